@@ -92,6 +92,9 @@ TEST(SpanishText, Ranges) {
         {"1,5-2,5 kg", "uno coma cinco - dos coma cinco kilogramos"},
         // A colon before one digit joins a score or a ratio.
         {"Resultado final: 3:1, luego 0:2.", "Resultado final: tres a uno, luego cero a dos."},
+        // A dilution past what a clock shows.
+        {"Adrenalina 1:1000, dilución 1:100 a las 1:10.", "Adrenalina uno a mil, dilución uno a cien a las una y "
+                                                         "diez."},
         // Verses after a chapter.
         {"Juan 3:16-18.", "Juan tres: dieciséis al dieciocho."},
         // A comma after a book parts a chapter and its verses, no decimal.
@@ -163,11 +166,20 @@ TEST(SpanishText, Fractions) {
         {"Abierto 24/7, 3/7 del total.", "Abierto veinticuatro siete, tres séptimos del total."},
         // A rating with a decimal is read "sobre".
         {"Valoración: 4,5/5.", "Valoración: cuatro coma cinco sobre cinco."},
+        // Odds after their name.
+        {"Cuota 5/2, cuotas 10/1", "Cuota cinco a dos, cuotas diez a uno"},
+        // So is a full mark.
+        {"Un 10/10 y 5/5 estrellas", "Un diez sobre diez y cinco sobre cinco estrellas"},
+        // A month and a year on a label; a month of ten to twelve only after the label.
+        {"CAD 08/2027, CAD 12/2027 y Ley 12/2015", "CAD agosto de dos mil veintisiete, CAD diciembre de dos mil "
+                                                   "veintisiete y Ley doce barra dos mil quince"},
         // "½" is no boundary character: nothing starts or ends next to it.
         {"2½", "2½"},
         // A half agrees with a feminine noun.
         {"½ taza de leche", "media taza de leche"},
         {"1 ½ tazas", "una taza y media"},
+        // A point after the noun ends the sentence.
+        {"Hotel de 3½ estrellas. Son 2 ½ horas.", "Hotel de tres estrellas y media. Son dos horas y media."},
         {"½ kilo", "medio kilo"},
     };
     expect_all(cases, std::size(cases));
@@ -304,6 +316,14 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo ciento veinte kilogramos, mínimo cinco kilogramos"},
         {"<b>Hola</b>", "<b>Hola</b>"},
         {"π ≈ 3,14", "pi aproximadamente tres coma catorce"},
+        {"x → ∞", "x → infinito"},
+        // Chemical formulas and ions; codes keep their reading.
+        {"H₂O, CO₂, H2SO4 y C6H12O6", "H dos O, C O dos, H dos S O cuatro y C seis H doce O seis"},
+        {"Fe³⁺, Cl⁻ y SO₄²⁻, MP3 y B12", "Fe tres más, Cl menos y S O cuatro dos menos, MP tres y B doce"},
+        // An absolute value; bars around a word stay.
+        {"|x| < 3, |-5| y a|b|c", "valor absoluto de x menor que tres, valor absoluto de menos cinco y a|b|c"},
+        // A quarter of a year, as its letter and number read apart.
+        {"En el Q1/2026 y el H2/2025.", "En el Q uno dos mil veintiséis y el H dos dos mil veinticinco."},
         // A bar code after its name, digit by digit.
         {"EAN 4006381333931 y EAN 12", "EAN cuatro cero cero seis tres ocho uno tres tres tres nueve tres uno y EAN "
                                        "doce"},
@@ -584,6 +604,16 @@ TEST(SpanishText, Measures) {
         {"Motor 2.0 L, agua 1,5 L y 1.000 m", "Motor dos punto cero L, agua uno coma cinco litros y mil metros"},
         {"250 kcal y 21 kcal", "doscientas cincuenta kilocalorías y veintiuna kilocalorías"},
         {"Tensión 121/81 mmHg.", "Tensión ciento veintiuno sobre ochenta y un milímetros de mercurio."},
+        // The laboratory and physics.
+        {"Fuerza de 10 N, 1 J, 1 atm o 101,3 kPa", "Fuerza de diez newtons, un julio, una atmósfera o ciento uno coma "
+                                                  "tres kilopascales"},
+        {"50 µL, 10 mL y 5 mmol/l", "cincuenta microlitros, diez mililitros y cinco milimoles por litro"},
+        {"4,7 kΩ, 100 µF y 1 eV", "cuatro coma siete kiloohmios, cien microfaradios y un electronvoltio"},
+        // Line speeds.
+        {"1 Gbit/s o 50 Mbps", "un gigabit por segundo o cincuenta megabits por segundo"},
+        // Doses by the day; prices by the minute.
+        {"Máximo 4 g/día, 1 g/día", "Máximo cuatro gramos por día, un gramo por día"},
+        {"0,09 €/min y 25 €/noche", "cero coma cero nueve euros por minuto y veinticinco euros por noche"},
     };
     expect_all(cases, std::size(cases));
 }

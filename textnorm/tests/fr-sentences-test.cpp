@@ -109,6 +109,11 @@ TEST(FrenchSentences, Fractions) {
         {"Carte au 1:25 000, au 1/50.000 ou au 1:100000.",
          "Carte au un vingt-cinq millième, au un cinquante millième ou au un cent millième."},
         {"1/2 000 000 et 1:1", "un deux millionième et un à un"},
+        // More than one half; a full mark.
+        {"5/2 et 3/2", "cinq demis et trois demis"},
+        // Odds after their name.
+        {"Cote 5/2, cotes 10/1", "Cote cinq contre deux, cotes dix contre un"},
+        {"10/10, 5/5", "dix sur dix, cinq sur cinq"},
     };
     check(cases, "fr");
 }
@@ -151,6 +156,8 @@ TEST(FrenchSentences, Times) {
         {"Rendez-vous à 14h30 ou à 8h.", "Rendez-vous à quatorze heures trente ou à huit heures."},
         {"Le film dure 1h30, départ à 21h01.", "Le film dure une heure trente, départ à vingt et une heures une."},
         {"à 00h30, à 12h00 et à 09:05", "à zéro heure trente, à douze heures et à neuf heures cinq"},
+        // One digit before the colon too.
+        {"de 9:00 à 17:30, puis 1:10", "de neuf heures à dix-sept heures trente, puis une heure dix"},
         // The units apart.
         {"Il a couru 2 h 15 min, puis 1 h 1 min.", "Il a couru deux heures quinze minutes, puis une heure une minute."},
         {"Cuire 45 min, attendre 2 h, ouvrir à 10 h 30", "Cuire quarante-cinq minutes, attendre deux heures, ouvrir à dix "
@@ -285,6 +292,17 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
                                           "R dix-sept."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
+        {"x tend vers ∞", "x tend vers infini"},
+        // Chemical formulas and ions; codes keep their reading.
+        {"2 H₂ + O₂ → 2 H₂O, H2SO4 et C6H12O6", "deux H deux plus O deux → deux H deux O, H deux S O quatre et C six H "
+                                                "douze O six"},
+        {"Fe³⁺, Cl⁻ et SO₄²⁻, MP3 et S01E05", "Fe trois plus, Cl moins et S O quatre deux moins, MP trois et saison "
+                                             "un, épisode cinq"},
+        {"Ventes B2B et P2P", "Ventes B2B et P2P"},
+        // An absolute value; bars around a word stay.
+        {"|x| < 3, |-5| et a|b|c", "valeur absolue de x inférieur à trois, valeur absolue de moins cinq et a|b|c"},
+        // A quarter of a year, as its letter and number read apart.
+        {"Au Q1/2026 et au H2/2025.", "Au Q un deux mille vingt-six et au H deux deux mille vingt-cinq."},
         {"Tension 120/80 mmHg.", "Tension cent vingt sur quatre-vingts millimètres de mercure."},
         // Capitals glued to a number, one decimal after it.
         {"Les particules PM2,5 et PM10, la route A4, B5", "Les particules PM deux virgule cinq et PM dix, la route A "
@@ -311,6 +329,8 @@ TEST(FrenchSentences, OneBeforeAFeminineNoun) {
         {"le 1 mai et le 1 août", "le premier mai et le premier août"},
         // Onze ends in no "un".
         {"71 personnes", "soixante et onze personnes"},
+        // A rating in stars.
+        {"1 étoile, 21 étoiles et 3½ étoiles", "une étoile, vingt et une étoiles et trois étoiles et demie"},
     };
     check(cases, "fr");
 }
@@ -329,6 +349,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Le ticket à 0,32 €, le pain à 1,05 € et le livre à 12,50 €.",
          "Le ticket à trente-deux centimes, le pain à un euro cinq et le livre à douze euros cinquante."},
         {"Total 1 250,00 €, remise 0,01 €", "Total mille deux cent cinquante euros, remise un centime"},
+        // One taken off, with a hyphen, a dash or a minus sign.
+        {"Remise -2,50 €, avoir –0,32 € et −12,50 €", "Remise moins deux euros cinquante, avoir moins trente-deux "
+                                                      "centimes et moins douze euros cinquante"},
         {"2,49 €/kg, loyer 1 200 €/mois", "deux virgule quarante-neuf euros le kilo, loyer mille deux cents euros par "
                                          "mois"},
         {"12,50 €/m² et 2,5 M€", "douze virgule cinquante euros le mètre carré et deux virgule cinq millions d'euros"},
@@ -360,6 +383,17 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Une bouteille de 2 L, 0 à 100 en 7,5 s", "Une bouteille de deux litres, zéro à cent en sept virgule cinq "
                                                  "secondes"},
         {"J'en prends 3 s'il en reste", "J'en prends trois s'il en reste"},
+        // The laboratory, physics and line speeds; feminine units after one.
+        {"1 mol/L, 5 mmol/l, 101,3 kPa et 1 atm", "une mole par litre, cinq millimoles par litre, cent un virgule trois "
+                                                  "kilopascals et une atmosphère"},
+        {"50 µL, 10 mL, 4,7 kΩ et 100 µF", "cinquante microlitres, dix millilitres, quatre virgule sept kiloohms et "
+                                           "cent microfarads"},
+        {"10 N, 1 J, 1 eV et 500 nm", "dix newtons, un joule, un électronvolt et cinq cents nanomètres"},
+        {"100 Mbit/s, 1 Gbit/s, ping 1 ms ou 12 ms", "cent mégabits par seconde, un gigabit par seconde, ping une "
+                                                     "milliseconde ou douze millisecondes"},
+        // Doses by the day and by the millilitre; prices by the minute and the kilometre.
+        {"4 g/jour, 20 mg/ml", "quatre grammes par jour, vingt milligrammes par millilitre"},
+        {"0,09 €/min et 0,30 €/km", "zéro virgule zéro neuf euro la minute et zéro virgule trente euro du kilomètre"},
         // Without a number the abbreviation stays.
         {"le km", "le km"},
     };

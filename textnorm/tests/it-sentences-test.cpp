@@ -59,6 +59,8 @@ TEST(ItalianSentences, OneAndHalfBeforeANoun) {
         {"Il n. 1 delle vendite, il numero 1 del mondo", "Il numero uno delle vendite, il numero uno del mondo"},
         // The noun stands between a whole number and its half.
         {"1 ½ tazza, 2 ½ ore e 3 ½ bicchieri", "una tazza e mezza, due ore e mezza e tre bicchieri e mezzo"},
+        // The half glued to its number.
+        {"Hotel 3½ stelle, 2½ bicchieri", "Hotel tre stelle e mezza, due bicchieri e mezzo"},
     };
     check(cases, "it");
 }
@@ -171,6 +173,13 @@ TEST(ItalianSentences, Measures) {
         {"100 km/h", "cento chilometri per ora"},
         {"5/h", "cinque per ora"},
         {"5 m²", "cinque metri quadrati"},
+        // The laboratory and physics; a mole is feminine.
+        {"1 mol/l, 5 mmol/l, 101,3 kPa, 1 atm e 2 atm", "una mole per litro, cinque millimoli per litro, cento uno "
+                                                        "virgola tre kilopascal, un atmosfera e due atmosfere"},
+        {"50 µL, 10 mL, 4,7 kΩ e 100 µF", "cinquanta microlitri, dieci millilitri, quattro virgola sette kiloohm e "
+                                          "cento microfarad"},
+        {"10 N, 5 J e 1 eV", "dieci newton, cinque joule e un elettronvolt"},
+        {"1 Gbit/s", "un gigabit per secondo"},
         {"3 km²", "tre chilometri quadrati"},
         {"2 m3", "due metri cubi"},
         {"1 m²", "un metro quadrato"},
@@ -263,6 +272,8 @@ TEST(ItalianSentences, Measures) {
         {"Sono al lvl 5.", "Sono al livello cinque."},
         // A price for each night.
         {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
+        // A word after the slash that is a unit too.
+        {"Chiamate a 0,09 €/min", "Chiamate a zero virgola zero nove euro per minuto"},
         {"Da €120/notte, €1/persona", "Da cento venti euro per notte, un euro per persona"},
         // A price for each unit, the unit read whole.
         {"2 €/kg, 12,50 €/m² e €3/l", "due euro per chilogrammo, dodici virgola cinquanta euro per metro quadrato e tre "
@@ -297,6 +308,10 @@ TEST(ItalianSentences, Ranges) {
         {"alle 9:05", "alle nove e cinque minuti"},
         // The scale of a map, one to a number grouped in thousands.
         {"Carta in scala 1:25.000 o 1:1.000.000", "Carta in scala uno a venticinquemila o uno a un milione"},
+        // A dilution past what a clock shows.
+        {"Adrenalina 1:1000, diluizione 1:100.", "Adrenalina uno a mille, diluizione uno a cento."},
+        // After "ogni" the two numbers alone.
+        {"10 mg/kg ogni 4–6 h", "dieci milligrammi per chilogrammo ogni quattro sei ore"},
         // A model and its variant is no score.
         {"Un Boeing 787-9, vinto 102-98", "Un Boeing settecento ottantasette - nove, vinto cento due a novantotto"},
         // Decimals and chains keep their dash.
@@ -331,8 +346,23 @@ TEST(ItalianSentences, Fractions) {
          "Servono tre quarti di litro, due terzi del lavoro e un decimo del totale."},
         {"Aggiungere 1/2 tazza, 1/2 bicchiere, 1/2 litro o 1/2.",
          "Aggiungere mezza tazza, mezzo bicchiere, mezzo litro o un mezzo."},
+        // A score: a decimal one, a full one, one out of more than ten.
+        {"Voto 4,5/5 e 8,7/10, 10/10 e 5/5 stelle.", "Voto quattro virgola cinque su cinque e otto virgola sette su "
+                                                     "dieci, dieci su dieci e cinque su cinque stelle."},
+        {"15/20, 30/30 e 92/100", "quindici su venti, trenta su trenta e novantadue su cento"},
+        // Odds after their name.
+        {"Quota 5/2, quote 10/1", "Quota cinque a due, quote dieci a uno"},
         // No fraction: an improper one, a decimal after it, a longer date.
         {"24/7", "24/7"},
+        {"x tende a ∞", "x tende a infinito"},
+        // Chemical formulas and ions; codes keep their reading.
+        {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6", "due H due più O due → due H due O, H due S O quattro e C sei H dodici "
+                                               "O sei"},
+        {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe tre più, Cl meno e S O quattro due meno, MP tre e B dodici"},
+        // An absolute value; bars around a word stay.
+        {"|x| < 3, |-5| e a|b|c", "valore assoluto di x minore di tre, valore assoluto di meno cinque e a|b|c"},
+        // A quarter of a year, as its letter and number read apart.
+        {"Nel Q1/2026 e nel H2/2025.", "Nel Q uno duemila ventisei e nel H due duemila venticinque."},
         {"Il 10/12/2027", "Il dieci dicembre duemila ventisette"},
     };
     check(cases, "it");

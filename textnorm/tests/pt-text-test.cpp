@@ -127,6 +127,13 @@ TEST(PortugueseText, Fractions) {
         {"Resta ¾ do bolo e ⅓ dos votos", "Resta três quartos do bolo e um terço dos votos"},
         {"1 ¾, 2¾ e -½", "um e três quartos, dois e três quartos e menos um meio"},
         {"1/20", "um vinte avos"},
+        // The doses of a day.
+        {"Posologia 1-0-1 ou 1-0-0-1.", "Posologia um, zero, um ou um, zero, zero, um."},
+        // A month on a label; without the leading zero the number of an act.
+        {"Val. 08/2027, Lei 12/2015", "Val. agosto de dois mil e vinte e sete, Lei doze barra dois mil e quinze"},
+        // A rating with a decimal, and a full one.
+        {"Avaliação 4,5/5 e 8,7/10, 10/10 e 5/5 estrelas", "Avaliação quatro vírgula cinco de cinco e oito vírgula sete "
+                                                         "de dez, dez de dez e cinco de cinco estrelas"},
         {"A temporada 2020/21 e o exercício de 2023/24",
          "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
         {"2023/25", "dois mil e vinte e três barra vinte e cinco"},
@@ -232,6 +239,9 @@ TEST(PortugueseText, Money) {
         {"Um lucro de R$ 1 bi no ano.", "Um lucro de um bilhão de reais no ano."},
         {"São 2 mi de pessoas.", "São dois milhões de pessoas."},
         {"A nota mi soa.", "A nota mi soa."},
+        // A sum taken off, with a hyphen or a dash; a range with the sign after it.
+        {"Desconto -200 € e –2,50 €.", "Desconto menos duzentos euros e menos dois euros e cinquenta centavos."},
+        {"Entre 10–20 € por pessoa", "Entre dez euros a vinte euros por pessoa"},
         // A price for each month or unit, the unit read whole.
         // A range of prices, the currency written once or twice.
         {"Ingressos R$ 45–R$ 89 ou R$ 45-89.", "Ingressos quarenta e cinco reais a oitenta e nove reais ou quarenta e "
@@ -282,6 +292,16 @@ TEST(PortugueseText, Measures) {
         {"São 42 km.", "São quarenta e dois quilômetros."},
         {"Mede 1,80 m!", "Mede um vírgula oitenta metros!"},
         {"A temperatura caiu para -5 °C.", "A temperatura caiu para menos cinco graus celsius."},
+        // The laboratory and physics; an atmosphere is feminine.
+        {"1 mol/L, 101,3 kPa, 1 atm e 5 mmol/l", "um mol por litro, cento e um vírgula três quilopascais, uma "
+                                                  "atmosfera e cinco milimols por litro"},
+        {"50 µL, 10 mL, 4,7 kΩ e 100 µF", "cinquenta microlitros, dez mililitros, quatro vírgula sete quilo-ohms e "
+                                          "cem microfarads"},
+        {"10 N, 1 J e 1 eV", "dez newtons, um joule e um elétron-volt"},
+        // Line speeds, and a network's generation is no weight.
+        {"Plano 5G ou 4G, 1 Gbit/s ou 50 Mbps", "Plano cinco G ou quatro G, um gigabit por segundo ou cinquenta "
+                                                "megabits por segundo"},
+        {"Máximo 4 g/dia, 20 mg/ml", "Máximo quatro gramas por dia, vinte miligramas por mililitro"},
         // The ordinal mark for the degree sign, as often typed.
         {"Febre de 38,5 ºC e 25ºC lá fora", "Febre de trinta e oito vírgula cinco graus celsius e vinte e cinco graus "
                                            "celsius lá fora"},
@@ -319,6 +339,8 @@ TEST(PortugueseText, GenderBeforeNouns) {
         // A whole number and a half put the noun between them, in the singular after one.
         {"1 ½ xícaras", "uma xícara e meia"},
         {"Use 1 ½ xícara de leite e 2 ½ copos.", "Use uma xícara e meia de leite e dois copos e meio."},
+        // The half glued to its whole number.
+        {"Hotel 3½ estrelas, 1½ hora", "Hotel três estrelas e meia, uma hora e meia"},
         {"1 ovo e 1 maçã", "um ovo e uma maçã"},
         // Masculine nouns in -a, a scale word and a product keep their forms.
         {"2 problemas, 2 dias e 200 gramas", "dois problemas, dois dias e duzentos gramas"},
@@ -339,6 +361,18 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
         // The scale of a map.
         {"Mapa na escala 1:25.000 ou 1:1.000.000.", "Mapa na escala um para vinte e cinco mil ou um para um milhão."},
+        // A dilution past what a clock shows.
+        {"Adrenalina 1:1000, diluição 1:100 às 1:10.", "Adrenalina um para mil, diluição um para cem às uma hora e "
+                                                      "dez."},
+        {"x tende a ∞", "x tende a infinito"},
+        // Chemical formulas and ions; codes keep their reading.
+        {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6", "dois H dois mais O dois → dois H dois O, H dois S O quatro e C seis H "
+                                               "doze O seis"},
+        {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe três mais, Cl menos e S O quatro dois menos, MP três e B doze"},
+        // An absolute value; bars around a word stay.
+        {"|x| < 3, |-5| e a|b|c", "módulo de x menor que três, módulo de menos cinco e a|b|c"},
+        // A quarter of a year, as its letter and number read apart.
+        {"No Q1/2026 e no H2/2025.", "No Q um dois mil e vinte e seis e no H dois dois mil e vinte e cinco."},
         {"Densidade de 240 hab./km² em 2020", "Densidade de duzentos e quarenta habitantes por quilômetro quadrado em "
                                               "dois mil e vinte"},
         {"O ten.-cel. Silva, o cel. Souza e o sgt. Lima", "O tenente-coronel Silva, o coronel Souza e o sargento Lima"},

@@ -164,6 +164,38 @@ TEST(RoSentences, MoneyAndMeasures) {
                                                      "părți per milion, patruzeci de micrograme pe metru cub și o mie "
                                                      "patruzeci și șase de kilojouli."},
         {"Alcoolemie 0,8 g/l.", "Alcoolemie zero virgulă opt grame pe litru."},
+        // The laboratory and physics; a millisecond and an atmosphere are feminine.
+        {"Are 101,3 kPa, 1 atm, 2 atm și 5 mmol/l.", "Are o sută unu virgulă trei kilopascali, o atmosferă, două "
+                                                     "atmosfere și cinci milimoli pe litru."},
+        {"Se adaugă 50 µL, 4,7 kΩ, 100 µF și 9,81 m/s².", "Se adaugă cincizeci de microlitri, patru virgulă șapte "
+                                                          "kiloohmi, o sută de microfarazi și nouă virgulă optzeci și "
+                                                          "unu metri pe secundă la pătrat."},
+        {"O forță de 10 N, 5 J și 1 eV.", "O forță de zece newtoni, cinci jouli și un electronvolt."},
+        // A network's generation, its speed and its ping; no grams, no metres a second.
+        {"Rețea 5G de 100 Mbit/s, ping 12 ms.", "Rețea cinci G de o sută de megabiți pe secundă, ping douăsprezece "
+                                                "milisecunde."},
+        {"Maximum 4 g/zi, 20 mg/ml.", "Maximum patru grame pe zi, douăzeci de miligrame pe mililitru."},
+        // Chemical formulas and ions; codes keep their reading.
+        {"2 H₂ + O₂ → 2 H₂O, H2SO4 și C6H12O6.", "doi H doi plus O doi → doi H doi O, H doi S O patru și C șase H "
+                                                 "doisprezece O șase."},
+        {"Fe³⁺, Cl⁻ și SO₄²⁻, MP3 și B12.", "Fe trei plus, Cl minus și S O patru doi minus, MP trei și B "
+                                             "doisprezece."},
+        {"Vânzări B2B și P2P.", "Vânzări B2B și P2P."},
+        // An absolute value; bars around a word stay.
+        {"|x| < 3, |-5| și a|b|c", "modulul lui x mai mic decât trei, modulul lui minus cinci și a|b|c"},
+        // A rating with a decimal, and a full one.
+        {"Nota 4,5/5 și 8,7/10, 10/10 și 100/100.", "Nota patru virgulă cinci din cinci și opt virgulă șapte din zece, "
+                                                     "zece din zece și o sută din o sută."},
+        // The doses of a day; a year of one digit makes no date.
+        {"Schema 1-0-1 sau 1-1-1, de 2 ori pe zi.", "Schema unu, zero, unu sau unu, unu, unu, de două ori pe zi."},
+        // A month on a label; without the leading zero the number of an act.
+        {"Exp. 08/2027, Legea nr. 31/1990.", "Exp. august două mii douăzeci și șapte, Legea numărul treizeci și unu "
+                                             "din o mie nouă sute nouăzeci."},
+        // A quarter of a year, as its letter and number read apart.
+        {"În Q1/2026 și în H2/2025.", "În Q unu două mii douăzeci și șase și în H doi două mii douăzeci și cinci."},
+        // A power in superscript digits; infinity.
+        {"Are 10²³, 10³ sau 10⁻¹⁹ și x → ∞.", "Are zece la puterea douăzeci și trei, zece la cub sau zece la puterea "
+                                               "minus nouăsprezece și x → infinit."},
         // A plus between terms.
         {"3/4 + 1/8 = 7/8 și a + b.", "trei sferturi plus o optime egal șapte optimi și a plus b."},
         // A one before a sign between numbers is the number, no count of times or things; after

@@ -65,6 +65,15 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // Signs of school mathematics: pi, roots glued or spaced, times between letters.
         {"Ang π ≈ 3.14 at √16 = 4.", "Ang pi humigit-kumulang tatlo tuldok isa apat at square root ng labing-anim ay "
                                      "katumbas ng apat."},
+        // A power in superscript digits.
+        {"Ang 10²³, 10² at 1.6 × 10⁻¹⁹.", "Ang sampu sa kapangyarihan ng dalawampu't tatlo, sampu kuwadrado at isa "
+                                          "tuldok anim beses sampu sa kapangyarihan ng minus labinsiyam."},
+        // Chemical formulas and ions; codes keep their reading.
+        {"Ang H₂O, H2SO4 at C6H12O6.", "Ang H dalawa O, H dalawa S O apat at C anim H labindalawa O anim."},
+        {"Fe³⁺, Cl⁻ at SO₄²⁻, MP3 at B12.", "Fe tatlo plus, Cl minus at S O apat dalawa minus, MP tatlo at B "
+                                            "labindalawa."},
+        {"Kung 2 ≤ x ≥ 1 at x → ∞.", "Kung dalawa mas maliit o katumbas ng x mas malaki o katumbas ng isa at x → "
+                                     "infinity."},
         // A number before a sign between numbers takes no linker.
         {"Ang 2 + 3 = 5, 5 - 3 = 2 at 10 ÷ 2 = 5.", "Ang dalawa dagdag tatlo ay katumbas ng lima, lima bawas tatlo ay "
                                                     "katumbas ng dalawa at sampu hinati sa dalawa ay katumbas ng lima."},
@@ -117,6 +126,10 @@ TEST(TlSentences, DatesAndTimes) {
         // A month and a day past 12 over a slash; fractions in daily use stay fractions.
         {"Magkita tayo sa 12/25.", "Magkita tayo sa dalawampu't lima ng Disyembre."},
         {"Simula 6/15", "Simula labinlima ng Hunyo"},
+        // A month and a year, as on a label; past twelve a fraction.
+        {"Exp. 08/2027, gamitin bago ang 12/2027.", "Exp. Agosto dalawang libo dalawampu't pito, gamitin bago ang "
+                                                    "Disyembre dalawang libo dalawampu't pito."},
+        {"13/2027", "labintatlo sa dalawang libo dalawampu't pito"},
         {"1/20", "isa sa dalawampu"},
         {"3/4 ng tasa", "tatlong-kapat ng tasa"},
         // A bare hour and the half of the day.
@@ -165,6 +178,14 @@ TEST(TlSentences, MoneyAndMeasures) {
          "Ihalo ang kalahating tasa ng gatas at isa at kalahating tasa ng harina."},
         {"Gumamit ng 3/4 tasa.", "Gumamit ng tatlong-kapat na tasa."},
         {"Glucose 110 mg/dL.", "Glucose isang daan at sampung miligramo kada desilitro."},
+        // The laboratory, physics and the line's ping; newtons take a space.
+        {"Puwersang 10 N, 1 eV at 1 atm.", "Puwersang sampung newton, isang electronvolt at isang atmospera."},
+        {"Magdagdag ng 50 µL, 5 mmol/l at 100 µF.", "Magdagdag ng limampung mikrolitro, limang milimole kada litro at "
+                                                   "isang daang mikrofarad."},
+        {"Bilis 9.81 m/s², 20 mg/ml, ping 12 ms.", "Bilis siyam tuldok walo isang metro kada segundo kuwadrado, "
+                                                  "dalawampung miligramo kada mililitro, ping labindalawang "
+                                                  "milisegundo."},
+        {"Hanggang 100 Mbit/s o 1 Gbit/s.", "Hanggang isang daang megabit kada segundo o isang gigabit kada segundo."},
         {"Pulso 72 bpm, presyon 120/80 mmHg.",
          "Pulso pitumpu't dalawang tibok bawat minuto, presyon isang daan at dalawampu sa walumpung milimetro ng "
          "mercury."},

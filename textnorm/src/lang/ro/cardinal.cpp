@@ -112,6 +112,45 @@ void power(std::vector<Weighted> & out, std::string_view left, std::string_view 
     }
 }
 
+// The digit of a subscript or a superscript digit, or 0.
+char subscript_digit(char32_t c) {
+    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
+}
+char superscript_digit(char32_t c) {
+    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    const size_t d = DIGITS.find(c);
+    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
+}
+
+// A power written in superscript digits: 10²³ is zece la puterea douăzeci și trei, 10⁻¹⁹ zece
+// la puterea minus nouăsprezece.
+void superscript_power(std::vector<Weighted> & out, std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    size_t b = chars.size();
+    while (b > 0 && superscript_digit(chars[b - 1]) != 0) {
+        --b;
+    }
+    const bool minus = b > 0 && chars[b - 1] == U'\u207B';
+    const size_t base_end = minus ? b - 1 : b;
+    if (b == chars.size() || base_end == 0) {
+        return;
+    }
+    std::string exponent;
+    for (size_t i = b; i < chars.size(); ++i) {
+        exponent.push_back(superscript_digit(chars[i]));
+    }
+    const std::string base = text::encode_utf8(chars.substr(0, base_end));
+    if (!minus) {
+        power(out, base, exponent);
+        return;
+    }
+    const std::optional<std::string> n = n0(base);
+    const std::optional<std::string> e = n ? number(exponent, graph_utils::FEMININE) : std::nullopt;
+    if (e) {
+        out.push_back({*n + " la puterea minus " + *e, RATIO});
+    }
+}
+
 // Every operator, dash, colon and caret begins with one of these bytes (× and ÷ with
 // 0xC3, the other dashes and the minus sign with 0xE2). A plain loop: find_first_of
 // searches the set anew for every byte of the text.
@@ -242,6 +281,50 @@ void letters_and_number(std::vector<Weighted> & out, std::string_view text) {
     }
 }
 
+// A quarter or a half of a year, "Q1/2026": Q unu două mii douăzeci și șase, as "Q1 2026" reads.
+void quarter(std::vector<Weighted> & out, std::string_view text) {
+    if (text.size() != 7 || (text[0] != 'Q' && text[0] != 'H')) {
+        return;
+    }
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(text::decode_utf8(text), 0);
+    const std::optional<std::string> q = period && period->end == 7 ? n0(period->quarter) : std::nullopt;
+    const std::optional<std::string> y = q ? n0(period->year) : std::nullopt;
+    if (y) {
+        out.push_back({period->letters + " " + *q + " " + *y, LETTERS});
+    }
+}
+
+// A month and a year on a label, "08/2027": august două mii douăzeci și șapte. Without the
+// leading zero the slash numbers an act (Legea nr. 31/1990).
+void month_year(std::vector<Weighted> & out, std::string_view text) {
+    static constexpr std::string_view MONTHS[] = {"ianuarie", "februarie", "martie", "aprilie",   "mai",
+                                                  "iunie",    "iulie",     "august", "septembrie"};
+    if (text.size() != 7 || text[0] != '0' || text[1] < '1' || text[1] > '9' || text[2] != '/' ||
+        (text.substr(3, 2) != "19" && text.substr(3, 2) != "20") || !common::all_ascii_digits(text.substr(3))) {
+        return;
+    }
+    if (const std::optional<std::string> year = n0(text.substr(3))) {
+        out.push_back({std::string(MONTHS[text[1] - '1']) + " " + *year, NUMBER_OF_YEAR});
+    }
+}
+
+// The doses of a day, morning, noon and night, "1-0-1": unu, zero, unu.
+void dose_schedule(std::vector<Weighted> & out, std::string_view text) {
+    if (text.size() != 5 && text.size() != 7) {
+        return;
+    }
+    std::string words;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i % 2 == 1 ? text[i] != '-' : text[i] < '0' || text[i] > '9') {
+            return;
+        }
+        if (i % 2 == 0) {
+            words.append(i > 0 ? ", " : "").append(graph_utils::DIGIT_WORDS[static_cast<size_t>(text[i] - '0')]);
+        }
+    }
+    out.push_back({std::move(words), LETTERS});
+}
+
 void version(std::vector<Weighted> & out, std::string_view text) {
     std::string prefix;
     if (!text.empty() && (text[0] == 'V' || text[0] == 'v')) {
@@ -307,6 +390,67 @@ bool is_letters(std::string_view text) {
     return !text.empty() && letter_run(text, true) == text.size();
 }
 
+std::optional<Weighted> formula(std::string_view text) {
+    const std::u32string span = text::decode_utf8(text);
+    std::string words;
+    bool counted = false;
+    bool inner = false;
+    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
+    bool hydrogen_or_oxygen = false;
+    size_t e = 0;
+    while (e < span.size() && span[e] >= 'A' && span[e] <= 'Z') {
+        const size_t symbol = e + 1 < span.size() && span[e + 1] >= 'a' && span[e + 1] <= 'z' ? e + 2 : e + 1;
+        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (span[e] == 'H' || span[e] == 'O'));
+        words += (e > 0 ? " " : "") + text::encode_utf8(span.substr(e, symbol - e));
+        std::string count;
+        for (e = symbol; e < span.size() && subscript_digit(span[e]) != 0; ++e) {
+            count.push_back(subscript_digit(span[e]));
+        }
+        counted = counted || !count.empty();
+        if (count.empty()) {
+            for (; e < span.size() && common::is_ascii_digit(span[e]); ++e) {
+                count.push_back(static_cast<char>(span[e]));
+            }
+            inner = inner || (!count.empty() && count[0] != '0' && e < span.size() && span[e] >= 'A' && span[e] <= 'Z');
+        }
+        const std::optional<std::string> n = count.empty() ? std::nullopt : n0(count);
+        words += n ? " " + *n : "";
+    }
+    std::string charge;
+    size_t sign = e;
+    for (; sign < span.size() && superscript_digit(span[sign]) != 0; ++sign) {
+        charge.push_back(superscript_digit(span[sign]));
+    }
+    const bool ion = e > 0 && sign < span.size() && (span[sign] == 0x207A || span[sign] == 0x207B);
+    if (ion) {
+        const std::optional<std::string> n = charge.empty() ? std::nullopt : n0(charge);
+        words += (n ? " " + *n : "") + (span[sign] == 0x207A ? " plus" : " minus");
+        e = sign + 1;
+    }
+    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) || e != span.size()) {
+        return std::nullopt;
+    }
+    return Weighted{words, LETTERS};
+}
+
+std::optional<Weighted> absolute_value(std::string_view text) {
+    if (text.size() < 3 || text.size() > 7 || text.front() != '|' || text.back() != '|') {
+        return std::nullopt;
+    }
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    if (inner.size() == 1 && common::is_ascii_letter(static_cast<unsigned char>(inner[0]))) {
+        return Weighted{"modulul lui " + std::string(inner), LETTERS};
+    }
+    const bool minus = common::starts_with(inner, "-") || common::starts_with(inner, "\u2212");
+    const std::string_view value = inner.substr(minus ? (inner[0] == '-' ? 1 : 3) : 0);
+    const std::optional<std::string> n =
+        !value.empty() && value[0] != '0' && common::all_ascii_digits(value) ? n0(value) : std::nullopt;
+    if (!n) {
+        return std::nullopt;
+    }
+    return Weighted{(minus ? "modulul lui minus " : "modulul lui ") + *n, LETTERS};
+}
+
 std::vector<Weighted> cardinal(std::string_view text) {
     std::vector<Weighted> out;
     if (text.empty()) {
@@ -331,8 +475,18 @@ std::vector<Weighted> cardinal(std::string_view text) {
     prefixed(out, text, "√", "radical din", OPERATOR);
     prefixed(out, text, "+", "plus", OPERATOR);
     operators(out, text);
+    superscript_power(out, text);
     letters_and_number(out, text);
     prefixed(out, text, "COVID-", "COVID", LETTERS);
+    quarter(out, text);
+    month_year(out, text);
+    dose_schedule(out, text);
+    if (std::optional<Weighted> value = absolute_value(text)) {
+        out.push_back(std::move(*value));
+    }
+    if (std::optional<Weighted> chemical = formula(text)) {
+        out.push_back(std::move(*chemical));
+    }
     version(out, text);
     return out;
 }

@@ -4,6 +4,7 @@
 // as a power, next to letters, or as a version number, each with its weight.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,11 @@ std::string normalize_alpha(std::string_view text);
 bool is_letters(std::string_view text);
 
 std::vector<Weighted> cardinal(std::string_view text);
+// A chemical formula with its counts in subscript, "H₂O", or in digits before another element,
+// "H2SO4" (not "MP3"), or an ion with its charge, "Fe³⁺": H doi O, H doi S O patru, Fe trei plus.
+std::optional<Weighted> formula(std::string_view text);
+// An absolute value of a letter or a number, "|x|", "|-5|": modulul lui x.
+std::optional<Weighted> absolute_value(std::string_view text);
 
 }  // namespace cardinal
 

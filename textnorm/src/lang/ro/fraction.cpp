@@ -71,6 +71,22 @@ std::vector<std::string> pure(std::string_view text) {
     if (numerator == "24" && denominator == "7") {
         return out;
     }
+    // A rating out of 5, 10, 20 or 100 with a decimal, 4,5/5, or a full one, 10/10: patru virgulă
+    // cinci din cinci, zece din zece.
+    const size_t comma = numerator.find(',');
+    const bool scale = denominator == "5" || denominator == "10" || denominator == "20" || denominator == "100";
+    if (scale && (comma != std::string_view::npos || numerator == denominator)) {
+        const std::optional<std::string> whole =
+            graph_utils::number(numerator.substr(0, comma), graph_utils::MASCULINE);
+        const std::optional<std::string> tenths =
+            comma == std::string_view::npos ? std::optional<std::string>("")
+                                            : graph_utils::number(numerator.substr(comma + 1), graph_utils::MASCULINE);
+        const std::optional<std::string> of = graph_utils::number(denominator, graph_utils::MASCULINE);
+        if (whole && tenths && of && (comma == std::string_view::npos || numerator.size() - comma <= 3)) {
+            out.push_back(*whole + (tenths->empty() ? "" : " virgulă " + *tenths) + " din " + *of);
+        }
+        return out;
+    }
     for (const Denominator & d : DENOMINATORS) {
         if (d.digits != denominator) {
             continue;

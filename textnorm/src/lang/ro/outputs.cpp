@@ -316,7 +316,9 @@ void dates(Sink & sink, std::string_view text) {
         }
         const std::string_view name = MONTHS[*month - 1];
         const std::optional<std::string> day = date::day(f[0]);
-        const std::optional<std::string> year = number(f[2], graph_utils::MASCULINE);
+        // A year of one digit makes no date: "1-1-1" is a dose schedule.
+        const std::optional<std::string> year =
+            f[2].size() > 1 ? number(f[2], graph_utils::MASCULINE) : std::optional<std::string>();
         if (day && year) {
             sink.words(DATE, *day + " " + std::string(name) + " " + *year);
         }
@@ -487,6 +489,12 @@ void without_digit(Sink & sink, std::string_view text, const Traits & t) {
     }
     context(sink, text);
     stars(sink, text);
+    if (const std::optional<Weighted> value = cardinal::absolute_value(text)) {
+        sink.words(CARDINAL, value->text, value->weight);
+    }
+    if (const std::optional<Weighted> chemical = cardinal::formula(text)) {
+        sink.words(CARDINAL, chemical->text, chemical->weight);
+    }
     day_range(sink, text);
     electronic_records(sink, text, t);
     if (t.vulgar) {

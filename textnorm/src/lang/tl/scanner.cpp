@@ -235,10 +235,104 @@ private:
     std::vector<Reading>              pending_;
 };
 
+// The digit of a subscript or a superscript digit, or 0.
+char subscript_digit(char32_t c) {
+    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
+}
+char superscript_digit(char32_t c) {
+    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    const size_t d = DIGITS.find(c);
+    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
+}
+
+// A chemical formula with its counts in subscript, "H₂O", or in digits before another element,
+// "H2SO4" (not "MP3"), or an ion with its charge, "Fe³⁺": H dalawa O, H dalawa S O apat, Fe
+// tatlo plus.
+std::optional<std::string> formula(std::string_view text) {
+    const std::u32string span = text::decode_utf8(text);
+    std::string words;
+    bool counted = false;
+    bool inner = false;
+    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
+    bool hydrogen_or_oxygen = false;
+    size_t e = 0;
+    while (e < span.size() && span[e] >= 'A' && span[e] <= 'Z') {
+        const size_t symbol = e + 1 < span.size() && span[e + 1] >= 'a' && span[e + 1] <= 'z' ? e + 2 : e + 1;
+        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (span[e] == 'H' || span[e] == 'O'));
+        words += (e > 0 ? " " : "") + text::encode_utf8(span.substr(e, symbol - e));
+        std::string count;
+        for (e = symbol; e < span.size() && subscript_digit(span[e]) != 0; ++e) {
+            count.push_back(subscript_digit(span[e]));
+        }
+        counted = counted || !count.empty();
+        if (count.empty()) {
+            for (; e < span.size() && common::is_ascii_digit(span[e]); ++e) {
+                count.push_back(static_cast<char>(span[e]));
+            }
+            inner = inner || (!count.empty() && count[0] != '0' && e < span.size() && span[e] >= 'A' && span[e] <= 'Z');
+        }
+        const std::optional<std::string> n = count.empty() ? std::nullopt : graph_utils::cardinal(count);
+        words += n ? " " + *n : "";
+    }
+    std::string charge;
+    size_t sign = e;
+    for (; sign < span.size() && superscript_digit(span[sign]) != 0; ++sign) {
+        charge.push_back(superscript_digit(span[sign]));
+    }
+    const bool ion = e > 0 && sign < span.size() && (span[sign] == 0x207A || span[sign] == 0x207B);
+    if (ion) {
+        const std::optional<std::string> n = charge.empty() ? std::nullopt : graph_utils::cardinal(charge);
+        words += (n ? " " + *n : "") + (span[sign] == 0x207A ? " plus" : " minus");
+        e = sign + 1;
+    }
+    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) || e != span.size()) {
+        return std::nullopt;
+    }
+    return words;
+}
+
+// A number and its power in superscript digits, "10²³", "10⁻¹⁹": sampu sa kapangyarihan ng
+// dalawampu't tatlo, sampu sa kapangyarihan ng minus labinsiyam; "10²" sampu kuwadrado.
+std::optional<std::string> superscript_power(std::string_view text) {
+    const std::u32string span = text::decode_utf8(text);
+    size_t b = 0;
+    while (b < span.size() && b < 4 && common::is_ascii_digit(span[b])) {
+        ++b;
+    }
+    const bool minus = b < span.size() && span[b] == 0x207B;
+    std::string exponent;
+    for (size_t e = minus ? b + 1 : b; e < span.size(); ++e) {
+        if (superscript_digit(span[e]) == 0) {
+            return std::nullopt;
+        }
+        exponent.push_back(superscript_digit(span[e]));
+    }
+    const std::optional<std::string> base =
+        b > 0 && b < 4 && span[0] != '0' ? graph_utils::cardinal(text.substr(0, b)) : std::nullopt;
+    const std::optional<std::string> power = exponent.empty() ? std::nullopt : graph_utils::cardinal(exponent);
+    if (!base || !power) {
+        return std::nullopt;
+    }
+    if (!minus && (exponent == "2" || exponent == "3")) {
+        return *base + (exponent == "2" ? " kuwadrado" : " kubiko");
+    }
+    return *base + " sa kapangyarihan ng " + (minus ? "minus " : "") + *power;
+}
+
 void WordEnd::run() {
     if (s_.whitelist_start && whitelist()) {
         flush();
         return;
+    }
+    if (s_.first_is_letter) {
+        if (const std::optional<std::string> words = formula(t_)) {
+            later(WHITELIST_WEIGHT, WHITELIST, name(*words));
+        }
+    }
+    if (s_.number_start) {
+        if (const std::optional<std::string> words = superscript_power(t_)) {
+            later(WHITELIST_WEIGHT, WHITELIST, name(*words));
+        }
     }
     if (s_.first_is_letter && std::u32string_view(U"CDILMVX").find(common::last_char(t_)) != std::u32string_view::npos) {
         roman();
@@ -436,7 +530,8 @@ void WordEnd::time() {
 
 bool numeric_date_gate(std::string_view t) {
     const auto count = [t](char c) { return std::count(t.begin(), t.end(), c); };
-    if (count('/') >= 2 || count('-') >= 2 || count('.') >= 2 || ends_with(t, "s") || month_day_shape(t)) {
+    if (count('/') >= 2 || count('-') >= 2 || count('.') >= 2 || ends_with(t, "s") || month_day_shape(t) ||
+        month_year_shape(t)) {
         return true;
     }
     if (t == "BC" || t == "BK" || t == "AD" || t == "MK" || t == "CE") {

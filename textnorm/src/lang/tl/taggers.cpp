@@ -140,6 +140,11 @@ void numeric_dates(std::string_view text, std::vector<std::pair<int, std::string
         const size_t slash = text.find('/');
         out.emplace_back(0, date_tag({{"month", month_num(text.substr(0, slash))}, {"day", day(text.substr(slash + 1))}}));
     }
+    if (month_year_shape(text)) {
+        const size_t slash = text.find('/');
+        out.emplace_back(0, date_tag({{"month", month_num(text.substr(0, slash))},
+                                      {"year", year_by_spell(text.substr(slash + 1))}}));
+    }
     for (const char sep : {'/', '-', '.'}) {
         if (std::count(text.begin(), text.end(), sep) != 2) {
             continue;
@@ -688,6 +693,14 @@ bool month_day_shape(std::string_view text) {
     const int month = std::stoi(std::string(text.substr(0, slash)));
     const int day = std::stoi(std::string(text.substr(slash + 1)));
     return month > 1 && month <= 12 && day > 12 && day <= 31;
+}
+
+bool month_year_shape(std::string_view text) {
+    const size_t slash = text.find('/');
+    return slash != std::string_view::npos && slash > 0 && slash <= 2 && text.size() - slash - 1 == 4 &&
+           month_num(text.substr(0, slash)) &&
+           (text.substr(slash + 1, 2) == "19" || text.substr(slash + 1, 2) == "20") &&
+           common::all_ascii_digits(text.substr(slash + 1));
 }
 
 const char * day_half(std::string_view mark) {

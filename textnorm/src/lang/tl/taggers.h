@@ -44,6 +44,8 @@ struct ClockParts {
 };
 // A month from 2 to 12 and a day from 13 to 31 over a slash ("12/25").
 bool month_day_shape(std::string_view text);
+// A month and a year of this era over a slash, as on a label ("08/2027").
+bool month_year_shape(std::string_view text);
 bool clock_input(std::string_view text, char separator);
 std::optional<ClockParts> clock_parts(std::string_view text, char separator);
 // The spoken half of the day for its written mark ("pm" is "ng hapon"), or nothing.

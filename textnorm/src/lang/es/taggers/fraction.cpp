@@ -165,6 +165,11 @@ void bodies(std::string_view n, std::string_view d, std::vector<Body> & out) {
         return;
     }
     const std::optional<cardinal::Reading> denominator = cardinal::number(d);
+    // A full mark out of 5, 10, 20 or 100, 10/10: diez sobre diez.
+    if (denominator && n == d && (d == "5" || d == "10" || d == "20" || d == "100")) {
+        out.push_back({body_of(numerator->words, denominator->words, ""), numerator->cost + denominator->cost, SOBRE});
+        return;
+    }
     // A number over a smaller one of two digits or more numbers a case or a file (expediente
     // 123/26): "barra".
     if (denominator && d.size() > 1 && d != "10" && d != "100" && d != "1000" &&
@@ -304,7 +309,8 @@ std::vector<FractionReading> graph(std::u32string_view chars, size_t pos) {
 namespace {
 
 // A whole number and a half before a noun, said with the noun between them: 1 ½ taza, una
-// taza y media; 2 ½ vasos, dos vasos y medio. No abbreviation (1 ½ cdta.).
+// taza y media; 2 ½ vasos, dos vasos y medio. No abbreviation (1 ½ cdta.): a point ends a noun
+// of five letters or more only (3½ estrellas.).
 void and_a_half(std::u32string_view chars, size_t pos, Sink & sink) {
     size_t whole = pos;
     while (whole < chars.size() && whole - pos < 4 && cardinal::is_digit(chars[whole])) {
@@ -322,7 +328,8 @@ void and_a_half(std::u32string_view chars, size_t pos, Sink & sink) {
     }
     const std::optional<cardinal::Reading> number =
         cardinal::number(text::encode_utf8(chars.substr(pos, whole - pos)));
-    if (e - noun < 3 || (e < chars.size() && (common::is_alphanumeric(chars[e]) || chars[e] == '.')) || !number) {
+    if (e - noun < 3 ||
+        (e < chars.size() && (common::is_alphanumeric(chars[e]) || (chars[e] == '.' && e - noun < 5))) || !number) {
         return;
     }
     const bool feminine = graph_utils::feminine_noun_after(chars, half + 1);

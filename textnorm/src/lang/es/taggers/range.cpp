@@ -37,15 +37,19 @@ bool score_colon(std::u32string_view chars, size_t pos) {
 }
 
 // A colon after a one before a number grouped in thousands parts the scale of a map:
-// "1:25.000" uno a veinticinco mil.
+// "1:25.000" uno a veinticinco mil; before three to seven digits, which no clock has, a
+// dilution: "1:1000" uno a mil.
 bool scale_colon(std::u32string_view chars, size_t pos) {
     if (chars[pos] != ':' || pos == 0 || chars[pos - 1] != '1' ||
         (pos > 1 && !text::is_lattice_space(chars[pos - 2]))) {
         return false;
     }
     size_t e = pos + 1;
-    while (is_digit(chars, e) && e - pos <= 3) {
+    while (is_digit(chars, e) && e - pos <= 7) {
         ++e;
+    }
+    if (e - pos >= 4 && e - pos <= 7 && chars[pos + 1] != '0') {
+        return e == chars.size() || !common::is_alphanumeric(chars[e]);
     }
     return e > pos + 1 && e - pos <= 4 && e + 3 < chars.size() && chars[e] == '.' && is_digit(chars, e + 1) &&
            is_digit(chars, e + 2) && is_digit(chars, e + 3);

@@ -517,18 +517,20 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
         ++e;
     }
     std::u32string_view noun = chars.substr(end + 1, e - end - 1);
-    // Units written short whose names are feminine: 1 t, une tonne; 1 h/semaine; not "1 s'il".
-    static constexpr std::array<std::u32string_view, 4> FEMININE_UNITS = {U"t", U"s", U"h", U"kcal"};
+    // Units written short whose names are feminine: 1 t, une tonne; 1 h/semaine; 1 mol/l; not "1 s'il".
+    static constexpr std::array<std::u32string_view, 8> FEMININE_UNITS = {U"t",  U"s",   U"h",   U"kcal",
+                                                                          U"ms", U"atm", U"mol", U"mmol"};
     if (std::find(FEMININE_UNITS.begin(), FEMININE_UNITS.end(), noun) != FEMININE_UNITS.end()) {
         return e == chars.size() || (chars[e] != '\'' && chars[e] != 0x2019);
     }
     if (noun.size() > 3 && noun.back() == 's' && noun != U"fois") {
         noun.remove_suffix(1);
     }
-    static constexpr std::array<std::u32string_view, 24> FEMININE = {
-        U"fois",  U"heure",   U"minute",  U"seconde", U"semaine", U"nuit",     U"tasse",  U"cuill\u00E8re",
-        U"gousse", U"tranche", U"bo\u00EEte", U"feuille", U"pinc\u00E9e", U"goutte", U"dose",  U"g\u00E9lule",
-        U"pilule", U"ampoule", U"personne", U"page",    U"ligne",   U"femme",    U"fille",  U"ville"};
+    static constexpr std::array<std::u32string_view, 25> FEMININE = {
+        U"fois",          U"heure",       U"minute",  U"seconde",    U"semaine",  U"nuit",        U"tasse",
+        U"cuill\u00E8re", U"gousse",      U"tranche", U"bo\u00EEte", U"feuille",  U"pinc\u00E9e", U"goutte",
+        U"dose",          U"g\u00E9lule", U"pilule",  U"ampoule",    U"personne", U"page",        U"ligne",
+        U"femme",         U"fille",       U"ville",   U"\u00E9toile"};
     const auto ends = [&](std::u32string_view tail) {
         return noun.size() > tail.size() && noun.substr(noun.size() - tail.size()) == tail;
     };

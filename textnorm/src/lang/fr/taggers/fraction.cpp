@@ -65,8 +65,8 @@ const Vulgar * vulgar_at(std::u32string_view chars, size_t i) {
 bool is_sur(std::u32string_view chars, std::u32string_view numerator, std::u32string_view denominator, size_t end) {
     const size_t unit = end < chars.size() && chars[end] == ' ' ? end + 1 : end;
     const bool mark = denominator == U"20" && (numerator.size() == 1 || (numerator.size() == 2 && numerator <= U"20"));
-    // A rating with a decimal: 4,5/5.
-    const bool rating = numerator.find(',') != std::u32string_view::npos;
+    // A rating with a decimal, 4,5/5, or a full one, 10/10.
+    const bool rating = numerator.find(',') != std::u32string_view::npos || numerator == denominator;
     return mark || rating || chars.substr(unit, 4) == U"mmHg";
 }
 

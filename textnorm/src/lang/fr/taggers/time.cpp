@@ -95,11 +95,10 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     const bool colon = chars[h_end] == ':';
     const bool minutes = digit_at(chars, h_end + 1) && digit_at(chars, h_end + 2);
     size_t end = minutes ? h_end + 3 : h_end + 1;
-    // 8h and 14h30 end a word; 14:30 needs two digits on each side (Jean 3:16 is a verse)
-    // and no seconds.
-    if ((colon && (!minutes || h_end != pos + 2)) || (minutes && two_digits(chars, h_end + 1) > 59) ||
-        (end < chars.size() && (common::is_alphanumeric(chars[end]) ||
-                                (chars[end] == ':' && digit_at(chars, end + 1))))) {
+    // 8h and 14h30 end a word; 14:30 and 9:05 need two digits after the colon and no seconds.
+    if ((colon && !minutes) || (minutes && two_digits(chars, h_end + 1) > 59) ||
+        (end < chars.size() &&
+         (common::is_alphanumeric(chars[end]) || (chars[end] == ':' && digit_at(chars, end + 1))))) {
         return;
     }
     const size_t h_start = h_end == pos + 2 && chars[pos] == '0' ? pos + 1 : pos;

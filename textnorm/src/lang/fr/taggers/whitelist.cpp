@@ -355,11 +355,13 @@ void bar_code(std::u32string_view chars, size_t pos, std::vector<lattice::Candid
 }
 
 // A price in euros and cents, "0,32 €", "12,50 €", "1 250,99 €": trente-deux centimes, douze euros
-// cinquante.
+// cinquante; one taken off, "-2,50 €", "–2,50 €": moins deux euros cinquante.
 void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const auto blank = [&](size_t i) { return i < chars.size() && text::among(U" \u00A0\u202F", chars[i]); };
+    const bool minus =
+        text::among(U"-\u2212\u2013", chars[pos]) && (pos == 0 || !common::is_alphanumeric(chars[pos - 1]));
     std::u32string whole;
-    size_t e = pos;
+    size_t e = minus ? pos + 1 : pos;
     while (e < chars.size() && whole.size() < 7 && cardinal::is_ascii_digit(chars[e])) {
         whole.push_back(chars[e++]);
     }
@@ -383,7 +385,7 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
     }
     const std::u32string_view cents = chars.substr(chars[e + 1] == '0' ? e + 2 : e + 1, chars[e + 1] == '0' ? 1 : 2);
     const bool no_euro = whole.find_first_not_of(U'0') == std::u32string::npos;
-    std::string words;
+    std::string words = minus ? "moins " : "";
     lazy::Text writer(words);
     if (!no_euro) {
         cardinal::reading_into(whole, writer);
@@ -569,6 +571,144 @@ void zone_offset(std::u32string_view chars, size_t pos, std::vector<lattice::Can
     out.push_back({std::move(tag), z->end, 1010000, 0});
 }
 
+// A quarter or a half of a year, "Q1/2026": Q un deux mille vingt-six, as "Q1 2026" reads.
+void quarter(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, pos);
+    if (!period || period->quarter.empty()) {
+        return;
+    }
+    std::string words = period->letters + " ";
+    lazy::Text writer(words);
+    cardinal::reading_into(text::decode_utf8(period->quarter), writer);
+    writer.push(' ');
+    cardinal::reading_into(text::decode_utf8(period->year), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), period->end, 1010000, 0});
+}
+
+// Odds after their name, "cote 5/2": cinq contre deux, no fraction.
+void odds(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"cote", U"Cote", U"cotes", U"Cotes"};
+    const auto first = common::number_at(chars, pos, 3);
+    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
+                            ? common::number_at(chars, first->second + 1, 3)
+                            : std::nullopt;
+    if (!second || !common::any_word_before(chars, pos, WORDS) ||
+        (second->second < chars.size() &&
+         (common::is_alphanumeric(chars[second->second]) || chars[second->second] == '/'))) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos, first->second - pos), writer);
+    writer.push_str(" contre ");
+    cardinal::reading_into(chars.substr(first->second + 1, second->second - first->second - 1), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), second->second, 1010000, 0});
+}
+
+// An absolute value of a letter or a number, "|x|", "|-5|": valeur absolue de x.
+void absolute_value(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const bool minus = pos + 1 < chars.size() && (chars[pos + 1] == '-' || chars[pos + 1] == 0x2212);
+    const size_t from = minus ? pos + 2 : pos + 1;
+    size_t e = from;
+    while (e < chars.size() && e - from < 4 && cardinal::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    const bool letter = e == from && !minus && e < chars.size() && common::is_ascii_letter(chars[e]);
+    e += letter ? 1 : 0;
+    if (chars[pos] != '|' || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '|')) ||
+        e == from || e - from > 3 || e >= chars.size() || chars[e] != '|' ||
+        (e + 1 < chars.size() && (common::is_alphanumeric(chars[e + 1]) || chars[e + 1] == '|'))) {
+        return;
+    }
+    std::string words = minus ? "valeur absolue de moins " : "valeur absolue de ";
+    lazy::Text writer(words);
+    if (letter) {
+        writer.push(static_cast<char>(chars[from]));
+    } else {
+        cardinal::reading_into(chars.substr(from, e - from), writer);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e + 1, 1010000, 0});
+}
+
+// The digit of a subscript or a superscript digit, or 0.
+char subscript_digit(char32_t c) {
+    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
+}
+char superscript_digit(char32_t c) {
+    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    const size_t d = DIGITS.find(c);
+    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
+}
+
+// A chemical formula with its counts in subscript, "H₂O", "CO₂", or in digits before another
+// element, "H2SO4" (not "MP3" nor "S01E05"), or an ion with its charge, "Fe³⁺", "Cl⁻": H deux
+// O, C O deux, H deux S O quatre, Fe trois plus, Cl moins.
+void formula(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    bool counted = false;
+    bool inner = false;
+    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
+    bool hydrogen_or_oxygen = false;
+    std::u32string digits;
+    size_t e = pos;
+    while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
+        const size_t symbol = e + 1 < chars.size() && chars[e + 1] >= 'a' && chars[e + 1] <= 'z' ? e + 2 : e + 1;
+        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (chars[e] == 'H' || chars[e] == 'O'));
+        if (e > pos) {
+            writer.push(' ');
+        }
+        writer.push_str(text::encode_utf8(chars.substr(e, symbol - e)));
+        std::u32string count;
+        for (e = symbol; e < chars.size() && subscript_digit(chars[e]) != 0; ++e) {
+            count.push_back(static_cast<char32_t>(subscript_digit(chars[e])));
+        }
+        counted = counted || !count.empty();
+        for (; count.empty() && e < chars.size() && cardinal::is_ascii_digit(chars[e]); ++e) {
+            digits.push_back(chars[e]);
+        }
+        if (!digits.empty()) {
+            inner = inner || (chars[symbol] != '0' && e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z');
+            count = std::move(digits);
+            digits.clear();
+        }
+        if (!count.empty()) {
+            writer.push(' ');
+            cardinal::reading_into(count, writer);
+        }
+    }
+    std::u32string charge;
+    size_t sign = e;
+    for (; sign < chars.size() && superscript_digit(chars[sign]) != 0; ++sign) {
+        charge.push_back(static_cast<char32_t>(superscript_digit(chars[sign])));
+    }
+    const bool ion = e > pos && sign < chars.size() && (chars[sign] == 0x207A || chars[sign] == 0x207B);
+    if (ion) {
+        if (!charge.empty()) {
+            writer.push(' ');
+            cardinal::reading_into(charge, writer);
+        }
+        writer.push_str(chars[sign] == 0x207A ? " plus" : " moins");
+        e = sign + 1;
+    }
+    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) ||
+        (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -582,6 +722,10 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     verse(chars, pos, out);
     coordinate(chars, pos, out);
     zone_offset(chars, pos, out);
+    quarter(chars, pos, out);
+    absolute_value(chars, pos, out);
+    formula(chars, pos, out);
+    odds(chars, pos, out);
     day_range(chars, pos, out);
     reference(chars, pos, out);
     bar_code(chars, pos, out);

@@ -376,15 +376,16 @@ std::optional<std::string_view> counted_form(std::u32string_view chars, size_t p
 namespace {
 
 // A whole number and a half before a noun, said with the noun between them: 1 ½ tazza, una
-// tazza e mezza; 2 ½ ore, due ore e mezza.
+// tazza e mezza; 2 ½ ore, due ore e mezza; the half glued to its number too, 3½ stelle.
 void and_a_half(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     size_t whole = pos;
     while (whole < chars.size() && whole - pos < 4 && is_ascii_digit(chars[whole])) {
         ++whole;
     }
-    const size_t noun = whole + 3;
-    if (whole == pos || whole - pos > 3 || chars[pos] == '0' || noun >= chars.size() || chars[whole] != ' ' ||
-        chars[whole + 1] != 0xBD || chars[whole + 2] != ' ') {
+    const size_t sign = whole < chars.size() && chars[whole] == ' ' ? whole + 1 : whole;
+    const size_t noun = sign + 2;
+    if (whole == pos || whole - pos > 3 || chars[pos] == '0' || noun >= chars.size() || chars[sign] != 0xBD ||
+        chars[sign + 1] != ' ') {
         return;
     }
     const std::optional<std::string_view> half = counted_form(chars, noun, true);

@@ -55,11 +55,16 @@ std::string word_before(std::u32string_view chars, size_t pos) {
     return text::encode_utf8(word);
 }
 
-// The end of a number grouped in thousands at `from`, "25.000", or `from`.
+// The end of a number grouped in thousands at `from`, "25.000", or of three to seven digits,
+// "1000", or `from`.
 size_t grouped_end(std::u32string_view chars, size_t from) {
     size_t e = from;
-    while (e < chars.size() && e - from < 4 && is_ascii_digit(chars[e])) {
+    while (e < chars.size() && e - from < 8 && is_ascii_digit(chars[e])) {
         ++e;
+    }
+    // Three digits or more need no groups, a dilution "1:1000": no clock has them.
+    if (e - from >= 3 && chars[from] != '0' && (e == chars.size() || !common::is_alphanumeric(chars[e]))) {
+        return e - from < 8 ? e : from;
     }
     if (e == from || e - from > 3) {
         return from;

@@ -87,13 +87,12 @@ void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<
         (!amount.empty() && !cardinal::words_into(amount, words))) {
         return;
     }
-    // A word, or a unit read whole: 2 €/kg, due euro per chilogrammo.
+    // A word, or a unit read whole, a word that is one too: 2 €/kg, due euro per chilogrammo;
+    // 0,09 €/min, per minuto.
     std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
     std::string per = word_end ? text::encode_utf8(chars.substr(slash + 1, *word_end - slash - 1)) : std::string();
-    const std::vector<text::PrefixMatch> units =
-        word_end ? std::vector<text::PrefixMatch>() : measure::singular().prefix_matches(chars, slash + 1);
-    for (const text::PrefixMatch & m : units) {
-        if (m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) {
+    for (const text::PrefixMatch & m : measure::singular().prefix_matches(chars, slash + 1)) {
+        if ((m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) && (!word_end || m.end == *word_end)) {
             word_end = m.end;
             per = common::nbsp_as_space(m.row->value);
         }
@@ -407,6 +406,175 @@ void fraction(std::u32string_view chars, size_t pos, int64_t base, std::vector<l
     out.push_back(std::move(c));
 }
 
+// A quarter or a half of a year, "Q1/2026": Q uno duemila ventisei, as "Q1 2026" reads.
+void quarter(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, pos);
+    std::string words = period ? period->letters + " " : std::string();
+    if (!period || period->quarter.empty() || !cardinal::words_into(period->quarter, words)) {
+        return;
+    }
+    words.push_back(' ');
+    if (!cardinal::words_into(period->year, words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), period->end, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+// Odds after their name, "quota 5/2": cinque a due, no fraction.
+void odds(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"quota", U"Quota", U"quote", U"Quote"};
+    const auto first = common::number_at(chars, pos, 3);
+    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
+                            ? common::number_at(chars, first->second + 1, 3)
+                            : std::nullopt;
+    if (!second || !common::any_word_before(chars, pos, WORDS) ||
+        (second->second < chars.size() &&
+         (common::is_alphanumeric(chars[second->second]) || chars[second->second] == '/'))) {
+        return;
+    }
+    std::string words;
+    if (!cardinal::words_into(text::encode_utf8(chars.substr(pos, first->second - pos)), words)) {
+        return;
+    }
+    words += " a ";
+    if (!cardinal::words_into(text::encode_utf8(chars.substr(first->second + 1, second->second - first->second - 1)),
+                              words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), second->second, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+// An absolute value of a letter or a number, "|x|", "|-5|": valore assoluto di x.
+void absolute_value(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const bool minus = pos + 1 < chars.size() && (chars[pos + 1] == '-' || chars[pos + 1] == 0x2212);
+    const size_t from = minus ? pos + 2 : pos + 1;
+    const auto number = common::number_at(chars, from, 3);
+    const bool letter = !number && !minus && from < chars.size() && common::is_ascii_letter(chars[from]);
+    const size_t e = number ? number->second : letter ? from + 1 : from;
+    if (chars[pos] != '|' || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '|')) ||
+        e == from || e >= chars.size() || chars[e] != '|' ||
+        (e + 1 < chars.size() && (common::is_alphanumeric(chars[e + 1]) || chars[e + 1] == '|'))) {
+        return;
+    }
+    std::string words = minus ? "valore assoluto di meno " : "valore assoluto di ";
+    if (letter) {
+        words.push_back(static_cast<char>(chars[from]));
+    } else if (!cardinal::words_into(text::encode_utf8(chars.substr(from, e - from)), words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), e + 1, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+// The digit of a subscript or a superscript digit, or 0.
+char subscript_digit(char32_t c) {
+    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
+}
+char superscript_digit(char32_t c) {
+    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    const size_t d = DIGITS.find(c);
+    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
+}
+
+// A chemical formula with its counts in subscript, "H₂O", "CO₂", or in digits before another
+// element, "H2SO4" (not "MP3"), or an ion with its charge, "Fe³⁺", "Cl⁻": H due O, C O due,
+// H due S O quattro, Fe tre più, Cl meno.
+void formula(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    const auto number = [](const std::string & digits) {
+        std::string said;
+        cardinal::words_into(digits, said);
+        return said;
+    };
+    std::string words;
+    bool counted = false;
+    bool inner = false;
+    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
+    bool hydrogen_or_oxygen = false;
+    size_t e = pos;
+    while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
+        const size_t symbol = e + 1 < chars.size() && chars[e + 1] >= 'a' && chars[e + 1] <= 'z' ? e + 2 : e + 1;
+        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (chars[e] == 'H' || chars[e] == 'O'));
+        words += (e > pos ? " " : "") + text::encode_utf8(chars.substr(e, symbol - e));
+        std::string count;
+        for (e = symbol; e < chars.size() && subscript_digit(chars[e]) != 0; ++e) {
+            count.push_back(subscript_digit(chars[e]));
+        }
+        counted = counted || !count.empty();
+        if (count.empty()) {
+            for (; e < chars.size() && common::is_ascii_digit(chars[e]); ++e) {
+                count.push_back(static_cast<char>(chars[e]));
+            }
+            inner =
+                inner || (!count.empty() && count[0] != '0' && e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z');
+        }
+        if (!count.empty()) {
+            words += " " + number(count);
+        }
+    }
+    std::string charge;
+    size_t sign = e;
+    for (; sign < chars.size() && superscript_digit(chars[sign]) != 0; ++sign) {
+        charge.push_back(superscript_digit(chars[sign]));
+    }
+    const bool ion = e > pos && sign < chars.size() && (chars[sign] == 0x207A || chars[sign] == 0x207B);
+    if (ion) {
+        words += (charge.empty() ? "" : " " + number(charge)) + (chars[sign] == 0x207A ? " pi\xC3\xB9" : " meno");
+        e = sign + 1;
+    }
+    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) ||
+        (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    lattice::Candidate c{std::string(), e, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+// A score out of 5, 10, 20, 30 or 100 that is no fraction read above: a decimal one, "4,5/5",
+// a full one, "10/10", or one out of more than ten, "15/20", "92/100": quattro virgola cinque
+// su cinque, dieci su dieci.
+void score(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (!is_ascii_digit(chars[pos]) ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"/.,", chars[pos - 1]))) ||
+        after_date_word(chars, pos)) {
+        return;
+    }
+    const auto num = common::number_at(chars, pos, 3);
+    const bool decimal =
+        num && num->second + 1 < chars.size() && chars[num->second] == ',' && is_ascii_digit(chars[num->second + 1]);
+    const size_t slash = decimal ? num->second + 2 : num ? num->second : pos;
+    const auto den =
+        slash < chars.size() && chars[slash] == '/' ? common::number_at(chars, slash + 1, 3) : std::nullopt;
+    if (!den || chars[slash + 1] == '0' ||
+        (den->first != 5 && den->first != 10 && den->first != 20 && den->first != 30 && den->first != 100) ||
+        num->first > den->first || (decimal && num->first == den->first) ||
+        (!decimal && num->first != den->first && den->first <= 10) ||
+        common::is_alphanumeric(common::char_at(chars, den->second)) ||
+        (text::among(U"/.,", common::char_at(chars, den->second)) &&
+         is_ascii_digit(common::char_at(chars, den->second + 1)))) {
+        return;
+    }
+    std::string words;
+    cardinal::words_into(text::encode_utf8(chars.substr(pos, num->second - pos)), words);
+    if (decimal) {
+        words.append(" virgola ");
+        cardinal::words_into(std::string(1, static_cast<char>(chars[num->second + 1])), words);
+    }
+    words.append(" su ");
+    cardinal::words_into(text::encode_utf8(chars.substr(slash + 1, den->second - slash - 1)), words);
+    lattice::Candidate c{std::string(), den->second, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 const text::Table & graph() {
@@ -426,6 +594,11 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     decade(chars, pos, base_, out);
     day_month(chars, pos, base_, out);
     fraction(chars, pos, base_, out);
+    score(chars, pos, base_, out);
+    quarter(chars, pos, base_, out);
+    absolute_value(chars, pos, base_, out);
+    formula(chars, pos, base_, out);
+    odds(chars, pos, base_, out);
     bar_code(chars, pos, base_, out);
     sizes(chars, pos, base_, out);
     month_year(chars, pos, base_, out);

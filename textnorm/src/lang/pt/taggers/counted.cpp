@@ -69,7 +69,11 @@ size_t Counted::word_limit(std::u32string_view chars, size_t start) const {
 }
 
 std::optional<graph_utils::Tagged> Counted::tag(std::u32string_view span) const {
-    const std::vector<std::u32string_view> words = words_of(span);
+    std::vector<std::u32string_view> words = words_of(span);
+    // A half glued to its whole number, «3½ estrelas», as «3 ½ estrelas».
+    if (words.size() == 2 && words[0].size() > 1 && words[0].back() == HALF) {
+        words = {words[0].substr(0, words[0].size() - 1), words[0].substr(words[0].size() - 1), words[1]};
+    }
     if (words.size() < 2) {
         return std::nullopt;
     }

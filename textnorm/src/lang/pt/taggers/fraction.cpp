@@ -65,7 +65,22 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
     if (written.empty() || !std::all_of(written.begin(), written.end(), graph_utils::is_ascii_digit)) {
         return std::nullopt;
     }
-    const std::optional<cardinal::Words> num = cardinal::graph(numerator);
+    // A rating with a decimal, 4,5/5, or a full one out of 5, 10, 20 or 100, 10/10: quatro
+    // vírgula cinco de cinco, dez de dez.
+    const size_t comma = numerator.find(',');
+    const bool rating = comma != std::u32string_view::npos ||
+                        (numerator == written && (written == U"5" || written == U"10" || written == U"20" ||
+                                                  written == U"100"));
+    const std::optional<cardinal::Words> whole = cardinal::graph(numerator.substr(0, comma));
+    const std::optional<cardinal::Words> tenths =
+        comma != std::u32string_view::npos && comma + 2 == numerator.size() ? cardinal::graph(numerator.substr(comma + 1))
+                                                                            : std::nullopt;
+    const std::optional<cardinal::Words> num =
+        comma == std::u32string_view::npos
+            ? whole
+            : whole && tenths ? std::optional(cardinal::Words{whole->words + " vírgula " + tenths->words,
+                                                              whole->adjust + tenths->adjust})
+                              : std::nullopt;
     const std::optional<cardinal::Words> den = cardinal::graph_digits(written);
     if (!num || !den) {
         return std::nullopt;
@@ -87,7 +102,8 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
                         std::all_of(numerator.begin(), numerator.end(), graph_utils::is_ascii_digit) &&
                         ((numerator[2] - '0') * 10 + (numerator[3] - '0') + 1) % 100 ==
                             static_cast<unsigned>((written[0] - '0') * 10 + (written[1] - '0'));
-    const auto word = season            ? std::optional(std::make_pair(den->words, "season"))
+    const auto word = rating              ? std::optional(std::make_pair(den->words, "de"))
+                      : season            ? std::optional(std::make_pair(den->words, "season"))
                       : grouped || year || file ? std::optional(std::make_pair(den->words, "slash"))
                                         : denominator(written, den->words);
     if (!word) {

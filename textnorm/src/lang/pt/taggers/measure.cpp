@@ -135,6 +135,10 @@ std::optional<graph_utils::Tagged> Measure::tag(std::u32string_view span) const 
             ordinal::degree_sign_ordinal(span.substr(0, k))) {
             continue;
         }
+        // A network's generation is no weight: 4G, 5G.
+        if (k == 1 && span.substr(k) == U"G") {
+            continue;
+        }
         auto r = reading(span.substr(0, end), k - end, span[end < k ? end : 0], p, s);
         if (r && (!kept || r->first.adjust < kept->first.adjust)) {
             kept = std::move(r);

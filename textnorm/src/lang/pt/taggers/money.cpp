@@ -267,8 +267,9 @@ std::optional<graph_utils::Tagged> amount(std::u32string_view chars, bool singul
 }
 
 bool Money::starts(char32_t c) const {
-    return graph_utils::is_ascii_digit(c) || std::any_of(currencies().begin(), currencies().end(),
-                                                         [c](const Currency & cur) { return cur.symbol[0] == c; });
+    return graph_utils::is_ascii_digit(c) || graph_utils::is_minus(c) || c == 0x2013 ||
+           std::any_of(currencies().begin(), currencies().end(),
+                       [c](const Currency & cur) { return cur.symbol[0] == c; });
 }
 
 size_t Money::word_limit(std::u32string_view chars, size_t start) const {
@@ -321,6 +322,37 @@ std::optional<graph_utils::Tagged> Money::tag(std::u32string_view span) const {
             high = tag(std::u32string(span.substr(0, graph_utils::skip_blanks(span, c.symbol.size()))).append(second));
         }
         if (low && high) {
+            std::string text = low->text;
+            text.append(common::TOKEN_BREAK);
+            common::field(text, "name", "a");
+            text.append(common::TOKEN_BREAK).append(high->text);
+            return graph_utils::Tagged{std::move(text), low->adjust + high->adjust};
+        }
+    }
+    // A sum taken off, «-200 €», «–50 €»: menos duzentos euros.
+    if (span.size() > 1 && (graph_utils::is_minus(span[0]) || span[0] == 0x2013) && !graph_utils::is_blank(span[1])) {
+        const std::optional<graph_utils::Tagged> sum = tag(span.substr(1));
+        if (!sum) {
+            return std::nullopt;
+        }
+        std::string text;
+        common::field(text, "name", "menos");
+        text.append(common::TOKEN_BREAK).append(sum->text);
+        return graph_utils::Tagged{std::move(text), sum->adjust};
+    }
+    // A range of prices with the sign after it, «10–20 €»: dez euros a vinte euros.
+    for (const Currency & c : currencies()) {
+        const size_t dash = span.find_first_of(U"-\u2013");
+        if (!ends_with(span, c.symbol) || dash == 0 || dash == std::u32string_view::npos ||
+            !graph_utils::is_ascii_digit(span[dash - 1]) || !graph_utils::is_ascii_digit(span[dash + 1])) {
+            continue;
+        }
+        const size_t sign = span.size() - c.symbol.size();
+        const size_t gap = sign > 0 && graph_utils::is_blank(span[sign - 1]) ? sign - 1 : sign;
+        const std::optional<graph_utils::Tagged> low =
+            tag(std::u32string(span.substr(0, dash)).append(span.substr(gap)));
+        const std::optional<graph_utils::Tagged> high = low ? tag(span.substr(dash + 1)) : std::nullopt;
+        if (high) {
             std::string text = low->text;
             text.append(common::TOKEN_BREAK);
             common::field(text, "name", "a");

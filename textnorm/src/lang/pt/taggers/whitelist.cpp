@@ -159,14 +159,15 @@ std::optional<std::string> decade(std::u32string_view span) {
     return tens ? std::optional(*tens + text::encode_utf8(span.substr(3))) : std::nullopt;
 }
 
-// The scale of a map, "1:25.000": um para vinte e cinco mil (a final mark kept).
+// The scale of a map or a dilution, "1:25.000", "1:1000": um para vinte e cinco mil (a final
+// mark kept); "1:10" is a time.
 std::optional<std::string> scale(std::u32string_view span) {
-    if (span.size() < 7 || span.substr(0, 2) != U"1:") {
+    if (span.size() < 5 || span.substr(0, 2) != U"1:") {
         return std::nullopt;
     }
     const size_t marks = span.size() - std::min(span.size(), span.find_last_not_of(U".,;)") + 1);
     const std::u32string_view number = span.substr(2, span.size() - 2 - std::min(marks, span.size() - 2));
-    if (number.find('.') == std::u32string_view::npos) {
+    if (number.find('.') == std::u32string_view::npos && number.size() < 3) {
         return std::nullopt;
     }
     const std::optional<cardinal::Words> words = cardinal::graph(number);
@@ -233,6 +234,65 @@ std::optional<std::string> root(std::u32string_view span) {
     return sign.empty() ? std::nullopt
                         : std::optional((*sign.begin()).value + " " + *number +
                                         text::encode_utf8(span.substr(span.size() - mark)));
+}
+
+// The digit of a subscript or a superscript digit, or 0.
+char subscript_digit(char32_t c) {
+    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
+}
+char superscript_digit(char32_t c) {
+    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    const size_t d = DIGITS.find(c);
+    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
+}
+
+// A chemical formula with its counts in subscript, "H₂O", "CO₂", or in digits before another
+// element, "H2SO4" (not "MP3"), or an ion with its charge, "Fe³⁺", "Cl⁻": H dois O, C O dois,
+// H dois S O quatro, Fe três mais, Cl menos.
+std::optional<std::string> formula(std::u32string_view span) {
+    const auto number = [](const std::string & digits) {
+        const std::optional<cardinal::Words> n = cardinal::graph(text::decode_utf8(digits));
+        return n ? n->words : digits;
+    };
+    std::string words;
+    bool counted = false;
+    bool inner = false;
+    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
+    bool hydrogen_or_oxygen = false;
+    size_t e = 0;
+    while (e < span.size() && is_capital(span[e])) {
+        const size_t symbol = e + 1 < span.size() && span[e + 1] >= 'a' && span[e + 1] <= 'z' ? e + 2 : e + 1;
+        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (span[e] == 'H' || span[e] == 'O'));
+        words += (e > 0 ? " " : "") + text::encode_utf8(span.substr(e, symbol - e));
+        std::string count;
+        for (e = symbol; e < span.size() && subscript_digit(span[e]) != 0; ++e) {
+            count.push_back(subscript_digit(span[e]));
+        }
+        counted = counted || !count.empty();
+        if (count.empty()) {
+            for (; e < span.size() && graph_utils::is_ascii_digit(span[e]); ++e) {
+                count.push_back(static_cast<char>(span[e]));
+            }
+            inner = inner || (!count.empty() && count[0] != '0' && e < span.size() && span[e] >= 'A' && span[e] <= 'Z');
+        }
+        if (!count.empty()) {
+            words += " " + number(count);
+        }
+    }
+    std::string charge;
+    size_t sign = e;
+    for (; sign < span.size() && superscript_digit(span[sign]) != 0; ++sign) {
+        charge.push_back(superscript_digit(span[sign]));
+    }
+    const bool ion = e > 0 && sign < span.size() && (span[sign] == 0x207A || span[sign] == 0x207B);
+    if (ion) {
+        words += (charge.empty() ? "" : " " + number(charge)) + (span[sign] == 0x207A ? " mais" : " menos");
+        e = sign + 1;
+    }
+    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) || e != span.size()) {
+        return std::nullopt;
+    }
+    return words;
 }
 
 // The name of a bar code, "EAN 5601234567890"; and the word of a size, "tamanho 38/40".
@@ -327,7 +387,7 @@ std::optional<std::string> day_range(std::u32string_view span) {
 }
 
 bool Whitelist::starts(char32_t c) const {
-    return is_capital(c) || c == U'\u2605' || graph_utils::is_ascii_digit(c) || c == '\'' || c == 0x2019 ||
+    return is_capital(c) || c == U'\u2605' || graph_utils::is_ascii_digit(c) || c == '\'' || c == 0x2019 || c == '|' ||
            std::any_of(SEATS.begin(), SEATS.end(), [c](std::u32string_view w) { return w[0] == c; }) ||
            std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
 }
@@ -342,9 +402,15 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
         if (start + 7 < chars.size() && chars[start + 3] == '/' && chars[start + 7] == 'R') {
             return 2;
         }
-        // The degree sign of a coordinate follows its one to three digits: "120°".
+        // The degree sign of a coordinate follows its one to three digits: "120°"; a network's
+        // generation, its digit: "5G"; a month on a label, its leading zero: "08/2027"; a dose
+        // schedule, a dash after its first digit: "1-0-1".
         const std::u32string_view head = chars.substr(start, 4);
-        return head.substr(0, 2) == U"1:" || head.find(U'°') != std::u32string_view::npos ? 1 : 0;
+        return head.substr(0, 2) == U"1:" || head.find(U'°') != std::u32string_view::npos ||
+                       (head.size() >= 2 && head[1] == 'G') ||
+                       (head.size() == 4 && ((head[0] == '0' && head[2] == '/') || (head[1] == '-' && head[3] == '-')))
+                   ? 1
+                   : 0;
     }
     if (word_start && (begins_with_word(SEATS, chars, start) || begins_with_word(CODES, chars, start) ||
                        begins_with_word(SIZES, chars, start))) {
@@ -418,6 +484,67 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
     if (span.size() >= 2 && span.size() <= 4 && span[0] == '#') {
         if (const std::optional<std::string> rank = count_words(span.substr(1))) {
             return graph_utils::Tagged{name_tag("número " + *rank), 0};
+        }
+    }
+    // An absolute value of a letter or a number, "|x|", "|-5|": módulo de x.
+    if (per.size() >= 3 && per.size() <= 6 && per[0] == '|' && per.back() == '|') {
+        const std::u32string_view inner = per.substr(1, per.size() - 2);
+        const bool minus = graph_utils::is_minus(inner[0]);
+        const std::u32string_view value = inner.substr(minus ? 1 : 0);
+        const std::optional<cardinal::Words> n =
+            !value.empty() && value[0] != '0' && std::all_of(value.begin(), value.end(), graph_utils::is_ascii_digit)
+                ? cardinal::graph(value)
+                : std::nullopt;
+        const bool letter = !minus && value.size() == 1 && graph_utils::is_ascii_letter(value[0]);
+        if (n || letter) {
+            return graph_utils::Tagged{
+                name_tag(std::string(minus ? "módulo de menos " : "módulo de ") +
+                         (letter ? text::encode_utf8(value) : n->words) + text::encode_utf8(span.substr(per.size()))),
+                0};
+        }
+    }
+    if (const std::optional<std::string> words = formula(per)) {
+        return graph_utils::Tagged{name_tag(*words + text::encode_utf8(span.substr(per.size()))), 0};
+    }
+    // A month and a year on a label, "08/2027": agosto de dois mil e vinte e sete. Without the
+    // leading zero the slash numbers an act (Lei 12/2015).
+    if (per.size() == 7 && per[0] == '0' && per[1] >= '1' && per[1] <= '9' && per[2] == '/' &&
+        (per.substr(3, 2) == U"19" || per.substr(3, 2) == U"20") &&
+        std::all_of(per.begin() + 3, per.end(), graph_utils::is_ascii_digit)) {
+        static constexpr std::string_view MONTHS[] = {"janeiro", "fevereiro", "março",  "abril",   "maio",
+                                                      "junho",   "julho",     "agosto", "setembro"};
+        if (const std::optional<cardinal::Words> year = cardinal::graph(per.substr(3))) {
+            return graph_utils::Tagged{name_tag(std::string(MONTHS[per[1] - '1']) + " de " + year->words +
+                                                text::encode_utf8(span.substr(per.size()))),
+                                       0};
+        }
+    }
+    // The doses of a day, morning, noon and night, "1-0-1": um, zero, um.
+    bool schedule = per.size() == 5 || per.size() == 7;
+    for (size_t i = 0; schedule && i < per.size(); ++i) {
+        schedule = i % 2 == 0 ? graph_utils::is_ascii_digit(per[i]) : per[i] == '-';
+    }
+    if (schedule) {
+        std::string words;
+        for (size_t i = 0; i < per.size(); i += 2) {
+            words += (i > 0 ? ", " : "") + cardinal::digit_words()[per[i] - '0'];
+        }
+        return graph_utils::Tagged{name_tag(words + text::encode_utf8(span.substr(per.size()))), 0};
+    }
+    // A network's generation, "5G": cinco G.
+    if (per.size() == 2 && per[0] >= '2' && per[0] <= '6' && per[1] == 'G') {
+        return graph_utils::Tagged{
+            name_tag(cardinal::digit_words()[per[0] - '0'] + " G" + text::encode_utf8(span.substr(per.size()))), 0};
+    }
+    // A quarter or a half of a year, "Q1/2026": Q um dois mil e vinte e seis, as "Q1 2026" reads.
+    if (const std::optional<common::FiscalPeriod> period = common::fiscal_period(per, 0);
+        period && !period->quarter.empty() && period->end == per.size()) {
+        const std::optional<cardinal::Words> q = cardinal::graph(text::decode_utf8(period->quarter));
+        const std::optional<cardinal::Words> y = cardinal::graph(text::decode_utf8(period->year));
+        if (q && y) {
+            return graph_utils::Tagged{name_tag(period->letters + " " + q->words + " " + y->words +
+                                                text::encode_utf8(span.substr(per.size()))),
+                                       0};
         }
     }
     // One or two capitals glued to a number or joined to it by a dash: vitamina B12, MP3, A-4;

@@ -66,6 +66,9 @@ std::optional<std::string> inner(common::Fields & fields) {
     if (*feature == "por") {
         return out.append(" por ").append(*denominator);
     }
+    if (*feature == "de") {
+        return out.append(" de ").append(*denominator);
+    }
     if (*feature == "slash") {
         return out.append(" ").append(s.slash).append(" ").append(*denominator);
     }

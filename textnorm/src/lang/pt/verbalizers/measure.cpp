@@ -71,8 +71,8 @@ std::optional<std::string> fraction_of_unit(const tag::FieldList & fields, const
 bool feminine_unit(std::string_view units) {
     const std::string plain = common::nbsp_as_space(units);
     const std::string_view first = std::string_view(plain).substr(0, plain.find(' '));
-    for (std::string_view noun :
-         {"hora", "tonelada", "caloria", "quilocaloria", "milha", "rotação", "rotações", "unidade", "parte"}) {
+    for (std::string_view noun : {"hora", "tonelada", "caloria", "quilocaloria", "milha", "rotação", "rotações",
+                                  "unidade", "parte", "atmosfera"}) {
         if (first == noun ||
             (first.size() == noun.size() + 1 && first.substr(0, noun.size()) == noun && first.back() == 's')) {
             return true;
