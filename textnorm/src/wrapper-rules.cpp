@@ -1511,9 +1511,10 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
             return chain_end;
         }
         // "2 x 4", "30 x 40 x 50 cm": every sign of the chain is "by"; a count of doses,
-        // "2 x 500 mg", is "times".
+        // "2 x 500 mg", or of an amount, "12 × 250 €", is "times".
         const size_t unit = chain_end < c.size() && c[chain_end] == ' ' ? chain_end + 1 : chain_end;
-        const std::string_view sign = dose_unit(word_starting_at(c, unit)) || dose_unit(glued) ? times : by;
+        const bool amount = unit < c.size() && text::among(U"$\u20AC\u00A3\u00A5", c[unit]) && !word_at(c, unit + 1);
+        const std::string_view sign = dose_unit(word_starting_at(c, unit)) || dose_unit(glued) || amount ? times : by;
         size_t from = i;
         for (size_t last = end, after = next; after > last;) {
             out += text::encode_utf8(std::u32string_view(c.data() + from, last - from));

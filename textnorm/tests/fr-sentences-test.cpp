@@ -221,6 +221,8 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"√16 = 4 et ∛27", "racine carrée de seize égale quatre et racine cubique de vingt-sept"},
         {"Vis M6 × 20, Ø 8 mm, charge max. 120 kg", "Vis M six fois vingt, diamètre huit millimètres, charge maximum cent "
                                                   "vingt kilogrammes"},
+        // Sides by sides, a count of an amount times it.
+        {"30 × 20 cm et 12 × 250 €", "trente par vingt centimètres et douze fois deux cent cinquante euros"},
         // Below two the unit is singular.
         {"1 °C, 0,5 m², 1,5 Go, 11 m² et 1 000 m²", "un degré Celsius, zéro virgule cinq mètre carré, un virgule cinq "
                                                   "gigaoctet, onze mètres carrés et mille mètres carrés"},
