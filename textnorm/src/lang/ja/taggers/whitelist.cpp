@@ -12,7 +12,8 @@ const text::Table & WHITELIST() {
 }
 
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
-    if (p >= chars.size() || chars[p] < 33 || chars[p] > 969) {
+    // Latin and Greek, and the sign of infinity.
+    if (p >= chars.size() || chars[p] < 33 || (chars[p] > 969 && chars[p] != U'∞')) {
         return;
     }
     for (const text::PrefixMatch & m : WHITELIST().prefix_matches(chars, p)) {
