@@ -207,10 +207,11 @@ void write_digits(Chars chars, size_t from, size_t to, std::string & t) {
 }
 
 // Two numbers joined by x or × without blanks, the sides of a size ("30x40厘米",
-// "1920x1080"): the first and 乘; the second is read on, with its unit.
+// "1920x1080"): the first and 乘; the second is read on, with its unit. None starts inside
+// a decimal ("6.022×10²³").
 void dimensions(Chars chars, size_t p, Sink & sink) {
     const std::optional<NumberPair> n = number_pair(chars, p, TIMES_MARKS);
-    if (!n) {
+    if (!n || (p > 0 && (is_ascii_digit(chars[p - 1]) || chars[p - 1] == U'.'))) {
         return;
     }
     sink.offer(n->second, 0, [&](std::string & t) {
@@ -582,6 +583,15 @@ void spans(Chars chars, size_t p, Sink & sink) {
             cardinal::write_tag(chars, p, run, t);
             t.append(common::TOKEN_BREAK);
             field(t, "name", counted_at(chars, run + 1).empty() ? "加" : "多");
+        });
+    }
+    // A factorial before "=": "5! = 120" 五的阶乘.
+    if (d == p && run + 1 < n && run - p <= 3 && chars[run] == U'!' && (p == 0 || !is_ascii_digit(chars[p - 1])) &&
+        (chars[run + 1] == U'=' || starts_with(chars, run + 1, U" ="))) {
+        sink.offer(run + 1, 0, [&](std::string & t) {
+            cardinal::write_tag(chars, p, run, t);
+            t.append(common::TOKEN_BREAK);
+            field(t, "name", "的阶乘");
         });
     }
     if (d == p && run < n && text::among(POWER_MARKS, chars[run])) {

@@ -75,7 +75,7 @@ uint32_t follower_branches(Chars chars, size_t run) {
     if (d == U'.' || measure::is_unit_first(d) || measure::unit_start(chars, run) > run ||
         text::among(measure::RANGE_MARKS, d) || text::among(measure::SCORE_MARKS, d) ||
         text::among(measure::TIMES_MARKS, d) || text::among(measure::OPERATOR_MARKS, d) ||
-        text::among(measure::POWER_MARKS, d)) {
+        text::among(measure::POWER_MARKS, d) || d == U'!') {
         branches |= 1u << 3;
     }
     if (d != U'.' && text::among(time::FOLLOWERS, d)) {

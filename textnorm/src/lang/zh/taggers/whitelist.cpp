@@ -116,10 +116,11 @@ void spans(Chars chars, size_t p, Sink & sink) {
     // A vulgar fraction, after a whole number with 又: "½" 二分之一, "1½" 一又二分之一.
     static constexpr std::pair<char32_t, std::u32string_view> VULGAR[] = {
         {U'½', U"二分之一"}, {U'¼', U"四分之一"}, {U'¾', U"四分之三"}};
-    for (const auto & [mark, words] : VULGAR) {
-        if (c == mark) {
+    for (const auto & vulgar : VULGAR) {
+        if (c == vulgar.first) {
             sink.offer(p + 1, 0, [&](std::string & t) {
-                field(t, "name", (p > 0 && is_ascii_digit(chars[p - 1]) ? U"又" : U"") + std::u32string(words));
+                const std::u32string_view whole = p > 0 && is_ascii_digit(chars[p - 1]) ? U"又" : U"";
+                field(t, "name", std::u32string(whole) + std::u32string(vulgar.second));
             });
         }
     }
@@ -135,17 +136,24 @@ void spans(Chars chars, size_t p, Sink & sink) {
             ++end;
         }
         const size_t count = filled - p;
+        // One star before a number names the rating ("★4.5" 星四点五).
+        const bool label = end == p + 1 && end < chars.size() && is_ascii_digit(chars[end]);
         if (end - p <= 9) {
             sink.offer(end, 0, [&](std::string & t) {
                 t.append("name: \"");
                 if (count == 2) {
                     t.append("两");
-                } else {
+                } else if (!label) {
                     cardinal::just_cardinal(std::u32string(1, static_cast<char32_t>(U'0' + count)), t);
                 }
                 t.append("星\"");
             });
         }
+    }
+    // A letter's absolute value between bars: "|x|" x的绝对值.
+    if (c == U'|' && p + 2 < chars.size() && common::is_ascii_letter(chars[p + 1]) && chars[p + 2] == U'|' &&
+        (p == 0 || !common::is_ascii_letter(chars[p - 1]))) {
+        sink.offer(p + 3, 0, [&](std::string & t) { field(t, "name", chars[p + 1] + std::u32string(U"的绝对值")); });
     }
     if (c < 0x80 ? !first().test(c) : wide_first().find(c) == std::u32string::npos) {
         return;
