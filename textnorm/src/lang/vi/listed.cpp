@@ -25,7 +25,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 55> WHITELIST_LABELS = {{
+constexpr std::array<Row, 56> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -47,6 +47,7 @@ constexpr std::array<Row, 55> WHITELIST_LABELS = {{
     {U">", "lớn hơn"},
     {U"×", "nhân"},
     {U"√", "căn"},
+    {U"∞", "vô cực"},
     {U"Ø", "phi"},
     {U"CO₂", "CO hai"},
     {U"GMT+", "GMT cộng"},

@@ -8,6 +8,7 @@
 #include "measure.h"
 #include "money.h"
 #include "numbers.h"
+#include "units.h"
 #include "../../text.h"
 
 #include <algorithm>
@@ -225,6 +226,16 @@ void exponent(std::u32string_view chars, size_t a, size_t end, const std::string
     std::string value = base + " mũ " + (negative ? "âm " : "");
     value += integer_words(tag);
     out.push_back({name_tag(value), end, *cost + EXPONENT_WEIGHT, 0});
+    // The unit after the power, at most one blank apart ("3 × 10⁸ m/s").
+    const size_t u = end < chars.size() && chars[end] == U' ' ? end + 1 : end;
+    measure::scan_unit(chars, u, [&](size_t unit_end, const measure::Unit & unit, int64_t) {
+        if (unit_end < chars.size() && common::is_ascii_letter(chars[unit_end])) {
+            return;
+        }
+        std::string spoken = value + " ";
+        unit.write(spoken);
+        out.push_back({name_tag(spoken), unit_end, *cost + EXPONENT_WEIGHT, 0});
+    });
 }
 
 // The reading of an exponent written in superscripts at `s` after `base`: "x²" x bình
@@ -369,7 +380,10 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
         while (char_at(chars, end, U'☆')) {
             ++end;
         }
-        if (end - position <= 9) {
+        // One star before a number names the rating ("★4,5" sao bốn phẩy năm).
+        if (end == position + 1 && digit_at(chars, end)) {
+            out.push_back({name_tag("sao"), end, READ_OVER_WEIGHT, 0});
+        } else if (end - position <= 9) {
             const auto words = [](size_t n) { return run_words(std::u32string(1, static_cast<char32_t>(U'0' + n))); };
             const std::string total = end > filled ? " trên " + words(end - position) : std::string();
             out.push_back({name_tag(words(filled - position) + total + " sao"), end, READ_OVER_WEIGHT, 0});
