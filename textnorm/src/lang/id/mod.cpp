@@ -145,8 +145,9 @@ void Scan::push(char32_t c) {
         if (c == 0xA0) {
             flags |= SPACE;
         }
-        if ((c >= 0xAA && common::is_alphabetic(c)) || c == 0xB0 || c == 0x3A9 || c == 0x2030 || c == 0x2103 ||
-            c == 0x2109) {
+        // Letters, the signs of degrees, ohms and per mille, and the × of a count ("2× sehari").
+        if ((c >= 0xAA && common::is_alphabetic(c)) || c == 0xB0 || c == 0xD7 || c == 0x3A9 || c == 0x2030 ||
+            c == 0x2103 || c == 0x2109) {
             flags |= MEASURE_CHAR;
         }
         return;

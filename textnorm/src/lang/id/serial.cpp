@@ -85,6 +85,8 @@ std::optional<std::string> superscript_exponent(std::string_view text) {
     return n ? std::optional<std::string>((minus ? "negatif " : "") + *n) : std::nullopt;
 }
 
+}  // namespace
+
 // A whole number of up to three digits raised to an exponent in superscripts: "10⁶"
 // sepuluh pangkat enam, "10²" sepuluh kuadrat.
 std::optional<Serial> number_power(std::string_view text) {
@@ -106,6 +108,8 @@ std::optional<Serial> number_power(std::string_view text) {
     }
     return out;
 }
+
+namespace {
 
 std::optional<Serial> power(std::string_view text) {
     const char letter = text[0];
