@@ -76,6 +76,18 @@ std::optional<std::string> token_part(const tag::FieldList & inner, const Malay 
     });
 }
 
+// Whether "×" and a power of ten follow at `at`, after blanks or none ("6.022 × 10²³").
+bool power_of_ten_follows(std::u32string_view chars, size_t at) {
+    const auto skip = [&](size_t k) { return k < chars.size() && chars[k] == U' ' ? k + 1 : k; };
+    const size_t times = skip(at);
+    if (times >= chars.size() || chars[times] != U'×') {
+        return false;
+    }
+    const size_t ten = skip(times + 1);
+    return common::starts_with(chars, ten, U"10") && ten + 2 < chars.size() &&
+           text::among(U"^⁻⁰¹²³⁴⁵⁶⁷⁸⁹", chars[ten + 2]);
+}
+
 }  // namespace
 
 const common::Punctuation & marks() {
@@ -113,6 +125,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         const size_t first = out.size();
         Scan term = scan;
         term.unitish = term.unitish && !common::number_x_term(chars, position, i, {U"tambah", U"sama dengan"});
+        term.mantissa = power_of_ten_follows(chars, i);
         classify(span, i, out, std::nullopt, term);
         for (size_t k = first; k < out.size(); ++k) {
             out[k].text.clear();
