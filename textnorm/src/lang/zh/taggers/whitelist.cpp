@@ -86,6 +86,28 @@ const std::u32string & wide_first() {
 
 }  // namespace
 
+bool loss_sign_at(Chars chars, size_t p) {
+    if (!is_minus(chars[p]) || p + 1 >= chars.size() ||
+        (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1])))) {
+        return false;
+    }
+    if (text::among(U"¥￥$€£", chars[p + 1])) {
+        return true;
+    }
+    // A number and a word of money: 元, 块 or 圆, after 万 or 亿 or with 美, 欧, 日 or 港.
+    size_t e = p + 1;
+    while (e < chars.size() && (is_ascii_digit(chars[e]) || chars[e] == U',' || chars[e] == U'.')) {
+        ++e;
+    }
+    if (e == p + 1 || !is_ascii_digit(chars[p + 1])) {
+        return false;
+    }
+    if (e < chars.size() && text::among(U"万亿美欧日港", chars[e])) {
+        ++e;
+    }
+    return e < chars.size() && text::among(U"元块圆", chars[e]);
+}
+
 void spans(Chars chars, size_t p, Sink & sink) {
     const char32_t c = chars[p];
     // A sharp or flat note before a key: "C#小调" 升C小调, "B♭大调" 降B大调.
@@ -98,6 +120,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
     // Cheaper than the dash as a mark.
     if (decimal_range_dash(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "到"); });
+    }
+    // A loss's minus sign is 负, cheaper than the sign as a mark.
+    if (loss_sign_at(chars, p)) {
+        sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "负"); });
     }
     // A plus between blanks or digits, in a formula ("3/4 + 1/8", "2+3"); before a number
     // alone it is a sign.
