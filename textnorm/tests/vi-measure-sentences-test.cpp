@@ -110,6 +110,8 @@ TEST(ViMeasureSentences, PhysicsPlansAndLabels) {
         // One star before a rating; a row of them counts.
         {"Đánh giá ★4,5, ★★★★☆.", "Đánh giá sao bốn phẩy năm, bốn trên năm sao."},
         {"Khi x → ∞.", "Khi x → vô cực."},
+        // Formulas with subscript digits.
+        {"2 H₂ + O₂ → 2 H₂O, axit H₂SO₄.", "hai H hai cộng O hai → hai H hai O, axit H hai SO bốn."},
     };
     check(cases, "vi");
 }
