@@ -303,6 +303,8 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         {"2× espresso, 2× sehari, 2 × 3", "dua kali espresso, dua kali sehari, dua kali tiga"},
         // Interest per year and infinity.
         {"Bunga 1,5% p.a., x → ∞", "Bunga satu koma lima persen per tahun, x → tak hingga"},
+        // Formulas with subscript digits.
+        {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
     };
     check(cases, "id");
 }

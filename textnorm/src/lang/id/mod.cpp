@@ -139,7 +139,9 @@ void Scan::push(char32_t c) {
         if (numeric::is_vulgar(c)) {
             flags |= FRACTION;
         }
-        if (c == 0xB2 || c == 0xB3 || c == 0xB9 || c == 0x2070 || (c >= 0x2074 && c <= 0x207B)) {
+        // Superscript digits, and the subscript ones of a formula ("H₂O").
+        if (c == 0xB2 || c == 0xB3 || c == 0xB9 || c == 0x2070 || (c >= 0x2074 && c <= 0x207B) ||
+            (c >= 0x2080 && c <= 0x2089)) {
             flags |= SUPERSCRIPT;
         }
         if (c == 0xA0) {

@@ -167,6 +167,10 @@ std::optional<Serial> read(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
+    // A formula reads its subscript digits as its other digits: H₂O as H2O.
+    if (const std::optional<std::string> plain = common::subscript_formula(text)) {
+        return read(*plain);
+    }
     if (common::is_ascii_letter(static_cast<unsigned char>(text[0])) && text.size() > 1) {
         if (std::optional<Serial> p = power(text)) {
             return p;
