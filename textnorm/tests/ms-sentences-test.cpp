@@ -268,6 +268,8 @@ TEST(MsSentences, PhysicsLabelsAndBills) {
                                              "puluh ringgit"},
         // Interest per year and infinity.
         {"Faedah 1.5% p.a., x → ∞", "Faedah satu perpuluhan lima peratus setahun, x → infiniti"},
+        // Formulas with subscript digits.
+        {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
     };
     check(cases, "ms");
 }

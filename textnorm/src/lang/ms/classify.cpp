@@ -374,6 +374,11 @@ std::optional<std::string> power_words(std::string_view t) {
 }
 
 void powers_and_serials(std::string_view t, const Step & step) {
+    // A formula reads its subscript digits as its other digits: H₂O as H2O.
+    if (const std::optional<std::string> plain = common::subscript_formula(t)) {
+        powers_and_serials(*plain, step);
+        return;
+    }
     numeric::Readings readings;
     if (const std::optional<std::string> words = power_words(t)) {
         readings.push_back({cardinal_tag(lazy::recognizing() ? std::string() : *words), 0.0});
@@ -409,8 +414,9 @@ void Scan::push(char32_t c) {
     const bool ascii_letter = common::is_ascii_letter(c);
     digit = digit || common::is_ascii_digit(c);
     vulgar = vulgar || numeric::is_vulgar(c);
-    superscript =
-        superscript || c == 0x00B2 || c == 0x00B3 || c == 0x00B9 || c == 0x2070 || (c >= 0x2074 && c <= 0x207B);
+    // Superscript digits, and the subscript ones of a formula ("H₂O").
+    superscript = superscript || c == 0x00B2 || c == 0x00B3 || c == 0x00B9 || c == 0x2070 ||
+                  (c >= 0x2074 && c <= 0x207B) || (c >= 0x2080 && c <= 0x2089);
     space = space || text::is_lattice_space(c);
     letter_or_dollar = letter_or_dollar || ascii_letter || c > 0x7F || c == '$';
     wordish = wordish || ascii_letter || c > 0x7F || c == ' ' || c == '\'' || c == '-' || c == '.' || c == '/';
