@@ -490,6 +490,8 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
         {"有效期至2027/08，2027/12/29，2023/24财年", "有效期至二零二七年八月，二零二七年十二月二十九日，二零二三到二四财年"},
         // A denominator in groups of thousands.
         {"中奖概率为1/13,983,816", "中奖概率为一千三百九十八万三千八百一十六分之一"},
+        // A price per kilometre or hour.
+        {"每次0.3元/公里，50元/小时", "每次零点三元每公里，五十元每小时"},
         // A minus sign before an amount is a loss; between numbers it stays.
         {"亏损−200元，-¥200，合计：-200元，3−1", "亏损负二百元，负二百圆，合计：负二百元，三−一"},
         // One star before a rating; a row of them counts.
