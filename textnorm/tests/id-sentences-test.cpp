@@ -299,6 +299,7 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         // Units of the laboratory and the pharmacy.
         {"50 µL, 100 µF, 1 eV", "lima puluh mikroliter, seratus mikrofarad, satu elektronvolt"},
         {"Sirup 20 mg/ml, 5 mg/dL", "Sirup dua puluh miligram per mililiter, lima miligram per desiliter"},
+        {"Dosis 10 mg/kg/hari", "Dosis sepuluh miligram per kilogram per hari"},
         // A count written with ×; between numbers it multiplies.
         {"2× espresso, 2× sehari, 2 × 3", "dua kali espresso, dua kali sehari, dua kali tiga"},
         // Interest per year and infinity.

@@ -395,6 +395,7 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         {"9.81m/s²、10Nの力と5J、1eV", "九点八一メートル毎秒毎秒、十ニュートンの力と五ジュール、一電子ボルト"},
         {"4.7kΩの抵抗と100µFのコンデンサ", "四点七キロオームの抵抗と百マイクロファラドのコンデンサ"},
         {"20mg/mL、5wt%", "二十ミリグラム毎ミリリットル、五重量パーセント"},
+        {"1日10mg/kg/日", "一日十ミリグラム毎キログラム毎日"},
         // A price per unit.
         {"30円/km、31円/kWh", "三十円毎キロメートル、三十一円毎キロワット時"},
         // A unit after a power of ten.

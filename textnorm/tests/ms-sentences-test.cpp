@@ -263,6 +263,7 @@ TEST(MsSentences, PhysicsLabelsAndBills) {
         // A unit after a power of ten.
         {"Kelajuan cahaya 3 × 10⁸ m/s", "Kelajuan cahaya tiga darab sepuluh kuasa lapan meter per saat"},
         {"50 µL, 100 µF, 1 eV", "lima puluh mikroliter, seratus mikrofarad, satu elektronvolt"},
+        {"Dos 10 mg/kg/hari", "Dos sepuluh miligram per kilogram per hari"},
         // A count written with ×; after a blank it multiplies.
         {"2× espresso, 2× sehari, 12 × RM250", "dua kali espresso, dua kali sehari, dua belas darab dua ratus lima "
                                              "puluh ringgit"},

@@ -105,6 +105,7 @@ TEST(ViMeasureSentences, PhysicsPlansAndLabels) {
         {"Tốc độ ánh sáng 3 × 10⁸ m/s.", "Tốc độ ánh sáng ba nhân mười mũ tám mét trên giây."},
         {"Điện tích 1,6 × 10⁻¹⁹ C.", "Điện tích một phẩy sáu nhân mười mũ âm mười chín cu lông."},
         {"Mạng 1 Gbit/s, 100 Mbit/s, 1 eV.", "Mạng một gi ga bit trên giây, một trăm mê ga bit trên giây, một ê lếch trôn vôn."},
+        {"Liều 10 mg/kg/ngày.", "Liều mười mi li gam trên ki lô gam trên ngày."},
         // A dose of three digits; a range and a score stay.
         {"Uống 1-0-1, thắng 3-0, từ 1-2 viên.", "Uống một - không - một, thắng ba - không, từ một đến hai viên."},
         // One star before a rating; a row of them counts.
