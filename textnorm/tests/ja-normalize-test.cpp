@@ -398,6 +398,7 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         {"1日10mg/kg/日", "一日十ミリグラム毎キログラム毎日"},
         // A price per unit.
         {"30円/km、31円/kWh", "三十円毎キロメートル、三十一円毎キロワット時"},
+        {"12×€250、12×250円", "十二かける二百五十ユーロ、十二かける二百五十円"},
         // A unit after a power of ten.
         {"光速は3×10⁸m/s", "光速は三かける十の八乗メートル毎秒"},
         // A year and its month on a label; a season stays two years, a day a date.

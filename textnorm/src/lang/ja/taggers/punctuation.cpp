@@ -127,10 +127,12 @@ bool is_score_dash(std::u32string_view chars, size_t p) {
 }
 
 // A times sign before a number: "x" between two numbers ("3x10回", "1920x1080"), "×" also
-// after a unit or a word ("1.5L×6本", "3セット×10回"), read "かける".
+// after a unit or a word ("1.5L×6本", "3セット×10回") or before a price ("12×€250"), read
+// "かける".
 bool is_times_sign(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
-    if ((c != 'x' && c != U'×') || p == 0 || !digit_at(chars, p + 1)) {
+    const bool price = c == U'×' && text::among(U"$¥￥€£₩", cardinal::char_at(chars, p + 1)) && digit_at(chars, p + 2);
+    if ((c != 'x' && c != U'×') || p == 0 || !(digit_at(chars, p + 1) || price)) {
         return false;
     }
     return digit_at(chars, p - 1) || (c == U'×' && !text::is_lattice_space(chars[p - 1]));
