@@ -492,6 +492,8 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
         {"中奖概率为1/13,983,816", "中奖概率为一千三百九十八万三千八百一十六分之一"},
         // A price per kilometre or hour.
         {"每次0.3元/公里，50元/小时", "每次零点三元每公里，五十元每小时"},
+        // A lot number digit by digit.
+        {"批号12345，生产批号：20240115", "批号一二三四五，生产批号：二零二四零一一五"},
         // A minus sign before an amount is a loss; between numbers it stays.
         {"亏损−200元，-¥200，合计：-200元，3−1", "亏损负二百元，负二百圆，合计：负二百元，三−一"},
         // One star before a rating; a row of them counts.
