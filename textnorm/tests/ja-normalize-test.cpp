@@ -399,6 +399,8 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         // A price per unit.
         {"30円/km、31円/kWh", "三十円毎キロメートル、三十一円毎キロワット時"},
         {"12×€250、12×250円", "十二かける二百五十ユーロ、十二かける二百五十円"},
+        // A vulgar fraction, after a whole number with と.
+        {"½チキン、1½カップ、¾", "二分の一チキン、一と二分の一カップ、四分の三"},
         // A unit after a power of ten.
         {"光速は3×10⁸m/s", "光速は三かける十の八乗メートル毎秒"},
         // A year and its month on a label; a season stays two years, a day a date.
