@@ -355,8 +355,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     const auto out = [&](size_t end, int64_t w, TagWriter writer) { report(end, w, false, writer); };
     if (!digit && c != U'기') {
-        // A weekday's letter written onto a number is a counter: "5화" is an episode.
-        if (start == 0 || !is_ascii_digit(chars[start - 1])) {
+        // A weekday's letter written onto a number is a counter: "5화" is an episode, "½일"
+        // half a day.
+        if (start == 0 || !(is_ascii_digit(chars[start - 1]) || text::among(U"½¼¾", chars[start - 1]))) {
             weekdays_alone(chars, start, out);
         }
         return;

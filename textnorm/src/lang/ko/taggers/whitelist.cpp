@@ -88,6 +88,25 @@ void factorial(Chars chars, size_t start, Spans & result) {
     graph_utils::add(result, run + 1, std::move(text), 0);
 }
 
+// A vulgar fraction ("½" 이분의 일), after a whole number with 과 or 와 as its last digit
+// takes ("1½" 일 과 이분의 일, "2½" 이 와 이분의 일).
+void vulgar(Chars chars, size_t start, Spans & result) {
+    static constexpr std::pair<char32_t, std::string_view> FRACTIONS[] = {
+        {U'½', "이분의\u00A0일"}, {U'¼', "사분의\u00A0일"}, {U'¾', "사분의\u00A0삼"}};
+    for (const auto & fraction : FRACTIONS) {
+        if (chars[start] != fraction.first) {
+            continue;
+        }
+        std::string reading;
+        if (start > 0 && is_ascii_digit(chars[start - 1])) {
+            reading = text::among(U"2459", chars[start - 1]) ? "와\u00A0" : "과\u00A0";
+        }
+        std::string text;
+        graph_utils::name_field(text, reading + std::string(fraction.second));
+        graph_utils::add(result, start + 1, std::move(text), 0);
+    }
+}
+
 // The absolute value of a letter between bars ("|x|" x의 절댓값).
 void absolute(Chars chars, size_t start, Spans & result) {
     const char32_t c = char_at(chars, start + 1);
@@ -173,6 +192,7 @@ Spans tag(Chars chars, size_t start) {
     quarter(chars, start, result);
     factorial(chars, start, result);
     absolute(chars, start, result);
+    vulgar(chars, start, result);
     weekday_range(chars, start, result);
     // A plus sign before a number, with no number before it, is 플러스 ("+2.5%"), not 더하기;
     // so is one after a number with none after it ("18+").
