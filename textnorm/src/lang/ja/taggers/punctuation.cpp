@@ -86,8 +86,19 @@ bool is_range_dash(std::u32string_view chars, size_t p) {
            ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p));
 }
 
-// A colon after one or two digits and before one digit, or before three digits or more as a
-// scale has them ("1:25,000", "1:500"), is no clock time: a score or a ratio ("2:1"), read "対".
+}  // namespace
+
+bool mix_follows(std::u32string_view chars, size_t at) {
+    const size_t word = text::among(U"にで", cardinal::char_at(chars, at)) ? at + 1 : at;
+    return cardinal::starts_with(chars, word, U"希釈") || cardinal::starts_with(chars, word, U"薄め") ||
+           cardinal::starts_with(chars, word, U"の割合") || cardinal::starts_with(chars, word, U"の比");
+}
+
+namespace {
+
+// A colon after one or two digits and before one digit, before three digits or more as a
+// scale has them ("1:25,000", "1:500"), or before a word of a mix, is no clock time: a score
+// or a ratio ("2:1"), read "対".
 bool is_score_colon(std::u32string_view chars, size_t p) {
     if (cardinal::char_at(chars, p) != ':' || p == 0 || !digit_at(chars, p - 1)) {
         return false;
@@ -99,7 +110,8 @@ bool is_score_colon(std::u32string_view chars, size_t p) {
     const size_t run = cardinal::digit_run_end(chars, p + 1);
     const bool scale = cardinal::char_at(chars, p + 1) != '0' &&
                        (run >= p + 4 || common::grouped_number_end(chars, p + 1, ',') > run);
-    return digit_at(chars, p + 1) && (scale || (run == p + 2 && cardinal::char_at(chars, run) != '.'));
+    return digit_at(chars, p + 1) &&
+           (scale || mix_follows(chars, run) || (run == p + 2 && cardinal::char_at(chars, run) != '.'));
 }
 
 // A dash or an en dash between a falling or level pair of numbers with a score word around
