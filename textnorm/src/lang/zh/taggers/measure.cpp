@@ -151,7 +151,7 @@ void score(Chars chars, size_t p, Sink & sink) {
     }
     const Chars a = chars.substr(p, n->first_end - p), b = chars.substr(n->second, n->second_end - n->second);
     const bool clock = b.size() == 2 && a.size() <= 2 && value_of(a) <= 24 && value_of(b) <= 59 &&
-                       !after_score_word(chars, p);
+                       !after_score_word(chars, p) && !mix_follows(chars, n->second_end);
     const bool ratio_goes_on = n->second_end < chars.size() && text::among(SCORE_MARKS, chars[n->second_end]);
     if (clock || ratio_goes_on) {
         return;
@@ -314,6 +314,12 @@ void dotted_numbers(Chars chars, size_t p, Sink & sink) {
 }
 
 }  // namespace
+
+bool mix_follows(Chars chars, size_t at) {
+    static constexpr std::u32string_view WORDS[] = {U"稀释", U"的比例", U"比例", U"兑", U"混合"};
+    return std::any_of(std::begin(WORDS), std::end(WORDS),
+                       [&](std::u32string_view w) { return starts_with(chars, at, w); });
+}
 
 const text::Table & units_en() {
     static const text::Table t = common::embedded_table("zh-measure-units.tsv");
