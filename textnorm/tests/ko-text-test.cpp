@@ -450,6 +450,8 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         // The won has no minor unit: a decimal of won stays a decimal.
         {"분당 1.98원, 초당 1.8원", "분당 일점구팔 원, 초당 일점팔 원"},
         {"1-0-1 복용", "일, 영, 일 복용"},
+        // A ratio of a dilution is no clock time.
+        {"1:10으로 희석, 1:20 비율, 1:10에 만나", "일 대 십 으로 희석, 일 대 이십 비율, 한시 십분에 만나"},
         // A vulgar fraction, after a whole number with 과 or 와.
         {"치킨 ½마리, 1½컵, 2½, ¼", "치킨 이분의 일 마리, 일 과 이분의 일 컵, 이 와 이분의 일, 사분의 일"},
         // One star before a rating; a row of them counts.

@@ -33,6 +33,17 @@ bool day_period_at(Chars chars, size_t p) {
     return starts_with(chars, p, U"오전") || starts_with(chars, p, U"오후");
 }
 
+bool mix_follows(Chars chars, size_t p) {
+    size_t at = skip_space(chars, p);
+    for (const std::u32string_view particle : {U"으로", U"로", U"의"}) {
+        if (starts_with(chars, at, particle)) {
+            at = skip_space(chars, at + particle.size());
+            break;
+        }
+    }
+    return starts_with(chars, at, U"희석") || starts_with(chars, at, U"비율");
+}
+
 bool price_at(Chars chars, size_t p) {
     return text::among(U"$€£¥₩", char_at(chars, p)) && is_ascii_digit(char_at(chars, p + 1));
 }
@@ -91,7 +102,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         const size_t right = digit_run_end(chars, start + 1);
         const bool scale = right > start + 1 && chars[start + 1] != '0' &&
                            (right >= start + 4 || common::grouped_number_end(chars, start + 1, ',') > right);
-        if (scale || (right == start + 2 && char_at(chars, right) != '.')) {
+        if (scale || mix_follows(chars, right) || (right == start + 2 && char_at(chars, right) != '.')) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
         }
     }
