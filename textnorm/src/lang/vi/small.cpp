@@ -407,13 +407,15 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
         return;
     }
     // A scale, one over a number of three digits or more, grouped or not ("1:25.000" một phần
-    // hai mươi lăm nghìn); a clock time has two digits after its colon.
+    // hai mươi lăm nghìn), or of two after a word of a ratio ("tỉ lệ 1:10"); a clock time has
+    // two digits after its colon.
     if (whole > position && whole - position <= 2 && char_at(chars, whole, U':') && digit_at(chars, whole + 1) &&
         chars[whole + 1] != U'0') {
         const size_t run = common::digit_run_end(chars, whole + 1);
         const size_t grouped = common::grouped_number_end(chars, whole + 1, U'.');
         const size_t end = grouped > run ? grouped : run;
-        if ((grouped > run || run - whole > 3) && !digit_at(chars, end) &&
+        if ((grouped > run || run - whole > 3 || (run - whole == 3 && after_ratio_word(chars, position))) &&
+            !digit_at(chars, end) &&
             !(char_at(chars, end, U',') && digit_at(chars, end + 1))) {
             const std::u32string digits = grouped > run
                                               ? *common::grouped_digits(chars.substr(whole + 1, end - whole - 1), U'.')
