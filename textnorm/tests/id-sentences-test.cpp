@@ -306,6 +306,9 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         {"Bunga 1,5% p.a., x → ∞", "Bunga satu koma lima persen per tahun, x → tak hingga"},
         // Formulas with subscript digits.
         {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
+        // A ratio after a word of a ratio is no clock time; a time stays one.
+        {"Encerkan 1:10, perbandingan 1:20, pukul 1:10", "Encerkan satu banding sepuluh, perbandingan satu banding dua "
+                                                        "puluh, pukul satu lewat sepuluh menit"},
     };
     check(cases, "id");
 }

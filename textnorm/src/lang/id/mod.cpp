@@ -10,6 +10,7 @@
 #include "tables.h"
 #include "verbalize.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::id {
@@ -177,6 +178,14 @@ void Scan::push(char32_t c) {
     }
 }
 
+bool after_ratio_word(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {U"perbandingan ", U"rasio ", U"encerkan ", U"Perbandingan ",
+                                                    U"Rasio ", U"Encerkan "};
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+        return pos >= w.size() && chars.substr(pos - w.size(), w.size()) == w;
+    });
+}
+
 void emit(std::vector<lattice::Candidate> & out, size_t end, std::string text, double cost, int32_t id) {
     out.push_back({std::move(text), end, common::to_weight(cost), id});
 }
@@ -212,6 +221,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     Scan scan;
     if (quantity::money_start_at(chars, pos)) {
         scan.flags |= Scan::MONEY_START;
+    }
+    if (after_ratio_word(chars, pos)) {
+        scan.flags |= Scan::AFTER_RATIO;
     }
     const lazy::Restore recognizing(true);
     const bool grows = may_grow(chars, pos);

@@ -140,7 +140,7 @@ void Call::run() {
     const bool numeric_looking = digit || scan_.has(Scan::FRACTION);
     const bool money_gate = digit && scan_.has(Scan::MONEY_CHAR) && scan_.has(Scan::MONEY_START);
     const bool date_gate = digit && scan_.has(Scan::DATE_CHAR) && scan_.has(Scan::DATE_START);
-    const bool time_gate = digit && scan_.has(Scan::TIME_CHAR);
+    const bool time_gate = digit && scan_.has(Scan::TIME_CHAR) && !scan_.has(Scan::AFTER_RATIO);
     const bool measure_gate = numeric_looking && scan_.has(Scan::MEASURE_CHAR);
     rest_ = numeric::strip_sign(text_).rest;
     const char32_t lead = rest_.empty() ? 0 : common::first_char(rest_);
