@@ -271,6 +271,8 @@ TEST(MsSentences, PhysicsLabelsAndBills) {
         {"Faedah 1.5% p.a., x → ∞", "Faedah satu perpuluhan lima peratus setahun, x → infiniti"},
         // Formulas with subscript digits.
         {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
+        // A ratio after a word of a ratio is no clock time; a time stays one.
+        {"Cairkan 1:10, pukul 1:10", "Cairkan satu nisbah sepuluh, pukul satu sepuluh minit"},
     };
     check(cases, "ms");
 }

@@ -471,7 +471,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
                 Step(out, end, TIME).push(std::move(*verse), DATE_TIME_WEIGHT);
             }
         }
-        if (scan.letter_colon_dot && runs(TIME)) {
+        if (scan.letter_colon_dot && runs(TIME) && !scan.after_ratio) {
             for (std::string & tag : time_tags(text)) {
                 Step(out, end, TIME).push(std::move(tag), DATE_TIME_WEIGHT);
             }
