@@ -2,6 +2,7 @@
 
 #include "../mod.h"
 #include "../number.h"
+#include "measure.h"
 
 #include "../../common.h"
 
@@ -86,6 +87,21 @@ void factorial(Chars chars, size_t start, Spans & result) {
     std::string text;
     graph_utils::name_field(text, reading + "\u00A0팩토리얼");
     graph_utils::add(result, run + 1, std::move(text), 0);
+}
+
+// A unit symbol with no number before it, before 당: a price per unit ("kg당 5,000원"
+// 킬로그램당, "L당" 리터당).
+void per_unit(Chars chars, size_t start, Spans & result) {
+    if (start > 0 && is_ascii_alnum(chars[start - 1])) {
+        return;
+    }
+    for (const text::PrefixMatch & m : measure::unit_table().prefix_matches(chars, start)) {
+        if (m.end > start && char_at(chars, m.end) == U'당') {
+            std::string text;
+            graph_utils::name_field(text, m.row->value + "당");
+            graph_utils::add(result, m.end + 1, std::move(text), 0);
+        }
+    }
 }
 
 // A vulgar fraction ("½" 이분의 일), after a whole number with 과 or 와 as its last digit
@@ -193,6 +209,7 @@ Spans tag(Chars chars, size_t start) {
     factorial(chars, start, result);
     absolute(chars, start, result);
     vulgar(chars, start, result);
+    per_unit(chars, start, result);
     weekday_range(chars, start, result);
     // A plus sign before a number, with no number before it, is 플러스 ("+2.5%"), not 더하기;
     // so is one after a number with none after it ("18+").
