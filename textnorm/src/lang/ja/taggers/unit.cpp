@@ -65,9 +65,24 @@ bool is_superscript_digit(char32_t c) {
 
 }  // namespace
 
+// A unit with no number before it, before あたり or 当たり: a price per unit ("kgあたり500円").
+template <class S> void per(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    if (p > 0 && (common::is_ascii_letter(chars[p - 1]) || cardinal::is_ascii_digit(chars[p - 1]))) {
+        return;
+    }
+    for (const text::PrefixMatch & m : UNITS().prefix_matches(chars, p)) {
+        const bool each = cardinal::starts_with(chars, m.end, U"あたり") || cardinal::starts_with(chars, m.end, U"当たり");
+        if (m.end > p && each) {
+            sink.push(m.end, weight + m.row->weight, 0,
+                      [&](std::string & out) { common::field(out, "name", m.row->value); });
+        }
+    }
+}
+
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     using cardinal::is_ascii_digit;
     if (p == 0 || !(is_ascii_digit(chars[p - 1]) || is_superscript_digit(chars[p - 1]))) {
+        per(chars, p, weight, sink);
         return;
     }
     const size_t at = cardinal::char_at(chars, p) == ' ' ? p + 1 : p;
