@@ -304,6 +304,8 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         {"2× espresso, 2× sehari, 2 × 3", "dua kali espresso, dua kali sehari, dua kali tiga"},
         // Interest per year and infinity.
         {"Bunga 1,5% p.a., x → ∞", "Bunga satu koma lima persen per tahun, x → tak hingga"},
+        // A quarter over its year.
+        {"Laba Q3/2025 naik", "Laba kuartal ketiga tahun dua ribu dua puluh lima naik"},
         // Formulas with subscript digits.
         {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
         // A ratio after a word of a ratio is no clock time; a time stays one.

@@ -269,6 +269,14 @@ void Call::whitelist() {
     if (const std::optional<common::Stars> stars = common::stars(text_)) {
         readings.push_back(other::name(star_words(*stars)));
     }
+    // A quarter over its year: "Q1/2026" kuartal pertama tahun dua ribu dua puluh enam.
+    static constexpr std::string_view QUARTERS[] = {"pertama", "kedua", "ketiga", "keempat"};
+    if (text_.size() == 7 && text_[0] == 'Q' && text_[1] >= '1' && text_[1] <= '4' && text_[2] == '/' &&
+        common::only_ascii_digits(text_.substr(3))) {
+        if (const std::optional<std::string> year = number::cardinal(text_.substr(3))) {
+            readings.push_back(other::name("kuartal " + std::string(QUARTERS[text_[1] - '1']) + " tahun " + *year));
+        }
+    }
     const char32_t first = text_.empty() ? 0 : common::first_char(text_);
     if (first == 'n' || first == 'N' || first == 'U' || first == 'G' || first == 0xA7 || first == 0xA9) {
         for (const Prefix & p : NUMBER_PREFIXES) {
