@@ -269,6 +269,8 @@ TEST(MsSentences, PhysicsLabelsAndBills) {
                                              "puluh ringgit"},
         // Interest per year and infinity.
         {"Faedah 1.5% p.a., x → ∞", "Faedah satu perpuluhan lima peratus setahun, x → infiniti"},
+        // A quarter over its year.
+        {"Untung Q3/2025 naik", "Untung suku ketiga tahun dua ribu dua puluh lima naik"},
         // Formulas with subscript digits.
         {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
         // A ratio after a word of a ratio is no clock time; a time stays one.
