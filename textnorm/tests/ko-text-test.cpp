@@ -447,6 +447,8 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"당첨 확률 1/8,145,060", "당첨 확률 팔백십사만오천육십분의 일"},
         // A minus sign before a price; a dose of three digits.
         {"손익 −3,000원", "손익 마이너스 삼천원"},
+        // The pound sign before an amount.
+        {"£500, GBP 100", "오백 파운드, 백 파운드"},
         // A unit before 당 with no number is a price per unit.
         {"kg당 5,000원, L당 1,650원, 1kg당", "킬로그램당 오천원, 리터당 천육백오십원, 일 킬로그램 당"},
         // The won has no minor unit: a decimal of won stays a decimal.
