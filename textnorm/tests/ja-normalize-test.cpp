@@ -399,6 +399,8 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         // A price per unit.
         {"30円/km、31円/kWh", "三十円毎キロメートル、三十一円毎キロワット時"},
         {"kgあたり500円、Lあたり170円", "キログラムあたり五百円、リットルあたり百七十円"},
+        // A range of hours over a hyphen; an address keeps its dash.
+        {"ハッピーアワー17-19時、1-2番地", "ハッピーアワー十七から十九時、一-二番地"},
         {"12×€250、12×250円", "十二かける二百五十ユーロ、十二かける二百五十円"},
         // A ratio of a dilution is no clock time; a time before other words stays one.
         {"1:10に希釈、1:20で薄める、1:10に集合", "一対十に希釈、一対二十で薄める、一時十分に集合"},

@@ -58,10 +58,11 @@ bool between_rising_numbers(std::u32string_view chars, size_t p) {
     return value(start, p) < value(from, end);
 }
 
-// Whether a counted word follows the number after p ("2-3日", "10-20%", "3-5営業日"), so that
-// the pair is no address.
+// Whether a counted word follows the number after p ("2-3日", "10-20%", "3-5営業日", "17-19時"),
+// so that the pair is no address.
 bool counted_after(std::u32string_view chars, size_t p) {
-    return text::among(U"日年人歳%回件個本台週月ヶ倍名円営", cardinal::char_at(chars, cardinal::digit_run_end(chars, p + 1)));
+    return text::among(U"日年人歳%回件個本台週月ヶ倍名円営時分",
+                       cardinal::char_at(chars, cardinal::digit_run_end(chars, p + 1)));
 }
 
 // Whether a dash at p joins two years from 1000 to 2999 and no more numbers, a span of a life
