@@ -492,6 +492,8 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
         {"中奖概率为1/13,983,816", "中奖概率为一千三百九十八万三千八百一十六分之一"},
         // A price per kilometre or hour.
         {"每次0.3元/公里，50元/小时", "每次零点三元每公里，五十元每小时"},
+        // A range of hours.
+        {"供应时间12–15点，欢乐时光17-19点", "供应时间十二到十五点，欢乐时光十七到十九点"},
         // A ratio of a dilution is no clock time.
         {"按1:10稀释，1:20兑水，1:10出发", "按一比十稀释，一比二十兑水，一点十分出发"},
         // A lot number digit by digit.
