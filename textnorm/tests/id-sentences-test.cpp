@@ -292,6 +292,29 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
     check(cases, "id");
 }
 
+TEST(IdSentences, PhysicsLabelsAndBills) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A unit after a power of ten.
+        {"Kecepatan cahaya 3 × 10⁸ m/s", "Kecepatan cahaya tiga kali sepuluh pangkat delapan meter per detik"},
+        // Units of the laboratory and the pharmacy.
+        {"50 µL, 100 µF, 1 eV", "lima puluh mikroliter, seratus mikrofarad, satu elektronvolt"},
+        {"Sirup 20 mg/ml, 5 mg/dL", "Sirup dua puluh miligram per mililiter, lima miligram per desiliter"},
+        {"Dosis 10 mg/kg/hari", "Dosis sepuluh miligram per kilogram per hari"},
+        // A count written with ×; between numbers it multiplies.
+        {"2× espresso, 2× sehari, 2 × 3", "dua kali espresso, dua kali sehari, dua kali tiga"},
+        // Interest per year and infinity.
+        {"Bunga 1,5% p.a., x → ∞", "Bunga satu koma lima persen per tahun, x → tak hingga"},
+        // A quarter over its year.
+        {"Laba Q3/2025 naik", "Laba kuartal ketiga tahun dua ribu dua puluh lima naik"},
+        // Formulas with subscript digits.
+        {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
+        // A ratio after a word of a ratio is no clock time; a time stays one.
+        {"Encerkan 1:10, perbandingan 1:20, pukul 1:10", "Encerkan satu banding sepuluh, perbandingan satu banding dua "
+                                                        "puluh, pukul satu lewat sepuluh menit"},
+    };
+    check(cases, "id");
+}
+
 TEST(IdSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"Pada 17 Agustus 2024, pemerintah mengumumkan dana Rp 2,5 triliun untuk 1.250 desa. "

@@ -384,4 +384,44 @@ TEST(JapaneseNormalize, ReadsMapsMusicAndTimeZonesAsSaid) {
     }
 }
 
+TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        // Units of plans, the laboratory and physics.
+        {"最大100Mbps、1Gbit/sのプラン", "最大百メガビーピーエス、一ギガビット毎秒のプラン"},
+        {"0.1mol/Lの塩酸を50µL、101.3kPaは1 atm", "零点一モル毎リットルの塩酸を五十マイクロリットル、百一点三キロパスカルは一気圧"},
+        {"9.81m/s²、10Nの力と5J、1eV", "九点八一メートル毎秒毎秒、十ニュートンの力と五ジュール、一電子ボルト"},
+        {"4.7kΩの抵抗と100µFのコンデンサ", "四点七キロオームの抵抗と百マイクロファラドのコンデンサ"},
+        {"20mg/mL、5wt%", "二十ミリグラム毎ミリリットル、五重量パーセント"},
+        {"1日10mg/kg/日", "一日十ミリグラム毎キログラム毎日"},
+        // A price per unit.
+        {"30円/km、31円/kWh", "三十円毎キロメートル、三十一円毎キロワット時"},
+        {"kgあたり500円、Lあたり170円", "キログラムあたり五百円、リットルあたり百七十円"},
+        // A range of hours over a hyphen; an address keeps its dash.
+        {"ハッピーアワー17-19時、1-2番地", "ハッピーアワー十七から十九時、一-二番地"},
+        {"12×€250、12×250円", "十二かける二百五十ユーロ、十二かける二百五十円"},
+        // A ratio of a dilution is no clock time; a time before other words stays one.
+        {"1:10に希釈、1:20で薄める、1:10に集合", "一対十に希釈、一対二十で薄める、一時十分に集合"},
+        // A vulgar fraction, after a whole number with と.
+        {"½チキン、1½カップ、¾", "二分の一チキン、一と二分の一カップ、四分の三"},
+        // A unit after a power of ten.
+        {"光速は3×10⁸m/s", "光速は三かける十の八乗メートル毎秒"},
+        // A year and its month on a label; a season stays two years, a day a date.
+        {"使用期限2027/08、2027/8まで", "使用期限二千二十七年八月、二千二十七年八月まで"},
+        {"2027/08/15、2023/24シーズン", "二千二十七年八月十五日、二千二十三年から二十四年シーズン"},
+        // A denominator in groups or with 万.
+        {"確率は1/13,983,816、約1/600万", "確率は一千三百九十八万三千八百十六分の一、約六百万分の一"},
+        // One star before a rating; a row of them counts.
+        {"評価は★4.5、★★★★☆", "評価は星四点五、星四つ"},
+        // Infinity, a factorial and an absolute value; an exclamation stays.
+        {"x→∞、5!=120、|x|と|3|", "x→無限大、五の階乗イコール百二十、xの絶対値と三の絶対値"},
+        {"あと3!", "あと三!"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
 }  // namespace

@@ -428,4 +428,42 @@ TEST(KoText, MapsMusicFlightsAndQuarters) {
     check(cases, "ko");
 }
 
+TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
+    const std::pair<const char *, const char *> cases[] = {
+        // 월 before a price is a month's, not Monday; before a clock time it stays the day.
+        {"5G 요금제 월 29,900원, 월 3회", "오 G 요금제 월 이만구천구백원, 월 삼 회"},
+        {"월 10:00~18:00", "월요일 열시 부터 십팔시"},
+        // Two bands over a slash keep their units.
+        {"Wi-Fi 2.4GHz/5GHz", "Wi-Fi 이점사 기가헤르츠/오 기가헤르츠"},
+        // Units of the laboratory and of physics.
+        {"101.3kPa, 1 atm, 5mmol/L, 0.1mol/L", "백일점삼 킬로파스칼, 일 기압, 오 밀리몰 퍼 리터, 영점일 몰 퍼 리터"},
+        {"50µL, 4.7kΩ, 100µF, 5J, 1eV", "오십 마이크로리터, 사점칠 킬로옴, 백 마이크로패럿, 오 줄, 일 전자볼트"},
+        // A unit after a power of ten.
+        {"광속 3×10⁸m/s, 10⁻⁹m", "광속 삼 곱하기 십의 팔제곱 미터 퍼 초, 십의 마이너스 구제곱 미터"},
+        // A year and its month on a label; a date and a season stay.
+        {"유통기한 2027/08, 2027/08/15", "유통기한 이천이십칠년 팔월, 이천이십칠년 팔월 십오일"},
+        {"2023/24 시즌", "이천이십삼 부터 이십사 시즌"},
+        // A denominator in groups of thousands.
+        {"당첨 확률 1/8,145,060", "당첨 확률 팔백십사만오천육십분의 일"},
+        // A minus sign before a price; a dose of three digits.
+        {"손익 −3,000원", "손익 마이너스 삼천원"},
+        // The pound sign before an amount.
+        {"£500, GBP 100", "오백 파운드, 백 파운드"},
+        // A unit before 당 with no number is a price per unit.
+        {"kg당 5,000원, L당 1,650원, 1kg당", "킬로그램당 오천원, 리터당 천육백오십원, 일 킬로그램 당"},
+        // The won has no minor unit: a decimal of won stays a decimal.
+        {"분당 1.98원, 초당 1.8원", "분당 일점구팔 원, 초당 일점팔 원"},
+        {"1-0-1 복용", "일, 영, 일 복용"},
+        // A ratio of a dilution is no clock time.
+        {"1:10으로 희석, 1:20 비율, 1:10에 만나", "일 대 십 으로 희석, 일 대 이십 비율, 한시 십분에 만나"},
+        // A vulgar fraction, after a whole number with 과 or 와.
+        {"치킨 ½마리, 1½컵, 2½, ¼", "치킨 이분의 일 마리, 일 과 이분의 일 컵, 이 와 이분의 일, 사분의 일"},
+        // One star before a rating; a row of them counts.
+        {"평점 ★4.5, ★★★★☆", "평점 별 사점오, 별 네 개"},
+        // Infinity, a factorial and an absolute value.
+        {"∞, 5!=120, |x|", "무한대, 오 팩토리얼 이퀄 백이십, x의 절댓값"},
+    };
+    check(cases, "ko");
+}
+
 }  // namespace

@@ -255,6 +255,30 @@ TEST(MsSentences, UnreadTextsStay) {
     check(cases, "ms");
 }
 
+TEST(MsSentences, PhysicsLabelsAndBills) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A point before a power of ten is a decimal's; elsewhere it may group thousands.
+        {"6.022 × 10²³ zarah, 1.500 orang", "enam perpuluhan kosong dua dua darab sepuluh kuasa dua puluh tiga zarah, "
+                                           "seribu lima ratus orang"},
+        // A unit after a power of ten.
+        {"Kelajuan cahaya 3 × 10⁸ m/s", "Kelajuan cahaya tiga darab sepuluh kuasa lapan meter per saat"},
+        {"50 µL, 100 µF, 1 eV", "lima puluh mikroliter, seratus mikrofarad, satu elektronvolt"},
+        {"Dos 10 mg/kg/hari", "Dos sepuluh miligram per kilogram per hari"},
+        // A count written with ×; after a blank it multiplies.
+        {"2× espresso, 2× sehari, 12 × RM250", "dua kali espresso, dua kali sehari, dua belas darab dua ratus lima "
+                                             "puluh ringgit"},
+        // Interest per year and infinity.
+        {"Faedah 1.5% p.a., x → ∞", "Faedah satu perpuluhan lima peratus setahun, x → infiniti"},
+        // A quarter over its year.
+        {"Untung Q3/2025 naik", "Untung suku ketiga tahun dua ribu dua puluh lima naik"},
+        // Formulas with subscript digits.
+        {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
+        // A ratio after a word of a ratio is no clock time; a time stays one.
+        {"Cairkan 1:10, pukul 1:10", "Cairkan satu nisbah sepuluh, pukul satu sepuluh minit"},
+    };
+    check(cases, "ms");
+}
+
 TEST(MsSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"Pada 12 Mei 2024, kerajaan mengumumkan peruntukan RM2.5 bilion, meningkat 15% berbanding tahun lalu. "

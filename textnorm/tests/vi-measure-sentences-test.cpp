@@ -99,6 +99,28 @@ TEST(ViMeasureSentences, Ranges) {
     check(cases, "vi");
 }
 
+TEST(ViMeasureSentences, PhysicsPlansAndLabels) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A unit after a power of ten.
+        {"Tốc độ ánh sáng 3 × 10⁸ m/s.", "Tốc độ ánh sáng ba nhân mười mũ tám mét trên giây."},
+        {"Điện tích 1,6 × 10⁻¹⁹ C.", "Điện tích một phẩy sáu nhân mười mũ âm mười chín cu lông."},
+        {"Mạng 1 Gbit/s, 100 Mbit/s, 1 eV.",
+         "Mạng một gi ga bit trên giây, một trăm mê ga bit trên giây, một ê lếch trôn vôn."},
+        {"Liều 10 mg/kg/ngày.", "Liều mười mi li gam trên ki lô gam trên ngày."},
+        // A dose of three digits; a range and a score stay.
+        {"Uống 1-0-1, thắng 3-0, từ 1-2 viên.", "Uống một - không - một, thắng ba - không, từ một đến hai viên."},
+        // One star before a rating; a row of them counts.
+        {"Đánh giá ★4,5, ★★★★☆.", "Đánh giá sao bốn phẩy năm, bốn trên năm sao."},
+        {"Khi x → ∞.", "Khi x → vô cực."},
+        // A ratio after a word of a ratio is no clock time; a time stays one.
+        {"Pha loãng 1:10, tỉ lệ 1:20, lúc 1:10.",
+         "Pha loãng một phần mười, tỉ lệ một phần hai mươi, lúc một giờ mười phút."},
+        // Formulas with subscript digits.
+        {"2 H₂ + O₂ → 2 H₂O, axit H₂SO₄.", "hai H hai cộng O hai → hai H hai O, axit H hai SO bốn."},
+    };
+    check(cases, "vi");
+}
+
 TEST(ViMeasureSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ngày 15/08/2024, giá vàng tăng 2,5% lên 85 triệu đồng lúc 10:30 sáng. Thành phố có 1.200.000 dân, "

@@ -126,9 +126,9 @@ TEST(ChineseMeasure, ProposesNumbersWithUnits) {
 
 TEST(ChineseMeasure, UnitTables) {
     namespace measure = taggers::measure;
-    EXPECT_EQ(measure::units_en().rows.size(), 87u);
-    EXPECT_EQ(measure::all_units().rows.size(), 117u);
-    const std::u32string firsts = decode_utf8("AGHLMNVWabcdfghklmnoprstvy°µºμω′″℃℉㎡人");
+    EXPECT_EQ(measure::units_en().rows.size(), 102u);
+    EXPECT_EQ(measure::all_units().rows.size(), 132u);
+    const std::u32string firsts = decode_utf8("AGHJLMNVWabcdefghklmnoprstvy°µºΩμω′″℃℉㎡人");
     EXPECT_EQ(measure::unit_first(), std::vector<char32_t>(firsts.begin(), firsts.end()));
     auto unit = [](const char * key) {
         const auto rows = measure::all_units().exact(key);
@@ -149,8 +149,8 @@ TEST(ChineseMeasure, UnitTables) {
 
 TEST(ChineseWhitelist, TableAndSpans) {
     namespace whitelist = taggers::whitelist;
-    EXPECT_EQ(whitelist::whitelist_rows().size(), 188u);
-    EXPECT_EQ(whitelist::table().rows.size(), 110u);
+    EXPECT_EQ(whitelist::whitelist_rows().size(), 189u);
+    EXPECT_EQ(whitelist::table().rows.size(), 111u);
     EXPECT_EQ(tag_at("O2O", WHITELIST, 3), "name: \"O\u00A0to\u00A0O\"");
     // A key beyond ASCII.
     EXPECT_EQ(tag_at("±5", WHITELIST, 1), "name: \"正负\"");

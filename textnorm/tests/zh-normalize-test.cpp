@@ -478,6 +478,37 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
     textnorm_test::check(cases, "zh");
 }
 
+TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Units of the laboratory and of physics; mmol is no millimetre.
+        {"5mmol/L，101.3kPa即1 atm，加入50µL", "五毫摩尔每升，一百零一点三千帕即一标准大气压，加入五十微升"},
+        {"4.7kΩ电阻，100µF电容，10N的力，5J的能量，1eV", "四点七千欧电阻，一百微法电容，十牛顿的力，五焦耳的能量，一电子伏特"},
+        // A decimal before a power of ten is read whole.
+        {"6.022×10²³，1.6×10⁻¹⁹", "六点零二二乘十的二十三次方，一点六乘十的负十九次方"},
+        {"30x40厘米", "三十乘四十厘米"},
+        // A year and its month on a label; a date and a season stay.
+        {"有效期至2027/08，2027/12/29，2023/24财年", "有效期至二零二七年八月，二零二七年十二月二十九日，二零二三到二四财年"},
+        // A denominator in groups of thousands.
+        {"中奖概率为1/13,983,816", "中奖概率为一千三百九十八万三千八百一十六分之一"},
+        // A price per kilometre or hour.
+        {"每次0.3元/公里，50元/小时", "每次零点三元每公里，五十元每小时"},
+        // A range of hours.
+        {"供应时间12–15点，欢乐时光17-19点", "供应时间十二到十五点，欢乐时光十七到十九点"},
+        // A ratio of a dilution is no clock time.
+        {"按1:10稀释，1:20兑水，1:10出发", "按一比十稀释，一比二十兑水，一点十分出发"},
+        // A lot number digit by digit.
+        {"批号12345，生产批号：20240115", "批号一二三四五，生产批号：二零二四零一一五"},
+        // A minus sign before an amount is a loss; between numbers it stays.
+        {"亏损−200元，-¥200，合计：-200元，3−1", "亏损负二百元，负二百圆，合计：负二百元，三−一"},
+        // One star before a rating; a row of them counts.
+        {"评分★4.5，★★★★☆", "评分星四点五，四星"},
+        // Infinity, a factorial and an absolute value; an exclamation stays.
+        {"x→∞，5!=120，|x|", "x→无穷大，五的阶乘等于一百二十，x的绝对值"},
+        {"还剩5!", "还剩五!"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
 TEST(ChineseNormalize, ReadsALongChainOfMeasures) {
     std::string text, spoken;
     for (int i = 0; i < 50; ++i) {

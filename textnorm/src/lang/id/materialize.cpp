@@ -137,6 +137,9 @@ std::optional<std::string> rebuild(std::u32string_view chars, size_t start, cons
     if (quantity::money_start_at(chars, start)) {
         scan.flags |= Scan::MONEY_START;
     }
+    if (after_ratio_word(chars, start)) {
+        scan.flags |= Scan::AFTER_RATIO;
+    }
     for (char32_t c : span) {
         scan.push(c);
     }

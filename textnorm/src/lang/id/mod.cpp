@@ -10,6 +10,7 @@
 #include "tables.h"
 #include "verbalize.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::id {
@@ -139,14 +140,17 @@ void Scan::push(char32_t c) {
         if (numeric::is_vulgar(c)) {
             flags |= FRACTION;
         }
-        if (c == 0xB2 || c == 0xB3 || c == 0xB9 || c == 0x2070 || (c >= 0x2074 && c <= 0x207B)) {
+        // Superscript digits, and the subscript ones of a formula ("H₂O").
+        if (c == 0xB2 || c == 0xB3 || c == 0xB9 || c == 0x2070 || (c >= 0x2074 && c <= 0x207B) ||
+            (c >= 0x2080 && c <= 0x2089)) {
             flags |= SUPERSCRIPT;
         }
         if (c == 0xA0) {
             flags |= SPACE;
         }
-        if ((c >= 0xAA && common::is_alphabetic(c)) || c == 0xB0 || c == 0x3A9 || c == 0x2030 || c == 0x2103 ||
-            c == 0x2109) {
+        // Letters, the signs of degrees, ohms and per mille, and the × of a count ("2× sehari").
+        if ((c >= 0xAA && common::is_alphabetic(c)) || c == 0xB0 || c == 0xD7 || c == 0x3A9 || c == 0x2030 ||
+            c == 0x2103 || c == 0x2109) {
             flags |= MEASURE_CHAR;
         }
         return;
@@ -172,6 +176,14 @@ void Scan::push(char32_t c) {
     } else if (c == ',') {
         flags |= DECIMAL_MARK;
     }
+}
+
+bool after_ratio_word(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {U"perbandingan ", U"rasio ", U"encerkan ", U"Perbandingan ",
+                                                    U"Rasio ", U"Encerkan "};
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+        return pos >= w.size() && chars.substr(pos - w.size(), w.size()) == w;
+    });
 }
 
 void emit(std::vector<lattice::Candidate> & out, size_t end, std::string text, double cost, int32_t id) {
@@ -209,6 +221,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     Scan scan;
     if (quantity::money_start_at(chars, pos)) {
         scan.flags |= Scan::MONEY_START;
+    }
+    if (after_ratio_word(chars, pos)) {
+        scan.flags |= Scan::AFTER_RATIO;
     }
     const lazy::Restore recognizing(true);
     const bool grows = may_grow(chars, pos);

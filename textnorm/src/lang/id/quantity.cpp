@@ -6,6 +6,7 @@
 #include "mod.h"
 #include "number.h"
 #include "numeric.h"
+#include "serial.h"
 #include "tables.h"
 
 #include <algorithm>
@@ -670,6 +671,14 @@ void measure(std::string_view text, size_t end, std::vector<lattice::Candidate> 
                 }
                 emit(out, end, std::move(tag), r.extra + 0.01 + 1.1, 6000);
             }
+        }
+        // A power before its unit ("3 × 10⁸ m/s").
+        if (const std::optional<serial::Serial> power = serial::number_power(number)) {
+            std::string tag;
+            if (!lazy::RECOGNIZING) {
+                tag = "measure { " + power->text + " " + quoted("units", units) + " preserve_order: true }";
+            }
+            emit(out, end, std::move(tag), 0.01 + 1.1, 6000);
         }
     }
     splits.clear();

@@ -140,7 +140,7 @@ void Call::run() {
     const bool numeric_looking = digit || scan_.has(Scan::FRACTION);
     const bool money_gate = digit && scan_.has(Scan::MONEY_CHAR) && scan_.has(Scan::MONEY_START);
     const bool date_gate = digit && scan_.has(Scan::DATE_CHAR) && scan_.has(Scan::DATE_START);
-    const bool time_gate = digit && scan_.has(Scan::TIME_CHAR);
+    const bool time_gate = digit && scan_.has(Scan::TIME_CHAR) && !scan_.has(Scan::AFTER_RATIO);
     const bool measure_gate = numeric_looking && scan_.has(Scan::MEASURE_CHAR);
     rest_ = numeric::strip_sign(text_).rest;
     const char32_t lead = rest_.empty() ? 0 : common::first_char(rest_);
@@ -268,6 +268,14 @@ void Call::whitelist() {
     }
     if (const std::optional<common::Stars> stars = common::stars(text_)) {
         readings.push_back(other::name(star_words(*stars)));
+    }
+    // A quarter over its year: "Q1/2026" kuartal pertama tahun dua ribu dua puluh enam.
+    static constexpr std::string_view QUARTERS[] = {"pertama", "kedua", "ketiga", "keempat"};
+    if (text_.size() == 7 && text_[0] == 'Q' && text_[1] >= '1' && text_[1] <= '4' && text_[2] == '/' &&
+        common::only_ascii_digits(text_.substr(3))) {
+        if (const std::optional<std::string> year = number::cardinal(text_.substr(3))) {
+            readings.push_back(other::name("kuartal " + std::string(QUARTERS[text_[1] - '1']) + " tahun " + *year));
+        }
     }
     const char32_t first = text_.empty() ? 0 : common::first_char(text_);
     if (first == 'n' || first == 'N' || first == 'U' || first == 'G' || first == 0xA7 || first == 0xA9) {

@@ -85,6 +85,8 @@ std::optional<std::string> superscript_exponent(std::string_view text) {
     return n ? std::optional<std::string>((minus ? "negatif " : "") + *n) : std::nullopt;
 }
 
+}  // namespace
+
 // A whole number of up to three digits raised to an exponent in superscripts: "10⁶"
 // sepuluh pangkat enam, "10²" sepuluh kuadrat.
 std::optional<Serial> number_power(std::string_view text) {
@@ -106,6 +108,8 @@ std::optional<Serial> number_power(std::string_view text) {
     }
     return out;
 }
+
+namespace {
 
 std::optional<Serial> power(std::string_view text) {
     const char letter = text[0];
@@ -162,6 +166,10 @@ std::optional<std::string> digit_run(std::string_view run) {
 std::optional<Serial> read(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
+    }
+    // A formula reads its subscript digits as its other digits: H₂O as H2O.
+    if (const std::optional<std::string> plain = common::subscript_formula(text)) {
+        return read(*plain);
     }
     if (common::is_ascii_letter(static_cast<unsigned char>(text[0])) && text.size() > 1) {
         if (std::optional<Serial> p = power(text)) {

@@ -15,5 +15,7 @@ struct Serial {
 };
 
 std::optional<Serial> read(std::string_view text);
+// A whole number of up to three digits raised to an exponent in superscripts ("10⁶").
+std::optional<Serial> number_power(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::id::serial

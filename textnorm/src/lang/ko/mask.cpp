@@ -84,7 +84,8 @@ const Lead & lead() {
         t.add(bit(TELEPHONE), U"+(");
         t.add_first(bit(ELECTRONIC), taggers::electronic::cc_cues());
         t.add_first(bit(WHITELIST), taggers::whitelist::table());
-        t.add(bit(WHITELIST), U"\u2605Q");
+        t.add_first(bit(WHITELIST), taggers::measure::unit_table());
+        t.add(bit(WHITELIST), U"\u2605Q|\u2212\u00BD\u00BC\u00BE");
         return t;
     }();
     return table;
@@ -140,8 +141,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     if (f == '-' || f == '.' || f == '/' || f == U'년' || f == U'월' || f == U'일') {
         m |= bit(DATE);
     }
-    // A whitelist key of digits over a slash: "24/7"; a shop's offer: "1+1".
-    if ((f == '/' && (lead().of(chars[k]) & bit(WHITELIST)) != 0) || (f == '+' && run_end - k == 1)) {
+    // A whitelist key of digits over a slash: "24/7"; a shop's offer: "1+1"; a factorial: "5!".
+    if ((f == '/' && (lead().of(chars[k]) & bit(WHITELIST)) != 0) || (f == '+' && run_end - k == 1) || f == '!') {
         m |= bit(WHITELIST);
     }
     if (f == U'분' || f == U'시' || f == U'초' || char_at(chars, skip_space(chars, run_end)) == ':') {
@@ -156,7 +157,9 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     if (taggers::money::appended_possible(chars, k)) {
         m |= bit(MONEY);
     }
+    const std::optional<common::RaisedExponent> power = common::raised_exponent(chars, run_end);
     const bool unit = unit_after_groups || taggers::measure::unit_follows(chars, run_end) ||
+                      (power && taggers::measure::unit_follows(chars, power->end)) ||
                       (f == '.' ? taggers::measure::unit_follows(chars, digit_run_end(chars, run_end + 1)) : frac);
     if (unit) {
         m |= bit(MEASURE);

@@ -101,15 +101,18 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
             return;
         case BranchKind::Word: {
             size_t stop = start;
-            // A run of stars is a word of its own, as a rating reads it ("★★★★☆,").
+            // A run of stars is a word of its own, as a rating reads it ("★★★★☆,"); so is a
+            // vulgar fraction ("½마리").
             const bool stars = chars[start] == U'★';
+            const auto vulgar = [](char32_t c) { return c == U'½' || c == U'¼' || c == U'¾'; };
             // A tilde between a word and a number is a range's, not the word's ("4,500만~5,500만").
             const auto range_tilde = [&](size_t k) {
                 return k > start && chars[k] == '~' && is_hangul_syllable(chars[k - 1]) &&
                        is_ascii_digit(char_at(chars, k + 1));
             };
             while (stop < chars.size() && !text::is_lattice_space(chars[stop]) && !is_ascii_digit(chars[stop]) &&
-                   (!stars || chars[stop] == U'★' || chars[stop] == U'☆') && !range_tilde(stop)) {
+                   (!stars || chars[stop] == U'★' || chars[stop] == U'☆') && !range_tilde(stop) &&
+                   !(stop > start && (vulgar(chars[stop]) || vulgar(chars[start])))) {
                 ++stop;
             }
             bool dotted = false;

@@ -198,6 +198,9 @@ void coordinate(std::string_view t, const Step & step) {
     }
 }
 
+// A letter or a number of up to three digits raised to an exponent ("10⁶", "x^2").
+std::optional<std::string> power_words(std::string_view t);
+
 void measure(std::string_view t, const Step & step) {
     std::vector<quantity::UnitSplit> splits;
     quantity::unit_splits(t, t.size(), std::nullopt, splits);
@@ -214,7 +217,9 @@ void measure(std::string_view t, const Step & step) {
     numeric::Readings readings;
     for (const quantity::UnitSplit & split : splits) {
         const quantity::Unit & unit = units[split.unit];
-        if (!split.per && !split.spaced && common::contains(ATTACHED_EXCEPTIONS, unit.key)) {
+        // The × of a count is written onto its number ("2× sehari"); after a blank it multiplies.
+        if ((!split.per && !split.spaced && common::contains(ATTACHED_EXCEPTIONS, unit.key)) ||
+            (split.spaced && unit.key == "×")) {
             continue;
         }
         const std::string_view number = t.substr(0, split.split_at);
@@ -234,6 +239,15 @@ void measure(std::string_view t, const Step & step) {
                 }
                 readings.push_back({std::move(text), r.cost + MEASURE_COST});
             }
+        }
+        // A power of ten before its unit ("3 × 10⁸ m/s").
+        const bool digit_first = !number.empty() && common::is_ascii_digit(static_cast<unsigned char>(number[0]));
+        if (const std::optional<std::string> power = digit_first ? power_words(number) : std::nullopt) {
+            std::string text;
+            if (!lazy::recognizing()) {
+                text = "measure { " + cardinal_tag(*power) + " units: \"" + unit_text + "\" preserve_order: true }";
+            }
+            readings.push_back({std::move(text), MEASURE_COST});
         }
     }
     step.push_all(std::move(readings), NUMBER_BASE);
@@ -322,8 +336,7 @@ std::optional<std::string> superscript_exponent(std::string_view t, size_t at) {
     return n ? std::optional<std::string>((minus ? "negatif " : "") + *n) : std::nullopt;
 }
 
-void powers_and_serials(std::string_view t, const Step & step) {
-    numeric::Readings readings;
+std::optional<std::string> power_words(std::string_view t) {
     for (std::string_view mark : {"^", "\u00B2", "\u00B3", "\u00B9", "\u2070", "\u2074", "\u2075", "\u2076", "\u2077",
                                   "\u2078", "\u2079", "\u207B"}) {
         const size_t at = t.find(mark);
@@ -354,8 +367,21 @@ void powers_and_serials(std::string_view t, const Step & step) {
             }
         }
         if (base && exponent) {
-            readings.push_back({cardinal_tag(lazy::recognizing() ? std::string() : *base + " kuasa " + *exponent), 0.0});
+            return *base + " kuasa " + *exponent;
         }
+    }
+    return std::nullopt;
+}
+
+void powers_and_serials(std::string_view t, const Step & step) {
+    // A formula reads its subscript digits as its other digits: H₂O as H2O.
+    if (const std::optional<std::string> plain = common::subscript_formula(t)) {
+        powers_and_serials(*plain, step);
+        return;
+    }
+    numeric::Readings readings;
+    if (const std::optional<std::string> words = power_words(t)) {
+        readings.push_back({cardinal_tag(lazy::recognizing() ? std::string() : *words), 0.0});
     }
     if (std::any_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         double cost = 0.0;
@@ -388,14 +414,16 @@ void Scan::push(char32_t c) {
     const bool ascii_letter = common::is_ascii_letter(c);
     digit = digit || common::is_ascii_digit(c);
     vulgar = vulgar || numeric::is_vulgar(c);
-    superscript =
-        superscript || c == 0x00B2 || c == 0x00B3 || c == 0x00B9 || c == 0x2070 || (c >= 0x2074 && c <= 0x207B);
+    // Superscript digits, and the subscript ones of a formula ("H₂O").
+    superscript = superscript || c == 0x00B2 || c == 0x00B3 || c == 0x00B9 || c == 0x2070 ||
+                  (c >= 0x2074 && c <= 0x207B) || (c >= 0x2080 && c <= 0x2089);
     space = space || text::is_lattice_space(c);
     letter_or_dollar = letter_or_dollar || ascii_letter || c > 0x7F || c == '$';
     wordish = wordish || ascii_letter || c > 0x7F || c == ' ' || c == '\'' || c == '-' || c == '.' || c == '/';
     letter_colon_dot = letter_colon_dot || ascii_letter || c == ':' || c == '.';
+    // Letters, the signs of percent, degrees, ohms and per mille, and the × of a count ("2× sehari").
     unitish = unitish || ascii_letter || (c >= 0xAA && common::is_alphabetic(c)) || c == '%' || c == 0x00B0 ||
-              c == 0x03A9 || c == 0x2030 || c == 0x2103 || c == 0x2109;
+              c == 0x00D7 || c == 0x03A9 || c == 0x2030 || c == 0x2103 || c == 0x2109;
     comma_or_dot = comma_or_dot || c == ',' || c == '.';
     beyond_hyphen_groups = beyond_hyphen_groups || !(common::is_ascii_digit(c) || c == '-' || c == ' ');
     blanks += c == ' ' ? 1 : 0;
@@ -443,7 +471,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
                 Step(out, end, TIME).push(std::move(*verse), DATE_TIME_WEIGHT);
             }
         }
-        if (scan.letter_colon_dot && runs(TIME)) {
+        if (scan.letter_colon_dot && runs(TIME) && !scan.after_ratio) {
             for (std::string & tag : time_tags(text)) {
                 Step(out, end, TIME).push(std::move(tag), DATE_TIME_WEIGHT);
             }
@@ -465,7 +493,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (exit_below(NUMBER_WEIGHT)) {
             return;
         }
-        if (runs(CARDINAL)) {
+        if (runs(CARDINAL) && !(scan.mantissa && scan.comma_or_dot)) {
             Step(out, end, CARDINAL).push_all(numeric::cardinal_tags(text), NUMBER_BASE);
             postcode(text, Step(out, end, CARDINAL));
             and_over(text, Step(out, end, CARDINAL));

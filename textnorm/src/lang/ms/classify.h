@@ -25,6 +25,8 @@ struct Scan {
     bool unitish = false;
     bool comma_or_dot = false;
     bool beyond_hyphen_groups = false;  // a character other than an ASCII digit, '-' and ' '
+    bool mantissa = false;              // "×" and a power of ten follow: a point is a decimal's
+    bool after_ratio = false;           // a word of a ratio stands before: a colon is no clock's
     size_t blanks = 0;  // U+0020 only
 
     void push(char32_t c);

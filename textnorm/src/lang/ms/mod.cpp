@@ -9,6 +9,8 @@
 #include "lookup.h"
 #include "verbalize.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::ms {
 
 namespace {
@@ -76,6 +78,27 @@ std::optional<std::string> token_part(const tag::FieldList & inner, const Malay 
     });
 }
 
+// Whether a word of a ratio and a blank end at `at` ("nisbah 1:10", "cairkan 1:10").
+bool after_ratio_word(std::u32string_view chars, size_t at) {
+    static constexpr std::u32string_view WORDS[] = {U"nisbah ", U"cairkan ", U"perbandingan ",
+                                                    U"Nisbah ", U"Cairkan ", U"Perbandingan "};
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+        return at >= w.size() && chars.substr(at - w.size(), w.size()) == w;
+    });
+}
+
+// Whether "×" and a power of ten follow at `at`, after blanks or none ("6.022 × 10²³").
+bool power_of_ten_follows(std::u32string_view chars, size_t at) {
+    const auto skip = [&](size_t k) { return k < chars.size() && chars[k] == U' ' ? k + 1 : k; };
+    const size_t times = skip(at);
+    if (times >= chars.size() || chars[times] != U'×') {
+        return false;
+    }
+    const size_t ten = skip(times + 1);
+    return common::starts_with(chars, ten, U"10") && ten + 2 < chars.size() &&
+           text::among(U"^⁻⁰¹²³⁴⁵⁶⁷⁸⁹", chars[ten + 2]);
+}
+
 }  // namespace
 
 const common::Punctuation & marks() {
@@ -93,6 +116,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     ScanBuffer buffer;
     std::string & span = buffer.text();
     Scan scan;
+    scan.after_ratio = after_ratio_word(chars, position);
     size_t ends = 0;
     size_t word_start = 0;  // the byte after the span's last blank
     for (size_t i = position; i < chars.size() && i - position < MAX_SPAN && ends < MAX_SPAN_ENDS;) {
@@ -113,6 +137,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         const size_t first = out.size();
         Scan term = scan;
         term.unitish = term.unitish && !common::number_x_term(chars, position, i, {U"tambah", U"sama dengan"});
+        term.mantissa = power_of_ten_follows(chars, i);
         classify(span, i, out, std::nullopt, term);
         for (size_t k = first; k < out.size(); ++k) {
             out[k].text.clear();
@@ -134,6 +159,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     Scan scan;
+    scan.after_ratio = after_ratio_word(chars, start);
     for (char32_t c : span_chars) {
         scan.push(c);
     }

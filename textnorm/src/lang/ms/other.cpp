@@ -335,6 +335,14 @@ std::vector<std::string> whitelist(std::string_view text) {
     if (const std::optional<common::Stars> stars = common::stars(text)) {
         out.push_back(name(star_words(*stars)));
     }
+    // A quarter over its year: "Q1/2026" suku pertama tahun dua ribu dua puluh enam.
+    static constexpr std::string_view QUARTERS[] = {"pertama", "kedua", "ketiga", "keempat"};
+    if (text.size() == 7 && text[0] == 'Q' && text[1] >= '1' && text[1] <= '4' && text[2] == '/' &&
+        common::only_ascii_digits(text.substr(3))) {
+        if (const std::optional<std::string> year = number::cardinal(text.substr(3))) {
+            out.push_back(name("suku " + std::string(QUARTERS[text[1] - '1']) + " tahun " + *year));
+        }
+    }
     for (const Prefix & p : NUMBER_PREFIXES) {
         if (!starts_with(text, p.prefix)) {
             continue;

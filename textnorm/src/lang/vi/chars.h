@@ -38,6 +38,19 @@ inline bool char_at(std::u32string_view chars, size_t i, char32_t c) {
     return i < chars.size() && chars[i] == c;
 }
 
+// Whether a word of a ratio and a blank end at i ("tỉ lệ 1:10", "pha loãng 1:10"): the colon
+// pair after it is a ratio, no clock time.
+inline bool after_ratio_word(std::u32string_view chars, size_t i) {
+    static constexpr std::u32string_view WORDS[] = {U"tỉ lệ ", U"tỷ lệ ", U"pha loãng ",
+                                                    U"Tỉ lệ ", U"Tỷ lệ ", U"Pha loãng "};
+    for (const std::u32string_view word : WORDS) {
+        if (i >= word.size() && chars.substr(i - word.size(), word.size()) == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
 constexpr size_t MAX_NUMBER_DIGITS = 21;
 constexpr size_t MAX_DOT_GROUPS = 6;
 

@@ -25,7 +25,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 55> WHITELIST_LABELS = {{
+constexpr std::array<Row, 64> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -47,8 +47,17 @@ constexpr std::array<Row, 55> WHITELIST_LABELS = {{
     {U">", "lớn hơn"},
     {U"×", "nhân"},
     {U"√", "căn"},
+    {U"∞", "vô cực"},
     {U"Ø", "phi"},
     {U"CO₂", "CO hai"},
+    {U"H₂O", "H hai O"},
+    {U"H₂", "H hai"},
+    {U"O₂", "O hai"},
+    {U"N₂", "N hai"},
+    {U"SO₂", "SO hai"},
+    {U"NO₂", "NO hai"},
+    {U"CH₄", "CH bốn"},
+    {U"H₂SO₄", "H hai SO bốn"},
     {U"GMT+", "GMT cộng"},
     {U"UTC+", "UTC cộng"},
     {U"GMT−", "GMT trừ"},

@@ -164,10 +164,36 @@ void scan_any_endpoint(std::u32string_view chars, size_t position, std::vector<E
     });
 }
 
+namespace {
+
+// Three single digits between dashes, a dosing scheme of morning, noon and evening
+// ("1-0-1" một - không - một): each digit apart, cheaper than any range.
+void dosing(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view DIGITS[] = {"không", "một", "hai", "ba", "bốn",
+                                                  "năm",   "sáu", "bảy", "tám", "chín"};
+    const auto apart = [&](size_t i) { return i >= chars.size() || !(digit_at(chars, i) || is_dash(chars[i])); };
+    if ((position > 0 && !apart(position - 1)) || !apart(position + 5)) {
+        return;
+    }
+    std::string words;
+    for (size_t i = position; i < position + 5; i += 2) {
+        if (!digit_at(chars, i) || (i + 1 < position + 5 && chars[i + 1] != U'-')) {
+            return;
+        }
+        words.append(i > position ? " - " : "").append(DIGITS[chars[i] - U'0']);
+    }
+    std::string text;
+    common::field(text, "name", words);
+    out.push_back({std::move(text), position + 5, static_cast<int64_t>(BASE_WEIGHT), 0});
+}
+
+}  // namespace
+
 void Range::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
     if (position >= chars.size()) {
         return;
     }
+    dosing(chars, position, out);
     // A dash can only stand after an endpoint and one space.
     const size_t window = std::min(chars.size(), position + MAX_ENDPOINT + 2);
     if (std::none_of(chars.begin() + position, chars.begin() + window, is_dash)) {

@@ -8,6 +8,7 @@
 #include "measure.h"
 #include "money.h"
 #include "numbers.h"
+#include "units.h"
 #include "../../text.h"
 
 #include <algorithm>
@@ -225,6 +226,16 @@ void exponent(std::u32string_view chars, size_t a, size_t end, const std::string
     std::string value = base + " mũ " + (negative ? "âm " : "");
     value += integer_words(tag);
     out.push_back({name_tag(value), end, *cost + EXPONENT_WEIGHT, 0});
+    // The unit after the power, at most one blank apart ("3 × 10⁸ m/s").
+    const size_t u = end < chars.size() && chars[end] == U' ' ? end + 1 : end;
+    measure::scan_unit(chars, u, [&](size_t unit_end, const measure::Unit & unit, int64_t) {
+        if (unit_end < chars.size() && common::is_ascii_letter(chars[unit_end])) {
+            return;
+        }
+        std::string spoken = value + " ";
+        unit.write(spoken);
+        out.push_back({name_tag(spoken), unit_end, *cost + EXPONENT_WEIGHT, 0});
+    });
 }
 
 // The reading of an exponent written in superscripts at `s` after `base`: "x²" x bình
@@ -369,7 +380,10 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
         while (char_at(chars, end, U'☆')) {
             ++end;
         }
-        if (end - position <= 9) {
+        // One star before a number names the rating ("★4,5" sao bốn phẩy năm).
+        if (end == position + 1 && digit_at(chars, end)) {
+            out.push_back({name_tag("sao"), end, READ_OVER_WEIGHT, 0});
+        } else if (end - position <= 9) {
             const auto words = [](size_t n) { return run_words(std::u32string(1, static_cast<char32_t>(U'0' + n))); };
             const std::string total = end > filled ? " trên " + words(end - position) : std::string();
             out.push_back({name_tag(words(filled - position) + total + " sao"), end, READ_OVER_WEIGHT, 0});
@@ -393,13 +407,15 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
         return;
     }
     // A scale, one over a number of three digits or more, grouped or not ("1:25.000" một phần
-    // hai mươi lăm nghìn); a clock time has two digits after its colon.
+    // hai mươi lăm nghìn), or of two after a word of a ratio ("tỉ lệ 1:10"); a clock time has
+    // two digits after its colon.
     if (whole > position && whole - position <= 2 && char_at(chars, whole, U':') && digit_at(chars, whole + 1) &&
         chars[whole + 1] != U'0') {
         const size_t run = common::digit_run_end(chars, whole + 1);
         const size_t grouped = common::grouped_number_end(chars, whole + 1, U'.');
         const size_t end = grouped > run ? grouped : run;
-        if ((grouped > run || run - whole > 3) && !digit_at(chars, end) &&
+        if ((grouped > run || run - whole > 3 || (run - whole == 3 && after_ratio_word(chars, position))) &&
+            !digit_at(chars, end) &&
             !(char_at(chars, end, U',') && digit_at(chars, end + 1))) {
             const std::u32string digits = grouped > run
                                               ? *common::grouped_digits(chars.substr(whole + 1, end - whole - 1), U'.')

@@ -166,8 +166,9 @@ void Scan::clock(size_t start) {
         }
         std::array<Reading, 2> minutes{};
         std::array<Reading, 2> seconds{};
-        // After a colon minutes and seconds have two digits: 3:1 is a ratio, not a time.
-        if (char_at(chars_, h, U':')) {
+        // After a colon minutes and seconds have two digits: 3:1 is a ratio, not a time; so is
+        // any pair after a word of a ratio.
+        if (char_at(chars_, h, U':') && !after_ratio_word(chars_, start)) {
             const size_t minute_count = readings(chars_, h + 1, 59, minutes);
             for (size_t j = 0; j < minute_count; ++j) {
                 const size_t m = minutes[j].end;

@@ -263,6 +263,43 @@ template <class S> void quarter(std::u32string_view chars, size_t p, int64_t wei
     });
 }
 
+template <class S> void factorial(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    const size_t e = digit_run_end(chars, p);
+    if (e == p || e - p > 3 || (p > 0 && is_ascii_digit(chars[p - 1])) || char_at(chars, e) != '!') {
+        return;
+    }
+    const size_t next = char_at(chars, e + 1) == ' ' ? e + 2 : e + 1;
+    if (char_at(chars, next) != '=' && char_at(chars, e + 1) != U'は') {
+        return;
+    }
+    sink.push(e + 1, weight, 0, [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        spell_into(chars.substr(p, e - p), out);
+        out += "の階乗\" }";
+    });
+}
+
+template <class S> void absolute(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    if (char_at(chars, p) != '|') {
+        return;
+    }
+    const char32_t c = char_at(chars, p + 1);
+    const size_t digits = digit_run_end(chars, p + 1);
+    const size_t end = common::is_ascii_letter(c) ? p + 2 : digits;
+    if (end == p + 1 || end - p > 4 || char_at(chars, end) != '|') {
+        return;
+    }
+    sink.push(end + 1, weight, 0, [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        if (end == digits) {
+            spell_into(chars.substr(p + 1, end - p - 1), out);
+        } else {
+            text::append_utf8(out, c);
+        }
+        out += "の絶対値\" }";
+    });
+}
+
 template void grouped<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void grouped<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void negative<Spans>(std::u32string_view, size_t, int64_t, Spans &);
@@ -277,5 +314,9 @@ template void aircraft<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void aircraft<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void quarter<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void quarter<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void factorial<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void factorial<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void absolute<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void absolute<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::cardinal

@@ -263,8 +263,19 @@ public:
             return;
         }
         const char32_t separator = char_at(chars_, e);
+        // A year and a month alone over a slash ("2027/08"), where no season is meant: lighter
+        // than a fraction.
+        const bool month_ends = separator == '/' && !after_era && !season_at(chars_, s);
         with(F::span("year", s, e, "年"), [&] {
-            auto month = [&](size_t m, std::string_view reading) { basic_month_day(reading, m, separator); };
+            auto month = [&](size_t m, std::string_view reading) {
+                basic_month_day(reading, m, separator);
+                if (month_ends && !is_ascii_digit(char_at(chars_, m)) && !is_separator(char_at(chars_, m))) {
+                    const int64_t weight = weight_;
+                    weight_ = MONTH_DAY_WEIGHT;
+                    with(F::of_text("month", reading, "月"), [&] { emit(m); });
+                    weight_ = weight;
+                }
+            };
             cardinal::small_number(chars_, e + 1, MONTH(), month);
             if (char_at(chars_, e + 1) == '0') {
                 cardinal::small_number(chars_, e + 2, MONTH(), month);

@@ -35,14 +35,20 @@ struct Num {
     size_t fraction_end = 0;
     bool   root = false;
     bool   decimal = false;
+    bool   grouped = false;  // whole digits in groups of three ("13,983,816")
+    char32_t magnitude = 0;  // 万 or 億 after the whole digits ("1/600万")
 
-    size_t end() const { return decimal ? fraction_end : whole_end; }
+    size_t end() const { return decimal ? fraction_end : whole_end + (magnitude != 0 ? 1 : 0); }
 
     void write(std::u32string_view chars, std::string & out) const {
         if (root) {
             out += "√";
         }
-        cardinal::spell_into(chars.substr(start, whole_end - start), out);
+        const std::u32string_view whole = chars.substr(start, whole_end - start);
+        cardinal::spell_into(grouped ? *common::grouped_digits(whole, ',') : std::u32string(whole), out);
+        if (magnitude != 0) {
+            text::append_utf8(out, magnitude);
+        }
         if (decimal) {
             out += "点";
             decimal::digit_words(chars.substr(whole_end + 1, fraction_end - whole_end - 1), out);
@@ -83,6 +89,22 @@ template <class Next> void num(std::u32string_view chars, size_t s, Next && next
                 break;
             }
         }
+    }
+    const size_t run = cardinal::number_end(chars, s);
+    if (char_at(chars, run) == U'万' || char_at(chars, run) == U'億') {
+        Num m = n;
+        m.whole_end = run;
+        m.decimal = false;
+        m.magnitude = chars[run];
+        next(m);
+    }
+    const size_t grouped = common::grouped_number_end(chars, s, ',');
+    if (grouped > cardinal::number_end(chars, s) &&
+        common::grouped_digits(chars.substr(s, grouped - s), ',')->size() <= cardinal::MAX_DIGITS) {
+        n.whole_end = grouped;
+        n.decimal = false;
+        n.grouped = true;
+        next(n);
     }
 }
 

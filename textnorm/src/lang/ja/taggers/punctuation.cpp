@@ -58,10 +58,11 @@ bool between_rising_numbers(std::u32string_view chars, size_t p) {
     return value(start, p) < value(from, end);
 }
 
-// Whether a counted word follows the number after p ("2-3日", "10-20%", "3-5営業日"), so that
-// the pair is no address.
+// Whether a counted word follows the number after p ("2-3日", "10-20%", "3-5営業日", "17-19時"),
+// so that the pair is no address.
 bool counted_after(std::u32string_view chars, size_t p) {
-    return text::among(U"日年人歳%回件個本台週月ヶ倍名円営", cardinal::char_at(chars, cardinal::digit_run_end(chars, p + 1)));
+    return text::among(U"日年人歳%回件個本台週月ヶ倍名円営時分",
+                       cardinal::char_at(chars, cardinal::digit_run_end(chars, p + 1)));
 }
 
 // Whether a dash at p joins two years from 1000 to 2999 and no more numbers, a span of a life
@@ -86,8 +87,19 @@ bool is_range_dash(std::u32string_view chars, size_t p) {
            ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p));
 }
 
-// A colon after one or two digits and before one digit, or before three digits or more as a
-// scale has them ("1:25,000", "1:500"), is no clock time: a score or a ratio ("2:1"), read "対".
+}  // namespace
+
+bool mix_follows(std::u32string_view chars, size_t at) {
+    const size_t word = text::among(U"にで", cardinal::char_at(chars, at)) ? at + 1 : at;
+    return cardinal::starts_with(chars, word, U"希釈") || cardinal::starts_with(chars, word, U"薄め") ||
+           cardinal::starts_with(chars, word, U"の割合") || cardinal::starts_with(chars, word, U"の比");
+}
+
+namespace {
+
+// A colon after one or two digits and before one digit, before three digits or more as a
+// scale has them ("1:25,000", "1:500"), or before a word of a mix, is no clock time: a score
+// or a ratio ("2:1"), read "対".
 bool is_score_colon(std::u32string_view chars, size_t p) {
     if (cardinal::char_at(chars, p) != ':' || p == 0 || !digit_at(chars, p - 1)) {
         return false;
@@ -99,7 +111,8 @@ bool is_score_colon(std::u32string_view chars, size_t p) {
     const size_t run = cardinal::digit_run_end(chars, p + 1);
     const bool scale = cardinal::char_at(chars, p + 1) != '0' &&
                        (run >= p + 4 || common::grouped_number_end(chars, p + 1, ',') > run);
-    return digit_at(chars, p + 1) && (scale || (run == p + 2 && cardinal::char_at(chars, run) != '.'));
+    return digit_at(chars, p + 1) &&
+           (scale || mix_follows(chars, run) || (run == p + 2 && cardinal::char_at(chars, run) != '.'));
 }
 
 // A dash or an en dash between a falling or level pair of numbers with a score word around
@@ -127,10 +140,12 @@ bool is_score_dash(std::u32string_view chars, size_t p) {
 }
 
 // A times sign before a number: "x" between two numbers ("3x10回", "1920x1080"), "×" also
-// after a unit or a word ("1.5L×6本", "3セット×10回"), read "かける".
+// after a unit or a word ("1.5L×6本", "3セット×10回") or before a price ("12×€250"), read
+// "かける".
 bool is_times_sign(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
-    if ((c != 'x' && c != U'×') || p == 0 || !digit_at(chars, p + 1)) {
+    const bool price = c == U'×' && text::among(U"$¥￥€£₩", cardinal::char_at(chars, p + 1)) && digit_at(chars, p + 2);
+    if ((c != 'x' && c != U'×') || p == 0 || !(digit_at(chars, p + 1) || price)) {
         return false;
     }
     return digit_at(chars, p - 1) || (c == U'×' && !text::is_lattice_space(chars[p - 1]));

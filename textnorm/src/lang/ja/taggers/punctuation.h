@@ -15,6 +15,10 @@ namespace talvex_textnorm::lang::ja::taggers::punctuation {
 // Japanese text, less the symbols that are read as words.
 common::Punctuation build_marks(int64_t weight);
 
+// Whether a word of a dilution or a mix follows at `at`, after に or で or none: the colon
+// pair before it is a ratio, no clock time ("1:10に希釈", "1:20で薄める").
+bool mix_follows(std::u32string_view chars, size_t at);
+
 template <class S>
 void run(const common::Punctuation & marks, std::u32string_view chars, size_t p, int64_t weight, S & sink);
 

@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "keyed.h"
+#include "punctuation.h"
 #include "sink.h"
 
 #include "../../common.h"
@@ -141,7 +142,7 @@ public:
         // Clock minutes and seconds have two digits, and a clock time is not followed by a
         // decimal point: "2:1" is a score, "1:23.45" a race time.
         auto minute = [&](size_t f, std::string_view reading) {
-            if (f != e + 3 || !clock_ends(f)) {
+            if (f != e + 3 || !clock_ends(f) || punctuation::mix_follows(chars_, f)) {
                 return;
             }
             const Part m = text_part("minutes", reading, "分", f);

@@ -58,11 +58,31 @@ bool after_runway(std::u32string_view chars, size_t p) {
     return b >= 3 && chars.substr(b - 3, 3) == U"滑走路";
 }
 
+// Whether c is a superscript digit, the end of a power before its unit ("3×10⁸m/s").
+bool is_superscript_digit(char32_t c) {
+    return c == U'¹' || c == U'²' || c == U'³' || c == U'⁰' || (c >= U'⁴' && c <= U'⁹');
+}
+
 }  // namespace
+
+// A unit with no number before it, before あたり or 当たり: a price per unit ("kgあたり500円").
+template <class S> void per(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    if (p > 0 && (common::is_ascii_letter(chars[p - 1]) || cardinal::is_ascii_digit(chars[p - 1]))) {
+        return;
+    }
+    for (const text::PrefixMatch & m : UNITS().prefix_matches(chars, p)) {
+        const bool each = cardinal::starts_with(chars, m.end, U"あたり") || cardinal::starts_with(chars, m.end, U"当たり");
+        if (m.end > p && each) {
+            sink.push(m.end, weight + m.row->weight, 0,
+                      [&](std::string & out) { common::field(out, "name", m.row->value); });
+        }
+    }
+}
 
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     using cardinal::is_ascii_digit;
-    if (p == 0 || !is_ascii_digit(chars[p - 1])) {
+    if (p == 0 || !(is_ascii_digit(chars[p - 1]) || is_superscript_digit(chars[p - 1]))) {
+        per(chars, p, weight, sink);
         return;
     }
     const size_t at = cardinal::char_at(chars, p) == ' ' ? p + 1 : p;
@@ -134,8 +154,10 @@ template <class S> void stars(std::u32string_view chars, size_t p, int64_t weigh
         ++end;
     }
     if (end - p <= std::size(COUNTS)) {
+        // One star before a number names the rating ("★4.5" 星四点五).
+        const bool label = end == p + 1 && cardinal::is_ascii_digit(cardinal::char_at(chars, end));
         sink.push(end, weight, 0, [&](std::string & out) {
-            common::field(out, "name", "星" + std::string(COUNTS[filled - p - 1]));
+            common::field(out, "name", label ? "星" : "星" + std::string(COUNTS[filled - p - 1]));
         });
     }
 }

@@ -12,13 +12,17 @@ const text::Table & WHITELIST() {
 }
 
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
-    if (p >= chars.size() || chars[p] < 33 || chars[p] > 969) {
+    // Latin and Greek, and the sign of infinity.
+    if (p >= chars.size() || chars[p] < 33 || (chars[p] > 969 && chars[p] != U'∞')) {
         return;
     }
+    // A vulgar fraction after a whole number is joined to it with と ("1½" 一と二分の一).
+    const bool mixed = p > 0 && text::is_digit(chars[p - 1]) && text::among(U"½¼¾", chars[p]);
     for (const text::PrefixMatch & m : WHITELIST().prefix_matches(chars, p)) {
         if (m.end > p) {
-            sink.push(m.end, weight + m.row->weight, 0,
-                      [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(m.row->value)); });
+            sink.push(m.end, weight + m.row->weight, 0, [&](std::string & out) {
+                common::field(out, "name", (mixed ? "と" : "") + common::nbsp_for_blanks(m.row->value));
+            });
         }
     }
 }

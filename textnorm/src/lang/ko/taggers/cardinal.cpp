@@ -167,6 +167,14 @@ Spans graph_if(Chars chars, size_t start, FnRef<bool(size_t)> keep) {
             list.push_back({std::move(reading), grouped, 0});
         }
     }
+    // A power of ten and more before its unit ("3×10⁸m/s").
+    const size_t base_end = digit_run_end(chars, start);
+    const std::optional<common::RaisedExponent> exponent = common::raised_exponent(chars, base_end);
+    if (base_end > start && exponent && keep(exponent->end)) {
+        list.push_back({read(chars, start, base_end) + (exponent->minus ? "의 마이너스 " : "의 ") +
+                            read(exponent->digits, 0, exponent->digits.size()) + "제곱",
+                        exponent->end, 0});
+    }
     return list;
 }
 

@@ -165,6 +165,28 @@ void basic(Chars chars, size_t p, std::string_view era_word, Next next) {
     });
 }
 
+// A year and a month alone over a slash ("2027/08" 이천이십칠년 팔월), lighter than a
+// fraction; no season's two years ("2011/12").
+void year_month(Chars chars, size_t p, Next next) {
+    const size_t m = p + 5;
+    const size_t e = digit_run_end(chars, m);
+    const char32_t c = char_at(chars, p);
+    if ((c != '1' && c != '2') || (p > 0 && is_ascii_digit(chars[p - 1])) || digit_run_end(chars, p) != p + 4 ||
+        char_at(chars, p + 4) != '/' || e == m || e > m + 2 || is_separator(char_at(chars, e))) {
+        return;
+    }
+    const int month = e == m + 1 ? chars[m] - '0' : (chars[m] - '0') * 10 + (chars[m + 1] - '0');
+    const int next_year = ((chars[p + 2] - '0') * 10 + (chars[p + 3] - '0') + 1) % 100;
+    if (month < 1 || month > 12 || (e == m + 2 && month == next_year)) {
+        return;
+    }
+    next(e, SLASH_MONTH_DAY_WEIGHT, [&](std::string & out) {
+        year_field(chars, {p, p + 4}, out);
+        out += ' ';
+        month_field(chars, {chars[m] == '0' ? m + 1 : m, e}, out);
+    });
+}
+
 bool two_digit_month(char32_t a, char32_t b) {
     return (a == '0' && b >= '1' && b <= '9') || (a == '1' && b >= '0' && b <= '2');
 }
@@ -333,8 +355,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     const auto out = [&](size_t end, int64_t w, TagWriter writer) { report(end, w, false, writer); };
     if (!digit && c != U'기') {
-        // A weekday's letter written onto a number is a counter: "5화" is an episode.
-        if (start == 0 || !is_ascii_digit(chars[start - 1])) {
+        // A weekday's letter written onto a number is a counter: "5화" is an episode, "½일"
+        // half a day.
+        if (start == 0 || !(is_ascii_digit(chars[start - 1]) || text::among(U"½¼¾", chars[start - 1]))) {
             weekdays_alone(chars, start, out);
         }
         return;
@@ -352,6 +375,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         }
     }
     if (is_separator(d)) {
+        year_month(chars, start, out);
         md_date(chars, start, true, numeric);
         md_date(chars, start, false, numeric);
         slash_month_day(chars, start, numeric);

@@ -59,6 +59,13 @@ Spans numeral(Chars chars, size_t p) {
             }
         }
     });
+    // Grouped thousands ("1/8,145,060").
+    if (const size_t grouped = common::grouped_number_end(chars, p, ','); grouped > p) {
+        const std::string text = cardinal::read(chars, p, grouped);
+        if (!text.empty()) {
+            graph_utils::add(list, grouped, prefix + text, 0);
+        }
+    }
     return list;
 }
 

@@ -103,14 +103,16 @@ Spans with_unit(Chars chars, const Spans & numbers, std::string_view open, std::
 
 namespace {
 
-// A particle written onto the unit ("10%이다", "5km를", "4.5%가") or a mark after it
-// ("3.5%.", "1.85m,") follows the whole measure: it costs one unit less than the bare
-// number of branch `rival`, which the particle would follow with the unit as one word.
+// A particle written onto the unit ("10%이다", "5km를", "4.5%가"), a mark after it
+// ("3.5%.", "1.85m,") or a slash before another measure ("2.4GHz/5GHz") follows the whole
+// measure: it costs one unit less than the bare number of branch `rival`, which the
+// particle would follow with the unit as one word.
 void before_particle(Chars chars, Spans & spans, Member rival) {
     const int64_t gap = static_cast<int64_t>(BRANCHES[MEASURE].weight) - static_cast<int64_t>(BRANCHES[rival].weight);
     for (TaggedSpan & s : spans) {
         const char32_t next = char_at(chars, s.end);
-        if ((next >= 0xAC00 && next <= 0xD7A3) || (s.end < chars.size() && marks_only(chars, s.end, s.end + 1))) {
+        if ((next >= 0xAC00 && next <= 0xD7A3) || (s.end < chars.size() && marks_only(chars, s.end, s.end + 1)) ||
+            (next == '/' && is_ascii_digit(char_at(chars, s.end + 1)))) {
             s.weight -= gap + 1;
         }
     }

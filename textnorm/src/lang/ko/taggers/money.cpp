@@ -170,11 +170,17 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             });
         });
     }
-    if (!is_ascii_digit(char_at(chars, start)) || !appended_possible(chars, start)) {
+    // No amount starts inside a number ("1.98원" holds no "8원").
+    const bool inside = start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.');
+    if (!is_ascii_digit(char_at(chars, start)) || inside || !appended_possible(chars, start)) {
         return;
     }
     amounts(start, true, [&](const Amount & a, size_t p) {
         for (const text::PrefixMatch & name : app().prefix_matches(chars, p)) {
+            // The won has no minor unit: "1.98원" is a decimal of won.
+            if (a.minor && name.row->value == "원") {
+                continue;
+            }
             report(name.end, 0, penalized(chars, a, name.end), [&](std::string & out) {
                 a.render(chars, out);
                 out += "currency_maj: \"";

@@ -33,6 +33,17 @@ bool day_period_at(Chars chars, size_t p) {
     return starts_with(chars, p, U"오전") || starts_with(chars, p, U"오후");
 }
 
+bool mix_follows(Chars chars, size_t p) {
+    size_t at = skip_space(chars, p);
+    for (const std::u32string_view particle : {U"으로", U"로", U"의"}) {
+        if (starts_with(chars, at, particle)) {
+            at = skip_space(chars, at + particle.size());
+            break;
+        }
+    }
+    return starts_with(chars, at, U"희석") || starts_with(chars, at, U"비율");
+}
+
 bool price_at(Chars chars, size_t p) {
     return text::among(U"$€£¥₩", char_at(chars, p)) && is_ascii_digit(char_at(chars, p + 1));
 }
@@ -67,7 +78,18 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         const auto two = [&](size_t at) { return (chars[at] - '0') * 10 + (chars[at + 1] - '0'); };
         const bool season = start - a == 4 && d - start - 1 == 2 && (two(a) == 19 || two(a) == 20) &&
                             two(start + 1) == two(a + 2) + 1;
-        if (less(chars, a, start, start + 1, d) || season) {
+        // Three single digits, a dose for the morning, noon and evening ("1-0-1" 일, 영, 일),
+        // with no digit or dash around them.
+        const auto dose_at = [&](size_t i) {
+            const auto digit = [&](size_t k) { return is_ascii_digit(char_at(chars, k)); };
+            return (i == 0 || !(is_ascii_digit(chars[i - 1]) || chars[i - 1] == '-')) && digit(i) &&
+                   char_at(chars, i + 1) == '-' && digit(i + 2) && char_at(chars, i + 3) == '-' && digit(i + 4) &&
+                   !digit(i + 5) && char_at(chars, i + 5) != '-';
+        };
+        const bool dose = dose_at(start - 1) || (start >= 3 && dose_at(start - 3));
+        if (dose) {
+            report(start + 1, 0, false, graph_utils::cross("name: \",\""));
+        } else if (less(chars, a, start, start + 1, d) || season) {
             report(start + 1, 0, false, writer);
         } else if (start - a <= 2 && d - start - 1 <= 2) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
@@ -80,7 +102,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         const size_t right = digit_run_end(chars, start + 1);
         const bool scale = right > start + 1 && chars[start + 1] != '0' &&
                            (right >= start + 4 || common::grouped_number_end(chars, start + 1, ',') > right);
-        if (scale || (right == start + 2 && char_at(chars, right) != '.')) {
+        if (scale || mix_follows(chars, right) || (right == start + 2 && char_at(chars, right) != '.')) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
         }
     }

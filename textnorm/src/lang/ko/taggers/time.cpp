@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "decimal.h"
+#include "punctuation.h"
 
 #include "../../common.h"
 
@@ -204,7 +205,7 @@ void after_colon(Chars chars, std::string_view name, std::string_view unit, size
             next(x, w, writer);
             return;
         }
-        if (!is_ascii_digit(char_at(chars, x + 1)) || !ends(x + 2)) {
+        if (!is_ascii_digit(char_at(chars, x + 1)) || !ends(x + 2) || punctuation::mix_follows(chars, x + 2)) {
             return;
         }
         if (chars[x] == '0' && chars[x + 1] == '0') {

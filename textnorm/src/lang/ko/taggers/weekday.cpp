@@ -136,6 +136,13 @@ void numeric_tail(Chars chars, size_t e, int64_t w, TagWriter writer, Next next)
 }
 
 void weekdays_alone(Chars chars, size_t p, Next next) {
+    // A bare weekday before a blank and a number that is no clock time is a word of its own:
+    // "월 29,900원" is a month's price.
+    const size_t d = char_at(chars, p + 1) == ' ' ? p + 2 : p + 1;
+    const size_t run = digit_run_end(chars, d);
+    if (week_key(chars, p) && d == p + 2 && run > d && char_at(chars, run) != ':' && char_at(chars, run) != U'시') {
+        return;
+    }
     week_component(chars, p, [&](size_t e1, int64_t, TagWriter v1) { with_tail_week(chars, e1, 0, v1, next); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "../mod.h"
 #include "../number.h"
+#include "measure.h"
 
 #include "../../common.h"
 
@@ -29,8 +30,11 @@ void stars(Chars chars, size_t start, Spans & result) {
         ++end;
     }
     if (end - start <= std::size(COUNTS)) {
+        // One star before a number names the rating ("★4.5" 별 사점오).
+        const bool label = end == start + 1 && is_ascii_digit(char_at(chars, end));
         std::string text;
-        graph_utils::name_field(text, "별\u00A0" + std::string(COUNTS[filled - start - 1]) + "\u00A0개");
+        graph_utils::name_field(text, label ? std::string("별")
+                                            : "별\u00A0" + std::string(COUNTS[filled - start - 1]) + "\u00A0개");
         graph_utils::add(result, end, std::move(text), 0);
     }
 }
@@ -69,6 +73,66 @@ void letter_power(Chars chars, size_t start, Spans & result) {
     std::string text;
     graph_utils::name_field(text, std::string(1, static_cast<char>(c)) + (power == U'²' ? "\u00A0제곱" : "\u00A0세제곱"));
     graph_utils::add(result, start + 2, std::move(text), 0);
+}
+
+// A factorial before "=" ("5! = 120" 오 팩토리얼).
+void factorial(Chars chars, size_t start, Spans & result) {
+    const size_t run = digit_run_end(chars, start);
+    if (run == start || run - start > 3 || (start > 0 && is_ascii_digit(chars[start - 1])) ||
+        char_at(chars, run) != '!' || char_at(chars, skip_space(chars, run + 1)) != '=') {
+        return;
+    }
+    std::string reading;
+    number::component(text::encode_utf8(chars.substr(start, run - start)), reading);
+    std::string text;
+    graph_utils::name_field(text, reading + "\u00A0팩토리얼");
+    graph_utils::add(result, run + 1, std::move(text), 0);
+}
+
+// A unit symbol with no number before it, before 당: a price per unit ("kg당 5,000원"
+// 킬로그램당, "L당" 리터당).
+void per_unit(Chars chars, size_t start, Spans & result) {
+    if (start > 0 && is_ascii_alnum(chars[start - 1])) {
+        return;
+    }
+    for (const text::PrefixMatch & m : measure::unit_table().prefix_matches(chars, start)) {
+        if (m.end > start && char_at(chars, m.end) == U'당') {
+            std::string text;
+            graph_utils::name_field(text, m.row->value + "당");
+            graph_utils::add(result, m.end + 1, std::move(text), 0);
+        }
+    }
+}
+
+// A vulgar fraction ("½" 이분의 일), after a whole number with 과 or 와 as its last digit
+// takes ("1½" 일 과 이분의 일, "2½" 이 와 이분의 일).
+void vulgar(Chars chars, size_t start, Spans & result) {
+    static constexpr std::pair<char32_t, std::string_view> FRACTIONS[] = {
+        {U'½', "이분의\u00A0일"}, {U'¼', "사분의\u00A0일"}, {U'¾', "사분의\u00A0삼"}};
+    for (const auto & fraction : FRACTIONS) {
+        if (chars[start] != fraction.first) {
+            continue;
+        }
+        std::string reading;
+        if (start > 0 && is_ascii_digit(chars[start - 1])) {
+            reading = text::among(U"2459", chars[start - 1]) ? "와\u00A0" : "과\u00A0";
+        }
+        std::string text;
+        graph_utils::name_field(text, reading + std::string(fraction.second));
+        graph_utils::add(result, start + 1, std::move(text), 0);
+    }
+}
+
+// The absolute value of a letter between bars ("|x|" x의 절댓값).
+void absolute(Chars chars, size_t start, Spans & result) {
+    const char32_t c = char_at(chars, start + 1);
+    if (chars[start] != '|' || !common::is_ascii_letter(c) || char_at(chars, start + 2) != '|' ||
+        (start > 0 && common::is_ascii_letter(chars[start - 1]))) {
+        return;
+    }
+    std::string text;
+    graph_utils::name_field(text, std::string(1, static_cast<char>(c)) + "의\u00A0절댓값");
+    graph_utils::add(result, start + 3, std::move(text), 0);
 }
 
 // A quarter over its year ("Q1/2026"): 이천이십육년 일 분기.
@@ -142,6 +206,10 @@ Spans tag(Chars chars, size_t start) {
     letter_power(chars, start, result);
     bundle(chars, start, result);
     quarter(chars, start, result);
+    factorial(chars, start, result);
+    absolute(chars, start, result);
+    vulgar(chars, start, result);
+    per_unit(chars, start, result);
     weekday_range(chars, start, result);
     // A plus sign before a number, with no number before it, is 플러스 ("+2.5%"), not 더하기;
     // so is one after a number with none after it ("18+").
@@ -149,6 +217,13 @@ Spans tag(Chars chars, size_t start) {
     const bool after = is_ascii_digit(char_at(chars, start + 1));
     const bool sign = chars[start] == '+' &&
                       ((after && (start == 0 || text::is_lattice_space(chars[start - 1]))) || (before && !after));
+    // The minus sign before a number with none before it, a loss ("−200원"); after a digit it
+    // joins a score ("3−1").
+    if (chars[start] == U'\u2212' && after && !before) {
+        std::string text;
+        graph_utils::name_field(text, "마이너스");
+        graph_utils::add(result, start + 1, std::move(text), 0);
+    }
     for (const text::PrefixMatch & m : table().prefix_matches(chars, start)) {
         std::string text;
         graph_utils::name_field(text, sign && m.end == start + 1 ? std::string_view("플러스") : m.row->value);

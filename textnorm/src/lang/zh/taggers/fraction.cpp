@@ -85,6 +85,25 @@ void percent(Chars chars, Value number, size_t sign, std::string & t) {
     t.append("\" }");
 }
 
+// Whether the four digits [s, slash) are a year of 19xx or 20xx and one or two digits after
+// the slash its month, no day after them ("2027/08", not "2027/08/15").
+bool year_month(Chars chars, size_t s, size_t slash) {
+    const size_t e = digit_run_end(chars, slash + 1);
+    if (slash != s + 4 || e == slash + 1 || e > slash + 3 || (e < chars.size() && text::among(U"/.", chars[e]))) {
+        return false;
+    }
+    const auto value = [&](size_t from, size_t to) {
+        int v = 0;
+        for (size_t i = from; i < to; ++i) {
+            v = v * 10 + static_cast<int>(chars[i] - U'0');
+        }
+        return v;
+    };
+    const int month = value(slash + 1, e);
+    const int century = value(s, s + 2);
+    return month >= 1 && month <= 12 && (century == 19 || century == 20);
+}
+
 // Whether a tyre's width of three digits stands at [s, slash), its profile of two after the
 // slash, and R and a rim size after them and at most one blank ("205/55 R16").
 bool tyre_size(Chars chars, size_t s, size_t slash) {
@@ -155,7 +174,9 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 first = false;
                 t.append(f.key).append(": \"");
                 if (f.value.literal.empty()) {
-                    cardinal::just_cardinal(chars.substr(f.value.start, f.value.end - f.value.start), t);
+                    const Chars number = chars.substr(f.value.start, f.value.end - f.value.start);
+                    const std::optional<std::u32string> grouped = common::grouped_digits(number, ',');
+                    cardinal::just_cardinal(grouped ? Chars(*grouped) : number, t);
                 } else {
                     append_chars(t, f.value.literal);
                 }
@@ -219,13 +240,27 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 digit_names(chars.substr(r + 1, 2), t);
                 t.append("\" }");
             });
+        } else if (chars[r] == U'/' && signs == 0 && year_month(chars, s, r)) {
+            // "2027/08" on a label: a year and its month (二零二七年八月).
+            const size_t m = chars[r + 1] == U'0' ? r + 2 : r + 1;
+            sink.offer(digit_run_end(chars, r + 1), -3000000, [&](std::string & t) {
+                t.append("cardinal { integer: \"");
+                digit_names(chars.substr(s, 4), t);
+                t.append("年");
+                cardinal::just_cardinal(chars.substr(m, digit_run_end(chars, m) - m), t);
+                t.append("月\" }");
+            });
         } else if (chars[r] == U'/') {
-            // The denominator is the whole digit run: "2026/12/29" holds no "2026/1".
+            // The denominator is the whole digit run: "2026/12/29" holds no "2026/1"; or
+            // grouped thousands ("1/13,983,816").
             number_ends(chars, r + 1, 12, [&](size_t e) {
                 if (e == n || !is_ascii_digit(chars[e])) {
                     piece(e, {{"numerator", whole}, {"denominator", digits(r + 1, e)}});
                 }
             });
+            if (const size_t g = cardinal::grouped_end(chars, r + 1); g > digit_run_end(chars, r + 1)) {
+                piece(g, {{"numerator", whole}, {"denominator", digits(r + 1, g)}});
+            }
         } else if (chars[r] == U'.' && signs == 0) {
             // A decimal over a whole number, a rating ("4.5/5"): 五分之四点五.
             const size_t f = digit_run_end(chars, r + 1);

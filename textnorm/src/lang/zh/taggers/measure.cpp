@@ -32,10 +32,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 30> FURTHER_
 // "30-40岁"), read with 到; a score ("3-1") has none after it.
 // The range takes the word in, as a time or a measure would otherwise take the second number
 // with it ("25-30分钟").
-constexpr std::array<std::u32string_view, 42> COUNTED = {
-    U"个", U"人", U"名", U"天", U"岁", U"周", U"次", U"件", U"种", U"家", U"位", U"只", U"条", U"本",
-    U"倍", U"小时", U"分钟", U"秒", U"米", U"公里", U"公斤", U"千克", U"克", U"吨", U"度", U"层", U"辆", U"台",
-    U"所", U"项", U"场", U"篇", U"部", U"座", U"张", U"成", U"届", U"级", U"元", U"块", U"美元", U"欧元",
+constexpr std::array<std::u32string_view, 43> COUNTED = {
+    U"个", U"人", U"名", U"天", U"岁", U"周", U"次", U"件", U"种", U"家", U"位", U"只", U"条", U"本", U"倍",
+    U"小时", U"分钟", U"秒", U"米", U"公里", U"公斤", U"千克", U"克", U"吨", U"度", U"层", U"辆", U"台", U"所",
+    U"项", U"场", U"篇", U"部", U"座", U"张", U"成", U"届", U"级", U"元", U"块", U"美元", U"欧元", U"点",
 };
 
 // The counted word at `at`, or an empty one.
@@ -151,7 +151,7 @@ void score(Chars chars, size_t p, Sink & sink) {
     }
     const Chars a = chars.substr(p, n->first_end - p), b = chars.substr(n->second, n->second_end - n->second);
     const bool clock = b.size() == 2 && a.size() <= 2 && value_of(a) <= 24 && value_of(b) <= 59 &&
-                       !after_score_word(chars, p);
+                       !after_score_word(chars, p) && !mix_follows(chars, n->second_end);
     const bool ratio_goes_on = n->second_end < chars.size() && text::among(SCORE_MARKS, chars[n->second_end]);
     if (clock || ratio_goes_on) {
         return;
@@ -207,10 +207,11 @@ void write_digits(Chars chars, size_t from, size_t to, std::string & t) {
 }
 
 // Two numbers joined by x or × without blanks, the sides of a size ("30x40厘米",
-// "1920x1080"): the first and 乘; the second is read on, with its unit.
+// "1920x1080"): the first and 乘; the second is read on, with its unit. None starts inside
+// a decimal ("6.022×10²³").
 void dimensions(Chars chars, size_t p, Sink & sink) {
     const std::optional<NumberPair> n = number_pair(chars, p, TIMES_MARKS);
-    if (!n) {
+    if (!n || (p > 0 && (is_ascii_digit(chars[p - 1]) || chars[p - 1] == U'.'))) {
         return;
     }
     sink.offer(n->second, 0, [&](std::string & t) {
@@ -313,6 +314,12 @@ void dotted_numbers(Chars chars, size_t p, Sink & sink) {
 }
 
 }  // namespace
+
+bool mix_follows(Chars chars, size_t at) {
+    static constexpr std::u32string_view WORDS[] = {U"稀释", U"的比例", U"比例", U"兑", U"混合"};
+    return std::any_of(std::begin(WORDS), std::end(WORDS),
+                       [&](std::u32string_view w) { return starts_with(chars, at, w); });
+}
 
 const text::Table & units_en() {
     static const text::Table t = common::embedded_table("zh-measure-units.tsv");
@@ -582,6 +589,15 @@ void spans(Chars chars, size_t p, Sink & sink) {
             cardinal::write_tag(chars, p, run, t);
             t.append(common::TOKEN_BREAK);
             field(t, "name", counted_at(chars, run + 1).empty() ? "加" : "多");
+        });
+    }
+    // A factorial before "=": "5! = 120" 五的阶乘.
+    if (d == p && run + 1 < n && run - p <= 3 && chars[run] == U'!' && (p == 0 || !is_ascii_digit(chars[p - 1])) &&
+        (chars[run + 1] == U'=' || starts_with(chars, run + 1, U" ="))) {
+        sink.offer(run + 1, 0, [&](std::string & t) {
+            cardinal::write_tag(chars, p, run, t);
+            t.append(common::TOKEN_BREAK);
+            field(t, "name", "的阶乘");
         });
     }
     if (d == p && run < n && text::among(POWER_MARKS, chars[run])) {

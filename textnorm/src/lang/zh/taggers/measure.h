@@ -47,6 +47,10 @@ void spans(Chars chars, size_t pos, Sink & sink);
 // The marks that join the two numbers of a range ("3-5个") and of a score ("3:1").
 constexpr std::u32string_view RANGE_MARKS = U"-–~～";
 constexpr std::u32string_view SCORE_MARKS = U":：";
+
+// Whether a word of a dilution or a mix follows at `at`: the two numbers joined by a colon
+// before it are a ratio, no clock time ("按1:10稀释", "1:20兑水").
+bool mix_follows(Chars chars, size_t at);
 // The marks between the sides of a size ("30x40").
 constexpr std::u32string_view TIMES_MARKS = U"xX×*";
 // The operators of a sum with its result ("2+2=4").

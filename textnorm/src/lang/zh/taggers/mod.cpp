@@ -75,7 +75,7 @@ uint32_t follower_branches(Chars chars, size_t run) {
     if (d == U'.' || measure::is_unit_first(d) || measure::unit_start(chars, run) > run ||
         text::among(measure::RANGE_MARKS, d) || text::among(measure::SCORE_MARKS, d) ||
         text::among(measure::TIMES_MARKS, d) || text::among(measure::OPERATOR_MARKS, d) ||
-        text::among(measure::POWER_MARKS, d)) {
+        text::among(measure::POWER_MARKS, d) || d == U'!') {
         branches |= 1u << 3;
     }
     if (d != U'.' && text::among(time::FOLLOWERS, d)) {
@@ -324,8 +324,10 @@ void Union::punctuation(Chars chars, size_t p, Sink & sink) const {
     auto name = [&](size_t end) { return [&chars, p, end](std::string & t) { name_tag(chars, p, end, t); }; };
     // Runs longer than the shared limit take several candidates, so that a run of marks
     // gives a number of candidates linear in its length.
+    // A loss's minus sign ends the run: it is read with its amount ("：-200元").
     size_t r = p;
-    while (r < chars.size() && r - p < common::MAX_MARK_RUN && is_mark(chars[r])) {
+    while (r < chars.size() && r - p < common::MAX_MARK_RUN && is_mark(chars[r]) &&
+           !(r > p && whitelist::loss_sign_at(chars, r))) {
         ++r;
         sink.offer(r, 0, name(r));
     }

@@ -1,5 +1,6 @@
 #include "time.h"
 
+#include "measure.h"
 #include "mod.h"
 
 #include "../../common.h"
@@ -111,7 +112,7 @@ void clocks(Chars chars, size_t p, Found && found) {
             return;
         }
         numbers(chars, h_end + 1, Kind::Minutes, [&](std::string_view minutes, size_t m_end) {
-            if (m_end != h_end + 3) {
+            if (m_end != h_end + 3 || measure::mix_follows(chars, m_end)) {
                 return;
             }
             T t;

@@ -86,6 +86,28 @@ const std::u32string & wide_first() {
 
 }  // namespace
 
+bool loss_sign_at(Chars chars, size_t p) {
+    if (!is_minus(chars[p]) || p + 1 >= chars.size() ||
+        (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1])))) {
+        return false;
+    }
+    if (text::among(U"¥￥$€£", chars[p + 1])) {
+        return true;
+    }
+    // A number and a word of money: 元, 块 or 圆, after 万 or 亿 or with 美, 欧, 日 or 港.
+    size_t e = p + 1;
+    while (e < chars.size() && (is_ascii_digit(chars[e]) || chars[e] == U',' || chars[e] == U'.')) {
+        ++e;
+    }
+    if (e == p + 1 || !is_ascii_digit(chars[p + 1])) {
+        return false;
+    }
+    if (e < chars.size() && text::among(U"万亿美欧日港", chars[e])) {
+        ++e;
+    }
+    return e < chars.size() && text::among(U"元块圆", chars[e]);
+}
+
 void spans(Chars chars, size_t p, Sink & sink) {
     const char32_t c = chars[p];
     // A sharp or flat note before a key: "C#小调" 升C小调, "B♭大调" 降B大调.
@@ -98,6 +120,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
     // Cheaper than the dash as a mark.
     if (decimal_range_dash(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "到"); });
+    }
+    // A loss's minus sign is 负, cheaper than the sign as a mark.
+    if (loss_sign_at(chars, p)) {
+        sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "负"); });
     }
     // A plus between blanks or digits, in a formula ("3/4 + 1/8", "2+3"); before a number
     // alone it is a sign.
@@ -116,10 +142,11 @@ void spans(Chars chars, size_t p, Sink & sink) {
     // A vulgar fraction, after a whole number with 又: "½" 二分之一, "1½" 一又二分之一.
     static constexpr std::pair<char32_t, std::u32string_view> VULGAR[] = {
         {U'½', U"二分之一"}, {U'¼', U"四分之一"}, {U'¾', U"四分之三"}};
-    for (const auto & [mark, words] : VULGAR) {
-        if (c == mark) {
+    for (const auto & vulgar : VULGAR) {
+        if (c == vulgar.first) {
             sink.offer(p + 1, 0, [&](std::string & t) {
-                field(t, "name", (p > 0 && is_ascii_digit(chars[p - 1]) ? U"又" : U"") + std::u32string(words));
+                const std::u32string_view whole = p > 0 && is_ascii_digit(chars[p - 1]) ? U"又" : U"";
+                field(t, "name", std::u32string(whole) + std::u32string(vulgar.second));
             });
         }
     }
@@ -135,17 +162,24 @@ void spans(Chars chars, size_t p, Sink & sink) {
             ++end;
         }
         const size_t count = filled - p;
+        // One star before a number names the rating ("★4.5" 星四点五).
+        const bool label = end == p + 1 && end < chars.size() && is_ascii_digit(chars[end]);
         if (end - p <= 9) {
             sink.offer(end, 0, [&](std::string & t) {
                 t.append("name: \"");
                 if (count == 2) {
                     t.append("两");
-                } else {
+                } else if (!label) {
                     cardinal::just_cardinal(std::u32string(1, static_cast<char32_t>(U'0' + count)), t);
                 }
                 t.append("星\"");
             });
         }
+    }
+    // A letter's absolute value between bars: "|x|" x的绝对值.
+    if (c == U'|' && p + 2 < chars.size() && common::is_ascii_letter(chars[p + 1]) && chars[p + 2] == U'|' &&
+        (p == 0 || !common::is_ascii_letter(chars[p - 1]))) {
+        sink.offer(p + 3, 0, [&](std::string & t) { field(t, "name", chars[p + 1] + std::u32string(U"的绝对值")); });
     }
     if (c < 0x80 ? !first().test(c) : wide_first().find(c) == std::u32string::npos) {
         return;

@@ -21,6 +21,10 @@ const std::vector<std::vector<std::string>> & whitelist_rows();
 const text::Table & table();
 const std::bitset<128> & first();
 
+// Whether a minus sign at `p` stands before an amount with no number or letter before it,
+// a loss ("−200元", "：-¥200").
+bool loss_sign_at(Chars chars, size_t p);
+
 void spans(Chars chars, size_t pos, Sink & sink);
 
 }  // namespace whitelist
