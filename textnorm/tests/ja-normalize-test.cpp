@@ -159,7 +159,7 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         {"営業時間は9:00-17:00です。", "営業時間は九時から十七時です。"},
         {"10:30–19:00", "十時三十分から十九時"},
         {"9:00~12:30", "九時から十二時三十分"},
-        {"月～金 10:00～19:00", "月から金 十時から十九時"},
+        {"月～金 10:00～19:00", "月から金十時から十九時"},
         {"気温は20～25度", "気温は二十から二十五度"},
         // A dash between rising numbers before a counted word; an address keeps its dashes.
         {"2-3日でお届け、3-5営業日、1-2人", "二から三日でお届け、三から五営業日、一から二人"},
@@ -204,7 +204,7 @@ TEST(JapaneseNormalize, ReadsTelephoneNumbersAndPostalCodesDigitByDigit) {
         {"電話は03-1234-5678です。", "電話は零三の一二三四の五六七八です。"},
         {"090-1234-5678", "零九零の一二三四の五六七八"},
         {"0120-123-456", "零一二零の一二三の四五六"},
-        {"〒100-0001 東京都", "郵便番号一零零の零零零一 東京都"},
+        {"〒100-0001 東京都", "郵便番号一零零の零零零一東京都"},
         // A date joined by hyphens stays a date.
         {"2024-05-06", "二千二十四年五月六日"},
     };
@@ -296,6 +296,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"0.5mg/kg、血糖値120mg/dL", "零点五ミリグラム毎キログラム、血糖値百二十ミリグラム毎デシリットル"},
         {"体温は38.5°Cでした。", "体温は三十八点五度でした。"},
         {"血圧は80 mmHg", "血圧は八十水銀柱ミリメートル"},
+        // Blanks around a number and its unit; Latin words keep theirs.
+        {"気温は 25 ℃ です", "気温は二十五度です"},
+        {"電圧は 12 V DC、約 3 km 歩いて New York へ", "電圧は十二ボルト DC、約三キロメートル歩いて New York へ"},
         // A blood pressure over a slash reads its numbers in order.
         {"血圧は120/80mmHgだった。", "血圧は百二十の八十水銀柱ミリメートルだった。"},
         {"20cm²の紙", "二十平方センチメートルの紙"},
@@ -340,11 +343,11 @@ TEST(JapaneseNormalize, ReadsTheSignsAndLetterPowersOfFormulas) {
         const char * text;
         const char * spoken;
     } cases[] = {
-        {"12 ÷ 4 = 3", "十二 わる 四 イコール 三"},
-        {"n = 1,200", "n イコール 千二百"},
+        {"12 ÷ 4 = 3", "十二わる四イコール三"},
+        {"n = 1,200", "n イコール千二百"},
         {"誤差±3%", "誤差プラスマイナス三パーセント"},
         // A letter squared or cubed; a unit keeps its square.
-        {"a² + b² = c²", "aの二乗 プラス bの二乗 イコール cの二乗"},
+        {"a² + b² = c²", "aの二乗プラス bの二乗イコール cの二乗"},
         {"x³と40 m²", "xの三乗と四十平方メートル"},
     };
     for (const auto & c : cases) {

@@ -148,7 +148,7 @@ TEST(JapaneseTaggers, ReportTheirMatchesInOrder) {
         {Kind::PUNCTUATION, "+", 0, {}},
         {Kind::WHITELIST, "Ph.D.", 0, {{5, "name: \"p\u00A0h\u00A0d\""}}},
         {Kind::WHITELIST, "Σ", 0, {{1, "name: \"シグマ\""}}},
-        {Kind::WORD, " ", 0, {}},
+        {Kind::WORD, "  x", 0, {{2, "name: \"\u00A0\""}}},  // a run of white space, one blank
     };
     for (const auto & c : cases) {
         EXPECT_EQ(matches(c.kind, c.text, c.at), c.expected) << c.text << " at " << c.at;

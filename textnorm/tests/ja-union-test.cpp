@@ -54,7 +54,10 @@ TEST(JapaneseUnion, ProposesOneWholeTextCandidateAtTheStart) {
 
     EXPECT_TRUE(propose("第3回", 1).empty());
     EXPECT_TRUE(propose("").empty());
-    EXPECT_TRUE(propose("ab cd").empty());
+    // White space between tokens is a blank of its own.
+    const std::vector<Candidate> blank = propose("は 12 V");
+    ASSERT_EQ(blank.size(), 1u);
+    EXPECT_EQ(blank[0].text, "name: \"は\" } tokens { name: \"\u00A0\" } tokens { date { year: \"十二\" } } tokens { name: \"ボルト\"");
 }
 
 TEST(JapaneseUnion, BothPassesAgreeOnEveryMatch) {

@@ -272,6 +272,9 @@ TEST(ChineseNormalize, ReadsMinusSignsComparisonSignsAndTimeZones) {
         {"误差±0.5mm", "误差正负零点五毫米"},
         {"年龄≥18岁", "年龄大于等于十八岁"},
         {"x≤5", "x小于等于五"},
+        // "<" and ">" between terms compare them; an arrow and markup stay marks.
+        {"p < 0.05，温度<5度，n >= 2", "p 小于零点零五，温度小于五度，n 大于等于二"},
+        {"箭头 -> 右，<b>粗体</b>", "箭头 -> 右，<b>粗体</b>"},
         {"π≈3.14", "π约等于三点一四"},
         // Equals, plus, times and division signs and a root between blanks.
         {"样本量n = 1,200", "样本量n 等于一千二百"},

@@ -11,7 +11,16 @@
 namespace talvex_textnorm::lang::ja::taggers::word {
 
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
-    if (p >= chars.size() || text::is_lattice_space(chars[p])) {
+    if (p >= chars.size()) {
+        return;
+    }
+    // A run of white space between two tokens stays one blank.
+    if (text::is_lattice_space(chars[p])) {
+        size_t end = p + 1;
+        while (end < chars.size() && text::is_lattice_space(chars[end])) {
+            ++end;
+        }
+        sink.push(end, weight, 0, [&](std::string & out) { out += "name: \"\u00A0\""; });
         return;
     }
     sink.push(p + 1, weight, 0, [&](std::string & out) {

@@ -131,6 +131,16 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (c == U'+' && (around([](char32_t x) { return x == U' '; }) || around(is_ascii_digit))) {
         sink.offer(p + 1, 0, [](std::string & t) { field(t, "name", "加"); });
     }
+    // A comparison between terms: "x < 3", "温度<5度", "n >= 2" ("->" is an arrow).
+    if ((c == U'<' || c == U'>') && p > 0 && !text::among(U"-=<>", chars[p - 1])) {
+        const bool or_equal = p + 1 < chars.size() && chars[p + 1] == U'=';
+        const size_t end = or_equal ? p + 2 : p + 1;
+        const char32_t next = end < chars.size() ? chars[end] : 0;
+        if (next == U' ' || is_ascii_digit(next) || common::is_ascii_letter(next)) {
+            const std::string_view word = c == U'<' ? (or_equal ? "小于等于" : "小于") : (or_equal ? "大于等于" : "大于");
+            sink.offer(end, -200000, [word](std::string & t) { field(t, "name", word); });  // cheaper than a mark
+        }
+    }
     // A letter squared or cubed, a term of a formula: "x²" x的平方, "c³" c的立方; "m²" and a
     // letter after a letter or a slash are units'.
     if (common::is_ascii_letter(c) && c != U'm' && p + 1 < chars.size() && text::among(U"²³", chars[p + 1]) &&
