@@ -607,6 +607,16 @@ std::optional<std::string> caret_power(std::u32string_view chars, std::u32string
     return caret_form(chars, from);
 }
 
+std::optional<SuperscriptPower> superscript_power(std::u32string_view chars, std::u32string_view marks) {
+    const std::optional<std::string> caret = caret_power(chars, marks);
+    if (!caret) {
+        return std::nullopt;
+    }
+    const size_t at = caret->rfind('^');
+    const bool minus = (*caret)[at + 1] == '-';
+    return SuperscriptPower{caret->substr(0, at), caret->substr(at + 1 + (minus ? 1 : 0)), minus};
+}
+
 std::optional<RaisedExponent> raised_exponent(std::u32string_view chars, size_t pos) {
     const bool caret = char_at(chars, pos) == '^';
     size_t e = caret ? pos + 1 : pos;

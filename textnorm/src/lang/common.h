@@ -343,6 +343,14 @@ std::optional<std::string> raised_power(std::u32string_view chars);
 // The same for a power whose exponent ends the text, after a base of letters, digits and
 // the characters `marks` (10⁶, x², 10⁻³).
 std::optional<std::string> caret_power(std::u32string_view chars, std::u32string_view marks = {});
+// Such a power split for its words: the base and the exponent's digits in ASCII, and whether
+// the exponent is below zero (10⁸: "10", "8"; 10⁻³: "10", "3", minus).
+struct SuperscriptPower {
+    std::string base;
+    std::string exponent;
+    bool        minus;
+};
+std::optional<SuperscriptPower> superscript_power(std::u32string_view chars, std::u32string_view marks = {});
 // A raised exponent at `pos`, right after its base: "^", a minus sign ("-" or "−") if any
 // and one to three ASCII digits, or "⁻" if any and one to three superscript digits; no
 // further digit of either kind after them.

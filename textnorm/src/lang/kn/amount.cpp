@@ -151,19 +151,13 @@ bool screen_resolution(std::string_view text) {
 
 // A power written with superscript digits, as before a unit: 10⁸ is ಹತ್ತು ಟು ದಿ ಪವರ್ ಎಂಟು.
 std::optional<std::string> power_words(std::string_view text) {
-    const std::optional<std::string> caret = common::caret_power(text::decode_utf8(text));
-    if (!caret) {
-        return std::nullopt;
-    }
-    const size_t at = caret->rfind('^');
-    const bool minus = (*caret)[at + 1] == '-';
-    const std::optional<std::string> base = graph_utils::cardinal(std::string_view(*caret).substr(0, at));
-    const std::optional<std::string> power =
-        base ? graph_utils::cardinal(std::string_view(*caret).substr(at + 1 + (minus ? 1 : 0))) : std::nullopt;
+    const std::optional<common::SuperscriptPower> p = common::superscript_power(text::decode_utf8(text));
+    const std::optional<std::string> base = p ? graph_utils::cardinal(p->base) : std::nullopt;
+    const std::optional<std::string> power = base ? graph_utils::cardinal(p->exponent) : std::nullopt;
     if (!power) {
         return std::nullopt;
     }
-    return *base + " ಟು ದಿ ಪವರ್ " + (minus ? "ಋಣ " : "") + *power;
+    return *base + " ಟು ದಿ ಪವರ್ " + (p->minus ? "ಋಣ " : "") + *power;
 }
 
 // A side of a measure's range: a short number, or one with a point (2.5-3 ಕೆಜಿ).

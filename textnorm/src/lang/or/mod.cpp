@@ -516,16 +516,10 @@ std::optional<std::string> coordinate(std::string_view text) {
 
 // A power of a number written with superscript digits: 10⁶ is ଦଶ ଘାତ ଛଅ, 10⁻³ ଦଶ ଘାତ ଋଣ ତିନି.
 std::optional<std::string> superscript_power(std::string_view text) {
-    const std::optional<std::string> caret = common::caret_power(text::decode_utf8(text));
-    if (!caret) {
-        return std::nullopt;
-    }
-    const size_t at = caret->rfind('^');
-    const bool minus = (*caret)[at + 1] == '-';
-    const std::optional<std::string> base = graph_utils::cardinal(std::string_view(*caret).substr(0, at));
-    const std::optional<std::string> power =
-        base ? graph_utils::cardinal(std::string_view(*caret).substr(at + 1 + (minus ? 1 : 0))) : std::nullopt;
-    return power ? std::optional<std::string>(*base + " ଘାତ " + (minus ? "ଋଣ " : "") + *power) : std::nullopt;
+    const std::optional<common::SuperscriptPower> p = common::superscript_power(text::decode_utf8(text));
+    const std::optional<std::string> base = p ? graph_utils::cardinal(p->base) : std::nullopt;
+    const std::optional<std::string> power = base ? graph_utils::cardinal(p->exponent) : std::nullopt;
+    return power ? std::optional<std::string>(*base + " ଘାତ " + (p->minus ? "ଋଣ " : "") + *power) : std::nullopt;
 }
 
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.

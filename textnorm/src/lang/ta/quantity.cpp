@@ -469,19 +469,13 @@ bool measure_number_valid(std::string_view text) {
 }
 
 std::optional<std::string> power_words(std::string_view text) {
-    const std::optional<std::string> caret = common::caret_power(text::decode_utf8(text));
-    if (!caret) {
-        return std::nullopt;
-    }
-    const size_t at = caret->rfind('^');
-    const bool   minus = (*caret)[at + 1] == '-';
-    const auto   base = number::final_graph(std::string_view(*caret).substr(0, at));
-    const auto   power =
-        base ? number::final_graph(std::string_view(*caret).substr(at + 1 + (minus ? 1 : 0))) : std::nullopt;
+    const std::optional<common::SuperscriptPower> p = common::superscript_power(text::decode_utf8(text));
+    const auto base = p ? number::final_graph(p->base) : std::nullopt;
+    const auto power = base ? number::final_graph(p->exponent) : std::nullopt;
     if (!power) {
         return std::nullopt;
     }
-    return base->words + " அடுக்கு " + (minus ? "மைனஸ் " : "") + power->words;
+    return base->words + " அடுக்கு " + (p->minus ? "மைனஸ் " : "") + power->words;
 }
 
 }  // namespace talvex_textnorm::lang::ta::quantity

@@ -136,15 +136,12 @@ std::vector<Reading> readings(std::string_view part, std::string_view number, bo
         }
     }
     // A power of ten before its unit, 10⁸ km: పది టు ది పవర్ ఎనిమిది.
-    if (const std::optional<std::string> caret = common::caret_power(text::decode_utf8(number))) {
-        const size_t at = caret->rfind('^');
-        const bool minus = (*caret)[at + 1] == '-';
-        const auto base = numeric::fraction_cardinal(std::string_view(*caret).substr(0, at));
-        const auto power = base ? numeric::fraction_cardinal(std::string_view(*caret).substr(at + 1 + (minus ? 1 : 0)))
-                                : std::nullopt;
+    if (const std::optional<common::SuperscriptPower> p = common::superscript_power(text::decode_utf8(number))) {
+        const auto base = numeric::fraction_cardinal(p->base);
+        const auto power = base ? numeric::fraction_cardinal(p->exponent) : std::nullopt;
         if (power) {
             out.push_back({"cardinal", negative,
-                           {{"integer", base->first + " టు ది పవర్ " + (minus ? "ఋణ " : "") + power->first}}, false,
+                           {{"integer", base->first + " టు ది పవర్ " + (p->minus ? "ఋణ " : "") + power->first}}, false,
                            base->second + power->second});
         }
     }

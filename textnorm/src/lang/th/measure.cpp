@@ -209,17 +209,11 @@ std::optional<std::string> coordinate(std::string_view text) {
 
 std::optional<std::string> superscript_power(std::string_view text) {
     // The base may group its digits with commas (1,000²).
-    const std::optional<std::string> caret = common::caret_power(text::decode_utf8(text), U",");
-    if (!caret) {
-        return std::nullopt;
-    }
-    const size_t at = caret->rfind('^');
-    const std::optional<std::string> base = number::cardinal(std::string_view(*caret).substr(0, at));
+    const std::optional<common::SuperscriptPower> p = common::superscript_power(text::decode_utf8(text), U",");
+    const std::optional<std::string> base = p ? number::cardinal(p->base) : std::nullopt;
+    const std::optional<std::string> power = base ? number::cardinal(p->exponent) : std::nullopt;
     // A negative power, 10⁻¹⁹: ยกกำลังลบสิบเก้า.
-    const bool minus = (*caret)[at + 1] == '-';
-    const std::optional<std::string> power =
-        base ? number::cardinal(std::string_view(*caret).substr(at + 1 + (minus ? 1 : 0))) : std::nullopt;
-    return power ? std::optional<std::string>(*base + "ยกกำลัง" + (minus ? "ลบ" : "") + *power) : std::nullopt;
+    return power ? std::optional<std::string>(*base + "ยกกำลัง" + (p->minus ? "ลบ" : "") + *power) : std::nullopt;
 }
 
 bool sign_opens(char32_t c) {
