@@ -635,3 +635,19 @@ TEST(GermanSentences, NewsParagraphs) {
         "celsius und ein hundert kilometer pro stunde Wind ist das drei fach gefährlich.";
     EXPECT_EQ(normalize(text, "de"), spoken);
 }
+
+TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mit Glasfaser 1 Gbit/s.", "Mit Glasfaser ein gigabit pro sekunde."},
+        {"Bei 1 atm, also 101,3 kPa.", "Bei einer atmosphäre, also ein hundert eins komma drei kilopascal."},
+        {"Glukose 5 mmol/l, dazu 10 mL Wasser und 50 µL Probe.",
+         "Glukose fünf millimol pro liter, dazu zehn milliliter Wasser und fünfzig mikroliter Probe."},
+        {"Ein Widerstand von 4,7 kΩ und 100 µF.",
+         "Ein Widerstand von vier komma sieben kiloohm und ein hundert mikrofarad."},
+        {"Die Kraft beträgt 10 N, die Energie 1 eV.", "Die Kraft beträgt zehn newton, die Energie ein elektronvolt."},
+        {"1000 I.E. Vitamin D, 2× täglich.", "ein tausend internationale Einheiten Vitamin D, zweimal täglich."},
+        {"Zinsen 1,5 % p.a. ab heute", "Zinsen eins komma fünf prozent pro Jahr ab heute"},
+        {"Der Grenzwert ist ∞.", "Der Grenzwert ist unendlich."},
+    };
+    check(cases, "de");
+}
