@@ -257,6 +257,21 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
     textnorm_test::check(cases, "nl");
 }
 
+TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Koffie € 1,05, bellen € 0,09/min.", "Koffie een euro en vijf cent, bellen negen cent per minuut."},
+        {"Ping 12 ms, glasvezel 1 Gbit/s", "Ping twaalf milliseconden, glasvezel een gigabit per seconde"},
+        {"Glucose 5 mmol/l, 0,1 mol/L en 50 µL monster, 20 mg/ml",
+         "Glucose vijf millimol per liter, nul komma een mol per liter en vijftig microliter monster, twintig "
+         "milligram per milliliter"},
+        {"Een weerstand van 4,7 kΩ, 100 µF en 10 N bij 1 atm",
+         "Een weerstand van vier komma zeven kiloohm, honderd microfarad en tien newton bij een atmosfeer"},
+        // Four digits and two capitals that are no postcode: a dose and a unit.
+        {"1000 IE vitamine D en 1000 GB data", "duizend internationale eenheden vitamine D en duizend gigabyte data"},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 TEST(NlNormalize, ThreadsReadAlike) {
     const std::vector<std::string> texts = {
         "Op 12 maart 2024 om 9:15 kostte het \xE2\x82\xAC 5,50 voor ~5 km.",

@@ -746,11 +746,14 @@ bool spaced_dashes(std::string_view text) {
 }
 
 // A postcode, four digits and two capitals (1012 AB), read in pairs of digits and the letters
-// spelled: tien twaalf A B.
+// spelled: tien twaalf A B. Postcodes leave out F, I, O, Q, U and Y, and a unit after four
+// digits is a measure: 1000 IE and 1000 GB are no postcodes.
 std::optional<std::string> postcode(std::string_view text) {
-    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto capital = [](char c) {
+        return c >= 'A' && c <= 'Z' && std::string_view("FIOQUY").find(c) == std::string_view::npos;
+    };
     if (text.size() != 7 || text[0] == '0' || !common::only_ascii_digits(text.substr(0, 4)) || text[4] != ' ' ||
-        !capital(text[5]) || !capital(text[6])) {
+        !capital(text[5]) || !capital(text[6]) || measure::unit_words(text.substr(5))) {
         return std::nullopt;
     }
     std::string out;
