@@ -459,6 +459,18 @@ TEST(SvText, PricesClockTimesAndDatesWithAYear) {
     check(cases, "sv");
 }
 
+TEST(SvText, DosesPacksAndPhysicsUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A range of ordinals marks its last number only.
+        {"En tablett var 4–6:e timme", "En tablett var fjärde till sjätte timme"},
+        {"Ta den var 3-4:e dag", "Ta den var tredje till fjärde dag"},
+        {"Bäst före 08/2027 och 12/2026.", "Bäst före augusti tjugotjugosju och december tjugotjugosex."},
+        {"Ett motstånd på 4,7 kΩ och 100 µF", "Ett motstånd på fyra komma sju kiloohm och hundra mikrofarad"},
+        {"Kraften är 10 N, med fiber 1 Gbit/s", "Kraften är tio newton, med fiber en gigabit per sekund"},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, UnionReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Vi såg t.ex. detta", "Vi såg till exempel detta"},
