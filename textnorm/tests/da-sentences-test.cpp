@@ -366,6 +366,23 @@ TEST(DaSentences, DatesAtTheEndCodesAndParticles) {
     textnorm_test::check(cases, "da");
 }
 
+TEST(DaSentences, RatesDosesAndLabUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per minute or kilometre keeps its øre.
+        {"Opkald koster 0,09 kr./min.", "Opkald koster ni øre i minuttet."},
+        {"Godtgørelse 1,50 kr./km og 2 kr/min", "Godtgørelse en krone og halvtreds øre pr. kilometer og to kroner i "
+                                                "minuttet"},
+        // A range of ordinals, each with its point.
+        {"En tablet hver 4.–6. time, 4.-6. klasse", "En tablet hver fjerde til sjette time, fjerde til sjette klasse"},
+        {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem procent om året fra i dag"},
+        {"Ping 12 ms ved 101,3 kPa og 1 atm", "Ping tolv millisekunder ved hundrede og et komma tre kilopascal og en "
+                                              "atmosfære"},
+        {"5 mmol/l, 50 µL og 20 mg/ml", "fem millimol per liter, halvtreds mikroliter og tyve milligram per milliliter"},
+        {"4,7 kΩ, 100 µF, 10 N og 1 eV", "fire komma syv kiloohm, et hundrede mikrofarad, ti newton og en elektronvolt"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 TEST(DaSentences, TextsWithoutAReading) {
     const std::pair<const char *, const char *> cases[] = {
         {"11ste", "11ste"}, {"km", "km"},     {"x^11", "x^11"}, {"€2.5M", "€2.5M"},
