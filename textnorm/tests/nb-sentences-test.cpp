@@ -347,6 +347,24 @@ TEST(NbSentences, DatesAtTheEndCodesAndParticles) {
     textnorm_test::check(cases, "nb");
 }
 
+TEST(NbSentences, RatesDosesAndLabUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per minute or kilometre keeps its øre.
+        {"Samtaler koster 0,09 kr/min.", "Samtaler koster ni øre per minutt."},
+        {"Godtgjørelse 0,30 kr/km og 2 kr/min", "Godtgjørelse tretti øre per kilometer og to kroner per minutt"},
+        // A range of ordinals, each with its point.
+        {"En tablett hver 4.–6. time, 4.-6. klasse", "En tablett hver fjerde til sjette time, fjerde til sjette klasse"},
+        {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem prosent per år fra i dag"},
+        {"Ping 12 ms og 1 ms ved 101,3 kPa og 1 atm", "Ping tolv millisekunder og ett millisekund ved hundre og en komma "
+                                                      "tre kilopascal og en atmosfære"},
+        {"5 mmol/l, 50 µL og 20 mg/ml", "fem millimol per liter, femti mikroliter og tjue milligram per milliliter"},
+        {"4,7 kΩ, 100 µF, 10 N og 1 eV", "fire komma sju kiloohm, hundre mikrofarad, ti newton og en elektronvolt"},
+        // Particulate matter before an ending.
+        {"PM2,5-nivået og PM2,5en steg", "PM to komma fem nivået og PM to komma fem en steg"},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
 TEST(NbSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"Oslo, 17.05.2024: Regjeringen bevilger 3,5 millioner kroner til prosjektet, en økning på 12 %. Møtet "

@@ -182,11 +182,27 @@ Readings whitelist(std::string_view span) {
     if (std::optional<std::string> code = ean(span)) {
         out.push_back({std::move(*code), 0.0});
     }
-    // Particulate matter by its size in micrometres: «PM2,5» is «PM to komma fem».
-    if (common::starts_with(span, "PM") && span.size() > 2 && common::is_ascii_digit(static_cast<unsigned char>(span[2])) &&
-        span.find(',') != std::string_view::npos) {
-        for (const std::string & size : decimal_number(span.substr(2))) {
-            out.push_back({"PM " + size, 0.0});
+    // Particulate matter by its size in micrometres: «PM2,5» is «PM to komma fem», «PM2,5-nivået»
+    // «PM to komma fem nivået».
+    if (common::starts_with(span, "PM") && span.size() > 2 &&
+        common::is_ascii_digit(static_cast<unsigned char>(span[2]))) {
+        size_t end = 2;
+        while (end < span.size() &&
+               (common::is_ascii_digit(static_cast<unsigned char>(span[end])) || span[end] == ',')) {
+            ++end;
+        }
+        std::string_view tail = span.substr(end);
+        if (common::starts_with(tail, "-")) {
+            tail.remove_prefix(1);
+        }
+        const bool word = std::all_of(tail.begin(), tail.end(), [](char c) {
+            return common::is_ascii_letter(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+        });
+        const std::string_view size = span.substr(2, end - 2);
+        if (word && size.find(',') != std::string_view::npos) {
+            for (const std::string & words : decimal_number(size)) {
+                out.push_back({"PM " + words + (tail.empty() ? "" : " " + std::string(tail)), 0.0});
+            }
         }
     }
     if (std::optional<std::string> place = coordinate(span)) {
