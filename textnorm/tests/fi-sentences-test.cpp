@@ -187,7 +187,7 @@ TEST(FiSentences, SlashCodesAndDivisions) {
         {"Tilikaudella 2023/24 liikevaihto kasvoi.",
          "Tilikaudella kaksituhattakaksikymmentäkolme kautta kaksikymmentäneljä liikevaihto kasvoi."},
         {"Dnro 12/2021", "Dnro kaksitoista kautta kaksituhattakaksikymmentäyksi"},
-        {"6/2", "kuusi jaettuna kaksi"},
+        {"6/2", "kuusi jaettuna kahdella"},
         {"3/4", "kolme neljäsosaa"},
     };
     textnorm_test::check(cases, "fi");
@@ -366,6 +366,28 @@ TEST(FiSentences, SeatsAndFuses) {
         {"Paikka 23A, istuin 12C ja paikalla 5B, mutta sulake 10A ja 16A",
          "Paikka kaksikymmentäkolme A, istuin kaksitoista C ja paikalla viisi B, mutta sulake kymmenen ampeeria ja "
          "kuusitoista ampeeria"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Liittymässä on 10 Gt dataa, puhelut 0,09 €/min.",
+         "Liittymässä on kymmenen gigatavua dataa, puhelut yhdeksän senttiä minuutilta."},
+        {"Ping 12 ms, kuidulla 1 Gbit/s", "Ping kaksitoista millisekuntia, kuidulla yksi gigabitti sekunnissa"},
+        // A rating is so many out of its scale; a divisor takes the adessive.
+        {"Arvosana 4,5/5 ja 92/100", "Arvosana neljä pilkku viisi viidestä ja yhdeksänkymmentäkaksi sadasta"},
+        {"12 ÷ 4 = 3 ja 100 ÷ 25", "kaksitoista jaettuna neljällä on yhtä kuin kolme ja sata jaettuna "
+                                   "kahdellakymmenelläviidellä"},
+        {"EAN 4006381333931", "EAN neljä nolla nolla kuusi kolme kahdeksan yksi kolme kolme kolme yhdeksän kolme yksi"},
+        {"Viim. käyttöpäivä 08/2027.", "Viim. käyttöpäivä elokuu kaksituhattakaksikymmentäseitsemän."},
+        {"PM2,5:n ja PM10-pitoisuus", "PM kaksi pilkku viiden ja PM kymmenen pitoisuus"},
+        {"Korko 1,5 % p.a. alkaen", "Korko yksi pilkku viisi prosenttia vuodessa alkaen"},
+        {"5 mmol/l, 50 µL, 4 g/vrk ja 101,3 kPa",
+         "viisi millimoolia litrassa, viisikymmentä mikrolitraa, neljä grammaa vuorokaudessa ja satayksi pilkku "
+         "kolme kilopascalia"},
+        {"4,7 kΩ, 100 µF, 10 N ja 1 eV", "neljä pilkku seitsemän kilo-ohmia, sata mikrofaradia, kymmenen newtonia ja "
+                                         "yksi elektronivoltti"},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -122,6 +122,7 @@ struct Span {
     bool                after_number;  // a number and a blank stand before the span
     bool                after_seat;    // a seat word and a blank stand before the span
     bool                after_clock;   // klo or kello and a blank stand before the span
+    bool                after_divided;  // jaettuna and a blank stand before the span
     Agreement           next = Agreement::NONE;  // what the noun after a blank asks of a number
 };
 
@@ -130,6 +131,8 @@ constexpr std::array<std::string_view, 8> SEAT_WORDS = {"paikka", "paikan", "pai
                                                         "paikat", "istuin", "istuimella", "istuimelle"};
 // Words after which 9.10. is a time, no date: klo 9.10.
 constexpr std::array<std::string_view, 2> CLOCK_WORDS = {"klo", "kello"};
+// The word of a division, whose divisor takes the adessive: 12 jaettuna neljällä.
+constexpr std::array<std::string_view, 1> DIVISION_WORDS = {"jaettuna"};
 constexpr size_t LONGEST_CONTEXT_WORD = 10;
 
 // Whether one of `words` (its first letter in either case) and a blank stand before `start`.
@@ -220,6 +223,11 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
             if (ordinal_words) {
                 out.push_back({tag(*ordinal_words), span.end, to_weight(value->second + 1.11), ORDINAL});
             }
+            const std::optional<std::string> divisor =
+                plain && span.after_divided ? adessive_words(digits) : std::nullopt;
+            if (divisor) {
+                out.push_back({tag(*divisor), span.end, to_weight(value->second + 1.11), CARDINAL});
+            }
             out.push_back(lazy(span.end, to_weight(value->second + 1.12), CARDINAL));
         } else if (digits.size() >= 2 && digits[0] == '0') {
             out.push_back(lazy(span.end, 1220000, CARDINAL));
@@ -273,6 +281,11 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (const std::optional<std::pair<size_t, std::string>> stars = star_rating(chars, start)) {
         out.push_back({tag(stars->second), stars->first, 1010000, WHITELIST});
     }
+    // A bar code after its name is read digit by digit: EAN 4006381333931.
+    if (const std::optional<size_t> code = common::bar_code_end(chars, start)) {
+        out.push_back(
+            {tag(*digit_seq(text::encode_utf8(chars.substr(start, *code - start)))), *code, 1010000, WHITELIST});
+    }
     const char32_t c0 = chars[start];
     const bool first_letter = is_letter(c0);
     const bool first_digit = common::is_ascii_digit(c0);
@@ -299,6 +312,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         start >= 2 && text::is_lattice_space(chars[start - 1]) && common::is_ascii_digit(chars[start - 2]);
     const bool after_seat = first_digit && after_word(chars, start, SEAT_WORDS);
     const bool after_clock = first_digit && after_word(chars, start, CLOCK_WORDS);
+    const bool after_divided = first_digit && after_word(chars, start, DIVISION_WORDS);
     for (size_t e = start + 1; e <= n; ++e) {
         const char32_t c = chars[e - 1];
         const bool letter = is_letter(c);
@@ -385,7 +399,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                 return;
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
-            emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat, after_clock,
+            emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat, after_clock, after_divided,
                   numeric ? agreement_at(chars, e) : Agreement::NONE},
                  out);
         }
