@@ -648,6 +648,11 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"1000 I.E. Vitamin D, 2× täglich.", "ein tausend internationale Einheiten Vitamin D, zweimal täglich."},
         {"Zinsen 1,5 % p.a. ab heute", "Zinsen eins komma fünf prozent pro Jahr ab heute"},
         {"Der Grenzwert ist ∞.", "Der Grenzwert ist unendlich."},
+        // A power in raised digits, the times sign before it.
+        {"Sie ist 6,022 × 10²³ pro Mol, die Ladung 1,6 × 10⁻¹⁹ C.",
+         "Sie ist sechs komma null zwei zwei mal zehn hoch drei und zwanzig pro Mol, die Ladung eins komma sechs mal "
+         "zehn hoch minus neunzehn C."},
+        {"Es sind 10¹⁰ Jahre und 2³ = 8.", "Es sind zehn hoch zehn Jahre und zwei hoch drei gleich acht."},
     };
     check(cases, "de");
 }

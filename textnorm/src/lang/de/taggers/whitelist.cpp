@@ -463,6 +463,28 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+constexpr std::u32string_view RAISED_DIGITS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+
+// A power in raised digits after a number: 10²³ is zehn hoch drei und zwanzig, 10⁻¹⁹ zehn
+// hoch minus neunzehn.
+void power(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos == 0 || !cardinal::is_digit(chars[pos - 1])) {
+        return;
+    }
+    const bool minus = chars[pos] == U'⁻';
+    std::u32string digits;
+    size_t end = pos + (minus ? 1 : 0);
+    for (; end < chars.size() && digits.size() < 3 && text::among(RAISED_DIGITS, chars[end]); ++end) {
+        digits += static_cast<char32_t>('0' + RAISED_DIGITS.find(chars[end]));
+    }
+    std::string words = minus ? "hoch minus " : "hoch ";
+    if (digits.empty() || text::among(RAISED_DIGITS, common::char_at(chars, end)) ||
+        !cardinal::write_graph(digits, words)) {
+        return;
+    }
+    sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
@@ -471,7 +493,8 @@ bool WhiteList::may_start(char32_t c) const {
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
            std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == '+' || c == '#' ||
-           c == U'\u2605' || c == 'Q' || c == 'H' || cardinal::is_digit(c);
+           c == U'\u2605' || c == 'Q' || c == 'H' || cardinal::is_digit(c) || c == U'⁻' ||
+           text::among(RAISED_DIGITS, c);
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -489,6 +512,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     number_sign(chars, pos, sink);
     stars(chars, pos, sink);
     quarter(chars, pos, sink);
+    power(chars, pos, sink);
     if (digit(chars[pos])) {
         age_and_up(chars, pos, sink);
         versus(chars, pos, sink);
