@@ -268,6 +268,12 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
          "Een weerstand van vier komma zeven kiloohm, honderd microfarad en tien newton bij een atmosfeer"},
         // Four digits and two capitals that are no postcode: a dose and a unit.
         {"1000 IE vitamine D en 1000 GB data", "duizend internationale eenheden vitamine D en duizend gigabyte data"},
+        // A power in raised digits, the times sign before it.
+        {"Dat is 6,022 × 10²³ per mol, de lading 1,6 × 10⁻¹⁹ C.",
+         "Dat is zes komma nul twee twee maal tien tot de macht drieëntwintig per mol, de lading een komma zes maal "
+         "tien tot de macht min negentien C."},
+        {"12 × € 250, rente 1,5% p.j. en de limiet ∞",
+         "twaalf maal tweehonderdvijftig euro, rente een komma vijf procent per jaar en de limiet oneindig"},
     };
     textnorm_test::check(cases, "nl");
 }

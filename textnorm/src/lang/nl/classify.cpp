@@ -854,6 +854,18 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string> code = postcode(text)) {
         sink.push(name(*code), 1.0, CARDINAL);
     }
+    // A power in raised digits: 10²³ is tien tot de macht drieëntwintig, 10⁻¹⁹ tien tot de macht
+    // min negentien.
+    if (const std::optional<std::string> power = common::raised_power(text::decode_utf8(text))) {
+        const size_t caret = power->find('^');
+        const bool minus = power->at(caret + 1) == '-';
+        const std::optional<std::string> base = cardinal::raw(std::string_view(*power).substr(0, caret));
+        const std::optional<std::string> exponent =
+            cardinal::raw(std::string_view(*power).substr(caret + (minus ? 2 : 1)));
+        if (base && exponent) {
+            sink.push(name(*base + " tot de macht " + (minus ? "min " : "") + *exponent), 1.0, CARDINAL);
+        }
+    }
     // A number of times: 2 x per dag is twee keer per dag.
     if (common::ends_with(text, " x")) {
         if (const std::optional<std::string> times = cardinal::raw(text.substr(0, text.size() - 2))) {
