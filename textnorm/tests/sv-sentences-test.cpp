@@ -467,6 +467,11 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
         {"Bäst före 08/2027 och 12/2026.", "Bäst före augusti tjugotjugosju och december tjugotjugosex."},
         {"Ett motstånd på 4,7 kΩ och 100 µF", "Ett motstånd på fyra komma sju kiloohm och hundra mikrofarad"},
         {"Kraften är 10 N, med fiber 1 Gbit/s", "Kraften är tio newton, med fiber en gigabit per sekund"},
+        // A power in raised digits, the times sign before it.
+        {"Det är 6,022 × 10²³ per mol och 1,6 × 10⁻¹⁹ C.",
+         "Det är sex komma noll två två gånger tio upphöjt till tjugotre per mol och ett komma sex gånger tio "
+         "upphöjt till minus nitton C."},
+        {"Ta 2× dagligen, gränsvärdet är ∞.", "Ta två gånger dagligen, gränsvärdet är oändligt."},
     };
     check(cases, "sv");
 }

@@ -315,8 +315,30 @@ void stars(std::u32string_view chars, size_t pos, Sink & sink) {
               [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A number and a power in raised digits: 10²³ is "tio upphöjt till tjugotre", 10⁻¹⁹ "tio
+// upphöjt till minus nitton".
+void power(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t base = digits_end(chars, pos, 4);
+    if (base == pos || (pos > 0 && common::is_ascii_digit(chars[pos - 1])) || common::char_at(chars, base) == '^') {
+        return;
+    }
+    const std::optional<common::RaisedExponent> exponent = common::raised_exponent(chars, base);
+    if (!exponent || (exponent->end < chars.size() && common::is_alphanumeric(chars[exponent->end]))) {
+        return;
+    }
+    const std::optional<std::string> left = number::cardinal(text::encode_utf8(chars.substr(pos, base - pos)));
+    const std::optional<std::string> right = number::cardinal(text::encode_utf8(exponent->digits));
+    if (!left || !right) {
+        return;
+    }
+    const std::string words = *left + " upphöjt till " + (exponent->minus ? "minus " : "") + *right;
+    sink.push(exponent->end, WHITELIST_WEIGHT, WHITELIST_ID,
+              [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     weekday_range(chars, pos, sink);
+    power(chars, pos, sink);
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
     pace(chars, pos, sink);
