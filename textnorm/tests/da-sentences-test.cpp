@@ -379,6 +379,10 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
                                               "atmosfære"},
         {"5 mmol/l, 50 µL og 20 mg/ml", "fem millimol per liter, halvtreds mikroliter og tyve milligram per milliliter"},
         {"4,7 kΩ, 100 µF, 10 N og 1 eV", "fire komma syv kiloohm, et hundrede mikrofarad, ti newton og en elektronvolt"},
+        // A power in raised digits takes an ordinal, the times sign before it.
+        {"Det er 6,022 × 10²³ pr. mol og 1,6 × 10⁻¹⁹ C.",
+         "Det er seks komma nul to to gange ti i treogtyvende per mol og en komma seks gange ti i minus nittende C."},
+        {"Tag 2× dagligt, grænsen er ∞.", "Tag to gange dagligt, grænsen er uendelig."},
     };
     textnorm_test::check(cases, "da");
 }

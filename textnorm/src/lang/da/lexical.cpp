@@ -301,7 +301,11 @@ void append_codes(std::string_view text, std::vector<std::string> & out) {
     }
 }
 
-void append_power(std::string_view text, std::vector<std::string> & out) {
+void append_power(std::string_view written, std::vector<std::string> & out) {
+    // Raised digits write a power of any exponent: 10²³ is ti i treogtyvende, 10⁻¹⁹ ti i minus
+    // nittende.
+    const std::optional<std::string> raised = common::raised_power(text::decode_utf8(written));
+    const std::string_view text = raised ? std::string_view(*raised) : written;
     const size_t caret = text.find('^');
     if (caret == std::string_view::npos) {
         return;
@@ -316,14 +320,18 @@ void append_power(std::string_view text, std::vector<std::string> & out) {
             text::append_utf8(*base_words, lower(c));
         }
     }
-    const std::string_view exponent = text.substr(caret + 1);
+    std::string_view exponent = text.substr(caret + 1);
+    const bool minus = raised && common::starts_with(exponent, "-");
+    if (minus) {
+        exponent.remove_prefix(1);
+    }
     if (!base_words || exponent.size() > 8 || !common::only_ascii_digits(exponent)) {
         return;
     }
     const std::optional<uint64_t> value = numeric::unsigned_value(exponent, 100000000);
     const std::optional<std::string> nth = numeric::ordinal(exponent);
-    if (value && *value >= 2 && *value <= 10 && nth) {
-        out.push_back(*base_words + " i " + *nth);
+    if (value && (raised || (*value >= 2 && *value <= 10)) && nth) {
+        out.push_back(*base_words + " i " + (minus ? "minus " : "") + *nth);
     }
 }
 
