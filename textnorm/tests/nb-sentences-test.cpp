@@ -361,6 +361,11 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         {"4,7 kΩ, 100 µF, 10 N og 1 eV", "fire komma sju kiloohm, hundre mikrofarad, ti newton og en elektronvolt"},
         // Particulate matter before an ending.
         {"PM2,5-nivået og PM2,5en steg", "PM to komma fem nivået og PM to komma fem en steg"},
+        // A power in raised digits, the times sign before it.
+        {"Det er 6,022 × 10²³ per mol og 1,6 × 10⁻¹⁹ C.",
+         "Det er seks komma null to to ganger ti opphøyd i tjuetre per mol og en komma seks ganger ti opphøyd i "
+         "minus nitten C."},
+        {"Ta 2× daglig, grensen er ∞.", "Ta to ganger daglig, grensen er uendelig."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -182,6 +182,17 @@ Readings whitelist(std::string_view span) {
     if (std::optional<std::string> code = ean(span)) {
         out.push_back({std::move(*code), 0.0});
     }
+    // A number and a power in raised digits: «10²³» is «ti opphøyd i tjuetre».
+    if (const std::optional<std::string> power = common::raised_power(text::decode_utf8(span))) {
+        const size_t caret = power->find('^');
+        const bool minus = power->at(caret + 1) == '-';
+        const std::optional<std::string> base = number::cardinal(std::string_view(*power).substr(0, caret), false);
+        const std::optional<std::string> exponent =
+            number::cardinal(std::string_view(*power).substr(caret + (minus ? 2 : 1)), false);
+        if (base && exponent) {
+            out.push_back({*base + " opphøyd i " + (minus ? "minus " : "") + *exponent, 0.0});
+        }
+    }
     // Particulate matter by its size in micrometres: «PM2,5» is «PM to komma fem», «PM2,5-nivået»
     // «PM to komma fem nivået».
     if (common::starts_with(span, "PM") && span.size() > 2 &&
