@@ -388,6 +388,11 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
          "kolme kilopascalia"},
         {"4,7 kΩ, 100 µF, 10 N ja 1 eV", "neljä pilkku seitsemän kilo-ohmia, sata mikrofaradia, kymmenen newtonia ja "
                                          "yksi elektronivoltti"},
+        // A power in raised digits, the times sign before it.
+        {"Se on 6,022 × 10²³ ja 1,6 × 10⁻¹⁹ C.",
+         "Se on kuusi pilkku nolla kaksi kaksi kertaa kymmenen potenssiin kaksikymmentäkolme ja yksi pilkku kuusi "
+         "kertaa kymmenen potenssiin miinus yhdeksäntoista C."},
+        {"Ota 2× päivässä, raja-arvo on ∞.", "Ota kaksi kertaa päivässä, raja-arvo on ääretön."},
     };
     textnorm_test::check(cases, "fi");
 }

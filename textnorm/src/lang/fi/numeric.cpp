@@ -577,12 +577,13 @@ void blood_pressure(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
-// A number of times: 2 x päivässä is kaksi kertaa päivässä, 1x kerran.
+// A number of times: 2 x päivässä is kaksi kertaa päivässä, 1x kerran, 2× kaksi kertaa.
 void times(std::string_view text, std::vector<Reading> & out) {
-    if (!common::ends_with(text, "x")) {
+    const std::string_view sign = common::ends_with(text, "×") ? "×" : "x";
+    if (!common::ends_with(text, sign)) {
         return;
     }
-    std::string_view count = text.substr(0, text.size() - 1);
+    std::string_view count = text.substr(0, text.size() - sign.size());
     if (common::ends_with(count, " ")) {
         count.remove_suffix(1);
     }
@@ -811,6 +812,18 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
             if (inflected) {
                 add(out, words->penalty + 1.01, WHITELIST, "PM " + words->text.substr(0, cut) + inflected->text);
             }
+        }
+    }
+    // A power in raised digits: 10²³ is kymmenen potenssiin kaksikymmentäkolme, 10⁻¹⁹ kymmenen
+    // potenssiin miinus yhdeksäntoista.
+    if (const std::optional<std::string> power =
+            f.digit_start ? common::raised_power(text::decode_utf8(text)) : std::nullopt) {
+        const size_t caret = power->find('^');
+        const bool minus = power->at(caret + 1) == '-';
+        const std::optional<Spoken> base = number(std::string_view(*power).substr(0, caret));
+        const std::optional<Spoken> exponent = number(std::string_view(*power).substr(caret + (minus ? 2 : 1)));
+        if (base && exponent) {
+            add(out, 1.01, CARDINAL, base->text + " potenssiin " + (minus ? "miinus " : "") + exponent->text);
         }
     }
     // Players against players: 1v1 is yksi vastaan yksi.
