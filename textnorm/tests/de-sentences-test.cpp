@@ -653,6 +653,12 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "Sie ist sechs komma null zwei zwei mal zehn hoch drei und zwanzig pro Mol, die Ladung eins komma sechs mal "
          "zehn hoch minus neunzehn C."},
         {"Es sind 10¹⁰ Jahre und 2³ = 8.", "Es sind zehn hoch zehn Jahre und zwei hoch drei gleich acht."},
+        {"Verdünnung 1:10, Mischungsverhältnis 1:4", "Verdünnung eins zu zehn, Mischungsverhältnis eins zu vier"},
+        {"Max. 4 g/Tag, max. 3 Tabletten", "Max. vier gramm pro tag, maximal drei Tabletten"},
+        // Amounts joined by signs between blanks, the tax by its name.
+        {"netto 100 € + MwSt. 19 € = 119 €",
+         "netto ein hundert euro plus Mehrwertsteuer neunzehn euro gleich ein hundert neunzehn euro"},
+        {"USt. 20 %, exkl. MwSt. ab heute", "Umsatzsteuer zwanzig prozent, exklusive Mehrwertsteuer ab heute"},
     };
     check(cases, "de");
 }

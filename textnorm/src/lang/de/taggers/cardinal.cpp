@@ -345,7 +345,9 @@ bool score_at(std::u32string_view chars, size_t pos, size_t end) {
 }  // namespace
 
 bool ratio_word_before(std::u32string_view chars, size_t pos) {
-    for (const std::u32string_view word : {std::u32string_view(U"Verhältnis "), std::u32string_view(U"Maßstab ")}) {
+    // "verhältnis " ends a compound too: Mischungsverhältnis 1:10.
+    for (const std::u32string_view word : {std::u32string_view(U"Verhältnis "), std::u32string_view(U"verhältnis "),
+                                           std::u32string_view(U"Maßstab "), std::u32string_view(U"Verdünnung ")}) {
         if (pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word) {
             return true;
         }

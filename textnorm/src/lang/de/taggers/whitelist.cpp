@@ -492,8 +492,8 @@ bool WhiteList::may_start(char32_t c) const {
     return std::binary_search(first_chars().begin(), first_chars().end(), c) ||
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
-           std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == '+' || c == '#' ||
-           c == U'\u2605' || c == 'Q' || c == 'H' || cardinal::is_digit(c) || c == U'⁻' ||
+           std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == '+' || c == '=' ||
+           c == '#' || c == U'\u2605' || c == 'Q' || c == 'H' || cardinal::is_digit(c) || c == U'⁻' ||
            text::among(RAISED_DIGITS, c);
 }
 
@@ -521,6 +521,12 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         hours_taken(chars, pos, sink);
         postcode(chars, pos, sink);
         coordinate(chars, pos, sink);
+    }
+    // A plus or an equals sign between blanks joins amounts: 100 € + MwSt. 19 € = 119 €.
+    if ((chars[pos] == '+' || chars[pos] == '=') && pos > 0 && chars[pos - 1] == ' ' &&
+        common::char_at(chars, pos + 1) == ' ') {
+        const std::string_view words = chars[pos] == '+' ? "plus" : "gleich";
+        sink.push(pos + 1, 1010000, [&](std::string & out) { common::field(out, "name", words); });
     }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
