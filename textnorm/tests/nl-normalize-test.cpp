@@ -274,6 +274,9 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
          "tien tot de macht min negentien C."},
         {"12 × € 250, rente 1,5% p.j. en de limiet ∞",
          "twaalf maal tweehonderdvijftig euro, rente een komma vijf procent per jaar en de limiet oneindig"},
+        // Amounts joined by signs between blanks.
+        {"netto € 100 + btw € 19 = € 119",
+         "netto honderd euro plus btw negentien euro is gelijk aan honderdnegentien euro"},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -274,6 +274,11 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             return;
         }
     }
+    // A plus or an equals sign between blanks joins amounts: € 100 + btw € 19 = € 119.
+    if ((chars[start] == '+' || chars[start] == '=') && start > 0 && is_space(chars[start - 1]) && start + 1 < len &&
+        is_space(chars[start + 1])) {
+        out.push_back({name(chars[start] == '+' ? "plus" : "is gelijk aan"), start + 1, 1010000, ABBREVIATION});
+    }
     const bool first_letter = common::is_alphabetic(chars[start]);
     const bool sign_start = chars[start] == U'~' || chars[start] == U'\u00B1';
     std::string acc;
