@@ -472,6 +472,9 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
          "Det är sex komma noll två två gånger tio upphöjt till tjugotre per mol och ett komma sex gånger tio "
          "upphöjt till minus nitton C."},
         {"Ta 2× dagligen, gränsvärdet är ∞.", "Ta två gånger dagligen, gränsvärdet är oändligt."},
+        // Amounts joined by signs between blanks.
+        {"Inkl. moms: 100 kr + moms 25 kr = 125 kr",
+         "Inklusive moms: hundra kronor plus moms tjugofem kronor är lika med hundratjugofem kronor"},
     };
     check(cases, "sv");
 }

@@ -353,6 +353,13 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
         const text::Row * row = match.row;
         sink.push(match.end, WHITELIST_WEIGHT, WHITELIST_ID, [row] { return name_text(common::nbsp_for_blanks(row->value)); });
     }
+    // A plus or an equals sign between blanks joins amounts: 100 kr + moms 25 kr = 125 kr.
+    if ((chars[pos] == '+' || chars[pos] == '=') && pos > 0 && chars[pos - 1] == ' ' &&
+        common::char_at(chars, pos + 1) == ' ') {
+        const std::string words = chars[pos] == '+' ? "plus" : "är lika med";
+        sink.push(pos + 1, WHITELIST_WEIGHT, WHITELIST_ID,
+                  [words] { return name_text(common::nbsp_for_blanks(words)); });
+    }
     // s. before a number is sidan (s. 23); after one it stays seconds (10 s.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && common::is_ascii_digit(chars[pos - 2]);
     if (common::starts_with(chars, pos, U"s. ") && common::is_ascii_digit(common::char_at(chars, pos + 3)) &&
