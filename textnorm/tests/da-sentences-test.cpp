@@ -383,6 +383,9 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         {"Det er 6,022 × 10²³ pr. mol og 1,6 × 10⁻¹⁹ C.",
          "Det er seks komma nul to to gange ti i treogtyvende per mol og en komma seks gange ti i minus nittende C."},
         {"Tag 2× dagligt, grænsen er ∞.", "Tag to gange dagligt, grænsen er uendelig."},
+        // Amounts joined by signs between blanks.
+        {"Inkl. moms: 100 kr. + moms 25 kr. = 125 kr.",
+         "Inklusive moms: et hundrede kroner plus moms femogtyve kroner er lig med et hundrede og femogtyve kroner."},
     };
     textnorm_test::check(cases, "da");
 }
