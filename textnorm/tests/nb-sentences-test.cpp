@@ -366,6 +366,9 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
          "Det er seks komma null to to ganger ti opphøyd i tjuetre per mol og en komma seks ganger ti opphøyd i "
          "minus nitten C."},
         {"Ta 2× daglig, grensen er ∞.", "Ta to ganger daglig, grensen er uendelig."},
+        // Amounts joined by signs between blanks, the tax by its name.
+        {"Inkl. mva.: 100 kr + mva. 25 kr = 125 kr",
+         "Inklusive merverdiavgift: hundre kroner pluss merverdiavgift tjuefem kroner er lik hundre og tjuefem kroner"},
     };
     textnorm_test::check(cases, "nb");
 }
