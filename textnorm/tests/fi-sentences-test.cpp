@@ -393,6 +393,9 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
          "Se on kuusi pilkku nolla kaksi kaksi kertaa kymmenen potenssiin kaksikymmentäkolme ja yksi pilkku kuusi "
          "kertaa kymmenen potenssiin miinus yhdeksäntoista C."},
         {"Ota 2× päivässä, raja-arvo on ∞.", "Ota kaksi kertaa päivässä, raja-arvo on ääretön."},
+        // Amounts joined by signs between blanks.
+        {"netto 100 € + alv 24 € = 124 €",
+         "netto sata euroa plus alv kaksikymmentäneljä euroa on yhtä kuin satakaksikymmentäneljä euroa"},
     };
     textnorm_test::check(cases, "fi");
 }
