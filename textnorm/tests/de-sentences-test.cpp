@@ -659,6 +659,8 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"netto 100 € + MwSt. 19 € = 119 €",
          "netto ein hundert euro plus Mehrwertsteuer neunzehn euro gleich ein hundert neunzehn euro"},
         {"USt. 20 %, exkl. MwSt. ab heute", "Umsatzsteuer zwanzig prozent, exklusive Mehrwertsteuer ab heute"},
+        // One of a counted noun agrees with it.
+        {"1 Tablette nach 1 Stunde, mit 1 Glas Wasser", "eine Tablette nach einer Stunde, mit einem Glas Wasser"},
     };
     check(cases, "de");
 }

@@ -72,6 +72,11 @@ constexpr std::pair<std::u32string_view, measure::Gender> COUNTED_NOUNS[] = {
     {U"Stück", measure::Gender::Neuter},   {U"Euro", measure::Gender::Masculine},
     {U"Tor", measure::Gender::Neuter},     {U"Punkt", measure::Gender::Masculine},
     {U"Seite", measure::Gender::Feminine}, {U"Zimmer", measure::Gender::Neuter},
+    {U"Stunde", measure::Gender::Feminine}, {U"Minute", measure::Gender::Feminine},
+    {U"Tablette", measure::Gender::Feminine}, {U"Kapsel", measure::Gender::Feminine},
+    {U"Portion", measure::Gender::Feminine}, {U"Flasche", measure::Gender::Feminine},
+    {U"Packung", measure::Gender::Feminine}, {U"Tasse", measure::Gender::Feminine},
+    {U"Glas", measure::Gender::Neuter},     {U"Stern", measure::Gender::Masculine},
 };
 
 // The gender of a counted noun after a blank at `at`, or none.
