@@ -475,6 +475,8 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
         // Amounts joined by signs between blanks.
         {"Inkl. moms: 100 kr + moms 25 kr = 125 kr",
          "Inklusive moms: hundra kronor plus moms tjugofem kronor är lika med hundratjugofem kronor"},
+        // One before a noun of common gender is en.
+        {"Ta 1 tablett i 1 vecka, 1 barn", "Ta en tablett i en vecka, ett barn"},
     };
     check(cases, "sv");
 }
