@@ -386,6 +386,8 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         // Amounts joined by signs between blanks.
         {"Inkl. moms: 100 kr. + moms 25 kr. = 125 kr.",
          "Inklusive moms: et hundrede kroner plus moms femogtyve kroner er lig med et hundrede og femogtyve kroner."},
+        // One before a noun of common gender is en.
+        {"Tag 1 tablet 1 gang i 1 uge, 2 tabletter", "Tag en tablet en gang i en uge, to tabletter"},
     };
     textnorm_test::check(cases, "da");
 }
