@@ -277,6 +277,7 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
         // Amounts joined by signs between blanks.
         {"netto € 100 + btw € 19 = € 119",
          "netto honderd euro plus btw negentien euro is gelijk aan honderdnegentien euro"},
+        {"Neem max. 4 g/dag, Max. blijft Max.", "Neem maximaal vier gram per dag, Max. blijft Max."},
     };
     textnorm_test::check(cases, "nl");
 }

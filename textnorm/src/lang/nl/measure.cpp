@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 115> UNITS = {{
+constexpr std::array<Pair, 117> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -74,6 +74,8 @@ constexpr std::array<Pair, 115> UNITS = {{
     {"mmol/l", "millimol per liter"},
     {"mmol/L", "millimol per liter"},
     {"mg/ml", "milligram per milliliter"},
+    {"g/dag", "gram per dag"},
+    {"mg/dag", "milligram per dag"},
     {"mg/kg", "milligram per kilogram"},
     {"mg/l", "milligram per liter"},
     {"\xC2\xB5g/m\xC2\xB3", "microgram per kubieke meter"},
