@@ -388,6 +388,7 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
          "Inklusive moms: et hundrede kroner plus moms femogtyve kroner er lig med et hundrede og femogtyve kroner."},
         // One before a noun of common gender is en.
         {"Tag 1 tablet 1 gang i 1 uge, 2 tabletter", "Tag en tablet en gang i en uge, to tabletter"},
+        {"Højst 4 g/døgn, λ = 500 nm", "Højst fire gram i døgnet, λ er lig med femhundrede nanometer"},
     };
     textnorm_test::check(cases, "da");
 }
