@@ -369,6 +369,7 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         // Amounts joined by signs between blanks, the tax by its name.
         {"Inkl. mva.: 100 kr + mva. 25 kr = 125 kr",
          "Inklusive merverdiavgift: hundre kroner pluss merverdiavgift tjuefem kroner er lik hundre og tjuefem kroner"},
+        {"Høyst 4 g/døgn, λ = 500 nm", "Høyst fire gram per døgn, λ er lik fem hundre nanometer"},
     };
     textnorm_test::check(cases, "nb");
 }
