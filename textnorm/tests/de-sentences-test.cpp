@@ -661,6 +661,8 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"USt. 20 %, exkl. MwSt. ab heute", "Umsatzsteuer zwanzig prozent, exklusive Mehrwertsteuer ab heute"},
         // One of a counted noun agrees with it.
         {"1 Tablette nach 1 Stunde, mit 1 Glas Wasser", "eine Tablette nach einer Stunde, mit einem Glas Wasser"},
+        {"Es gilt |x| = 3 und |5| = 5, a|b bleibt.",
+         "Es gilt betrag von x gleich drei und betrag von fünf gleich fünf, a|b bleibt."},
     };
     check(cases, "de");
 }

@@ -485,6 +485,28 @@ void power(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
 }
 
+// A value between bars: |x| is betrag von x, |5| betrag von fünf.
+void absolute(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != '|' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = pos + 1;
+    while (end < chars.size() && end - pos <= 3 && common::is_alphanumeric(chars[end])) {
+        ++end;
+    }
+    if (end == pos + 1 || end - pos > 3 || common::char_at(chars, end) != '|' ||
+        common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return;
+    }
+    std::string value;
+    const std::u32string_view inside = chars.substr(pos + 1, end - pos - 1);
+    if (!cardinal::write_graph(inside, value)) {
+        value = text::encode_utf8(inside);
+    }
+    const std::string words = "betrag von " + value;
+    sink.push(end + 1, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
@@ -493,7 +515,7 @@ bool WhiteList::may_start(char32_t c) const {
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
            std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == '+' || c == '=' ||
-           c == '#' || c == U'\u2605' || c == 'Q' || c == 'H' || cardinal::is_digit(c) || c == U'⁻' ||
+           c == '#' || c == '|' || c == U'\u2605' || c == 'Q' || c == 'H' || cardinal::is_digit(c) || c == U'⁻' ||
            text::among(RAISED_DIGITS, c);
 }
 
@@ -513,6 +535,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     stars(chars, pos, sink);
     quarter(chars, pos, sink);
     power(chars, pos, sink);
+    absolute(chars, pos, sink);
     if (digit(chars[pos])) {
         age_and_up(chars, pos, sink);
         versus(chars, pos, sink);
