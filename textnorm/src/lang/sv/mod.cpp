@@ -336,9 +336,30 @@ void power(std::u32string_view chars, size_t pos, Sink & sink) {
               [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A value between bars: |x| is "absolutbeloppet av x", |5| "absolutbeloppet av fem".
+void absolute(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != '|' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = pos + 1;
+    while (end < chars.size() && end - pos <= 3 && common::is_alphanumeric(chars[end])) {
+        ++end;
+    }
+    if (end == pos + 1 || end - pos > 3 || common::char_at(chars, end) != '|' ||
+        common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return;
+    }
+    const std::string inside = text::encode_utf8(chars.substr(pos + 1, end - pos - 1));
+    const std::optional<std::string> number = number::cardinal(inside);
+    const std::string words = "absolutbeloppet av " + (number ? *number : inside);
+    sink.push(end + 1, WHITELIST_WEIGHT, WHITELIST_ID,
+              [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     weekday_range(chars, pos, sink);
     power(chars, pos, sink);
+    absolute(chars, pos, sink);
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
     pace(chars, pos, sink);
