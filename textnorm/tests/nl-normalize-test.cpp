@@ -278,6 +278,7 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
         {"netto € 100 + btw € 19 = € 119",
          "netto honderd euro plus btw negentien euro is gelijk aan honderdnegentien euro"},
         {"Neem max. 4 g/dag, Max. blijft Max.", "Neem maximaal vier gram per dag, Max. blijft Max."},
+        {"Er geldt |x| = 3, a|b blijft.", "Er geldt de absolute waarde van x is gelijk aan drie, a|b blijft."},
     };
     textnorm_test::check(cases, "nl");
 }

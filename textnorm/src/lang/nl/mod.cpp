@@ -279,6 +279,20 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         is_space(chars[start + 1])) {
         out.push_back({name(chars[start] == '+' ? "plus" : "is gelijk aan"), start + 1, 1010000, ABBREVIATION});
     }
+    // A value between bars: |x| is de absolute waarde van x.
+    if (chars[start] == '|') {
+        size_t bar = start + 1;
+        while (bar < len && bar - start <= 3 && is_letter_or_digit(chars[bar])) {
+            ++bar;
+        }
+        if (bar > start + 1 && bar - start <= 3 && bar < len && chars[bar] == '|' &&
+            (bar + 1 == len || !is_letter_or_digit(chars[bar + 1]))) {
+            const std::string inside = text::encode_utf8(chars.substr(start + 1, bar - start - 1));
+            const std::optional<std::string> number = cardinal::raw(inside);
+            out.push_back(
+                {name("de absolute waarde van " + (number ? *number : inside)), bar + 1, 1010000, ABBREVIATION});
+        }
+    }
     const bool first_letter = common::is_alphabetic(chars[start]);
     const bool sign_start = chars[start] == U'~' || chars[start] == U'\u00B1';
     std::string acc;
