@@ -801,6 +801,16 @@ std::vector<std::string> whitelist(std::string_view text) {
             common::weekday_range(text, {"-", "\u2013"}, SHORT_WEEKDAYS, true)) {
         out.push_back(std::string(WEEKDAYS[days->first]) + " til " + std::string(WEEKDAYS[days->last]));
     }
+    // A value between bars: |x| is den numeriske værdi af x.
+    const std::string_view inside = text.size() >= 3 && text.size() <= 5 && text.front() == '|' && text.back() == '|'
+                                        ? text.substr(1, text.size() - 2)
+                                        : std::string_view();
+    if (!inside.empty() && std::all_of(inside.begin(), inside.end(), [](char c) {
+            return common::is_ascii_letter(static_cast<unsigned char>(c)) || common::is_ascii_digit(c);
+        })) {
+        const std::optional<std::string> n = numeric::number(inside, false);
+        out.push_back("den numeriske værdi af " + (n ? *n : std::string(inside)));
+    }
     bool digit = false;
     for (size_t at = 0; at < text.size() && !digit;) {
         const char32_t c = text::next_char(text, at);
