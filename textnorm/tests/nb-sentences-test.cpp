@@ -370,6 +370,7 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         {"Inkl. mva.: 100 kr + mva. 25 kr = 125 kr",
          "Inklusive merverdiavgift: hundre kroner pluss merverdiavgift tjuefem kroner er lik hundre og tjuefem kroner"},
         {"Høyst 4 g/døgn, λ = 500 nm", "Høyst fire gram per døgn, λ er lik fem hundre nanometer"},
+        {"Det gjelder at |x| = 3, a|b blir.", "Det gjelder at absoluttverdien av x er lik tre, a|b blir."},
     };
     textnorm_test::check(cases, "nb");
 }
