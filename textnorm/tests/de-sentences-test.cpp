@@ -663,6 +663,8 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"1 Tablette nach 1 Stunde, mit 1 Glas Wasser", "eine Tablette nach einer Stunde, mit einem Glas Wasser"},
         {"Es gilt |x| = 3 und |5| = 5, a|b bleibt.",
          "Es gilt betrag von x gleich drei und betrag von fünf gleich fünf, a|b bleibt."},
+        {"Der Tarif bietet 4G/LTE, dazu 5 Gew.-% Zucker",
+         "Der Tarif bietet vier G L T E, dazu fünf gewichtsprozent Zucker"},
     };
     check(cases, "de");
 }
