@@ -390,6 +390,7 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         {"Tag 1 tablet 1 gang i 1 uge, 2 tabletter", "Tag en tablet en gang i en uge, to tabletter"},
         {"Højst 4 g/døgn, λ = 500 nm", "Højst fire gram i døgnet, λ er lig med femhundrede nanometer"},
         {"Det gælder at |x| = 3, a|b bliver.", "Det gælder at den numeriske værdi af x er lig med tre, a|b bliver."},
+        {"5G og 4G/LTE med 10 GB data", "fem g og fire g L T E med ti gigabyte data"},
     };
     textnorm_test::check(cases, "da");
 }
