@@ -371,6 +371,7 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
          "Inklusive merverdiavgift: hundre kroner pluss merverdiavgift tjuefem kroner er lik hundre og tjuefem kroner"},
         {"Høyst 4 g/døgn, λ = 500 nm", "Høyst fire gram per døgn, λ er lik fem hundre nanometer"},
         {"Det gjelder at |x| = 3, a|b blir.", "Det gjelder at absoluttverdien av x er lik tre, a|b blir."},
+        {"5G og 4G/LTE med 10 GB data", "fem G og fire G L T E med ti gigabyte data"},
     };
     textnorm_test::check(cases, "nb");
 }
