@@ -279,6 +279,7 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
          "netto honderd euro plus btw negentien euro is gelijk aan honderdnegentien euro"},
         {"Neem max. 4 g/dag, Max. blijft Max.", "Neem maximaal vier gram per dag, Max. blijft Max."},
         {"Er geldt |x| = 3, a|b blijft.", "Er geldt de absolute waarde van x is gelijk aan drie, a|b blijft."},
+        {"Verdunning 1:10, in de verhouding 1:4", "Verdunning een op tien, in de verhouding een op vier"},
     };
     textnorm_test::check(cases, "nl");
 }

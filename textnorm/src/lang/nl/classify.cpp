@@ -894,9 +894,13 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
             sink.push(name("PM " + size.text), 1.0 + size.cost, ABBREVIATION);
         }
     }
-    // A map's scale: schaal 1:50 000 is schaal een op vijftigduizend.
-    if (common::starts_with(text, "schaal ") || common::starts_with(text, "Schaal ")) {
-        const std::string_view ratio = text.substr(7);
+    // A map's scale or a ratio: schaal 1:50 000 is schaal een op vijftigduizend, verdunning 1:10
+    // verdunning een op tien.
+    static constexpr std::array<std::string_view, 6> RATIO_WORDS = {"schaal",     "Schaal",     "verdunning",
+                                                                    "Verdunning", "verhouding", "Verhouding"};
+    const size_t word_end = text.find(' ');
+    if (word_end != std::string_view::npos && common::contains(RATIO_WORDS, text.substr(0, word_end))) {
+        const std::string_view ratio = text.substr(word_end + 1);
         const size_t colon = ratio.find(':');
         const std::string_view left = ratio.substr(0, colon);
         const std::string_view right = colon == std::string_view::npos ? std::string_view() : ratio.substr(colon + 1);
@@ -908,7 +912,7 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         const std::optional<std::string> first = left.size() <= 3 ? cardinal::raw(left) : std::nullopt;
         const std::optional<std::string> second = digits ? cardinal::raw(*digits) : std::nullopt;
         if (first && second) {
-            sink.push(name(std::string(text.substr(0, 6)) + " " + *first + " op " + *second), 1.0, ABBREVIATION);
+            sink.push(name(std::string(text.substr(0, word_end)) + " " + *first + " op " + *second), 1.0, ABBREVIATION);
         }
     }
     if (spaced_dashes(text)) {
