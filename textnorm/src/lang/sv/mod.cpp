@@ -19,6 +19,7 @@
 #include "../../permute.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::sv {
@@ -194,10 +195,15 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
-// A map's scale after skala: skala 1:50 000 is "skala ett till femtiotusen".
+// A map's scale or a ratio after its word: skala 1:50 000 is "skala ett till femtiotusen",
+// spädning 1:10 "spädning ett till tio".
 void scale(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"skala ",    U"Skala ",        U"spädning ",
+                                                    U"Spädning ", U"förhållandet ", U"Förhållandet "};
     const size_t colon = digits_end(chars, pos, 3);
-    const bool after_word = pos >= 6 && (chars.substr(pos - 6, 6) == U"skala " || chars.substr(pos - 6, 6) == U"Skala ");
+    const bool after_word = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+        return pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word;
+    });
     if (!after_word || colon == pos || chars[pos] == '0' || common::char_at(chars, colon) != ':') {
         return;
     }
