@@ -391,6 +391,8 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         {"Højst 4 g/døgn, λ = 500 nm", "Højst fire gram i døgnet, λ er lig med femhundrede nanometer"},
         {"Det gælder at |x| = 3, a|b bliver.", "Det gælder at den numeriske værdi af x er lig med tre, a|b bliver."},
         {"5G og 4G/LTE med 10 GB data", "fem g og fire g L T E med ti gigabyte data"},
+        // A ratio after its word, though it looks like a clock time.
+        {"Fortynding 1:10, kl. 1:10", "Fortynding en til ti, klokken et ti"},
     };
     textnorm_test::check(cases, "da");
 }
