@@ -372,6 +372,8 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         {"Høyst 4 g/døgn, λ = 500 nm", "Høyst fire gram per døgn, λ er lik fem hundre nanometer"},
         {"Det gjelder at |x| = 3, a|b blir.", "Det gjelder at absoluttverdien av x er lik tre, a|b blir."},
         {"5G og 4G/LTE med 10 GB data", "fem G og fire G L T E med ti gigabyte data"},
+        // A ratio after its word, though it looks like a clock time.
+        {"Fortynning 1:10, kl. 1:10", "Fortynning en til ti, klokken en ti"},
     };
     textnorm_test::check(cases, "nb");
 }

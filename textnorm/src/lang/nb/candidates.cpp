@@ -46,7 +46,7 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 90> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 94> CONTEXT_WORDS = {
     "f.",    "s.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
     "op.",   "Op.",
     "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
@@ -61,6 +61,8 @@ constexpr std::array<std::string_view, 90> CONTEXT_WORDS = {
     "Lør",   "søn",   "Søn",
     // Seats and runways before a number with a letter (sete 23A).
     "sete",  "Sete",  "plass",  "Plass",  "bane",    "Bane",     "rullebane", "Rullebane",
+    // Ratios after their word (fortynning 1:10).
+    "fortynning", "Fortynning", "blanding", "Blanding",
     // A product code after its name (EAN: 7038010009457).
     "EAN:"};
 

@@ -162,6 +162,30 @@ std::optional<std::string> utc_offset(std::string_view span) {
     return std::string(zone) + " " + std::string(sign) + " " + *number::cardinal(rest, false);
 }
 
+// A ratio after its word, though it looks like a clock time: «fortynning 1:10» is «fortynning en
+// til ti».
+std::optional<std::string> named_ratio(std::string_view span) {
+    static constexpr std::array<std::string_view, 4> WORDS = {"fortynning", "Fortynning", "blanding", "Blanding"};
+    const size_t blank = span.find(' ');
+    const size_t colon = span.find(':');
+    if (blank == std::string_view::npos || colon == std::string_view::npos || colon < blank ||
+        !common::contains(WORDS, span.substr(0, blank))) {
+        return std::nullopt;
+    }
+    const std::string_view left = span.substr(blank + 1, colon - blank - 1);
+    const std::string_view right = span.substr(colon + 1);
+    if (left.empty() || left.size() > 3 || right.empty() || right.size() > 4 || !common::all_ascii_digits(left) ||
+        !common::all_ascii_digits(right)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = number::cardinal(left, false);
+    const std::optional<std::string> second = number::cardinal(right, false);
+    if (!first || !second) {
+        return std::nullopt;
+    }
+    return std::string(span.substr(0, blank + 1)) + *first + " til " + *second;
+}
+
 }  // namespace
 
 Readings whitelist(std::string_view span) {
@@ -178,6 +202,9 @@ Readings whitelist(std::string_view span) {
     }
     if (std::optional<std::string> place = seat(span)) {
         out.push_back({std::move(*place), 0.0});
+    }
+    if (std::optional<std::string> ratio = named_ratio(span)) {
+        out.push_back({std::move(*ratio), 0.0});
     }
     if (std::optional<std::string> code = ean(span)) {
         out.push_back({std::move(*code), 0.0});
