@@ -57,7 +57,7 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Ottelu päättyi 2–1 jatkoajalla.", "Ottelu päättyi kaksi yksi jatkoajalla."},
         {"Tulos oli 2:1.", "Tulos oli kaksi yksi."},
         {"Peli päättyi 1-1.", "Peli päättyi yksi yksi."},
-        {"Suhde 1:100.", "Suhde yksi kaksoispiste sata."},
+        {"Suhde 1:100.", "Suhde yksi sataan."},
         {"Noin 5-10 henkeä.", "Noin viidestä kymmeneen henkeä."},
         // A range that runs up reads from the first count to the second.
         {"Avoinna ma–pe 9–17, sivut 12–150.", "Avoinna maanantaista perjantaihin yhdeksästä seitsemääntoista, sivut kahdestatoista sataanviiteenkymmeneen."},
@@ -321,7 +321,7 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},
         // A map's scale reads its second number in the illative; a score and a ratio stay.
         {"Mittakaava 1:25 000, ottelu 2:1, suhde 3:5",
-         "Mittakaava yksi kahteenkymmeneenviiteentuhanteen, ottelu kaksi yksi, suhde kolme kaksoispiste viisi"},
+         "Mittakaava yksi kahteenkymmeneenviiteentuhanteen, ottelu kaksi yksi, suhde kolme viiteen"},
         // A model's capitals and hyphen, and a time zone's sign.
         {"F-16, AK-47, UTC+2, UTC−5, COVID-19", "F kuusitoista, AK neljäkymmentäseitsemän, UTC plus kaksi, UTC miinus "
                                                 "viisi, COVID yhdeksäntoista"},
@@ -396,6 +396,9 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         // Amounts joined by signs between blanks.
         {"netto 100 € + alv 24 € = 124 €",
          "netto sata euroa plus alv kaksikymmentäneljä euroa on yhtä kuin satakaksikymmentäneljä euroa"},
+        // A ratio after its word reads its second number in the illative.
+        {"Laimennus 1:10, suhteessa 1:4, klo 1:10",
+         "Laimennus yksi kymmeneen, suhteessa yksi neljään, kello yksi kymmenen"},
     };
     textnorm_test::check(cases, "fi");
 }

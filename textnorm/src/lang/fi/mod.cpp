@@ -123,6 +123,7 @@ struct Span {
     bool                after_seat;    // a seat word and a blank stand before the span
     bool                after_clock;   // klo or kello and a blank stand before the span
     bool                after_divided;  // jaettuna and a blank stand before the span
+    bool                after_ratio;    // a word naming a ratio and a blank stand before the span
     Agreement           next = Agreement::NONE;  // what the noun after a blank asks of a number
 };
 
@@ -133,6 +134,9 @@ constexpr std::array<std::string_view, 8> SEAT_WORDS = {"paikka", "paikan", "pai
 constexpr std::array<std::string_view, 2> CLOCK_WORDS = {"klo", "kello"};
 // The word of a division, whose divisor takes the adessive: 12 jaettuna neljällä.
 constexpr std::array<std::string_view, 1> DIVISION_WORDS = {"jaettuna"};
+// Words after which a colon pair is a ratio, its second number in the illative: laimennus 1:10
+// is laimennus yksi kymmeneen.
+constexpr std::array<std::string_view, 4> RATIO_WORDS = {"laimennus", "suhteessa", "suhde", "seos"};
 constexpr size_t LONGEST_CONTEXT_WORD = 10;
 
 // Whether one of `words` (its first letter in either case) and a blank stand before `start`.
@@ -176,6 +180,15 @@ Agreement agreement_at(std::u32string_view chars, size_t at) {
 // The candidates of one offered span, by the first case that applies.
 void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     const std::string_view t = span.t;
+    if (span.colon_span && span.after_ratio) {
+        const size_t colon = t.find(':');
+        const std::optional<std::string> left = number_words(t.substr(0, colon));
+        const std::optional<std::string> right = illative_words(t.substr(colon + 1));
+        if (left && right) {
+            out.push_back({tag(*left + " " + *right), span.end, 1010000, RATIO});
+            return;
+        }
+    }
     if (span.colon_span) {
         const std::string_view bare = common::ends_with(t, ".") ? t.substr(0, t.size() - 1) : t;
         if (is_clock_shape(bare)) {
@@ -313,6 +326,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     const bool after_seat = first_digit && after_word(chars, start, SEAT_WORDS);
     const bool after_clock = first_digit && after_word(chars, start, CLOCK_WORDS);
     const bool after_divided = first_digit && after_word(chars, start, DIVISION_WORDS);
+    const bool after_ratio = first_digit && after_word(chars, start, RATIO_WORDS);
     for (size_t e = start + 1; e <= n; ++e) {
         const char32_t c = chars[e - 1];
         const bool letter = is_letter(c);
@@ -400,7 +414,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
             emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat, after_clock, after_divided,
-                  numeric ? agreement_at(chars, e) : Agreement::NONE},
+                  after_ratio, numeric ? agreement_at(chars, e) : Agreement::NONE},
                  out);
         }
         digits_colons = digits_colons && (digit || c == ':');

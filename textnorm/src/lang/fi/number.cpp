@@ -527,6 +527,11 @@ std::optional<std::string> elative_words(std::string_view text) {
     return words ? inflected(*words, true) : std::nullopt;
 }
 
+std::optional<std::string> illative_words(std::string_view text) {
+    const std::optional<std::string> words = number_words(text);
+    return words ? inflected(*words, false) : std::nullopt;
+}
+
 std::optional<std::string> ordinal_case(std::string_view text, std::string_view ending) {
     const std::optional<std::string> words = ordinal(text);
     if (!words) {
