@@ -399,6 +399,9 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         // A ratio after its word reads its second number in the illative.
         {"Laimennus 1:10, suhteessa 1:4, klo 1:10",
          "Laimennus yksi kymmeneen, suhteessa yksi neljään, kello yksi kymmenen"},
+        // A range before a noun in the genitive takes the genitive.
+        {"1 tabletti 4–6 tunnin välein, 2–3 päivän päästä", "yksi tabletti neljän kuuden tunnin välein, kahden kolmen "
+                                                          "päivän päästä"},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -254,6 +254,21 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
         out.push_back(lazy(span.end, 100000000, PLAIN));
         return;
     }
+    // A range before a noun in the genitive takes the genitive: 4–6 tunnin välein is neljän kuuden
+    // tunnin välein. A pair running down is a score.
+    if (span.next == Agreement::GENITIVE) {
+        for (const std::string_view dash : {"–", "-"}) {
+            const size_t at = t.find(dash);
+            const bool range =
+                at != std::string_view::npos && !common::is_score(t.substr(0, at), t.substr(at + dash.size()));
+            const std::optional<std::string> first = range ? genitive_words(t.substr(0, at)) : std::nullopt;
+            const std::optional<std::string> last = first ? genitive_words(t.substr(at + dash.size())) : std::nullopt;
+            if (last) {
+                out.push_back({tag(*first + " " + *last), span.end, to_weight(1.05), GENITIVE});
+                return;
+            }
+        }
+    }
     for (Reading & r : classify_inner(t, true)) {
         // After klo a day and a month are hours and minutes: klo 9.10.
         if (span.after_clock && r.id == DATE && t.find_first_not_of("0123456789.") == std::string_view::npos) {
@@ -414,7 +429,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
             emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat, after_clock, after_divided,
-                  after_ratio, numeric ? agreement_at(chars, e) : Agreement::NONE},
+                  after_ratio, numeric || first_digit ? agreement_at(chars, e) : Agreement::NONE},
                  out);
         }
         digits_colons = digits_colons && (digit || c == ':');
