@@ -665,6 +665,9 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "Es gilt betrag von x gleich drei und betrag von fünf gleich fünf, a|b bleibt."},
         {"Der Tarif bietet 4G/LTE, dazu 5 Gew.-% Zucker",
          "Der Tarif bietet vier G L T E, dazu fünf gewichtsprozent Zucker"},
+        // A score out of its scale before the word it counts; alone it is a fraction.
+        {"Er bekam 92/100 Punkten, 4/5 Sternen und 8/10.",
+         "Er bekam zwei und neunzig von ein hundert Punkten, vier von fünf Sternen und acht zehntel."},
     };
     check(cases, "de");
 }
