@@ -479,6 +479,9 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
         {"Ta 1 tablett i 1 vecka, 1 barn", "Ta en tablett i en vecka, ett barn"},
         {"Det gäller att |x| = 3, a|b kvar.", "Det gäller att absolutbeloppet av x är lika med tre, a|b kvar."},
         {"Spädning 1:10, i förhållandet 1:4", "Spädning ett till tio, i förhållandet ett till fyra"},
+        // A score out of its scale before the word it counts; alone it is a fraction.
+        {"Han fick 92/100 poäng, 4/5 stjärnor och 9/10.",
+         "Han fick nittiotvå av hundra poäng, fyra av fem stjärnor och nio tiondelar."},
     };
     check(cases, "sv");
 }

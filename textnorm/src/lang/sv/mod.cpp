@@ -362,8 +362,29 @@ void absolute(std::u32string_view chars, size_t pos, Sink & sink) {
               [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A score out of its scale before the word it counts: 92/100 poäng is "nittiotvå av hundra
+// poäng", where 92/100 alone is a fraction.
+void score(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"poäng", U"stjärnor"};
+    const size_t slash = digits_end(chars, pos, 3);
+    const size_t end = slash > pos && common::char_at(chars, slash) == '/' ? digits_end(chars, slash + 1, 3) : slash;
+    if (end <= slash + 1 || (pos > 0 && common::is_ascii_digit(chars[pos - 1])) ||
+        common::is_ascii_digit(common::char_at(chars, end)) ||
+        std::find(std::begin(WORDS), std::end(WORDS), common::word_after(chars, end)) == std::end(WORDS)) {
+        return;
+    }
+    const std::optional<std::string> got = number::cardinal(text::encode_utf8(chars.substr(pos, slash - pos)));
+    const std::optional<std::string> of = number::cardinal(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
+    if (!got || !of) {
+        return;
+    }
+    const std::string words = *got + " av " + *of;
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     weekday_range(chars, pos, sink);
+    score(chars, pos, sink);
     power(chars, pos, sink);
     absolute(chars, pos, sink);
     stars(chars, pos, sink);
