@@ -280,6 +280,9 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
         {"Neem max. 4 g/dag, Max. blijft Max.", "Neem maximaal vier gram per dag, Max. blijft Max."},
         {"Er geldt |x| = 3, a|b blijft.", "Er geldt de absolute waarde van x is gelijk aan drie, a|b blijft."},
         {"Verdunning 1:10, in de verhouding 1:4", "Verdunning een op tien, in de verhouding een op vier"},
+        // A score out of its scale before the word it counts; alone it is a fraction.
+        {"Hij kreeg 92/100 punten, 4/5 sterren en 9/10.",
+         "Hij kreeg tweeënnegentig uit honderd punten, vier uit vijf sterren en negen tiende."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -279,6 +279,28 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         is_space(chars[start + 1])) {
         out.push_back({name(chars[start] == '+' ? "plus" : "is gelijk aan"), start + 1, 1010000, ABBREVIATION});
     }
+    // A score out of its scale before the word it counts: 92/100 punten is tweeënnegentig uit honderd
+    // punten, where 92/100 alone is a fraction.
+    if (common::is_ascii_digit(chars[start])) {
+        static constexpr std::u32string_view WORDS[] = {U"punten", U"sterren"};
+        size_t slash = start;
+        while (slash < len && slash - start < 4 && common::is_ascii_digit(chars[slash])) {
+            ++slash;
+        }
+        const bool over = slash - start <= 3 && slash < len && chars[slash] == '/';
+        size_t end = slash + 1;
+        while (over && end < len && end - slash < 5 && common::is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const std::optional<std::string> got =
+            end > slash + 1 && end - slash <= 4 ? cardinal::raw(text::encode_utf8(chars.substr(start, slash - start)))
+                                                : std::nullopt;
+        const std::optional<std::string> of =
+            got ? cardinal::raw(text::encode_utf8(chars.substr(slash + 1, end - slash - 1))) : std::nullopt;
+        if (of && std::find(std::begin(WORDS), std::end(WORDS), common::word_after(chars, end)) != std::end(WORDS)) {
+            out.push_back({name(*got + " uit " + *of), end, 1010000, ABBREVIATION});
+        }
+    }
     // A value between bars: |x| is de absolute waarde van x.
     if (chars[start] == '|') {
         size_t bar = start + 1;
