@@ -393,6 +393,9 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         {"5G og 4G/LTE med 10 GB data", "fem g og fire g L T E med ti gigabyte data"},
         // A ratio after its word, though it looks like a clock time.
         {"Fortynding 1:10, kl. 1:10", "Fortynding en til ti, klokken et ti"},
+        // A score out of its scale before the word it counts; alone it is a fraction.
+        {"Han fik 92/100 point, 4/5 stjerner og 9/10.",
+         "Han fik tooghalvfems ud af hundrede point, fire ud af fem stjerner og ni tiendedele."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -320,6 +320,23 @@ size_t named_ratio_end(std::u32string_view chars, size_t p) {
                : 0;
 }
 
+// A score out of its scale before the word it counts: 92/100 point is tooghalvfems ud af hundrede
+// point, where 92/100 alone is a fraction.
+constexpr int32_t SCORE = CARDINAL * 1000 + 902;
+constexpr int64_t SCORE_WEIGHT = 1010000;
+
+size_t score_end(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WORDS[] = {U"point", U"stjerner"};
+    const size_t slash = common::digit_run_end(chars, p);
+    const size_t end = common::char_at(chars, slash) == '/' ? common::digit_run_end(chars, slash + 1) : slash;
+    // Neither number has a leading zero.
+    return slash > p && slash - p <= 3 && (chars[p] != '0' || slash == p + 1) && end > slash + 1 &&
+                   end - slash <= 4 && chars[slash + 1] != '0' &&
+                   std::find(std::begin(WORDS), std::end(WORDS), common::word_after(chars, end)) != std::end(WORDS)
+               ? end
+               : 0;
+}
+
 // The candidates of the span `t` that ends at `end`.
 void propose(std::string_view t, size_t end, bool blank, bool only_letters, bool only_digits, bool roman,
              const common::NumberWords & numbers, std::vector<lattice::Candidate> & out) {
@@ -609,6 +626,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const size_t end = named_ratio_end(chars, pos)) {
         out.push_back(lazy(end, NAMED_RATIO_WEIGHT, NAMED_RATIO));
     }
+    if (const size_t end = common::is_ascii_digit(c0) ? score_end(chars, pos) : 0) {
+        out.push_back(lazy(end, SCORE_WEIGHT, SCORE));
+    }
     std::string t;
     size_t word_start = 0;
     bool word_rule = !common::is_alphabetic(c0);
@@ -689,6 +709,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (d == ROUND_THE_CLOCK && w == ROUND_THE_CLOCK_WEIGHT) {
         candidate.text = spoken_tag("fireogtyve syv");
+        return;
+    }
+    if (d == SCORE && w == SCORE_WEIGHT) {
+        const size_t slash = t.find('/');
+        candidate.text = spoken_tag(*numeric::number(t.substr(0, slash), true) + " ud af " +
+                                    *numeric::number(t.substr(slash + 1), true));
         return;
     }
     if (d == NAMED_RATIO && w == NAMED_RATIO_WEIGHT) {
