@@ -374,6 +374,9 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         {"5G og 4G/LTE med 10 GB data", "fem G og fire G L T E med ti gigabyte data"},
         // A ratio after its word, though it looks like a clock time.
         {"Fortynning 1:10, kl. 1:10", "Fortynning en til ti, klokken en ti"},
+        // A score out of its scale before the word it counts; alone it is a fraction.
+        {"Han fikk 92/100 poeng, 4/5 stjerner og 9/10.",
+         "Han fikk nittito av hundre poeng, fire av fem stjerner og ni tiendedeler."},
     };
     textnorm_test::check(cases, "nb");
 }
