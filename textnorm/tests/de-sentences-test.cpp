@@ -661,6 +661,10 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"USt. 20 %, exkl. MwSt. ab heute", "Umsatzsteuer zwanzig prozent, exklusive Mehrwertsteuer ab heute"},
         // One of a counted noun agrees with it.
         {"1 Tablette nach 1 Stunde, mit 1 Glas Wasser", "eine Tablette nach einer Stunde, mit einem Glas Wasser"},
+        // A batch code is spelled, its letter no unit.
+        {"Ch.-B. 12345A, LOT 2024A01 und eine 10A Sicherung",
+         "Chargenbezeichnung eins zwei drei vier fünf A, LOT zwei null zwei vier A null eins und eine zehn ampere "
+         "Sicherung"},
         {"Es gilt |x| = 3 und |5| = 5, a|b bleibt.",
          "Es gilt betrag von x gleich drei und betrag von fünf gleich fünf, a|b bleibt."},
         {"Der Tarif bietet 4G/LTE, dazu 5 Gew.-% Zucker",

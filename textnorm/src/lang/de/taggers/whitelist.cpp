@@ -485,6 +485,35 @@ void power(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
 }
 
+// A batch code after its name, spelled: Ch.-B. 12345A is eins zwei drei vier fünf A, no amperes.
+void batch_code(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view NAMES[] = {U"Ch.-B.", U"Ch.-B.:", U"Lot", U"Lot:", U"LOT", U"LOT:"};
+    if (!common::any_word_before(chars, pos, NAMES)) {
+        return;
+    }
+    size_t end = pos;
+    bool digit = false;
+    while (end < chars.size() && end - pos <= 16 &&
+           (cardinal::is_digit(chars[end]) || (chars[end] >= 'A' && chars[end] <= 'Z'))) {
+        digit = digit || cardinal::is_digit(chars[end]);
+        ++end;
+    }
+    if (!digit || end - pos > 16 || common::is_alphanumeric(common::char_at(chars, end))) {
+        return;
+    }
+    const cardinal::Words & w = cardinal::words();
+    std::string words;
+    for (size_t i = pos; i < end; ++i) {
+        const size_t d = static_cast<size_t>(chars[i] - '0');
+        words += words.empty() ? "" : " ";
+        words += !cardinal::is_digit(chars[i]) ? text::encode_utf8(chars.substr(i, 1))
+                 : d == 0                      ? w.zero
+                 : d == 1                      ? std::string("eins")
+                                               : w.digit[d];
+    }
+    sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 // A value between bars: |x| is betrag von x, |5| betrag von fünf.
 void absolute(std::u32string_view chars, size_t pos, Sink & sink) {
     if (chars[pos] != '|' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
@@ -537,6 +566,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     power(chars, pos, sink);
     absolute(chars, pos, sink);
     if (digit(chars[pos])) {
+        batch_code(chars, pos, sink);
         age_and_up(chars, pos, sink);
         versus(chars, pos, sink);
         tyre(chars, pos, sink);
