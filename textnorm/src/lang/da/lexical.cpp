@@ -819,6 +819,15 @@ std::vector<std::string> whitelist(std::string_view text) {
     if (!digit) {
         return out;
     }
+    // A number and one of the first small letters number a part: rubrik 4a is rubrik fire a, § 8a
+    // paragraf otte a; other letters may be units (5m, 2l).
+    const std::string_view part = text.substr(0, text.size() - 1);
+    if (text.size() >= 2 && text.size() <= 4 && text.back() >= 'a' && text.back() <= 'f' && part[0] != '0' &&
+        common::only_ascii_digits(part)) {
+        if (const std::optional<std::string> n = numeric::number(part, false)) {
+            out.push_back(*n + " " + text.back());
+        }
+    }
     append_reference_words(text, out);
     if (common::ends_with(text, "¢")) {
         const std::string_view amount = numeric::drop_end_space(text.substr(0, text.size() - std::string_view("¢").size()));
