@@ -402,6 +402,7 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         // A range before a noun in the genitive takes the genitive.
         {"1 tabletti 4–6 tunnin välein, 2–3 päivän päästä", "yksi tabletti neljän kuuden tunnin välein, kahden kolmen "
                                                           "päivän päästä"},
+        {"Pätee |x| = 3, a|b jää.", "Pätee itseisarvo x on yhtä kuin kolme, a|b jää."},
     };
     textnorm_test::check(cases, "fi");
 }

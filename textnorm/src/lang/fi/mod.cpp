@@ -314,6 +314,20 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         out.push_back(
             {tag(*digit_seq(text::encode_utf8(chars.substr(start, *code - start)))), *code, 1010000, WHITELIST});
     }
+    // A value between bars: |x| is itseisarvo x, |5| itseisarvo viisi.
+    if (chars[start] == '|') {
+        size_t bar = start + 1;
+        while (bar < n && bar - start <= 3 &&
+               (common::is_ascii_digit(chars[bar]) || common::is_ascii_letter(chars[bar]))) {
+            ++bar;
+        }
+        if (bar > start + 1 && bar - start <= 3 && bar < n && chars[bar] == '|' &&
+            !common::is_alphanumeric(common::char_at(chars, bar + 1))) {
+            const std::string inside = text::encode_utf8(chars.substr(start + 1, bar - start - 1));
+            const std::optional<std::string> value = number_words(inside);
+            out.push_back({tag("itseisarvo " + (value ? *value : inside)), bar + 1, 1010000, WHITELIST});
+        }
+    }
     const char32_t c0 = chars[start];
     const bool first_letter = is_letter(c0);
     const bool first_digit = common::is_ascii_digit(c0);
