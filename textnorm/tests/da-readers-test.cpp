@@ -354,7 +354,8 @@ TEST(DaReaders, TablesAndWordSets) {
         by_m.push_back(row->symbol);
     }
     EXPECT_EQ(by_m, (std::vector<std::string>{"km", "m", "cm", "mm", "µm", "μm", "kilogram", "gram", "milligram",
-                                              "mikrogram", "tim", "bpm", "Nm", "l/100 km", "l/100km", "kvm", "sm"}));
+                                              "mikrogram", "tim", "bpm", "Nm", "l/100 km", "l/100km", "kvm", "sm",
+                                              "atm", "nm"}));
     EXPECT_EQ(quantities::unit_by_symbol().at("\u03A9")->singular, "ohm");
     EXPECT_EQ(quantities::unit_by_symbol().at("\u2126")->singular, "ohm");
     EXPECT_EQ(lexical::whitelist_index().at("f. eks."), "for eksempel");

@@ -366,6 +366,42 @@ TEST(DaSentences, DatesAtTheEndCodesAndParticles) {
     textnorm_test::check(cases, "da");
 }
 
+TEST(DaSentences, RatesDosesAndLabUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per minute or kilometre keeps its øre.
+        {"Opkald koster 0,09 kr./min.", "Opkald koster ni øre i minuttet."},
+        {"Godtgørelse 1,50 kr./km og 2 kr/min", "Godtgørelse en krone og halvtreds øre pr. kilometer og to kroner i "
+                                                "minuttet"},
+        // A range of ordinals, each with its point.
+        {"En tablet hver 4.–6. time, 4.-6. klasse", "En tablet hver fjerde til sjette time, fjerde til sjette klasse"},
+        {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem procent om året fra i dag"},
+        {"Ping 12 ms ved 101,3 kPa og 1 atm", "Ping tolv millisekunder ved hundrede og et komma tre kilopascal og en "
+                                              "atmosfære"},
+        {"5 mmol/l, 50 µL og 20 mg/ml", "fem millimol per liter, halvtreds mikroliter og tyve milligram per milliliter"},
+        {"4,7 kΩ, 100 µF, 10 N og 1 eV", "fire komma syv kiloohm, et hundrede mikrofarad, ti newton og en elektronvolt"},
+        // A power in raised digits takes an ordinal, the times sign before it.
+        {"Det er 6,022 × 10²³ pr. mol og 1,6 × 10⁻¹⁹ C.",
+         "Det er seks komma nul to to gange ti i treogtyvende per mol og en komma seks gange ti i minus nittende C."},
+        {"Tag 2× dagligt, grænsen er ∞.", "Tag to gange dagligt, grænsen er uendelig."},
+        // Amounts joined by signs between blanks.
+        {"Inkl. moms: 100 kr. + moms 25 kr. = 125 kr.",
+         "Inklusive moms: et hundrede kroner plus moms femogtyve kroner er lig med et hundrede og femogtyve kroner."},
+        // One before a noun of common gender is en.
+        {"Tag 1 tablet 1 gang i 1 uge, 2 tabletter", "Tag en tablet en gang i en uge, to tabletter"},
+        {"Højst 4 g/døgn, λ = 500 nm", "Højst fire gram i døgnet, λ er lig med femhundrede nanometer"},
+        {"Det gælder at |x| = 3, a|b bliver.", "Det gælder at den numeriske værdi af x er lig med tre, a|b bliver."},
+        {"5G og 4G/LTE med 10 GB data", "fem g og fire g L T E med ti gigabyte data"},
+        // A ratio after its word, though it looks like a clock time.
+        {"Fortynding 1:10, kl. 1:10", "Fortynding en til ti, klokken et ti"},
+        // A score out of its scale before the word it counts; alone it is a fraction.
+        {"Han fik 92/100 point, 4/5 stjerner og 9/10.",
+         "Han fik tooghalvfems ud af hundrede point, fire ud af fem stjerner og ni tiendedele."},
+        // A number and a small letter number a part; other letters are units.
+        {"Rubrik 4a, § 8a og 5m", "Rubrik fire a, paragraf otte a og fem meter"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 TEST(DaSentences, TextsWithoutAReading) {
     const std::pair<const char *, const char *> cases[] = {
         {"11ste", "11ste"}, {"km", "km"},     {"x^11", "x^11"}, {"€2.5M", "€2.5M"},

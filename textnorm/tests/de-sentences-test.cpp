@@ -635,3 +635,43 @@ TEST(GermanSentences, NewsParagraphs) {
         "celsius und ein hundert kilometer pro stunde Wind ist das drei fach gefährlich.";
     EXPECT_EQ(normalize(text, "de"), spoken);
 }
+
+TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mit Glasfaser 1 Gbit/s.", "Mit Glasfaser ein gigabit pro sekunde."},
+        {"Bei 1 atm, also 101,3 kPa.", "Bei einer atmosphäre, also ein hundert eins komma drei kilopascal."},
+        {"Glukose 5 mmol/l, dazu 10 mL Wasser und 50 µL Probe.",
+         "Glukose fünf millimol pro liter, dazu zehn milliliter Wasser und fünfzig mikroliter Probe."},
+        {"Ein Widerstand von 4,7 kΩ und 100 µF.",
+         "Ein Widerstand von vier komma sieben kiloohm und ein hundert mikrofarad."},
+        {"Die Kraft beträgt 10 N, die Energie 1 eV.", "Die Kraft beträgt zehn newton, die Energie ein elektronvolt."},
+        {"1000 I.E. Vitamin D, 2× täglich.", "ein tausend internationale Einheiten Vitamin D, zweimal täglich."},
+        {"Zinsen 1,5 % p.a. ab heute", "Zinsen eins komma fünf prozent pro Jahr ab heute"},
+        {"Der Grenzwert ist ∞.", "Der Grenzwert ist unendlich."},
+        // A power in raised digits, the times sign before it.
+        {"Sie ist 6,022 × 10²³ pro Mol, die Ladung 1,6 × 10⁻¹⁹ C.",
+         "Sie ist sechs komma null zwei zwei mal zehn hoch drei und zwanzig pro Mol, die Ladung eins komma sechs mal "
+         "zehn hoch minus neunzehn C."},
+        {"Es sind 10¹⁰ Jahre und 2³ = 8.", "Es sind zehn hoch zehn Jahre und zwei hoch drei gleich acht."},
+        {"Verdünnung 1:10, Mischungsverhältnis 1:4", "Verdünnung eins zu zehn, Mischungsverhältnis eins zu vier"},
+        {"Max. 4 g/Tag, max. 3 Tabletten", "Max. vier gramm pro tag, maximal drei Tabletten"},
+        // Amounts joined by signs between blanks, the tax by its name.
+        {"netto 100 € + MwSt. 19 € = 119 €",
+         "netto ein hundert euro plus Mehrwertsteuer neunzehn euro gleich ein hundert neunzehn euro"},
+        {"USt. 20 %, exkl. MwSt. ab heute", "Umsatzsteuer zwanzig prozent, exklusive Mehrwertsteuer ab heute"},
+        // One of a counted noun agrees with it.
+        {"1 Tablette nach 1 Stunde, mit 1 Glas Wasser", "eine Tablette nach einer Stunde, mit einem Glas Wasser"},
+        // A batch code is spelled, its letter no unit.
+        {"Ch.-B. 12345A, LOT 2024A01 und eine 10A Sicherung",
+         "Chargenbezeichnung eins zwei drei vier fünf A, LOT zwei null zwei vier A null eins und eine zehn ampere "
+         "Sicherung"},
+        {"Es gilt |x| = 3 und |5| = 5, a|b bleibt.",
+         "Es gilt betrag von x gleich drei und betrag von fünf gleich fünf, a|b bleibt."},
+        {"Der Tarif bietet 4G/LTE, dazu 5 Gew.-% Zucker",
+         "Der Tarif bietet vier G L T E, dazu fünf gewichtsprozent Zucker"},
+        // A score out of its scale before the word it counts; alone it is a fraction.
+        {"Er bekam 92/100 Punkten, 4/5 Sternen und 8/10.",
+         "Er bekam zwei und neunzig von ein hundert Punkten, vier von fünf Sternen und acht zehntel."},
+    };
+    check(cases, "de");
+}

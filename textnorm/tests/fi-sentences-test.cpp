@@ -57,7 +57,7 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Ottelu päättyi 2–1 jatkoajalla.", "Ottelu päättyi kaksi yksi jatkoajalla."},
         {"Tulos oli 2:1.", "Tulos oli kaksi yksi."},
         {"Peli päättyi 1-1.", "Peli päättyi yksi yksi."},
-        {"Suhde 1:100.", "Suhde yksi kaksoispiste sata."},
+        {"Suhde 1:100.", "Suhde yksi sataan."},
         {"Noin 5-10 henkeä.", "Noin viidestä kymmeneen henkeä."},
         // A range that runs up reads from the first count to the second.
         {"Avoinna ma–pe 9–17, sivut 12–150.", "Avoinna maanantaista perjantaihin yhdeksästä seitsemääntoista, sivut kahdestatoista sataanviiteenkymmeneen."},
@@ -187,7 +187,7 @@ TEST(FiSentences, SlashCodesAndDivisions) {
         {"Tilikaudella 2023/24 liikevaihto kasvoi.",
          "Tilikaudella kaksituhattakaksikymmentäkolme kautta kaksikymmentäneljä liikevaihto kasvoi."},
         {"Dnro 12/2021", "Dnro kaksitoista kautta kaksituhattakaksikymmentäyksi"},
-        {"6/2", "kuusi jaettuna kaksi"},
+        {"6/2", "kuusi jaettuna kahdella"},
         {"3/4", "kolme neljäsosaa"},
     };
     textnorm_test::check(cases, "fi");
@@ -321,7 +321,7 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},
         // A map's scale reads its second number in the illative; a score and a ratio stay.
         {"Mittakaava 1:25 000, ottelu 2:1, suhde 3:5",
-         "Mittakaava yksi kahteenkymmeneenviiteentuhanteen, ottelu kaksi yksi, suhde kolme kaksoispiste viisi"},
+         "Mittakaava yksi kahteenkymmeneenviiteentuhanteen, ottelu kaksi yksi, suhde kolme viiteen"},
         // A model's capitals and hyphen, and a time zone's sign.
         {"F-16, AK-47, UTC+2, UTC−5, COVID-19", "F kuusitoista, AK neljäkymmentäseitsemän, UTC plus kaksi, UTC miinus "
                                                 "viisi, COVID yhdeksäntoista"},
@@ -366,6 +366,43 @@ TEST(FiSentences, SeatsAndFuses) {
         {"Paikka 23A, istuin 12C ja paikalla 5B, mutta sulake 10A ja 16A",
          "Paikka kaksikymmentäkolme A, istuin kaksitoista C ja paikalla viisi B, mutta sulake kymmenen ampeeria ja "
          "kuusitoista ampeeria"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Liittymässä on 10 Gt dataa, puhelut 0,09 €/min.",
+         "Liittymässä on kymmenen gigatavua dataa, puhelut yhdeksän senttiä minuutilta."},
+        {"Ping 12 ms, kuidulla 1 Gbit/s", "Ping kaksitoista millisekuntia, kuidulla yksi gigabitti sekunnissa"},
+        // A rating is so many out of its scale; a divisor takes the adessive.
+        {"Arvosana 4,5/5 ja 92/100", "Arvosana neljä pilkku viisi viidestä ja yhdeksänkymmentäkaksi sadasta"},
+        {"12 ÷ 4 = 3 ja 100 ÷ 25", "kaksitoista jaettuna neljällä on yhtä kuin kolme ja sata jaettuna "
+                                   "kahdellakymmenelläviidellä"},
+        {"EAN 4006381333931", "EAN neljä nolla nolla kuusi kolme kahdeksan yksi kolme kolme kolme yhdeksän kolme yksi"},
+        {"Viim. käyttöpäivä 08/2027.", "Viim. käyttöpäivä elokuu kaksituhattakaksikymmentäseitsemän."},
+        {"PM2,5:n ja PM10-pitoisuus", "PM kaksi pilkku viiden ja PM kymmenen pitoisuus"},
+        {"Korko 1,5 % p.a. alkaen", "Korko yksi pilkku viisi prosenttia vuodessa alkaen"},
+        {"5 mmol/l, 50 µL, 4 g/vrk ja 101,3 kPa",
+         "viisi millimoolia litrassa, viisikymmentä mikrolitraa, neljä grammaa vuorokaudessa ja satayksi pilkku "
+         "kolme kilopascalia"},
+        {"4,7 kΩ, 100 µF, 10 N ja 1 eV", "neljä pilkku seitsemän kilo-ohmia, sata mikrofaradia, kymmenen newtonia ja "
+                                         "yksi elektronivoltti"},
+        // A power in raised digits, the times sign before it.
+        {"Se on 6,022 × 10²³ ja 1,6 × 10⁻¹⁹ C.",
+         "Se on kuusi pilkku nolla kaksi kaksi kertaa kymmenen potenssiin kaksikymmentäkolme ja yksi pilkku kuusi "
+         "kertaa kymmenen potenssiin miinus yhdeksäntoista C."},
+        {"Ota 2× päivässä, raja-arvo on ∞.", "Ota kaksi kertaa päivässä, raja-arvo on ääretön."},
+        // Amounts joined by signs between blanks.
+        {"netto 100 € + alv 24 € = 124 €",
+         "netto sata euroa plus alv kaksikymmentäneljä euroa on yhtä kuin satakaksikymmentäneljä euroa"},
+        // A ratio after its word reads its second number in the illative.
+        {"Laimennus 1:10, suhteessa 1:4, klo 1:10",
+         "Laimennus yksi kymmeneen, suhteessa yksi neljään, kello yksi kymmenen"},
+        // A range before a noun in the genitive takes the genitive.
+        {"1 tabletti 4–6 tunnin välein, 2–3 päivän päästä", "yksi tabletti neljän kuuden tunnin välein, kahden kolmen "
+                                                          "päivän päästä"},
+        {"Pätee |x| = 3, a|b jää.", "Pätee itseisarvo x on yhtä kuin kolme, a|b jää."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -347,6 +347,40 @@ TEST(NbSentences, DatesAtTheEndCodesAndParticles) {
     textnorm_test::check(cases, "nb");
 }
 
+TEST(NbSentences, RatesDosesAndLabUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per minute or kilometre keeps its øre.
+        {"Samtaler koster 0,09 kr/min.", "Samtaler koster ni øre per minutt."},
+        {"Godtgjørelse 0,30 kr/km og 2 kr/min", "Godtgjørelse tretti øre per kilometer og to kroner per minutt"},
+        // A range of ordinals, each with its point.
+        {"En tablett hver 4.–6. time, 4.-6. klasse", "En tablett hver fjerde til sjette time, fjerde til sjette klasse"},
+        {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem prosent per år fra i dag"},
+        {"Ping 12 ms og 1 ms ved 101,3 kPa og 1 atm", "Ping tolv millisekunder og ett millisekund ved hundre og en komma "
+                                                      "tre kilopascal og en atmosfære"},
+        {"5 mmol/l, 50 µL og 20 mg/ml", "fem millimol per liter, femti mikroliter og tjue milligram per milliliter"},
+        {"4,7 kΩ, 100 µF, 10 N og 1 eV", "fire komma sju kiloohm, hundre mikrofarad, ti newton og en elektronvolt"},
+        // Particulate matter before an ending.
+        {"PM2,5-nivået og PM2,5en steg", "PM to komma fem nivået og PM to komma fem en steg"},
+        // A power in raised digits, the times sign before it.
+        {"Det er 6,022 × 10²³ per mol og 1,6 × 10⁻¹⁹ C.",
+         "Det er seks komma null to to ganger ti opphøyd i tjuetre per mol og en komma seks ganger ti opphøyd i "
+         "minus nitten C."},
+        {"Ta 2× daglig, grensen er ∞.", "Ta to ganger daglig, grensen er uendelig."},
+        // Amounts joined by signs between blanks, the tax by its name.
+        {"Inkl. mva.: 100 kr + mva. 25 kr = 125 kr",
+         "Inklusive merverdiavgift: hundre kroner pluss merverdiavgift tjuefem kroner er lik hundre og tjuefem kroner"},
+        {"Høyst 4 g/døgn, λ = 500 nm", "Høyst fire gram per døgn, λ er lik fem hundre nanometer"},
+        {"Det gjelder at |x| = 3, a|b blir.", "Det gjelder at absoluttverdien av x er lik tre, a|b blir."},
+        {"5G og 4G/LTE med 10 GB data", "fem G og fire G L T E med ti gigabyte data"},
+        // A ratio after its word, though it looks like a clock time.
+        {"Fortynning 1:10, kl. 1:10", "Fortynning en til ti, klokken en ti"},
+        // A score out of its scale before the word it counts; alone it is a fraction.
+        {"Han fikk 92/100 poeng, 4/5 stjerner og 9/10.",
+         "Han fikk nittito av hundre poeng, fire av fem stjerner og ni tiendedeler."},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
 TEST(NbSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"Oslo, 17.05.2024: Regjeringen bevilger 3,5 millioner kroner til prosjektet, en økning på 12 %. Møtet "

@@ -327,8 +327,6 @@ TEST(NlMoney, Amounts) {
     EXPECT_EQ(texts(nl::money::single("USD 5")), (Texts{"vijf Amerikaanse dollar"}));
     for (const char * none : {"\xE2\x82\xAC  5",
                               "\xE2\x82\xAC"
-                              "5,05",
-                              "\xE2\x82\xAC"
                               "5,",
                               "\xE2\x82\xAC", "USD", "\xE2\x82\xAC 5k", "\xE2\x82\xAC 2,5m", "2,5m \xE2\x82\xAC",
                               "\xE2\x82\xAC"
@@ -344,6 +342,11 @@ TEST(NlMoney, Amounts) {
               (Texts{"vijf euro per week"}));
     for (const char * cents : {"\xE2\x82\xAC 5,50", "5,50 \xE2\x82\xAC"}) {
         EXPECT_EQ(texts(nl::money::single(cents)), (Texts{"vijf euro en vijftig cent"})) << cents;
+    }
+    for (const char * cents : {"\xE2\x82\xAC"
+                               "5,05",
+                               "5,05 \xE2\x82\xAC"}) {
+        EXPECT_EQ(texts(nl::money::single(cents)), (Texts{"vijf euro en vijf cent"})) << cents;
     }
     // An amount per unit keeps its cents.
     EXPECT_EQ(texts(nl::money::single("\xE2\x82\xAC"

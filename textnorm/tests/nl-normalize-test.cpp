@@ -257,6 +257,36 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
     textnorm_test::check(cases, "nl");
 }
 
+TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Koffie € 1,05, bellen € 0,09/min.", "Koffie een euro en vijf cent, bellen negen cent per minuut."},
+        {"Ping 12 ms, glasvezel 1 Gbit/s", "Ping twaalf milliseconden, glasvezel een gigabit per seconde"},
+        {"Glucose 5 mmol/l, 0,1 mol/L en 50 µL monster, 20 mg/ml",
+         "Glucose vijf millimol per liter, nul komma een mol per liter en vijftig microliter monster, twintig "
+         "milligram per milliliter"},
+        {"Een weerstand van 4,7 kΩ, 100 µF en 10 N bij 1 atm",
+         "Een weerstand van vier komma zeven kiloohm, honderd microfarad en tien newton bij een atmosfeer"},
+        // Four digits and two capitals that are no postcode: a dose and a unit.
+        {"1000 IE vitamine D en 1000 GB data", "duizend internationale eenheden vitamine D en duizend gigabyte data"},
+        // A power in raised digits, the times sign before it.
+        {"Dat is 6,022 × 10²³ per mol, de lading 1,6 × 10⁻¹⁹ C.",
+         "Dat is zes komma nul twee twee maal tien tot de macht drieëntwintig per mol, de lading een komma zes maal "
+         "tien tot de macht min negentien C."},
+        {"12 × € 250, rente 1,5% p.j. en de limiet ∞",
+         "twaalf maal tweehonderdvijftig euro, rente een komma vijf procent per jaar en de limiet oneindig"},
+        // Amounts joined by signs between blanks.
+        {"netto € 100 + btw € 19 = € 119",
+         "netto honderd euro plus btw negentien euro is gelijk aan honderdnegentien euro"},
+        {"Neem max. 4 g/dag, Max. blijft Max.", "Neem maximaal vier gram per dag, Max. blijft Max."},
+        {"Er geldt |x| = 3, a|b blijft.", "Er geldt de absolute waarde van x is gelijk aan drie, a|b blijft."},
+        {"Verdunning 1:10, in de verhouding 1:4", "Verdunning een op tien, in de verhouding een op vier"},
+        // A score out of its scale before the word it counts; alone it is a fraction.
+        {"Hij kreeg 92/100 punten, 4/5 sterren en 9/10.",
+         "Hij kreeg tweeënnegentig uit honderd punten, vier uit vijf sterren en negen tiende."},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 TEST(NlNormalize, ThreadsReadAlike) {
     const std::vector<std::string> texts = {
         "Op 12 maart 2024 om 9:15 kostte het \xE2\x82\xAC 5,50 voor ~5 km.",

@@ -459,6 +459,33 @@ TEST(SvText, PricesClockTimesAndDatesWithAYear) {
     check(cases, "sv");
 }
 
+TEST(SvText, DosesPacksAndPhysicsUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A range of ordinals marks its last number only.
+        {"En tablett var 4–6:e timme", "En tablett var fjärde till sjätte timme"},
+        {"Ta den var 3-4:e dag", "Ta den var tredje till fjärde dag"},
+        {"Bäst före 08/2027 och 12/2026.", "Bäst före augusti tjugotjugosju och december tjugotjugosex."},
+        {"Ett motstånd på 4,7 kΩ och 100 µF", "Ett motstånd på fyra komma sju kiloohm och hundra mikrofarad"},
+        {"Kraften är 10 N, med fiber 1 Gbit/s", "Kraften är tio newton, med fiber en gigabit per sekund"},
+        // A power in raised digits, the times sign before it.
+        {"Det är 6,022 × 10²³ per mol och 1,6 × 10⁻¹⁹ C.",
+         "Det är sex komma noll två två gånger tio upphöjt till tjugotre per mol och ett komma sex gånger tio "
+         "upphöjt till minus nitton C."},
+        {"Ta 2× dagligen, gränsvärdet är ∞.", "Ta två gånger dagligen, gränsvärdet är oändligt."},
+        // Amounts joined by signs between blanks.
+        {"Inkl. moms: 100 kr + moms 25 kr = 125 kr",
+         "Inklusive moms: hundra kronor plus moms tjugofem kronor är lika med hundratjugofem kronor"},
+        // One before a noun of common gender is en.
+        {"Ta 1 tablett i 1 vecka, 1 barn", "Ta en tablett i en vecka, ett barn"},
+        {"Det gäller att |x| = 3, a|b kvar.", "Det gäller att absolutbeloppet av x är lika med tre, a|b kvar."},
+        {"Spädning 1:10, i förhållandet 1:4", "Spädning ett till tio, i förhållandet ett till fyra"},
+        // A score out of its scale before the word it counts; alone it is a fraction.
+        {"Han fick 92/100 poäng, 4/5 stjärnor och 9/10.",
+         "Han fick nittiotvå av hundra poäng, fyra av fem stjärnor och nio tiondelar."},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, UnionReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Vi såg t.ex. detta", "Vi såg till exempel detta"},

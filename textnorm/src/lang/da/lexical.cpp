@@ -301,7 +301,11 @@ void append_codes(std::string_view text, std::vector<std::string> & out) {
     }
 }
 
-void append_power(std::string_view text, std::vector<std::string> & out) {
+void append_power(std::string_view written, std::vector<std::string> & out) {
+    // Raised digits write a power of any exponent: 10²³ is ti i treogtyvende, 10⁻¹⁹ ti i minus
+    // nittende.
+    const std::optional<std::string> raised = common::raised_power(text::decode_utf8(written));
+    const std::string_view text = raised ? std::string_view(*raised) : written;
     const size_t caret = text.find('^');
     if (caret == std::string_view::npos) {
         return;
@@ -316,14 +320,18 @@ void append_power(std::string_view text, std::vector<std::string> & out) {
             text::append_utf8(*base_words, lower(c));
         }
     }
-    const std::string_view exponent = text.substr(caret + 1);
+    std::string_view exponent = text.substr(caret + 1);
+    const bool minus = raised && common::starts_with(exponent, "-");
+    if (minus) {
+        exponent.remove_prefix(1);
+    }
     if (!base_words || exponent.size() > 8 || !common::only_ascii_digits(exponent)) {
         return;
     }
     const std::optional<uint64_t> value = numeric::unsigned_value(exponent, 100000000);
     const std::optional<std::string> nth = numeric::ordinal(exponent);
-    if (value && *value >= 2 && *value <= 10 && nth) {
-        out.push_back(*base_words + " i " + *nth);
+    if (value && (raised || (*value >= 2 && *value <= 10)) && nth) {
+        out.push_back(*base_words + " i " + (minus ? "minus " : "") + *nth);
     }
 }
 
@@ -793,6 +801,16 @@ std::vector<std::string> whitelist(std::string_view text) {
             common::weekday_range(text, {"-", "\u2013"}, SHORT_WEEKDAYS, true)) {
         out.push_back(std::string(WEEKDAYS[days->first]) + " til " + std::string(WEEKDAYS[days->last]));
     }
+    // A value between bars: |x| is den numeriske værdi af x.
+    const std::string_view inside = text.size() >= 3 && text.size() <= 5 && text.front() == '|' && text.back() == '|'
+                                        ? text.substr(1, text.size() - 2)
+                                        : std::string_view();
+    if (!inside.empty() && std::all_of(inside.begin(), inside.end(), [](char c) {
+            return common::is_ascii_letter(static_cast<unsigned char>(c)) || common::is_ascii_digit(c);
+        })) {
+        const std::optional<std::string> n = numeric::number(inside, false);
+        out.push_back("den numeriske værdi af " + (n ? *n : std::string(inside)));
+    }
     bool digit = false;
     for (size_t at = 0; at < text.size() && !digit;) {
         const char32_t c = text::next_char(text, at);
@@ -800,6 +818,15 @@ std::vector<std::string> whitelist(std::string_view text) {
     }
     if (!digit) {
         return out;
+    }
+    // A number and one of the first small letters number a part: rubrik 4a is rubrik fire a, § 8a
+    // paragraf otte a; other letters may be units (5m, 2l).
+    const std::string_view part = text.substr(0, text.size() - 1);
+    if (text.size() >= 2 && text.size() <= 4 && text.back() >= 'a' && text.back() <= 'f' && part[0] != '0' &&
+        common::only_ascii_digits(part)) {
+        if (const std::optional<std::string> n = numeric::number(part, false)) {
+            out.push_back(*n + " " + text.back());
+        }
     }
     append_reference_words(text, out);
     if (common::ends_with(text, "¢")) {

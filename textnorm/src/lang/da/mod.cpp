@@ -10,6 +10,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::da {
@@ -295,6 +296,45 @@ bool round_the_clock_at(std::u32string_view chars, size_t p) {
     const size_t e = p + 4;
     return chars.substr(p, 4) == U"24/7" && (e == chars.size() || !(common::is_alphanumeric(chars[e]) || chars[e] == '/')) &&
            std::find(std::begin(DATE_WORDS), std::end(DATE_WORDS), word_before(chars, p)) == std::end(DATE_WORDS);
+}
+
+// A ratio after the word that names it, though it looks like a clock time: fortynding 1:10 is
+// fortynding en til ti.
+constexpr int32_t NAMED_RATIO = CARDINAL * 1000 + 901;
+constexpr int64_t NAMED_RATIO_WEIGHT = 1010000;
+
+size_t named_ratio_end(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WORDS[] = {U"fortynding ", U"Fortynding ", U"blanding ", U"Blanding "};
+    const bool named = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+        return p >= word.size() && chars.substr(p - word.size(), word.size()) == word &&
+               (p == word.size() || !common::is_alphabetic(chars[p - word.size() - 1]));
+    });
+    if (!named) {
+        return 0;
+    }
+    const size_t colon = common::digit_run_end(chars, p);
+    const size_t end = common::char_at(chars, colon) == ':' ? common::digit_run_end(chars, colon + 1) : colon;
+    return colon > p && colon - p <= 3 && end > colon + 1 && end - colon <= 5 &&
+                   !common::is_alphanumeric(common::char_at(chars, end))
+               ? end
+               : 0;
+}
+
+// A score out of its scale before the word it counts: 92/100 point is tooghalvfems ud af hundrede
+// point, where 92/100 alone is a fraction.
+constexpr int32_t SCORE = CARDINAL * 1000 + 902;
+constexpr int64_t SCORE_WEIGHT = 1010000;
+
+size_t score_end(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WORDS[] = {U"point", U"stjerner"};
+    const size_t slash = common::digit_run_end(chars, p);
+    const size_t end = common::char_at(chars, slash) == '/' ? common::digit_run_end(chars, slash + 1) : slash;
+    // Neither number has a leading zero.
+    return slash > p && slash - p <= 3 && (chars[p] != '0' || slash == p + 1) && end > slash + 1 &&
+                   end - slash <= 4 && chars[slash + 1] != '0' &&
+                   std::find(std::begin(WORDS), std::end(WORDS), common::word_after(chars, end)) != std::end(WORDS)
+               ? end
+               : 0;
 }
 
 // The candidates of the span `t` that ends at `end`.
@@ -583,6 +623,12 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::Stars> stars = rating_stars(chars, pos)) {
         out.push_back(lazy(stars->end, STARS_WEIGHT, STARS));
     }
+    if (const size_t end = named_ratio_end(chars, pos)) {
+        out.push_back(lazy(end, NAMED_RATIO_WEIGHT, NAMED_RATIO));
+    }
+    if (const size_t end = common::is_ascii_digit(c0) ? score_end(chars, pos) : 0) {
+        out.push_back(lazy(end, SCORE_WEIGHT, SCORE));
+    }
     std::string t;
     size_t word_start = 0;
     bool word_rule = !common::is_alphabetic(c0);
@@ -663,6 +709,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (d == ROUND_THE_CLOCK && w == ROUND_THE_CLOCK_WEIGHT) {
         candidate.text = spoken_tag("fireogtyve syv");
+        return;
+    }
+    if (d == SCORE && w == SCORE_WEIGHT) {
+        const size_t slash = t.find('/');
+        candidate.text = spoken_tag(*numeric::number(t.substr(0, slash), true) + " ud af " +
+                                    *numeric::number(t.substr(slash + 1), true));
+        return;
+    }
+    if (d == NAMED_RATIO && w == NAMED_RATIO_WEIGHT) {
+        const size_t colon = t.find(':');
+        candidate.text = spoken_tag(*numeric::number(t.substr(0, colon), true) + " til " +
+                                    *numeric::number(t.substr(colon + 1), true));
         return;
     }
     if (d == STARS && w == STARS_WEIGHT) {

@@ -26,14 +26,16 @@ constexpr std::array<Pair, 10> MEASURE_SIGNS = {{
     {"-", "minus "}, {"\u2212", "minus "}, {"~", "cirka "}, {"\u00B1", "plus-minus "}, {"+", "plus "},
     {"\u2248", "cirka "}, {"<", "under "}, {">", "over "}, {"\u2264", "højst "}, {"\u2265", "mindst "}}};
 
-constexpr std::array<Pair, 8> PER_UNIT_ENDINGS = {{{"/h", " i timen"},
-                                                   {"/time", " i timen"},
-                                                   {"/kg", " pr. kilogram"},
-                                                   {"/l", " pr. liter"},
-                                                   {"/kWh", " pr. kilowatt-time"},
-                                                   {"/nat", " per nat"},
-                                                   {"/stk", " per styk"},
-                                                   {"/md", " om måneden"}}};
+constexpr std::array<Pair, 10> PER_UNIT_ENDINGS = {{{"/h", " i timen"},
+                                                    {"/time", " i timen"},
+                                                    {"/min", " i minuttet"},
+                                                    {"/kg", " pr. kilogram"},
+                                                    {"/km", " pr. kilometer"},
+                                                    {"/l", " pr. liter"},
+                                                    {"/kWh", " pr. kilowatt-time"},
+                                                    {"/nat", " per nat"},
+                                                    {"/stk", " per styk"},
+                                                    {"/md", " om måneden"}}};
 
 struct Scale {
     std::string_view suffix;
@@ -466,6 +468,20 @@ std::vector<Scored> ordinal_category(std::string_view text) {
         return out;
     }
     const bool stop = text.back() == '.';
+    // A range of ordinals: hver 4.–6. time is hver fjerde til sjette time.
+    for (const std::string_view dash : {".\u2013", ".-"}) {
+        const size_t at = stop ? text.find(dash) : std::string_view::npos;
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const size_t from = at + dash.size();
+        const std::optional<std::string> first = numeric::ordinal(text.substr(0, at));
+        const std::optional<std::string> last = numeric::ordinal(text.substr(from, text.size() - 1 - from));
+        if (first && last) {
+            out.push_back({*first + " til " + *last, 0.0});
+        }
+        return out;
+    }
     if (stop) {
         if (std::optional<std::string> words = numeric::ordinal(text.substr(0, text.size() - 1))) {
             out.push_back({std::move(*words), 0.0});

@@ -122,6 +122,8 @@ struct Span {
     bool                after_number;  // a number and a blank stand before the span
     bool                after_seat;    // a seat word and a blank stand before the span
     bool                after_clock;   // klo or kello and a blank stand before the span
+    bool                after_divided;  // jaettuna and a blank stand before the span
+    bool                after_ratio;    // a word naming a ratio and a blank stand before the span
     Agreement           next = Agreement::NONE;  // what the noun after a blank asks of a number
 };
 
@@ -130,6 +132,11 @@ constexpr std::array<std::string_view, 8> SEAT_WORDS = {"paikka", "paikan", "pai
                                                         "paikat", "istuin", "istuimella", "istuimelle"};
 // Words after which 9.10. is a time, no date: klo 9.10.
 constexpr std::array<std::string_view, 2> CLOCK_WORDS = {"klo", "kello"};
+// The word of a division, whose divisor takes the adessive: 12 jaettuna neljällä.
+constexpr std::array<std::string_view, 1> DIVISION_WORDS = {"jaettuna"};
+// Words after which a colon pair is a ratio, its second number in the illative: laimennus 1:10
+// is laimennus yksi kymmeneen.
+constexpr std::array<std::string_view, 4> RATIO_WORDS = {"laimennus", "suhteessa", "suhde", "seos"};
 constexpr size_t LONGEST_CONTEXT_WORD = 10;
 
 // Whether one of `words` (its first letter in either case) and a blank stand before `start`.
@@ -173,6 +180,15 @@ Agreement agreement_at(std::u32string_view chars, size_t at) {
 // The candidates of one offered span, by the first case that applies.
 void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     const std::string_view t = span.t;
+    if (span.colon_span && span.after_ratio) {
+        const size_t colon = t.find(':');
+        const std::optional<std::string> left = number_words(t.substr(0, colon));
+        const std::optional<std::string> right = illative_words(t.substr(colon + 1));
+        if (left && right) {
+            out.push_back({tag(*left + " " + *right), span.end, 1010000, RATIO});
+            return;
+        }
+    }
     if (span.colon_span) {
         const std::string_view bare = common::ends_with(t, ".") ? t.substr(0, t.size() - 1) : t;
         if (is_clock_shape(bare)) {
@@ -220,6 +236,11 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
             if (ordinal_words) {
                 out.push_back({tag(*ordinal_words), span.end, to_weight(value->second + 1.11), ORDINAL});
             }
+            const std::optional<std::string> divisor =
+                plain && span.after_divided ? adessive_words(digits) : std::nullopt;
+            if (divisor) {
+                out.push_back({tag(*divisor), span.end, to_weight(value->second + 1.11), CARDINAL});
+            }
             out.push_back(lazy(span.end, to_weight(value->second + 1.12), CARDINAL));
         } else if (digits.size() >= 2 && digits[0] == '0') {
             out.push_back(lazy(span.end, 1220000, CARDINAL));
@@ -232,6 +253,21 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     if (span.after_number && t == "s.") {
         out.push_back(lazy(span.end, 100000000, PLAIN));
         return;
+    }
+    // A range before a noun in the genitive takes the genitive: 4–6 tunnin välein is neljän kuuden
+    // tunnin välein. A pair running down is a score.
+    if (span.next == Agreement::GENITIVE) {
+        for (const std::string_view dash : {"–", "-"}) {
+            const size_t at = t.find(dash);
+            const bool range =
+                at != std::string_view::npos && !common::is_score(t.substr(0, at), t.substr(at + dash.size()));
+            const std::optional<std::string> first = range ? genitive_words(t.substr(0, at)) : std::nullopt;
+            const std::optional<std::string> last = first ? genitive_words(t.substr(at + dash.size())) : std::nullopt;
+            if (last) {
+                out.push_back({tag(*first + " " + *last), span.end, to_weight(1.05), GENITIVE});
+                return;
+            }
+        }
     }
     for (Reading & r : classify_inner(t, true)) {
         // After klo a day and a month are hours and minutes: klo 9.10.
@@ -273,6 +309,25 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (const std::optional<std::pair<size_t, std::string>> stars = star_rating(chars, start)) {
         out.push_back({tag(stars->second), stars->first, 1010000, WHITELIST});
     }
+    // A bar code after its name is read digit by digit: EAN 4006381333931.
+    if (const std::optional<size_t> code = common::bar_code_end(chars, start)) {
+        out.push_back(
+            {tag(*digit_seq(text::encode_utf8(chars.substr(start, *code - start)))), *code, 1010000, WHITELIST});
+    }
+    // A value between bars: |x| is itseisarvo x, |5| itseisarvo viisi.
+    if (chars[start] == '|') {
+        size_t bar = start + 1;
+        while (bar < n && bar - start <= 3 &&
+               (common::is_ascii_digit(chars[bar]) || common::is_ascii_letter(chars[bar]))) {
+            ++bar;
+        }
+        if (bar > start + 1 && bar - start <= 3 && bar < n && chars[bar] == '|' &&
+            !common::is_alphanumeric(common::char_at(chars, bar + 1))) {
+            const std::string inside = text::encode_utf8(chars.substr(start + 1, bar - start - 1));
+            const std::optional<std::string> value = number_words(inside);
+            out.push_back({tag("itseisarvo " + (value ? *value : inside)), bar + 1, 1010000, WHITELIST});
+        }
+    }
     const char32_t c0 = chars[start];
     const bool first_letter = is_letter(c0);
     const bool first_digit = common::is_ascii_digit(c0);
@@ -299,6 +354,8 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         start >= 2 && text::is_lattice_space(chars[start - 1]) && common::is_ascii_digit(chars[start - 2]);
     const bool after_seat = first_digit && after_word(chars, start, SEAT_WORDS);
     const bool after_clock = first_digit && after_word(chars, start, CLOCK_WORDS);
+    const bool after_divided = first_digit && after_word(chars, start, DIVISION_WORDS);
+    const bool after_ratio = first_digit && after_word(chars, start, RATIO_WORDS);
     for (size_t e = start + 1; e <= n; ++e) {
         const char32_t c = chars[e - 1];
         const bool letter = is_letter(c);
@@ -385,8 +442,8 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                 return;
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
-            emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat, after_clock,
-                  numeric ? agreement_at(chars, e) : Agreement::NONE},
+            emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat, after_clock, after_divided,
+                  after_ratio, numeric || first_digit ? agreement_at(chars, e) : Agreement::NONE},
                  out);
         }
         digits_colons = digits_colons && (digit || c == ':');

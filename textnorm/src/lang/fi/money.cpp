@@ -16,8 +16,10 @@ struct Rate {
     std::string_view word;
 };
 
-constexpr std::array<Rate, 15> RATES = {{
+constexpr std::array<Rate, 17> RATES = {{
     {"/h", "tunnissa"},
+    {"/min", "minuutilta"},
+    {"/kuukausi", "kuukaudessa"},
     {"/kWh", "kilowattitunnilta"},
     {"/l", "litralta"},
     {"/t", "tunnissa"},

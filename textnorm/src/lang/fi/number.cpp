@@ -483,7 +483,11 @@ std::optional<std::string> number_words(std::string_view text) {
     return std::move(n->text);
 }
 
-std::optional<std::string> genitive_words(std::string_view text) {
+namespace {
+
+// The words of `number` with each part in the genitive, or with the genitive's n turned
+// into the adessive ending (kahden, kahdella).
+std::optional<std::string> genitive_parts(std::string_view text, bool adessive) {
     const std::optional<std::string> words = number_words(text);
     if (!words) {
         return std::nullopt;
@@ -495,10 +499,37 @@ std::optional<std::string> genitive_words(std::string_view text) {
         if (part == GENITIVE_PARTS.end()) {
             return std::nullopt;
         }
-        out += part->second;
+        std::string_view stem = part->second;
+        if (adessive && common::ends_with(stem, "n")) {
+            stem.remove_suffix(1);
+            out += stem;
+            out += stem.find_first_of("aou") != std::string_view::npos ? "lla" : "llä";
+        } else {
+            out += stem;
+        }
         rest.remove_prefix(part->first.size());
     }
     return out;
+}
+
+}  // namespace
+
+std::optional<std::string> genitive_words(std::string_view text) {
+    return genitive_parts(text, false);
+}
+
+std::optional<std::string> adessive_words(std::string_view text) {
+    return genitive_parts(text, true);
+}
+
+std::optional<std::string> elative_words(std::string_view text) {
+    const std::optional<std::string> words = number_words(text);
+    return words ? inflected(*words, true) : std::nullopt;
+}
+
+std::optional<std::string> illative_words(std::string_view text) {
+    const std::optional<std::string> words = number_words(text);
+    return words ? inflected(*words, false) : std::nullopt;
 }
 
 std::optional<std::string> ordinal_case(std::string_view text, std::string_view ending) {

@@ -34,6 +34,12 @@ std::optional<Spoken> number(std::string_view text);
 std::optional<std::string> number_words(std::string_view text);
 // The words of `number` in the genitive (viiden, kahdenkymmenenviiden), or nothing.
 std::optional<std::string> genitive_words(std::string_view text);
+// The words of `number` in the adessive (neljällä, kahdellakymmenellä) or in the elative
+// (neljästä, kahdestakymmenestä), or nothing.
+std::optional<std::string> adessive_words(std::string_view text);
+std::optional<std::string> elative_words(std::string_view text);
+// The words of `number` in the illative (neljään, kymmeneen), or nothing.
+std::optional<std::string> illative_words(std::string_view text);
 // How a number agrees with the noun after it: 5 minuutin kuluttua takes the genitive, and
 // in a law 2 momentti is an ordinal, 21 luvun an ordinal in the genitive.
 enum class Agreement { NONE, GENITIVE, ORDINAL, ORDINAL_GENITIVE };

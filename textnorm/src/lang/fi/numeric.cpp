@@ -577,12 +577,13 @@ void blood_pressure(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
-// A number of times: 2 x päivässä is kaksi kertaa päivässä, 1x kerran.
+// A number of times: 2 x päivässä is kaksi kertaa päivässä, 1x kerran, 2× kaksi kertaa.
 void times(std::string_view text, std::vector<Reading> & out) {
-    if (!common::ends_with(text, "x")) {
+    const std::string_view sign = common::ends_with(text, "×") ? "×" : "x";
+    if (!common::ends_with(text, sign)) {
         return;
     }
-    std::string_view count = text.substr(0, text.size() - 1);
+    std::string_view count = text.substr(0, text.size() - sign.size());
     if (common::ends_with(count, " ")) {
         count.remove_suffix(1);
     }
@@ -611,7 +612,12 @@ void expressions(std::string_view text, std::vector<Reading> & out) {
             }
         }
         const bool digits_allowed = op.text != ":" && op.word != "viiva";
-        const std::optional<Spoken> l = digits_allowed ? serial_number(left) : number(left);
+        const bool slash = op.text == "/";
+        // A rating may have a decimal over its scale: 4,5/5.
+        const bool decimal_left = slash && holds(left, ",");
+        const std::optional<Spoken> l = !digits_allowed ? number(left)
+                                        : decimal_left  ? decimal_weighted(left)
+                                                        : serial_number(left);
         const std::optional<Spoken> r = digits_allowed ? serial_number(right) : number(right);
         if (!l || !r) {
             continue;
@@ -625,8 +631,32 @@ void expressions(std::string_view text, std::vector<Reading> & out) {
         // 2023/24), no division.
         const bool code = op.text == "/" && (left.size() > 3 || right.size() > 3) &&
                           common::only_ascii_digits(left) && common::only_ascii_digits(right);
+        // A month with its leading zero and a year date a pack: 08/2027 is elokuu
+        // kaksituhattakaksikymmentäseitsemän.
+        if (code && left.size() == 2 && left[0] == '0' && left[1] != '0' && right.size() == 4 &&
+            (common::starts_with(right, "19") || common::starts_with(right, "20"))) {
+            const std::string_view month = MONTHS[static_cast<size_t>(left[1] - '1')];
+            add(out, r->penalty + 1.12, CARDINAL, std::string(month.substr(0, month.size() - 2)) + " " + r->text);
+            continue;
+        }
         // No range runs down: 3-0 is a score, kolme nolla.
         const bool score = op.word == "viiva" && common::is_score(left, right);
+        // A count over as many or more is so many out of it (8/10 is kahdeksan kymmenestä,
+        // 4,5/5 neljä pilkku viisi viidestä); a division reads its divisor in the adessive
+        // (12 ÷ 4 is kaksitoista jaettuna neljällä).
+        const std::optional<std::pair<uint64_t, double>> over = number_value(right);
+        const std::optional<std::pair<uint64_t, double>> under = number_value(left.substr(0, left.find(',')));
+        const bool out_of = slash && !code && over && under && under->first <= over->first;
+        const std::optional<std::string> divisor = code || op.word != "jaettuna" ? std::nullopt
+                                                   : out_of                      ? elative_words(right)
+                                                                                 : adessive_words(right);
+        if (divisor) {
+            add(out, l->penalty + r->penalty + 1.12, CARDINAL, l->text + (out_of ? " " : " jaettuna ") + *divisor);
+            continue;
+        }
+        if (decimal_left) {
+            continue;
+        }
         const std::string joiner = score ? " " : " " + std::string(code ? "kautta" : op.word) + " ";
         add(out, l->penalty + r->penalty + 1.12, CARDINAL, l->text + joiner + r->text);
     }
@@ -758,11 +788,42 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
     if (const std::optional<std::string> hours_and_minutes = duration(text)) {
         add(out, 1.0, MEASURE, *hours_and_minutes);
     }
-    // Particulate matter by its size in micrometres: PM2,5 is PM kaksi pilkku viisi.
-    if (common::starts_with(text, "PM") && text.size() > 2 && common::is_ascii_digit(static_cast<unsigned char>(text[2])) &&
-        holds(text, ",")) {
-        if (const std::optional<Spoken> size = decimal_weighted(text.substr(2))) {
-            add(out, size->penalty + 1.01, WHITELIST, "PM " + size->text);
+    // Particulate matter by its size in micrometres: PM2,5 is PM kaksi pilkku viisi. A case
+    // ending inflects the last digit (PM2,5:n is PM kaksi pilkku viiden), a compound keeps its
+    // word (PM10-pitoisuus is PM kymmenen pitoisuus).
+    if (common::starts_with(text, "PM") && text.size() > 2 &&
+        common::is_ascii_digit(static_cast<unsigned char>(text[2]))) {
+        const size_t end = std::min(text.find_first_not_of("0123456789,", 2), text.size());
+        const std::string_view size = text.substr(2, end - 2);
+        const std::string_view tail = text.substr(end);
+        const bool decimal = holds(size, ",");
+        const std::optional<Spoken> words = decimal ? decimal_weighted(size) : number(size);
+        size_t second = 1;
+        const bool word_after = tail.size() > 1 && common::is_alphabetic(text::next_char(tail, second));
+        if (words && tail.empty() && decimal) {
+            add(out, words->penalty + 1.01, WHITELIST, "PM " + words->text);
+        } else if (words && word_after && tail[0] == '-') {
+            add(out, words->penalty + 1.01, WHITELIST, "PM " + words->text + " " + std::string(tail.substr(1)));
+        } else if (words && word_after && tail[0] == ':') {
+            // The last digit, or the whole number, with the ending.
+            const size_t from = decimal ? size.size() - 1 : 0;
+            const std::optional<Spoken> inflected = cardinal_extra(std::string(size.substr(from)) + std::string(tail));
+            const size_t cut = decimal ? words->text.rfind(' ') + 1 : 0;
+            if (inflected) {
+                add(out, words->penalty + 1.01, WHITELIST, "PM " + words->text.substr(0, cut) + inflected->text);
+            }
+        }
+    }
+    // A power in raised digits: 10²³ is kymmenen potenssiin kaksikymmentäkolme, 10⁻¹⁹ kymmenen
+    // potenssiin miinus yhdeksäntoista.
+    if (const std::optional<std::string> power =
+            f.digit_start ? common::raised_power(text::decode_utf8(text)) : std::nullopt) {
+        const size_t caret = power->find('^');
+        const bool minus = power->at(caret + 1) == '-';
+        const std::optional<Spoken> base = number(std::string_view(*power).substr(0, caret));
+        const std::optional<Spoken> exponent = number(std::string_view(*power).substr(caret + (minus ? 2 : 1)));
+        if (base && exponent) {
+            add(out, 1.01, CARDINAL, base->text + " potenssiin " + (minus ? "miinus " : "") + exponent->text);
         }
     }
     // Players against players: 1v1 is yksi vastaan yksi.

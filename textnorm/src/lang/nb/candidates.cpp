@@ -46,7 +46,7 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 90> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 94> CONTEXT_WORDS = {
     "f.",    "s.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
     "op.",   "Op.",
     "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
@@ -61,6 +61,8 @@ constexpr std::array<std::string_view, 90> CONTEXT_WORDS = {
     "Lør",   "søn",   "Søn",
     // Seats and runways before a number with a letter (sete 23A).
     "sete",  "Sete",  "plass",  "Plass",  "bane",    "Bane",     "rullebane", "Rullebane",
+    // Ratios after their word (fortynning 1:10).
+    "fortynning", "Fortynning", "blanding", "Blanding",
     // A product code after its name (EAN: 7038010009457).
     "EAN:"};
 
@@ -307,6 +309,23 @@ void Boundary::evaluate() {
         return;
     }
     push_all(basic::whitelist(span_), 1.01, WHITELIST);
+    // A score out of its scale before the word it counts: «92/100 poeng» is «nittito av hundre
+    // poeng», where «92/100» alone is a fraction.
+    static constexpr std::u32string_view SCORE_WORDS[] = {U"poeng", U"stjerner"};
+    const size_t slash = span_.find('/');
+    if (slash != std::string_view::npos && slash <= 3 && span_.size() - slash <= 4 &&
+        std::find(std::begin(SCORE_WORDS), std::end(SCORE_WORDS), common::word_after(after_, 0)) !=
+            std::end(SCORE_WORDS)) {
+        const std::string_view got = span_.substr(0, slash);
+        const std::string_view of = span_.substr(slash + 1);
+        const std::optional<std::string> got_words =
+            !got.empty() && common::all_ascii_digits(got) ? number::cardinal(got, false) : std::nullopt;
+        const std::optional<std::string> of_words =
+            !of.empty() && common::all_ascii_digits(of) ? number::cardinal(of, false) : std::nullopt;
+        if (got_words && of_words) {
+            push(*got_words + " av " + *of_words, 1010000, WHITELIST);
+        }
+    }
     const char last = back();
     const bool phone_end = is_digit(last) || last == ' ' || last == '(' || last == ')' || last == '-' || last == '.';
     const bool phone_start = start_.first == U'(' || start_.first == U'+' || (flags_.phone_mark && start_.digit);

@@ -77,9 +77,9 @@ bool is_stk(std::string_view symbol) {
     return common::starts_with(symbol, "stk");
 }
 
-// The counted units of neuter gender: ett stykk, ett minutt, ett sekund.
+// The counted units of neuter gender: ett stykk, ett minutt, ett sekund, ett millisekund.
 bool is_neuter(const CountedUnit & unit) {
-    return unit.singular == "stykk" || unit.singular == "minutt" || unit.singular == "sekund";
+    return unit.singular == "stykk" || unit.singular == "minutt" || common::ends_with(unit.singular, "sekund");
 }
 
 // The number before a symbol that ends the text, less one trailing blank.

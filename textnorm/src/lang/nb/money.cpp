@@ -32,8 +32,10 @@ constexpr std::array<ScaleWord, 4> SCALE_WORDS = {{{" mill.", "million", "millio
                                                    {" mrd.", "milliard", "milliarder"},
                                                    {" mrd", "milliard", "milliarder"}}};
 
-constexpr std::array<Pair, 10> PER_UNITS = {{{"/h", "per time"},
+constexpr std::array<Pair, 12> PER_UNITS = {{{"/h", "per time"},
                                              {"/t", "per time"},
+                                             {"/min", "per minutt"},
+                                             {"/km", "per kilometer"},
                                              {"/kg", "per kilogram"},
                                              {"/l", "per liter"},
                                              {"/kWh", "per kilowattime"},

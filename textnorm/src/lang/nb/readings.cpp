@@ -327,6 +327,20 @@ Readings ordinals(std::string_view span) {
         rest = span.substr(4);
     }
     Readings out;
+    // A range of ordinals: hver 4.–6. time is hver fjerde til sjette time.
+    for (const std::string_view dash : {".\u2013", ".-"}) {
+        const size_t at = prefix.empty() && common::ends_with(rest, ".") ? rest.find(dash) : std::string_view::npos;
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const size_t from = at + dash.size();
+        const std::optional<std::string> first = number::ordinal(rest.substr(0, at));
+        const std::optional<std::string> last = number::ordinal(rest.substr(from, rest.size() - 1 - from));
+        if (first && last) {
+            out.push_back({*first + " til " + *last, 0.0});
+        }
+        return out;
+    }
     for (const std::string_view ending : ORDINAL_ENDINGS) {
         if (!common::ends_with(rest, ending) || (!prefix.empty() && ending != ".")) {
             continue;

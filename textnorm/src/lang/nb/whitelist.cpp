@@ -162,6 +162,30 @@ std::optional<std::string> utc_offset(std::string_view span) {
     return std::string(zone) + " " + std::string(sign) + " " + *number::cardinal(rest, false);
 }
 
+// A ratio after its word, though it looks like a clock time: «fortynning 1:10» is «fortynning en
+// til ti».
+std::optional<std::string> named_ratio(std::string_view span) {
+    static constexpr std::array<std::string_view, 4> WORDS = {"fortynning", "Fortynning", "blanding", "Blanding"};
+    const size_t blank = span.find(' ');
+    const size_t colon = span.find(':');
+    if (blank == std::string_view::npos || colon == std::string_view::npos || colon < blank ||
+        !common::contains(WORDS, span.substr(0, blank))) {
+        return std::nullopt;
+    }
+    const std::string_view left = span.substr(blank + 1, colon - blank - 1);
+    const std::string_view right = span.substr(colon + 1);
+    if (left.empty() || left.size() > 3 || right.empty() || right.size() > 4 || !common::all_ascii_digits(left) ||
+        !common::all_ascii_digits(right)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = number::cardinal(left, false);
+    const std::optional<std::string> second = number::cardinal(right, false);
+    if (!first || !second) {
+        return std::nullopt;
+    }
+    return std::string(span.substr(0, blank + 1)) + *first + " til " + *second;
+}
+
 }  // namespace
 
 Readings whitelist(std::string_view span) {
@@ -179,14 +203,54 @@ Readings whitelist(std::string_view span) {
     if (std::optional<std::string> place = seat(span)) {
         out.push_back({std::move(*place), 0.0});
     }
+    if (std::optional<std::string> ratio = named_ratio(span)) {
+        out.push_back({std::move(*ratio), 0.0});
+    }
     if (std::optional<std::string> code = ean(span)) {
         out.push_back({std::move(*code), 0.0});
     }
-    // Particulate matter by its size in micrometres: «PM2,5» is «PM to komma fem».
-    if (common::starts_with(span, "PM") && span.size() > 2 && common::is_ascii_digit(static_cast<unsigned char>(span[2])) &&
-        span.find(',') != std::string_view::npos) {
-        for (const std::string & size : decimal_number(span.substr(2))) {
-            out.push_back({"PM " + size, 0.0});
+    // A value between bars: «|x|» is «absoluttverdien av x».
+    const std::string_view inside = span.size() >= 3 && span.size() <= 5 && span.front() == '|' && span.back() == '|'
+                                        ? span.substr(1, span.size() - 2)
+                                        : std::string_view();
+    if (!inside.empty() && std::all_of(inside.begin(), inside.end(), [](char c) {
+            return common::is_ascii_letter(static_cast<unsigned char>(c)) || common::is_ascii_digit(c);
+        })) {
+        const std::optional<std::string> n = number::cardinal(inside, false);
+        out.push_back({"absoluttverdien av " + (n ? *n : std::string(inside)), 0.0});
+    }
+    // A number and a power in raised digits: «10²³» is «ti opphøyd i tjuetre».
+    if (const std::optional<std::string> power = common::raised_power(text::decode_utf8(span))) {
+        const size_t caret = power->find('^');
+        const bool minus = power->at(caret + 1) == '-';
+        const std::optional<std::string> base = number::cardinal(std::string_view(*power).substr(0, caret), false);
+        const std::optional<std::string> exponent =
+            number::cardinal(std::string_view(*power).substr(caret + (minus ? 2 : 1)), false);
+        if (base && exponent) {
+            out.push_back({*base + " opphøyd i " + (minus ? "minus " : "") + *exponent, 0.0});
+        }
+    }
+    // Particulate matter by its size in micrometres: «PM2,5» is «PM to komma fem», «PM2,5-nivået»
+    // «PM to komma fem nivået».
+    if (common::starts_with(span, "PM") && span.size() > 2 &&
+        common::is_ascii_digit(static_cast<unsigned char>(span[2]))) {
+        size_t end = 2;
+        while (end < span.size() &&
+               (common::is_ascii_digit(static_cast<unsigned char>(span[end])) || span[end] == ',')) {
+            ++end;
+        }
+        std::string_view tail = span.substr(end);
+        if (common::starts_with(tail, "-")) {
+            tail.remove_prefix(1);
+        }
+        const bool word = std::all_of(tail.begin(), tail.end(), [](char c) {
+            return common::is_ascii_letter(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+        });
+        const std::string_view size = span.substr(2, end - 2);
+        if (word && size.find(',') != std::string_view::npos) {
+            for (const std::string & words : decimal_number(size)) {
+                out.push_back({"PM " + words + (tail.empty() ? "" : " " + std::string(tail)), 0.0});
+            }
         }
     }
     if (std::optional<std::string> place = coordinate(span)) {

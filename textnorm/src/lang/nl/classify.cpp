@@ -746,11 +746,14 @@ bool spaced_dashes(std::string_view text) {
 }
 
 // A postcode, four digits and two capitals (1012 AB), read in pairs of digits and the letters
-// spelled: tien twaalf A B.
+// spelled: tien twaalf A B. Postcodes leave out F, I, O, Q, U and Y, and a unit after four
+// digits is a measure: 1000 IE and 1000 GB are no postcodes.
 std::optional<std::string> postcode(std::string_view text) {
-    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto capital = [](char c) {
+        return c >= 'A' && c <= 'Z' && std::string_view("FIOQUY").find(c) == std::string_view::npos;
+    };
     if (text.size() != 7 || text[0] == '0' || !common::only_ascii_digits(text.substr(0, 4)) || text[4] != ' ' ||
-        !capital(text[5]) || !capital(text[6])) {
+        !capital(text[5]) || !capital(text[6]) || measure::unit_words(text.substr(5))) {
         return std::nullopt;
     }
     std::string out;
@@ -851,6 +854,18 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string> code = postcode(text)) {
         sink.push(name(*code), 1.0, CARDINAL);
     }
+    // A power in raised digits: 10²³ is tien tot de macht drieëntwintig, 10⁻¹⁹ tien tot de macht
+    // min negentien.
+    if (const std::optional<std::string> power = common::raised_power(text::decode_utf8(text))) {
+        const size_t caret = power->find('^');
+        const bool minus = power->at(caret + 1) == '-';
+        const std::optional<std::string> base = cardinal::raw(std::string_view(*power).substr(0, caret));
+        const std::optional<std::string> exponent =
+            cardinal::raw(std::string_view(*power).substr(caret + (minus ? 2 : 1)));
+        if (base && exponent) {
+            sink.push(name(*base + " tot de macht " + (minus ? "min " : "") + *exponent), 1.0, CARDINAL);
+        }
+    }
     // A number of times: 2 x per dag is twee keer per dag.
     if (common::ends_with(text, " x")) {
         if (const std::optional<std::string> times = cardinal::raw(text.substr(0, text.size() - 2))) {
@@ -879,9 +894,13 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
             sink.push(name("PM " + size.text), 1.0 + size.cost, ABBREVIATION);
         }
     }
-    // A map's scale: schaal 1:50 000 is schaal een op vijftigduizend.
-    if (common::starts_with(text, "schaal ") || common::starts_with(text, "Schaal ")) {
-        const std::string_view ratio = text.substr(7);
+    // A map's scale or a ratio: schaal 1:50 000 is schaal een op vijftigduizend, verdunning 1:10
+    // verdunning een op tien.
+    static constexpr std::array<std::string_view, 6> RATIO_WORDS = {"schaal",     "Schaal",     "verdunning",
+                                                                    "Verdunning", "verhouding", "Verhouding"};
+    const size_t word_end = text.find(' ');
+    if (word_end != std::string_view::npos && common::contains(RATIO_WORDS, text.substr(0, word_end))) {
+        const std::string_view ratio = text.substr(word_end + 1);
         const size_t colon = ratio.find(':');
         const std::string_view left = ratio.substr(0, colon);
         const std::string_view right = colon == std::string_view::npos ? std::string_view() : ratio.substr(colon + 1);
@@ -893,7 +912,7 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         const std::optional<std::string> first = left.size() <= 3 ? cardinal::raw(left) : std::nullopt;
         const std::optional<std::string> second = digits ? cardinal::raw(*digits) : std::nullopt;
         if (first && second) {
-            sink.push(name(std::string(text.substr(0, 6)) + " " + *first + " op " + *second), 1.0, ABBREVIATION);
+            sink.push(name(std::string(text.substr(0, word_end)) + " " + *first + " op " + *second), 1.0, ABBREVIATION);
         }
     }
     if (spaced_dashes(text)) {

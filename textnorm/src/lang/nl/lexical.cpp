@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 79> ABBREVIATIONS = {{
+constexpr std::array<Pair, 83> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -95,6 +95,10 @@ constexpr std::array<Pair, 79> ABBREVIATIONS = {{
     {"\xE2\x89\x88", "ongeveer"},
     {"\xE2\x89\xA4", "kleiner dan of gelijk aan"},
     {"\xE2\x89\xA5", "groter dan of gelijk aan"},
+    {"\xC3\x97", "maal"},
+    {"\xE2\x88\x9E", "oneindig"},
+    {"p.j.", "per jaar"},
+    {"max.", "maximaal"},
     {"t/m", "tot en met"},
     {"CO2", "C O twee"},
     {"H1N1", "H een N een"},

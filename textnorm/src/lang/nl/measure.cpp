@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 95> UNITS = {{
+constexpr std::array<Pair, 117> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -29,6 +29,7 @@ constexpr std::array<Pair, 95> UNITS = {{
     {"mm", "millimeter"},
     {"\xC2\xB5m", "micrometer"},
     {"\xCE\xBCm", "micrometer"},
+    {"nm", "nanometer"},
     {"kg", "kilogram"},
     {"t", "ton"},
     {"g", "gram"},
@@ -40,6 +41,11 @@ constexpr std::array<Pair, 95> UNITS = {{
     {"ml", "milliliter"},
     {"cl", "centiliter"},
     {"dl", "deciliter"},
+    {"mL", "milliliter"},
+    {"\xC2\xB5l", "microliter"},
+    {"\xC2\xB5L", "microliter"},
+    {"\xCE\xBCl", "microliter"},
+    {"\xCE\xBCL", "microliter"},
     {"m\xC2\xB2", "vierkante meter"},
     {"km\xC2\xB2", "vierkante kilometer"},
     {"cm\xC2\xB2", "vierkante centimeter"},
@@ -62,7 +68,14 @@ constexpr std::array<Pair, 95> UNITS = {{
     {"kbps", "kilobit per seconde"},
     {"bps", "bit per seconde"},
     {"Mbit/s", "megabit per seconde"},
+    {"Gbit/s", "gigabit per seconde"},
     {"mol/l", "mol per liter"},
+    {"mol/L", "mol per liter"},
+    {"mmol/l", "millimol per liter"},
+    {"mmol/L", "millimol per liter"},
+    {"mg/ml", "milligram per milliliter"},
+    {"g/dag", "gram per dag"},
+    {"mg/dag", "milligram per dag"},
     {"mg/kg", "milligram per kilogram"},
     {"mg/l", "milligram per liter"},
     {"\xC2\xB5g/m\xC2\xB3", "microgram per kubieke meter"},
@@ -92,11 +105,22 @@ constexpr std::array<Pair, 95> UNITS = {{
     {"mA", "milliamp\xC3\xA8re"},
     {"\xCE\xA9", "ohm"},
     {"\xE2\x84\xA6", "ohm"},
+    {"k\xCE\xA9", "kiloohm"},
+    {"k\xE2\x84\xA6", "kiloohm"},
+    {"\xC2\xB5"
+     "F",
+     "microfarad"},
+    {"\xCE\xBC"
+     "F",
+     "microfarad"},
+    {"N", "newton"},
+    {"eV", "elektronvolt"},
     {"hPa", "hectopascal"},
     {"kPa", "kilopascal"},
     {"MPa", "megapascal"},
     {"Pa", "pascal"},
     {"bar", "bar"},
+    {"atm", "atmosfeer"},
     {"mbar", "millibar"},
     {"kcal", "kilocalorie\xC3\xABn"},
     {"cal", "calorie\xC3\xABn"},
@@ -105,6 +129,7 @@ constexpr std::array<Pair, 95> UNITS = {{
     {"dB", "decibel"},
     {"sec", "seconden"},
     {"s", "seconden"},
+    {"ms", "milliseconden"},
     {"min", "minuten"},
     {"h", "uur"},
     {"u", "uur"},
@@ -112,6 +137,7 @@ constexpr std::array<Pair, 95> UNITS = {{
     {"\xC2\xA2", "cent"},
     {"\xE2\x80\xB0", "promille"},
     {"%", "procent"},
+    {"IE", "internationale eenheden"},
 }};
 
 constexpr std::string_view DEGREE = "\xC2\xB0";
@@ -175,7 +201,11 @@ void append(Readings & out, const Readings & more) {
 }  // namespace
 
 std::string_view singular(std::string_view words) {
-    return words == "minuten" ? "minuut" : words == "seconden" ? "seconde" : words;
+    return words == "minuten"                   ? "minuut"
+           : words == "seconden"                ? "seconde"
+           : words == "milliseconden"           ? "milliseconde"
+           : words == "internationale eenheden" ? "internationale eenheid"
+                                                : words;
 }
 
 std::optional<std::string_view> unit_words(std::string_view key) {

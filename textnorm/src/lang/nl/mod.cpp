@@ -24,9 +24,9 @@ namespace {
 constexpr std::string_view NBSP = common::NBSP;
 constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
 
-constexpr std::array<std::string_view, 35> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 39> CONTEXT_WORDS = {
     "Hoofdstuk", "hoofdstuk", "Deel", "deel", "Boek", "boek", "Klasse", "klasse", "jaren", "Akte", "akte", "Schaal",
-    "schaal",
+    "schaal", "Verdunning", "verdunning", "Verhouding", "verhouding",
     // Seats and runways before a number with a letter (stoel 23A).
     "stoel", "Stoel", "zitplaats", "Zitplaats", "baan", "Baan", "landingsbaan", "Landingsbaan",
     // Days of the week before a day and a month (za 14/6).
@@ -272,6 +272,47 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (e == len || (is_space(chars[e]) && !opens_span(word))) {
             plain_word(word, e, out);
             return;
+        }
+    }
+    // A plus or an equals sign between blanks joins amounts: € 100 + btw € 19 = € 119.
+    if ((chars[start] == '+' || chars[start] == '=') && start > 0 && is_space(chars[start - 1]) && start + 1 < len &&
+        is_space(chars[start + 1])) {
+        out.push_back({name(chars[start] == '+' ? "plus" : "is gelijk aan"), start + 1, 1010000, ABBREVIATION});
+    }
+    // A score out of its scale before the word it counts: 92/100 punten is tweeënnegentig uit honderd
+    // punten, where 92/100 alone is a fraction.
+    if (common::is_ascii_digit(chars[start])) {
+        static constexpr std::u32string_view WORDS[] = {U"punten", U"sterren"};
+        size_t slash = start;
+        while (slash < len && slash - start < 4 && common::is_ascii_digit(chars[slash])) {
+            ++slash;
+        }
+        const bool over = slash - start <= 3 && slash < len && chars[slash] == '/';
+        size_t end = slash + 1;
+        while (over && end < len && end - slash < 5 && common::is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const std::optional<std::string> got =
+            end > slash + 1 && end - slash <= 4 ? cardinal::raw(text::encode_utf8(chars.substr(start, slash - start)))
+                                                : std::nullopt;
+        const std::optional<std::string> of =
+            got ? cardinal::raw(text::encode_utf8(chars.substr(slash + 1, end - slash - 1))) : std::nullopt;
+        if (of && std::find(std::begin(WORDS), std::end(WORDS), common::word_after(chars, end)) != std::end(WORDS)) {
+            out.push_back({name(*got + " uit " + *of), end, 1010000, ABBREVIATION});
+        }
+    }
+    // A value between bars: |x| is de absolute waarde van x.
+    if (chars[start] == '|') {
+        size_t bar = start + 1;
+        while (bar < len && bar - start <= 3 && is_letter_or_digit(chars[bar])) {
+            ++bar;
+        }
+        if (bar > start + 1 && bar - start <= 3 && bar < len && chars[bar] == '|' &&
+            (bar + 1 == len || !is_letter_or_digit(chars[bar + 1]))) {
+            const std::string inside = text::encode_utf8(chars.substr(start + 1, bar - start - 1));
+            const std::optional<std::string> number = cardinal::raw(inside);
+            out.push_back(
+                {name("de absolute waarde van " + (number ? *number : inside)), bar + 1, 1010000, ABBREVIATION});
         }
     }
     const bool first_letter = common::is_alphabetic(chars[start]);

@@ -65,8 +65,9 @@ const std::array<Currency, 43> CURRENCIES = {{
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> PER_UNIT_WORDS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> PER_UNIT_WORDS = {{
     {"h", "uur"},
+    {"min", "minuut"},
     {"l", "liter"},
     {"kWh", "kilowattuur"},
     {"m", "meter"},
@@ -257,11 +258,11 @@ Readings amount(std::string_view number, std::string_view major, std::string_vie
         }
         const std::string_view left = number.substr(0, i);
         const std::string_view fraction = number.substr(i + 1);
-        // One digit after the mark is tenths: «5,5» is fifty cents.
-        const std::optional<std::string> cents = fraction.size() == 1 && fraction[0] != '0'
-                                                     ? cardinal::raw(std::string(fraction) + "0")
-                                                 : fraction.size() == 2 && fraction[0] != '0' ? cardinal::raw(fraction)
-                                                                                              : std::nullopt;
+        // One digit after the mark is tenths: «5,5» is fifty cents; «1,05» is five cents.
+        const std::optional<std::string> cents =
+            fraction.size() == 1 && fraction[0] != '0' ? cardinal::raw(std::string(fraction) + "0")
+            : fraction.size() == 2 && fraction != "00" ? cardinal::raw(fraction.substr(fraction[0] == '0' ? 1 : 0))
+                                                       : std::nullopt;
         for (const Reading & r : numeric::integer(left)) {
             if (fraction == "00") {
                 out.push_back({r.text + unit, r.cost});

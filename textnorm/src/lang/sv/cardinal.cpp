@@ -8,6 +8,8 @@
 
 #include "../../fatal.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::sv::cardinal {
 
 namespace {
@@ -268,6 +270,15 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
             const std::string times = digits == "1" ? std::string("en gång") : *number::cardinal(digits) + " gånger";
             return cardinal_tag(false, times);
         });
+    }
+    // A one before a noun of common gender is "en": 1 tablett is en tablett.
+    static constexpr std::u32string_view COMMON_NOUNS[] = {U"tablett", U"kapsel", U"dos",   U"gång",   U"timme",
+                                                           U"dag",     U"vecka",  U"månad", U"person", U"stjärna",
+                                                           U"portion", U"flaska", U"kopp",  U"minut",  U"sekund"};
+    if (!negative && d == a + 1 && chars[a] == '1' &&
+        std::find(std::begin(COMMON_NOUNS), std::end(COMMON_NOUNS), common::word_after(chars, d)) !=
+            std::end(COMMON_NOUNS)) {
+        sink.push(d, WEIGHT - 10000, CARDINAL_ID, [] { return cardinal_tag(false, "en"); });
     }
     // A bar code after EAN or GTIN is read digit by digit: EAN 4006381333931.
     const bool after_code_word = !negative && a >= 4 && chars[a - 1] == ' ' &&

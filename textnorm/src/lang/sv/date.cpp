@@ -360,6 +360,18 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
             }
         }
     }
+    // A two-digit month and a year after a slash, as packs date their contents: 08/2027 is
+    // augusti tvåtusen tjugosju.
+    if (r.size() >= 7 && common::digit_run_end(r.substr(0, 2), 0) == 2 && r[2] == '/' &&
+        common::digit_run_end(r.substr(0, 7), 3) == 7 && (r.size() == 7 || !common::is_ascii_digit(r[7])) &&
+        (r.substr(3, 2) == U"19" || r.substr(3, 2) == U"20")) {
+        const unsigned m = static_cast<unsigned>(std::stoul(ascii(r.substr(0, 2))));
+        if (m >= 1 && m <= 12) {
+            const std::string month = (*months().exact(std::to_string(m)).begin()).value;
+            const std::string year = *format_year(ascii(r.substr(3, 4)));
+            readings.emplace_back(pos + 7, tag({{"month", month}, {"year", year}}, true));
+        }
+    }
     // Numeric, day first.
     for (const char32_t s : {U'.', U'/', U'-'}) {
         if (r.size() < 2 || r[0] == s) {

@@ -19,6 +19,7 @@
 #include "../../permute.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::sv {
@@ -194,10 +195,15 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
-// A map's scale after skala: skala 1:50 000 is "skala ett till femtiotusen".
+// A map's scale or a ratio after its word: skala 1:50 000 is "skala ett till femtiotusen",
+// spädning 1:10 "spädning ett till tio".
 void scale(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"skala ",    U"Skala ",        U"spädning ",
+                                                    U"Spädning ", U"förhållandet ", U"Förhållandet "};
     const size_t colon = digits_end(chars, pos, 3);
-    const bool after_word = pos >= 6 && (chars.substr(pos - 6, 6) == U"skala " || chars.substr(pos - 6, 6) == U"Skala ");
+    const bool after_word = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+        return pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word;
+    });
     if (!after_word || colon == pos || chars[pos] == '0' || common::char_at(chars, colon) != ':') {
         return;
     }
@@ -315,8 +321,72 @@ void stars(std::u32string_view chars, size_t pos, Sink & sink) {
               [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A number and a power in raised digits: 10²³ is "tio upphöjt till tjugotre", 10⁻¹⁹ "tio
+// upphöjt till minus nitton".
+void power(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t base = digits_end(chars, pos, 4);
+    if (base == pos || (pos > 0 && common::is_ascii_digit(chars[pos - 1])) || common::char_at(chars, base) == '^') {
+        return;
+    }
+    const std::optional<common::RaisedExponent> exponent = common::raised_exponent(chars, base);
+    if (!exponent || (exponent->end < chars.size() && common::is_alphanumeric(chars[exponent->end]))) {
+        return;
+    }
+    const std::optional<std::string> left = number::cardinal(text::encode_utf8(chars.substr(pos, base - pos)));
+    const std::optional<std::string> right = number::cardinal(text::encode_utf8(exponent->digits));
+    if (!left || !right) {
+        return;
+    }
+    const std::string words = *left + " upphöjt till " + (exponent->minus ? "minus " : "") + *right;
+    sink.push(exponent->end, WHITELIST_WEIGHT, WHITELIST_ID,
+              [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
+// A value between bars: |x| is "absolutbeloppet av x", |5| "absolutbeloppet av fem".
+void absolute(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != '|' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = pos + 1;
+    while (end < chars.size() && end - pos <= 3 && common::is_alphanumeric(chars[end])) {
+        ++end;
+    }
+    if (end == pos + 1 || end - pos > 3 || common::char_at(chars, end) != '|' ||
+        common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return;
+    }
+    const std::string inside = text::encode_utf8(chars.substr(pos + 1, end - pos - 1));
+    const std::optional<std::string> number = number::cardinal(inside);
+    const std::string words = "absolutbeloppet av " + (number ? *number : inside);
+    sink.push(end + 1, WHITELIST_WEIGHT, WHITELIST_ID,
+              [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
+// A score out of its scale before the word it counts: 92/100 poäng is "nittiotvå av hundra
+// poäng", where 92/100 alone is a fraction.
+void score(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"poäng", U"stjärnor"};
+    const size_t slash = digits_end(chars, pos, 3);
+    const size_t end = slash > pos && common::char_at(chars, slash) == '/' ? digits_end(chars, slash + 1, 3) : slash;
+    if (end <= slash + 1 || (pos > 0 && common::is_ascii_digit(chars[pos - 1])) ||
+        common::is_ascii_digit(common::char_at(chars, end)) ||
+        std::find(std::begin(WORDS), std::end(WORDS), common::word_after(chars, end)) == std::end(WORDS)) {
+        return;
+    }
+    const std::optional<std::string> got = number::cardinal(text::encode_utf8(chars.substr(pos, slash - pos)));
+    const std::optional<std::string> of = number::cardinal(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
+    if (!got || !of) {
+        return;
+    }
+    const std::string words = *got + " av " + *of;
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     weekday_range(chars, pos, sink);
+    score(chars, pos, sink);
+    power(chars, pos, sink);
+    absolute(chars, pos, sink);
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
     pace(chars, pos, sink);
@@ -330,6 +400,13 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     for (const text::PrefixMatch & match : whitelist().prefix_matches(chars, pos)) {
         const text::Row * row = match.row;
         sink.push(match.end, WHITELIST_WEIGHT, WHITELIST_ID, [row] { return name_text(common::nbsp_for_blanks(row->value)); });
+    }
+    // A plus or an equals sign between blanks joins amounts: 100 kr + moms 25 kr = 125 kr.
+    if ((chars[pos] == '+' || chars[pos] == '=') && pos > 0 && chars[pos - 1] == ' ' &&
+        common::char_at(chars, pos + 1) == ' ') {
+        const std::string words = chars[pos] == '+' ? "plus" : "är lika med";
+        sink.push(pos + 1, WHITELIST_WEIGHT, WHITELIST_ID,
+                  [words] { return name_text(common::nbsp_for_blanks(words)); });
     }
     // s. before a number is sidan (s. 23); after one it stays seconds (10 s.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && common::is_ascii_digit(chars[pos - 2]);

@@ -78,16 +78,37 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     std::string_view noun;
-    const size_t end = ending(chars, after, digits, noun);
+    size_t end = ending(chars, after, digits, noun);
+    std::string last;
     if (end == after) {
-        return;
+        // A range marks its last ordinal only: var 4–6:e timme is var fjärde till sjätte timme.
+        const size_t start = cardinal::range_dash_end(chars, after);
+        size_t stop = start;
+        while (start != 0 && stop < chars.size() && common::is_ascii_digit(chars[stop]) &&
+               stop - start <= number::MAX_DIGITS) {
+            ++stop;
+        }
+        if (stop == start || stop - start > number::MAX_DIGITS || common::char_at(chars, stop) != ':') {
+            return;
+        }
+        last = cardinal::ascii_digits(chars.substr(start, stop - start));
+        if (!number::has_ordinal_groups(last)) {
+            return;
+        }
+        end = ending(chars, stop, last, noun);
+        if (end == stop) {
+            return;
+        }
     }
-    sink.push(end, WEIGHT, ID, [&digits, noun] {
+    sink.push(end, WEIGHT, ID, [&digits, &last, noun] {
         const std::optional<std::string> words = number::ordinal(digits);
-        if (!words) {
+        const std::optional<std::string> last_words =
+            last.empty() ? std::optional<std::string>("") : number::ordinal(last);
+        if (!words || !last_words) {
             fatal("Swedish ordinal digits without words");
         }
-        return "ordinal { integer: \"" + *words + (noun.empty() ? "" : " ") + std::string(noun) + "\" }";
+        return "ordinal { integer: \"" + *words + (last.empty() ? "" : " till " + *last_words) +
+               (noun.empty() ? "" : " ") + std::string(noun) + "\" }";
     });
 }
 

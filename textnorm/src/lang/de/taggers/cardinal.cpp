@@ -72,6 +72,11 @@ constexpr std::pair<std::u32string_view, measure::Gender> COUNTED_NOUNS[] = {
     {U"Stück", measure::Gender::Neuter},   {U"Euro", measure::Gender::Masculine},
     {U"Tor", measure::Gender::Neuter},     {U"Punkt", measure::Gender::Masculine},
     {U"Seite", measure::Gender::Feminine}, {U"Zimmer", measure::Gender::Neuter},
+    {U"Stunde", measure::Gender::Feminine}, {U"Minute", measure::Gender::Feminine},
+    {U"Tablette", measure::Gender::Feminine}, {U"Kapsel", measure::Gender::Feminine},
+    {U"Portion", measure::Gender::Feminine}, {U"Flasche", measure::Gender::Feminine},
+    {U"Packung", measure::Gender::Feminine}, {U"Tasse", measure::Gender::Feminine},
+    {U"Glas", measure::Gender::Neuter},     {U"Stern", measure::Gender::Masculine},
 };
 
 // The gender of a counted noun after a blank at `at`, or none.
@@ -345,7 +350,9 @@ bool score_at(std::u32string_view chars, size_t pos, size_t end) {
 }  // namespace
 
 bool ratio_word_before(std::u32string_view chars, size_t pos) {
-    for (const std::u32string_view word : {std::u32string_view(U"Verhältnis "), std::u32string_view(U"Maßstab ")}) {
+    // "verhältnis " ends a compound too: Mischungsverhältnis 1:10.
+    for (const std::u32string_view word : {std::u32string_view(U"Verhältnis "), std::u32string_view(U"verhältnis "),
+                                           std::u32string_view(U"Maßstab "), std::u32string_view(U"Verdünnung ")}) {
         if (pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word) {
             return true;
         }

@@ -33,7 +33,8 @@ size_t letter_end(std::u32string_view chars, size_t pos) {
 // The gender of a unit's name by its last word, the one before "pro" in a unit per another.
 Gender gender(std::string_view name) {
     name = name.substr(0, name.find(std::string(NBSP) + "pro"));
-    static constexpr std::string_view FEMININE[] = {"stunde", "minute", "sekunde", "tonne", "meile", "unze", "kalorie"};
+    static constexpr std::string_view FEMININE[] = {"stunde", "minute", "sekunde", "tonne",
+                                                    "meile",  "unze",   "kalorie", "atmosphäre"};
     static constexpr std::string_view MASCULINE[] = {"meter", "liter", "grad", "quecksilbersäule", "schlag"};
     const auto ends_in = [name](std::string_view head) {
         return name.size() >= head.size() && name.substr(name.size() - head.size()) == head;
@@ -404,6 +405,36 @@ void rating(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// A score out of its scale before the word it counts: 92/100 Punkten is "zwei und neunzig von ein
+// hundert Punkten", where 92/100 alone is a fraction.
+void score(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"Punkte", U"Punkten", U"Sterne", U"Sternen"};
+    // Each number has at most three digits, so the look-ahead stays short.
+    const auto short_end = [chars](size_t from) {
+        size_t e = from;
+        while (e < chars.size() && e - from <= 3 && is_digit(chars[e])) {
+            ++e;
+        }
+        return e;
+    };
+    if (pos > 0 && is_digit(chars[pos - 1])) {
+        return;
+    }
+    const size_t slash = short_end(pos);
+    const size_t end = slash > pos && slash - pos <= 3 && common::char_at(chars, slash) == '/' ? short_end(slash + 1)
+                                                                                           : slash;
+    std::string scale;
+    if (end <= slash + 1 || end - slash - 1 > 3 || is_digit(common::char_at(chars, end)) ||
+        std::find(std::begin(WORDS), std::end(WORDS), common::word_after(chars, end)) == std::end(WORDS) ||
+        !cardinal::write_graph(chars.substr(slash + 1, end - slash - 1), scale)) {
+        return;
+    }
+    sink.push(end, 1090000, [&](std::string & out) {
+        write_measure(out, [&](common::TagWriter & tag) { write_number(Int{pos, slash, false}, chars, tag); },
+                      common::nbsp_for_blanks("von " + scale));
+    });
+}
+
 void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     const bool neg = chars[pos] == '-';
     const size_t s = neg ? pos + 1 : pos;
@@ -411,6 +442,7 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!neg) {
         blood_pressure(chars, pos, sink);
         rating(chars, pos, sink);
+        score(chars, pos, sink);
     }
     const auto may_end = [chars](size_t e) { return number_may_end(chars, e); };
     decimal::fst(chars, s, neg, may_end, [&](size_t e, int64_t cost, const decimal::Dec & reading) {

@@ -463,6 +463,79 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+constexpr std::u32string_view RAISED_DIGITS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+
+// A power in raised digits after a number: 10²³ is zehn hoch drei und zwanzig, 10⁻¹⁹ zehn
+// hoch minus neunzehn.
+void power(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos == 0 || !cardinal::is_digit(chars[pos - 1])) {
+        return;
+    }
+    const bool minus = chars[pos] == U'⁻';
+    std::u32string digits;
+    size_t end = pos + (minus ? 1 : 0);
+    for (; end < chars.size() && digits.size() < 3 && text::among(RAISED_DIGITS, chars[end]); ++end) {
+        digits += static_cast<char32_t>('0' + RAISED_DIGITS.find(chars[end]));
+    }
+    std::string words = minus ? "hoch minus " : "hoch ";
+    if (digits.empty() || text::among(RAISED_DIGITS, common::char_at(chars, end)) ||
+        !cardinal::write_graph(digits, words)) {
+        return;
+    }
+    sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
+// A batch code after its name, spelled: Ch.-B. 12345A is eins zwei drei vier fünf A, no amperes.
+void batch_code(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view NAMES[] = {U"Ch.-B.", U"Ch.-B.:", U"Lot", U"Lot:", U"LOT", U"LOT:"};
+    if (!common::any_word_before(chars, pos, NAMES)) {
+        return;
+    }
+    size_t end = pos;
+    bool digit = false;
+    while (end < chars.size() && end - pos <= 16 &&
+           (cardinal::is_digit(chars[end]) || (chars[end] >= 'A' && chars[end] <= 'Z'))) {
+        digit = digit || cardinal::is_digit(chars[end]);
+        ++end;
+    }
+    if (!digit || end - pos > 16 || common::is_alphanumeric(common::char_at(chars, end))) {
+        return;
+    }
+    const cardinal::Words & w = cardinal::words();
+    std::string words;
+    for (size_t i = pos; i < end; ++i) {
+        const size_t d = static_cast<size_t>(chars[i] - '0');
+        words += words.empty() ? "" : " ";
+        words += !cardinal::is_digit(chars[i]) ? text::encode_utf8(chars.substr(i, 1))
+                 : d == 0                      ? w.zero
+                 : d == 1                      ? std::string("eins")
+                                               : w.digit[d];
+    }
+    sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
+// A value between bars: |x| is betrag von x, |5| betrag von fünf.
+void absolute(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != '|' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = pos + 1;
+    while (end < chars.size() && end - pos <= 3 && common::is_alphanumeric(chars[end])) {
+        ++end;
+    }
+    if (end == pos + 1 || end - pos > 3 || common::char_at(chars, end) != '|' ||
+        common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return;
+    }
+    std::string value;
+    const std::u32string_view inside = chars.substr(pos + 1, end - pos - 1);
+    if (!cardinal::write_graph(inside, value)) {
+        value = text::encode_utf8(inside);
+    }
+    const std::string words = "betrag von " + value;
+    sink.push(end + 1, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
@@ -470,8 +543,9 @@ bool WhiteList::may_start(char32_t c) const {
     return std::binary_search(first_chars().begin(), first_chars().end(), c) ||
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
-           std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == '+' || c == '#' ||
-           c == U'\u2605' || c == 'Q' || c == 'H' || cardinal::is_digit(c);
+           std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == '+' || c == '=' ||
+           c == '#' || c == '|' || c == U'\u2605' || c == 'Q' || c == 'H' || cardinal::is_digit(c) || c == U'⁻' ||
+           text::among(RAISED_DIGITS, c);
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -489,7 +563,10 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     number_sign(chars, pos, sink);
     stars(chars, pos, sink);
     quarter(chars, pos, sink);
+    power(chars, pos, sink);
+    absolute(chars, pos, sink);
     if (digit(chars[pos])) {
+        batch_code(chars, pos, sink);
         age_and_up(chars, pos, sink);
         versus(chars, pos, sink);
         tyre(chars, pos, sink);
@@ -497,6 +574,12 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         hours_taken(chars, pos, sink);
         postcode(chars, pos, sink);
         coordinate(chars, pos, sink);
+    }
+    // A plus or an equals sign between blanks joins amounts: 100 € + MwSt. 19 € = 119 €.
+    if ((chars[pos] == '+' || chars[pos] == '=') && pos > 0 && chars[pos - 1] == ' ' &&
+        common::char_at(chars, pos + 1) == ' ') {
+        const std::string_view words = chars[pos] == '+' ? "plus" : "gleich";
+        sink.push(pos + 1, 1010000, [&](std::string & out) { common::field(out, "name", words); });
     }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
