@@ -354,9 +354,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         // One taken off, with a hyphen, a dash or a minus sign.
         {"Remise -2,50 €, avoir –0,32 € et −12,50 €", "Remise moins deux euros cinquante, avoir moins trente-deux "
                                                       "centimes et moins douze euros cinquante"},
-        {"2,49 €/kg, loyer 1 200 €/mois", "deux virgule quarante-neuf euros le kilo, loyer mille deux cents euros par "
+        {"2,49 €/kg, loyer 1 200 €/mois", "deux euros quarante-neuf le kilo, loyer mille deux cents euros par "
                                          "mois"},
-        {"12,50 €/m² et 2,5 M€", "douze virgule cinquante euros le mètre carré et deux virgule cinq millions d'euros"},
+        {"12,50 €/m² et 2,5 M€", "douze euros cinquante le mètre carré et deux virgule cinq millions d'euros"},
         // Power, torque, charge, energy and fuel use.
         {"110 kW et 250 Nm", "cent dix kilowatts et deux cent cinquante newtons-mètres"},
         {"5000 mAh, 1 W, 250 kcal", "cinq mille milliampères-heure, un watt, deux cent cinquante kilocalories"},
@@ -364,7 +364,7 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         // Energy and the environment.
         {"350 kWh, 1,2 MW, 5 GW et 4,5 kWc", "trois cent cinquante kilowattheures, un virgule deux mégawatt, cinq "
                                             "gigawatts et quatre virgule cinq kilowatts-crête"},
-        {"0,32 €/kWh, 415 ppm, 40 µg/m³ et 2 t de CO2", "zéro virgule trente-deux euro le kilowattheure, quatre cent "
+        {"0,32 €/kWh, 415 ppm, 40 µg/m³ et 2 t de CO2", "trente-deux centimes le kilowattheure, quatre cent "
                                                        "quinze parties par million, quarante microgrammes par mètre "
                                                        "cube et deux tonnes de CO deux"},
         {"Pile 9 V, 1,5 A sous 230 V, 1046 kJ, 25 €/h", "Pile neuf volts, un virgule cinq ampère sous deux cent trente "
@@ -395,7 +395,7 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
                                                      "milliseconde ou douze millisecondes"},
         // Doses by the day and by the millilitre; prices by the minute and the kilometre.
         {"4 g/jour, 20 mg/ml", "quatre grammes par jour, vingt milligrammes par millilitre"},
-        {"0,09 €/min et 0,30 €/km", "zéro virgule zéro neuf euro la minute et zéro virgule trente euro du kilomètre"},
+        {"0,09 €/min et 0,30 €/km", "neuf centimes la minute et trente centimes du kilomètre"},
         // Without a number the abbreviation stays.
         {"le km", "le km"},
     };

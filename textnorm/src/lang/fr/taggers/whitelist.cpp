@@ -355,7 +355,8 @@ void bar_code(std::u32string_view chars, size_t pos, std::vector<lattice::Candid
 }
 
 // A price in euros and cents, "0,32 €", "12,50 €", "1 250,99 €": trente-deux centimes, douze euros
-// cinquante; one taken off, "-2,50 €", "–2,50 €": moins deux euros cinquante.
+// cinquante; one taken off, "-2,50 €", "–2,50 €": moins deux euros cinquante; per a unit,
+// "2,49 €/kg": deux euros quarante-neuf le kilo.
 void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const auto blank = [&](size_t i) { return i < chars.size() && text::among(U" \u00A0\u202F", chars[i]); };
     const bool minus =
@@ -380,8 +381,25 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
     }
     const size_t sign = blank(e + 3) ? e + 4 : e + 3;
     if (sign >= chars.size() || chars[sign] != U'\u20AC' ||
-        (sign + 1 < chars.size() && (common::is_alphanumeric(chars[sign + 1]) || chars[sign + 1] == '/'))) {
+        (sign + 1 < chars.size() && common::is_alphanumeric(chars[sign + 1]))) {
         return;
+    }
+    // The unit's words after its "euros": "€/kg" euros le kilo.
+    std::string_view per;
+    size_t end = sign + 1;
+    if (end < chars.size() && chars[end] == '/') {
+        constexpr std::string_view EUROS = "euros ";
+        for (const text::PrefixMatch & m : units().prefix_matches(chars, sign)) {
+            const std::string_view value = m.row->value;
+            if (m.end > end && value.substr(0, EUROS.size()) == EUROS &&
+                !(m.end < chars.size() && common::is_alphanumeric(chars[m.end]))) {
+                per = value.substr(EUROS.size());
+                end = m.end;
+            }
+        }
+        if (per.empty()) {
+            return;
+        }
     }
     const std::u32string_view cents = chars.substr(chars[e + 1] == '0' ? e + 2 : e + 1, chars[e + 1] == '0' ? 1 : 2);
     const bool no_euro = whole.find_first_not_of(U'0') == std::u32string::npos;
@@ -402,9 +420,13 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
     } else if (no_euro) {
         writer.push_str("zéro euro");
     }
+    if (!per.empty()) {
+        writer.push(' ');
+        writer.push_str(per);
+    }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), sign + 1, 1010000, 0});
+    out.push_back({std::move(tag), end, 1010000, 0});
 }
 
 // A range of two weekdays written short or whole, "lun-ven", "Lun–Sam": lundi au vendredi.
