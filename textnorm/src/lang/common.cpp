@@ -552,15 +552,14 @@ std::optional<RegnalNumeral> regnal_numeral(std::u32string_view chars, size_t st
 
 // Readers that several grammars share.
 
-namespace {
-
-// The ASCII digit of a superscript digit ("⁶" '6'), or 0.
 char32_t superscript_digit(char32_t c) {
     if (c == U'\u2070' || c == U'\u00B9' || c == U'\u00B2' || c == U'\u00B3') {
         return c == U'\u2070' ? '0' : c == U'\u00B9' ? '1' : c == U'\u00B2' ? '2' : '3';
     }
     return c >= U'\u2074' && c <= U'\u2079' ? '4' + (c - U'\u2074') : 0;
 }
+
+namespace {
 
 // The caret form of chars: the base [0, from), "^" and the exponent, an optional "⁻" (as
 // "-") and superscript digits (in ASCII); nothing when anything else follows.
@@ -2227,6 +2226,67 @@ bool ends_in_count(std::u32string_view before, char32_t zero) {
     return (i == 0 || digit_value(before[i - 1], zero) >= 0) && letters != 1;
 }
 
+// Values between bars, ranges of ordinals and fiscal years.
+std::optional<size_t> bar_value_end(std::u32string_view chars, size_t pos) {
+    if (chars[pos] != '|' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    size_t end = pos + 1;
+    while (end < chars.size() && end - pos <= 3 && is_alphanumeric(chars[end])) {
+        ++end;
+    }
+    if (end == pos + 1 || end - pos > 3 || char_at(chars, end) != '|' || is_alphanumeric(char_at(chars, end + 1))) {
+        return std::nullopt;
+    }
+    return end;
+}
+
+std::string_view bar_value(std::string_view text) {
+    const std::string_view inside = text.size() >= 3 && text.size() <= 5 && text.front() == '|' && text.back() == '|'
+                                        ? text.substr(1, text.size() - 2)
+                                        : std::string_view();
+    const bool plain = std::all_of(inside.begin(), inside.end(), [](char c) {
+        return is_ascii_letter(static_cast<unsigned char>(c)) || is_ascii_digit(c);
+    });
+    return plain ? inside : std::string_view();
+}
+
+std::optional<std::pair<std::string_view, std::string_view>> ordinal_range(std::string_view text) {
+    if (!ends_with(text, ".")) {
+        return std::nullopt;
+    }
+    for (const std::string_view dash : {".\u2013", ".-"}) {
+        const size_t at = text.find(dash);
+        if (at != std::string_view::npos) {
+            const size_t from = at + dash.size();
+            return std::pair{text.substr(0, at), text.substr(from, text.size() - 1 - from)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<size_t, std::string>> fiscal_words(std::u32string_view chars, size_t start,
+                                                           std::optional<std::string> (*cardinal)(std::string_view),
+                                                           std::string_view from, std::string_view to) {
+    const std::optional<FiscalPeriod> period = fiscal_period(chars, start);
+    const std::optional<std::string> year = period ? cardinal(period->year) : std::nullopt;
+    const std::optional<std::string> quarter =
+        period && !period->quarter.empty() ? cardinal(period->quarter) : std::string();
+    const std::optional<std::string> next = period && !period->next.empty() ? cardinal(period->next) : std::string();
+    if (!year || !quarter || !next) {
+        return std::nullopt;
+    }
+    std::string words = period->letters;
+    if (!period->quarter.empty()) {
+        words += " " + *quarter;
+    }
+    words += " " + *year;
+    if (!period->next.empty()) {
+        words.append(from).append(*next).append(to);
+    }
+    return std::pair{period->end, std::move(words)};
+}
+
 // Short codes and ranges: the pieces every language reads in its own words.
 std::optional<NumberPair> season_episode(std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);
@@ -2292,6 +2352,70 @@ std::u32string_view word_after(std::u32string_view chars, size_t end) {
         ++stop;
     }
     return chars.substr(end + 1, stop - end - 1);
+}
+
+// Chemical formulas: the scanning the Romance and Tagalog grammars share.
+std::optional<Formula> chemical_formula(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    Formula formula{{}, 0, pos};
+    bool counted = false;
+    bool inner = false;
+    bool hydrogen_or_oxygen = false;
+    size_t e = pos;
+    while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
+        const size_t symbol = e + 1 < chars.size() && chars[e + 1] >= 'a' && chars[e + 1] <= 'z' ? e + 2 : e + 1;
+        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (chars[e] == 'H' || chars[e] == 'O'));
+        formula.parts.push_back({text::encode_utf8(chars.substr(e, symbol - e)), false});
+        std::string count;
+        for (e = symbol; e < chars.size() && chars[e] >= U'\u2080' && chars[e] <= U'\u2089'; ++e) {
+            count.push_back(static_cast<char>('0' + (chars[e] - U'\u2080')));
+        }
+        counted = counted || !count.empty();
+        if (count.empty()) {
+            for (; e < chars.size() && is_ascii_digit(chars[e]); ++e) {
+                count.push_back(static_cast<char>(chars[e]));
+            }
+            inner =
+                inner || (!count.empty() && count[0] != '0' && char_at(chars, e) >= 'A' && char_at(chars, e) <= 'Z');
+        }
+        if (!count.empty()) {
+            formula.parts.push_back({std::move(count), true});
+        }
+    }
+    std::string charge;
+    size_t sign = e;
+    for (; sign < chars.size() && superscript_digit(chars[sign]) != 0; ++sign) {
+        charge.push_back(static_cast<char>(superscript_digit(chars[sign])));
+    }
+    const bool ion = e > pos && sign < chars.size() && (chars[sign] == U'\u207A' || chars[sign] == U'\u207B');
+    if (ion) {
+        if (!charge.empty()) {
+            formula.parts.push_back({std::move(charge), true});
+        }
+        formula.sign = chars[sign] == U'\u207A' ? '+' : '-';
+        e = sign + 1;
+    }
+    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) || is_alphanumeric(char_at(chars, e))) {
+        return std::nullopt;
+    }
+    formula.end = e;
+    return formula;
+}
+
+std::optional<AbsoluteValue> absolute_value(std::u32string_view chars, size_t pos) {
+    const auto bar_or_alphanumeric = [](char32_t c) { return c == '|' || is_alphanumeric(c); };
+    const bool minus = char_at(chars, pos + 1) == '-' || char_at(chars, pos + 1) == U'\u2212';
+    const size_t from = minus ? pos + 2 : pos + 1;
+    const bool letter = !minus && is_ascii_letter(char_at(chars, from));
+    const size_t e = letter ? from + 1 : digit_run_end(chars, from);
+    if (char_at(chars, pos) != '|' || (pos > 0 && bar_or_alphanumeric(chars[pos - 1])) || e == from || e - from > 3 ||
+        (!letter && chars[from] == '0' && e > from + 1) || char_at(chars, e) != '|' ||
+        bar_or_alphanumeric(char_at(chars, e + 1))) {
+        return std::nullopt;
+    }
+    return AbsoluteValue{minus, letter, text::encode_utf8(chars.substr(from, e - from)), e + 1};
 }
 
 }  // namespace talvex_textnorm::lang::common

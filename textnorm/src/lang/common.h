@@ -1134,6 +1134,26 @@ std::optional<DayMonth> day_month(std::u32string_view chars, size_t start, const
 // ("5 B").
 bool ends_in_count(std::u32string_view before, char32_t zero);
 
+// Readers of values between bars, ranges of ordinals and fiscal years that the German,
+// Swedish, Danish, Norwegian, Malayalam and Odia grammars share; each language gives its words.
+//
+// A value of one or two letters or digits between bars at `pos` ("|x|", "|5|"), not after
+// a letter or digit and with none after it: where its closing bar stands.
+std::optional<size_t> bar_value_end(std::u32string_view chars, size_t pos);
+// The value of one to three ASCII letters or digits between bars that make the whole text
+// ("|x|", "|12|"); empty when the text is no such value.
+std::string_view bar_value(std::string_view text);
+// The two numbers of a range of ordinals that ends with a full stop ("4.–6.", "4.-6."), for
+// the first of ".–" and ".-" the text holds: the text before it, and the text after it
+// without the last full stop.
+std::optional<std::pair<std::string_view, std::string_view>> ordinal_range(std::string_view text);
+// The words of a fiscal year or a quarter of a year at `start`, as fiscal_period finds it,
+// with `cardinal` reading its numbers: the letters, the quarter, the year, then the next
+// year between `from` and `to` ("FY2024-25", "Q1/2026"). Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> fiscal_words(std::u32string_view chars, size_t start,
+                                                           std::optional<std::string> (*cardinal)(std::string_view),
+                                                           std::string_view from, std::string_view to);
+
 // Readers of short codes and ranges of the Nordic and Slavic grammars; each language gives
 // its words.
 //
@@ -1156,5 +1176,58 @@ std::optional<WeekdayRange> weekday_range(std::string_view text, std::initialize
 // The letters of the word after one blank at `end` ("noci" after the count of "2 noci");
 // empty when no blank stands there.
 std::u32string_view word_after(std::u32string_view chars, size_t end);
+
+// Readers of chemical formulas, absolute values and odds that the Romance and Tagalog grammars
+// share; each language says the parts in its own words.
+//
+// The ASCII digit of a superscript digit ("⁶" '6'), or 0.
+char32_t superscript_digit(char32_t c);
+// A chemical formula at `pos`: element symbols (a capital, maybe a small letter), each with
+// its count in subscript digits ("H₂O", "CO₂") or in ASCII digits before another element
+// ("H2SO4", not "MP3" nor "S01E05"; with hydrogen or oxygen in it, no B2B, P2P), or an ion
+// with its charge in superscript digits if any and "⁺" or "⁻" ("Fe³⁺", "Cl⁻"). Its symbols
+// and counts in order (the charge last among them), the ion's sign and where it ends;
+// nothing when a letter or digit stands before or after it.
+struct FormulaPart {
+    std::string text;
+    bool count;  // ASCII digits of a count or of the charge, else a symbol
+};
+struct Formula {
+    std::vector<FormulaPart> parts;
+    char sign;  // '+' or '-' for an ion, else 0
+    size_t end;
+};
+std::optional<Formula> chemical_formula(std::u32string_view chars, size_t pos);
+// The words of a formula's parts, each count read by `count` and the symbols as written,
+// one blank between them; the ion's sign is left to the caller.
+template <typename Count>
+std::string formula_words(const Formula & formula, Count count) {
+    std::string words;
+    for (const FormulaPart & part : formula.parts) {
+        if (!words.empty()) {
+            words.push_back(' ');
+        }
+        words += part.count ? count(part.text) : part.text;
+    }
+    return words;
+}
+// An absolute value at `pos`: a bar, an optional minus ("-" or "\u2212"), one ASCII letter
+// (not after a minus) or one to three ASCII digits without a leading zero, and a bar, with
+// no letter, digit or bar on either side ("|x|", "|-5|"). The letter or the digits, and
+// where the value ends after its closing bar.
+struct AbsoluteValue {
+    bool minus;
+    bool letter;
+    std::string value;
+    size_t end;
+};
+std::optional<AbsoluteValue> absolute_value(std::u32string_view chars, size_t pos);
+// Odds after one of `words` and a blank ("cote 5/2"): slash_numbers at `start`, no slash
+// after them.
+template <typename Words>
+std::optional<SlashNumbers> odds_after(std::u32string_view chars, size_t start, const Words & words) {
+    const std::optional<SlashNumbers> odds = numbered_slash(chars, start, words);
+    return odds && char_at(chars, odds->end) != '/' ? odds : std::nullopt;
+}
 
 }  // namespace talvex_textnorm::lang::common

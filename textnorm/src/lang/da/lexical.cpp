@@ -802,12 +802,7 @@ std::vector<std::string> whitelist(std::string_view text) {
         out.push_back(std::string(WEEKDAYS[days->first]) + " til " + std::string(WEEKDAYS[days->last]));
     }
     // A value between bars: |x| is den numeriske værdi af x.
-    const std::string_view inside = text.size() >= 3 && text.size() <= 5 && text.front() == '|' && text.back() == '|'
-                                        ? text.substr(1, text.size() - 2)
-                                        : std::string_view();
-    if (!inside.empty() && std::all_of(inside.begin(), inside.end(), [](char c) {
-            return common::is_ascii_letter(static_cast<unsigned char>(c)) || common::is_ascii_digit(c);
-        })) {
+    if (const std::string_view inside = common::bar_value(text); !inside.empty()) {
         const std::optional<std::string> n = numeric::number(inside, false);
         out.push_back("den numeriske værdi af " + (n ? *n : std::string(inside)));
     }

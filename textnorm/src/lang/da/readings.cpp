@@ -469,14 +469,9 @@ std::vector<Scored> ordinal_category(std::string_view text) {
     }
     const bool stop = text.back() == '.';
     // A range of ordinals: hver 4.–6. time is hver fjerde til sjette time.
-    for (const std::string_view dash : {".\u2013", ".-"}) {
-        const size_t at = stop ? text.find(dash) : std::string_view::npos;
-        if (at == std::string_view::npos) {
-            continue;
-        }
-        const size_t from = at + dash.size();
-        const std::optional<std::string> first = numeric::ordinal(text.substr(0, at));
-        const std::optional<std::string> last = numeric::ordinal(text.substr(from, text.size() - 1 - from));
+    if (const std::optional<std::pair<std::string_view, std::string_view>> range = common::ordinal_range(text)) {
+        const std::optional<std::string> first = numeric::ordinal(range->first);
+        const std::optional<std::string> last = numeric::ordinal(range->second);
         if (first && last) {
             out.push_back({*first + " til " + *last, 0.0});
         }

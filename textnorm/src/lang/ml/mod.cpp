@@ -691,20 +691,12 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
 // A fiscal year or a quarter of a year, FY2024-25 or Q1/2026: the letters, then the year as a
 // year, no digits one by one (Q ഒന്ന് രണ്ടായിരത്തി ഇരുപത്തിയാറ്). Where it ends and its tag.
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
-    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
-    const std::optional<std::string> year = period ? number::cardinal(period->year) : std::nullopt;
-    if (!year) {
-        return std::nullopt;
+    std::optional<std::pair<size_t, std::string>> found =
+        common::fiscal_words(chars, start, number::cardinal, " മുതൽ ", " വരെ");
+    if (found) {
+        found->second = lexical::name_tag(found->second);
     }
-    std::string words = period->letters;
-    if (!period->quarter.empty()) {
-        words += " " + *number::cardinal(period->quarter);
-    }
-    words += " " + *year;
-    if (!period->next.empty()) {
-        words += " മുതൽ " + *number::cardinal(period->next) + " വരെ";
-    }
-    return std::make_pair(period->end, lexical::name_tag(words));
+    return found;
 }
 
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, MARK_WEIGHT) {}

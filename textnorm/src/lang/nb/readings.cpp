@@ -328,14 +328,10 @@ Readings ordinals(std::string_view span) {
     }
     Readings out;
     // A range of ordinals: hver 4.–6. time is hver fjerde til sjette time.
-    for (const std::string_view dash : {".\u2013", ".-"}) {
-        const size_t at = prefix.empty() && common::ends_with(rest, ".") ? rest.find(dash) : std::string_view::npos;
-        if (at == std::string_view::npos) {
-            continue;
-        }
-        const size_t from = at + dash.size();
-        const std::optional<std::string> first = number::ordinal(rest.substr(0, at));
-        const std::optional<std::string> last = number::ordinal(rest.substr(from, rest.size() - 1 - from));
+    if (const std::optional<std::pair<std::string_view, std::string_view>> range =
+            prefix.empty() ? common::ordinal_range(rest) : std::nullopt) {
+        const std::optional<std::string> first = number::ordinal(range->first);
+        const std::optional<std::string> last = number::ordinal(range->second);
         if (first && last) {
             out.push_back({*first + " til " + *last, 0.0});
         }

@@ -210,12 +210,7 @@ Readings whitelist(std::string_view span) {
         out.push_back({std::move(*code), 0.0});
     }
     // A value between bars: «|x|» is «absoluttverdien av x».
-    const std::string_view inside = span.size() >= 3 && span.size() <= 5 && span.front() == '|' && span.back() == '|'
-                                        ? span.substr(1, span.size() - 2)
-                                        : std::string_view();
-    if (!inside.empty() && std::all_of(inside.begin(), inside.end(), [](char c) {
-            return common::is_ascii_letter(static_cast<unsigned char>(c)) || common::is_ascii_digit(c);
-        })) {
+    if (const std::string_view inside = common::bar_value(span); !inside.empty()) {
         const std::optional<std::string> n = number::cardinal(inside, false);
         out.push_back({"absoluttverdien av " + (n ? *n : std::string(inside)), 0.0});
     }

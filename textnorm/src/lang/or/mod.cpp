@@ -273,20 +273,7 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
 // A fiscal year or a quarter of a year, FY2024-25 or Q1/2026: the letters, then the year as a
 // year, no digits one by one (FY ଦୁଇ ହଜାର ଚଉବିଶ ରୁ ପଚିଶ, Q ଏକ ଦୁଇ ହଜାର ଛବିଶ).
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
-    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
-    const std::optional<std::string> year = period ? graph_utils::cardinal(period->year) : std::nullopt;
-    if (!year) {
-        return std::nullopt;
-    }
-    std::string words = period->letters;
-    if (!period->quarter.empty()) {
-        words += " " + *graph_utils::cardinal(period->quarter);
-    }
-    words += " " + *year;
-    if (!period->next.empty()) {
-        words += " ରୁ " + *graph_utils::cardinal(period->next);
-    }
-    return std::make_pair(period->end, words);
+    return common::fiscal_words(chars, start, graph_utils::cardinal, " ରୁ ", "");
 }
 
 // Chapter and verse after a book of the Bible, ଯୋହନ 3:16, are no clock time: ଅଧ୍ୟାୟ ତିନି

@@ -112,22 +112,12 @@ void power(std::vector<Weighted> & out, std::string_view left, std::string_view 
     }
 }
 
-// The digit of a subscript or a superscript digit, or 0.
-char subscript_digit(char32_t c) {
-    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
-}
-char superscript_digit(char32_t c) {
-    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
-    const size_t d = DIGITS.find(c);
-    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
-}
-
 // A power written in superscript digits: 10²³ is zece la puterea douăzeci și trei, 10⁻¹⁹ zece
 // la puterea minus nouăsprezece.
 void superscript_power(std::vector<Weighted> & out, std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);
     size_t b = chars.size();
-    while (b > 0 && superscript_digit(chars[b - 1]) != 0) {
+    while (b > 0 && common::superscript_digit(chars[b - 1]) != 0) {
         --b;
     }
     const bool minus = b > 0 && chars[b - 1] == U'\u207B';
@@ -137,7 +127,7 @@ void superscript_power(std::vector<Weighted> & out, std::string_view text) {
     }
     std::string exponent;
     for (size_t i = b; i < chars.size(); ++i) {
-        exponent.push_back(superscript_digit(chars[i]));
+        exponent.push_back(static_cast<char>(common::superscript_digit(chars[i])));
     }
     const std::string base = text::encode_utf8(chars.substr(0, base_end));
     if (!minus) {
@@ -392,45 +382,13 @@ bool is_letters(std::string_view text) {
 
 std::optional<Weighted> formula(std::string_view text) {
     const std::u32string span = text::decode_utf8(text);
-    std::string words;
-    bool counted = false;
-    bool inner = false;
-    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
-    bool hydrogen_or_oxygen = false;
-    size_t e = 0;
-    while (e < span.size() && span[e] >= 'A' && span[e] <= 'Z') {
-        const size_t symbol = e + 1 < span.size() && span[e + 1] >= 'a' && span[e + 1] <= 'z' ? e + 2 : e + 1;
-        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (span[e] == 'H' || span[e] == 'O'));
-        words += (e > 0 ? " " : "") + text::encode_utf8(span.substr(e, symbol - e));
-        std::string count;
-        for (e = symbol; e < span.size() && subscript_digit(span[e]) != 0; ++e) {
-            count.push_back(subscript_digit(span[e]));
-        }
-        counted = counted || !count.empty();
-        if (count.empty()) {
-            for (; e < span.size() && common::is_ascii_digit(span[e]); ++e) {
-                count.push_back(static_cast<char>(span[e]));
-            }
-            inner = inner || (!count.empty() && count[0] != '0' && e < span.size() && span[e] >= 'A' && span[e] <= 'Z');
-        }
-        const std::optional<std::string> n = count.empty() ? std::nullopt : n0(count);
-        words += n ? " " + *n : "";
-    }
-    std::string charge;
-    size_t sign = e;
-    for (; sign < span.size() && superscript_digit(span[sign]) != 0; ++sign) {
-        charge.push_back(superscript_digit(span[sign]));
-    }
-    const bool ion = e > 0 && sign < span.size() && (span[sign] == 0x207A || span[sign] == 0x207B);
-    if (ion) {
-        const std::optional<std::string> n = charge.empty() ? std::nullopt : n0(charge);
-        words += (n ? " " + *n : "") + (span[sign] == 0x207A ? " plus" : " minus");
-        e = sign + 1;
-    }
-    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) || e != span.size()) {
+    const std::optional<common::Formula> formula = common::chemical_formula(span, 0);
+    if (!formula || formula->end != span.size()) {
         return std::nullopt;
     }
-    return Weighted{words, LETTERS};
+    const std::string words =
+        common::formula_words(*formula, [](const std::string & count) { return n0(count).value_or(count); });
+    return Weighted{words + (formula->sign == '+' ? " plus" : formula->sign == '-' ? " minus" : ""), LETTERS};
 }
 
 std::optional<Weighted> absolute_value(std::string_view text) {

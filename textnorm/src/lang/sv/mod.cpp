@@ -344,22 +344,14 @@ void power(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // A value between bars: |x| is "absolutbeloppet av x", |5| "absolutbeloppet av fem".
 void absolute(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (chars[pos] != '|' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+    const std::optional<size_t> end = common::bar_value_end(chars, pos);
+    if (!end) {
         return;
     }
-    size_t end = pos + 1;
-    while (end < chars.size() && end - pos <= 3 && common::is_alphanumeric(chars[end])) {
-        ++end;
-    }
-    if (end == pos + 1 || end - pos > 3 || common::char_at(chars, end) != '|' ||
-        common::is_alphanumeric(common::char_at(chars, end + 1))) {
-        return;
-    }
-    const std::string inside = text::encode_utf8(chars.substr(pos + 1, end - pos - 1));
+    const std::string inside = text::encode_utf8(chars.substr(pos + 1, *end - pos - 1));
     const std::optional<std::string> number = number::cardinal(inside);
     const std::string words = "absolutbeloppet av " + (number ? *number : inside);
-    sink.push(end + 1, WHITELIST_WEIGHT, WHITELIST_ID,
-              [words] { return name_text(common::nbsp_for_blanks(words)); });
+    sink.push(*end + 1, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
 // A score out of its scale before the word it counts: 92/100 poäng is "nittiotvå av hundra

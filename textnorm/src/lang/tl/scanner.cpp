@@ -235,60 +235,20 @@ private:
     std::vector<Reading>              pending_;
 };
 
-// The digit of a subscript or a superscript digit, or 0.
-char subscript_digit(char32_t c) {
-    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
-}
-char superscript_digit(char32_t c) {
-    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
-    const size_t d = DIGITS.find(c);
-    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
-}
-
 // A chemical formula with its counts in subscript, "H₂O", or in digits before another element,
 // "H2SO4" (not "MP3"), or an ion with its charge, "Fe³⁺": H dalawa O, H dalawa S O apat, Fe
 // tatlo plus.
 std::optional<std::string> formula(std::string_view text) {
     const std::u32string span = text::decode_utf8(text);
-    std::string words;
-    bool counted = false;
-    bool inner = false;
-    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
-    bool hydrogen_or_oxygen = false;
-    size_t e = 0;
-    while (e < span.size() && span[e] >= 'A' && span[e] <= 'Z') {
-        const size_t symbol = e + 1 < span.size() && span[e + 1] >= 'a' && span[e + 1] <= 'z' ? e + 2 : e + 1;
-        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (span[e] == 'H' || span[e] == 'O'));
-        words += (e > 0 ? " " : "") + text::encode_utf8(span.substr(e, symbol - e));
-        std::string count;
-        for (e = symbol; e < span.size() && subscript_digit(span[e]) != 0; ++e) {
-            count.push_back(subscript_digit(span[e]));
-        }
-        counted = counted || !count.empty();
-        if (count.empty()) {
-            for (; e < span.size() && common::is_ascii_digit(span[e]); ++e) {
-                count.push_back(static_cast<char>(span[e]));
-            }
-            inner = inner || (!count.empty() && count[0] != '0' && e < span.size() && span[e] >= 'A' && span[e] <= 'Z');
-        }
-        const std::optional<std::string> n = count.empty() ? std::nullopt : graph_utils::cardinal(count);
-        words += n ? " " + *n : "";
-    }
-    std::string charge;
-    size_t sign = e;
-    for (; sign < span.size() && superscript_digit(span[sign]) != 0; ++sign) {
-        charge.push_back(superscript_digit(span[sign]));
-    }
-    const bool ion = e > 0 && sign < span.size() && (span[sign] == 0x207A || span[sign] == 0x207B);
-    if (ion) {
-        const std::optional<std::string> n = charge.empty() ? std::nullopt : graph_utils::cardinal(charge);
-        words += (n ? " " + *n : "") + (span[sign] == 0x207A ? " plus" : " minus");
-        e = sign + 1;
-    }
-    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) || e != span.size()) {
+    const std::optional<common::Formula> formula = common::chemical_formula(span, 0);
+    if (!formula || formula->end != span.size()) {
         return std::nullopt;
     }
-    return words;
+    return common::formula_words(
+               *formula, [](const std::string & count) { return graph_utils::cardinal(count).value_or(count); }) +
+           (formula->sign == '+'   ? " plus"
+            : formula->sign == '-' ? " minus"
+                                   : "");
 }
 
 // A number and its power in superscript digits, "10²³", "10⁻¹⁹": sampu sa kapangyarihan ng
@@ -302,10 +262,10 @@ std::optional<std::string> superscript_power(std::string_view text) {
     const bool minus = b < span.size() && span[b] == 0x207B;
     std::string exponent;
     for (size_t e = minus ? b + 1 : b; e < span.size(); ++e) {
-        if (superscript_digit(span[e]) == 0) {
+        if (common::superscript_digit(span[e]) == 0) {
             return std::nullopt;
         }
-        exponent.push_back(superscript_digit(span[e]));
+        exponent.push_back(static_cast<char>(common::superscript_digit(span[e])));
     }
     const std::optional<std::string> base =
         b > 0 && b < 4 && span[0] != '0' ? graph_utils::cardinal(text.substr(0, b)) : std::nullopt;

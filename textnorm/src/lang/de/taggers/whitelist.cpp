@@ -516,24 +516,18 @@ void batch_code(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // A value between bars: |x| is betrag von x, |5| betrag von fünf.
 void absolute(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (chars[pos] != '|' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
-        return;
-    }
-    size_t end = pos + 1;
-    while (end < chars.size() && end - pos <= 3 && common::is_alphanumeric(chars[end])) {
-        ++end;
-    }
-    if (end == pos + 1 || end - pos > 3 || common::char_at(chars, end) != '|' ||
-        common::is_alphanumeric(common::char_at(chars, end + 1))) {
+    const std::optional<size_t> end = common::bar_value_end(chars, pos);
+    if (!end) {
         return;
     }
     std::string value;
-    const std::u32string_view inside = chars.substr(pos + 1, end - pos - 1);
+    const std::u32string_view inside = chars.substr(pos + 1, *end - pos - 1);
     if (!cardinal::write_graph(inside, value)) {
         value = text::encode_utf8(inside);
     }
     const std::string words = "betrag von " + value;
-    sink.push(end + 1, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+    sink.push(*end + 1, 1010000,
+              [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
 }
 
 }  // namespace

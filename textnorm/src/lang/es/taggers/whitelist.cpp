@@ -199,99 +199,38 @@ void quarter(std::u32string_view chars, size_t pos, Sink & sink) {
 // Odds after their name, "cuota 5/2": cinco a dos, no fraction.
 void odds(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::u32string_view WORDS[] = {U"cuota", U"Cuota", U"cuotas", U"Cuotas"};
-    const auto first = number_at(chars, pos, 3);
-    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
-                            ? number_at(chars, first->second + 1, 3)
-                            : std::nullopt;
-    if (!second || !common::any_word_before(chars, pos, WORDS) ||
-        (second->second < chars.size() &&
-         (common::is_alphanumeric(chars[second->second]) || chars[second->second] == '/'))) {
-        return;
+    if (const std::optional<common::SlashNumbers> odds = common::odds_after(chars, pos, WORDS)) {
+        const std::string words = graph_utils::strip_cardinal_apocope(cardinal::number(odds->first)->words) + " a " +
+                                  graph_utils::strip_cardinal_apocope(cardinal::number(odds->second)->words);
+        sink.push(odds->end, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
     }
-    const std::string words = graph_utils::strip_cardinal_apocope(cardinal::number(first->first)->words) + " a " +
-                              graph_utils::strip_cardinal_apocope(cardinal::number(second->first)->words);
-    sink.push(second->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
 // An absolute value of a letter or a number, "|x|", "|-5|": valor absoluto de x.
 void absolute_value(std::u32string_view chars, size_t pos, Sink & sink) {
-    const bool minus = pos + 1 < chars.size() && (chars[pos + 1] == '-' || chars[pos + 1] == 0x2212);
-    const size_t from = minus ? pos + 2 : pos + 1;
-    const auto number = from < chars.size() && chars[from] != '0' ? number_at(chars, from, 3) : std::nullopt;
-    const bool letter = !number && !minus && from < chars.size() && common::is_ascii_letter(chars[from]);
-    const size_t e = number ? number->second : letter ? from + 1 : from;
-    if (chars[pos] != '|' || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '|')) ||
-        e == from || e >= chars.size() || chars[e] != '|' ||
-        (e + 1 < chars.size() && (common::is_alphanumeric(chars[e + 1]) || chars[e + 1] == '|'))) {
+    const std::optional<common::AbsoluteValue> value = common::absolute_value(chars, pos);
+    if (!value) {
         return;
     }
-    const std::string words = std::string(minus ? "valor absoluto de menos " : "valor absoluto de ") +
-                              (letter ? std::string(1, static_cast<char>(chars[from]))
-                                      : graph_utils::strip_cardinal_apocope(cardinal::number(number->first)->words));
-    sink.push(e + 1, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
-}
-
-// The digit of a subscript or a superscript digit, or 0.
-char subscript_digit(char32_t c) {
-    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
-}
-char superscript_digit(char32_t c) {
-    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
-    const size_t d = DIGITS.find(c);
-    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
+    const std::string words =
+        std::string(value->minus ? "valor absoluto de menos " : "valor absoluto de ") +
+        (value->letter ? value->value : graph_utils::strip_cardinal_apocope(cardinal::number(value->value)->words));
+    sink.push(value->end, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
 // A chemical formula with its counts in subscript, "H₂O", "CO₂", or in digits before another
 // element, "H2SO4" (not "MP3"), or an ion with its charge, "Fe³⁺", "Cl⁻": H dos O, C O dos,
 // H dos S O cuatro, Fe tres más, Cl menos.
 void formula(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+    const std::optional<common::Formula> formula = common::chemical_formula(chars, pos);
+    if (!formula) {
         return;
     }
-    const auto number = [](const std::string & digits) {
-        return graph_utils::strip_cardinal_apocope(cardinal::number(digits)->words);
-    };
-    std::string words;
-    bool counted = false;
-    bool inner = false;
-    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
-    bool hydrogen_or_oxygen = false;
-    size_t e = pos;
-    while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
-        const size_t symbol = e + 1 < chars.size() && chars[e + 1] >= 'a' && chars[e + 1] <= 'z' ? e + 2 : e + 1;
-        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (chars[e] == 'H' || chars[e] == 'O'));
-        words += (e > pos ? " " : "") + text::encode_utf8(chars.substr(e, symbol - e));
-        std::string count;
-        for (e = symbol; e < chars.size() && subscript_digit(chars[e]) != 0; ++e) {
-            count.push_back(subscript_digit(chars[e]));
-        }
-        counted = counted || !count.empty();
-        if (count.empty()) {
-            for (; e < chars.size() && common::is_ascii_digit(chars[e]); ++e) {
-                count.push_back(static_cast<char>(chars[e]));
-            }
-            inner =
-                inner || (!count.empty() && count[0] != '0' && e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z');
-        }
-        if (!count.empty()) {
-            words += " " + number(count);
-        }
-    }
-    std::string charge;
-    size_t sign = e;
-    for (; sign < chars.size() && superscript_digit(chars[sign]) != 0; ++sign) {
-        charge.push_back(superscript_digit(chars[sign]));
-    }
-    const bool ion = e > pos && sign < chars.size() && (chars[sign] == 0x207A || chars[sign] == 0x207B);
-    if (ion) {
-        words += (charge.empty() ? "" : " " + number(charge)) + (chars[sign] == 0x207A ? " m\xC3\xA1s" : " menos");
-        e = sign + 1;
-    }
-    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) ||
-        (e < chars.size() && common::is_alphanumeric(chars[e]))) {
-        return;
-    }
-    sink.push(e, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+    std::string words = common::formula_words(*formula, [](const std::string & count) {
+        return graph_utils::strip_cardinal_apocope(cardinal::number(count)->words);
+    });
+    words += formula->sign == '+' ? " m\xC3\xA1s" : formula->sign == '-' ? " menos" : "";
+    sink.push(formula->end, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
 // A number and one capital glued after it, a seat or a network: 14C, catorce C; 5G. K and M

@@ -612,123 +612,56 @@ void quarter(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
 // Odds after their name, "cote 5/2": cinq contre deux, no fraction.
 void odds(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view WORDS[] = {U"cote", U"Cote", U"cotes", U"Cotes"};
-    const auto first = common::number_at(chars, pos, 3);
-    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
-                            ? common::number_at(chars, first->second + 1, 3)
-                            : std::nullopt;
-    if (!second || !common::any_word_before(chars, pos, WORDS) ||
-        (second->second < chars.size() &&
-         (common::is_alphanumeric(chars[second->second]) || chars[second->second] == '/'))) {
+    const std::optional<common::SlashNumbers> odds = common::odds_after(chars, pos, WORDS);
+    if (!odds) {
         return;
     }
     std::string words;
     lazy::Text writer(words);
-    cardinal::reading_into(chars.substr(pos, first->second - pos), writer);
+    cardinal::reading_into(text::decode_utf8(odds->first), writer);
     writer.push_str(" contre ");
-    cardinal::reading_into(chars.substr(first->second + 1, second->second - first->second - 1), writer);
+    cardinal::reading_into(text::decode_utf8(odds->second), writer);
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), second->second, 1010000, 0});
+    out.push_back({std::move(tag), odds->end, 1010000, 0});
 }
 
 // An absolute value of a letter or a number, "|x|", "|-5|": valeur absolue de x.
 void absolute_value(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    const bool minus = pos + 1 < chars.size() && (chars[pos + 1] == '-' || chars[pos + 1] == 0x2212);
-    const size_t from = minus ? pos + 2 : pos + 1;
-    size_t e = from;
-    while (e < chars.size() && e - from < 4 && cardinal::is_ascii_digit(chars[e])) {
-        ++e;
-    }
-    const bool letter = e == from && !minus && e < chars.size() && common::is_ascii_letter(chars[e]);
-    e += letter ? 1 : 0;
-    if (chars[pos] != '|' || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '|')) ||
-        e == from || e - from > 3 || e >= chars.size() || chars[e] != '|' ||
-        (e + 1 < chars.size() && (common::is_alphanumeric(chars[e + 1]) || chars[e + 1] == '|'))) {
+    const std::optional<common::AbsoluteValue> value = common::absolute_value(chars, pos);
+    if (!value) {
         return;
     }
-    std::string words = minus ? "valeur absolue de moins " : "valeur absolue de ";
+    std::string words = value->minus ? "valeur absolue de moins " : "valeur absolue de ";
     lazy::Text writer(words);
-    if (letter) {
-        writer.push(static_cast<char>(chars[from]));
+    if (value->letter) {
+        writer.push_str(value->value);
     } else {
-        cardinal::reading_into(chars.substr(from, e - from), writer);
+        cardinal::reading_into(text::decode_utf8(value->value), writer);
     }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), e + 1, 1010000, 0});
-}
-
-// The digit of a subscript or a superscript digit, or 0.
-char subscript_digit(char32_t c) {
-    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
-}
-char superscript_digit(char32_t c) {
-    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
-    const size_t d = DIGITS.find(c);
-    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
+    out.push_back({std::move(tag), value->end, 1010000, 0});
 }
 
 // A chemical formula with its counts in subscript, "H₂O", "CO₂", or in digits before another
 // element, "H2SO4" (not "MP3" nor "S01E05"), or an ion with its charge, "Fe³⁺", "Cl⁻": H deux
 // O, C O deux, H deux S O quatre, Fe trois plus, Cl moins.
 void formula(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+    const std::optional<common::Formula> formula = common::chemical_formula(chars, pos);
+    if (!formula) {
         return;
     }
-    std::string words;
-    lazy::Text writer(words);
-    bool counted = false;
-    bool inner = false;
-    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
-    bool hydrogen_or_oxygen = false;
-    std::u32string digits;
-    size_t e = pos;
-    while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
-        const size_t symbol = e + 1 < chars.size() && chars[e + 1] >= 'a' && chars[e + 1] <= 'z' ? e + 2 : e + 1;
-        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (chars[e] == 'H' || chars[e] == 'O'));
-        if (e > pos) {
-            writer.push(' ');
-        }
-        writer.push_str(text::encode_utf8(chars.substr(e, symbol - e)));
-        std::u32string count;
-        for (e = symbol; e < chars.size() && subscript_digit(chars[e]) != 0; ++e) {
-            count.push_back(static_cast<char32_t>(subscript_digit(chars[e])));
-        }
-        counted = counted || !count.empty();
-        for (; count.empty() && e < chars.size() && cardinal::is_ascii_digit(chars[e]); ++e) {
-            digits.push_back(chars[e]);
-        }
-        if (!digits.empty()) {
-            inner = inner || (chars[symbol] != '0' && e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z');
-            count = std::move(digits);
-            digits.clear();
-        }
-        if (!count.empty()) {
-            writer.push(' ');
-            cardinal::reading_into(count, writer);
-        }
-    }
-    std::u32string charge;
-    size_t sign = e;
-    for (; sign < chars.size() && superscript_digit(chars[sign]) != 0; ++sign) {
-        charge.push_back(static_cast<char32_t>(superscript_digit(chars[sign])));
-    }
-    const bool ion = e > pos && sign < chars.size() && (chars[sign] == 0x207A || chars[sign] == 0x207B);
-    if (ion) {
-        if (!charge.empty()) {
-            writer.push(' ');
-            cardinal::reading_into(charge, writer);
-        }
-        writer.push_str(chars[sign] == 0x207A ? " plus" : " moins");
-        e = sign + 1;
-    }
-    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) ||
-        (e < chars.size() && common::is_alphanumeric(chars[e]))) {
-        return;
-    }
+    std::string words = common::formula_words(*formula, [](const std::string & count) {
+        std::string said;
+        lazy::Text writer(said);
+        cardinal::reading_into(text::decode_utf8(count), writer);
+        return said;
+    });
+    words += formula->sign == '+' ? " plus" : formula->sign == '-' ? " moins" : "";
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), e, 1010000, 0});
+    out.push_back({std::move(tag), formula->end, 1010000, 0});
 }
 
 }  // namespace

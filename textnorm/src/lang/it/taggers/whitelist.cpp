@@ -425,115 +425,52 @@ void quarter(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
 // Odds after their name, "quota 5/2": cinque a due, no fraction.
 void odds(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view WORDS[] = {U"quota", U"Quota", U"quote", U"Quote"};
-    const auto first = common::number_at(chars, pos, 3);
-    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
-                            ? common::number_at(chars, first->second + 1, 3)
-                            : std::nullopt;
-    if (!second || !common::any_word_before(chars, pos, WORDS) ||
-        (second->second < chars.size() &&
-         (common::is_alphanumeric(chars[second->second]) || chars[second->second] == '/'))) {
-        return;
-    }
+    const std::optional<common::SlashNumbers> odds = common::odds_after(chars, pos, WORDS);
     std::string words;
-    if (!cardinal::words_into(text::encode_utf8(chars.substr(pos, first->second - pos)), words)) {
+    if (!odds || !cardinal::words_into(odds->first, words)) {
         return;
     }
     words += " a ";
-    if (!cardinal::words_into(text::encode_utf8(chars.substr(first->second + 1, second->second - first->second - 1)),
-                              words)) {
+    if (!cardinal::words_into(odds->second, words)) {
         return;
     }
-    lattice::Candidate c{std::string(), second->second, base, 0};
+    lattice::Candidate c{std::string(), odds->end, base, 0};
     common::field(c.text, "name", common::nbsp_for_blanks(words));
     out.push_back(std::move(c));
 }
 
 // An absolute value of a letter or a number, "|x|", "|-5|": valore assoluto di x.
 void absolute_value(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    const bool minus = pos + 1 < chars.size() && (chars[pos + 1] == '-' || chars[pos + 1] == 0x2212);
-    const size_t from = minus ? pos + 2 : pos + 1;
-    const auto number = common::number_at(chars, from, 3);
-    const bool letter = !number && !minus && from < chars.size() && common::is_ascii_letter(chars[from]);
-    const size_t e = number ? number->second : letter ? from + 1 : from;
-    if (chars[pos] != '|' || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '|')) ||
-        e == from || e >= chars.size() || chars[e] != '|' ||
-        (e + 1 < chars.size() && (common::is_alphanumeric(chars[e + 1]) || chars[e + 1] == '|'))) {
+    const std::optional<common::AbsoluteValue> value = common::absolute_value(chars, pos);
+    if (!value) {
         return;
     }
-    std::string words = minus ? "valore assoluto di meno " : "valore assoluto di ";
-    if (letter) {
-        words.push_back(static_cast<char>(chars[from]));
-    } else if (!cardinal::words_into(text::encode_utf8(chars.substr(from, e - from)), words)) {
+    std::string words = value->minus ? "valore assoluto di meno " : "valore assoluto di ";
+    if (value->letter) {
+        words += value->value;
+    } else if (!cardinal::words_into(value->value, words)) {
         return;
     }
-    lattice::Candidate c{std::string(), e + 1, base, 0};
+    lattice::Candidate c{std::string(), value->end, base, 0};
     common::field(c.text, "name", common::nbsp_for_blanks(words));
     out.push_back(std::move(c));
-}
-
-// The digit of a subscript or a superscript digit, or 0.
-char subscript_digit(char32_t c) {
-    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
-}
-char superscript_digit(char32_t c) {
-    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
-    const size_t d = DIGITS.find(c);
-    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
 }
 
 // A chemical formula with its counts in subscript, "H₂O", "CO₂", or in digits before another
 // element, "H2SO4" (not "MP3"), or an ion with its charge, "Fe³⁺", "Cl⁻": H due O, C O due,
 // H due S O quattro, Fe tre più, Cl meno.
 void formula(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+    const std::optional<common::Formula> formula = common::chemical_formula(chars, pos);
+    if (!formula) {
         return;
     }
-    const auto number = [](const std::string & digits) {
+    std::string words = common::formula_words(*formula, [](const std::string & count) {
         std::string said;
-        cardinal::words_into(digits, said);
+        cardinal::words_into(count, said);
         return said;
-    };
-    std::string words;
-    bool counted = false;
-    bool inner = false;
-    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
-    bool hydrogen_or_oxygen = false;
-    size_t e = pos;
-    while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
-        const size_t symbol = e + 1 < chars.size() && chars[e + 1] >= 'a' && chars[e + 1] <= 'z' ? e + 2 : e + 1;
-        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (chars[e] == 'H' || chars[e] == 'O'));
-        words += (e > pos ? " " : "") + text::encode_utf8(chars.substr(e, symbol - e));
-        std::string count;
-        for (e = symbol; e < chars.size() && subscript_digit(chars[e]) != 0; ++e) {
-            count.push_back(subscript_digit(chars[e]));
-        }
-        counted = counted || !count.empty();
-        if (count.empty()) {
-            for (; e < chars.size() && common::is_ascii_digit(chars[e]); ++e) {
-                count.push_back(static_cast<char>(chars[e]));
-            }
-            inner =
-                inner || (!count.empty() && count[0] != '0' && e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z');
-        }
-        if (!count.empty()) {
-            words += " " + number(count);
-        }
-    }
-    std::string charge;
-    size_t sign = e;
-    for (; sign < chars.size() && superscript_digit(chars[sign]) != 0; ++sign) {
-        charge.push_back(superscript_digit(chars[sign]));
-    }
-    const bool ion = e > pos && sign < chars.size() && (chars[sign] == 0x207A || chars[sign] == 0x207B);
-    if (ion) {
-        words += (charge.empty() ? "" : " " + number(charge)) + (chars[sign] == 0x207A ? " pi\xC3\xB9" : " meno");
-        e = sign + 1;
-    }
-    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) ||
-        (e < chars.size() && common::is_alphanumeric(chars[e]))) {
-        return;
-    }
-    lattice::Candidate c{std::string(), e, base, 0};
+    });
+    words += formula->sign == '+' ? " pi\xC3\xB9" : formula->sign == '-' ? " meno" : "";
+    lattice::Candidate c{std::string(), formula->end, base, 0};
     common::field(c.text, "name", common::nbsp_for_blanks(words));
     out.push_back(std::move(c));
 }

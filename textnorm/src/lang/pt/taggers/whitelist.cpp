@@ -236,63 +236,22 @@ std::optional<std::string> root(std::u32string_view span) {
                                         text::encode_utf8(span.substr(span.size() - mark)));
 }
 
-// The digit of a subscript or a superscript digit, or 0.
-char subscript_digit(char32_t c) {
-    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
-}
-char superscript_digit(char32_t c) {
-    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
-    const size_t d = DIGITS.find(c);
-    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
-}
-
 // A chemical formula with its counts in subscript, "H₂O", "CO₂", or in digits before another
 // element, "H2SO4" (not "MP3"), or an ion with its charge, "Fe³⁺", "Cl⁻": H dois O, C O dois,
 // H dois S O quatro, Fe três mais, Cl menos.
 std::optional<std::string> formula(std::u32string_view span) {
-    const auto number = [](const std::string & digits) {
-        const std::optional<cardinal::Words> n = cardinal::graph(text::decode_utf8(digits));
-        return n ? n->words : digits;
-    };
-    std::string words;
-    bool counted = false;
-    bool inner = false;
-    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
-    bool hydrogen_or_oxygen = false;
-    size_t e = 0;
-    while (e < span.size() && is_capital(span[e])) {
-        const size_t symbol = e + 1 < span.size() && span[e + 1] >= 'a' && span[e + 1] <= 'z' ? e + 2 : e + 1;
-        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (span[e] == 'H' || span[e] == 'O'));
-        words += (e > 0 ? " " : "") + text::encode_utf8(span.substr(e, symbol - e));
-        std::string count;
-        for (e = symbol; e < span.size() && subscript_digit(span[e]) != 0; ++e) {
-            count.push_back(subscript_digit(span[e]));
-        }
-        counted = counted || !count.empty();
-        if (count.empty()) {
-            for (; e < span.size() && graph_utils::is_ascii_digit(span[e]); ++e) {
-                count.push_back(static_cast<char>(span[e]));
-            }
-            inner = inner || (!count.empty() && count[0] != '0' && e < span.size() && span[e] >= 'A' && span[e] <= 'Z');
-        }
-        if (!count.empty()) {
-            words += " " + number(count);
-        }
-    }
-    std::string charge;
-    size_t sign = e;
-    for (; sign < span.size() && superscript_digit(span[sign]) != 0; ++sign) {
-        charge.push_back(superscript_digit(span[sign]));
-    }
-    const bool ion = e > 0 && sign < span.size() && (span[sign] == 0x207A || span[sign] == 0x207B);
-    if (ion) {
-        words += (charge.empty() ? "" : " " + number(charge)) + (span[sign] == 0x207A ? " mais" : " menos");
-        e = sign + 1;
-    }
-    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) || e != span.size()) {
+    const std::optional<common::Formula> formula = common::chemical_formula(span, 0);
+    if (!formula || formula->end != span.size()) {
         return std::nullopt;
     }
-    return words;
+    return common::formula_words(*formula,
+                                 [](const std::string & count) {
+                                     const std::optional<cardinal::Words> n = cardinal::graph(text::decode_utf8(count));
+                                     return n ? n->words : count;
+                                 }) +
+           (formula->sign == '+'   ? " mais"
+            : formula->sign == '-' ? " menos"
+                                   : "");
 }
 
 // The name of a bar code, "EAN 5601234567890"; and the word of a size, "tamanho 38/40".
