@@ -49,6 +49,9 @@ struct kavel3_cpu_kernels {
     // null), e^x from a polynomial with the same steps on every instruction set;
     // out may be g or u.
     void (*silu_times)(const float * g, const float * u, float * out, int64_t n);
+    // out[k] = cap tanh(y[k] / cap) for k in [0, n), as cap (2 / (1 + e^(-2 y[k] / cap)) - 1)
+    // with silu_times' e^x; out may be y.
+    void (*softcap)(const float * y, float * out, int64_t n, float cap);
 };
 
 // gemm_f32 packs the columns into panels of at most this many columns and keeps

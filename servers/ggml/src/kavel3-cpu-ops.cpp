@@ -438,13 +438,9 @@ void softcap_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     float * out = (float *) dst->data;
     float softcap;
     std::memcpy(&softcap, &dst->op_params[k_softcap_slot], sizeof softcap);
-    const float scale = 2.0f / softcap, gain = 2.0f * softcap, bias = -softcap;
     const int64_t n = ggml_nelements(dst), lines = (n + 15) / 16;
-    const int64_t i1 = std::min(n, lines * (ith + 1) / nth * 16);
-    for (int64_t i = lines * ith / nth * 16; i < i1; ++i) {
-        const float x = y[i] * scale;
-        out[i] = std::fma(1.0f / (1.0f + std::exp(-x)), gain, bias);
-    }
+    const int64_t i0 = std::min(n, lines * ith / nth * 16), i1 = std::min(n, lines * (ith + 1) / nth * 16);
+    kernels().softcap(y + i0, out + i0, i1 - i0, softcap);
 }
 
 // The top k experts of each row by logit - bias (+ mask), lower index first

@@ -610,29 +610,45 @@ TEST(Swiglu, IsWithinAFewUlpOfTheExactValue) {
     }
 }
 
-// The one-pass softcap gives ggml's three nodes' values, at thread counts that
-// split the values unevenly and on lengths that end within a cache line; values
-// far beyond the cap saturate to it.
-TEST(Softcap, EqualsTheScaleSigmoidAndScaleBiasNodes) {
+// The one-pass softcap is cap tanh(y / cap) to a few ulp of the cap, the same
+// bits on every instruction set and at thread counts that split the values
+// unevenly, on lengths that end within a cache line; values far beyond the cap
+// saturate to it and a NaN stays NaN.
+TEST(Softcap, IsTheCappedTanhOnEveryIsaAndThreadCount) {
     const float softcap = 30.0f;
     for (const int64_t n : {1, 17, 3 * 4098}) {
         vec y = seeded(n, 3, false);
         for (int64_t i = 0; i < n; ++i) {
             y[i] *= i % 3 == 0 ? 400.0f : 40.0f;
         }
+        if (n > 4) {
+            y[1] = NAN;
+            y[2] = 1e30f;
+            y[3] = -1e30f;
+        }
+        vec first;
         for (const int threads : {1, 3, 4}) {
-            graph_run ours(threads), ggml(threads);
-            ggml_tensor * a = ggml_new_tensor_2d(ours.ctx, GGML_TYPE_F32, n, 1);
+            graph_run g(threads);
+            ggml_tensor * a = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, n, 1);
             ASSERT_TRUE(kavel3_softcap_fits(a));
-            const vec got = ours.run(kavel3_softcap(ours.ctx, a, softcap), [&] { set_f32(a, y); });
-            ggml_tensor * b = ggml_new_tensor_2d(ggml.ctx, GGML_TYPE_F32, n, 1);
-            ggml_tensor * nodes = ggml_scale_bias(
-                ggml.ctx, ggml_sigmoid(ggml.ctx, ggml_scale(ggml.ctx, b, 2.0f / softcap)), 2.0f * softcap, -softcap);
-            const vec want = ggml.run(nodes, [&] { set_f32(b, y); });
-            for (int64_t i = 0; i < n; ++i) {
-                ASSERT_EQ(got[i], want[i]) << "value " << i << " of " << n << " at " << threads << " threads";
-                ASSERT_NEAR(got[i], softcap * std::tanh(y[i] / softcap), 1e-4f * softcap);
+            ggml_tensor * capped = kavel3_softcap(g.ctx, a, softcap);
+            const vec got = on_every_isa([&] { return g.run(capped, [&] { set_f32(a, y); }); });
+            if (first.empty()) {
+                first = got;
             }
+            ASSERT_EQ(std::memcmp(got.data(), first.data(), n * sizeof(float)), 0) << threads << " threads";
+        }
+        for (int64_t i = 0; i < n; ++i) {
+            if (std::isnan(y[i])) {
+                ASSERT_TRUE(std::isnan(first[i]));
+                continue;
+            }
+            ASSERT_NEAR(first[i], softcap * std::tanh((double)y[i] / softcap), 8e-7 * softcap) << "value " << y[i];
+            ASSERT_LE(std::fabs(first[i]), softcap);
+        }
+        if (n > 4) {
+            ASSERT_EQ(first[2], softcap);
+            ASSERT_EQ(first[3], -softcap);
         }
     }
 }
