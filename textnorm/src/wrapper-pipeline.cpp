@@ -207,7 +207,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
 // The word said for a plus sign before a decimal or a percentage, in the languages whose
 // own rules leave that sign unread.
 std::optional<std::string_view> plus_word(std::string_view code) {
-    if (code == "de" || code == "fr") {
+    if (code == "en" || code == "de" || code == "fr") {
         return "plus";
     }
     if (code == "es" || code == "it" || code == "pt") {

@@ -1933,9 +1933,19 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     if (mark && (stoppage || (mark_ends && ((!named.empty() && is_ascii_capital(named[0])) || listed_after)))) {
         return with(end, end == i + 1 && c[i] == '1' ? " minute" : " minutes", end + 1);
     }
-    // "6' tall": feet.
-    if (end > i && end - i <= 2 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2032') && end + 1 < c.size() &&
-        c[end + 1] == ' ' && !ascii_digit_at(c, end + 2) && (i == 0 || c[i - 1] != '\'')) {
+    // "6' tall": feet; "5′ 11″", "5'11\"": feet and inches.
+    const bool feet = end > i && end - i <= 2 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2032') &&
+                      (i == 0 || c[i - 1] != '\'');
+    const size_t inches = feet && end + 2 < c.size() && c[end + 1] == ' ' ? end + 2 : end + 1;
+    const size_t inches_end = feet ? short_run_end(c, inches, 2) : inches;
+    if (inches_end > inches && inches_end < c.size() && text::among(U"\"\u2033", c[inches_end]) &&
+        !word_at(c, inches_end + 1)) {
+        const std::string inch = text::encode_utf8(std::u32string_view(c.data() + inches, inches_end - inches));
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + " ft " + inch +
+               (inch == "1" ? " inch" : " inches");
+        return inches_end + 1;
+    }
+    if (feet && end + 1 < c.size() && c[end + 1] == ' ' && !ascii_digit_at(c, end + 2)) {
         return with(end, " ft", end + 1);
     }
     // "1.2k units", "10k followers", "5K likes", "1.2M views": thousands and millions; a race's
@@ -2634,16 +2644,25 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         return i;
     }
     size_t k = degrees_end + 1;
-    std::string parts = text::encode_utf8(std::u32string_view(c.data() + i, degrees_end - i)) + " degrees";
-    static constexpr std::pair<std::u32string_view, std::string_view> MARKS[] = {{U"\u2032'", " minutes"},
-                                                                                 {U"\u2033\"", " seconds"}};
+    // A part's leading zeros are not said: "−05° 03′" minus five degrees three minutes.
+    const auto part = [&](size_t from, size_t to) {
+        while (to - from > 1 && c[from] == '0' && ascii_digit_at(c, from + 1)) {
+            ++from;
+        }
+        return text::encode_utf8(std::u32string_view(c.data() + from, to - from));
+    };
+    const auto counted = [](const std::string & n, std::string_view word) {
+        return n + ' ' + std::string(n == "1" ? word.substr(0, word.size() - 1) : word);
+    };
+    std::string parts = counted(part(i, degrees_end), "degrees");
+    static constexpr std::pair<std::u32string_view, std::string_view> MARKS[] = {{U"\u2032'", "minutes"},
+                                                                                 {U"\u2033\"", "seconds"}};
     for (const auto & [marks, word] : MARKS) {
         const size_t from = k + 1 < c.size() && c[k] == ' ' && ascii_digit_at(c, k + 1) ? k + 1 : k;
         const size_t part_end = short_run_end(c, from, 2);
         const size_t value_end = part_end > from ? plain_number_end(c, from) : from;
         if (value_end > from && value_end < c.size() && text::among(marks, c[value_end])) {
-            parts +=
-                ' ' + text::encode_utf8(std::u32string_view(c.data() + from, value_end - from)) + std::string(word);
+            parts += ' ' + counted(part(from, value_end), word);
             k = value_end + 1;
         }
     }
@@ -2653,7 +2672,12 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
     const auto row = std::find_if(std::begin(POINTS), std::end(POINTS),
                                   [&](const auto & p) { return point < c.size() && p.first == c[point]; });
     if (row == std::end(POINTS) || word_at(c, point + 1)) {
-        return i;
+        // "45° 30′", "−05° 23′ 28″": an angle's degrees and minutes, with no compass point.
+        if (k == degrees_end + 1 || word_at(c, k)) {
+            return i;
+        }
+        out += parts;
+        return k;
     }
     out += parts;
     out += row->second;
@@ -2927,12 +2951,15 @@ Rewrite plus_before_amount(std::string_view text, std::string_view plus) {
     bool changed = false;
     for (size_t i = 0; i < c.size(); ++i) {
         bool amount = false;
-        if (c[i] == '+' && (i == 0 || text::is_py_space(c[i - 1]) || c[i - 1] == '(') && digit_at(c, i + 1)) {
-            const size_t k = number_end(c.data(), c.size(), i + 1);
+        // "+$4.50": an amount after its currency sign.
+        const bool sign_first = i + 2 < c.size() && text::among(U"$£€¥₹", c[i + 1]) && digit_at(c, i + 2);
+        if (c[i] == '+' && (i == 0 || text::is_py_space(c[i - 1]) || c[i - 1] == '(') &&
+            (digit_at(c, i + 1) || sign_first)) {
+            const size_t k = number_end(c.data(), c.size(), sign_first ? i + 2 : i + 1);
             const bool decimal =
                 std::any_of(c.begin() + i + 1, c.begin() + k, [](char32_t x) { return x == ',' || x == '.'; });
             const size_t sign = k < c.size() && c[k] == ' ' ? k + 1 : k;
-            amount = decimal || (sign < c.size() && c[sign] == '%');
+            amount = decimal || sign_first || (sign < c.size() && c[sign] == '%');
         }
         if (amount) {
             out.append(plus).push_back(' ');

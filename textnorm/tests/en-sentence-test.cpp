@@ -497,6 +497,19 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
     });
 }
 
+TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
+    expect_sentences({
+        {"Dec \u221205\u00B0 23\u2032 28\u2033; an angle of 45\u00B0 30\u2032; at 1\u00B0 N.",
+         "Dec minus five degrees twenty three minutes twenty eight seconds; an angle of forty five degrees thirty "
+         "minutes; at one degree north."},
+        {"He is 5\u2032 11\u2033 tall, she is 5' 1\" and the door 6' high.",
+         "He is five feet eleven inches tall, she is five feet one inch and the door six feet high."},
+        {"A +4.5 magnitude star; up +2.3% today; fees +$4.50 each; call +44 20 7946 0958.",
+         "A plus four point five magnitude star; up plus two point three percent today; fees plus four dollars fifty "
+         "cents each; call plus four four, two zero, seven nine four six, zero nine five eight."},
+    });
+}
+
 TEST(EnglishSentences, TelephoneNumbers) {
     const std::string local = "five five five, one two three, four five six seven";
     expect_sentences({
