@@ -1870,6 +1870,12 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool year_mark = (c[i] == '\'' || c[i] == U'\u2019') && (i == 0 || c[i - 1] == ' ' || c[i - 1] == '(') &&
                            short_run_end(c, i + 1, 2) == i + 3 && !word_at(c, i + 3) &&
                            !(i + 3 < c.size() && text::among(U"'\u2019", c[i + 3]));
+    // "the ’80s": the date's decade, as with an ASCII mark.
+    if (c[i] == U'\u2019' && (i == 0 || c[i - 1] == ' ' || c[i - 1] == '(') && short_run_end(c, i + 1, 2) == i + 3 &&
+        c[i + 3] == 's' && !word_at(c, i + 4)) {
+        out.push_back('\'');
+        return i + 1;
+    }
     if (year_mark) {
         if (c[i + 1] != '0') {
             out += text::encode_utf8(std::u32string_view(c.data() + i + 1, 2));

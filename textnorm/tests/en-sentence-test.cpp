@@ -507,6 +507,8 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"A +4.5 magnitude star; up +2.3% today; fees +$4.50 each; call +44 20 7946 0958.",
          "A plus four point five magnitude star; up plus two point three percent today; fees plus four dollars fifty "
          "cents each; call plus four four, two zero, seven nine four six, zero nine five eight."},
+        {"Mix \u00BD tsp salt into 1\u00BD cups of flour; songs of the \u201980s and the '90s.",
+         "Mix one half teaspoon salt into one and a half cups of flour; songs of the eighties and the nineties."},
     });
 }
 

@@ -347,8 +347,9 @@ void measure_spans(std::u32string_view chars, size_t start, Readings & out) {
             };
             const uint64_t numerator = value(f.record.numerator_start, f.record.numerator_end);
             const uint64_t denominator = value(f.record.denominator_start, f.record.denominator_end);
-            const bool one_part = f.record.integer_start == f.record.integer_end && !f.record.glyph &&
-                                  (numerator == 1 || (numerator < denominator && denominator <= 16));
+            // A fraction glyph alone ("½ tsp") is less than one.
+            const bool one_part = f.record.integer_start == f.record.integer_end &&
+                                  (f.record.glyph || numerator == 1 || (numerator < denominator && denominator <= 16));
             with_units(chars, f.end, true, [&](const auto & u) {
                 record.unit = u.record;
                 record.unit.plural = !one_part && !qualifies_noun(chars, start, u.end, false);
