@@ -1870,6 +1870,34 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool year_mark = (c[i] == '\'' || c[i] == U'\u2019') && (i == 0 || c[i - 1] == ' ' || c[i - 1] == '(') &&
                            short_run_end(c, i + 1, 2) == i + 3 && !word_at(c, i + 3) &&
                            !(i + 3 < c.size() && text::among(U"'\u2019", c[i + 3]));
+    // "TCP/IP", "AC/DC", "GBP/USD": capitals on both sides of a slash are said one after the other.
+    if (is_ascii_capital(c[i]) && starts_word(c, i) && (i == 0 || !text::among(U"/.", c[i - 1]))) {
+        std::string runs;
+        size_t k = i;
+        size_t parts = 0;
+        for (;;) {
+            size_t run_end = k;
+            while (run_end < c.size() && is_ascii_capital(c[run_end]) && run_end - k <= 5) {
+                ++run_end;
+            }
+            if (run_end == k || run_end - k > 5) {
+                parts = 0;
+                break;
+            }
+            runs += (parts++ > 0 ? " " : "") + text::encode_utf8(std::u32string_view(c.data() + k, run_end - k));
+            k = run_end;
+            if (k + 1 >= c.size() || c[k] != '/' || !is_ascii_capital(c[k + 1])) {
+                break;
+            }
+            ++k;
+        }
+        const bool ends =
+            !word_at(c, k) && !(k < c.size() && c[k] == '/') && !(k + 1 < c.size() && c[k] == '.' && word_at(c, k + 1));
+        if (parts >= 2 && ends) {
+            out += runs;
+            return k;
+        }
+    }
     // "the ’80s": the date's decade, as with an ASCII mark.
     if (c[i] == U'\u2019' && (i == 0 || c[i - 1] == ' ' || c[i - 1] == '(') && short_run_end(c, i + 1, 2) == i + 3 &&
         c[i + 3] == 's' && !word_at(c, i + 4)) {
@@ -1906,11 +1934,12 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         !(i + 5 < c.size() && c[i + 5] == '/')) {
         return with(end, " 20", end + 3);
     }
-    // "10x zoom": a factor; "3x + 2" is a term of a sum.
-    const size_t after_x = end + 1 < c.size() && c[end + 1] == ' ' ? end + 2 : end + 1;
-    if (end > i && end < c.size() && c[end] == 'x' && !word_at(c, end + 1) &&
+    // "10x zoom", "3.5x EBITDA": a factor; "3x + 2" is a term of a sum.
+    const size_t times_end = number_start ? number_end(c.data(), c.size(), i) : i;
+    const size_t after_x = times_end + 1 < c.size() && c[times_end + 1] == ' ' ? times_end + 2 : times_end + 1;
+    if (times_end > i && times_end < c.size() && c[times_end] == 'x' && !word_at(c, times_end + 1) &&
         !(after_x < c.size() && text::among(U"+-=\u2212", c[after_x]))) {
-        return with(end, " times", end + 1);
+        return with(times_end, " times", times_end + 1);
     }
     // "Bake at 180C (160C fan)", "highs of 25-30C", "at -5C": degrees Celsius ("Seat 12C" stays a seat).
     if (end > i && end - i <= 3 && end < c.size() && c[end] == 'C' && !word_at(c, end + 1)) {

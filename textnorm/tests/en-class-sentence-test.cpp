@@ -19,11 +19,11 @@ TEST(EnglishSentences, Measures) {
         {"It costs 3 dollars per kg.", "It costs three dollars per kilogram."},
         {"Tune to 98.5 FM or 101.1FM.", "Tune to ninety eight point five FM or one hundred and one point one FM."},
         {"A 4.5-star hotel, 3.5-fold and 1.5x faster.",
-         "A four point five star hotel, three point five fold and one point five x faster."},
+         "A four point five star hotel, three point five fold and one point five times faster."},
         {"Use 1/2 kg of it.", "Use one half kilogram of it."},
         {"It is 5 M and 5 kM and 5 Sq Ft.", "It is five M and five kM and five Sq Ft."},
         // Only the small x makes a dimension: 2X4 is read as a serial code.
-        {"It is 1.5 x faster and 2X4.", "It is one point five x faster and two X four."},
+        {"It is 1.5 x faster and 2X4.", "It is one point five times faster and two X four."},
     });
 }
 

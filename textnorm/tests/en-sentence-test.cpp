@@ -509,6 +509,9 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "cents each; call plus four four, two zero, seven nine four six, zero nine five eight."},
         {"Mix \u00BD tsp salt into 1\u00BD cups of flour; songs of the \u201980s and the '90s.",
          "Mix one half teaspoon salt into one and a half cups of flour; songs of the eighties and the nineties."},
+        {"EUR/USD at 1.0845; a TCP/IP stack, an I/O error and the AC/DC tour; it trades at 3.5x EBITDA, 1,000x more.",
+         "EUR USD at one point zero eight four five; a TCP IP stack, an I O error and the AC DC tour; it trades at "
+         "three point five times EBITDA, one thousand times more."},
     });
 }
 
