@@ -2374,6 +2374,17 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += "times";
         return i + 1;
     }
+    // "1.5 x faster": a factor before a comparison.
+    static constexpr std::u32string_view COMPARED[] = {U"faster",  U"slower",   U"more",   U"less",   U"bigger",
+                                                       U"larger",  U"smaller",  U"higher", U"lower",  U"better",
+                                                       U"cheaper", U"stronger", U"longer", U"greater"};
+    const bool number_before = !side_before.empty() && is_ascii_digit(side_before.back()) &&
+                               std::all_of(side_before.begin(), side_before.end(),
+                                           [](char32_t d) { return is_ascii_digit(d) || d == '.' || d == ','; });
+    if (times_sign && number_before && listed(COMPARED, side_after)) {
+        out += "times";
+        return i + 1;
+    }
     // "(×4)": a count of times; "M6 × 20": a screw's size.
     if (x == U'\u00D7' && i > 0 && c[i - 1] == '(' && ascii_digit_at(c, i + 1)) {
         out += "times ";
