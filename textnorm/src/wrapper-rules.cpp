@@ -1043,6 +1043,17 @@ Rewrite en_scores(std::string_view text) {
             out += score + " to " + scale;
             return end;
         }
+        // "bowled 4/32", "figures of 5/21", "took 3/40": a bowler's wickets for runs.
+        static constexpr std::u32string_view BOWLED[] = {U"bowled", U"took", U"taking", U"figures"};
+        const size_t bowled_end = i > 4 && word_before_is(c, i - 1, U"of") ? i - 4 : i - 1;  // "figures of 5/21"
+        const bool bowled = i > 1 && c[i - 1] == ' ' && listed(BOWLED, word_ending_at(c, bowled_end)) &&
+                            slash - i <= 2 && std::strtod(score.c_str(), nullptr) <= 10 && !of_after &&
+                            std::strtod(scale.c_str(), nullptr) >= 10 && score.find('.') == std::string::npos &&
+                            scale.find('.') == std::string::npos;
+        if (bowled) {
+            out += score + " for " + scale;
+            return end;
+        }
         const size_t mark = end + 1 < c.size() && c[end] == ' ' ? end + 1 : end;  // a mark set apart
         const bool alone = end == c.size() || (mark < c.size() && text::among(U".,;:!?)", c[mark]));
         // "Metacritic 92/100.": a mark out of a hundred ("1/100" stays a hundredth).
@@ -2516,8 +2527,10 @@ size_t power_at(const std::u32string & c, size_t i, std::string & out, char32_t 
                              : caret_digits < c.size() && text::is_lowercase(c[caret_digits]) ? caret_digits + 1
                                                                                               : 0;
     const size_t power_end = caret_end > caret_digits ? caret_end : superscript_end(c, base_end);
-    const bool free_end =
-        power_end == c.size() || text::is_py_space(c[power_end]) || text::among(U".,;:!?)+-=", c[power_end]);
+    // "10⁹/L": a count per unit.
+    const bool per_unit = power_end + 1 < c.size() && c[power_end] == '/' && is_ascii_letter(c[power_end + 1]);
+    const bool free_end = power_end == c.size() || text::is_py_space(c[power_end]) ||
+                          text::among(U".,;:!?)+-=", c[power_end]) || (number_start && per_unit);
     if (power_end == base_end || !free_end) {
         return i;
     }
