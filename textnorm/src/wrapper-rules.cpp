@@ -1881,6 +1881,38 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool year_mark = (c[i] == '\'' || c[i] == U'\u2019') && (i == 0 || c[i - 1] == ' ' || c[i - 1] == '(') &&
                            short_run_end(c, i + 1, 2) == i + 3 && !word_at(c, i + 3) &&
                            !(i + 3 < c.size() && text::among(U"'\u2019", c[i + 3]));
+    // "2025-05-03T14:30:00Z": a timestamp's date at its time (zero seconds unsaid), Z as UTC.
+    const auto digits_at = [&](size_t from, size_t n) {
+        return from + n <= c.size() && std::all_of(c.begin() + from, c.begin() + from + n, is_ascii_digit);
+    };
+    if (starts_word(c, i) && digits_at(i, 4) && c.compare(i + 4, 1, U"-") == 0 && digits_at(i + 5, 2) &&
+        c.compare(i + 7, 1, U"-") == 0 && digits_at(i + 8, 2) && c.compare(i + 10, 1, U"T") == 0 &&
+        digits_at(i + 11, 2) && c.compare(i + 13, 1, U":") == 0 && digits_at(i + 14, 2)) {
+        size_t k = i + 16;
+        const bool seconds = c.compare(k, 1, U":") == 0 && digits_at(k + 1, 2);
+        const bool zero_seconds = seconds && c[k + 1] == '0' && c[k + 2] == '0';
+        k += seconds ? 3 : 0;
+        const size_t time_end = zero_seconds ? i + 16 : k;
+        const bool utc = c.compare(k, 1, U"Z") == 0;
+        // "+02:00", "-05:30": the offset from UTC, its hours without a leading zero.
+        const bool offset = !utc && k < c.size() && (c[k] == '+' || c[k] == '-') && digits_at(k + 1, 2) &&
+                            c.compare(k + 3, 1, U":") == 0 && digits_at(k + 4, 2);
+        std::string zone = utc ? " UTC" : "";
+        if (offset) {
+            zone = std::string(" UTC ") + (c[k] == '+' ? "plus " : "minus ") +
+                   text::encode_utf8(
+                       std::u32string_view(c.data() + k + (c[k + 1] == '0' ? 2 : 1), c[k + 1] == '0' ? 1 : 2));
+            zone += c[k + 4] == '0' && c[k + 5] == '0'
+                        ? ""
+                        : " " + text::encode_utf8(std::u32string_view(c.data() + k + 4, 2));
+        }
+        k += utc ? 1 : offset ? 6 : 0;
+        if (!word_at(c, k)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, 10)) + " at " +
+                   text::encode_utf8(std::u32string_view(c.data() + i + 11, time_end - i - 11)) + zone;
+            return k;
+        }
+    }
     // "TCP/IP", "AC/DC", "GBP/USD": capitals on both sides of a slash are said one after the other.
     if (is_ascii_capital(c[i]) && starts_word(c, i) && (i == 0 || !text::among(U"/.", c[i - 1]))) {
         std::string runs;

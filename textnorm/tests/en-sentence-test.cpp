@@ -515,6 +515,10 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"WBC 7.2 \u00D7 10\u2079/L; a par-5 hole of 540 yds; he bowled 4/32 and she took 3/4 of the cake.",
          "WBC seven point two times ten to the power of nine per liter; a par-five hole of five hundred and forty "
          "yards; he bowled four for thirty two and she took three quarters of the cake."},
+        {"Logged 2025-05-03T14:30:00Z, then 2025-05-03T09:05:15+02:00 and 2025-05-04T18:00-05:30.",
+         "Logged may third twenty twenty five at fourteen thirty UTC, then may third twenty twenty five at nine hours "
+         "five minutes and fifteen seconds UTC plus two and may fourth twenty twenty five at eighteen hundred UTC "
+         "minus five thirty."},
     });
 }
 
