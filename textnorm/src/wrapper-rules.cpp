@@ -1913,6 +1913,34 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return k;
         }
     }
+    // "up 3.2pc": a share as the British press writes it (a whole "10pc" may count pieces).
+    const size_t share_end = number_start ? plain_number_end(c, i) : i;
+    if (share_end > end && c.compare(share_end, 2, U"pc") == 0 && !word_at(c, share_end + 2)) {
+        return with(share_end, " percent", share_end + 2);
+    }
+    // "the 4th–6th centuries": a range of ordinals.
+    const auto ordinal_end = [&](size_t from) {
+        const size_t digits_end = short_run_end(c, from, 4);
+        static constexpr std::u32string_view SUFFIXES[] = {U"st", U"nd", U"rd", U"th"};
+        const bool suffixed = digits_end > from && digits_end + 2 <= c.size() &&
+                              listed(SUFFIXES, std::u32string_view(c.data() + digits_end, 2));
+        return suffixed ? digits_end + 2 : from;
+    };
+    const size_t first_ordinal = number_start ? ordinal_end(i) : i;
+    if (first_ordinal > i && first_ordinal + 1 < c.size() && text::among(U"-\u2013", c[first_ordinal])) {
+        const size_t second_ordinal = ordinal_end(first_ordinal + 1);
+        // "1st-3rd May", "1st–3rd of May" are the date's.
+        const std::string next = second_ordinal + 1 < c.size() && c[second_ordinal] == ' '
+                                     ? text::encode_utf8(word_starting_at(c, second_ordinal + 1))
+                                     : std::string();
+        const bool month =
+            next == "of" ||
+            (next.size() >= 3 && std::any_of(std::begin(EN_MONTHS), std::end(EN_MONTHS),
+                                             [&](std::string_view m) { return m.substr(0, 3) == next.substr(0, 3); }));
+        if (second_ordinal > first_ordinal + 1 && !word_at(c, second_ordinal) && !month) {
+            return with(first_ordinal, " to ", first_ordinal + 1);
+        }
+    }
     // "TCP/IP", "AC/DC", "GBP/USD": capitals on both sides of a slash are said one after the other.
     if (is_ascii_capital(c[i]) && starts_word(c, i) && (i == 0 || !text::among(U"/.", c[i - 1]))) {
         std::string runs;

@@ -62,25 +62,31 @@ TEST(EnglishMoney, ReadingsAtTheirEnds) {
           {5, "money { integer_part: \"five\" currency_maj: \"dollars\" fractional_part: \"fifty\"" + cents}}},
         {U"\u20AC1.01",
          {{2, whole("euro", "one")},
-          {5, "money { integer_part: \"one\" currency_maj: \"euro\" fractional_part: \"one\"  currency_min: \"cent\" "
-              "preserve_order: true }"}}},
+          {5,
+           "money { integer_part: \"one\" currency_maj: \"euro\" fractional_part: \"one\"  currency_min: \"cent\" "
+           "preserve_order: true }"}}},
         {U"\u00A32.01",
          {{2, whole("pounds", "two")},
-          {5, "money { integer_part: \"two\" currency_maj: \"pounds\" fractional_part: \"one\"  currency_min: "
-              "\"penny\" preserve_order: true }"}}},
+          {5,
+           "money { integer_part: \"two\" currency_maj: \"pounds\" fractional_part: \"one\"  currency_min: "
+           "\"penny\" preserve_order: true }"}}},
         {U"$.99", {{4, "money { fractional_part: \"ninety nine\"" + cents}}},
         {U"$0.50", {{2, whole("dollars", "zero")}, {5, "money { fractional_part: \"fifty\"" + cents}}},
-        {U"$5.5", {{2, whole("dollars", "five")},
-                   {4, "money { integer_part: \"five\" currency_maj: \"dollars\" fractional_part: \"fifty\"" + cents}}},
-        {U"$5.05", {{2, whole("dollars", "five")},
-                    {5, "money { integer_part: \"five\" currency_maj: \"dollars\" fractional_part: \"five\"" + cents}}},
+        {U"$5.5",
+         {{2, whole("dollars", "five")},
+          {4, "money { integer_part: \"five\" currency_maj: \"dollars\" fractional_part: \"fifty\"" + cents}}},
+        {U"$5.05",
+         {{2, whole("dollars", "five")},
+          {5, "money { integer_part: \"five\" currency_maj: \"dollars\" fractional_part: \"five\"" + cents}}},
         {U"$05.50", {}},
         {U"$1.234",
          {{2, whole("dollar", "one")},
           {6, "money { currency_maj: \"dollars\" integer_part: \"one\"  fractional_part: \"two three four\" }"}}},
         {U"$.125", {{5, "money { currency_maj: \"dollars\"  fractional_part: \"one two five\" }"}}},
         {U"\u00A55.25", {{2, whole("yen", "five")}}},
-        {U"US$0.01", {{4, whole("us" + NBSP + "dollars", "zero")}}},
+        {U"US$0.01",
+         {{4, whole("US" + NBSP + "dollars", "zero")},
+          {7, "money { fractional_part: \"one\"  currency_min: \"cent\" preserve_order: true }"}}},
         {U"$15/hr",
          {{6, "money { currency_maj: \"dollars\" integer_part: \"fifteen\" morphosyntactic_features: \"per hour\" }"}}},
         {U"$15 /hr", {{3, whole("dollars", "fifteen")}}},
@@ -90,7 +96,9 @@ TEST(EnglishMoney, ReadingsAtTheirEnds) {
         {U"5$", {}},
         {U"$2.5M",
          {{2, whole("dollars", "two")},
-          {5, "money { currency_maj: \"dollars\" integer_part: \"two\"  fractional_part: \"five\"quantity: \"million\" }"}}},
+          {5,
+           "money { currency_maj: \"dollars\" integer_part: \"two\"  fractional_part: \"five\"quantity: \"million\" "
+           "}"}}},
     };
     const money::Money tagger;
     for (const Case & c : cases) {

@@ -225,7 +225,7 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "Read John three sixteen, Genesis one one, Matthew five three to twelve and Revelation twenty one four; Mark "
          "ten thirty AM is a time."},
         {"Napoleon III and Pius XII in the 15th\u201316th centuries; in '95, '06 and '00, the '80s.",
-         "Napoleon the third and Pius the twelfth in the fifteenth-sixteenth centuries; in ninety five, oh six and "
+         "Napoleon the third and Pius the twelfth in the fifteenth to sixteenth centuries; in ninety five, oh six and "
          "two thousand, the eighties."},
         {"Inject 0.5 mL, apply 3x/day.", "Inject zero point five milliliters, apply three times per day."},
         {"Est. 1850, Pop. 10,000, Elev. 1,250 m.",
@@ -519,6 +519,12 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "Logged may third twenty twenty five at fourteen thirty UTC, then may third twenty twenty five at nine hours "
          "five minutes and fifteen seconds UTC plus two and may fourth twenty twenty five at eighteen hundred UTC "
          "minus five thirty."},
+        {"Fares of A$20, CA$15.99, HK$100 and US$5m; \u20B950,000, \u20B92.5 lakh and \u20B93 crore.",
+         "Fares of twenty Australian dollars, fifteen Canadian dollars ninety nine cents, one hundred Hong Kong "
+         "dollars and five million US dollars; fifty thousand rupees, two point five lakh rupees and three crore "
+         "rupees."},
+        {"Up 3.2pc in the 4th\u20136th centuries and the 3rd-5th grades.",
+         "Up three point two percent in the fourth to sixth centuries and the third to fifth grades."},
     });
 }
 
