@@ -19,7 +19,7 @@ inline bool code_in(std::string_view code, std::initializer_list<std::string_vie
 }
 
 // The words of a language for arithmetic symbols; in this order, which is also the
-// operator index of expressions.
+// operator index of expressions. `factorial` is said after its number ("5!").
 struct SymbolWords {
     std::string_view minus;
     std::string_view plus;
@@ -28,7 +28,21 @@ struct SymbolWords {
     std::string_view divided;
     std::string_view power;
     std::string_view number;
+    std::string_view factorial;
 };
+
+// Whether the "!" at i makes a factorial of the number or the letter glued before it: before a
+// sign between blanks ("5! = 120", "3! + 4!") or a glued "=" and a digit ("5!=120"), after "="
+// ("120 = 5!") or after a sign that a factorial is before ("5! − 3!").
+bool factorial_at(const std::u32string & c, size_t i);
+// Copies c[from, to), each factorial's "!" as " " and `word`.
+void append_factorials(std::string & out, const std::u32string & c, size_t from, size_t to, std::string_view word);
+// The index after the currency or percent sign of an amount that ends at k ("100 €", "20%",
+// "100 Kč", "50 руб."), or k when none follows.
+size_t amount_sign_end(const std::u32string & c, size_t k);
+// The end of the operand of a sum whose number ends at k: after its factorial's "!" or its
+// amount's sign, or k.
+size_t operand_end(const std::u32string & c, size_t k);
 
 // The record of one of the 34 codes that have symbol words (byte-exact), or nothing.
 std::optional<SymbolWords> symbol_words(std::string_view code);
