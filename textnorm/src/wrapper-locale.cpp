@@ -4,6 +4,8 @@
 
 #include "wrapper-rules.h"
 
+#include "lang/common.h"
+
 #include <algorithm>
 #include <array>
 
@@ -60,8 +62,7 @@ constexpr std::u32string_view ORDINAL_CLOSING_MARKS = U"\"')]\u00BB\u201D";
 constexpr std::u32string_view SYMBOL_GATE = U"!#*+-=^\u00B7\u00D7\u00F7\u2212";
 constexpr std::u32string_view TRIGGERS = U"#*+=^\u00D7\u00F7\u2212\uE013";
 constexpr std::u32string_view MINUS_SIGNED = U"$£€¥₹₨₦৳֏₽₩₫₱฿₺₪₴₵¢¼½¾";
-// The signs of a sum that a factorial stands beside, and the signs of amounts written after them.
-constexpr std::u32string_view FACTORIAL_SIGNS = U"=+-*/\u00B7\u00D7\u00F7\u2212";
+// The signs of amounts written after their numbers.
 constexpr std::u32string_view AMOUNT_SIGNS[] = {U"%",    U"€",   U"$",   U"£", U"kr.", U"kr",  U"zł",
                                                 U"Kč",   U"Ft",  U"₺",   U"₪", U"₾", U"лв.", U"лв",
                                                 U"руб.", U"руб", U"₽", U"₴", U"грн"};
@@ -170,22 +171,6 @@ bool minus_signs_amount(const std::u32string & c, size_t i) {
         return k < c.size() && text::is_digit(c[k]);
     }
     return false;
-}
-
-// A letter of a formula: Latin or Greek.
-bool term_letter(char32_t x) {
-    return (x >= 'a' && x <= 'z') || (x >= 'A' && x <= 'Z') || (x >= 0x391 && x <= 0x3C9);
-}
-
-// Whether an operand of a sum starts at k: a number, a bracket, a letter alone or a number below zero.
-bool operand_at(const std::u32string & c, size_t k) {
-    const size_t n = c.size();
-    if (k >= n) {
-        return false;
-    }
-    const bool letter = term_letter(c[k]) && (k + 1 == n || !is_word_char(c[k + 1]));
-    const bool negative = (c[k] == '-' || c[k] == MINUS_SIGN) && k + 1 < n && text::is_digit(c[k + 1]);
-    return text::is_digit(c[k]) || c[k] == '(' || letter || negative;
 }
 
 struct Pair {
@@ -319,7 +304,7 @@ bool letter_term_before_sign(const std::u32string & c, size_t i) {
         ++digits;
     }
     const bool change = start + 3 == i && c[start] == U'\u0394';
-    return term_letter(last) && (start == i - 2 || digits == i - 2 || change);
+    return lang::common::is_formula_letter(last) && (start == i - 2 || digits == i - 2 || change);
 }
 
 std::u32string symbol_pass(std::u32string c, std::string_view code, const SymbolWords & words) {
@@ -340,7 +325,7 @@ std::u32string symbol_pass(std::u32string c, std::string_view code, const Symbol
     while (i < n) {
         const char32_t x = c[i];
         const bool after_free = i == 0 || !is_word_char(c[i - 1]);
-        if (x == '!' && factorial_at(c, i)) {
+        if (x == '!' && lang::common::factorial_at(c, i)) {
             out.push_back(' ');
             out += words.factorial;
             ++i;
@@ -353,7 +338,7 @@ std::u32string symbol_pass(std::u32string c, std::string_view code, const Symbol
             continue;
         }
         // "x = 5", "f(x) = 2x + 1", "a² + b² = c²": a sum of letter terms; "m · a": a product.
-        const bool product = x == U'\u00B7' && i + 2 < n && term_letter(c[i + 2]);
+        const bool product = x == U'\u00B7' && i + 2 < n && lang::common::is_formula_letter(c[i + 2]);
         if ((x == '=' || x == '+' || product) && letter_term_before_sign(c, i)) {
             out += x == '=' ? words.equals : x == '+' ? words.plus : words.times;
             ++i;
@@ -553,33 +538,9 @@ size_t number_end(const char32_t * chars, size_t len, size_t start) {
     return k;
 }
 
-bool factorial_at(const std::u32string & c, size_t i) {
-    const size_t n = c.size();
-    if (i == 0 || i >= n || c[i] != '!' || (i + 1 < n && (c[i + 1] == '!' || is_word_char(c[i + 1])))) {
-        return false;
-    }
-    size_t start = i;
-    while (start > 0 && text::is_digit(c[start - 1])) {
-        --start;
-    }
-    if (start == i && term_letter(c[i - 1])) {  // "n!"
-        --start;
-    }
-    if (start == i || (start > 0 && (is_word_char(c[start - 1]) || text::among(U".,:/", c[start - 1])))) {
-        return false;
-    }
-    const bool spaced_after = i + 3 < n && c[i + 1] == ' ' && text::among(FACTORIAL_SIGNS, c[i + 2]) &&
-                              c[i + 3] == ' ' && operand_at(c, i + 4);
-    const bool equals_after = i + 2 < n && c[i + 1] == '=' && text::is_digit(c[i + 2]);
-    const bool sign_before = start >= 3 && c[start - 1] == ' ' && c[start - 3] == ' ' &&
-                             text::among(FACTORIAL_SIGNS, c[start - 2]) &&
-                             (c[start - 2] == '=' || (start >= 4 && c[start - 4] == '!'));
-    return spaced_after || equals_after || sign_before;
-}
-
 void append_factorials(std::string & out, const std::u32string & c, size_t from, size_t to, std::string_view word) {
     for (size_t k = from; k < to; ++k) {
-        if (c[k] == '!' && factorial_at(c, k)) {
+        if (c[k] == '!' && lang::common::factorial_at(c, k)) {
             out.push_back(' ');
             out += word;
         } else {
@@ -600,7 +561,7 @@ size_t amount_sign_end(const std::u32string & c, size_t k) {
 }
 
 size_t operand_end(const std::u32string & c, size_t k) {
-    return factorial_at(c, k) ? k + 1 : amount_sign_end(c, k);
+    return lang::common::factorial_at(c, k) ? k + 1 : amount_sign_end(c, k);
 }
 
 bool hu_ordinal_context(std::u32string_view word) {

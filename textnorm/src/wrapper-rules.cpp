@@ -1555,14 +1555,14 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
         return operand_end(c, number_end(c, ascii_digit_at(c, k) ? k : k + 1));
     };
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
-        if (c[i] == '!' && factorial_at(c, i)) {
+        if (c[i] == '!' && lang::common::factorial_at(c, i)) {
             out += ' ';
             out += words.factorial;
             return i + 1;
         }
         // "x au carré = 9", "n! = 1·2·3": the sign between blanks after a word or a factorial.
-        const bool term_before =
-            i > 0 && ((word_at(c, i - 1) && !ascii_digit_at(c, i - 1)) || (c[i - 1] == '!' && factorial_at(c, i - 1)));
+        const bool term_before = i > 0 && ((word_at(c, i - 1) && !ascii_digit_at(c, i - 1)) ||
+                                           (c[i - 1] == '!' && lang::common::factorial_at(c, i - 1)));
         if (c[i] == ' ' && term_before && i + 3 < c.size() && c[i + 1] == '=' && c[i + 2] == ' ' && word_at(c, i + 3)) {
             out += ' ';
             out += words.equals;
@@ -2258,7 +2258,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return bar + 1;
     }
     // "5! = 120", "4! / 2!": a factorial in a sum.
-    const bool digit_before = i > 1 && (ascii_digit_at(c, i - 1) || (c[i - 1] == ' ' && ascii_digit_at(c, i - 2)));
+    const bool digit_before = i > 0 && (ascii_digit_at(c, i - 1) || (c[i - 1] == ' ' && ascii_digit_at(c, i - 2)));
     const bool sign_after =
         i + 3 < c.size() && c[i + 1] == ' ' && text::among(U"=/+-\u00D7\u00F7", c[i + 2]) && c[i + 3] == ' ';
     size_t factor = i > 0 && c[i - 1] == ' ' ? i - 1 : i;  // where the number starts

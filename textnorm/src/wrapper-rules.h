@@ -31,11 +31,7 @@ struct SymbolWords {
     std::string_view factorial;
 };
 
-// Whether the "!" at i makes a factorial of the number or the letter glued before it: before a
-// sign between blanks ("5! = 120", "3! + 4!") or a glued "=" and a digit ("5!=120"), after "="
-// ("120 = 5!") or after a sign that a factorial is before ("5! − 3!").
-bool factorial_at(const std::u32string & c, size_t i);
-// Copies c[from, to), each factorial's "!" as " " and `word`.
+// Copies c[from, to), each factorial's "!" (lang::common::factorial_at) as " " and `word`.
 void append_factorials(std::string & out, const std::u32string & c, size_t from, size_t to, std::string_view word);
 // The index after the currency or percent sign of an amount that ends at k ("100 €", "20%",
 // "100 Kč", "50 руб."), or k when none follows.
