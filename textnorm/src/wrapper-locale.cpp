@@ -173,6 +173,19 @@ bool minus_signs_amount(const std::u32string & c, size_t i) {
     return false;
 }
 
+// The index after the currency or percent sign of an amount that ends at k ("100 €", "20%",
+// "100 Kč", "50 руб."), or k when none follows.
+size_t amount_sign_end(const std::u32string & c, size_t k) {
+    const size_t at = k < c.size() && text::among(U" \u00A0\u202F", c[k]) ? k + 1 : k;
+    for (std::u32string_view sign : AMOUNT_SIGNS) {
+        const size_t end = at + sign.size();
+        if (c.compare(at, sign.size(), sign) == 0 && (end == c.size() || !is_word_char(c[end]))) {
+            return end;
+        }
+    }
+    return k;
+}
+
 struct Pair {
     size_t op;
     size_t start;
@@ -235,9 +248,9 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
             break;
         }
         const size_t start = at + (spaced ? 2 : 1);
-        // "₹100 + ₹19 = ₹119", "12 × €250": an amount after a spaced sign.
-        const bool amount =
-            spaced && start + 1 < n && text::among(MINUS_SIGNED, c[start]) && text::is_digit(c[start + 1]);
+        // "₹100 + ₹19 = ₹119", "12 × €250", tr "%20 + %5": an amount after a spaced sign.
+        const bool amount = spaced && start + 1 < n && (text::among(MINUS_SIGNED, c[start]) || c[start] == '%') &&
+                            text::is_digit(c[start + 1]);
         // "3 = -2": a number below zero.
         const bool negative = spaced && start + 1 < n && c[start] == '-' && text::is_digit(c[start + 1]);
         if (start >= n || !(text::is_digit(c[start]) || amount || negative)) {
@@ -547,17 +560,6 @@ void append_factorials(std::string & out, const std::u32string & c, size_t from,
             text::append_utf8(out, c[k]);
         }
     }
-}
-
-size_t amount_sign_end(const std::u32string & c, size_t k) {
-    const size_t at = k < c.size() && text::among(U" \u00A0\u202F", c[k]) ? k + 1 : k;
-    for (std::u32string_view sign : AMOUNT_SIGNS) {
-        const size_t end = at + sign.size();
-        if (c.compare(at, sign.size(), sign) == 0 && (end == c.size() || !is_word_char(c[end]))) {
-            return end;
-        }
-    }
-    return k;
 }
 
 size_t operand_end(const std::u32string & c, size_t k) {

@@ -33,9 +33,6 @@ struct SymbolWords {
 
 // Copies c[from, to), each factorial's "!" (lang::common::factorial_at) as " " and `word`.
 void append_factorials(std::string & out, const std::u32string & c, size_t from, size_t to, std::string_view word);
-// The index after the currency or percent sign of an amount that ends at k ("100 €", "20%",
-// "100 Kč", "50 руб."), or k when none follows.
-size_t amount_sign_end(const std::u32string & c, size_t k);
 // The end of the operand of a sum whose number ends at k: after its factorial's "!" or its
 // amount's sign, or k.
 size_t operand_end(const std::u32string & c, size_t k);
