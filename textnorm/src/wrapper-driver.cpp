@@ -5,6 +5,8 @@
 #include "wrapper-pipeline.h"
 #include "wrapper-rules.h"
 
+#include "lang/common.h"
+
 namespace talvex_textnorm::wrapper {
 
 namespace {
@@ -42,7 +44,9 @@ std::vector<std::pair<size_t, size_t>> sentences(std::u32string_view chars, bool
     size_t j = 1;
     while (j <= n) {
         const char32_t p = chars[j - 1];
-        const bool mark = is_ascii_sentence_mark(p) || (symbol_marks && is_symbol_sentence_mark(p));
+        // "5! = 120": a factorial ends no sentence.
+        const bool factorial = p == '!' && lang::common::factorial_at(chars, j - 1);
+        const bool mark = (is_ascii_sentence_mark(p) && !factorial) || (symbol_marks && is_symbol_sentence_mark(p));
         if (mark && j < n && text::is_py_space(chars[j])) {
             out.emplace_back(s, j);
             size_t k = j;

@@ -4,6 +4,8 @@
 
 #include "wrapper-rules.h"
 
+#include "lang/common.h"
+
 #include <algorithm>
 #include <array>
 
@@ -17,49 +19,53 @@ struct SymbolRow {
 };
 
 const std::array<SymbolRow, 34> SYMBOL_ROWS = {{
-    {"ar", {"ناقص", "زائد", "يساوي", "ضرب", "على", "أس", "رقم"}},
-    {"bg", {"минус", "плюс", "е равно на", "по", "делено на", "на степен", "номер"}},
-    {"bn", {"বিয়োগ", "যোগ", "সমান", "গুণ", "ভাগ", "এর ঘাত", "নম্বর"}},
-    {"cs", {"mínus", "plus", "rovná se", "krát", "děleno", "na", "číslo"}},
-    {"da", {"minus", "plus", "er lig med", "gange", "divideret med", "i", "nummer"}},
-    {"el", {"μείον", "συν", "ίσον", "επί", "διά", "στη δύναμη", "αριθμός"}},
-    {"fi", {"miinus", "plus", "on yhtä kuin", "kertaa", "jaettuna", "potenssiin", "numero"}},
-    {"gu", {"બાદ", "વત્તા", "બરાબર", "ગુણ્યા", "ભાગ્યા", "ની ઘાત", "નંબર"}},
-    {"he", {"מינוס", "פלוס", "שווה", "כפול", "חלקי", "בחזקת", "מספר"}},
-    {"hi", {"घटा", "धन", "बराबर", "गुणा", "भाग", "की घात", "नंबर"}},
-    {"hu", {"mínusz", "plusz", "egyenlő", "szorozva", "osztva", "hatványon", "szám"}},
-    {"id", {"kurang", "tambah", "sama dengan", "kali", "bagi", "pangkat", "nomor"}},
-    {"ka", {"მინუს", "პლუს", "უდრის", "გამრავლებული", "გაყოფილი", "ხარისხში", "ნომერი"}},
-    {"kn", {"ಕಳೆ", "ಕೂಡು", "ಸಮ", "ಗುಣಿಸು", "ಭಾಗಿಸು", "ಘಾತ", "ಸಂಖ್ಯೆ"}},
-    {"ml", {"കുറയ്ക്കുക", "കൂട്ടുക", "സമം", "ഗുണം", "ഹരിക്കുക", "ഘാതം", "നമ്പർ"}},
-    {"mr", {"वजा", "अधिक", "बरोबर", "गुणिले", "भागिले", "चा घात", "क्रमांक"}},
-    {"ms", {"negatif", "tambah", "sama dengan", "darab", "bahagi", "kuasa", "nombor"}},
-    {"nb", {"minus", "pluss", "er lik", "ganger", "delt på", "opphøyd i", "nummer"}},
-    {"nl", {"min", "plus", "is gelijk aan", "maal", "gedeeld door", "tot de macht", "nummer"}},
-    {"or", {"ବିଯୋଗ", "ଯୋଗ", "ସମାନ", "ଗୁଣନ", "ଭାଗ", "ଘାତ", "ସଂଖ୍ୟା"}},
-    {"pa", {"ਘਟਾਓ", "ਜੋੜ", "ਬਰਾਬਰ", "ਗੁਣਾ", "ਭਾਗ", "ਦੀ ਘਾਤ", "ਨੰਬਰ"}},
-    {"pl", {"minus", "plus", "równa się", "razy", "podzielone przez", "do potęgi", "numer"}},
-    {"ro", {"minus", "plus", "egal cu", "ori", "împărțit la", "la puterea", "numărul"}},
-    {"ru", {"минус", "плюс", "равно", "умножить на", "разделить на", "в степени", "номер"}},
-    {"sk", {"mínus", "plus", "rovná sa", "krát", "delené", "na", "číslo"}},
-    {"sv", {"minus", "plus", "är lika med", "gånger", "delat med", "upphöjt till", "nummer"}},
-    {"ta", {"கழித்தல்", "கூட்டல்", "சமம்", "பெருக்கல்", "வகுத்தல்", "அடுக்கு", "எண்"}},
-    {"te", {"తీసివేత", "కూడిక", "సమానం", "గుణకారం", "భాగహారం", "ఘాతం", "సంఖ్య"}},
-    {"th", {"ลบ", "บวก", "เท่ากับ", "คูณ", "หาร", "ยกกำลัง", "หมายเลข"}},
-    {"tl", {"bawas", "dagdag", "ay katumbas ng", "beses", "hinati sa", "na may eksponenteng", "bilang"}},
-    {"tr", {"eksi", "artı", "eşittir", "çarpı", "bölü", "üzeri", "numara"}},
-    {"uk", {"мінус", "плюс", "дорівнює", "помножити на", "поділити на", "у степені", "номер"}},
-    {"ur", {"منفی", "جمع", "برابر", "ضرب", "تقسیم", "کی طاقت", "نمبر"}},
-    {"vi", {"trừ", "cộng", "bằng", "nhân", "chia", "mũ", "số"}},
+    {"ar", {"ناقص", "زائد", "يساوي", "ضرب", "على", "أس", "رقم", "مضروب"}},
+    {"bg", {"минус", "плюс", "е равно на", "по", "делено на", "на степен", "номер", "факториел"}},
+    {"bn", {"বিয়োগ", "যোগ", "সমান", "গুণ", "ভাগ", "এর ঘাত", "নম্বর", "ফ্যাক্টোরিয়াল"}},
+    {"cs", {"mínus", "plus", "rovná se", "krát", "děleno", "na", "číslo", "faktoriál"}},
+    {"da", {"minus", "plus", "er lig med", "gange", "divideret med", "i", "nummer", "fakultet"}},
+    {"el", {"μείον", "συν", "ίσον", "επί", "διά", "στη δύναμη", "αριθμός", "παραγοντικό"}},
+    {"fi", {"miinus", "plus", "on yhtä kuin", "kertaa", "jaettuna", "potenssiin", "numero", "kertoma"}},
+    {"gu", {"બાદ", "વત્તા", "બરાબર", "ગુણ્યા", "ભાગ્યા", "ની ઘાત", "નંબર", "ફેક્ટોરિયલ"}},
+    {"he", {"מינוס", "פלוס", "שווה", "כפול", "חלקי", "בחזקת", "מספר", "עצרת"}},
+    {"hi", {"घटा", "धन", "बराबर", "गुणा", "भाग", "की घात", "नंबर", "फैक्टोरियल"}},
+    {"hu", {"mínusz", "plusz", "egyenlő", "szorozva", "osztva", "hatványon", "szám", "faktoriális"}},
+    {"id", {"kurang", "tambah", "sama dengan", "kali", "bagi", "pangkat", "nomor", "faktorial"}},
+    {"ka", {"მინუს", "პლუს", "უდრის", "გამრავლებული", "გაყოფილი", "ხარისხში", "ნომერი", "ფაქტორიალი"}},
+    {"kn", {"ಕಳೆ", "ಕೂಡು", "ಸಮ", "ಗುಣಿಸು", "ಭಾಗಿಸು", "ಘಾತ", "ಸಂಖ್ಯೆ", "ಫ್ಯಾಕ್ಟೋರಿಯಲ್"}},
+    {"ml", {"കുറയ്ക്കുക", "കൂട്ടുക", "സമം", "ഗുണം", "ഹരിക്കുക", "ഘാതം", "നമ്പർ", "ഫാക്ടോറിയൽ"}},
+    {"mr", {"वजा", "अधिक", "बरोबर", "गुणिले", "भागिले", "चा घात", "क्रमांक", "फॅक्टोरियल"}},
+    {"ms", {"negatif", "tambah", "sama dengan", "darab", "bahagi", "kuasa", "nombor", "faktorial"}},
+    {"nb", {"minus", "pluss", "er lik", "ganger", "delt på", "opphøyd i", "nummer", "fakultet"}},
+    {"nl", {"min", "plus", "is gelijk aan", "maal", "gedeeld door", "tot de macht", "nummer", "faculteit"}},
+    {"or", {"ବିଯୋଗ", "ଯୋଗ", "ସମାନ", "ଗୁଣନ", "ଭାଗ", "ଘାତ", "ସଂଖ୍ୟା", "ଫ୍ୟାକ୍ଟୋରିଆଲ୍"}},
+    {"pa", {"ਘਟਾਓ", "ਜੋੜ", "ਬਰਾਬਰ", "ਗੁਣਾ", "ਭਾਗ", "ਦੀ ਘਾਤ", "ਨੰਬਰ", "ਫੈਕਟੋਰੀਅਲ"}},
+    {"pl", {"minus", "plus", "równa się", "razy", "podzielone przez", "do potęgi", "numer", "silnia"}},
+    {"ro", {"minus", "plus", "egal cu", "ori", "împărțit la", "la puterea", "numărul", "factorial"}},
+    {"ru", {"минус", "плюс", "равно", "умножить на", "разделить на", "в степени", "номер", "факториал"}},
+    {"sk", {"mínus", "plus", "rovná sa", "krát", "delené", "na", "číslo", "faktoriál"}},
+    {"sv", {"minus", "plus", "är lika med", "gånger", "delat med", "upphöjt till", "nummer", "fakultet"}},
+    {"ta", {"கழித்தல்", "கூட்டல்", "சமம்", "பெருக்கல்", "வகுத்தல்", "அடுக்கு", "எண்", "ஃபேக்டோரியல்"}},
+    {"te", {"తీసివేత", "కూడిక", "సమానం", "గుణకారం", "భాగహారం", "ఘాతం", "సంఖ్య", "ఫ్యాక్టోరియల్"}},
+    {"th", {"ลบ", "บวก", "เท่ากับ", "คูณ", "หาร", "ยกกำลัง", "หมายเลข", "แฟกทอเรียล"}},
+    {"tl", {"bawas", "dagdag", "ay katumbas ng", "beses", "hinati sa", "na may eksponenteng", "bilang", "factorial"}},
+    {"tr", {"eksi", "artı", "eşittir", "çarpı", "bölü", "üzeri", "numara", "faktöriyel"}},
+    {"uk", {"мінус", "плюс", "дорівнює", "помножити на", "поділити на", "у степені", "номер", "факторіал"}},
+    {"ur", {"منفی", "جمع", "برابر", "ضرب", "تقسیم", "کی طاقت", "نمبر", "فیکٹوریل"}},
+    {"vi", {"trừ", "cộng", "bằng", "nhân", "chia", "mũ", "số", "giai thừa"}},
 }};
 
 constexpr std::u32string_view SENTENCE_MARKS = U".!?,;:\u0964\u06D4\u060C\u061B\u061F\u0589\u0965";
 constexpr std::u32string_view CLOSING_MARKS = U"\"')]\u00BB\u201D\u2019";
 // The ordinal pass leaves U+2019 out.
 constexpr std::u32string_view ORDINAL_CLOSING_MARKS = U"\"')]\u00BB\u201D";
-constexpr std::u32string_view SYMBOL_GATE = U"#*+-=^\u00B7\u00D7\u00F7\u2212";
+constexpr std::u32string_view SYMBOL_GATE = U"!#*+-=^\u00B7\u00D7\u00F7\u2212";
 constexpr std::u32string_view TRIGGERS = U"#*+=^\u00D7\u00F7\u2212\uE013";
 constexpr std::u32string_view MINUS_SIGNED = U"$£€¥₹₨₦৳֏₽₩₫₱฿₺₪₴₵¢¼½¾";
+// The signs of amounts written after their numbers.
+constexpr std::u32string_view AMOUNT_SIGNS[] = {U"%",    U"€",   U"$",   U"£", U"kr.", U"kr",  U"zł",
+                                                U"Kč",   U"Ft",  U"₺",   U"₪", U"₾", U"лв.", U"лв",
+                                                U"руб.", U"руб", U"₽", U"₴", U"грн"};
 constexpr char32_t ORDINAL_MARK = 0xE013;
 constexpr char32_t MINUS_SIGN = 0x2212;
 
@@ -167,6 +173,19 @@ bool minus_signs_amount(const std::u32string & c, size_t i) {
     return false;
 }
 
+// The index after the currency or percent sign of an amount that ends at k ("100 €", "20%",
+// "100 Kč", "50 руб."), or k when none follows.
+size_t amount_sign_end(const std::u32string & c, size_t k) {
+    const size_t at = k < c.size() && text::among(U" \u00A0\u202F", c[k]) ? k + 1 : k;
+    for (std::u32string_view sign : AMOUNT_SIGNS) {
+        const size_t end = at + sign.size();
+        if (c.compare(at, sign.size(), sign) == 0 && (end == c.size() || !is_word_char(c[end]))) {
+            return end;
+        }
+    }
+    return k;
+}
+
 struct Pair {
     size_t op;
     size_t start;
@@ -207,19 +226,14 @@ bool expression_kept(const std::u32string & c, size_t i, const std::vector<Pair>
     return code == "sv" && pairs.size() == 1 && pairs[0].op == 2 && i > 0 && text::among(U"*+-\u00D7\u00F7\u2212", c[i - 1]);
 }
 
-void append_range(std::string & out, const std::u32string & c, size_t from, size_t to) {
-    for (size_t k = from; k < to; ++k) {
-        text::append_utf8(out, c[k]);
-    }
-}
-
-// Tries an expression at the digit i; writes it and returns the index after it, or 0
-// when nothing is rewritten. `chain_end` is where the operator chain stopped: an
-// expression tried at a later operand of the same chain is never rewritten either.
+// Tries an expression at the digit i (or the minus sign before it); writes it and returns
+// the index after it, or 0 when nothing is rewritten. `chain_end` is where the operator
+// chain stopped: an expression tried at a later operand of the same chain is never
+// rewritten either.
 size_t expression(const std::u32string & c, size_t i, std::string_view code, const SymbolWords & words,
                   std::string & out, size_t & chain_end) {
     const size_t n = c.size();
-    const size_t e0 = number_end(c.data(), n, i);
+    const size_t e0 = operand_end(c, number_end(c.data(), n, c[i] == '-' ? i + 1 : i));
     std::vector<Pair> pairs;
     size_t pos = e0;
     while (pos < n) {
@@ -234,13 +248,16 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
             break;
         }
         const size_t start = at + (spaced ? 2 : 1);
-        // "₹100 + ₹19 = ₹119", "12 × €250": an amount after a spaced sign.
-        const bool amount =
-            spaced && start + 1 < n && text::among(MINUS_SIGNED, c[start]) && text::is_digit(c[start + 1]);
-        if (start >= n || !(text::is_digit(c[start]) || amount)) {
+        // "₹100 + ₹19 = ₹119", "12 × €250", tr "%20 + %5": an amount after a spaced sign.
+        const bool amount = spaced && start + 1 < n && (text::among(MINUS_SIGNED, c[start]) || c[start] == '%') &&
+                            text::is_digit(c[start + 1]);
+        // "3 = -2": a number below zero.
+        const bool negative = spaced && start + 1 < n && c[start] == '-' && text::is_digit(c[start + 1]);
+        if (start >= n || !(text::is_digit(c[start]) || amount || negative)) {
             break;
         }
-        pairs.push_back({op, start, number_end(c.data(), n, amount ? start + 1 : start), c[at]});
+        const size_t number = number_end(c.data(), n, amount || negative ? start + 1 : start);
+        pairs.push_back({op, start, operand_end(c, number), c[at]});
         pos = pairs.back().end;
     }
     chain_end = pos;
@@ -252,11 +269,12 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
         return 0;
     }
     const size_t end = pairs.back().end;
+    const std::string_view factorial = words.factorial;
     if (expression_kept(c, i, pairs, code)) {
-        append_range(out, c, i, end);
+        append_factorials(out, c, i, end, factorial);
         return end;
     }
-    append_range(out, c, i, e0);
+    append_factorials(out, c, i, e0, factorial);
     for (const Pair & p : pairs) {
         out.push_back(' ');
         const bool digits_only = std::all_of(c.begin() + p.start, c.begin() + p.end, text::is_digit);
@@ -264,23 +282,18 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
             const size_t len = p.end - p.start;
             const bool az = c[p.start] == '5' || (c[p.start] == '1' && (len == 1 || len == 4));
             out += az ? "az " : "a ";
-            append_range(out, c, p.start, p.end);
+            append_factorials(out, c, p.start, p.end, factorial);
             out += ". hatványon";
         } else if (code == "uk" && p.sign == 'x') {
             out += "на ";  // "2 x 3 м": dimensions, as they are said
-            append_range(out, c, p.start, p.end);
+            append_factorials(out, c, p.start, p.end, factorial);
         } else {
             out += word_of(words, p.op);
             out.push_back(' ');
-            append_range(out, c, p.start, p.end);
+            append_factorials(out, c, p.start, p.end, factorial);
         }
     }
     return end;
-}
-
-// A letter of a formula: Latin or Greek.
-bool term_letter(char32_t x) {
-    return (x >= 'a' && x <= 'z') || (x >= 'A' && x <= 'Z') || (x >= 0x391 && x <= 0x3C9);
 }
 
 // Whether the sign at i, between blanks, follows a term of letters: a letter alone ("λ"), a
@@ -304,7 +317,7 @@ bool letter_term_before_sign(const std::u32string & c, size_t i) {
         ++digits;
     }
     const bool change = start + 3 == i && c[start] == U'\u0394';
-    return term_letter(last) && (start == i - 2 || digits == i - 2 || change);
+    return lang::common::is_formula_letter(last) && (start == i - 2 || digits == i - 2 || change);
 }
 
 std::u32string symbol_pass(std::u32string c, std::string_view code, const SymbolWords & words) {
@@ -325,6 +338,12 @@ std::u32string symbol_pass(std::u32string c, std::string_view code, const Symbol
     while (i < n) {
         const char32_t x = c[i];
         const bool after_free = i == 0 || !is_word_char(c[i - 1]);
+        if (x == '!' && lang::common::factorial_at(c, i)) {
+            out.push_back(' ');
+            out += words.factorial;
+            ++i;
+            continue;
+        }
         if (x == '#' && i + 1 < n && text::is_digit(c[i + 1]) && (after_free && (i == 0 || c[i - 1] != '&'))) {
             out += words.number;
             out.push_back(' ');
@@ -332,13 +351,16 @@ std::u32string symbol_pass(std::u32string c, std::string_view code, const Symbol
             continue;
         }
         // "x = 5", "f(x) = 2x + 1", "a² + b² = c²": a sum of letter terms; "m · a": a product.
-        const bool product = x == U'\u00B7' && i + 2 < n && term_letter(c[i + 2]);
+        const bool product = x == U'\u00B7' && i + 2 < n && lang::common::is_formula_letter(c[i + 2]);
         if ((x == '=' || x == '+' || product) && letter_term_before_sign(c, i)) {
             out += x == '=' ? words.equals : x == '+' ? words.plus : words.times;
             ++i;
             continue;
         }
-        if (i >= quiet_until && text::is_digit(x) && (i == 0 || (after_free && !text::among(U".,/:-&#", c[i - 1])))) {
+        const bool negative =
+            x == '-' && i + 1 < n && text::is_digit(c[i + 1]) && (i == 0 || text::among(U" (", c[i - 1]));
+        const bool number = text::is_digit(x) && (i == 0 || (after_free && !text::among(U".,/:-&#", c[i - 1])));
+        if (i >= quiet_until && (number || negative)) {
             size_t chain_end = 0;
             if (const size_t next = expression(c, i, code, words, out, chain_end)) {
                 i = next;
@@ -527,6 +549,21 @@ size_t number_end(const char32_t * chars, size_t len, size_t start) {
         }
     }
     return k;
+}
+
+void append_factorials(std::string & out, const std::u32string & c, size_t from, size_t to, std::string_view word) {
+    for (size_t k = from; k < to; ++k) {
+        if (c[k] == '!' && lang::common::factorial_at(c, k)) {
+            out.push_back(' ');
+            out += word;
+        } else {
+            text::append_utf8(out, c[k]);
+        }
+    }
+}
+
+size_t operand_end(const std::u32string & c, size_t k) {
+    return lang::common::factorial_at(c, k) ? k + 1 : amount_sign_end(c, k);
 }
 
 bool hu_ordinal_context(std::u32string_view word) {

@@ -97,22 +97,22 @@ constexpr PowerWords PT_POWERS = {" vezes ", " elevado a ", " ao quadrado", " ao
 
 // The words of a language with a decimal comma whose grammar leaves arithmetic as written:
 // of its powers (none where the grammar reads them), of the signs of a sum (minus, plus,
-// equals, times, divided; no power or number words) and of dimensions and doses.
+// equals, times, divided and factorial; no power or number words) and of dimensions and doses.
 struct ArithmeticWords {
     const PowerWords * powers;
     SymbolWords signs;
     std::string_view by, times;
 };
 constexpr ArithmeticWords DE_ARITHMETIC = {
-    nullptr, {"minus", "plus", "gleich", "mal", "geteilt durch", "", ""}, " mal ", " mal "};
+    nullptr, {"minus", "plus", "gleich", "mal", "geteilt durch", "", "", "Fakultät"}, " mal ", " mal "};
 constexpr ArithmeticWords FR_ARITHMETIC = {
-    &FR_POWERS, {"moins", "plus", "égale", "fois", "divisé par", "", ""}, " par ", " fois "};
+    &FR_POWERS, {"moins", "plus", "égale", "fois", "divisé par", "", "", "factorielle"}, " par ", " fois "};
 constexpr ArithmeticWords IT_ARITHMETIC = {
-    &IT_POWERS, {"meno", "più", "uguale a", "per", "diviso", "", ""}, " per ", " per "};
+    &IT_POWERS, {"meno", "più", "uguale a", "per", "diviso", "", "", "fattoriale"}, " per ", " per "};
 constexpr ArithmeticWords ES_ARITHMETIC = {
-    &ES_POWERS, {"menos", "más", "es igual a", "por", "entre", "", ""}, " por ", " por "};
+    &ES_POWERS, {"menos", "más", "es igual a", "por", "entre", "", "", "factorial"}, " por ", " por "};
 constexpr ArithmeticWords PT_ARITHMETIC = {
-    &PT_POWERS, {"menos", "mais", "igual a", "vezes", "dividido por", "", ""}, " por ", " vezes "};
+    &PT_POWERS, {"menos", "mais", "igual a", "vezes", "dividido por", "", "", "fatorial"}, " por ", " vezes "};
 
 // Powers, sums that equal something, then dimensions, with `words`, after the rewrite r.
 Rewrite arithmetic(Rewrite r, std::string_view text, const ArithmeticWords & words) {

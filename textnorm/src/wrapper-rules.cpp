@@ -927,9 +927,9 @@ void append_model_number(std::string & out, const std::u32string & c, size_t k, 
     }
 }
 
-// The word of the arithmetic sign from k between two numbers (blanks around it or
-// none; ":" and "/" only with blanks, which otherwise write times and fractions) and
-// the position after it, or no word.
+// The word of the arithmetic sign from k between two numbers, the second of which may be
+// below zero (blanks around it or none; ":" and "/" only with blanks, which otherwise write
+// times and fractions) and the position after it, or no word.
 std::pair<std::string_view, size_t> equation_sign_at(const std::u32string & c, size_t k, const SymbolWords & words) {
     const bool blank = k < c.size() && c[k] == ' ';
     const size_t sign = blank ? k + 1 : k;
@@ -941,8 +941,9 @@ std::pair<std::string_view, size_t> equation_sign_at(const std::u32string & c, s
     const std::string_view word = divides ? (blank ? words.divided : std::string_view()) : sign_word(c[sign], words);
     const size_t after = sign + 1 < c.size() && c[sign + 1] == ' ' ? sign + 2 : sign + 1;
     const bool balanced = (after == sign + 2) == blank;
-    return word.empty() || !balanced || !ascii_digit_at(c, after) ? std::pair{std::string_view(), k}
-                                                                  : std::pair{word, after};
+    const bool negative = after < c.size() && text::among(U"-\u2212", c[after]) && ascii_digit_at(c, after + 1);
+    return word.empty() || !balanced || !(ascii_digit_at(c, after) || negative) ? std::pair{std::string_view(), k}
+                                                                                : std::pair{word, after};
 }
 
 }  // namespace
@@ -1540,7 +1541,7 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
 }
 
 Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWords & words) {
-    if (text.find('=') == std::string_view::npos) {
+    if (text.find_first_of("=!") == std::string_view::npos) {
         return std::nullopt;
     }
     const char32_t group = decimal == ',' ? '.' : ',';
@@ -1560,10 +1561,20 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
         }
         return end;
     };
+    // A number below zero, its factorial ("5!") or its amount ("100 €").
+    const auto operand_of = [&](const std::u32string & c, size_t k) {
+        return operand_end(c, number_end(c, ascii_digit_at(c, k) ? k : k + 1));
+    };
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
-        // "x au carré = 9": the sign between blanks after a word.
-        if (c[i] == ' ' && i > 0 && word_at(c, i - 1) && !ascii_digit_at(c, i - 1) && i + 3 < c.size() &&
-            c[i + 1] == '=' && c[i + 2] == ' ' && word_at(c, i + 3)) {
+        if (c[i] == '!' && lang::common::factorial_at(c, i)) {
+            out += ' ';
+            out += words.factorial;
+            return i + 1;
+        }
+        // "x au carré = 9", "n! = 1·2·3": the sign between blanks after a word or a factorial.
+        const bool term_before = i > 0 && ((word_at(c, i - 1) && !ascii_digit_at(c, i - 1)) ||
+                                           (c[i - 1] == '!' && lang::common::factorial_at(c, i - 1)));
+        if (c[i] == ' ' && term_before && i + 3 < c.size() && c[i + 1] == '=' && c[i + 2] == ' ' && word_at(c, i + 3)) {
             out += ' ';
             out += words.equals;
             return i + 2;
@@ -1585,23 +1596,23 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
             return i;
         }
         std::vector<std::pair<std::string_view, size_t>> signs;  // each sign's word and the number after it
-        size_t end = number_end(c, i);
+        size_t end = operand_of(c, i);
         for (auto sign = equation_sign_at(c, end, words); !sign.first.empty(); sign = equation_sign_at(c, end, words)) {
             signs.push_back(sign);
-            end = number_end(c, sign.second);
+            end = operand_of(c, sign.second);
         }
         const bool equation =
             std::any_of(signs.begin(), signs.end(), [&](const auto & s) { return s.first == words.equals; });
         if (!equation || !ends_free_number(c, end)) {
-            out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+            append_factorials(out, c, i, end, words.factorial);
             return end;
         }
-        out += text::encode_utf8(std::u32string_view(c.data() + i, number_end(c, i) - i));
+        append_factorials(out, c, i, operand_of(c, i), words.factorial);
         for (const auto & [sign_word, from] : signs) {
             out += ' ';
             out += sign_word;
             out += ' ';
-            out += text::encode_utf8(std::u32string_view(c.data() + from, number_end(c, from) - from));
+            append_factorials(out, c, from, operand_of(c, from), words.factorial);
         }
         return end;
     });
@@ -2363,7 +2374,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return bar + 1;
     }
     // "5! = 120", "4! / 2!": a factorial in a sum.
-    const bool digit_before = i > 1 && (ascii_digit_at(c, i - 1) || (c[i - 1] == ' ' && ascii_digit_at(c, i - 2)));
+    const bool digit_before = i > 0 && (ascii_digit_at(c, i - 1) || (c[i - 1] == ' ' && ascii_digit_at(c, i - 2)));
     const bool sign_after =
         i + 3 < c.size() && c[i + 1] == ' ' && text::among(U"=/+-\u00D7\u00F7", c[i + 2]) && c[i + 3] == ' ';
     size_t factor = i > 0 && c[i - 1] == ' ' ? i - 1 : i;  // where the number starts

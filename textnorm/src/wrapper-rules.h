@@ -19,7 +19,7 @@ inline bool code_in(std::string_view code, std::initializer_list<std::string_vie
 }
 
 // The words of a language for arithmetic symbols; in this order, which is also the
-// operator index of expressions.
+// operator index of expressions. `factorial` is said after its number ("5!").
 struct SymbolWords {
     std::string_view minus;
     std::string_view plus;
@@ -28,7 +28,14 @@ struct SymbolWords {
     std::string_view divided;
     std::string_view power;
     std::string_view number;
+    std::string_view factorial;
 };
+
+// Copies c[from, to), each factorial's "!" (lang::common::factorial_at) as " " and `word`.
+void append_factorials(std::string & out, const std::u32string & c, size_t from, size_t to, std::string_view word);
+// The end of the operand of a sum whose number ends at k: after its factorial's "!" or its
+// amount's sign, or k.
+size_t operand_end(const std::u32string & c, size_t k);
 
 // The record of one of the 34 codes that have symbol words (byte-exact), or nothing.
 std::optional<SymbolWords> symbol_words(std::string_view code);

@@ -2,6 +2,8 @@
 
 #include "wrapper.h"
 
+#include "lang/common.h"
+
 namespace talvex_textnorm::wrapper {
 
 const text::RangeTable WORD_RANGES("word_ranges.txt");
@@ -69,11 +71,17 @@ Rewrite space_digit_punct(std::string_view text, std::string_view marks, size_t 
     marks = marks.substr(0, count);
     std::string out;
     bool changed = false;
+    std::u32string chars;  // decoded at the first "!" after a digit: a factorial keeps its sign
+    size_t at = 0;         // the index of the code point at p
     for (size_t p = 0; p < text.size(); ++p) {
         const char b = text[p];
         if (p > 0 && marks.find(b) != std::string_view::npos && text::is_digit(char_before(text, p))) {
             size_t after = p + 1;
-            if (after >= text.size() || text::is_py_space(text::next_char(text, after))) {
+            if (b == '!' && chars.empty()) {
+                chars = text::decode_utf8(text);
+            }
+            const bool factorial = b == '!' && lang::common::factorial_at(chars, at);
+            if ((after >= text.size() || text::is_py_space(text::next_char(text, after))) && !factorial) {
                 if (!changed) {
                     out.reserve(text.size() + 8);
                     out.assign(text.substr(0, p));
@@ -84,6 +92,9 @@ Rewrite space_digit_punct(std::string_view text, std::string_view marks, size_t 
         }
         if (changed) {
             out.push_back(b);
+        }
+        if ((static_cast<unsigned char>(b) & 0xC0) != 0x80) {
+            ++at;
         }
     }
     if (!changed) {

@@ -39,7 +39,7 @@ template <class Step> Rewrite then(Rewrite previous, std::string_view input, Ste
 // Every white-space run holding anything other than U+0020 becomes one U+0020.
 Rewrite collapse_line_breaks(std::string_view text);
 // A space before each of the first `count` bytes of `marks` that follows a digit and
-// precedes white space or the end.
+// precedes white space or the end, but the "!" of a factorial ("5! = 120").
 Rewrite space_digit_punct(std::string_view text, std::string_view marks, size_t count);
 // Drops spaces before one mark (or a run of marks, `run`) that white space or the end follows.
 Rewrite remove_space_before(std::string_view text, std::string_view marks, size_t count, bool run);

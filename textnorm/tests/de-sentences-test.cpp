@@ -658,6 +658,8 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         // Amounts joined by signs between blanks, the tax by its name.
         {"netto 100 € + MwSt. 19 € = 119 €",
          "netto ein hundert euro plus Mehrwertsteuer neunzehn euro gleich ein hundert neunzehn euro"},
+        // A factorial in a sum; an exclamation after a number alone stays.
+        {"5! = 120, aber ich habe 5!", "fünf Fakultät gleich ein hundert zwanzig, aber ich habe fünf!"},
         {"USt. 20 %, exkl. MwSt. ab heute", "Umsatzsteuer zwanzig prozent, exklusive Mehrwertsteuer ab heute"},
         // One of a counted noun agrees with it.
         {"1 Tablette nach 1 Stunde, mit 1 Glas Wasser", "eine Tablette nach einer Stunde, mit einem Glas Wasser"},

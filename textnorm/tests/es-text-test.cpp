@@ -564,6 +564,9 @@ TEST(SpanishText, Measures) {
         {"x = 4", "x es igual a cuatro"},
         {"3 =4 + 5", "tres es igual a cuatro más cinco"},
         {"3 = 4 + 5", "tres es igual a cuatro más cinco"},
+        {"5! = 120 y 120 = 5!", "cinco factorial es igual a ciento veinte y ciento veinte es igual a cinco factorial"},
+        {"100 € + 19 € = 119 €", "cien euros más diecinueve euros es igual a ciento diecinueve euros"},
+        {"20 % + 5 % = 25 %", "veinte por ciento más cinco por ciento es igual a veinticinco por ciento"},
         // Degrees as news writes them: "°C", "ºC", "° C".
         {"La temperatura fue de -5 °C.", "La temperatura fue de menos cinco grados centígrados."},
         {"1 °C", "un grado centígrado"},

@@ -223,6 +223,11 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
                                                   "vingt kilogrammes"},
         // Sides by sides, a count of an amount times it.
         {"30 × 20 cm et 12 × 250 €", "trente par vingt centimètres et douze fois deux cent cinquante euros"},
+        // Sums of factorials, of amounts and of numbers below zero.
+        {"5! = 120 et 3! + 4! = 30",
+         "cinq factorielle égale cent vingt et trois factorielle plus quatre factorielle égale trente"},
+        {"100 € + 19 € = 119 €, −5 + 3 = −2",
+         "cent euros plus dix-neuf euros égale cent dix-neuf euros, moins cinq plus trois égale moins deux"},
         // Below two the unit is singular.
         {"1 °C, 0,5 m², 1,5 Go, 11 m² et 1 000 m²", "un degré Celsius, zéro virgule cinq mètre carré, un virgule cinq "
                                                   "gigaoctet, onze mètres carrés et mille mètres carrés"},

@@ -229,6 +229,10 @@ TEST(ItalianSentences, Measures) {
                                                        "quarantaquattro."},
         // Roots, a diameter, a times sign after a code and a limit on a label.
         {"√16 = 4 e ∛27", "radice quadrata di sedici uguale a quattro e radice cubica di ventisette"},
+        // Sums of factorials and of amounts.
+        {"5! = 120, 3! + 4! = 30",
+         "cinque fattoriale uguale a cento venti, tre fattoriale più quattro fattoriale uguale a trenta"},
+        {"100 € + 19 € = 119 €", "cento euro più diciannove euro uguale a cento diciannove euro"},
         {"Viti M6 × 20, Ø 8 mm, carico max. 120 kg", "Viti M sei per venti, diametro otto millimetri, carico massimo "
                                                    "cento venti chilogrammi"},
         // Kelvin take a space; "4K" is a resolution.

@@ -421,6 +421,7 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         // Infinity, a factorial and an absolute value; an exclamation stays.
         {"x→∞、5!=120、|x|と|3|", "x→無限大、五の階乗イコール百二十、xの絶対値と三の絶対値"},
         {"あと3!", "あと三!"},
+        {"3! + 4! = 30、120 = 5!", "三の階乗プラス四の階乗イコール三十、百二十イコール五の階乗"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

@@ -462,6 +462,7 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"평점 ★4.5, ★★★★☆", "평점 별 사점오, 별 네 개"},
         // Infinity, a factorial and an absolute value.
         {"∞, 5!=120, |x|", "무한대, 오 팩토리얼 이퀄 백이십, x의 절댓값"},
+        {"5! = 120, 3! + 4! = 30", "오 팩토리얼 이퀄 백이십, 삼 팩토리얼 더하기 사 팩토리얼 이퀄 삼십"},
     };
     check(cases, "ko");
 }

@@ -84,8 +84,8 @@ TEST(LocalePre, SignsAfterLetterTerms) {
         {"nl", "f(x) = 2x + 1", "f(x) is gelijk aan 2x plus 1"},
         {"nl", "a\u00B2 + b\u00B2 = c\u00B2", "a\u00B2 plus b\u00B2 is gelijk aan c\u00B2"},
         {"ru", "5! = 120 \u0438 sin 30\u00B0 = 0,5",
-         "5 ! \u0440\u0430\u0432\u043D\u043E 120 \u0438 sin 30\u00B0 "
-         "\u0440\u0430\u0432\u043D\u043E 0,5"},
+         "5 \u0444\u0430\u043A\u0442\u043E\u0440\u0438\u0430\u043B \u0440\u0430\u0432\u043D\u043E 120 \u0438 sin "
+         "30\u00B0 \u0440\u0430\u0432\u043D\u043E 0,5"},
         // Greek letters and a change of one are terms; a middle dot between terms is a product.
         {"nl", "\u03BB = 500 nm, \u0394t = 0,5 s", "\u03BB is gelijk aan 500 nm, \u0394t is gelijk aan 0,5 s"},
         {"nl", "F = m \u00B7 a, 5 \u00B7 x", "F is gelijk aan m maal a, 5 \u00B7 x"},
@@ -149,6 +149,41 @@ TEST(LocalePre, SymbolPass) {
         {"nl", "−ABCD$5", "−ABCD$5"},
         {"nl", "5 − 3", "5 − 3"},
         {"nl", "5 −", "5 −"},
+    });
+}
+
+TEST(LocalePre, Factorials) {
+    check_locale({
+        // Beside a sign of a sum, glued to "=", after "=" or after a sign that follows a factorial.
+        {"pl", "5! = 120", "5 silnia równa się 120"},
+        {"ru", "5!=120, n! = 1·2·3", "5 факториал равно 120 , n факториал равно 1·2·3"},
+        {"nl", "3! + 4! = 30", "3 faculteit plus 4 faculteit is gelijk aan 30"},
+        {"cs", "120 = 5!", "120 rovná se 5 faktoriál"},
+        {"hu", "5! − 3! = 114", "5 faktoriális mínusz 3 faktoriális egyenlő 114"},
+        {"fi", "5! / 3! = 20", "5 kertoma / 3 kertoma on yhtä kuin 20"},
+        {"sv", "2! + 3! = 8", "2 fakultet + 3 fakultet = 8"},  // a sum the grammar reads
+        // An exclamation after a sentence, a score, a word, a decimal or a double factorial stays.
+        {"nl", "Ik heb 5! Top 10! - De lijst", "Ik heb 5 ! Top 10 ! - De lijst"},
+        {"pl", "Wygraliśmy 3:0! A5! = 1, 2,5! = 3", "Wygraliśmy 3:0 ! A5 ! równa się 1 , 2,5 ! równa się 3"},
+        {"pl", "5!! = 15", "5!! równa się 15"},
+    });
+}
+
+TEST(LocalePre, SumsOfAmounts) {
+    check_locale({
+        // An amount's currency or percent sign after it, glued or after a blank.
+        {"ru", "100 € + 19 € = 119 €", "100 € плюс 19 € равно 119 €"},
+        {"cs", "100 Kč + 19 Kč = 119 Kč", "100 Kč plus 19 Kč rovná se 119 Kč"},
+        {"pl", "20% + 5% = 25%", "20% plus 5% równa się 25%"},
+        {"tr", "%20 + %5 = %25", "%20 artı %5 eşittir %25"},
+        {"bg", "10 лв. + 5 лв. = 15 лв.", "10 лв. плюс 5 лв. е равно на 15 лв."},
+        {"ka", "12 × 250 ₾", "12 გამრავლებული 250 ₾"},
+        {"da", "100 kr. + 25 kr. = 125 kr.", "100 kr. plus 25 kr. er lig med 125 kr."},
+        // Numbers below zero.
+        {"el", "−5 + 3 = −2", "-5 συν 3 ίσον -2"},
+        // A word that starts like a sign, and a price per unit, end the sum.
+        {"sv", "5 kronor + 3", "5 kronor + 3"},
+        {"cs", "2 Kčs + 3 Kčs", "2 Kčs + 3 Kčs"},
     });
 }
 
@@ -340,7 +375,7 @@ TEST(UnitRules, DimensionsAndDoses) {
 }
 
 TEST(UnitRules, EquationsReadTheirSigns) {
-    const wrapper::SymbolWords words = {"minus", "plus", "gleich", "mal", "geteilt durch", "", ""};
+    const wrapper::SymbolWords words = {"minus", "plus", "gleich", "mal", "geteilt durch", "", "", "Fakultät"};
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"2 + 3 = 5, 10 - 4 = 6", "2 plus 3 gleich 5, 10 minus 4 gleich 6"},
         {"2x3=6 und 1,5 × 2 = 3", "2 mal 3 gleich 6 und 1,5 mal 2 gleich 3"},
@@ -353,6 +388,14 @@ TEST(UnitRules, EquationsReadTheirSigns) {
         {"Maße 2 x 3, a = b", "Maße 2 x 3, a gleich b"},
         {"0x1F = 31, 8:30 = 2/3", "0x1F gleich 31, 8:30 = 2/3"},
         {"E = mc2, 2 + 3 = 5a", "E gleich mc2, 2 + 3 = 5a"},
+        // Factorials, amounts and numbers below zero as operands.
+        {"5! = 120, 120 = 5!, 3! + 4! = 30",
+         "5 Fakultät gleich 120, 120 gleich 5 Fakultät, 3 Fakultät plus 4 Fakultät gleich 30"},
+        {"n! = 1·2·3, 5! / 3!", "n Fakultät gleich 1·2·3, 5 Fakultät / 3 Fakultät"},
+        {"100 € + 19 € = 119 €, 20 % + 5 % = 25 %", "100 € plus 19 € gleich 119 €, 20 % plus 5 % gleich 25 %"},
+        {"−5 + 3 = −2", "−5 plus 3 gleich −2"},
+        // An exclamation after a word, a score or a number alone stays.
+        {"Ich habe 5! Wir gewinnen 3:0! Top 10!", std::nullopt},
     };
     for (const auto & [in, out] : cases) {
         EXPECT_EQ(wrapper::number_equations(in, ',', words), out) << in;

@@ -24,6 +24,8 @@ TEST(PolishSentences, Cardinals) {
         {"10:1", "dziesięć do jednego"},
         {"2+2", "dwa plus dwa"},
         {"2=2", "dwa równa się dwa"},
+        {"5! = 120, a wygraliśmy 3:0!", "pięć silnia równa się sto dwadzieścia, a wygraliśmy trzy do zera!"},
+        {"100 zł + 19 zł = 119 zł", "sto złotych plus dziewiętnaście złotych równa się sto dziewiętnaście złotych"},
         {"x^2", "x do kwadratu"},
         {"5 do potęgi 3", "pięć do potęgi trzeciej"},
         {"~ 5", "około pięciu"},

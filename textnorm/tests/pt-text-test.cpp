@@ -109,6 +109,11 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         // A plus sign before a short number; a telephone number keeps its reading.
         {"+50 XP, +1 e só +18", "mais cinquenta XP, mais um e só mais dezoito"},
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
+        // Sums of factorials and of percentages.
+        {"5! = 120 e 120 = 5!", "cinco fatorial igual a cento e vinte e cento e vinte igual a cinco fatorial"},
+        {"20 % + 5 % = 25 %", "vinte por cento mais cinco por cento igual a vinte e cinco por cento"},
+        // A text read sentence by sentence keeps a factorial in its sentence.
+        {"Sabemos que 5! = 120. E 1·2·3 falha", "Sabemos que cinco fatorial igual a cento e vinte. E 1·2·3 falha"},
     });
 }
 

@@ -55,6 +55,8 @@ TEST(SpacingRules, SpaceDigitPunct) {
         {".5", ".!?,;:", 6, std::nullopt},
         {"5.", "!?,;:", 5, std::nullopt},
         {"5!", "!?,;:", 5, "5 !"},
+        // A factorial keeps its sign.
+        {"5! = 120, a\xC3\xA9 3! + 4!", "!?,;:", 5, "5! = 120 , a\xC3\xA9 3! + 4!"},
         {"1, 2; 3:", ".!?,;:", 6, "1 , 2 ; 3 :"},
         {"\xD9\xA5,\n", ".!?,;:", 6, "\xD9\xA5 ,\n"},       // an Arabic-Indic digit
         {"\xC2\xB2, x", ".!?,;:", 6, std::nullopt},         // superscript two is no decimal digit

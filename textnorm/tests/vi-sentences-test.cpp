@@ -244,6 +244,8 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
         {"√16 = 4, 1,5 × 10⁶", "căn mười sáu bằng bốn, một phẩy năm nhân mười mũ sáu"},
         // A mark after a number before an equals sign is a factorial; elsewhere it ends a sentence.
         {"Biết 5!=120, còn 3!=6. Có 5!", "Biết năm giai thừa bằng một trăm hai mươi, còn ba giai thừa bằng sáu. Có năm!"},
+        {"3! + 4! = 30 và 120 = 5!",
+         "ba giai thừa cộng bốn giai thừa bằng ba mươi và một trăm hai mươi bằng năm giai thừa"},
         {"vít M6 × 20, Ø 8 mm", "vít M sáu nhân hai mươi, phi tám mi li mét"},
         {"khí CO₂", "khí CO hai"},
         // A video resolution is one number, no time of day.

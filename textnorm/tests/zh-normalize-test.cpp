@@ -508,6 +508,7 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
         // Infinity, a factorial and an absolute value; an exclamation stays.
         {"x→∞，5!=120，|x|", "x→无穷大，五的阶乘等于一百二十，x的绝对值"},
         {"还剩5!", "还剩五!"},
+        {"3! + 4! = 30，120 = 5!", "三的阶乘加四的阶乘等于三十，一百二十等于五的阶乘"},
     };
     textnorm_test::check(cases, "zh");
 }

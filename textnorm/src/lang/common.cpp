@@ -145,6 +145,44 @@ bool is_alphanumeric(char32_t c) {
     return c != '_' && wrapper::is_word_char(c);
 }
 
+namespace {
+
+// Whether an operand of a sum starts at k: a number, a bracket, a letter alone or a number below zero.
+bool operand_at(std::u32string_view c, size_t k) {
+    const char32_t x = char_at(c, k);
+    const bool letter = is_formula_letter(x) && !wrapper::is_word_char(char_at(c, k + 1));
+    const bool negative = (x == '-' || x == U'\u2212') && text::is_digit(char_at(c, k + 1));
+    return text::is_digit(x) || x == '(' || letter || negative;
+}
+
+}  // namespace
+
+bool factorial_at(std::u32string_view c, size_t i) {
+    // The signs of a sum that a factorial stands beside.
+    constexpr std::u32string_view SIGNS = U"=+-*/\u00B7\u00D7\u00F7\u2212";
+    const size_t n = c.size();
+    if (i == 0 || i >= n || c[i] != '!' || char_at(c, i + 1) == '!' || wrapper::is_word_char(char_at(c, i + 1))) {
+        return false;
+    }
+    size_t start = i;
+    while (start > 0 && text::is_digit(c[start - 1])) {
+        --start;
+    }
+    if (start == i && is_formula_letter(c[i - 1])) {  // "n!"
+        --start;
+    }
+    if (start == i || (start > 0 && (wrapper::is_word_char(c[start - 1]) || text::among(U".,:/", c[start - 1])))) {
+        return false;
+    }
+    const bool spaced_after = char_at(c, i + 1) == ' ' && text::among(SIGNS, char_at(c, i + 2)) &&
+                              char_at(c, i + 3) == ' ' && operand_at(c, i + 4);
+    const bool equals_after = char_at(c, i + 1) == '=' && text::is_digit(char_at(c, i + 2));
+    const bool sign_before = start >= 3 && c[start - 1] == ' ' && c[start - 3] == ' ' &&
+                             text::among(SIGNS, c[start - 2]) &&
+                             (c[start - 2] == '=' || (start >= 4 && c[start - 4] == '!'));
+    return spaced_after || equals_after || sign_before;
+}
+
 bool is_alphabetic(char32_t c) {
     if (c < 0x80) {
         return is_ascii_letter(c);

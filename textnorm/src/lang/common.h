@@ -192,6 +192,14 @@ inline int digit_value(char32_t c, char32_t zero) {
 bool is_alphanumeric(char32_t c);
 // Unicode letters (the Alphabetic property).
 bool is_alphabetic(char32_t c);
+// A letter of a formula: Latin or Greek.
+inline bool is_formula_letter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0x391 && c <= 0x3C9);
+}
+// Whether the "!" at i makes a factorial of the number or the letter glued before it: before a
+// sign between blanks ("5! = 120", "3! + 4!") or a glued "=" and a digit ("5!=120"), after "="
+// ("120 = 5!") or after a sign that a factorial is before ("5! − 3!").
+bool factorial_at(std::u32string_view chars, size_t i);
 // '0' to '9' only; text::is_digit takes every decimal digit.
 inline bool is_ascii_digit(char32_t c) {
     return c >= '0' && c <= '9';

@@ -915,13 +915,6 @@ void KnPunctuation::candidates(std::u32string_view chars, size_t start, std::vec
         out.push_back({name_tag("ಪ್ಲಸ್"), start + 1, PUNCT_WEIGHT, 0});
         return;
     }
-    // A factorial before the equals word is said: 5! = 120 (the sentence marks' spacing may
-    // part the sign from the number).
-    if (chars[start] == '!' && start > 1 && is_digit(chars[start - (chars[start - 1] == ' ' ? 2 : 1)]) &&
-        (chars.substr(start + 1, 4) == U" ಸಮ " || chars.substr(start + 1) == U" ಸಮ")) {
-        out.push_back({name_tag("ಫ್ಯಾಕ್ಟೋರಿಯಲ್"), start + 1, PUNCT_WEIGHT, 0});
-        return;
-    }
     const size_t first = out.size();
     marks_.candidates(chars, start, out);
     // chars[start, clean) holds no word sign; the runs come shortest first, so the scan

@@ -707,12 +707,6 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         return;
     }
     const char32_t c0 = chars[position];
-    // A factorial before the equals word is said, 5! = 120: the sentence marks' spacing parts
-    // its sign from the number.
-    if (c0 == '!' && position > 1 && is_digit(chars[position - 2]) && chars.substr(position + 1, 4) == U" സമം") {
-        push(out, position + 1, MARK_WEIGHT, WORD_ID, lexical::name_tag("ഫാക്ടോറിയൽ"));
-        return;
-    }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         if (std::optional<std::pair<size_t, std::string>> r = composite::regnal(chars, position)) {
             out.push_back({std::move(r->second), r->first, NUMBER_WEIGHT, ROMAN_ID});

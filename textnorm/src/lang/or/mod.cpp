@@ -695,12 +695,6 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
     }
-    // A factorial before the equals word is said, 5! = 120: the sentence marks' spacing parts
-    // its sign from the number.
-    if (chars[start] == '!' && start > 1 && is_digit(chars[start - 2]) && chars.substr(start + 1, 5) == U" ସମାନ") {
-        push(out, start + 1, WHITELIST_WEIGHT, readings::NUMBER_ID, "ଫ୍ୟାକ୍ଟୋରିଆଲ୍");
-        return;
-    }
     const InternalWords & internal = internal_words();
     if (std::optional<std::pair<size_t, std::string>> verse = after_book(chars, start)) {
         push(out, verse->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(verse->second));

@@ -161,13 +161,6 @@ void TamilPunct::candidates(std::u32string_view chars, size_t start, std::vector
         out.push_back({"name: \"பிளஸ்\"", start + 1, PUNCT_WEIGHT, 0});
         return;
     }
-    // A factorial before the equals word is said: 5! = 120 (the sentence marks' spacing may
-    // part the sign from the number).
-    if (chars[start] == '!' && start > 1 && text::is_digit(chars[start - (chars[start - 1] == ' ' ? 2 : 1)]) &&
-        chars.substr(start + 1, 5) == U" சமம்") {
-        out.push_back({"name: \"ஃபேக்டோரியல்\"", start + 1, PUNCT_WEIGHT, 0});
-        return;
-    }
     const size_t first = out.size();
     marks_.candidates(chars, start, out);
     // The runs come shortest first: chars[start, clean) holds no special mark and `run` is

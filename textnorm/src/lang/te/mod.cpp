@@ -319,26 +319,19 @@ void season_episode(std::u32string_view chars, size_t start, std::vector<lattice
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
-// A number and a plus sign after it, 18+: పద్దెనిమిది ప్లస్, the sign said; a factorial before
-// the equals word, 5! = 120: ఐదు ఫ్యాక్టోరియల్.
+// A number and a plus sign after it, 18+: పద్దెనిమిది ప్లస్, the sign said.
 void number_and_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '+')) {
         return;
     }
-    const size_t digits_end = common::digit_run_end(chars, start);
-    // The sentence marks' spacing may part a factorial's sign from the number.
-    const size_t bang = digits_end + (common::char_at(chars, digits_end) == ' ' ? 1 : 0);
-    const bool factorial = common::char_at(chars, bang) == '!' && chars.substr(bang + 1, 6) == U" సమానం";
-    const size_t sign = factorial ? bang : digits_end;
+    const size_t sign = common::digit_run_end(chars, start);
     const char32_t after = common::char_at(chars, sign + 1);
-    if (digits_end - start > 6 ||
-        (!factorial && (common::char_at(chars, sign) != '+' || common::is_alphanumeric(after) || after == '+'))) {
+    if (sign - start > 6 || common::char_at(chars, sign) != '+' || common::is_alphanumeric(after) || after == '+') {
         return;
     }
-    const uint64_t n = std::stoull(text::encode_utf8(chars.substr(start, digits_end - start)));
+    const uint64_t n = std::stoull(text::encode_utf8(chars.substr(start, sign - start)));
     std::string tag;
-    common::field(tag, "name",
-                  common::nbsp_for_blanks(numbers::spell_cardinal(n) + (factorial ? " ఫ్యాక్టోరియల్" : " ప్లస్")));
+    common::field(tag, "name", common::nbsp_for_blanks(numbers::spell_cardinal(n) + " ప్లస్"));
     out.push_back({std::move(tag), sign + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 

@@ -1646,12 +1646,6 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         position > 0 && is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "คูณ");
     }
-    // A factorial before the equals word is said, 5! = 120: the sentence marks' spacing may part
-    // its sign from the number.
-    if (c == '!' && position > 1 && is_digit(chars[position - (chars[position - 1] == ' ' ? 2 : 1)]) &&
-        common::starts_with(chars, position + 1, U" เท่ากับ")) {
-        push(out, position + 1, CLOCK_BASE, NUMBER, "แฟกทอเรียล");
-    }
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);
         return;

@@ -104,21 +104,10 @@ const std::unordered_map<char32_t, std::vector<const Row *>> & index() {
     return INDEX;
 }
 
-// A factorial, a mark after a number before an equals sign ("5! = 120").
-constexpr Row FACTORIAL = {U"!", "giai thừa"};
-
-bool factorial_at(std::u32string_view chars, size_t position) {
-    const size_t eq = position + (char_at(chars, position + 1, U' ') ? 2 : 1);
-    return chars[position] == U'!' && position > 0 && digit_at(chars, position - 1) && char_at(chars, eq, U'=');
-}
-
 template <typename With>
 void matches(std::u32string_view chars, size_t position, With && with) {
     if (position >= chars.size()) {
         return;
-    }
-    if (factorial_at(chars, position)) {
-        with(FACTORIAL, position + 1);
     }
     const auto found = index().find(chars[position]);
     if (found == index().end()) {

@@ -268,8 +268,7 @@ template <class S> void factorial(std::u32string_view chars, size_t p, int64_t w
     if (e == p || e - p > 3 || (p > 0 && is_ascii_digit(chars[p - 1])) || char_at(chars, e) != '!') {
         return;
     }
-    const size_t next = char_at(chars, e + 1) == ' ' ? e + 2 : e + 1;
-    if (char_at(chars, next) != '=' && char_at(chars, e + 1) != U'は') {
+    if (!common::factorial_at(chars, e) && char_at(chars, e + 1) != U'は') {
         return;
     }
     sink.push(e + 1, weight, 0, [&](std::string & out) {

@@ -79,7 +79,7 @@ template <class S> void verse(std::u32string_view chars, size_t p, int64_t weigh
 template <class S> void aircraft(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // A quarter and its year over a slash ("Q1/2026" 二千二十六年第一四半期).
 template <class S> void quarter(std::u32string_view chars, size_t p, int64_t weight, S & sink);
-// A factorial before "=" or は ("5! = 120" 五の階乗).
+// A factorial in a sum or before は ("5! = 120" 五の階乗, "3! + 4!", "120 = 5!").
 template <class S> void factorial(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // The absolute value of a letter or a number of up to three digits between bars ("|x|" xの絶対値).
 template <class S> void absolute(std::u32string_view chars, size_t p, int64_t weight, S & sink);

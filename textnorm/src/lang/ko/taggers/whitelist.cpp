@@ -75,11 +75,11 @@ void letter_power(Chars chars, size_t start, Spans & result) {
     graph_utils::add(result, start + 2, std::move(text), 0);
 }
 
-// A factorial before "=" ("5! = 120" 오 팩토리얼).
+// A factorial in a sum ("5! = 120" 오 팩토리얼, "3! + 4!", "120 = 5!").
 void factorial(Chars chars, size_t start, Spans & result) {
     const size_t run = digit_run_end(chars, start);
     if (run == start || run - start > 3 || (start > 0 && is_ascii_digit(chars[start - 1])) ||
-        char_at(chars, run) != '!' || char_at(chars, skip_space(chars, run + 1)) != '=') {
+        !common::factorial_at(chars, run)) {
         return;
     }
     std::string reading;

@@ -591,9 +591,8 @@ void spans(Chars chars, size_t p, Sink & sink) {
             field(t, "name", counted_at(chars, run + 1).empty() ? "加" : "多");
         });
     }
-    // A factorial before "=": "5! = 120" 五的阶乘.
-    if (d == p && run + 1 < n && run - p <= 3 && chars[run] == U'!' && (p == 0 || !is_ascii_digit(chars[p - 1])) &&
-        (chars[run + 1] == U'=' || starts_with(chars, run + 1, U" ="))) {
+    // A factorial in a sum: "5! = 120" 五的阶乘, "3! + 4!", "120 = 5!".
+    if (d == p && run - p <= 3 && (p == 0 || !is_ascii_digit(chars[p - 1])) && common::factorial_at(chars, run)) {
         sink.offer(run + 1, 0, [&](std::string & t) {
             cardinal::write_tag(chars, p, run, t);
             t.append(common::TOKEN_BREAK);
