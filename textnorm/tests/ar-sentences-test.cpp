@@ -401,4 +401,14 @@ TEST(ArSentences, LaboratoryLabelsAndRatings) {
     check(cases, "ar");
 }
 
+TEST(ArSentences, RatiosBesideTheirWordsAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"تخفيف 1:10، بنسبة 1:3.", "تخفيف واحد إلى عشرة، بنسبة واحد إلى ثلاثة."},
+        // Without such a word: a score, a clock time.
+        {"خليط 1:1، النتيجة 3:1، الساعة 1:10.",
+         "خليط واحد إلى واحد، النتيجة ثلاثة مقابل واحد، الساعة الواحدة وعشر دقائق."},
+    };
+    check(cases, "ar");
+}
+
 }  // namespace

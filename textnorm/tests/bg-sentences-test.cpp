@@ -380,4 +380,14 @@ TEST(BgText, DosesLaboratoryAndSigns) {
     check(cases, "bg");
 }
 
+TEST(BgText, RatiosBesideTheirWordsAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Разреждане 1:10, съотношение 1:20.", "Разреждане едно към десет, съотношение едно към двадесет."},
+        {"Смес 1:1, мащаб 1:50.", "Смес едно към едно, мащаб едно към петдесет."},
+        // Without such a word: a clock time.
+        {"Срещата е в 1:10.", "Срещата е в един и десет."},
+    };
+    check(cases, "bg");
+}
+
 }  // namespace

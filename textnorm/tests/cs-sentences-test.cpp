@@ -451,4 +451,14 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
     textnorm_test::check(cases, "cs");
 }
 
+TEST(CsSentences, RatiosBesideTheirWordsAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ředění 1:10, v poměru 1:20.", "Ředění jedna ku deseti, v poměru jedna ku dvaceti."},
+        {"Směs 1:1, v poměru 2:1.", "Směs jedna ku jedné, v poměru dva ku jedné."},
+        // Without such a word: a clock time, a score.
+        {"Sraz v 1:10, vyhráli 2:1.", "Sraz v jedna deset, vyhráli dva jedna."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 }  // namespace

@@ -605,6 +605,16 @@ TEST(ElText, VersesScalesAndOrdinalRanges) {
     textnorm_test::check(cases, "el");
 }
 
+TEST(ElText, RatiosBesideTheirWordsAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Αραίωση 1:10, αναλογία 1:20.", "Αραίωση ένα προς δέκα, αναλογία ένα προς είκοσι."},
+        {"Μείγμα 1:1, κλίμακα 1:50.", "Μείγμα ένα προς ένα, κλίμακα ένα προς πενήντα."},
+        // Without such a word: a clock time.
+        {"Ραντεβού στις 1:10.", "Ραντεβού στις μία και δέκα."},
+    };
+    textnorm_test::check(cases, "el");
+}
+
 // The units of a physics book, a laboratory and a pharmacy label; a price per minute or per
 // kilometre; a count before a genitive plural, or an amount after των, in the genitive;
 // infinity as a word; a label's month and year.

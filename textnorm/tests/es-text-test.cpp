@@ -620,3 +620,14 @@ TEST(SpanishText, Measures) {
     };
     expect_all(cases, std::size(cases));
 }
+
+TEST(SpanishText, RatiosBesideTheirWordsAreNoClockTimes) {
+    const Case cases[] = {
+        {"una dilución 1:10, en proporción de 1:20", "una dilución uno a diez, en proporción de uno a veinte"},
+        {"Mezcla 1:1, relación 16:9, 1:50 de dilución",
+         "Mezcla uno a uno, relación dieciséis a nueve, uno a cincuenta de dilución"},
+        // Without such a word: a clock time, a verse.
+        {"a las 1:10, Juan 3:16", "a las una y diez, Juan tres: dieciséis"},
+    };
+    expect_all(cases, std::size(cases));
+}

@@ -415,3 +415,15 @@ TEST(FrenchSentences, FormsWithoutAReadingStayAsWritten) {
     };
     check(cases, "fr");
 }
+
+TEST(FrenchSentences, RatiosBesideTheirWordsAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"une dilution 1:10, Dilution au 1:20", "une dilution un pour dix, Dilution au un pour vingt"},
+        {"un mélange 1:1, 1:10 dilution", "un mélange un pour un, un pour dix dilution"},
+        {"un rapport de 16:9", "un rapport de seize à neuf"},
+        {"à l'échelle 1:100, une échelle de 1:50", "à l'échelle un centième, une échelle de un cinquantième"},
+        // Without such a word: a clock time, a score, a verse.
+        {"à 1:10, score 3:1, Genèse 1:10", "à une heure dix, score trois à un, Genèse chapitre un, verset dix"},
+    };
+    check(cases, "fr");
+}

@@ -310,4 +310,14 @@ TEST(HeSentences, PlansLaboratoryAndLabels) {
     check(cases, "he");
 }
 
+TEST(HeSentences, RatiosBesideTheirWordsAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"דילול 1:10, ביחס של 1:20.", "דילול אחת לעשר, ביחס של אחת לעשרים."},
+        {"תערובת 1:1", "תערובת אחת לאחת"},
+        // Without such a word: a score, a verse.
+        {"התוצאה 3:1, יוחנן 3:16", "התוצאה שלוש לאחת, יוחנן שלוש, שש עשרה"},
+    };
+    check(cases, "he");
+}
+
 }  // namespace

@@ -424,4 +424,13 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
     });
 }
 
+TEST(HuSentences, RatiosBesideTheirWordsAreNoClockTimes) {
+    expect_readings({
+        {"Hígítás 1:10, arány 3:1.", "Hígítás egy a tízhez, arány három az egyhez."},
+        {"1:20 arányban keverjük.", "egy a húszhoz arányban keverjük."},
+        // Without such a word: a score.
+        {"Az eredmény 2:1.", "Az eredmény kettő egy."},
+    });
+}
+
 }  // namespace

@@ -458,6 +458,16 @@ TEST(ItalianSentences, TextsWithoutReadings) {
 
 // Each thread keeps its own per-text state: texts normalized on several threads at once
 // read as they do alone.
+TEST(ItalianSentences, RatiosBesideTheirWordsAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"una diluizione 1:10, in rapporto di 1:20", "una diluizione uno a dieci, in rapporto di uno a venti"},
+        {"Miscela 1:1, proporzione 16:9", "Miscela uno a uno, proporzione sedici a nove"},
+        // Without such a word: a clock time, a verse.
+        {"alle 1:10, Giovanni 3:16", "alle uno e dieci minuti, Giovanni tre: sedici"},
+    };
+    check(cases, "it");
+}
+
 TEST(ItalianSentences, ThreadsDoNotShareState) {
     const std::vector<std::string> texts = {
         "Ho pagato €2,50 per 1 kg di mele.",

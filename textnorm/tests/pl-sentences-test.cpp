@@ -624,6 +624,17 @@ TEST(PolishSentences, ScalesAndRangesToLargeNumbers) {
     check(cases, "pl");
 }
 
+TEST(PolishSentences, RatiosBesideTheirWordsAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Rozcieńczenie 1:10, w proporcji 1:20.",
+         "Rozcieńczenie jeden do dziesięciu, w proporcji jeden do dwudziestu."},
+        {"Mieszać w stosunku 1:1, skala 1:50.", "Mieszać w stosunku jeden do jednego, skala jeden do pięćdziesięciu."},
+        // Without such a word: a clock time.
+        {"Spotkanie o 1:10.", "Spotkanie o pierwszej dziesięć."},
+    };
+    check(cases, "pl");
+}
+
 // A month and a year with a point, as on a label; the month takes the case of the
 // preposition before it.
 TEST(PolishSentences, MonthsAndYearsOnLabels) {

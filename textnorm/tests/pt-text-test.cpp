@@ -414,6 +414,15 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
     });
 }
 
+TEST(PortugueseText, RatiosBesideTheirWordsAreNoClockTimes) {
+    expect_normalized({
+        {"uma diluição 1:10, na proporção de 1:20", "uma diluição um para dez, na proporção de um para vinte"},
+        {"Mistura 1:1, 1:50 de diluição", "Mistura um para um, um para cinquenta de diluição"},
+        // Without such a word: a clock time, a verse.
+        {"às 1:10, João 3:16", "às uma hora e dez, João capítulo três, versículo dezesseis"},
+    });
+}
+
 TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
     expect_normalized({
         {"fim.", "fim."},

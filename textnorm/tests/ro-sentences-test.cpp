@@ -294,6 +294,18 @@ TEST(RoSentences, WordsAndAbbreviations) {
     check(cases, "ro");
 }
 
+TEST(RoSentences, RatiosBesideTheirWordsAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"o diluție 1:10, în raport de 1:20", "o diluție unu la zece, în raport de unu la douăzeci"},
+        {"Amestec 1:1, la scara 1:50", "Amestec unu la unu, la scara unu la cincizeci"},
+        // Without such a word: a clock time, a score, a verse.
+        {"la 1:10, scorul 3:1, Ioan 3:16",
+         "la unu și zece, scorul trei la unu, Ioan capitolul trei, versetul "
+         "șaisprezece"},
+    };
+    check(cases, "ro");
+}
+
 TEST(RoSentences, NewsParagraph) {
     EXPECT_EQ(normalize("La 15.03.2024, la ora 14:30, Guvernul a anunțat un buget de 2,5 miliarde de lei, în "
                         "creștere cu 3,5% față de anul trecut. Proiectul costă 1.200.000 de euro și acoperă 350 km "

@@ -666,4 +666,14 @@ TEST(RuText, DosesLaboratoryAndComparisons) {
     check(cases, "ru");
 }
 
+TEST(RuText, RatiosBesideTheirWordsAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Разведение 1:10, в соотношении 1:20.", "Разведение один к десяти, в соотношении один к двадцати."},
+        {"Смесь 1:1, масштаб 1:50.", "Смесь один к одному, масштаб один к пятидесяти."},
+        // Without such a word: a clock time.
+        {"Встреча в 1:10.", "Встреча в один час десять минут."},
+    };
+    check(cases, "ru");
+}
+
 }  // namespace

@@ -414,4 +414,14 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
     check(cases, "sk");
 }
 
+TEST(SkSentences, RatiosBesideTheirWordsAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Riedenie 1:10, v pomere 1:20.", "Riedenie jedna ku desiatim, v pomere jedna ku dvadsiatim."},
+        {"Zmes 1:1, mierka 1:50.", "Zmes jedna ku jednej, mierka jedna ku päťdesiatim."},
+        // Without such a word: a score.
+        {"Zápas skončil 2:1.", "Zápas skončil dva jedna."},
+    };
+    check(cases, "sk");
+}
+
 }  // namespace

@@ -243,6 +243,16 @@ TEST(TlSentences, NoReading) {
     }
 }
 
+TEST(TlSentences, RatiosBesideTheirWordsAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ratio na 1:10, timpla 1:1.", "Ratio na isa sa sampu, timpla isa sa isa."},
+        {"Pagbabanto 1:20", "Pagbabanto isa sa dalawampu"},
+        // Without such a word: a verse.
+        {"Juan 3:16.", "Juan kabanata tatlo, talata labing-anim."},
+    };
+    check(cases, "tl");
+}
+
 TEST(TlSentences, NewsParagraph) {
     EXPECT_EQ(normalize("Noong 12 Hunyo 2023, inanunsiyo ng kompanya ang ₱2.5 bilyon na puhunan. Tumaas ng 15% ang "
                         "benta, at 1,250 na manggagawa ang kinuha. Magsisimula ang pulong sa 3:30 PM sa gusaling "

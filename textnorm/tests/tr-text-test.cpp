@@ -348,4 +348,14 @@ TEST(TrText, PlansLaboratoryAndPhysics) {
     textnorm_test::check(cases, "tr");
 }
 
+TEST(TrText, RatiosBesideTheirWordsAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Seyreltme 1:10, 1:3 oranında karıştırın.", "Seyreltme bire on, bire üç oranında karıştırın."},
+        {"Oran 4:1, oran 6:1, oran 16:9.", "Oran dörde bir, oran altıya bir, oran on altıya dokuz."},
+        // Without such a word: a score.
+        {"Maç 3:1 bitti.", "Maç üç bir bitti."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 }  // namespace

@@ -438,6 +438,15 @@ TEST(UkSentences, MonthsAndYearsOnLabels) {
           "uk");
 }
 
+TEST(UkSentences, RatiosBesideTheirWordsAreNoClockTimes) {
+    check({{"Розведення 1:10, у співвідношенні 1:20.", "Розведення один до десяти, у співвідношенні один до двадцяти."},
+           {"Суміш 1:1, масштаб 1:50.", "Суміш один до одного, масштаб один до п'ятдесяти."},
+           // Without such a word: a clock time, a score, a verse.
+           {"Зустріч о 1:10, рахунок 3:1, Ів 3:16.",
+            "Зустріч о першій десять, рахунок три до одного, Ів три шістнадцять."}},
+          "uk");
+}
+
 // A date right after a verb reads its day in the genitive; elsewhere it keeps its form.
 TEST(UkSentences, DatesAfterVerbs) {
     check({{"Приїду 14.06, концерт відбудеться 1 травня.", "Приїду чотирнадцятого червня, концерт відбудеться першого травня."},

@@ -2456,4 +2456,82 @@ std::optional<AbsoluteValue> absolute_value(std::u32string_view chars, size_t po
     return AbsoluteValue{minus, letter, text::encode_utf8(chars.substr(from, e - from)), e + 1};
 }
 
+namespace {
+
+// The lower-case letters of the word that ends at `end`, at most 32 of them, and where it
+// starts; empty when a letter or digit would stand before it.
+std::pair<std::u32string, size_t> lower_word_before(std::u32string_view chars, size_t end) {
+    size_t b = end;
+    while (b > 0 && end - b < 32 && is_alphabetic(chars[b - 1])) {
+        --b;
+    }
+    if (b == end || (b > 0 && is_alphanumeric(chars[b - 1]))) {
+        return {{}, end};
+    }
+    std::u32string word;
+    for (size_t i = b; i < end; ++i) {
+        word += text::lower_mapping(chars[i]);
+    }
+    return {word, b};
+}
+
+bool blank_at(std::u32string_view chars, size_t i) {
+    return i < chars.size() && (chars[i] == ' ' || chars[i] == 0xA0);
+}
+
+// The lower-case letters of the word after a blank at `end`, at most 32 of them; empty when
+// no blank stands there.
+std::u32string lower_word_after(std::u32string_view chars, size_t end) {
+    std::u32string word;
+    if (!blank_at(chars, end)) {
+        return word;
+    }
+    for (size_t i = end + 1; i < chars.size() && i - end <= 32 && is_alphabetic(chars[i]); ++i) {
+        word += text::lower_mapping(chars[i]);
+    }
+    return word;
+}
+
+bool starts_with_any(std::u32string_view word, std::initializer_list<std::u32string_view> stems) {
+    return std::any_of(stems.begin(), stems.end(),
+                       [&](std::u32string_view stem) { return starts_with(word, 0, stem); });
+}
+
+}  // namespace
+
+bool ratio_word_near(std::u32string_view chars, size_t start, size_t end,
+                     std::initializer_list<std::u32string_view> stems,
+                     std::initializer_list<std::u32string_view> links) {
+    if (start > 0 && blank_at(chars, start - 1)) {
+        auto [word, b] = lower_word_before(chars, start - 1);
+        if (std::find(links.begin(), links.end(), word) != links.end() && b > 0 && blank_at(chars, b - 1)) {
+            word = lower_word_before(chars, b - 1).first;
+        }
+        if (starts_with_any(word, stems)) {
+            return true;
+        }
+    }
+    std::u32string word = lower_word_after(chars, end);
+    if (std::find(links.begin(), links.end(), word) != links.end()) {
+        word = lower_word_after(chars, end + 1 + word.size());
+    }
+    return !word.empty() && starts_with_any(word, stems);
+}
+
+std::optional<ColonRatio> named_ratio(std::u32string_view chars, size_t start,
+                                      std::initializer_list<std::u32string_view> stems,
+                                      std::initializer_list<std::u32string_view> links) {
+    const auto apart = [&](size_t i) { return !is_alphanumeric(char_at(chars, i)) && char_at(chars, i) != ':'; };
+    if (start > 0 && !apart(start - 1)) {
+        return std::nullopt;
+    }
+    const size_t colon = digit_run_end(chars, start);
+    const size_t end = char_at(chars, colon) == ':' ? digit_run_end(chars, colon + 1) : colon;
+    if (colon == start || colon - start > 3 || end == colon + 1 || end - colon > 4 || !apart(end) ||
+        !ratio_word_near(chars, start, end, stems, links)) {
+        return std::nullopt;
+    }
+    return ColonRatio{chars.substr(start, colon - start), chars.substr(colon + 1, end - colon - 1), end};
+}
+
 }  // namespace talvex_textnorm::lang::common

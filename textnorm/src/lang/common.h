@@ -1238,4 +1238,24 @@ std::optional<SlashNumbers> odds_after(std::u32string_view chars, size_t start, 
     return odds && char_at(chars, odds->end) != '/' ? odds : std::nullopt;
 }
 
+// Ratios written like clock times ("dilution 1:10"): the scanning the grammars share; each
+// language gives its words.
+//
+// Whether a word that starts with one of `stems` (lower case: "dilu", "mélang") stands
+// right before `start` and a blank or right after `end` and a blank ("1:10 arányban"), or
+// so beyond one of `links` ("dilution au 1:10", "1:50 de dilución").
+bool ratio_word_near(std::u32string_view chars, size_t start, size_t end,
+                     std::initializer_list<std::u32string_view> stems,
+                     std::initializer_list<std::u32string_view> links = {});
+// Two numbers of one to three digits joined by a colon at `start` ("1:10", "16:9"), no
+// letter, digit or colon before or after them, with a ratio word near (ratio_word_near).
+struct ColonRatio {
+    std::u32string_view left;
+    std::u32string_view right;
+    size_t end;
+};
+std::optional<ColonRatio> named_ratio(std::u32string_view chars, size_t start,
+                                      std::initializer_list<std::u32string_view> stems,
+                                      std::initializer_list<std::u32string_view> links = {});
+
 }  // namespace talvex_textnorm::lang::common

@@ -523,8 +523,16 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
         }
         const bool ratio =
             second - colon >= 4 || (second - colon == 3 && char_util::digits_value(chars, colon + 1, second) >= 60);
-        if (char_util::char_at(chars, colon) == ':' && ratio && char_util::right_edge(chars, second) &&
-            char_util::char_at(chars, second) != ':') {
+        // Beside the word that names it any ratio, ahead of a clock time and a score: "تخفيف
+        // 1:10" واحد إلى عشرة.
+        const std::optional<common::ColonRatio> named =
+            common::named_ratio(chars, f,
+                                {U"تخفيف", U"بتخفيف", U"التخفيف", U"نسب", U"بنسب", U"النسب", U"مقياس", U"بمقياس",
+                                 U"المقياس", U"خليط", U"الخليط", U"مزيج", U"تناسب"});
+        if (named && named->end == second) {
+            out.push_back({std::string(), second, weight_of(0.9), RATIO});
+        } else if (char_util::char_at(chars, colon) == ':' && ratio && char_util::right_edge(chars, second) &&
+                   char_util::char_at(chars, second) != ':') {
             out.push_back({std::string(), second, weight_of(1.1), RATIO});
         }
         // "18+": a number and the plus after it.

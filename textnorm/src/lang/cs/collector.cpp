@@ -795,26 +795,27 @@ std::optional<std::string> map_scale(std::string_view s) {
 }
 
 // One or two digits, a colon and one digit: no clock time but a score («vyhráli 2:1» dva
-// jedna) or, after "poměr", a ratio («v poměru 2:1» dva ku jedné).
+// jedna); beside a word of a ratio, with up to three digits on each side, a ratio («v poměru
+// 2:1» dva ku jedné, «ředění 1:10» jedna ku deseti).
 std::optional<std::string> score_or_ratio(std::string_view s, std::u32string_view chars, size_t start) {
+    const std::optional<common::ColonRatio> ratio =
+        common::named_ratio(chars, start, {U"poměr", U"ředění", U"zředění", U"měřítk", U"směs", U"proporc"});
+    if (ratio && ratio->end - start == text::decode_utf8(s).size() && ratio->right[0] != '0') {
+        const std::optional<std::string> left = numbers::cardinal(text::encode_utf8(ratio->left));
+        const std::optional<std::string> to = ratio->right == U"1"
+                                                  ? std::optional<std::string>("jedné")
+                                                  : dative_count(std::stoull(text::encode_utf8(ratio->right)));
+        if (left && to) {
+            return *left + " ku " + *to;
+        }
+    }
     const size_t colon = s.find(':');
     if (colon == 0 || colon > 2 || s.size() != colon + 2 || !common::all_ascii_digits(s.substr(0, colon)) ||
         !common::is_ascii_digit(static_cast<unsigned char>(s.back()))) {
         return std::nullopt;
     }
     const std::optional<std::string> left = numbers::cardinal(s.substr(0, colon));
-    const std::string_view right = s.substr(colon + 1);
-    if (!left) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> to = right == "1" ? std::optional<std::string>("jedné")
-                                                       : dative_count(static_cast<uint64_t>(right[0] - '0'));
-    for (std::u32string_view word : {U"poměru", U"poměr", U"poměrem", U"Poměr"}) {
-        if (to && common::word_before(chars, start, word)) {
-            return *left + " ku " + *to;
-        }
-    }
-    return *left + " " + *numbers::cardinal(right);
+    return left ? std::optional<std::string>(*left + " " + *numbers::cardinal(s.substr(colon + 1))) : std::nullopt;
 }
 
 // Whether a punctuation mark or the end of the text follows `end`, where the preposition

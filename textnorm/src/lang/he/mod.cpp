@@ -579,7 +579,8 @@ constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, fuel use,
-// a tyre size, a pace, a coordinate, a note, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
+// a tyre size, a pace, a ratio, a coordinate, a note, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at
+// `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](std::string_view digits) { return std::to_string(std::stoul(std::string(digits))); };
     const auto best = [](const Readings & readings) {
@@ -587,6 +588,18 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                                 [](const Reading & a, const Reading & b) { return a.weight < b.weight; })
             ->words;
     };
+    // A ratio beside the word that names it, no clock time: "דילול 1:10" אחת לעשר.
+    if (const std::optional<common::ColonRatio> ratio = common::named_ratio(
+            chars, start,
+            {U"יחס", U"ביחס", U"דילול", U"בדילול", U"מיהול", U"תערובת", U"בתערובת", U"פרופורצי", U"בפרופורצי", U"מידה"},
+            {U"של"})) {
+        const std::optional<std::string> left = cardinal::base_num(text::encode_utf8(ratio->left), false);
+        const std::optional<std::string> right =
+            left ? cardinal::base_num(text::encode_utf8(ratio->right), false) : std::nullopt;
+        if (right) {
+            return std::make_pair(ratio->end, *left + " ל" + *right);
+        }
+    }
     if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
         return place;
     }

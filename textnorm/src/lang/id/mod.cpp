@@ -10,7 +10,6 @@
 #include "tables.h"
 #include "verbalize.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::id {
@@ -179,11 +178,7 @@ void Scan::push(char32_t c) {
 }
 
 bool after_ratio_word(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view WORDS[] = {U"perbandingan ", U"rasio ", U"encerkan ", U"Perbandingan ",
-                                                    U"Rasio ", U"Encerkan "};
-    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
-        return pos >= w.size() && chars.substr(pos - w.size(), w.size()) == w;
-    });
+    return common::ratio_word_near(chars, pos, pos, {U"perbandingan", U"rasio", U"encerkan"});
 }
 
 void emit(std::vector<lattice::Candidate> & out, size_t end, std::string text, double cost, int32_t id) {

@@ -80,11 +80,7 @@ std::optional<std::string> token_part(const tag::FieldList & inner, const Malay 
 
 // Whether a word of a ratio and a blank end at `at` ("nisbah 1:10", "cairkan 1:10").
 bool after_ratio_word(std::u32string_view chars, size_t at) {
-    static constexpr std::u32string_view WORDS[] = {U"nisbah ", U"cairkan ", U"perbandingan ",
-                                                    U"Nisbah ", U"Cairkan ", U"Perbandingan "};
-    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
-        return at >= w.size() && chars.substr(at - w.size(), w.size()) == w;
-    });
+    return common::ratio_word_near(chars, at, at, {U"nisbah", U"cairkan", U"perbandingan"});
 }
 
 // Whether "×" and a power of ten follow at `at`, after blanks or none ("6.022 × 10²³").

@@ -725,6 +725,11 @@ void dates(const Call & call) {
 }
 
 void times(const Call & call) {
+    // A ratio beside the word that names it is no clock time: rozcieńczenie 1:10, jeden do
+    // dziesięciu.
+    if (common::named_ratio(call.chars, call.pos, {U"rozcieńcz", U"proporcj", U"stosun", U"skal", U"miesza"})) {
+        return;
+    }
     std::string & b = call.buffer;
     size_t non_digits = 0;
     const TimeContext context = time_context(call.chars, call.pos);

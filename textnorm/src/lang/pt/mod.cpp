@@ -10,6 +10,7 @@
 #include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/ordinal.h"
+#include "taggers/ratio.h"
 #include "taggers/roman.h"
 #include "taggers/telephone.h"
 #include "taggers/time.h"
@@ -128,6 +129,8 @@ Pt::Pt() {
     owned_.push_back(std::make_unique<taggers::roman::Roman>(CLASS_WEIGHT));
     classifiers_.push_back(owned_.back().get());
     owned_.push_back(std::make_unique<taggers::verse::Verse>(CLASS_WEIGHT - 1));
+    classifiers_.push_back(owned_.back().get());
+    owned_.push_back(std::make_unique<taggers::ratio::Ratio>(CLASS_WEIGHT - 1));
     classifiers_.push_back(owned_.back().get());
     add(taggers::Cardinal(), CLASS_WEIGHT);
     add(taggers::counted::Counted(), CLASS_WEIGHT);

@@ -43,6 +43,7 @@ constexpr int32_t SEAT_ID = TYRE_ID + 1;
 constexpr int32_t OFFSET_ID = SEAT_ID + 1;
 constexpr int32_t DECADE_ID = OFFSET_ID + 1;
 constexpr int32_t SIZES_ID = DECADE_ID + 1;
+constexpr int32_t RATIO_ID = SIZES_ID + 1;
 
 constexpr std::array<std::string_view, 35> GATE_WORDS = {
     "anii",   "a",       "A",      "al",     "Al",      "il",      "Il",     "Capitolul", "capitolul", "Volumul",
@@ -405,6 +406,18 @@ std::optional<std::pair<size_t, std::string>> sizes(std::u32string_view chars, s
     return std::make_pair(second->second, words(first->first) + " " + words(second->first));
 }
 
+// A ratio after or before the word that names it, "diluție 1:10", read whole where it ends:
+// unu la zece, no clock time.
+std::optional<std::pair<size_t, std::string>> ratio(std::u32string_view chars, size_t start) {
+    const std::optional<common::ColonRatio> r = common::named_ratio(
+        chars, start, {U"dilu", U"raport", U"propor", U"scar", U"amestec", U"rați"}, {U"de", U"la", U"în"});
+    const std::optional<std::string> left =
+        r ? graph_utils::number(text::encode_utf8(r->left), graph_utils::MASCULINE) : std::nullopt;
+    const std::optional<std::string> right =
+        left ? graph_utils::number(text::encode_utf8(r->right), graph_utils::MASCULINE) : std::nullopt;
+    return right ? std::optional(std::make_pair(r->end, *left + " la " + *right)) : std::nullopt;
+}
+
 // An offset from universal time, "UTC+2", "GMT−5", read whole where it ends and spelled as
 // after a clock time: U T C plus doi.
 std::optional<std::pair<size_t, std::string>> zone_offset(std::u32string_view chars, size_t start) {
@@ -493,6 +506,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> s = sizes(chars, start)) {
         push(out, s->first, CLOCK_WEIGHT, SIZES_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> r = ratio(chars, start)) {
+        push(out, r->first, CLOCK_WEIGHT - 1, RATIO_ID);
     }
     // A hashtag stays whole and as written: #vacanta2024.
     if (chars[start] == '#' && start + 1 < chars.size() && common::is_alphabetic(chars[start + 1])) {
@@ -605,12 +621,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const int32_t category = id / CATEGORY_SPAN;
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
     const std::string t = text::encode_utf8(span);
-    if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID) {
+    if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
+        id == RATIO_ID) {
         const auto whole = id == VERSE_ID     ? verse(chars, start)
                            : id == EPISODE_ID ? episode(chars, start)
                            : id == TYRE_ID    ? tyre(chars, start)
                            : id == OFFSET_ID  ? zone_offset(chars, start)
                            : id == SIZES_ID   ? sizes(chars, start)
+                           : id == RATIO_ID   ? ratio(chars, start)
                                               : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;

@@ -338,6 +338,16 @@ std::string render_plain_minutes(uint64_t minutes, bool genitive) {
     return number::cardinal(minutes, true, genitive) + " " + noun_of(minutes, genitive, "минута", "минуты", "минут");
 }
 
+std::optional<std::string> named_ratio(std::u32string_view chars, size_t start, size_t end) {
+    const std::optional<common::ColonRatio> ratio = common::named_ratio(
+        chars, start, {U"развед", U"разбавл", U"соотношени", U"отношени", U"пропорци", U"масштаб", U"смес"});
+    if (!ratio || ratio->end != end) {
+        return std::nullopt;
+    }
+    const auto value = [](std::u32string_view digits) { return std::stoull(text::encode_utf8(digits)); };
+    return number::cardinal(value(ratio->left)) + " к " + dative_words(value(ratio->right), false);
+}
+
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     readings(text, [&](const Reading &, int64_t weight, int32_t id) { out.push_back({"", end, weight, id}); });
     if (score(text) || scale(text)) {

@@ -6,6 +6,7 @@
 
 #include "../../lattice.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ std::string render_plain_minutes(uint64_t minutes, bool genitive);
 // The candidate id of a score ("3:1") or a map scale ("1:25 000"), after the ids of the
 // clock readings.
 constexpr int32_t SCORE_ID = 49;
+
+// A ratio at chars[start, end) beside the word that names it, no clock time: "разведение
+// 1:10" один к десяти.
+std::optional<std::string> named_ratio(std::u32string_view chars, size_t start, size_t end);
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);

@@ -751,6 +751,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(*verse) + "\"";
         return;
     }
+    if (const std::optional<std::string> ratio = time::named_ratio(chars, start, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*ratio) + "\"";
+        return;
+    }
     std::optional<std::string> pair = size_pair(span);
     if (!pair) {
         pair = clothing_sizes(chars, start, span);

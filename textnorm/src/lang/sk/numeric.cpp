@@ -237,6 +237,12 @@ Text map_scale(std::string_view left, std::string_view right) {
     return words ? Text("jedna ku " + *words + (value % 1000 == 0 ? " tisícom" : "")) : std::nullopt;
 }
 
+Text ratio(std::string_view left, std::string_view right) {
+    const Text a = number::positive(left);
+    const Text b = right == "1" ? Text("jednej") : dative_count(std::stoull(std::string(right)));
+    return a && b ? Text((*a == "jeden" ? std::string("jedna") : *a) + " ku " + *b) : std::nullopt;
+}
+
 void cardinal_forms(std::string_view text, const CardinalSink & found) {
     if (Text words = plain(text)) {
         found(2.21, std::move(*words));

@@ -41,6 +41,8 @@ Text pieces(std::string_view text, char mark, std::string_view join, bool trim_s
 // A map scale, one to a round number of three digits or more, read in the dative: "1:25 000"
 // jedna ku dvadsiatim piatim tisícom.
 Text map_scale(std::string_view left, std::string_view right);
+// A ratio of two numbers of up to three digits: "1:10" jedna ku desiatim, "2:1" dva ku jednej.
+Text ratio(std::string_view left, std::string_view right);
 
 // Calls `found(cost, words)` for each cardinal form of `text`, in order.
 using CardinalSink = std::function<void(double, std::string &&)>;

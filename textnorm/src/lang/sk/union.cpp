@@ -503,6 +503,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // "riedenie 1:10": a ratio beside the word that names it, not a clock time.
+    const std::optional<common::ColonRatio> ratio =
+        common::named_ratio(chars, start, {U"pomer", U"riedeni", U"zriedeni", U"mierk", U"zmes", U"proporci"});
+    if (ratio && ratio->end == candidate.end && ratio->right[0] != '0') {
+        if (const Text words = numeric::ratio(text::encode_utf8(ratio->left), text::encode_utf8(ratio->right))) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     // "Jn 3,16": a chapter and a verse after a book of the Bible, not a decimal.
     if (id / KIND_SPAN == DECIMAL && after_bible_book(chars, start)) {
         const size_t comma = text.find(',');

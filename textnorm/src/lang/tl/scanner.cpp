@@ -997,6 +997,20 @@ void versus(std::u32string_view chars, size_t position, std::vector<lattice::Can
                    CARDINAL});
 }
 
+// A ratio beside the word that names it, no clock time: "ratio 1:10", "pagbabanto 1:10" isa
+// sa sampu.
+void ratio(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ColonRatio> r = common::named_ratio(
+        chars, position,
+        {U"ratio", U"proporsyon", U"iskala", U"eskala", U"timpla", U"pagbabanto", U"banto", U"dilusyon", U"dilution"},
+        {U"na", U"ng", U"sa"});
+    const std::optional<std::string> left = r ? graph_utils::cardinal(text::encode_utf8(r->left)) : std::nullopt;
+    const std::optional<std::string> right = left ? graph_utils::cardinal(text::encode_utf8(r->right)) : std::nullopt;
+    if (right) {
+        out.push_back({name(*left + " sa " + *right), r->end, TIME_WEIGHT - 1, TIME});
+    }
+}
+
 // A tyre size, "205/55 R16": dalawang daan at lima limampu't lima R labing-anim, no fraction.
 void tyre(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const auto width = common::number_at(chars, position, 3);
@@ -1131,6 +1145,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     coordinate(chars, position, out);
     zone_offset(chars, position, out);
     versus(chars, position, out);
+    ratio(chars, position, out);
     stars(chars, position, out);
     day_range(chars, position, out);
     bar_code(chars, position, out);

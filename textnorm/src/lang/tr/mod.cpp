@@ -123,6 +123,18 @@ std::string with_case(std::string_view words, std::string_view back_ending, std:
     return std::string(words) + (hard ? "t" : "d") + std::string(back ? back_ending : front_ending);
 }
 
+// `words` in the dative: "bire", "ikiye", "dörde" (the only number word whose last sound
+// softens).
+std::string dative(std::string_view words) {
+    if (common::ends_with(words, "dört")) {
+        return std::string(words.substr(0, words.size() - 1)) + "de";
+    }
+    const std::string located = with_case(words, "a", "e");
+    const bool vowel =
+        std::u32string_view(U"aıouâeiöüî").find(text::decode_utf8(words).back()) != std::u32string_view::npos;
+    return std::string(words) + (vowel ? "y" : "") + located.substr(located.size() - 1);
+}
+
 // `words` in the ablative: "ondan", "yirmiden".
 std::string ablative(std::string_view words) {
     return with_case(words, "an", "en");
@@ -181,12 +193,25 @@ std::optional<std::pair<size_t, std::string>> scale(std::u32string_view chars, s
     return std::make_pair(end, with_case(*words, "a", "e") + " bir");
 }
 
+// A ratio beside the word that names it at `start` ("seyreltme 1:10", "1:3 oranında"): its
+// end and its words, «bire on», no clock time.
+std::optional<std::pair<size_t, std::string>> named_ratio(std::u32string_view chars, size_t start) {
+    const std::optional<common::ColonRatio> ratio =
+        common::named_ratio(chars, start, {U"oran", U"seyrelt", U"sulandır", U"karışım", U"ölçe", U"nispet"});
+    const std::optional<std::string> left =
+        ratio ? graph_utils::cardinal(text::encode_utf8(ratio->left)) : std::nullopt;
+    const std::optional<std::string> right =
+        left ? graph_utils::cardinal(text::encode_utf8(ratio->right)) : std::nullopt;
+    return right ? std::optional(std::make_pair(ratio->end, dative(*left) + " " + *right)) : std::nullopt;
+}
+
 // The id and the weight (a whitelist entry's) of a candidate read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», fuel
-// use, a pace, a coordinate, a note, a map's scale or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
+// use, a pace, a coordinate, a note, a map's scale, a ratio or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız»,
+// at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
     if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
@@ -196,6 +221,9 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return key;
     }
     if (std::optional<std::pair<size_t, std::string>> ratio = scale(chars, start)) {
+        return ratio;
+    }
+    if (std::optional<std::pair<size_t, std::string>> ratio = named_ratio(chars, start)) {
         return ratio;
     }
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {

@@ -131,7 +131,10 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t e
     return std::nullopt;
 }
 
-void evaluate(std::string_view t, bool all_letters, bool all_digits, size_t end, std::vector<lattice::Candidate> & out) {
+// `named_ratio`: a word of a ratio stands beside the span, which is then no clock time
+// (розведення 1:10, один до десяти).
+void evaluate(std::string_view t, bool all_letters, bool all_digits, bool named_ratio, size_t end,
+              std::vector<lattice::Candidate> & out) {
     if (all_letters && !is_read_letter_word(t)) {
         push(out, end, LITERAL_WEIGHT, LITERAL_ID);
         return;
@@ -144,7 +147,9 @@ void evaluate(std::string_view t, bool all_letters, bool all_digits, size_t end,
     if (t.find(':') != std::string_view::npos && t.find_first_not_of("0123456789:") == std::string_view::npos) {
         int32_t k = 0;
         if (const std::optional<uint32_t> w = time::simple_weight(t)) {
-            push(out, end, (static_cast<int64_t>(*w) + BASE_COST) * WEIGHT_SCALE, CLOCK_ID);
+            if (!named_ratio) {
+                push(out, end, (static_cast<int64_t>(*w) + BASE_COST) * WEIGHT_SCALE, CLOCK_ID);
+            }
             k = 1;
         }
         const size_t colon = t.find(':');
@@ -391,6 +396,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         }
     }
     const bool digit_start = starts_number(chars, p);
+    const bool named_ratio =
+        common::named_ratio(chars, p, {U"розвед", U"розбавл", U"співвідношен", U"пропорці", U"масштаб", U"суміш"})
+            .has_value();
     std::string buffer;
     bool all_letters = true;
     bool all_digits = true;
@@ -414,7 +422,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
                 }
                 common::append_chars(buffer, chars.substr(i, e - i));
                 if (all_letters || all_digits) {
-                    evaluate(buffer, all_letters, all_digits, e, out);
+                    evaluate(buffer, all_letters, all_digits, named_ratio, e, out);
                 }
             }
             return;
@@ -447,7 +455,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
             !(c == '.' && read_end == i - 1 && ends_sentence(chars, i))) {
             const size_t before = out.size();
             if (!common::no_number_reading(numbers, c)) {
-                evaluate(buffer, all_letters, all_digits, i, out);
+                evaluate(buffer, all_letters, all_digits, named_ratio, i, out);
             }
             const auto read = [](const lattice::Candidate & k) { return k.weight < LITERAL_WEIGHT; };
             if (std::any_of(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(), read)) {

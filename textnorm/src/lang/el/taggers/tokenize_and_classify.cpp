@@ -877,6 +877,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const WritingTags writing;
     const int32_t id = candidate.id;
     number::Words words;
+    // "αραίωση 1:10": a ratio beside the word that names it, no clock time.
+    const std::optional<common::ColonRatio> ratio =
+        common::named_ratio(chars, start, {U"αραίωσ", U"αραιωσ", U"αναλογί", U"κλίμακ", U"μείγμα", U"μίγμα", U"λόγο"});
+    if (ratio && ratio->end == candidate.end && (words = score(S, ":"))) {
+        candidate.text = name_tag(*words);
+        return;
+    }
     if (id == ISO_DATE) {
         if (const std::optional<date::IsoDate> iso = date::iso_date(S)) {
             std::string tag = "date { ";

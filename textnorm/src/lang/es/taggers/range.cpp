@@ -84,7 +84,8 @@ bool clock_dash(std::u32string_view chars, size_t pos) {
 
 void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     // Sides of a clock time or a date (8:30-12:30, 1/5-3/5) are no range either.
-    if (score_colon(chars, pos) || scale_colon(chars, pos)) {
+    if (score_colon(chars, pos) || scale_colon(chars, pos) ||
+        (chars[pos] == ':' && time::named_ratio(chars, digits_before(chars, pos)))) {
         out.push_back({name_tag("a"), pos + 1, WEIGHT, 0});
         return;
     }

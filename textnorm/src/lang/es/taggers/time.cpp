@@ -246,7 +246,7 @@ template <class Each> void hours_at(std::u32string_view chars, size_t pos, unsig
 }
 
 bool passes_start_filter(std::u32string_view chars, size_t pos) {
-    if (!digit_at(chars, pos) || after_bible_book(chars, pos)) {
+    if (!digit_at(chars, pos) || after_bible_book(chars, pos) || named_ratio(chars, pos)) {
         return false;
     }
     size_t e = pos + 1;
@@ -303,6 +303,12 @@ void collect(std::u32string_view chars, size_t pos, std::vector<T> & out) {
 }
 
 }  // namespace
+
+bool named_ratio(std::u32string_view chars, size_t pos) {
+    return common::named_ratio(chars, pos, {U"dilu", U"proporci", U"escala", U"relaci", U"mezcl", U"ratio"},
+                               {U"de", U"a", U"en"})
+        .has_value();
+}
 
 // Whether a book of the Bible stands before `pos` and one space: "Juan 3:16" is a chapter and
 // a verse, no clock time.

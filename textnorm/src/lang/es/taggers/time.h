@@ -41,6 +41,10 @@ void zone_opt(std::u32string_view chars, const T & reading, std::vector<T> & lis
 // Whether a book of the Bible stands before `pos` and one space: "Juan 3:16".
 bool after_bible_book(std::u32string_view chars, size_t pos);
 
+// Whether a ratio after or before the word that names it starts at `pos`: "dilución 1:10"
+// uno a diez, no clock time.
+bool named_ratio(std::u32string_view chars, size_t pos);
+
 // Empties this thread's stash (a new text starts).
 void reset_stash();
 

@@ -158,7 +158,7 @@ bool after_weekday(std::u32string_view chars, size_t pos) {
 }
 
 // A map scale, one over a number of thousands in groups or one after a colon: 1:25 000,
-// 1/50.000, 1:25000, un vingt-cinq millième. The denominator's digits, or nothing.
+// 1/50.000, 1:25000, un vingt-cinq millième; after "échelle" 1:100, un centième. The denominator's digits, or nothing.
 std::optional<std::u32string> scale_denominator(std::u32string_view chars, size_t one, size_t & end) {
     if (one + 2 >= chars.size() || chars[one] != '1' || (chars[one + 1] != ':' && chars[one + 1] != '/') ||
         (one > 0 && common::is_alphanumeric(chars[one - 1]))) {
@@ -180,7 +180,9 @@ std::optional<std::u32string> scale_denominator(std::u32string_view chars, size_
     } else if (chars[one + 1] == '/') {
         return std::nullopt;
     }
-    if (digits.size() < 4 || digits.size() > 9 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+    // After "échelle" a scale of tens or hundreds too: à l'échelle 1:100, un centième.
+    const bool named = digits.size() >= 2 && named_scale(chars, one);
+    if ((digits.size() < 4 && !named) || digits.size() > 9 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
         return std::nullopt;
     }
     end = e;
@@ -188,6 +190,10 @@ std::optional<std::u32string> scale_denominator(std::u32string_view chars, size_
 }
 
 }  // namespace
+
+bool named_scale(std::u32string_view chars, size_t one) {
+    return common::named_ratio(chars, one, {U"échelle"}, {U"de", U"au"}).has_value();
+}
 
 bool is_vulgar(char32_t c) {
     return vulgar_at(std::u32string_view(&c, 1), 0) != nullptr;

@@ -20,6 +20,10 @@ struct Body {
 // Whether `c` is a fraction written as one character (½, ¾).
 bool is_vulgar(char32_t c);
 
+// Whether a scale of tens or hundreds after "échelle" starts at `one`: à l'échelle 1:100, un
+// centième, no clock time.
+bool named_scale(std::u32string_view chars, size_t one);
+
 class Fraction final : public lattice::Classifier {
 public:
     // The bodies of the fractions starting at `start`, one per denominator length.

@@ -28,7 +28,30 @@ bool score_colon(std::u32string_view chars, size_t pos) {
 
 }  // namespace
 
+std::optional<std::string_view> ratio_join(std::u32string_view chars, size_t start) {
+    static constexpr std::initializer_list<std::u32string_view> LINKS = {U"de", U"à", U"au", U"en"};
+    if (common::named_ratio(chars, start, {U"dilu", U"mélang", U"proportion", U"dosage"}, LINKS)) {
+        return "pour";
+    }
+    if (common::named_ratio(chars, start, {U"rapport", U"ratio"}, LINKS)) {
+        return "à";
+    }
+    return std::nullopt;
+}
+
 void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (chars[pos] == ':' && pos > 0 && digit_at(chars, pos - 1)) {
+        size_t b = pos - 1;
+        while (b > 0 && pos - b < 4 && digit_at(chars, b - 1)) {
+            --b;
+        }
+        if (const std::optional<std::string_view> join = ratio_join(chars, b)) {
+            std::string tag;
+            common::field(tag, "name", *join);
+            out.push_back({std::move(tag), pos + 1, 1010000, 0});
+            return;
+        }
+    }
     if (score_colon(chars, pos)) {
         std::string tag;
         common::field(tag, "name", "à");

@@ -5,7 +5,15 @@
 
 #include "../../../lattice.h"
 
+#include <optional>
+#include <string_view>
+
 namespace talvex_textnorm::lang::fr::taggers::range {
+
+// The word between the two numbers of a ratio at `start` after or before the word that
+// names it, though it looks like a clock time: une dilution 1:10 is un pour dix, un rapport
+// de 16:9 seize à neuf.
+std::optional<std::string_view> ratio_join(std::u32string_view chars, size_t start);
 
 class Range final : public lattice::Classifier {
 public:

@@ -1,6 +1,8 @@
 #include "time.h"
 
 #include "cardinal.h"
+#include "fraction.h"
+#include "range.h"
 
 #include "../../common.h"
 
@@ -87,6 +89,9 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
         return;
     }
     with_units(chars, pos, out);
+    if (range::ratio_join(chars, pos) || fraction::named_scale(chars, pos)) {
+        return;
+    }
     const size_t h_end = digit_at(chars, pos + 1) ? pos + 2 : pos + 1;
     const unsigned hours = h_end == pos + 2 ? two_digits(chars, pos) : static_cast<unsigned>(chars[pos] - '0');
     if (hours > 23 || h_end >= chars.size() || (chars[h_end] != 'h' && chars[h_end] != ':')) {

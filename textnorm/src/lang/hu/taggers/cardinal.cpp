@@ -415,6 +415,20 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                 }
             }
         }
+        // A ratio beside the word that names it: 'hígítás 1:10' is "egy a tízhez", no clock
+        // time or score.
+        const std::optional<common::ColonRatio> ratio =
+            negative
+                ? std::nullopt
+                : common::named_ratio(chars, p, {U"hígít", U"arány", U"méretarány", U"keverék", U"keverés", U"lépték"});
+        if (ratio && ratio->left.size() == n.end - p && ratio->right[0] != '0') {
+            Value right = 0;
+            for (const char32_t c : ratio->right) {
+                right = right * 10 + (c - '0');
+            }
+            sink.push(ratio->end, w - 100000, 10,
+                      [&] { return cardinal_tag(false, spell_number(n.value, false) + " " + scale_words(right)); });
+        }
         // A dose: '1-0-1' is "egy nulla egy", no score or range.
         const size_t dose = !negative && n.end == p + 1 ? dose_end(chars, p) : 0;
         if (dose != 0) {

@@ -123,7 +123,7 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         return;
     }
     const auto [to, after] = side(chars, dash + 1);
-    if (!to || (colon && after != dash + 2) ||
+    if (!to || (colon && after != dash + 2 && !time::named_ratio(chars, pos)) ||
         (after + 1 < chars.size() && (joins(after) || chars[after] == ':') && is_ascii_digit(chars[after + 1]))) {
         return;
     }

@@ -78,6 +78,12 @@ bool after_bible_book(std::u32string_view chars, size_t p) {
     return !BOOKS.exact(text::encode_utf8(chars.substr(b, p - 1 - b))).empty();
 }
 
+bool named_ratio(std::u32string_view chars, size_t p) {
+    return common::named_ratio(chars, p, {U"dilui", U"rapport", U"proporzion", U"scala", U"miscel", U"ratio"},
+                               {U"di", U"in", U"a", U"al"})
+        .has_value();
+}
+
 void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
     const auto push = [&](size_t end, unsigned h, bool has_m, unsigned m, bool has_s, unsigned s) {
@@ -91,7 +97,8 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
     // Minutes (and seconds) after the hour h that ends at q: "14:30", "7:30", and with a
     // full stop, as Italian also writes the time, "alle 14.30" (two digits and no third).
     // No clock after a book of the Bible, nor inside a longer number ("45:30" is no 5:30).
-    const bool no_clock = after_bible_book(chars, p) || (p > 0 && is_ascii_digit(chars[p - 1]));
+    const bool no_clock =
+        after_bible_book(chars, p) || (p > 0 && is_ascii_digit(chars[p - 1])) || named_ratio(chars, p);
     const auto clock = [&](size_t q, unsigned h) {
         if (no_clock || q + 1 >= n || (chars[q] != ':' && chars[q] != '.')) {
             return;

@@ -18,6 +18,10 @@ std::optional<unsigned> minute(std::u32string_view text, size_t i);
 // Whether a book of the Bible stands before `p` and one space: "Giovanni 3:16".
 bool after_bible_book(std::u32string_view chars, size_t p);
 
+// Whether a ratio after or before the word that names it starts at `p`: "diluizione 1:10"
+// uno a dieci, no clock time.
+bool named_ratio(std::u32string_view chars, size_t p);
+
 class Time : public Tagger {
   public:
     using Tagger::Tagger;
