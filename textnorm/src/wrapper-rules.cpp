@@ -2644,11 +2644,13 @@ bool equals_after_sum(const std::u32string & c, size_t k) {
             continue;
         }
         other_sign = other_sign || text::among(U"-\u2212\u00D7*/\u00F7:", x);
-        if (!(is_ascii_digit(x) || text::among(U" +-\u2212\u00D7*/\u00F7:().,\u00B2\u00B3", x))) {
+        if (!(is_ascii_digit(x) || text::among(U" +-\u2212\u00D7*/\u00F7:().,%\u00B2\u00B3", x))) {
             break;
         }
     }
-    return !other_sign && ascii_digit_at(c, k - 1);
+    // "20% + 5% = 25%": shares add as numbers do.
+    const size_t last = k > 1 && c[k - 1] == '%' ? (c[k - 2] == ' ' ? k - 2 : k - 1) : k;
+    return !other_sign && ascii_digit_at(c, last - 1);
 }
 
 // The end of a term at k that is a number times one letter, "3x", or k.

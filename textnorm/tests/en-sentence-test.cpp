@@ -525,6 +525,9 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "rupees."},
         {"Up 3.2pc in the 4th\u20136th centuries and the 3rd-5th grades.",
          "Up three point two percent in the fourth to sixth centuries and the third to fifth grades."},
+        {"So 20% + 5% = 25% and 20 % + 5 % = 25 %.",
+         "So twenty percent plus five percent equals twenty five percent and twenty percent plus five percent equals "
+         "twenty five percent."},
     });
 }
 
