@@ -2091,6 +2091,15 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     if (scaled) {
         return with(count_end, scale_word, scale_end);
     }
+    // "x86", "x86-64", "x86_64": the processors, x eighty six sixty four.
+    if (c.compare(i, 3, U"x86") == 0 && starts_word(c, i) && !ascii_digit_at(c, i + 3)) {
+        const bool wide = i + 6 <= c.size() && text::among(U"-_", c[i + 3]) && c.compare(i + 4, 2, U"64") == 0 &&
+                          !word_at(c, i + 6) && !ascii_digit_at(c, i + 6);
+        if (wide || !word_at(c, i + 3)) {
+            out += wide ? "x 86 64" : "x 86";
+            return wide ? i + 6 : i + 3;
+        }
+    }
     // "x2", "x10": a multiplier.
     const size_t factor_end = c[i] == 'x' && starts_word(c, i) ? short_run_end(c, i + 1, 4) : i;
     if (factor_end > i + 1 && ends_free_number(c, factor_end)) {

@@ -528,6 +528,9 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"So 20% + 5% = 25% and 20 % + 5 % = 25 %.",
          "So twenty percent plus five percent equals twenty five percent and twenty percent plus five percent equals "
          "twenty five percent."},
+        {"Amendment XIV, Eq. (4) and Eqs. 3\u20135; an x86-64 build and an x86 CPU.",
+         "Amendment fourteen, equation (four) and equations three to five; an x eighty six sixty four build and an x "
+         "eighty six CPU."},
     });
 }
 

@@ -142,9 +142,9 @@ bool regnal_name(std::u32string_view word) {
 // Words a numeral after them counts ("Chapter IV" is chapter four, "Apollo XI" Apollo eleven).
 bool counts(std::u32string_view word) {
     static constexpr std::u32string_view WORDS[] = {
-        U"Chapter", U"Part",    U"Volume",   U"Book",    U"Act",   U"Scene",   U"Episode", U"Phase", U"Stage",
-        U"Title",   U"Article", U"Appendix", U"Section", U"Level", U"Class",   U"Type",    U"Grade", U"Round",
-        U"Season",  U"Psalm",   U"Apollo",   U"Bowl",    U"Mark",  U"Vatican", U"Rocky"};
+        U"Chapter", U"Part",    U"Volume",   U"Book",    U"Act",   U"Scene",   U"Episode", U"Phase",    U"Stage",
+        U"Title",   U"Article", U"Appendix", U"Section", U"Level", U"Class",   U"Type",    U"Grade",    U"Round",
+        U"Season",  U"Psalm",   U"Apollo",   U"Bowl",    U"Mark",  U"Vatican", U"Rocky",   U"Amendment"};
     for (std::u32string_view w : WORDS) {
         if (word.size() == w.size() && (word == w || (word[0] == w[0] - U'A' + U'a' && word.substr(1) == w.substr(1)))) {
             return true;
