@@ -1012,6 +1012,23 @@ Rewrite en_scores(std::string_view text) {
             return choices_end;
         }
         const size_t end = slash > i && slash < c.size() && c[slash] == '/' ? plain_number_end(c, slash + 1) : slash;
+        // "225/45 R17", "205/55R16": a tyre's width, its profile and its rim, two twenty five forty five R
+        // seventeen.
+        const size_t rim = end < c.size() && c[end] == ' ' ? end + 1 : end;
+        const size_t rim_digits = c.compare(rim, 2, U"ZR") == 0  ? rim + 2
+                                  : c.compare(rim, 1, U"R") == 0 ? rim + 1
+                                                                 : rim;
+        const size_t rim_end = rim_digits > rim ? short_run_end(c, rim_digits, 2) : rim;
+        if (slash - i == 3 && end - slash == 3 && ascii_digit_at(c, slash + 2) && rim_end == rim_digits + 2 &&
+            !word_at(c, rim_end)) {
+            const std::string width = text::encode_utf8(std::u32string_view(c.data() + i + 1, 2));
+            out += text::encode_utf8(std::u32string_view(c.data() + i, 1)) +
+                   (width[0] == '0' ? " oh " + width.substr(1) : " " + width) + " " +
+                   text::encode_utf8(std::u32string_view(c.data() + slash + 1, 2)) + " " +
+                   text::encode_utf8(std::u32string_view(c.data() + rim, rim_digits - rim)) + " " +
+                   text::encode_utf8(std::u32string_view(c.data() + rim_digits, 2));
+            return rim_end;
+        }
         if (end <= slash + 1 || end - slash > 8 || !ends_free_number(c, end) || (end < c.size() && c[end] == '/')) {
             return i;
         }

@@ -531,6 +531,9 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"Amendment XIV, Eq. (4) and Eqs. 3\u20135; an x86-64 build and an x86 CPU.",
          "Amendment fourteen, equation (four) and equations three to five; an x eighty six sixty four build and an x "
          "eighty six CPU."},
+        {"Tyres 225/45 R17 or 205/55R16; 0% APR for 60 mos., a car of 5 yrs.",
+         "Tyres two twenty five forty five R seventeen or two oh five fifty five R sixteen; zero percent APR for "
+         "sixty months, a car of five years."},
     });
 }
 
