@@ -2227,6 +2227,16 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
                                                                       {U'\u2265', "greater than or equal to"},
                                                                       {'<', "less than"},
                                                                       {'>', "greater than"}};
+    // "I <3 NY": a heart ("x <3" compares a variable).
+    if (c.compare(i, 2, U"<3") == 0 && i > 1 && c[i - 1] == ' ' && !word_at(c, i + 2) && !ascii_digit_at(c, i + 2) &&
+        !ascii_digit_at(c, i + 3)) {
+        const std::u32string_view before = word_ending_at(c, i - 1);
+        if (!before.empty() && std::all_of(before.begin(), before.end(), is_ascii_letter) &&
+            !(before.size() == 1 && text::is_lowercase(before[0]))) {
+            out += "heart";
+            return i + 2;
+        }
+    }
     // "x >= 5", "<= 10": the two-sign comparisons.
     const bool or_equal = (x == '<' || x == '>') && i + 1 < c.size() && c[i + 1] == '=';
     const size_t compared = or_equal && i + 2 < c.size() && c[i + 2] == ' ' ? i + 3 : i + 2;

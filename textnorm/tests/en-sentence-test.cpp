@@ -534,6 +534,8 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"Tyres 225/45 R17 or 205/55R16; 0% APR for 60 mos., a car of 5 yrs.",
          "Tyres two twenty five forty five R seventeen or two oh five fifty five R sixteen; zero percent APR for "
          "sixty months, a car of five years."},
+        {"I <3 NY, but if x <3 then 5 <3.5.",
+         "I heart NY, but if x less than three then five less than three point five."},
     });
 }
 
