@@ -351,6 +351,12 @@ struct SuperscriptPower {
     bool        minus;
 };
 std::optional<SuperscriptPower> superscript_power(std::u32string_view chars, std::u32string_view marks = {});
+// Where such a power that starts at `pos` ends: after its letters and digits, a "⁻" if any
+// and its superscript digits; `pos` when no superscript digit follows them.
+size_t superscript_power_end(std::u32string_view chars, size_t pos);
+// Whether the letters of such a power's base are a variable ("x", "mc") and no unit that
+// takes a square or cube ("m", "s", "cm", "km", "ft"): one or two ASCII letters.
+bool power_variable(std::string_view base);
 // A raised exponent at `pos`, right after its base: "^", a minus sign ("-" or "−") if any
 // and one to three ASCII digits, or "⁻" if any and one to three superscript digits; no
 // further digit of either kind after them.
@@ -1184,7 +1190,7 @@ std::u32string_view word_after(std::u32string_view chars, size_t end);
 char32_t superscript_digit(char32_t c);
 // A chemical formula at `pos`: element symbols (a capital, maybe a small letter), each with
 // its count in subscript digits ("H₂O", "CO₂") or in ASCII digits before another element
-// ("H2SO4", not "MP3" nor "S01E05"; with hydrogen or oxygen in it, no B2B, P2P), or an ion
+// ("H2SO4", not "MP3" nor "S01E05" nor "H1N1"; with hydrogen or oxygen in it, no B2B, P2P), or an ion
 // with its charge in superscript digits if any and "⁺" or "⁻" ("Fe³⁺", "Cl⁻"). Its symbols
 // and counts in order (the charge last among them), the ion's sign and where it ends;
 // nothing when a letter or digit stands before or after it.
@@ -1198,16 +1204,37 @@ struct Formula {
     size_t end;
 };
 std::optional<Formula> chemical_formula(std::u32string_view chars, size_t pos);
-// The words of a formula's parts, each count read by `count` and the symbols as written,
-// one blank between them; the ion's sign is left to the caller.
-template <typename Count>
-std::string formula_words(const Formula & formula, Count count) {
+// The words of a formula's parts, each count read by `count` and each symbol by `symbol`
+// (as written when none is given), one blank between them; the ion's sign is left to the
+// caller.
+template <typename Count, typename Symbol>
+std::string formula_words(const Formula & formula, Count count, Symbol symbol) {
     std::string words;
     for (const FormulaPart & part : formula.parts) {
         if (!words.empty()) {
             words.push_back(' ');
         }
-        words += part.count ? count(part.text) : part.text;
+        words += part.count ? count(part.text) : symbol(part.text);
+    }
+    return words;
+}
+template <typename Count>
+std::string formula_words(const Formula & formula, Count count) {
+    return formula_words(formula, count, [](const std::string & symbol) { return symbol; });
+}
+// The words of a formula that is the whole of `text`, as formula_words gives them, and the
+// ion's sign as `plus` or `minus` after them.
+template <typename Count, typename Symbol>
+std::optional<std::string> whole_formula_words(std::string_view text, Count count, Symbol symbol, std::string_view plus,
+                                               std::string_view minus) {
+    const std::u32string chars = text::decode_utf8(text);
+    const std::optional<Formula> formula = chemical_formula(chars, 0);
+    if (!formula || formula->end != chars.size()) {
+        return std::nullopt;
+    }
+    std::string words = formula_words(*formula, count, symbol);
+    if (formula->sign != 0) {
+        words.append(" ").append(formula->sign == '+' ? plus : minus);
     }
     return words;
 }
