@@ -630,8 +630,7 @@ size_t superscript_power_end(std::u32string_view chars, size_t pos) {
 }
 
 bool power_variable(std::string_view base) {
-    const bool letters =
-        std::all_of(base.begin(), base.end(), [](char c) { return is_ascii_letter(static_cast<unsigned char>(c)); });
+    const bool letters = std::all_of(base.begin(), base.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     const bool unit =
         base == "m" || base == "s" || base == "ft" || base == "in" || (base.size() == 2 && base[1] == 'm');
     return letters && !base.empty() && base.size() <= 2 && !unit;

@@ -355,7 +355,8 @@ std::optional<SuperscriptPower> superscript_power(std::u32string_view chars, std
 // and its superscript digits; `pos` when no superscript digit follows them.
 size_t superscript_power_end(std::u32string_view chars, size_t pos);
 // Whether the letters of such a power's base are a variable ("x", "mc") and no unit that
-// takes a square or cube ("m", "s", "cm", "km", "ft"): one or two ASCII letters.
+// takes a square or cube ("m", "s", "cm", "km", "ft"): one or two small ASCII letters (a
+// capital starts an element: Fe³⁺).
 bool power_variable(std::string_view base);
 // A raised exponent at `pos`, right after its base: "^", a minus sign ("-" or "−") if any
 // and one to three ASCII digits, or "⁻" if any and one to three superscript digits; no
