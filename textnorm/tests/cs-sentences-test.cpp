@@ -302,7 +302,7 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
         {"Dávka 5 mg/kg, tlak 760 mmHg.", "Dávka pět miligramů na kilogram, tlak sedm set šedesát milimetrů rtuťového sloupce."},
         {"Tlak 120/80 mmHg.", "Tlak sto dvacet na osmdesát milimetrů rtuťového sloupce."},
         {"Václavské nám. 12a, byt č. 4B, vitamín B12, chřipka H1N1.",
-         "Václavské nám. dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka H jedna N jedna."},
+         "Václavské nám. dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka há jedna en jedna."},
         // A score keeps its reading.
         {"Skóre 1-0.", "Skóre jedna nula."},
         {"Pište na @jan_novak, téma #zprávy, objednávka #5.",

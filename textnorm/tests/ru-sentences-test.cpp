@@ -340,7 +340,7 @@ TEST(RuText, HistoryMedicineAndAddresses) {
         // A postal code is read digit by digit; other numbers after "индекс" count.
         {"Индекс 101000, Москва; индекс роста 120000.",
          "Индекс один ноль один ноль ноль ноль, Москва; индекс роста сто двадцать тысяч."},
-        {"Витамин B12, грипп H1N1, COVID-19.", "Витамин би двенадцать, грипп эйч один эн один, ковид девятнадцать."},
+        {"Витамин B12, грипп H1N1, COVID-19.", "Витамин би двенадцать, грипп аш один эн один, ковид девятнадцать."},
         // A letter on a number marks a class or a house; with a blank it is bytes.
         {"Класс 5Б, дом 221Б, файл 512 Б.", "Класс пять Б, дом двести двадцать один Б, файл пятьсот двенадцать байт."},
         // A Latin word is read as a word; capitals are spelled.

@@ -2397,9 +2397,8 @@ std::optional<Formula> chemical_formula(std::u32string_view chars, size_t pos) {
             for (; e < chars.size() && is_ascii_digit(chars[e]); ++e) {
                 count.push_back(static_cast<char>(chars[e]));
             }
-            // A count of one is never written: H1N1 is a name.
-            inner = inner || (!count.empty() && count[0] != '0' && count != "1" && char_at(chars, e) >= 'A' &&
-                              char_at(chars, e) <= 'Z');
+            inner =
+                inner || (!count.empty() && count[0] != '0' && char_at(chars, e) >= 'A' && char_at(chars, e) <= 'Z');
         }
         if (!count.empty()) {
             formula.parts.push_back({std::move(count), true});

@@ -1191,7 +1191,7 @@ std::u32string_view word_after(std::u32string_view chars, size_t end);
 char32_t superscript_digit(char32_t c);
 // A chemical formula at `pos`: element symbols (a capital, maybe a small letter), each with
 // its count in subscript digits ("H₂O", "CO₂") or in ASCII digits before another element
-// ("H2SO4", not "MP3" nor "S01E05" nor "H1N1"; with hydrogen or oxygen in it, no B2B, P2P), or an ion
+// ("H2SO4", not "MP3" nor "S01E05"; with hydrogen or oxygen in it, no B2B, P2P), or an ion
 // with its charge in superscript digits if any and "⁺" or "⁻" ("Fe³⁺", "Cl⁻"). Its symbols
 // and counts in order (the charge last among them), the ion's sign and where it ends;
 // nothing when a letter or digit stands before or after it.
