@@ -302,7 +302,7 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
         {"Dávka 5 mg/kg, tlak 760 mmHg.", "Dávka pět miligramů na kilogram, tlak sedm set šedesát milimetrů rtuťového sloupce."},
         {"Tlak 120/80 mmHg.", "Tlak sto dvacet na osmdesát milimetrů rtuťového sloupce."},
         {"Václavské nám. 12a, byt č. 4B, vitamín B12, chřipka H1N1.",
-         "Václavské nám. dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka H jedna N jedna."},
+         "Václavské nám. dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka há jedna en jedna."},
         // A score keeps its reading.
         {"Skóre 1-0.", "Skóre jedna nula."},
         {"Pište na @jan_novak, téma #zprávy, objednávka #5.",
@@ -351,6 +351,13 @@ TEST(CsSentences, TechnicalUnits) {
          "Elektrárna pět gigawattů, nabíječka pět voltů / dva ampéry a pět set miliampérů, tisíc čtyřicet šest "
          "kilojoulů, prach čtyřicet mikrogramů na metr krychlový."},
         {"Emise CO₂ a CO2, pára H2O.", "Emise cé ó dva a cé ó dva, pára há dva ó."},
+        {"Kyselina H2SO4, ionty Fe³⁺, Ca²⁺ a Cl⁻.",
+         "Kyselina há dva es ó čtyři, ionty ef é tři plus, cé á dva plus a cé el minus."},
+        // Powers in superscript digits; a unit with its square stays a unit.
+        {"E = mc², x² a 2³, náboj 10⁻¹⁹.",
+         "E rovná se mc na druhou, x na druhou a dva na třetí, náboj deset na minus devatenáctou."},
+        {"Číslo 6,022 × 10²³, plocha 5 m².",
+         "Číslo šest celých nula dva dva krát deset na dvacátou třetí, plocha pět metrů čtverečních."},
         {"Výkon 1,2 MW, proud 1,5 A.", "Výkon jedna celá dva megawattu, proud jedna celá pět ampéru."},
     };
     textnorm_test::check(cases, "cs");

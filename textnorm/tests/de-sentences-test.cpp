@@ -653,6 +653,9 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "Sie ist sechs komma null zwei zwei mal zehn hoch drei und zwanzig pro Mol, die Ladung eins komma sechs mal "
          "zehn hoch minus neunzehn C."},
         {"Es sind 10¹⁰ Jahre und 2³ = 8.", "Es sind zehn hoch zehn Jahre und zwei hoch drei gleich acht."},
+        // A chemical formula or an ion, its symbols as written.
+        {"Wasser H₂O, CO₂ und H2SO4, Ionen Fe³⁺ und Cl⁻, Grippe H1N1.",
+         "Wasser H zwei O, C O zwei und H zwei S O vier, Ionen Fe drei plus und Cl minus, Grippe H eins N eins."},
         {"Verdünnung 1:10, Mischungsverhältnis 1:4", "Verdünnung eins zu zehn, Mischungsverhältnis eins zu vier"},
         {"Max. 4 g/Tag, max. 3 Tabletten", "Max. vier gramm pro tag, maximal drei Tabletten"},
         // Amounts joined by signs between blanks, the tax by its name.

@@ -340,12 +340,14 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
         {"Van 2 ház és 2 autó, de csak kettő kell.", "Van két ház és két autó, de csak kettő kell."},
         {"A 22 gyerek 12 €-t fizetett, 2,2 kg almát vett.",
          "A huszonkét gyerek tizenkét eurót fizetett, két egész két tized kilogramm almát vett."},
-        {"2 és 3 között, a 2:2 lett a vége, 2 marad.", "kettő és három között, a kettő kettő lett a vége, kettő marad."},
+        {"2 és 3 között, a 2:2 lett a vége, 2 marad.",
+         "kettő és három között, a kettő kettő lett a vége, kettő marad."},
         {"Ára 2 millió Ft, 72 m² és 2/3 rész.", "Ára két millió forint, hetvenkét négyzetméter és két harmad rész."},
         // The unit volt is a noun, the verb volt is not; a two before an operator stays whole.
         {"A 12 V-os elem 12 V, az eredmény 2 volt.", "A tizenkét voltos elem tizenkét volt, az eredmény kettő volt."},
-        {"12 ÷ 4 = 3 és 2 × 3 = 6, de 2 < 3.", "tizenkettő osztva négy egyenlő három és kettő szorozva három egyenlő hat, de kettő kisebb, mint három."},
-        {"Kibocsátás: 2 t CO₂, a teher 3,5 t.", "Kibocsátás: két tonna CO₂, a teher három egész öt tized tonna."},
+        {"12 ÷ 4 = 3 és 2 × 3 = 6, de 2 < 3.",
+         "tizenkettő osztva négy egyenlő három és kettő szorozva három egyenlő hat, de kettő kisebb, mint három."},
+        {"Kibocsátás: 2 t CO₂, a teher 3,5 t.", "Kibocsátás: két tonna C O kettő, a teher három egész öt tized tonna."},
         {"A PM2,5 és a PM10", "A P M kettő egész öt tized és a P M tíz"},
         {"Értékelés: ★★★★☆, a másik ★★.", "Értékelés: ötből négy csillag, a másik két csillag."},
     });

@@ -240,7 +240,7 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
          "Salaris vijfenveertigduizend tot vijfenvijftigduizend "
          "euro per jaar, veertig tot vijftig euro per dag"},
         {"De norm voor NO₂ is 40 µg/m³, nitraat 5 mg/l.",
-         "De norm voor NO₂ is veertig microgram per kubieke meter, nitraat vijf milligram per liter."},
+         "De norm voor N O twee is veertig microgram per kubieke meter, nitraat vijf milligram per liter."},
         {"De norm voor PM2,5 is 25 µg/m³, voor PM10 40 µg/m³.",
          "De norm voor PM twee komma vijf is vijfentwintig microgram per kubieke meter, voor PM tien veertig microgram "
          "per kubieke meter."},
@@ -272,6 +272,9 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
         {"Dat is 6,022 × 10²³ per mol, de lading 1,6 × 10⁻¹⁹ C.",
          "Dat is zes komma nul twee twee maal tien tot de macht drieëntwintig per mol, de lading een komma zes maal "
          "tien tot de macht min negentien C."},
+        // A chemical formula or an ion, its symbols as written.
+        {"Water H₂O, CO₂ en H2SO4, ionen Fe³⁺ en Cl⁻.",
+         "Water H twee O, C O twee en H twee S O vier, ionen Fe drie plus en Cl min."},
         {"12 × € 250, rente 1,5% p.j. en de limiet ∞",
          "twaalf maal tweehonderdvijftig euro, rente een komma vijf procent per jaar en de limiet oneindig"},
         // Amounts joined by signs between blanks.

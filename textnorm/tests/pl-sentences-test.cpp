@@ -82,6 +82,13 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"p.n.e.", "przed naszą erą."},
         {"A & B", "A i B"},
         {"Emisja CO₂, para H₂O.", "Emisja ce o dwa, para ha dwa o."},
+        {"Kwas H2SO4, jony Fe³⁺, Ca²⁺ i Cl⁻.",
+         "Kwas ha dwa es o cztery, jony ef e trzy plus, ce a dwa plus i ce el minus."},
+        // Powers in superscript digits; a unit with its square stays a unit.
+        {"E = mc², a x² i 2³.", "E równa się mc kwadrat, a x kwadrat i dwa do sześcianu."},
+        {"Liczba 6,022 × 10²³, ładunek 10⁻¹⁹, pole 5 m².",
+         "Liczba sześć przecinek zero dwa dwa razy dziesięć do potęgi dwudziestej trzeciej, ładunek dziesięć do potęgi "
+         "minus dziewiętnastej, pole pięć metrów kwadratowych."},
         {"Lodówka klasy A+++ zużywa 150 kWh, pył 40 µg/m³.",
          "Lodówka klasy a plus plus plus zużywa sto pięćdziesiąt kilowatogodzin, pył czterdzieści mikrogramów na metr "
          "sześcienny."},

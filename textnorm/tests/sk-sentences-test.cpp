@@ -292,6 +292,10 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "Výkon jedna celá dve desatiny megawattu, elektráreň päť gigawattov, prúd jedna celá päť desatín ampéra a "
          "päťsto miliampérov, tisíc štyridsaťšesť kilojoulov, prach štyridsať mikrogramov na meter kubický."},
         {"Emisie CO₂ a CO2, para H2O.", "Emisie cé ó dva a cé ó dva, para há dva ó."},
+        // Powers in superscript digits; a unit with its square stays a unit.
+        {"Číslo 6,022 × 10²³, náboj 10⁻¹⁹, E = mc², 2³ a 5 m².",
+         "Číslo šesť celých dvadsaťdva tisícin krát desať na dvadsiatu tretiu, náboj desať na mínus devätnástu, E "
+         "rovná sa mc na druhú, dva na tretiu a päť štvorcových metrov."},
         {"Energetická trieda A+++.", "Energetická trieda á plus plus plus."},
     };
     check(cases, "sk");

@@ -61,6 +61,9 @@ TEST(TrText, MendedReadings) {
     const std::pair<const char *, const char *> cases[] = {
         // A currency after a scale word is read with the amount.
         {"Gelir 3,2 milyar TL oldu", "Gelir üç virgül iki milyar lira oldu"},
+        // A chemical formula or an ion.
+        {"Su H₂O ve CO₂, asit H2SO4, iyonlar Fe³⁺ ve Cl⁻.",
+         "Su h iki o ve c o iki, asit h iki s o dört, iyonlar fe üç artı ve cl eksi."},
         {"Bütçe 500 bin € ve 5 milyon TL", "Bütçe beş yüz bin euro ve beş milyon lira"},
         // A percent sign before a number with a case suffix.
         {"Oyların %52'sini aldı", "Oyların yüzde elli ikisini aldı"},

@@ -654,6 +654,26 @@ std::optional<SuperscriptPower> superscript_power(std::u32string_view chars, std
     return SuperscriptPower{caret->substr(0, at), caret->substr(at + 1 + (minus ? 1 : 0)), minus};
 }
 
+size_t superscript_power_end(std::u32string_view chars, size_t pos) {
+    size_t e = pos;
+    while (e < chars.size() && is_alphanumeric(chars[e]) && superscript_digit(chars[e]) == 0) {
+        ++e;
+    }
+    const size_t digits = char_at(chars, e) == U'\u207B' ? e + 1 : e;
+    size_t end = digits;
+    while (end < chars.size() && superscript_digit(chars[end]) != 0) {
+        ++end;
+    }
+    return e == pos || end == digits ? pos : end;
+}
+
+bool power_variable(std::string_view base) {
+    const bool letters = std::all_of(base.begin(), base.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const bool unit =
+        base == "m" || base == "s" || base == "ft" || base == "in" || (base.size() == 2 && base[1] == 'm');
+    return letters && !base.empty() && base.size() <= 2 && !unit;
+}
+
 std::optional<RaisedExponent> raised_exponent(std::u32string_view chars, size_t pos) {
     const bool caret = char_at(chars, pos) == '^';
     size_t e = caret ? pos + 1 : pos;

@@ -359,6 +359,13 @@ struct SuperscriptPower {
     bool        minus;
 };
 std::optional<SuperscriptPower> superscript_power(std::u32string_view chars, std::u32string_view marks = {});
+// Where such a power that starts at `pos` ends: after its letters and digits, a "⁻" if any
+// and its superscript digits; `pos` when no superscript digit follows them.
+size_t superscript_power_end(std::u32string_view chars, size_t pos);
+// Whether the letters of such a power's base are a variable ("x", "mc") and no unit that
+// takes a square or cube ("m", "s", "cm", "km", "ft"): one or two small ASCII letters (a
+// capital starts an element: Fe³⁺).
+bool power_variable(std::string_view base);
 // A raised exponent at `pos`, right after its base: "^", a minus sign ("-" or "−") if any
 // and one to three ASCII digits, or "⁻" if any and one to three superscript digits; no
 // further digit of either kind after them.
@@ -1206,16 +1213,37 @@ struct Formula {
     size_t end;
 };
 std::optional<Formula> chemical_formula(std::u32string_view chars, size_t pos);
-// The words of a formula's parts, each count read by `count` and the symbols as written,
-// one blank between them; the ion's sign is left to the caller.
-template <typename Count>
-std::string formula_words(const Formula & formula, Count count) {
+// The words of a formula's parts, each count read by `count` and each symbol by `symbol`
+// (as written when none is given), one blank between them; the ion's sign is left to the
+// caller.
+template <typename Count, typename Symbol>
+std::string formula_words(const Formula & formula, Count count, Symbol symbol) {
     std::string words;
     for (const FormulaPart & part : formula.parts) {
         if (!words.empty()) {
             words.push_back(' ');
         }
-        words += part.count ? count(part.text) : part.text;
+        words += part.count ? count(part.text) : symbol(part.text);
+    }
+    return words;
+}
+template <typename Count>
+std::string formula_words(const Formula & formula, Count count) {
+    return formula_words(formula, count, [](const std::string & symbol) { return symbol; });
+}
+// The words of a formula that is the whole of `text`, as formula_words gives them, and the
+// ion's sign as `plus` or `minus` after them.
+template <typename Count, typename Symbol>
+std::optional<std::string> whole_formula_words(std::string_view text, Count count, Symbol symbol, std::string_view plus,
+                                               std::string_view minus) {
+    const std::u32string chars = text::decode_utf8(text);
+    const std::optional<Formula> formula = chemical_formula(chars, 0);
+    if (!formula || formula->end != chars.size()) {
+        return std::nullopt;
+    }
+    std::string words = formula_words(*formula, count, symbol);
+    if (formula->sign != 0) {
+        words.append(" ").append(formula->sign == '+' ? plus : minus);
     }
     return words;
 }

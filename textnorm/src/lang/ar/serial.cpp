@@ -20,7 +20,8 @@ enum Form : int32_t {
     NEGATIVE_POWER = 4,
     CODE = 5,
     ZONE = 6,
-    EPISODE = 7
+    EPISODE = 7,
+    FORMULA = 8
 };
 
 constexpr int64_t WEIGHT = 2000000;
@@ -195,6 +196,9 @@ void SerialClassifier::candidates(std::u32string_view chars, size_t pos, std::ve
     const size_t n = chars.size();
     const char32_t first = chars[pos];
     const auto propose = [&](size_t end, int32_t id) { out.push_back({std::string(), end, WEIGHT, id}); };
+    if (const std::optional<common::Formula> formula = common::chemical_formula(chars, pos)) {
+        propose(formula->end, FORMULA);
+    }
     size_t dots = 0;
     if ((first == 'v' || first == 'V') && char_util::digit_at(chars, pos + 1)) {
         const size_t end = dotted_end(chars, pos + 1, dots);
@@ -331,6 +335,13 @@ void SerialClassifier::materialize(std::u32string_view chars, size_t start, latt
         }
         break;
     }
+    case FORMULA:
+        // "H₂O" إتش اثنان أو, "Fe³⁺" إف إي ثلاثة موجب.
+        words = *common::whole_formula_words(
+            text::encode_utf8(chars.substr(start, candidate.end - start)),
+            [](const std::string & count) { return cardinal::spell_cardinal(std::stoull(count)); }, spell_alpha_seg,
+            "موجب", "سالب");
+        break;
     case EPISODE: {
         const size_t e = text.find_first_of("Ee");
         words = "الموسم " + cardinal::spell_cardinal(std::stoull(text.substr(1, e - 1))) + "، الحلقة " +

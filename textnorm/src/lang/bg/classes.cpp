@@ -65,6 +65,7 @@ struct Flags {
     bool digit = false;
     bool colon = false;
     bool vulgar = false;
+    bool superscript = false;  // a superscript digit, of a power ("10²³")
     bool close_paren = false;
     bool decimal_mark = false;
     size_t separators = 0;
@@ -97,6 +98,7 @@ struct Flags {
         digit = digit || d;
         colon = colon || c == ':';
         vulgar = vulgar || is_vulgar(c);
+        superscript = superscript || common::superscript_digit(c) != 0;
         close_paren = close_paren || c == ')';
         decimal_mark = decimal_mark || c == ',' || c == '.';
         separators += c == ' ' || c == '-' || c == '.';
@@ -283,6 +285,9 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     }
     if (f.prefix) {
         sink.eager(SYMBOL_CLASS, 1.01, readings::symbols(span));
+    }
+    if (f.superscript) {
+        sink.eager(SYMBOL_CLASS, 1.01, readings::superscript_power(span));
     }
     if (first == '#' || first == '@') {
         sink.fixed(SYMBOL_CLASS, 1010000, readings::hashtag_or_handle(span));

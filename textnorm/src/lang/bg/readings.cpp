@@ -151,6 +151,23 @@ std::optional<std::string> definite(std::string_view digits, Gender gender, std:
 
 }  // namespace
 
+// A power in superscript digits: 10²³ десет на двадесет и трета степен, 10⁻¹⁹ десет на минус
+// деветнадесета степен, 10² десет на квадрат; after letters mc² mc на квадрат.
+std::vector<Reading> superscript_power(std::string_view span) {
+    const std::optional<common::SuperscriptPower> p = common::superscript_power(text::decode_utf8(span));
+    const bool letters = p && common::power_variable(p->base);
+    const std::optional<std::string> base = !p ? std::nullopt : letters ? p->base : numeric::number(p->base, NEUTER);
+    if (!base) {
+        return {};
+    }
+    if (!p->minus && (p->exponent == "2" || p->exponent == "3")) {
+        return {{*base + (p->exponent == "2" ? " на квадрат" : " на куб"), 0.97}};
+    }
+    std::vector<Reading> out;
+    add(out, *base + (p->minus ? " на минус " : " на "), ordinal::ordinal(p->exponent, FEMININE), " степен", 0.97);
+    return out;
+}
+
 std::vector<Reading> symbols(std::string_view span) {
     std::vector<Reading> out;
     const auto & list = lexical::whitelist();

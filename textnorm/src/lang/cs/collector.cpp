@@ -293,6 +293,49 @@ constexpr std::array<common::CaseForms, 14> CASE_FORMS = {{
     {"Prof.", {"profesora", "profesorovi", "profesorovi", "profesorem"}},
 }};
 
+// The Czech names of the Latin letters, as element symbols are spelled: «H₂O» há dva ó.
+constexpr std::array<std::string_view, 26> LETTER_NAMES = {
+    "á",  "bé", "cé", "dé",  "é",  "ef", "gé", "há", "í",  "jé",         "ká",  "el",      "em",
+    "en", "ó",  "pé", "kvé", "er", "es", "té", "ú",  "vé", "dvojité vé", "iks", "ypsilon", "zet"};
+
+std::string spelled(const std::string & symbol) {
+    std::string words;
+    for (const char c : symbol) {
+        if (!words.empty()) {
+            words.push_back(' ');
+        }
+        words += LETTER_NAMES[static_cast<size_t>((c | 0x20) - 'a')];
+    }
+    return words;
+}
+
+// A chemical formula or an ion: «H₂SO₄» há dva es ó čtyři, «Fe³⁺» ef é tři plus. A power
+// in superscript digits: «10²³» deset na dvacátou třetí, «10⁻¹⁹» deset na minus
+// devatenáctou, «mc²» mc na druhou.
+std::optional<std::string> formula_or_power(const std::string & s) {
+    if (std::optional<std::string> words = common::whole_formula_words(
+            s, [](const std::string & count) { return numbers::cardinal(count).value_or(count); }, spelled, "plus",
+            "minus")) {
+        return words;
+    }
+    const std::optional<common::SuperscriptPower> p = common::superscript_power(text::decode_utf8(s));
+    const bool letters = p && common::power_variable(p->base);
+    const std::optional<std::string> base = !p ? std::nullopt : letters ? p->base : numbers::cardinal(p->base);
+    const std::optional<std::string> exponent = base ? ordinal::fem(std::stoull(p->exponent)) : std::nullopt;
+    if (!exponent) {
+        return std::nullopt;
+    }
+    // The accusative after "na": dvacátá třetí is dvacátou třetí.
+    std::string accusative;
+    for (size_t i = 0; i < exponent->size(); ++i) {
+        const bool ending =
+            exponent->compare(i, 2, "á") == 0 && (i + 2 == exponent->size() || (*exponent)[i + 2] == ' ');
+        accusative += ending ? "ou" : exponent->substr(i, 1);
+        i += ending ? 1 : 0;
+    }
+    return *base + (p->minus ? " na minus " : " na ") + accusative;
+}
+
 // `word_case`: the case a preposition before the span gives ('g', 'd', 'l', 'i' or 0);
 // the words of CASE_FORMS take it: «podle § 5» podle paragrafu pět, «v čl. 3» v článku tři.
 void words_and_signs(const std::string & s, char word_case, size_t end, Candidates & out) {
@@ -1546,6 +1589,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     const size_t first_candidate = out.size();
     const bool digit = span.any_digit();
+    if (std::optional<std::string> words = formula_or_power(s)) {
+        offer(out, end, *words, 2.01, WORDS_ID);
+    }
     // Of the spans led by a digit only the fixed ones ("18+", "24/7") read as words.
     if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {
         words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, out);

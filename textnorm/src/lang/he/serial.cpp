@@ -114,6 +114,14 @@ Readings readings(std::string_view text) {
             }
         }
     }
+    // "mc²": a variable of two letters.
+    if (caret.size() == 4 && caret[2] == '^' && common::power_variable(std::string_view(caret).substr(0, 2))) {
+        for (const auto & power : POWERS) {
+            if (caret[3] == power.first) {
+                out.push_back({*letters(caret.substr(0, 2)) + " " + std::string(power.second), POWER_WEIGHT});
+            }
+        }
+    }
     size_t o = 0;
     text::next_char(text, o);
     while (o < text.size()) {

@@ -251,6 +251,13 @@ Readings readings(std::string_view text) {
     if (const std::optional<std::string> caret = common::raised_power(text::decode_utf8(text))) {
         arithmetic(out, *caret);
     }
+    // A chemical formula or an ion, its symbols by their letters: "H₂O" is אייץ' שתיים או, "Cl⁻"
+    // סי אל מינוס.
+    if (std::optional<std::string> words = common::whole_formula_words(
+            text, [](const std::string & count) { return feminine(count).value_or(count); },
+            [](const std::string & symbol) { return serial::letters(symbol).value_or(symbol); }, "פלוס", "מינוס")) {
+        out.push_back({std::move(*words), REFERENCE_WEIGHT});
+    }
     // A time zone and its offset: "UTC+2" is יו טי סי פלוס שתיים.
     for (const std::string_view zone : {std::string_view("UTC"), std::string_view("GMT")}) {
         if (!common::starts_with(text, zone) || text.size() < zone.size() + 2) {

@@ -68,6 +68,7 @@ constexpr Sign SIGNS[] = {
     {0x2264, "kisebb vagy egyenlő, mint"},
     {0x2265, "nagyobb vagy egyenlő, mint"},
     {'+', "plusz"},
+    {0xD7, "szorozva"},
 };
 
 const Sign * sign_at(std::u32string_view chars, size_t p) {

@@ -338,8 +338,19 @@ void Dispatch::run() {
     if (p_.has_dot_or_at || common::starts_with(t_, "http://") || common::starts_with(t_, "https://")) {
         electronic();
     }
-    if (p_.has_digit && !p_.has_whitespace) {
+    // A power in superscript digits after letters ("mc²") is read there too.
+    if ((p_.has_digit || common::superscript_digit(common::last_char(t_)) != 0) && !p_.has_whitespace) {
         serial();
+    }
+    // A chemical formula or an ion: "H₂O" H ორი O, "Fe³⁺" Fe სამი პლუს.
+    if (const std::optional<std::string> words = common::whole_formula_words(
+            t_,
+            [](const std::string & count) {
+                const auto n = graph_utils::number(count);
+                return n ? n->first : count;
+            },
+            [](const std::string & symbol) { return symbol; }, "პლუს", "მინუს")) {
+        push(1.01, ELECTRONIC_ID, field("name", common::nbsp_for_blanks(*words)));
     }
     if (const std::optional<std::string> words = tag_words(t_)) {
         push(1.01, ELECTRONIC_ID, field("name", common::nbsp_for_blanks(*words)));

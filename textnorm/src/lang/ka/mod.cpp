@@ -172,8 +172,10 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
 
 // Code points that send a span without digits to the dispatcher all the same.
 bool is_trigger(char32_t c) {
-    static constexpr std::u32string_view TRIGGERS = U"#@.:/½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
-    return text::is_lattice_space(c) || common::is_ascii_digit(c) || TRIGGERS.find(c) != std::u32string_view::npos;
+    // Raised and lowered digits and signs, of a power ("mc²") or a formula ("H₂O", "Cl⁻").
+    static constexpr std::u32string_view TRIGGERS = U"#@.:/½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒⁺⁻₀₁₂₃₄₅₆₇₈₉";
+    return text::is_lattice_space(c) || common::is_ascii_digit(c) || common::superscript_digit(c) != 0 ||
+           TRIGGERS.find(c) != std::u32string_view::npos;
 }
 
 // A span of ASCII digits, blanks and one kind of mark that none of the dispatcher's

@@ -866,6 +866,12 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
             sink.push(name(*base + " tot de macht " + (minus ? "min " : "") + *exponent), 1.0, CARDINAL);
         }
     }
+    // A chemical formula or an ion: H₂O is H twee O, H2SO4 H twee S O vier, Fe³⁺ Fe drie plus.
+    if (const std::optional<std::string> formula = common::whole_formula_words(
+            text, [](const std::string & count) { return cardinal::raw(count).value_or(count); },
+            [](const std::string & symbol) { return symbol; }, "plus", "min")) {
+        sink.push(name(*formula), 1.0, ABBREVIATION);
+    }
     // A number of times: 2 x per dag is twee keer per dag.
     if (common::ends_with(text, " x")) {
         if (const std::optional<std::string> times = cardinal::raw(text.substr(0, text.size() - 2))) {

@@ -129,6 +129,58 @@ void compound(const Call & call) {
     call.propose(words, end, call.base, 0);
 }
 
+// The Polish names of the Latin letters, as element symbols are spelled: "ha dwa o".
+constexpr std::array<std::string_view, 26> LETTER_NAMES = {"a",   "be", "ce", "de",  "e",  "ef",  "gie",   "ha", "i",
+                                                           "jot", "ka", "el", "em",  "en", "o",   "pe",    "ku", "er",
+                                                           "es",  "te", "u",  "fau", "wu", "iks", "igrek", "zet"};
+
+std::string spelled(std::string_view symbol) {
+    std::string words;
+    for (const char c : symbol) {
+        if (!words.empty()) {
+            words.push_back(' ');
+        }
+        words += LETTER_NAMES[static_cast<size_t>((c | 0x20) - 'a')];
+    }
+    return words;
+}
+
+// A chemical formula or an ion, its symbols spelled: H₂SO₄ ha dwa es o cztery, Fe³⁺ ef e
+// trzy plus, Cl⁻ ce el minus.
+void formula(const Call & call) {
+    const std::optional<common::Formula> formula = common::chemical_formula(call.chars, call.pos);
+    if (!formula) {
+        return;
+    }
+    std::string words = common::formula_words(
+        *formula, [](const std::string & count) { return *number_names::cardinal(count, false, false); }, spelled);
+    words += formula->sign == '+' ? " plus" : formula->sign == '-' ? " minus" : "";
+    call.propose(words, formula->end, call.base, 0);
+}
+
+// A power in superscript digits: 10²³ dziesięć do potęgi dwudziestej trzeciej, 10⁻¹⁹ dziesięć
+// do potęgi minus dziewiętnastej, 10² dziesięć do kwadratu; after letters mc² mc kwadrat.
+void superscript_power(const Call & call) {
+    const size_t end = common::superscript_power_end(call.chars, call.pos);
+    const std::optional<common::SuperscriptPower> p =
+        end > call.pos ? common::superscript_power(call.chars.substr(call.pos, end - call.pos)) : std::nullopt;
+    if (!p) {
+        return;
+    }
+    const bool letters = common::power_variable(p->base);
+    const std::optional<std::string> base = letters ? p->base : number_names::cardinal(p->base, false, false);
+    const std::optional<std::string> exponent = number_names::ordinal(p->exponent, true, true);
+    if (!base || !exponent) {
+        return;
+    }
+    const bool small = !p->minus && (p->exponent == "2" || p->exponent == "3");
+    const std::string_view square =
+        p->exponent == "2" ? (letters ? " kwadrat" : " do kwadratu") : (letters ? " sześcian" : " do sześcianu");
+    call.propose(
+        small ? *base + std::string(square) : *base + (p->minus ? " do potęgi minus " : " do potęgi ") + *exponent, end,
+        call.base, 0);
+}
+
 }  // namespace
 
 void abbreviations(const Call & call) {
@@ -142,6 +194,12 @@ void abbreviations(const Call & call) {
     }
     if (common::is_ascii_digit(call.chars[call.pos])) {
         compound(call);
+    }
+    if (call.chars[call.pos] >= 'A' && call.chars[call.pos] <= 'Z') {
+        formula(call);
+    }
+    if (common::is_ascii_letter(call.chars[call.pos]) || common::is_ascii_digit(call.chars[call.pos])) {
+        superscript_power(call);
     }
     const std::unordered_set<std::string> & prefixes = context::whitelist_prefixes();
     std::string & key = call.buffer;

@@ -3,6 +3,7 @@
 #include "../common.h"
 #include "chars.h"
 #include "casing.h"
+#include "number.h"
 #include "units.h"
 
 #include <algorithm>
@@ -212,6 +213,66 @@ std::string_view letter_name(char32_t c) {
     return {};
 }
 
+namespace {
+
+// The Latin letters as a formula or an expression spells them: "эм цэ квадрат".
+constexpr std::string_view LATIN_NAMES[26] = {"а",   "бэ", "цэ",  "дэ", "е",        "эф",  "гэ",    "аш", "и",
+                                              "йот", "ка", "эль", "эм", "эн",       "о",   "пэ",    "ку", "эр",
+                                              "эс",  "тэ", "у",   "вэ", "дубль-вэ", "икс", "игрек", "зэт"};
+
+std::string spelled(std::string_view letters) {
+    std::string words;
+    for (const char c : letters) {
+        if (!words.empty()) {
+            words.push_back(' ');
+        }
+        words += LATIN_NAMES[static_cast<size_t>((c | 0x20) - 'a')];
+    }
+    return words;
+}
+
+// An element symbol as chemists say it ("аш", "феррум", "хлор"), else by its letters.
+std::string element(const std::string & symbol) {
+    static const std::unordered_map<std::string, std::string> ELEMENTS = [] {
+        std::unordered_map<std::string, std::string> elements;
+        for (const std::vector<std::string> & row : common::embedded_rows("ru-elements.tsv")) {
+            if (row.size() >= 2) {
+                elements.emplace(row[0], row[1]);
+            }
+        }
+        return elements;
+    }();
+    const auto it = ELEMENTS.find(symbol);
+    return it != ELEMENTS.end() ? it->second : spelled(symbol);
+}
+
+// H₂SO₄ аш два эс о четыре, Fe³⁺ феррум три плюс, Cl⁻ хлор минус.
+std::optional<std::string> formula_words(std::u32string_view span) {
+    return common::whole_formula_words(
+        text::encode_utf8(span), [](const std::string & count) { return number::cardinal(std::stoull(count)); },
+        element, "плюс", "минус");
+}
+
+// 10²³ десять в двадцать третьей степени, 10⁻¹⁹ десять в минус девятнадцатой степени, 10²
+// десять в квадрате; after one or two letters mc² эм цэ квадрат.
+std::optional<std::string> power_words(std::u32string_view span) {
+    const std::optional<common::SuperscriptPower> p = common::superscript_power(span);
+    if (!p || p->exponent.size() > 3 || (p->base.size() > 1 && p->base[0] == '0')) {
+        return std::nullopt;
+    }
+    const bool letters = common::power_variable(p->base);
+    if (!letters && (!common::all_ascii_digits(p->base) || p->base.size() > 12)) {
+        return std::nullopt;
+    }
+    const std::string base = letters ? spelled(p->base) : number::cardinal(std::stoull(p->base));
+    if (!p->minus && (p->exponent == "2" || p->exponent == "3")) {
+        return base + (p->exponent == "2" ? (letters ? " квадрат" : " в квадрате") : (letters ? " куб" : " в кубе"));
+    }
+    return base + (p->minus ? " в минус " : " в ") + number::ordinal(std::stoull(p->exponent), 5) + " степени";
+}
+
+}  // namespace
+
 int max_rank() {
     return whitelist().max_rank;
 }
@@ -232,14 +293,22 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         return;
     }
     // "6 x 1,5 л", "120 x 60 x 75 см": a letter x between numbers is "на".
-    if ((chars[pos] == 'x' || chars[pos] == U'х') && pos >= 2 && pos + 2 < chars.size() && chars[pos - 1] == ' ' &&
-        chars[pos + 1] == ' ' && common::is_ascii_digit(chars[pos - 2]) && common::is_ascii_digit(chars[pos + 2])) {
+    if ((chars[pos] == 'x' || chars[pos] == U'х' || chars[pos] == U'×') && pos >= 2 && pos + 2 < chars.size() &&
+        chars[pos - 1] == ' ' && chars[pos + 1] == ' ' && common::is_ascii_digit(chars[pos - 2]) &&
+        common::is_ascii_digit(chars[pos + 2])) {
         out.push_back({"", pos + 1, FIRST_WEIGHT, BY_ID});
         return;
     }
     if (const int32_t law = law_word_at(chars, pos)) {
         out.push_back({"", pos + (law >= PART_ID ? 2 : 3), FIRST_WEIGHT, law});
         return;
+    }
+    if (const std::optional<common::Formula> formula = common::chemical_formula(chars, pos)) {
+        out.push_back({"", formula->end, FIRST_WEIGHT, FORMULA_ID});
+    }
+    const size_t power = common::superscript_power_end(chars, pos);
+    if (power > pos && ends_word(chars, power) && power_words(chars.substr(pos, power - pos))) {
+        out.push_back({"", power, FIRST_WEIGHT, POWER_ID});
     }
     const Whitelist & list = whitelist();
     uint32_t node = 0;
@@ -301,6 +370,10 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
     }
     if (id == BY_ID) {
         return "name: \"на\"";
+    }
+    if (id == FORMULA_ID || id == POWER_ID) {
+        const std::optional<std::string> words = id == FORMULA_ID ? formula_words(span) : power_words(span);
+        return words ? "name: \"" + common::nbsp_for_blanks(*words) + "\"" : "";
     }
     if (id == TAG_ID) {
         std::string words = span[0] == '#' ? "хештег " : "собака ";

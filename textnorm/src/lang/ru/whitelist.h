@@ -33,8 +33,12 @@ constexpr int32_t POINT_ID = -3;
 constexpr int32_t PART_ID = -4;
 constexpr int32_t ARTICLE_ID = -5;
 constexpr int32_t ARTICLE_OF_PART_ID = -6;
-// The id of "x" between numbers and blanks ("120 x 60 см"), read "на".
+// The id of "x" or "×" between numbers and blanks ("120 x 60 см"), read "на".
 constexpr int32_t BY_ID = -7;
+// The ids of a chemical formula or ion ("H₂SO₄", "Fe³⁺") and of a power in superscript
+// digits ("10²³", "mc²").
+constexpr int32_t FORMULA_ID = -8;
+constexpr int32_t POWER_ID = -9;
 
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
 // ("ч. 2 ст. 105").

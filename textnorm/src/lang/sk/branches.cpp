@@ -85,9 +85,9 @@ bool tries_words(std::string_view text, const SpanFlags & flags) {
         return flags.non_letter;
     }
     // "18+", "3×" and "24/7" are fixed words.
-    return common::ends_with(text, "G") || common::ends_with(text, "K") || common::ends_with(text, "²") ||
-           common::ends_with(text, "³") || text.find('^') != std::string_view::npos || common::ends_with(text, "+") ||
-           common::ends_with(text, "×") || text == "24/7";
+    return common::ends_with(text, "G") || common::ends_with(text, "K") ||
+           common::superscript_digit(common::last_char(text)) != 0 || text.find('^') != std::string_view::npos ||
+           common::ends_with(text, "+") || common::ends_with(text, "×") || text == "24/7";
 }
 
 bool tries_measures(std::string_view text, const SpanFlags & flags) {

@@ -8,6 +8,7 @@
 #include "mod.h"
 #include "number.h"
 #include "numeric.h"
+#include "ordfrac.h"
 #include "time.h"
 #include "whitelist.h"
 
@@ -378,6 +379,30 @@ std::vector<Costed> word_readings(std::string_view text) {
             if (const Text base = power_base(text.substr(0, text.size() - suffix.size()))) {
                 add(joined({*base, "na", word}));
             }
+        }
+    }
+    // 10²³ desať na dvadsiatu tretiu, 10⁻¹⁹ desať na mínus devätnástu.
+    const std::optional<common::SuperscriptPower> raised = common::superscript_power(text::decode_utf8(text));
+    if (raised && (raised->minus || (raised->exponent != "2" && raised->exponent != "3"))) {
+        const Text base = power_base(raised->base);
+        const Text ordinal = base ? ordfrac::ordinal(raised->exponent + ".") : std::nullopt;
+        if (ordinal) {
+            // The accusative after "na": dvadsiaty tretí is dvadsiatu tretiu.
+            std::string accusative;
+            for (size_t i = 0; i <= ordinal->size(); ++i) {
+                const bool word_end = i == ordinal->size() || (*ordinal)[i] == ' ';
+                if (word_end && common::ends_with(accusative, "ý")) {
+                    accusative.replace(accusative.size() - 2, 2, "ú");
+                } else if (word_end && common::ends_with(accusative, "í")) {
+                    accusative.replace(accusative.size() - 2, 2, "iu");
+                } else if (word_end && common::ends_with(accusative, "y")) {
+                    accusative.back() = 'u';
+                }
+                if (i < ordinal->size()) {
+                    accusative.push_back((*ordinal)[i]);
+                }
+            }
+            add(joined({*base, raised->minus ? "na mínus" : "na", accusative}));
         }
     }
     const size_t caret = text.find('^');

@@ -51,6 +51,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 69> ABBREVIATION
     {"obr.", "obrázok"},
     {"p. a.", "ročne"},
     {"3+", "tri plus"},
+    {"×", "krát"},
     {"1×", "raz"},
     {"2×", "dvakrát"},
     {"3×", "trikrát"},

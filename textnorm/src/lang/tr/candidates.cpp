@@ -583,7 +583,7 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
                        whitelist::is_abbreviation(t);
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
-                   whitelist::abbreviation_count(t) != 0 || whitelist::day_span(t);
+                   whitelist::abbreviation_count(t) != 0 || whitelist::day_span(t) || whitelist::formula(t);
         case ELECTRONIC:
             return f.separator_seen || electronic::starts_with_web_scheme(t) || electronic::tag_words(t);
         case TELEPHONE:

@@ -275,12 +275,12 @@ bool may_hold(char32_t c) {
     // Digits and letters of numbers, words and codes; the marks of numbers, ratios,
     // powers, operators and prefixes; the symbols; the letters of "eşittir" and "milyarlık";
     // the apostrophe and "ü" of a ratio's case suffix ("%50'si", "%3'lük"); the slash of a
-    // door number ("No: 12/A").
+    // door number ("No: 12/A"); the lowered digits and the raised plus of a formula ("H₂O", "Fe³⁺").
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
         return true;
     }
     return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131'\u2019\u00FC/", c) ||
-           is_raised(c) ||
+           is_raised(c) || (c >= U'\u2080' && c <= U'\u2089') || c == U'\u207A' ||
            text::among(abbreviations().key_chars, c);
 }
 
@@ -367,6 +367,21 @@ std::vector<std::string> powers(std::string_view text) {
         }
     }
     return out;
+}
+
+std::optional<std::string> formula(std::string_view text) {
+    // Written in ASCII ("H2SO4") it is a letter code already.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::nullopt;
+    }
+    return common::whole_formula_words(
+        text, [](const std::string & count) { return graph_utils::cardinal(count).value_or(count); },
+        [](std::string symbol) {
+            // In small letters, as the codes are: "h iki o" for H2O too.
+            symbol[0] = static_cast<char>(symbol[0] - 'A' + 'a');
+            return symbol;
+        },
+        "artı", "eksi");
 }
 
 size_t power_count(std::string_view text) {
@@ -646,6 +661,9 @@ std::vector<std::string> readings(std::string_view text) {
         }
     });
     append_all(out, powers(text));
+    if (std::optional<std::string> words = formula(text)) {
+        out.push_back(std::move(*words));
+    }
     if (has_arithmetic(text)) {
         for (unsigned depth = 1; depth <= 3; ++depth) {
             append_all(out, arith(text, depth));
@@ -735,7 +753,7 @@ size_t count(std::string_view text) {
             }
         });
     }
-    n += power_count(text);
+    n += power_count(text) + (formula(text) ? 1 : 0);
     if (has_arithmetic(text)) {
         for (unsigned depth = 1; depth <= 3; ++depth) {
             n += arith_count(text, depth);

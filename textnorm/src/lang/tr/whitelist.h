@@ -18,6 +18,9 @@ size_t count(std::string_view text);
 size_t abbreviation_count(std::string_view text);
 // Whether the abbreviation table has the key `text`.
 bool is_abbreviation(std::string_view text);
+// The words of a chemical formula or an ion with a lowered or raised digit or sign ("H₂O" h
+// iki o, "Fe³⁺" fe üç artı), or nothing.
+std::optional<std::string> formula(std::string_view text);
 // Whether `c` is a superscript digit or minus, of a raised power ("10⁻³").
 bool is_raised(char32_t c);
 // Whether a character may occur in a text with readings; a span that holds any other

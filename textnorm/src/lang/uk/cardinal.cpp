@@ -438,6 +438,28 @@ void add_power(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+// A power in superscript digits after a number or two letters (one letter is add_power's):
+// 10²³ десять в степені двадцять три, 10⁻¹⁹ десять в степені мінус дев'ятнадцять, 10² десять у
+// квадраті, mc² ем це квадрат.
+void add_superscript_power(std::string_view text, std::vector<Reading> & out) {
+    const std::optional<common::SuperscriptPower> p = common::superscript_power(text::decode_utf8(text));
+    const bool letters = p && p->base.size() == 2 && common::power_variable(p->base);
+    std::optional<std::string> base;
+    if (letters) {
+        base = std::string(variable_name(static_cast<unsigned char>(p->base[0]))) + " " +
+               std::string(variable_name(static_cast<unsigned char>(p->base[1])));
+    } else if (p && common::all_ascii_digits(p->base)) {
+        base = number(p->base, false, false);
+    }
+    const std::optional<std::string> e =
+        base ? exponent_words(p->minus ? "-" + p->exponent : p->exponent) : std::nullopt;
+    if (!e) {
+        return;
+    }
+    const bool small = !letters && !p->minus && (p->exponent == "2" || p->exponent == "3");
+    out.push_back({*base + " " + (small ? (p->exponent == "2" ? "у квадраті" : "у кубі") : *e), 100});
+}
+
 }  // namespace
 
 std::optional<std::string> scaled(std::string_view text) {
@@ -487,6 +509,7 @@ std::vector<Reading> classify(std::string_view text) {
     add_comma_list(text, out);
     add_scales(text, out);
     add_power(text, out);
+    add_superscript_power(text, out);
     append_alphanumeric(text, out);
     return out;
 }

@@ -485,6 +485,21 @@ void power(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
 }
 
+// A chemical formula or an ion: H₂O is H zwei O, H2SO4 H zwei S O vier, Fe³⁺ Fe drei plus.
+void formula(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::Formula> formula = common::chemical_formula(chars, pos);
+    if (!formula) {
+        return;
+    }
+    std::string words = common::formula_words(*formula, [](const std::string & count) {
+        std::string w;
+        return cardinal::write_graph(text::decode_utf8(count), w) ? w : count;
+    });
+    words += formula->sign == '+' ? " plus" : formula->sign == '-' ? " minus" : "";
+    sink.push(formula->end, 1010000,
+              [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 // A batch code after its name, spelled: Ch.-B. 12345A is eins zwei drei vier fünf A, no amperes.
 void batch_code(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::u32string_view NAMES[] = {U"Ch.-B.", U"Ch.-B.:", U"Lot", U"Lot:", U"LOT", U"LOT:"};
@@ -538,7 +553,7 @@ bool WhiteList::may_start(char32_t c) const {
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
            std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == '+' || c == '=' ||
-           c == '#' || c == '|' || c == U'\u2605' || c == 'Q' || c == 'H' || cardinal::is_digit(c) || c == U'⁻' ||
+           c == '#' || c == '|' || c == U'\u2605' || (c >= 'A' && c <= 'Z') || cardinal::is_digit(c) || c == U'⁻' ||
            text::among(RAISED_DIGITS, c);
 }
 
@@ -558,6 +573,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     stars(chars, pos, sink);
     quarter(chars, pos, sink);
     power(chars, pos, sink);
+    formula(chars, pos, sink);
     absolute(chars, pos, sink);
     if (digit(chars[pos])) {
         batch_code(chars, pos, sink);

@@ -142,17 +142,17 @@ number::Words power(std::string_view text, size_t caret) {
     if (negative) {
         exponent.remove_prefix(1);
     }
+    // Past the tenth the ordinal is the usual one: "10^23" is δέκα στην εικοστή τρίτη.
     const number::Words words = number::cardinal(base);
-    unsigned value = 0;
-    if (exponent == "10") {
-        value = 10;
-    } else if (exponent.size() == 1 && exponent[0] >= '2' && exponent[0] <= '9') {
-        value = static_cast<unsigned>(exponent[0] - '0');
-    }
-    if (!words || value == 0) {
+    const unsigned value = exponent.size() <= 3 && exponent[0] != '0' && common::all_ascii_digits(exponent)
+                               ? static_cast<unsigned>(std::stoul(std::string(exponent)))
+                               : 0;
+    const number::Words ordinal =
+        value >= 2 && value <= 10 ? number::Words(std::string(POWERS[value - 2])) : number::ordinal(value, "η");
+    if (!words || value < 2 || !ordinal) {
         return std::nullopt;
     }
-    return *words + (negative ? " στην μείον " : " στην ") + std::string(POWERS[value - 2]);
+    return *words + (negative ? " στην μείον " : " στην ") + *ordinal;
 }
 
 number::Words whitelist_words(std::string_view text) {
@@ -356,6 +356,12 @@ number::Words whitelist_words(std::string_view text) {
     // A raised power reads as the same power written with a caret: "2³", "10⁻³".
     if (const std::optional<std::string> raised = common::raised_power(text::decode_utf8(text))) {
         return power(*raised, raised->find('^'));
+    }
+    // A chemical formula or an ion: "H₂SO₄" H δύο S O τέσσερα, "Fe³⁺" Fe τρία συν.
+    if (number::Words words = common::whole_formula_words(
+            text, [](const std::string & count) { return number::cardinal(count).value_or(count); },
+            [](const std::string & symbol) { return symbol; }, "συν", "μείον")) {
+        return words;
     }
     if (number::Words words = letters_and_numbers(text)) {
         return words;

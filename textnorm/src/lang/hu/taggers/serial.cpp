@@ -75,7 +75,8 @@ bool power(std::u32string_view chars, size_t start, Sink & sink) {
         // A raised exponent after letters is read on a variable alone, not on a unit (m², cm³).
         constexpr std::u32string_view VARIABLES = U"abcnxyz";
         const bool variable =
-            number || (base_end == start + 1 && VARIABLES.find(chars[start]) != std::u32string_view::npos);
+            number || (base_end == start + 1 && VARIABLES.find(chars[start]) != std::u32string_view::npos) ||
+            (base_end == start + 2 && common::power_variable(text::encode_utf8(chars.substr(start, 2))));
         const std::optional<common::RaisedExponent> raised =
             variable ? common::raised_exponent(chars, base_end) : std::nullopt;
         if (!raised) {
@@ -110,6 +111,23 @@ bool power(std::u32string_view chars, size_t start, Sink & sink) {
         return base + " " + std::string(article_before(ordinal)) + " " + ordinal + " hatványon";
     });
     return true;
+}
+
+// A chemical formula or an ion: 'H₂O' is "H kettő O", 'H2SO4' "H kettő S O négy", 'Fe³⁺' "Fe
+// három plusz".
+void formula(std::u32string_view chars, size_t start, Sink & sink) {
+    const std::optional<common::Formula> formula = common::chemical_formula(chars, start);
+    if (!formula) {
+        return;
+    }
+    push_name(sink, formula->end, POWER_OR_V_VERSION, [&] {
+        return common::formula_words(
+                   *formula,
+                   [](const std::string & count) { return cardinal::spell_number(std::stoull(count), false); }) +
+               (formula->sign == '+'   ? " plusz"
+                : formula->sign == '-' ? " mínusz"
+                                       : "");
+    });
 }
 
 struct Span {
@@ -343,6 +361,7 @@ void Serial::run(std::u32string_view chars, size_t start, Sink & sink) const {
     if (zone_offset(chars, start, sink)) {
         return;
     }
+    formula(chars, start, sink);
     episode(chars, start, sink);
     version(chars, start, sink);
     code(chars, start, sink);
