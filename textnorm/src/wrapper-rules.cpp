@@ -3082,12 +3082,12 @@ Rewrite pt_trail_punct(std::string_view text) {
         const bool numeric = std::any_of(word.begin(), word.end(), [](char32_t x) {
             return text::is_digit(x) || x == '%' || x == 0xAA || x == 0xBA;
         });
-        // A unit or currency after an amount ("12,99 €.", "42 km.", "50 km/h."): a short word,
+        // A unit or currency after an amount ("12,99 €.", "42 km.", "5 mmol/l."): a short word,
         // or two joined by "/", without points of its own, so that abbreviations such as
         // "a.C." keep theirs.
         const size_t slash = word.find(U'/');
         const auto short_word = [](std::u32string_view w) {
-            return !w.empty() && w.size() <= 3 && w.find(U'.') == std::u32string_view::npos;
+            return !w.empty() && w.size() <= 4 && w.find(U'.') == std::u32string_view::npos;
         };
         const bool mixed_case = word.size() == 4 && std::any_of(word.begin(), word.end(), text::is_lowercase) &&
                                 std::any_of(word.begin(), word.end(), is_ascii_capital);

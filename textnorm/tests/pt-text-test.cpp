@@ -69,6 +69,8 @@ TEST(PortugueseText, Ordinals) {
         // Before a mark too, as a unit after its amount.
         {"O século XIX. João Paulo II, e 120/80 mmHg.",
          "O século dezenove. João Paulo segundo, e cento e vinte por oitenta milímetros de mercúrio."},
+        {"A dose é 5 mmol/l.", "A dose é cinco milimols por litro."},
+        {"Tem 200 kcal, ok", "Tem duzentas quilocalorias, ok"},
         // A queen's numeral is feminine.
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e Dom Pedro segundo"},
         // The title of a king or a queen written short.
