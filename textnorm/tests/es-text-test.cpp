@@ -254,6 +254,9 @@ TEST(SpanishText, Ordinals) {
         // A price for each night.
         {"3 noches a 120 €/noche, 1 €/persona", "tres noches a ciento veinte euros por noche, un euro por persona"},
         {"Desde €120/noche", "Desde ciento veinte euros por noche"},
+        // A minus sign before an amount is said.
+        {"Pérdida de -200 €", "Pérdida de menos doscientos euros"},
+        {"Saldo: −1.234,56 €", "Saldo: menos mil doscientos treinta y cuatro coma cincuenta y seis euros"},
         // A price for each unit, the unit read whole.
         {"2 €/kg, 12,50 €/m² y €3/l", "dos euros por kilogramo, doce coma cincuenta euros por metro cuadrado y tres euros "
                                      "por litro"},
