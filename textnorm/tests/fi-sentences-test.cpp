@@ -382,6 +382,7 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         {"EAN 4006381333931", "EAN neljä nolla nolla kuusi kolme kahdeksan yksi kolme kolme kolme yhdeksän kolme yksi"},
         {"Viim. käyttöpäivä 08/2027.", "Viim. käyttöpäivä elokuu kaksituhattakaksikymmentäseitsemän."},
         {"PM2,5:n ja PM10-pitoisuus", "PM kaksi pilkku viiden ja PM kymmenen pitoisuus"},
+        {"PM10:n pitoisuus", "PM kymmenen pitoisuus"},
         {"Korko 1,5 % p.a. alkaen", "Korko yksi pilkku viisi prosenttia vuodessa alkaen"},
         {"5 mmol/l, 50 µL, 4 g/vrk ja 101,3 kPa",
          "viisi millimoolia litrassa, viisikymmentä mikrolitraa, neljä grammaa vuorokaudessa ja satayksi pilkku "
