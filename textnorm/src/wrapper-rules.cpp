@@ -3086,8 +3086,11 @@ Rewrite pt_trail_punct(std::string_view text) {
         // or two joined by "/", without points of its own, so that abbreviations such as
         // "a.C." keep theirs.
         const size_t slash = word.find(U'/');
+        // Four letters make a unit with one vowel at most ("mmol", "kcal"), not a word ("hora").
         const auto short_word = [](std::u32string_view w) {
-            return !w.empty() && w.size() <= 4 && w.find(U'.') == std::u32string_view::npos;
+            const auto vowels = std::count_if(w.begin(), w.end(), [](char32_t x) { return text::among(U"aeiou", x); });
+            return !w.empty() && (w.size() <= 3 || (w.size() == 4 && vowels <= 1)) &&
+                   w.find(U'.') == std::u32string_view::npos;
         };
         const bool mixed_case = word.size() == 4 && std::any_of(word.begin(), word.end(), text::is_lowercase) &&
                                 std::any_of(word.begin(), word.end(), is_ascii_capital);
