@@ -64,6 +64,7 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Ke-su suljettu, maa-pe", "keskiviikosta sunnuntaihin suljettu, maa-pe"},
         {"Elokuva on 16+, ei C++", "Elokuva on kuusitoista plus, ei C++"},
         {"Matsi 1v1 tai 5v5, ei 1v05", "Matsi yksi vastaan yksi tai viisi vastaan viisi, ei 1v05"},
+        {"Lotto 7/40 tai Eurojackpot 5/50", "Lotto seitsemän neljästäkymmenestä tai Eurojackpot viisi viidestäkymmenestä"},
         {"Portti B12, kone A320, ei X05", "Portti B kaksitoista, kone A kolmesataakaksikymmentä, ei X05"},
         {"Matka-aika 2h 15m, sitten 1 h 1 min ja 15 m kävelyä",
          "Matka-aika kaksi tuntia viisitoista minuuttia, sitten yksi tunti yksi minuutti ja viisitoista metriä kävelyä"},
