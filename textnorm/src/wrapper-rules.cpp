@@ -751,6 +751,29 @@ Rewrite en_month_day(std::string_view text) {
     return rewritten(changed, std::move(out));
 }
 
+namespace {
+
+// The end of a code of capitals and of groups of digits or capitals after dashes at k, no
+// letter or digit after it ("INV-2026-0042" after "#"), or 0.
+size_t code_after_number_sign(const std::u32string & c, size_t k) {
+    size_t e = k;
+    while (e < c.size() && is_ascii_capital(c[e])) {
+        ++e;
+    }
+    bool digits = false;
+    while (e - k >= 2 && e + 1 < c.size() && c[e] == '-' && (is_ascii_capital(c[e + 1]) || is_ascii_digit(c[e + 1]))) {
+        const bool group_digits = is_ascii_digit(c[e + 1]);
+        digits = digits || group_digits;
+        ++e;
+        while (e < c.size() && (group_digits ? is_ascii_digit(c[e]) : is_ascii_capital(c[e]))) {
+            ++e;
+        }
+    }
+    return digits && !word_at(c, e) ? e : 0;
+}
+
+}  // namespace
+
 Rewrite en_number_sign(std::string_view text) {
     if (text.find('#') == std::string_view::npos) {
         return std::nullopt;
@@ -759,6 +782,26 @@ Rewrite en_number_sign(std::string_view text) {
     std::string out;
     bool changed = false;
     for (size_t i = 0; i < c.size(); ++i) {
+        if (c[i] == '#' && (i == 0 || !word_at(c, i - 1))) {
+            if (const size_t end = code_after_number_sign(c, i + 1); end != 0) {
+                // The letters spelled, a year whole, other digits one by one: I N V 2026 0 0 4 2.
+                out += "number";
+                for (size_t k = i + 1, g = k; k < end; k = g + 1) {
+                    g = std::find(c.begin() + k, c.begin() + end, U'-') - c.begin();
+                    if (g - k == 4 && c[k] != '0' && is_ascii_digit(c[k])) {
+                        out += " " + text::encode_utf8(std::u32string_view(c.data() + k, 4));
+                        continue;
+                    }
+                    for (size_t x = k; x < g; ++x) {
+                        out.push_back(' ');
+                        text::append_utf8(out, c[x]);
+                    }
+                }
+                i = end - 1;
+                changed = true;
+                continue;
+            }
+        }
         if (c[i] == '#' && ascii_digit_at(c, i + 1) && (i == 0 || !word_at(c, i - 1))) {
             out += "number ";
             changed = true;
