@@ -1690,6 +1690,71 @@ Rewrite en_two_part_numbers(std::string_view text) {
     });
 }
 
+namespace {
+
+// A 24-hour clock time "HH:MM" or "H:MM" at k: its hours, its minutes and its end.
+struct Clock {
+    unsigned hours, minutes;
+    size_t end;
+};
+std::optional<Clock> clock_at(const std::u32string & c, size_t k) {
+    size_t colon = k;
+    while (ascii_digit_at(c, colon) && colon - k < 3) {
+        ++colon;
+    }
+    if (colon == k || colon - k > 2 || colon >= c.size() || c[colon] != ':' || !ascii_digit_at(c, colon + 1) ||
+        !ascii_digit_at(c, colon + 2) || ascii_digit_at(c, colon + 3)) {
+        return std::nullopt;
+    }
+    const unsigned hours = colon == k + 2 ? (c[k] - '0') * 10 + (c[k + 1] - '0') : c[k] - '0';
+    const unsigned minutes = (c[colon + 1] - '0') * 10 + (c[colon + 2] - '0');
+    return hours < 24 && minutes < 60 ? std::optional(Clock{hours, minutes, colon + 3}) : std::nullopt;
+}
+
+// A 24-hour clock time as the 12-hour clock says it: "noon", "midnight", "10 pm", "9:30 am".
+std::string twelve_hour(unsigned hours, unsigned minutes) {
+    if (minutes == 0 && (hours == 0 || hours == 12)) {
+        return hours == 0 ? "midnight" : "noon";
+    }
+    std::string out = std::to_string(hours % 12 == 0 ? 12 : hours % 12);
+    if (minutes != 0) {
+        out += ":" + std::string(minutes < 10 ? "0" : "") + std::to_string(minutes);
+    }
+    return out + (hours < 12 ? " am" : " pm");
+}
+
+}  // namespace
+
+Rewrite en_opening_hours(std::string_view text) {
+    if (text.find(':') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i)) {
+            return i;
+        }
+        const std::optional<Clock> from = clock_at(c, i);
+        if (!from) {
+            return i;
+        }
+        size_t to_start = from->end;
+        for (const std::u32string_view joint : {U"\u2013", U"-", U" \u2013 ", U" - "}) {
+            if (c.compare(from->end, joint.size(), joint) == 0) {
+                to_start = from->end + joint.size();
+                break;
+            }
+        }
+        const std::optional<Clock> to = to_start > from->end ? clock_at(c, to_start) : std::nullopt;
+        // Only where the 24-hour clock shows: an hour past noon or a leading zero.
+        if (!to || word_at(c, to->end) || (to->end < c.size() && c[to->end] == ':') ||
+            (from->hours <= 12 && to->hours <= 12 && c[i] != '0' && c[to_start] != '0')) {
+            return i;
+        }
+        out += twelve_hour(from->hours, from->minutes) + " to " + twelve_hour(to->hours, to->minutes);
+        return to->end;
+    });
+}
+
 Rewrite en_clock_shapes(std::string_view text) {
     if (text.find("at ") == std::string_view::npos && text.find("At ") == std::string_view::npos) {
         return std::nullopt;
