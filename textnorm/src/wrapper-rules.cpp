@@ -751,6 +751,29 @@ Rewrite en_month_day(std::string_view text) {
     return rewritten(changed, std::move(out));
 }
 
+namespace {
+
+// The end of a code of capitals and of groups of digits or capitals after dashes at k, no
+// letter or digit after it ("INV-2026-0042" after "#"), or 0.
+size_t code_after_number_sign(const std::u32string & c, size_t k) {
+    size_t e = k;
+    while (e < c.size() && is_ascii_capital(c[e])) {
+        ++e;
+    }
+    bool digits = false;
+    while (e - k >= 2 && e + 1 < c.size() && c[e] == '-' && (is_ascii_capital(c[e + 1]) || is_ascii_digit(c[e + 1]))) {
+        const bool group_digits = is_ascii_digit(c[e + 1]);
+        digits = digits || group_digits;
+        ++e;
+        while (e < c.size() && (group_digits ? is_ascii_digit(c[e]) : is_ascii_capital(c[e]))) {
+            ++e;
+        }
+    }
+    return digits && !word_at(c, e) ? e : 0;
+}
+
+}  // namespace
+
 Rewrite en_number_sign(std::string_view text) {
     if (text.find('#') == std::string_view::npos) {
         return std::nullopt;
@@ -759,6 +782,26 @@ Rewrite en_number_sign(std::string_view text) {
     std::string out;
     bool changed = false;
     for (size_t i = 0; i < c.size(); ++i) {
+        if (c[i] == '#' && (i == 0 || !word_at(c, i - 1))) {
+            if (const size_t end = code_after_number_sign(c, i + 1); end != 0) {
+                // The letters spelled, a year whole, other digits one by one: I N V 2026 0 0 4 2.
+                out += "number";
+                for (size_t k = i + 1, g = k; k < end; k = g + 1) {
+                    g = std::find(c.begin() + k, c.begin() + end, U'-') - c.begin();
+                    if (g - k == 4 && c[k] != '0' && is_ascii_digit(c[k])) {
+                        out += " " + text::encode_utf8(std::u32string_view(c.data() + k, 4));
+                        continue;
+                    }
+                    for (size_t x = k; x < g; ++x) {
+                        out.push_back(' ');
+                        text::append_utf8(out, c[x]);
+                    }
+                }
+                i = end - 1;
+                changed = true;
+                continue;
+            }
+        }
         if (c[i] == '#' && ascii_digit_at(c, i + 1) && (i == 0 || !word_at(c, i - 1))) {
             out += "number ";
             changed = true;
@@ -1683,6 +1726,71 @@ Rewrite en_two_part_numbers(std::string_view text) {
             return i + digits + 1;
         }
         return i + digits;
+    });
+}
+
+namespace {
+
+// A 24-hour clock time "HH:MM" or "H:MM" at k: its hours, its minutes and its end.
+struct Clock {
+    unsigned hours, minutes;
+    size_t end;
+};
+std::optional<Clock> clock_at(const std::u32string & c, size_t k) {
+    size_t colon = k;
+    while (ascii_digit_at(c, colon) && colon - k < 3) {
+        ++colon;
+    }
+    if (colon == k || colon - k > 2 || colon >= c.size() || c[colon] != ':' || !ascii_digit_at(c, colon + 1) ||
+        !ascii_digit_at(c, colon + 2) || ascii_digit_at(c, colon + 3)) {
+        return std::nullopt;
+    }
+    const unsigned hours = colon == k + 2 ? (c[k] - '0') * 10 + (c[k + 1] - '0') : c[k] - '0';
+    const unsigned minutes = (c[colon + 1] - '0') * 10 + (c[colon + 2] - '0');
+    return hours < 24 && minutes < 60 ? std::optional(Clock{hours, minutes, colon + 3}) : std::nullopt;
+}
+
+// A 24-hour clock time as the 12-hour clock says it: "noon", "midnight", "10 pm", "9:30 am".
+std::string twelve_hour(unsigned hours, unsigned minutes) {
+    if (minutes == 0 && (hours == 0 || hours == 12)) {
+        return hours == 0 ? "midnight" : "noon";
+    }
+    std::string out = std::to_string(hours % 12 == 0 ? 12 : hours % 12);
+    if (minutes != 0) {
+        out += ":" + std::string(minutes < 10 ? "0" : "") + std::to_string(minutes);
+    }
+    return out + (hours < 12 ? " am" : " pm");
+}
+
+}  // namespace
+
+Rewrite en_opening_hours(std::string_view text) {
+    if (text.find(':') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i)) {
+            return i;
+        }
+        const std::optional<Clock> from = clock_at(c, i);
+        if (!from) {
+            return i;
+        }
+        size_t to_start = from->end;
+        for (const std::u32string_view joint : {U"\u2013", U"-", U" \u2013 ", U" - "}) {
+            if (c.compare(from->end, joint.size(), joint) == 0) {
+                to_start = from->end + joint.size();
+                break;
+            }
+        }
+        const std::optional<Clock> to = to_start > from->end ? clock_at(c, to_start) : std::nullopt;
+        // Only where the 24-hour clock shows: an hour past noon or a leading zero.
+        if (!to || word_at(c, to->end) || (to->end < c.size() && c[to->end] == ':') ||
+            (from->hours <= 12 && to->hours <= 12 && c[i] != '0' && c[to_start] != '0')) {
+            return i;
+        }
+        out += twelve_hour(from->hours, from->minutes) + " to " + twelve_hour(to->hours, to->minutes);
+        return to->end;
     });
 }
 
@@ -3277,12 +3385,15 @@ Rewrite pt_trail_punct(std::string_view text) {
         const bool numeric = std::any_of(word.begin(), word.end(), [](char32_t x) {
             return text::is_digit(x) || x == '%' || x == 0xAA || x == 0xBA;
         });
-        // A unit or currency after an amount ("12,99 €.", "42 km.", "50 km/h."): a short word,
+        // A unit or currency after an amount ("12,99 €.", "42 km.", "5 mmol/l."): a short word,
         // or two joined by "/", without points of its own, so that abbreviations such as
         // "a.C." keep theirs.
         const size_t slash = word.find(U'/');
+        // Four letters make a unit with one vowel at most ("mmol", "kcal"), not a word ("hora").
         const auto short_word = [](std::u32string_view w) {
-            return !w.empty() && w.size() <= 3 && w.find(U'.') == std::u32string_view::npos;
+            const auto vowels = std::count_if(w.begin(), w.end(), [](char32_t x) { return text::among(U"aeiou", x); });
+            return !w.empty() && (w.size() <= 3 || (w.size() == 4 && vowels <= 1)) &&
+                   w.find(U'.') == std::u32string_view::npos;
         };
         const bool mixed_case = word.size() == 4 && std::any_of(word.begin(), word.end(), text::is_lowercase) &&
                                 std::any_of(word.begin(), word.end(), is_ascii_capital);

@@ -117,6 +117,9 @@ Rewrite en_two_part_numbers(std::string_view text);
 // A clock time after "at" with a point, "at 11.30", becomes "at 11:30"; four digits of the
 // day's first ten hours, "at 0700", become "oh 7 hundred".
 Rewrite en_clock_shapes(std::string_view text);
+// A range of 24-hour clock times, "12:00–22:00", "09:00-17:00", is said on the 12-hour
+// clock at both ends: "noon to 10 pm", "9 am to 5 pm".
+Rewrite en_opening_hours(std::string_view text);
 // A whole amount of money before a noun it qualifies ("a $5 bill", "a €10 note") takes
 // the currency's singular word after it: "5 dollar bill".
 Rewrite en_money_before_noun(std::string_view text);

@@ -193,6 +193,9 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Prisen er 12,5 kr.", "Prisen er tolv kroner og halvtreds øre."},
         {"Kursen var 1,0850 USD.", "Kursen var en komma nul otte fem nul amerikanske dollar."},
         {"Prisen er 2,50 kr.", "Prisen er to kroner og halvtreds øre."},
+        // The abbreviation's point before a closing mark is the abbreviation's.
+        {"Prisen er (500 kr.).", "Prisen er (femhundrede kroner)."},
+        {"Prisen er (12,50 kr.) i dag.", "Prisen er (tolv kroner og halvtreds øre) i dag."},
         // A part of a unit takes the singular, a whole number and a part the plural.
         {"Tag 250 g mel og 1/2 l mælk.", "Tag tohundrede og halvtreds gram mel og en halv liter mælk."},
         {"Tilsæt 3/4 l vand.", "Tilsæt tre fjerdedele liter vand."},

@@ -406,6 +406,8 @@ TEST(GermanSentences, TravelAndSocialMedia) {
          "Du bekommst plus fünfzig XP, Platz nummer eins, opus sieben und zwanzig nummer zwei und C++ elf"},
         {"Der Film ist ab 18+, nicht 100+ oder C++", "Der Film ist ab achtzehn plus, nicht 100+ oder C++"},
         {"Ein 1v1 oder 5v5, nicht 1v05", "Ein eins gegen eins oder fünf gegen fünf, nicht 1v05"},
+        {"Lotto 6/49 oder Eurojackpot 5/50, aber 6/49",
+         "Lotto sechs aus neun und vierzig oder Eurojackpot fünf aus fünfzig, aber sechs neun und vierzigstel"},
         // A price per unit after a slash.
         {"3 Nächte, 120 €/Nacht, €5/kg, 3,50 €/Stück",
          "drei Nächte, ein hundert zwanzig euro pro Nacht, fünf euro pro kilogramm, drei euro fünfzig cent pro Stück"},

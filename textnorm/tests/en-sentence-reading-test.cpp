@@ -45,7 +45,7 @@ TEST(EnglishReadingSentences, Times) {
         {"Wait until 5:00 or 12:05 gmt.", "Wait until five o'clock or twelve o five GMT."},
         {"It took 1:01:05 to finish.", "It took one hour one minute and five seconds to finish."},
         // A whole hour that the 12-hour clock does not have is said in hundreds.
-        {"Open 9:00-17:00, closed at 00:00.", "Open nine o'clock to seventeen hundred, closed at zero hundred."},
+        {"Open 9:00-17:00, closed at 00:00.", "Open nine AM to five PM, closed at zero hundred."},
         {"At 20:00 GMT or 12:00.", "At twenty hundred GMT or twelve o'clock."},
         // The period of a suffix that ends the text also ends the sentence.
         {"The train arrives at 10:30 p.m.", "The train arrives at ten thirty PM."},
@@ -92,7 +92,7 @@ TEST(EnglishReadingSentences, OverlapsTheUnionDecides) {
         {"In 1990-1995 and 1990-95.", "In nineteen ninety to nineteen ninety five and nineteen ninety to ninety five."},
         {"The 1990s-2000s passed.", "The nineteen nineties to two thousands passed."},
         // A time range beats two times.
-        {"Shop 9:00-17:30 today.", "Shop nine o'clock to seventeen thirty today."},
+        {"Shop 9:00-17:30 today.", "Shop nine AM to five thirty PM today."},
         // An amount with a scale word beats the amount and a word.
         {"Total $3 billion and $2.5M.", "Total three billion dollars and two point five million dollars."},
         // A serial that holds a year: the year cannot end inside the code.

@@ -252,6 +252,11 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Watch S01E05 and s2e10; \u2605\u2605\u2605\u2605\u2606, \u2605 and \u2605\u2605\u2605; Rated 4.5/5.",
          "Watch season one episode five and season two episode ten; four out of five stars, one star and three "
          "stars; Rated four point five out of five."},
+        // A lottery's draw after its name, an invoice's code and opening hours on the 24-hour clock.
+        {"Play Lotto 6/49 or EuroJackpot 5/50, not 6/49.",
+         "Play Lotto six forty nine or EuroJackpot five fifty, not six forty ninths."},
+        {"Invoice #INV-2026-0042 is due.", "Invoice number I N V twenty twenty six zero zero four two is due."},
+        {"Open 12:00\u201322:00, Sat 09:00 - 17:30.", "Open noon to ten PM, Saturday nine AM to five thirty PM."},
         {"Chopin in C# minor, Op. 27 No. 2, then B\u266D major and Eb minor; Despacito (feat. Justin Bieber); "
          "C# and F# are languages; a #1 hit.",
          "Chopin in C sharp minor, opus twenty seven number two, then B flat major and E flat minor; Despacito "

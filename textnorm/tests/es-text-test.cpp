@@ -247,6 +247,8 @@ TEST(SpanishText, Ordinals) {
         // Music and games.
         {"Sonata en do# menor, op. 27, en si♭ mayor.", "Sonata en do sostenido menor, opus veintisiete, en si bemol mayor."},
         {"Partida 1v1 o 5v5.", "Partida uno contra uno o cinco contra cinco."},
+        {"La Lotería 6/49 o la Primitiva 6/49, no 6/49.",
+         "La Lotería seis de cuarenta y nueve o la Primitiva seis de cuarenta y nueve, no seis cuarentainueveavos."},
         {"Es el #1, bonus x2, y #viaje2024.", "Es el número uno, bonus por dos, y #viaje2024."},
         {"Voy por el lvl 5.", "Voy por el nivel cinco."},
         // A capital after a number: a seat, a network; 4K is a resolution, 1080p its lines.
@@ -254,6 +256,9 @@ TEST(SpanishText, Ordinals) {
         // A price for each night.
         {"3 noches a 120 €/noche, 1 €/persona", "tres noches a ciento veinte euros por noche, un euro por persona"},
         {"Desde €120/noche", "Desde ciento veinte euros por noche"},
+        // A minus sign before an amount is said.
+        {"Pérdida de -200 €", "Pérdida de menos doscientos euros"},
+        {"Saldo: −1.234,56 €", "Saldo: menos mil doscientos treinta y cuatro coma cincuenta y seis euros"},
         // A price for each unit, the unit read whole.
         {"2 €/kg, 12,50 €/m² y €3/l", "dos euros por kilogramo, doce coma cincuenta euros por metro cuadrado y tres euros "
                                      "por litro"},

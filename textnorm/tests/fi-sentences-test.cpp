@@ -64,6 +64,7 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Ke-su suljettu, maa-pe", "keskiviikosta sunnuntaihin suljettu, maa-pe"},
         {"Elokuva on 16+, ei C++", "Elokuva on kuusitoista plus, ei C++"},
         {"Matsi 1v1 tai 5v5, ei 1v05", "Matsi yksi vastaan yksi tai viisi vastaan viisi, ei 1v05"},
+        {"Lotto 7/40 tai Eurojackpot 5/50", "Lotto seitsemän neljästäkymmenestä tai Eurojackpot viisi viidestäkymmenestä"},
         {"Portti B12, kone A320, ei X05", "Portti B kaksitoista, kone A kolmesataakaksikymmentä, ei X05"},
         {"Matka-aika 2h 15m, sitten 1 h 1 min ja 15 m kävelyä",
          "Matka-aika kaksi tuntia viisitoista minuuttia, sitten yksi tunti yksi minuutti ja viisitoista metriä kävelyä"},
@@ -382,6 +383,7 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         {"EAN 4006381333931", "EAN neljä nolla nolla kuusi kolme kahdeksan yksi kolme kolme kolme yhdeksän kolme yksi"},
         {"Viim. käyttöpäivä 08/2027.", "Viim. käyttöpäivä elokuu kaksituhattakaksikymmentäseitsemän."},
         {"PM2,5:n ja PM10-pitoisuus", "PM kaksi pilkku viiden ja PM kymmenen pitoisuus"},
+        {"PM10:n pitoisuus", "PM kymmenen pitoisuus"},
         {"Korko 1,5 % p.a. alkaen", "Korko yksi pilkku viisi prosenttia vuodessa alkaen"},
         {"5 mmol/l, 50 µL, 4 g/vrk ja 101,3 kPa",
          "viisi millimoolia litrassa, viisikymmentä mikrolitraa, neljä grammaa vuorokaudessa ja satayksi pilkku "

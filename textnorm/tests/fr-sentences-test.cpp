@@ -281,6 +281,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
                                                     "et sept jours sur sept."},
         // A rating in stars, the empty ones giving its scale.
         {"Note : ★★★★☆, ★☆☆☆☆ ou ★★★", "Note: quatre étoiles sur cinq, une étoile sur cinq ou trois étoiles"},
+        {"Le Loto 6/49 ou EuroJackpot 5/50, pas 6/49.",
+         "Le Loto six sur quarante-neuf ou EuroJackpot cinq sur cinquante, pas six quarante-neuvièmes."},
         // A season and an episode.
         {"Regardez S01E05 et S10E100, pas XS01E05.", "Regardez saison un, épisode cinq et saison dix, épisode cent, pas "
                                                    "XS01E05."},

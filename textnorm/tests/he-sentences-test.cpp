@@ -185,8 +185,8 @@ TEST(HeSentences, FeminineTimeUnits) {
     check(cases, "he");
 }
 
-// A number counting a plural noun takes its gender: masculine before ים (less שנים,
-// פעמים and the like), feminine before ות (less מקומות and the like).
+// A number counting a noun takes its gender: masculine before ים (less שנים, פעמים and
+// the like), feminine before ות (less מקומות and the like).
 TEST(HeSentences, CountsAgreeWithTheirNoun) {
     const std::pair<const char *, const char *> cases[] = {
         {"3 ספרים ו-2 מחברות.", "שלושה ספרים ושתי מחברות."},
@@ -199,6 +199,10 @@ TEST(HeSentences, CountsAgreeWithTheirNoun) {
         {"אחריות ל-10-14 ימים ו-3–5 שנים", "אחריות לעשרה עד ארבעה עשר ימים ושלוש עד חמש שנים"},
         {"2 חודשי ניסיון ו-5 שבועות", "שני חודשי ניסיון וחמישה שבועות"},
         {"בשנת 1990 נולד", "בשנת אלף תשע מאות ותשעים נולד"},
+        // One follows its singular noun; after a label and before a word that is no noun it stays.
+        {"קח 1 טבליה ו-1 כדור ביום", "קח טבליה אחת וכדור אחד ביום"},
+        {"1 שנה ו-1 לילה", "שנה אחת ולילה אחד"},
+        {"פרק 1 מתוך 5", "פרק אחת מתוך חמש"},
     };
     check(cases, "he");
 }

@@ -129,6 +129,9 @@ TEST(ItalianSentences, Money) {
         {"€15", "quindici euro"},
         {"€1.000", "mille euro"},
         {"5 €", "cinque euro"},
+        // A minus sign before an amount is said.
+        {"Perdita di -200 €", "Perdita di meno duecento euro"},
+        {"Saldo: −1.234,56 €", "Saldo: meno mille duecento trentaquattro virgola cinquantasei euro"},
         {"5€", "cinque euro"},
         {"5\xC2\xA0€", "cinque euro"},
         {"1 £", "una sterlina"},

@@ -30,6 +30,9 @@ TEST(KoText, Numbers) {
         {"3시간 동안", "세시간 동안"},
         {"24시간 운영", "스물네시간 운영"},
         {"100시간", "백 시간"},
+        // a range says its counter at both ends
+        {"4~6시간 걸립니다", "네시간에서 여섯시간 걸립니다"},
+        {"3~5명이 왔다", "세명에서 다섯명이 왔다"},
         {"서울에서 3개", "서울에서 세개"},
         // a particle written onto the counter keeps the native number
         {"5명이 왔다", "다섯명이 왔다"},

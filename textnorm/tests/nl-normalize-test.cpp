@@ -185,6 +185,7 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
          "mevrouw Smit, zie hoofdstuk drie en pagina's twaalf tot vijftien."},
         {"Griep H1N1", "Griep H een N een"},
         {"Neem 2 x per dag 2 x 500 mg", "Neem twee keer per dag twee maal vijfhonderd milligram"},
+        {"Neem 3× per dag.", "Neem drie keer per dag."},
         {"Geef 0,5 mg/kg bij een hartslag van 72 bpm.",
          "Geef nul komma vijf milligram per kilogram bij een hartslag van tweeënzeventig slagen per minuut."},
         // A postcode is read in pairs of digits, the letters spelled.

@@ -97,6 +97,8 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"e-mail", "e mail"},
         {"Tak, nie. Może?", "Tak, nie. Może?"},
         {"Oglądaj S01E05 i s10e112.", "Oglądaj sezon pierwszy, odcinek piąty i sezon dziesiąty, odcinek sto dwunasty."},
+        {"Lotto 6/49 lub Eurojackpot 5/50, nie 6/49.",
+         "Lotto sześć z czterdziestu dziewięciu lub Eurojackpot pięć z pięćdziesięciu, nie sześć czterdzieści dziewięć."},
         {"Sonata op. 27 nr 2, czynne pn.–pt. rano.",
          "Sonata opus dwadzieścia siedem numer dwa, czynne od poniedziałku do piątku rano."},
     };

@@ -69,6 +69,8 @@ TEST(PortugueseText, Ordinals) {
         // Before a mark too, as a unit after its amount.
         {"O século XIX. João Paulo II, e 120/80 mmHg.",
          "O século dezenove. João Paulo segundo, e cento e vinte por oitenta milímetros de mercúrio."},
+        {"A dose é 5 mmol/l.", "A dose é cinco milimols por litro."},
+        {"Tem 200 kcal, ok", "Tem duzentas quilocalorias, ok"},
         // A queen's numeral is feminine.
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e Dom Pedro segundo"},
         // The title of a king or a queen written short.
@@ -215,6 +217,8 @@ TEST(PortugueseText, MediaMusicAndGames) {
         // Music and games.
         {"Sonata em dó# menor, op. 27, em si♭ maior.", "Sonata em dó sustenido menor, opus vinte e sete, em si bemol maior."},
         {"Partida 1v1 ou 5v5.", "Partida um contra um ou cinco contra cinco."},
+        {"A Loteria 6/60 ou EuroJackpot 5/50, não 6/49.",
+         "A Loteria seis de sessenta ou EuroJackpot cinco de cinquenta, não seis quarenta e nove avos."},
         {"É o #1 e #viagem2024.", "É o número um e #viagem2024."},
         {"Estou no lvl 5.", "Estou no nível cinco."},
         // A price for each night or month.

@@ -398,6 +398,8 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         {"Storgatan 5, 3 tr. och Ringvägen 2, 1 tr. upp", "Storgatan fem, tre trappor och Ringvägen två, en trappa upp"},
         {"Filmen är 15+, inte C++", "Filmen är femton plus, inte C++"},
         {"En 1v1 eller 5v5", "En en mot en eller fem mot fem"},
+        {"Lotto 7/35 eller Eurojackpot 5/50, inte 7/35.",
+         "Lotto sju av trettiofem eller Eurojackpot fem av femtio, inte sju trettiofemtedelar."},
         {"Sonat op. 27 nr 2, men han gick op. och ned", "Sonat opus tjugosju nummer två, men han gick op. och ned"},
         {"I kväll S01E05, i morgon s3e10", "I kväll säsong ett avsnitt fem, i morgon säsong tre avsnitt tio"},
         {"Öppet mån–fre 9–17, Mån.-tors. 8-16 och tis-tor.", "Öppet måndag till fredag nio till sjutton, måndag till torsdag åtta till sexton och tisdag till torsdag."},

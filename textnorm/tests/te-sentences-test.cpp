@@ -759,9 +759,12 @@ TEST(TeSentences, RaceTimesAndPaces) {
 }
 
 TEST(TeSentences, RentsAreasAndEngines) {
-    // A rent per month, square feet, a mileage and a torque say their units.
+    // A rent per month or per day, square feet, a mileage and a torque say their units.
     const std::pair<const char *, const char *> cases[] = {
         {"₹15,000/month", "నెలకు పదిహేను వేల రూపాయలు"},
+        {"ధర ₹499/నెల", "ధర నెలకు నాలుగు వందల తొంభై తొమ్మిది రూపాయలు"},
+        {"₹50/రోజు అద్దె", "రోజుకు యాభై రూపాయలు అద్దె"},
+        {"₹200 / గంట", "గంటకు రెండు వందల రూపాయలు"},
         {"1200 sq.ft ఇల్లు", "వెయ్యి రెండు వందల చదరపు అడుగులు ఇల్లు"},
         {"18 kmpl", "లీటరుకు పద్దెనిమిది కిలోమీటర్లు"},
         {"250 Nm", "రెండు వందల యాభై న్యూటన్ మీటర్లు"},

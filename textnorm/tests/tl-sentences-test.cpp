@@ -68,12 +68,16 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // A power in superscript digits.
         {"Ang 10²³, 10² at 1.6 × 10⁻¹⁹.", "Ang sampu sa kapangyarihan ng dalawampu't tatlo, sampu kuwadrado at isa "
                                           "tuldok anim beses sampu sa kapangyarihan ng minus labinsiyam."},
+        // The point of the number before a power of ten is a decimal point.
+        {"Ang 6.022 × 10²³ at 1:50.000", "Ang anim tuldok wala dalawa dalawa beses sampu sa kapangyarihan ng "
+                                        "dalawampu't tatlo at isa laban sa limampung libo"},
         // Chemical formulas and ions; codes keep their reading.
         {"Ang H₂O, H2SO4 at C6H12O6.", "Ang H dalawa O, H dalawa S O apat at C anim H labindalawa O anim."},
         {"Fe³⁺, Cl⁻ at SO₄²⁻, MP3 at B12.", "Fe tatlo plus, Cl minus at S O apat dalawa minus, MP tatlo at B "
                                             "labindalawa."},
         {"Kung 2 ≤ x ≥ 1 at x → ∞.", "Kung dalawa mas maliit o katumbas ng x mas malaki o katumbas ng isa at x → "
                                      "infinity."},
+        {"Kung x < 3 at y > 1, a->b", "Kung x mas maliit sa tatlo at y mas malaki sa isa, a->b"},
         // A number before a sign between numbers takes no linker.
         {"Ang 2 + 3 = 5, 5 - 3 = 2 at 10 ÷ 2 = 5.", "Ang dalawa dagdag tatlo ay katumbas ng lima, lima bawas tatlo ay "
                                                     "katumbas ng dalawa at sampu hinati sa dalawa ay katumbas ng lima."},

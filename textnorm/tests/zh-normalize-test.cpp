@@ -360,8 +360,10 @@ TEST(ChineseNormalize, ReadsGroupedThousandsAfterASymbolAndBeforeAPoint) {
 TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"3/4", "四分之三"},
-        // A season's or a financial year's two years.
+        // A season's or a financial year's years, digit by digit.
         {"2023/24财年", "二零二三到二四财年"},
+        {"2025财年收入", "二零二五财年收入"},
+        {"2025年度收入", "二零二五年度收入"},
         {"2023/25", "二十五分之两千零二十三"},
         {"2又3/4", "二又四分之三"},
         {"2又3分之1", "二又三分之一"},

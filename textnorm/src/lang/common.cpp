@@ -2554,4 +2554,20 @@ std::optional<ColonRatio> named_ratio(std::u32string_view chars, size_t start,
     return ColonRatio{chars.substr(start, colon - start), chars.substr(colon + 1, end - colon - 1), end};
 }
 
+bool minus_before_money(std::u32string_view chars, size_t pos, std::u32string_view signs) {
+    if ((char_at(chars, pos) != '-' && char_at(chars, pos) != U'\u2212') ||
+        (pos > 0 && is_alphanumeric(chars[pos - 1])) || !is_ascii_digit(char_at(chars, pos + 1))) {
+        return false;
+    }
+    size_t e = pos + 1;
+    while (is_ascii_digit(char_at(chars, e)) ||
+           ((char_at(chars, e) == '.' || char_at(chars, e) == ',') && is_ascii_digit(char_at(chars, e + 1)))) {
+        ++e;
+    }
+    if (char_at(chars, e) == ' ') {
+        ++e;
+    }
+    return e < chars.size() && signs.find(chars[e]) != std::u32string_view::npos;
+}
+
 }  // namespace talvex_textnorm::lang::common

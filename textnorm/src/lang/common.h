@@ -1258,8 +1258,12 @@ struct AbsoluteValue {
     size_t end;
 };
 std::optional<AbsoluteValue> absolute_value(std::u32string_view chars, size_t pos);
-// Odds after one of `words` and a blank ("cote 5/2"): slash_numbers at `start`, no slash
-// after them.
+// A minus sign ("-" or "\u2212") at `pos` before an amount of money ("-200 €", "−1.234,56 €"):
+// not after a letter or digit, ASCII digits after it, grouped or with a decimal mark ("." or
+// ","), then one of `signs`, a blank between them if any.
+bool minus_before_money(std::u32string_view chars, size_t pos, std::u32string_view signs);
+// Odds or a lottery's draw after one of `words` and a blank ("cote 5/2", "Lotto 6/49"):
+// slash_numbers at `start`, no slash after them.
 template <typename Words>
 std::optional<SlashNumbers> odds_after(std::u32string_view chars, size_t start, const Words & words) {
     const std::optional<SlashNumbers> odds = numbered_slash(chars, start, words);

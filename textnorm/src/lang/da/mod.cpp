@@ -337,6 +337,14 @@ size_t score_end(std::u32string_view chars, size_t p) {
                : 0;
 }
 
+// What a reading that ends in a currency's abbreviation and its point ("kr.") saves, so that
+// no closing mark after it takes the point instead: (12,50 kr.) is tolv kroner og halvtreds øre.
+int64_t abbreviation_point(std::string_view t) {
+    const size_t blank = t.rfind(' ');
+    const std::string_view last = blank == std::string_view::npos ? t : t.substr(blank + 1);
+    return last.size() > 1 && last.back() == '.' && quantities::currency_by_symbol().count(last) != 0 ? 1000 : 0;
+}
+
 // The candidates of the span `t` that ends at `end`.
 void propose(std::string_view t, size_t end, bool blank, bool only_letters, bool only_digits, bool roman,
              const common::NumberWords & numbers, std::vector<lattice::Candidate> & out) {
@@ -368,7 +376,7 @@ void propose(std::string_view t, size_t end, bool blank, bool only_letters, bool
             return;
         }
         if (const std::optional<quantities::SpaceValue> value = quantities::simple_space_value(t)) {
-            out.push_back(lazy(end, common::to_weight(value->weight), value->kind * 1000));
+            out.push_back(lazy(end, common::to_weight(value->weight) - abbreviation_point(t), value->kind * 1000));
             return;
         }
     }
@@ -401,7 +409,7 @@ void propose(std::string_view t, size_t end, bool blank, bool only_letters, bool
     }
     const std::vector<Reading> list = readings(t);
     for (size_t x = 0; x < list.size(); ++x) {
-        out.push_back(lazy(end, common::to_weight(list[x].weight),
+        out.push_back(lazy(end, common::to_weight(list[x].weight) - abbreviation_point(t),
                            static_cast<int32_t>(list[x].kind * 1000 + x)));
     }
 }
@@ -753,7 +761,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     const std::vector<Reading> list = readings(t);
     for (size_t x = 0; x < list.size(); ++x) {
-        if (static_cast<int32_t>(list[x].kind * 1000 + x) == d && common::to_weight(list[x].weight) == w) {
+        if (static_cast<int32_t>(list[x].kind * 1000 + x) == d &&
+            common::to_weight(list[x].weight) - abbreviation_point(t) == w) {
             candidate.text = spoken_tag(list[x].text);
             return;
         }

@@ -46,6 +46,8 @@ enum Member : size_t {
     WORD,
     MEMBER_COUNT,
 };
+// The identifiers of an amount of money after a minus sign, the money's own after this one.
+constexpr int32_t MINUS_MONEY = static_cast<int32_t>(MEMBER_COUNT);
 
 class Union : public lattice::Classifier {
 public:
@@ -78,6 +80,20 @@ public:
             taggers::money::reset_ahead(chars);
             taggers::time::reset_stash();
         }
+        // A minus sign before an amount of money, "-200 €": menos before the amount's reading.
+        if (common::minus_before_money(chars, pos, U"€$£¥")) {
+            const size_t first = out.size();
+            Sink sink = Sink::collecting(out);
+            members_[MONEY]->run(chars, pos + 1, sink);
+            size_t kept = first;
+            for (size_t k = first; k < out.size(); ++k) {
+                if (out[k].end == chars.size() || is_boundary(chars[out[k].end])) {
+                    out[kept] = out[k];
+                    out[kept++].id += MINUS_MONEY * MEMBER_STRIDE;
+                }
+            }
+            out.resize(kept);
+        }
         for (size_t m = 0; m < MEMBER_COUNT; ++m) {
                 const size_t first = out.size();
             Sink sink = Sink::collecting(out);
@@ -100,6 +116,13 @@ public:
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
         const int32_t m = candidate.id / MEMBER_STRIDE;
         const int32_t local_id = candidate.id - m * MEMBER_STRIDE;
+        if (m == MINUS_MONEY) {
+            lattice::Candidate money{std::string(), candidate.end, candidate.weight,
+                                     static_cast<int32_t>(MONEY) * MEMBER_STRIDE + local_id};
+            materialize(chars, start + 1, money);
+            candidate.text = name_tag("menos") + std::string(common::TOKEN_BREAK) + money.text;
+            return;
+        }
         if (m < 0 || m >= static_cast<int32_t>(MEMBER_COUNT)) {
             fatal("materialize: candidate of no union member");
         }

@@ -76,7 +76,7 @@ struct CaseForm {
 };
 
 // After ":" or "-".
-constexpr std::array<CaseForm, 13> CASE_FORMS = {{
+constexpr std::array<CaseForm, 14> CASE_FORMS = {{
     {"1", "n", "yhden"},
     {"2", "n", "kahden"},
     {"2", "ssa", "kahdessa"},
@@ -89,6 +89,7 @@ constexpr std::array<CaseForm, 13> CASE_FORMS = {{
     {"4", "n", "neljän"},
     {"5", "n", "viiden"},
     {"5", "een", "viiteen"},
+    {"10", "n", "kymmenen"},
     {"10", "een", "kymmeneen"},
 }};
 

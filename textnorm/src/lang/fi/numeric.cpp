@@ -830,6 +830,18 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
     if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
         add(out, 1.01, WHITELIST, number(sides->first)->text + " vastaan " + number(sides->second)->text);
     }
+    // A lottery's draw after its name: Lotto 7/40 is Lotto seitsemän neljästäkymmenestä, no fraction.
+    static constexpr std::u32string_view LOTTERIES[] = {U"Lotto", U"lotto", U"Eurojackpot", U"EuroJackpot"};
+    if (const size_t blank = text.find(' '); blank != std::string_view::npos && blank + 1 < text.size() &&
+                                             common::is_ascii_digit(static_cast<unsigned char>(text[blank + 1]))) {
+        const std::u32string chars = text::decode_utf8(text);
+        const std::optional<common::SlashNumbers> draw = common::odds_after(chars, chars.find(' ') + 1, LOTTERIES);
+        const std::optional<Spoken> got = draw && draw->end == chars.size() ? number(draw->first) : std::nullopt;
+        const std::optional<std::string> of = got ? elative_words(draw->second) : std::nullopt;
+        if (of) {
+            add(out, 1.01, WHITELIST, std::string(text.substr(0, blank)) + " " + got->text + " " + *of);
+        }
+    }
     // An age and up: 18+ is kahdeksantoista plus.
     if (text.size() >= 2 && text.size() <= 3 && text.back() == '+' && text[0] != '0' &&
         common::only_ascii_digits(text.substr(0, text.size() - 1))) {

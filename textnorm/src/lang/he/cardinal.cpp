@@ -1,5 +1,6 @@
 #include "cardinal.h"
 
+#include "../../text.h"
 #include "../common.h"
 
 #include <algorithm>
@@ -320,6 +321,33 @@ std::optional<std::string> counting(std::string_view text, std::u32string_view n
         return std::string(*masculine ? "שני" : "שתי");
     }
     return base_num(text, *masculine);
+}
+
+std::optional<std::string> one_before(std::u32string_view noun) {
+    static constexpr std::u32string_view NOT_NOUNS[] = {
+        U"הוא",  U"היא",   U"הם",    U"הן",    U"זה",    U"זו",   U"זאת",  U"של",    U"מתוך", U"עד",
+        U"או",   U"על",    U"את",    U"עם",    U"אל",    U"בלבד", U"גם",   U"רק",    U"לא",   U"כן",
+        U"יש",   U"אין",   U"היה",   U"הייתה", U"אחרי",  U"לפני", U"בין",  U"מול",   U"כבר",  U"אז",
+        U"כי",   U"אם",    U"אבל",   U"מן",    U"אצל",   U"נגד",  U"פלוס", U"מינוס", U"ועוד", U"כפול",
+        U"חלקי", U"לעומת", U"ומעלה", U"בערך",  U"לפחות", U"מכל",  U"לכל",  U"בכל",   U"ליום", U"ביום"};
+    // Feminine nouns without a feminine ending, and masculine ones with it.
+    static constexpr std::u32string_view FEMININE[] = {U"ארץ",   U"עיר", U"אבן", U"רגל", U"יד",  U"עין", U"אוזן",
+                                                       U"שן",    U"דרך", U"כוס", U"נפש", U"בטן", U"אם",  U"אצבע",
+                                                       U"ציפור", U"חרב", U"שמש", U"כף",  U"פעם", U"סכין"};
+    static constexpr std::u32string_view MASCULINE[] = {U"לילה", U"בית",  U"שירות", U"צוות",
+                                                        U"זית",  U"מוות", U"מקרה",  U"מבנה"};
+    const auto listed = [noun](const auto & words) {
+        return std::find(std::begin(words), std::end(words), noun) != std::end(words);
+    };
+    const auto ends = [noun](std::u32string_view tail) {
+        return noun.size() > tail.size() && noun.substr(noun.size() - tail.size()) == tail;
+    };
+    // A count stands before no definite noun nor a word after "and".
+    if (noun.size() < 2 || noun[0] == U'ה' || noun[0] == U'ו' || listed(NOT_NOUNS) || ends(U"ים") || ends(U"ות")) {
+        return std::nullopt;
+    }
+    const bool feminine = listed(FEMININE) || (!listed(MASCULINE) && (noun.back() == U'ה' || noun.back() == U'ת'));
+    return text::encode_utf8(noun) + (feminine ? " אחת" : " אחד");
 }
 
 }  // namespace talvex_textnorm::lang::he::cardinal

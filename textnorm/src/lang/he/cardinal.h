@@ -33,5 +33,9 @@ std::optional<std::string> name_at(std::string_view text, size_t index);
 // The words of a number counting the plural `noun` after it: in the noun's gender, and two
 // in its construct form (שני ספרים, שתי מחברות); nothing when `noun` is no plural.
 std::optional<std::string> counting(std::string_view text, std::u32string_view noun);
+// The words of one before the singular `noun`, which the number follows in the noun's
+// gender: "1 טבליה" is טבליה אחת, "1 כדור" כדור אחד; nothing for a plural or a word that
+// is no noun ("1 מתוך 5").
+std::optional<std::string> one_before(std::u32string_view noun);
 
 }  // namespace talvex_textnorm::lang::he::cardinal

@@ -405,6 +405,8 @@ bool ends_currency(const std::string & span, char32_t c) {
 // reading's first word. Readings of the number after the prefix carry this identifier offset.
 constexpr std::u32string_view PREFIX_LETTERS = U"בהוכלמש";
 constexpr int32_t PREFIXED = 500;
+// The identifier of one after the singular noun it counts.
+constexpr int32_t ONE_BEFORE_NOUN = 450;
 
 // Whether "24/7" stands alone at q with no prefix letter before it: round the clock, while
 // "ב-24/7" is the 24th of July.
@@ -728,9 +730,33 @@ bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
     return false;
 }
 
+// One before a singular noun at `pos`, the noun's end: "1 טבליה". Not after a word the
+// number labels ("פרק 1 מתוך 5").
+std::optional<size_t> one_noun_end(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view LABELS[] = {U"פרק",  U"עמוד", U"סעיף", U"שלב",   U"חדר",  U"קו",   U"כביש",
+                                                     U"רציף", U"שער",  U"מספר", U"גרסה",  U"קומה", U"שאלה", U"ערוץ",
+                                                     U"רחוב", U"טור",  U"שורה", U"תרגיל", U"משחק", U"אולם", U"דירה"};
+    if (chars.substr(pos, 2) != U"1 ") {
+        return std::nullopt;
+    }
+    const std::u32string_view noun = noun_after(chars, pos + 1);
+    const size_t end = pos + 2 + noun.size();
+    if (noun.empty() || (end < chars.size() && !is_boundary(chars[end])) ||
+        common::any_word_before(chars, pos, LABELS)) {
+        return std::nullopt;
+    }
+    return cardinal::one_before(noun) ? std::optional<size_t>(end) : std::nullopt;
+}
+
 void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (pos > 0 && !is_boundary(chars[pos - 1])) {
         return;
+    }
+    if (kind_ == CARDINAL && (pos == 0 || chars[pos - 1] == ' ' || chars[pos - 1] == '(')) {
+        if (const std::optional<size_t> end = one_noun_end(chars, pos)) {
+            // Dearer than a word, cheaper than the number and the word apart.
+            out.push_back({std::string(), *end, WORD_WEIGHT + 1000000, ONE_BEFORE_NOUN});
+        }
     }
     if ((kind_ == MEASURE || kind_ == DECIMAL) && seat_at(chars, pos)) {
         return;
@@ -754,6 +780,11 @@ void Rules::prefixed_candidates(std::u32string_view chars, size_t pos, std::vect
     }
     const size_t first = out.size();
     scan(chars, q, q, out);
+    if (kind_ == CARDINAL && chars[pos] != U'ה') {
+        if (const std::optional<size_t> end = one_noun_end(chars, q)) {
+            out.push_back({std::string(), *end, WORD_WEIGHT + 1000000, ONE_BEFORE_NOUN});
+        }
+    }
     for (size_t k = first; k < out.size(); ++k) {
         out[k].id += PREFIXED;
     }
@@ -869,6 +900,10 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
 }
 
 void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (candidate.id == ONE_BEFORE_NOUN) {
+        candidate.text = plain_form(*cardinal::one_before(noun_after(chars, start + 1)));
+        return;
+    }
     if (candidate.id >= PREFIXED) {
         lattice::Candidate body{std::string(), candidate.end, candidate.weight, candidate.id - PREFIXED};
         materialize(chars, start + 2, body);

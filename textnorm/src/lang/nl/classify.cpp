@@ -872,10 +872,13 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
             [](const std::string & symbol) { return symbol; }, "plus", "min")) {
         sink.push(name(*formula), 1.0, ABBREVIATION);
     }
-    // A number of times: 2 x per dag is twee keer per dag.
-    if (common::ends_with(text, " x")) {
-        if (const std::optional<std::string> times = cardinal::raw(text.substr(0, text.size() - 2))) {
-            sink.push(name(*times + " keer"), 1.1, CARDINAL);
+    // A number of times: 2 x per dag and 3× per dag are twee keer and drie keer per dag.
+    for (const std::string_view times_sign : {" x", "\u00D7"}) {
+        if (common::ends_with(text, times_sign)) {
+            if (const std::optional<std::string> times =
+                    cardinal::raw(text.substr(0, text.size() - times_sign.size()))) {
+                sink.push(name(*times + " keer"), 1.1, CARDINAL);
+            }
         }
     }
     if (const std::optional<std::string> reference = lexical::bible_reference(text)) {

@@ -93,6 +93,18 @@ void star_rating(const Call & call) {
     call.propose(words, stars->end, call.base, 0);
 }
 
+// A lottery's draw after its name, "Lotto 6/49": sześć z czterdziestu dziewięciu, no fraction.
+void lottery(const Call & call) {
+    static constexpr std::u32string_view WORDS[] = {U"Lotto", U"Lotek", U"Eurojackpot", U"EuroJackpot"};
+    const std::optional<common::SlashNumbers> draw = common::odds_after(call.chars, call.pos, WORDS);
+    const std::optional<std::string> first =
+        draw && call.boundary(draw->end) ? number_names::cardinal(draw->first, false, false) : std::nullopt;
+    const std::optional<std::string> second = first ? number_names::cardinal(draw->second, false, true) : std::nullopt;
+    if (second) {
+        call.propose(*first + " z " + *second, draw->end, call.base, 0);
+    }
+}
+
 // A compound written with digits, "3-pokojowe" trzypokojowe, "10-letni" dziesięcioletni:
 // one or two digits, a hyphen and five or more small letters; the number joins the word in
 // its combining form.
@@ -194,6 +206,7 @@ void abbreviations(const Call & call) {
     }
     if (common::is_ascii_digit(call.chars[call.pos])) {
         compound(call);
+        lottery(call);
     }
     if (call.chars[call.pos] >= 'A' && call.chars[call.pos] <= 'Z') {
         formula(call);

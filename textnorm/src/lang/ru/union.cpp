@@ -680,6 +680,18 @@ std::optional<std::string> clothing_sizes(std::u32string_view chars, size_t star
            number::cardinal(std::stoull(std::string(span.substr(3))));
 }
 
+// A lottery's draw after its name at chars[start, end), "Лото 6/49": "шесть из сорока девяти",
+// no fraction.
+std::optional<std::string> lottery_draw(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::u32string_view WORDS[] = {U"Лото", U"лото", U"Лотто", U"Спортлото", U"Lotto", U"Eurojackpot"};
+    const std::optional<common::SlashNumbers> draw = common::odds_after(chars, start, WORDS);
+    if (!draw || draw->end != end || draw->first[0] == '0' || draw->second[0] == '0') {
+        return std::nullopt;
+    }
+    return number::cardinal(std::stoull(draw->first)) + " из " +
+           number::cardinal(std::stoull(draw->second), false, true);
+}
+
 // A rating in stars at chars[start, end), "★★★★☆": "четыре звезды из пяти".
 std::optional<std::string> star_rating(std::u32string_view chars, size_t start, size_t end) {
     const std::optional<common::Stars> stars = common::stars(chars, start);
@@ -758,6 +770,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     std::optional<std::string> pair = size_pair(span);
     if (!pair) {
         pair = clothing_sizes(chars, start, span);
+    }
+    if (!pair) {
+        pair = lottery_draw(chars, start, candidate.end);
     }
     if (pair) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(*pair) + "\"";

@@ -374,9 +374,23 @@ void score(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A lottery's draw after its name: Lotto 7/35 is "sju av trettiofem", no fraction.
+void lottery(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"Lotto", U"Lotteri", U"lotteri", U"Eurojackpot", U"EuroJackpot"};
+    const std::optional<common::SlashNumbers> draw = common::odds_after(chars, pos, WORDS);
+    const std::optional<std::string> got = draw ? number::cardinal(draw->first) : std::nullopt;
+    const std::optional<std::string> of = got ? number::cardinal(draw->second) : std::nullopt;
+    if (!of) {
+        return;
+    }
+    const std::string words = *got + " av " + *of;
+    sink.push(draw->end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     weekday_range(chars, pos, sink);
     score(chars, pos, sink);
+    lottery(chars, pos, sink);
     power(chars, pos, sink);
     absolute(chars, pos, sink);
     stars(chars, pos, sink);

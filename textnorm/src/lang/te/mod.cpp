@@ -754,6 +754,12 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             // "₹5 కోట్లు": a quantity word or a postposition may end the amount.
             g.money_limit =
                 at + std::max(quantity_prefix(rest.substr(at)), money::postposition_length(rest.substr(at)));
+            // "₹499/నెల": so may a word of time after a slash, begun by letters an amount may hold.
+            const size_t slash = rest.rfind('/', at);
+            if (slash != std::string_view::npos) {
+                const size_t word = slash + 1 < at && rest[slash + 1] == ' ' ? slash + 2 : slash + 1;
+                g.money_limit = std::max(g.money_limit, word + money::per_word_length(rest.substr(word)));
+            }
             // "₹500కి": or an ending glued to the digits.
             const bool glued = serial::telugu_char(c) && !numbers::is_digit(c) && numbers::is_digit(common::last_char(rest.substr(0, at)));
             g.money = g.money_limit > at || glued;

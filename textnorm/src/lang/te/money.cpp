@@ -39,6 +39,18 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 30> PER_UNIT
     {"month", "నెలకు"},        {"year", "సంవత్సరానికి"},
 }};
 
+// Telugu words of time after the slash of a price ("₹499/నెల"); their letters would
+// otherwise let an amount run on into the words after it.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> PER_WORD = {{
+    {"నెల", "నెలకు"},
+    {"రోజు", "రోజుకు"},
+    {"గంట", "గంటకు"},
+    {"వారం", "వారానికి"},
+    {"సంవత్సరం", "సంవత్సరానికి"},
+    {"ఏడాది", "ఏడాదికి"},
+    {"నిమిషం", "నిమిషానికి"},
+}};
+
 constexpr std::array<std::string_view, 4> RANGE_SEPARATORS = {" - ", " – ", "–", "-"};
 
 struct Currency {
@@ -521,6 +533,15 @@ bool possible_currency(std::string_view text) {
 
 constexpr std::string_view POSTPOSITIONS[] = {"నుండి", "వరకు"};
 
+size_t per_word_length(std::string_view text) {
+    for (const auto & [word, per] : PER_WORD) {
+        if (common::starts_with(text, word)) {
+            return word.size();
+        }
+    }
+    return 0;
+}
+
 size_t postposition_length(std::string_view text) {
     for (const std::string_view p : POSTPOSITIONS) {
         if (common::starts_with(text, p)) {
@@ -604,27 +625,41 @@ bool is_major_name(std::string_view name) {
     return tables().majors.count(std::string(name)) > 0;
 }
 
+// The amount before a slash and `unit` that end `text`, a blank on either side of the slash
+// if any ("₹15,000/month", "₹200 / గంట").
+std::optional<std::string_view> before_per_unit(std::string_view text, std::string_view unit) {
+    if (text.size() <= unit.size() || !common::ends_with(text, unit)) {
+        return std::nullopt;
+    }
+    std::string_view head = text.substr(0, text.size() - unit.size());
+    if (head.back() == ' ') {
+        head.remove_suffix(1);
+    }
+    if (head.empty() || head.back() != '/') {
+        return std::nullopt;
+    }
+    head.remove_suffix(1);
+    if (!head.empty() && head.back() == ' ') {
+        head.remove_suffix(1);
+    }
+    return head;
+}
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     std::string_view amount = text;
     std::string_view per_unit;
-    for (const auto & [unit, word] : PER_UNIT) {
-        if (text.size() <= unit.size() || !common::ends_with(text, unit)) {
-            continue;
+    const auto per = [&](const auto & table) {
+        for (const auto & [unit, word] : table) {
+            if (const std::optional<std::string_view> head = before_per_unit(text, unit)) {
+                amount = *head;
+                per_unit = word;
+                return true;
+            }
         }
-        std::string_view head = text.substr(0, text.size() - unit.size());
-        if (head.back() == ' ') {
-            head.remove_suffix(1);
-        }
-        if (head.empty() || head.back() != '/') {
-            continue;
-        }
-        head.remove_suffix(1);
-        if (!head.empty() && head.back() == ' ') {
-            head.remove_suffix(1);
-        }
-        amount = head;
-        per_unit = word;
-        break;
+        return false;
+    };
+    if (!per(PER_UNIT)) {
+        per(PER_WORD);
     }
     // "రూ. 500/-": the mark that closes a written amount is not said.
     if (per_unit.empty() && common::ends_with(amount, "/-")) {

@@ -26,6 +26,9 @@ bool currency_at(std::string_view text);
 // The length of a postposition that begins `text` (నుండి, వరకు), or 0: after an amount it
 // takes the amount's oblique form, రూపాయల నుండి.
 size_t postposition_length(std::string_view text);
+// The length of a word of time that begins `text` (నెల, రోజు), or 0: after an amount and a
+// slash it is the time the amount is paid by, నెలకు.
+size_t per_word_length(std::string_view text);
 
 using Amount = std::pair<std::string, int64_t>;
 // An amount with a scale letter: "2.5M", "10K".

@@ -1011,6 +1011,46 @@ void ratio(std::u32string_view chars, size_t position, std::vector<lattice::Cand
     }
 }
 
+// A comparison between blanks, "x < 3": x mas maliit sa tatlo.
+void comparison(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const char32_t c = chars[position];
+    if ((c != '<' && c != '>') || position == 0 || chars[position - 1] != ' ' || position + 1 >= chars.size() ||
+        chars[position + 1] != ' ') {
+        return;
+    }
+    out.push_back({name(c == '<' ? "mas maliit sa" : "mas malaki sa"), position + 1, WHITELIST_WEIGHT, WHITELIST});
+}
+
+// The number before a power of ten, "6.022 × 10²³", is a decimal, whatever its point groups
+// elsewhere: anim tuldok sero dalawa dalawa.
+void mantissa(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    size_t p = position;
+    while (p < chars.size() && common::is_ascii_digit(chars[p])) {
+        ++p;
+    }
+    if (p == position || p + 1 >= chars.size() || chars[p] != '.' || !common::is_ascii_digit(chars[p + 1])) {
+        return;
+    }
+    ++p;
+    while (p < chars.size() && common::is_ascii_digit(chars[p])) {
+        ++p;
+    }
+    const size_t end = p;
+    if (p < chars.size() && chars[p] == ' ') {
+        ++p;
+    }
+    if (p >= chars.size() || (chars[p] != U'×' && chars[p] != 'x')) {
+        return;
+    }
+    ++p;
+    if (p < chars.size() && chars[p] == ' ') {
+        ++p;
+    }
+    if (chars.substr(p, 2) == U"10" && common::raised_exponent(chars, p + 2)) {
+        out.push_back({std::string(), end, NUMBER_WEIGHT - 1, DECIMAL});
+    }
+}
+
 // A tyre size, "205/55 R16": dalawang daan at lima limampu't lima R labing-anim, no fraction.
 void tyre(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const auto width = common::number_at(chars, position, 3);
@@ -1146,6 +1186,8 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     zone_offset(chars, position, out);
     versus(chars, position, out);
     ratio(chars, position, out);
+    comparison(chars, position, out);
+    mantissa(chars, position, out);
     stars(chars, position, out);
     day_range(chars, position, out);
     bar_code(chars, position, out);

@@ -545,6 +545,22 @@ void absolute(std::u32string_view chars, size_t pos, Sink & sink) {
               [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
 }
 
+// A lottery's draw after its name: Lotto 6/49 is sechs aus neunundvierzig, no fraction.
+void lottery(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"Lotto", U"Eurojackpot", U"EuroJackpot"};
+    const std::optional<common::SlashNumbers> draw = common::odds_after(chars, pos, WORDS);
+    std::string words;
+    if (!draw || !cardinal::write_graph(text::decode_utf8(draw->first), words)) {
+        return;
+    }
+    words += " aus ";
+    if (!cardinal::write_graph(text::decode_utf8(draw->second), words)) {
+        return;
+    }
+    sink.push(draw->end, 1010000,
+              [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
@@ -584,6 +600,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         hours_taken(chars, pos, sink);
         postcode(chars, pos, sink);
         coordinate(chars, pos, sink);
+        lottery(chars, pos, sink);
     }
     // A plus or an equals sign between blanks joins amounts: 100 € + MwSt. 19 € = 119 €.
     if ((chars[pos] == '+' || chars[pos] == '=') && pos > 0 && chars[pos - 1] == ' ' &&

@@ -371,6 +371,15 @@ number::Words seat_number(std::u32string_view chars, size_t p, std::string_view 
     return n ? std::optional<std::string>(*n + " " + text.back()) : std::nullopt;
 }
 
+// A lottery's draw after its name ("Λόττο 6/49"): "έξι από σαράντα εννέα", no fraction.
+number::Words lottery(std::u32string_view chars, size_t p, size_t e) {
+    static const std::u32string_view WORDS[] = {U"Λόττο", U"Λότο", U"Τζόκερ", U"Lotto", U"Eurojackpot"};
+    const std::optional<common::SlashNumbers> draw = common::odds_after(chars, p, WORDS);
+    const number::Words first = draw && draw->end == e ? number::cardinal(draw->first) : std::nullopt;
+    const number::Words second = first ? number::cardinal(draw->second) : std::nullopt;
+    return second ? std::optional<std::string>(*first + " από " + *second) : std::nullopt;
+}
+
 // A chapter and a verse after a book of the Bible ("Ιω 3:16", "Ματθ. 5:3-12"): the numbers,
 // and the last verse after a dash, no clock time.
 number::Words verse(std::u32string_view chars, size_t p, size_t e) {
@@ -836,6 +845,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         }
         if (digit_start) {
             push_words(out, e, 1.05, SEAT, seat_number(chars, s, S));
+            push_words(out, e, 1.04, LOTTERY, lottery(chars, s, e));
             if (S.find("′") != std::string::npos) {
                 push_words(out, e, 1.05, COORDINATE, coordinate(S));
             }
@@ -1009,6 +1019,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case SEAT:
                 words = seat_number(chars, start, S);
+                break;
+            case LOTTERY:
+                words = lottery(chars, start, candidate.end);
                 break;
             case COORDINATE:
                 words = coordinate(S);

@@ -40,6 +40,7 @@ enum Id : int32_t {
     COORDINATE = 21,
     VERSE = 22,
     NOTE = 23,
+    LOTTERY = 24,
     MIXED = 100,
     MIXED_RATIO = 1000,
 };

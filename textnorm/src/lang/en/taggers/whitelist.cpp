@@ -413,6 +413,19 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
         table_walk(TTS_T(), start, WhitelistR::ENTRY);
     }
 
+    // A lottery's draw after its name: Lotto 6/49 is six forty nine, no fraction.
+    static constexpr std::u32string_view LOTTERIES[] = {U"Lotto", U"Lottery", U"lottery", U"EuroJackpot",
+                                                        U"Eurojackpot"};
+    if (const std::optional<common::SlashNumbers> draw = common::odds_after(chars, start, LOTTERIES)) {
+        const std::optional<std::string> first = cardinal::graph(draw->first);
+        const std::optional<std::string> second = cardinal::graph(draw->second);
+        if (first && second) {
+            std::string name;
+            common::field(name, "name", common::nbsp_for_blanks(*first + " " + *second));
+            out.push_back({std::move(name), draw->end, WEIGHT, 0});
+        }
+    }
+
     if (start == 0 || !common::is_ascii_letter(chars[start - 1])) {
         roman_readings(chars, start, propose);
         weekday_readings(chars, start, propose);

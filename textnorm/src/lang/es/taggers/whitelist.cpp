@@ -206,6 +206,17 @@ void odds(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// A lottery's draw after its name, "Lotería 6/49": seis de cuarenta y nueve, no fraction.
+void lottery(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"Lotería",     U"lotería",     U"Loto",     U"Lotto",
+                                                    U"EuroJackpot", U"Eurojackpot", U"Primitiva"};
+    if (const std::optional<common::SlashNumbers> draw = common::odds_after(chars, pos, WORDS)) {
+        const std::string words = graph_utils::strip_cardinal_apocope(cardinal::number(draw->first)->words) + " de " +
+                                  graph_utils::strip_cardinal_apocope(cardinal::number(draw->second)->words);
+        sink.push(draw->end, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+    }
+}
+
 // An absolute value of a letter or a number, "|x|", "|-5|": valor absoluto de x.
 void absolute_value(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::AbsoluteValue> value = common::absolute_value(chars, pos);
@@ -421,6 +432,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     absolute_value(chars, pos, sink);
     formula(chars, pos, sink);
     odds(chars, pos, sink);
+    lottery(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }

@@ -626,6 +626,23 @@ void odds(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
     out.push_back({std::move(tag), odds->end, 1010000, 0});
 }
 
+// A lottery's draw after its name, "Loto 6/49": six sur quarante-neuf, no fraction.
+void lottery(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"Loto", U"loto", U"Lotto", U"EuroJackpot", U"Eurojackpot"};
+    const std::optional<common::SlashNumbers> draw = common::odds_after(chars, pos, WORDS);
+    if (!draw) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(text::decode_utf8(draw->first), writer);
+    writer.push_str(" sur ");
+    cardinal::reading_into(text::decode_utf8(draw->second), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), draw->end, 1010000, 0});
+}
+
 // An absolute value of a letter or a number, "|x|", "|-5|": valeur absolue de x.
 void absolute_value(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AbsoluteValue> value = common::absolute_value(chars, pos);
@@ -681,6 +698,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     absolute_value(chars, pos, out);
     formula(chars, pos, out);
     odds(chars, pos, out);
+    lottery(chars, pos, out);
     day_range(chars, pos, out);
     reference(chars, pos, out);
     bar_code(chars, pos, out);

@@ -125,6 +125,13 @@ std::string hashtag_words(std::u32string_view tag, std::string_view ending) {
 }
 
 // The words of a count before its noun: two is "két" there ("tizenkét perc").
+// The number a part is taken out of, with the elative ending: "ötből", "harmincból".
+std::string out_of(size_t value) {
+    const std::string total = cardinal::spell_number(value, false);
+    const bool back = total.find_last_of("aou") != std::string::npos || total.find("á") != std::string::npos;
+    return cardinal::with_ending(total, back ? "ból" : "ből");
+}
+
 std::string count_words(size_t value) {
     std::string words = cardinal::spell_number(value, false);
     if (common::ends_with(words, "kettő")) {
@@ -230,14 +237,26 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         sink.push(stars->end, WEIGHT, 2, [&] {
             const std::string filled = count_words(stars->filled) + " csillag";
-            const std::string total = cardinal::spell_number(stars->total, false);
-            const bool back = total.find_last_of("aou") != std::string::npos || total.find("á") != std::string::npos;
             std::string text;
+            common::field(
+                text, "name",
+                common::nbsp_for_blanks(stars->filled == stars->total ? filled : out_of(stars->total) + " " + filled));
+            return text;
+        });
+    }
+    // A lottery's draw after its name: 'Lottó 6/45' is "hat a negyvenötből", no fraction.
+    static constexpr std::u32string_view LOTTERIES[] = {U"Lottó", U"lottó", U"Ötöslottó", U"Hatoslottó",
+                                                        U"Eurojackpot"};
+    if (const std::optional<common::SlashNumbers> draw = common::odds_after(chars, start, LOTTERIES)) {
+        sink.push(draw->end, WEIGHT, 8, [&] {
+            std::string text;
+            const std::string of = out_of(std::stoull(draw->second));
+            // "az" before a vowel: öt az ötvenből.
+            const bool vowel =
+                std::string_view("aeiouáéíóöőúüű").find(of.substr(0, of[0] & 0x80 ? 2 : 1)) != std::string_view::npos;
             common::field(text, "name",
-                          common::nbsp_for_blanks(stars->filled == stars->total
-                                                      ? filled
-                                                      : cardinal::with_ending(total, back ? "ból" : "ből") + " " +
-                                                            filled));
+                          common::nbsp_for_blanks(cardinal::spell_number(std::stoull(draw->first), false) +
+                                                  (vowel ? " az " : " a ") + of));
             return text;
         });
     }

@@ -73,6 +73,15 @@ void sign_and_number(std::u32string_view chars, size_t pos, int64_t base, std::v
     out.push_back(std::move(c));
 }
 
+// A minus sign before an amount of money, "-200 €": meno, before the amount's own reading.
+void minus_before_money(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (common::minus_before_money(chars, pos, U"€$£¥")) {
+        lattice::Candidate c{std::string(), pos + 1, base, 0};
+        common::field(c.text, "name", "meno");
+        out.push_back(std::move(c));
+    }
+}
+
 // The euro sign of a price for each of something, after its amount or before it: 120 €/notte,
 // €120/notte, cento venti euro per notte.
 void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
@@ -523,6 +532,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     episode(chars, pos, base_, out);
     number_and_letter(chars, pos, base_, out);
     sign_and_number(chars, pos, base_, out);
+    minus_before_money(chars, pos, base_, out);
     euros_per(chars, pos, base_, out);
     stars(chars, pos, base_, out);
     day_range(chars, pos, base_, out);

@@ -202,6 +202,41 @@ void power(Chars chars, size_t n, bool negative, SpanCallback report) {
 
 }  // namespace
 
+// A range of native numbers of one or two digits with its counter after the second, the
+// counter said at both ends: "4~6시간" 네시간에서 여섯시간.
+void range_with_counter(Chars chars, size_t start, size_t r, SpanCallback report) {
+    const size_t second = r + 1;
+    const size_t second_end = digit_run_end(chars, second);
+    if (r - start > 2 || r >= chars.size() || (chars[r] != '~' && chars[r] != U'\u301C' && chars[r] != U'\uFF5E') ||
+        second_end == second || second_end - second > 2) {
+        return;
+    }
+    for (const text::PrefixMatch & low : native_1_39().prefix_matches(chars, start)) {
+        for (const text::PrefixMatch & high : native_1_39().prefix_matches(chars, second)) {
+            if (low.end != r || high.end != second_end) {
+                continue;
+            }
+            for (const text::PrefixMatch & unit : counter().prefix_matches(chars, second_end)) {
+                const std::optional<size_t> end = particles_end(chars, unit.end);
+                if (unit.row->key == "번" || !end) {
+                    continue;
+                }
+                report(*end, low.row->weight + high.row->weight + unit.row->weight, true, [&](std::string & out) {
+                    out += "cardinal { integer: \"";
+                    out += low.row->value;
+                    out += "\" counter: \"";
+                    out += unit.row->key;
+                    out += "에서 ";
+                    out += high.row->value;
+                    out += unit.row->key;
+                    out += text::encode_utf8(chars.substr(unit.end, *end - unit.end));
+                    out += "\" }";
+                });
+            }
+        }
+    }
+}
+
 void tag(Chars chars, size_t start, SpanCallback report) {
     if (start >= chars.size()) {
         return;
@@ -292,6 +327,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         return;
     }
     const size_t r = digit_run_end(chars, start);
+    range_with_counter(chars, start, r, report);
     if (r - start > 2 || counter().prefix_matches(chars, r).empty()) {
         return;
     }

@@ -300,6 +300,24 @@ std::optional<std::string> size_pair(std::u32string_view span) {
                   : std::nullopt;
 }
 
+constexpr std::array<std::u32string_view, 6> LOTTERIES = {U"Loto",    U"Lotto",       U"Lotaria",
+                                                          U"Loteria", U"EuroJackpot", U"Eurojackpot"};
+
+// A lottery's draw after its name, "Loto 6/49": Loto seis de quarenta e nove, no fraction.
+std::optional<std::string> lottery(std::u32string_view span) {
+    const size_t blank = span.find(' ');
+    const bool mark = !span.empty() && text::among(U".,;:!?)", span.back());
+    const std::u32string_view body = span.substr(0, span.size() - mark);
+    const std::optional<common::SlashNumbers> draw =
+        blank == std::u32string_view::npos ? std::nullopt : common::odds_after(body, blank + 1, LOTTERIES);
+    const std::optional<std::string> first =
+        draw && draw->end == body.size() ? count_words(text::decode_utf8(draw->first)) : std::nullopt;
+    const std::optional<std::string> second = first ? count_words(text::decode_utf8(draw->second)) : std::nullopt;
+    return second ? std::optional(text::encode_utf8(span.substr(0, blank)) + " " + *first + " de " + *second +
+                                  text::encode_utf8(span.substr(body.size())))
+                  : std::nullopt;
+}
+
 }  // namespace
 
 std::string name_tag(std::string_view value) {
@@ -372,7 +390,7 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
                    : 0;
     }
     if (word_start && (begins_with_word(SEATS, chars, start) || begins_with_word(CODES, chars, start) ||
-                       begins_with_word(SIZES, chars, start))) {
+                       begins_with_word(SIZES, chars, start) || begins_with_word(LOTTERIES, chars, start))) {
         return 2;
     }
     if (chars.substr(start, 3) == U"D. ") {
@@ -418,6 +436,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = size_pair(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = lottery(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = star_words(span)) {

@@ -365,6 +365,10 @@ size_t digit_string_end(Chars chars, size_t at) {
     if (run - at >= 3 && run - at <= 4 && !decimal && run < chars.size() && text::among(U"室房", chars[run])) {
         return run;
     }
+    // A financial year of four digits: "2025财年" 二零二五财年.
+    if (run - at == 4 && !decimal && starts_with(chars, run, U"财年")) {
+        return run;
+    }
     return run - at > 12 ? run : at;
 }
 
