@@ -145,7 +145,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         return then(std::move(r), text, de_long_period);
     }
     if (code == "pt") {
-        Rewrite r = then(arithmetic(std::nullopt, text, PT_ARITHMETIC), text, pt_trail_punct);
+        Rewrite r = then(arithmetic(pt_middle_dot_products(text), text, PT_ARITHMETIC), text, pt_trail_punct);
         return then(std::move(r), text, pt_lead_bracket);
     }
     if (code == "en") {

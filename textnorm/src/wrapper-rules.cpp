@@ -3418,6 +3418,23 @@ Rewrite pt_trail_punct(std::string_view text) {
     return out;
 }
 
+Rewrite pt_middle_dot_products(std::string_view text) {
+    if (text.find("\u00B7") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "1·2" or "3 · 4": the dot and its blanks, if any, between two digits.
+        const size_t blank = i < c.size() && c[i] == ' ' ? 1 : 0;
+        const size_t dot = i + blank;
+        if (i == 0 || !ascii_digit_at(c, i - 1) || dot >= c.size() || c[dot] != U'\u00B7' ||
+            (blank && (dot + 1 >= c.size() || c[dot + 1] != ' ')) || !ascii_digit_at(c, dot + 1 + blank)) {
+            return i;
+        }
+        out += " vezes ";
+        return dot + 1 + blank;
+    });
+}
+
 Rewrite pt_lead_bracket(std::string_view text) {
     if (text.find_first_of("([") == std::string_view::npos) {
         return std::nullopt;

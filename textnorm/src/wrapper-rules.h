@@ -187,5 +187,8 @@ Rewrite de_long_period(std::string_view text);
 // number follows.
 Rewrite pt_trail_punct(std::string_view text);
 Rewrite pt_lead_bracket(std::string_view text);
+// Portuguese: a product of numbers written with middle dots, "1·2·3" or "3 · 4", as one
+// with "vezes".
+Rewrite pt_middle_dot_products(std::string_view text);
 
 }  // namespace talvex_textnorm::wrapper

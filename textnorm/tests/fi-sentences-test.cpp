@@ -378,8 +378,11 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         {"Ping 12 ms, kuidulla 1 Gbit/s", "Ping kaksitoista millisekuntia, kuidulla yksi gigabitti sekunnissa"},
         // A rating is so many out of its scale; a divisor takes the adessive.
         {"Arvosana 4,5/5 ja 92/100", "Arvosana neljä pilkku viisi viidestä ja yhdeksänkymmentäkaksi sadasta"},
-        {"12 ÷ 4 = 3 ja 100 ÷ 25", "kaksitoista jaettuna neljällä on yhtä kuin kolme ja sata jaettuna "
-                                   "kahdellakymmenelläviidellä"},
+        {"12 ÷ 4 = 3 ja 100 ÷ 25",
+         "kaksitoista jaettuna neljällä on yhtä kuin kolme ja sata jaettuna "
+         "kahdellakymmenelläviidellä"},
+        // The number of a factorial is in the genitive.
+        {"5! = 120 ja 3! = 6", "viiden kertoma on yhtä kuin satakaksikymmentä ja kolmen kertoma on yhtä kuin kuusi"},
         {"EAN 4006381333931", "EAN neljä nolla nolla kuusi kolme kahdeksan yksi kolme kolme kolme yhdeksän kolme yksi"},
         {"Viim. käyttöpäivä 08/2027.", "Viim. käyttöpäivä elokuu kaksituhattakaksikymmentäseitsemän."},
         {"PM2,5:n ja PM10-pitoisuus", "PM kaksi pilkku viiden ja PM kymmenen pitoisuus"},
@@ -388,8 +391,9 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         {"5 mmol/l, 50 µL, 4 g/vrk ja 101,3 kPa",
          "viisi millimoolia litrassa, viisikymmentä mikrolitraa, neljä grammaa vuorokaudessa ja satayksi pilkku "
          "kolme kilopascalia"},
-        {"4,7 kΩ, 100 µF, 10 N ja 1 eV", "neljä pilkku seitsemän kilo-ohmia, sata mikrofaradia, kymmenen newtonia ja "
-                                         "yksi elektronivoltti"},
+        {"4,7 kΩ, 100 µF, 10 N ja 1 eV",
+         "neljä pilkku seitsemän kilo-ohmia, sata mikrofaradia, kymmenen newtonia ja "
+         "yksi elektronivoltti"},
         // A power in raised digits, the times sign before it.
         {"Se on 6,022 × 10²³ ja 1,6 × 10⁻¹⁹ C.",
          "Se on kuusi pilkku nolla kaksi kaksi kertaa kymmenen potenssiin kaksikymmentäkolme ja yksi pilkku kuusi "
@@ -402,8 +406,9 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         {"Laimennus 1:10, suhteessa 1:4, klo 1:10",
          "Laimennus yksi kymmeneen, suhteessa yksi neljään, kello yksi kymmenen"},
         // A range before a noun in the genitive takes the genitive.
-        {"1 tabletti 4–6 tunnin välein, 2–3 päivän päästä", "yksi tabletti neljän kuuden tunnin välein, kahden kolmen "
-                                                          "päivän päästä"},
+        {"1 tabletti 4–6 tunnin välein, 2–3 päivän päästä",
+         "yksi tabletti neljän kuuden tunnin välein, kahden kolmen "
+         "päivän päästä"},
         {"Pätee |x| = 3, a|b jää.", "Pätee itseisarvo x on yhtä kuin kolme, a|b jää."},
     };
     textnorm_test::check(cases, "fi");

@@ -178,7 +178,7 @@ TEST(HeNumbers, DatesInOrder) {
 
 TEST(HeNumbers, ClockTimesAgreeOnEveryRoute) {
     EXPECT_EQ(pairs(he::time::readings("10:00")), (Pairs{{"עשר", 2890000}, {"עשר אפס אפס", 2890000}}));
-    EXPECT_EQ(pairs(he::time::readings("10:05")), (Pairs{{"עשר אפס חמש", 2890000}}));
+    EXPECT_EQ(pairs(he::time::readings("10:05")), (Pairs{{"עשר וחמש דקות", 2890000}}));
     EXPECT_EQ(he::time::readings("0:15")[0].words, "חצות חמש עשרה");
     EXPECT_EQ(he::time::readings("07:30")[0].words, "שבע שלושים");
     EXPECT_EQ(he::time::readings("10:75")[0].words, "עשר שבעים וחמש");

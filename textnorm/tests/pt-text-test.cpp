@@ -114,8 +114,11 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         // Sums of factorials and of percentages.
         {"5! = 120 e 120 = 5!", "cinco fatorial igual a cento e vinte e cento e vinte igual a cinco fatorial"},
         {"20 % + 5 % = 25 %", "vinte por cento mais cinco por cento igual a vinte e cinco por cento"},
+        // A product with middle dots.
+        {"1·2·3 = 6 e 3 · 4", "um vezes dois vezes três igual a seis e três vezes quatro"},
         // A text read sentence by sentence keeps a factorial in its sentence.
-        {"Sabemos que 5! = 120. E 1·2·3 falha", "Sabemos que cinco fatorial igual a cento e vinte. E 1·2·3 falha"},
+        {"Sabemos que 5! = 120. E 1·2·3 falha",
+         "Sabemos que cinco fatorial igual a cento e vinte. E um vezes dois vezes três falha"},
     });
 }
 

@@ -57,7 +57,10 @@ TEST(SkSentences, DatesAndTimes) {
         {"Rok 500 pred n. l. bol dávno.", "Rok päťsto pred naším letopočtom bol dávno."},
         {"V 80-te roky sa to zmenilo.", "V osemdesiate roky sa to zmenilo."},
         {"Dátum 2024-03-05 platí.", "Dátum piateho marca dvetisíc dvadsaťštyri platí."},
-        {"Začína o 7:05 a končí 12:00.", "Začína o sedem hodín päť minút a končí dvanásť hodín."},
+        {"Začína o 7:05 a končí 12:00.", "Začína o siedmej nula päť a končí dvanásť hodín."},
+        // After "o" the hour is in the locative and the minutes are counted.
+        {"Stretneme sa o 1:10, o 7:30 a o 12:00.", "Stretneme sa o jednej desať, o siedmej tridsať a o dvanástej."},
+        {"O 21:15 odchádza.", "O dvadsiatej prvej pätnásť odchádza."},
         {"Je 14:30 CET.", "Je štrnásť hodín tridsať minút CET."},
         {"Otvorené 8:00-16:00.", "Otvorené osem hodín až šestnásť hodín."},
         {"Zápas skončil 3:1.", "Zápas skončil tri jedna."},
@@ -88,10 +91,10 @@ TEST(SkSentences, YearsAfterV) {
 // hour and the minutes; the mark is read in the hour noun.
 TEST(SkSentences, ClockTimesWithAnHourMark) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Rokovanie začína o 14.30 hod. ráno.", "Rokovanie začína o štrnásť hodín tridsať minút ráno."},
-        {"Vlak ide o 7.45 h.", "Vlak ide o sedem hodín štyridsaťpäť minút."},
-        {"Otvárame o 9:00 hod. ráno", "Otvárame o deväť hodín ráno"},
-        {"Koniec o 17.00 hod. večer", "Koniec o sedemnásť hodín večer"},
+        {"Rokovanie začína o 14.30 hod. ráno.", "Rokovanie začína o štrnástej tridsať ráno."},
+        {"Vlak ide o 7.45 h.", "Vlak ide o siedmej štyridsaťpäť."},
+        {"Otvárame o 9:00 hod. ráno", "Otvárame o deviatej hodine ráno"},
+        {"Koniec o 17.00 hod. večer", "Koniec o sedemnástej hodine večer"},
         {"bolo 25.30 hod. a nič", "bolo dvadsaťpäť celých tridsať stotín hod. a nič"},
         {"cena 14.30 € platí", "cena štrnásť eur tridsať centov platí"},
         {"Číslo 14.30 platí", "Číslo štrnásť celých tridsať stotín platí"},
@@ -161,7 +164,7 @@ TEST(SkSentences, NewsParagraph) {
         {"Dňa 15. marca 2024 firma oznámila zisk 5 mil. €, čo je nárast o 12,5 % oproti minulému roku. Rozhovor "
          "začína o 14:30 pre 12 500 ľudí, 120 km od Bratislavy. Viac na www.firma.sk alebo na info@firma.sk.",
          "Dňa pätnásteho marca dvetisíc dvadsaťštyri firma oznámila zisk päť miliónov eur, čo je nárast o dvanásť "
-         "celých päť desatín percenta oproti minulému roku. Rozhovor začína o štrnásť hodín tridsať minút pre "
+         "celých päť desatín percenta oproti minulému roku. Rozhovor začína o štrnástej tridsať pre "
          "dvanásťtisíc päťsto ľudí, sto dvadsať kilometrov od Bratislavy. Viac na w w w bodka firma bodka sk alebo "
          "na info zavináč firma bodka sk."},
     };
@@ -243,9 +246,9 @@ TEST(SkSentences, WholeHoursBeforeTheHourMark) {
     const std::pair<const char *, const char *> cases[] = {
         {"Večera o 19 h, stretnutie o 2 hod.", "Večera o devätnásť hodín, stretnutie o dve hodiny."},
         {"Otvorené po-pi 9-18 h.", "Otvorené po-pi deväť až osemnásť hodín."},
-        {"Príď o 18.30 h.", "Príď o osemnásť hodín tridsať minút."},
+        {"Príď o 18.30 h.", "Príď o osemnástej tridsať."},
         // After o, do, od, po, na and the like a point parts a clock time.
-        {"Príď na 18.30, o 7.45 ráno.", "Príď na osemnásť hodín tridsať minút, o sedem hodín štyridsaťpäť minút ráno."},
+        {"Príď na 18.30, o 7.45 ráno.", "Príď na osemnásť hodín tridsať minút, o siedmej štyridsaťpäť ráno."},
         {"Do 18.30 som doma. Od 9.00 do 17.00.",
          "Do osemnásť hodín tridsať minút som doma. Od deväť hodín do sedemnásť hodín."},
         // A product keeps its version.
@@ -365,7 +368,7 @@ TEST(SkSentences, AnniversariesCenturiesMapsAndFuel) {
         {"Henrich VIII. a Filip II. vládli.", "Henrich ôsmy a Filip druhý vládli."},
         // A day and a month without a year are a date.
         {"Odpovedzte do 14. 6. e-mailom, večera je v so 21. 6. o 19:00.",
-         "Odpovedzte do štrnásteho júna e-mailom, večera je v so dvadsiateho prvého júna o devätnásť hodín."},
+         "Odpovedzte do štrnásteho júna e-mailom, večera je v so dvadsiateho prvého júna o devätnástej."},
         {"Začala 2. svetová vojna a po 2. svetovej vojne mier, 3. symfónia a v 9. symfónii.",
          "Začala druhá svetová vojna a po druhej svetovej vojne mier, tretia symfónia a v deviatej symfónii."},
         {"Bojovala 3. tanková brigáda, 25. miesto a 1. trieda.",
@@ -404,12 +407,12 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         {"Užívať 1 tabletu 3× denne, 2 tablety 1× týždenne, izba na 1 noc.",
          "Užívať jednu tabletu trikrát denne, dve tablety raz týždenne, izba na jednu noc."},
         {"Trvá to 5 s. Čas bol 3 s, prišli 5 s Janom, každých 6 h a o 7.30 h.",
-         "Trvá to päť sekúnd. Čas bol tri sekundy, prišli päť s Janom, každých šesť hodín a o sedem hodín tridsať "
-         "minút."},
+         "Trvá to päť sekúnd. Čas bol tri sekundy, prišli päť s Janom, každých šesť hodín a o siedmej tridsať."},
         {"Pridajte 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV a 1000 IU, ping 12 ms.",
          "Pridajte päťdesiat mikrolitrov, päť milimolov na liter, sto mikrofaradov, desať newtonov, jeden "
          "elektrónvolt a tisíc medzinárodných jednotiek, ping dvanásť milisekúnd."},
-        {"Výsledky za I. štvrťrok, IV. štvrťrok a II. polrok.", "Výsledky za prvý štvrťrok, štvrtý štvrťrok a druhý polrok."},
+        {"Výsledky za I. štvrťrok, IV. štvrťrok a II. polrok.",
+         "Výsledky za prvý štvrťrok, štvrtý štvrťrok a druhý polrok."},
         {"Najviac 4 g/deň alebo 500 mg/deň.", "Najviac štyri gramy za deň alebo päťsto miligramov za deň."},
         {"Volania 0,09 €/min, 1 Gbit/s, p < 0,05 a úrok 1,5 % p. a. pre deti 3+ roky.",
          "Volania deväť centov za minútu, jeden gigabit za sekundu, p menej ako nula celých päť stotín a úrok jedna "

@@ -303,7 +303,7 @@ TEST(SvMeasure, ReadingsAtAPosition) {
         {U"α+2=γ", "alfa plus två är gamma"},
         {U"2+a3=5", "två plusatre är fem"},
         {U"2  + 3 = 5", "<none>"},
-        {U"5−3=2", "<none>"},
+        {U"5−3=2", "fem minus tre är två"},
         {U"x = 2 + y", "<none>"},
         {U"2+α=5", "<none>"},
     };

@@ -30,7 +30,8 @@ TEST(SvText, CardinalsRangesAndSerials) {
     const std::pair<const char *, const char *> cases[] = {
         {"Jag har 5 katter.", "Jag har fem katter."},
         {"Det bor 2 024 personer här", "Det bor tvåtusen tjugofyra personer här"},
-        {"Det bor 1.234.567 personer här", "Det bor en miljon tvåhundratrettiofyratusen femhundrasextiosju personer här"},
+        {"Det bor 1.234.567 personer här",
+         "Det bor en miljon tvåhundratrettiofyratusen femhundrasextiosju personer här"},
         {"Det var 21 000 i kön", "Det var tjugoetttusen i kön"},
         {"Det var 1 000 000 i kön", "Det var en miljon i kön"},
         {"Det var 2 500 000 i kön", "Det var två miljoner femhundratusen i kön"},
@@ -41,6 +42,7 @@ TEST(SvText, CardinalsRangesAndSerials) {
         {"Från 5--3", "Från fem till minus tre"},
         {"Ett A4 och COVID-19", "Ett A fyra och COVID nitton"},
         {"Sedan 10^3 och x^-2", "Sedan tio upphöjt till tre och x upphöjt till minus två"},
+        {"Det gäller 5 − 3 = 2 och 7 - 2 = 5.", "Det gäller fem minus tre är två och sju minus två är fem."},
     };
     check(cases, "sv");
 }

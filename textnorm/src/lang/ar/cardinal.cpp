@@ -54,6 +54,9 @@ constexpr int32_t AND_OVER = 6;
 constexpr int32_t RATIO = 8;
 // The id of a count with k or M written onto it ("10k" عشرة آلاف).
 constexpr int32_t SCALED = 7;
+// The id of a factorial, which reaches the grammar as "5 مضروب" and is said مضروب خمسة.
+constexpr int32_t FACTORIAL = 11;
+constexpr std::u32string_view FACTORIAL_WORD = U" مضروب";
 // The id of a one read after its noun ("1 ساعة" ساعة واحدة).
 constexpr int32_t ONE = 9;
 // The id of a count read with the form of its singular noun that it takes ("3 ساعة" ثلاث ساعات).
@@ -548,6 +551,9 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
             char_util::right_edge(chars, e + 1)) {
             out.push_back({std::string(), e + 1, weight_of(1.1), AND_OVER});
         }
+        if (common::starts_with(chars, e, FACTORIAL_WORD) && char_util::right_edge(chars, e + FACTORIAL_WORD.size())) {
+            out.push_back({std::string(), e + FACTORIAL_WORD.size(), weight_of(0.9), FACTORIAL});
+        }
     }
     // A chapter and a verse, no clock time; a last verse after a dash closes a range.
     if (const std::optional<common::ChapterVerse> verse = reference(chars, pos)) {
@@ -622,10 +628,19 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
         candidate.text = std::move(text);
         return;
     }
+    if (candidate.id == FACTORIAL) {
+        const uint64_t n = char_util::digits_value(chars, f, candidate.end - FACTORIAL_WORD.size());
+        writer.field("integer", "مضروب " + in_genitive(spell_cardinal(n)));
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
     if (candidate.id == RATIO) {
         const size_t colon = start + (chars.substr(start, candidate.end - start).find(':'));
-        writer.field("integer", spell_cardinal(char_util::digits_value(chars, f, colon)) + " إلى " +
-                                    spell_cardinal(char_util::digits_value(chars, colon + 1, candidate.end)));
+        // After إلى the second number takes the genitive: واحد إلى عشرين.
+        writer.field("integer",
+                     spell_cardinal(char_util::digits_value(chars, f, colon)) + " إلى " +
+                         in_genitive(spell_cardinal(char_util::digits_value(chars, colon + 1, candidate.end))));
         writer.close();
         candidate.text = std::move(text);
         return;

@@ -567,7 +567,8 @@ std::optional<std::string> ordinal_genitive(std::string_view text) {
 Agreement agreement_before(std::string_view word) {
     static constexpr std::string_view ORDINAL_NOUNS[] = {"momentti", "kohta"};
     static constexpr std::string_view ORDINAL_GENITIVE_NOUNS[] = {"momentin", "kohdan", "luvun"};
-    if (common::contains(GENITIVE_NOUNS, word)) {
+    // "5! = 120" reaches the grammar as "5 kertoma": the factorial of five, viiden kertoma.
+    if (common::contains(GENITIVE_NOUNS, word) || word == "kertoma") {
         return Agreement::GENITIVE;
     }
     if (std::find(std::begin(ORDINAL_NOUNS), std::end(ORDINAL_NOUNS), word) != std::end(ORDINAL_NOUNS)) {

@@ -56,8 +56,14 @@ std::optional<std::string> hm(std::string_view text) {
     } else {
         words = *cardinal::base_num(hour->size() == 2 && (*hour)[0] == '0' ? hour->substr(1) : *hour, false);
     }
+    // Ten and a minute of one digit are joined by "and" with their noun: "אחת עשר" would be
+    // heard as eleven, "אפס חמש" as a code.
     const std::string_view min = text.substr(hour->size() + 1);
-    if (min != "00") {
+    if (min == "01") {
+        words += " ודקה";
+    } else if (min == "10" || (min[0] == '0' && min != "00")) {
+        words += " ו" + *cardinal::base_num(min[0] == '0' ? min.substr(1) : min, false) + " דקות";
+    } else if (min != "00") {
         words += " " + *minute(min);
     }
     return words;

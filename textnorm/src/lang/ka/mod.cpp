@@ -295,6 +295,22 @@ std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, si
                           std::string(NAMES[n->letter]) + std::string(common::NBSP) + (n->flat ? "ბემოლი" : "დიეზი"));
 }
 
+// A ratio beside the word that names it ("განზავება 1:10", "1:50 მასშტაბით"): where it ends
+// and its words, ერთი ათზე, not a clock time.
+std::optional<std::pair<size_t, std::string>> ratio(std::u32string_view chars, size_t start) {
+    const std::optional<common::ColonRatio> r = common::named_ratio(
+        chars, start, {U"განზავ", U"თანაფარდ", U"ფარდობ", U"შეფარდ", U"მასშტაბ", U"პროპორც", U"ნარევ"});
+    if (!r || r->right[0] == '0') {
+        return std::nullopt;
+    }
+    const std::optional<std::string> left = graph_utils::cardinal(text::encode_utf8(r->left));
+    const std::optional<std::string> right = graph_utils::cardinal(text::encode_utf8(r->right));
+    if (!left || !right) {
+        return std::nullopt;
+    }
+    return std::make_pair(r->end, common::nbsp_for_blanks(*left + " " + graph_utils::glue_suffix(*right, "ზე")));
+}
+
 // A seat, gate, row or runway with its letter at `start` after its word ("ადგილი 23A", "ზოლი
 // 27L"): where it ends and its words, the letter no unit.
 std::optional<std::pair<size_t, std::string>> seat_number(std::u32string_view chars, size_t start) {
@@ -471,6 +487,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> key = note(chars, start)) {
         out.push_back({numeric::field("name", key->second), key->first, SEAT_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> r = ratio(chars, start)) {
+        out.push_back({numeric::field("name", r->second), r->first, SEAT_WEIGHT, WHITELIST_ID});
     }
     thread_local std::string SPAN;
     SPAN.clear();

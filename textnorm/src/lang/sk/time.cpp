@@ -88,6 +88,42 @@ Text base(std::string_view text) {
     return out;
 }
 
+Text after_o(std::string_view text) {
+    static constexpr std::array<std::string_view, 24> HOURS = {
+        "nultej",     "jednej",      "druhej",     "tretej",           "štvrtej",           "piatej",
+        "šiestej",    "siedmej",     "ôsmej",      "deviatej",         "desiatej",          "jedenástej",
+        "dvanástej",  "trinástej",   "štrnástej",  "pätnástej",        "šestnástej",        "sedemnástej",
+        "osemnástej", "devätnástej", "dvadsiatej", "dvadsiatej prvej", "dvadsiatej druhej", "dvadsiatej tretej",
+    };
+    bool marked = false;
+    for (std::string_view hour_mark : {" hod.", " hod", " h"}) {
+        if (common::ends_with(text, hour_mark)) {
+            text.remove_suffix(hour_mark.size());
+            marked = true;
+            break;
+        }
+    }
+    const size_t mark = text.find_first_of(":.");
+    if (mark == std::string_view::npos || (text[mark] == '.' && !marked && !dotted(text))) {
+        return std::nullopt;
+    }
+    const int hour = digits_value(text.substr(0, mark), 1, 2);
+    const int minute = digits_value(text.substr(mark + 1), 2, 2);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+        return std::nullopt;
+    }
+    if (!building()) {
+        return std::string();
+    }
+    std::string out(HOURS[static_cast<size_t>(hour)]);
+    if (minute > 0) {
+        out += std::string(minute < 10 ? " nula " : " ") + *number::positive(std::to_string(minute));
+    } else if (marked) {
+        out += " hodine";
+    }
+    return out;
+}
+
 Text dotted(std::string_view text) {
     const size_t point = text.find('.');
     if (point == std::string_view::npos || point == 0 || point > 2 || text.size() != point + 3) {

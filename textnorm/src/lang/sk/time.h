@@ -10,6 +10,10 @@
 namespace talvex_textnorm::lang::sk::time {
 
 Text base(std::string_view text);
+// A clock time of hours and minutes after "o" ("o 7:30", "o 18.30", "o 9:00 hod."): the hour
+// in the locative and the minutes counted, o siedmej tridsať, o jednej nula päť, o deviatej
+// hodine.
+Text after_o(std::string_view text);
 // "18.30" as the clock time 18:30; minutes 01 to 12 may be a month and give none.
 Text dotted(std::string_view text);
 // A count below 60 and the form of the noun it governs.

@@ -605,6 +605,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(PERSONS[static_cast<size_t>(text[0] - '2')]);
         return;
     }
+    if (id / KIND_SPAN == TIME &&
+        common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"o", U"O"})) {
+        if (Text words = time::after_o(text)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     if (id / KIND_SPAN == TIME && after_time_word(chars, start) && time_readings(text).empty()) {
         if (Text words = time::dotted(text)) {
             candidate.text = name_tag(*words);
