@@ -2054,6 +2054,26 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     if (share_end > end && c.compare(share_end, 2, U"pc") == 0 && !word_at(c, share_end + 2)) {
         return with(share_end, " percent", share_end + 2);
     }
+    // "2–4 in.", "(12 in)", "5 in long": inches after a number where no word follows that "in"
+    // could govern.
+    const size_t inch_number_end = number_start ? plain_number_end(c, i) : i;
+    if (inch_number_end > i && c.compare(inch_number_end, 3, U" in") == 0 && !word_at(c, inch_number_end + 3)) {
+        static constexpr std::u32string_view SIZES[] = {U"long", U"wide", U"tall", U"high", U"deep", U"thick"};
+        const size_t after = inch_number_end + 3;
+        const bool mark_ends = after == c.size() || text::among(U"),;", c[after]) ||
+                               (c[after] == '.' && (after + 1 == c.size() || c[after + 1] == ' '));
+        const bool sized = after + 1 < c.size() && c[after] == ' ' && listed(SIZES, word_starting_at(c, after + 1));
+        if (mark_ends || sized) {
+            const bool one = inch_number_end == i + 1 && c[i] == '1';
+            return with(inch_number_end, one ? " inch" : " inches", after);
+        }
+    }
+    // "High 24°/Low 15°": a forecast's two readings apart.
+    if (c[i] == U'\u00B0' && i > 0 && ascii_digit_at(c, i - 1) && c.compare(i + 1, 1, U"/") == 0 && i + 2 < c.size() &&
+        is_ascii_letter(c[i + 2])) {
+        out += "\u00B0, ";
+        return i + 2;
+    }
     // "the 4th–6th centuries": a range of ordinals.
     const auto ordinal_end = [&](size_t from) {
         const size_t digits_end = short_run_end(c, from, 4);

@@ -541,6 +541,10 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "sixty months, a car of five years."},
         {"I <3 NY, but if x <3 then 5 <3.5.",
          "I heart NY, but if x less than three then five less than three point five."},
+        {"High 24\u00B0/Low 15\u00B0; snow 5\u201310 cm (2\u20134 in), a board 1 in thick; 2 in 10 people.",
+         "High twenty four degrees, Low fifteen degrees; snow five to ten centimeters (two to four inches), a board "
+         "one "
+         "inch thick; two in ten people."},
     });
 }
 
