@@ -1135,8 +1135,11 @@ Rewrite en_scores(std::string_view text) {
         // "a jig in 6/8.": eighths after "in" that end a clause.
         static constexpr std::u32string_view METER[] = {U"time", U"meter", U"metre", U"signature"};
         static constexpr std::string_view EIGHTHS[] = {"6", "9", "12"};
-        const bool in_eighths = scale == "8" && alone && listed(EIGHTHS, score) && i > 3 && c[i - 1] == ' ' &&
-                                word_before_is(c, i - 1, U"in");
+        // ("in 4/4", "in 3/4": quarters, the same way.)
+        static constexpr std::string_view QUARTERS[] = {"2", "3", "4", "5"};
+        const bool in_eighths =
+            ((scale == "8" && listed(EIGHTHS, score)) || (scale == "4" && listed(QUARTERS, score))) && alone && i > 3 &&
+            c[i - 1] == ' ' && word_before_is(c, i - 1, U"in");
         if (in_eighths ||
             (end + 1 < c.size() && c[end] == ' ' && listed(METER, word_starting_at(c, end + 1)) && slash - i <= 2 &&
              end - slash <= 3 && score.find('.') == std::string::npos && scale.find('.') == std::string::npos)) {

@@ -545,6 +545,8 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "High twenty four degrees, Low fifteen degrees; snow five to ten centimeters (two to four inches), a board "
          "one "
          "inch thick; two in ten people."},
+        {"At 120 BPM in 4/4, a waltz in 3/4; she got 4/4.",
+         "At one hundred and twenty beats per minute in four four, a waltz in three four; she got four out of four."},
     });
 }
 
