@@ -95,6 +95,7 @@ TEST(FiSentences, GroupedThousands) {
         {"5.500.000", "viisi miljoonaa viisisataatuhatta"},
         {"Hinta nousi 1.250 euroon.", "Hinta nousi tuhatkaksisataaviisikymmentä euroon."},
         {"1.000 km", "tuhat kilometriä"},
+        {"Jos x ≠ 0", "Jos x erisuuri kuin nolla"},
         {"Matkaa on 1 mi ja 26,2 mi", "Matkaa on yksi maili ja kaksikymmentäkuusi pilkku kaksi mailia"},
         {"Hinta oli 5 000 €.", "Hinta oli viisituhatta euroa."},
         {"Väkiluku on 5 500 000.", "Väkiluku on viisi miljoonaa viisisataatuhatta."},
