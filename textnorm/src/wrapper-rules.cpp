@@ -2351,11 +2351,12 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const char32_t x = c[i];
     const bool free_before = i == 0 || text::is_py_space(c[i - 1]) || c[i - 1] == '(';
     const size_t operand = i + 1 < c.size() && c[i + 1] == ' ' ? i + 2 : i + 1;
-    // "≈ 3.14", "±0.5 mm", "< 10", "≥ 18": a comparison before a number.
+    // "≈ 3.14", "±0.5 mm", "< 10", "≥ 18", "≠ 0": a comparison before a number.
     static constexpr std::pair<char32_t, std::string_view> WORDS[] = {{U'\u2248', "approximately"},
                                                                       {U'\u00B1', "plus or minus"},
                                                                       {U'\u2264', "less than or equal to"},
                                                                       {U'\u2265', "greater than or equal to"},
+                                                                      {U'\u2260', "not equal to"},
                                                                       {'<', "less than"},
                                                                       {'>', "greater than"}};
     // "I <3 NY": a heart ("x <3" compares a variable).

@@ -108,8 +108,8 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 143u);
-    EXPECT_EQ(measure::units().size(), 46u);
+    EXPECT_EQ(rows, 144u);
+    EXPECT_EQ(measure::units().size(), 47u);
 }
 
 }  // namespace

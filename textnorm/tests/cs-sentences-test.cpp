@@ -35,7 +35,9 @@ TEST(CsSentences, ReadingClasses) {
         {"50 %", "padesát procent"},
         {"-5 %", "mínus pět procent"},
         {"5-10 %", "pět až deset procent"},
-        {"\xC2\xB1" "3 %", "plus mínus tři procenta"},
+        {"\xC2\xB1"
+         "3 %",
+         "plus mínus tři procenta"},
         {"3 ‰", "tři promile"},
         // ordinals and Roman numerals
         {"Karel IV byl král.", "Karel Čtvrtý byl král."},
@@ -89,6 +91,7 @@ TEST(CsSentences, ReadingClasses) {
         {"investice 2,5 miliardy Kč", "investice dvě celé pět miliardy korun"},
         // measures
         {"1 km", "jeden kilometr"},
+        {"Zbývá 1 mi, 3 mi a 5 mi", "Zbývá jedna míle, tři míle a pět mil"},
         {"22 t", "dvacet dvě tun"},
         {"2,5 kg", "dvě celé pět kilogramu"},
         {"Teplota 20 °C.", "Teplota dvacet stupňů Celsia."},

@@ -56,6 +56,8 @@ TEST(DaSentences, GroupedNumbers) {
         {"12.000 kr.", "tolv tusind kroner."},
         {"2.500,50 kr.", "to tusind femhundrede kroner og halvtreds øre."},
         {"12.500 km", "tolv tusind femhundrede kilometer"},
+        {"Hvis x ≠ 0", "Hvis x forskellig fra nul"},
+        {"Ruten er 1 mi og 26,2 mi", "Ruten er en engelsk mil og seksogtyve komma to engelske mil"},
         {"1.500 m", "et tusind femhundrede meter"},
     };
     textnorm_test::check(cases, "da");

@@ -116,6 +116,7 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"Es kamen 1985 Leute.", "Es kamen ein tausend neun hundert fünf und achtzig Leute."},
         {"Im Jahr 19845 nicht", "Im Jahr neunzehn tausend acht hundert fünf und vierzig nicht"},
         {"Seit 1985 km", "Seit ein tausend neun hundert fünf und achtzig kilometer"},
+        {"Wenn x ≠ 0 und a ≠ b", "Wenn x ungleich null und a ungleich b"},
     };
     check(cases, "de");
 }

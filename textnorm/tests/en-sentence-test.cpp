@@ -369,6 +369,7 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "So two x minus three equals seven and y equals two x minus three, but x - three, then y."},
         {"Keep x >= 5 and y <= 10; (m. 2) and (r. 12) stay.",
          "Keep x greater than or equal to five and y less than or equal to ten; (m. two) and (r. twelve) stay."},
+        {"Solve for x ≠ 0 and y ≤ 5.", "Solve for x not equal to zero and y less than or equal to five."},
     });
 }
 

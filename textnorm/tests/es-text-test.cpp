@@ -83,6 +83,8 @@ TEST(SpanishText, GenderBeforeNouns) {
 TEST(SpanishText, Ranges) {
     const Case cases[] = {
         {"10-20 km", "diez a veinte kilómetros"},
+        {"Si x ≠ 0 y a ≠ b", "Si x distinto de cero y a distinto de b"},
+        {"Faltan 1 mi y 26,2 mi", "Faltan una milla y veintiséis coma dos millas"},
         {"Entre 10-20 personas.", "Entre diez y veinte personas."},
         {"Ver págs. 12–15.", "Ver páginas doce a quince."},
         {"Calle Mayor 10-12", "Calle Mayor diez a doce"},
@@ -93,8 +95,9 @@ TEST(SpanishText, Ranges) {
         // A colon before one digit joins a score or a ratio.
         {"Resultado final: 3:1, luego 0:2.", "Resultado final: tres a uno, luego cero a dos."},
         // A dilution past what a clock shows.
-        {"Adrenalina 1:1000, dilución 1:100 a las 1:10.", "Adrenalina uno a mil, dilución uno a cien a las una y "
-                                                         "diez."},
+        {"Adrenalina 1:1000, dilución 1:100 a las 1:10.",
+         "Adrenalina uno a mil, dilución uno a cien a las una y "
+         "diez."},
         // Verses after a chapter.
         {"Juan 3:16-18.", "Juan tres: dieciséis al dieciocho."},
         // A comma after a book parts a chapter and its verses, no decimal.

@@ -89,11 +89,15 @@ TEST(FiSentences, GroupedThousands) {
     const std::pair<const char *, const char *> cases[] = {
         {"1 234 567", "miljoona kaksisataakolmekymmentäneljätuhattaviisisataakuusikymmentäseitsemän"},
         {"1 000 000", "miljoona"},
-        {"12\xC2\xA0" "000 työntekijää", "kaksitoistatuhatta työntekijää"},
+        {"12\xC2\xA0"
+         "000 työntekijää",
+         "kaksitoistatuhatta työntekijää"},
         {"1.000", "tuhat"},
         {"5.500.000", "viisi miljoonaa viisisataatuhatta"},
         {"Hinta nousi 1.250 euroon.", "Hinta nousi tuhatkaksisataaviisikymmentä euroon."},
         {"1.000 km", "tuhat kilometriä"},
+        {"Jos x ≠ 0", "Jos x erisuuri kuin nolla"},
+        {"Matkaa on 1 mi ja 26,2 mi", "Matkaa on yksi maili ja kaksikymmentäkuusi pilkku kaksi mailia"},
         {"Hinta oli 5 000 €.", "Hinta oli viisituhatta euroa."},
         {"Väkiluku on 5 500 000.", "Väkiluku on viisi miljoonaa viisisataatuhatta."},
         {"999 999 999 999",

@@ -209,18 +209,21 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"Il fait −7 °C et 20 °F", "Il fait moins sept degrés Celsius et vingt degrés Fahrenheit"},
         {"un angle de 90° et il fait 20°", "un angle de quatre-vingt-dix degrés et il fait vingt degrés"},
         // A coordinate: its degrees, minutes and seconds, and its side.
-        {"Paris, 48°51′24″N 2°21′E, et 45°01′S.", "Paris, quarante-huit degrés cinquante et une minutes vingt-quatre "
-                                                 "secondes nord deux degrés vingt et une minutes est, et quarante-cinq "
-                                                 "degrés une minute sud."},
+        {"Paris, 48°51′24″N 2°21′E, et 45°01′S.",
+         "Paris, quarante-huit degrés cinquante et une minutes vingt-quatre "
+         "secondes nord deux degrés vingt et une minutes est, et quarante-cinq "
+         "degrés une minute sud."},
         {"25 m², 3 m³ et 5 µm", "vingt-cinq mètres carrés, trois mètres cubes et cinq micromètres"},
-        {"130 km/h et 9,81 m/s²", "cent trente kilomètres heure et neuf virgule quatre-vingt-un mètres par seconde "
-                                  "carrée"},
+        {"130 km/h et 9,81 m/s²",
+         "cent trente kilomètres heure et neuf virgule quatre-vingt-un mètres par seconde "
+         "carrée"},
         {"0,1 mol/l et 3‰ de sel", "zéro virgule un mole par litre et trois pour mille de sel"},
         {"π ≈ 3,14 et 2π", "pi environ trois virgule quatorze et deux pi"},
         // Roots, a diameter, a times sign after a code and a limit on a label.
         {"√16 = 4 et ∛27", "racine carrée de seize égale quatre et racine cubique de vingt-sept"},
-        {"Vis M6 × 20, Ø 8 mm, charge max. 120 kg", "Vis M six fois vingt, diamètre huit millimètres, charge maximum cent "
-                                                  "vingt kilogrammes"},
+        {"Vis M6 × 20, Ø 8 mm, charge max. 120 kg",
+         "Vis M six fois vingt, diamètre huit millimètres, charge maximum cent "
+         "vingt kilogrammes"},
         // Sides by sides, a count of an amount times it.
         {"30 × 20 cm et 12 × 250 €", "trente par vingt centimètres et douze fois deux cent cinquante euros"},
         // Sums of factorials, of amounts and of numbers below zero.
@@ -229,17 +232,22 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"100 € + 19 € = 119 €, −5 + 3 = −2",
          "cent euros plus dix-neuf euros égale cent dix-neuf euros, moins cinq plus trois égale moins deux"},
         // Below two the unit is singular.
-        {"1 °C, 0,5 m², 1,5 Go, 11 m² et 1 000 m²", "un degré Celsius, zéro virgule cinq mètre carré, un virgule cinq "
-                                                  "gigaoctet, onze mètres carrés et mille mètres carrés"},
-        {"2,5 Go, 500 Mo et 3,5 GHz", "deux virgule cinq gigaoctets, cinq cents mégaoctets et trois virgule cinq gigahertz"},
+        {"1 °C, 0,5 m², 1,5 Go, 11 m² et 1 000 m²",
+         "un degré Celsius, zéro virgule cinq mètre carré, un virgule cinq "
+         "gigaoctet, onze mètres carrés et mille mètres carrés"},
+        {"2,5 Go, 500 Mo et 3,5 GHz",
+         "deux virgule cinq gigaoctets, cinq cents mégaoctets et trois virgule cinq gigahertz"},
         // Signs of comparison and approximation.
-        {"~5 degrés, ≈ 3, ±0,5 et +5 °C", "environ cinq degrés, environ trois, plus ou moins zéro virgule cinq et plus cinq "
-                                        "degrés Celsius"},
-        {"< 10 personnes, > 20 ans, ≥ 18 ans, a ≤ b", "inférieur à dix personnes, supérieur à vingt ans, supérieur ou égal "
-                                                    "à dix-huit ans, a inférieur ou égal à b"},
+        {"~5 degrés, ≈ 3, ±0,5 et +5 °C",
+         "environ cinq degrés, environ trois, plus ou moins zéro virgule cinq et plus cinq "
+         "degrés Celsius"},
+        {"< 10 personnes, > 20 ans, ≥ 18 ans, a ≤ b",
+         "inférieur à dix personnes, supérieur à vingt ans, supérieur ou égal "
+         "à dix-huit ans, a inférieur ou égal à b"},
         // A chapter and its verses after a book, with a comma or a colon; a short book said whole.
-        {"Lisez Jean 3,16, Jn 3:16 et Mt 5,3-12.", "Lisez Jean chapitre trois, verset seize, Jean chapitre trois, "
-                                                  "verset seize et Matthieu chapitre cinq, versets trois à douze."},
+        {"Lisez Jean 3,16, Jn 3:16 et Mt 5,3-12.",
+         "Lisez Jean chapitre trois, verset seize, Jean chapitre trois, "
+         "verset seize et Matthieu chapitre cinq, versets trois à douze."},
         {"Repas à 25 € p.p. ou 30 € par pers.", "Repas à vingt-cinq euros par personne ou trente euros par personne"},
         // "s." after a century, "v." before a year; a general and a bishop.
         {"Au XIXe s., v. 1850, env. 200 hommes du gén. Hugo et de Mgr Dupanloup, v. la page 3",
@@ -248,8 +256,11 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         // A frequency, and a sharp written with its own sign.
         // Heights, speeds and distances of the air and the sea.
         {"Une densité de 240 hab./km².", "Une densité de deux cent quarante habitants au kilomètre carré."},
-        {"À 35 000 ft et 250 kt, 1 ft, 12 NM", "À trente-cinq mille pieds et deux cent cinquante nœuds, un pied, douze "
-                                               "milles nautiques"},
+        {"Si x ≠ 0, a ≠ b.", "Si x différent de zéro, a différent de b."},
+        {"Il reste 1 mi, puis 26,2 mi.", "Il reste un mille, puis vingt-six virgule deux milles."},
+        {"À 35 000 ft et 250 kt, 1 ft, 12 NM",
+         "À trente-cinq mille pieds et deux cent cinquante nœuds, un pied, douze "
+         "milles nautiques"},
         {"Le la à 440 Hz, en ut# ou fa♯ mineur", "Le la à quatre cent quarante hertz, en ut dièse ou fa dièse mineur"},
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},

@@ -45,6 +45,7 @@ TEST(HuSentences, Cardinals) {
         {"≈ 3", "körülbelül három"},
         {"ha az érték < 10 vagy > 20", "ha az érték kisebb, mint tíz vagy nagyobb, mint húsz"},
         {"≥ 18 év", "nagyobb vagy egyenlő, mint tizennyolc év"},
+        {"Még 1 mi és 26,2 mi", "Még egy mérföld és huszonhat egész két tized mérföld"},
         {"≤ 5", "kisebb vagy egyenlő, mint öt"},
         {"Reggel +5 °C lesz.", "Reggel plusz öt Celsius-fok lesz."},
         {"Hívja a +36 1 234 5678 számot.",

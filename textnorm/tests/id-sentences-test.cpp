@@ -55,11 +55,11 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"Suhu +5 °C di puncak.", "Suhu plus lima derajat Celsius di puncak."},
         {"Naik +2,5% tahun ini.", "Naik plus dua koma lima persen tahun ini."},
         {"Usia ≥18 tahun.", "Usia lebih dari atau sama dengan delapan belas tahun."},
+        {"Jika x ≠ 0 maka a ≠ b.", "Jika x tidak sama dengan nol maka a tidak sama dengan b."},
         {"Berat ≤ 5 kg.", "Berat kurang dari atau sama dengan lima kilogram."},
         {"Nilai π ≈ 3,14.", "Nilai π kira-kira tiga koma satu empat."},
         // The signs of a formula between blanks, and a diameter.
-        {"a² + b² = c², p < 0,05",
-         "a kuadrat tambah b kuadrat sama dengan c kuadrat, p kurang dari nol koma nol lima"},
+        {"a² + b² = c², p < 0,05", "a kuadrat tambah b kuadrat sama dengan c kuadrat, p kurang dari nol koma nol lima"},
         // A number and x in a formula is a number times the letter; elsewhere x counts times.
         {"y = 2x + 1, z = 3x, minum 2x sehari",
          "y sama dengan dua x tambah satu, z sama dengan tiga x, minum dua kali sehari"},

@@ -92,8 +92,9 @@ TEST(ItalianSentences, Times) {
     const std::pair<const char *, const char *> cases[] = {
         {"14:30", "quattordici e mezza"},
         // An offset from universal time and its sign.
-        {"Roma è a UTC+2, New York a UTC−5, Londra a GMT+1.", "Roma è a UTC più due, New York a UTC meno cinque, "
-                                                             "Londra a GMT più uno."},
+        {"Roma è a UTC+2, New York a UTC−5, Londra a GMT+1.",
+         "Roma è a UTC più due, New York a UTC meno cinque, "
+         "Londra a GMT più uno."},
         {"14:15", "quattordici e un quarto"},
         {"14:20", "quattordici e venti minuti"},
         {"14:05", "quattordici e cinque minuti"},
@@ -114,6 +115,7 @@ TEST(ItalianSentences, Times) {
         {"Leggi art. 3.12 del codice.", "Leggi articolo tre punto dodici del codice."},
         // No hour starts inside a longer number: a race time.
         {"Una 10 km in 45:30", "Una dieci chilometri in quarantacinque: trenta"},
+        {"Se x ≠ 0 e a ≠ b", "Se x diverso da zero e a diverso da b"},
         // After a book of the Bible, a chapter and a verse.
         {"Leggi Giovanni 3:16 e Genesi 1:1.", "Leggi Giovanni tre: sedici e Genesi uno: uno."},
         // A comma after a book parts a chapter and its verses, no decimal.

@@ -40,7 +40,9 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         {"Ph.D.", "p h d"},
         {"〜", "から"},
         {"123456789012円", "一千二百三十四億五千六百七十八万九千十二円"},
-        {"今日は2024年5月6日(月)、午後3時に3.5kmを走った。", "今日は二千二十四年五月六日月曜日、午後三時に三点五キロメートルを走った。"},
+        {"今日は2024年5月6日(月)、午後3時に3.5kmを走った。",
+         "今日は二千二十四年五月六日月曜日、午後三時に三点五キロメートルを走った。"},
+        {"あと5 miです", "あと五マイルです"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
@@ -299,6 +301,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         // Blanks around a number and its unit; Latin words keep theirs.
         {"気温は 25 ℃ です", "気温は二十五度です"},
         {"電圧は 12 V DC、約 3 km 歩いて New York へ", "電圧は十二ボルト DC、約三キロメートル歩いて New York へ"},
+        {"x ≈ 5、y ≤ 5、z ≥ 18、w ≠ 0", "x 約五、y 小なりイコール五、z 大なりイコール十八、w ノットイコール零"},
         // A blood pressure over a slash reads its numbers in order.
         {"血圧は120/80mmHgだった。", "血圧は百二十の八十水銀柱ミリメートルだった。"},
         {"20cm²の紙", "二十平方センチメートルの紙"},
@@ -310,7 +313,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         // Minutes after hours, and miles an hour.
         {"所要時間2h15m、1h5m", "所要時間二時間十五分、一時間五分"},
         {"所要2h 15m、1 h 30 min、1 h 5 m", "所要二時間十五分、一時間三十分、一時間五分"},
-        {"5000mAhのバッテリー、最大トルク250Nm", "五千ミリアンペアアワーのバッテリー、最大トルク二百五十ニュートンメートル"},
+        {"5000mAhのバッテリー、最大トルク250Nm",
+         "五千ミリアンペアアワーのバッテリー、最大トルク二百五十ニュートンメートル"},
         {"燃費25.4km/L", "燃費二十五点四キロメートル毎リットル"},
         // Power, current and an air reading.
         {"出力1.2 MW、5 GWの発電所", "出力一点二メガワット、五ギガワットの発電所"},

@@ -99,6 +99,8 @@ TEST(NbSentences, ReadingClasses) {
         {"5 kg", "fem kilogram"},
         {"1 kg", "ett kilogram"},
         {"1 km", "en kilometer"},
+        {"Hvis x ≠ 0", "Hvis x ikke lik null"},
+        {"Løypa er 1 mi og 26,2 mi", "Løypa er en engelsk mil og tjueseks komma to engelske mil"},
         {"20 \xC2\xB0"
          "C",
          "tjue celsiusgrader"},

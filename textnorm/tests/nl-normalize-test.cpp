@@ -23,6 +23,8 @@ TEST(NlNormalize, WholeTexts) {
         {"0,05", "nul komma nul vijf"},
         {"1,2,3", "een, twee, drie"},
         {"5-10 km", "vijf tot tien kilometer"},
+        {"Als x ≠ 0 en a ≠ b", "Als x niet gelijk aan nul en a niet gelijk aan b"},
+        {"Nog 1 mi en 26,2 mi", "Nog een mijl en zesentwintig komma twee mijl"},
         {"12 maart", "twaalf maart"},
         {"2024-03-12", "twaalf maart tweeduizend vierentwintig"},
         {"1980s", "jaren tachtig"},

@@ -144,6 +144,7 @@ TEST(PolishSentences, MoneyTexts) {
 TEST(PolishSentences, MeasureTexts) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 km", "pięć kilometrów"},
+        {"Gdy x ≠ 0 i y ≠ 5 kg", "Gdy x różne od zera i y różne od pięciu kilogramów"},
         {"1 km", "jeden kilometr"},
         {"2 km", "dwa kilometry"},
         {"22 km", "dwadzieścia dwa kilometry"},

@@ -105,6 +105,7 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         // The integer grouped in threes.
         {"O preço é 1.234,56 euros.", "O preço é mil duzentos e trinta e quatro vírgula cinquenta e seis euros."},
         {"Mede 1 234,5 km", "Mede mil duzentos e trinta e quatro vírgula cinco quilômetros"},
+        {"Se x ≠ 0 e a ≠ b", "Se x diferente de zero e a diferente de b"},
         // A point before one or two digits; k and M as counts.
         {"Ouça 98.5 FM, versão 2.5", "Ouça noventa e oito ponto cinco FM, versão dois ponto cinco"},
         {"10k seguidores e 1,2M de visualizações", "dez mil seguidores e um vírgula dois milhões de visualizações"},

@@ -66,6 +66,8 @@ TEST(RoSentences, GroupedThousands) {
         {"Are 1.200.000 de locuitori.", "Are un milion două sute de mii de locuitori."},
         {"Costă 1.500 lei.", "Costă o mie cinci sute de lei."},
         {"Drumul are 1.500 km.", "Drumul are o mie cinci sute de kilometri."},
+        {"Dacă x ≠ 0 și a ≠ b", "Dacă x diferit de zero și a diferit de b"},
+        {"Mai sunt 1 mi și 20 mi.", "Mai sunt o milă și douăzeci de mile."},
         {"Au fost 12.345 de cazuri.", "Au fost douăsprezece mii trei sute patruzeci și cinci de cazuri."},
         {"Suma de 1.000,50 lei.", "Suma de o mie de lei și cincizeci de bani."},
         {"Indicele a fost 1.234,5.", "Indicele a fost o mie două sute treizeci și patru virgulă cinci."},

@@ -114,6 +114,7 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Váži 5 kg a 1 t.", "Váži päť kilogramov a jedna tona."},
         {"Teplota 0 °C a vlhkosť 50 %.", "Teplota nula stupňov Celzia a vlhkosť päťdesiat percent."},
         {"Plocha 5 m² a rýchlosť 50 km/h.", "Plocha päť štvorcových metrov a rýchlosť päťdesiat kilometrov za hodinu."},
+        {"Zostáva 1 mi, 3 mi a 26,2 mi", "Zostáva jedna míľa, tri míle a dvadsaťšesť celých dve desatiny míle"},
         {"Teplota bola -5 °C.", "Teplota bola mínus päť stupňov Celzia."},
         {"Je to okolo 1 m.", "Je to okolo jedného metra."},
         {"Je to ~5 kg.", "Je to približne päť kilogramov."},
@@ -130,7 +131,8 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Predám 3-izbový byt v 12-poschodovom dome, 2-ročná záruka.",
          "Predám trojizbový byt v dvanásťposchodovom dome, dvojročná záruka."},
         {"Krútiaci moment 250 Nm, tep 72 bpm a 3 Nm navyše.",
-         "Krútiaci moment dvesto päťdesiat newtonmetrov, tep sedemdesiatdva úderov za minútu a tri newtonmetre navyše."},
+         "Krútiaci moment dvesto päťdesiat newtonmetrov, tep sedemdesiatdva úderov za minútu a tri newtonmetre "
+         "navyše."},
     };
     check(cases, "sk");
 }

@@ -93,16 +93,20 @@ TEST(TlSentences, GroupedThousands) {
         {"Umabot sa 1,200 ang dumalo.", "Umabot sa isang libo dalawang daan ang dumalo."},
         {"Ang 1,000,000 ay malaki.", "Ang isang milyon ay malaki."},
         // The "g" or "ng" after a spelled quantity is its linker, no gram.
-        {"May 110 milyong tao at 2 libong aso, 5 mg.", "May isang daan at sampung milyong tao at dalawang libong aso, "
-                                                       "limang miligramo."},
+        {"May 110 milyong tao at 2 libong aso, 5 mg.",
+         "May isang daan at sampung milyong tao at dalawang libong aso, "
+         "limang miligramo."},
         {"May 12,345 na kaso.", "May labindalawang libo tatlong daan at apatnapu't lima na kaso."},
         {"Gumastos ng ₱1,500,000.", "Gumastos ng isang milyon limang daang libong piso."},
         {"Ang layo ay 1,500 km.", "Ang layo ay isang libo limang daang kilometro."},
+        {"Kung x ≠ 0 at a ≠ b.", "Kung x hindi katumbas ng wala at a hindi katumbas ng b."},
         // A map scale, its thousands in commas, points or blanks.
-        {"Mapa sa iskalang 1:25,000, 1:50.000 o 1:50 000.", "Mapa sa iskalang isa laban sa dalawampu't limang libo, isa "
-                                                           "laban sa limampung libo o isa laban sa limampung libo."},
-        {"Tumawag sa 1,234,567.", "Tumawag sa isang milyon dalawang daan at tatlumpu't apat na libo limang daan at "
-                                  "animnapu't pito."},
+        {"Mapa sa iskalang 1:25,000, 1:50.000 o 1:50 000.",
+         "Mapa sa iskalang isa laban sa dalawampu't limang libo, isa "
+         "laban sa limampung libo o isa laban sa limampung libo."},
+        {"Tumawag sa 1,234,567.",
+         "Tumawag sa isang milyon dalawang daan at tatlumpu't apat na libo limang daan at "
+         "animnapu't pito."},
     };
     check(cases, "tl");
 }

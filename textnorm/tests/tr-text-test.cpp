@@ -46,6 +46,7 @@ TEST(TrText, WholeTexts) {
         {"Ücret 5 TL/saat", "Ücret beş lira bölü saat"},
         {"Kira 5-10 TL arası", "Kira beş ila on lira arası"},
         {"Yol 120 km sürdü", "Yol yüz yirmi kilometre sürdü"},
+        {"Yol 1 mi ve 26,2 mi", "Yol bir mil ve yirmi altı virgül iki mil"},
         {"Hava -3 °C oldu", "Hava eksi üç derece oldu"},
         {"Boy 10-20 cm arası", "Boy on ila yirmi santimetre arası"},
         {"Arayın tel: 0532 123 45 67", "Arayın telefon sıfır beş yüz otuz iki yüz yirmi üç kırk beş altmış yedi"},

@@ -243,6 +243,7 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         // Before a unit the range reads 到, the unit after the second number.
         {"气温10-15℃", "气温十到十五摄氏度"},
         {"每天步行3-5km", "每天步行三到五千米"},
+        {"若x≠0且a≠b", "若x不等于零且a不等于b"},
         {"限速60-80km/h", "限速六十到八十千米每小时"},
         {"5-3kg", "五-三千克"},
         // A negative first end keeps its sign.

@@ -38,6 +38,7 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
     static constexpr std::string_view MORE = "أكثر\u00A0من";
     static constexpr std::string_view AT_MOST = "أقل\u00A0من\u00A0أو\u00A0يساوي";
     static constexpr std::string_view AT_LEAST = "أكثر\u00A0من\u00A0أو\u00A0يساوي";
+    static constexpr std::string_view NOT_EQUAL = "لا\u00A0يساوي";
     std::array<PrefixOption, 2> symbol{};
     size_t symbols = 1;
     switch (char_at(chars, pos)) {
@@ -71,6 +72,9 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
         break;
     case 0x2265:
         symbol[0] = {AT_LEAST, 1};
+        break;
+    case 0x2260:
+        symbol[0] = {NOT_EQUAL, 1};
         break;
     // A signed change ("+2.5%", "+15"); three digits or more may be a calling code ("+966").
     case '+': {

@@ -48,7 +48,7 @@ bool is_money_marker(char32_t c) {
 }
 
 bool sign_start(char32_t c) {
-    return common::is_ascii_digit(c) || text::among(U"\"-+~≈<>≥≤\u00B1\u2212", c);
+    return common::is_ascii_digit(c) || text::among(U"\"-+~≈<>≥≤≠\u00B1\u2212", c);
 }
 
 bool context_start(char32_t c) {
@@ -103,11 +103,11 @@ struct Flags {
         decimal_mark = decimal_mark || c == ',' || c == '.';
         separators += c == ' ' || c == '-' || c == '.';
         digits_separators = digits_separators && (d || text::among(U" ,.:\u00A0", c));
-        number_chars = number_chars && (d || text::among(U" ,-.:~≈<>≥≤\u00A0\u00B1\u2013\u2014\u2212", c));
+        number_chars = number_chars && (d || text::among(U" ,-.:~≈<>≥≤≠\u00A0\u00B1\u2013\u2014\u2212", c));
         // A point or a comma stands in the decimal of a rating ("4,5/5").
         fraction_chars = fraction_chars && (d || text::among(U" -/.,\u2212", c) || is_vulgar(c));
-        decimal_chars = decimal_chars && (d || text::among(U" ,-.\u2212\u00A0", c) ||
-                                          (!digit && text::among(U"~≈±<>≥≤", c)));
+        decimal_chars =
+            decimal_chars && (d || text::among(U" ,-.\u2212\u00A0", c) || (!digit && text::among(U"~≈±<>≥≤≠", c)));
         decade_chars = decade_chars && (d || text::among(U" '-.sавгдеимнортя", c));
         time_chars = time_chars && (d || text::among(U" -.:ACEGMPSTUacmptu\u2013\u2014", c));
         date_chars =
@@ -557,7 +557,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             return;
         }
         if ((is_white(ch) || ch == 0xA0) && f.single_word) {
-            const bool go_on = money_start(first) || text::among(U"(+≈<>≥≤", first) ||
+            const bool go_on = money_start(first) || text::among(U"(+≈<>≥≤≠", first) ||
                                (ch == ' ' && lexical::multiword_prefixes().count(
                                                  std::string_view(span).substr(0, span.size() - 1)) != 0);
             if (!go_on) {

@@ -14,13 +14,18 @@ constexpr std::string_view MINUS_SIGN = "\u2212";
 
 using common::strip_minus;
 
-// The words of a sign before a number ('~', '±', '≈', '<', '>', '≤', '≥'); strips the sign
+// The words of a sign before a number ('~', '±', '≈', '<', '>', '≤', '≥', '≠'); strips the sign
 // and one blank after it from `text`. Empty, with `text` kept, without a sign or a number.
 inline std::string_view strip_sign(std::string_view & text) {
     static constexpr std::pair<std::string_view, std::string_view> SIGNS[] = {
-        {"~", "περίπου"},          {"\u00B1", "συν πλην"},         {"\u2248", "περίπου"},
-        {"<", "μικρότερο από"},    {">", "μεγαλύτερο από"},         {"\u2264", "μικρότερο ή ίσο με"},
+        {"~", "περίπου"},
+        {"\u00B1", "συν πλην"},
+        {"\u2248", "περίπου"},
+        {"<", "μικρότερο από"},
+        {">", "μεγαλύτερο από"},
+        {"\u2264", "μικρότερο ή ίσο με"},
         {"\u2265", "μεγαλύτερο ή ίσο με"},
+        {"\u2260", "διάφορο από"},
     };
     for (const auto & [sign, words] : SIGNS) {
         if (!common::starts_with(text, sign)) {

@@ -21,14 +21,15 @@ struct Prefix {
     bool             before_digit;  // read so only before a digit
 };
 
-constexpr std::array<Prefix, 8> PREFIX_WORDS = {{{"~", "noin", false},
+constexpr std::array<Prefix, 9> PREFIX_WORDS = {{{"~", "noin", false},
                                                  {"±", "plus-miinus", false},
                                                  {"≈", "noin", true},
                                                  {"+", "plus", true},
                                                  {"<", "alle", true},
                                                  {">", "yli", true},
                                                  {"≤", "enintään", true},
-                                                 {"≥", "vähintään", true}}};
+                                                 {"≥", "vähintään", true},
+                                                 {"≠", "erisuuri kuin", true}}};
 
 constexpr std::array<std::string_view, 12> CHAPTER_WORDS = {"Luku",    "luku",   "Part",    "part",
                                                             "Osa",     "osa",    "Kappale", "kappale",

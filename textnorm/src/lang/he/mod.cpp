@@ -74,9 +74,8 @@ struct Sign {
 // number, '<' and '>' only before a digit.
 const Sign * sign_at(std::u32string_view chars, size_t pos) {
     static constexpr Sign SIGNS[] = {
-        {'~', ABOUT, 0},          {U'±', PLUS_MINUS, 0},          {U'≈', ABOUT, 0},
-        {U'≥', "לפחות", 0}, {U'≤', "לכל\u00A0היותר", 0}, {'+', "פלוס", 0},
-        {'<', "פחות", U'מ'},  {'>', "יותר", U'מ'},
+        {'~', ABOUT, 0},  {U'±', PLUS_MINUS, 0}, {U'≈', ABOUT, 0},    {U'≥', "לפחות", 0},   {U'≤', "לכל\u00A0היותר", 0},
+        {'+', "פלוס", 0}, {'<', "פחות", U'מ'},   {'>', "יותר", U'מ'}, {U'≠', "שונה", U'מ'},
     };
     if (pos >= chars.size() || (chars[pos] == '+' && !short_number_at(chars, pos + 1))) {
         return nullptr;

@@ -447,6 +447,8 @@ std::string_view sign_words(char32_t sign, char32_t next) {
         return "mindre enn eller lik";
     case U'\u2265':
         return "større enn eller lik";
+    case U'\u2260':
+        return "ikke lik";
     default:
         return {};
     }

@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 83> ABBREVIATIONS = {{
+constexpr std::array<Pair, 84> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -95,6 +95,7 @@ constexpr std::array<Pair, 83> ABBREVIATIONS = {{
     {"\xE2\x89\x88", "ongeveer"},
     {"\xE2\x89\xA4", "kleiner dan of gelijk aan"},
     {"\xE2\x89\xA5", "groter dan of gelijk aan"},
+    {"\xE2\x89\xA0", "niet gelijk aan"},
     {"\xC3\x97", "maal"},
     {"\xE2\x88\x9E", "oneindig"},
     {"p.j.", "per jaar"},

@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 117> UNITS = {{
+constexpr std::array<Pair, 118> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -86,6 +86,7 @@ constexpr std::array<Pair, 117> UNITS = {{
     {"Nm", "newtonmeter"},
     {"\"", "inch"},
     {"ft", "voet"},
+    {"mi", "mijl"},
     {"kn", "knopen"},
     {"NM", "zeemijl"},
     {"bpm", "slagen per minuut"},

@@ -44,7 +44,7 @@ bool sentence_ends(std::u32string_view chars, size_t end) {
 }
 
 bool is_sign(char32_t c) {
-    return text::among(U"-~≈±<>≥≤\u2212", c);
+    return text::among(U"-~≈±<>≥≤≠\u2212", c);
 }
 
 bool branch_starts(int kind, std::u32string_view chars, size_t pos) {

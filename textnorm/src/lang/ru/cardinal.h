@@ -53,13 +53,14 @@ struct SignWord {
     std::string_view word;
     bool             nominative;
 };
-inline constexpr std::array<SignWord, 6> SIGN_WORDS = {{
+inline constexpr std::array<SignWord, 7> SIGN_WORDS = {{
     {"~", "около", false},
     {"≈", "примерно", true},
     {"<", "меньше", false},
     {">", "больше", false},
     {"≥", "не меньше", false},
     {"≤", "не больше", false},
+    {"≠", "отлично от", false},
 }};
 // The words before a version number, which is read with "точка": "версия 3.12".
 inline constexpr std::array<std::string_view, 8> VERSION_WORDS = {"версия", "Версия", "версии",  "Версии",

@@ -518,6 +518,8 @@ std::optional<Approximate> approximate_at(std::u32string_view chars, size_t pos)
         approx.word = "mindre\u00A0än\u00A0eller\u00A0lika\u00A0med";
     } else if (chars[pos] == U'≥') {
         approx.word = "större\u00A0än\u00A0eller\u00A0lika\u00A0med";
+    } else if (chars[pos] == U'≠') {
+        approx.word = "skilt\u00A0från";
     } else {
         return std::nullopt;
     }

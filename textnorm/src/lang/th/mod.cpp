@@ -72,7 +72,8 @@ bool is_range_mark(char32_t c) {
 
 // Code points other than ASCII that may open a reading.
 constexpr std::u32string_view OPENERS =
-    U"\u00A7\u00A9\u00AE\u2122\u0E2F\u0E46\u0E4F\u0E5A\u0E5B\u00A3\u00A5\u00B1\u00BC\u00BD\u00BE\u058F\u09F3\u2248\u2264\u2265"
+    U"\u00A7\u00A9\u00AE\u2122\u0E2F\u0E46\u0E4F\u0E5A\u0E5B\u00A3\u00A5\u00B1\u00BC\u00BD\u00BE\u058F\u09F3\u2248"
+    U"\u2260\u2264\u2265"
     U"\u0E3F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD\u221A\u221E";
 
 constexpr std::u32string_view DATE_PREFIXES[] = {U"ค.ศ.", U"คริสต์ศักราช", U"พ.ศ.", U"พุทธศักราช", U"วันที่"};

@@ -33,7 +33,7 @@ constexpr std::u32string_view CURRENCY_STARTS = U"€$£¥₹₽₩₺₪₴₫�
 constexpr std::u32string_view CURRENCY_SIGNS = U"€$£¥₹₽₩₺₪₴₫৳₦₱฿֏₿¢";
 constexpr std::u32string_view ORDINAL_ENDS = U"αηινοςυάήόύί";
 // The full stop groups thousands, so ranges and lists of grouped numbers reach the cardinal.
-constexpr std::u32string_view NUMERIC_ONLY = U" ,.-~±≈<>≤≥εμ–—−";
+constexpr std::u32string_view NUMERIC_ONLY = U" ,.-~±≈<>≤≥≠εμ–—−";
 
 constexpr std::string_view FOLLOWER_WORDS[] = {"με",
                                                "προς",
@@ -741,7 +741,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
     const Starts & sets = starts();
     const char32_t c0 = chars[s];
     const bool digit_start = common::is_ascii_digit(c0);
-    const bool numeric_start = digit_start || c0 == '-' || c0 == U'−' || text::among(U"~±≈<>≤≥", c0) || is_vulgar(c0);
+    const bool numeric_start = digit_start || c0 == '-' || c0 == U'−' || text::among(U"~±≈<>≤≥≠", c0) || is_vulgar(c0);
     const bool money_start = numeric_start || common::is_ascii_letter(c0) || text::among(CURRENCY_STARTS, c0);
     const bool whitelist_start = digit_start || common::is_ascii_letter(c0) || sets.whitelist_starts.count(c0) != 0;
     const bool roman_start = sets.roman_starts.count(c0) != 0;

@@ -2,6 +2,7 @@
 
 #include "../mod.h"
 #include "../number.h"
+#include "cardinal.h"
 #include "measure.h"
 
 #include "../../common.h"
@@ -123,6 +124,22 @@ void vulgar(Chars chars, size_t start, Spans & result) {
     }
 }
 
+// A bound before a whole number, said after it as Korean does ("x ≤ 5" x 오 이하, "≥ 18"
+// 십팔 이상); a number with a unit or a decimal after it is left to the sign's own reading.
+void bound(Chars chars, size_t start, Spans & result) {
+    const char32_t c = chars[start];
+    const size_t from = start + 1 + (char_at(chars, start + 1) == ' ' ? 1 : 0);
+    const size_t run = digit_run_end(chars, from);
+    const char32_t next = char_at(chars, run);
+    if ((c != U'≤' && c != U'≥') || run == from || run - from > 17 || is_ascii_alnum(next) ||
+        is_hangul_syllable(next) || ((next == '.' || next == ',') && is_ascii_digit(char_at(chars, run + 1)))) {
+        return;
+    }
+    std::string text;
+    graph_utils::name_field(text, cardinal::read(chars, from, run) + (c == U'≤' ? "\u00A0이하" : "\u00A0이상"));
+    graph_utils::add(result, run, std::move(text), 0);
+}
+
 // The absolute value of a letter between bars ("|x|" x의 절댓값).
 void absolute(Chars chars, size_t start, Spans & result) {
     const char32_t c = char_at(chars, start + 1);
@@ -208,6 +225,7 @@ Spans tag(Chars chars, size_t start) {
     quarter(chars, start, result);
     factorial(chars, start, result);
     absolute(chars, start, result);
+    bound(chars, start, result);
     vulgar(chars, start, result);
     per_unit(chars, start, result);
     weekday_range(chars, start, result);
