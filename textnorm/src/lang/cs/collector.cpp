@@ -299,14 +299,7 @@ constexpr std::array<std::string_view, 26> LETTER_NAMES = {
     "en", "ó",  "pé", "kvé", "er", "es", "té", "ú",  "vé", "dvojité vé", "iks", "ypsilon", "zet"};
 
 std::string spelled(const std::string & symbol) {
-    std::string words;
-    for (const char c : symbol) {
-        if (!words.empty()) {
-            words.push_back(' ');
-        }
-        words += LETTER_NAMES[static_cast<size_t>((c | 0x20) - 'a')];
-    }
-    return words;
+    return *common::spelled_letters(symbol, LETTER_NAMES);
 }
 
 // A chemical formula or an ion: «H₂SO₄» há dva es ó čtyři, «Fe³⁺» ef é tři plus. A power

@@ -147,14 +147,7 @@ constexpr std::array<std::string_view, 26> LETTER_NAMES = {"a",   "be", "ce", "d
                                                            "es",  "te", "u",  "fau", "wu", "iks", "igrek", "zet"};
 
 std::string spelled(std::string_view symbol) {
-    std::string words;
-    for (const char c : symbol) {
-        if (!words.empty()) {
-            words.push_back(' ');
-        }
-        words += LETTER_NAMES[static_cast<size_t>((c | 0x20) - 'a')];
-    }
-    return words;
+    return *common::spelled_letters(symbol, LETTER_NAMES);
 }
 
 // A chemical formula or an ion, its symbols spelled: H₂SO₄ ha dwa es o cztery, Fe³⁺ ef e

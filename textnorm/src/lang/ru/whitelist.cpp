@@ -216,19 +216,12 @@ std::string_view letter_name(char32_t c) {
 namespace {
 
 // The Latin letters as a formula or an expression spells them: "эм цэ квадрат".
-constexpr std::string_view LATIN_NAMES[26] = {"а",   "бэ", "цэ",  "дэ", "е",        "эф",  "гэ",    "аш", "и",
-                                              "йот", "ка", "эль", "эм", "эн",       "о",   "пэ",    "ку", "эр",
-                                              "эс",  "тэ", "у",   "вэ", "дубль-вэ", "икс", "игрек", "зэт"};
+constexpr std::array<std::string_view, 26> LATIN_NAMES = {
+    "а",  "бэ", "цэ", "дэ", "е",  "эф", "гэ", "аш", "и",  "йот",      "ка",  "эль",   "эм",
+    "эн", "о",  "пэ", "ку", "эр", "эс", "тэ", "у",  "вэ", "дубль-вэ", "икс", "игрек", "зэт"};
 
 std::string spelled(std::string_view letters) {
-    std::string words;
-    for (const char c : letters) {
-        if (!words.empty()) {
-            words.push_back(' ');
-        }
-        words += LATIN_NAMES[static_cast<size_t>((c | 0x20) - 'a')];
-    }
-    return words;
+    return *common::spelled_letters(letters, LATIN_NAMES);
 }
 
 // An element symbol as chemists say it ("аш", "феррум", "хлор"), else by its letters.

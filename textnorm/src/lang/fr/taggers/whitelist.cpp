@@ -609,38 +609,33 @@ void quarter(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
     out.push_back({std::move(tag), period->end, 1010000, 0});
 }
 
-// Odds after their name, "cote 5/2": cinq contre deux, no fraction.
-void odds(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    static constexpr std::u32string_view WORDS[] = {U"cote", U"Cote", U"cotes", U"Cotes"};
-    const std::optional<common::SlashNumbers> odds = common::odds_after(chars, pos, WORDS);
-    if (!odds) {
+// Two numbers after a name, odds "cote 5/2": cinq contre deux, a lottery's draw "Loto 6/49":
+// six sur quarante-neuf; no fraction.
+template <typename Words>
+void named_pair(std::u32string_view chars, size_t pos, const Words & names, std::string_view join,
+                std::vector<lattice::Candidate> & out) {
+    const std::optional<common::SlashNumbers> pair = common::odds_after(chars, pos, names);
+    if (!pair) {
         return;
     }
     std::string words;
     lazy::Text writer(words);
-    cardinal::reading_into(text::decode_utf8(odds->first), writer);
-    writer.push_str(" contre ");
-    cardinal::reading_into(text::decode_utf8(odds->second), writer);
+    cardinal::reading_into(text::decode_utf8(pair->first), writer);
+    writer.push_str(join);
+    cardinal::reading_into(text::decode_utf8(pair->second), writer);
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), odds->end, 1010000, 0});
+    out.push_back({std::move(tag), pair->end, 1010000, 0});
 }
 
-// A lottery's draw after its name, "Loto 6/49": six sur quarante-neuf, no fraction.
+void odds(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"cote", U"Cote", U"cotes", U"Cotes"};
+    named_pair(chars, pos, WORDS, " contre ", out);
+}
+
 void lottery(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view WORDS[] = {U"Loto", U"loto", U"Lotto", U"EuroJackpot", U"Eurojackpot"};
-    const std::optional<common::SlashNumbers> draw = common::odds_after(chars, pos, WORDS);
-    if (!draw) {
-        return;
-    }
-    std::string words;
-    lazy::Text writer(words);
-    cardinal::reading_into(text::decode_utf8(draw->first), writer);
-    writer.push_str(" sur ");
-    cardinal::reading_into(text::decode_utf8(draw->second), writer);
-    std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), draw->end, 1010000, 0});
+    named_pair(chars, pos, WORDS, " sur ", out);
 }
 
 // An absolute value of a letter or a number, "|x|", "|-5|": valeur absolue de x.
