@@ -2359,6 +2359,22 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
                                                                       {U'\u2260', "not equal to"},
                                                                       {'<', "less than"},
                                                                       {'>', "greater than"}};
+    // "in km/h", "density in kg/m³": a rate's unit with no number before it.
+    static constexpr std::pair<std::u32string_view, std::string_view> RATES[] = {
+        {U"km/h", "kilometers per hour"},
+        {U"m/s", "meters per second"},
+        {U"m/s\u00B2", "meters per second squared"},
+        {U"kg/m\u00B3", "kilograms per cubic meter"},
+        {U"g/cm\u00B3", "grams per cubic centimeter"}};
+    const bool rate_start = i == 0 || c[i - 1] == ' ' || c[i - 1] == '(';
+    const bool counted_before = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2);
+    for (const auto & [unit, words] : RATES) {
+        if (rate_start && !counted_before && c.compare(i, unit.size(), unit) == 0 && !word_at(c, i + unit.size()) &&
+            !(i + unit.size() < c.size() && text::among(U"/\u00B2\u00B3", c[i + unit.size()]))) {
+            out += words;
+            return i + unit.size();
+        }
+    }
     // "I <3 NY": a heart ("x <3" compares a variable).
     if (c.compare(i, 2, U"<3") == 0 && i > 1 && c[i - 1] == ' ' && !word_at(c, i + 2) && !ascii_digit_at(c, i + 2) &&
         !ascii_digit_at(c, i + 3)) {

@@ -548,6 +548,9 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "inch thick; two in ten people."},
         {"At 120 BPM in 4/4, a waltz in 3/4; she got 4/4.",
          "At one hundred and twenty beats per minute in four four, a waltz in three four; she got four out of four."},
+        {"Speeds in km/h (50 km/h), g in m/s\u00B2 and density in kg/m\u00B3.",
+         "Speeds in kilometers per hour (fifty kilometers per hour), g in meters per second squared and density in "
+         "kilograms per cubic meter."},
     });
 }
 
