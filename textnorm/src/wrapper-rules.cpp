@@ -2011,6 +2011,8 @@ bool counted_plural(std::u32string_view word) {
 size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
     const size_t end = number_start ? short_run_end(c, i, 6) : i;
+    // The end of the number with its decimals ("3.2" of "3.2pc"), or i.
+    const size_t count_end = number_start ? plain_number_end(c, i) : i;
     const auto with = [&](size_t number_end, std::string_view words, size_t next) {
         out += text::encode_utf8(std::u32string_view(c.data() + i, number_end - i));
         out += words;
@@ -2053,22 +2055,20 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         }
     }
     // "up 3.2pc": a share as the British press writes it (a whole "10pc" may count pieces).
-    const size_t share_end = number_start ? plain_number_end(c, i) : i;
-    if (share_end > end && c.compare(share_end, 2, U"pc") == 0 && !word_at(c, share_end + 2)) {
-        return with(share_end, " percent", share_end + 2);
+    if (count_end > end && c.compare(count_end, 2, U"pc") == 0 && !word_at(c, count_end + 2)) {
+        return with(count_end, " percent", count_end + 2);
     }
     // "2–4 in.", "(12 in)", "5 in long": inches after a number where no word follows that "in"
     // could govern.
-    const size_t inch_number_end = number_start ? plain_number_end(c, i) : i;
-    if (inch_number_end > i && c.compare(inch_number_end, 3, U" in") == 0 && !word_at(c, inch_number_end + 3)) {
+    if (count_end > i && c.compare(count_end, 3, U" in") == 0 && !word_at(c, count_end + 3)) {
         static constexpr std::u32string_view SIZES[] = {U"long", U"wide", U"tall", U"high", U"deep", U"thick"};
-        const size_t after = inch_number_end + 3;
+        const size_t after = count_end + 3;
         const bool mark_ends = after == c.size() || text::among(U"),;", c[after]) ||
                                (c[after] == '.' && (after + 1 == c.size() || c[after + 1] == ' '));
         const bool sized = after + 1 < c.size() && c[after] == ' ' && listed(SIZES, word_starting_at(c, after + 1));
         if (mark_ends || sized) {
-            const bool one = inch_number_end == i + 1 && c[i] == '1';
-            return with(inch_number_end, one ? " inch" : " inches", after);
+            const bool one = count_end == i + 1 && c[i] == '1';
+            return with(count_end, one ? " inch" : " inches", after);
         }
     }
     // "High 24°/Low 15°": a forecast's two readings apart.
@@ -2215,7 +2215,6 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     }
     // "1.2k units", "10k followers", "5K likes", "1.2M views": thousands and millions; a race's
     // "5k run" and a screen's "4K" keep their K.
-    const size_t count_end = number_start ? plain_number_end(c, i) : i;
     const bool decimal = count_end > end;
     const char32_t scale = count_end > i && count_end < c.size() ? c[count_end] : 0;
     // "3.5m people", "2bn users": millions and billions of people ("5m cables" are five meters long).
@@ -2369,7 +2368,8 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const bool rate_start = i == 0 || c[i - 1] == ' ' || c[i - 1] == '(';
     const bool counted_before = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2);
     for (const auto & [unit, words] : RATES) {
-        if (rate_start && !counted_before && c.compare(i, unit.size(), unit) == 0 && !word_at(c, i + unit.size()) &&
+        if (c[i] == unit[0] && rate_start && !counted_before && c.compare(i, unit.size(), unit) == 0 &&
+            !word_at(c, i + unit.size()) &&
             !(i + unit.size() < c.size() && text::among(U"/\u00B2\u00B3", c[i + unit.size()]))) {
             out += words;
             return i + unit.size();
