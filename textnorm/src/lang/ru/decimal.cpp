@@ -25,6 +25,16 @@ const std::pair<std::string_view, std::string_view> QUANTITY_WORDS[] = {
     {"k", "тысячи"},           {"M", "миллиона"},
 };
 
+// The length of the blank (or no-break space) that parts groups of a number at the start
+// of `text`, if three digits follow it; else 0.
+size_t group_blank(std::string_view text) {
+    const size_t blank = common::starts_with(text, " ") ? 1 : common::starts_with(text, common::NBSP) ? 2 : 0;
+    const std::string_view group = text.substr(blank);
+    const bool three = blank > 0 && group.size() >= 3 && common::all_ascii_digits(group.substr(0, 3)) &&
+                       (group.size() == 3 || !common::is_ascii_digit(static_cast<unsigned char>(group[3])));
+    return three ? blank : 0;
+}
+
 std::optional<Parsed> recognize(std::string_view text) {
     Parsed parsed;
     if (common::starts_with(text, "-")) {
@@ -32,9 +42,16 @@ std::optional<Parsed> recognize(std::string_view text) {
         text.remove_prefix(1);
     }
     size_t numeric = 0;
-    while (numeric < text.size() && (common::is_ascii_digit(static_cast<unsigned char>(text[numeric])) ||
-                                     text[numeric] == ',' || text[numeric] == '.')) {
-        ++numeric;
+    for (;;) {
+        if (numeric < text.size() && (common::is_ascii_digit(static_cast<unsigned char>(text[numeric])) ||
+                                      text[numeric] == ',' || text[numeric] == '.')) {
+            ++numeric;
+        } else if (const size_t blank = group_blank(text.substr(numeric));
+                   blank > 0 && numeric > 0 && text.substr(0, numeric).find_first_of(",.") == std::string_view::npos) {
+            numeric += blank;  // "1 234,56": the integer part in groups
+        } else {
+            break;
+        }
     }
     if (numeric == 0) {
         return std::nullopt;
@@ -73,7 +90,7 @@ std::optional<Parsed> recognize(std::string_view text) {
         fraction = number.substr(dot + 1);
         parsed.comma = false;
     }
-    if (integer.empty() || !common::all_ascii_digits(integer)) {
+    if (integer.empty() || (!common::all_ascii_digits(integer) && !parsed.comma)) {
         return std::nullopt;
     }
     const std::optional<cardinal::Graph> graph = cardinal::number_graph(integer, false);

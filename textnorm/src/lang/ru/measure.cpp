@@ -146,7 +146,7 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
                 });
             }
         }
-        if (const std::optional<money::Decimal> value = money::decimal(n_text, true)) {
+        if (const std::optional<money::Decimal> value = money::decimal(n_text, true, true)) {
             best.offer(1080000, [&]() {
                 return s + units::agree(money::render_decimal(*value), units::Form::Genitive, *unit) + p;
             });
@@ -219,7 +219,7 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             if (!units::ends_with_key(q, unit->key, n_text)) {
                 continue;
             }
-            if (const std::optional<money::Decimal> value = money::decimal(n_text, false)) {
+            if (const std::optional<money::Decimal> value = money::decimal(n_text, false, true)) {
                 best.offer(1030000, [&]() {
                     return lead + " " + genitive_decimal(*value) + " " + unit->form(units::Form::Genitive) + p;
                 });

@@ -474,7 +474,7 @@ std::string counted(uint64_t n, const units::Noun & noun) {
     return units::agree(number::cardinal(n), units::count_form(n), noun);
 }
 
-std::optional<Decimal> decimal(std::string_view text, bool full_stop_allowed) {
+std::optional<Decimal> decimal(std::string_view text, bool full_stop_allowed, bool grouped) {
     size_t sep = text.find(',');
     if (sep == std::string_view::npos) {
         if (!full_stop_allowed) {
@@ -494,7 +494,7 @@ std::optional<Decimal> decimal(std::string_view text, bool full_stop_allowed) {
     if (text[sep] == '.' && cardinal::number_graph(text, false)) {
         return std::nullopt;
     }
-    if (before.empty() || !common::all_ascii_digits(before)) {
+    if (before.empty() || (!common::all_ascii_digits(before) && !(grouped && text[sep] == ','))) {
         return std::nullopt;
     }
     const std::optional<cardinal::Graph> graph = cardinal::number_graph(before, false);

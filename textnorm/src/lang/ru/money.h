@@ -25,7 +25,9 @@ struct Decimal {
     uint64_t                 integer = 0;
     decimal::FractionalGraph fraction;
 };
-std::optional<Decimal> decimal(std::string_view text, bool full_stop_allowed);
+// A decimal with a comma or (where allowed) a full stop; `grouped` lets the integer part
+// stand in groups before a comma ("1 234,5").
+std::optional<Decimal> decimal(std::string_view text, bool full_stop_allowed, bool grouped = false);
 std::string            render_decimal(const Decimal & value);
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);

@@ -1,6 +1,7 @@
 // The union classifier of the Russian grammar and its live scanner.
 
 #include "../common.h"
+#include "agreement.h"
 #include "cardinal.h"
 #include "chars.h"
 #include "date.h"
@@ -447,6 +448,18 @@ int64_t point_bonus(size_t k, std::u32string_view span) {
     return (k == MONEY || k == MEASURE) && n > 1 && span[n - 1] == '.' && common::is_alphabetic(span[n - 2]) ? 1 : 0;
 }
 
+// Whether the one to three digits that end at `end` go on with a blank and a group of
+// three: «до 1 234,56 руб.» is no «до 1» and a number after it.
+bool digit_group_goes_on(std::u32string_view chars, size_t end) {
+    size_t run = 0;
+    while (run < end && is_digit(chars[end - 1 - run])) {
+        ++run;
+    }
+    return run >= 1 && run <= 3 && end + 4 <= chars.size() && chars[end] == U' ' && is_digit(chars[end + 1]) &&
+           is_digit(chars[end + 2]) && is_digit(chars[end + 3]) &&
+           (end + 4 == chars.size() || !is_digit(chars[end + 4]));
+}
+
 void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     Live state = Live::start(chars, pos);
     if (!state.any()) {
@@ -469,8 +482,10 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
             continue;
         }
         bool tried = false;
+        const bool cut_group = !is_digit(chars[pos]) && digit_group_goes_on(chars, end);
         for (size_t k = 0; k < CATEGORIES; ++k) {
-            if (!state.alive[k] || (needs_digit(k) && !state.has_digit) || (needs_trigger(k) && !state.triggers[k])) {
+            if (!state.alive[k] || (needs_digit(k) && !state.has_digit) || (needs_trigger(k) && !state.triggers[k]) ||
+                (k == CARDINAL && cut_group)) {
                 continue;
             }
             tried = true;
@@ -562,25 +577,9 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
     return "с " + number::ordinal(std::stoull(first), 4) + " по " + number::ordinal(std::stoull(second), 0) + " год";
 }
 
-// Feminine nouns a count often stands before, in the forms after one and after two to
-// four.
-constexpr std::array<std::u32string_view, 36> FEMININE_NOUNS = {
-    U"ночь",   U"ночи",    U"неделя",  U"недели",  U"звезда",  U"звезды",  U"минута", U"минуты",
-    U"секунда", U"секунды", U"серия",  U"серии",   U"команда", U"команды", U"игра",   U"игры",
-    U"часть",  U"части",   U"книга",   U"книги",   U"песня",   U"песни",   U"комната", U"комнаты",
-    U"таблетка", U"таблетки", U"капсула", U"капсулы", U"ложка", U"ложки", U"чашка",  U"чашки",
-    U"порция", U"порции",  U"штука",   U"штуки",
-};
-
 // A dose after "по" in the dative singular: «по 1 таблетке» по одной таблетке.
 constexpr std::array<std::u32string_view, 5> FEMININE_DATIVES = {U"таблетке", U"капсуле", U"ложке", U"порции",
                                                                  U"капле"};
-
-// Whether one of FEMININE_NOUNS follows `end` after one blank.
-bool feminine_noun_after(std::u32string_view chars, size_t end) {
-    const std::u32string_view noun = common::word_after(chars, end);
-    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
-}
 
 // The words of time and count a range often stands before ("2-3 дня", "3-5 рабочих дней");
 // years are left out, which often give an age ("дети 5-7 лет").
@@ -605,7 +604,7 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t s
         if (!numbers || std::find(RANGE_NOUNS.begin(), RANGE_NOUNS.end(), noun) == RANGE_NOUNS.end()) {
             return std::nullopt;
         }
-        const bool feminine = feminine_noun_after(chars, end);
+        const bool feminine = agreement::feminine_few_form(noun);
         return number::cardinal(std::stoull(low), feminine) + "-" + number::cardinal(std::stoull(high), feminine);
     }
     return std::nullopt;
@@ -809,12 +808,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"одной\"";
         return;
     }
-    // Before a common feminine noun a count takes the feminine: «на 2 ночи» на две ночи.
+    // A count agrees with the noun after it: «на 2 ночи» на две ночи, «1 место» одно место.
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && !span.empty() && span.size() <= 12 &&
-        common::all_ascii_digits(span) && (span.size() == 1 || span[0] != '0') &&
-        feminine_noun_after(chars, candidate.end)) {
-        candidate.text = "name: \"" + common::nbsp_for_blanks(number::cardinal(std::stoull(span), true)) + "\"";
-        return;
+        common::all_ascii_digits(span) && (span.size() == 1 || span[0] != '0')) {
+        if (const std::optional<std::string> words =
+                agreement::count_before_noun(std::stoull(span), chars, start, candidate.end)) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+            return;
+        }
     }
     // «водитель 34 лет»: a count ending in 2 to 4 before "лет" is a genitive, «тридцати четырех лет».
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && !span.empty() && span.size() <= 3 &&
