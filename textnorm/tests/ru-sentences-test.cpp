@@ -423,8 +423,8 @@ TEST(RuText, CountsAgreeWithTheirNouns) {
     check(cases, "ru");
 }
 
-// A decimal's integer part in groups of three is one number, also after a word that
-// governs the genitive.
+// A decimal's integer part in groups of three is one number; after a word that governs
+// the genitive a decimal takes it, with its quantity word and unit.
 TEST(RuText, GroupedDecimals) {
     const std::pair<const char *, const char *> cases[] = {
         {"Это 1 234,56.", "Это одна тысяча двести тридцать четыре целых пятьдесят шесть сотых."},
@@ -433,6 +433,9 @@ TEST(RuText, GroupedDecimals) {
          "целых пяти десятых километра."},
         {"Цена 1 234,56 руб.", "Цена одна тысяча двести тридцать четыре рубля пятьдесят шесть копеек."},
         {"Из 5 100 человек.", "Из пяти тысяч ста человек."},
+        {"До 2,3 млн человек, свыше 12,5 тыс. км, до 1,5 млн $ и более 2,5.",
+         "До двух целых трех десятых миллиона человек, свыше двенадцати целых пяти десятых тысячи километров, до "
+         "одной целой пяти десятых миллиона долларов и более двух целых пяти десятых."},
     };
     check(cases, "ru");
 }

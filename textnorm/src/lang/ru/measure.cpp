@@ -63,18 +63,6 @@ std::string prepositional(uint64_t n) {
     return words;
 }
 
-// A decimal in the genitive: «нуля целых пяти сотых».
-std::string genitive_decimal(const money::Decimal & value) {
-    const bool one = value.integer % 10 == 1 && value.integer % 100 != 11;
-    std::string place = value.fraction.render();
-    place = place.substr(place.rfind(' ') + 1);
-    if (value.fraction.plural == 0) {
-        place.replace(place.size() - std::string_view("ая").size(), std::string_view("ая").size(), "ой");
-    }
-    return number::cardinal(value.integer, true, true) + (one ? " целой " : " целых ") +
-           number::cardinal(value.fraction.value, true, true) + " " + place;
-}
-
 bool is_decade_s(const units::Noun & unit, std::string_view text, std::string_view n_text) {
     if (unit.key != "s" || n_text.size() + 1 != text.size() || n_text.size() != 4 || n_text[3] != '0') {
         return false;
@@ -181,10 +169,8 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
         }
     }
     std::string_view word, q;
-    bool signed_lead = false;
     for (const cardinal::SignWord & s : cardinal::SIGN_WORDS) {
         if (!s.nominative && common::starts_with(text, s.sign)) {
-            signed_lead = true;
             word = s.word;
             q = text.substr(s.sign.size());
             if (common::starts_with(q, " ")) {
@@ -209,10 +195,13 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             lead += q[0] == '-' ? " минус" : " плюс";
             q.remove_prefix(1);
         }
-        // A decimal alone after a sign takes the genitive too: «p < 0,05» меньше нуля целых пяти сотых.
-        const std::optional<money::Decimal> value = signed_lead ? money::decimal(q, false) : std::nullopt;
-        if (value) {
-            best.offer(1030000, [&]() { return lead + " " + genitive_decimal(*value) + p; });
+        // A decimal alone takes the genitive too: «p < 0,05» меньше нуля целых пяти сотых, «до 2,3
+        // млн» до двух целых трех десятых миллиона.
+        if (const std::optional<money::Decimal> value = money::decimal(q, false, true)) {
+            best.offer(1030000, [&]() { return lead + " " + money::genitive_decimal(*value) + p; });
+        }
+        if (const std::optional<money::DecimalQuantity> value = money::decimal_quantity(q)) {
+            best.offer(1030000, [&]() { return lead + " " + value->genitive() + p; });
         }
         for (const units::Noun * unit : units::unit_suffixes().matching(q)) {
             std::string_view n_text;
@@ -221,8 +210,12 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
             if (const std::optional<money::Decimal> value = money::decimal(n_text, false, true)) {
                 best.offer(1030000, [&]() {
-                    return lead + " " + genitive_decimal(*value) + " " + unit->form(units::Form::Genitive) + p;
+                    return lead + " " + money::genitive_decimal(*value) + " " + unit->form(units::Form::Genitive) + p;
                 });
+            }
+            if (const std::optional<money::DecimalQuantity> value = money::decimal_quantity(n_text)) {
+                best.offer(1030000,
+                           [&]() { return lead + " " + value->genitive() + " " + unit->form(units::Form::Many) + p; });
             }
             if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, true)) {
                 best.offer(weight(graph->weight, 1.03), [&]() {

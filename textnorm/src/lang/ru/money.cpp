@@ -328,6 +328,15 @@ struct Parser {
             if (!units::ends_with_key(rest, currency->key, n_text)) {
                 continue;
             }
+            // «до 1,5 млн руб.» до одной целой пяти десятых миллиона рублей.
+            if (const std::optional<DecimalQuantity> value = decimal_quantity(n_text)) {
+                best.offer(1010000, [&]() {
+                    std::string out;
+                    field(out, "integer_part",
+                          std::string(word) + " " + value->genitive() + " " + currency->form(units::Form::Many));
+                    return out;
+                });
+            }
             const std::optional<cardinal::Counted> counted = cardinal::counted_number(n_text, true);
             if (!counted) {
                 continue;
@@ -503,6 +512,35 @@ std::optional<Decimal> decimal(std::string_view text, bool full_stop_allowed, bo
         return std::nullopt;
     }
     return Decimal{graph->value, *fraction};
+}
+
+// A decimal in the genitive: «нуля целых пяти сотых».
+std::string genitive_decimal(const Decimal & value) {
+    const bool one = value.integer % 10 == 1 && value.integer % 100 != 11;
+    std::string place = value.fraction.render();
+    place = place.substr(place.rfind(' ') + 1);
+    if (value.fraction.plural == 0) {
+        place.replace(place.size() - std::string_view("ая").size(), std::string_view("ая").size(), "ой");
+    }
+    return number::cardinal(value.integer, true, true) + (one ? " целой " : " целых ") +
+           number::cardinal(value.fraction.value, true, true) + " " + place;
+}
+
+std::string DecimalQuantity::genitive() const {
+    return genitive_decimal(value) + " " + quantity->form(units::Form::Genitive);
+}
+
+std::optional<DecimalQuantity> decimal_quantity(std::string_view text) {
+    for (const units::Noun * quantity : units::quantity_suffixes().matching(text)) {
+        std::string_view n_text;
+        if (!units::ends_with_key(text, quantity->key, n_text)) {
+            continue;
+        }
+        if (const std::optional<Decimal> value = decimal(n_text, false, true)) {
+            return DecimalQuantity{*value, quantity};
+        }
+    }
+    return std::nullopt;
 }
 
 std::string render_decimal(const Decimal & value) {

@@ -29,6 +29,16 @@ struct Decimal {
 // stand in groups before a comma ("1 234,5").
 std::optional<Decimal> decimal(std::string_view text, bool full_stop_allowed, bool grouped = false);
 std::string            render_decimal(const Decimal & value);
+// A decimal in the genitive: «нуля целых пяти сотых».
+std::string genitive_decimal(const Decimal & value);
+// A decimal and the quantity word after it: "2,3 млн".
+struct DecimalQuantity {
+    Decimal value;
+    const units::Noun * quantity;
+
+    std::string genitive() const;
+};
+std::optional<DecimalQuantity> decimal_quantity(std::string_view text);
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);
