@@ -347,6 +347,8 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
          "Zajął pierwsze miejsce, potem dwudzieste pierwsze miejsce; druga runda, pierwszy dzień."},
         {"Film dostał 2 gwiazdki, grały 22 drużyny, 2 koty.",
          "Film dostał dwie gwiazdki, grały dwadzieścia dwie drużyny, dwa koty."},
+        {"Ma 2 córki i 1 siostrę, strzelił 2 bramki, wypij 1 kawę.",
+         "Ma dwie córki i jedną siostrę, strzelił dwie bramki, wypij jedną kawę."},
         // Before a noun in the locative it is in the locative of the noun's gender.
         {"Mieszkanie na 3. piętrze, na 21. piętrze; na 1. miejscu, w 2. turze, w 3. klasie.",
          "Mieszkanie na trzecim piętrze, na dwudziestym pierwszym piętrze; na pierwszym miejscu, w drugiej turze, "
@@ -623,13 +625,18 @@ TEST(PolishSentences, AnglesAndCoordinates) {
     check(cases, "pl");
 }
 
-// A map scale and a range up to a grouped number: the second number in the genitive.
+// A map scale, a range up to a grouped number (the second number in the genitive) and
+// scale words.
 TEST(PolishSentences, ScalesAndRangesToLargeNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"Mapa w skali 1:25 000.", "Mapa w skali jeden do dwudziestu pięciu tysięcy."},
-        {"Skala 1:50000, a wyjazd o 1:25.", "Skala jeden do pięćdziesięciu tysięcy, a wyjazd o pierwszej dwadzieścia pięć."},
-        {"Wynagrodzenie 8000–10 000 zł brutto.",
-         "Wynagrodzenie osiem tysięcy do dziesięciu tysięcy złotych brutto."},
+        {"Skala 1:50000, a wyjazd o 1:25.",
+         "Skala jeden do pięćdziesięciu tysięcy, a wyjazd o pierwszej dwadzieścia pięć."},
+        {"Wynagrodzenie 8000–10 000 zł brutto.", "Wynagrodzenie osiem tysięcy do dziesięciu tysięcy złotych brutto."},
+        // A scale word between a number and its unit or currency.
+        {"Trasa 15 tys. km, 1,5 mln km i 20 tys. m², koszt 1,5 tys. zł.",
+         "Trasa piętnaście tysięcy kilometrów, jeden przecinek pięć miliona kilometrów i dwadzieścia tysięcy metrów "
+         "kwadratowych, koszt jeden przecinek pięć tysiąca złotych."},
     };
     check(cases, "pl");
 }

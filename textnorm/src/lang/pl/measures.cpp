@@ -104,6 +104,9 @@ Readings eager(std::string_view scanned, const std::vector<size_t> & candidates)
         for (const Reading & reading : numeric::decimal(number)) {
             out.push_back({prefix + reading.text + after_decimal, reading.weight});
         }
+        for (const Reading & reading : quantities::scaled(number)) {
+            out.push_back({prefix + reading.text + many, reading.weight});
+        }
         // "120/80 mmHg": the two values of a blood pressure are joined by "na".
         if (const size_t slash = number.find('/'); slash != std::string_view::npos && row[0] == "mmHg") {
             const std::string_view low = number.substr(slash + 1);
@@ -138,8 +141,8 @@ Readings eager(std::string_view scanned, const std::vector<size_t> & candidates)
 // A sign, a decimal (which holds its own sign or a percent range), a blank and the unit
 // key: no measure holds more bytes besides its digits.
 size_t max_non_digits() {
-    static const size_t LIMIT = numeric::MAX_SIGN_BYTES + numeric::MAX_DECIMAL_NON_DIGITS + 1 +
-                                quantities::longest_key(quantities::units());
+    static const size_t LIMIT =
+        numeric::MAX_SIGN_BYTES + quantities::MAX_AMOUNT_NON_DIGITS + 1 + quantities::longest_key(quantities::units());
     return LIMIT;
 }
 
@@ -226,7 +229,14 @@ void measures(const Call & call) {
             run = offset;
         }
         if (run && !quantities::unit_prefix(std::string_view(scanned).substr(*run))) {
-            return;
+            // "15 tys. km": a scale word may stand between the number and its unit.
+            const size_t scale = quantities::scale_before_unit(std::string_view(scanned).substr(*run));
+            if (scale == 0) {
+                return;
+            }
+            if (scale != std::string_view::npos) {
+                *run += scale;
+            }
         }
         const size_t e = i + 1;
         if (!call.boundary(e) || call.skipped(e)) {

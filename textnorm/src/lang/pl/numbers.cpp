@@ -57,20 +57,27 @@ constexpr std::array<std::u32string_view, 16> FEMININE_INSTRUMENTAL_NOUNS = {
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four: "2 osoby" dwie osoby, "na 2 noce" na dwie noce, "1 gwiazdka" jedna gwiazdka.
-constexpr std::array<std::u32string_view, 48> FEMININE_NOUNS = {
-    U"osoba",   U"osoby",   U"noc",      U"noce",     U"doba",     U"doby",     U"minuta",   U"minuty",
-    U"sekunda", U"sekundy", U"godzina",  U"godziny",  U"gwiazdka", U"gwiazdki", U"gwiazda",  U"gwiazdy",
-    U"drużyna", U"drużyny", U"runda",    U"rundy",    U"gra",      U"gry",      U"część",    U"części",
-    U"seria",   U"serie",   U"strona",   U"strony",   U"wersja",   U"wersje",   U"klasa",    U"klasy",
-    U"kobieta", U"kobiety", U"książka",  U"książki",  U"rocznica", U"rocznice", U"edycja",   U"edycje",
-    U"tabletka", U"tabletki", U"kapsułka", U"kapsułki", U"łyżka",  U"łyżki",    U"dawka",    U"dawki",
+constexpr std::array<std::u32string_view, 104> FEMININE_NOUNS = {
+    U"osoba",    U"osoby",    U"noc",        U"noce",       U"doba",      U"doby",      U"minuta",  U"minuty",
+    U"sekunda",  U"sekundy",  U"godzina",    U"godziny",    U"gwiazdka",  U"gwiazdki",  U"gwiazda", U"gwiazdy",
+    U"drużyna",  U"drużyny",  U"runda",      U"rundy",      U"gra",       U"gry",       U"część",   U"części",
+    U"seria",    U"serie",    U"strona",     U"strony",     U"wersja",    U"wersje",    U"klasa",   U"klasy",
+    U"kobieta",  U"kobiety",  U"książka",    U"książki",    U"rocznica",  U"rocznice",  U"edycja",  U"edycje",
+    U"tabletka", U"tabletki", U"kapsułka",   U"kapsułki",   U"łyżka",     U"łyżki",     U"dawka",   U"dawki",
+    U"córka",    U"córki",    U"siostra",    U"siostry",    U"koleżanka", U"koleżanki", U"matka",   U"matki",
+    U"żona",     U"żony",     U"dziewczyna", U"dziewczyny", U"babcia",    U"babcie",    U"kawa",    U"kawy",
+    U"butelka",  U"butelki",  U"szklanka",   U"szklanki",   U"sztuka",    U"sztuki",    U"porcja",  U"porcje",
+    U"paczka",   U"paczki",   U"łyżeczka",   U"łyżeczki",   U"bramka",    U"bramki",    U"kartka",  U"kartki",
+    U"szkoła",   U"szkoły",   U"firma",      U"firmy",      U"piosenka",  U"piosenki",  U"lekcja",  U"lekcje",
+    U"zmiana",   U"zmiany",   U"szansa",     U"szanse",     U"rzecz",     U"rzeczy",    U"sprawa",  U"sprawy",
+    U"tona",     U"tony",     U"złotówka",   U"złotówki",   U"karta",     U"karty",     U"mila",    U"mile",
 };
 
 // Feminine nouns in the accusative singular, after which one is "jedną": "1 tabletkę" jedną
 // tabletkę; "noc" only after "na" ("na 1 noc" na jedną noc).
-constexpr std::array<std::u32string_view, 10> FEMININE_ACCUSATIVE_NOUNS = {
-    U"tabletkę", U"kapsułkę", U"łyżkę",  U"łyżeczkę", U"dawkę",
-    U"osobę",    U"godzinę",  U"minutę", U"sekundę",  U"dobę",
+constexpr std::array<std::u32string_view, 19> FEMININE_ACCUSATIVE_NOUNS = {
+    U"tabletkę", U"kapsułkę", U"łyżkę", U"łyżeczkę", U"dawkę",    U"osobę",  U"godzinę", U"minutę", U"sekundę", U"dobę",
+    U"córkę",    U"siostrę",  U"kawę",  U"butelkę",  U"szklankę", U"sztukę", U"paczkę",  U"bramkę", U"kartkę",
 };
 
 // Masculine personal nouns in the genitive plural, before which a count takes its personal

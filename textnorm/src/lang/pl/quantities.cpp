@@ -82,9 +82,9 @@ struct Scale {
 };
 
 constexpr std::array<Scale, 9> SCALES = {{
-    {"k", {"tysiąc", "tysiące", "tysięcy"}, ""},
-    {" tys.", {"tysiąc", "tysiące", "tysięcy"}, ""},
-    {" tys", {"tysiąc", "tysiące", "tysięcy"}, ""},
+    {"k", {"tysiąc", "tysiące", "tysięcy"}, "tysiąca"},
+    {" tys.", {"tysiąc", "tysiące", "tysięcy"}, "tysiąca"},
+    {" tys", {"tysiąc", "tysiące", "tysięcy"}, "tysiąca"},
     {"M", {"milion", "miliony", "milionów"}, "miliona"},
     {" mln.", {"milion", "miliony", "milionów"}, "miliona"},
     {" mln", {"milion", "miliony", "milionów"}, "miliona"},
@@ -190,12 +190,24 @@ CountForm count_form(std::string_view digits) {
     return last >= '2' && last <= '4' && digits[digits.size() - 2] != '1' ? FEW : MANY;
 }
 
-Readings amounts(std::string_view text, const Row & row) {
-    Readings out;
-    auto major = [&](std::string_view number) { return row[static_cast<size_t>(count_form(number))]; };
-    if (const std::optional<std::string> words = numeric::grouped(text, false, false, true)) {
-        out.push_back({*words + " " + major(text), 0.0});
+size_t scale_before_unit(std::string_view letters) {
+    for (const Scale & scale : SCALES) {
+        if (scale.suffix[0] != ' ') {
+            continue;
+        }
+        const std::string lead = std::string(scale.suffix.substr(1)) + " ";
+        if (common::starts_with(letters, lead)) {
+            return lead.size();
+        }
+        if (common::starts_with(lead, letters)) {
+            return std::string_view::npos;
+        }
     }
+    return 0;
+}
+
+Readings scaled(std::string_view text) {
+    Readings out;
     for (const Scale & scale : SCALES) {
         if (!common::ends_with(text, scale.suffix)) {
             continue;
@@ -203,13 +215,25 @@ Readings amounts(std::string_view text, const Row & row) {
         const std::string_view number = text.substr(0, text.size() - scale.suffix.size());
         if (const std::optional<std::string> words = numeric::grouped(number, false, false, true)) {
             const std::string_view word = scale.counted[static_cast<size_t>(count_form(number)) - 1];
-            out.push_back({*words + " " + std::string(word) + " " + row[3], 0.0});
+            out.push_back({*words + " " + std::string(word), 0.0});
         }
         if (!scale.fraction.empty()) {
             for (const Reading & reading : numeric::decimal(number)) {
-                out.push_back({reading.text + " " + std::string(scale.fraction) + " " + row[3], reading.weight});
+                out.push_back({reading.text + " " + std::string(scale.fraction), reading.weight});
             }
         }
+    }
+    return out;
+}
+
+Readings amounts(std::string_view text, const Row & row) {
+    Readings out;
+    auto major = [&](std::string_view number) { return row[static_cast<size_t>(count_form(number))]; };
+    if (const std::optional<std::string> words = numeric::grouped(text, false, false, true)) {
+        out.push_back({*words + " " + major(text), 0.0});
+    }
+    for (const Reading & reading : scaled(text)) {
+        out.push_back({reading.text + " " + row[3], reading.weight});
     }
     // Minor units are the two digits after a separator.
     for (char separator : {',', '.'}) {

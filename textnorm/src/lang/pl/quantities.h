@@ -61,6 +61,14 @@ enum CountForm { ONE = 1, FEW = 2, MANY = 3 };
 // The noun form a number written as `digits` takes.
 CountForm count_form(std::string_view digits);
 
+// The bytes of a scale word and the blank after it that start `letters` ("tys. km"), npos
+// while `letters` may still grow into one, 0 where they start none.
+size_t scale_before_unit(std::string_view letters);
+
+// The readings of a number with a scale word after it ("15 tys.", "2,5 mln"): the number
+// and the scale word's form after it, for a noun in its form of many to follow.
+Readings scaled(std::string_view text);
+
 // Every reading of the number part `text` of an amount in the currency `row`.
 Readings amounts(std::string_view text, const Row & row);
 
