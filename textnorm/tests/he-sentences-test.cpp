@@ -208,6 +208,11 @@ TEST(HeSentences, CountsAgreeWithTheirNoun) {
         // One follows its singular noun; after a label and before a word that is no noun it stays.
         {"קח 1 טבליה ו-1 כדור ביום", "קח טבליה אחת וכדור אחד ביום"},
         {"1 שנה ו-1 לילה", "שנה אחת ולילה אחד"},
+        {"יש לי 3 חתולים ו-1 כלב.", "יש לי שלושה חתולים וכלב אחד."},
+        // "1 מיליון" is the scale word alone.
+        {"הוא זכה ב-1 מיליון ₪ ו-1 מיליארד דולר", "הוא זכה במיליון שקלים ומיליארד דולר"},
+        // A prefix letter glues to an address too.
+        {"כתבו ל-info@example.co.il.", "כתבו לאינפו שטרודל אקזמפל נקודה קו נקודה איי אל."},
         {"פרק 1 מתוך 5", "פרק אחת מתוך חמש"},
     };
     check(cases, "he");

@@ -330,6 +330,8 @@ std::optional<std::string> one_before(std::u32string_view noun) {
         U"יש",   U"אין",   U"היה",   U"הייתה", U"אחרי",  U"לפני", U"בין",  U"מול",   U"כבר",  U"אז",
         U"כי",   U"אם",    U"אבל",   U"מן",    U"אצל",   U"נגד",  U"פלוס", U"מינוס", U"ועוד", U"כפול",
         U"חלקי", U"לעומת", U"ומעלה", U"בערך",  U"לפחות", U"מכל",  U"לכל",  U"בכל",   U"ליום", U"ביום"};
+    // "1 מיליון" is מיליון alone.
+    static constexpr std::u32string_view SCALES[] = {U"אלף", U"מיליון", U"מיליארד", U"טריליון"};
     // Feminine nouns without a feminine ending, and masculine ones with it.
     static constexpr std::u32string_view FEMININE[] = {U"ארץ",   U"עיר", U"אבן", U"רגל", U"יד",  U"עין", U"אוזן",
                                                        U"שן",    U"דרך", U"כוס", U"נפש", U"בטן", U"אם",  U"אצבע",
@@ -345,6 +347,9 @@ std::optional<std::string> one_before(std::u32string_view noun) {
     // A count stands before no definite noun nor a word after "and".
     if (noun.size() < 2 || noun[0] == U'ה' || noun[0] == U'ו' || listed(NOT_NOUNS) || ends(U"ים") || ends(U"ות")) {
         return std::nullopt;
+    }
+    if (listed(SCALES)) {
+        return text::encode_utf8(noun);
     }
     const bool feminine = listed(FEMININE) || (!listed(MASCULINE) && (noun.back() == U'ה' || noun.back() == U'ת'));
     return text::encode_utf8(noun) + (feminine ? " אחת" : " אחד");

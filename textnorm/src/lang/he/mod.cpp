@@ -690,6 +690,11 @@ bool is_boundary(char32_t c) {
     return MORE.find(c) != std::u32string_view::npos;
 }
 
+// A boundary that is no white space: a mark that reads as a token of its own.
+bool is_mark(char32_t c) {
+    return is_boundary(c) && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != 0xA0;
+}
+
 bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
     const char32_t c = chars[q];
     const bool digit = common::is_ascii_digit(c);
@@ -747,14 +752,19 @@ std::optional<size_t> one_noun_end(std::u32string_view chars, size_t pos) {
     return cardinal::one_before(noun) ? std::optional<size_t>(end) : std::nullopt;
 }
 
+// The weight of "1 טבליה" ending at `end`: dearer than a word, cheaper than the number and
+// the word apart, also where a mark follows that a word would take with it ("1 כלב.").
+int64_t one_noun_weight(std::u32string_view chars, size_t end) {
+    return WORD_WEIGHT + 1000000 - (end < chars.size() && is_mark(chars[end]) ? MARK_WEIGHT : 0);
+}
+
 void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (pos > 0 && !is_boundary(chars[pos - 1])) {
         return;
     }
     if (kind_ == CARDINAL && (pos == 0 || chars[pos - 1] == ' ' || chars[pos - 1] == '(')) {
         if (const std::optional<size_t> end = one_noun_end(chars, pos)) {
-            // Dearer than a word, cheaper than the number and the word apart.
-            out.push_back({std::string(), *end, WORD_WEIGHT + 1000000, ONE_BEFORE_NOUN});
+            out.push_back({std::string(), *end, one_noun_weight(chars, *end), ONE_BEFORE_NOUN});
         }
     }
     if ((kind_ == MEASURE || kind_ == DECIMAL) && seat_at(chars, pos)) {
@@ -770,10 +780,10 @@ void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 
 void Rules::prefixed_candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     const size_t q = pos + 2;
-    // Money may begin with its sign: "מ-₪50".
+    // Money may begin with its sign: "מ-₪50"; an address with a letter: "ל-info@example.co.il".
     const bool prefixed = q < chars.size() && PREFIX_LETTERS.find(chars[pos]) != std::u32string_view::npos &&
                           (chars[pos + 1] == '-' || chars[pos + 1] == 0x05BE) &&
-                          (common::is_ascii_digit(chars[q]) || kind_ == MONEY);
+                          (common::is_ascii_digit(chars[q]) || kind_ == MONEY || kind_ == ELECTRONIC);
     if (!prefixed || !starts(chars, q, q)) {
         return;
     }
@@ -781,7 +791,7 @@ void Rules::prefixed_candidates(std::u32string_view chars, size_t pos, std::vect
     scan(chars, q, q, out);
     if (kind_ == CARDINAL && chars[pos] != U'ה') {
         if (const std::optional<size_t> end = one_noun_end(chars, q)) {
-            out.push_back({std::string(), *end, WORD_WEIGHT + 1000000, ONE_BEFORE_NOUN});
+            out.push_back({std::string(), *end, one_noun_weight(chars, *end), ONE_BEFORE_NOUN});
         }
     }
     for (size_t k = first; k < out.size(); ++k) {
@@ -1025,8 +1035,7 @@ void Word::materialize(std::u32string_view chars, size_t start, lattice::Candida
 }
 
 void Marks::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    const char32_t c = chars[pos];
-    if (is_boundary(c) && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != 0xA0) {
+    if (is_mark(chars[pos])) {
         out.push_back({std::string(), pos + 1, MARK_WEIGHT, 0});
     }
 }
