@@ -1263,6 +1263,12 @@ void addresses(std::string_view span, std::vector<lattice::Candidate> & out, siz
         if (ipv4_shape(span)) {
             push_empty(out, end, IPV4_WEIGHT, ELECTRONIC);
         }
+        // A version without its prefix, of three parts: 2.4.1 สองจุดสี่จุดหนึ่ง.
+        if (common::is_ascii_digit(span[0]) && std::count(span.begin(), span.end(), '.') == 2) {
+            if (const std::optional<std::string> words = version_number(span)) {
+                push(out, end, IPV4_WEIGHT, ELECTRONIC, *words);
+            }
+        }
     }
 }
 

@@ -147,7 +147,11 @@ std::optional<std::string> minor(std::string_view digits, const std::string & na
     if (zero_empty && digits == "00") {
         return std::string();
     }
-    const std::u32string chars = text::decode_utf8(digits);
+    // One digit after the point is tenths: 1.5 บาท is one baht fifty satang.
+    const std::u32string chars = text::decode_utf8(digits) + (digits.size() == 1 ? U"0" : U"");
+    if (chars.size() != 2) {
+        return std::nullopt;
+    }
     if (chars.size() == 2 && chars[0] == U'0') {
         const std::optional<std::string> d = number::digit_words(text::encode_utf8(chars.substr(1)));
         if (!d) {
@@ -155,7 +159,7 @@ std::optional<std::string> minor(std::string_view digits, const std::string & na
         }
         return *d + name;
     }
-    const std::optional<std::string> words = number::counted(digits);
+    const std::optional<std::string> words = number::counted(text::encode_utf8(chars));
     if (!words) {
         return std::nullopt;
     }
@@ -185,7 +189,7 @@ void amount(std::string_view text, size_t r, bool after_prefix, std::string_view
         if (major_words && minor_words) {
             out.push_back({*major_words + row.name + *minor_words, 0});
         }
-        if (major == "0" && text::decode_utf8(cents).size() == 2) {
+        if (major == "0" && cents.size() <= 2) {
             if (const std::optional<std::string> only = minor(cents, row.minor, false)) {
                 out.push_back({row.name == "บาท" ? *only : "ศูนย์" + row.name + *only, 0});
             }
