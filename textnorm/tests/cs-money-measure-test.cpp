@@ -66,7 +66,7 @@ TEST(CsMoney, SingleReadings) {
         {"12,50 Kč", "dvanáct korun padesát haléřů"},
         {"12,00 Kč", "dvanáct korun"},
         {"0,50 €", "padesát centů"},
-        {"0,5 Kč", "pět haléřů"},
+        {"0,5 Kč", "padesát haléřů"},
         {"Kč 12,50", "dvanáct korun padesát haléřů"},
         {"€12,50", "dvanáct eur padesát centů"},
         {"Kč 5", "pět korun"},
@@ -110,10 +110,10 @@ TEST(CsMoney, PathsWithAlternatives) {
     EXPECT_EQ(money::paths("(5 Kč)"), (cs::Readings{{"pět korun", 0.0}}));
     EXPECT_EQ(money::paths("5-10 Kč").at(0).words, "pět až deset korun");
     EXPECT_EQ(money::paths("5 Kč - 10 Kč"), (cs::Readings{{"pět korun až deset korun", 0.0}}));
-    EXPECT_EQ(money::paths("12,3 Kč"),
-              (cs::Readings{{"dvanáct korun tři haléře", 0.0}, {"dvanáct korun tři haléřů", 0.0}}));
+    // One digit after the comma is tenths.
+    EXPECT_EQ(money::paths("12,3 Kč"), (cs::Readings{{"dvanáct korun třicet haléřů", 0.0}}));
     EXPECT_EQ(money::paths("12,5 Kč").size(), 1u);
-    EXPECT_EQ(money::paths("12,1 €").at(1).words, "dvanáct eur jedna centů");
+    EXPECT_EQ(money::paths("12,1 €"), (cs::Readings{{"dvanáct eur deset centů", 0.0}}));
     EXPECT_EQ(money::paths("0,50 €"), (cs::Readings{{"padesát centů", 0.0}, {"nula eur padesát centů", 0.0}}));
     EXPECT_EQ(money::paths("0,50 Kč"),
               (cs::Readings{{"padesát haléřů", 0.0}, {"nula korun padesát haléřů", 0.0}}));

@@ -178,7 +178,7 @@ TEST(ElTaggers, FractionsCarryTheirAddend) {
 TEST(ElTaggers, MoneyAndMeasures) {
     check(tg::money::money, {{"5k £", NONE}, {"00¢", NONE}, {"0¢", NONE}, {"05¢", NONE}, {"100¢", NONE}});
     check(tg::money::money_alternate,
-          {{"5 €", NONE}, {"0,5 €", "μηδέν ευρώ και πέντε λεπτά"}, {"-0,01 $", "μείον μηδέν δολάρια και ένα σεντ"}});
+          {{"5 €", NONE}, {"0,5 €", "μηδέν ευρώ και πενήντα λεπτά"}, {"-0,01 $", "μείον μηδέν δολάρια και ένα σεντ"}});
     check(tg::measure::measure, {{"5 xyz", NONE}, {"%", NONE}, {"-5-10 km", NONE}});
     const auto parts = tg::measure::split_range("5-10-15");
     ASSERT_TRUE(parts);

@@ -633,6 +633,8 @@ TEST(PolishSentences, ScalesAndRangesToLargeNumbers) {
         {"Skala 1:50000, a wyjazd o 1:25.",
          "Skala jeden do pięćdziesięciu tysięcy, a wyjazd o pierwszej dwadzieścia pięć."},
         {"Wynagrodzenie 8000–10 000 zł brutto.", "Wynagrodzenie osiem tysięcy do dziesięciu tysięcy złotych brutto."},
+        // One digit after the comma of money is tenths.
+        {"Bilet 1,5 €, kawa 0,5 zł.", "Bilet jeden euro pięćdziesiąt centów, kawa pięćdziesiąt groszy."},
         // A scale word between a number and its unit or currency.
         {"Trasa 15 tys. km, 1,5 mln km i 20 tys. m², koszt 1,5 tys. zł.",
          "Trasa piętnaście tysięcy kilometrów, jeden przecinek pięć miliona kilometrów i dwadzieścia tysięcy metrów "

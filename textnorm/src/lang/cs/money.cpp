@@ -39,7 +39,8 @@ std::optional<std::string> with_minor(std::string_view number, const Currency & 
         return std::nullopt;
     }
     const std::string_view major = number.substr(0, t);
-    const std::string_view digits = number.substr(t + 1);
+    // One digit after the mark is tenths: «1,5 €» is one euro fifty cents.
+    const std::string digits = std::string(number.substr(t + 1)) + (number.size() == t + 2 ? "0" : "");
     if (digits == "00") {
         return amount(major, currency);
     }

@@ -232,7 +232,8 @@ Readings amount(std::string_view text, size_t kind) {
         return out;
     }
     const std::string_view integer = text.substr(0, dot);
-    const std::string_view fraction = text.substr(dot + 1);
+    // One digit after the point is tenths: "$1.5" is a dollar and fifty cents.
+    const std::string fraction = std::string(text.substr(dot + 1)) + (text.size() == dot + 2 ? "0" : "");
     if (fraction == "00") {
         append(out, major(integer, kind));
     }

@@ -235,14 +235,16 @@ Readings amounts(std::string_view text, const Row & row) {
     for (const Reading & reading : scaled(text)) {
         out.push_back({reading.text + " " + row[3], reading.weight});
     }
-    // Minor units are the two digits after a separator.
+    // Minor units are the two digits after a separator; one digit is tenths ("1,5 €" is one
+    // euro fifty cents).
     for (char separator : {',', '.'}) {
-        const size_t o = text.size() - 3;
-        if (text.size() < 3 || text[o] != separator || !common::all_ascii_digits(text.substr(o + 1))) {
+        const size_t o = text.find(separator);
+        if (o == std::string_view::npos || o == 0 || text.size() - o - 1 < 1 || text.size() - o - 1 > 2 ||
+            !common::all_ascii_digits(text.substr(o + 1))) {
             continue;
         }
-        const std::string_view cents = text.substr(o + 1);
-        const std::string_view minor_digits = cents[0] == '0' ? cents.substr(1) : cents;
+        const std::string cents = std::string(text.substr(o + 1)) + (text.size() == o + 2 ? "0" : "");
+        const std::string_view minor_digits = std::string_view(cents).substr(cents[0] == '0' ? 1 : 0);
         const std::optional<std::string> minor_words = numeric::grouped(minor_digits, false, false, true);
         if (!minor_words) {
             continue;

@@ -156,7 +156,14 @@ std::optional<std::string_view> scale_word(char letter) {
     }
 }
 
-number::Words minor_amount(std::string_view integer, std::string_view minor, Kind kind) {
+// The minor digits as cents: one digit after the mark is tenths ("1,5 €" is one euro and
+// fifty cents).
+std::string cent_digits(std::string_view minor) {
+    return std::string(minor) + (minor.size() == 1 ? "0" : "");
+}
+
+number::Words minor_amount(std::string_view integer, std::string_view written_minor, Kind kind) {
+    const std::string minor = cent_digits(written_minor);
     const uint64_t value = small_value(minor);
     number::Words whole;
     if (!(integer == "00" && value != 0)) {
@@ -286,8 +293,8 @@ number::Words alternate_words(std::string_view text) {
         if (mark == std::string_view::npos || amount.substr(0, mark) != "0") {
             continue;
         }
-        const std::string_view minor = amount.substr(mark + 1);
-        if (minor.empty() || minor.size() > 2) {
+        const std::string minor = cent_digits(amount.substr(mark + 1));
+        if (minor.size() != 2) {
             continue;
         }
         if (!common::all_ascii_digits(minor)) {
