@@ -46,7 +46,11 @@ TEST(KoMoney, SymbolForms) {
     EXPECT_EQ(reports(taggers::money::tag, "$3.50"),
               (std::vector<Report>{{2, 0, "currency_maj: \"달러\" integer_part: \"삼\" ", true},
                                    {5, 0, "currency_maj: \"달러\" integer_part: \"삼\" minor_part: \"오십\" ", true}}));
-    EXPECT_EQ(reports(taggers::money::tag, "$3.05").size(), 1u);
+    // A point that no two minor digits follow is a decimal of the unit.
+    EXPECT_EQ(reports(taggers::money::tag, "$3.05").back(),
+              (Report{5, 0, "currency_maj: \"달러\" integer_part: \"삼점영오\" ", true}));
+    EXPECT_EQ(reports(taggers::money::tag, "$1.5").back(),
+              (Report{4, 0, "currency_maj: \"달러\" integer_part: \"일점오\" ", true}));
     const std::vector<Report> long_amount = reports(taggers::money::tag, "$" + std::string(20, '1'));
     ASSERT_EQ(long_amount.size(), 17u);
     EXPECT_EQ(long_amount.back().end, 18u);

@@ -1,6 +1,7 @@
 #include "money.h"
 
 #include "cardinal.h"
+#include "decimal.h"
 
 #include "../number.h"
 
@@ -55,6 +56,14 @@ bool minor_at(Chars chars, size_t i) {
     return char_at(chars, i) == '.' && is_ascii_digit(d) && d != '0' && is_ascii_digit(char_at(chars, i + 2));
 }
 
+// A decimal after the integer ending at i that no two minor digits read: "1.5", "1.05".
+std::optional<size_t> fraction_at(Chars chars, size_t i) {
+    if (char_at(chars, i) != '.' || !is_ascii_digit(char_at(chars, i + 1)) || minor_at(chars, i)) {
+        return std::nullopt;
+    }
+    return digit_run_end(chars, i + 1);
+}
+
 bool penalized(Chars chars, const Amount & a, size_t end) {
     return !is_ascii_digit(char_at(chars, end)) && a.is_short(chars);
 }
@@ -96,6 +105,10 @@ void Amount::render(Chars chars, std::string & out) const {
         out += "영";
     } else if (readable(digits) && digits[0] != '0') {
         number::component(digits, out);
+    }
+    if (fraction_end) {
+        out += "점";
+        decimal::push_digit_syllables(chars, int_end + 1, *fraction_end, out);
     }
     if (unit) {
         text::append_utf8(out, *unit);
@@ -139,6 +152,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             if (minor_at(chars, n + 1)) {
                 visit(Amount{n + 2, n, n + 1, std::nullopt}, n + 4);
             }
+            if (const std::optional<size_t> f = fraction_at(chars, n + 1)) {
+                visit(Amount{std::nullopt, n, n + 1, std::nullopt, f}, *f);
+            }
             return;
         }
         each_integer_end(chars, n, [&](size_t i) {
@@ -153,6 +169,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             visit(Amount{std::nullopt, n, i, std::nullopt}, i);
             if (minor_at(chars, i)) {
                 visit(Amount{i + 1, n, i, std::nullopt}, i + 3);
+            }
+            if (const std::optional<size_t> f = fraction_at(chars, i)) {
+                visit(Amount{std::nullopt, n, i, std::nullopt, f}, *f);
             }
         });
     };

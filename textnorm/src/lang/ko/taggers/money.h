@@ -23,6 +23,8 @@ struct Amount {
     size_t int_start = 0;
     size_t int_end = 0;
     std::optional<char32_t> unit;
+    // The end of the digits after a point read as a decimal of the unit: "$1.5" 일점오 달러.
+    std::optional<size_t> fraction_end;
 
     // Whether the spoken integer part is shorter than three characters (or unreadable).
     bool is_short(Chars chars) const;
