@@ -146,11 +146,11 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     const auto amounts = [&](size_t n, bool name_form, auto && visit) {
         if (char_at(chars, n) == '0') {
             if (is_unit(char_at(chars, n + 1))) {
-                visit(Amount{std::nullopt, n, n + 1, chars[n + 1]}, n + 2);
+                visit(Amount{std::nullopt, n, n + 1, chars[n + 1], std::nullopt}, n + 2);
             }
-            visit(Amount{std::nullopt, n, n + 1, std::nullopt}, n + 1);
+            visit(Amount{std::nullopt, n, n + 1, std::nullopt, std::nullopt}, n + 1);
             if (minor_at(chars, n + 1)) {
-                visit(Amount{n + 2, n, n + 1, std::nullopt}, n + 4);
+                visit(Amount{n + 2, n, n + 1, std::nullopt, std::nullopt}, n + 4);
             }
             if (const std::optional<size_t> f = fraction_at(chars, n + 1)) {
                 visit(Amount{std::nullopt, n, n + 1, std::nullopt, f}, *f);
@@ -159,16 +159,16 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         }
         each_integer_end(chars, n, [&](size_t i) {
             if (is_unit(char_at(chars, i))) {
-                visit(Amount{std::nullopt, n, i, chars[i]}, i + 1);
+                visit(Amount{std::nullopt, n, i, chars[i], std::nullopt}, i + 1);
             }
         });
         each_integer_end(chars, n, [&](size_t i) {
             if (name_form && !(char_at(chars, i) == '.' || is_unit(char_at(chars, i)) || app_at(chars, i))) {
                 return;
             }
-            visit(Amount{std::nullopt, n, i, std::nullopt}, i);
+            visit(Amount{std::nullopt, n, i, std::nullopt, std::nullopt}, i);
             if (minor_at(chars, i)) {
-                visit(Amount{i + 1, n, i, std::nullopt}, i + 3);
+                visit(Amount{i + 1, n, i, std::nullopt, std::nullopt}, i + 3);
             }
             if (const std::optional<size_t> f = fraction_at(chars, i)) {
                 visit(Amount{std::nullopt, n, i, std::nullopt, f}, *f);
