@@ -105,7 +105,9 @@ TEST(TlMoney, Readings) {
     EXPECT_EQ(tg::money("50¢"), (Tags{"money { integer_part: \"limampu\" currency_maj: \"sentimo\" }",
                                       "money { fractional_part: \"limampu\" currency_min: \"sentimo\" }"}));
     EXPECT_EQ(tg::money("50 ¢"), (Tags{"money { integer_part: \"limampu\" currency_maj: \"sentimo\" }"}));
-    for (const char * none : {"$5.5", "100", "₱"}) {
+    EXPECT_EQ(tg::money("$5.5"), (Tags{"money { integer_part: \"lima\" currency_maj: \"dolyar\" fractional_part: "
+                                       "\"limampu\" currency_min: \"sentimo\" }"}));
+    for (const char * none : {"100", "₱"}) {
         EXPECT_TRUE(tg::money(none).empty()) << none;
     }
 }

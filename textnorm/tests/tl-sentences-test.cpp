@@ -153,6 +153,8 @@ TEST(TlSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ang presyo ay ₱100.", "Ang presyo ay isang daang piso."},
         {"Ito ay ₱1.50 lamang.", "Ito ay isang piso at limampung sentimo lamang."},
+        // One digit after the point is tenths.
+        {"Ito ay ₱1.5 o $0.5 lamang.", "Ito ay isang piso at limampung sentimo o limampung sentimo lamang."},
         {"Ito ay 100 PHP lamang.", "Ito ay isang daang piso lamang."},
         {"Kumita ng $1.5M.", "Kumita ng isa tuldok limang milyong dolyar."},
         {"Halaga ay ₱5 milyon.", "Halaga ay limang milyong piso."},
@@ -163,22 +165,26 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Timbang 1.5 kg.", "Timbang isa tuldok limang kilo."},
         {"Bilis 5km/h.", "Bilis limang kilometro kada oras."},
         // Floor areas as listings write them, and torque.
-        {"Condo na 85 sqm, bahay na 1,200 sq ft.", "Condo na walumpu't limang parisukat na metro, bahay na isang libo "
-                                                  "dalawang daang parisukat na talampakan."},
+        {"Condo na 85 sqm, bahay na 1,200 sq ft.",
+         "Condo na walumpu't limang parisukat na metro, bahay na isang libo "
+         "dalawang daang parisukat na talampakan."},
         {"Torque 250 Nm.", "Torque dalawang daan at limampung newton-metro."},
         // After a count of hours, "m" is minutes.
         {"Tagal: 2h 15m, layo 15 m.", "Tagal: dalawang oras labinlimang minuto, layo labinlimang metro."},
         {"Tumaas ng 25%.", "Tumaas ng dalawampu't limang porsiyento."},
         {"Init 20 °C.", "Init dalawampung digri Celsius."},
         // A rise and a temperature above zero; a telephone number keeps its own plus.
-        {"Pag-init na +1.5 °C, lumago ng +4%.", "Pag-init na plus isa tuldok limang digri Celsius, lumago ng plus apat "
-                                                "na porsiyento."},
+        {"Pag-init na +1.5 °C, lumago ng +4%.",
+         "Pag-init na plus isa tuldok limang digri Celsius, lumago ng plus apat "
+         "na porsiyento."},
         {"Tawag sa +63 917 123 4567.", "Tawag sa plus anim tatlo siyam isa pito isa dalawa tatlo apat lima anim pito."},
         // The air and the price and the output of power.
-        {"Umabot sa 40 µg/m³ at 415 ppm.", "Umabot sa apatnapung mikrogramo kada kubikong metro at apat na daan at "
-                                          "labinlimang parts per million."},
-        {"Ang presyo ay ₱11.50/kWh, 400 g/kWh.", "Ang presyo ay labing-isang piso at limampung sentimo bawat "
-                                                "kilowatt-oras, apat na daang gramo kada kilowatt-oras."},
+        {"Umabot sa 40 µg/m³ at 415 ppm.",
+         "Umabot sa apatnapung mikrogramo kada kubikong metro at apat na daan at "
+         "labinlimang parts per million."},
+        {"Ang presyo ay ₱11.50/kWh, 400 g/kWh.",
+         "Ang presyo ay labing-isang piso at limampung sentimo bawat "
+         "kilowatt-oras, apat na daang gramo kada kilowatt-oras."},
         // "ng" after a number is the linker word, not nanograms.
         {"Sa 5 ng umaga.", "Sa lima ng umaga."},
         // A fraction links to the noun after it.
@@ -188,11 +194,13 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Glucose 110 mg/dL.", "Glucose isang daan at sampung miligramo kada desilitro."},
         // The laboratory, physics and the line's ping; newtons take a space.
         {"Puwersang 10 N, 1 eV at 1 atm.", "Puwersang sampung newton, isang electronvolt at isang atmospera."},
-        {"Magdagdag ng 50 µL, 5 mmol/l at 100 µF.", "Magdagdag ng limampung mikrolitro, limang milimole kada litro at "
-                                                   "isang daang mikrofarad."},
-        {"Bilis 9.81 m/s², 20 mg/ml, ping 12 ms.", "Bilis siyam tuldok walo isang metro kada segundo kuwadrado, "
-                                                  "dalawampung miligramo kada mililitro, ping labindalawang "
-                                                  "milisegundo."},
+        {"Magdagdag ng 50 µL, 5 mmol/l at 100 µF.",
+         "Magdagdag ng limampung mikrolitro, limang milimole kada litro at "
+         "isang daang mikrofarad."},
+        {"Bilis 9.81 m/s², 20 mg/ml, ping 12 ms.",
+         "Bilis siyam tuldok walo isang metro kada segundo kuwadrado, "
+         "dalawampung miligramo kada mililitro, ping labindalawang "
+         "milisegundo."},
         {"Hanggang 100 Mbit/s o 1 Gbit/s.", "Hanggang isang daang megabit kada segundo o isang gigabit kada segundo."},
         {"Pulso 72 bpm, presyon 120/80 mmHg.",
          "Pulso pitumpu't dalawang tibok bawat minuto, presyon isang daan at dalawampu sa walumpung milimetro ng "

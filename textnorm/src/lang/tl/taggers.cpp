@@ -257,13 +257,17 @@ void era_dates(std::string_view text, std::vector<std::pair<int, std::string>> &
     }
 }
 
-// The cents of "0.50" / "0,50" (1 to 99), or nothing.
+// The cents of "0.50" / "0,50" (1 to 99) or of tenths "0.5", or nothing.
 std::optional<std::string> cents_of(std::string_view amount) {
-    if (amount.size() != 4 || amount[0] != '0' || (amount[1] != '.' && amount[1] != ',') ||
-        !common::only_ascii_digits(amount.substr(2)) || amount.substr(2) == "00") {
+    if ((amount.size() != 3 && amount.size() != 4) || amount[0] != '0' || (amount[1] != '.' && amount[1] != ',') ||
+        !common::only_ascii_digits(amount.substr(2))) {
         return std::nullopt;
     }
-    return graph_utils::cardinal(amount[2] == '0' ? amount.substr(3) : amount.substr(2));
+    const std::string digits = std::string(amount.substr(2)) + (amount.size() == 3 ? "0" : "");
+    if (digits == "00") {
+        return std::nullopt;
+    }
+    return graph_utils::cardinal(std::string_view(digits).substr(digits[0] == '0' ? 1 : 0));
 }
 
 std::string cents_fields(const std::string & words) {
@@ -754,11 +758,13 @@ std::optional<std::string> money_amount(std::string_view amount, const std::stri
             (tail == "-" || tail.find_first_not_of('0') == std::string_view::npos)) {
             whole = graph_utils::cardinal_with_sep(head);
         }
-        if (tail.size() == 2 && !whole && common::only_ascii_digits(tail)) {
+        // Two digits are cents, one digit tenths: "₱1.5" is one peso and fifty centavos.
+        if ((tail.size() == 1 || tail.size() == 2) && !whole && common::only_ascii_digits(tail)) {
             if (std::optional<std::string> w = graph_utils::cardinal_with_sep(head)) {
                 whole = std::move(w);
-                if (tail != "00") {
-                    frac = graph_utils::cardinal(tail[0] == '0' ? tail.substr(1) : tail);
+                const std::string digits = std::string(tail) + (tail.size() == 1 ? "0" : "");
+                if (digits != "00") {
+                    frac = graph_utils::cardinal(std::string_view(digits).substr(digits[0] == '0' ? 1 : 0));
                     cents = true;
                 }
             }
