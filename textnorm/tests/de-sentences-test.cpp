@@ -214,6 +214,10 @@ TEST(GermanSentences, Money) {
         {"Das kostet €5.", "Das kostet fünf euro."},
         {"Das kostet €1.", "Das kostet ein euro."},
         {"Ein Kaffee für €2,50 bitte", "Ein Kaffee für zwei euro fünfzig cent bitte"},
+        // A price written the English way: its point before one or two digits is the decimal mark.
+        {"Der Liter kostet $1.50 oder US$3.99, nicht $1.500.",
+         "Der Liter kostet ein dollar fünfzig cent oder drei us dollar neun und neunzig cent, nicht ein tausend fünf "
+         "hundert dollar."},
         {"Nur €0,50!", "Nur fünfzig cent!"},
         {"Ein Brief für £0,01", "Ein Brief für ein penny"},
         {"Preis: $3,05", "Preis: drei dollar fünf cent"},

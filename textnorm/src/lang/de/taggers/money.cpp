@@ -259,7 +259,10 @@ void amount_spans(std::u32string_view chars, const text::Row & row, size_t p, Si
     const Amount amount{chars, row.key, row.value, p, q, integer_cost(run), run};
     amount.integer_spans(sink);
     amount.decimal_spans(sink);
-    if (q < chars.size() && chars[q] == ',') {
+    // "$1.50" as written in English: a point before one or two digits is no group mark.
+    const bool english_point =
+        q + 1 < chars.size() && chars[q] == '.' && cardinal::is_digit(chars[q + 1]) && digit_end(chars, q + 1) - q <= 3;
+    if (q < chars.size() && (chars[q] == ',' || english_point)) {
         amount.minor_spans(sink);
     }
     if (const std::optional<cardinal::Grouped> g = cardinal::grouped(chars, p)) {
