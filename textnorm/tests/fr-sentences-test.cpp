@@ -370,47 +370,66 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "Le ticket à trente-deux centimes, le pain à un euro cinq et le livre à douze euros cinquante."},
         {"Total 1 250,00 €, remise 0,01 €", "Total mille deux cent cinquante euros, remise un centime"},
         // One taken off, with a hyphen, a dash or a minus sign.
-        {"Remise -2,50 €, avoir –0,32 € et −12,50 €", "Remise moins deux euros cinquante, avoir moins trente-deux "
-                                                      "centimes et moins douze euros cinquante"},
-        {"2,49 €/kg, loyer 1 200 €/mois", "deux euros quarante-neuf le kilo, loyer mille deux cents euros par "
-                                         "mois"},
+        {"Remise -2,50 €, avoir –0,32 € et −12,50 €",
+         "Remise moins deux euros cinquante, avoir moins trente-deux "
+         "centimes et moins douze euros cinquante"},
+        {"2,49 €/kg, loyer 1 200 €/mois",
+         "deux euros quarante-neuf le kilo, loyer mille deux cents euros par "
+         "mois"},
         {"12,50 €/m² et 2,5 M€", "douze euros cinquante le mètre carré et deux virgule cinq millions d'euros"},
+        // Dollars, pounds and Swiss francs after the number, and dollars with cents.
+        {"Il a payé 1 200 $, 20 $ US, 2 £ et 30 CHF.",
+         "Il a payé mille deux cents dollars, vingt dollars américains, deux livres sterling et trente francs "
+         "suisses."},
+        {"Le café à 4,99 $ et le timbre à 0,25 $.",
+         "Le café à quatre dollars quatre-vingt-dix-neuf et le timbre à "
+         "vingt-cinq cents."},
         // Power, torque, charge, energy and fuel use.
         {"110 kW et 250 Nm", "cent dix kilowatts et deux cent cinquante newtons-mètres"},
         {"5000 mAh, 1 W, 250 kcal", "cinq mille milliampères-heure, un watt, deux cent cinquante kilocalories"},
         {"Consommation : 5,5 l/100 km", "Consommation: cinq virgule cinq litres aux cent kilomètres"},
         // Energy and the environment.
-        {"350 kWh, 1,2 MW, 5 GW et 4,5 kWc", "trois cent cinquante kilowattheures, un virgule deux mégawatt, cinq "
-                                            "gigawatts et quatre virgule cinq kilowatts-crête"},
-        {"0,32 €/kWh, 415 ppm, 40 µg/m³ et 2 t de CO2", "trente-deux centimes le kilowattheure, quatre cent "
-                                                       "quinze parties par million, quarante microgrammes par mètre "
-                                                       "cube et deux tonnes de CO deux"},
-        {"Pile 9 V, 1,5 A sous 230 V, 1046 kJ, 25 €/h", "Pile neuf volts, un virgule cinq ampère sous deux cent trente "
-                                                      "volts, mille quarante-six kilojoules, vingt-cinq euros de "
-                                                      "l'heure"},
+        {"350 kWh, 1,2 MW, 5 GW et 4,5 kWc",
+         "trois cent cinquante kilowattheures, un virgule deux mégawatt, cinq "
+         "gigawatts et quatre virgule cinq kilowatts-crête"},
+        {"0,32 €/kWh, 415 ppm, 40 µg/m³ et 2 t de CO2",
+         "trente-deux centimes le kilowattheure, quatre cent "
+         "quinze parties par million, quarante microgrammes par mètre "
+         "cube et deux tonnes de CO deux"},
+        {"Pile 9 V, 1,5 A sous 230 V, 1046 kJ, 25 €/h",
+         "Pile neuf volts, un virgule cinq ampère sous deux cent trente "
+         "volts, mille quarante-six kilojoules, vingt-cinq euros de "
+         "l'heure"},
         // A unit glued to its number; a seat keeps its letter.
-        {"Pile 9V, fusible 16A, siège 14C et place 23A", "Pile neuf volts, fusible seize ampères, siège quatorze C et "
-                                                        "place vingt-trois A"},
+        {"Pile 9V, fusible 16A, siège 14C et place 23A",
+         "Pile neuf volts, fusible seize ampères, siège quatorze C et "
+         "place vingt-trois A"},
         // One before a feminine unit written short.
-        {"1 t, 21 t, 1 s, 1 kcal et 1 h/semaine", "une tonne, vingt et une tonnes, une seconde, une kilocalorie et une "
-                                                 "heure par semaine"},
+        {"1 t, 21 t, 1 s, 1 kcal et 1 h/semaine",
+         "une tonne, vingt et une tonnes, une seconde, une kilocalorie et une "
+         "heure par semaine"},
         // Pay and points.
-        {"Un poste à 30 k€, 40 h/semaine, qté 3, +2,5 pts", "Un poste à trente mille euros, quarante heures par "
-                                                           "semaine, quantité trois, plus deux virgule cinq points"},
+        {"Un poste à 30 k€, 40 h/semaine, qté 3, +2,5 pts",
+         "Un poste à trente mille euros, quarante heures par "
+         "semaine, quantité trois, plus deux virgule cinq points"},
         // Per mille before a full stop.
         {"Un taux de 0,8 ‰.", "Un taux de zéro virgule huit pour mille."},
         // Litres written L and seconds; an elision is no unit.
-        {"Une bouteille de 2 L, 0 à 100 en 7,5 s", "Une bouteille de deux litres, zéro à cent en sept virgule cinq "
-                                                 "secondes"},
+        {"Une bouteille de 2 L, 0 à 100 en 7,5 s",
+         "Une bouteille de deux litres, zéro à cent en sept virgule cinq "
+         "secondes"},
         {"J'en prends 3 s'il en reste", "J'en prends trois s'il en reste"},
         // The laboratory, physics and line speeds; feminine units after one.
-        {"1 mol/L, 5 mmol/l, 101,3 kPa et 1 atm", "une mole par litre, cinq millimoles par litre, cent un virgule trois "
-                                                  "kilopascals et une atmosphère"},
-        {"50 µL, 10 mL, 4,7 kΩ et 100 µF", "cinquante microlitres, dix millilitres, quatre virgule sept kiloohms et "
-                                           "cent microfarads"},
+        {"1 mol/L, 5 mmol/l, 101,3 kPa et 1 atm",
+         "une mole par litre, cinq millimoles par litre, cent un virgule trois "
+         "kilopascals et une atmosphère"},
+        {"50 µL, 10 mL, 4,7 kΩ et 100 µF",
+         "cinquante microlitres, dix millilitres, quatre virgule sept kiloohms et "
+         "cent microfarads"},
         {"10 N, 1 J, 1 eV et 500 nm", "dix newtons, un joule, un électronvolt et cinq cents nanomètres"},
-        {"100 Mbit/s, 1 Gbit/s, ping 1 ms ou 12 ms", "cent mégabits par seconde, un gigabit par seconde, ping une "
-                                                     "milliseconde ou douze millisecondes"},
+        {"100 Mbit/s, 1 Gbit/s, ping 1 ms ou 12 ms",
+         "cent mégabits par seconde, un gigabit par seconde, ping une "
+         "milliseconde ou douze millisecondes"},
         // Doses by the day and by the millilitre; prices by the minute and the kilometre.
         {"4 g/jour, 20 mg/ml", "quatre grammes par jour, vingt milligrammes par millilitre"},
         {"0,09 €/min et 0,30 €/km", "neuf centimes la minute et trente centimes du kilomètre"},

@@ -354,9 +354,9 @@ void bar_code(std::u32string_view chars, size_t pos, std::vector<lattice::Candid
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
-// A price in euros and cents, "0,32 €", "12,50 €", "1 250,99 €": trente-deux centimes, douze euros
-// cinquante; one taken off, "-2,50 €", "–2,50 €": moins deux euros cinquante; per a unit,
-// "2,49 €/kg": deux euros quarante-neuf le kilo.
+// A price in euros or dollars and cents, "0,32 €", "12,50 €", "1 250,99 €", "4,99 $": trente-deux
+// centimes, douze euros cinquante, quatre dollars quatre-vingt-dix-neuf; one taken off, "-2,50 €", "–2,50 €": moins
+// deux euros cinquante; per a unit, "2,49 €/kg": deux euros quarante-neuf le kilo.
 void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const auto blank = [&](size_t i) { return i < chars.size() && text::among(U" \u00A0\u202F", chars[i]); };
     const bool minus =
@@ -380,8 +380,18 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
         return;
     }
     const size_t sign = blank(e + 3) ? e + 4 : e + 3;
-    if (sign >= chars.size() || chars[sign] != U'\u20AC' ||
-        (sign + 1 < chars.size() && common::is_alphanumeric(chars[sign + 1]))) {
+    // The currency's words, one and more, and those of its cents when no whole one is said.
+    struct Currency {
+        char32_t sign;
+        std::string_view one, many, cent, cents;
+    };
+    static constexpr Currency CURRENCIES[] = {{U'\u20AC', " euro", " euros", " centime", " centimes"},
+                                              {U'$', " dollar", " dollars", " cent", " cents"}};
+    const Currency * currency = nullptr;
+    for (const Currency & c : CURRENCIES) {
+        currency = sign < chars.size() && chars[sign] == c.sign ? &c : currency;
+    }
+    if (currency == nullptr || (sign + 1 < chars.size() && common::is_alphanumeric(chars[sign + 1]))) {
         return;
     }
     // The unit's words after its "euros": "€/kg" euros le kilo.
@@ -407,7 +417,7 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
     lazy::Text writer(words);
     if (!no_euro) {
         cardinal::reading_into(whole, writer);
-        writer.push_str(whole == U"1" ? " euro" : " euros");
+        writer.push_str(whole == U"1" ? currency->one : currency->many);
     }
     if (cents != U"0") {
         if (!no_euro) {
@@ -415,10 +425,11 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
         }
         cardinal::reading_into(cents, writer);
         if (no_euro) {
-            writer.push_str(cents == U"1" ? " centime" : " centimes");
+            writer.push_str(cents == U"1" ? currency->cent : currency->cents);
         }
     } else if (no_euro) {
-        writer.push_str("zéro euro");
+        writer.push_str("zéro");
+        writer.push_str(currency->one);
     }
     if (!per.empty()) {
         writer.push(' ');
