@@ -514,6 +514,8 @@ TEST(SpanishText, Money) {
         {"Costó 25 EUR.", "Costó veinticinco euros."},
         {"Cuesta US$ 5,25.", "Cuesta cinco dólares estadounidenses veinticinco centavos."},
         {"1,50 USD", "un dólar estadounidense cincuenta centavos"},
+        // A price written the English way.
+        {"$1.50 o $2.99", "un dólar cincuenta centavos o dos dólares noventa y nueve centavos"},
         // No money reading: a quantity before the currency, mixed case, a key glued to a letter.
         {"2 millones €", "dos millones €"},
         {"Usd 5", "Usd cinco"},

@@ -147,6 +147,8 @@ TEST(ItalianSentences, Money) {
         {"5,500 €", "cinque euro cinquanta centesimi"},
         {"5,21 €", "cinque euro ventuno centesimi"},
         {"1,50 $", "un dollaro cinquanta centesimi"},
+        // A price written the English way.
+        {"$1.50 o $2.99", "un dollaro cinquanta centesimi o due dollari novantanove centesimi"},
         {"£1,50", "una sterlina cinquanta penny"},
         {"2,125 €", "due virgola cento venticinque euro"},
         {"€5 milioni", "cinque milioni di euro"},

@@ -56,7 +56,8 @@ TEST(PortugueseMoney, Tags) {
         {"R$ 1", "currency_maj: \"real\" integer_part: \"um\"", W},
         {"5 US$", "integer_part: \"cinco\" currency_maj: \"dólares americanos\"", W},
         {"R$ 2 milhões", "currency_maj: \"reais\" integer_part: \"dois\" quantity: \"milhões\"", W},
-        {"R$ 1,00", "currency_maj: \"reais\" integer_part: \"um\" fractional_part: \"zero zero\"", W},
+        // No cents to say after ",00".
+        {"R$ 1,00", "integer_part: \"um\" currency_maj: \"real\" preserve_order: true", W - 1000},
         {"€1,505", "currency_maj: \"euros\" integer_part: \"um\" fractional_part: \"quinhentos e cinco\"", W},
         {"1,505 €", "integer_part: \"um\" fractional_part: \"quinhentos e cinco\" currency_maj: \"euro\"", W},
         {"R$ 1.000", "currency_maj: \"reais\" integer_part: \"mil\"", W},

@@ -237,12 +237,15 @@ TEST(PortugueseText, MediaMusicAndGames) {
 TEST(PortugueseText, Money) {
     expect_normalized({
         {"Custa R$ 10,50.", "Custa dez reais e cinquenta centavos."},
+        // No cents to say after ",00"; a price written the English way.
+        {"Custa R$ 1.500,00 ou R$ 0,00.", "Custa mil e quinhentos reais ou zero reais."},
+        {"O café custa $1.50.", "O café custa um dólar e cinquenta centavos."},
         {"Só 0,05 € de troco", "Só cinco centavos de troco"},
         {"Paguei US$ 5 ontem", "Paguei cinco dólares americanos ontem"},
         {"Lucro de R$ 2 milhões", "Lucro de dois milhões de reais"},
         {"Custou €1,505", "Custou um vírgula quinhentos e cinco euros"},
         {"Vale 1 £", "Vale um libra esterlina"},
-        {"R$10,00", "dez vírgula zero zero reais"},
+        {"R$10,00", "dez reais"},
         // The currency after the amount, also before a mark that ends the clause.
         {"Custa 12,99 €.", "Custa doze euros e noventa e nove centavos."},
         {"Custa 12,99 €, mais 5 €.", "Custa doze euros e noventa e nove centavos, mais cinco euros."},
@@ -257,11 +260,13 @@ TEST(PortugueseText, Money) {
         {"Entre 10–20 € por pessoa", "Entre dez euros a vinte euros por pessoa"},
         // A price for each month or unit, the unit read whole.
         // A range of prices, the currency written once or twice.
-        {"Ingressos R$ 45–R$ 89 ou R$ 45-89.", "Ingressos quarenta e cinco reais a oitenta e nove reais ou quarenta e "
-                                               "cinco reais a oitenta e nove reais."},
-        {"Aluguel: R$ 2.500/mês, R$ 9,99/kg ou 12,50 €/m².", "Aluguel: dois mil e quinhentos reais por mês, nove reais e "
-                                                           "noventa e nove centavos por quilo ou doze euros e cinquenta "
-                                                           "centavos por metro quadrado."},
+        {"Ingressos R$ 45–R$ 89 ou R$ 45-89.",
+         "Ingressos quarenta e cinco reais a oitenta e nove reais ou quarenta e "
+         "cinco reais a oitenta e nove reais."},
+        {"Aluguel: R$ 2.500/mês, R$ 9,99/kg ou 12,50 €/m².",
+         "Aluguel: dois mil e quinhentos reais por mês, nove reais e "
+         "noventa e nove centavos por quilo ou doze euros e cinquenta "
+         "centavos por metro quadrado."},
     });
 }
 

@@ -293,7 +293,13 @@ void minor(std::u32string_view chars, size_t a, size_t row, const Test & test, c
     while (digit_at(chars, m)) {
         ++m;
     }
-    if (m == a || m >= chars.size() || chars[m] != ',') {
+    // "$1.50" as written in English: a point before one or two digits is no group mark.
+    size_t after = m + 1;
+    while (digit_at(chars, after)) {
+        ++after;
+    }
+    const bool english_point = m < chars.size() && chars[m] == '.' && after > m + 1 && after <= m + 3;
+    if (m == a || m >= chars.size() || (chars[m] != ',' && !english_point)) {
         return;
     }
     const MajInfo & info = MAJ_INFO()[row];

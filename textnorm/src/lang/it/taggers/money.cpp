@@ -277,7 +277,7 @@ class Run {
             while (e < n_ && digits.size() < 24 && is_ascii_digit(chars_[e])) {
                 digits.push_back(static_cast<char>(chars_[e]));
                 ++e;
-                if (e >= n_ || chars_[e] != ',') {
+                if (!decimal_mark_at(e)) {
                     continue;
                 }
                 if (digits == "1") {
@@ -286,9 +286,18 @@ class Run {
                     cents(e + 1, Integer{words_of(digits), *c.major_plural, *cost}, c, report);
                 }
             }
-        } else if (s + 2 < n_ && chars_[s + 1] == ',') {
+        } else if (s + 2 < n_ && decimal_mark_at(s + 1)) {
             cents(s + 2, std::nullopt, c, report);
         }
+    }
+
+    // A decimal comma at e, or a point before one or two digits as English writes a price: "$1.50".
+    bool decimal_mark_at(size_t e) const {
+        size_t after = e + 1;
+        while (after < n_ && is_ascii_digit(chars_[after])) {
+            ++after;
+        }
+        return e < n_ && (chars_[e] == ',' || (chars_[e] == '.' && after > e + 1 && after <= e + 3));
     }
 
     struct Integer {

@@ -205,15 +205,31 @@ bool fractional_plus_min(std::u32string_view chars, const Currency & currency, s
     return true;
 }
 
+// Where the decimal mark of an amount stands: its comma, or a lone point before one or two
+// digits as English writes a price ("$1.50"); npos for none.
+size_t decimal_mark(std::u32string_view chars) {
+    const size_t comma = chars.find(U',');
+    const size_t point = chars.find(U'.');
+    if (comma != std::u32string_view::npos || point == std::u32string_view::npos ||
+        chars.find(U'.', point + 1) != std::u32string_view::npos) {
+        return comma;
+    }
+    const size_t digits = chars.size() - point - 1;
+    return digits >= 1 && digits <= 2 ? point : std::u32string_view::npos;
+}
+
 std::optional<graph_utils::Tagged> with_minor(std::u32string_view chars, const Currency & currency) {
-    const size_t i = chars.find(U',');
+    const size_t i = decimal_mark(chars);
     if (i == std::u32string_view::npos) {
         return std::nullopt;
     }
     const std::u32string_view integer = chars.substr(0, i);
     const std::u32string_view fraction = chars.substr(i + 1);
     graph_utils::Tagged out;
-    if (integer == U"0") {
+    // "R$ 1.500,00": no cents to say.
+    const bool no_cents =
+        !fraction.empty() && std::all_of(fraction.begin(), fraction.end(), [](char32_t c) { return c == U'0'; });
+    if (integer == U"0" && !no_cents) {
         if (!fractional_plus_min(fraction, currency, out.text)) {
             return std::nullopt;
         }
@@ -229,9 +245,11 @@ std::optional<graph_utils::Tagged> with_minor(std::u32string_view chars, const C
     common::field(out.text, "integer_part", w->words);
     out.text.push_back(' ');
     currency_field(out.text, *name);
-    out.text.push_back(' ');
-    if (!fractional_plus_min(fraction, currency, out.text)) {
-        return std::nullopt;
+    if (!no_cents) {
+        out.text.push_back(' ');
+        if (!fractional_plus_min(fraction, currency, out.text)) {
+            return std::nullopt;
+        }
     }
     out.adjust = w->adjust;
     return out;
@@ -241,7 +259,7 @@ std::optional<graph_utils::Tagged> amount(std::u32string_view chars, bool singul
     if (chars.empty()) {
         return std::nullopt;
     }
-    if (chars.find(U',') == std::u32string_view::npos) {
+    if (decimal_mark(chars) == std::u32string_view::npos) {
         if (chars == U"1") {
             if (!singular) {
                 return std::nullopt;

@@ -105,6 +105,7 @@ std::optional<std::string> spoken(const tag::FieldList & fields, common::Fields 
         if (!major) {
             return std::nullopt;
         }
+        f.preserve_order();  // an amount with no cents, "R$ 10,00"
         return std::string(*integer) + " " + std::string(*major);
     }
     const std::optional<std::string> number = decimal::numbers(f);
