@@ -258,7 +258,7 @@ TEST(NbModules, Money) {
         {"100,-", {"hundre kroner"}},
         {"99,50", {}},
         {"99,50 kr", {"nittini kroner og femti øre"}},
-        {"12,5 kr", {}},
+        {"12,5 kr", {"tolv kroner og femti øre"}},  // tenths
         {"£20", {"tjue pund"}},
         {"20 GBP", {"tjue pund", "tjue britiske pund"}},
         {"$5k", {"fem tusen dollar"}},

@@ -86,6 +86,8 @@ TEST(NbSentences, ReadingClasses) {
         {"0,50 kr", "femti øre"},
         {"49,90 kr", "førtini kroner og nitti øre"},
         {"USD 12.50", "tolv dollar og femti cent"},
+        // One digit after the mark of money is tenths.
+        {"1,5 € eller €2,5", "en euro og femti cent eller to euro og femti cent"},
         {"100,-", "hundre kroner"},
         {"\xC2\xA3"
          "20",

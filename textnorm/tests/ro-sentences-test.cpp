@@ -138,10 +138,14 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Plata e 50 lei/h.", "Plata e cincizeci de lei pe oră."},
         {"Costă lei 5.", "Costă lei cinci."},
         // A price for each day, month, year or square metre.
-        {"Chirie: 1.200 €/lună, 100 lei/lună sau 30.000 €/an.", "Chirie: o mie două sute de euro pe lună, o sută de lei "
-                                                              "pe lună sau treizeci de mii de euro pe an."},
-        {"Costă 12,50 €/m² sau 1 €/zi.", "Costă doisprezece euro și cincizeci de cenți pe metru pătrat sau un euro pe "
-                                        "zi."},
+        {"Chirie: 1.200 €/lună, 100 lei/lună sau 30.000 €/an.",
+         "Chirie: o mie două sute de euro pe lună, o sută de lei "
+         "pe lună sau treizeci de mii de euro pe an."},
+        // One digit after the mark of money is tenths.
+        {"Costă 1,5 € sau €2,5.", "Costă un euro și cincizeci de cenți sau doi euro și cincizeci de cenți."},
+        {"Costă 12,50 €/m² sau 1 €/zi.",
+         "Costă doisprezece euro și cincizeci de cenți pe metru pătrat sau un euro pe "
+         "zi."},
         {"Între 5 lei - 10 lei.", "Între cinci lei până la zece lei."},
         {"Între 5-10 lei.", "Între cinci până la zece lei."},
         {"Salariul e $5k.", "Salariul e cinci mii de dolari."},
@@ -149,73 +153,91 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Am 1 kg de pere.", "Am un kilogram de pere."},
         {"Sunt 21 kg.", "Sunt douăzeci și unu de kilograme."},
         {"Afară sunt -3 °C.", "Afară sunt minus trei grade celsius."},
-        {"Sunt +5 °C, cu o eroare de ±0,5 mm.", "Sunt plus cinci grade celsius, cu o eroare de plus-minus zero virgulă "
-                                              "cinci milimetri."},
+        {"Sunt +5 °C, cu o eroare de ±0,5 mm.",
+         "Sunt plus cinci grade celsius, cu o eroare de plus-minus zero virgulă "
+         "cinci milimetri."},
         {"Scorul e +3.", "Scorul e plus trei."},
-        {"Valoarea e ≈ 3, sub ≈5, nu < 10 și ≥ 18.", "Valoarea e aproximativ trei, sub aproximativ cinci, nu mai mic decât "
-                                                "zece și mai mare sau egal cu optsprezece."},
+        {"Valoarea e ≈ 3, sub ≈5, nu < 10 și ≥ 18.",
+         "Valoarea e aproximativ trei, sub aproximativ cinci, nu mai mic decât "
+         "zece și mai mare sau egal cu optsprezece."},
         // Millions and billions of a currency written short.
-        {"Are 1 mil. €, 20 mil. € și 5 mld. $.", "Are un milion de euro, douăzeci de milioane de euro și cinci miliarde de "
-                                               "dolari."},
+        {"Are 1 mil. €, 20 mil. € și 5 mld. $.",
+         "Are un milion de euro, douăzeci de milioane de euro și cinci miliarde de "
+         "dolari."},
         // Fuel use.
         {"Consum: 5,5 l/100 km.", "Consum: cinci virgulă cinci litri la sută de kilometri."},
         // Energy and the air; a part per million is feminine.
-        {"O turbină de 1,2 MW, o centrală de 5 GW și 4,5 kWp.", "O turbină de unu virgulă doi megawați, o centrală de "
-                                                               "cinci gigawați și patru virgulă cinci kilowați-vârf."},
-        {"Are 415 ppm, 21 ppm, 40 µg/m³ și 1046 kJ.", "Are patru sute cincisprezece părți per milion, douăzeci și una de "
-                                                     "părți per milion, patruzeci de micrograme pe metru cub și o mie "
-                                                     "patruzeci și șase de kilojouli."},
+        {"O turbină de 1,2 MW, o centrală de 5 GW și 4,5 kWp.",
+         "O turbină de unu virgulă doi megawați, o centrală de "
+         "cinci gigawați și patru virgulă cinci kilowați-vârf."},
+        {"Are 415 ppm, 21 ppm, 40 µg/m³ și 1046 kJ.",
+         "Are patru sute cincisprezece părți per milion, douăzeci și una de "
+         "părți per milion, patruzeci de micrograme pe metru cub și o mie "
+         "patruzeci și șase de kilojouli."},
         {"Alcoolemie 0,8 g/l.", "Alcoolemie zero virgulă opt grame pe litru."},
         // The laboratory and physics; a millisecond and an atmosphere are feminine.
-        {"Are 101,3 kPa, 1 atm, 2 atm și 5 mmol/l.", "Are o sută unu virgulă trei kilopascali, o atmosferă, două "
-                                                     "atmosfere și cinci milimoli pe litru."},
-        {"Se adaugă 50 µL, 4,7 kΩ, 100 µF și 9,81 m/s².", "Se adaugă cincizeci de microlitri, patru virgulă șapte "
-                                                          "kiloohmi, o sută de microfarazi și nouă virgulă optzeci și "
-                                                          "unu metri pe secundă la pătrat."},
+        {"Are 101,3 kPa, 1 atm, 2 atm și 5 mmol/l.",
+         "Are o sută unu virgulă trei kilopascali, o atmosferă, două "
+         "atmosfere și cinci milimoli pe litru."},
+        {"Se adaugă 50 µL, 4,7 kΩ, 100 µF și 9,81 m/s².",
+         "Se adaugă cincizeci de microlitri, patru virgulă șapte "
+         "kiloohmi, o sută de microfarazi și nouă virgulă optzeci și "
+         "unu metri pe secundă la pătrat."},
         {"O forță de 10 N, 5 J și 1 eV.", "O forță de zece newtoni, cinci jouli și un electronvolt."},
         // A network's generation, its speed and its ping; no grams, no metres a second.
-        {"Rețea 5G de 100 Mbit/s, ping 12 ms.", "Rețea cinci G de o sută de megabiți pe secundă, ping douăsprezece "
-                                                "milisecunde."},
+        {"Rețea 5G de 100 Mbit/s, ping 12 ms.",
+         "Rețea cinci G de o sută de megabiți pe secundă, ping douăsprezece "
+         "milisecunde."},
         {"Maximum 4 g/zi, 20 mg/ml.", "Maximum patru grame pe zi, douăzeci de miligrame pe mililitru."},
         // Chemical formulas and ions; codes keep their reading.
-        {"2 H₂ + O₂ → 2 H₂O, H2SO4 și C6H12O6.", "doi H doi plus O doi → doi H doi O, H doi S O patru și C șase H "
-                                                 "doisprezece O șase."},
-        {"Fe³⁺, Cl⁻ și SO₄²⁻, MP3 și B12.", "Fe trei plus, Cl minus și S O patru doi minus, MP trei și B "
-                                             "doisprezece."},
+        {"2 H₂ + O₂ → 2 H₂O, H2SO4 și C6H12O6.",
+         "doi H doi plus O doi → doi H doi O, H doi S O patru și C șase H "
+         "doisprezece O șase."},
+        {"Fe³⁺, Cl⁻ și SO₄²⁻, MP3 și B12.",
+         "Fe trei plus, Cl minus și S O patru doi minus, MP trei și B "
+         "doisprezece."},
         {"Vânzări B2B și P2P.", "Vânzări B2B și P2P."},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| și a|b|c", "modulul lui x mai mic decât trei, modulul lui minus cinci și a|b|c"},
         // A rating with a decimal, and a full one.
-        {"Nota 4,5/5 și 8,7/10, 10/10 și 100/100.", "Nota patru virgulă cinci din cinci și opt virgulă șapte din zece, "
-                                                     "zece din zece și o sută din o sută."},
+        {"Nota 4,5/5 și 8,7/10, 10/10 și 100/100.",
+         "Nota patru virgulă cinci din cinci și opt virgulă șapte din zece, "
+         "zece din zece și o sută din o sută."},
         // The doses of a day; a year of one digit makes no date.
         {"Schema 1-0-1 sau 1-1-1, de 2 ori pe zi.", "Schema unu, zero, unu sau unu, unu, unu, de două ori pe zi."},
         // A month on a label; without the leading zero the number of an act.
-        {"Exp. 08/2027, Legea nr. 31/1990.", "Exp. august două mii douăzeci și șapte, Legea numărul treizeci și unu "
-                                             "din o mie nouă sute nouăzeci."},
+        {"Exp. 08/2027, Legea nr. 31/1990.",
+         "Exp. august două mii douăzeci și șapte, Legea numărul treizeci și unu "
+         "din o mie nouă sute nouăzeci."},
         // A quarter of a year, as its letter and number read apart.
         {"În Q1/2026 și în H2/2025.", "În Q unu două mii douăzeci și șase și în H doi două mii douăzeci și cinci."},
         // A power in superscript digits; infinity.
-        {"Are 10²³, 10³ sau 10⁻¹⁹ și x → ∞.", "Are zece la puterea douăzeci și trei, zece la cub sau zece la puterea "
-                                               "minus nouăsprezece și x → infinit."},
+        {"Are 10²³, 10³ sau 10⁻¹⁹ și x → ∞.",
+         "Are zece la puterea douăzeci și trei, zece la cub sau zece la puterea "
+         "minus nouăsprezece și x → infinit."},
         // A plus between terms.
         {"3/4 + 1/8 = 7/8 și a + b.", "trei sferturi plus o optime egal șapte optimi și a plus b."},
         // A one before a sign between numbers is the number, no count of times or things; after
         // "de" the times are counted.
-        {"1 × 1 = 1, 2 × 3 = 6 și 1 + 1 = 2.", "unu ori unu egal cu unu, doi ori trei egal cu șase și unu plus unu "
-                                               "egal cu doi."},
-        {"Calculați 1 ÷ 4, 1 - 1 și de 2 ori 3 mere.", "Calculați unu împărțit la patru, unu minus unu și de două ori "
-                                                       "trei mere."},
+        {"1 × 1 = 1, 2 × 3 = 6 și 1 + 1 = 2.",
+         "unu ori unu egal cu unu, doi ori trei egal cu șase și unu plus unu "
+         "egal cu doi."},
+        {"Calculați 1 ÷ 4, 1 - 1 și de 2 ori 3 mere.",
+         "Calculați unu împărțit la patru, unu minus unu și de două ori "
+         "trei mere."},
         // A root glued or spaced, and pi.
-        {"√16 = 4, √ 2 și π ≈ 3,14.", "radical din șaisprezece egal cu patru, radical din doi și pi aproximativ trei "
-                                       "virgulă paisprezece."},
+        {"√16 = 4, √ 2 și π ≈ 3,14.",
+         "radical din șaisprezece egal cu patru, radical din doi și pi aproximativ trei "
+         "virgulă paisprezece."},
         // A decimal glued to capitals; two sizes are no fraction.
         {"PM2,5 și PM10 au crescut.", "PM doi virgulă cinci și PM zece au crescut."},
-        {"Rochia are mărimea 38/40, nu Mărimea 42/44.", "Rochia are mărimea treizeci și opt patruzeci, nu Mărimea "
-                                                        "patruzeci și doi patruzeci și patru."},
+        {"Rochia are mărimea 38/40, nu Mărimea 42/44.",
+         "Rochia are mărimea treizeci și opt patruzeci, nu Mărimea "
+         "patruzeci și doi patruzeci și patru."},
         // Torque and horsepower.
-        {"Are 250 Nm, 150 CP sau 1 CP.", "Are două sute cincizeci de newtoni-metru, o sută cincizeci de cai putere sau "
-                                        "un cal putere."},
+        {"Are 250 Nm, 150 CP sau 1 CP.",
+         "Are două sute cincizeci de newtoni-metru, o sută cincizeci de cai putere sau "
+         "un cal putere."},
         {"Apa are 20 grade Celsius.", "Apa are douăzeci de grade celsius."},
         {"Distanța e 10-20 m.", "Distanța e zece până la douăzeci de metri."},
         {"Mai am ½ kg.", "Mai am o jumătate de kilogram."},

@@ -96,7 +96,7 @@ TEST(TrMoney, Readings) {
         {"5,05 TL", {"beş lira beş kuruş"}},
         {"05,50 TL", {}},
         {",50 TL", {}},
-        {"5,5 TL", {}},
+        {"5,5 TL", {"beş lira elli kuruş"}},  // tenths
         {"-5 TL", {"eksi beş lira"}},
         {"\u22125 TL", {"eksi beş lira"}},
         {"-$5", {"eksi beş dolar"}},

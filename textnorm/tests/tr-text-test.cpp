@@ -42,6 +42,8 @@ TEST(TrText, WholeTexts) {
         {"½ saat", "yarım saat"},
         {"2 1/2 kilo", "iki buçuk kilo"},
         {"Bilet 12,50 TL oldu", "Bilet on iki lira elli kuruş oldu"},
+        // One digit after the mark of money is tenths.
+        {"Bilet 1,5 € veya ₺2,5 oldu", "Bilet bir euro elli sent veya iki lira elli kuruş oldu"},
         {"Fiyat $5k civarı", "Fiyat beş bin dolar civarı"},
         {"Ücret 5 TL/saat", "Ücret beş lira bölü saat"},
         {"Kira 5-10 TL arası", "Kira beş ila on lira arası"},

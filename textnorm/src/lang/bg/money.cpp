@@ -61,11 +61,17 @@ bool is_known_key(std::string_view key) {
 
 // An amount cut at the "," or "." followed by exactly two bytes (only the third byte from
 // the end can be one): the whole part and the two-byte fraction.
+// The whole part and the cents of an amount: two digits after its mark, or one, which is
+// tenths ("1,5 €" is one euro and fifty cents).
 std::optional<std::pair<std::string_view, std::string_view>> cent_split(std::string_view amt) {
-    if (amt.size() < 3 || (amt[amt.size() - 3] != ',' && amt[amt.size() - 3] != '.')) {
-        return std::nullopt;
+    for (size_t digits : {2, 1}) {
+        const size_t mark = amt.size() - digits - 1;
+        if (amt.size() >= digits + 2 && (amt[mark] == ',' || amt[mark] == '.') &&
+            common::is_ascii_digit(static_cast<unsigned char>(amt[mark - 1]))) {
+            return std::make_pair(amt.substr(0, mark), amt.substr(mark + 1));
+        }
     }
-    return std::make_pair(amt.substr(0, amt.size() - 3), amt.substr(amt.size() - 2));
+    return std::nullopt;
 }
 
 void read_amount(std::vector<Reading> & out, const Currency & c, std::string_view amt) {
@@ -241,10 +247,10 @@ std::optional<std::string> amount(std::string_view digits, std::string_view key)
 }
 
 std::optional<std::string> minor(std::string_view d, bool lev) {
-    if (d.size() != 2 || !common::all_ascii_digits(d)) {
+    if (d.empty() || d.size() > 2 || !common::all_ascii_digits(d)) {
         return std::nullopt;
     }
-    const unsigned c = unsigned((d[0] - '0') * 10 + (d[1] - '0'));
+    const unsigned c = unsigned((d[0] - '0') * 10 + (d.size() == 2 ? d[1] - '0' : 0));
     if (c == 0) {
         return std::nullopt;
     }

@@ -185,14 +185,16 @@ std::optional<std::string> whole_amount(std::string_view text, std::string_view 
     return *w + " " + std::string(name == "kroner" && text == "1" ? "krone" : name);
 }
 
-// The split of an amount into its whole part and two minor digits (not "00").
+// The split of an amount into its whole part and two minor digits (not "00"), or one, which
+// is tenths ("1,5 €" is one euro and fifty cents).
 std::optional<size_t> minor_split(std::string_view text, char mark) {
     const size_t at = text.find(mark);
     if (at == std::string_view::npos) {
         return std::nullopt;
     }
     const std::string_view after = text.substr(at + 1);
-    if (after.size() != 2 || !common::all_ascii_digits(after) || after == "00") {
+    if (after.empty() || after.size() > 2 || !common::all_ascii_digits(after) ||
+        after.find_first_not_of('0') == std::string_view::npos) {
         return std::nullopt;
     }
     return at;
@@ -397,7 +399,7 @@ std::optional<std::string> amount(std::string_view text, std::string_view name, 
         return whole_amount(text, name);
     }
     const std::string_view digits = text.substr(*split + 1);
-    const unsigned count = static_cast<unsigned>((digits[0] - '0') * 10 + (digits[1] - '0'));
+    const unsigned count = static_cast<unsigned>((digits[0] - '0') * 10 + (digits.size() == 2 ? digits[1] - '0' : 0));
     const std::string count_words = count == 1 ? std::string("ett") : *words(std::to_string(count), name == "kroner");
     const std::string phrase = count_words + " " + std::string(minor);
     const std::string_view before = text.substr(0, *split);

@@ -98,7 +98,8 @@ void cents(std::vector<Weighted> & out, const Currency & c, std::string_view par
             continue;
         }
         const std::string_view whole = part.substr(0, i);
-        const std::string_view minor = part.substr(i + 1);
+        // One digit after the mark is tenths: «1,5 €» is one euro and fifty cents.
+        const std::string minor = std::string(part.substr(i + 1)) + (part.size() == i + 2 ? "0" : "");
         if (minor.size() != 2 || !common::all_ascii_digits(minor)) {
             continue;
         }
@@ -109,7 +110,7 @@ void cents(std::vector<Weighted> & out, const Currency & c, std::string_view par
             }
             continue;
         }
-        const std::string_view value = minor[0] == '0' ? minor.substr(1) : minor;
+        const std::string_view value = std::string_view(minor).substr(minor[0] == '0' ? 1 : 0);
         const std::optional<std::string> m =
             money::counted(value, c.minor_singular, c.minor_plural, graph_utils::MASCULINE);
         if (!m) {

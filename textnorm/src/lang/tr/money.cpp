@@ -30,18 +30,24 @@ std::string words(std::string_view number) {
     return *graph_utils::cardinal(number);
 }
 
-// The cents of an amount: whole part and two digits after '.' or ','.
-bool cents_form(std::string_view text, std::string_view & whole, std::string_view & cents) {
-    if (text.size() < 3) {
-        return false;
+// The cents of an amount: whole part and two digits after '.' or ',', or one, which is
+// tenths ("1,5 €" is one euro fifty cents).
+bool cents_form(std::string_view text, std::string_view & whole, std::string & cents) {
+    for (size_t digits : {2, 1}) {
+        if (text.size() < digits + 2) {
+            continue;
+        }
+        const char separator = text[text.size() - digits - 1];
+        const std::string_view written = text.substr(text.size() - digits);
+        if ((separator != '.' && separator != ',') || !common::all_ascii_digits(written) ||
+            !common::is_ascii_digit(static_cast<unsigned char>(text[text.size() - digits - 2]))) {
+            continue;
+        }
+        cents = std::string(written) + (digits == 1 ? "0" : "");
+        whole = text.substr(0, text.size() - digits - 1);
+        return true;
     }
-    const char separator = text[text.size() - 3];
-    cents = text.substr(text.size() - 2);
-    if ((separator != '.' && separator != ',') || !common::all_ascii_digits(cents)) {
-        return false;
-    }
-    whole = text.substr(0, text.size() - 3);
-    return true;
+    return false;
 }
 
 std::string cents_words(std::string_view cents) {
@@ -286,7 +292,7 @@ std::vector<std::string> amount(std::string_view text, std::string_view name, st
         out.push_back(std::string(sign) + words(text) + major);
     }
     std::string_view whole;
-    std::string_view cents;
+    std::string cents;
     if (cents_form(text, whole, cents)) {
         if (cents == "00") {
             if (graph_utils::is_positive(whole)) {
@@ -304,7 +310,7 @@ std::vector<std::string> amount(std::string_view text, std::string_view name, st
 size_t amount_count(std::string_view text) {
     size_t n = graph_utils::is_positive(text) ? 1 : 0;
     std::string_view whole;
-    std::string_view cents;
+    std::string cents;
     if (cents_form(text, whole, cents)) {
         const bool zero_whole = cents != "00" && (whole == "0" || whole == "00");
         n += zero_whole || graph_utils::is_positive(whole) ? 1 : 0;
