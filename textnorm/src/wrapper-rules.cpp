@@ -2058,17 +2058,37 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     if (count_end > end && c.compare(count_end, 2, U"pc") == 0 && !word_at(c, count_end + 2)) {
         return with(count_end, " percent", count_end + 2);
     }
-    // "2–4 in.", "(12 in)", "5 in long": inches after a number where no word follows that "in"
-    // could govern.
+    // "(12 in)", "5 in long", "5 in. of rain", "12 in. x 8 in.": inches after a number where no word
+    // follows that "in" could govern; at a sentence's end only after a range or a times sign ("snow
+    // 2–4 in.", but "ranked 3 in.").
     if (count_end > i && c.compare(count_end, 3, U" in") == 0 && !word_at(c, count_end + 3)) {
         static constexpr std::u32string_view SIZES[] = {U"long", U"wide", U"tall", U"high", U"deep", U"thick"};
         const size_t after = count_end + 3;
-        const bool mark_ends = after == c.size() || text::among(U"),;", c[after]) ||
-                               (c[after] == '.' && (after + 1 == c.size() || c[after + 1] == ' '));
-        const bool sized = after + 1 < c.size() && c[after] == ' ' && listed(SIZES, word_starting_at(c, after + 1));
-        if (mark_ends || sized) {
-            const bool one = count_end == i + 1 && c[i] == '1';
-            return with(count_end, one ? " inch" : " inches", after);
+        const bool point = after < c.size() && c[after] == '.';
+        const size_t next = point ? after + 1 : after;  // after "in" and its point
+        const bool blank = next + 1 < c.size() && c[next] == ' ';
+        const std::u32string_view word = blank ? word_starting_at(c, next + 1) : std::u32string_view();
+        const bool by_sign = blank && next + 3 < c.size() && text::among(U"x\u00D7", c[next + 1]) &&
+                             c[next + 2] == ' ' && ascii_digit_at(c, next + 3);
+        const bool closes = next < c.size() && text::among(U"),;", c[next]);
+        const bool noun = point && !word.empty() && text::is_lowercase(word[0]);
+        const bool ends = next == c.size() || (point && c[next] == ' ');
+        const bool range_before = i > 1 && text::among(U"-\u2013", c[i - 1]) && ascii_digit_at(c, i - 2);
+        const bool times_before = i > 2 && c[i - 1] == ' ' && text::among(U"x\u00D7", c[i - 2]) && c[i - 3] == ' ';
+        // "a 5 in. pipe" five inch pipe, "5 in. of rain" five inches.
+        static constexpr std::u32string_view LINKS[] = {U"of", U"and", U"or", U"to", U"by", U"in", U"for", U"with"};
+        const bool one = (count_end == i + 1 && c[i] == '1') || (noun && !by_sign && !listed(LINKS, word));
+        const std::string_view inches = one ? " inch" : " inches";
+        if (by_sign) {
+            with(count_end, inches, next);
+            out += " by ";
+            return next + 3;
+        }
+        if (closes || noun || listed(SIZES, word)) {
+            return with(count_end, inches, next);
+        }
+        if (ends && (range_before || times_before)) {
+            return with(count_end, inches, after);
         }
     }
     // "High 24°/Low 15°": a forecast's two readings apart.
