@@ -2579,8 +2579,8 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     }
     // "5! = 120", "4! / 2!": a factorial in a sum.
     const bool digit_before = i > 0 && (ascii_digit_at(c, i - 1) || (c[i - 1] == ' ' && ascii_digit_at(c, i - 2)));
-    const bool sign_after =
-        i + 3 < c.size() && c[i + 1] == ' ' && text::among(U"=/+-\u00D7\u00F7", c[i + 2]) && c[i + 3] == ' ';
+    const bool sign_after = i + 3 < c.size() && c[i + 1] == ' ' && text::among(U"=/+-\u00D7\u00F7", c[i + 2]) &&
+                            c[i + 3] == ' ' && !lang::common::spaced_dash_at(c, i + 2);
     size_t factor = i > 0 && c[i - 1] == ' ' ? i - 1 : i;  // where the number starts
     while (factor > 0 && ascii_digit_at(c, factor - 1)) {
         --factor;

@@ -555,6 +555,8 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "in.",
          "Ranked three in. He scored two in the first half; a five inch pipe, five inches of rain, twelve inches by "
          "eight inches, snow two to four inches."},
+        {"Top 10! - the list and Top 10! - 5 tips; 5! = 120.",
+         "Top ten! - the list and Top ten! - five tips; five factorial equals one hundred and twenty."},
     });
 }
 
