@@ -1683,7 +1683,8 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
 
 Rewrite en_two_part_numbers(std::string_view text) {
     // Words a number of three or four digits after them names rather than counts.
-    static constexpr std::u32string_view NAMING[] = {U"Boeing", U"Flight",  U"flight",     U"Room",    U"Bus",
+    static constexpr std::u32string_view NAMING[] = {U"Boeing", U"Airbus",  U"Cessna",     U"RTX",     U"GTX",
+                                                     U"RX",     U"Flight",  U"flight",     U"Room",    U"Bus",
                                                      U"Route",  U"Highway", U"Interstate", U"Section", U"BWV"};
     if (text.find_first_of("123456789") == std::string_view::npos) {
         return std::nullopt;
@@ -1698,6 +1699,25 @@ Rewrite en_two_part_numbers(std::string_view text) {
             append_model_number(out, c, i + 2, 3);
             return i + 5;
         }
+        // "Core i7-13700K", "i5-8400": a processor's number after its brand's code, thirteen seven
+        // hundred K.
+        const bool processor = i > 2 && c[i - 1] == '-' && ascii_digit_at(c, i - 2) && c[i - 3] == 'i' &&
+                               starts_word(c, i - 3) && c[i] != '0';
+        const size_t long_end = processor ? short_run_end(c, i, 5) : i;
+        size_t suffix = long_end;
+        while (suffix < c.size() && suffix < long_end + 2 && is_ascii_capital(c[suffix])) {
+            ++suffix;
+        }
+        if (long_end >= i + 4 && !word_at(c, suffix)) {
+            const size_t head = long_end - i == 5 ? 2 : 0;
+            out.back() = ' ';
+            out += text::encode_utf8(std::u32string_view(c.data() + i, head)) + (head ? " " : "");
+            append_model_number(out, c, i + head, long_end - i - head);
+            out += suffix > long_end
+                       ? " " + text::encode_utf8(std::u32string_view(c.data() + long_end, suffix - long_end))
+                       : "";
+            return suffix;
+        }
         const size_t digits = ascii_digit_at(c, i) ? short_run_end(c, i, 4) - i : 0;
         // "A350-900", "Boeing 787-9": a model's variant after a dash.
         const bool dash = i + digits < c.size() && c[i + digits] == '-';
@@ -1711,16 +1731,19 @@ Rewrite en_two_part_numbers(std::string_view text) {
         const bool airline = before.size() == 2 && is_ascii_capital(before[0]) && is_ascii_capital(before[1]) &&
                              code_blank > 1 && c[code_blank] == ' ' && word_before_is(c, code_blank, U"flight");
         const bool named = listed(NAMING, before) || airline;
-        // "A320", "BA2490", "RTX4090": a model's or a flight's code, its number in two parts.
+        // "A320", "BA2490", "RTX4090", "F-150": a model's or a flight's code, its number in two parts.
+        const size_t code_end = i > 0 && c[i - 1] == '-' ? i - 1 : i;
         size_t letters = 0;
-        while (letters < i && is_ascii_capital(c[i - letters - 1])) {
+        while (letters < code_end && is_ascii_capital(c[code_end - letters - 1])) {
             ++letters;
         }
-        const bool code = letters >= 1 && letters <= 3 && starts_word(c, i - letters);
+        const bool code = letters >= 1 && letters <= (code_end < i ? 1 : 3) && starts_word(c, code_end - letters);
         if (!(named || code) || (variant && !code && before != U"Boeing")) {
             return i;
         }
-        if (code) {
+        if (code && code_end < i) {
+            out.back() = ' ';
+        } else if (code) {
             out.push_back(' ');
         }
         append_model_number(out, c, i, digits);

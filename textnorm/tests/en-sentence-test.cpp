@@ -248,6 +248,11 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"FY2024 results, SHA256, a T1000 and BWV 1007; Gate B12, page 1600.",
          "FY twenty twenty four results, SHA two fifty six, a T one thousand and BWV ten oh seven; Gate B twelve, "
          "page sixteen hundred."},
+        {"An RTX 4090, an RX 580, a Core i7-13700K or i5-8400, a Ford F-150 and a Cessna 172; an iPhone 15, a PS5 "
+         "and a Model 3; 4090 people in 2024.",
+         "An RTX forty ninety, an RX five eighty, a Core i seven thirteen seven hundred K or i five eighty four "
+         "hundred, a Ford F one fifty and a Cessna one seventy two; an iPhone fifteen, a PS five and a Model three; "
+         "four thousand and ninety people in twenty twenty four."},
         // Episodes, keys, stars, ratings and music.
         {"Watch S01E05 and s2e10; \u2605\u2605\u2605\u2605\u2606, \u2605 and \u2605\u2605\u2605; Rated 4.5/5.",
          "Watch season one episode five and season two episode ten; four out of five stars, one star and three "
