@@ -2407,7 +2407,13 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         {U"m/s", "meters per second"},
         {U"m/s\u00B2", "meters per second squared"},
         {U"kg/m\u00B3", "kilograms per cubic meter"},
-        {U"g/cm\u00B3", "grams per cubic centimeter"}};
+        {U"g/cm\u00B3", "grams per cubic centimeter"},
+        {U"km/hr", "kilometers per hour"},
+        {U"mi/hr", "miles per hour"},
+        {U"ft/s", "feet per second"},
+        {U"L/min", "liters per minute"},
+        {U"kWh/m\u00B2", "kilowatt hours per square meter"},
+        {U"mg/dL", "milligrams per deciliter"}};
     const bool rate_start = i == 0 || c[i - 1] == ' ' || c[i - 1] == '(';
     const bool counted_before = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2);
     for (const auto & [unit, words] : RATES) {

@@ -150,6 +150,9 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Drink 2 l a day; 5 mmol/l, 0.5 mol/L and 90 mg/dL.",
          "Drink two liters a day; five millimoles per liter, zero point five moles per liter and ninety milligrams per "
          "deciliter."},
+        {"Speeds in km/hr or mi/hr, flow in ft/s and L/min, sun in kWh/m\u00B2 and sugar in mg/dL.",
+         "Speeds in kilometers per hour or miles per hour, flow in feet per second and liters per minute, sun in "
+         "kilowatt hours per square meter and sugar in milligrams per deciliter."},
         // Powers, scientific notation and equations.
         {"A value of 1.5e-3 s, light at 3 \u00D7 10^8 m/s, about 10\u2076 cells.",
          "A value of one point five times ten to the power of minus three seconds, light at three times ten to the "
