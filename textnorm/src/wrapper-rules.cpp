@@ -2424,6 +2424,18 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
             return i + unit.size();
         }
     }
+    // "EUR/USD", "GBP/JPY": a pair of currencies as traders say it, euro dollar, sterling yen.
+    static constexpr std::pair<std::u32string_view, std::string_view> PAIRED[] = {
+        {U"USD", "dollar"}, {U"EUR", "euro"},   {U"GBP", "sterling"}, {U"JPY", "yen"},
+        {U"CHF", "Swiss"},  {U"CAD", "Canada"}, {U"AUD", "Aussie"},   {U"NZD", "kiwi"}};
+    const bool pair = is_ascii_capital(x) && starts_word(c, i) && i + 7 <= c.size() && c[i + 3] == '/';
+    const std::string_view base = pair ? words_for(PAIRED, std::u32string_view(c.data() + i, 3)) : "";
+    const std::string_view quote =
+        pair && !word_at(c, i + 7) ? words_for(PAIRED, std::u32string_view(c.data() + i + 4, 3)) : "";
+    if (!base.empty() && !quote.empty() && base != quote) {
+        out += std::string(base) + " " + std::string(quote);
+        return i + 7;
+    }
     // "I <3 NY": a heart ("x <3" compares a variable).
     if (c.compare(i, 2, U"<3") == 0 && i > 1 && c[i - 1] == ' ' && !word_at(c, i + 2) && !ascii_digit_at(c, i + 2) &&
         !ascii_digit_at(c, i + 3)) {

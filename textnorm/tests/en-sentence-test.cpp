@@ -524,7 +524,7 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"Mix \u00BD tsp salt into 1\u00BD cups of flour; songs of the \u201980s and the '90s.",
          "Mix one half teaspoon salt into one and a half cups of flour; songs of the eighties and the nineties."},
         {"EUR/USD at 1.0845; a TCP/IP stack, an I/O error and the AC/DC tour; it trades at 3.5x EBITDA, 1,000x more.",
-         "EUR USD at one point zero eight four five; a TCP IP stack, an I O error and the AC DC tour; it trades at "
+         "euro dollar at one point zero eight four five; a TCP IP stack, an I O error and the AC DC tour; it trades at "
          "three point five times EBITDA, one thousand times more."},
         {"WBC 7.2 \u00D7 10\u2079/L; a par-5 hole of 540 yds; he bowled 4/32 and she took 3/4 of the cake.",
          "WBC seven point two times ten to the power of nine per liter; a par-five hole of five hundred and forty "
@@ -537,6 +537,8 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "Fares of twenty Australian dollars, fifteen Canadian dollars ninety nine cents, one hundred Hong Kong "
          "dollars and five million US dollars; fifty thousand rupees, two point five lakh rupees and three crore "
          "rupees."},
+        {"EUR/USD rose to 1.0850, GBP/JPY and USD/CAD fell.",
+         "euro dollar rose to one point zero eight five zero, sterling yen and dollar Canada fell."},
         {"Up 3.2pc in the 4th\u20136th centuries and the 3rd-5th grades.",
          "Up three point two percent in the fourth to sixth centuries and the third to fifth grades."},
         {"So 20% + 5% = 25% and 20 % + 5 % = 25 %.",
