@@ -2436,6 +2436,47 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += std::string(base) + " " + std::string(quote);
         return i + 7;
     }
+    // "Ctrl+Alt+Del", "⌘+Shift+P", "Alt+F4": the keys of a shortcut, control alt delete.
+    static constexpr std::pair<std::u32string_view, std::string_view> MODIFIERS[] = {
+        {U"Ctrl", "control"}, {U"Cmd", "command"},   {U"\u2318", "command"}, {U"Alt", "alt"},
+        {U"Shift", "shift"},  {U"Option", "option"}, {U"Fn", "function"},    {U"Win", "windows"}};
+    static constexpr std::pair<std::u32string_view, std::string_view> KEYS[] = {
+        {U"Del", "delete"},   {U"Delete", "delete"},  {U"Esc", "escape"},         {U"Tab", "tab"},
+        {U"Enter", "enter"},  {U"Space", "space"},    {U"Home", "home"},          {U"End", "end"},
+        {U"PgUp", "page up"}, {U"PgDn", "page down"}, {U"Backspace", "backspace"}};
+    const auto key_at = [&](size_t k, const auto & keys) {
+        const std::u32string_view word = word_starting_at(c, k);
+        const std::u32string_view key = k < c.size() && c[k] == U'\u2318' ? U"\u2318" : word;
+        return std::make_pair(words_for(keys, key), k + key.size());
+    };
+    if (text::among(U"CASOFW\u2318", x) && starts_word(c, i) && !key_at(i, MODIFIERS).first.empty()) {
+        std::string keys;
+        // Five keys at most, so that each start in a long run of modifiers looks no further.
+        for (size_t k = i, held = 0; held < 5 && k < c.size(); ++held) {
+            const auto [modifier, modifier_end] = key_at(k, MODIFIERS);
+            if (modifier.empty() || modifier_end + 1 >= c.size() || c[modifier_end] != '+') {
+                break;
+            }
+            keys += std::string(modifier) + " ";
+            k = modifier_end + 1;
+            const std::string_view key = key_at(k, KEYS).first;
+            const std::u32string_view last = word_starting_at(c, k);
+            const bool function_key = last.size() > 1 && last.size() <= 3 && last[0] == 'F' &&
+                                      std::all_of(last.begin() + 1, last.end(), is_ascii_digit);
+            const bool letter = last.size() == 1 && (is_ascii_letter(last[0]) || is_ascii_digit(last[0]));
+            if (!key.empty() || letter || function_key) {
+                out += keys;
+                if (!key.empty()) {
+                    out += key;
+                } else {
+                    // "Ctrl+c" is the C key.
+                    out.push_back(static_cast<char>(text::is_lowercase(last[0]) ? last[0] - 'a' + 'A' : last[0]));
+                    out += text::encode_utf8(last.substr(1));
+                }
+                return k + last.size();
+            }
+        }
+    }
     // "I <3 NY": a heart ("x <3" compares a variable).
     if (c.compare(i, 2, U"<3") == 0 && i > 1 && c[i - 1] == ' ' && !word_at(c, i + 2) && !ascii_digit_at(c, i + 2) &&
         !ascii_digit_at(c, i + 3)) {

@@ -256,6 +256,10 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
          "An RTX forty ninety, an RX five eighty, a Core i seven thirteen seven hundred K or i five eighty four "
          "hundred, a Ford F one fifty and a Cessna one seventy two; an iPhone fifteen, a PS five and a Model three; "
          "four thousand and ninety people in twenty twenty four."},
+        // Keys of a shortcut.
+        {"Press Ctrl+C, then Ctrl+Alt+Del, Alt+F4, Cmd+Z or \u2318+Shift+P; C++ and 2+2.",
+         "Press control C, then control alt delete, alt F four, command Z or command shift P; C plus plus and two "
+         "plus two."},
         // Episodes, keys, stars, ratings and music.
         {"Watch S01E05 and s2e10; \u2605\u2605\u2605\u2605\u2606, \u2605 and \u2605\u2605\u2605; Rated 4.5/5.",
          "Watch season one episode five and season two episode ten; four out of five stars, one star and three "
