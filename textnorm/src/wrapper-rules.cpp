@@ -2477,6 +2477,24 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
             }
         }
     }
+    // "Paris → London", "2019 → 2024", "x → ∞", "p ⇒ q": an arrow between two terms.
+    static constexpr std::pair<char32_t, std::string_view> ARROWS[] = {{U'\u2192', "to"},
+                                                                       {U'\u2190', "from"},
+                                                                       {U'\u21D2', "implies"},
+                                                                       {U'\u21D4', "if and only if"},
+                                                                       {U'\u2194', "and"}};
+    const std::string_view arrow = words_for(ARROWS, x);
+    const size_t before_term = i > 1 && c[i - 1] == ' ' ? i - 2 : i - 1;
+    const auto term_at = [&](size_t k) { return k < c.size() && (word_at(c, k) || text::among(U"()\u221E", c[k])); };
+    if (!arrow.empty() && i > 0 && term_at(before_term) && term_at(operand)) {
+        // "p ↔ q": two letters of logic are equivalent.
+        const bool letters = is_ascii_letter(c[before_term]) && (before_term == 0 || !word_at(c, before_term - 1)) &&
+                             is_ascii_letter(c[operand]) && !word_at(c, operand + 1);
+        out += c[i - 1] == ' ' ? "" : " ";
+        out += x == U'\u2194' && letters ? "if and only if" : arrow;
+        out += operand == i + 1 ? " " : "";
+        return i + 1;
+    }
     // "I <3 NY": a heart ("x <3" compares a variable).
     if (c.compare(i, 2, U"<3") == 0 && i > 1 && c[i - 1] == ' ' && !word_at(c, i + 2) && !ascii_digit_at(c, i + 2) &&
         !ascii_digit_at(c, i + 3)) {

@@ -153,6 +153,11 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Speeds in km/hr or mi/hr, flow in ft/s and L/min, sun in kWh/m\u00B2 and sugar in mg/dL.",
          "Speeds in kilometers per hour or miles per hour, flow in feet per second and liters per minute, sun in "
          "kilowatt hours per square meter and sugar in milligrams per deciliter."},
+        // Arrows between terms.
+        {"Paris \u2192 London, 2019 \u2192 2024, as x \u2192 \u221E; p \u21D2 q, p \u2194 q, A\u2192B and "
+         "English \u2194 French.",
+         "Paris to London, twenty nineteen to twenty twenty four, as x to infinity; p implies q, p if and only if q, "
+         "A to B and English and French."},
         // Powers, scientific notation and equations.
         {"A value of 1.5e-3 s, light at 3 \u00D7 10^8 m/s, about 10\u2076 cells.",
          "A value of one point five times ten to the power of minus three seconds, light at three times ten to the "
