@@ -548,6 +548,8 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "rupees."},
         {"EUR/USD rose to 1.0850, GBP/JPY and USD/CAD fell.",
          "euro dollar rose to one point zero eight five zero, sterling yen and dollar Canada fell."},
+        {"A fare of HK$0.50, a stamp of US$0.01 and A$0.05.",
+         "A fare of fifty Hong Kong cents, a stamp of one cent and five Australian cents."},
         {"Up 3.2pc in the 4th\u20136th centuries and the 3rd-5th grades.",
          "Up three point two percent in the fourth to sixth centuries and the third to fifth grades."},
         {"So 20% + 5% = 25% and 20 % + 5 % = 25 %.",
