@@ -2100,7 +2100,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         const bool times_before = i > 2 && c[i - 1] == ' ' && text::among(U"x\u00D7", c[i - 2]) && c[i - 3] == ' ';
         // "a 5 in. pipe" five inch pipe, "5 in. of rain" five inches.
         static constexpr std::u32string_view LINKS[] = {U"of", U"and", U"or", U"to", U"by", U"in", U"for", U"with"};
-        const bool one = (count_end == i + 1 && c[i] == '1') || (noun && !by_sign && !listed(LINKS, word));
+        const bool one =
+            (count_end == i + 1 && c[i] == '1') || (noun && !by_sign && !listed(LINKS, word) && !listed(SIZES, word));
         const std::string_view inches = one ? " inch" : " inches";
         if (by_sign) {
             with(count_end, inches, next);
