@@ -1683,7 +1683,8 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
 
 Rewrite en_two_part_numbers(std::string_view text) {
     // Words a number of three or four digits after them names rather than counts.
-    static constexpr std::u32string_view NAMING[] = {U"Boeing", U"Flight",  U"flight",     U"Room",    U"Bus",
+    static constexpr std::u32string_view NAMING[] = {U"Boeing", U"Airbus",  U"Cessna",     U"RTX",     U"GTX",
+                                                     U"RX",     U"Flight",  U"flight",     U"Room",    U"Bus",
                                                      U"Route",  U"Highway", U"Interstate", U"Section", U"BWV"};
     if (text.find_first_of("123456789") == std::string_view::npos) {
         return std::nullopt;
@@ -1698,6 +1699,25 @@ Rewrite en_two_part_numbers(std::string_view text) {
             append_model_number(out, c, i + 2, 3);
             return i + 5;
         }
+        // "Core i7-13700K", "i5-8400": a processor's number after its brand's code, thirteen seven
+        // hundred K.
+        const bool processor = i > 2 && c[i - 1] == '-' && ascii_digit_at(c, i - 2) && c[i - 3] == 'i' &&
+                               starts_word(c, i - 3) && c[i] != '0';
+        const size_t long_end = processor ? short_run_end(c, i, 5) : i;
+        size_t suffix = long_end;
+        while (suffix < c.size() && suffix < long_end + 2 && is_ascii_capital(c[suffix])) {
+            ++suffix;
+        }
+        if (long_end >= i + 4 && !word_at(c, suffix)) {
+            const size_t head = long_end - i == 5 ? 2 : 0;
+            out.back() = ' ';
+            out += text::encode_utf8(std::u32string_view(c.data() + i, head)) + (head ? " " : "");
+            append_model_number(out, c, i + head, long_end - i - head);
+            out += suffix > long_end
+                       ? " " + text::encode_utf8(std::u32string_view(c.data() + long_end, suffix - long_end))
+                       : "";
+            return suffix;
+        }
         const size_t digits = ascii_digit_at(c, i) ? short_run_end(c, i, 4) - i : 0;
         // "A350-900", "Boeing 787-9": a model's variant after a dash.
         const bool dash = i + digits < c.size() && c[i + digits] == '-';
@@ -1711,16 +1731,19 @@ Rewrite en_two_part_numbers(std::string_view text) {
         const bool airline = before.size() == 2 && is_ascii_capital(before[0]) && is_ascii_capital(before[1]) &&
                              code_blank > 1 && c[code_blank] == ' ' && word_before_is(c, code_blank, U"flight");
         const bool named = listed(NAMING, before) || airline;
-        // "A320", "BA2490", "RTX4090": a model's or a flight's code, its number in two parts.
+        // "A320", "BA2490", "RTX4090", "F-150": a model's or a flight's code, its number in two parts.
+        const size_t code_end = i > 0 && c[i - 1] == '-' ? i - 1 : i;
         size_t letters = 0;
-        while (letters < i && is_ascii_capital(c[i - letters - 1])) {
+        while (letters < code_end && is_ascii_capital(c[code_end - letters - 1])) {
             ++letters;
         }
-        const bool code = letters >= 1 && letters <= 3 && starts_word(c, i - letters);
+        const bool code = letters >= 1 && letters <= (code_end < i ? 1 : 3) && starts_word(c, code_end - letters);
         if (!(named || code) || (variant && !code && before != U"Boeing")) {
             return i;
         }
-        if (code) {
+        if (code && code_end < i) {
+            out.back() = ' ';
+        } else if (code) {
             out.push_back(' ');
         }
         append_model_number(out, c, i, digits);
@@ -2058,17 +2081,38 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     if (count_end > end && c.compare(count_end, 2, U"pc") == 0 && !word_at(c, count_end + 2)) {
         return with(count_end, " percent", count_end + 2);
     }
-    // "2–4 in.", "(12 in)", "5 in long": inches after a number where no word follows that "in"
-    // could govern.
+    // "(12 in)", "5 in long", "5 in. of rain", "12 in. x 8 in.": inches after a number where no word
+    // follows that "in" could govern; at a sentence's end only after a range or a times sign ("snow
+    // 2–4 in.", but "ranked 3 in.").
     if (count_end > i && c.compare(count_end, 3, U" in") == 0 && !word_at(c, count_end + 3)) {
         static constexpr std::u32string_view SIZES[] = {U"long", U"wide", U"tall", U"high", U"deep", U"thick"};
         const size_t after = count_end + 3;
-        const bool mark_ends = after == c.size() || text::among(U"),;", c[after]) ||
-                               (c[after] == '.' && (after + 1 == c.size() || c[after + 1] == ' '));
-        const bool sized = after + 1 < c.size() && c[after] == ' ' && listed(SIZES, word_starting_at(c, after + 1));
-        if (mark_ends || sized) {
-            const bool one = count_end == i + 1 && c[i] == '1';
-            return with(count_end, one ? " inch" : " inches", after);
+        const bool point = after < c.size() && c[after] == '.';
+        const size_t next = point ? after + 1 : after;  // after "in" and its point
+        const bool blank = next + 1 < c.size() && c[next] == ' ';
+        const std::u32string_view word = blank ? word_starting_at(c, next + 1) : std::u32string_view();
+        const bool by_sign = blank && next + 3 < c.size() && text::among(U"x\u00D7", c[next + 1]) &&
+                             c[next + 2] == ' ' && ascii_digit_at(c, next + 3);
+        const bool closes = next < c.size() && text::among(U"),;", c[next]);
+        const bool noun = point && !word.empty() && text::is_lowercase(word[0]);
+        const bool ends = next == c.size() || (point && c[next] == ' ');
+        const bool range_before = i > 1 && text::among(U"-\u2013", c[i - 1]) && ascii_digit_at(c, i - 2);
+        const bool times_before = i > 2 && c[i - 1] == ' ' && text::among(U"x\u00D7", c[i - 2]) && c[i - 3] == ' ';
+        // "a 5 in. pipe" five inch pipe, "5 in. of rain" five inches.
+        static constexpr std::u32string_view LINKS[] = {U"of", U"and", U"or", U"to", U"by", U"in", U"for", U"with"};
+        const bool one =
+            (count_end == i + 1 && c[i] == '1') || (noun && !by_sign && !listed(LINKS, word) && !listed(SIZES, word));
+        const std::string_view inches = one ? " inch" : " inches";
+        if (by_sign) {
+            with(count_end, inches, next);
+            out += " by ";
+            return next + 3;
+        }
+        if (closes || noun || listed(SIZES, word)) {
+            return with(count_end, inches, next);
+        }
+        if (ends && (range_before || times_before)) {
+            return with(count_end, inches, after);
         }
     }
     // "High 24°/Low 15°": a forecast's two readings apart.
@@ -2364,7 +2408,13 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         {U"m/s", "meters per second"},
         {U"m/s\u00B2", "meters per second squared"},
         {U"kg/m\u00B3", "kilograms per cubic meter"},
-        {U"g/cm\u00B3", "grams per cubic centimeter"}};
+        {U"g/cm\u00B3", "grams per cubic centimeter"},
+        {U"km/hr", "kilometers per hour"},
+        {U"mi/hr", "miles per hour"},
+        {U"ft/s", "feet per second"},
+        {U"L/min", "liters per minute"},
+        {U"kWh/m\u00B2", "kilowatt hours per square meter"},
+        {U"mg/dL", "milligrams per deciliter"}};
     const bool rate_start = i == 0 || c[i - 1] == ' ' || c[i - 1] == '(';
     const bool counted_before = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2);
     for (const auto & [unit, words] : RATES) {
@@ -2374,6 +2424,77 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
             out += words;
             return i + unit.size();
         }
+    }
+    // "EUR/USD", "GBP/JPY": a pair of currencies as traders say it, euro dollar, sterling yen.
+    static constexpr std::pair<std::u32string_view, std::string_view> PAIRED[] = {
+        {U"USD", "dollar"}, {U"EUR", "euro"},   {U"GBP", "sterling"}, {U"JPY", "yen"},
+        {U"CHF", "Swiss"},  {U"CAD", "Canada"}, {U"AUD", "Aussie"},   {U"NZD", "kiwi"}};
+    const bool pair = is_ascii_capital(x) && starts_word(c, i) && i + 7 <= c.size() && c[i + 3] == '/';
+    const std::string_view base = pair ? words_for(PAIRED, std::u32string_view(c.data() + i, 3)) : "";
+    const std::string_view quote =
+        pair && !word_at(c, i + 7) ? words_for(PAIRED, std::u32string_view(c.data() + i + 4, 3)) : "";
+    if (!base.empty() && !quote.empty() && base != quote) {
+        out += std::string(base) + " " + std::string(quote);
+        return i + 7;
+    }
+    // "Ctrl+Alt+Del", "⌘+Shift+P", "Alt+F4": the keys of a shortcut, control alt delete.
+    static constexpr std::pair<std::u32string_view, std::string_view> MODIFIERS[] = {
+        {U"Ctrl", "control"}, {U"Cmd", "command"},   {U"\u2318", "command"}, {U"Alt", "alt"},
+        {U"Shift", "shift"},  {U"Option", "option"}, {U"Fn", "function"},    {U"Win", "windows"}};
+    static constexpr std::pair<std::u32string_view, std::string_view> KEYS[] = {
+        {U"Del", "delete"},   {U"Delete", "delete"},  {U"Esc", "escape"},         {U"Tab", "tab"},
+        {U"Enter", "enter"},  {U"Space", "space"},    {U"Home", "home"},          {U"End", "end"},
+        {U"PgUp", "page up"}, {U"PgDn", "page down"}, {U"Backspace", "backspace"}};
+    const auto key_at = [&](size_t k, const auto & keys) {
+        const std::u32string_view word = word_starting_at(c, k);
+        const std::u32string_view key = k < c.size() && c[k] == U'\u2318' ? U"\u2318" : word;
+        return std::make_pair(words_for(keys, key), k + key.size());
+    };
+    if (text::among(U"CASOFW\u2318", x) && starts_word(c, i) && !key_at(i, MODIFIERS).first.empty()) {
+        std::string keys;
+        // Five keys at most, so that each start in a long run of modifiers looks no further.
+        for (size_t k = i, held = 0; held < 5 && k < c.size(); ++held) {
+            const auto [modifier, modifier_end] = key_at(k, MODIFIERS);
+            if (modifier.empty() || modifier_end + 1 >= c.size() || c[modifier_end] != '+') {
+                break;
+            }
+            keys += std::string(modifier) + " ";
+            k = modifier_end + 1;
+            const std::string_view key = key_at(k, KEYS).first;
+            const std::u32string_view last = word_starting_at(c, k);
+            const bool function_key = last.size() > 1 && last.size() <= 3 && last[0] == 'F' &&
+                                      std::all_of(last.begin() + 1, last.end(), is_ascii_digit);
+            const bool letter = last.size() == 1 && (is_ascii_letter(last[0]) || is_ascii_digit(last[0]));
+            if (!key.empty() || letter || function_key) {
+                out += keys;
+                if (!key.empty()) {
+                    out += key;
+                } else {
+                    // "Ctrl+c" is the C key.
+                    out.push_back(static_cast<char>(text::is_lowercase(last[0]) ? last[0] - 'a' + 'A' : last[0]));
+                    out += text::encode_utf8(last.substr(1));
+                }
+                return k + last.size();
+            }
+        }
+    }
+    // "Paris → London", "2019 → 2024", "x → ∞", "p ⇒ q": an arrow between two terms.
+    static constexpr std::pair<char32_t, std::string_view> ARROWS[] = {{U'\u2192', "to"},
+                                                                       {U'\u2190', "from"},
+                                                                       {U'\u21D2', "implies"},
+                                                                       {U'\u21D4', "if and only if"},
+                                                                       {U'\u2194', "and"}};
+    const std::string_view arrow = words_for(ARROWS, x);
+    const size_t before_term = i > 1 && c[i - 1] == ' ' ? i - 2 : i - 1;
+    const auto term_at = [&](size_t k) { return k < c.size() && (word_at(c, k) || text::among(U"()\u221E", c[k])); };
+    if (!arrow.empty() && i > 0 && term_at(before_term) && term_at(operand)) {
+        // "p ↔ q": two letters of logic are equivalent.
+        const bool letters = is_ascii_letter(c[before_term]) && (before_term == 0 || !word_at(c, before_term - 1)) &&
+                             is_ascii_letter(c[operand]) && !word_at(c, operand + 1);
+        out += c[i - 1] == ' ' ? "" : " ";
+        out += x == U'\u2194' && letters ? "if and only if" : arrow;
+        out += operand == i + 1 ? " " : "";
+        return i + 1;
     }
     // "I <3 NY": a heart ("x <3" compares a variable).
     if (c.compare(i, 2, U"<3") == 0 && i > 1 && c[i - 1] == ' ' && !word_at(c, i + 2) && !ascii_digit_at(c, i + 2) &&
@@ -2559,8 +2680,8 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     }
     // "5! = 120", "4! / 2!": a factorial in a sum.
     const bool digit_before = i > 0 && (ascii_digit_at(c, i - 1) || (c[i - 1] == ' ' && ascii_digit_at(c, i - 2)));
-    const bool sign_after =
-        i + 3 < c.size() && c[i + 1] == ' ' && text::among(U"=/+-\u00D7\u00F7", c[i + 2]) && c[i + 3] == ' ';
+    const bool sign_after = i + 3 < c.size() && c[i + 1] == ' ' && text::among(U"=/+-\u00D7\u00F7", c[i + 2]) &&
+                            c[i + 3] == ' ' && !lang::common::spaced_dash_at(c, i + 2);
     size_t factor = i > 0 && c[i - 1] == ' ' ? i - 1 : i;  // where the number starts
     while (factor > 0 && ascii_digit_at(c, factor - 1)) {
         --factor;

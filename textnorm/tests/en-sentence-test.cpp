@@ -150,6 +150,14 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Drink 2 l a day; 5 mmol/l, 0.5 mol/L and 90 mg/dL.",
          "Drink two liters a day; five millimoles per liter, zero point five moles per liter and ninety milligrams per "
          "deciliter."},
+        {"Speeds in km/hr or mi/hr, flow in ft/s and L/min, sun in kWh/m\u00B2 and sugar in mg/dL.",
+         "Speeds in kilometers per hour or miles per hour, flow in feet per second and liters per minute, sun in "
+         "kilowatt hours per square meter and sugar in milligrams per deciliter."},
+        // Arrows between terms.
+        {"Paris \u2192 London, 2019 \u2192 2024, as x \u2192 \u221E; p \u21D2 q, p \u2194 q, A\u2192B and "
+         "English \u2194 French.",
+         "Paris to London, twenty nineteen to twenty twenty four, as x to infinity; p implies q, p if and only if q, "
+         "A to B and English and French."},
         // Powers, scientific notation and equations.
         {"A value of 1.5e-3 s, light at 3 \u00D7 10^8 m/s, about 10\u2076 cells.",
          "A value of one point five times ten to the power of minus three seconds, light at three times ten to the "
@@ -248,6 +256,15 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"FY2024 results, SHA256, a T1000 and BWV 1007; Gate B12, page 1600.",
          "FY twenty twenty four results, SHA two fifty six, a T one thousand and BWV ten oh seven; Gate B twelve, "
          "page sixteen hundred."},
+        {"An RTX 4090, an RX 580, a Core i7-13700K or i5-8400, a Ford F-150 and a Cessna 172; an iPhone 15, a PS5 "
+         "and a Model 3; 4090 people in 2024.",
+         "An RTX forty ninety, an RX five eighty, a Core i seven thirteen seven hundred K or i five eighty four "
+         "hundred, a Ford F one fifty and a Cessna one seventy two; an iPhone fifteen, a PS five and a Model three; "
+         "four thousand and ninety people in twenty twenty four."},
+        // Keys of a shortcut.
+        {"Press Ctrl+C, then Ctrl+Alt+Del, Alt+F4, Cmd+Z or \u2318+Shift+P; C++ and 2+2.",
+         "Press control C, then control alt delete, alt F four, command Z or command shift P; C plus plus and two "
+         "plus two."},
         // Episodes, keys, stars, ratings and music.
         {"Watch S01E05 and s2e10; \u2605\u2605\u2605\u2605\u2606, \u2605 and \u2605\u2605\u2605; Rated 4.5/5.",
          "Watch season one episode five and season two episode ten; four out of five stars, one star and three "
@@ -516,7 +533,7 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"Mix \u00BD tsp salt into 1\u00BD cups of flour; songs of the \u201980s and the '90s.",
          "Mix one half teaspoon salt into one and a half cups of flour; songs of the eighties and the nineties."},
         {"EUR/USD at 1.0845; a TCP/IP stack, an I/O error and the AC/DC tour; it trades at 3.5x EBITDA, 1,000x more.",
-         "EUR USD at one point zero eight four five; a TCP IP stack, an I O error and the AC DC tour; it trades at "
+         "euro dollar at one point zero eight four five; a TCP IP stack, an I O error and the AC DC tour; it trades at "
          "three point five times EBITDA, one thousand times more."},
         {"WBC 7.2 \u00D7 10\u2079/L; a par-5 hole of 540 yds; he bowled 4/32 and she took 3/4 of the cake.",
          "WBC seven point two times ten to the power of nine per liter; a par-five hole of five hundred and forty "
@@ -529,6 +546,10 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "Fares of twenty Australian dollars, fifteen Canadian dollars ninety nine cents, one hundred Hong Kong "
          "dollars and five million US dollars; fifty thousand rupees, two point five lakh rupees and three crore "
          "rupees."},
+        {"EUR/USD rose to 1.0850, GBP/JPY and USD/CAD fell.",
+         "euro dollar rose to one point zero eight five zero, sterling yen and dollar Canada fell."},
+        {"A fare of HK$0.50, a stamp of US$0.01 and A$0.05.",
+         "A fare of fifty Hong Kong cents, a stamp of one cent and five Australian cents."},
         {"Up 3.2pc in the 4th\u20136th centuries and the 3rd-5th grades.",
          "Up three point two percent in the fourth to sixth centuries and the third to fifth grades."},
         {"So 20% + 5% = 25% and 20 % + 5 % = 25 %.",
@@ -551,6 +572,12 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"Speeds in km/h (50 km/h), g in m/s\u00B2 and density in kg/m\u00B3.",
          "Speeds in kilometers per hour (fifty kilometers per hour), g in meters per second squared and density in "
          "kilograms per cubic meter."},
+        {"Ranked 3 in. He scored 2 in the first half; a 5 in. pipe, 5 in. of rain, 3 in. wide, 12 in. x 8 in., snow "
+         "2\u20134 in.",
+         "Ranked three in. He scored two in the first half; a five inch pipe, five inches of rain, three inches wide, "
+         "twelve inches by eight inches, snow two to four inches."},
+        {"Top 10! - the list and Top 10! - 5 tips; 5! = 120.",
+         "Top ten! - the list and Top ten! - five tips; five factorial equals one hundred and twenty."},
     });
 }
 

@@ -164,6 +164,7 @@ TEST(LocalePre, Factorials) {
         {"sv", "2! + 3! = 8", "2 fakultet + 3 fakultet = 8"},  // a sum the grammar reads
         // An exclamation after a sentence, a score, a word, a decimal or a double factorial stays.
         {"nl", "Ik heb 5! Top 10! - De lijst", "Ik heb 5 ! Top 10 ! - De lijst"},
+        {"nl", "Top 10! - 5 tips, 5! - 3 = 117", "Top 10 ! - 5 tips, 5 faculteit min 3 is gelijk aan 117"},
         {"pl", "Wygraliśmy 3:0! A5! = 1, 2,5! = 3", "Wygraliśmy 3:0 ! A5 ! równa się 1 , 2,5 ! równa się 3"},
         {"pl", "5!! = 15", "5!! równa się 15"},
     });
@@ -396,6 +397,7 @@ TEST(UnitRules, EquationsReadTheirSigns) {
         {"−5 + 3 = −2", "−5 plus 3 gleich −2"},
         // An exclamation after a word, a score or a number alone stays.
         {"Ich habe 5! Wir gewinnen 3:0! Top 10!", std::nullopt},
+        {"Top 10! - 5 Tipps, Top 10! - die Liste", std::nullopt},
     };
     for (const auto & [in, out] : cases) {
         EXPECT_EQ(wrapper::number_equations(in, ',', words), out) << in;

@@ -175,12 +175,26 @@ bool factorial_at(std::u32string_view c, size_t i) {
         return false;
     }
     const bool spaced_after = char_at(c, i + 1) == ' ' && text::among(SIGNS, char_at(c, i + 2)) &&
-                              char_at(c, i + 3) == ' ' && operand_at(c, i + 4);
+                              char_at(c, i + 3) == ' ' && operand_at(c, i + 4) && !spaced_dash_at(c, i + 2);
     const bool equals_after = char_at(c, i + 1) == '=' && text::is_digit(char_at(c, i + 2));
     const bool sign_before = start >= 3 && c[start - 1] == ' ' && c[start - 3] == ' ' &&
                              text::among(SIGNS, c[start - 2]) &&
                              (c[start - 2] == '=' || (start >= 4 && c[start - 4] == '!'));
     return spaced_after || equals_after || sign_before;
+}
+
+bool spaced_dash_at(std::u32string_view c, size_t k) {
+    if (k == 0 || c[k - 1] != ' ' || char_at(c, k) != '-' || char_at(c, k + 1) != ' ') {
+        return false;
+    }
+    size_t word = k + 2;
+    while (text::is_digit(char_at(c, word))) {
+        ++word;
+    }
+    if (word > k + 2 && char_at(c, word++) != ' ') {
+        return false;
+    }
+    return is_alphabetic(char_at(c, word)) && is_alphabetic(char_at(c, word + 1));
 }
 
 bool is_alphabetic(char32_t c) {

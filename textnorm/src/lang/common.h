@@ -200,6 +200,9 @@ inline bool is_formula_letter(char32_t c) {
 // sign between blanks ("5! = 120", "3! + 4!") or a glued "=" and a digit ("5!=120"), after "="
 // ("120 = 5!") or after a sign that a factorial is before ("5! − 3!").
 bool factorial_at(std::u32string_view chars, size_t i);
+// Whether the hyphen at k, between blanks, is a dash before a title's words rather than a minus:
+// a word, or a number and a word, follow it ("Top 10! - the list", "Top 10! - 5 Tipps").
+bool spaced_dash_at(std::u32string_view chars, size_t k);
 // '0' to '9' only; text::is_digit takes every decimal digit.
 inline bool is_ascii_digit(char32_t c) {
     return c >= '0' && c <= '9';

@@ -317,6 +317,22 @@ void money_spans(std::u32string_view chars, size_t start, graph_utils::Outs<Mone
     }
 }
 
+namespace {
+
+// The country that cents alone name, "Hong Kong" of "HK$0.50": the words before "dollar" in the
+// currency's name, none for the US dollar.
+std::string cents_country(std::string_view key) {
+    constexpr std::string_view DOLLAR = " dollar";
+    const text::Row * major = lowest(MAJ(), key);
+    const std::string_view name = major ? std::string_view(major->value) : std::string_view();
+    if (name.size() <= DOLLAR.size() || name.substr(name.size() - DOLLAR.size()) != DOLLAR || name == "US dollar") {
+        return "";
+    }
+    return std::string(name.substr(0, name.size() - DOLLAR.size())) + " ";
+}
+
+}  // namespace
+
 void write_into(std::string & out, std::u32string_view chars, const MoneyR & r) {
     const std::string_view key = currency_key(r);
     switch (r.kind) {
@@ -348,7 +364,8 @@ void write_into(std::string & out, std::u32string_view chars, const MoneyR & r) 
         const std::optional<Minor> m = minor(slice(chars, r.first_start, r.first_end), key);
         common::field(out, "fractional_part", m ? m->words : std::string());
         out.append("  ");
-        row_field(out, "currency_min", m ? m->name : nullptr);
+        const std::string country = r.major ? "" : cents_country(key);
+        common::field(out, "currency_min", m ? nbsp_for_blanks(country + m->name->value) : std::string());
         out.append(" preserve_order: true");
     }
     }
