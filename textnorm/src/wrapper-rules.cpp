@@ -2082,8 +2082,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         return with(count_end, " percent", count_end + 2);
     }
     // "(12 in)", "5 in long", "5 in. of rain", "12 in. x 8 in.": inches after a number where no word
-    // follows that "in" could govern; at a sentence's end only after a range or a times sign ("snow
-    // 2–4 in.", but "ranked 3 in.").
+    // follows that "in" could govern; at a sentence's end with their point ("it measures 12 in."), or
+    // without it after a range or a times sign ("snow 2–4 in", but "scored 3 in").
     if (count_end > i && c.compare(count_end, 3, U" in") == 0 && !word_at(c, count_end + 3)) {
         static constexpr std::u32string_view SIZES[] = {U"long", U"wide", U"tall", U"high", U"deep", U"thick"};
         const size_t after = count_end + 3;
@@ -2111,7 +2111,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         if (closes || noun || listed(SIZES, word)) {
             return with(count_end, inches, next);
         }
-        if (ends && (range_before || times_before)) {
+        if (ends && (point || range_before || times_before)) {
             return with(count_end, inches, after);
         }
     }

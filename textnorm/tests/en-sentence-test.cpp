@@ -572,10 +572,10 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"Speeds in km/h (50 km/h), g in m/s\u00B2 and density in kg/m\u00B3.",
          "Speeds in kilometers per hour (fifty kilometers per hour), g in meters per second squared and density in "
          "kilograms per cubic meter."},
-        {"Ranked 3 in. He scored 2 in the first half; a 5 in. pipe, 5 in. of rain, 3 in. wide, 12 in. x 8 in., snow "
-         "2\u20134 in.",
-         "Ranked three in. He scored two in the first half; a five inch pipe, five inches of rain, three inches wide, "
-         "twelve inches by eight inches, snow two to four inches."},
+        {"It measures 12 in. He scored 2 in the first half; a 5 in. pipe, 5 in. of rain, 3 in. wide, 12 in. x 8 in., "
+         "snow 2\u20134 in.",
+         "It measures twelve inches. He scored two in the first half; a five inch pipe, five inches of rain, three "
+         "inches wide, twelve inches by eight inches, snow two to four inches."},
         {"Top 10! - the list and Top 10! - 5 tips; 5! = 120.",
          "Top ten! - the list and Top ten! - five tips; five factorial equals one hundred and twenty."},
     });
