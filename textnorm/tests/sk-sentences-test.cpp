@@ -275,6 +275,38 @@ TEST(SkSentences, SignsBeforeNumbers) {
     check(cases, "sk");
 }
 
+// The number after "≠" is in the dative: zero and one as numbers themselves.
+TEST(SkSentences, NotEqualTakesTheDative) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Platí 5 ≠ 3 a 7 ≠ 14.", "Platí päť sa nerovná trom a sedem sa nerovná štrnástim."},
+        {"Ak x ≠ 0, delíme; inak y ≠ 1.", "Ak x sa nerovná nule, delíme; inak y sa nerovná jednej."},
+    };
+    check(cases, "sk");
+}
+
+// Formulas and ions, their symbols spelled.
+TEST(SkSentences, FormulasAndIons) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ióny Fe³⁺, Na⁺ a Cl⁻.", "Ióny ef e tri plus, en a plus a cé el mínus."},
+        {"Síran SO₄²⁻ a voda H₂O.", "Síran es o štyri dva mínus a voda há dva o."},
+    };
+    check(cases, "sk");
+}
+
+// A clock time after "o", "od", "do" or "po" has its hour in the locative or the genitive,
+// with seconds after the minutes.
+TEST(SkSentences, ClockTimesAfterPrepositions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Štart o 10:15:30, cieľ o 7:05.", "Štart o desiatej pätnásť a tridsať sekúnd, cieľ o siedmej nula päť."},
+        {"Otvorené od 8:00 do 16:30, po 18:00 zatvorené.",
+         "Otvorené od ôsmej do šestnástej tridsať, po osemnástej zatvorené."},
+        {"Čas 1:02:03, deti od 5 do 10 rokov, do 31. decembra.",
+         "Čas jedna hodina dve minúty tri sekundy, deti od piatich do desiatich rokov, do tridsiateho prvého "
+         "decembra."},
+    };
+    check(cases, "sk");
+}
+
 // Electrical, data and science units and minutes read in full; a span of days before a month.
 TEST(SkSentences, TechnicalUnitsAndDaySpans) {
     const std::pair<const char *, const char *> cases[] = {
