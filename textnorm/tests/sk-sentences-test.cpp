@@ -251,8 +251,7 @@ TEST(SkSentences, WholeHoursBeforeTheHourMark) {
         {"Príď o 18.30 h.", "Príď o osemnástej tridsať."},
         // After o, do, od, po, na and the like a point parts a clock time.
         {"Príď na 18.30, o 7.45 ráno.", "Príď na osemnásť hodín tridsať minút, o siedmej štyridsaťpäť ráno."},
-        {"Do 18.30 som doma. Od 9.00 do 17.00.",
-         "Do osemnásť hodín tridsať minút som doma. Od deväť hodín do sedemnásť hodín."},
+        {"Do 18.30 som doma. Od 9.00 do 17.00.", "Do osemnástej tridsať som doma. Od deviatej do sedemnástej."},
         // A product keeps its version.
         {"Model 12.1 je nový.", "Model jeden dva bodka jeden je nový."},
     };
@@ -287,8 +286,8 @@ TEST(SkSentences, NotEqualTakesTheDative) {
 // Formulas and ions, their symbols spelled.
 TEST(SkSentences, FormulasAndIons) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Ióny Fe³⁺, Na⁺ a Cl⁻.", "Ióny ef e tri plus, en a plus a cé el mínus."},
-        {"Síran SO₄²⁻ a voda H₂O.", "Síran es o štyri dva mínus a voda há dva o."},
+        {"Ióny Fe³⁺, Na⁺ a Cl⁻.", "Ióny ef é tri plus, en á plus a cé el mínus."},
+        {"Síran SO₄²⁻ a voda H₂O.", "Síran es ó štyri dva mínus a voda há dva ó."},
     };
     check(cases, "sk");
 }
