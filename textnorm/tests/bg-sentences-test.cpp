@@ -201,6 +201,15 @@ TEST(BgText, SignsBeforeNumbers) {
     check(cases, "bg");
 }
 
+// Formulas and ions: element names where chemists say them, else the letters.
+TEST(BgText, FormulasAndIons) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Йони Fe³⁺, Na⁺ и Cl⁻.", "Йони ферум три плюс, натрий плюс и хлор минус."},
+        {"Сулфат SO₄²⁻ и вода H₂O.", "Сулфат ес о четири две минус и вода аш две о."},
+    };
+    check(cases, "bg");
+}
+
 // Hours, minutes, angles and units written with a slash or a power read in full.
 TEST(BgText, DurationsAndTechnicalUnits) {
     const std::pair<const char *, const char *> cases[] = {

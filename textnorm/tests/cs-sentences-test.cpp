@@ -328,6 +328,16 @@ TEST(CsSentences, SignsBeforeNumbers) {
     textnorm_test::check(cases, "cs");
 }
 
+// The number after "≠" is in the dative: zero and one as numbers themselves.
+TEST(CsSentences, NotEqualTakesTheDative) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Platí 5 ≠ 3 a 7 ≠ 14.", "Platí pět se nerovná třem a sedm se nerovná čtrnácti."},
+        {"Pokud x ≠ 0, dělíme; jinak y ≠ 1.", "Pokud x se nerovná nule, dělíme; jinak y se nerovná jedné."},
+        {"Víme, že 10 ≠ 25.", "Víme, že deset se nerovná dvaceti pěti."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 // Electrical, data and science units read in full, in the form the number asks for.
 TEST(CsSentences, TechnicalUnits) {
     const std::pair<const char *, const char *> cases[] = {

@@ -53,6 +53,16 @@ TEST(HuSentences, Cardinals) {
     });
 }
 
+// The number after "≠" takes the instrumental, its "v" assimilated and its vowel in harmony.
+TEST(HuSentences, NotEqualTakesTheInstrumental) {
+    expect_readings({
+        {"Tudjuk, hogy 5 ≠ 3 és 7 ≠ 14.", "Tudjuk, hogy öt nem egyenlő hárommal és hét nem egyenlő tizennéggyel."},
+        {"Ha x ≠ 0, osztunk; y ≠ 1.", "Ha x nem egyenlő nullával, osztunk; y nem egyenlő eggyel."},
+        {"20 ≠ 2, 10 ≠ 25, a ≠ 300, b ≠ 1000.",
+         "húsz nem egyenlő kettővel, tíz nem egyenlő huszonöttel, a nem egyenlő háromszázzal, b nem egyenlő ezerrel."},
+    });
+}
+
 TEST(HuSentences, Ordinals) {
     expect_readings({
         {"a 3. helyen", "a harmadik helyen"},

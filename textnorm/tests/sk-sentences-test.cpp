@@ -251,8 +251,7 @@ TEST(SkSentences, WholeHoursBeforeTheHourMark) {
         {"Príď o 18.30 h.", "Príď o osemnástej tridsať."},
         // After o, do, od, po, na and the like a point parts a clock time.
         {"Príď na 18.30, o 7.45 ráno.", "Príď na osemnásť hodín tridsať minút, o siedmej štyridsaťpäť ráno."},
-        {"Do 18.30 som doma. Od 9.00 do 17.00.",
-         "Do osemnásť hodín tridsať minút som doma. Od deväť hodín do sedemnásť hodín."},
+        {"Do 18.30 som doma. Od 9.00 do 17.00.", "Do osemnástej tridsať som doma. Od deviatej do sedemnástej."},
         // A product keeps its version.
         {"Model 12.1 je nový.", "Model jeden dva bodka jeden je nový."},
     };
@@ -271,6 +270,38 @@ TEST(SkSentences, SignsBeforeNumbers) {
         // The sign of a time zone's offset is read.
         {"Pásmo UTC+1, New York UTC-5.", "Pásmo UTC plus jeden, New York UTC mínus päť."},
         {"Buenos Aires má UTC−3 so znamienkom mínus.", "Buenos Aires má UTC mínus tri so znamienkom mínus."},
+    };
+    check(cases, "sk");
+}
+
+// The number after "≠" is in the dative: zero and one as numbers themselves.
+TEST(SkSentences, NotEqualTakesTheDative) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Platí 5 ≠ 3 a 7 ≠ 14.", "Platí päť sa nerovná trom a sedem sa nerovná štrnástim."},
+        {"Ak x ≠ 0, delíme; inak y ≠ 1.", "Ak x sa nerovná nule, delíme; inak y sa nerovná jednej."},
+    };
+    check(cases, "sk");
+}
+
+// Formulas and ions, their symbols spelled.
+TEST(SkSentences, FormulasAndIons) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ióny Fe³⁺, Na⁺ a Cl⁻.", "Ióny ef é tri plus, en á plus a cé el mínus."},
+        {"Síran SO₄²⁻ a voda H₂O.", "Síran es ó štyri dva mínus a voda há dva ó."},
+    };
+    check(cases, "sk");
+}
+
+// A clock time after "o", "od", "do" or "po" has its hour in the locative or the genitive,
+// with seconds after the minutes.
+TEST(SkSentences, ClockTimesAfterPrepositions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Štart o 10:15:30, cieľ o 7:05.", "Štart o desiatej pätnásť a tridsať sekúnd, cieľ o siedmej nula päť."},
+        {"Otvorené od 8:00 do 16:30, po 18:00 zatvorené.",
+         "Otvorené od ôsmej do šestnástej tridsať, po osemnástej zatvorené."},
+        {"Čas 1:02:03, deti od 5 do 10 rokov, do 31. decembra.",
+         "Čas jedna hodina dve minúty tri sekundy, deti od piatich do desiatich rokov, do tridsiateho prvého "
+         "decembra."},
     };
     check(cases, "sk");
 }

@@ -300,6 +300,20 @@ TEST(UkSentences, SignsAndScienceUnits) {
           "uk");
 }
 
+// The number after "≠" is in the dative.
+TEST(UkSentences, NotEqualTakesTheDative) {
+    check({{"Маємо 5 ≠ 3 і 7 ≠ 14.", "Маємо п'ять не дорівнює трьом і сім не дорівнює чотирнадцятьом."},
+           {"Якщо x ≠ 0, ділимо; a ≠ 300.", "Якщо x не дорівнює нулю, ділимо; a не дорівнює трьомстам."}},
+          "uk");
+}
+
+// Formulas and ions: element names where chemists say them, else the letters.
+TEST(UkSentences, FormulasAndIons) {
+    check({{"Іони Fe³⁺, Na⁺ і Cl⁻.", "Іони ферум три плюс, натрій плюс і хлор мінус."},
+           {"Сульфат SO₄²⁻ і вода H₂O.", "Сульфат ес о чотири два мінус і вода аш два о."}},
+          "uk");
+}
+
 // Angles and coordinates, ranges after a preposition, versions and time zones.
 TEST(UkSentences, AnglesRangesVersionsAndTimeZones) {
     check({{"Координати 50°27′N 30°05′E, кут 30°15′.",

@@ -1250,6 +1250,30 @@ std::optional<std::string> whole_formula_words(std::string_view text, Count coun
     }
     return words;
 }
+// whole_formula_words for a formula written with subscript counts or an ion's sign and no
+// ASCII digit ("H₂O", "SO₄²⁻", "Cl⁻", not "H2O" nor "NaCl"): a shape no other reading takes.
+template <typename Count, typename Symbol>
+std::optional<std::string> marked_formula_words(std::string_view text, Count count, Symbol symbol,
+                                                std::string_view plus, std::string_view minus) {
+    const bool marked =
+        text.find("\xE2\x82") != std::string_view::npos || ends_with(text, "\u207A") || ends_with(text, "\u207B");
+    if (!marked || text.find_first_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return whole_formula_words(text, count, symbol, plus, minus);
+}
+// The words of an element symbol: the second field of its row in `names` (rows of a symbol
+// and its words, "Fe" and "феррум"), else `spell` of it.
+template <typename Spell>
+std::string element_words(const std::vector<std::vector<std::string>> & names, const std::string & symbol,
+                          Spell spell) {
+    for (const std::vector<std::string> & row : names) {
+        if (row.size() >= 2 && row[0] == symbol) {
+            return row[1];
+        }
+    }
+    return spell(symbol);
+}
 // An absolute value at `pos`: a bar, an optional minus ("-" or "\u2212"), one ASCII letter
 // (not after a minus) or one to three ASCII digits without a leading zero, and a bar, with
 // no letter, digit or bar on either side ("|x|", "|-5|"). The letter or the digits, and

@@ -289,6 +289,9 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (f.superscript) {
         sink.eager(SYMBOL_CLASS, 1.01, readings::superscript_power(span));
     }
+    if (!f.digit) {
+        sink.eager(SYMBOL_CLASS, 1.01, readings::formula(span));
+    }
     if (first == '#' || first == '@') {
         sink.fixed(SYMBOL_CLASS, 1010000, readings::hashtag_or_handle(span));
     }

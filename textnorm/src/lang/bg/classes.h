@@ -54,6 +54,7 @@ namespace readings {
 
 std::vector<Reading> symbols(std::string_view span);
 std::vector<Reading> superscript_power(std::string_view span);
+std::vector<Reading> formula(std::string_view span);
 std::vector<Reading> roman(std::string_view span);
 // A century, a school class or a floor in one or two digits before "век", "в.", "клас" or
 // "етаж".

@@ -168,6 +168,27 @@ std::vector<Reading> superscript_power(std::string_view span) {
     return out;
 }
 
+// A chemical formula with subscript counts or an ion: H₂O аш две о, Fe³⁺ ферум три плюс,
+// Cl⁻ хлор минус.
+std::vector<Reading> formula(std::string_view span) {
+    static const std::vector<std::vector<std::string>> ELEMENTS = common::tab_rows("bg-elements.tsv");
+    static constexpr std::array<std::string_view, 26> LETTER_NAMES = {
+        "а",  "бе", "це", "де", "е",  "еф", "ге", "аш", "и",  "йот",      "ка",  "ел",    "ем",
+        "ен", "о",  "пе", "ку", "ер", "ес", "те", "у",  "ве", "дабъл ве", "икс", "игрек", "зет"};
+    const std::optional<std::string> words = common::marked_formula_words(
+        span, [](const std::string & count) { return numeric::number(count, NEUTER).value_or(count); },
+        [](const std::string & symbol) {
+            return common::element_words(ELEMENTS, symbol, [](const std::string & letters) {
+                return *common::spelled_letters(letters, LETTER_NAMES);
+            });
+        },
+        "плюс", "минус");
+    if (!words) {
+        return {};
+    }
+    return {{*words, 0.97}};
+}
+
 std::vector<Reading> symbols(std::string_view span) {
     std::vector<Reading> out;
     const auto & list = lexical::whitelist();

@@ -1151,16 +1151,16 @@ constexpr std::array<CaseWord, 31> CASE_WORDS = {{
 
 // The prepositions that give a count after them one case: 'g' genitive, 'd' dative,
 // 'l' locative, 'i' instrumental («s 5 lidmi» s pěti lidmi, «bez 3 korun» bez tří korun,
-// «děleno 4» děleno čtyřmi, «proti 5» proti pěti).
+// «děleno 4» děleno čtyřmi, «proti 5» proti pěti, «5 ≠ 3» pět se nerovná třem).
 // "v", "na", "o" and "za" take more than one case and are left out.
-constexpr std::array<CaseWord, 39> COUNT_CASE_WORDS = {{
-    {U"s", 'i'},    {U"S", 'i'},    {U"se", 'i'},    {U"Se", 'i'},    {U"před", 'i'},  {U"Před", 'i'},
-    {U"mezi", 'i'}, {U"Mezi", 'i'}, {U"bez", 'g'},   {U"Bez", 'g'},   {U"do", 'g'},    {U"Do", 'g'},
-    {U"od", 'g'},   {U"Od", 'g'},   {U"z", 'g'},     {U"Z", 'g'},     {U"ze", 'g'},    {U"Ze", 'g'},
-    {U"kolem", 'g'}, {U"věku", 'g'}, {U"k", 'd'},    {U"K", 'd'},     {U"ke", 'd'},    {U"Ke", 'd'},
-    {U"po", 'l'},   {U"Po", 'l'},   {U"při", 'l'},   {U"Při", 'l'},   {U"u", 'g'},     {U"U", 'g'},
-    {U"podle", 'g'}, {U"Podle", 'g'}, {U"dle", 'g'},  {U"Dle", 'g'},  {U"děleno", 'i'},
-    {U"proti", 'd'}, {U"Proti", 'd'}, {U"oproti", 'd'}, {U"Oproti", 'd'},
+constexpr std::array<CaseWord, 40> COUNT_CASE_WORDS = {{
+    {U"s", 'i'},     {U"S", 'i'},      {U"se", 'i'},     {U"Se", 'i'},  {U"před", 'i'},   {U"Před", 'i'},
+    {U"mezi", 'i'},  {U"Mezi", 'i'},   {U"bez", 'g'},    {U"Bez", 'g'}, {U"do", 'g'},     {U"Do", 'g'},
+    {U"od", 'g'},    {U"Od", 'g'},     {U"z", 'g'},      {U"Z", 'g'},   {U"ze", 'g'},     {U"Ze", 'g'},
+    {U"kolem", 'g'}, {U"věku", 'g'},   {U"k", 'd'},      {U"K", 'd'},   {U"ke", 'd'},     {U"Ke", 'd'},
+    {U"po", 'l'},    {U"Po", 'l'},     {U"při", 'l'},    {U"Při", 'l'}, {U"u", 'g'},      {U"U", 'g'},
+    {U"podle", 'g'}, {U"Podle", 'g'},  {U"dle", 'g'},    {U"Dle", 'g'}, {U"děleno", 'i'}, {U"proti", 'd'},
+    {U"Proti", 'd'}, {U"oproti", 'd'}, {U"Oproti", 'd'}, {U"≠", 'd'},
 }};
 
 // The prepositions that give a count the locative only before a noun in -ch: «v 17 letech»,
@@ -1695,6 +1695,11 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                 span.all_digits && span.count_case != 0 ? declined_count(view, span.count_case) : std::nullopt;
             if (view == "1" && span.count_case == 'i') {
                 words = instrumental_one(span.chars, end);
+            }
+            // Zero, and one with no noun after it, are the numbers themselves: «x ≠ 0» x se nerovná nule.
+            if (span.count_case == 'd' &&
+                (view == "0" || (view == "1" && common::word_after(span.chars, end).empty()))) {
+                words = std::string(view == "0" ? "nule" : "jedné");
             }
             if (words || (words = cardinal_reading(view))) {
                 offer(out, end, *words, 2.1, CARDINAL_ID);

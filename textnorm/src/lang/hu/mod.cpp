@@ -67,6 +67,7 @@ constexpr Sign SIGNS[] = {
     {'>', "nagyobb, mint"},
     {0x2264, "kisebb vagy egyenlő, mint"},
     {0x2265, "nagyobb vagy egyenlő, mint"},
+    {0x2260, "nem egyenlő"},
     {'+', "plusz"},
     {0xD7, "szorozva"},
 };
@@ -144,6 +145,19 @@ public:
         }
         const size_t inner = start + 1 + (common::char_at(chars, start + 1) == ' ' ? 1 : 0);
         std::string  text;
+        // A whole number after "≠" takes the instrumental: "nem egyenlő hárommal".
+        if (chars[start] == 0x2260 && common::digit_run_end(chars, inner) == candidate.end &&
+            candidate.end - inner <= 18) {
+            taggers::cardinal::Value value = 0;
+            for (size_t i = inner; i < candidate.end; ++i) {
+                value = value * 10 + (chars[i] - '0');
+            }
+            common::field(
+                text, "name",
+                "nem egyenlő " + taggers::cardinal::instrumental(taggers::cardinal::spell_number(value, false)));
+            candidate.text = std::move(text);
+            return;
+        }
         common::field(text, "name", sign_at(chars, start)->words);
         text.append(common::TOKEN_BREAK);
         std::optional<std::string> time = recorded_time(inner, candidate, PREFIXED);

@@ -273,6 +273,17 @@ void eras_and_decades(std::string_view text, std::vector<Costed> & out) {
 std::vector<Costed> word_readings(std::string_view text) {
     std::vector<Costed> out;
     auto add = [&out](std::string words) { out.push_back({WORD_COST, std::move(words)}); };
+    // A chemical formula or an ion, its symbols spelled: «H₂O» há dva ó, «Fe³⁺» ef é tri plus.
+    static constexpr std::array<std::string_view, 26> LETTER_NAMES = {
+        "á",  "bé", "cé", "dé",  "é",  "ef", "gé", "há", "í",  "jé",         "ká",  "el",      "em",
+        "en", "ó",  "pé", "kvé", "er", "es", "té", "ú",  "vé", "dvojité vé", "iks", "ypsilon", "zet"};
+    if (Text words = common::marked_formula_words(
+            text, [](const std::string & count) { return number::positive(count).value_or(count); },
+            [](const std::string & symbol) { return *common::spelled_letters(symbol, LETTER_NAMES); }, "plus",
+            "mínus")) {
+        add(std::move(*words));
+        return out;
+    }
     // "UTC+2", "GMT-5", "UTC−5" (a minus sign): the sign of a time zone's offset is read.
     const size_t zone_hours = text.size() > 6 && text.substr(3, 3) == "\u2212" ? 6 : 4;
     if (text.size() > zone_hours && (common::starts_with(text, "UTC") || common::starts_with(text, "GMT")) &&

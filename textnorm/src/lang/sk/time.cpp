@@ -107,19 +107,26 @@ Text after_o(std::string_view text) {
     if (mark == std::string_view::npos || (text[mark] == '.' && !marked && !dotted(text))) {
         return std::nullopt;
     }
+    const size_t seconds_mark = text[mark] == ':' ? text.find(':', mark + 1) : std::string_view::npos;
     const int hour = digits_value(text.substr(0, mark), 1, 2);
-    const int minute = digits_value(text.substr(mark + 1), 2, 2);
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+    const int minute = digits_value(
+        text.substr(mark + 1, seconds_mark == std::string_view::npos ? seconds_mark : seconds_mark - mark - 1), 2, 2);
+    const int second = seconds_mark == std::string_view::npos ? 0 : digits_value(text.substr(seconds_mark + 1), 2, 2);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
         return std::nullopt;
     }
     if (!building()) {
         return std::string();
     }
     std::string out(HOURS[static_cast<size_t>(hour)]);
-    if (minute > 0) {
+    if (minute > 0 || seconds_mark != std::string_view::npos) {
         out += std::string(minute < 10 ? " nula " : " ") + *number::positive(std::to_string(minute));
     } else if (marked) {
         out += " hodine";
+    }
+    // The seconds counted after the minutes: o desiatej pätnásť a tridsať sekúnd.
+    if (seconds_mark != std::string_view::npos) {
+        out += " a " + *unit(static_cast<unsigned>(second), "sekunda", "sekundy", "sekúnd");
     }
     return out;
 }

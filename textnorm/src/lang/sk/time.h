@@ -10,9 +10,10 @@
 namespace talvex_textnorm::lang::sk::time {
 
 Text base(std::string_view text);
-// A clock time of hours and minutes after "o" ("o 7:30", "o 18.30", "o 9:00 hod."): the hour
-// in the locative and the minutes counted, o siedmej tridsať, o jednej nula päť, o deviatej
-// hodine.
+// A clock time of hours and minutes after "o", "od", "do" or "po" ("o 7:30", "o 18.30", "o
+// 9:00 hod.", "od 8:00"): the hour in the locative or the genitive, whose feminine forms are
+// one, and the minutes counted, o siedmej tridsať, o jednej nula päť, o deviatej hodine, od
+// ôsmej; seconds after them, o desiatej pätnásť a tridsať sekúnd.
 Text after_o(std::string_view text);
 // "18.30" as the clock time 18:30; minutes 01 to 12 may be a month and give none.
 Text dotted(std::string_view text);

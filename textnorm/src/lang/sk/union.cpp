@@ -276,14 +276,13 @@ std::optional<std::string_view> day_before_span(std::u32string_view chars, size_
 using common::CaseWord;
 
 // The words that give a count after them one case ('g' genitive, 'd' dative, 'i'
-// instrumental): «s 5 ľuďmi» s piatimi ľuďmi, «bez 3 eur» bez troch eur.
-constexpr std::array<CaseWord, 32> COUNT_CASE_WORDS = {{
-    {U"s", 'i'},     {U"S", 'i'},     {U"so", 'i'},   {U"So", 'i'},   {U"pred", 'i'}, {U"Pred", 'i'},
-    {U"medzi", 'i'}, {U"Medzi", 'i'}, {U"bez", 'g'},  {U"Bez", 'g'},  {U"do", 'g'},   {U"Do", 'g'},
-    {U"od", 'g'},    {U"Od", 'g'},    {U"z", 'g'},    {U"Z", 'g'},    {U"zo", 'g'},   {U"Zo", 'g'},
-    {U"u", 'g'},     {U"U", 'g'},     {U"okolo", 'g'}, {U"Okolo", 'g'}, {U"veku", 'g'}, {U"k", 'd'},
-    {U"K", 'd'},     {U"ku", 'd'},    {U"Ku", 'd'},   {U"pri", 'l'},  {U"Pri", 'l'},  {U"počas", 'g'},
-    {U"podľa", 'g'}, {U"Podľa", 'g'},
+// instrumental): «s 5 ľuďmi» s piatimi ľuďmi, «bez 3 eur» bez troch eur, «5 ≠ 3» päť sa nerovná trom.
+constexpr std::array<CaseWord, 33> COUNT_CASE_WORDS = {{
+    {U"s", 'i'},     {U"S", 'i'},     {U"so", 'i'},    {U"So", 'i'},    {U"pred", 'i'}, {U"Pred", 'i'}, {U"medzi", 'i'},
+    {U"Medzi", 'i'}, {U"bez", 'g'},   {U"Bez", 'g'},   {U"do", 'g'},    {U"Do", 'g'},   {U"od", 'g'},   {U"Od", 'g'},
+    {U"z", 'g'},     {U"Z", 'g'},     {U"zo", 'g'},    {U"Zo", 'g'},    {U"u", 'g'},    {U"U", 'g'},    {U"okolo", 'g'},
+    {U"Okolo", 'g'}, {U"veku", 'g'},  {U"k", 'd'},     {U"K", 'd'},     {U"ku", 'd'},   {U"Ku", 'd'},   {U"pri", 'l'},
+    {U"Pri", 'l'},   {U"počas", 'g'}, {U"podľa", 'g'}, {U"Podľa", 'g'}, {U"≠", 'd'},
 }};
 
 // The words that give a count the locative only before a noun in -ch: «po 2 hodinách»,
@@ -571,6 +570,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(feminine ? "jednou" : "jedným");
         return;
     }
+    // Zero, and one with no noun after it, are the numbers themselves: «x ≠ 0» x sa nerovná nule.
+    if (id / KIND_SPAN == CARDINAL &&
+        (text == "0" || (text == "1" && common::word_after(chars, candidate.end).empty())) &&
+        count_case(chars, start, candidate.end) == 'd') {
+        candidate.text = name_tag(text == "0" ? "nule" : "jednej");
+        return;
+    }
     if (id / KIND_SPAN == CARDINAL) {
         if (Text words = numeric::declined_count(text, count_case(chars, start, candidate.end))) {
             candidate.text = name_tag(*words);
@@ -606,7 +612,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     if (id / KIND_SPAN == TIME &&
-        common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"o", U"O"})) {
+        common::any_word_before(
+            chars, start, std::array<std::u32string_view, 8>{U"o", U"O", U"od", U"Od", U"do", U"Do", U"po", U"Po"})) {
         if (Text words = time::after_o(text)) {
             candidate.text = name_tag(*words);
             return;

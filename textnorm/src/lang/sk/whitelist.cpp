@@ -11,8 +11,9 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 69> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 70> ABBREVIATIONS = {{
     {"&", "a"},
+    {"≠", "sa nerovná"},
     {"©", "autorské práva"},
     {"§", "paragraf"},
     {"№", "číslo"},

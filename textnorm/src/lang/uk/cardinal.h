@@ -47,6 +47,8 @@ const auto & counted(const Noun & noun, std::string_view digits) {
 std::optional<std::string> number(std::string_view digits, bool feminine, bool genitive);
 // number() in the instrumental: "5" *п'ятьма*, "21" feminine *двадцятьма однією*.
 std::optional<std::string> instrumental(std::string_view digits, bool feminine);
+// number() in the masculine dative: "3" *трьом*, "0" *нулю*, "300" *трьомстам*.
+std::optional<std::string> dative(std::string_view digits);
 // Plain digits as they stand, or the digits of 2 to 5 groups of three after a first group
 // of one to three (not starting with 0), separated by blanks, no-break spaces or full stops.
 std::optional<std::string> ungrouped(std::string_view text);
@@ -67,6 +69,9 @@ std::string_view latin_name(char32_t c);
 // One of the 33 letters of the Ukrainian alphabet in either case, or an apostrophe.
 bool is_ukrainian_letter(char32_t c);
 
+// A chemical formula with subscript counts or an ion: «H₂O» *аш два о*, «Fe³⁺» *ферум три
+// плюс*, «Cl⁻» *хлор мінус*.
+std::optional<std::string> formula(std::string_view text);
 // A whole number with a scale abbreviation ("5 млн", "21 тис."): *п'ять мільйонів*.
 std::optional<std::string> scaled(std::string_view text);
 // A plain number with an optional "~" or "±" and an optional minus sign.

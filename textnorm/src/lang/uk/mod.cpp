@@ -493,6 +493,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(*verse);
         return;
     }
+    // «5 ≠ 3» п'ять не дорівнює трьом.
+    if (id == NUMBER_ID && common::word_before(chars, start, U"≠")) {
+        if (const std::optional<std::string> words = cardinal::dative(t)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     bool feminine = false;
     if (id == NUMBER_ID && t.size() <= 3 && before_instrumental(chars, start, candidate.end, feminine)) {
         if (const std::optional<std::string> words = cardinal::instrumental(t, feminine)) {

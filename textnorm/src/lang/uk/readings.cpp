@@ -209,6 +209,9 @@ Readings choices(std::string_view text, bool written) {
         }
         cardinals(text, out);
     }
+    if (std::optional<std::string> words = cardinal::formula(text)) {
+        out.push_back({std::move(*words), 100, CARDINAL});
+    }
     // A double quote would end the tag value the text is written into.
     if (!text.empty() && !has_whitespace(text) && text.find('"') == std::string_view::npos) {
         out.push_back({std::string(text), 10000, VERBATIM});

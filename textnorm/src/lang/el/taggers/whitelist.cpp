@@ -354,8 +354,11 @@ number::Words whitelist_words(std::string_view text) {
         return power(text, caret);
     }
     // A raised power reads as the same power written with a caret: "2³", "10⁻³".
+    // An ion's charge is no power: "Cl⁻" is left to the formula below.
     if (const std::optional<std::string> raised = common::raised_power(text::decode_utf8(text))) {
-        return power(*raised, raised->find('^'));
+        if (number::Words words = power(*raised, raised->find('^'))) {
+            return words;
+        }
     }
     // A chemical formula or an ion: "H₂SO₄" H δύο S O τέσσερα, "Fe³⁺" Fe τρία συν.
     if (number::Words words = common::whole_formula_words(

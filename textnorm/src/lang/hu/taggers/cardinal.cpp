@@ -296,6 +296,28 @@ std::string times_word(std::string_view words) {
     return with_ending(words, "szer");
 }
 
+std::string instrumental(std::string_view words) {
+    if (common::ends_with(words, "nulla")) {
+        return with_ending(words, "val");
+    }
+    const std::u32string chars = text::decode_utf8(words);
+    const std::string_view vowel_ending = last_harmony(chars) == 'b' ? "al" : "el";
+    const char32_t last = chars.back();
+    if (std::u32string_view(U"aáeéiíoóöőuúüű").find(last) != std::u32string_view::npos) {
+        return std::string(words).append("v").append(vowel_ending);
+    }
+    // The ending's "v" takes the sound of the last consonant, doubled on the first letter of
+    // a digraph: "hárommal", "eggyel", "hússzal".
+    const bool digraph = chars.size() >= 2 && (last == 'y' || (last == 'z' && chars[chars.size() - 2] == 's') ||
+                                               (last == 's' && chars[chars.size() - 2] == 'z'));
+    const std::string doubled = text::encode_utf8(std::u32string(1, chars[chars.size() - (digraph ? 2 : 1)]));
+    const size_t tail = digraph ? 2 : 1;
+    return std::string(words.substr(0, words.size() - tail))
+        .append(doubled)
+        .append(words.substr(words.size() - tail))
+        .append(vowel_ending);
+}
+
 std::string from_suffix(std::string_view word) {
     if (common::ends_with(word, "a")) {
         return std::string(word.substr(0, word.size() - 1)).append("ától");

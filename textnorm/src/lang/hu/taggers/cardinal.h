@@ -49,6 +49,9 @@ std::string apply_stem_fixes(std::string_view text);
 std::string with_ending(std::string_view words, std::string_view ending);
 // `words` with the ending "-szor", "-szer" or "-ször" ("kétszer", "ötször", "hatszor").
 std::string times_word(std::string_view words);
+// `words` in the instrumental, -val or -vel with its "v" assimilated ("hárommal", "eggyel",
+// "kettővel", "nullával").
+std::string instrumental(std::string_view words);
 // `word` with the ending "from" (-tól/-től) and "until" (-ig).
 std::string from_suffix(std::string_view word);
 std::string to_suffix(std::string_view word);
