@@ -361,6 +361,11 @@ TEST(FiSentences, DayAndMonthBeforeTheSentenceGoesOn) {
         {"Eräpäivä on 10.12.", "Eräpäivä on kymmenes joulukuuta."},
         {"Tilaisuus alkaa klo 9.10.", "Tilaisuus alkaa kello yhdeksän kymmenen."},
         {"Juna lähtee kello 8.05.", "Juna lähtee kello kahdeksan nolla viisi."},
+        // After kello and its verb a time too; without kello the day and the month stay.
+        {"Kello on 9.05.", "Kello on yhdeksän nolla viisi."},
+        {"Kello oli 14.10.", "Kello oli neljätoista kymmenen."},
+        {"Hän on 9.10. kotona.", "Hän on yhdeksäs lokakuuta kotona."},
+        {"Klo 0.00 alkaa uusi vuosi.", "kello nolla nolla alkaa uusi vuosi."},
     };
     textnorm_test::check(cases, "fi");
 }

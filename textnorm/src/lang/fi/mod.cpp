@@ -159,6 +159,20 @@ bool after_word(std::u32string_view chars, size_t start, const std::array<std::s
     return common::contains(words, word);
 }
 
+// Whether "on" or "oli" after a clock word stands before `start`: kello on 9.05.
+bool after_clock_verb(std::u32string_view chars, size_t start) {
+    for (const std::u32string_view verb : {std::u32string_view(U"on"), std::u32string_view(U"oli")}) {
+        if (start <= verb.size() + 1) {
+            continue;
+        }
+        const size_t at = start - verb.size() - 1;
+        if (chars.substr(at, verb.size()) == verb && chars[start - 1] == ' ' && after_word(chars, at, CLOCK_WORDS)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The longest noun that a number before it agrees with, in characters.
 constexpr size_t MAX_AGREEING_NOUN = 12;
 
@@ -353,7 +367,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     const bool after_number =
         start >= 2 && text::is_lattice_space(chars[start - 1]) && common::is_ascii_digit(chars[start - 2]);
     const bool after_seat = first_digit && after_word(chars, start, SEAT_WORDS);
-    const bool after_clock = first_digit && after_word(chars, start, CLOCK_WORDS);
+    const bool after_clock = first_digit && (after_word(chars, start, CLOCK_WORDS) || after_clock_verb(chars, start));
     const bool after_divided = first_digit && after_word(chars, start, DIVISION_WORDS);
     const bool after_ratio = first_digit && after_word(chars, start, RATIO_WORDS);
     for (size_t e = start + 1; e <= n; ++e) {
