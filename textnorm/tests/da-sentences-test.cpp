@@ -121,6 +121,9 @@ TEST(DaSentences, DottedClockTimesAfterTheHourWord) {
         {"Klokken var 23.59 da han kom.", "Klokken var treogtyve nioghalvtreds da han kom."},
         {"Klokken er 14.30 nu.", "Klokken er fjorten tredive nu."},
         {"klokken blev 17.00, og de gik.", "klokken blev sytten nul nul, og de gik."},
+        // Midnight is nul nul.
+        {"Kl. 0.00 begynder det nye år.", "klokken nul nul begynder det nye år."},
+        {"fra kl. 00:00", "fra klokken nul nul"},
         {"Vi mødes kl. 18.30 i aften.", "Vi mødes klokken atten tredive i aften."},
         {"Pi er 3.14 cirka.", "Pi er tre komma en fire cirka."},
         {"Klokken var 24.30.", "Klokken var fireogtyve komma tre nul."},
@@ -226,15 +229,18 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
         {"https://localhost:8080/api",
          "h t t p s kolon dobbelt skråstreg localhost kolon otte tusind og firs skråstreg a p i"},
         {"www.avis.dk", "w w w punktum a v i s punktum d k"},
-        {"192.168.1.10",
-         "et hundrede og tooghalvfems punktum et hundrede og otteogtres punktum et punktum ti"},
+        {"192.168.1.10", "et hundrede og tooghalvfems punktum et hundrede og otteogtres punktum et punktum ti"},
+        // A version is no date, after Version or with a one-digit last part.
+        {"Version 2.3.1 er ude.", "Version to punktum tre punktum et er ude."},
+        {"Appen 4.2.1 virker.", "Appen fire punktum to punktum et virker."},
         {"Ring 12 34 56 78", "Ring tolv fireogtredive seksoghalvtreds otteoghalvfjerds"},
         {"Ring på +45 33 12 34 56.", "Ring på plus femogfyrre treogtredive tolv fireogtredive seksoghalvtreds."},
         {"(555) 123-4567", "fem fem fem et to tre femogfyrre syvogtres"},
         {"AB-123-CD", "a b et to tre c d"},
         {"AB12CD", "a b et to c d"},
         // One letter and a number up to 999 read the number; codes and leading zeros keep their digits.
-        {"Gate B12 ved E45, en A320 og BA2490, X05", "Gate b tolv ved e femogfyrre, en a trehundrede og tyve og b a to fire ni nul, x nul fem"},
+        {"Gate B12 ved E45, en A320 og BA2490, X05",
+         "Gate b tolv ved e femogfyrre, en a trehundrede og tyve og b a to fire ni nul, x nul fem"},
         {"10k følgere og 5K likes i 4K", "ti k følgere og fem k likes i fire k"},
         {"Opløsning 1080p eller 720p", "Opløsning tusind og firs p eller syvhundrede og tyve p"},
     };

@@ -36,8 +36,9 @@ constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
 
 constexpr std::array<std::string_view, 16> CROSSING_PREFIXES = {
     "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl", "op.", "Op."};
-constexpr std::array<std::string_view, 39> CROSSING_WORDS = {
-    "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "century", "Century", "århundrede", "Århundrede",
+constexpr std::array<std::string_view, 40> CROSSING_WORDS = {
+    "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "Version", "century", "Century", "århundrede",
+    "Århundrede",
     // Words before a year (i 1985, f. 1920, opført 1998, ca. 1850).
     "i", "år", "året", "siden", "Siden", "født", "Født", "død", "Død", "indtil", "f.", "d.", "opført", "byggeår",
     "Byggeår", "ca.", "Ca.",
@@ -443,7 +444,8 @@ std::optional<std::string> clock_words(std::string_view t, int32_t r) {
     }
     if (*m == 0) {
         if (r == 0) {
-            words += " nul nul";
+            // Midnight is nul nul, the hour's word the first of them.
+            words += *h == 0 ? " nul" : " nul nul";
         }
     } else {
         words += *m < 10 ? " nul " : " ";
