@@ -148,6 +148,8 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"USD 2 mia.", "to milliarder amerikanske dollar."},
         {"5 km", "fem kilometer"},
         {"-5 km", "minus fem kilometer"},
+        // The spoons of a recipe.
+        {"Tilsæt 2 spsk. sukker og 1 tsk. salt.", "Tilsæt to spiseskefulde sukker og en teskefuld salt."},
         {"5-10 km", "fem til ti kilometer"},
         {"20 °C i dag", "tyve grader celsius i dag"},
         {"100 %", "et hundrede procent"},
@@ -164,7 +166,8 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
          "cirka tre meter, under ti kilometer, over tyve kilogram, højst fem procent og mindst atten år"},
         {"Ring +45 12 34 56 78.", "Ring plus femogfyrre tolv fireogtredive seksoghalvtreds otteoghalvfjerds."},
         {"Det er ≈ 3 meter, ≥ 18 år og ≤ 5 %", "Det er cirka tre meter, mindst atten år og højst fem procent"},
-        {"Den falder med 9,81 m/s² i 5 mol/l", "Den falder med ni komma otte et meter per sekund i anden i fem mol per liter"},
+        {"Den falder med 9,81 m/s² i 5 mol/l",
+         "Den falder med ni komma otte et meter per sekund i anden i fem mol per liter"},
     };
     textnorm_test::check(cases, "da");
 }

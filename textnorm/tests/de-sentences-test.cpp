@@ -516,6 +516,9 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
         {"nach 5 Min.", "nach fünf minuten."},
         {"für 1 km und um 1 l", "für einen kilometer und um einen liter"},
         {"für 1 Std. ohne 1 kg", "für eine stunde ohne ein kilogramm"},
+        // The spoons of a recipe.
+        {"2 EL Zucker und 1 TL Salz", "zwei esslöffel Zucker und ein teelöffel Salz"},
+        {"Mit 1 EL Öl anbraten.", "Mit einem esslöffel Öl anbraten."},
         // A lone 1 before a counted noun is its article too.
         {"seit 1 Jahr, vor 1 Woche, für 1 Monat", "seit einem Jahr, vor einer Woche, für einen Monat"},
         {"1 Tag später mit 1 Kind", "ein Tag später mit einem Kind"},

@@ -138,6 +138,9 @@ TEST(FiSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 €", "viisi euroa"},
         {"€5", "viisi euroa"},
+        // The spoons of a recipe.
+        {"Lisää 2 rkl sokeria ja 1 tl suolaa.",
+         "Lisää kaksi ruokalusikallista sokeria ja yksi teelusikallinen suolaa."},
         {"1 €", "yksi euro"},
         {"1,50 €", "yksi euro viisikymmentä senttiä"},
         {"0,50 €", "viisikymmentä senttiä"},
