@@ -121,6 +121,9 @@ TEST(DaSentences, DottedClockTimesAfterTheHourWord) {
         {"Klokken var 23.59 da han kom.", "Klokken var treogtyve nioghalvtreds da han kom."},
         {"Klokken er 14.30 nu.", "Klokken er fjorten tredive nu."},
         {"klokken blev 17.00, og de gik.", "klokken blev sytten nul nul, og de gik."},
+        // The shape of a day and a month at the end is a time after the hour word too.
+        {"Klokken er 9.05.", "Klokken er ni nul fem."},
+        {"Klokken var 10.12.", "Klokken var ti tolv."},
         // Midnight is nul nul.
         {"Kl. 0.00 begynder det nye år.", "klokken nul nul begynder det nye år."},
         {"fra kl. 00:00", "fra klokken nul nul"},

@@ -338,11 +338,16 @@ TEST(NbSentences, DatesAtTheEndCodesAndParticles) {
         {"Vi kommer 10.12..", "Vi kommer tiende desember."},
         {"Vi kommer 14.06..", "Vi kommer fjortende juni."},
         {"Vi ses igjen 5.1..", "Vi ses igjen femte januar."},
-        // A time with one point keeps its reading.
+        // A time with one point keeps its reading; after a clock word a day and a month's
+        // shape is a time too.
         {"Dørene åpner 19.30.", "Dørene åpner nitten tretti."},
+        {"Klokka er 9.05.", "Klokka er ni null fem."},
+        {"Klokken var 10.12.", "Klokken var ti tolv."},
+        {"Klokka er 9.05. Vi går.", "Klokka er ni null fem. Vi går."},
         // A bar code is read digit by digit.
-        {"EAN 7038010009457, EAN: 96385074.", "EAN sju null tre åtte null en null null null ni fire fem sju, EAN: ni "
-                                             "seks tre åtte fem null sju fire."},
+        {"EAN 7038010009457, EAN: 96385074.",
+         "EAN sju null tre åtte null en null null null ni fire fem sju, EAN: ni "
+         "seks tre åtte fem null sju fire."},
         // Particulate matter by its size.
         {"Både PM2,5 og PM10 steg", "Både PM to komma fem og PM ti steg"},
     };

@@ -133,6 +133,9 @@ lattice::Candidate lazy(size_t end, int64_t weight, int32_t id) {
 // 23.59"): its own id, so that materializing reads it as "kl. H.MM".
 constexpr int32_t DOTTED_CLOCK = CLOCK * 1000 + 900;
 constexpr int64_t DOTTED_CLOCK_WEIGHT = 1040000;
+// The same time with the point that reads as a date's, the sentence's own following it
+// (klokken er 9.05.): a little cheaper than the time without it.
+constexpr int64_t POINTED_CLOCK_WEIGHT = 1035000;
 
 // The word that ends one blank before p, or an empty view when it is longer than any
 // hour word (the look-back stays bounded).
@@ -154,15 +157,9 @@ std::u32string_view word_before(std::u32string_view chars, size_t p) {
 // Whether the words before the number at p introduce the hour: "kl.", "klokken", or
 // "klokken" and a verb ("klokken er", "Klokken var").
 bool after_hour_word(std::u32string_view chars, size_t p) {
-    const auto is_clock_word = [](std::u32string_view word) { return word == U"klokken" || word == U"Klokken"; };
-    const std::u32string_view word = word_before(chars, p);
-    if (is_clock_word(word) || word == U"kl." || word == U"Kl.") {
-        return true;
-    }
-    if (word == U"er" || word == U"var" || word == U"blev" || word == U"bliver") {
-        return is_clock_word(word_before(chars, p - 1 - word.size()));
-    }
-    return false;
+    static constexpr std::array<std::u32string_view, 4> CLOCK_WORDS = {U"klokken", U"Klokken", U"kl.", U"Kl."};
+    static constexpr std::array<std::u32string_view, 4> VERBS = {U"er", U"var", U"blev", U"bliver"};
+    return common::clock_word_before(chars, p, CLOCK_WORDS, VERBS);
 }
 
 // The end of a time written H.MM at p (hour up to 23, minutes up to 59), or 0.
@@ -614,8 +611,12 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         // Two points after it and no hour word make a day and a month: vi kommer 10.12..
         const bool date_points = end != 0 && end + 1 < n && chars[end] == '.' && chars[end + 1] == '.' &&
                                  (end + 2 == n || chars[end + 2] != '.');
-        if (end != 0 && (after_hour_word(chars, pos) || (end == pos + 5 && !date_points))) {
+        const bool hour_word = end != 0 && after_hour_word(chars, pos);
+        if (end != 0 && (hour_word || (end == pos + 5 && !date_points))) {
             out.push_back(lazy(end, DOTTED_CLOCK_WEIGHT, DOTTED_CLOCK));
+        }
+        if (hour_word && date_points) {
+            out.push_back(lazy(end + 1, POINTED_CLOCK_WEIGHT, DOTTED_CLOCK));
         }
     }
     if (common::is_ascii_digit(c0)) {
@@ -710,8 +711,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = verbatim_tag(t);
         return;
     }
-    if (d == DOTTED_CLOCK && w == DOTTED_CLOCK_WEIGHT) {
-        if (std::optional<std::string> words = datetime::clock("kl. " + t, true)) {
+    if (d == DOTTED_CLOCK && (w == DOTTED_CLOCK_WEIGHT || w == POINTED_CLOCK_WEIGHT)) {
+        const std::string_view time = w == POINTED_CLOCK_WEIGHT ? std::string_view(t).substr(0, t.size() - 1) : t;
+        if (std::optional<std::string> words = datetime::clock("kl. " + std::string(time), true)) {
             words->erase(0, std::string_view("klokken ").size());
             candidate.text = spoken_tag(*words);
             return;
