@@ -134,6 +134,7 @@ TEST(NbSentences, ReadingClasses) {
         {"https://vg.no", "h t t p s kolon dobbelt skråstrek vg punktum no"},
         {"ola.hansen@firma.no", "ola punktum hansen krøllalfa firma punktum no"},
         {"nrk.no", "nrk punktum n o"},
+        {"Besøk www.vg.no for mer.", "Besøk w w w punktum vg punktum n o for mer."},
         {"192.168.1.1", "hundre og nittito punktum hundre og sekstiåtte punktum en punktum en"},
         {"iOS 17.2.1", "iOS sytten punktum to punktum en"},
         {"Versjon v2.3.1 er ute.", "Versjon v to punktum tre punktum en er ute."},
