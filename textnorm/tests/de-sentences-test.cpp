@@ -214,6 +214,9 @@ TEST(GermanSentences, Money) {
         {"Das kostet €5.", "Das kostet fünf euro."},
         {"Das kostet €1.", "Das kostet ein euro."},
         {"Ein Kaffee für €2,50 bitte", "Ein Kaffee für zwei euro fünfzig cent bitte"},
+        // One blank between the symbol and its amount.
+        {"Der Preis beträgt $ 100.", "Der Preis beträgt ein hundert dollar."},
+        {"Es kostet € 50,99.", "Es kostet fünfzig euro neun und neunzig cent."},
         {"Nur €0,50!", "Nur fünfzig cent!"},
         {"Ein Brief für £0,01", "Ein Brief für ein penny"},
         {"Preis: $3,05", "Preis: drei dollar fünf cent"},
