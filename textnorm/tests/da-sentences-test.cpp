@@ -17,6 +17,9 @@ TEST(DaSentences, NumbersOrdinalsAndDecimals) {
         {"5", "fem"},
         {"17", "sytten"},
         {"007", "nul nul syv"},
+        // A lone one takes the gender of the noun after it.
+        {"Han har 1 bil og 1 barn.", "Han har en bil og et barn."},
+        {"nr. 1 og 21 biler", "nummer et og enogtyve biler"},
         {"2025", "to tusind og femogtyve"},
         {"-5", "minus fem"},
         {"3,14", "tre komma en fire"},

@@ -20,6 +20,9 @@ TEST(NbSentences, ReadingClasses) {
         {"1000", "tusen"},
         {"1100", "tusen hundre"},
         {"007", "null null sju"},
+        // A lone one takes the gender of the noun after it.
+        {"Det tok 1 år, 1 bil og 1 hus.", "Det tok ett år, en bil og ett hus."},
+        {"Klokka er 1 nå.", "Klokka er en nå."},
         {"-5", "minus fem"},
         {"5-10", "fem til ti"},
         {"3:1", "tre til en"},

@@ -296,6 +296,20 @@ bool round_the_clock_at(std::u32string_view chars, size_t p) {
            std::find(std::begin(DATE_WORDS), std::end(DATE_WORDS), word_before(chars, p)) == std::end(DATE_WORDS);
 }
 
+// A lone one before a noun of common gender is "en": 1 bil is en bil.
+constexpr int32_t ONE_COMMON = CARDINAL * 1000 + 903;
+constexpr int64_t ONE_COMMON_WEIGHT = 1020000;
+
+bool one_before_common_noun(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view NOUNS[] = {
+        U"bil",    U"dag",   U"uge",     U"måned",   U"gang",   U"person", U"mand",    U"kvinde", U"pige",
+        U"dreng",  U"søn",   U"datter",  U"bror",    U"søster", U"ven",    U"hund",    U"kat",    U"bog",
+        U"by",     U"stol",  U"kop",     U"flaske",  U"side",   U"sejr",   U"kamp",    U"plads",  U"lejlighed",
+        U"tablet", U"dosis", U"portion", U"stjerne", U"pakke",  U"billet", U"gevinst", U"fejl",   U"time"};
+    return chars.substr(p, 1) == U"1" && (p == 0 || !common::is_alphanumeric(chars[p - 1])) &&
+           std::find(std::begin(NOUNS), std::end(NOUNS), common::word_after(chars, p + 1)) != std::end(NOUNS);
+}
+
 // A ratio after the word that names it, though it looks like a clock time: fortynding 1:10 is
 // fortynding en til ti.
 constexpr int32_t NAMED_RATIO = CARDINAL * 1000 + 901;
@@ -628,6 +642,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (round_the_clock_at(chars, pos)) {
         out.push_back(lazy(pos + 4, ROUND_THE_CLOCK_WEIGHT, ROUND_THE_CLOCK));
     }
+    if (one_before_common_noun(chars, pos)) {
+        out.push_back(lazy(pos + 1, ONE_COMMON_WEIGHT, ONE_COMMON));
+    }
     if (const size_t end = title_numeral_end(chars, pos)) {
         out.push_back(lazy(end, TITLE_NUMERAL_WEIGHT, TITLE_NUMERAL));
     }
@@ -718,6 +735,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = spoken_tag(*words);
             return;
         }
+    }
+    if (d == ONE_COMMON && w == ONE_COMMON_WEIGHT) {
+        candidate.text = spoken_tag("en");
+        return;
     }
     if (d == ROUND_THE_CLOCK && w == ROUND_THE_CLOCK_WEIGHT) {
         candidate.text = spoken_tag("fireogtyve syv");
