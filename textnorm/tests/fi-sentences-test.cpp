@@ -138,6 +138,11 @@ TEST(FiSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 €", "viisi euroa"},
         {"€5", "viisi euroa"},
+        // A percent sign with a case ending puts the number and prosentti in that case.
+        {"Se on 5 %:n kasvu.", "Se on viiden prosentin kasvu."},
+        {"Työttömyys laski 10,5 %:sta 8,2 %:iin.",
+         "Työttömyys laski kymmenestä pilkku viidestä prosentista kahdeksaan pilkku kahteen prosenttiin."},
+        {"Kasvu jäi 2 %:lla.", "Kasvu jäi kahdella prosentilla."},
         // The spoons of a recipe.
         {"Lisää 2 rkl sokeria ja 1 tl suolaa.",
          "Lisää kaksi ruokalusikallista sokeria ja yksi teelusikallinen suolaa."},
