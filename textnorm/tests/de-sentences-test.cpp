@@ -189,6 +189,10 @@ TEST(GermanSentences, Times) {
         {"Start um 14:00 Uhr", "Start um vierzehn uhr"},
         {"Ende um 7:05:00 Uhr", "Ende um sieben uhr fünf minuten null sekunden"},
         {"Um 2:10:05 Uhr", "Um zwei uhr zehn minuten fünf sekunden"},
+        // Seconds without Uhr are a time taken.
+        {"Er lief den Marathon in 2:05:37.",
+         "Er lief den Marathon in zwei stunden fünf minuten sieben und dreißig sekunden."},
+        {"Zeit: 1:01:01", "Zeit: eine stunde eine minute eine sekunde"},
         {"Anruf um 1 Uhr nachts", "Anruf um ein uhr nachts"},
         {"Sendung um 12 Uhr cet", "Sendung um zwölf uhr c e t"},
         {"Um 24 Uhr ist Schluss.", "Um vier und zwanzig uhr ist Schluss."},
