@@ -17,6 +17,9 @@ TEST(DaSentences, NumbersOrdinalsAndDecimals) {
         {"5", "fem"},
         {"17", "sytten"},
         {"007", "nul nul syv"},
+        // A lone one takes the gender of the noun after it.
+        {"Han har 1 bil og 1 barn.", "Han har en bil og et barn."},
+        {"nr. 1 og 21 biler", "nummer et og enogtyve biler"},
         {"2025", "to tusind og femogtyve"},
         {"-5", "minus fem"},
         {"3,14", "tre komma en fire"},
@@ -121,6 +124,12 @@ TEST(DaSentences, DottedClockTimesAfterTheHourWord) {
         {"Klokken var 23.59 da han kom.", "Klokken var treogtyve nioghalvtreds da han kom."},
         {"Klokken er 14.30 nu.", "Klokken er fjorten tredive nu."},
         {"klokken blev 17.00, og de gik.", "klokken blev sytten nul nul, og de gik."},
+        // The shape of a day and a month at the end is a time after the hour word too.
+        {"Klokken er 9.05.", "Klokken er ni nul fem."},
+        {"Klokken var 10.12.", "Klokken var ti tolv."},
+        // Midnight is nul nul.
+        {"Kl. 0.00 begynder det nye år.", "klokken nul nul begynder det nye år."},
+        {"fra kl. 00:00", "fra klokken nul nul"},
         {"Vi mødes kl. 18.30 i aften.", "Vi mødes klokken atten tredive i aften."},
         {"Pi er 3.14 cirka.", "Pi er tre komma en fire cirka."},
         {"Klokken var 24.30.", "Klokken var fireogtyve komma tre nul."},
@@ -145,6 +154,8 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"USD 2 mia.", "to milliarder amerikanske dollar."},
         {"5 km", "fem kilometer"},
         {"-5 km", "minus fem kilometer"},
+        // The spoons of a recipe.
+        {"Tilsæt 2 spsk. sukker og 1 tsk. salt.", "Tilsæt to spiseskefulde sukker og en teskefuld salt."},
         {"5-10 km", "fem til ti kilometer"},
         {"20 °C i dag", "tyve grader celsius i dag"},
         {"100 %", "et hundrede procent"},
@@ -161,7 +172,8 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
          "cirka tre meter, under ti kilometer, over tyve kilogram, højst fem procent og mindst atten år"},
         {"Ring +45 12 34 56 78.", "Ring plus femogfyrre tolv fireogtredive seksoghalvtreds otteoghalvfjerds."},
         {"Det er ≈ 3 meter, ≥ 18 år og ≤ 5 %", "Det er cirka tre meter, mindst atten år og højst fem procent"},
-        {"Den falder med 9,81 m/s² i 5 mol/l", "Den falder med ni komma otte et meter per sekund i anden i fem mol per liter"},
+        {"Den falder med 9,81 m/s² i 5 mol/l",
+         "Den falder med ni komma otte et meter per sekund i anden i fem mol per liter"},
     };
     textnorm_test::check(cases, "da");
 }
@@ -226,15 +238,18 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
         {"https://localhost:8080/api",
          "h t t p s kolon dobbelt skråstreg localhost kolon otte tusind og firs skråstreg a p i"},
         {"www.avis.dk", "w w w punktum a v i s punktum d k"},
-        {"192.168.1.10",
-         "et hundrede og tooghalvfems punktum et hundrede og otteogtres punktum et punktum ti"},
+        {"192.168.1.10", "et hundrede og tooghalvfems punktum et hundrede og otteogtres punktum et punktum ti"},
+        // A version is no date, after Version or with a one-digit last part.
+        {"Version 2.3.1 er ude.", "Version to punktum tre punktum et er ude."},
+        {"Appen 4.2.1 virker.", "Appen fire punktum to punktum et virker."},
         {"Ring 12 34 56 78", "Ring tolv fireogtredive seksoghalvtreds otteoghalvfjerds"},
         {"Ring på +45 33 12 34 56.", "Ring på plus femogfyrre treogtredive tolv fireogtredive seksoghalvtreds."},
         {"(555) 123-4567", "fem fem fem et to tre femogfyrre syvogtres"},
         {"AB-123-CD", "a b et to tre c d"},
         {"AB12CD", "a b et to c d"},
         // One letter and a number up to 999 read the number; codes and leading zeros keep their digits.
-        {"Gate B12 ved E45, en A320 og BA2490, X05", "Gate b tolv ved e femogfyrre, en a trehundrede og tyve og b a to fire ni nul, x nul fem"},
+        {"Gate B12 ved E45, en A320 og BA2490, X05",
+         "Gate b tolv ved e femogfyrre, en a trehundrede og tyve og b a to fire ni nul, x nul fem"},
         {"10k følgere og 5K likes i 4K", "ti k følgere og fem k likes i fire k"},
         {"Opløsning 1080p eller 720p", "Opløsning tusind og firs p eller syvhundrede og tyve p"},
     };

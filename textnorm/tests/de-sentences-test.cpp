@@ -189,6 +189,10 @@ TEST(GermanSentences, Times) {
         {"Start um 14:00 Uhr", "Start um vierzehn uhr"},
         {"Ende um 7:05:00 Uhr", "Ende um sieben uhr fünf minuten null sekunden"},
         {"Um 2:10:05 Uhr", "Um zwei uhr zehn minuten fünf sekunden"},
+        // Seconds without Uhr are a time taken.
+        {"Er lief den Marathon in 2:05:37.",
+         "Er lief den Marathon in zwei stunden fünf minuten sieben und dreißig sekunden."},
+        {"Zeit: 1:01:01", "Zeit: eine stunde eine minute eine sekunde"},
         {"Anruf um 1 Uhr nachts", "Anruf um ein uhr nachts"},
         {"Sendung um 12 Uhr cet", "Sendung um zwölf uhr c e t"},
         {"Um 24 Uhr ist Schluss.", "Um vier und zwanzig uhr ist Schluss."},
@@ -218,6 +222,9 @@ TEST(GermanSentences, Money) {
         {"Der Liter kostet $1.50 oder US$3.99, nicht $1.500.",
          "Der Liter kostet ein dollar fünfzig cent oder drei us dollar neun und neunzig cent, nicht ein tausend fünf "
          "hundert dollar."},
+        // One blank between the symbol and its amount.
+        {"Der Preis beträgt $ 100.", "Der Preis beträgt ein hundert dollar."},
+        {"Es kostet € 50,99.", "Es kostet fünfzig euro neun und neunzig cent."},
         {"Nur €0,50!", "Nur fünfzig cent!"},
         {"Ein Brief für £0,01", "Ein Brief für ein penny"},
         {"Preis: $3,05", "Preis: drei dollar fünf cent"},
@@ -520,6 +527,9 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
         {"nach 5 Min.", "nach fünf minuten."},
         {"für 1 km und um 1 l", "für einen kilometer und um einen liter"},
         {"für 1 Std. ohne 1 kg", "für eine stunde ohne ein kilogramm"},
+        // The spoons of a recipe.
+        {"2 EL Zucker und 1 TL Salz", "zwei esslöffel Zucker und ein teelöffel Salz"},
+        {"Mit 1 EL Öl anbraten.", "Mit einem esslöffel Öl anbraten."},
         // A lone 1 before a counted noun is its article too.
         {"seit 1 Jahr, vor 1 Woche, für 1 Monat", "seit einem Jahr, vor einer Woche, für einen Monat"},
         {"1 Tag später mit 1 Kind", "ein Tag später mit einem Kind"},

@@ -138,6 +138,14 @@ TEST(FiSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 €", "viisi euroa"},
         {"€5", "viisi euroa"},
+        // A percent sign with a case ending puts the number and prosentti in that case.
+        {"Se on 5 %:n kasvu.", "Se on viiden prosentin kasvu."},
+        {"Työttömyys laski 10,5 %:sta 8,2 %:iin.",
+         "Työttömyys laski kymmenestä pilkku viidestä prosentista kahdeksaan pilkku kahteen prosenttiin."},
+        {"Kasvu jäi 2 %:lla.", "Kasvu jäi kahdella prosentilla."},
+        // The spoons of a recipe.
+        {"Lisää 2 rkl sokeria ja 1 tl suolaa.",
+         "Lisää kaksi ruokalusikallista sokeria ja yksi teelusikallinen suolaa."},
         {"1 €", "yksi euro"},
         {"1,50 €", "yksi euro viisikymmentä senttiä"},
         {"0,50 €", "viisikymmentä senttiä"},
@@ -361,6 +369,11 @@ TEST(FiSentences, DayAndMonthBeforeTheSentenceGoesOn) {
         {"Eräpäivä on 10.12.", "Eräpäivä on kymmenes joulukuuta."},
         {"Tilaisuus alkaa klo 9.10.", "Tilaisuus alkaa kello yhdeksän kymmenen."},
         {"Juna lähtee kello 8.05.", "Juna lähtee kello kahdeksan nolla viisi."},
+        // After kello and its verb a time too; without kello the day and the month stay.
+        {"Kello on 9.05.", "Kello on yhdeksän nolla viisi."},
+        {"Kello oli 14.10.", "Kello oli neljätoista kymmenen."},
+        {"Hän on 9.10. kotona.", "Hän on yhdeksäs lokakuuta kotona."},
+        {"Klo 0.00 alkaa uusi vuosi.", "kello nolla nolla alkaa uusi vuosi."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -20,6 +20,9 @@ TEST(NbSentences, ReadingClasses) {
         {"1000", "tusen"},
         {"1100", "tusen hundre"},
         {"007", "null null sju"},
+        // A lone one takes the gender of the noun after it.
+        {"Det tok 1 år, 1 bil og 1 hus.", "Det tok ett år, en bil og ett hus."},
+        {"Klokka er 1 nå.", "Klokka er en nå."},
         {"-5", "minus fem"},
         {"5-10", "fem til ti"},
         {"3:1", "tre til en"},
@@ -136,6 +139,7 @@ TEST(NbSentences, ReadingClasses) {
         {"https://vg.no", "h t t p s kolon dobbelt skråstrek vg punktum no"},
         {"ola.hansen@firma.no", "ola punktum hansen krøllalfa firma punktum no"},
         {"nrk.no", "nrk punktum n o"},
+        {"Besøk www.vg.no for mer.", "Besøk w w w punktum vg punktum n o for mer."},
         {"192.168.1.1", "hundre og nittito punktum hundre og sekstiåtte punktum en punktum en"},
         {"iOS 17.2.1", "iOS sytten punktum to punktum en"},
         {"Versjon v2.3.1 er ute.", "Versjon v to punktum tre punktum en er ute."},
@@ -340,11 +344,16 @@ TEST(NbSentences, DatesAtTheEndCodesAndParticles) {
         {"Vi kommer 10.12..", "Vi kommer tiende desember."},
         {"Vi kommer 14.06..", "Vi kommer fjortende juni."},
         {"Vi ses igjen 5.1..", "Vi ses igjen femte januar."},
-        // A time with one point keeps its reading.
+        // A time with one point keeps its reading; after a clock word a day and a month's
+        // shape is a time too.
         {"Dørene åpner 19.30.", "Dørene åpner nitten tretti."},
+        {"Klokka er 9.05.", "Klokka er ni null fem."},
+        {"Klokken var 10.12.", "Klokken var ti tolv."},
+        {"Klokka er 9.05. Vi går.", "Klokka er ni null fem. Vi går."},
         // A bar code is read digit by digit.
-        {"EAN 7038010009457, EAN: 96385074.", "EAN sju null tre åtte null en null null null ni fire fem sju, EAN: ni "
-                                             "seks tre åtte fem null sju fire."},
+        {"EAN 7038010009457, EAN: 96385074.",
+         "EAN sju null tre åtte null en null null null ni fire fem sju, EAN: ni "
+         "seks tre åtte fem null sju fire."},
         // Particulate matter by its size.
         {"Både PM2,5 og PM10 steg", "Både PM to komma fem og PM ti steg"},
     };

@@ -183,11 +183,14 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
 
 TEST(NlNormalize, ReferencesMedicineAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mw. Smit, zie hfst. 3 en pp. 12\xE2\x80\x93" "15.",
+        {"Mw. Smit, zie hfst. 3 en pp. 12\xE2\x80\x93"
+         "15.",
          "mevrouw Smit, zie hoofdstuk drie en pagina's twaalf tot vijftien."},
         {"Griep H1N1", "Griep H een N een"},
         {"Neem 2 x per dag 2 x 500 mg", "Neem twee keer per dag twee maal vijfhonderd milligram"},
         {"Neem 3× per dag.", "Neem drie keer per dag."},
+        // The spoons of a recipe.
+        {"Voeg 2 el suiker en 1 tl zout toe.", "Voeg twee eetlepel suiker en een theelepel zout toe."},
         {"Geef 0,5 mg/kg bij een hartslag van 72 bpm.",
          "Geef nul komma vijf milligram per kilogram bij een hartslag van tweeënzeventig slagen per minuut."},
         // A postcode is read in pairs of digits, the letters spelled.

@@ -195,7 +195,7 @@ TEST(SvFraction, ReadingsAtAPosition) {
     using T = std::vector<Triple>;
     EXPECT_EQ(pushed(sv::fraction::classify, U"3/45"), (T{{3, 1100000, 1300}, {4, 1100000, 1301}}));
     EXPECT_EQ(module_text(sv::fraction::classify, U"3/4", {3, 1100000, 1300}),
-              "fraction { numerator: \"tre\" denominator: \"kvart\" }");
+              "fraction { numerator: \"tre\" denominator: \"fjärdedel\" }");
     EXPECT_EQ(module_text(sv::fraction::classify, U"1 1/2", {5, 1100000, 1300}),
               "fraction { integer_part: \"ett\" numerator: \"en\" denominator: \"halv\" }");
     EXPECT_EQ(module_text(sv::fraction::classify, U"−3/10", {5, 1100000, 1301}),
@@ -478,7 +478,7 @@ TEST(SvVerbalize, Tokens) {
     EXPECT_FALSE(grammar.verbalize(plain).has_value());
     talvex_textnorm::tag::FieldList fraction_fields = {
         {"numerator", talvex_textnorm::tag::Value::string("tre")},
-        {"denominator", talvex_textnorm::tag::Value::string("kvart")},
+        {"denominator", talvex_textnorm::tag::Value::string("fjärdedel")},
         {"preserve_order", talvex_textnorm::tag::Value::true_value()},
     };
     EXPECT_FALSE(sv::verbalize_fraction(fraction_fields).has_value());

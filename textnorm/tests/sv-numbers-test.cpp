@@ -105,7 +105,8 @@ TEST(SvNumberWords, DigitsRomanAndDenominators) {
         EXPECT_EQ(roman.valid ? static_cast<int>(roman.value) : -1, value) << text;
     }
     const std::pair<const char *, const char *> plurals[] = {
-        {"halv", "halva"}, {"kvart", "kvartar"}, {"del", "delar"}, {"sjättedel", "sjättedelar"}, {"halva", "halva"},
+        {"halv", "halva"},  {"fjärdedel", "fjärdedelar"}, {"del", "delar"}, {"sjättedel", "sjättedelar"},
+        {"halva", "halva"},
     };
     for (const auto & [word, plural] : plurals) {
         EXPECT_EQ(number::pluralize_fraction_denominator(word), plural) << word;

@@ -65,7 +65,7 @@ TEST(SvText, DayAndMonthWithASlashAfterDen) {
         {"Den 29/12 är jag inte hemma.", "Den tjugonionde december är jag inte hemma."},
         {"Svara senast den 5/1.", "Svara senast den femte januari."},
         {"Vi ses den 3/4 kl. 10.", "Vi ses den tredje april klockan tio."},
-        {"Ge mig 3/4 av kakan.", "Ge mig tre kvartar av kakan."},
+        {"Ge mig 3/4 av kakan.", "Ge mig tre fjärdedelar av kakan."},
         // Without den 24/7 is round the clock.
         {"Vi har öppet 24/7, men inte den 24/7.", "Vi har öppet tjugofyra sju, men inte den tjugofjärde juli."},
     };
@@ -119,10 +119,11 @@ TEST(SvText, DecimalsAndScaledNumbers) {
 
 TEST(SvText, Fractions) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Det är 3/4 av alla", "Det är tre kvartar av alla"},
-        {"Det är 3 / 4 av alla", "Det är tre kvartar av alla"},
+        {"Det är 3/4 av alla", "Det är tre fjärdedelar av alla"},
+        {"Det är 3 / 4 av alla", "Det är tre fjärdedelar av alla"},
         {"Det är 2/3 av alla", "Det är två tredjedelar av alla"},
         {"Det är 1/3 av alla", "Det är en tredjedel av alla"},
+        {"En fjärdedel är 1/4.", "En fjärdedel är en fjärdedel."},
         {"Det är 7/10 av alla", "Det är sju tiondelar av alla"},
         {"Det är 3/100 av alla", "Det är tre hundradelar av alla"},
         {"Det är ½ liter", "Det är en halv liter"},
@@ -413,8 +414,9 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
 TEST(SvText, EventsMapsLivesAndAviation) {
     const std::pair<const char *, const char *> cases[] = {
         // A day and a month after a day of the week; a fraction stays one elsewhere.
-        {"Lör 14/6 kl. 19, fredag 13/6 och 3/4 dl", "Lör fjortonde juni klockan nitton, fredag trettonde juni och tre "
-                                                     "kvartar deciliter"},
+        {"Lör 14/6 kl. 19, fredag 13/6 och 3/4 dl",
+         "Lör fjortonde juni klockan nitton, fredag trettonde juni och tre "
+         "fjärdedelar deciliter"},
         // Years after ca, omkring and the words of a life; an amount stays a count.
         {"Målad ca 1850, Född 1950, död 1890, ca 1500 kr",
          "Målad cirka artonfemtio, Född nittonfemtio, död artonnittio, cirka tusen femhundra kronor"},
@@ -435,8 +437,9 @@ TEST(SvText, EventsMapsLivesAndAviation) {
          "femtionio grader nitton minuter nord arton grader fyra minuter ost, femtionio grader nitton minuter "
          "fyrtiosex sekunder nord, femtionio komma tre två nio tre grader nord, trettio grader lutning"},
         // An inch mark before a compound's hyphen, but not a closing quote.
-        {"En 55\"-tv, en 15,6\"-laptop, han sa \"5\"-or", "En femtiofem tum tv, en femton komma sex tum laptop, han "
-                                                          "sa \"5\"-or"},
+        {"En 55\"-tv, en 15,6\"-laptop, han sa \"5\"-or",
+         "En femtiofem tum tv, en femton komma sex tum laptop, han "
+         "sa \"5\"-or"},
     };
     check(cases, "sv");
 }
@@ -482,6 +485,7 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
          "Inklusive moms: hundra kronor plus moms tjugofem kronor är lika med hundratjugofem kronor"},
         // One before a noun of common gender is en.
         {"Ta 1 tablett i 1 vecka, 1 barn", "Ta en tablett i en vecka, ett barn"},
+        {"Han har 1 bil och 1 son.", "Han har en bil och en son."},
         {"Det gäller att |x| = 3, a|b kvar.", "Det gäller att absolutbeloppet av x är lika med tre, a|b kvar."},
         {"Spädning 1:10, i förhållandet 1:4", "Spädning ett till tio, i förhållandet ett till fyra"},
         // A score out of its scale before the word it counts; alone it is a fraction.

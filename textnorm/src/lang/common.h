@@ -270,6 +270,15 @@ bool any_word_before(std::u32string_view chars, size_t pos, const Words & words)
     return std::any_of(std::begin(words), std::end(words),
                        [&](std::u32string_view word) { return word_before(chars, pos, word); });
 }
+// Whether one of `clock_words` stands so before `pos`, or one of `verbs` with a clock word
+// before it: the time of «klokka er 9.05», «kello on 9.05».
+template <typename ClockWords, typename Verbs>
+bool clock_word_before(std::u32string_view chars, size_t pos, const ClockWords & clock_words, const Verbs & verbs) {
+    return any_word_before(chars, pos, clock_words) ||
+           std::any_of(std::begin(verbs), std::end(verbs), [&](std::u32string_view verb) {
+               return word_before(chars, pos, verb) && any_word_before(chars, pos - verb.size() - 1, clock_words);
+           });
+}
 // A word and the case it gives a count after it: 'g' genitive, 'd' dative, 'l' locative,
 // 'i' instrumental.
 struct CaseWord {

@@ -174,7 +174,9 @@ void append_numeric_dates(std::string_view text, std::vector<Scored> & out) {
     const std::optional<std::string> first_day = day(parts[0]);
     const std::optional<uint64_t> month = first_day ? month_of(parts[1]) : std::nullopt;
     if (month) {
-        for (const std::string & y : years(parts[2])) {
+        // A year takes two or four digits: 4.2.1 is a version.
+        for (const std::string & y :
+             parts[2].size() == 2 || parts[2].size() == 4 ? years(parts[2]) : std::vector<std::string>()) {
             out.push_back({*first_day + " " + std::string(MONTHS[*month - 1].name) + " " + y, 0.0});
         }
         // A day and a month with their points and no year: den 14.6. om morgenen.
@@ -543,7 +545,8 @@ std::optional<std::string> clock(std::string_view text, bool read_zero_minutes) 
         }
         if (*m == 0) {
             if (parts.size() == 3 || read_zero_minutes) {
-                words += " nul nul";
+                // Midnight is nul nul, the hour's word the first of them.
+                words += *hours == "nul" && parts.size() == 2 ? " nul" : " nul nul";
             }
         } else {
             words += *m < 10 ? " nul " : " ";

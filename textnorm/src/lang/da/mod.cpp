@@ -36,8 +36,9 @@ constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
 
 constexpr std::array<std::string_view, 16> CROSSING_PREFIXES = {
     "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl", "op.", "Op."};
-constexpr std::array<std::string_view, 39> CROSSING_WORDS = {
-    "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "century", "Century", "århundrede", "Århundrede",
+constexpr std::array<std::string_view, 40> CROSSING_WORDS = {
+    "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "Version", "century", "Century", "århundrede",
+    "Århundrede",
     // Words before a year (i 1985, f. 1920, opført 1998, ca. 1850).
     "i", "år", "året", "siden", "Siden", "født", "Født", "død", "Død", "indtil", "f.", "d.", "opført", "byggeår",
     "Byggeår", "ca.", "Ca.",
@@ -132,6 +133,9 @@ lattice::Candidate lazy(size_t end, int64_t weight, int32_t id) {
 // 23.59"): its own id, so that materializing reads it as "kl. H.MM".
 constexpr int32_t DOTTED_CLOCK = CLOCK * 1000 + 900;
 constexpr int64_t DOTTED_CLOCK_WEIGHT = 1040000;
+// The same time with the point that reads as a date's, the sentence's own following it
+// (klokken er 9.05.): a little cheaper than the time without it.
+constexpr int64_t POINTED_CLOCK_WEIGHT = 1035000;
 
 // The word that ends one blank before p, or an empty view when it is longer than any
 // hour word (the look-back stays bounded).
@@ -153,15 +157,9 @@ std::u32string_view word_before(std::u32string_view chars, size_t p) {
 // Whether the words before the number at p introduce the hour: "kl.", "klokken", or
 // "klokken" and a verb ("klokken er", "Klokken var").
 bool after_hour_word(std::u32string_view chars, size_t p) {
-    const auto is_clock_word = [](std::u32string_view word) { return word == U"klokken" || word == U"Klokken"; };
-    const std::u32string_view word = word_before(chars, p);
-    if (is_clock_word(word) || word == U"kl." || word == U"Kl.") {
-        return true;
-    }
-    if (word == U"er" || word == U"var" || word == U"blev" || word == U"bliver") {
-        return is_clock_word(word_before(chars, p - 1 - word.size()));
-    }
-    return false;
+    static constexpr std::array<std::u32string_view, 4> CLOCK_WORDS = {U"klokken", U"Klokken", U"kl.", U"Kl."};
+    static constexpr std::array<std::u32string_view, 4> VERBS = {U"er", U"var", U"blev", U"bliver"};
+    return common::clock_word_before(chars, p, CLOCK_WORDS, VERBS);
 }
 
 // The end of a time written H.MM at p (hour up to 23, minutes up to 59), or 0.
@@ -296,6 +294,20 @@ bool round_the_clock_at(std::u32string_view chars, size_t p) {
     const size_t e = p + 4;
     return chars.substr(p, 4) == U"24/7" && (e == chars.size() || !(common::is_alphanumeric(chars[e]) || chars[e] == '/')) &&
            std::find(std::begin(DATE_WORDS), std::end(DATE_WORDS), word_before(chars, p)) == std::end(DATE_WORDS);
+}
+
+// A lone one before a noun of common gender is "en": 1 bil is en bil.
+constexpr int32_t ONE_COMMON = CARDINAL * 1000 + 903;
+constexpr int64_t ONE_COMMON_WEIGHT = 1020000;
+
+bool one_before_common_noun(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view NOUNS[] = {
+        U"bil",    U"dag",   U"uge",     U"måned",   U"gang",   U"person", U"mand",    U"kvinde", U"pige",
+        U"dreng",  U"søn",   U"datter",  U"bror",    U"søster", U"ven",    U"hund",    U"kat",    U"bog",
+        U"by",     U"stol",  U"kop",     U"flaske",  U"side",   U"sejr",   U"kamp",    U"plads",  U"lejlighed",
+        U"tablet", U"dosis", U"portion", U"stjerne", U"pakke",  U"billet", U"gevinst", U"fejl",   U"time"};
+    return chars.substr(p, 1) == U"1" && (p == 0 || !common::is_alphanumeric(chars[p - 1])) &&
+           std::find(std::begin(NOUNS), std::end(NOUNS), common::word_after(chars, p + 1)) != std::end(NOUNS);
 }
 
 // A ratio after the word that names it, though it looks like a clock time: fortynding 1:10 is
@@ -443,7 +455,8 @@ std::optional<std::string> clock_words(std::string_view t, int32_t r) {
     }
     if (*m == 0) {
         if (r == 0) {
-            words += " nul nul";
+            // Midnight is nul nul, the hour's word the first of them.
+            words += *h == 0 ? " nul" : " nul nul";
         }
     } else {
         words += *m < 10 ? " nul " : " ";
@@ -612,8 +625,12 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         // Two points after it and no hour word make a day and a month: vi kommer 10.12..
         const bool date_points = end != 0 && end + 1 < n && chars[end] == '.' && chars[end + 1] == '.' &&
                                  (end + 2 == n || chars[end + 2] != '.');
-        if (end != 0 && (after_hour_word(chars, pos) || (end == pos + 5 && !date_points))) {
+        const bool hour_word = end != 0 && after_hour_word(chars, pos);
+        if (end != 0 && (hour_word || (end == pos + 5 && !date_points))) {
             out.push_back(lazy(end, DOTTED_CLOCK_WEIGHT, DOTTED_CLOCK));
+        }
+        if (hour_word && date_points) {
+            out.push_back(lazy(end + 1, POINTED_CLOCK_WEIGHT, DOTTED_CLOCK));
         }
     }
     if (common::is_ascii_digit(c0)) {
@@ -624,6 +641,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     if (round_the_clock_at(chars, pos)) {
         out.push_back(lazy(pos + 4, ROUND_THE_CLOCK_WEIGHT, ROUND_THE_CLOCK));
+    }
+    if (one_before_common_noun(chars, pos)) {
+        out.push_back(lazy(pos + 1, ONE_COMMON_WEIGHT, ONE_COMMON));
     }
     if (const size_t end = title_numeral_end(chars, pos)) {
         out.push_back(lazy(end, TITLE_NUMERAL_WEIGHT, TITLE_NUMERAL));
@@ -708,12 +728,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = verbatim_tag(t);
         return;
     }
-    if (d == DOTTED_CLOCK && w == DOTTED_CLOCK_WEIGHT) {
-        if (std::optional<std::string> words = datetime::clock("kl. " + t, true)) {
+    if (d == DOTTED_CLOCK && (w == DOTTED_CLOCK_WEIGHT || w == POINTED_CLOCK_WEIGHT)) {
+        const std::string_view time = w == POINTED_CLOCK_WEIGHT ? std::string_view(t).substr(0, t.size() - 1) : t;
+        if (std::optional<std::string> words = datetime::clock("kl. " + std::string(time), true)) {
             words->erase(0, std::string_view("klokken ").size());
             candidate.text = spoken_tag(*words);
             return;
         }
+    }
+    if (d == ONE_COMMON && w == ONE_COMMON_WEIGHT) {
+        candidate.text = spoken_tag("en");
+        return;
     }
     if (d == ROUND_THE_CLOCK && w == ROUND_THE_CLOCK_WEIGHT) {
         candidate.text = spoken_tag("fireogtyve syv");

@@ -28,7 +28,8 @@ namespace {
 // Time zones, tried after the day halves and read as written.
 constexpr std::array<std::string_view, 8> TIME_ZONES = {"UTC", "GMT", "EET", "EEST", "CET", "CEST", "PST", "EST"};
 
-constexpr std::array<std::string_view, 6> MIDNIGHTS = {"0:00", "00:00", "00.00", "0:00.", "00:00.", "00.00."};
+constexpr std::array<std::string_view, 8> MIDNIGHTS = {"0:00",  "00:00",  "0.00",  "00.00",
+                                                       "0:00.", "00:00.", "0.00.", "00.00."};
 
 constexpr std::string_view SEPARATORS = ":.";
 

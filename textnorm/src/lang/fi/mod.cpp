@@ -130,8 +130,9 @@ struct Span {
 // Words after which 23A is a seat, no current: paikka 23A.
 constexpr std::array<std::string_view, 8> SEAT_WORDS = {"paikka", "paikan", "paikalla",   "paikalle",
                                                         "paikat", "istuin", "istuimella", "istuimelle"};
-// Words after which 9.10. is a time, no date: klo 9.10.
-constexpr std::array<std::string_view, 2> CLOCK_WORDS = {"klo", "kello"};
+// Words after which 9.10. is a time, no date: klo 9.10., kello on 9.10.
+constexpr std::array<std::u32string_view, 4> CLOCK_WORDS = {U"klo", U"Klo", U"kello", U"Kello"};
+constexpr std::array<std::u32string_view, 2> CLOCK_VERBS = {U"on", U"oli"};
 // The word of a division, whose divisor takes the adessive: 12 jaettuna neljällä.
 constexpr std::array<std::string_view, 1> DIVISION_WORDS = {"jaettuna"};
 // Words after which a colon pair is a ratio, its second number in the illative: laimennus 1:10
@@ -353,7 +354,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     const bool after_number =
         start >= 2 && text::is_lattice_space(chars[start - 1]) && common::is_ascii_digit(chars[start - 2]);
     const bool after_seat = first_digit && after_word(chars, start, SEAT_WORDS);
-    const bool after_clock = first_digit && after_word(chars, start, CLOCK_WORDS);
+    const bool after_clock = first_digit && common::clock_word_before(chars, start, CLOCK_WORDS, CLOCK_VERBS);
     const bool after_divided = first_digit && after_word(chars, start, DIVISION_WORDS);
     const bool after_ratio = first_digit && after_word(chars, start, RATIO_WORDS);
     for (size_t e = start + 1; e <= n; ++e) {

@@ -311,7 +311,8 @@ std::optional<std::string> inflected_word(std::string_view word, bool elative) {
     return out;
 }
 
-// `words` with each numeral in the elative or the illative.
+}  // namespace
+
 std::optional<std::string> inflected(std::string_view words, bool elative) {
     std::string out;
     for (size_t at = 0; at <= words.size();) {
@@ -326,8 +327,6 @@ std::optional<std::string> inflected(std::string_view words, bool elative) {
     }
     return out;
 }
-
-}  // namespace
 
 bool cut_sign(std::string_view & text) { return common::strip_minus(text); }
 

@@ -40,6 +40,9 @@ std::optional<std::string> adessive_words(std::string_view text);
 std::optional<std::string> elative_words(std::string_view text);
 // The words of `number` in the illative (neljään, kymmeneen), or nothing.
 std::optional<std::string> illative_words(std::string_view text);
+// `words` with each numeral in the elative or the illative, words that are no numeral as
+// written: kaksi pilkku viisi is kahteen pilkku viiteen.
+std::optional<std::string> inflected(std::string_view words, bool elative);
 // How a number agrees with the noun after it: 5 minuutin kuluttua takes the genitive, and
 // in a law 2 momentti is an ordinal, 21 luvun an ordinal in the genitive.
 enum class Agreement { NONE, GENITIVE, ORDINAL, ORDINAL_GENITIVE };

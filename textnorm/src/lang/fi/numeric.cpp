@@ -59,6 +59,20 @@ constexpr std::u32string_view UNIT_MARKS = U"°\u03A9\u2126²³\u00B5\u03BC";
 
 constexpr std::array<Mark, 2> PERCENT_SIGNS = {{{"%", "prosentti"}, {"‰", "promille"}}};
 
+// A case ending after a percent sign, the number's words in that case and the sign's word
+// for each of PERCENT_SIGNS: 5 %:n kasvu is viiden prosentin kasvu.
+struct PercentCase {
+    std::string_view ending;
+    std::optional<std::string> (*number_words)(std::string_view);
+    std::array<std::string_view, 2> words;
+};
+constexpr std::array<PercentCase, 4> PERCENT_CASES = {{
+    {":n", genitive_words, {"prosentin", "promillen"}},
+    {":iin", illative_words, {"prosenttiin", "promilleen"}},
+    {":sta", elative_words, {"prosentista", "promillesta"}},
+    {":lla", adessive_words, {"prosentilla", "promillella"}},
+}};
+
 struct Operator {
     std::string_view text;
     std::string_view word;
@@ -558,6 +572,27 @@ void percentages(std::string_view text, std::vector<Reading> & out) {
         }
         if (const std::optional<Spoken> d = decimal_weighted(amount)) {
             add(out, d->penalty + 1.11, DECIMAL, d->text + " " + std::string(sign.words) + "a");
+        }
+    }
+    for (size_t s = 0; s < PERCENT_SIGNS.size(); ++s) {
+        for (const PercentCase & c : PERCENT_CASES) {
+            const std::string suffix = std::string(PERCENT_SIGNS[s].text) + std::string(c.ending);
+            if (!common::ends_with(text, suffix)) {
+                continue;
+            }
+            std::string_view amount = text.substr(0, text.size() - suffix.size());
+            if (common::ends_with(amount, " ")) {
+                amount.remove_suffix(1);
+            }
+            std::optional<std::string> words = c.number_words(amount);
+            // A decimal takes the illative and the elative in each of its numbers.
+            const std::optional<Spoken> decimal = words ? std::nullopt : decimal_weighted(amount);
+            if (decimal && (c.number_words == illative_words || c.number_words == elative_words)) {
+                words = inflected(decimal->text, c.number_words == elative_words);
+            }
+            if (words) {
+                add(out, 1.11, DECIMAL, *words + " " + std::string(c.words[s]));
+            }
         }
     }
 }

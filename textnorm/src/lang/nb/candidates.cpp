@@ -70,6 +70,10 @@ constexpr std::u32string_view SIGN_SET = U"$€₩£¥₹₦₽₱₪₺₴₫�
 constexpr std::u32string_view CURRENCY_SIGNS =
     U"\u00A2\u00A3\u00A5$\u058F\u09F3\u0E3F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
 
+// Words after which 9.05. is a time, no date: klokka er 9.05.
+constexpr std::array<std::u32string_view, 4> CLOCK_WORDS = {U"klokka", U"Klokka", U"klokken", U"Klokken"};
+constexpr std::array<std::u32string_view, 4> CLOCK_VERBS = {U"er", U"var", U"ble", U"blir"};
+
 constexpr std::array<std::string_view, 7> TIME_ENDINGS = {"am", "AM", "a.m.", "f.m.", "pm", "PM", "p.m."};
 constexpr std::array<std::string_view, 8> TIME_ENDINGS_MORE = {"e.m.", "UTC", "GMT", "CET", "EST", "PST", "cet", "est"};
 
@@ -187,6 +191,7 @@ struct Start {
     bool digit = false;
     bool numeric = false;
     bool signed_start = false;
+    bool after_clock = false;  // a clock word before the span
 };
 
 // The candidates of one span at one word boundary.
@@ -266,7 +271,7 @@ bool Boundary::clock_shaped() const {
         return false;
     }
     // Two points after digits with no clock word make a day and a month: vi kommer 10.12..
-    if (start_.digit && after_.size() >= 2 && after_[0] == U'.' && after_[1] == U'.' &&
+    if (start_.digit && !start_.after_clock && after_.size() >= 2 && after_[0] == U'.' && after_[1] == U'.' &&
         (after_.size() == 2 || after_[2] != U'.')) {
         return false;
     }
@@ -282,7 +287,7 @@ bool Boundary::date_shaped() const {
     const bool slash_date = slash != std::string_view::npos && slash > span_.rfind(' ') && slash + 3 >= n &&
                             slash + 1 < n && common::all_ascii_digits(span_.substr(slash + 1));
     // A day and a month with their points: den 14.6. om morgenen.
-    const bool dotted = n >= 2 && span_[n - 1] == '.' && is_digit(span_[n - 2]);
+    const bool dotted = n >= 2 && span_[n - 1] == '.' && is_digit(span_[n - 2]) && !start_.after_clock;
     return four_digits || digit_s || slash_date || dotted || common::ends_with(span_, "-tallet") ||
            common::ends_with(span_, "-årene") || ends_with_any(span_, date::MONTHS) ||
            ends_with_any(span_, DATE_ABBREVIATIONS) || ends_with_any(span_, ERA_MARKS);
@@ -359,6 +364,11 @@ void Boundary::evaluate() {
     if (flags_.digit_seen) {
         if (min_ >= 1040000 && flags_.letter_colon_dot && clock_shaped()) {
             push_texts(readings::clock(span_), 1040000, TIME);
+        }
+        // After a clock word a time takes the point that reads as a date's, the sentence's
+        // own following it (klokka er 9.05.), a little cheaper than the time without it.
+        if (min_ >= 1040000 && start_.after_clock && back() == '.' && !after_.empty() && after_[0] == U'.') {
+            push_texts(readings::clock(span_.substr(0, span_.size() - 1)), 1035000, TIME);
         }
         if ((start_.digit || (flags_.blank_seen && !amount_follows())) && min_ >= 1050000 &&
             (flags_.dash_dot_count > 1 || flags_.letter_or_dash || span_.size() <= 7) && !ends_in_space &&
@@ -494,6 +504,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     s.digit = common::is_ascii_digit(first);
     s.numeric = s.digit || first == U'-' || first == 0x2212;
     s.signed_start = s.numeric || first == 0xB1;
+    s.after_clock = s.digit && common::clock_word_before(chars, start, CLOCK_WORDS, CLOCK_VERBS);
     Flags flags;
     bool alnum_seen = false;
     size_t blanks = 0;

@@ -253,9 +253,18 @@ Readings parse(std::string_view text) {
         if (text.size() <= ending.first.size() || !common::ends_with(text, ending.first)) {
             continue;
         }
-        const std::string_view name = text.substr(0, text.size() - ending.first.size());
-        if (run_end(name, 0, is_letter) == name.size()) {
-            out.push_back({std::string(name) + " punktum " + std::string(ending.second), 0.0});
+        // The name's labels are letters, www spelled: www.vg.no is w w w punktum vg punktum n o.
+        std::string words;
+        for (const std::string_view label : common::split(text.substr(0, text.size() - ending.first.size()), '.')) {
+            if (label.empty() || run_end(label, 0, is_letter) != label.size()) {
+                words.clear();
+                break;
+            }
+            words += label == "www" ? "w w w" : std::string(label);
+            words += " punktum ";
+        }
+        if (!words.empty()) {
+            out.push_back({words + std::string(ending.second), 0.0});
         }
     }
     if (std::optional<std::string> e = email(text)) {

@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 118> UNITS = {{
+constexpr std::array<Pair, 120> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -41,6 +41,8 @@ constexpr std::array<Pair, 118> UNITS = {{
     {"ml", "milliliter"},
     {"cl", "centiliter"},
     {"dl", "deciliter"},
+    {"el", "eetlepel"},
+    {"tl", "theelepel"},
     {"mL", "milliliter"},
     {"\xC2\xB5l", "microliter"},
     {"\xC2\xB5L", "microliter"},

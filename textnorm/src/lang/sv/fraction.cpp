@@ -65,14 +65,11 @@ void slash_step(std::u32string_view chars, std::u32string_view numerator, size_t
     }
 }
 
-// The denominator word of an ordinal: "halv", "kvart", or the ordinal with its ending
-// turned into "del".
+// The denominator word of an ordinal: "halv", or the ordinal with its ending turned into
+// "del".
 std::string denominator_word(const std::string & ordinal) {
     if (ordinal == "andra") {
         return "halv";
-    }
-    if (ordinal == "fjärde") {
-        return "kvart";
     }
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> ENDINGS = {{
         {"ljarte", "ljarddel"},

@@ -298,9 +298,6 @@ std::string pluralize_fraction_denominator(std::string_view word) {
     if (word == "halv") {
         return "halva";
     }
-    if (word == "kvart") {
-        return "kvartar";
-    }
     if (word.size() >= 3 && common::ends_with(word, "del")) {
         return std::string(word) + "ar";
     }

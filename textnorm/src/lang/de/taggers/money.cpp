@@ -375,7 +375,9 @@ void Money::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     }
     for (const text::PrefixMatch & m : majors().prefix_matches(chars, pos)) {
         if (m.end > pos) {
-            const auto before = [&](Sink & s) { amount_spans(chars, *m.row, m.end, s); };
+            // The amount may stand one blank after its symbol: $ 100.
+            const size_t at = m.end + 1 < chars.size() && chars[m.end] == ' ' ? m.end + 1 : m.end;
+            const auto before = [&](Sink & s) { amount_spans(chars, *m.row, at, s); };
             before(sink);
             per_unit(chars, before, sink);
         }

@@ -19,12 +19,16 @@ struct Body {
     unsigned                hours;
     std::optional<unsigned> minutes;
     std::optional<unsigned> seconds;
-    bool                    range = false;  // the end of a range: 9-17 Uhr
+    bool range = false;     // the end of a range: 9-17 Uhr
+    bool duration = false;  // a time taken, seconds and no Uhr: 2:05:37
 
     void tag(std::string & out, const std::string * zone) const {
         common::TagWriter tag(out, "time");
         if (range) {
             tag.field("range", "true");
+        }
+        if (duration) {
+            tag.field("duration", "true");
         }
         tag.field("hours", std::to_string(hours));
         if (minutes) {
@@ -189,6 +193,9 @@ void with_separator(std::u32string_view chars, size_t start, size_t s, unsigned 
     if (seconds) {
         if (const std::optional<size_t> end = uhr_end(chars, s + 6)) {
             zones(chars, *end, Body{hours, m, seconds, range}, sink);
+        } else if (s + 6 == chars.size() || !(common::is_alphanumeric(chars[s + 6]) || chars[s + 6] == ':')) {
+            const Body body{hours, m, seconds, range, true};
+            sink.push(s + 6, 1100000, [&](std::string & out) { body.tag(out, nullptr); });
         }
     }
 }

@@ -58,13 +58,21 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
     if (range.error || (range.value && *range.value != "true")) {
         return std::nullopt;
     }
+    const common::Fields::Optional duration = f.opt("duration");
+    if (duration.error || (duration.value && *duration.value != "true")) {
+        return std::nullopt;
+    }
     const std::optional<std::string_view> hours = f.take("hours");
     const std::optional<std::string> h = hours ? number(*hours) : std::nullopt;
     if (!h) {
         return std::nullopt;
     }
     std::string text = range.value ? "bis " : "";
-    text += *h == "eins" ? std::string("ein uhr") : *h + " uhr";
+    if (duration.value) {
+        text += counted(*h, "eine stunde", "stunden");
+    } else {
+        text += *h == "eins" ? std::string("ein uhr") : *h + " uhr";
+    }
     if (const std::optional<std::string_view> minutes = f.take("minutes")) {
         const std::optional<std::string> m = number(*minutes);
         if (!m) {
