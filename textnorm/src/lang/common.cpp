@@ -177,10 +177,23 @@ bool factorial_at(std::u32string_view c, size_t i) {
     const bool spaced_after = char_at(c, i + 1) == ' ' && text::among(SIGNS, char_at(c, i + 2)) &&
                               char_at(c, i + 3) == ' ' && operand_at(c, i + 4);
     const bool equals_after = char_at(c, i + 1) == '=' && text::is_digit(char_at(c, i + 2));
-    const bool sign_before = start >= 3 && c[start - 1] == ' ' && c[start - 3] == ' ' &&
-                             text::among(SIGNS, c[start - 2]) &&
-                             (c[start - 2] == '=' || (start >= 4 && c[start - 4] == '!'));
-    return spaced_after || equals_after || sign_before;
+    // The end of a sentence: nothing after the "!" but a period and closing marks.
+    size_t rest = i + 1;
+    while (rest < n && text::among(U".\"')]\u00BB\u201D", c[rest])) {
+        ++rest;
+    }
+    const bool sentence_end = rest == n || text::is_py_space(c[rest]);
+    // A dash at a sentence's end may join a score ("3 - 2!").
+    const bool sign_before =
+        start >= 3 && c[start - 1] == ' ' && c[start - 3] == ' ' && text::among(SIGNS, c[start - 2]) &&
+        (c[start - 2] == '=' || (start >= 4 && c[start - 4] == '!') || (sentence_end && c[start - 2] != '-'));
+    // "n! kun n = 5": the small letter is given a value a few words on ("Plan B!" stays).
+    const bool letter = c[start] >= 'a' && c[start] <= 'z';
+    bool letter_given = false;
+    for (size_t k = i + 2; letter && k + 2 < n && k < i + 24 && !letter_given; ++k) {
+        letter_given = c[k] == c[start] && c[k - 1] == ' ' && (c[k + 1] == '=' || (c[k + 1] == ' ' && c[k + 2] == '='));
+    }
+    return spaced_after || equals_after || sign_before || letter_given;
 }
 
 bool is_alphabetic(char32_t c) {

@@ -198,7 +198,9 @@ inline bool is_formula_letter(char32_t c) {
 }
 // Whether the "!" at i makes a factorial of the number or the letter glued before it: before a
 // sign between blanks ("5! = 120", "3! + 4!") or a glued "=" and a digit ("5!=120"), after "="
-// ("120 = 5!") or after a sign that a factorial is before ("5! − 3!").
+// ("120 = 5!"), after a sign that a factorial is before ("5! − 3!"), after any sign but a dash
+// at the end of a sentence ("2 + 5!.") or a small letter given a value a few words on ("n! kun
+// n = 5").
 bool factorial_at(std::u32string_view chars, size_t i);
 // '0' to '9' only; text::is_digit takes every decimal digit.
 inline bool is_ascii_digit(char32_t c) {

@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "char_util.h"
+#include "date.h"
 #include "ordinal.h"
 
 #include <algorithm>
@@ -132,11 +133,11 @@ constexpr std::u32string_view DUAL_NOUNS[] = {
     U"بيت",  U"صفحة",  U"صورة",  U"درس",  U"سؤال", U"كوب",     U"قطعة",   U"حبة", U"جزء",
     U"مقعد", U"فندق",  U"مدينة", U"دولة", U"متر",  U"كيلومتر", U"ميل",    U"لتر", U"كيلوغرام",
 };
-// The words before a count that put it in the genitive ("قبل 2 ساعة" is قبل ساعتين) and
-// يساوي, whose accusative has the same forms (يساوي عشرين).
-constexpr std::u32string_view GENITIVE_WORDS[] = {U"قبل", U"بعد", U"منذ",   U"خلال", U"في",    U"من",
-                                                  U"إلى", U"على", U"مع",    U"لمدة", U"حوالي", U"بين",
-                                                  U"حتى", U"نحو", U"بنسبة", U"نسبة", U"يساوي"};
+// The words before a count that put it in the genitive ("قبل 2 ساعة" is قبل ساعتين, "عام
+// 2023" عام ألفين وثلاثة وعشرين) and يساوي, whose accusative has the same forms (يساوي عشرين).
+constexpr std::u32string_view GENITIVE_WORDS[] = {U"قبل",   U"بعد",  U"منذ",  U"خلال",  U"في",  U"من",   U"إلى",
+                                                  U"على",   U"مع",   U"لمدة", U"حوالي", U"بين", U"حتى",  U"نحو",
+                                                  U"بنسبة", U"نسبة", U"عام",  U"عامي",  U"سنة", U"يساوي"};
 
 // The chapter and verse at `pos` after a book of the Bible ("يوحنا 3:16") or after the
 // name of a sura that follows سورة ("سورة البقرة 2:255").
@@ -440,6 +441,13 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
     if (coordinated && previous == U"و") {
         return governed_number_before(chars, word);
     }
+    // A year after its month: "مارس 2024" مارس ألفين وأربعة وعشرين.
+    const std::string spelled = text::encode_utf8(previous);
+    for (uint32_t month = 1; month <= 12; ++month) {
+        if (date::get_month_name(month) == spelled) {
+            return true;
+        }
+    }
     if (previous.size() > 2 && (previous[0] == U'و' || previous[0] == U'ف')) {
         previous.remove_prefix(1);
     }
@@ -493,6 +501,11 @@ std::string dual(std::u32string_view chars, size_t start, std::u32string_view no
 void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (!char_util::left_edge(chars, pos)) {
         return;
+    }
+    // "n!" reaches the grammar as "n مضروب" too.
+    if (common::is_formula_letter(chars[pos]) && common::starts_with(chars, pos + 1, FACTORIAL_WORD) &&
+        char_util::right_edge(chars, pos + 1 + FACTORIAL_WORD.size())) {
+        out.push_back({std::string(), pos + 1 + FACTORIAL_WORD.size(), weight_of(0.9), FACTORIAL});
     }
     bool negative = false;
     const size_t f = char_util::after_sign(chars, pos, negative);
@@ -661,6 +674,12 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     if (candidate.id == SCALED) {
         const uint64_t count = char_util::digits_value(chars, f, candidate.end - 1);
         writer.field("integer", spell_cardinal(count * (chars[candidate.end - 1] == 'k' ? 1000 : 1000000)));
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
+    if (candidate.id == FACTORIAL && common::is_formula_letter(chars[f])) {
+        writer.field("integer", "مضروب " + text::encode_utf8(chars.substr(f, 1)));
         writer.close();
         candidate.text = std::move(text);
         return;
