@@ -943,4 +943,15 @@ TEST(BnSentences, ScaleWordsInTheGenitive) {
     check(cases, "bn");
 }
 
+// "a ≠ b" is said with the relation after the second number.
+// The second number takes the genitive before সমান নয়.
+TEST(BnSentences, NotEqualAfterTheSecondNumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 ≠ 3", "পাঁচ তিনের সমান নয়"},
+        {"যদি 6 ≠ 12 হয়", "যদি ছয় বারোর সমান নয় হয়"},
+        {"2 ≠ 1000", "দুই এক হাজারের সমান নয়"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -400,6 +400,13 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
          "kahdellakymmenelläviidellä"},
         // The number of a factorial is in the genitive.
         {"5! = 120 ja 3! = 6", "viiden kertoma on yhtä kuin satakaksikymmentä ja kolmen kertoma on yhtä kuin kuusi"},
+        // At a sentence's end after a sign, and for a small letter given a value after it; after
+        // a word, a score or a dash it stays an exclamation.
+        {"Siis 2 + 5!. Ja 120 = 5!",
+         "Siis kaksi plus viiden kertoma. Ja satakaksikymmentä on yhtä kuin viiden kertoma"},
+        {"n! kun n = 5", "n kertoma kun n on yhtä kuin viisi"},
+        {"Voitimme 3:0! Top 10! Voitimme 3 - 2!", "Voitimme kolme nolla! Top kymmenen! Voitimme kolme - kaksi!"},
+        {"Plan B! kun B = 2", "Plan B! kun B on yhtä kuin kaksi"},
         {"EAN 4006381333931", "EAN neljä nolla nolla kuusi kolme kahdeksan yksi kolme kolme kolme yhdeksän kolme yksi"},
         {"Viim. käyttöpäivä 08/2027.", "Viim. käyttöpäivä elokuu kaksituhattakaksikymmentäseitsemän."},
         {"PM2,5:n ja PM10-pitoisuus", "PM kaksi pilkku viiden ja PM kymmenen pitoisuus"},

@@ -840,4 +840,13 @@ TEST(GuSentences, HalfBeforeAFeminineNoun) {
     check(cases, "gu");
 }
 
+// "a ≠ b" is said with the relation after the second number.
+TEST(GuSentences, NotEqualAfterTheSecondNumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 ≠ 3", "પાંચ ત્રણની બરાબર નથી"},
+        {"જો 10 ≠ 12 તો", "જો દસ બારની બરાબર નથી તો"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -941,4 +941,14 @@ TEST(HiSentences, HalfBeforeAFeminineNoun) {
     check(cases, "hi");
 }
 
+// "a ≠ b" is said with the relation after the second number.
+TEST(HiSentences, NotEqualAfterTheSecondNumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 ≠ 3", "पाँच तीन के बराबर नहीं है"},
+        {"यदि 10 ≠ 12 तो", "यदि दस बारह के बराबर नहीं है तो"},
+        {"2≠1000", "दो एक हज़ार के बराबर नहीं है"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

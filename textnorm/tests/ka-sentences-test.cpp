@@ -383,4 +383,15 @@ TEST(KaSentences, PlansLaboratoryAndRatings) {
     check(cases, "ka");
 }
 
+// In a product the first factor takes ჯერ, and a result after უდრის the dative; "a ≠ b" is
+// a არ უდრის b-ს.
+TEST(KaSentences, ArithmeticCases) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"3 × 4 = 12", "სამჯერ ოთხი უდრის თორმეტს"},
+        {"2 + 2 = 4 და 10 - 1 = 9", "ორი პლუს ორი უდრის ოთხს და ათი მინუს ერთი უდრის ცხრას"},
+        {"5 ≠ 3, 20 ≠ 100", "ხუთი არ უდრის სამს, ოცი არ უდრის ასს"},
+    };
+    check(cases, "ka");
+}
+
 }  // namespace

@@ -825,4 +825,14 @@ TEST(KnSentences, APricePerTimeWrittenInTheLanguage) {
     check(cases, "kn");
 }
 
+// "a ≠ b" is said with the relation after the second number.
+// The second number takes the dative before ಸಮವಲ್ಲ.
+TEST(KnSentences, NotEqualAfterTheSecondNumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 ≠ 3", "ಐದು ಮೂರಕ್ಕೆ ಸಮವಲ್ಲ"},
+        {"2 ≠ 1000", "ಎರಡು ಒಂದು ಸಾವಿರಕ್ಕೆ ಸಮವಲ್ಲ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

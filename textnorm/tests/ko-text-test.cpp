@@ -481,4 +481,13 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
     check(cases, "ko");
 }
 
+// "a ≠ b" is a는 b와 같지 않다, each particle after the last sound of its number.
+TEST(KoText, NotEqual) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 ≠ 3", "오는 삼과 같지 않다"},
+        {"10 ≠ 2, 1000 ≠ 5", "십은 이와 같지 않다, 천은 오와 같지 않다"},
+    };
+    check(cases, "ko");
+}
+
 }  // namespace

@@ -873,4 +873,14 @@ TEST(MlSentences, APricePerTimeWrittenInTheLanguage) {
     check(cases, "ml");
 }
 
+// "a ≠ b" is said with the relation after the second number.
+// The second number takes the dative before തുല്യമല്ല.
+TEST(MlSentences, NotEqualAfterTheSecondNumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 ≠ 3", "അഞ്ച് മൂന്നിന് തുല്യമല്ല"},
+        {"2 ≠ 1000", "രണ്ട് ആയിരത്തിന് തുല്യമല്ല"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

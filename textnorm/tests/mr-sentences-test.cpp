@@ -863,4 +863,13 @@ TEST(MrSentences, HalfBeforeAFeminineNoun) {
     check(cases, "mr");
 }
 
+// "a ≠ b" is said with the relation after the second number.
+TEST(MrSentences, NotEqualAfterTheSecondNumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 ≠ 3", "पाच तीनच्या बरोबर नाही"},
+        {"जर 10 ≠ 12 तर", "जर दहा बाराच्या बरोबर नाही तर"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

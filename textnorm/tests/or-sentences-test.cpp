@@ -805,4 +805,13 @@ TEST(OrSentences, PricesPerKilometrePowersFormulasAndQuarters) {
     check(cases, "or");
 }
 
+// "a ≠ b" is said with the relation after the second number.
+TEST(OrSentences, NotEqualAfterTheSecondNumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 ≠ 3", "ପାଞ୍ଚ ତିନି ସହ ସମାନ ନୁହେଁ"},
+        {"2 ≠ 1000", "ଦୁଇ ଏକ ହଜାର ସହ ସମାନ ନୁହେଁ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

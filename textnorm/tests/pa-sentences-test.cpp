@@ -795,4 +795,13 @@ TEST(PaSentences, YearRangesAfterAYearWord) {
     check(cases, "pa");
 }
 
+// "a ≠ b" is said with the relation after the second number.
+TEST(PaSentences, NotEqualAfterTheSecondNumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 ≠ 3", "ਪੰਜ ਤਿੰਨ ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ"},
+        {"ਜੇ 10 ≠ 12 ਤਾਂ", "ਜੇ ਦਸ ਬਾਰਾਂ ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ ਤਾਂ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

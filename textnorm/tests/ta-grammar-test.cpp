@@ -13,6 +13,7 @@
 namespace {
 
 namespace ta = talvex_textnorm::lang::ta;
+namespace common = talvex_textnorm::lang::common;
 namespace tag = talvex_textnorm::tag;
 using talvex_textnorm::lattice::Candidate;
 
@@ -44,9 +45,10 @@ TEST(TaGrammar, Interface) {
     EXPECT_EQ(g->code(), "ta");
     EXPECT_EQ(g->shape().kind, 0);
     EXPECT_EQ(g->token_join(), " ");
-    ASSERT_EQ(g->classifiers().size(), 2u);
+    ASSERT_EQ(g->classifiers().size(), 3u);
     EXPECT_NE(dynamic_cast<const ta::Union *>(g->classifiers()[0]), nullptr);
     EXPECT_NE(dynamic_cast<const ta::Word *>(g->classifiers()[1]), nullptr);
+    EXPECT_NE(dynamic_cast<const common::NotEqual *>(g->classifiers()[2]), nullptr);
 }
 
 TEST(TaGrammar, PunctuationMarks) {

@@ -792,4 +792,14 @@ TEST(TaSentences, APricePerTimeWrittenInTheLanguage) {
     check(cases, "ta");
 }
 
+// "a ≠ b" is said with the relation after the second number.
+// The second number takes the dative before சமம் இல்லை.
+TEST(TaSentences, NotEqualAfterTheSecondNumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 ≠ 3", "ஐந்து மூன்றுக்குச் சமம் இல்லை"},
+        {"2 ≠ 1000", "இரண்டு ஆயிரத்துக்குச் சமம் இல்லை"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -918,4 +918,14 @@ TEST(TeSentences, SchoolMathematicsSigns) {
     check(cases, "te");
 }
 
+// "a ≠ b" is said with the relation after the second number.
+// The second number takes the dative before సమానం కాదు.
+TEST(TeSentences, NotEqualAfterTheSecondNumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 ≠ 3", "ఐదు మూడుకు సమానం కాదు"},
+        {"2 ≠ 1000", "రెండు వెయ్యికి సమానం కాదు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -16,6 +16,8 @@ TEST(TrText, WholeTexts) {
         {"Sonuç 3,5 oldu", "Sonuç üç virgül beş oldu"},
         {"12. sırada", "on ikinci sırada"},
         {"3. bölüm", "üçüncü bölüm"},
+        {"1. çeyrek 20-18 bitti, takım 2. çeyrekte 10 sayı attı.",
+         "birinci çeyrek yirmi on sekiz bitti, takım ikinci çeyrekte on sayı attı."},
         {"XIX. yüzyıl", "on dokuzuncu yüzyıl"},
         {"Bölüm IV", "bölüm dört"},
         {"Toplantı 4'e ertelendi", "Toplantı dörde ertelendi"},
@@ -99,6 +101,10 @@ TEST(TrText, MendedReadings) {
         // After < and > the number takes the ablative.
         {"Değer < 10 ya da > 40, <3 ve < 3,5 km.",
          "Değer ondan küçük ya da kırktan büyük, üçten küçük ve üç virgül beş kilometreden küçük."},
+        // After ≠ the number takes the dative, with the buffer y after a vowel.
+        {"5 ≠ 3, x ≠ 2, 10 ≠ 6 ve 1 ≠ 4.",
+         "beş üçe eşit değil, x ikiye eşit değil, on altıya eşit değil ve bir dörde eşit değil."},
+        {"Koşul: n ≠ 0 ve 8 ≠ 40", "Koşul: n sıfıra eşit değil ve sekiz kırka eşit değil"},
         // A two-part version after a product's name is no date.
         {"Windows 3.11 eskiydi, Python 3.12 yeni; iOS 17.2 çıktı. Toplantı 3.11 tarihinde.",
          "Windows üç nokta on bir eskiydi, Python üç nokta on iki yeni; i o s on yedi nokta iki çıktı. Toplantı üç "

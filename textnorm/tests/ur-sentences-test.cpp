@@ -804,4 +804,13 @@ TEST(UrSentences, YearRangesAfterAYearWord) {
     check(cases, "ur");
 }
 
+// "a ≠ b" is said with the relation after the second number.
+TEST(UrSentences, NotEqualAfterTheSecondNumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 ≠ 3", "پانچ تین کے برابر نہیں ہے"},
+        {"اگر 10 ≠ 12 تو", "اگر دس بارہ کے برابر نہیں ہے تو"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

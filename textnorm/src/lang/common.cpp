@@ -177,10 +177,23 @@ bool factorial_at(std::u32string_view c, size_t i) {
     const bool spaced_after = char_at(c, i + 1) == ' ' && text::among(SIGNS, char_at(c, i + 2)) &&
                               char_at(c, i + 3) == ' ' && operand_at(c, i + 4) && !spaced_dash_at(c, i + 2);
     const bool equals_after = char_at(c, i + 1) == '=' && text::is_digit(char_at(c, i + 2));
-    const bool sign_before = start >= 3 && c[start - 1] == ' ' && c[start - 3] == ' ' &&
-                             text::among(SIGNS, c[start - 2]) &&
-                             (c[start - 2] == '=' || (start >= 4 && c[start - 4] == '!'));
-    return spaced_after || equals_after || sign_before;
+    // The end of a sentence: nothing after the "!" but a period and closing marks.
+    size_t rest = i + 1;
+    while (rest < n && text::among(U".\"')]\u00BB\u201D", c[rest])) {
+        ++rest;
+    }
+    const bool sentence_end = rest == n || text::is_py_space(c[rest]);
+    // A dash at a sentence's end may join a score ("3 - 2!").
+    const bool sign_before =
+        start >= 3 && c[start - 1] == ' ' && c[start - 3] == ' ' && text::among(SIGNS, c[start - 2]) &&
+        (c[start - 2] == '=' || (start >= 4 && c[start - 4] == '!') || (sentence_end && c[start - 2] != '-'));
+    // "n! kun n = 5": the small letter is given a value a few words on ("Plan B!" stays).
+    const bool letter = c[start] >= 'a' && c[start] <= 'z';
+    bool letter_given = false;
+    for (size_t k = i + 2; letter && k + 2 < n && k < i + 24 && !letter_given; ++k) {
+        letter_given = c[k] == c[start] && c[k - 1] == ' ' && (c[k + 1] == '=' || (c[k + 1] == ' ' && c[k + 2] == '='));
+    }
+    return spaced_after || equals_after || sign_before || letter_given;
 }
 
 bool spaced_dash_at(std::u32string_view c, size_t k) {
@@ -2582,6 +2595,54 @@ bool minus_before_money(std::u32string_view chars, size_t pos, std::u32string_vi
         ++e;
     }
     return e < chars.size() && signs.find(chars[e]) != std::u32string_view::npos;
+}
+
+std::optional<NotEqualSpan> not_equal_at(std::u32string_view chars, size_t pos) {
+    constexpr size_t MAX_DIGITS = 15;
+    const auto apart = [&](size_t k) {
+        return !wrapper::is_word_char(char_at(chars, k)) &&
+               !(text::among(U".,", char_at(chars, k)) && is_ascii_digit(char_at(chars, k + 1)));
+    };
+    if (pos > 0 && !apart(pos - 1)) {
+        return std::nullopt;
+    }
+    const size_t first_end = digit_run_end(chars, pos);
+    const size_t sign = first_end + (char_at(chars, first_end) == ' ' ? 1 : 0);
+    if (first_end == pos || first_end - pos > MAX_DIGITS || char_at(chars, sign) != U'\u2260') {
+        return std::nullopt;
+    }
+    const size_t second_start = sign + (char_at(chars, sign + 1) == ' ' ? 2 : 1);
+    const size_t end = digit_run_end(chars, second_start);
+    if (end == second_start || end - second_start > MAX_DIGITS || !apart(end)) {
+        return std::nullopt;
+    }
+    return NotEqualSpan{first_end, second_start, end};
+}
+
+std::optional<std::string> NotEqual::words(std::u32string_view chars, size_t pos) const {
+    const std::optional<NotEqualSpan> span = not_equal_at(chars, pos);
+    if (!span) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = spell_(text::encode_utf8(chars.substr(pos, span->first_end - pos)));
+    const std::optional<std::string> second =
+        first ? spell_(text::encode_utf8(chars.substr(span->second_start, span->end - span->second_start)))
+              : std::nullopt;
+    if (!second) {
+        return std::nullopt;
+    }
+    return say_(*first, *second);
+}
+
+void NotEqual::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (char_at(chars, pos) >= '0' && char_at(chars, pos) <= '9' && words(chars, pos)) {
+        out.push_back({std::string(), not_equal_at(chars, pos)->end, weight_, 0});
+    }
+}
+
+void NotEqual::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(*words(chars, start)));
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -3,6 +3,7 @@
 // Helpers every language shares: the token field cursor of the verbalizers and the
 // writing and reading of single string fields.
 
+#include "../lattice.h"
 #include "../tag.h"
 #include "../text.h"
 
@@ -198,7 +199,9 @@ inline bool is_formula_letter(char32_t c) {
 }
 // Whether the "!" at i makes a factorial of the number or the letter glued before it: before a
 // sign between blanks ("5! = 120", "3! + 4!") or a glued "=" and a digit ("5!=120"), after "="
-// ("120 = 5!") or after a sign that a factorial is before ("5! − 3!").
+// ("120 = 5!"), after a sign that a factorial is before ("5! − 3!"), after any sign but a dash
+// at the end of a sentence ("2 + 5!.") or a small letter given a value a few words on ("n! kun
+// n = 5").
 bool factorial_at(std::u32string_view chars, size_t i);
 // Whether the hyphen at k, between blanks, is a dash before a title's words rather than a minus:
 // a word, or a number and a word, follow it ("Top 10! - the list", "Top 10! - 5 Tipps").
@@ -1325,5 +1328,35 @@ struct ColonRatio {
 std::optional<ColonRatio> named_ratio(std::u32string_view chars, size_t start,
                                       std::initializer_list<std::u32string_view> stems,
                                       std::initializer_list<std::u32string_view> links = {});
+
+// "5 ≠ 3" at `pos`: two whole numbers of ASCII digits with the not-equal sign between them,
+// a blank on either side of it or none, standing apart from the words around them.
+struct NotEqualSpan {
+    size_t first_end;
+    size_t second_start;
+    size_t end;
+};
+std::optional<NotEqualSpan> not_equal_at(std::u32string_view chars, size_t pos);
+
+// Reads "5 ≠ 3" as one `name` token in a language that says the relation after the second
+// number (hi पाँच तीन के बराबर नहीं है): `spell` gives the words of each number's digits and
+// `say` puts the two in the language's words.
+class NotEqual : public lattice::Classifier {
+public:
+    using Spell = std::optional<std::string> (*)(std::string_view digits);
+    using Say = std::string (*)(std::string_view first, std::string_view second);
+
+    NotEqual(Spell spell, Say say, int64_t weight) : spell_(spell), say_(say), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+private:
+    std::optional<std::string> words(std::u32string_view chars, size_t pos) const;
+
+    Spell   spell_;
+    Say     say_;
+    int64_t weight_;
+};
 
 }  // namespace talvex_textnorm::lang::common

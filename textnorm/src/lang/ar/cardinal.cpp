@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "char_util.h"
+#include "date.h"
 #include "ordinal.h"
 
 #include <algorithm>
@@ -132,9 +133,11 @@ constexpr std::u32string_view DUAL_NOUNS[] = {
     U"بيت",  U"صفحة",  U"صورة",  U"درس",  U"سؤال", U"كوب",     U"قطعة",   U"حبة", U"جزء",
     U"مقعد", U"فندق",  U"مدينة", U"دولة", U"متر",  U"كيلومتر", U"ميل",    U"لتر", U"كيلوغرام",
 };
-// The words before a count that put it in the genitive: "قبل 2 ساعة" is قبل ساعتين.
-constexpr std::u32string_view GENITIVE_WORDS[] = {U"قبل", U"بعد", U"منذ", U"خلال", U"في",   U"من",
-                                                  U"إلى", U"على", U"مع",  U"لمدة", U"حوالي"};
+// The words before a count that put it in the genitive ("قبل 2 ساعة" is قبل ساعتين, "عام
+// 2023" عام ألفين وثلاثة وعشرين) and يساوي, whose accusative has the same forms (يساوي عشرين).
+constexpr std::u32string_view GENITIVE_WORDS[] = {U"قبل",   U"بعد",  U"منذ",  U"خلال",  U"في",  U"من",   U"إلى",
+                                                  U"على",   U"مع",   U"لمدة", U"حوالي", U"بين", U"حتى",  U"نحو",
+                                                  U"بنسبة", U"نسبة", U"عام",  U"عامي",  U"سنة", U"يساوي"};
 
 // The chapter and verse at `pos` after a book of the Bible ("يوحنا 3:16") or after the
 // name of a sura that follows سورة ("سورة البقرة 2:255").
@@ -399,7 +402,33 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     return out;
 }
 
-bool after_genitive_word(std::u32string_view chars, size_t start) {
+namespace {
+
+bool governed(std::u32string_view chars, size_t start, bool coordinated);
+
+// Whether a number ends at the blank chars[end - 1] and stands after a governing word.
+bool governed_number_before(std::u32string_view chars, size_t end) {
+    if (end == 0 || chars[end - 1] != ' ') {
+        return false;
+    }
+    size_t number = end - 1;
+    while (number > 0 && (char_util::is_digit(chars[number - 1]) || text::among(U".,", chars[number - 1]))) {
+        --number;
+    }
+    return number > 0 && number < end - 1 && governed(chars, number, false);
+}
+
+// A number after و takes the case of the number before it ("بين 30 و40" بين ثلاثين وأربعين),
+// one step back only, so that a long list costs no more than a short one.
+bool governed(std::u32string_view chars, size_t start, bool coordinated) {
+    if (start == 0) {
+        // After a symbol said as أقل من or لا يساوي.
+        const char_util::PrefixContext & context = char_util::prefix_context();
+        if (common::ends_with(context.word, "من") || common::ends_with(context.word, "يساوي")) {
+            return true;
+        }
+        return coordinated && context.word == "و" && governed_number_before(context.before, context.before.size());
+    }
     size_t before = start;
     while (before > 0 && chars[before - 1] == ' ') {
         --before;
@@ -409,10 +438,26 @@ bool after_genitive_word(std::u32string_view chars, size_t start) {
         --word;
     }
     std::u32string_view previous = chars.substr(word, before - word);
+    if (coordinated && previous == U"و") {
+        return governed_number_before(chars, word);
+    }
+    // A year after its month: "مارس 2024" مارس ألفين وأربعة وعشرين.
+    const std::string spelled = text::encode_utf8(previous);
+    for (uint32_t month = 1; month <= 12; ++month) {
+        if (date::get_month_name(month) == spelled) {
+            return true;
+        }
+    }
     if (previous.size() > 2 && (previous[0] == U'و' || previous[0] == U'ف')) {
         previous.remove_prefix(1);
     }
     return std::find(std::begin(GENITIVE_WORDS), std::end(GENITIVE_WORDS), previous) != std::end(GENITIVE_WORDS);
+}
+
+}  // namespace
+
+bool after_genitive_word(std::u32string_view chars, size_t start) {
+    return governed(chars, start, true);
 }
 
 std::string before_noun(std::string words) {
@@ -456,6 +501,11 @@ std::string dual(std::u32string_view chars, size_t start, std::u32string_view no
 void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (!char_util::left_edge(chars, pos)) {
         return;
+    }
+    // "n!" reaches the grammar as "n مضروب" too.
+    if (common::is_formula_letter(chars[pos]) && common::starts_with(chars, pos + 1, FACTORIAL_WORD) &&
+        char_util::right_edge(chars, pos + 1 + FACTORIAL_WORD.size())) {
+        out.push_back({std::string(), pos + 1 + FACTORIAL_WORD.size(), weight_of(0.9), FACTORIAL});
     }
     bool negative = false;
     const size_t f = char_util::after_sign(chars, pos, negative);
@@ -624,6 +674,12 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     if (candidate.id == SCALED) {
         const uint64_t count = char_util::digits_value(chars, f, candidate.end - 1);
         writer.field("integer", spell_cardinal(count * (chars[candidate.end - 1] == 'k' ? 1000 : 1000000)));
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
+    if (candidate.id == FACTORIAL && common::is_formula_letter(chars[f])) {
+        writer.field("integer", "مضروب " + text::encode_utf8(chars.substr(f, 1)));
         writer.close();
         candidate.text = std::move(text);
         return;

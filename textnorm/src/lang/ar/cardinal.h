@@ -50,7 +50,7 @@ std::optional<Number> parse_cardinal_span(std::u32string_view chars, size_t star
 bool take_sign(const tag::FieldList & fields, common::Fields & cursor, std::string & out);
 
 // Whether the number at `start` follows a preposition or another word that puts it in the
-// genitive: "من 50", "بعد 30 يوما".
+// genitive or accusative: "من 50", "بعد 30 يوما", "يساوي 20", "< 20", "بين 30 و40".
 bool after_genitive_word(std::u32string_view chars, size_t start);
 // Number words in the genitive: خمسون is خمسين, اثنا عشر اثني عشر, ألفان ألفين.
 std::string in_genitive(std::string_view words);

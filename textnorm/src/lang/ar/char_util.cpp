@@ -109,6 +109,8 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
     return n;
 }
 
+thread_local PrefixContext CONTEXT;
+
 // The calling thread's list for re-running an inner classifier.
 std::vector<lattice::Candidate> & prefix_scratch() {
     thread_local std::vector<lattice::Candidate> SCRATCH;
@@ -126,6 +128,10 @@ int64_t prefixed_weight(int64_t weight) {
 }
 
 }  // namespace
+
+const PrefixContext & prefix_context() {
+    return CONTEXT;
+}
 
 void append_folded(std::string & out, std::u32string_view chars, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
@@ -226,7 +232,9 @@ void Prefixed::materialize(std::u32string_view chars, size_t start, lattice::Can
         inner_->candidates(cut, 0, scratch);
         for (lattice::Candidate & c : scratch) {
             if (c.end + o == candidate.end && prefixed_weight(c.weight) == candidate.weight && c.id == candidate.id) {
+                CONTEXT = {chars.substr(0, start), options[i].word};
                 inner_->materialize(cut, 0, c);
+                CONTEXT = {};
                 candidate.text = name_field(options[i].word);
                 candidate.text += common::TOKEN_BREAK;
                 candidate.text += c.text;

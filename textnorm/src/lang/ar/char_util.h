@@ -83,6 +83,14 @@ bool spells(std::u32string_view chars, size_t pos, std::string_view word);
 // The number of code points of UTF-8 `word`.
 size_t char_count(std::string_view word);
 
+// While a Prefixed classifier writes the reading after its symbol: the text before the
+// symbol and the symbol's word; both empty otherwise.
+struct PrefixContext {
+    std::u32string_view before;
+    std::string_view word;
+};
+const PrefixContext & prefix_context();
+
 // Wraps a category classifier: its own readings, and the same readings after one of the
 // symbols ~ ≈ § §§ © ± (and one space), which the wrapper speaks as a word token first.
 class Prefixed : public lattice::Classifier {

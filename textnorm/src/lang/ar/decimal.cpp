@@ -218,7 +218,10 @@ void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lat
         const auto joined = [](const std::string & integer, const std::string & fraction) {
             return fraction.empty() ? integer : integer + " " + fraction;
         };
-        candidate.text = char_util::name_field(joined(low, low_fraction) + " إلى " + joined(high, high_fraction));
+        const std::string from = joined(low, low_fraction);
+        candidate.text =
+            char_util::name_field((cardinal::after_genitive_word(chars, start) ? cardinal::in_genitive(from) : from) +
+                                  " إلى " + cardinal::in_genitive(joined(high, high_fraction)));
         return;
     }
     size_t end = candidate.end;
@@ -239,12 +242,13 @@ void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lat
     if (fraction.empty()) {
         return;
     }
+    const bool genitive = !negative && cardinal::after_genitive_word(chars, start);
     candidate.text.clear();
     common::TagWriter tag(candidate.text, "decimal");
     if (negative) {
         tag.field("negative", "true");
     }
-    tag.field("integer_part", integer);
+    tag.field("integer_part", genitive ? cardinal::in_genitive(integer) : integer);
     tag.field("fractional_part", fraction);
     if (!quantity.empty()) {
         tag.field("quantity", quantity);

@@ -282,8 +282,11 @@ std::string number_text(std::u32string_view chars, const Path & path, std::strin
     const Number & number = path.number;
     const std::string_view head = unit.substr(0, std::min(unit.find("\u00A0"), unit.find(' ')));
     const bool feminine = !path.unit_first && common::ends_with(head, "ة");
-    const auto spell = [feminine](uint64_t n) {
-        return feminine && n % 100 >= 3 ? cardinal::spell_feminine(n) : cardinal::spell_cardinal(n);
+    // After من, إلى and the like the number is in the genitive: إلى ثلاثين كيلومترا.
+    const bool genitive = !path.unit_first && cardinal::after_genitive_word(chars, path.number_start);
+    const auto spell = [feminine, genitive](uint64_t n) {
+        const std::string words = feminine && n % 100 >= 3 ? cardinal::spell_feminine(n) : cardinal::spell_cardinal(n);
+        return genitive ? cardinal::in_genitive(words) : words;
     };
     // The number next to the unit after it is in its construct form: مئتا غرام.
     const auto counting = [&](uint64_t n) { return path.unit_first ? spell(n) : cardinal::before_noun(spell(n)); };
@@ -299,7 +302,7 @@ std::string number_text(std::u32string_view chars, const Path & path, std::strin
     }
     case Number::Kind::Range: {
         common::TagWriter tag(out, "cardinal");
-        tag.field("integer", spell(number.value) + " إلى " + spell(number.second));
+        tag.field("integer", spell(number.value) + " إلى " + cardinal::in_genitive(spell(number.second)));
         tag.close();
         break;
     }

@@ -450,6 +450,11 @@ std::string words_of(std::u32string_view chars, size_t start, const lattice::Can
     std::string span;
     char_util::append_folded(span, chars, start, candidate.end);
     const auto spell = cardinal::spell_cardinal;
+    // The number after إلى is in the genitive, and so is the first after من: من عشرين إلى ثلاثين.
+    const bool genitive = cardinal::after_genitive_word(chars, start);
+    const auto low_words = [genitive](const std::string & words) {
+        return genitive ? cardinal::in_genitive(words) : words;
+    };
     if (candidate.id == LIST) {
         std::string out;
         size_t from = 0;
@@ -487,7 +492,10 @@ std::string words_of(std::u32string_view chars, size_t start, const lattice::Can
                    std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
         };
         const bool score = short_number(left) && short_number(right) && digits_of(right) <= digits_of(left);
-        return spell(digits_of(left)) + std::string(score ? VERSUS : TO) + spell(digits_of(right));
+        if (score) {
+            return spell(digits_of(left)) + std::string(VERSUS) + spell(digits_of(right));
+        }
+        return low_words(spell(digits_of(left))) + std::string(TO) + cardinal::in_genitive(spell(digits_of(right)));
     }
     if (!split) {
         fatal("recognized range dash");
@@ -526,7 +534,7 @@ std::string words_of(std::u32string_view chars, size_t start, const lattice::Can
         high = amount_value(right);
         name = currency_name(currency);
     }
-    return spell(low) + std::string(TO) + spell(high) + " " + std::string(name);
+    return low_words(spell(low)) + std::string(TO) + cardinal::in_genitive(spell(high)) + " " + std::string(name);
 }
 
 }  // namespace

@@ -793,7 +793,40 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
 }
 
-Bn::Bn() : punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT), classifiers_{&union_} {}
+namespace {
+
+constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+
+// The words of a whole number: its cheapest reading, built also while candidates are
+// collected.
+std::optional<std::string> number_words(std::string_view digits) {
+    const lazy::Restore build(true);
+    const std::vector<numbers::Reading> readings = numbers::graph(digits);
+    if (readings.empty()) {
+        return std::nullopt;
+    }
+    return std::min_element(readings.begin(), readings.end(),
+                            [](const numbers::Reading & a, const numbers::Reading & b) { return a.weight < b.weight; })
+        ->text;
+}
+
+// "5 ≠ 3": পাঁচ তিনের সমান নয়; the genitive is র after a vowel sign (বারোর) and য়ের after ই or
+// উ (দুইয়ের).
+std::string not_equal_words(std::string_view first, std::string_view second) {
+    const std::u32string chars = text::decode_utf8(second);
+    const char32_t last = chars.empty() ? 0 : chars.back();
+    const std::string_view ending = last == U'ই' || last == U'উ'       ? "য়ের"
+                                    : last >= 0x09BE && last <= 0x09CC ? "র"
+                                                                       : "ের";
+    return std::string(first) + " " + std::string(second) + std::string(ending) + " সমান নয়";
+}
+
+}  // namespace
+
+Bn::Bn()
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+      punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT),
+      classifiers_{&union_, &not_equal_} {}
 
 std::optional<std::string> Bn::verbalize(const tag::FieldList & fields) const {
     return verbalize::verbalize(fields);

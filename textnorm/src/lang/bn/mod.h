@@ -5,6 +5,7 @@
 // and rebuilds the text of the chosen ones; tokens are rendered by the verbalizers.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "../punctuation.h"
 
 #include <optional>
@@ -42,6 +43,7 @@ public:
 
 private:
     Union union_;
+    common::NotEqual not_equal_;
     common::Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -1,4 +1,5 @@
 #include "mod.h"
+#include "numbers.h"
 
 #include "../../embedded.h"
 #include "../../fatal.h"
@@ -867,7 +868,32 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     }
 }
 
-Gu::Gu() : punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT), classifiers_{&union_} {}
+namespace {
+
+constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+
+// The words of a whole number: its cheapest reading.
+std::optional<std::string> number_words(std::string_view digits) {
+    const std::vector<numbers::Reading> readings = numbers::graph(digits);
+    if (readings.empty()) {
+        return std::nullopt;
+    }
+    return std::min_element(readings.begin(), readings.end(),
+                            [](const numbers::Reading & a, const numbers::Reading & b) { return a.weight < b.weight; })
+        ->words;
+}
+
+// "5 ≠ 3": પાંચ ત્રણની બરાબર નથી.
+std::string not_equal_words(std::string_view first, std::string_view second) {
+    return std::string(first) + " " + std::string(second) + "ની બરાબર નથી";
+}
+
+}  // namespace
+
+Gu::Gu()
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+      punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT),
+      classifiers_{&union_, &not_equal_} {}
 
 std::optional<std::string> Gu::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

@@ -222,6 +222,7 @@ public:
 
 private:
     Union union_;
+    common::NotEqual not_equal_;
     common::Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };

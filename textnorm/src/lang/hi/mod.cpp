@@ -797,7 +797,29 @@ void HindiPunctuation::candidates(std::u32string_view chars, size_t start, std::
     out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), dropped), out.end());
 }
 
-Hindi::Hindi() : classifiers_{&union_} {}
+namespace {
+
+constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+
+// The words of a whole number: its cheapest reading.
+std::optional<std::string> number_words(std::string_view digits) {
+    const numbers::Readings readings = numbers::readings(digits);
+    if (readings.empty()) {
+        return std::nullopt;
+    }
+    return std::min_element(readings.begin(), readings.end(),
+                            [](const numbers::Reading & a, const numbers::Reading & b) { return a.second < b.second; })
+        ->first;
+}
+
+// "5 ≠ 3": पाँच तीन के बराबर नहीं है.
+std::string not_equal_words(std::string_view first, std::string_view second) {
+    return std::string(first) + " " + std::string(second) + " के बराबर नहीं है";
+}
+
+}  // namespace
+
+Hindi::Hindi() : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &not_equal_} {}
 
 std::optional<std::string> Hindi::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -137,6 +137,7 @@ public:
 
 private:
     Union union_;
+    common::NotEqual not_equal_;
     HindiPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -390,6 +390,37 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     return words ? numeric::tag("measure", cardinal_tag(sign > 0, *words) + " " + units) : std::string();
 }
 
+// A product or the result of a sum, which the wrapper has written out ("3 × 4 = 12" as
+// "3 გამრავლებული 4 უდრის 12"), at `start`: the first factor ends in ჯერ, სამჯერ ოთხი, and
+// the number after უდრის is in the dative, უდრის თორმეტს.
+std::optional<std::pair<size_t, std::string>> arithmetic(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view TIMES = U" გამრავლებული ";
+    static constexpr std::u32string_view EQUALS = U"უდრის ";
+    const size_t end = common::digit_run_end(chars, start);
+    const std::optional<std::string> words =
+        end > start ? graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - start))) : std::nullopt;
+    if (!words) {
+        return std::nullopt;
+    }
+    if (common::starts_with(chars, end, TIMES) && common::is_ascii_digit(common::char_at(chars, end + TIMES.size()))) {
+        const bool final_i = common::ends_with(*words, "ი");
+        return std::make_pair(
+            end + TIMES.size() - 1,
+            (final_i ? words->substr(0, words->size() - std::string_view("ი").size()) : *words) + "ჯერ");
+    }
+    const bool after_equals = start >= EQUALS.size() && chars.substr(start - EQUALS.size(), EQUALS.size()) == EQUALS;
+    if (after_equals && !common::is_alphanumeric(common::char_at(chars, end)) &&
+        !(text::among(U".,", common::char_at(chars, end)) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return std::make_pair(end, graph_utils::glue_suffix(*words, "ს"));
+    }
+    return std::nullopt;
+}
+
+// "5 ≠ 3": ხუთი არ უდრის სამს.
+std::string not_equal_words(std::string_view first, std::string_view second) {
+    return std::string(first) + " არ უდრის " + graph_utils::glue_suffix(second, "ს");
+}
+
 // Hours and minutes written short, "2h 15m" ორი საათი თხუთმეტი წუთი, a pack, a tyre size, a
 // pace or a rating in stars, "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
@@ -475,6 +506,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> marks = short_marks(chars, start)) {
         out.push_back({cardinal_tag(false, marks->second), marks->first, WHITELIST_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> sum = arithmetic(chars, start)) {
+        out.push_back({cardinal_tag(false, sum->second), sum->first, WHITELIST_WEIGHT, WHITELIST_ID});
     }
     if (const std::optional<std::pair<size_t, std::string>> fuel = fuel_use(chars, start)) {
         out.push_back({fuel->second, fuel->first, WHITELIST_WEIGHT, WHITELIST_ID});
@@ -599,7 +633,8 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
     candidate.text = numeric::field("name", text::encode_utf8(chars.substr(start, candidate.end - start)));
 }
 
-Georgian::Georgian() : classifiers_{&union_} {}
+Georgian::Georgian()
+    : not_equal_(graph_utils::cardinal, not_equal_words, WHITELIST_WEIGHT), classifiers_{&union_, &not_equal_} {}
 
 std::optional<std::string> Georgian::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -5,6 +5,7 @@
 // verbalizer that joins the words already written into the tags.
 
 #include "../../pipeline.h"
+#include "../common.h"
 
 #include <optional>
 #include <string>
@@ -49,6 +50,7 @@ class Georgian : public pipeline::Grammar {
 
   private:
     Union union_;
+    common::NotEqual not_equal_;
     Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };

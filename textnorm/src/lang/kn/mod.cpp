@@ -936,7 +936,28 @@ void KnPunctuation::materialize(std::u32string_view chars, size_t start, lattice
     marks_.materialize(chars, start, candidate);
 }
 
-Kn::Kn() : classifiers_{&classify_} {}
+namespace {
+
+constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+
+// "5 ≠ 3": ಐದು ಮೂರಕ್ಕೆ ಸಮವಲ್ಲ. The dative takes the place of a final u (ಮೂರಕ್ಕೆ), follows a
+// final a (ಸಾವಿರಕ್ಕೆ) and is ಗೆ after i and e (ಕೋಟಿಗೆ, ಸೊನ್ನೆಗೆ).
+std::string not_equal_words(std::string_view first, std::string_view second) {
+    std::string dative(second);
+    if (common::ends_with(dative, "ು")) {
+        dative.replace(dative.size() - std::string_view("ು").size(), std::string_view::npos, "ಕ್ಕೆ");
+    } else if (common::ends_with(dative, "ಿ") || common::ends_with(dative, "ೆ") || common::ends_with(dative, "ೇ")) {
+        dative += "ಗೆ";
+    } else {
+        dative += "ಕ್ಕೆ";
+    }
+    return std::string(first) + " " + dative + " ಸಮವಲ್ಲ";
+}
+
+}  // namespace
+
+Kn::Kn()
+    : not_equal_(graph_utils::cardinal, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&classify_, &not_equal_} {}
 
 std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

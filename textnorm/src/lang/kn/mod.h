@@ -6,6 +6,7 @@
 // the verbalizer of the tokens.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "../punctuation.h"
 
 #include <optional>
@@ -55,6 +56,7 @@ public:
 
 private:
     Classify classify_;
+    common::NotEqual not_equal_;
     KnPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };

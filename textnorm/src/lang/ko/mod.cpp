@@ -18,6 +18,8 @@
 #include "../../fatal.h"
 #include "../../permute.h"
 #include "../../text.h"
+#include "../common.h"
+#include "number.h"
 
 #include <algorithm>
 #include <limits>
@@ -266,9 +268,37 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 namespace {
 
+constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+
+std::optional<std::string> number_words(std::string_view digits) {
+    if (digits == "0") {
+        return std::string(number::SINO_DIGITS[0]);
+    }
+    if (digits.size() > 17 || digits[0] == '0') {
+        return std::nullopt;
+    }
+    std::string out;
+    number::component(digits, out);
+    return out;
+}
+
+// Whether the last syllable of `words` ends in a consonant: the particle after it is 은 or 과,
+// not 는 or 와.
+bool closed_syllable(std::string_view words) {
+    const std::u32string chars = text::decode_utf8(words);
+    const char32_t last = chars.empty() ? 0 : chars.back();
+    return last >= 0xAC00 && last <= 0xD7A3 && (last - 0xAC00) % 28 != 0;
+}
+
+// "5 ≠ 3": 오는 삼과 같지 않다.
+std::string not_equal_words(std::string_view first, std::string_view second) {
+    return std::string(first) + (closed_syllable(first) ? "은 " : "는 ") + std::string(second) +
+           (closed_syllable(second) ? "과" : "와") + " 같지 않다";
+}
+
 class Ko : public pipeline::Grammar {
   public:
-    Ko() : classifiers_{&union_} {}
+    Ko() : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &not_equal_} {}
 
     std::string_view code() const override {
         return "ko";
@@ -315,6 +345,7 @@ class Ko : public pipeline::Grammar {
 
   private:
     Union union_;
+    common::NotEqual not_equal_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -927,7 +927,18 @@ void MlPunctuation::materialize(std::u32string_view chars, size_t start, lattice
     marks_.materialize(chars, start, candidate);
 }
 
-Ml::Ml() : classifiers_{&union_} {}
+namespace {
+
+constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+
+// "5 ≠ 3": അഞ്ച് മൂന്നിന് തുല്യമല്ല, the second number in the dative.
+std::string not_equal_words(std::string_view first, std::string_view second) {
+    return std::string(first) + " " + verbalize::with_ending(second, "ന്") + " തുല്യമല്ല";
+}
+
+}  // namespace
+
+Ml::Ml() : not_equal_(number::cardinal, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &not_equal_} {}
 
 std::optional<std::string> Ml::verbalize(const tag::FieldList & fields) const {
     return verbalize::one(fields);

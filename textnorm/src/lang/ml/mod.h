@@ -6,6 +6,7 @@
 // the verbalizer of the tokens.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "../punctuation.h"
 
 #include <optional>
@@ -64,6 +65,7 @@ public:
 
 private:
     Union union_;
+    common::NotEqual not_equal_;
     MlPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -827,7 +827,27 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     }
 }
 
-Mr::Mr() : punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT), classifiers_{&union_} {}
+namespace {
+
+constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+
+// The words of a whole number.
+std::optional<std::string> number_words(std::string_view digits) {
+    const numbers::Readings readings = numbers::graph(digits);
+    return readings.empty() ? std::nullopt : std::optional<std::string>(readings.front().words);
+}
+
+// "5 ≠ 3": पाच तीनच्या बरोबर नाही.
+std::string not_equal_words(std::string_view first, std::string_view second) {
+    return std::string(first) + " " + std::string(second) + "च्या बरोबर नाही";
+}
+
+}  // namespace
+
+Mr::Mr()
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+      punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT),
+      classifiers_{&union_, &not_equal_} {}
 
 std::optional<std::string> Mr::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

@@ -840,7 +840,19 @@ void Punct::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
 }
 
-Odia::Odia() : classifiers_{&union_} {}
+namespace {
+
+constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+
+// "5 ≠ 3": ପାଞ୍ଚ ତିନି ସହ ସମାନ ନୁହେଁ.
+std::string not_equal_words(std::string_view first, std::string_view second) {
+    return std::string(first) + " " + std::string(second) + " ସହ ସମାନ ନୁହେଁ";
+}
+
+}  // namespace
+
+Odia::Odia()
+    : not_equal_(numbers::grouped_cardinal, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &not_equal_} {}
 
 std::optional<std::string> Odia::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

@@ -4,6 +4,7 @@
 // punctuation classifier, and a verbalizer that copies out the words of the tags.
 
 #include "../../pipeline.h"
+#include "../common.h"
 
 #include <cstdint>
 #include <optional>
@@ -43,6 +44,7 @@ public:
 
 private:
     Union union_;
+    common::NotEqual not_equal_;
     Punct punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -895,7 +895,24 @@ void PaPunctuation::materialize(std::u32string_view chars, size_t start, lattice
     marks_.materialize(chars, start, candidate);
 }
 
-Pa::Pa() : classifiers_{&union_} {}
+namespace {
+
+constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+
+// The words of a whole number.
+std::optional<std::string> number_words(std::string_view digits) {
+    const std::optional<graph_utils::Reading> reading = graph_utils::cardinal(digits);
+    return reading ? std::optional<std::string>(reading->words) : std::nullopt;
+}
+
+// "5 ≠ 3": ਪੰਜ ਤਿੰਨ ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ.
+std::string not_equal_words(std::string_view first, std::string_view second) {
+    return std::string(first) + " " + std::string(second) + " ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ";
+}
+
+}  // namespace
+
+Pa::Pa() : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &not_equal_} {}
 
 std::optional<std::string> Pa::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

@@ -5,6 +5,7 @@
 // classifier, and the verbalizer.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "../punctuation.h"
 
 #include <optional>
@@ -51,6 +52,7 @@ public:
 
 private:
     Union                 union_;
+    common::NotEqual      not_equal_;
     PaPunctuation         punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -1,4 +1,5 @@
 #include "mod.h"
+#include "number.h"
 
 #include "../common.h"
 #include "verbalize.h"
@@ -197,7 +198,26 @@ void TamilPunct::candidates(std::u32string_view chars, size_t start, std::vector
 
 void TamilPunct::materialize(std::u32string_view, size_t, lattice::Candidate &) const {}
 
-Tamil::Tamil() : classifiers_{&union_, &word_} {}
+namespace {
+
+constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+
+// The words of a whole number.
+std::optional<std::string> number_words(std::string_view digits) {
+    const std::optional<number::CardinalReading> reading = number::cardinal(digits);
+    return reading ? std::optional<std::string>(reading->words) : std::nullopt;
+}
+
+// "5 ≠ 3": ஐந்து மூன்றுக்குச் சமம் இல்லை, the second number in the dative.
+std::string not_equal_words(std::string_view first, std::string_view second) {
+    const std::optional<std::string> dative = number::with_ending(second, "க்கு", false);
+    return std::string(first) + " " + (dative ? *dative + "ச்" : std::string(second)) + " சமம் இல்லை";
+}
+
+}  // namespace
+
+Tamil::Tamil()
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &word_, &not_equal_} {}
 
 std::optional<std::string> Tamil::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

@@ -5,6 +5,7 @@
 // the words the union wrote into its tags.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "../punctuation.h"
 
 #include <optional>
@@ -56,6 +57,7 @@ public:
 
 private:
     Union union_;
+    common::NotEqual not_equal_;
     Word word_;
     TamilPunct punct_;
     pipeline::Classifiers classifiers_;

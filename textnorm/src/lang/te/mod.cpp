@@ -996,7 +996,29 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
 }
 
-Te::Te() : punct_(telugu_marks()), classifiers_{&union_} {}
+namespace {
+
+constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+
+// The words of a whole number.
+std::optional<std::string> number_words(std::string_view digits) {
+    if (digits.size() > 1 && digits[0] == '0') {
+        return std::nullopt;
+    }
+    return numbers::spell_cardinal(std::stoull(std::string(digits)));
+}
+
+// "5 ≠ 3": ఐదు మూడుకు సమానం కాదు; the dative is కి after the vowel sign i (పదికి).
+std::string not_equal_words(std::string_view first, std::string_view second) {
+    return std::string(first) + " " + std::string(second) + (common::ends_with(second, "ి") ? "కి" : "కు") + " సమానం కాదు";
+}
+
+}  // namespace
+
+Te::Te()
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+      punct_(telugu_marks()),
+      classifiers_{&union_, &not_equal_} {}
 
 std::optional<std::string> Te::verbalize(const tag::FieldList & fields) const {
     return verbalize::verbalize(fields);

@@ -5,6 +5,7 @@
 // verbalizer of the tokens.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "../punctuation.h"
 
 #include <array>
@@ -67,6 +68,7 @@ public:
 
 private:
     Union union_;
+    common::NotEqual not_equal_;
     common::Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -101,7 +101,7 @@ namespace {
 constexpr std::pair<char32_t, std::string_view> SIGN_WORDS[] = {
     {'~', "yaklaşık"},  {U'\u00B1', "artı\u00A0eksi"}, {U'\u2248', "yaklaşık"},
     {U'\u2265', "en\u00A0az"}, {U'\u2264', "en\u00A0fazla"}, {'+', "artı"},
-    {'<', "küçüktür"},  {'>', "büyüktür"},
+    {'<', "küçüktür"},  {'>', "büyüktür"}, {U'\u2260', "eşit\u00A0değil"},
 };
 
 // `words` with the ending of a case after their last vowel and last sound: `back` or `front`
@@ -277,10 +277,13 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
 }  // namespace
 
 bool is_comparison(char32_t c) {
-    return c == '<' || c == '>';
+    return c == '<' || c == '>' || c == U'\u2260';
 }
 
 std::string signed_reading(char32_t c, std::string_view words) {
+    if (c == U'\u2260') {
+        return dative(words) + " eşit değil";
+    }
     if (is_comparison(c)) {
         return ablative(words) + (c == '<' ? " küçük" : " büyük");
     }

@@ -45,10 +45,11 @@ struct Reading {
 // empty for any other character.
 bool is_sign(char32_t c);
 std::string_view sign_word(char32_t c);
-// Whether `c` is '<' or '>', whose words follow the number they compare with.
+// Whether `c` is '<', '>' or '≠', whose words follow the number they compare with.
 bool is_comparison(char32_t c);
 // The words of a number after the sign `c`: the sign's word before them, or after '<' and
-// '>' the ablative and "küçük" or "büyük" after them ("< 10" is "ondan küçük").
+// '>' the ablative and "küçük" or "büyük" after them ("< 10" is "ondan küçük"), after '≠'
+// the dative and "eşit değil" ("≠ 3" is "üçe eşit değil").
 std::string signed_reading(char32_t c, std::string_view words);
 // Whether a span of `kind` starting with `c` is read as its sign word and the rest: a
 // telephone number keeps its '+'.

@@ -398,7 +398,26 @@ void UrduPunctuation::materialize(std::u32string_view chars, size_t start, latti
     marks_.materialize(chars, start, candidate);
 }
 
-Ur::Ur() : classifiers_{&union_} {}
+namespace {
+
+constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+
+// The words of a whole number, built also while candidates are collected.
+std::optional<std::string> number_words(std::string_view digits) {
+    const lazy::Restore build(true);
+    const std::optional<taggers::cardinal::Reading> reading =
+        taggers::cardinal::cardinal_reading(text::decode_utf8(digits));
+    return reading ? std::optional<std::string>(reading->words) : std::nullopt;
+}
+
+// "5 ≠ 3": پانچ تین کے برابر نہیں ہے.
+std::string not_equal_words(std::string_view first, std::string_view second) {
+    return std::string(first) + " " + std::string(second) + " کے برابر نہیں ہے";
+}
+
+}  // namespace
+
+Ur::Ur() : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &not_equal_} {}
 
 std::optional<std::string> Ur::verbalize(const tag::FieldList & fields) const {
     return verbalize::verbalize(fields);

@@ -6,6 +6,7 @@
 // and the verbalizers of the tokens.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "../punctuation.h"
 #include "taggers/sink.h"
 
@@ -65,6 +66,7 @@ public:
 
 private:
     Union union_;
+    common::NotEqual not_equal_;
     UrduPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };
