@@ -64,6 +64,11 @@ TEST(ViSentences, Fractions) {
         {"Hỗ trợ 24/7, đánh giá 4.5/5 và 4,5/5.",
          "Hỗ trợ hai mươi tư trên bảy, đánh giá bốn phẩy năm trên năm và bốn phẩy năm trên năm."},
         {"Tỷ lệ 24/75 thôi.", "Tỷ lệ hai mươi tư phần bảy mươi lăm thôi."},
+        // A year and the next are a school year or a season, no fraction.
+        {"Mùa giải 2023/2024, năm học 1999/2000.",
+         "Mùa giải hai nghìn hai mươi ba đến hai nghìn hai mươi tư, năm học một nghìn chín trăm chín mươi chín đến hai "
+         "nghìn."},
+        {"Tỷ lệ 2023/2025 thôi.", "Tỷ lệ hai nghìn hai mươi ba phần hai nghìn hai mươi lăm thôi."},
         {"Đánh giá ★★★★☆, ★★★★★.", "Đánh giá bốn trên năm sao, năm sao."},
     };
     check(cases, "vi");
@@ -158,6 +163,10 @@ TEST(ViSentences, Times) {
 TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"Đây là thế kỷ XXI rồi.", "Đây là thế kỷ hai mươi mốt rồi."},
+        // A numeral is a whole word, not the first letter of the next one.
+        {"Thế kỷ XXI là thế kỷ công nghệ.", "Thế kỷ hai mươi mốt là thế kỷ công nghệ."},
+        {"Thiết bị loại di động, số vi phạm, loại xi măng.", "Thiết bị loại di động, số vi phạm, loại xi măng."},
+        {"Chương VI, chương vii.", "Chương sáu, chương bảy."},
         {"Đọc chương iv đi.", "Đọc chương bốn đi."},
         {"Vào năm MMIX đó.", "Vào năm hai nghìn linh chín đó."},
         {"Anh ấy đứng thứ IV.", "Anh ấy đứng thứ tư."},
