@@ -106,9 +106,14 @@ TEST(IdSentences, Money) {
         {"Harga -Rp5.000 saja.", "Harga negatif lima ribu rupiah saja."},
         {"Harga ~Rp 5.000 saja.", "Harga sekitar lima ribu rupiah saja."},
         {"Sewa Rp5.000/jam saja.", "Sewa lima ribu rupiah per jam saja."},
+        // Fuel by the litre and the barrel, gold by the gram.
+        {"Harga BBM Rp 10.000/liter, minyak $80/barel, emas Rp 1.050.000/gram.",
+         "Harga BBM sepuluh ribu rupiah per liter, minyak delapan puluh dolar per barel, emas satu juta lima puluh "
+         "ribu rupiah per gram."},
         // A price per piece, sheet or portion.
         {"Kaos Rp15.000/pcs, kertas Rp3.500/lembar, nasi Rp25rb/porsi.",
-         "Kaos lima belas ribu rupiah per pcs, kertas tiga ribu lima ratus rupiah per lembar, nasi dua puluh lima ribu rupiah per porsi."},
+         "Kaos lima belas ribu rupiah per pcs, kertas tiga ribu lima ratus rupiah per lembar, nasi dua puluh lima ribu "
+         "rupiah per porsi."},
         {"Harga US$10 saja.", "Harga sepuluh dolar Amerika saja."},
         {"Harga -5 USD saja.", "Harga negatif lima dolar Amerika saja."},
         {"Modal Rp5M saja.", "Modal lima miliar rupiah saja."},

@@ -108,6 +108,10 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Bajet RM1.5 juta.", "Bajet satu perpuluhan lima juta ringgit."},
         {"Bajet RM5k.", "Bajet lima ribu ringgit."},
         {"Upah RM5/jam.", "Upah lima ringgit per jam."},
+        // Fuel by the litre and the barrel, gold by the gram.
+        {"Petrol RM2.05/liter, minyak USD80/barel, emas RM350/gram.",
+         "Petrol dua ringgit lima sen per liter, minyak lapan puluh dolar Amerika per tong, emas tiga ratus lima "
+         "puluh ringgit per gram."},
         {"Baju RM15/pcs, kain RM3.50/helai.",
          "Baju lima belas ringgit per pcs, kain tiga ringgit lima puluh sen per helai."},
         {"Harga RM5-RM10 seorang.", "Harga lima ringgit hingga sepuluh ringgit seorang."},
