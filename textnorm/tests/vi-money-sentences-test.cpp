@@ -78,6 +78,7 @@ TEST(ViMoneySentences, PerUnitSuffixes) {
         {"Vàng 75 triệu đồng/lượng, 7,5 triệu đồng/chỉ.",
          "Vàng bảy mươi lăm triệu đồng một lượng, bảy phẩy năm triệu đồng một chỉ."},
         {"Giá dầu 80 USD/thùng.", "Giá dầu tám mươi đô la một thùng."},
+        {"Tỷ giá 24.250 đồng/USD.", "Tỷ giá hai mươi tư nghìn hai trăm năm mươi đồng một đô la."},
         {"Giá ~100.000đ.", "Giá khoảng một trăm nghìn đồng."},
     };
     textnorm_test::check(cases, "vi");

@@ -111,6 +111,9 @@ TEST(ViSentences, Dates) {
         // A day and month after a word of time.
         {"Ngừng bắn từ 1/1, họp vào 2/9.", "Ngừng bắn từ ngày một tháng một, họp vào ngày hai tháng chín."},
         {"Từ 15/8 giá xăng tăng.", "Từ ngày mười lăm tháng tám giá xăng tăng."},
+        // So is a part of the day at the start of a sentence.
+        {"Sáng 15/3, tại Hà Nội. Chiều 2/9 mưa. Đêm 30/4 vui.",
+         "Sáng ngày mười lăm tháng ba, tại Hà Nội. Chiều ngày hai tháng chín mưa. Đêm ngày ba mươi tháng tư vui."},
         {"Nộp trước 30/4, sau 1/5 thì muộn.", "Nộp trước ngày ba mươi tháng tư, sau ngày một tháng năm thì muộn."},
         // Elsewhere it stays a fraction.
         {"Chiếm đến 1/3 dân số.", "Chiếm đến một phần ba dân số."},
