@@ -253,6 +253,10 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"二战（1939–1945年）", "二战（一九三九年到一九四五年）"},
         // In brackets a lifespan needs no 年.
         {"莎士比亚（1564–1616）是剧作家", "莎士比亚（一五六四年到一六一六年）是剧作家"},
+        // So does a season, a year and the next before a word; a hyphen joins days of one month.
+        {"2023-2024赛季结束", "二零二三年到二零二四年赛季结束"},
+        {"比赛于3月1日-3日举行", "比赛于三月一日到三日举行"},
+        {"今年1-5月，出口增长", "今年一到五月，出口增长"},
         {"3–5个工作日", "三到五个工作日"},
         {"增长5–10%", "增长百分之五到百分之十"},
         {"比分3–1", "比分三比一"},
@@ -387,6 +391,7 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         // A unit per unit, and meters.
         {"车速不得超过120km/h。", "车速不得超过一百二十千米每小时。"},
         {"风速10m/s", "风速十米每秒"},
+        {"车速120公里/小时，风速10米/秒", "车速一百二十公里每小时，风速十米每秒"},
         // 2 before a measure word that counts is 两.
         {"每人限购2件。", "每人限购两件。"},
         {"2个半小时", "两个半小时"},
