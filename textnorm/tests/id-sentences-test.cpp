@@ -236,6 +236,9 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Juara ke-I dan ke-IX.", "Juara pertama dan kesembilan."},
         {"Baca bab ke-IV dulu.", "Baca bab keempat dulu."},
         {"Lihat No. 12 dan No.12 di sana.", "Lihat nomor dua belas dan nomor dua belas di sana."},
+        // A law numbered within its year is no month.
+        {"UU No. 11/2020 dan Perpres No.12/2021.",
+         "UU nomor sebelas tahun dua ribu dua puluh dan Perpres nomor dua belas tahun dua ribu dua puluh satu."},
         {"Buah dll dan yg lain.", "Buah dan lain-lain dan yang lain."},
         {"Oleh Dr. Ani dan dr. Budi.", "Oleh doktor Ani dan dokter Budi."},
         // Floors, buildings, figures and years written short.

@@ -297,6 +297,17 @@ void Call::whitelist() {
             if (const std::optional<std::string> words = number::grouped(rest)) {
                 readings.push_back(other::name(std::string(p.word) + " " + *words));
             }
+            // A law or a decree numbered within its year: "No. 11/2020" nomor sebelas tahun dua
+            // ribu dua puluh.
+            const size_t slash = rest.find('/');
+            const std::string_view year = slash == std::string_view::npos ? "" : rest.substr(slash + 1);
+            if (slash > 0 && slash <= 4 && year.size() == 4 && (starts_with(year, "19") || starts_with(year, "20"))) {
+                const std::optional<std::string> count = number::cardinal(rest.substr(0, slash));
+                const std::optional<std::string> year_words = count ? number::cardinal(year) : std::nullopt;
+                if (year_words) {
+                    readings.push_back(other::name(std::string(p.word) + " " + *count + " tahun " + *year_words));
+                }
+            }
         }
     }
     for (std::string & r : readings) {
