@@ -220,6 +220,11 @@ TEST(MsSentences, OtherForms) {
          "Hubungi kosong satu dua tiga empat lima enam tujuh lapan sembilan sekarang."},
         {"Hubungi +60 12-345 6789 sekarang.",
          "Hubungi plus enam kosong satu dua tiga empat lima enam tujuh lapan sembilan sekarang."},
+        // Toll-free and local-charge numbers, digit by digit; a range of years stays.
+        {"Talian 1-800-88-1234 atau 1300 88 5000, tahun 1800-1900.",
+         "Talian satu lapan kosong kosong lapan lapan satu dua tiga empat atau satu tiga kosong kosong lapan lapan "
+         "lima "
+         "kosong kosong kosong, tahun seribu lapan ratus sampai seribu sembilan ratus."},
         {"Layari www.abc.com sekarang.", "Layari w w w titik abc titik com sekarang."},
         {"E-mel ali.baba@contoh.com.my sekarang.", "E-mel ali titik baba et contoh titik com titik m y sekarang."},
     };

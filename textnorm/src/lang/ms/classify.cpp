@@ -505,7 +505,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if ((scan.comma_or_dot || common::is_ascii_letter(static_cast<unsigned char>(last))) && runs(DECIMAL)) {
             Step(out, end, DECIMAL).push_all(numeric::decimal_tags(text), NUMBER_BASE);
         }
-        if ((starts_with(text, "0") || starts_with(text, "(0") || starts_with(text, "+")) && runs(TELEPHONE)) {
+        if ((starts_with(text, "0") || starts_with(text, "(0") || starts_with(text, "+") || other::toll_free(text)) &&
+            runs(TELEPHONE)) {
             if (std::optional<std::string> tag = other::telephone(text)) {
                 Step(out, end, TELEPHONE).push(std::move(*tag), NUMBER_WEIGHT);
             }
