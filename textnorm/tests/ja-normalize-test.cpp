@@ -30,6 +30,7 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         {"10分過ぎ", "十分過ぎ"},
         {"2時間", "二時間"},
         {"3.14", "三点一四"},
+        {"1ドル＝150円", "一ドルイコール百五十円"},
         // A whole part grouped by commas keeps its decimals.
         {"日経平均は38,123.56円、1,234.5ドル", "日経平均は三万八千百二十三点五六円、千二百三十四点五ドル"},
         {"マイナス2.5", "マイナス二点五"},
