@@ -281,6 +281,7 @@ TEST(ChineseNormalize, ReadsMinusSignsComparisonSignsAndTimeZones) {
         {"p < 0.05，温度<5度，n >= 2", "p 小于零点零五，温度小于五度，n 大于等于二"},
         {"箭头 -> 右，<b>粗体</b>", "箭头 -> 右，<b>粗体</b>"},
         {"π≈3.14", "π约等于三点一四"},
+        {"1美元＝7.2元", "一美元等于七点二元"},
         // Equals, plus, times and division signs and a root between blanks.
         {"样本量n = 1,200", "样本量n 等于一千二百"},
         {"3/4 + 1/8，12 ÷ 4 = 3", "四分之三加八分之一，十二除以四等于三"},
