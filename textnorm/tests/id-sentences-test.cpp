@@ -72,6 +72,7 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         // A one-digit number before a dot is a clock only after a time word, with a zone or on the hour.
         {"Rilis Python 3.12 hari ini.", "Rilis Python tiga titik satu dua hari ini."},
         {"Inflasi naik 3.50 persen.", "Inflasi naik tiga titik lima nol persen."},
+        {"Suku bunga tetap 6.00 persen.", "Suku bunga tetap enam titik nol nol persen."},
         {"Dimulai pukul 3.15.", "Dimulai pukul tiga lewat lima belas menit."},
         {"Tiba 9.30 WIB.", "Tiba pukul sembilan lewat tiga puluh menit W I B."},
         {"Buka 9.00 pagi.", "Buka pukul sembilan pagi."},
@@ -106,9 +107,14 @@ TEST(IdSentences, Money) {
         {"Harga -Rp5.000 saja.", "Harga negatif lima ribu rupiah saja."},
         {"Harga ~Rp 5.000 saja.", "Harga sekitar lima ribu rupiah saja."},
         {"Sewa Rp5.000/jam saja.", "Sewa lima ribu rupiah per jam saja."},
+        // Fuel by the litre and the barrel, gold by the gram.
+        {"Harga BBM Rp 10.000/liter, minyak $80/barel, emas Rp 1.050.000/gram.",
+         "Harga BBM sepuluh ribu rupiah per liter, minyak delapan puluh dolar per barel, emas satu juta lima puluh "
+         "ribu rupiah per gram."},
         // A price per piece, sheet or portion.
         {"Kaos Rp15.000/pcs, kertas Rp3.500/lembar, nasi Rp25rb/porsi.",
-         "Kaos lima belas ribu rupiah per pcs, kertas tiga ribu lima ratus rupiah per lembar, nasi dua puluh lima ribu rupiah per porsi."},
+         "Kaos lima belas ribu rupiah per pcs, kertas tiga ribu lima ratus rupiah per lembar, nasi dua puluh lima ribu "
+         "rupiah per porsi."},
         {"Harga US$10 saja.", "Harga sepuluh dolar Amerika saja."},
         {"Harga -5 USD saja.", "Harga negatif lima dolar Amerika saja."},
         {"Modal Rp5M saja.", "Modal lima miliar rupiah saja."},
@@ -164,8 +170,13 @@ TEST(IdSentences, DayAndMonthOverASlash) {
         {"Pada 29/12/2026 itu.", "Pada dua puluh sembilan Desember dua ribu dua puluh enam itu."},
         // A month and a year, as on a label: no fraction.
         {"Baik digunakan sebelum 12/2027, kartu berlaku s.d. 03/2030.",
-         "Baik digunakan sebelum Desember dua ribu dua puluh tujuh, kartu berlaku sampai dengan Maret dua ribu tiga puluh."},
+         "Baik digunakan sebelum Desember dua ribu dua puluh tujuh, kartu berlaku sampai dengan Maret dua ribu tiga "
+         "puluh."},
         {"13/2027", "tiga belas per dua ribu dua puluh tujuh"},
+        // After a day of the week any day and month is a date, as news writes it.
+        {"Rabu (12/6) lalu, (Jumat, 7/6) dan Senin, 3/6.",
+         "Rabu (dua belas Juni) lalu, (Jumat, tujuh Juni) dan Senin, tiga Juni."},
+        {"Makan 1/2 porsi, ukuran 3/4.", "Makan setengah porsi, ukuran tiga perempat."},
     };
     check(cases, "id");
 }
@@ -176,6 +187,7 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Jaraknya 5km dari sini.", "Jaraknya lima kilometer dari sini."},
         {"Berat 2,5 kg saja.", "Berat dua koma lima kilogram saja."},
         {"Berat ½ kg saja.", "Berat setengah kilogram saja."},
+        {"Tambahkan 2 sdm gula dan 1/2 sdt garam.", "Tambahkan dua sendok makan gula dan setengah sendok teh garam."},
         {"Laju 100 km/jam saja.", "Laju seratus kilometer per jam saja."},
         {"Kerja 40 jam/minggu, 8 jam/hari.", "Kerja empat puluh jam per minggu, delapan jam per hari."},
         {"Panel surya 5 kWp saja.", "Panel surya lima kilowatt peak saja."},
@@ -196,7 +208,8 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Konsumsi 5,5 l/100 km, torsi 250 Nm.",
          "Konsumsi lima koma lima liter per seratus kilometer, torsi dua ratus lima puluh newton meter."},
         {"Lari 10 km dengan pace 5:20/km, lalu 6:05/km.",
-         "Lari sepuluh kilometer dengan pace lima menit dua puluh detik per kilometer, lalu enam menit lima detik per kilometer."},
+         "Lari sepuluh kilometer dengan pace lima menit dua puluh detik per kilometer, lalu enam menit lima detik per "
+         "kilometer."},
         {"Rumah 3 KT, LT 120 m2.", "Rumah tiga kamar tidur, LT seratus dua puluh meter persegi."},
         {"Hubungi 0812-3456-7890 sekarang.",
          "Hubungi nol delapan satu dua tiga empat lima enam tujuh delapan sembilan nol sekarang."},
@@ -223,6 +236,9 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Juara ke-I dan ke-IX.", "Juara pertama dan kesembilan."},
         {"Baca bab ke-IV dulu.", "Baca bab keempat dulu."},
         {"Lihat No. 12 dan No.12 di sana.", "Lihat nomor dua belas dan nomor dua belas di sana."},
+        // A law numbered within its year is no month.
+        {"UU No. 11/2020 dan Perpres No.12/2021.",
+         "UU nomor sebelas tahun dua ribu dua puluh dan Perpres nomor dua belas tahun dua ribu dua puluh satu."},
         {"Buah dll dan yg lain.", "Buah dan lain-lain dan yang lain."},
         {"Oleh Dr. Ani dan dr. Budi.", "Oleh doktor Ani dan dokter Budi."},
         // Floors, buildings, figures and years written short.

@@ -30,6 +30,9 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         {"10分過ぎ", "十分過ぎ"},
         {"2時間", "二時間"},
         {"3.14", "三点一四"},
+        {"1ドル＝150円", "一ドルイコール百五十円"},
+        // A whole part grouped by commas keeps its decimals.
+        {"日経平均は38,123.56円、1,234.5ドル", "日経平均は三万八千百二十三点五六円、千二百三十四点五ドル"},
         {"マイナス2.5", "マイナス二点五"},
         {"3分の1", "三分の一"},
         {"2と3分の1", "二と三分の一"},
@@ -139,6 +142,8 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"比率は10:3です", "比率は十対三です"},
         {"タイムは1:23.45だった。", "タイムは一:二十三点四五だった。"},
         {"12:30:4", "十二時三十分:四"},
+        // Seconds with decimals read the digits after the point one by one.
+        {"100m走で9.58秒、1.5秒差", "百メートル走で九点五八秒、一点五秒差"},
         {"100:1", "百:一"},
         {"午前10:30に集合", "午前十時三十分に集合"},
         // Chapter and verse after a book of the Bible, with or without a blank.

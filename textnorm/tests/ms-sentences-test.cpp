@@ -94,6 +94,9 @@ TEST(MsSentences, DayAndMonthOverASlash) {
         {"Terbaik sebelum 12/2027, kad sah hingga 03/2030.",
          "Terbaik sebelum Disember dua ribu dua puluh tujuh, kad sah hingga Mac dua ribu tiga puluh."},
         {"13/2027 dan 3/1000", "tiga belas per dua ribu dua puluh tujuh dan tiga per seribu"},
+        // After a day of the week any day and month is a date, as news writes it.
+        {"Rabu (12/6) lalu, (Jumaat, 7/6) dan Isnin, 3/6.",
+         "Rabu (dua belas Jun) lalu, (Jumaat, tujuh Jun) dan Isnin, tiga Jun."},
     };
     check(cases, "ms");
 }
@@ -108,6 +111,10 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Bajet RM1.5 juta.", "Bajet satu perpuluhan lima juta ringgit."},
         {"Bajet RM5k.", "Bajet lima ribu ringgit."},
         {"Upah RM5/jam.", "Upah lima ringgit per jam."},
+        // Fuel by the litre and the barrel, gold by the gram.
+        {"Petrol RM2.05/liter, minyak USD80/barel, emas RM350/gram.",
+         "Petrol dua ringgit lima sen per liter, minyak lapan puluh dolar Amerika per tong, emas tiga ratus lima "
+         "puluh ringgit per gram."},
         {"Baju RM15/pcs, kain RM3.50/helai.",
          "Baju lima belas ringgit per pcs, kain tiga ringgit lima puluh sen per helai."},
         {"Harga RM5-RM10 seorang.", "Harga lima ringgit hingga sepuluh ringgit seorang."},
@@ -153,7 +160,8 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         // A number and x in a formula is a number times the letter; elsewhere x counts times.
         {"y = 2x + 1, z = 3x, makan 2x sehari",
          "y sama dengan dua x tambah satu, z sama dengan tiga x, makan dua kali sehari"},
-        {"skru M6 × 20, Ø 8 mm, 12 ÷ 4", "skru M enam darab dua puluh, diameter lapan milimeter, dua belas bahagi empat"},
+        {"skru M6 × 20, Ø 8 mm, 12 ÷ 4",
+         "skru M enam darab dua puluh, diameter lapan milimeter, dua belas bahagi empat"},
         // An energy class and a gas.
         {"kelas A+++, pelepasan CO₂", "kelas A plus plus plus, pelepasan CO dua"},
         {"Nilai x ≈ 3.14.", "Nilai x lebih kurang tiga perpuluhan satu empat."},
@@ -173,6 +181,10 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         // A range whose ends have a decimal point.
         {"Berat 1.5-2 kg seekor.", "Berat satu perpuluhan lima sampai dua kilogram seekor."},
         {"Naik 1.5–2.5 peratus.", "Naik satu perpuluhan lima sampai dua perpuluhan lima peratus."},
+        // Before "peratus" a point with two digits is a decimal's, no clock's.
+        {"OPR kekal 3.00 peratus, naik 2.50 peratus; pada 3.00 petang.",
+         "OPR kekal tiga perpuluhan kosong kosong peratus, naik dua perpuluhan lima kosong peratus; pada pukul tiga "
+         "petang."},
         {"Tumbuh 5%-6% tahun depan.", "Tumbuh lima peratus sampai enam peratus tahun depan."},
         {"Suhu -3-5°C di puncak.", "Suhu negatif tiga sampai lima darjah Celsius di puncak."},
     };
@@ -208,6 +220,11 @@ TEST(MsSentences, OtherForms) {
          "Hubungi kosong satu dua tiga empat lima enam tujuh lapan sembilan sekarang."},
         {"Hubungi +60 12-345 6789 sekarang.",
          "Hubungi plus enam kosong satu dua tiga empat lima enam tujuh lapan sembilan sekarang."},
+        // Toll-free and local-charge numbers, digit by digit; a range of years stays.
+        {"Talian 1-800-88-1234 atau 1300 88 5000, tahun 1800-1900.",
+         "Talian satu lapan kosong kosong lapan lapan satu dua tiga empat atau satu tiga kosong kosong lapan lapan "
+         "lima "
+         "kosong kosong kosong, tahun seribu lapan ratus sampai seribu sembilan ratus."},
         {"Layari www.abc.com sekarang.", "Layari w w w titik abc titik com sekarang."},
         {"E-mel ali.baba@contoh.com.my sekarang.", "E-mel ali titik baba et contoh titik com titik m y sekarang."},
     };

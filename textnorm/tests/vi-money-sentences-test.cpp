@@ -71,8 +71,14 @@ TEST(ViMoneySentences, PerUnitSuffixes) {
         {"Giá 1,5 đ/kg.", "Giá một phẩy năm đồng một ki lô gam."},
         {"Giá 5$/h.", "Giá năm đô la trên giờ."},
         {"Giá 5$/m2.", "Giá năm đô la một mét vuông."},
-        {"Điện 2.500 đồng/kWh, xăng 23.000 đồng/lít.", "Điện hai nghìn năm trăm đồng một ki lô oát giờ, xăng hai mươi ba nghìn đồng một lít."},
+        {"Điện 2.500 đồng/kWh, xăng 23.000 đồng/lít.",
+         "Điện hai nghìn năm trăm đồng một ki lô oát giờ, xăng hai mươi ba nghìn đồng một lít."},
         {"Giá 1tr đồng/người.", "Giá một triệu đồng một người."},
+        // Gold by the tael and the mace, oil by the barrel.
+        {"Vàng 75 triệu đồng/lượng, 7,5 triệu đồng/chỉ.",
+         "Vàng bảy mươi lăm triệu đồng một lượng, bảy phẩy năm triệu đồng một chỉ."},
+        {"Giá dầu 80 USD/thùng.", "Giá dầu tám mươi đô la một thùng."},
+        {"Tỷ giá 24.250 đồng/USD.", "Tỷ giá hai mươi tư nghìn hai trăm năm mươi đồng một đô la."},
         {"Giá ~100.000đ.", "Giá khoảng một trăm nghìn đồng."},
     };
     textnorm_test::check(cases, "vi");

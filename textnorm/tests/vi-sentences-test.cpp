@@ -64,6 +64,11 @@ TEST(ViSentences, Fractions) {
         {"Hỗ trợ 24/7, đánh giá 4.5/5 và 4,5/5.",
          "Hỗ trợ hai mươi tư trên bảy, đánh giá bốn phẩy năm trên năm và bốn phẩy năm trên năm."},
         {"Tỷ lệ 24/75 thôi.", "Tỷ lệ hai mươi tư phần bảy mươi lăm thôi."},
+        // A year and the next are a school year or a season, no fraction.
+        {"Mùa giải 2023/2024, năm học 1999/2000.",
+         "Mùa giải hai nghìn hai mươi ba đến hai nghìn hai mươi tư, năm học một nghìn chín trăm chín mươi chín đến hai "
+         "nghìn."},
+        {"Tỷ lệ 2023/2025 thôi.", "Tỷ lệ hai nghìn hai mươi ba phần hai nghìn hai mươi lăm thôi."},
         {"Đánh giá ★★★★☆, ★★★★★.", "Đánh giá bốn trên năm sao, năm sao."},
     };
     check(cases, "vi");
@@ -106,6 +111,9 @@ TEST(ViSentences, Dates) {
         // A day and month after a word of time.
         {"Ngừng bắn từ 1/1, họp vào 2/9.", "Ngừng bắn từ ngày một tháng một, họp vào ngày hai tháng chín."},
         {"Từ 15/8 giá xăng tăng.", "Từ ngày mười lăm tháng tám giá xăng tăng."},
+        // So is a part of the day at the start of a sentence.
+        {"Sáng 15/3, tại Hà Nội. Chiều 2/9 mưa. Đêm 30/4 vui.",
+         "Sáng ngày mười lăm tháng ba, tại Hà Nội. Chiều ngày hai tháng chín mưa. Đêm ngày ba mươi tháng tư vui."},
         {"Nộp trước 30/4, sau 1/5 thì muộn.", "Nộp trước ngày ba mươi tháng tư, sau ngày một tháng năm thì muộn."},
         // Elsewhere it stays a fraction.
         {"Chiếm đến 1/3 dân số.", "Chiếm đến một phần ba dân số."},
@@ -158,6 +166,10 @@ TEST(ViSentences, Times) {
 TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"Đây là thế kỷ XXI rồi.", "Đây là thế kỷ hai mươi mốt rồi."},
+        // A numeral is a whole word, not the first letter of the next one.
+        {"Thế kỷ XXI là thế kỷ công nghệ.", "Thế kỷ hai mươi mốt là thế kỷ công nghệ."},
+        {"Thiết bị loại di động, số vi phạm, loại xi măng.", "Thiết bị loại di động, số vi phạm, loại xi măng."},
+        {"Chương VI, chương vii.", "Chương sáu, chương bảy."},
         {"Đọc chương iv đi.", "Đọc chương bốn đi."},
         {"Vào năm MMIX đó.", "Vào năm hai nghìn linh chín đó."},
         {"Anh ấy đứng thứ IV.", "Anh ấy đứng thứ tư."},

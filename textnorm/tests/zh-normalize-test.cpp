@@ -253,6 +253,10 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"二战（1939–1945年）", "二战（一九三九年到一九四五年）"},
         // In brackets a lifespan needs no 年.
         {"莎士比亚（1564–1616）是剧作家", "莎士比亚（一五六四年到一六一六年）是剧作家"},
+        // So does a season, a year and the next before a word; a hyphen joins days of one month.
+        {"2023-2024赛季结束", "二零二三年到二零二四年赛季结束"},
+        {"比赛于3月1日-3日举行", "比赛于三月一日到三日举行"},
+        {"今年1-5月，出口增长", "今年一到五月，出口增长"},
         {"3–5个工作日", "三到五个工作日"},
         {"增长5–10%", "增长百分之五到百分之十"},
         {"比分3–1", "比分三比一"},
@@ -277,6 +281,7 @@ TEST(ChineseNormalize, ReadsMinusSignsComparisonSignsAndTimeZones) {
         {"p < 0.05，温度<5度，n >= 2", "p 小于零点零五，温度小于五度，n 大于等于二"},
         {"箭头 -> 右，<b>粗体</b>", "箭头 -> 右，<b>粗体</b>"},
         {"π≈3.14", "π约等于三点一四"},
+        {"1美元＝7.2元", "一美元等于七点二元"},
         // Equals, plus, times and division signs and a root between blanks.
         {"样本量n = 1,200", "样本量n 等于一千二百"},
         {"3/4 + 1/8，12 ÷ 4 = 3", "四分之三加八分之一，十二除以四等于三"},
@@ -387,6 +392,7 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         // A unit per unit, and meters.
         {"车速不得超过120km/h。", "车速不得超过一百二十千米每小时。"},
         {"风速10m/s", "风速十米每秒"},
+        {"车速120公里/小时，风速10米/秒", "车速一百二十公里每小时，风速十米每秒"},
         // 2 before a measure word that counts is 两.
         {"每人限购2件。", "每人限购两件。"},
         {"2个半小时", "两个半小时"},
@@ -405,6 +411,7 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"比分是3-1，中国队2-0获胜", "比分是三比一，中国队二比零获胜"},
         {"风力4-5级，3-1-2", "风力四到五级，三-一-二"},
         {"加入2勺糖和2片面包", "加入两勺糖和两片面包"},
+        {"加入2汤匙酱油和2茶匙盐", "加入两汤匙酱油和两茶匙盐"},
         {"电池容量4500mAh，主频3.2GHz。", "电池容量四千五百毫安时，主频三点二吉赫兹。"},
         {"2月2楼12个", "二月二楼十二个"},
         {"NBA", "NBA"},

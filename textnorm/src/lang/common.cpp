@@ -2565,6 +2565,27 @@ bool ratio_word_near(std::u32string_view chars, size_t start, size_t end,
     return !word.empty() && starts_with_any(word, stems);
 }
 
+bool word_follows(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> words) {
+    const std::u32string word = lower_word_after(chars, end);
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+bool weekday_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> days) {
+    size_t at = start;
+    if (at > 0 && chars[at - 1] == '(') {
+        --at;
+    }
+    if (at == 0 || !blank_at(chars, at - 1)) {
+        return false;
+    }
+    --at;
+    if (at > 0 && chars[at - 1] == ',') {
+        --at;
+    }
+    const std::u32string word = lower_word_before(chars, at).first;
+    return std::find(days.begin(), days.end(), word) != days.end();
+}
+
 std::optional<ColonRatio> named_ratio(std::u32string_view chars, size_t start,
                                       std::initializer_list<std::u32string_view> stems,
                                       std::initializer_list<std::u32string_view> links) {

@@ -1309,6 +1309,13 @@ std::optional<SlashNumbers> odds_after(std::u32string_view chars, size_t start, 
     return odds && char_at(chars, odds->end) != '/' ? odds : std::nullopt;
 }
 
+// Whether a blank and one of `words` (lower case) follow `end` ("3.00 peratus").
+bool word_follows(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> words);
+// Whether a day of the week (lower case, one of `days`) stands before `start`, then a blank
+// and an opening bracket, or a comma or nothing and a blank ("Rabu (12/6)", "Senin, 12/6"):
+// a day and a month over a slash after it are a date.
+bool weekday_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> days);
+
 // Ratios written like clock times ("dilution 1:10"): the scanning the grammars share; each
 // language gives its words.
 //

@@ -140,6 +140,9 @@ std::optional<std::string> rebuild(std::u32string_view chars, size_t start, cons
     if (after_ratio_word(chars, start)) {
         scan.flags |= Scan::AFTER_RATIO;
     }
+    if (after_weekday(chars, start)) {
+        scan.flags |= Scan::AFTER_WEEKDAY;
+    }
     for (char32_t c : span) {
         scan.push(c);
     }

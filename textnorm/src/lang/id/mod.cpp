@@ -181,6 +181,10 @@ bool after_ratio_word(std::u32string_view chars, size_t pos) {
     return common::ratio_word_near(chars, pos, pos, {U"perbandingan", U"rasio", U"encerkan"});
 }
 
+bool after_weekday(std::u32string_view chars, size_t pos) {
+    return common::weekday_before(chars, pos, {U"senin", U"selasa", U"rabu", U"kamis", U"jumat", U"sabtu", U"minggu"});
+}
+
 void emit(std::vector<lattice::Candidate> & out, size_t end, std::string text, double cost, int32_t id) {
     out.push_back({std::move(text), end, common::to_weight(cost), id});
 }
@@ -219,6 +223,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     if (after_ratio_word(chars, pos)) {
         scan.flags |= Scan::AFTER_RATIO;
+    }
+    if (after_weekday(chars, pos)) {
+        scan.flags |= Scan::AFTER_WEEKDAY;
     }
     const lazy::Restore recognizing(true);
     const bool grows = may_grow(chars, pos);
@@ -265,6 +272,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         Scan term = scan;
         if (common::number_x_term(chars, pos, i, {U"tambah", U"sama dengan"})) {
             term.flags &= static_cast<uint16_t>(~Scan::MEASURE_CHAR);
+        }
+        if (common::word_follows(chars, i, {U"persen"})) {
+            term.flags |= Scan::BEFORE_PERCENT;
         }
         classify_first_pass(buffer, i, out, term);
         ++boundaries;

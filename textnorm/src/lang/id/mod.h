@@ -28,7 +28,9 @@ struct Scan {
     static constexpr uint16_t DECIMAL_MARK = 0x100;
     static constexpr uint16_t MONEY_START = 0x200;
     static constexpr uint16_t DATE_START = 0x400;
-    static constexpr uint16_t AFTER_RATIO = 0x800;  // a word of a ratio before the span
+    static constexpr uint16_t AFTER_RATIO = 0x800;      // a word of a ratio before the span
+    static constexpr uint16_t AFTER_WEEKDAY = 0x1000;   // a day of the week before the span
+    static constexpr uint16_t BEFORE_PERCENT = 0x2000;  // "persen" after the span
 
     uint16_t flags = DATE_START;
 
@@ -58,6 +60,8 @@ enum Id : int32_t {
 // Whether a word of a ratio and a blank end at `pos` ("perbandingan 1:10", "encerkan 1:10"):
 // the colon pair after it is a ratio, no clock time.
 bool after_ratio_word(std::u32string_view chars, size_t pos);
+// Whether a day of the week stands before `pos` ("Rabu (12/6)").
+bool after_weekday(std::u32string_view chars, size_t pos);
 
 // Appends a candidate; `cost` in plain units (1.1 for 1100000).
 void emit(std::vector<lattice::Candidate> & out, size_t end, std::string text, double cost, int32_t id);

@@ -140,7 +140,8 @@ void Call::run() {
     const bool numeric_looking = digit || scan_.has(Scan::FRACTION);
     const bool money_gate = digit && scan_.has(Scan::MONEY_CHAR) && scan_.has(Scan::MONEY_START);
     const bool date_gate = digit && scan_.has(Scan::DATE_CHAR) && scan_.has(Scan::DATE_START);
-    const bool time_gate = digit && scan_.has(Scan::TIME_CHAR) && !scan_.has(Scan::AFTER_RATIO);
+    const bool time_gate =
+        digit && scan_.has(Scan::TIME_CHAR) && !scan_.has(Scan::AFTER_RATIO) && !scan_.has(Scan::BEFORE_PERCENT);
     const bool measure_gate = numeric_looking && scan_.has(Scan::MEASURE_CHAR);
     rest_ = numeric::strip_sign(text_).rest;
     const char32_t lead = rest_.empty() ? 0 : common::first_char(rest_);
@@ -295,6 +296,17 @@ void Call::whitelist() {
             }
             if (const std::optional<std::string> words = number::grouped(rest)) {
                 readings.push_back(other::name(std::string(p.word) + " " + *words));
+            }
+            // A law or a decree numbered within its year: "No. 11/2020" nomor sebelas tahun dua
+            // ribu dua puluh.
+            const size_t slash = rest.find('/');
+            const std::string_view year = slash == std::string_view::npos ? "" : rest.substr(slash + 1);
+            if (slash > 0 && slash <= 4 && year.size() == 4 && (starts_with(year, "19") || starts_with(year, "20"))) {
+                const std::optional<std::string> count = number::cardinal(rest.substr(0, slash));
+                const std::optional<std::string> year_words = count ? number::cardinal(year) : std::nullopt;
+                if (year_words) {
+                    readings.push_back(other::name(std::string(p.word) + " " + *count + " tahun " + *year_words));
+                }
             }
         }
     }
@@ -487,12 +499,13 @@ void Call::date() {
         readings.push_back(std::move(out));
     };
     // A day past 12 and a month over a slash, as no fraction in daily use reads:
-    // "29/12" is dua puluh sembilan Desember.
+    // "29/12" is dua puluh sembilan Desember; so is any day after a day of the week
+    // ("Rabu (12/6)").
     if (const size_t slash = t.find('/'); slash != std::string_view::npos && t.find('/', slash + 1) == t.npos) {
         const std::string_view A = t.substr(0, slash);
         const std::optional<std::string> day = calendar::day(A);
         const std::optional<std::string> month = day ? calendar::month(t.substr(slash + 1)) : std::nullopt;
-        if (month && A.size() == 2 && A > "12") {
+        if (month && ((A.size() == 2 && A > "12") || scan_.has(Scan::AFTER_WEEKDAY))) {
             tag({{"day", *day}, {"month", *month}});
         }
         // A month and a year from 1900 to 2099, as a label or a card writes them: "12/2027"

@@ -471,14 +471,14 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
                 Step(out, end, TIME).push(std::move(*verse), DATE_TIME_WEIGHT);
             }
         }
-        if (scan.letter_colon_dot && runs(TIME) && !scan.after_ratio) {
+        if (scan.letter_colon_dot && runs(TIME) && !scan.after_ratio && !scan.before_percent) {
             for (std::string & tag : time_tags(text)) {
                 Step(out, end, TIME).push(std::move(tag), DATE_TIME_WEIGHT);
             }
         }
         // A date holds at most two blanks («1 Januari 2020», «tahun 500 SM»): its numbers hold none.
         if (scan.wordish && scan.blanks <= 2 && !hyphen_groups && runs(DATE)) {
-            for (std::string & tag : date_tags(text)) {
+            for (std::string & tag : date_tags(text, scan.after_weekday)) {
                 Step(out, end, DATE).push(std::move(tag), DATE_TIME_WEIGHT);
             }
         }
@@ -505,7 +505,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if ((scan.comma_or_dot || common::is_ascii_letter(static_cast<unsigned char>(last))) && runs(DECIMAL)) {
             Step(out, end, DECIMAL).push_all(numeric::decimal_tags(text), NUMBER_BASE);
         }
-        if ((starts_with(text, "0") || starts_with(text, "(0") || starts_with(text, "+")) && runs(TELEPHONE)) {
+        if ((starts_with(text, "0") || starts_with(text, "(0") || starts_with(text, "+") || other::toll_free(text)) &&
+            runs(TELEPHONE)) {
             if (std::optional<std::string> tag = other::telephone(text)) {
                 Step(out, end, TELEPHONE).push(std::move(*tag), NUMBER_WEIGHT);
             }

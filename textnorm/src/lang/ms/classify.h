@@ -27,6 +27,8 @@ struct Scan {
     bool beyond_hyphen_groups = false;  // a character other than an ASCII digit, '-' and ' '
     bool mantissa = false;              // "×" and a power of ten follow: a point is a decimal's
     bool after_ratio = false;           // a word of a ratio stands before: a colon is no clock's
+    bool after_weekday = false;         // a day of the week stands before: a slash may hold a date
+    bool before_percent = false;        // "peratus" follows: a point is a decimal's, no clock's
     size_t blanks = 0;  // U+0020 only
 
     void push(char32_t c);
@@ -60,6 +62,6 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
 
 // The clock-time and date tags of a span (every reading, in order).
 std::vector<std::string> time_tags(std::string_view text);
-std::vector<std::string> date_tags(std::string_view text);
+std::vector<std::string> date_tags(std::string_view text, bool after_weekday);
 
 }  // namespace talvex_textnorm::lang::ms

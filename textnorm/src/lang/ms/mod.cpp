@@ -83,6 +83,11 @@ bool after_ratio_word(std::u32string_view chars, size_t at) {
     return common::ratio_word_near(chars, at, at, {U"nisbah", U"cairkan", U"perbandingan"});
 }
 
+// Whether a day of the week stands before `at` ("Rabu (12/6)").
+bool after_weekday(std::u32string_view chars, size_t at) {
+    return common::weekday_before(chars, at, {U"isnin", U"selasa", U"rabu", U"khamis", U"jumaat", U"sabtu", U"ahad"});
+}
+
 // Whether "×" and a power of ten follow at `at`, after blanks or none ("6.022 × 10²³").
 bool power_of_ten_follows(std::u32string_view chars, size_t at) {
     const auto skip = [&](size_t k) { return k < chars.size() && chars[k] == U' ' ? k + 1 : k; };
@@ -113,6 +118,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     std::string & span = buffer.text();
     Scan scan;
     scan.after_ratio = after_ratio_word(chars, position);
+    scan.after_weekday = after_weekday(chars, position);
     size_t ends = 0;
     size_t word_start = 0;  // the byte after the span's last blank
     for (size_t i = position; i < chars.size() && i - position < MAX_SPAN && ends < MAX_SPAN_ENDS;) {
@@ -134,6 +140,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         Scan term = scan;
         term.unitish = term.unitish && !common::number_x_term(chars, position, i, {U"tambah", U"sama dengan"});
         term.mantissa = power_of_ten_follows(chars, i);
+        term.before_percent = common::word_follows(chars, i, {U"peratus"});
         classify(span, i, out, std::nullopt, term);
         for (size_t k = first; k < out.size(); ++k) {
             out[k].text.clear();
@@ -156,6 +163,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     Scan scan;
     scan.after_ratio = after_ratio_word(chars, start);
+    scan.after_weekday = after_weekday(chars, start);
     for (char32_t c : span_chars) {
         scan.push(c);
     }

@@ -141,7 +141,7 @@ struct PerUnit {
     std::string_view spoken;
 };
 
-constexpr std::array<PerUnit, 50> PER_UNITS = {{
+constexpr std::array<PerUnit, 56> PER_UNITS = {{
     {"/h", "per jam"},          {"/jam", "per jam"},          {"/j", "per jam"},         {"/hr", "per jam"},
     {"/minit", "per minit"},    {"/min", "per minit"},        {"/mnt", "per minit"},     {"/menit", "per minit"},
     {"/saat", "per saat"},      {"/s", "per saat"},           {"/sec", "per saat"},      {"/detik", "per saat"},
@@ -154,7 +154,8 @@ constexpr std::array<PerUnit, 50> PER_UNITS = {{
     {"/m³", "per meter padu"},  {"/m3", "per meter padu"},    {"/kWh", "per kilowatt-jam"}, {"/orang", "per orang"},
     {"/malam", "per malam"},    {"/unit", "per unit"},        {"/pcs", "per pcs"},       {"/biji", "per biji"},
     {"/helai", "per helai"},    {"/pek", "per pek"},          {"/bungkus", "per bungkus"}, {"/botol", "per botol"},
-    {"/kotak", "per kotak"},    {"/bilik", "per bilik"},
+    {"/kotak", "per kotak"},    {"/bilik", "per bilik"},      {"/liter", "per liter"},   {"/gram", "per gram"},
+    {"/kilo", "per kilo"},      {"/barel", "per tong"},       {"/tong", "per tong"},     {"/ekor", "per ekor"},
 }};
 
 constexpr std::array<std::string_view, 3> SPACES = {" ", "\u00A0", "\u202F"};

@@ -390,6 +390,19 @@ std::optional<std::string> roman(std::string_view text) {
     return name(before.empty() ? spoken : std::string(before) + " " + spoken);
 }
 
+bool toll_free(std::string_view text) {
+    // Ten digits in all, so that a range of years ("1800-1900") is none.
+    if (std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) != 10) {
+        return false;
+    }
+    for (std::string_view prefix : {"1-300-", "1-800-", "1300-", "1800-", "1300 ", "1800 "}) {
+        if (starts_with(text, prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::string> telephone(std::string_view text) {
     std::string country;
     std::string_view national = text;
@@ -407,7 +420,7 @@ std::optional<std::string> telephone(std::string_view text) {
         national = text.substr(end + 1);
     } else {
         const size_t first = national.find_first_not_of('(');
-        if (date_shaped(text) || first == std::string_view::npos || national[first] != '0') {
+        if (date_shaped(text) || first == std::string_view::npos || (national[first] != '0' && !toll_free(text))) {
             return std::nullopt;
         }
     }

@@ -31,6 +31,9 @@ const std::vector<Row> & domains();
 std::vector<std::string> whitelist(std::string_view text);
 // A Roman numeral after a context word or regnal name, or written with "ke-".
 std::optional<std::string> roman(std::string_view text);
+// Whether `text` is a toll-free or local-charge number of ten digits: "1-800-88-1234",
+// "1300 88 5000".
+bool toll_free(std::string_view text);
 std::optional<std::string> telephone(std::string_view text);
 std::optional<std::string> electronic(std::string_view text);
 // A book of the Bible, a chapter and a verse or a range of verses: "Yohanes 3:16" Yohanes

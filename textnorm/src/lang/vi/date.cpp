@@ -1,5 +1,6 @@
 #include "date.h"
 
+#include "../../text.h"
 #include "../common.h"
 #include "chars.h"
 
@@ -80,14 +81,16 @@ void numbers_at(std::u32string_view chars, size_t p, const std::array<std::strin
     }
 }
 
-// "ngày", "tháng" or "quý" at `p`, in lower case or capitalised as at the start of a
-// sentence (else 'Ngày 15/08/2024' would be read with the word twice). A capitalised "Năm"
-// before a number stays a word: the year reads the same without it.
+// A word such as "ngày", "tháng", "quý" or "sáng" at `p`, in lower case or capitalised as at
+// the start of a sentence (else 'Ngày 15/08/2024' would be read with the word twice, and
+// 'Sáng 15/3' as a fraction). A capitalised "Năm" before a number stays a word: the year
+// reads the same without it.
 bool word_at(std::u32string_view chars, size_t p, std::u32string_view word) {
     if (p >= chars.size() || p + word.size() > chars.size()) {
         return false;
     }
-    const char32_t first = chars[p] == U'N' ? U'n' : chars[p] == U'T' ? U't' : chars[p] == U'Q' ? U'q' : chars[p];
+    const std::u32string lower = text::lower_mapping(chars[p]);
+    const char32_t first = lower.size() == 1 ? lower[0] : chars[p];
     return first == word[0] && chars.substr(p + 1, word.size() - 1) == word.substr(1);
 }
 

@@ -176,6 +176,11 @@ const std::unordered_map<char32_t, std::vector<std::u32string>> & keywords() {
     return KEYWORDS;
 }
 
+// Lower case numerals that are also syllables ("số vi phạm", "xi măng", "di động").
+bool is_syllable(std::string_view letters) {
+    return letters == "vi" || letters == "xi" || letters == "mi" || letters == "li" || letters == "di";
+}
+
 bool is_numeral_letter(char32_t c) {
     switch (c) {
     case U'I': case U'V': case U'X': case U'L': case U'C': case U'D': case U'M':
@@ -205,7 +210,8 @@ void matches(std::u32string_view chars, size_t position, With && with) {
         for (size_t k = s + 1; k < chars.size() && k - s - 1 < MAX_LETTERS && is_numeral_letter(chars[k]); ++k) {
             letters.push_back(static_cast<char>(chars[k]));
             const std::optional<int> value = vi::roman::parse_roman(letters);
-            if (!value) {
+            // A numeral is a whole word: "thế kỷ công" keeps its word.
+            if (!value || (k + 1 < chars.size() && common::is_alphabetic(chars[k + 1])) || is_syllable(letters)) {
                 continue;
             }
             const std::string digits = std::to_string(*value);

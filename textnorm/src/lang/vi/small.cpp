@@ -441,6 +441,25 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
         out.push_back({name_tag("hai mươi tư trên bảy"), position + 4, READ_OVER_WEIGHT, 0});
         return;
     }
+    // A school year or a season, a year and the next: "2023/2024" as "2023-2024".
+    if (whole == position + 4 && char_at(chars, whole, U'/') && common::digit_run_end(chars, whole + 1) == whole + 5 &&
+        !char_at(chars, whole + 5, U'/')) {
+        const auto year = [&](size_t at) {
+            int value = 0;
+            for (size_t i = at; i < at + 4; ++i) {
+                value = value * 10 + static_cast<int>(chars[i] - U'0');
+            }
+            return value;
+        };
+        const int from = year(position);
+        const int to = year(whole + 1);
+        if (from >= 1900 && to == from + 1) {
+            const std::string words =
+                run_words(chars.substr(position, 4)) + " đến " + run_words(chars.substr(whole + 1, 4));
+            out.push_back({name_tag(words), whole + 5, READ_OVER_WEIGHT, 0});
+            return;
+        }
+    }
     // A decimal over a whole number, a rating: "4.5/5", "4,5/5".
     if (whole == position || whole - position > 3 || !(char_at(chars, whole, U'.') || char_at(chars, whole, U','))) {
         return;

@@ -23,8 +23,13 @@ void Decimal::unsigned_spans(std::u32string_view chars, size_t s, bool negative,
     if (!cardinal::is_ascii_digit(char_at(chars, s))) {
         return;
     }
-    const size_t w = chars[s] == '0' ? s + 1 : cardinal::digit_run_end(chars, s);
-    if (w - s > cardinal::MAX_DIGITS || char_at(chars, w) != '.' || !cardinal::is_ascii_digit(char_at(chars, w + 1))) {
+    // The whole part may be grouped by commas: "38,123.56".
+    const size_t grouped = common::grouped_number_end(chars, s, ',');
+    const size_t w = chars[s] == '0' ? s + 1 : grouped > s ? grouped : cardinal::digit_run_end(chars, s);
+    const std::u32string whole = grouped > s && w == grouped ? *common::grouped_digits(chars.substr(s, w - s), ',')
+                                                             : std::u32string(chars.substr(s, w - s));
+    if (whole.size() > cardinal::MAX_DIGITS || char_at(chars, w) != '.' ||
+        !cardinal::is_ascii_digit(char_at(chars, w + 1))) {
         return;
     }
     const size_t last = cardinal::digit_run_end(chars, w + 1);
@@ -36,7 +41,7 @@ void Decimal::unsigned_spans(std::u32string_view chars, size_t s, bool negative,
                 out += ' ';
             }
             out += "integer_part: \"";
-            cardinal::spell_into(chars.substr(s, w - s), out);
+            cardinal::spell_into(whole, out);
             out += "\" fractional_part: \"";
             fractional(out);
             out += "\" }";

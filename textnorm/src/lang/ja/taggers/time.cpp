@@ -1,6 +1,7 @@
 #include "time.h"
 
 #include "cardinal.h"
+#include "decimal.h"
 #include "keyed.h"
 #include "punctuation.h"
 #include "sink.h"
@@ -237,8 +238,9 @@ private:
                 cardinal::spell_into(chars_.substr(p.whole_from, p.whole_to - p.whole_from), out);
             }
             if (p.kind == Part::Kind::DECIMAL) {
+                // Digits after the point are read one by one: "9.58秒" 九点五八秒.
                 out += "点";
-                cardinal::spell_into(chars_.substr(p.fraction_from, p.fraction_to - p.fraction_from), out);
+                decimal::digit_words(chars_.substr(p.fraction_from, p.fraction_to - p.fraction_from), out);
             }
             out.append(p.unit).append(p.extra).append("\"");
         }

@@ -304,8 +304,9 @@ bool after_code_word(Chars chars, size_t at) {
 // Whether a measure word that counts follows at `at`, before which 2 is 两 ("2件", "2个").
 bool before_counter(Chars chars, size_t at) {
     static constexpr std::u32string_view COUNTERS = U"个件人只条本次天位名张家种辆台座斤岁周杯块倍遍套份双对瓶碗把首部项勺片包袋盒颗粒室厅卫晚集";
-    return at < chars.size() && (text::among(COUNTERS, chars[at]) || starts_with(chars, at, U"小时") ||
-                                 starts_with(chars, at, U"公斤") || starts_with(chars, at, U"公里"));
+    return at < chars.size() &&
+           (text::among(COUNTERS, chars[at]) || starts_with(chars, at, U"小时") || starts_with(chars, at, U"公斤") ||
+            starts_with(chars, at, U"公里") || starts_with(chars, at, U"汤匙") || starts_with(chars, at, U"茶匙"));
 }
 
 bool mobile_prefix_at(Chars chars, size_t at) {

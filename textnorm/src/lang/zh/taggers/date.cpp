@@ -305,7 +305,7 @@ void write(const G & g, Chars chars, std::string & out) {
 
 // A bare year, a connector and a year with 年 ("2010-2015年", "从2010到2015年"): a range
 // of two years. In brackets, bare years that rise by at most 150 are a lifespan or a
-// reign and need no 年 ("（1564–1616）").
+// reign and need no 年 ("（1564–1616）"), and so does a season.
 void bare_year_range(Chars chars, size_t start, bool from, Sink & sink) {
     const size_t run = digit_run_end(chars, start);
     if (run - start != 4) {
@@ -332,7 +332,10 @@ void bare_year_range(Chars chars, size_t start, bool from, Sink & sink) {
         const auto value = [&](size_t at) {
             return std::stoi(text::encode_utf8(chars.substr(at, 4)));
         };
-        if (bracketed && value(start) < value(l) && value(l) - value(start) <= 150) {
+        // A year and the next before a word are a season or a school year ("2023-2024赛季").
+        const bool season =
+            l + 4 < chars.size() && chars[l + 4] >= 0x4E00 && chars[l + 4] <= 0x9FFF && value(l) == value(start) + 1;
+        if ((bracketed && value(start) < value(l) && value(l) - value(start) <= 150) || season) {
             G second = first;
             second.year_start = l;
             second.year_end = l + 4;

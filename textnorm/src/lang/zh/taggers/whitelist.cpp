@@ -68,6 +68,22 @@ bool decimal_range_dash(Chars chars, size_t p) {
     return magnitude_before || (is_ascii_digit(chars[p - 1]) && (decimal_before || decimal_after || magnitude_after));
 }
 
+// A dash between two days of a month: "3月1日-3日".
+bool day_range_dash(Chars chars, size_t p) {
+    if ((chars[p] != U'-' && chars[p] != U'–') || p == 0 || chars[p - 1] != U'日' || p + 1 >= chars.size() ||
+        !is_ascii_digit(chars[p + 1])) {
+        return false;
+    }
+    const size_t after = digit_run_end(chars, p + 1);
+    return after < chars.size() && chars[after] == U'日';
+}
+
+// A slash between a word of length and one of time, a speed: "120公里/小时" 公里每小时.
+bool speed_slash(Chars chars, size_t p) {
+    const bool length = p > 0 && (chars[p - 1] == U'米' || (p >= 2 && chars.substr(p - 2, 2) == U"公里"));
+    return chars[p] == U'/' && length && (starts_with(chars, p + 1, U"小时") || starts_with(chars, p + 1, U"秒"));
+}
+
 // The first characters of the keys beyond ASCII ("±", "≥").
 const std::u32string & wide_first() {
     static const std::u32string chars = [] {
@@ -118,8 +134,11 @@ void spans(Chars chars, size_t p, Sink & sink) {
         });
     }
     // Cheaper than the dash as a mark.
-    if (decimal_range_dash(chars, p)) {
+    if (decimal_range_dash(chars, p) || day_range_dash(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "到"); });
+    }
+    if (speed_slash(chars, p)) {
+        sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "每"); });
     }
     // A loss's minus sign is 负, cheaper than the sign as a mark.
     if (loss_sign_at(chars, p)) {
