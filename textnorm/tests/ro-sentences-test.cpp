@@ -247,6 +247,7 @@ TEST(RoSentences, TelephoneAndAddresses) {
 TEST(RoSentences, WordsAndAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"Dr. Popescu și Prof. Ionescu.", "doctor Popescu și profesor Ionescu."},
+        {"Dl. Popescu și dna Ionescu, dna. Pop", "domnul Popescu și doamna Ionescu, doamna Pop"},
         {"Locuiește pe str. Florilor nr. 5.", "Locuiește pe strada Florilor numărul cinci."},
         // An act is numbered within its year.
         {"Potrivit Legii nr. 31/1990 și HG nr. 1/2016.",
