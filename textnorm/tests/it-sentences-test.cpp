@@ -129,6 +129,9 @@ TEST(ItalianSentences, Times) {
 
 TEST(ItalianSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
+        // Millions and milliards written short.
+        {"Un buco di 3 mld di euro, 500 mln di euro e 2,5 mld", "Un buco di tre miliardi di euro, cinquecento milioni "
+                                                               "di euro e due virgola cinque miliardi"},
         {"€5", "cinque euro"},
         {"€ 21", "ventuno euro"},
         {"€15", "quindici euro"},
