@@ -355,6 +355,8 @@ TEST(PortugueseText, GenderBeforeNouns) {
         {"200 pessoas e 21 cidades.", "duzentas pessoas e vinte e uma cidades."},
         {"½ xícara de leite e ½ copo de água", "meia xícara de leite e meio copo de água"},
         {"1/2 pizza e 1/2 litro de suco", "meia pizza e meio litro de suco"},
+        {"2 colheres de sopa, 202 mortes e 21 noites", "duas colheres de sopa, duzentas e duas mortes e vinte e uma "
+                                                       "noites"},
         // Thousands agree with the noun after "mil".
         {"2 mil pessoas, 300 mil casas e 2 mil carros", "duas mil pessoas, trezentas mil casas e dois mil carros"},
         // A whole number and a half put the noun between them, in the singular after one.

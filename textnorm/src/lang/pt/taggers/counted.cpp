@@ -45,9 +45,14 @@ std::optional<std::u32string_view> noun_of(std::u32string_view word) {
 }  // namespace
 
 bool is_feminine(std::u32string_view noun) {
-    // Greek words in -ema and -grama are masculine: problema, tema, programa, gramas.
+    // Some feminine nouns end otherwise: colher, flor, noite. Greek words in -ema and -grama are
+    // masculine: problema, tema, programa, gramas.
     return common::feminine_noun(
-        noun, noun, {U"vez", U"vezes", U"mão", U"mãos", U"foto", U"fotos", U"moto"},
+        noun, noun,
+        {U"vez",    U"vezes",    U"mão",    U"mãos",   U"foto",   U"fotos",  U"moto",  U"colher", U"colheres",
+         U"mulher", U"mulheres", U"flor",   U"flores", U"cor",    U"cores",  U"noite", U"noites", U"tarde",
+         U"tardes", U"morte",    U"mortes", U"parte",  U"partes", U"lei",    U"leis",  U"rede",   U"redes",
+         U"árvore", U"árvores",  U"chave",  U"chaves", U"ponte",  U"pontes", U"fonte", U"fontes"},
         {U"para", U"cada", U"nada", U"agora", U"outra", U"outras", U"toda", U"todas", U"dia", U"dias", U"mapa",
          U"mapas", U"clima", U"idioma", U"planeta", U"planetas", U"nas", U"pelas"},
         {U"ema", U"emas", U"grama", U"gramas"},
