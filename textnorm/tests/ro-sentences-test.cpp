@@ -54,6 +54,7 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"Am 1 casă, 1 băiat și 2 mașini.", "Am o casă, un băiat și două mașini."},
         {"Sunt 12 fete, 22 de case și 2 trenuri.", "Sunt douăsprezece fete, douăzeci și două de case și două trenuri."},
         {"Sunt 21 de fete și 2 băieți.", "Sunt douăzeci și una de fete și doi băieți."},
+        {"Au venit 2 femei și 22 de femei cu 2 idei.", "Au venit două femei și douăzeci și două de femei cu două idei."},
         {"Trenul 2 pleacă, capitolul 1 este scurt.", "Trenul doi pleacă, capitolul unu este scurt."},
     };
     check(cases, "ro");

@@ -321,8 +321,9 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
                                               : std::optional<uint8_t>(feminine ? graph_utils::FEMININE_NOUN
                                                                                 : graph_utils::MASCULINE_NOUN);
     }
-    static constexpr std::array<std::u32string_view, 9> FEMININE_IN_I = {
-        U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni", U"săptămâni", U"țări", U"ori"};
+    static constexpr std::array<std::u32string_view, 12> FEMININE_IN_I = {U"mașini", U"pâini", U"cărți",     U"flori",
+                                                                          U"nopți",  U"luni",  U"săptămâni", U"țări",
+                                                                          U"ori",    U"femei", U"idei",      U"mâini"};
     const bool feminine = ends(noun, U"e") || ends(noun, U"uri") || ends(noun, U"ții") ||
                           std::find(FEMININE_IN_I.begin(), FEMININE_IN_I.end(), noun) != FEMININE_IN_I.end();
     return feminine ? std::optional<uint8_t>(graph_utils::FEMININE) : std::nullopt;
