@@ -55,8 +55,8 @@ TEST(SpanishText, Cardinals) {
         {"Solo 1 de cada 10.", "Solo uno de cada diez."},
         {"El resultado fue 1-0.", "El resultado fue uno a cero."},
         {"Son 31 en total.", "Son treinta y uno en total."},
-        // No reading: a leading zero, 25 digits, a digit glued to a letter.
-        {"007", "007"},
+        // A leading zero reads digit by digit; no reading: 25 digits, a digit glued to a letter.
+        {"007", "cero cero siete"},
         {"1234567890123456789012345", "1234567890123456789012345"},
         {"a5", "a5"},
         {"5b", "5b"},
@@ -125,6 +125,9 @@ TEST(SpanishText, Decimals) {
         // A plus sign before a short number; a telephone number keeps its reading.
         {"+50 XP, +1 y solo +18", "más cincuenta XP, más uno y solo más dieciocho"},
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
+        // A version in three numbers or more; a code with a leading zero digit by digit.
+        {"la versión 2.4.1 y 10.15.7.", "la versión dos punto cuatro punto uno y diez punto quince punto siete."},
+        {"el código 08001 y el 0123", "el código cero ocho cero cero uno y el cero uno dos tres"},
         // The noun stands between a whole number and its half.
         {"1 ½ taza de leche, 2 ½ vasos y 1½ hora", "una taza y media de leche, dos vasos y medio y una hora y media"},
         // Counts written short; 4K is a resolution.
@@ -424,6 +427,13 @@ TEST(SpanishText, Telephones) {
         {"de 1939-1945", "de mil novecientos treinta y nueve a mil novecientos cuarenta y cinco"},
         {"Llame al 2345-6789.", "Llame al dos tres cuatro cinco seis siete ocho nueve."},
         {"2015-2010", "dos cero uno cinco dos cero uno cero"},
+        // Nine digits in threes after 6 to 9 are a number to call, not millions; a round count stays one.
+        {"Llame al 912 345 678 o al 612 345 678.",
+         "Llame al nueve uno dos tres cuatro cinco seis siete ocho o al seis "
+         "uno dos tres cuatro cinco seis siete ocho."},
+        {"Hay 700 000 000 y 512 345 678.",
+         "Hay setecientos millones y quinientos doce millones trescientos cuarenta y "
+         "cinco mil seiscientos setenta y ocho."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -29,6 +29,11 @@ TEST(FrenchSentences, Cardinals) {
         {"Ça coûte 1.500 € par mois", "Ça coûte mille cinq cents euros par mois"},
         {"1.250.000 habitants", "un million deux cent cinquante mille habitants"},
         {"-2.500", "moins deux mille cinq cents"},
+        // Before "mille" a round hundred or eighty keeps no s; before "millions" it does.
+        {"300 000 habitants, 80 000 voix et 380 000 €",
+         "trois cent mille habitants, quatre-vingt mille voix et trois "
+         "cent quatre-vingt mille euros"},
+        {"200 080 000 et 280 000 000", "deux cents millions quatre-vingt mille et deux cent quatre-vingts millions"},
     };
     check(cases, "fr");
 }
@@ -433,8 +438,42 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         // Doses by the day and by the millilitre; prices by the minute and the kilometre.
         {"4 g/jour, 20 mg/ml", "quatre grammes par jour, vingt milligrammes par millilitre"},
         {"0,09 €/min et 0,30 €/km", "neuf centimes la minute et trente centimes du kilomètre"},
+        // Dollars and pounds like euros.
+        {"Le billet à 3,99 $, 0,50 $ et 12,99 £",
+         "Le billet à trois dollars quatre-vingt-dix-neuf, cinquante cents et "
+         "douze livres quatre-vingt-dix-neuf"},
+        {"Le baril à 85 $, 1 $ ou 60 000 $",
+         "Le baril à quatre-vingt-cinq dollars, un dollar ou soixante mille dollars"},
+        {"La lumière va à 300 000 km/s.", "La lumière va à trois cent mille kilomètres par seconde."},
+        {"un moteur de 150 ch, 1 ch et 250 M$",
+         "un moteur de cent cinquante chevaux, un cheval et deux cent cinquante "
+         "millions de dollars"},
+        // A unit after round millions takes "de".
+        {"2 000 000 €, 3 000 000 $, 10 000 000 km et 1 500 000 €",
+         "deux millions d'euros, trois millions de dollars, "
+         "dix millions de kilomètres et un million cinq cent "
+         "mille euros"},
         // Without a number the abbreviation stays.
         {"le km", "le km"},
+    };
+    check(cases, "fr");
+}
+
+TEST(FrenchSentences, AddressesAndVersions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Écrivez à contact@exemple.fr.", "Écrivez à contact arobase exemple point fr."},
+        {"jean.dupont75@mon-site.co.uk ou service_client@sncf.com",
+         "jean point dupont soixante-quinze arobase mon tiret site point co point uk ou service tiret bas client "
+         "arobase sncf point com"},
+        {"Rendez-vous sur www.exemple.fr pour", "Rendez-vous sur w w w point exemple point fr pour"},
+        // No domain after the mark: as written.
+        {"a@b et www.x", "a@b et www.x"},
+        {"la version 2.4.1 et 10.15.7.", "la version deux point quatre point un et dix point quinze point sept."},
+        {"l'adresse 192.168.0.1, la 2.05.1",
+         "l'adresse cent quatre-vingt-douze point cent soixante-huit point zéro "
+         "point un, la deux point zéro cinq point un"},
+        // Grouped thousands stay a number.
+        {"1.234.567 votants", "un million deux cent trente-quatre mille cinq cent soixante-sept votants"},
     };
     check(cases, "fr");
 }

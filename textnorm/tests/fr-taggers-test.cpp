@@ -181,7 +181,7 @@ TEST(FrenchCardinal, Readings) {
         {"1001", "mille et un"},
         {"2001", "deux mille un"},
         {"1 000", "mille"},
-        {"80000", "quatre-vingts mille"},
+        {"80000", "quatre-vingt mille"},
         {"1000000", "un million"},
         {"1000001", "un million et un"},
         {"2 000 000", "deux millions"},

@@ -91,6 +91,9 @@ TEST(ItalianSentences, Decimals) {
 TEST(ItalianSentences, Times) {
     const std::pair<const char *, const char *> cases[] = {
         {"14:30", "quattordici e mezza"},
+        // Two dotted hours joined by a dash are clock times without a word before them.
+        {"Orari: 8.30-12.30, 15.30–19.30.", "Orari: otto e mezza - dodici e mezza, quindici e mezza – diciannove e "
+                                           "mezza."},
         // An offset from universal time and its sign.
         {"Roma è a UTC+2, New York a UTC−5, Londra a GMT+1.",
          "Roma è a UTC più due, New York a UTC meno cinque, "
@@ -126,6 +129,9 @@ TEST(ItalianSentences, Times) {
 
 TEST(ItalianSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
+        // Millions and milliards written short.
+        {"Un buco di 3 mld di euro, 500 mln di euro e 2,5 mld", "Un buco di tre miliardi di euro, cinquecento milioni "
+                                                               "di euro e due virgola cinque miliardi"},
         {"€5", "cinque euro"},
         {"€ 21", "ventuno euro"},
         {"€15", "quindici euro"},
@@ -191,6 +197,12 @@ TEST(ItalianSentences, Measures) {
         {"2 m3", "due metri cubi"},
         {"1 m²", "un metro quadrato"},
         {"3 kb", "tre kilobytes"},
+        // "ha" before a word is the verb; hectares end the phrase or take "di".
+        {"Il sisma di 6,8 ha colpito, il 30% ha votato",
+         "Il sisma di sei virgola otto ha colpito, il trenta percento ha "
+         "votato"},
+        {"10 ha di vigneto, 1 ha e 5 ha.", "dieci ettari di vigneto, un ettaro e cinque ettari."},
+        {"100 Mbps e 1 Gbps", "cento megabit al secondo e un gigabit al secondo"},
         {"3 mv", "tre millivolt"},
         {"5 %", "cinque percento"},
         {"3x", "tre x"},
@@ -422,7 +434,19 @@ TEST(ItalianSentences, ElectronicAddresses) {
         // Without a letter the groups are numbers; a dash between them joins a range.
         {"La versione 3.11 e la 2.05.", "La versione tre punto undici e la due punto zero cinque."},
         {"Il server 10.0.0.1 risponde.", "Il server dieci punto zero punto zero punto uno risponde."},
-        {"Orari: 8.30-12.30.", "Orari: otto punto trenta - dodici punto trenta."},
+    };
+    check(cases, "it");
+}
+
+TEST(ItalianSentences, TelephoneNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Chiamate il 06 1234 5678, grazie", "Chiamate il zero sei uno due tre quattro cinque sei sette otto, grazie"},
+        {"Il cellulare è 333 123 4567.", "Il cellulare è tre tre tre uno due tre quattro cinque sei sette."},
+        {"Componete il +39 02 12345678",
+         "Componete il più trentanove zero due uno due tre quattro cinque sei sette "
+         "otto"},
+        // Grouped thousands and short codes stay numbers.
+        {"3 000 000 di euro e il 06 12", "tre milioni di euro e il zero sei dodici"},
     };
     check(cases, "it");
 }
@@ -444,6 +468,7 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"La dott.ssa Bianchi e il sig. Bruno", "La dottoressa Bianchi e il signor Bruno"},
         {"Cesare morì nel 44 a.C.", "Cesare morì nel quarantaquattro avanti Cristo."},
         {"Vedi p. 23, cap. 3, vol. 2, fig. 4", "Vedi pagina ventitré, capitolo tre, volume due, figura quattro"},
+        {"Vedi pag. 25 e pagg. 3-5", "Vedi pagina venticinque e pagine da tre a cinque"},
         {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
         {"D.Lgs. 196/2003, art. 3, lett. b", "decreto legislativo 196/2003, articolo tre, lettera b"},
         // One letter after a slash is a house number's, no unit.

@@ -30,7 +30,7 @@ TEST(PortugueseText, Cardinals) {
 TEST(PortugueseText, RangesAndScores) {
     expect_normalized({
         {"O Brasil venceu por 3-1.", "O Brasil venceu por três a um."},
-        {"Ver págs. 15-20 do livro", "Ver págs. quinze a vinte do livro"},
+        {"Ver págs. 15-20 do livro", "Ver páginas quinze a vinte do livro"},
         {"de 10-12 pessoas", "de dez a doze pessoas"},
         {"entre 100-200 reais", "entre cem a duzentos reais"},
         {"de 1990-2000", "de mil novecentos e noventa a dois mil"},
@@ -97,10 +97,15 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"O défice é de 2,75%.", "O défice é de dois vírgula setenta e cinco por cento."},
         {"Mede 1,80 m hoje", "Mede um vírgula oitenta metros hoje"},
         {"3,05", "três vírgula zero cinco"},
+        // A version in three numbers or more; a code with a leading zero digit by digit.
+        {"a versão 2.4.1 e 10.15.7.", "a versão dois ponto quatro ponto um e dez ponto quinze ponto sete."},
+        {"o código 01304, o agente 007 e a 2.05.1",
+         "o código zero um três zero quatro, o agente zero zero sete e a "
+         "dois ponto zero cinco ponto um"},
         {"0,125", "zero vírgula cento e vinte e cinco"},
         {"3,001", "três vírgula zero zero um"},
         {"Pi vale 3,14159.", "Pi vale três vírgula um quatro um cinco nove."},
-        {"São 2 mil casas", "São dois mil casas"},
+        {"São 2 mil casas", "São duas mil casas"},
         {"Foram 1,5 milhões.", "Foram um vírgula cinco milhões."},
         // The integer grouped in threes.
         {"O preço é 1.234,56 euros.", "O preço é mil duzentos e trinta e quatro vírgula cinquenta e seis euros."},
@@ -354,6 +359,11 @@ TEST(PortugueseText, GenderBeforeNouns) {
         {"2 canetas e 1 caneta", "duas canetas e uma caneta"},
         {"200 pessoas e 21 cidades.", "duzentas pessoas e vinte e uma cidades."},
         {"½ xícara de leite e ½ copo de água", "meia xícara de leite e meio copo de água"},
+        {"1/2 pizza e 1/2 litro de suco", "meia pizza e meio litro de suco"},
+        {"2 colheres de sopa, 202 mortes e 21 noites", "duas colheres de sopa, duzentas e duas mortes e vinte e uma "
+                                                       "noites"},
+        // Thousands agree with the noun after "mil".
+        {"2 mil pessoas, 300 mil casas e 2 mil carros", "duas mil pessoas, trezentas mil casas e dois mil carros"},
         // A whole number and a half put the noun between them, in the singular after one.
         {"1 ½ xícaras", "uma xícara e meia"},
         {"Use 1 ½ xícara de leite e 2 ½ copos.", "Use uma xícara e meia de leite e dois copos e meio."},
@@ -375,6 +385,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Av. Paulista, apto. 12", "avenida Paulista, apartamento doze"},
         {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
+        {"Veja a pág. 25 e as págs. 3 e 4", "Veja a página vinte e cinco e as páginas três e quatro"},
         {"O CD do Vol. 2", "O CD do volume dois"},
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
         // The scale of a map.

@@ -54,6 +54,7 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"Am 1 casă, 1 băiat și 2 mașini.", "Am o casă, un băiat și două mașini."},
         {"Sunt 12 fete, 22 de case și 2 trenuri.", "Sunt douăsprezece fete, douăzeci și două de case și două trenuri."},
         {"Sunt 21 de fete și 2 băieți.", "Sunt douăzeci și una de fete și doi băieți."},
+        {"Au venit 2 femei și 22 de femei cu 2 idei.", "Au venit două femei și douăzeci și două de femei cu două idei."},
         {"Trenul 2 pleacă, capitolul 1 este scurt.", "Trenul doi pleacă, capitolul unu este scurt."},
     };
     check(cases, "ro");
@@ -133,6 +134,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă 20 lei.", "Costă douăzeci de lei."},
         {"Costă 5,50 lei.", "Costă cinci lei și cincizeci de bani."},
         {"Costă 0,50 lei.", "Costă cincizeci de bani."},
+        // Milliards and millions written short.
+        {"Bugetul: 5 mld. lei, 1 mld lei, 300 mil. euro și 2 mil. de motive.",
+         "Bugetul: cinci miliarde lei, un miliard lei, trei sute de milioane euro și două milioane de motive."},
         {"Costă $5 sau 5€.", "Costă cinci dolari sau cinci euro."},
         {"Costă 2 £.", "Costă două lire."},
         {"Plata e 50 lei/h.", "Plata e cincizeci de lei pe oră."},
@@ -269,6 +273,7 @@ TEST(RoSentences, TelephoneAndAddresses) {
 TEST(RoSentences, WordsAndAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"Dr. Popescu și Prof. Ionescu.", "doctor Popescu și profesor Ionescu."},
+        {"Dl. Popescu și dna Ionescu, dna. Pop", "domnul Popescu și doamna Ionescu, doamna Pop"},
         {"Locuiește pe str. Florilor nr. 5.", "Locuiește pe strada Florilor numărul cinci."},
         // An act is numbered within its year.
         {"Potrivit Legii nr. 31/1990 și HG nr. 1/2016.",

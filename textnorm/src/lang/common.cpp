@@ -1604,6 +1604,37 @@ std::optional<ShortCount> short_count(std::u32string_view chars, size_t pos) {
     return ShortCount{comma, tenth ? chars[comma + 1] : 0, chars[mark], end};
 }
 
+std::optional<DottedNumbers> dotted_numbers(std::u32string_view chars, size_t pos) {
+    // The end of one to three digits at p, or p.
+    const auto number_end = [&](size_t p) {
+        size_t e = p;
+        while (e < chars.size() && e - p <= 3 && is_ascii_digit(chars[e])) {
+            ++e;
+        }
+        return e - p > 3 ? p : e;
+    };
+    if ((pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) ||
+        (chars[pos] == '0' && pos + 1 < chars.size() && is_ascii_digit(chars[pos + 1]))) {
+        return std::nullopt;
+    }
+    DottedNumbers found{{}, number_end(pos)};
+    bool grouped = true;
+    while (found.end > pos && found.end + 1 < chars.size() && chars[found.end] == '.' &&
+           is_ascii_digit(chars[found.end + 1])) {
+        const size_t e = number_end(found.end + 1);
+        if (e == found.end + 1) {
+            return std::nullopt;
+        }
+        grouped = grouped && e - found.end == 4;
+        found.starts.push_back(found.end + 1);
+        found.end = e;
+    }
+    if (found.starts.size() < 2 || grouped || (found.end < chars.size() && is_alphanumeric(chars[found.end]))) {
+        return std::nullopt;
+    }
+    return found;
+}
+
 // Short numbers, codes and units after a slash.
 std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, size_t p, size_t most) {
     uint64_t n = 0;

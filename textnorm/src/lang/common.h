@@ -1014,6 +1014,16 @@ struct ShortCount {
 };
 std::optional<ShortCount> short_count(std::u32string_view chars, size_t pos);
 
+// A version or an address of three or more numbers joined by single full stops at `pos`,
+// "2.4.1", "192.168.1.1": the start of each number after the first, and the end. Each number has
+// one to three digits, the first no leading zero; none when every number after the first has
+// three (grouped thousands), nor inside a word or a number.
+struct DottedNumbers {
+    std::vector<size_t> starts;
+    size_t end;
+};
+std::optional<DottedNumbers> dotted_numbers(std::u32string_view chars, size_t pos);
+
 // The value of one to `most` ASCII digits at `p` and their end, or nothing.
 std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, size_t p, size_t most);
 

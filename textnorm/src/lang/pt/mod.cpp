@@ -2,6 +2,7 @@
 
 #include "graph_utils.h"
 #include "taggers/cardinal.h"
+#include "taggers/code.h"
 #include "taggers/counted.h"
 #include "taggers/date.h"
 #include "taggers/decimal.h"
@@ -131,6 +132,8 @@ Pt::Pt() {
     owned_.push_back(std::make_unique<taggers::verse::Verse>(CLASS_WEIGHT - 1));
     classifiers_.push_back(owned_.back().get());
     owned_.push_back(std::make_unique<taggers::ratio::Ratio>(CLASS_WEIGHT - 1));
+    classifiers_.push_back(owned_.back().get());
+    owned_.push_back(std::make_unique<taggers::code::Code>(CLASS_WEIGHT - 1));
     classifiers_.push_back(owned_.back().get());
     add(taggers::Cardinal(), CLASS_WEIGHT);
     add(taggers::counted::Counted(), CLASS_WEIGHT);

@@ -45,11 +45,11 @@ constexpr int32_t DECADE_ID = OFFSET_ID + 1;
 constexpr int32_t SIZES_ID = DECADE_ID + 1;
 constexpr int32_t RATIO_ID = SIZES_ID + 1;
 
-constexpr std::array<std::string_view, 35> GATE_WORDS = {
+constexpr std::array<std::string_view, 36> GATE_WORDS = {
     "anii",   "a",       "A",      "al",     "Al",      "il",      "Il",     "Capitolul", "capitolul", "Volumul",
     "volumul", "Partea", "partea", "Actul",  "actul",   "secolul", "Secolul", "clasa",    "Clasa",     "Papa",
     "Regele", "Regina",  "Dr",     "Dna",    "Dl",      "Dra",     "Prof",   "Nr",        "nr",        "etc",
-    "Episodul", "episodul", "secolului", "Secolului", "π",
+    "Episodul", "episodul", "secolului", "Secolului", "π", "dna",
 };
 // Words after a number that keep a scan going: "20 grade Celsius", "5 metri pătrați".
 constexpr std::array<std::string_view, 3> UNIT_LEADS = {"grade", "metri", "kilometri"};
@@ -321,8 +321,9 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
                                               : std::optional<uint8_t>(feminine ? graph_utils::FEMININE_NOUN
                                                                                 : graph_utils::MASCULINE_NOUN);
     }
-    static constexpr std::array<std::u32string_view, 9> FEMININE_IN_I = {
-        U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni", U"săptămâni", U"țări", U"ori"};
+    static constexpr std::array<std::u32string_view, 12> FEMININE_IN_I = {U"mașini", U"pâini", U"cărți",     U"flori",
+                                                                          U"nopți",  U"luni",  U"săptămâni", U"țări",
+                                                                          U"ori",    U"femei", U"idei",      U"mâini"};
     const bool feminine = ends(noun, U"e") || ends(noun, U"uri") || ends(noun, U"ții") ||
                           std::find(FEMININE_IN_I.begin(), FEMININE_IN_I.end(), noun) != FEMININE_IN_I.end();
     return feminine ? std::optional<uint8_t>(graph_utils::FEMININE) : std::nullopt;

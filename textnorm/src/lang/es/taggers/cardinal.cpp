@@ -1,4 +1,5 @@
 #include "cardinal.h"
+#include "decimals.h"
 
 #include "../graph_utils.h"
 
@@ -420,6 +421,21 @@ void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
             });
         }
         return;
+    }
+    // A code with a leading zero is said digit by digit: 08001, cero ocho cero cero uno.
+    if (chars[pos] == '0' && pos + 1 < chars.size() && is_digit(chars[pos + 1]) &&
+        (pos == 0 || (!common::is_alphanumeric(chars[pos - 1]) && !text::among(U".,:/", chars[pos - 1])))) {
+        const size_t end = common::digit_run_end(chars, pos);
+        if (end == chars.size() || is_boundary(chars[end])) {
+            sink.push(end, BASE_WEIGHT, 2, [&](std::string & out) {
+                std::string words;
+                for (size_t i = pos; i < end; ++i) {
+                    words.append(i > pos ? " " : "")
+                        .append(chars[i] == '1' ? "uno" : decimals::graph_digit(static_cast<char>(chars[i])));
+                }
+                out += name_tag(common::nbsp_for_blanks(words));
+            });
+        }
     }
     const bool negative = is_minus(chars[pos]);
     const size_t start = negative ? pos + 1 : pos;

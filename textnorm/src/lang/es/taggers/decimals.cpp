@@ -304,6 +304,19 @@ void Dec::write(std::u32string_view chars, size_t start, std::string & out) cons
 
 namespace {
 
+// The digits from `b` to `e` after a point: a number, or digit by digit after a zero, 2.05: dos
+// punto cero cinco.
+void append_after_point(std::u32string_view chars, size_t b, size_t e, std::string & words) {
+    if (chars[b] != '0') {
+        words += graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, b, e));
+        return;
+    }
+    for (size_t i = b; i < e; ++i) {
+        words += i > b ? " " : "";
+        words += graph_digit(static_cast<char>(chars[i]));
+    }
+}
+
 // A point before one or two digits, as a frequency or a version is written: 98.5 FM, noventa
 // y ocho punto cinco (three digits after it group thousands).
 void point_reading(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -326,15 +339,24 @@ void point_reading(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     std::string words = graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, pos, point)) + " punto ";
-    if (chars[point + 1] == '0') {
-        for (size_t i = point + 1; i < end; ++i) {
-            words += i > point + 1 ? " " : "";
-            words += graph_digit(static_cast<char>(chars[i]));
-        }
-    } else {
-        words += graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, point + 1, end));
-    }
+    append_after_point(chars, point + 1, end, words);
     sink.push(end, BASE_WEIGHT, 1, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// A version in three numbers or more, "2.4.1": dos punto cuatro punto uno.
+void dotted_reading(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::DottedNumbers> dotted = common::dotted_numbers(chars, pos);
+    // Four numbers are an IP address, which the telephone tagger reads.
+    if (!dotted || dotted->starts.size() == 3) {
+        return;
+    }
+    std::string words = graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, pos, dotted->starts[0] - 1));
+    for (size_t i = 0; i < dotted->starts.size(); ++i) {
+        words += " punto ";
+        append_after_point(chars, dotted->starts[i],
+                           i + 1 < dotted->starts.size() ? dotted->starts[i + 1] - 1 : dotted->end, words);
+    }
+    sink.push(dotted->end, BASE_WEIGHT, 1, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
 // A count written short, as in social media: 10k, diez mil; 1,2M, uno coma dos millones.
@@ -373,6 +395,7 @@ void Decimal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     }
     if (!negative) {
         point_reading(chars, pos, sink);
+        dotted_reading(chars, pos, sink);
         short_count(chars, pos, sink);
     }
     const Readings readings = wo_negative(chars, start);

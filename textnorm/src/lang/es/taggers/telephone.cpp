@@ -13,6 +13,7 @@ namespace {
 
 constexpr int64_t BASE_WEIGHT = 1110000;
 constexpr int64_t TOLL_FREE_COST = 10000;
+constexpr int64_t NATIONAL_COST = -20000;
 constexpr int32_t EXTENSION_ID = 5;
 constexpr size_t  MAX_TOLL_FREE_GROUP = 8;
 constexpr size_t  IP_GROUPS = 4;
@@ -210,7 +211,16 @@ std::vector<Number> numbers(std::u32string_view chars, size_t p, bool spoken) {
         }
     }
     add(groups(chars, areas, 3, 4), 0, AREA_3_4);
-    add(groups(chars, areas, 3, 3), 0, AREA_3_3);
+    // Nine digits in threes after a mobile or landline digit (6 to 9) are a Spanish number, no
+    // count: 912 345 678; a round count keeps its zeros, 700 000 000.
+    std::vector<Read> national, threes;
+    for (Read & r : groups(chars, areas, 3, 3)) {
+        const bool spaced = r.end == p + 11 && is_separator(chars[p + 3]) && is_separator(chars[p + 7]);
+        (spaced && chars[p] >= '6' && chars[p] <= '9' && chars.substr(p + 8, 3) != U"000" ? national : threes)
+            .push_back(std::move(r));
+    }
+    add(std::move(national), NATIONAL_COST, AREA_3_3);
+    add(std::move(threes), 0, AREA_3_3);
     add(more_groups(chars, groups(chars, areas, 2, 2), 2), 0, AREA_3_2_2_2);
     std::vector<Read> with_empty = areas;
     if (!common::year_span_at(chars, p)) {

@@ -166,7 +166,7 @@ const std::optional<std::string> & digit(char32_t c) {
     return slot(words().digits, c);
 }
 
-bool w_double(char32_t t, char32_t u, lazy::Out & out) {
+bool w_double(char32_t t, char32_t u, lazy::Out & out, bool plural) {
     if (!is_ascii_digit(t) || !is_ascii_digit(u)) {
         return false;
     }
@@ -214,7 +214,9 @@ bool w_double(char32_t t, char32_t u, lazy::Out & out) {
     if (const std::optional<std::string> & eighty = slot(w.eighty, t)) {
         out.push_str(*eighty);
         if (u == '0') {
-            out.push('s');
+            if (plural) {
+                out.push('s');
+            }
             return true;
         }
         out.push('-');
@@ -232,12 +234,12 @@ bool w_double(char32_t t, char32_t u, lazy::Out & out) {
     return false;
 }
 
-bool w_hundreds_parts(char32_t t, char32_t u, lazy::Out & out) {
+bool w_hundreds_parts(char32_t t, char32_t u, lazy::Out & out, bool plural) {
     out.push(' ');
-    return t != '0' ? w_double(t, u, out) : write(digit(u), out);
+    return t != '0' ? w_double(t, u, out, plural) : write(digit(u), out);
 }
 
-bool w_hundreds(std::u32string_view chars, lazy::Out & out) {
+bool w_hundreds(std::u32string_view chars, lazy::Out & out, bool plural) {
     const char32_t h = chars[0];
     const char32_t t = chars[1];
     const char32_t u = chars[2];
@@ -247,25 +249,25 @@ bool w_hundreds(std::u32string_view chars, lazy::Out & out) {
     const bool round = t == '0' && u == '0';
     if (h == '1') {
         out.push_str("cent");
-        return round || w_hundreds_parts(t, u, out);
+        return round || w_hundreds_parts(t, u, out, plural);
     }
     if (!write(digit(h), out)) {
         return false;
     }
     if (round) {
-        out.push_str(" cents");
+        out.push_str(plural ? " cents" : " cent");
         return true;
     }
     out.push_str(" cent");
-    return w_hundreds_parts(t, u, out);
+    return w_hundreds_parts(t, u, out, plural);
 }
 
-bool w_to_hundreds_no_one(std::u32string_view chars, lazy::Out & out) {
+bool w_to_hundreds_no_one(std::u32string_view chars, lazy::Out & out, bool plural) {
     switch (chars.size()) {
     case 3:
-        return w_hundreds(chars, out);
+        return w_hundreds(chars, out, plural);
     case 2:
-        return w_double(chars[0], chars[1], out);
+        return w_double(chars[0], chars[1], out, plural);
     case 1:
         return chars[0] != '1' && write(digit(chars[0]), out);
     default:
@@ -302,7 +304,7 @@ bool w_thousands(std::u32string_view chars, lazy::Out & out) {
     if (bare) {
         out.push_str("mille");
     } else {
-        if (!w_to_hundreds_no_one(chars.substr(0, a), out)) {
+        if (!w_to_hundreds_no_one(chars.substr(0, a), out, false)) {
             return false;
         }
         out.push_str(" mille");

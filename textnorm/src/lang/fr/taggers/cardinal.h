@@ -36,11 +36,12 @@ inline bool is_non_zero_digit(char32_t c) {
 const std::optional<std::string> & digit(char32_t c);
 
 // The readings of a digit slice; each writes its words and tells whether it exists. A
-// failed routine may leave a partial text, which its caller cuts back.
-bool w_double(char32_t t, char32_t u, lazy::Out & out);
-bool w_hundreds(std::u32string_view chars, lazy::Out & out);
-bool w_hundreds_parts(char32_t t, char32_t u, lazy::Out & out);
-bool w_to_hundreds_no_one(std::u32string_view chars, lazy::Out & out);
+// failed routine may leave a partial text, which its caller cuts back. Before "mille" a round
+// "cents" or "quatre-vingts" loses its s (`plural` false): deux cent mille.
+bool w_double(char32_t t, char32_t u, lazy::Out & out, bool plural = true);
+bool w_hundreds(std::u32string_view chars, lazy::Out & out, bool plural = true);
+bool w_hundreds_parts(char32_t t, char32_t u, lazy::Out & out, bool plural = true);
+bool w_to_hundreds_no_one(std::u32string_view chars, lazy::Out & out, bool plural = true);
 bool w_small(std::u32string_view chars, lazy::Out & out);
 bool w_thousands(std::u32string_view chars, lazy::Out & out);
 bool w_scale_exact(std::u32string_view chars, size_t groups, size_t digits, std::string_view singular,

@@ -98,6 +98,20 @@ void quantity_readings(std::u32string_view chars, size_t pos, size_t s, lazy::Ta
     }
 }
 
+// The digits after a point: a number, or digit by digit after a zero, 2.05: deux point zéro cinq.
+void write_after_point(std::u32string_view digits, lazy::Out & out) {
+    if (digits[0] != '0') {
+        cardinal::reading_into(digits, out);
+        return;
+    }
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0) {
+            out.push(' ');
+        }
+        write_digit_or_zero(digits[i], out);
+    }
+}
+
 // A point before one or two digits, as a frequency or a version is written: 98.5 FM,
 // quatre-vingt-dix-huit point cinq (three digits after it group thousands). An article of
 // a law keeps its parts: l'article 49.3.
@@ -128,19 +142,29 @@ void point_reading(std::u32string_view chars, size_t pos, std::vector<lattice::C
     lazy::Text writer(words);
     cardinal::reading_into(chars.substr(pos, point - pos), writer);
     writer.push_str(" point ");
-    if (chars[point + 1] == '0') {
-        for (size_t i = point + 1; i < end; ++i) {
-            if (i > point + 1) {
-                writer.push(' ');
-            }
-            write_digit_or_zero(chars[i], writer);
-        }
-    } else {
-        cardinal::reading_into(chars.substr(point + 1, end - point - 1), writer);
-    }
+    write_after_point(chars.substr(point + 1, end - point - 1), writer);
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), end, 1010000, 0});
+}
+
+// A version or an address in three or more numbers, "2.4.1": deux point quatre point un.
+void dotted_reading(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::DottedNumbers> dotted = common::dotted_numbers(chars, pos);
+    if (!dotted) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos, dotted->starts[0] - 1 - pos), writer);
+    for (size_t i = 0; i < dotted->starts.size(); ++i) {
+        const size_t end = i + 1 < dotted->starts.size() ? dotted->starts[i + 1] - 1 : dotted->end;
+        writer.push_str(" point ");
+        write_after_point(chars.substr(dotted->starts[i], end - dotted->starts[i]), writer);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), dotted->end, 1010000, 0});
 }
 
 // A count written short, as in social media: 10k, dix mille; 1,2M, un virgule deux million.
@@ -295,6 +319,7 @@ void Decimal::generate(std::u32string_view chars, size_t pos, lazy::Target & tar
 
 void Decimal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     point_reading(chars, pos, out);
+    dotted_reading(chars, pos, out);
     short_count(chars, pos, out);
     lazy::propose(*this, chars, pos, out);
 }

@@ -114,6 +114,24 @@ bool after_number_below_two(std::u32string_view chars, size_t pos) {
            (b == 0 || !common::is_alphanumeric(chars[b - 1]));
 }
 
+// Whether a number of a million or more whose last six digits are zeros, and one space, come
+// before `pos`: a unit after it takes "de", deux millions d'euros.
+bool after_round_million(std::u32string_view chars, size_t pos) {
+    size_t b = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    size_t digits = 0;
+    size_t zeros = 0;
+    while (b > 0 && (cardinal::is_ascii_digit(chars[b - 1]) ||
+                     (text::among(U" .\u00A0\u202F", chars[b - 1]) && b > 1 && cardinal::is_ascii_digit(chars[b - 2]) &&
+                      digits % 3 == 0 && digits > 0))) {
+        --b;
+        if (cardinal::is_ascii_digit(chars[b])) {
+            zeros = zeros == digits && chars[b] == '0' ? zeros + 1 : zeros;
+            ++digits;
+        }
+    }
+    return digits > 6 && zeros >= 6 && (b == 0 || (!common::is_alphanumeric(chars[b - 1]) && chars[b - 1] != ','));
+}
+
 bool has_space(std::string_view key) {
     return key.find(' ') != std::string_view::npos;
 }
@@ -354,9 +372,10 @@ void bar_code(std::u32string_view chars, size_t pos, std::vector<lattice::Candid
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
-// A price in euros or dollars and cents, "0,32 €", "12,50 €", "1 250,99 €", "4,99 $": trente-deux
-// centimes, douze euros cinquante, quatre dollars quatre-vingt-dix-neuf; one taken off, "-2,50 €", "–2,50 €": moins
-// deux euros cinquante; per a unit, "2,49 €/kg": deux euros quarante-neuf le kilo.
+// A price in euros and cents, "0,32 €", "12,50 €", "1 250,99 €": trente-deux centimes, douze euros
+// cinquante; one taken off, "-2,50 €", "–2,50 €": moins deux euros cinquante; per a unit,
+// "2,49 €/kg": deux euros quarante-neuf le kilo. Dollars and pounds alike, "3,99 $": trois
+// dollars quatre-vingt-dix-neuf.
 void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const auto blank = [&](size_t i) { return i < chars.size() && text::among(U" \u00A0\u202F", chars[i]); };
     const bool minus =
@@ -379,31 +398,33 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
         !cardinal::is_ascii_digit(chars[e + 1]) || !cardinal::is_ascii_digit(chars[e + 2])) {
         return;
     }
-    const size_t sign = blank(e + 3) ? e + 4 : e + 3;
-    // The currency's words, one and more, and those of its cents when no whole one is said.
     struct Currency {
         char32_t sign;
         std::string_view one, many, cent, cents;
     };
-    static constexpr Currency CURRENCIES[] = {{U'\u20AC', " euro", " euros", " centime", " centimes"},
-                                              {U'$', " dollar", " dollars", " cent", " cents"}};
+    static constexpr Currency CURRENCIES[] = {{U'\u20AC', "euro", "euros", "centime", "centimes"},
+                                              {'$', "dollar", "dollars", "cent", "cents"},
+                                              {U'\u00A3', "livre", "livres", "penny", "pence"}};
+    const size_t sign = blank(e + 3) ? e + 4 : e + 3;
     const Currency * currency = nullptr;
     for (const Currency & c : CURRENCIES) {
-        currency = sign < chars.size() && chars[sign] == c.sign ? &c : currency;
+        if (sign < chars.size() && chars[sign] == c.sign) {
+            currency = &c;
+        }
     }
-    if (currency == nullptr || (sign + 1 < chars.size() && common::is_alphanumeric(chars[sign + 1]))) {
+    if (!currency || (sign + 1 < chars.size() && common::is_alphanumeric(chars[sign + 1]))) {
         return;
     }
     // The unit's words after its "euros": "€/kg" euros le kilo.
     std::string_view per;
     size_t end = sign + 1;
     if (end < chars.size() && chars[end] == '/') {
-        constexpr std::string_view EUROS = "euros ";
         for (const text::PrefixMatch & m : units().prefix_matches(chars, sign)) {
             const std::string_view value = m.row->value;
-            if (m.end > end && value.substr(0, EUROS.size()) == EUROS &&
+            if (m.end > end && value.size() > currency->many.size() &&
+                value.substr(0, currency->many.size()) == currency->many && value[currency->many.size()] == ' ' &&
                 !(m.end < chars.size() && common::is_alphanumeric(chars[m.end]))) {
-                per = value.substr(EUROS.size());
+                per = value.substr(currency->many.size() + 1);
                 end = m.end;
             }
         }
@@ -417,6 +438,7 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
     lazy::Text writer(words);
     if (!no_euro) {
         cardinal::reading_into(whole, writer);
+        writer.push(' ');
         writer.push_str(whole == U"1" ? currency->one : currency->many);
     }
     if (cents != U"0") {
@@ -425,15 +447,72 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
         }
         cardinal::reading_into(cents, writer);
         if (no_euro) {
+            writer.push(' ');
             writer.push_str(cents == U"1" ? currency->cent : currency->cents);
         }
     } else if (no_euro) {
-        writer.push_str("zéro");
+        writer.push_str("zéro ");
         writer.push_str(currency->one);
     }
     if (!per.empty()) {
         writer.push(' ');
         writer.push_str(per);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
+// An e-mail or web address, "contact@exemple.fr", "www.exemple.fr": contact arobase exemple point
+// fr, w w w point exemple point fr. Its words are said as written, its marks by name.
+void address(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const auto ascii = [](char32_t c) { return c < 0x80 && common::is_alphanumeric(c); };
+    if (pos > 0 && (ascii(chars[pos - 1]) || text::among(U".@_-", chars[pos - 1]))) {
+        return;
+    }
+    const bool web = chars.substr(pos, 4) == U"www.";
+    size_t at = 0;
+    size_t end = pos;
+    while (end < chars.size() && (ascii(chars[end]) || text::among(U".@_-", chars[end]))) {
+        if (chars[end] == '@') {
+            at = at == 0 ? end : std::u32string_view::npos;
+        }
+        ++end;
+    }
+    // A full stop after the address ends the sentence.
+    while (end > pos && chars[end - 1] == '.') {
+        --end;
+    }
+    const std::u32string_view written = chars.substr(pos, end - pos);
+    const size_t domain = web ? pos + 4 : at + 1;
+    if ((!web && (at == 0 || at == std::u32string_view::npos)) || domain >= end ||
+        written.find(U"..") != written.npos ||
+        chars.substr(domain, end - domain).find('.') == std::u32string_view::npos ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    std::string words = web ? "w w w" : "";
+    lazy::Text writer(words);
+    for (size_t i = web ? pos + 3 : pos; i < end;) {
+        if (!words.empty()) {
+            writer.push(' ');
+        }
+        size_t e = i + 1;
+        if (cardinal::is_ascii_digit(chars[i])) {
+            e = common::digit_run_end(chars, i);
+            cardinal::reading_into(chars.substr(i, e - i), writer);
+        } else if (ascii(chars[i])) {
+            while (e < end && ascii(chars[e]) && !cardinal::is_ascii_digit(chars[e])) {
+                ++e;
+            }
+            writer.push_str(text::encode_utf8(chars.substr(i, e - i)));
+        } else {
+            writer.push_str(chars[i] == '.'   ? "point"
+                            : chars[i] == '@' ? "arobase"
+                            : chars[i] == '-' ? "tiret"
+                                              : "tiret bas");
+        }
+        i = e;
     }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
@@ -709,6 +788,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     reference(chars, pos, out);
     bar_code(chars, pos, out);
     euros_and_cents(chars, pos, out);
+    address(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
         matches = whitelist().prefix_matches(chars, pos);
@@ -728,6 +808,9 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
             continue;
         }
         std::string value = m.row->value;
+        if (after_round_million(chars, pos)) {
+            value.insert(0, text::among(U"aeiouéh", text::decode_utf8(value)[0]) ? "d'" : "de ");
+        }
         if (after_number_below_two(chars, pos)) {
             for (const text::Row & row : singulars().exact(value)) {
                 value = row.value;

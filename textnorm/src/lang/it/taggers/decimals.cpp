@@ -250,6 +250,10 @@ class Scan {
                     continue;
                 }
                 first_key_rows(quantities(), text_, i + 1, [&](size_t q, const text::Row & row) {
+                    // A short form says the plural only: no "1 mln".
+                    if (d == "1" && row.key != row.value) {
+                        return;
+                    }
                     if (const std::optional<int64_t> cost = cardinal::cost_of(d)) {
                         Dec dec = with_digits(d);
                         dec.quantity = &row;

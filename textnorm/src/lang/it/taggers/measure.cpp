@@ -161,6 +161,19 @@ void units(std::u32string_view chars, size_t pos, bool plural_units, Report && r
     }
 }
 
+// Whether "ha" ending at `end` is the verb, as a word follows it ("il 30% ha votato"):
+// hectares end the phrase, take "di" or a conjunction ("10 ha di vigneto", "1 ha e 5 ha").
+bool verb_ha(std::u32string_view chars, size_t end) {
+    size_t e = end + 1;
+    while (e < chars.size() && common::is_alphabetic(chars[e])) {
+        ++e;
+    }
+    const std::u32string_view word = chars.substr(std::min(end + 1, chars.size()), e - end - 1);
+    static constexpr std::u32string_view NOT_AFTER_VERB[] = {U"di", U"d", U"e", U"ed", U"o"};
+    return end < chars.size() && chars[end] == ' ' && !word.empty() &&
+           std::find(std::begin(NOT_AFTER_VERB), std::end(NOT_AFTER_VERB), word) == std::end(NOT_AFTER_VERB);
+}
+
 bool unit_follows(std::u32string_view chars, size_t pos, bool plural_units) {
     const size_t n = chars.size();
     if (pos >= n) {
@@ -259,7 +272,7 @@ class Run {
             // "3° posto" is an ordinal, "4K" a resolution (kelvin take a space: "300 K").
             if ((key == "°" && !number.negative && number.dec == nullptr &&
                  ordinal::degree_sign_ordinal(number.digits, chars_, unit.end)) ||
-                (key == "K" && chars_[e] == 'K')) {
+                (key == "K" && chars_[e] == 'K') || (key == "ha" && verb_ha(chars_, unit.end))) {
                 return;
             }
             Number counted = number;

@@ -62,6 +62,36 @@ bool after_hour_word(std::u32string_view chars, size_t p) {
     return false;
 }
 
+// The end of an hour of one or two digits, a full stop and two digits at `p` that no digit
+// follows, or none.
+std::optional<size_t> dotted_clock_end(std::u32string_view chars, size_t p) {
+    const size_t stop = p + 1 < chars.size() && is_ascii_digit(chars[p + 1]) ? p + 2 : p + 1;
+    const size_t end = stop + 3;
+    if (p >= chars.size() || !is_ascii_digit(chars[p]) || end > chars.size() || chars[stop] != '.' ||
+        !is_ascii_digit(chars[stop + 1]) || !is_ascii_digit(chars[stop + 2]) ||
+        (end < chars.size() && is_ascii_digit(chars[end]))) {
+        return std::nullopt;
+    }
+    return end;
+}
+
+// Whether the dotted hour at `p` is one end of a range of two, "8.30-12.30": a clock time
+// without a word before it.
+bool in_dotted_range(std::u32string_view chars, size_t p) {
+    const auto dash = [&](size_t i) { return i < chars.size() && (chars[i] == '-' || chars[i] == 0x2013); };
+    const std::optional<size_t> end = dotted_clock_end(chars, p);
+    if (end && dash(*end) && dotted_clock_end(chars, *end + 1)) {
+        return true;
+    }
+    for (const size_t back : {size_t{5}, size_t{6}}) {
+        if (p >= back && dash(p - 1) && dotted_clock_end(chars, p - back) == p - 1 &&
+            (p == back || !is_ascii_digit(chars[p - back - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 // Whether a book of the Bible stands before `p` and one space: "Giovanni 3:16" is a chapter
@@ -104,7 +134,8 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
             return;
         }
         const bool stop = chars[q] == '.';
-        if (stop && ((q + 3 < n && is_ascii_digit(chars[q + 3])) || !after_hour_word(chars, p))) {
+        if (stop && ((q + 3 < n && is_ascii_digit(chars[q + 3])) ||
+                     (!after_hour_word(chars, p) && !in_dotted_range(chars, p)))) {
             return;
         }
         unsigned m = 0;

@@ -305,6 +305,47 @@ void bar_code(std::u32string_view chars, size_t pos, int64_t base, std::vector<l
     out.push_back(std::move(c));
 }
 
+// An Italian telephone number, "06 1234 5678", "333 123 4567", "+39 06 1234 5678": digit by
+// digit. Groups parted by single blanks; a landline begins with 0 and has eight to eleven digits,
+// a mobile begins with 3 and has ten, its first group at least two (grouped thousands have one).
+void telephone(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const bool code = chars.substr(pos, 4) == U"+39 ";
+    const size_t from = code ? pos + 4 : pos;
+    if ((pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) ||
+        from >= chars.size() || (chars[from] != '0' && chars[from] != '3')) {
+        return;
+    }
+    size_t digits = 0;
+    size_t first = 0;
+    size_t e = from;
+    while (digits <= 11) {
+        const size_t group = common::digit_run_end(chars, e);
+        digits += group - e;
+        first = first == 0 ? group - e : first;
+        e = group;
+        if (e + 1 >= chars.size() || chars[e] != ' ' || !common::is_ascii_digit(chars[e + 1])) {
+            break;
+        }
+        ++e;
+    }
+    const bool landline = chars[from] == '0' && digits >= 8 && digits <= 11;
+    const bool mobile = chars[from] == '3' && digits == 10 && first >= 2;
+    const bool decimal = e + 1 < chars.size() && chars[e] == ',' && common::is_ascii_digit(chars[e + 1]);
+    if ((!landline && !mobile) || decimal || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string words = code ? "più trentanove" : "";
+    for (size_t i = from; i < e; ++i) {
+        if (chars[i] != ' ') {
+            words += words.empty() ? "" : " ";
+            cardinal::words_into(std::string(1, static_cast<char>(chars[i])), words);
+        }
+    }
+    lattice::Candidate c{std::string(), e, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 // Two sizes with a slash after a size word, "taglia 38/40": trentotto quaranta, no fraction.
 void sizes(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view SIZES[] = {U"taglia", U"Taglia", U"taglie", U"Taglie"};
@@ -547,6 +588,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     formula(chars, pos, base_, out);
     odds(chars, pos, base_, out);
     bar_code(chars, pos, base_, out);
+    telephone(chars, pos, base_, out);
     sizes(chars, pos, base_, out);
     month_year(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".

@@ -45,9 +45,14 @@ std::optional<std::u32string_view> noun_of(std::u32string_view word) {
 }  // namespace
 
 bool is_feminine(std::u32string_view noun) {
-    // Greek words in -ema and -grama are masculine: problema, tema, programa, gramas.
+    // Some feminine nouns end otherwise: colher, flor, noite. Greek words in -ema and -grama are
+    // masculine: problema, tema, programa, gramas.
     return common::feminine_noun(
-        noun, noun, {U"vez", U"vezes", U"mão", U"mãos", U"foto", U"fotos", U"moto"},
+        noun, noun,
+        {U"vez",    U"vezes",    U"mão",    U"mãos",   U"foto",   U"fotos",  U"moto",  U"colher", U"colheres",
+         U"mulher", U"mulheres", U"flor",   U"flores", U"cor",    U"cores",  U"noite", U"noites", U"tarde",
+         U"tardes", U"morte",    U"mortes", U"parte",  U"partes", U"lei",    U"leis",  U"rede",   U"redes",
+         U"árvore", U"árvores",  U"chave",  U"chaves", U"ponte",  U"pontes", U"fonte", U"fontes"},
         {U"para", U"cada", U"nada", U"agora", U"outra", U"outras", U"toda", U"todas", U"dia", U"dias", U"mapa",
          U"mapas", U"clima", U"idioma", U"planeta", U"planetas", U"nas", U"pelas"},
         {U"ema", U"emas", U"grama", U"gramas"},
@@ -74,6 +79,10 @@ std::optional<graph_utils::Tagged> Counted::tag(std::u32string_view span) const 
     if (words.size() == 2 && words[0].size() > 1 && words[0].back() == HALF) {
         words = {words[0].substr(0, words[0].size() - 1), words[0].substr(words[0].size() - 1), words[1]};
     }
+    // A half written as a fraction, «1/2 pizza», as «½ pizza».
+    if (words.size() == 2 && words[0] == U"1/2") {
+        words[0] = U"\u00BD";
+    }
     if (words.size() < 2) {
         return std::nullopt;
     }
@@ -82,6 +91,16 @@ std::optional<graph_utils::Tagged> Counted::tag(std::u32string_view span) const 
         return std::nullopt;
     }
     const bool feminine = is_feminine(*noun);
+    // Thousands of a feminine noun: «2 mil pessoas», duas mil pessoas.
+    if (words.size() == 3 && words[1] == U"mil" && feminine) {
+        const std::optional<cardinal::Words> n = words[0].size() <= 3 ? cardinal::graph(words[0]) : std::nullopt;
+        if (!n || words[0] == U"1") {
+            return std::nullopt;
+        }
+        return graph_utils::Tagged{whitelist::name_tag(verbalizers::cardinal::feminine_of(n->words) + " mil " +
+                                                       text::encode_utf8(words.back())),
+                                   0};
+    }
     const bool half = words[words.size() - 2] == U"\u00BD";
     std::string said;
     if (words.size() == 3 || !half) {
