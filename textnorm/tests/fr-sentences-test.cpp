@@ -384,7 +384,7 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"12,50 €/m² et 2,5 M€", "douze euros cinquante le mètre carré et deux virgule cinq millions d'euros"},
         // Dollars, pounds and Swiss francs after the number, and dollars with cents.
         {"Il a payé 1 200 $, 20 $ US, 2 £ et 30 CHF.",
-         "Il a payé mille deux cents dollars, vingt dollars américains, deux livres sterling et trente francs "
+         "Il a payé mille deux cents dollars, vingt dollars américains, deux livres et trente francs "
          "suisses."},
         {"Le café à 4,99 $ et le timbre à 0,25 $.",
          "Le café à quatre dollars quatre-vingt-dix-neuf et le timbre à "
