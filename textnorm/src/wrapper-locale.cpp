@@ -401,11 +401,14 @@ bool period_is_ordinal(const std::u32string & c, size_t i, size_t j, size_t p, s
         if (text::is_lowercase(c[w]) || text::is_digit(c[w])) {
             return true;
         }
+        // A Roman century or ordinal after it: "lat 70. XX w.", "lat 70. XX wieku" (a lone I
+        // before a word is rather the capital of a sentence's first word).
         size_t r = w;
         while (r < n && r - w < 5 && is_roman(c[r])) {
             ++r;
         }
-        return r > w && r - w <= 4 && r < n && c[r] == '.';
+        const bool word_follows = r + 1 < n && c[r] == ' ' && text::is_lowercase(c[r + 1]) && r - w > 1;
+        return r > w && r - w <= 4 && r < n && (c[r] == '.' || word_follows);
     }
     if (std::all_of(c.begin(), c.begin() + i, text::is_py_space) && !is_year(c, i, j)) {
         return true;

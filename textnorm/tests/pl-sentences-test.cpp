@@ -521,6 +521,9 @@ TEST(PolishSentences, DecadesAndCenturiesInEverydayText) {
         // The point of w. that ends the sentence is its full stop.
         {"To był 21 wiek, w XX w. Potem nie.", "To był dwudziesty pierwszy wiek, w dwudziestym wieku. Potem nie."},
         {"Przez 3 wieki.", "Przez trzy wieki."},
+        // The decade's point before its century is no full stop; before "I" and a word it is.
+        {"W latach 70. XX wieku było inaczej.", "W latach siedemdziesiątych dwudziestego wieku było inaczej."},
+        {"Wynik to 5. I tyle.", "Wynik to pięć. I tyle."},
     };
     check(cases, "pl");
 }
