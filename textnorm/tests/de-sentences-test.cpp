@@ -193,6 +193,13 @@ TEST(GermanSentences, Times) {
         {"Er lief den Marathon in 2:05:37.",
          "Er lief den Marathon in zwei stunden fünf minuten sieben und dreißig sekunden."},
         {"Zeit: 1:01:01", "Zeit: eine stunde eine minute eine sekunde"},
+        // The word of its largest unit after a time taken is read with it, not again.
+        {"Der Lauf dauerte 2:05:37 Stunden.",
+         "Der Lauf dauerte zwei stunden fünf minuten sieben und dreißig sekunden."},
+        {"Er brauchte 1:45 Std. und ruhte.", "Er brauchte eine stunde fünf und vierzig minuten und ruhte."},
+        {"Das Lied dauert 2:30 Minuten.", "Das Lied dauert zwei minuten dreißig sekunden."},
+        {"Nach 45:01 Min. war Schluss.", "Nach fünf und vierzig minuten eine sekunde war Schluss."},
+        {"Genau 2:00 Stunden, nicht 3:00 Minuten", "Genau zwei stunden, nicht drei minuten"},
         {"Anruf um 1 Uhr nachts", "Anruf um ein uhr nachts"},
         {"Sendung um 12 Uhr cet", "Sendung um zwölf uhr c e t"},
         {"Um 24 Uhr ist Schluss.", "Um vier und zwanzig uhr ist Schluss."},
