@@ -248,6 +248,16 @@ TEST(GermanSentences, Money) {
         {"Miete: 1.500 € im Monat", "Miete: ein tausend fünf hundert euro im Monat"},
         {"Es kostet 20$ und 3,50 £.", "Es kostet zwanzig dollar und drei pfund fünfzig pence."},
         {"Genau 5,00 € bitte", "Genau fünf euro bitte"},
+        // A currency word after an amount with two cents digits reads as its symbol does.
+        {"Das kostet 1.250,50 Euro.", "Das kostet ein tausend zwei hundert fünfzig euro fünfzig cent."},
+        {"Nur 1,99 Euro und 0,01 EUR", "Nur ein euro neun und neunzig cent und ein cent"},
+        {"Er zahlte 12,50 Dollar oder 3,00 Euro.", "Er zahlte zwölf dollar fünfzig cent oder drei euro."},
+        {"Es kostet 12,50 CHF oder 9,90 Franken.",
+         "Es kostet zwölf schweizer franken fünfzig oder neun franken neunzig."},
+        {"Es kostet 12,50 Euro/Nacht.", "Es kostet zwölf euro fünfzig cent pro Nacht."},
+        // Other amounts before a currency word keep their reading and the word.
+        {"Es kostet 1,5 Millionen Euro, 12,5 Euro oder 12 Euro.",
+         "Es kostet eins komma fünf millionen Euro, zwölf komma fünf Euro oder zwölf Euro."},
         // A code after the amount is no currency: dm is a length here.
         {"Es ist 5 dm lang.", "Es ist fünf dezimeter lang."},
     };
