@@ -193,6 +193,13 @@ TEST(GermanSentences, Times) {
         {"Er lief den Marathon in 2:05:37.",
          "Er lief den Marathon in zwei stunden fünf minuten sieben und dreißig sekunden."},
         {"Zeit: 1:01:01", "Zeit: eine stunde eine minute eine sekunde"},
+        // The word of its largest unit after a time taken is read with it, not again.
+        {"Der Lauf dauerte 2:05:37 Stunden.",
+         "Der Lauf dauerte zwei stunden fünf minuten sieben und dreißig sekunden."},
+        {"Er brauchte 1:45 Std. und ruhte.", "Er brauchte eine stunde fünf und vierzig minuten und ruhte."},
+        {"Das Lied dauert 2:30 Minuten.", "Das Lied dauert zwei minuten dreißig sekunden."},
+        {"Nach 45:01 Min. war Schluss.", "Nach fünf und vierzig minuten eine sekunde war Schluss."},
+        {"Genau 2:00 Stunden, nicht 3:00 Minuten", "Genau zwei stunden, nicht drei minuten"},
         {"Anruf um 1 Uhr nachts", "Anruf um ein uhr nachts"},
         {"Sendung um 12 Uhr cet", "Sendung um zwölf uhr c e t"},
         {"Um 24 Uhr ist Schluss.", "Um vier und zwanzig uhr ist Schluss."},
@@ -241,6 +248,16 @@ TEST(GermanSentences, Money) {
         {"Miete: 1.500 € im Monat", "Miete: ein tausend fünf hundert euro im Monat"},
         {"Es kostet 20$ und 3,50 £.", "Es kostet zwanzig dollar und drei pfund fünfzig pence."},
         {"Genau 5,00 € bitte", "Genau fünf euro bitte"},
+        // A currency word after an amount with two cents digits reads as its symbol does.
+        {"Das kostet 1.250,50 Euro.", "Das kostet ein tausend zwei hundert fünfzig euro fünfzig cent."},
+        {"Nur 1,99 Euro und 0,01 EUR", "Nur ein euro neun und neunzig cent und ein cent"},
+        {"Er zahlte 12,50 Dollar oder 3,00 Euro.", "Er zahlte zwölf dollar fünfzig cent oder drei euro."},
+        {"Es kostet 12,50 CHF oder 9,90 Franken.",
+         "Es kostet zwölf schweizer franken fünfzig oder neun franken neunzig."},
+        {"Es kostet 12,50 Euro/Nacht.", "Es kostet zwölf euro fünfzig cent pro Nacht."},
+        // Other amounts before a currency word keep their reading and the word.
+        {"Es kostet 1,5 Millionen Euro, 12,5 Euro oder 12 Euro.",
+         "Es kostet eins komma fünf millionen Euro, zwölf komma fünf Euro oder zwölf Euro."},
         // A code after the amount is no currency: dm is a length here.
         {"Es ist 5 dm lang.", "Es ist fünf dezimeter lang."},
     };

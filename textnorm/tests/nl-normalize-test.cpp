@@ -296,6 +296,22 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
     textnorm_test::check(cases, "nl");
 }
 
+TEST(NlNormalize, UnitAndCurrencyWordsAfterATimeOrAnAmountSaidOnce) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"De loop duurde 2:05:37 uur.", "De loop duurde twee uur vijf en zevenendertig seconden."},
+        {"Het nummer duurt 2:30 minuten, de intro 1:05 min.",
+         "Het nummer duurt twee minuten en dertig seconden, de intro een minuut en vijf seconden."},
+        {"Na 45:00 minuten en 1:45 uur", "Na vijfenveertig minuten en een uur vijfenveertig"},
+        // An amount with two cents digits before euro or dollar reads as before its sign.
+        {"Het kost 1.250,50 euro of 1,01 dollar.",
+         "Het kost twaalfhonderdvijftig euro en vijftig cent of een dollar en een cent."},
+        {"Nog 0,50 euro, 12,00 euro", "Nog vijftig cent, twaalf euro"},
+        {"Het kost 1,5 miljoen euro, 12,5 euro of 12 euro.",
+         "Het kost een komma vijf miljoen euro, twaalf komma vijf euro of twaalf euro."},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 TEST(NlNormalize, ThreadsReadAlike) {
     const std::vector<std::string> texts = {
         "Op 12 maart 2024 om 9:15 kostte het \xE2\x82\xAC 5,50 voor ~5 km.",

@@ -473,8 +473,12 @@ void telephone_step(std::string_view text, Sink & sink) {
     sink.emit(found, 1.08, TELEPHONE);
 }
 
-bool money_trigger(const Chars & chars) {
-    return chars.any([](char32_t c) { return (c >= 'A' && c <= 'Z') || text::among(CURRENCY_SIGNS, c); });
+bool money_trigger(std::string_view text, const Chars & chars) {
+    if (chars.any([](char32_t c) { return (c >= 'A' && c <= 'Z') || text::among(CURRENCY_SIGNS, c); })) {
+        return true;
+    }
+    return std::any_of(money::CURRENCY_WORDS.begin(), money::CURRENCY_WORDS.end(),
+                       [&](const money::Currency & c) { return common::ends_with(text, c.key); });
 }
 
 void money_step(std::string_view text, Sink & sink) {
@@ -941,7 +945,7 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         if (telephone_trigger(text)) {
             telephone_step(text, sink);
         }
-        if (money_trigger(chars)) {
+        if (money_trigger(text, chars)) {
             money_step(text, sink);
         }
         if (measure_trigger(chars)) {

@@ -34,12 +34,12 @@ constexpr std::array<std::string_view, 39> CONTEXT_WORDS = {
 
 // Words that may follow white space inside one span, besides the Roman numerals and the
 // unit and currency keys.
-constexpr std::array<std::string_view, 50> CONTINUATION_WORDS = {
+constexpr std::array<std::string_view, 51> CONTINUATION_WORDS = {
     "januari",  "februari", "maart", "april", "mei", "juni", "juli",  "augustus", "september", "oktober", "november",
     "december", "jan",      "feb",   "mrt",   "apr", "jun",  "jul",   "aug",      "sep",       "sept",    "okt",
     "nov",      "dec",      "v",     "n",     "Chr", "BC",   "AD",    "AM",       "PM",        "am",      "pm",
     "UTC",      "GMT",      "CET",   "CEST",  "hr",  "eeuw", "maand", "jaar",     "dag",
-    "duizend",  "miljoen",  "miljard", "biljoen", "uur",  "mln.",     "mld.",     "x"};
+    "duizend",  "miljoen",  "miljard", "biljoen", "uur",  "minuten",  "mln.",     "mld.",     "x"};
 
 // U+0021 to U+002F, U+003A to U+0040, "[", "]" to "`", "{" to "~", and ten marks beyond ASCII.
 constexpr std::u32string_view PUNCT_MARKS =

@@ -63,6 +63,11 @@ const std::array<Currency, 43> CURRENCIES = {{
     {"MXN", "Mexicaanse peso", "centavo"},
 }};
 
+const std::array<Currency, 2> CURRENCY_WORDS = {{
+    {"euro", "euro", "cent"},
+    {"dollar", "dollar", "cent"},
+}};
+
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 17> PER_UNIT_WORDS = {{
@@ -89,6 +94,9 @@ const std::unordered_set<std::string_view> & currency_prefixes() {
     static const std::unordered_set<std::string_view> CURRENCY_PREFIXES = [] {
         std::unordered_set<std::string_view> prefixes;
         for (const Currency & c : CURRENCIES) {
+            common::insert_char_prefixes(prefixes, c.key);
+        }
+        for (const Currency & c : CURRENCY_WORDS) {
             common::insert_char_prefixes(prefixes, c.key);
         }
         return prefixes;
@@ -147,6 +155,21 @@ Readings per_unit(std::string_view text) {
         // The amount as it reads alone, cents included: €2,49/kg.
         for (const Reading & r : amount(number, c.major, c.minor, prefix_form, true)) {
             out.push_back({r.text + " per " + std::string(unit_word), r.cost});
+        }
+    }
+    return out;
+}
+
+// «1.250,50 euro»: an amount with two cents digits, one blank and a currency word.
+Readings before_word(std::string_view text) {
+    Readings out;
+    for (const Currency & c : CURRENCY_WORDS) {
+        if (text.size() > c.key.size() + 4 && common::ends_with(text, c.key) &&
+            text[text.size() - c.key.size() - 1] == ' ') {
+            const std::string_view number = text.substr(0, text.size() - c.key.size() - 1);
+            if (number[number.size() - 3] == ',') {
+                append(out, amount(number, c.major, c.minor, false, false));
+            }
         }
     }
     return out;
@@ -242,6 +265,7 @@ Readings single(std::string_view text) {
         }
     });
     append(out, per_unit(text));
+    append(out, before_word(text));
     return out;
 }
 

@@ -17,10 +17,12 @@ struct Currency {
 };
 
 extern const std::array<Currency, 43> CURRENCIES;
+// Currencies written as words, read as money after an amount with cents («1.250,50 euro»).
+extern const std::array<Currency, 2> CURRENCY_WORDS;
 
 // Whether `text` is exactly one of the CURRENCIES keys.
 bool is_currency_key(std::string_view text);
-// Whether `text` is a non-empty prefix (at character boundaries) of a currency key.
+// Whether `text` is a non-empty prefix (at character boundaries) of a currency key or word.
 bool is_currency_prefix(std::string_view text);
 
 // Every reading of an amount with a currency, and of an amount per unit.

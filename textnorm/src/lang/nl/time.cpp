@@ -202,6 +202,27 @@ std::vector<std::string> hms(std::string_view text) {
     return out;
 }
 
+std::vector<std::string> minutes_seconds(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 2 || colon + 3 != text.size() ||
+        !common::only_ascii_digits(text.substr(0, colon)) || !common::only_ascii_digits(text.substr(colon + 1)) ||
+        text[colon + 1] > '5') {
+        return {};
+    }
+    const uint64_t m = digits_value(text.substr(0, colon));
+    const uint64_t s = digits_value(text.substr(colon + 1));
+    const std::optional<std::string> m_words = cardinal::raw(std::to_string(m));
+    const std::optional<std::string> s_words = cardinal::raw(std::to_string(s));
+    if (!m_words || !s_words) {
+        return {};
+    }
+    std::string out = m == 1 ? std::string("een minuut") : *m_words + " minuten";
+    if (s != 0) {
+        out += " en " + (s == 1 ? std::string("een seconde") : *s_words + " seconden");
+    }
+    return {out};
+}
+
 std::vector<std::string> with_ampm(std::string_view text) {
     std::vector<std::string> out;
     for (const auto & [suffix, word] : AMPM_SUFFIXES) {
@@ -232,10 +253,11 @@ Readings parse(std::string_view text) {
     add(hms(text), 0.97);
     add(with_ampm(text), 0.95);
     add(hm(colon_for_letter(text)), 0.95);
-    // «10:30 uur» says "uur" once, where the clock reading puts it.
+    // «10:30 uur» and «2:05:37 uur» say "uur" once, where the clock reading puts it.
     if (common::ends_with(text, " uur")) {
         const std::string_view clock = text.substr(0, text.size() - 4);
         add(hm(clock), 0.95);
+        add(hms(clock), 0.95);
         // «14.30 uur»: Dutch writes a full stop between hours and minutes as well.
         const size_t dot = clock.find('.');
         if (dot != std::string_view::npos && dot + 3 == clock.size() && clock[dot + 1] >= '0' &&
@@ -249,6 +271,12 @@ Readings parse(std::string_view text) {
         if (clock.size() == 4 && common::only_ascii_digits(clock) && clock[0] <= '2' && clock[2] <= '5' &&
             (clock[0] == '0' || clock.substr(2) != "00")) {
             add(hm(std::string(clock.substr(0, 2)) + ":" + std::string(clock.substr(2))), 0.95);
+        }
+    }
+    // «2:30 minuten» counts minutes and seconds and says "minuten" once.
+    for (const std::string_view word : {std::string_view(" minuten"), std::string_view(" min")}) {
+        if (common::ends_with(text, word)) {
+            add(minutes_seconds(text.substr(0, text.size() - word.size())), 0.95);
         }
     }
     for (const auto & [zone, words] : TIME_ZONES) {

@@ -20,6 +20,8 @@ std::vector<std::string> minutes(std::string_view text);
 std::vector<std::string> hm(std::string_view text);
 // «12:00:05» with seconds.
 std::vector<std::string> hms(std::string_view text);
+// «2:30» as a time taken, «twee minuten en dertig seconden».
+std::vector<std::string> minutes_seconds(std::string_view text);
 // A time followed by AM or PM in one of its spellings.
 std::vector<std::string> with_ampm(std::string_view text);
 // Every clock-time reading of a span, with its cost.

@@ -279,6 +279,25 @@ void amount_spans(std::u32string_view chars, const text::Row & row, size_t p, Si
 // The longest amount written before its currency symbol, in characters.
 constexpr size_t LONGEST_AMOUNT = 40;
 
+// The readings of the amount at `pos` that end at `end`, pushed again with `currency_end`, the
+// end of the currency written after the amount.
+void priced_at(std::u32string_view chars, const text::Row & currency, size_t pos, size_t end, size_t currency_end,
+               Sink & sink) {
+    std::vector<lattice::Candidate> readings;
+    Sink collect = Sink::collecting(readings);
+    amount_spans(chars, currency, pos, collect);
+    for (const lattice::Candidate & r : readings) {
+        if (r.end != end) {
+            continue;
+        }
+        sink.push(currency_end, r.weight, [&](std::string & out) {
+            Sink seek = Sink::seeking(r.end, r.weight);
+            amount_spans(chars, currency, pos, seek);
+            out += seek.text();
+        });
+    }
+}
+
 // The readings of the amount at `pos` that end at `end`, pushed again with the end of the
 // currency symbol that follows there, directly or after one blank (not a code: 5 dm is a
 // length).
@@ -288,21 +307,36 @@ void symbol_at(std::u32string_view chars, size_t pos, size_t end, Sink & sink) {
         return;
     }
     for (const text::PrefixMatch & m : majors().prefix_matches(chars, at)) {
-        if (m.end == at) {
-            continue;
+        if (m.end > at) {
+            priced_at(chars, *m.row, pos, end, m.end, sink);
         }
-        std::vector<lattice::Candidate> readings;
-        Sink collect = Sink::collecting(readings);
-        amount_spans(chars, *m.row, pos, collect);
-        for (const lattice::Candidate & r : readings) {
-            if (r.end != end) {
-                continue;
-            }
-            sink.push(m.end, r.weight, [&](std::string & out) {
-                Sink seek = Sink::seeking(r.end, r.weight);
-                amount_spans(chars, *m.row, pos, seek);
-                out += seek.text();
-            });
+    }
+}
+
+// A currency word written after an amount, with the key of its cents and its name.
+struct CurrencyWord {
+    std::u32string_view word;
+    const char * key;
+    const char * name;
+};
+
+constexpr CurrencyWord CURRENCY_WORDS[] = {
+    {U"Euro", "€", "euro"},         {U"EUR", "€", "euro"},
+    {U"Dollar", "$", "dollar"},     {U"CHF", "chf", "schweizer franken"},
+    {U"Franken", "chf", "franken"},
+};
+
+// 1.250,50 Euro: the amount ending at `end` in two digits after its comma, before a currency
+// word and one blank.
+void word_at(std::u32string_view chars, size_t pos, size_t end, Sink & sink) {
+    if (end < pos + 4 || chars[end - 3] != ',' || end >= chars.size() || !cardinal::is_blank(chars[end])) {
+        return;
+    }
+    for (const CurrencyWord & w : CURRENCY_WORDS) {
+        const size_t e = end + 1 + w.word.size();
+        if (chars.substr(end + 1, w.word.size()) == w.word &&
+            (e == chars.size() || !(common::is_alphanumeric(chars[e]) || chars[e] == '-'))) {
+            priced_at(chars, text::Row{w.key, common::nbsp_for_blanks(w.name)}, pos, end, e, sink);
         }
     }
 }
@@ -317,6 +351,7 @@ void symbol_after(std::u32string_view chars, size_t pos, Sink & sink) {
         ++x;
     }
     symbol_at(chars, pos, x, sink);
+    word_at(chars, pos, x, sink);
     if (x < chars.size() && cardinal::is_blank(chars[x])) {
         for (const text::PrefixMatch & q : decimal::quantities().prefix_matches(chars, x + 1)) {
             if (q.end > x + 1) {

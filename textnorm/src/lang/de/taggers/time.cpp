@@ -16,11 +16,11 @@ namespace {
 using cardinal::is_digit;
 
 struct Body {
-    unsigned                hours;
+    std::optional<unsigned> hours;  // none in a duration of minutes and seconds
     std::optional<unsigned> minutes;
     std::optional<unsigned> seconds;
     bool range = false;     // the end of a range: 9-17 Uhr
-    bool duration = false;  // a time taken, seconds and no Uhr: 2:05:37
+    bool duration = false;  // a time taken: 2:05:37, 1:45 Stunden
 
     void tag(std::string & out, const std::string * zone) const {
         common::TagWriter tag(out, "time");
@@ -30,7 +30,9 @@ struct Body {
         if (duration) {
             tag.field("duration", "true");
         }
-        tag.field("hours", std::to_string(hours));
+        if (hours) {
+            tag.field("hours", std::to_string(*hours));
+        }
         if (minutes) {
             tag.field("minutes", std::to_string(*minutes));
         }
@@ -200,6 +202,62 @@ void with_separator(std::u32string_view chars, size_t start, size_t s, unsigned 
     }
 }
 
+// A clock-like duration before the word of its largest unit, the word read with the number:
+// 2:05:37 Stunden, 1:45 Std., 2:30 Minuten. The run of one or two digits starts at `pos`.
+void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
+    static const std::u32string_view HOUR_WORDS[] = {U" Stunden", U" Std"};
+    static const std::u32string_view MINUTE_WORDS[] = {U" Minuten", U" Min"};
+    if (pos > 0 && (is_digit(chars[pos - 1]) || chars[pos - 1] == ':')) {
+        return;
+    }
+    size_t e = pos;
+    unsigned first = 0;
+    while (e < chars.size() && e < pos + 2 && is_digit(chars[e])) {
+        first = first * 10 + static_cast<unsigned>(chars[e] - '0');
+        ++e;
+    }
+    if (e == pos || !is_at(chars, e, U":")) {
+        return;
+    }
+    const std::optional<unsigned> second = zero_or_two_digit(chars, e + 1);
+    if (!second) {
+        return;
+    }
+    e += 3;
+    std::optional<unsigned> third;
+    if (is_at(chars, e, U":")) {
+        third = zero_or_two_digit(chars, e + 1);
+        if (!third) {
+            return;
+        }
+        e += 3;
+    }
+    const auto word_end = [&](const auto & words) -> std::optional<size_t> {
+        for (const std::u32string_view word : words) {
+            const size_t end = e + word.size();
+            if (is_at(chars, e, word) &&
+                (end == chars.size() || !(common::is_alphanumeric(chars[end]) || chars[end] == '-'))) {
+                return end;
+            }
+        }
+        return std::nullopt;
+    };
+    // Zero minutes or seconds at the end go unread: 2:00 Stunden is zwei stunden.
+    const auto unless_zero = [](std::optional<unsigned> v) { return v == 0u ? std::nullopt : v; };
+    std::optional<size_t> end = word_end(HOUR_WORDS);
+    std::optional<Body> body;
+    if (end && third) {
+        body = Body{first, second, third, false, true};
+    } else if (end) {
+        body = Body{first, unless_zero(second), std::nullopt, false, true};
+    } else if (!third && (end = word_end(MINUTE_WORDS))) {
+        body = Body{std::nullopt, first, unless_zero(second), false, true};
+    }
+    if (body) {
+        sink.push(*end, 1100000, [&](std::string & out) { body->tag(out, nullptr); });
+    }
+}
+
 }  // namespace
 
 const text::Table & time_zones() {
@@ -230,6 +288,9 @@ void Time::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         if (const std::optional<size_t> end = uhr_end(chars, pos + 2)) {
             zones(chars, *end, Body{h2, std::nullopt, std::nullopt, range}, sink);
         }
+    }
+    if (!range) {
+        duration_with_unit(chars, pos, sink);
     }
     with_separator(chars, pos, pos + 1, h1, range, sink);
     if (two && h2 <= 24) {

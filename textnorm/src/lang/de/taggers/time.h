@@ -1,7 +1,7 @@
 #pragma once
 
 // The German time tagger: clock times followed by Uhr (7 Uhr, 14:30 Uhr, 14:30:15 Uhr),
-// each optionally with a time zone after it.
+// each optionally with a time zone after it, and times taken (2:05:37, 2:30 Minuten).
 
 #include "../mod.h"
 

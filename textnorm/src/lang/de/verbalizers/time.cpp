@@ -62,15 +62,16 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
     if (duration.error || (duration.value && *duration.value != "true")) {
         return std::nullopt;
     }
+    // A duration may begin with its minutes: 2:30 Minuten.
     const std::optional<std::string_view> hours = f.take("hours");
     const std::optional<std::string> h = hours ? number(*hours) : std::nullopt;
-    if (!h) {
+    if (hours ? !h : !duration.value) {
         return std::nullopt;
     }
     std::string text = range.value ? "bis " : "";
-    if (duration.value) {
+    if (duration.value && h) {
         text += counted(*h, "eine stunde", "stunden");
-    } else {
+    } else if (h) {
         text += *h == "eins" ? std::string("ein uhr") : *h + " uhr";
     }
     if (const std::optional<std::string_view> minutes = f.take("minutes")) {
@@ -79,15 +80,20 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
             return std::nullopt;
         }
         const std::optional<std::string_view> seconds = f.take("seconds");
+        const std::string sep = h ? " " : "";
         if (seconds) {
             const std::optional<std::string> s = number(*seconds);
             if (!s) {
                 return std::nullopt;
             }
-            text += " " + counted(*m, "eine minute", "minuten") + " " + counted(*s, "eine sekunde", "sekunden");
+            text += sep + counted(*m, "eine minute", "minuten") + " " + counted(*s, "eine sekunde", "sekunden");
+        } else if (duration.value) {
+            text += sep + counted(*m, "eine minute", "minuten");
         } else {
             text += " " + *m;
         }
+    } else if (!h) {
+        return std::nullopt;
     }
     for (int k = 0; k < 2; ++k) {
         const common::Fields::Optional zone = f.opt("zone");
