@@ -38,6 +38,25 @@ TEST(FrenchSentences, Cardinals) {
     check(cases, "fr");
 }
 
+TEST(FrenchSentences, RoundMillionsBeforeANounTakeDe) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"soit 3 000 000 personnes", "soit trois millions de personnes"},
+        {"2 000 000 habitants et 1 000 000 000 étoiles", "deux millions d'habitants et un milliard d'étoiles"},
+        {"2 500 000 000 personnes et 3.000.000 visiteurs",
+         "deux milliards cinq cents millions de personnes et trois millions de visiteurs"},
+        // A "de" written or said by a unit stays single.
+        {"3 000 000 de personnes, 2 000 000 d'habitants, 2 000 000 €",
+         "trois millions de personnes, deux millions d'habitants, deux millions d'euros"},
+        // None after other numbers, nor before a mark, a number, a name or a word that is no noun.
+        {"3 000 001 personnes", "trois millions et une personnes"},
+        {"3 000 000.", "trois millions."},
+        {"3 000 000, 4 000 000 Français et 5 000 000 sont partis",
+         "trois millions, quatre millions Français et cinq millions sont partis"},
+        {"3 000 000 10", "trois millions dix"},
+    };
+    check(cases, "fr");
+}
+
 TEST(FrenchSentences, DecimalsAndQuantities) {
     const std::pair<const char *, const char *> cases[] = {
         {"Pi vaut 3,14", "Pi vaut trois virgule quatorze"},

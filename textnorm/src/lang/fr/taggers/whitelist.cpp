@@ -115,7 +115,7 @@ bool after_number_below_two(std::u32string_view chars, size_t pos) {
 }
 
 // Whether a number of a million or more whose last six digits are zeros, and one space, come
-// before `pos`: a unit after it takes "de", deux millions d'euros.
+// before `pos`: a unit or a noun after it takes "de", deux millions d'euros.
 bool after_round_million(std::u32string_view chars, size_t pos) {
     size_t b = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
     size_t digits = 0;
@@ -130,6 +130,32 @@ bool after_round_million(std::u32string_view chars, size_t pos) {
         }
     }
     return digits > 6 && zeros >= 6 && (b == 0 || (!common::is_alphanumeric(chars[b - 1]) && chars[b - 1] != ','));
+}
+
+// `words` after "de", elided before a vowel: de kilomètres, d'euros.
+std::string with_de(const std::string & words) {
+    return (text::among(U"aeiouéh", text::decode_utf8(words)[0]) ? "d'" : "de ") + words;
+}
+
+// The end of a noun at `pos`, a word in lower case that is no function word and ends at the
+// end, a blank or a mark (no apostrophe nor hyphen); `pos` for none.
+size_t noun_end(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view NOT_NOUNS[] = {
+        U"de",      U"du",    U"des",    U"le",   U"la",    U"les",   U"un",      U"une",   U"à",      U"au",
+        U"aux",     U"et",    U"ou",     U"ni",   U"mais",  U"en",    U"y",       U"par",   U"pour",   U"sur",
+        U"sous",    U"dans",  U"avec",   U"sans", U"entre", U"vers",  U"chez",    U"selon", U"depuis", U"pendant",
+        U"avant",   U"après", U"contre", U"que",  U"qui",   U"dont",  U"ne",      U"pas",   U"plus",   U"moins",
+        U"environ", U"a",     U"ont",    U"est",  U"sont",  U"était", U"étaient", U"sera",  U"seront"};
+    size_t e = pos;
+    while (e < chars.size() && common::is_alphabetic(chars[e]) && text::is_lowercase(chars[e])) {
+        ++e;
+    }
+    const std::u32string_view word = chars.substr(pos, e - pos);
+    if (e == pos || (e < chars.size() && (common::is_alphanumeric(chars[e]) || text::among(U"'\u2019-", chars[e]))) ||
+        std::find(std::begin(NOT_NOUNS), std::end(NOT_NOUNS), word) != std::end(NOT_NOUNS)) {
+        return pos;
+    }
+    return e;
 }
 
 bool has_space(std::string_view key) {
@@ -801,6 +827,14 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
                 matches.push_back(m);
             }
         }
+        // A noun after round millions takes "de" as a unit does: trois millions de personnes.
+        const size_t noun = matches.empty() && after_round_million(chars, pos) ? noun_end(chars, pos) : pos;
+        if (noun > pos) {
+            std::string tag;
+            common::field(tag, "name",
+                          common::nbsp_for_blanks(with_de(text::encode_utf8(chars.substr(pos, noun - pos)))));
+            out.push_back({std::move(tag), noun, 1010000, 0});
+        }
     }
     for (const text::PrefixMatch & m : matches) {
         if (m.end <= pos || (m.row->key == "M." && after_initial(chars, pos)) ||
@@ -809,7 +843,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
         }
         std::string value = m.row->value;
         if (after_round_million(chars, pos)) {
-            value.insert(0, text::among(U"aeiouéh", text::decode_utf8(value)[0]) ? "d'" : "de ");
+            value = with_de(value);
         }
         if (after_number_below_two(chars, pos)) {
             for (const text::Row & row : singulars().exact(value)) {
