@@ -467,6 +467,13 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"un moteur de 150 ch, 1 ch et 250 M$",
          "un moteur de cent cinquante chevaux, un cheval et deux cent cinquante "
          "millions de dollars"},
+        // A dollar sign before the amount, with an English point before the cents.
+        {"Le café coûte $1.50.", "Le café coûte un dollar cinquante."},
+        {"$5, $1, $0.99 et $12.05", "cinq dollars, un dollar, quatre-vingt-dix-neuf cents et douze dollars cinq"},
+        {"$1,500 et $2,000,000", "mille cinq cents dollars et deux millions de dollars"},
+        {"$1.5 million ou $3 milliards", "un virgule cinq million de dollars ou trois milliards de dollars"},
+        // A point before three digits or a tenth alone is no price.
+        {"$1.500 et $1.5", "$1.500 et $1.5"},
         // A unit after round millions takes "de".
         {"2 000 000 €, 3 000 000 $, 10 000 000 km et 1 500 000 €",
          "deux millions d'euros, trois millions de dollars, "
