@@ -92,6 +92,8 @@ TEST(SpanishText, RoundMillionsBeforeANounTakeDe) {
         {"3.000.001 personas", "tres millones una personas"},
         {"3.000.000. 2.000.000, 4.000.000 5", "tres millones. dos millones, cuatro millones cinco"},
         {"3.000.000 Madrid", "tres millones Madrid"},
+        // A verb after them is no noun.
+        {"Más de 3.000.000 viven aquí y 2.000.000 votaron", "Más de tres millones viven aquí y dos millones votaron"},
     };
     expect_all(cases, std::size(cases));
 }

@@ -53,6 +53,7 @@ TEST(FrenchSentences, RoundMillionsBeforeANounTakeDe) {
         {"3 000 000, 4 000 000 Français et 5 000 000 sont partis",
          "trois millions, quatre millions Français et cinq millions sont partis"},
         {"3 000 000 10", "trois millions dix"},
+        {"Plus de 3 000 000 vivent ici", "Plus de trois millions vivent ici"},
     };
     check(cases, "fr");
 }

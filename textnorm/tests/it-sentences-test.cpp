@@ -47,6 +47,7 @@ TEST(ItalianSentences, RoundMillionsBeforeANounTakeDi) {
         {"3.000.001 persone", "tre milioni uno persone"},
         {"3.000.000. 2.000.000, 4.000.000 5", "tre milioni. due milioni, quattro milioni cinque"},
         {"3.000.000 per anno", "tre milioni per anno"},
+        {"Oltre 3.000.000 vivono qui", "Oltre tre milioni vivono qui"},
     };
     check(cases, "it");
 }

@@ -39,6 +39,7 @@ TEST(PortugueseText, RoundMillionsBeforeANounTakeDe) {
         {"2.000.001 pessoas", "dois milhões e um pessoas"},
         {"3.000.000. 2.000.000, 4.000.000 5", "três milhões. dois milhões, quatro milhões cinco"},
         {"3.000.000 para todos", "três milhões para todos"},
+        {"Mais de 3.000.000 vivem aqui e 2.000.000 votaram", "Mais de três milhões vivem aqui e dois milhões votaram"},
     });
 }
 

@@ -154,7 +154,9 @@ size_t noun_end(std::u32string_view chars, size_t pos) {
         ++e;
     }
     const std::u32string_view word = chars.substr(pos, e - pos);
+    // Millions count a plural: a word without its -s or -x is rather a verb (3 000 000 vivent).
     if (e == pos || (e < chars.size() && (common::is_alphanumeric(chars[e]) || text::among(U"'\u2019-", chars[e]))) ||
+        !(word.back() == U's' || word.back() == U'x') ||
         std::find(std::begin(NOT_NOUNS), std::end(NOT_NOUNS), word) != std::end(NOT_NOUNS)) {
         return pos;
     }

@@ -454,8 +454,11 @@ void Cardinal::candidates(std::u32string_view chars, size_t pos, std::vector<lat
     }
     digit_runs(chars, start, [&](const std::string & digits, size_t e) {
         const size_t c = digits.size();
+        // Millions count a plural noun (in -i or -e), not a verb of the plural: 3.000.000 vivono.
+        const std::u32string_view next = common::word_after(chars, e);
+        const bool plural_noun = !next.empty() && (next.back() == U'i' || next.back() == U'e');
         const bool before_noun = common::ends_with(digits, "000000") && e + 1 < chars.size() && chars[e] == ' ' &&
-                                 counted_form(chars, e + 1, false);
+                                 counted_form(chars, e + 1, false) && plural_noun;
         if (negative) {
             if (c == 1 || digits[0] != '0') {
                 offer(e, negative, digits, before_noun, base_, out);

@@ -100,7 +100,8 @@ std::optional<graph_utils::Tagged> Counted::tag(std::u32string_view span) const 
         --number_end;
     }
     const std::optional<cardinal::Words> count = cardinal::graph(span.substr(0, number_end));
-    if (count && cardinal::ends_in_scale(count->words) &&
+    // A word without its plural -s is rather a verb: «3.000.000 vivem».
+    if (count && cardinal::ends_in_scale(count->words) && noun->back() == U's' &&
         std::find(std::begin(NOT_NOUNS), std::end(NOT_NOUNS), *noun) == std::end(NOT_NOUNS)) {
         return graph_utils::Tagged{whitelist::name_tag(count->words + " de " + text::encode_utf8(words.back())), 0};
     }
