@@ -80,6 +80,24 @@ TEST(SpanishText, GenderBeforeNouns) {
     expect_all(cases, std::size(cases));
 }
 
+TEST(SpanishText, RoundMillionsBeforeANounTakeDe) {
+    const Case cases[] = {
+        {"Son 3 000 000 habitantes", "Son tres millones de habitantes"},
+        {"1.000.000 personas y 21.000.000 votos", "un millón de personas y veintiún millones de votos"},
+        {"300.000.000 personas", "trescientos millones de personas"},
+        {"3.000.000 km y 1.000.000 m²", "tres millones de kilómetros y un millón de metros cuadrados"},
+        // A "de" written or said with a currency stays single.
+        {"3.000.000 de personas y 3.000.000 €", "tres millones de personas y tres millones de euros"},
+        // None after other numbers, nor before a mark, a number or a name.
+        {"3.000.001 personas", "tres millones una personas"},
+        {"3.000.000. 2.000.000, 4.000.000 5", "tres millones. dos millones, cuatro millones cinco"},
+        {"3.000.000 Madrid", "tres millones Madrid"},
+        // A verb after them is no noun.
+        {"Más de 3.000.000 viven aquí y 2.000.000 votaron", "Más de tres millones viven aquí y dos millones votaron"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
 TEST(SpanishText, Ranges) {
     const Case cases[] = {
         {"10-20 km", "diez a veinte kilómetros"},

@@ -38,6 +38,26 @@ TEST(FrenchSentences, Cardinals) {
     check(cases, "fr");
 }
 
+TEST(FrenchSentences, RoundMillionsBeforeANounTakeDe) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"soit 3 000 000 personnes", "soit trois millions de personnes"},
+        {"2 000 000 habitants et 1 000 000 000 étoiles", "deux millions d'habitants et un milliard d'étoiles"},
+        {"2 500 000 000 personnes et 3.000.000 visiteurs",
+         "deux milliards cinq cents millions de personnes et trois millions de visiteurs"},
+        // A "de" written or said by a unit stays single.
+        {"3 000 000 de personnes, 2 000 000 d'habitants, 2 000 000 €",
+         "trois millions de personnes, deux millions d'habitants, deux millions d'euros"},
+        // None after other numbers, nor before a mark, a number, a name or a word that is no noun.
+        {"3 000 001 personnes", "trois millions et une personnes"},
+        {"3 000 000.", "trois millions."},
+        {"3 000 000, 4 000 000 Français et 5 000 000 sont partis",
+         "trois millions, quatre millions Français et cinq millions sont partis"},
+        {"3 000 000 10", "trois millions dix"},
+        {"Plus de 3 000 000 vivent ici", "Plus de trois millions vivent ici"},
+    };
+    check(cases, "fr");
+}
+
 TEST(FrenchSentences, DecimalsAndQuantities) {
     const std::pair<const char *, const char *> cases[] = {
         {"Pi vaut 3,14", "Pi vaut trois virgule quatorze"},
@@ -448,6 +468,13 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"un moteur de 150 ch, 1 ch et 250 M$",
          "un moteur de cent cinquante chevaux, un cheval et deux cent cinquante "
          "millions de dollars"},
+        // A dollar sign before the amount, with an English point before the cents.
+        {"Le café coûte $1.50.", "Le café coûte un dollar cinquante."},
+        {"$5, $1, $0.99 et $12.05", "cinq dollars, un dollar, quatre-vingt-dix-neuf cents et douze dollars cinq"},
+        {"$1,500 et $2,000,000", "mille cinq cents dollars et deux millions de dollars"},
+        {"$1.5 million ou $3 milliards", "un virgule cinq million de dollars ou trois milliards de dollars"},
+        // A point before three digits or a tenth alone is no price.
+        {"$1.500 et $1.5", "$1.500 et $1.5"},
         // A unit after round millions takes "de".
         {"2 000 000 €, 3 000 000 $, 10 000 000 km et 1 500 000 €",
          "deux millions d'euros, trois millions de dollars, "

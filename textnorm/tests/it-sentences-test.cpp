@@ -31,7 +31,23 @@ TEST(ItalianSentences, Cardinals) {
         {"21000000", "ventuno milioni"},
         {"1000000000", "mille milioni"},
         {"12.345", "dodicimila trecento quarantacinque"},
-        {"Sono 1 000.000 persone", "Sono un milione persone"},
+        {"Sono 1 000.000 persone", "Sono un milione di persone"},
+    };
+    check(cases, "it");
+}
+
+TEST(ItalianSentences, RoundMillionsBeforeANounTakeDi) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"3.000.000 persone", "tre milioni di persone"},
+        {"2.000.000 abitanti e 1000000 voti", "due milioni di abitanti e un milione di voti"},
+        {"3.000.000 km e 1.000.000 m²", "tre milioni di chilometri e un milione di metri quadrati"},
+        // A "di" written or said with a currency stays single.
+        {"3.000.000 di persone e 3.000.000 €", "tre milioni di persone e tre milioni di euro"},
+        // None after other numbers, nor before a mark, a number or a word that is no noun.
+        {"3.000.001 persone", "tre milioni uno persone"},
+        {"3.000.000. 2.000.000, 4.000.000 5", "tre milioni. due milioni, quattro milioni cinque"},
+        {"3.000.000 per anno", "tre milioni per anno"},
+        {"Oltre 3.000.000 vivono qui", "Oltre tre milioni vivono qui"},
     };
     check(cases, "it");
 }

@@ -26,6 +26,23 @@ TEST(PortugueseText, Cardinals) {
     });
 }
 
+TEST(PortugueseText, RoundMillionsBeforeANounTakeDe) {
+    expect_normalized({
+        {"3.000.000 pessoas", "três milhões de pessoas"},
+        {"3 000 000 pessoas e 1.000.000 carros.", "três milhões de pessoas e um milhão de carros."},
+        // The scale is masculine whatever the noun.
+        {"200.000.000 pessoas", "duzentos milhões de pessoas"},
+        {"3.000.000 km e 1.000.000 m²", "três milhões de quilômetros e um milhão de metros quadrados"},
+        // A «de» written or said with a currency stays single.
+        {"3.000.000 de pessoas e 3.000.000 €", "três milhões de pessoas e três milhões de euros"},
+        // None after other numbers, nor before a mark, a number or a word that is no noun.
+        {"2.000.001 pessoas", "dois milhões e um pessoas"},
+        {"3.000.000. 2.000.000, 4.000.000 5", "três milhões. dois milhões, quatro milhões cinco"},
+        {"3.000.000 para todos", "três milhões para todos"},
+        {"Mais de 3.000.000 vivem aqui e 2.000.000 votaram", "Mais de três milhões vivem aqui e dois milhões votaram"},
+    });
+}
+
 // Two numbers joined by a dash: a range or a score, read with «a».
 TEST(PortugueseText, RangesAndScores) {
     expect_normalized({

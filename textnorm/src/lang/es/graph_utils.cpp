@@ -251,6 +251,15 @@ std::vector<RomanReading> roman_to_int(std::string_view letters) {
     return out;
 }
 
+bool ends_in_scale(std::string_view words) {
+    for (std::string_view scale : {"mill\xC3\xB3n", "millones", "bill\xC3\xB3n", "billones"}) {
+        if (ends_with(words, scale)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool feminine_noun_after(std::u32string_view chars, size_t end) {
     size_t p = end;
     while (p < chars.size() && (chars[p] == ' ' || chars[p] == 0xA0)) {

@@ -53,6 +53,9 @@ std::optional<std::pair<size_t, std::string>> hundreds_rule(std::string_view s, 
 std::string shift_number_gender(std::string_view s);
 std::string shift_cardinal_gender(std::string_view s);
 std::string strip_cardinal_apocope(std::string_view s);
+// Whether number words end in a million or a billion, which takes "de" before a noun: "un
+// millón de euros", "tres millones de habitantes".
+bool ends_in_scale(std::string_view words);
 // Whether the word after `end` (past spaces) looks like a feminine noun: "taza",
 // "personas", "canción", "ciudades", "vez"; not "día" nor "problema".
 bool feminine_noun_after(std::u32string_view chars, size_t end);

@@ -453,9 +453,15 @@ void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
         sink.push(end, BASE_WEIGHT + *cost, 0, [&](std::string & out) {
             out += negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"";
             std::string words = words_at(chars, start, end);
-            out += stands_alone(chars, end) || after_code(chars, start) ? graph_utils::strip_cardinal_apocope(words)
-                   : graph_utils::feminine_noun_after(chars, end)          ? graph_utils::shift_cardinal_gender(words)
-                                                                           : words;
+            const bool alone = stands_alone(chars, end) || after_code(chars, start);
+            // A plural noun after round millions takes "de": tres millones de habitantes (a word
+            // without its -s is rather a verb: 3.000.000 viven).
+            const std::u32string_view next = common::word_after(chars, end);
+            const bool plural_after = !next.empty() && next.back() == U's';
+            out += alone                                               ? graph_utils::strip_cardinal_apocope(words)
+                   : graph_utils::ends_in_scale(words) && plural_after ? words + " de"
+                   : graph_utils::feminine_noun_after(chars, end)      ? graph_utils::shift_cardinal_gender(words)
+                                                                       : words;
             out += "\" }";
         });
     }

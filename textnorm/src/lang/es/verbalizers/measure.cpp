@@ -73,6 +73,11 @@ struct Slot {
     }
 };
 
+// Round millions take "de" before the unit: tres millones de kilómetros.
+std::string of_scale(std::string_view number) {
+    return graph_utils::ends_in_scale(number) ? " de " : " ";
+}
+
 std::vector<std::string> numbers(std::string_view name, const tag::FieldList & fields, bool feminine, bool de) {
     std::vector<std::string> out;
     if (name == "decimal") {
@@ -168,13 +173,13 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
                             slot.offer(w + " " + std::string(*u), MEDIO_COST);
                         }
                     } else {
-                        slot.offer(w + " " + std::string(*u), 0);
+                        slot.offer(w + of_scale(w) + std::string(*u), 0);
                     }
                 }
             }
             if (n == "cardinal" || n == "decimal") {
                 for (const std::string & w : numbers(n, *number, false, false)) {
-                    slot.store_if_above(nbsp_as_space(w + " " + std::string(*u)), UNKNOWN_GENDER_COST,
+                    slot.store_if_above(nbsp_as_space(w + of_scale(w) + std::string(*u)), UNKNOWN_GENDER_COST,
                                         UNKNOWN_GENDER_COST);
                 }
             }

@@ -42,23 +42,13 @@ std::string fem(std::string_view words) {
     return graph_utils::shift_cardinal_gender(words);
 }
 
-// A round million or billion takes "de" before the currency: "un millón de euros".
-bool ends_in_scale(std::string_view words) {
-    for (std::string_view scale : {"mill\xC3\xB3n", "millones", "bill\xC3\xB3n", "billones"}) {
-        if (words.size() >= scale.size() && words.substr(words.size() - scale.size()) == scale) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::optional<std::string> integer_amount(const tag::FieldList & fields) {
     const std::optional<std::string_view> i = usable(fields, 0, "integer_part");
     const std::optional<std::string_view> m = usable(fields, 1, "currency_maj");
     if (!i || !m || fields.size() != 2) {
         return std::nullopt;
     }
-    const std::string_view of = ends_in_scale(*i) ? "de" : "";
+    const std::string_view of = graph_utils::ends_in_scale(*i) ? "de" : "";
     if (is_fem(*m)) {
         return of.empty() ? join({fem(*i), *m}) : join({fem(*i), of, *m});
     }

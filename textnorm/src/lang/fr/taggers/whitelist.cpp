@@ -1,6 +1,7 @@
 #include "whitelist.h"
 
 #include "cardinal.h"
+#include "decimals.h"
 
 #include "../../common.h"
 
@@ -115,7 +116,8 @@ bool after_number_below_two(std::u32string_view chars, size_t pos) {
 }
 
 // Whether a number of a million or more whose last six digits are zeros, and one space, come
-// before `pos`: a unit after it takes "de", deux millions d'euros.
+// before `pos`: a unit or a noun after it takes "de", deux millions d'euros; not after a
+// dollar sign, whose amount says its own.
 bool after_round_million(std::u32string_view chars, size_t pos) {
     size_t b = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
     size_t digits = 0;
@@ -129,7 +131,36 @@ bool after_round_million(std::u32string_view chars, size_t pos) {
             ++digits;
         }
     }
-    return digits > 6 && zeros >= 6 && (b == 0 || (!common::is_alphanumeric(chars[b - 1]) && chars[b - 1] != ','));
+    return digits > 6 && zeros >= 6 &&
+           (b == 0 || (!common::is_alphanumeric(chars[b - 1]) && !text::among(U",$", chars[b - 1])));
+}
+
+// `words` after "de", elided before a vowel: de kilomètres, d'euros.
+std::string with_de(const std::string & words) {
+    return (text::among(U"aeiouéh", text::decode_utf8(words)[0]) ? "d'" : "de ") + words;
+}
+
+// The end of a noun at `pos`, a word in lower case that is no function word and ends at the
+// end, a blank or a mark (no apostrophe nor hyphen); `pos` for none.
+size_t noun_end(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view NOT_NOUNS[] = {
+        U"de",      U"du",    U"des",    U"le",   U"la",    U"les",   U"un",      U"une",   U"à",      U"au",
+        U"aux",     U"et",    U"ou",     U"ni",   U"mais",  U"en",    U"y",       U"par",   U"pour",   U"sur",
+        U"sous",    U"dans",  U"avec",   U"sans", U"entre", U"vers",  U"chez",    U"selon", U"depuis", U"pendant",
+        U"avant",   U"après", U"contre", U"que",  U"qui",   U"dont",  U"ne",      U"pas",   U"plus",   U"moins",
+        U"environ", U"a",     U"ont",    U"est",  U"sont",  U"était", U"étaient", U"sera",  U"seront"};
+    size_t e = pos;
+    while (e < chars.size() && common::is_alphabetic(chars[e]) && text::is_lowercase(chars[e])) {
+        ++e;
+    }
+    const std::u32string_view word = chars.substr(pos, e - pos);
+    // Millions count a plural: a word without its -s or -x is rather a verb (3 000 000 vivent).
+    if (e == pos || (e < chars.size() && (common::is_alphanumeric(chars[e]) || text::among(U"'\u2019-", chars[e]))) ||
+        !(word.back() == U's' || word.back() == U'x') ||
+        std::find(std::begin(NOT_NOUNS), std::end(NOT_NOUNS), word) != std::end(NOT_NOUNS)) {
+        return pos;
+    }
+    return e;
 }
 
 bool has_space(std::string_view key) {
@@ -372,6 +403,48 @@ void bar_code(std::u32string_view chars, size_t pos, std::vector<lattice::Candid
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
+struct Currency {
+    char32_t sign;
+    std::string_view one, many, cent, cents;
+};
+constexpr Currency CURRENCIES[] = {{U'\u20AC', "euro", "euros", "centime", "centimes"},
+                                   {'$', "dollar", "dollars", "cent", "cents"},
+                                   {U'\u00A3', "livre", "livres", "penny", "pence"}};
+constexpr const Currency & DOLLAR = CURRENCIES[1];
+
+// The words of a price of `whole` units and two digits of `cents` (none when empty): douze
+// euros cinquante, trente-deux centimes, cinq dollars.
+std::string price_words(bool minus, std::u32string_view whole, std::u32string_view cents, const Currency & currency) {
+    if (!cents.empty()) {
+        cents = cents[0] == '0' ? cents.substr(1) : cents;
+    }
+    const bool no_euro = whole.find_first_not_of(U'0') == std::u32string::npos;
+    std::string words = minus ? "moins " : "";
+    lazy::Text writer(words);
+    if (!no_euro) {
+        cardinal::reading_into(whole, writer);
+        writer.push(' ');
+        const bool round_million = whole.size() > 6 && whole.find_last_not_of(U'0') < whole.size() - 6;
+        writer.push_str(whole == U"1"   ? std::string(currency.one)
+                        : round_million ? with_de(std::string(currency.many))
+                                        : std::string(currency.many));
+    }
+    if (!cents.empty() && cents != U"0") {
+        if (!no_euro) {
+            writer.push(' ');
+        }
+        cardinal::reading_into(cents, writer);
+        if (no_euro) {
+            writer.push(' ');
+            writer.push_str(cents == U"1" ? currency.cent : currency.cents);
+        }
+    } else if (no_euro) {
+        writer.push_str("zéro ");
+        writer.push_str(currency.one);
+    }
+    return words;
+}
+
 // A price in euros and cents, "0,32 €", "12,50 €", "1 250,99 €": trente-deux centimes, douze euros
 // cinquante; one taken off, "-2,50 €", "–2,50 €": moins deux euros cinquante; per a unit,
 // "2,49 €/kg": deux euros quarante-neuf le kilo. Dollars and pounds alike, "3,99 $": trois
@@ -398,13 +471,6 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
         !cardinal::is_ascii_digit(chars[e + 1]) || !cardinal::is_ascii_digit(chars[e + 2])) {
         return;
     }
-    struct Currency {
-        char32_t sign;
-        std::string_view one, many, cent, cents;
-    };
-    static constexpr Currency CURRENCIES[] = {{U'\u20AC', "euro", "euros", "centime", "centimes"},
-                                              {'$', "dollar", "dollars", "cent", "cents"},
-                                              {U'\u00A3', "livre", "livres", "penny", "pence"}};
     const size_t sign = blank(e + 3) ? e + 4 : e + 3;
     const Currency * currency = nullptr;
     for (const Currency & c : CURRENCIES) {
@@ -432,28 +498,8 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
             return;
         }
     }
-    const std::u32string_view cents = chars.substr(chars[e + 1] == '0' ? e + 2 : e + 1, chars[e + 1] == '0' ? 1 : 2);
-    const bool no_euro = whole.find_first_not_of(U'0') == std::u32string::npos;
-    std::string words = minus ? "moins " : "";
+    std::string words = price_words(minus, whole, chars.substr(e + 1, 2), *currency);
     lazy::Text writer(words);
-    if (!no_euro) {
-        cardinal::reading_into(whole, writer);
-        writer.push(' ');
-        writer.push_str(whole == U"1" ? currency->one : currency->many);
-    }
-    if (cents != U"0") {
-        if (!no_euro) {
-            writer.push(' ');
-        }
-        cardinal::reading_into(cents, writer);
-        if (no_euro) {
-            writer.push(' ');
-            writer.push_str(cents == U"1" ? currency->cent : currency->cents);
-        }
-    } else if (no_euro) {
-        writer.push_str("zéro ");
-        writer.push_str(currency->one);
-    }
     if (!per.empty()) {
         writer.push(' ');
         writer.push_str(per);
@@ -461,6 +507,67 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), end, 1010000, 0});
+}
+
+// A dollar sign before its amount, with an English point before the cents and commas or blanks
+// between groups, "$1.50", "$5", "$0.99", "$1,500", "$2,000,000": un dollar cinquante, cinq
+// dollars, quatre-vingt-dix-neuf cents, mille cinq cents dollars, deux millions de dollars;
+// before a scale word as written, "$1.5 million": un virgule cinq million de dollars.
+void dollars_first(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (chars[pos] != '$' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    const auto digits_end = [&](size_t from, size_t most) {
+        size_t e = from;
+        while (e < chars.size() && e - from <= most && cardinal::is_ascii_digit(chars[e])) {
+            ++e;
+        }
+        return e;
+    };
+    const auto group_mark = [&](size_t i) { return i < chars.size() && text::among(U", \u00A0\u202F", chars[i]); };
+    size_t e = digits_end(pos + 1, 6);
+    std::u32string whole(chars.substr(pos + 1, e - pos - 1));
+    const bool grouped = !whole.empty() && whole.size() <= 3;
+    while (grouped && whole.size() <= 9 && group_mark(e) && digits_end(e + 1, 3) == e + 4) {
+        whole.append(chars.substr(e + 1, 3));
+        e += 4;
+    }
+    const size_t f = e + 1 < chars.size() && chars[e] == '.' ? digits_end(e + 1, 2) : e;
+    const std::u32string_view fraction = f > e + 1 ? chars.substr(e + 1, f - e - 1) : std::u32string_view();
+    if (whole.empty() || (!grouped && whole.size() > 6) || (whole.size() > 1 && whole[0] == '0') ||
+        fraction.size() > 2 ||
+        (f < chars.size() &&
+         (common::is_alphanumeric(chars[f]) ||
+          ((group_mark(f) || chars[f] == '.') && f + 1 < chars.size() && cardinal::is_ascii_digit(chars[f + 1]))))) {
+        return;
+    }
+    std::u32string_view scale;
+    for (std::u32string_view written : decimals::quantity_words()) {
+        const size_t end = f + 1 + written.size();
+        if (f < chars.size() && chars[f] == ' ' && chars.substr(f + 1, written.size()) == written &&
+            (end == chars.size() || !common::is_alphanumeric(chars[end]))) {
+            scale = written;
+        }
+    }
+    std::string words;
+    if (!scale.empty()) {
+        lazy::Text writer(words);
+        cardinal::reading_into(whole, writer);
+        if (const std::optional<decimals::Branch> branch = decimals::frac_branch(fraction)) {
+            writer.push_str(" virgule ");
+            decimals::fraction_words(fraction, *branch, writer);
+        }
+        writer.push(' ');
+        writer.push_str(text::encode_utf8(scale));
+        writer.push_str(" de dollars");
+    } else if (fraction.size() == 1) {
+        return;
+    } else {
+        words = price_words(false, whole, fraction, DOLLAR);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), scale.empty() ? f : f + 1 + scale.size(), 1010000, 0});
 }
 
 // An e-mail or web address, "contact@exemple.fr", "www.exemple.fr": contact arobase exemple point
@@ -788,6 +895,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     reference(chars, pos, out);
     bar_code(chars, pos, out);
     euros_and_cents(chars, pos, out);
+    dollars_first(chars, pos, out);
     address(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
@@ -801,6 +909,14 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
                 matches.push_back(m);
             }
         }
+        // A noun after round millions takes "de" as a unit does: trois millions de personnes.
+        const size_t noun = matches.empty() && after_round_million(chars, pos) ? noun_end(chars, pos) : pos;
+        if (noun > pos) {
+            std::string tag;
+            common::field(tag, "name",
+                          common::nbsp_for_blanks(with_de(text::encode_utf8(chars.substr(pos, noun - pos)))));
+            out.push_back({std::move(tag), noun, 1010000, 0});
+        }
     }
     for (const text::PrefixMatch & m : matches) {
         if (m.end <= pos || (m.row->key == "M." && after_initial(chars, pos)) ||
@@ -809,7 +925,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
         }
         std::string value = m.row->value;
         if (after_round_million(chars, pos)) {
-            value.insert(0, text::among(U"aeiouéh", text::decode_utf8(value)[0]) ? "d'" : "de ");
+            value = with_de(value);
         }
         if (after_number_below_two(chars, pos)) {
             for (const text::Row & row : singulars().exact(value)) {

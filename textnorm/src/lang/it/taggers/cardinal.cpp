@@ -298,9 +298,20 @@ std::string strip_apocope(std::string_view word) {
     return out;
 }
 
+bool ends_in_scale(std::string_view words) {
+    for (std::string_view scale : {"milione", "milioni", "miliardo", "miliardi"}) {
+        if (ends_with(words, scale)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 namespace {
 
-void offer(size_t end, bool negative, std::string_view digits, int64_t base, std::vector<lattice::Candidate> & out) {
+// A cardinal of `digits` ending at `end`; round millions take "di" when `before_noun`: tre milioni di persone.
+void offer(size_t end, bool negative, std::string_view digits, bool before_noun, int64_t base,
+           std::vector<lattice::Candidate> & out) {
     const std::optional<int64_t> cost = cost_of(digits);
     if (!cost) {
         return;
@@ -313,6 +324,9 @@ void offer(size_t end, bool negative, std::string_view digits, int64_t base, std
         }
         std::string words;
         words_into(digits, words);
+        if (before_noun && ends_in_scale(words)) {
+            words += " di";
+        }
         tag.field("integer", words);
         tag.close();
     }
@@ -440,9 +454,14 @@ void Cardinal::candidates(std::u32string_view chars, size_t pos, std::vector<lat
     }
     digit_runs(chars, start, [&](const std::string & digits, size_t e) {
         const size_t c = digits.size();
+        // Millions count a plural noun (in -i or -e), not a verb of the plural: 3.000.000 vivono.
+        const std::u32string_view next = common::word_after(chars, e);
+        const bool plural_noun = !next.empty() && (next.back() == U'i' || next.back() == U'e');
+        const bool before_noun = common::ends_with(digits, "000000") && e + 1 < chars.size() && chars[e] == ' ' &&
+                                 counted_form(chars, e + 1, false) && plural_noun;
         if (negative) {
             if (c == 1 || digits[0] != '0') {
-                offer(e, negative, digits, base_, out);
+                offer(e, negative, digits, before_noun, base_, out);
             }
             return;
         }
@@ -453,7 +472,7 @@ void Cardinal::candidates(std::u32string_view chars, size_t pos, std::vector<lat
         if (c == 2 && value <= 24 && value != 21) {
             return;
         }
-        offer(e, negative, digits, base_, out);
+        offer(e, negative, digits, before_noun, base_, out);
     });
 }
 

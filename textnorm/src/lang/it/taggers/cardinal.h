@@ -36,6 +36,10 @@ bool words_into(std::string_view digits, std::string & out);
 // The cost of the reading of `digits` (zero or negative), none where words_into has none.
 std::optional<int64_t> cost_of(std::string_view digits);
 
+// Whether number words end in a million or a billion, which takes "di" before a noun: "un
+// milione di euro", "tre milioni di persone".
+bool ends_in_scale(std::string_view words);
+
 // The form of "1", or of "½" where `half`, before the noun at `p`: una tazza, mezza tazza.
 std::optional<std::string_view> counted_form(std::u32string_view chars, size_t p, bool half);
 

@@ -3,6 +3,8 @@
 #include "cardinal.h"
 #include "decimal.h"
 
+#include "../taggers/cardinal.h"
+
 #include "../mod.h"
 
 namespace talvex_textnorm::lang::it::verbalizers::measure {
@@ -60,7 +62,8 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     if (at != fields.size()) {
         return std::nullopt;
     }
-    return *first + " " + *second;
+    // Round millions take "di" before the unit: tre milioni di chilometri.
+    return *first + (!unit_first && taggers::cardinal::ends_in_scale(*first) ? " di " : " ") + *second;
 }
 
 }  // namespace talvex_textnorm::lang::it::verbalizers::measure

@@ -23,12 +23,7 @@ bool names(const text::Table & table, std::string_view name) {
 
 // A round million or billion takes "di" before the currency: "un milione di euro".
 std::string_view before_currency(std::string_view words) {
-    for (std::string_view scale : {"milione", "milioni", "miliardo", "miliardi"}) {
-        if (words.size() >= scale.size() && words.substr(words.size() - scale.size()) == scale) {
-            return " di ";
-        }
-    }
-    return " ";
+    return taggers::cardinal::ends_in_scale(words) ? " di " : " ";
 }
 
 std::optional<std::string> major_and_minor(common::Fields & cursor) {

@@ -417,6 +417,16 @@ std::optional<Words> Num::value(const std::vector<uint8_t> & digits) const {
     return grouped(digits);
 }
 
+bool ends_in_scale(std::string_view words) {
+    for (const Scale & scale : num().scales) {
+        const std::string_view one = std::string_view(scale.one_label).substr(scale.one_label.rfind(' ') + 1);
+        if (common::ends_with(words, one) || common::ends_with(words, scale.plural_suffix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<Words> graph_digits(std::u32string_view chars) {
     if (chars.empty() || chars.size() > MAX_DIGITS) {
         return std::nullopt;

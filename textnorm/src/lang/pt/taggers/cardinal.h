@@ -66,6 +66,10 @@ const std::array<std::string, 10> & digit_words();
 // The longest digit string read.
 constexpr size_t MAX_DIGITS = 32;
 
+// Whether number words end in a scale word, which takes «de» before a noun: «três milhões de
+// pessoas».
+bool ends_in_scale(std::string_view words);
+
 // Plain ASCII digits, or 1 to 3 digits followed by groups of '.' or ' ' and three digits.
 std::optional<Words> graph(std::u32string_view chars);
 // A plain run of 1 to 32 ASCII digits.

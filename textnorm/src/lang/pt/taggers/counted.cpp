@@ -70,7 +70,8 @@ size_t Counted::word_limit(std::u32string_view chars, size_t start) const {
     const size_t third = graph_utils::skip_blanks(chars, after);
     const bool times = chars.substr(second, after - second) == U"vezes" && third < chars.size() &&
                        graph_utils::is_ascii_digit(chars[third]);
-    return times ? 0 : 3;
+    // Round millions may be grouped with blanks: «3 000 000 pessoas».
+    return times ? 0 : std::max<size_t>(3, Cardinal().word_limit(chars, start) + 1);
 }
 
 std::optional<graph_utils::Tagged> Counted::tag(std::u32string_view span) const {
@@ -88,6 +89,23 @@ std::optional<graph_utils::Tagged> Counted::tag(std::u32string_view span) const 
     }
     const std::optional<std::u32string_view> noun = noun_of(words.back());
     if (!noun) {
+        return std::nullopt;
+    }
+    // Round millions before a noun take «de»: «3.000.000 pessoas» três milhões de pessoas.
+    static constexpr std::u32string_view NOT_NOUNS[] = {
+        U"dos", U"das", U"nos",   U"nas",   U"num", U"numa", U"para", U"por",   U"pelo", U"pela", U"pelos", U"pelas",
+        U"com", U"sem", U"entre", U"sobre", U"até", U"que",  U"são",  U"foram", U"eram", U"mais", U"menos"};
+    size_t number_end = span.size() - words.back().size();
+    while (number_end > 0 && graph_utils::is_blank(span[number_end - 1])) {
+        --number_end;
+    }
+    const std::optional<cardinal::Words> count = cardinal::graph(span.substr(0, number_end));
+    // A word without its plural -s is rather a verb: «3.000.000 vivem».
+    if (count && cardinal::ends_in_scale(count->words) && noun->back() == U's' &&
+        std::find(std::begin(NOT_NOUNS), std::end(NOT_NOUNS), *noun) == std::end(NOT_NOUNS)) {
+        return graph_utils::Tagged{whitelist::name_tag(count->words + " de " + text::encode_utf8(words.back())), 0};
+    }
+    if (words.size() > 3) {
         return std::nullopt;
     }
     const bool feminine = is_feminine(*noun);

@@ -4,6 +4,7 @@
 #include "decimal.h"
 #include "fraction.h"
 
+#include "../taggers/cardinal.h"
 #include "../taggers/counted.h"
 #include "../taggers/measure.h"
 
@@ -115,7 +116,8 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     if (!f.at_end()) {
         return std::nullopt;
     }
-    return *number + " " + std::string(*units);
+    // Round millions take «de» before the unit: três milhões de quilômetros.
+    return *number + (taggers::cardinal::ends_in_scale(*number) ? " de " : " ") + std::string(*units);
 }
 
 }  // namespace talvex_textnorm::lang::pt::verbalizers::measure
