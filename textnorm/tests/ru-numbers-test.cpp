@@ -54,6 +54,43 @@ TEST(RuNumberWords, CardinalsCrossEveryRule) {
     }
 }
 
+TEST(RuNumberWords, CardinalsInTheDativeAndPrepositional) {
+    using number::Case;
+    struct Row {
+        uint64_t n;
+        bool feminine;
+        Case grammatical_case;
+        const char * words;
+    };
+    const Row cases[] = {
+        {0, false, Case::Dative, "нулю"},
+        {0, false, Case::Prepositional, "нуле"},
+        {1, false, Case::Dative, "одному"},
+        {1, true, Case::Dative, "одной"},
+        {1, false, Case::Prepositional, "одном"},
+        {1, true, Case::Prepositional, "одной"},
+        {2, false, Case::Dative, "двум"},
+        {4, false, Case::Prepositional, "четырех"},
+        {14, false, Case::Dative, "четырнадцати"},
+        {40, false, Case::Dative, "сорока"},
+        {21, false, Case::Prepositional, "двадцати одном"},
+        {200, false, Case::Dative, "двумстам"},
+        {300, false, Case::Prepositional, "трехстах"},
+        {1000, false, Case::Dative, "одной тысяче"},
+        {5000, false, Case::Prepositional, "пяти тысячах"},
+        {11000, false, Case::Dative, "одиннадцати тысячам"},
+        {2000000, false, Case::Dative, "двум миллионам"},
+        {1000000, false, Case::Prepositional, "одном миллионе"},
+        {1000000000, false, Case::Dative, "одному миллиарду"},
+        {1234, false, Case::Prepositional, "одной тысяче двухстах тридцати четырех"},
+        {2, false, Case::Genitive, "двух"},
+        {2, true, Case::Nominative, "две"},
+    };
+    for (const Row & c : cases) {
+        EXPECT_EQ(number::cardinal(c.n, c.feminine, c.grammatical_case), c.words) << c.n;
+    }
+}
+
 TEST(RuNumberWords, OrdinalsByStemClassAndForm) {
     struct Case {
         uint64_t    n;

@@ -1,12 +1,14 @@
 #include "agreement.h"
 
 #include "../common.h"
+#include "cardinal.h"
 #include "number.h"
 #include "../../text.h"
 
 #include <algorithm>
 #include <array>
 #include <unordered_set>
+#include <vector>
 
 namespace talvex_textnorm::lang::ru::agreement {
 namespace {
@@ -32,9 +34,29 @@ constexpr std::array<std::u32string_view, 16> GENITIVE_WORDS = {
 };
 
 // Words before a count that give it the dative, and those that give it the locative (or
-// the accusative): the readers here make neither the dative nor the locative.
-constexpr std::array<std::u32string_view, 5> DATIVE_WORDS = {U"к", U"К", U"ко", U"по", U"По"};
-constexpr std::array<std::u32string_view, 8> LOCATIVE_WORDS = {U"в", U"В", U"во", U"на", U"На", U"о", U"об", U"при"};
+// the accusative).
+constexpr std::array<std::u32string_view, 6> DATIVE_WORDS = {U"к", U"К", U"ко", U"Ко", U"по", U"По"};
+constexpr std::array<std::u32string_view, 12> LOCATIVE_WORDS = {U"в", U"В", U"во", U"Во", U"на",  U"На",
+                                                                U"о", U"О", U"об", U"Об", U"при", U"При"};
+
+// Nouns that after their preposition and a count name a rank, the count an ordinal in the
+// noun's case (ordinal form): «на 1 месте» на первом месте, «к 1 числу» к первому числу.
+struct Rank {
+    std::array<std::u32string_view, 2> prepositions;
+    std::u32string_view noun;
+    unsigned form;
+};
+constexpr std::array<Rank, 6> RANKS = {{
+    {{U"на", U"На"}, U"месте", 8},
+    {{U"на", U"На"}, U"этаже", 8},
+    {{U"на", U"На"}, U"курсе", 8},
+    {{U"в", U"В"}, U"классе", 8},
+    {{U"в", U"В"}, U"квартале", 8},
+    {{U"к", U"К"}, U"числу", 6},
+}};
+
+// After a count, "ночи" gives the hour: «в 1 ночи» в час ночи.
+constexpr std::u32string_view NIGHT = U"ночи";
 
 // Masculine nouns in -а and -я, in their forms after one, after two to four and in the
 // accusative; masculine nouns often in the dative; and nouns that do not decline.
@@ -66,13 +88,14 @@ bool feminine_nominative(std::u32string_view noun) {
 }
 
 // Words other than nouns that a number may stand before.
-constexpr std::array<std::u32string_view, 58> OTHER_WORDS = {
-    U"или",   U"они",   U"она",    U"оно",    U"эти",     U"свои",    U"мои",   U"твои",   U"наши",   U"ваши",
-    U"для",   U"когда", U"тогда",  U"всегда", U"иногда",  U"никогда", U"туда",  U"сюда",   U"куда",   U"где",
-    U"везде", U"тоже",  U"также",  U"еще",    U"ещё",     U"уже",     U"все",   U"всё",    U"это",    U"его",
-    U"мне",   U"себе",  U"тебе",   U"ему",    U"кому",    U"тому",    U"чему",  U"почему", U"потому", U"сразу",
-    U"много", U"мало",  U"только", U"просто", U"точно",   U"очень",   U"около", U"после",  U"можно",  U"нужно",
-    U"было",  U"более", U"менее",  U"ранее",  U"позднее", U"далее",   U"было",  U"само",
+constexpr std::array<std::u32string_view, 62> OTHER_WORDS = {
+    U"или",     U"они",    U"она",    U"оно",   U"эти",    U"свои",   U"мои",     U"твои",   U"наши",
+    U"ваши",    U"для",    U"когда",  U"тогда", U"всегда", U"иногда", U"никогда", U"туда",   U"сюда",
+    U"куда",    U"где",    U"везде",  U"тоже",  U"также",  U"еще",    U"ещё",     U"уже",    U"все",
+    U"всё",     U"это",    U"его",    U"мне",   U"себе",   U"тебе",   U"ему",     U"кому",   U"тому",
+    U"чему",    U"почему", U"потому", U"сразу", U"много",  U"мало",   U"только",  U"просто", U"точно",
+    U"очень",   U"около",  U"после",  U"можно", U"нужно",  U"было",   U"более",   U"менее",  U"ранее",
+    U"позднее", U"далее",  U"было",   U"само",  U"там",    U"сам",    U"нам",     U"вам",
 };
 
 // The noun after `end`, if it is a lower-case word of three or more letters.
@@ -88,7 +111,60 @@ bool neuter_nominative(std::u32string_view noun) {
                        [&](std::u32string_view ending) { return ends_with(noun, ending); });
 }
 
+// Whether the noun in the dative or locative singular `noun` is feminine: its form after
+// one, the ending replaced by one of `endings`, is a known feminine noun («книге» книга,
+// «двери» дверь).
+bool feminine_oblique(std::u32string_view noun, std::u32string_view endings) {
+    const std::u32string stem(noun.substr(0, noun.size() - 1));
+    return std::any_of(endings.begin(), endings.end(),
+                       [&](char32_t ending) { return feminine_nominative(stem + ending); });
+}
+
+// The count n in the dative or the prepositional (`c`) where the noun's ending shows that
+// case: «к 1 дому» к одному дому, «по 2 рублям» по двум рублям, «в 1 книге» в одной
+// книге, «о 5 книгах» о пяти книгах; nullopt where it does not.
+std::optional<std::string> oblique_count(uint64_t n, std::u32string_view noun, number::Case c) {
+    const bool dative = c == number::Case::Dative;
+    const bool one = n % 10 == 1 && n % 100 != 11;
+    if (ends_with(noun, dative ? U"ам" : U"ах") || ends_with(noun, dative ? U"ям" : U"ях")) {
+        return one ? std::nullopt : std::optional<std::string>(number::cardinal(n, false, c));
+    }
+    if (!one || noun == NIGHT || ends_with(noun, U"ую")) {
+        return std::nullopt;
+    }
+    const char32_t ending = noun.back();
+    if (dative && (ending == U'у' || ending == U'ю')) {
+        // Not a feminine accusative: «по 1 книгу».
+        const bool feminine = feminine_oblique(noun, ending == U'у' ? U"а" : U"я");
+        return feminine ? std::nullopt : std::optional<std::string>(number::cardinal(n, false, c));
+    }
+    if (among(MASCULINE_OR_UNDECLINED, noun)) {
+        return std::nullopt;
+    }
+    if (ending == U'и') {
+        return feminine_oblique(noun, U"ья") ? std::optional<std::string>(number::cardinal(n, true, c)) : std::nullopt;
+    }
+    // A dative in -е is feminine; a locative in -е is masculine or neuter unless it is
+    // known feminine, and no neuter's locative ends in -ие.
+    const bool feminine = feminine_oblique(noun, U"ая");
+    if (ending != U'е' || (!feminine && neuter_nominative(noun))) {
+        return std::nullopt;
+    }
+    return number::cardinal(n, dative || feminine, c);
+}
+
 }  // namespace
+
+bool genitive_before(std::u32string_view chars, size_t start) {
+    static const std::vector<std::u32string> PREFIX_WORDS = [] {
+        std::vector<std::u32string> words;
+        for (std::string_view word : cardinal::PREFIX_WORDS) {
+            words.push_back(text::decode_utf8(word));
+        }
+        return words;
+    }();
+    return common::any_word_before(chars, start, GENITIVE_WORDS) || common::any_word_before(chars, start, PREFIX_WORDS);
+}
 
 bool feminine_few_form(std::u32string_view noun) {
     return last_letter_in(noun, U"ыи") && !among(MASCULINE_OR_UNDECLINED, noun) && !among(OTHER_WORDS, noun);
@@ -96,9 +172,22 @@ bool feminine_few_form(std::u32string_view noun) {
 
 std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view chars, size_t start, size_t end) {
     const std::u32string_view noun = noun_after(chars, end);
-    if (noun.empty() || among(OTHER_WORDS, noun) || noun.substr(0, 3) == U"год" ||
-        common::any_word_before(chars, start, DATIVE_WORDS)) {
+    if (noun.empty() || among(OTHER_WORDS, noun) || noun.substr(0, 3) == U"год") {
         return std::nullopt;
+    }
+    for (const Rank & rank : RANKS) {
+        if (noun == rank.noun && common::any_word_before(chars, start, rank.prepositions)) {
+            return number::ordinal(n, rank.form);
+        }
+    }
+    if (common::any_word_before(chars, start, DATIVE_WORDS)) {
+        return oblique_count(n, noun, number::Case::Dative);
+    }
+    const bool locative = common::any_word_before(chars, start, LOCATIVE_WORDS);
+    if (locative) {
+        if (std::optional<std::string> words = oblique_count(n, noun, number::Case::Prepositional)) {
+            return words;
+        }
     }
     const bool one = n % 10 == 1 && n % 100 != 11;
     const bool two = n % 10 == 2 && n % 100 != 12;
@@ -117,7 +206,7 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
     }
     const std::string words = number::cardinal(n, true);  // ends in "одна"
     const std::string head = words.substr(0, words.size() - std::string_view("одна").size());
-    if (neuter_nominative(noun) && !common::any_word_before(chars, start, LOCATIVE_WORDS)) {
+    if (neuter_nominative(noun) && !locative) {
         return head + "одно";
     }
     if (feminine_nominative(noun)) {

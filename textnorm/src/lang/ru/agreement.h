@@ -2,7 +2,7 @@
 
 // A count's words agreeing with the noun after it, its gender read from the noun's
 // ending: «1 машину» одну машину, «2 ошибки» две ошибки, «1 место» одно место, «без 1
-// минуты» без одной минуты.
+// минуты» без одной минуты, «к 1 дому» к одному дому, «в 2 домах» в двух домах.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +16,9 @@ namespace talvex_textnorm::lang::ru::agreement {
 // where it does not or the ending tells nothing.
 // Whether `noun` is a feminine noun's form after two to four («недели», «минуты»).
 bool feminine_few_form(std::u32string_view noun);
+
+// Whether a word that governs the genitive stands before `start`: «около 2/3» около двух третьих.
+bool genitive_before(std::u32string_view chars, size_t start);
 
 std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view chars, size_t start, size_t end);
 

@@ -125,9 +125,9 @@ std::string FractionalGraph::render() const {
     return number::cardinal(value, true) + " " + (plural == 0 ? place.first : place.second);
 }
 
-std::string render_integer_part(uint64_t value) {
+std::string render_integer_part(uint64_t value, bool genitive) {
     const bool one = value % 10 == 1 && value % 100 != 11;
-    return number::cardinal(value, true) + (one ? " целая" : " целых");
+    return number::cardinal(value, true, genitive) + (one ? (genitive ? " целой" : " целая") : " целых");
 }
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {

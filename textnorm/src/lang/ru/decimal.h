@@ -23,7 +23,8 @@ struct FractionalGraph {
 
 // One to six ASCII digits.
 std::optional<FractionalGraph> fractional_graph(std::string_view digits);
-std::string render_integer_part(uint64_t value);
+// «две целых», in the genitive «двух целых».
+std::string render_integer_part(uint64_t value, bool genitive = false);
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);

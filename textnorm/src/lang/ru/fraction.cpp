@@ -111,21 +111,8 @@ std::optional<std::string> rating(std::string_view text) {
     return money::render_decimal(*value) + " из " + number::cardinal(std::stoull(std::string(scale)), false, true);
 }
 
-}  // namespace
-
-bool is_vulgar(char32_t c) {
-    return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E);
-}
-
-void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    if (parse_fraction(text)) {
-        out.push_back({"", end, 1100000, 0});
-    } else if (rating(text)) {
-        out.push_back({"", end, 1100000, 1});
-    }
-}
-
-void materialize(std::string_view text, lattice::Candidate & candidate) {
+// The fraction's tag, in the genitive after a word that governs it: «около 2/3» около двух третьих.
+void write_fraction(std::string_view text, lattice::Candidate & candidate, bool genitive) {
     if (candidate.id == 1) {
         if (const std::optional<std::string> words = rating(text)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
@@ -144,12 +131,35 @@ void materialize(std::string_view text, lattice::Candidate & candidate) {
         writer.field("negative", "true");
     }
     if (parsed->mixed) {
-        writer.field("integer_part", decimal::render_integer_part(parsed->whole));
+        writer.field("integer_part", decimal::render_integer_part(parsed->whole, genitive));
     }
-    writer.field("numerator", number::cardinal(n, true));
-    writer.field("denominator", number::ordinal(parsed->denominator, one ? 1 : 9));
+    writer.field("numerator", number::cardinal(n, true, genitive));
+    // "вторая" and "второй" after one, "третьих" after others.
+    writer.field("denominator", number::ordinal(parsed->denominator, one ? (genitive ? 5 : 1) : 9));
     writer.close();
     candidate.text = std::move(tag);
+}
+
+}  // namespace
+
+bool is_vulgar(char32_t c) {
+    return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E);
+}
+
+void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (parse_fraction(text)) {
+        out.push_back({"", end, 1100000, 0});
+    } else if (rating(text)) {
+        out.push_back({"", end, 1100000, 1});
+    }
+}
+
+void materialize(std::string_view text, lattice::Candidate & candidate) {
+    write_fraction(text, candidate, false);
+}
+
+void materialize_genitive(std::string_view text, lattice::Candidate & candidate) {
+    write_fraction(text, candidate, true);
 }
 
 }  // namespace talvex_textnorm::lang::ru::fraction

@@ -14,5 +14,7 @@ bool is_vulgar(char32_t c);
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);
+// The same in the genitive: "двух третьих".
+void materialize_genitive(std::string_view text, lattice::Candidate & candidate);
 
 }  // namespace talvex_textnorm::lang::ru::fraction

@@ -6,6 +6,8 @@
 #include "chars.h"
 #include "number.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::ru::money {
 
 namespace {
@@ -107,6 +109,31 @@ std::string_view without_blank_after(std::string_view text) {
     return common::starts_with(text, " ") ? text.substr(1) : text;
 }
 
+// An amount with two digits after a point or a comma, "1 234,56": its whole units and its cents.
+struct WithCents {
+    cardinal::Graph whole, cents;
+};
+
+std::optional<WithCents> with_cents(std::string_view n_text, bool genitive) {
+    size_t sep = n_text.find('.');
+    if (sep == std::string_view::npos) {
+        sep = n_text.find(',');
+    }
+    if (sep == std::string_view::npos || n_text.size() - sep - 1 != 2) {
+        return std::nullopt;
+    }
+    const std::optional<cardinal::Graph> whole = cardinal::number_graph(n_text.substr(0, sep), genitive);
+    const std::string_view cents = n_text.substr(sep + 1);
+    if (!whole || !common::all_ascii_digits(cents)) {
+        return std::nullopt;
+    }
+    return WithCents{*whole, *cardinal::number_graph(cents, genitive)};
+}
+
+// Currency nouns in words that make an amount with cents before them money: «12,50
+// рублей» двенадцать рублей пятьдесят копеек. Each stands for a currency key.
+const std::pair<std::string_view, std::string_view> SPELLED_CURRENCIES[] = {{"рублей", "руб."}};
+
 struct Parser {
     Best             best;
     const Rate &     rate;
@@ -173,7 +200,8 @@ struct Parser {
             if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(m, false)) {
                 offer({AmountKind::Counted, graph->value, {}, q}, graph->weight / 1e6, units::Form::Many, currency, direct);
             }
-            if (const std::optional<Decimal> value = decimal(m, false)) {
+            // "$1.5 млн" as "1,5 млн $".
+            if (const std::optional<Decimal> value = decimal(m, true)) {
                 offer({AmountKind::DecimalNoun, 0, *value, q}, 0, units::Form::Many, currency, direct);
             }
         }
@@ -234,24 +262,19 @@ struct Parser {
     }
 
     void two_digit_fraction(std::string_view n_text, const units::Noun & currency, bool prefix) {
-        size_t sep = n_text.find('.');
-        if (sep == std::string_view::npos) {
-            sep = n_text.find(',');
-        }
-        if (sep == std::string_view::npos || n_text.size() - sep - 1 != 2) {
+        const std::optional<WithCents> amount = with_cents(n_text, false);
+        if (!amount) {
             return;
         }
-        const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text.substr(0, sep), false);
-        const std::string_view cents = n_text.substr(sep + 1);
-        if (!graph) {
-            return;
-        }
-        auto integer = [&]() { return number::cardinal(graph->value) + std::string(form_mark(units::count_form(graph->value))); };
-        if (cents == "00") {
+        const cardinal::Graph & whole = amount->whole;
+        auto integer = [&]() {
+            return number::cardinal(whole.value) + std::string(form_mark(units::count_form(whole.value)));
+        };
+        if (amount->cents.value == 0) {
             if (prefix) {
                 return;
             }
-            best.offer(1010000 + graph->weight, [&]() {
+            best.offer(1010000 + whole.weight, [&]() {
                 std::string out;
                 if (!sign.negative.empty()) {
                     field(out, "negative", sign.negative);
@@ -264,14 +287,11 @@ struct Parser {
             });
             return;
         }
-        if (!common::all_ascii_digits(cents)) {
-            return;
-        }
         // Two digits after the sign are cents, not a decimal: «12,50 €» двенадцать евро пятьдесят
         // центов, «0,30 €» тридцать центов.
-        const uint64_t c = std::stoull(std::string(cents));
-        if (graph->value == 0) {
-            best.offer(1050000 + graph->weight, [&]() {
+        const uint64_t c = amount->cents.value;
+        if (whole.value == 0) {
+            best.offer(1050000 + whole.weight, [&]() {
                 std::string out;
                 field(out, "integer_part",
                       std::string(sign.word) + counted(c, currency) + (rate.kind == 1 ? " " + rate.per : ""));
@@ -279,7 +299,7 @@ struct Parser {
             });
             return;
         }
-        best.offer(1050000 + graph->weight, [&]() {
+        best.offer(1050000 + whole.weight, [&]() {
             std::string out;
             if (!sign.negative.empty()) {
                 field(out, "negative", sign.negative);
@@ -294,6 +314,33 @@ struct Parser {
             }
             features(out);
             close(out);
+            return out;
+        });
+    }
+
+    // «до 1 234,56 руб.» до одной тысячи двухсот тридцати четырех рублей пятидесяти шести копеек.
+    void governed_cents(std::string_view word, std::string_view n_text, const units::Noun & currency) {
+        const std::optional<WithCents> amount = with_cents(n_text, true);
+        const units::Noun * minor = units::find(units::minor_currencies(), currency.key);
+        if (!amount || minor == nullptr) {
+            return;
+        }
+        best.offer(1010000 + amount->whole.weight, [&]() {
+            auto genitive = [](const cardinal::Graph & graph, const units::Noun & noun) {
+                return " " + units::agree(number::cardinal(graph.value, false, true), graph.form, noun);
+            };
+            std::string words(word);
+            if (amount->whole.value != 0 || amount->cents.value == 0) {
+                words += genitive(amount->whole, currency);
+            }
+            if (amount->cents.value != 0) {
+                words += genitive(amount->cents, *minor);
+            }
+            if (rate.kind == 1) {
+                words += " " + rate.per;
+            }
+            std::string out;
+            field(out, "integer_part", words);
             return out;
         });
     }
@@ -319,6 +366,12 @@ struct Parser {
         if (word.empty()) {
             return;
         }
+        for (const auto & [spelled, key] : SPELLED_CURRENCIES) {
+            std::string_view n_text;
+            if (units::ends_with_key(rest, spelled, n_text)) {
+                governed_cents(word, n_text, *units::find(units::major_currencies(), key));
+            }
+        }
         // Written kopecks and cents take the governing word like a currency ("до 21 коп.").
         std::vector<const units::Noun *> nouns = units::major_suffixes().matching(rest);
         const std::vector<const units::Noun *> & minor = units::minor_written_suffixes().matching(rest);
@@ -328,6 +381,7 @@ struct Parser {
             if (!units::ends_with_key(rest, currency->key, n_text)) {
                 continue;
             }
+            governed_cents(word, n_text, *currency);
             // «до 1,5 млн руб.» до одной целой пяти десятых миллиона рублей.
             if (const std::optional<DecimalQuantity> value = decimal_quantity(n_text)) {
                 best.offer(1010000, [&]() {
@@ -427,6 +481,12 @@ std::optional<std::pair<std::string, int64_t>> parse_money(std::string_view text
             parser.two_digit_fraction(n_text, *currency, false);
         }
     }
+    for (const auto & [spelled, key] : SPELLED_CURRENCIES) {
+        std::string_view n_text;
+        if (units::ends_with_key(s, spelled, n_text)) {
+            parser.two_digit_fraction(n_text, *units::find(units::minor_currencies(), key), false);
+        }
+    }
     parser.governing(t);
     if (t.find('-') != std::string_view::npos || t.find("\u2013") != std::string_view::npos) {
         for (const units::Noun * currency : units::major_edges().merged(t)) {
@@ -469,7 +529,8 @@ bool worth_parsing(std::string_view text) {
             return true;
         }
     }
-    return false;
+    return std::any_of(std::begin(SPELLED_CURRENCIES), std::end(SPELLED_CURRENCIES),
+                       [&](const auto & spelled) { return common::ends_with(s, spelled.first); });
 }
 
 }  // namespace
@@ -516,13 +577,12 @@ std::optional<Decimal> decimal(std::string_view text, bool full_stop_allowed, bo
 
 // A decimal in the genitive: «нуля целых пяти сотых».
 std::string genitive_decimal(const Decimal & value) {
-    const bool one = value.integer % 10 == 1 && value.integer % 100 != 11;
     std::string place = value.fraction.render();
     place = place.substr(place.rfind(' ') + 1);
     if (value.fraction.plural == 0) {
         place.replace(place.size() - std::string_view("ая").size(), std::string_view("ая").size(), "ой");
     }
-    return number::cardinal(value.integer, true, true) + (one ? " целой " : " целых ") +
+    return decimal::render_integer_part(value.integer, true) + " " +
            number::cardinal(value.fraction.value, true, true) + " " + place;
 }
 

@@ -12,6 +12,9 @@ const Words UNITS_MASC = {"", "один", "два", "три", "четыре", "�
 const Words UNITS_FEM = {"", "одна", "две", "три", "четыре", "пять", "шесть", "семь", "восемь", "девять"};
 const Words UNITS_GEN_MASC = {"", "одного", "двух", "трех", "четырех", "пяти", "шести", "семи", "восьми", "девяти"};
 const Words UNITS_GEN_FEM = {"", "одной", "двух", "трех", "четырех", "пяти", "шести", "семи", "восьми", "девяти"};
+const Words UNITS_DAT_MASC = {"", "одному", "двум", "трем", "четырем", "пяти", "шести", "семи", "восьми", "девяти"};
+const Words UNITS_DAT_FEM = {"", "одной", "двум", "трем", "четырем", "пяти", "шести", "семи", "восьми", "девяти"};
+const Words UNITS_PREP_MASC = {"", "одном", "двух", "трех", "четырех", "пяти", "шести", "семи", "восьми", "девяти"};
 const Words TEENS = {"десять",     "одиннадцать", "двенадцать",   "тринадцать",   "четырнадцать",
                      "пятнадцать", "шестнадцать", "семнадцать",   "восемнадцать", "девятнадцать"};
 const Words TEENS_GEN = {"десяти",     "одиннадцати", "двенадцати",   "тринадцати",   "четырнадцати",
@@ -24,20 +27,37 @@ const Words HUNDREDS = {"", "сто", "двести", "триста", "четы�
                         "девятьсот"};
 const Words HUNDREDS_GEN = {"",        "ста",     "двухсот",  "трехсот",   "четырехсот",
                             "пятисот", "шестисот", "семисот", "восьмисот", "девятисот"};
+const Words HUNDREDS_DAT = {"",         "ста",       "двумстам", "тремстам",   "четыремстам",
+                            "пятистам", "шестистам", "семистам", "восьмистам", "девятистам"};
+const Words HUNDREDS_PREP = {"",         "ста",       "двухстах", "трехстах",   "четырехстах",
+                             "пятистах", "шестистах", "семистах", "восьмистах", "девятистах"};
 
 struct Scale {
     std::array<std::string_view, 3> nominative;  // by plural class
-    std::string_view                genitive_one;
-    std::string_view                genitive_other;
-    std::string_view                ordinal;  // the compound ordinal's last piece
+    // The genitive, dative and prepositional, each after one and after other numbers.
+    std::array<std::array<std::string_view, 2>, 3> oblique;
+    std::string_view ordinal;  // the compound ordinal's last piece
 };
 
 // Billions, millions, thousands.
 const std::array<Scale, 3> SCALES = {{
-    {{"миллиард", "миллиарда", "миллиардов"}, "миллиарда", "миллиардов", "миллиардн"},
-    {{"миллион", "миллиона", "миллионов"}, "миллиона", "миллионов", "миллионн"},
-    {{"тысяча", "тысячи", "тысяч"}, "тысячи", "тысяч", "тысячн"},
+    {{"миллиард", "миллиарда", "миллиардов"},
+     {{{"миллиарда", "миллиардов"}, {"миллиарду", "миллиардам"}, {"миллиарде", "миллиардах"}}},
+     "миллиардн"},
+    {{"миллион", "миллиона", "миллионов"},
+     {{{"миллиона", "миллионов"}, {"миллиону", "миллионам"}, {"миллионе", "миллионах"}}},
+     "миллионн"},
+    {{"тысяча", "тысячи", "тысяч"}, {{{"тысячи", "тысяч"}, {"тысяче", "тысячам"}, {"тысяче", "тысячах"}}}, "тысячн"},
 }};
+
+// By case, then masculine and feminine.
+const std::array<std::array<const Words *, 2>, 4> UNITS_BY_CASE = {{
+    {&UNITS_MASC, &UNITS_FEM},
+    {&UNITS_GEN_MASC, &UNITS_GEN_FEM},
+    {&UNITS_DAT_MASC, &UNITS_DAT_FEM},
+    {&UNITS_PREP_MASC, &UNITS_GEN_FEM},
+}};
+const std::array<const Words *, 4> HUNDREDS_BY_CASE = {&HUNDREDS, &HUNDREDS_GEN, &HUNDREDS_DAT, &HUNDREDS_PREP};
 
 struct Stem {
     std::string_view text;
@@ -98,7 +118,7 @@ void push_upper(unsigned group, size_t scale, std::vector<std::string_view> & wo
         return;
     }
     if (group != 1) {
-        push_three_digits(group, scale == 2, false, words);
+        push_three_digits(group, scale == 2, Case::Nominative, words);
     }
     words.push_back(SCALES[scale].nominative[plural_class(group)]);
 }
@@ -117,28 +137,34 @@ int plural_class(uint64_t v) {
     return ten >= 2 && ten <= 4 ? 1 : 2;
 }
 
-void push_three_digits(unsigned n, bool feminine, bool genitive, std::vector<std::string_view> & words) {
+void push_three_digits(unsigned n, bool feminine, Case c, std::vector<std::string_view> & words) {
     const unsigned h = n / 100, t = n / 10 % 10, u = n % 10;
+    // Tens and teens share one form in all oblique cases.
+    const bool oblique = c != Case::Nominative;
     if (n > 99) {
-        words.push_back((genitive ? HUNDREDS_GEN : HUNDREDS)[h]);
+        words.push_back((*HUNDREDS_BY_CASE[static_cast<size_t>(c)])[h]);
     }
     if (t == 1) {
-        words.push_back((genitive ? TEENS_GEN : TEENS)[u]);
+        words.push_back((oblique ? TEENS_GEN : TEENS)[u]);
         return;
     }
     if (t >= 2) {
-        words.push_back((genitive ? TENS_GEN : TENS)[t]);
+        words.push_back((oblique ? TENS_GEN : TENS)[t]);
     }
     if (u != 0) {
-        const Words & table = genitive ? (feminine ? UNITS_GEN_FEM : UNITS_GEN_MASC) : (feminine ? UNITS_FEM : UNITS_MASC);
-        words.push_back(table[u]);
+        words.push_back((*UNITS_BY_CASE[static_cast<size_t>(c)][feminine ? 1 : 0])[u]);
     }
 }
 
 std::string cardinal(uint64_t n, bool feminine, bool genitive) {
+    return cardinal(n, feminine, genitive ? Case::Genitive : Case::Nominative);
+}
+
+std::string cardinal(uint64_t n, bool feminine, Case c) {
     n %= 1000000000000ULL;
     if (n == 0) {
-        return genitive ? "нуля" : "ноль";
+        static constexpr std::array<std::string_view, 4> ZERO = {"ноль", "нуля", "нулю", "нуле"};
+        return std::string(ZERO[static_cast<size_t>(c)]);
     }
     std::vector<std::string_view> words;
     const std::array<unsigned, 4> g = groups(n);
@@ -146,12 +172,12 @@ std::string cardinal(uint64_t n, bool feminine, bool genitive) {
         if (g[i] == 0) {
             continue;
         }
-        push_three_digits(g[i], i == 2, genitive, words);
+        push_three_digits(g[i], i == 2, c, words);
         const int cls = plural_class(g[i]);
-        words.push_back(genitive ? (cls == 0 ? SCALES[i].genitive_one : SCALES[i].genitive_other)
-                                 : SCALES[i].nominative[cls]);
+        words.push_back(c == Case::Nominative ? SCALES[i].nominative[cls]
+                                              : SCALES[i].oblique[static_cast<size_t>(c) - 1][cls == 0 ? 0 : 1]);
     }
-    push_three_digits(g[3], feminine, genitive, words);
+    push_three_digits(g[3], feminine, c, words);
     return join(words);
 }
 

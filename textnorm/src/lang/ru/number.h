@@ -1,7 +1,8 @@
 #pragma once
 
-// Russian number words: cardinals in the nominative or genitive, masculine or feminine,
-// ordinals in the twelve declension forms, and the fused prefixes of compound ordinals.
+// Russian number words: cardinals in the nominative, genitive, dative or prepositional,
+// masculine or feminine, ordinals in the twelve declension forms, and the fused prefixes of
+// compound ordinals.
 // Words are lower case, written with "е" for "ё", joined by single blanks.
 
 #include <cstdint>
@@ -20,11 +21,14 @@ namespace talvex_textnorm::lang::ru::number {
 // The plural class of a group value: 0 one, 1 few, 2 many.
 int plural_class(uint64_t v);
 
+enum class Case { Nominative, Genitive, Dative, Prepositional };
+
 // Appends the words of n (0 to 999); nothing for 0.
-void push_three_digits(unsigned n, bool feminine, bool genitive, std::vector<std::string_view> & words);
+void push_three_digits(unsigned n, bool feminine, Case c, std::vector<std::string_view> & words);
 
 // n below 10^12 (higher digits are ignored).
 std::string cardinal(uint64_t n, bool feminine = false, bool genitive = false);
+std::string cardinal(uint64_t n, bool feminine, Case c);
 
 // The ordinal stem (all words but the ending) and its ending class 0, 1 or 2.
 std::pair<std::string, int> ordinal_stem(uint64_t n);

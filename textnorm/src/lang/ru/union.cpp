@@ -460,6 +460,20 @@ bool digit_group_goes_on(std::u32string_view chars, size_t end) {
            (end + 4 == chars.size() || !is_digit(chars[end + 4]));
 }
 
+// Whether the digits that end at `end` are the whole part of a mixed fraction: «до 1 1/2»
+// is no «до 1» and a fraction after it.
+bool fraction_goes_on(std::u32string_view chars, size_t end) {
+    if (end == 0 || !is_digit(chars[end - 1]) || end + 1 >= chars.size() || chars[end] != U' ') {
+        return false;
+    }
+    size_t next = end + 1;
+    // A numerator has at most three digits.
+    while (next < chars.size() && next <= end + 3 && is_digit(chars[next])) {
+        ++next;
+    }
+    return next < chars.size() && (next > end + 1 ? chars[next] == U'/' : is_vulgar(chars[next]));
+}
+
 void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     Live state = Live::start(chars, pos);
     if (!state.any()) {
@@ -482,7 +496,8 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
             continue;
         }
         bool tried = false;
-        const bool cut_group = !is_digit(chars[pos]) && digit_group_goes_on(chars, end);
+        const bool cut_group =
+            !is_digit(chars[pos]) && (digit_group_goes_on(chars, end) || fraction_goes_on(chars, end));
         for (size_t k = 0; k < CATEGORIES; ++k) {
             if (!state.alive[k] || (needs_digit(k) && !state.has_digit) || (needs_trigger(k) && !state.triggers[k]) ||
                 (k == CARDINAL && cut_group)) {
@@ -576,10 +591,6 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
     const auto & [first, second] = *years;
     return "с " + number::ordinal(std::stoull(first), 4) + " по " + number::ordinal(std::stoull(second), 0) + " год";
 }
-
-// A dose after "по" in the dative singular: «по 1 таблетке» по одной таблетке.
-constexpr std::array<std::u32string_view, 5> FEMININE_DATIVES = {U"таблетке", U"капсуле", U"ложке", U"порции",
-                                                                 U"капле"};
 
 // The words of time and count a range often stands before ("2-3 дня", "3-5 рабочих дней");
 // years are left out, which often give an age ("дети 5-7 лет").
@@ -801,13 +812,6 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
         return;
     }
-    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && span == "1" &&
-        common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"по", U"По"}) &&
-        std::find(FEMININE_DATIVES.begin(), FEMININE_DATIVES.end(), common::word_after(chars, candidate.end)) !=
-            FEMININE_DATIVES.end()) {
-        candidate.text = "name: \"одной\"";
-        return;
-    }
     // A count agrees with the noun after it: «на 2 ночи» на две ночи, «1 место» одно место.
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && !span.empty() && span.size() <= 12 &&
         common::all_ascii_digits(span) && (span.size() == 1 || span[0] != '0')) {
@@ -847,6 +851,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 MODULES[k].materialize(buffer, candidate);
             } else if (k == DATE && is_digit(chars[start]) && verb_before(chars, start)) {
                 date::materialize_genitive(buffer, candidate);
+            } else if (k == FRACTION && agreement::genitive_before(chars, start)) {
+                fraction::materialize_genitive(buffer, candidate);
             } else {
                 MODULES[k].materialize(buffer, candidate);
             }
