@@ -282,7 +282,7 @@ TEST(SpanishText, Ordinals) {
         {"Desde €120/noche", "Desde ciento veinte euros por noche"},
         // A minus sign before an amount is said.
         {"Pérdida de -200 €", "Pérdida de menos doscientos euros"},
-        {"Saldo: −1.234,56 €", "Saldo: menos mil doscientos treinta y cuatro coma cincuenta y seis euros"},
+        {"Saldo: −1.234,56 €", "Saldo: menos mil doscientos treinta y cuatro euros cincuenta y seis céntimos"},
         // A price for each unit, the unit read whole.
         {"2 €/kg, 12,50 €/m² y €3/l", "dos euros por kilogramo, doce coma cincuenta euros por metro cuadrado y tres euros "
                                      "por litro"},
@@ -550,6 +550,34 @@ TEST(SpanishText, Money) {
         {"5 €x", "cinco €x"},
     };
     expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, GroupedAmountsReadAsUngrouped) {
+    struct Amount {
+        const char * grouped;
+        const char * ungrouped;
+        const char * spoken;
+    };
+    const Amount cases[] = {
+        {"Cuesta 1.299,99 €.", "Cuesta 1299,99 €.",
+         "Cuesta mil doscientos noventa y nueve euros noventa y nueve céntimos."},
+        {"2.000,50 €", "2000,50 €", "dos mil euros cincuenta céntimos"},
+        {"1.299,99€", "1299,99€", "mil doscientos noventa y nueve euros noventa y nueve céntimos"},
+        {"€ 1.299,99", "€ 1299,99", "mil doscientos noventa y nueve euros noventa y nueve céntimos"},
+        {"€1.299,99", "€1299,99", "mil doscientos noventa y nueve euros noventa y nueve céntimos"},
+        {"1.299,99 EUR", "1299,99 EUR", "mil doscientos noventa y nueve euros noventa y nueve centavos"},
+        {"EUR 1.299,99", "EUR 1299,99", "mil doscientos noventa y nueve euros noventa y nueve centavos"},
+        {"$1.299,99", "$1299,99", "mil doscientos noventa y nueve dólares noventa y nueve centavos"},
+        {"1.299,99 $", "1299,99 $", "mil doscientos noventa y nueve dólares noventa y nueve centavos"},
+        {"£ 2.001,01", "£ 2001,01", "dos mil una libras un penique"},
+        {"1.299,5 €", "1299,5 €", "mil doscientos noventa y nueve euros cincuenta céntimos"},
+        {"1.299,00 €", "1299,00 €", "mil doscientos noventa y nueve coma cero cero euros"},
+        {"1.000.000,50 €", "1000000,50 €", "un millón de euros cincuenta céntimos"},
+    };
+    for (const Amount & c : cases) {
+        EXPECT_EQ(normalize(c.grouped, "es"), c.spoken) << "input: " << c.grouped;
+        EXPECT_EQ(normalize(c.ungrouped, "es"), c.spoken) << "input: " << c.ungrouped;
+    }
 }
 
 TEST(SpanishText, ThreadsNormalizeAtOnce) {

@@ -155,7 +155,7 @@ TEST(ItalianSentences, Money) {
         {"5 €", "cinque euro"},
         // A minus sign before an amount is said.
         {"Perdita di -200 €", "Perdita di meno duecento euro"},
-        {"Saldo: −1.234,56 €", "Saldo: meno mille duecento trentaquattro virgola cinquantasei euro"},
+        {"Saldo: −1.234,56 €", "Saldo: meno mille duecento trentaquattro euro cinquantasei centesimi"},
         {"5€", "cinque euro"},
         {"5\xC2\xA0€", "cinque euro"},
         {"1 £", "una sterlina"},
@@ -185,6 +185,32 @@ TEST(ItalianSentences, Money) {
         {"12,50 eur", "dodici euro cinquanta centesimi"},
     };
     check(cases, "it");
+}
+
+TEST(ItalianSentences, GroupedAmountsReadAsUngrouped) {
+    struct Amount {
+        const char * grouped;
+        const char * ungrouped;
+        const char * spoken;
+    };
+    const Amount cases[] = {
+        {"Costa 1.299,99 €.", "Costa 1299,99 €.", "Costa mille duecento novantanove euro novantanove centesimi."},
+        {"2.000,50 €", "2000,50 €", "duemila euro cinquanta centesimi"},
+        {"1.299,99€", "1299,99€", "mille duecento novantanove euro novantanove centesimi"},
+        {"€ 1.299,99", "€ 1299,99", "mille duecento novantanove euro novantanove centesimi"},
+        {"€1.299,99", "€1299,99", "mille duecento novantanove euro novantanove centesimi"},
+        {"$1.299,99", "$1299,99", "mille duecento novantanove dollari novantanove centesimi"},
+        {"1.299,99 $", "1299,99 $", "mille duecento novantanove dollari novantanove centesimi"},
+        {"£ 2.001,01", "£ 2001,01", "duemila una sterline un penny"},
+        {"1.299,5 €", "1299,5 €", "mille duecento novantanove euro cinquanta centesimi"},
+        {"1.299,00 €", "1299,00 €", "mille duecento novantanove virgola zero zero euro"},
+        // A round million takes "di" before its cents too.
+        {"1.000.000,50 €", "1000000,50 €", "un milione di euro cinquanta centesimi"},
+    };
+    for (const Amount & c : cases) {
+        EXPECT_EQ(normalize(c.grouped, "it"), c.spoken) << c.grouped;
+        EXPECT_EQ(normalize(c.ungrouped, "it"), c.spoken) << c.ungrouped;
+    }
 }
 
 TEST(ItalianSentences, Measures) {

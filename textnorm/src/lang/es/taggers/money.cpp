@@ -287,12 +287,19 @@ void minor_digits(std::u32string_view chars, size_t p, const MajInfo & info, con
     }
 }
 
+// The end of the whole part at `a`: past its thousands groups when a decimal comma follows
+// them (1.299,99), else the end of its digit run.
+size_t whole_end(std::u32string_view chars, size_t a) {
+    const std::vector<size_t> ends = cardinal::group_ends(chars, a);
+    if (ends.empty()) {
+        return a;
+    }
+    return ends.back() < chars.size() && chars[ends.back()] == ',' ? ends.back() : ends.front();
+}
+
 // Digits, a comma and minor digits at `a`, tied to the currency of MAJ row `row`.
 void minor(std::u32string_view chars, size_t a, size_t row, const Test & test, const Next & next) {
-    size_t m = a;
-    while (digit_at(chars, m)) {
-        ++m;
-    }
+    const size_t m = whole_end(chars, a);
     // "$1.50" as written in English: a point before one or two digits is no group mark.
     size_t after = m + 1;
     while (digit_at(chars, after)) {
@@ -472,10 +479,7 @@ private:
     }
 
     void amount_first_minor() {
-        size_t comma = pos_;
-        while (digit_at(chars_, comma)) {
-            ++comma;
-        }
+        const size_t comma = whole_end(chars_, pos_);
         if (comma >= chars_.size() || chars_[comma] != ',' || !digit_at(chars_, comma + 1)) {
             return;
         }

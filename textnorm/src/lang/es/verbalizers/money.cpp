@@ -69,21 +69,23 @@ std::optional<std::string> minor_with_integer(const tag::FieldList & fields) {
     if (!only_po_from(fields, minor ? 4 : 3)) {
         return std::nullopt;
     }
+    // A round million takes "de": un millón de euros cincuenta céntimos.
+    const std::string major = graph_utils::ends_in_scale(*i) ? join({"de", *m}) : std::string(*m);
     const auto phrase = [&](const std::string & integer) -> std::optional<std::string> {
         if (!minor) {
             return std::nullopt;
         }
         if (is_masc(*minor)) {
-            return join({integer, *m, *f, *minor});
+            return join({integer, major, *f, *minor});
         }
         if (is_fem(*minor)) {
-            return join({integer, *m, fem(*f), *minor});
+            return join({integer, major, fem(*f), *minor});
         }
         return std::nullopt;
     };
     if (is_fem(*m)) {
         if (!minor) {
-            return join({fem(*i), *m, fem(*f)});
+            return join({fem(*i), major, fem(*f)});
         }
         if (std::optional<std::string> p = phrase(fem(*i))) {
             return p;
@@ -91,7 +93,7 @@ std::optional<std::string> minor_with_integer(const tag::FieldList & fields) {
     }
     if (is_masc(*m)) {
         if (!minor) {
-            return join({*i, *m, graph_utils::strip_cardinal_apocope(*f)});
+            return join({*i, major, graph_utils::strip_cardinal_apocope(*f)});
         }
         return phrase(std::string(*i));
     }

@@ -229,9 +229,11 @@ class Run {
 
     void minor_before_key(size_t p) const {
         size_t comma = p;
-        while (comma < n_ && is_ascii_digit(chars_[comma])) {
-            ++comma;
-        }
+        cardinal::digit_runs(chars_, p, [&](const std::string &, size_t e) {
+            if (e < n_ && chars_[e] == ',') {
+                comma = e;
+            }
+        });
         if (comma >= n_ || chars_[comma] != ',') {
             return;
         }
@@ -272,20 +274,18 @@ class Run {
     void minor_body(size_t s, const Currency & c, Report && report) const {
         const char32_t d = chars_[s];
         if (d != '0') {
-            std::string digits;
-            size_t e = s;
-            while (e < n_ && digits.size() < 24 && is_ascii_digit(chars_[e])) {
-                digits.push_back(static_cast<char>(chars_[e]));
-                ++e;
-                if (!decimal_mark_at(e)) {
-                    continue;
+            cardinal::digit_runs(chars_, s, [&](const std::string & digits, size_t e) {
+                // After thousands groups only a comma marks the cents: 1.299,99.
+                const bool grouped = e - s > digits.size();
+                if (!(grouped ? e < n_ && chars_[e] == ',' : decimal_mark_at(e))) {
+                    return;
                 }
                 if (digits == "1") {
                     cents(e + 1, Integer{"un", c.major, 0}, c, report);
                 } else if (const std::optional<int64_t> cost = cardinal::cost_of(digits); cost && c.major_plural) {
                     cents(e + 1, Integer{words_of(digits), *c.major_plural, *cost}, c, report);
                 }
-            }
+            });
         } else if (s + 2 < n_ && decimal_mark_at(s + 1)) {
             cents(s + 2, std::nullopt, c, report);
         }

@@ -47,7 +47,7 @@ std::optional<std::string> major_and_minor(common::Fields & cursor) {
     if (minor.error || !end(cursor) || !g) {
         return std::nullopt;
     }
-    std::string out = gendered(*integer, *g) + " " + std::string(*major) + " ";
+    std::string out = gendered(*integer, *g) + std::string(before_currency(*integer)) + std::string(*major) + " ";
     if (minor.value) {
         const std::optional<Gender> h = gender(*minor.value);
         if (!h) {
