@@ -175,6 +175,23 @@ TEST(FrenchSentences, Dates) {
     check(cases, "fr");
 }
 
+TEST(FrenchSentences, DayAndAbbreviatedMonth) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Le 3 janv., il faisait froid", "Le trois janvier, il faisait froid"},
+        {"Le 3 janv. 2024, il neigeait", "Le trois janvier deux mille vingt-quatre, il neigeait"},
+        {"le 1 févr. et le 12 fevr. 2020", "le premier février et le douze février deux mille vingt"},
+        {"le 5 avr., le 6 juil. et le 30 sept.", "le cinq avril, le six juillet et le trente septembre."},
+        {"le 2 oct., le 11 nov., le 25 déc. et le 31 dec.",
+         "le deux octobre, le onze novembre, le vingt-cinq décembre et le trente et un décembre."},
+        {"les 3-5 janv.", "les trois cinq janvier."},
+        // The point that also ends the sentence stays a full stop.
+        {"Rendez-vous le 3 janv. Il fera froid.", "Rendez-vous le trois janvier. Il fera froid."},
+        // No day before, or no day 32: the abbreviation stays as written.
+        {"sept. 2024 et le 32 janv.", "sept. deux mille vingt-quatre et le trente-deux janv."},
+    };
+    check(cases, "fr");
+}
+
 // Clock times and durations with "h" or a colon; hours and minutes are feminine.
 TEST(FrenchSentences, Times) {
     const std::pair<const char *, const char *> cases[] = {

@@ -403,6 +403,23 @@ TEST(ItalianSentences, NumericDates) {
     check(cases, "it");
 }
 
+TEST(ItalianSentences, DayAndAbbreviatedMonth) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Il 3 gen. faceva freddo", "Il tre gennaio faceva freddo"},
+        {"Il 1 mar. 2024 e il 15 ago.", "Il primo marzo duemila ventiquattro e il quindici agosto."},
+        {"dal 3 feb. al 9 mag., poi il 30 giu.", "dal tre febbraio al nove maggio, poi il trenta giugno."},
+        {"il 04 apr. e il 4 lug. 2020", "il quattro aprile e il quattro luglio duemila venti"},
+        {"il 3 set., 8 ott., 11 nov. e il 25 dic.",
+         "il tre settembre, otto ottobre, undici novembre e il venticinque dicembre."},
+        // The point that also ends the sentence stays a full stop.
+        {"Arrivo il 3 gen. Poi riparto.", "Arrivo il tre gennaio. Poi riparto."},
+        // No day before: "mar." and "set." keep their other readings; no day 32.
+        {"mar. 3 e set. 4", "mar. tre e settore quattro"},
+        {"il 32 gen.", "il trentadue gen."},
+    };
+    check(cases, "it");
+}
+
 // A proper fraction of a small denominator; one half before a noun is mezzo or mezza.
 TEST(ItalianSentences, Fractions) {
     const std::pair<const char *, const char *> cases[] = {

@@ -63,6 +63,12 @@ const std::array<std::optional<std::string>, 13> & month_by_number() {
     return MONTH_BY_NUMBER;
 }
 
+// The abbreviated months with their point and the names they stand for: janv., janvier.
+const text::Table & month_abbreviations() {
+    static const text::Table ABBREVIATIONS = common::embedded_table("fr-months-abbr.tsv");
+    return ABBREVIATIONS;
+}
+
 const text::Table & eras() {
     static const text::Table ERAS = common::embedded_table("fr-eras.tsv");
     return ERAS;
@@ -400,6 +406,9 @@ std::vector<MonthMatch> month_names(std::u32string_view chars, size_t at) {
             continue;
         }
         found.push_back({at + stored[i].size(), months().rows[i].value});
+    }
+    for (const text::PrefixMatch & m : month_abbreviations().prefix_matches(chars, at)) {
+        found.push_back({m.end, m.row->value});
     }
     return found;
 }

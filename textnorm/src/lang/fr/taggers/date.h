@@ -39,7 +39,8 @@ struct MonthMatch {
     std::string_view name;  // as stored, a trailing space included
 };
 
-// The months whose stored name is written at `at`, in month order.
+// The months whose stored name is written at `at`, in month order, then those whose
+// abbreviation is: "janv." for janvier.
 std::vector<MonthMatch> month_names(std::u32string_view chars, size_t at);
 
 class Date final : public lattice::Classifier, public lazy::Lazy {

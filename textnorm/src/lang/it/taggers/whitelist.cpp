@@ -235,6 +235,12 @@ void decade(std::u32string_view chars, size_t pos, int64_t base, std::vector<lat
     out.push_back(std::move(c));
 }
 
+constexpr std::string_view MONTHS[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                                       "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+// The months' abbreviations, in the same order.
+constexpr std::u32string_view MONTH_ABBREVIATIONS[] = {U"gen.", U"feb.", U"mar.", U"apr.", U"mag.", U"giu.",
+                                                       U"lug.", U"ago.", U"set.", U"ott.", U"nov.", U"dic."};
+
 // Whether an article, a preposition or a weekday and one space stand before `pos`: a day
 // and a month with a slash follow them.
 bool after_date_word(std::u32string_view chars, size_t pos) {
@@ -255,12 +261,19 @@ bool after_date_word(std::u32string_view chars, size_t pos) {
     return std::find(std::begin(BEFORE), std::end(BEFORE), word) != std::end(BEFORE);
 }
 
+// A day of the month, 1 to 31: the first is "primo".
+std::string day_words(uint64_t day) {
+    if (day == 1) {
+        return "primo";
+    }
+    std::string words;
+    cardinal::words_into(std::to_string(day), words);
+    return words;
+}
+
 // A day and a month with a slash after an article, a preposition or a weekday, "sabato
 // 14/6", "il 1/5": quattordici giugno, primo maggio.
 void day_month(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    static constexpr std::string_view MONTHS[] = {"gennaio",   "febbraio", "marzo",    "aprile",
-                                                  "maggio",    "giugno",   "luglio",   "agosto",
-                                                  "settembre", "ottobre",  "novembre", "dicembre"};
     if (!is_ascii_digit(chars[pos]) || !after_date_word(chars, pos)) {
         return;
     }
@@ -274,16 +287,38 @@ void day_month(std::u32string_view chars, size_t pos, int64_t base, std::vector<
          (common::is_alphanumeric(chars[month->second]) || chars[month->second] == '/'))) {
         return;
     }
-    std::string words;
-    if (day->first == 1) {
-        words = "primo";
-    } else if (!cardinal::words_into(std::to_string(day->first), words)) {
-        return;
-    }
+    std::string words = day_words(day->first);
     words.append(" ").append(MONTHS[month->first - 1]);
     lattice::Candidate c{std::string(), month->second, base, 0};
     common::field(c.text, "name", common::nbsp_for_blanks(words));
     out.push_back(std::move(c));
+}
+
+// A day and an abbreviated month, "3 gen.", "1 mar.": tre gennaio, primo marzo. Only after a
+// day are "mar." and "set." months.
+void day_abbreviated_month(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (!is_ascii_digit(chars[pos]) ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"/.,", chars[pos - 1])))) {
+        return;
+    }
+    const auto day = common::number_at(chars, pos, 2);
+    if (!day || day->first == 0 || day->first > 31 || common::char_at(chars, day->second) != ' ') {
+        return;
+    }
+    const size_t m = day->second + 1;
+    for (size_t i = 0; i < std::size(MONTH_ABBREVIATIONS); ++i) {
+        const std::u32string_view abbreviation = MONTH_ABBREVIATIONS[i];
+        const size_t end = m + abbreviation.size();
+        if (chars.substr(m, abbreviation.size()) != abbreviation ||
+            common::is_alphanumeric(common::char_at(chars, end))) {
+            continue;
+        }
+        std::string words = day_words(day->first);
+        words.append(" ").append(MONTHS[i]);
+        lattice::Candidate c{std::string(), end, base, 0};
+        common::field(c.text, "name", common::nbsp_for_blanks(words));
+        out.push_back(std::move(c));
+    }
 }
 
 // A bar code after its name, "EAN 4006381333931": digit by digit.
@@ -376,9 +411,6 @@ void sizes(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
 // A month and a year of this era, as on a label, "12/2027", "03.2027": dicembre duemila
 // ventisette.
 void month_year(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    static constexpr std::string_view MONTHS[] = {"gennaio",   "febbraio", "marzo",    "aprile",
-                                                  "maggio",    "giugno",   "luglio",   "agosto",
-                                                  "settembre", "ottobre",  "novembre", "dicembre"};
     if (!is_ascii_digit(chars[pos]) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) ||
                                                     text::among(U"/.,", chars[pos - 1])))) {
         return;
@@ -581,6 +613,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     zone_offset(chars, pos, base_, out);
     decade(chars, pos, base_, out);
     day_month(chars, pos, base_, out);
+    day_abbreviated_month(chars, pos, base_, out);
     fraction(chars, pos, base_, out);
     score(chars, pos, base_, out);
     quarter(chars, pos, base_, out);
