@@ -97,6 +97,13 @@ TEST(GermanSentences, OrdinalsTakeTheEndingOfTheWordBefore) {
         {"Im 19. Jahrhundert war das so.", "Im neunzehnten Jahrhundert war das so."},
         {"Er kam beim 3ten Versuch an.", "Er kam beim dritten Versuch an."},
         {"Die 3. Liga spielt.", "Die dritte Liga spielt."},
+        // After a preposition der is dative or genitive; einem, einer and eines ask -en too.
+        {"Er gewann in der 2. Halbzeit.", "Er gewann in der zweiten Halbzeit."},
+        {"Während der 3. Runde und bis zur 4. Runde", "Während der dritten Runde und bis zur vierten Runde"},
+        {"Zum 2. Mal nach dem 3. Versuch", "Zum zweiten Mal nach dem dritten Versuch"},
+        {"Ende des 19. Jahrhunderts in einer 3. Auflage", "Ende des neunzehnten Jahrhunderts in einer dritten Auflage"},
+        {"Der 2. Platz und die 2. Halbzeit und das 3. Tor",
+         "Der zweite Platz und die zweite Halbzeit und das dritte Tor"},
         // Without a word of the table, or glued to one, the plain endings stay.
         {"Am Montag, 3. Oktober 2022, war es.", "Am Montag, dritter oktober zwei tausend zwei und zwanzig, war es."},
         {"Haram 3. Mai", "Haram dritter mai"},
