@@ -634,7 +634,7 @@ TEST(GermanSentences, ClockTimesWithoutUhr) {
         // A date after ab stays a date; a falling pair may be a score; a 1 before the
         // colon is a scale.
         {"Ab 1.10. gilt das.", "Ab erstem oktober gilt das."},
-        {"Es stand 20:15.", "Es stand zwanzig: fünfzehn."},
+        {"Es stand 20:15.", "Es stand zwanzig zu fünfzehn."},
         {"Der Plan hat den Maßstab 1:50.", "Der Plan hat den Maßstab eins zu fünfzig."},
         {"Der Plan hat den Maßstab 1:100.", "Der Plan hat den Maßstab eins zu ein hundert."},
         {"Die Karte ist 1:25000.", "Die Karte ist eins zu fünf und zwanzig tausend."},
@@ -653,6 +653,18 @@ TEST(GermanSentences, ScoresJoinedByZu) {
         {"Seiten 5-10 lesen.", "Seiten fünf bis zehn lesen."},
         {"Geöffnet 9-5 Uhr.", "Geöffnet neun bis fünf uhr."},
         {"Nachts 22-6uhr", "Nachts zwei und zwanzig bis sechs uhr"},
+        // After a word of results a pair that could be a clock time is a score; um and the
+        // Uhr word keep the time, and no pair keeps its colon.
+        {"Das Spiel endete 21:17.", "Das Spiel endete ein und zwanzig zu siebzehn."},
+        {"Bayern gewann 7:45, Köln verlor 2:15.",
+         "Bayern gewann sieben zu fünf und vierzig, Köln verlor zwei zu fünfzehn."},
+        {"Endstand 21:17, Halbzeitstand 10:12", "Endstand ein und zwanzig zu siebzehn, Halbzeitstand zehn zu zwölf"},
+        {"Jetzt steht es 3:45 nach dem Sieg 1:20 und mit 20:15 gewonnen.",
+         "Jetzt steht es drei zu fünf und vierzig nach dem Sieg eins zu zwanzig und mit zwanzig zu fünfzehn "
+         "gewonnen."},
+        {"Anpfiff um 21:17 und Ende 21:17 Uhr",
+         "Anpfiff um ein und zwanzig uhr siebzehn und Ende ein und zwanzig uhr siebzehn"},
+        {"Stand 21:17, endete 1:05", "Stand ein und zwanzig zu siebzehn, endete ein uhr fünf"},
     };
     check(cases, "de");
 }
