@@ -376,6 +376,15 @@ TEST(GermanSentences, WhitelistAndWords) {
          "Es kostet ungefähr fünf Euro, ungefähr drei Meter bei plus minus null komma fünf millimeter."},
         {"Werte ≤ 5 und ≥ 18", "Werte kleiner gleich fünf und größer gleich achtzehn"},
         {"+++ Eilmeldung +++", "+++ Eilmeldung +++"},
+        // Ca. at the start of a sentence, and f. and ff. after a page number.
+        {"Ca. 1,2 Mio. Einwohner", "circa eins komma zwei millionen Einwohner"},
+        {"Siehe Seite 5 ff. und S. 12 f. dazu", "Siehe Seite fünf folgende und seite zwölf folgende dazu"},
+        // A day before a date or after am; Fr. before a name is Frau and stays.
+        {"Am Mo., 5.6.2023 und Di. 6.6.2023",
+         "Am montag, fünfter juni zwei tausend drei und zwanzig und dienstag sechster juni zwei tausend drei und "
+         "zwanzig"},
+        {"Wir haben am Sa. zu.", "Wir haben am samstag zu."},
+        {"Fr. Müller kommt So. nicht.", "Fr. Müller kommt So. nicht."},
     };
     check(cases, "de");
 }
