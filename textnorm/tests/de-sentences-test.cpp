@@ -97,6 +97,13 @@ TEST(GermanSentences, OrdinalsTakeTheEndingOfTheWordBefore) {
         {"Im 19. Jahrhundert war das so.", "Im neunzehnten Jahrhundert war das so."},
         {"Er kam beim 3ten Versuch an.", "Er kam beim dritten Versuch an."},
         {"Die 3. Liga spielt.", "Die dritte Liga spielt."},
+        // After a preposition der is dative or genitive; einem, einer and eines ask -en too.
+        {"Er gewann in der 2. Halbzeit.", "Er gewann in der zweiten Halbzeit."},
+        {"Während der 3. Runde und bis zur 4. Runde", "Während der dritten Runde und bis zur vierten Runde"},
+        {"Zum 2. Mal nach dem 3. Versuch", "Zum zweiten Mal nach dem dritten Versuch"},
+        {"Ende des 19. Jahrhunderts in einer 3. Auflage", "Ende des neunzehnten Jahrhunderts in einer dritten Auflage"},
+        {"Der 2. Platz und die 2. Halbzeit und das 3. Tor",
+         "Der zweite Platz und die zweite Halbzeit und das dritte Tor"},
         // Without a word of the table, or glued to one, the plain endings stay.
         {"Am Montag, 3. Oktober 2022, war es.", "Am Montag, dritter oktober zwei tausend zwei und zwanzig, war es."},
         {"Haram 3. Mai", "Haram dritter mai"},
@@ -369,6 +376,15 @@ TEST(GermanSentences, WhitelistAndWords) {
          "Es kostet ungefähr fünf Euro, ungefähr drei Meter bei plus minus null komma fünf millimeter."},
         {"Werte ≤ 5 und ≥ 18", "Werte kleiner gleich fünf und größer gleich achtzehn"},
         {"+++ Eilmeldung +++", "+++ Eilmeldung +++"},
+        // Ca. at the start of a sentence, and f. and ff. after a page number.
+        {"Ca. 1,2 Mio. Einwohner", "circa eins komma zwei millionen Einwohner"},
+        {"Siehe Seite 5 ff. und S. 12 f. dazu", "Siehe Seite fünf folgende und seite zwölf folgende dazu"},
+        // A day before a date or after am; Fr. before a name is Frau and stays.
+        {"Am Mo., 5.6.2023 und Di. 6.6.2023",
+         "Am montag, fünfter juni zwei tausend drei und zwanzig und dienstag sechster juni zwei tausend drei und "
+         "zwanzig"},
+        {"Wir haben am Sa. zu.", "Wir haben am samstag zu."},
+        {"Fr. Müller kommt So. nicht.", "Fr. Müller kommt So. nicht."},
     };
     check(cases, "de");
 }
@@ -627,7 +643,7 @@ TEST(GermanSentences, ClockTimesWithoutUhr) {
         // A date after ab stays a date; a falling pair may be a score; a 1 before the
         // colon is a scale.
         {"Ab 1.10. gilt das.", "Ab erstem oktober gilt das."},
-        {"Es stand 20:15.", "Es stand zwanzig: fünfzehn."},
+        {"Es stand 20:15.", "Es stand zwanzig zu fünfzehn."},
         {"Der Plan hat den Maßstab 1:50.", "Der Plan hat den Maßstab eins zu fünfzig."},
         {"Der Plan hat den Maßstab 1:100.", "Der Plan hat den Maßstab eins zu ein hundert."},
         {"Die Karte ist 1:25000.", "Die Karte ist eins zu fünf und zwanzig tausend."},
@@ -646,6 +662,18 @@ TEST(GermanSentences, ScoresJoinedByZu) {
         {"Seiten 5-10 lesen.", "Seiten fünf bis zehn lesen."},
         {"Geöffnet 9-5 Uhr.", "Geöffnet neun bis fünf uhr."},
         {"Nachts 22-6uhr", "Nachts zwei und zwanzig bis sechs uhr"},
+        // After a word of results a pair that could be a clock time is a score; um and the
+        // Uhr word keep the time, and no pair keeps its colon.
+        {"Das Spiel endete 21:17.", "Das Spiel endete ein und zwanzig zu siebzehn."},
+        {"Bayern gewann 7:45, Köln verlor 2:15.",
+         "Bayern gewann sieben zu fünf und vierzig, Köln verlor zwei zu fünfzehn."},
+        {"Endstand 21:17, Halbzeitstand 10:12", "Endstand ein und zwanzig zu siebzehn, Halbzeitstand zehn zu zwölf"},
+        {"Jetzt steht es 3:45 nach dem Sieg 1:20 und mit 20:15 gewonnen.",
+         "Jetzt steht es drei zu fünf und vierzig nach dem Sieg eins zu zwanzig und mit zwanzig zu fünfzehn "
+         "gewonnen."},
+        {"Anpfiff um 21:17 und Ende 21:17 Uhr",
+         "Anpfiff um ein und zwanzig uhr siebzehn und Ende ein und zwanzig uhr siebzehn"},
+        {"Stand 21:17, endete 1:05", "Stand ein und zwanzig zu siebzehn, endete ein uhr fünf"},
     };
     check(cases, "de");
 }

@@ -3,6 +3,7 @@
 
 #include "../../../fatal.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace talvex_textnorm::lang::de::taggers::cardinal {
@@ -310,9 +311,9 @@ bool after_country_code(std::u32string_view chars, size_t s) {
 }
 
 // A hyphen at pos between two small numbers, the second not above the first, joins a
-// score: 3-0 is drei zu null; so does a colon between small numbers (2:1, 1:100). A colon
-// that may be a clock time (20:15) and a hyphen before the Uhr word (9-5 Uhr) stay as they
-// are.
+// score: 3-0 is drei zu null; so does a colon between small numbers (2:1, 1:100, 21:17),
+// where the time tagger reads no clock time. A hyphen before the Uhr word (9-5 Uhr) stays
+// as it is.
 bool score_at(std::u32string_view chars, size_t pos, size_t end) {
     if (pos == 0 || !is_digit(chars[pos - 1]) || end != digit_end(chars, pos + 1)) {
         return false;
@@ -332,10 +333,8 @@ bool score_at(std::u32string_view chars, size_t pos, size_t end) {
     const std::u32string_view left = chars.substr(b, pos - b);
     const std::u32string_view right = chars.substr(pos + 1, end - pos - 1);
     if (chars[pos] == ':') {
-        // Any other colon pair is a score or a scale, rising too: 1:100 is eins zu ein hundert.
-        const int hour = left.size() == 1 ? left[0] - '0' : (left[0] - '0') * 10 + (left[1] - '0');
-        const bool clock = left.size() <= 2 && hour <= 24 && right.size() == 2 && right[0] < '6';
-        return right.size() <= 6 && (!clock || ratio_word_before(chars, b));
+        // A colon pair is a score or a scale, rising too: 1:100 is eins zu ein hundert.
+        return right.size() <= 6;
     }
     if (!common::is_score(left, right)) {
         return false;
@@ -358,6 +357,18 @@ bool ratio_word_before(std::u32string_view chars, size_t pos) {
         }
     }
     return false;
+}
+
+bool score_word_before(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {U"endete ",   U"gewann ",        U"verlor ",        U"siegte ",
+                                                    U"unterlag ", U"steht es ",      U"es steht ",      U"Es steht ",
+                                                    U"Endstand ", U"Halbzeitstand ", U"Zwischenstand ", U"Spielstand ",
+                                                    U"Sieg ",     U"Niederlage ",    U"mit ",           U"Mit "};
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+        const size_t start = pos - word.size();
+        return pos >= word.size() && chars.substr(start, word.size()) == word &&
+               (start == 0 || !common::is_alphabetic(chars[start - 1]));
+    });
 }
 
 std::optional<Grouped> grouped(std::u32string_view chars, size_t s) {

@@ -55,6 +55,8 @@ std::optional<Grouped> grouped(std::u32string_view chars, size_t s);
 // Whether a word for a ratio stands before the number at `pos`: im Verhältnis 14:30,
 // Maßstab 1:50.
 bool ratio_word_before(std::u32string_view chars, size_t pos);
+// Whether a word for a result stands before the number at `pos`: endete 21:17, Sieg 3:0.
+bool score_word_before(std::u32string_view chars, size_t pos);
 // The digits of chars[pos, end) without the marks of grouped thousands.
 std::u32string plain_digits(std::u32string_view chars, size_t pos, size_t end);
 

@@ -1,7 +1,11 @@
 #include "ending.h"
 
+#include "measure.h"
+
 #include "../../common.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace talvex_textnorm::lang::de::taggers::ending {
@@ -25,34 +29,63 @@ std::vector<Row> build_rows() {
     return rows;
 }
 
-bool is_ascii_letter(char32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+// The prepositions before der that measure::case_after does not know. After any preposition
+// der is dative or genitive: in der 2. Halbzeit, während der 3. Runde.
+constexpr std::u32string_view OTHER_PREPOSITIONS[] = {U"an",       U"auf",     U"hinter", U"neben",
+                                                      U"zwischen", U"während", U"wegen",  U"trotz"};
 
-// The longest word of the table.
-constexpr size_t LONGEST = 7;
+// The longest word of the table or of OTHER_PREPOSITIONS.
+constexpr size_t LONGEST = 8;
 
-}  // namespace
+struct Word {
+    std::u32string text;  // with a lowercase first letter
+    size_t start;
+};
 
-std::string_view before(std::u32string_view chars, size_t pos, Of of) {
-    static const std::vector<Row> ROWS = build_rows();
+// The word before `pos` (one space between), or none.
+std::optional<Word> word_before(std::u32string_view chars, size_t pos) {
     if (pos < 2 || chars[pos - 1] != ' ') {
-        return {};
+        return std::nullopt;
     }
     size_t start = pos - 1;
-    while (start > 0 && is_ascii_letter(chars[start - 1]) && pos - 1 - start <= LONGEST) {
+    while (start > 0 && common::is_alphabetic(chars[start - 1]) && pos - 1 - start <= LONGEST) {
         --start;
     }
     const size_t length = pos - 1 - start;
-    if (length == 0 || length > LONGEST || (start > 0 && (common::is_alphabetic(chars[start - 1]) || (chars[start - 1] >= '0' && chars[start - 1] <= '9')))) {
-        return {};
+    if (length == 0 || length > LONGEST ||
+        (start > 0 &&
+         (common::is_alphabetic(chars[start - 1]) || (chars[start - 1] >= '0' && chars[start - 1] <= '9')))) {
+        return std::nullopt;
     }
     std::u32string word(chars.substr(start, length));
     if (word[0] >= 'A' && word[0] <= 'Z') {
         word[0] = word[0] - 'A' + 'a';
     }
+    return Word{word, start};
+}
+
+bool after_preposition(std::u32string_view chars, size_t pos) {
+    if (measure::case_after(chars, pos) != measure::Case::Nominative) {
+        return true;
+    }
+    const std::optional<Word> word = word_before(chars, pos);
+    return word && std::find(std::begin(OTHER_PREPOSITIONS), std::end(OTHER_PREPOSITIONS), word->text) !=
+                       std::end(OTHER_PREPOSITIONS);
+}
+
+}  // namespace
+
+std::string_view before(std::u32string_view chars, size_t pos, Of of) {
+    static const std::vector<Row> ROWS = build_rows();
+    const std::optional<Word> word = word_before(chars, pos);
+    if (!word) {
+        return {};
+    }
     for (const Row & row : ROWS) {
-        if (row.word == word) {
+        if (row.word == word->text) {
+            if (word->text == U"der" && after_preposition(chars, word->start)) {
+                return "ten";
+            }
             return of == Of::Day ? row.day : row.ordinal;
         }
     }

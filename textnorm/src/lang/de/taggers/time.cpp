@@ -144,8 +144,9 @@ std::u32string_view time_word_before(std::u32string_view chars, size_t pos) {
 // Whether hours and minutes at `s` without the Uhr word are a clock time. With a colon:
 // after a word such as um, with minutes from 00 to 09 (14:05), or with minutes above the
 // hours (7:45), but a 1 before them is a scale (1:50); a falling pair may be a score
-// (20:15). With a full stop only after such a word, and after one that may also open a
-// date (ab 1.10.) only when a full stop does not follow or the minutes are no month.
+// (20:15), and after a word for a ratio or a result any pair is one (endete 7:45). With a
+// full stop only after such a word, and after one that may also open a date (ab 1.10.)
+// only when a full stop does not follow or the minutes are no month.
 bool bare_clock(std::u32string_view chars, size_t start, size_t s, unsigned hours, std::optional<unsigned> minutes) {
     const size_t e = s + 3;
     const bool goes_on =
@@ -156,7 +157,9 @@ bool bare_clock(std::u32string_view chars, size_t start, size_t s, unsigned hour
     }
     const std::u32string_view word = time_word_before(chars, start);
     if (chars[s] == ':') {
-        if (cardinal::ratio_word_before(chars, start)) {
+        // Minutes led by a zero read no ratio or score: endete 1:05 stays a time.
+        if (chars[s + 1] != '0' &&
+            (cardinal::ratio_word_before(chars, start) || cardinal::score_word_before(chars, start))) {
             return false;
         }
         const unsigned m = minutes.value_or(0);

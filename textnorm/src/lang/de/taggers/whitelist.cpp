@@ -51,10 +51,9 @@ constexpr std::pair<std::u32string_view, std::string_view> BEFORE_NUMBER[] = {
     {U"S.", "seite"}, {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"}, {U"Ps.", "psalm"},
     {U"Ps", "psalm"}, {U"Op.", "opus"},     {U"op.", "opus"},       {U"Gr.", "größe"}};
 
-// Whether "Abs. " and a number of up to three digits and a blank stand before `pos`: in
-// § 823 Abs. 1 S. 2 the S. is Satz.
-bool after_paragraph(std::u32string_view chars, size_t pos) {
-    constexpr std::u32string_view PARAGRAPH = U"Abs. ";
+// Whether `word`, a number of up to three digits and a blank stand before `pos`: in § 823
+// Abs. 1 S. 2 the S. is Satz.
+bool after_numbered(std::u32string_view chars, size_t pos, std::u32string_view word) {
     if (pos < 2 || chars[pos - 1] != ' ') {
         return false;
     }
@@ -62,8 +61,15 @@ bool after_paragraph(std::u32string_view chars, size_t pos) {
     while (start > 0 && pos - 1 - start < 3 && chars[start - 1] >= '0' && chars[start - 1] <= '9') {
         --start;
     }
-    return start < pos - 1 && start >= PARAGRAPH.size() &&
-           chars.substr(start - PARAGRAPH.size(), PARAGRAPH.size()) == PARAGRAPH;
+    return start < pos - 1 && start >= word.size() && chars.substr(start - word.size(), word.size()) == word;
+}
+
+// f. after a page number: S. 5 f. is seite fünf folgende.
+void following_page(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars.substr(pos, 2) == U"f." && (after_numbered(chars, pos, U"S. ") || after_numbered(chars, pos, U"Seite ") ||
+                                          after_numbered(chars, pos, U"Seiten "))) {
+        sink.push(pos + 2, 1010000, [](std::string & out) { common::field(out, "name", "folgende"); });
+    }
 }
 
 // Books of the Bible as cited before a chapter and verse (Joh 3,16).
@@ -119,6 +125,25 @@ std::optional<std::pair<std::string_view, size_t>> weekday_at(std::u32string_vie
         }
     }
     return std::nullopt;
+}
+
+// A day with its full stop directly before a date or after am: Am Mo., 5.6. is am montag,
+// while Fr. Müller stays Frau.
+void weekday_before_date(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto day = weekday_at(chars, pos, true);
+    if (!day || chars[day->second - 1] != '.' || (pos > 0 && common::is_alphabetic(chars[pos - 1]))) {
+        return;
+    }
+    size_t d = day->second + (common::char_at(chars, day->second) == ',' ? 1 : 0);
+    d += common::char_at(chars, d) == ' ' ? 1 : 0;
+    const size_t digits = cardinal::digit_end(chars, d);
+    const bool before_date = d > day->second && digits > d && digits - d <= 2 && common::char_at(chars, digits) == '.';
+    const bool after_am = pos >= 3 && (chars.substr(pos - 3, 3) == U"am " || chars.substr(pos - 3, 3) == U"Am ") &&
+                          (pos == 3 || !common::is_alphabetic(chars[pos - 4]));
+    if (before_date || after_am) {
+        sink.push(day->second, 1010000,
+                  [&](std::string & out) { common::field(out, "name", std::string(day->first)); });
+    }
 }
 
 // A range of days: Mo–Fr is "montag bis freitag".
@@ -568,9 +593,9 @@ bool WhiteList::may_start(char32_t c) const {
     return std::binary_search(first_chars().begin(), first_chars().end(), c) ||
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
-           std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == '+' || c == '=' ||
-           c == '#' || c == '|' || c == U'\u2605' || (c >= 'A' && c <= 'Z') || cardinal::is_digit(c) || c == U'⁻' ||
-           text::among(RAISED_DIGITS, c);
+           std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == 'f' || c == '+' ||
+           c == '=' || c == '#' || c == '|' || c == U'\u2605' || (c >= 'A' && c <= 'Z') || cardinal::is_digit(c) ||
+           c == U'⁻' || text::among(RAISED_DIGITS, c);
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -584,6 +609,8 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     }
     bible_reference(chars, pos, sink);
     weekday_range(chars, pos, sink);
+    weekday_before_date(chars, pos, sink);
+    following_page(chars, pos, sink);
     episode(chars, pos, sink);
     number_sign(chars, pos, sink);
     stars(chars, pos, sink);
@@ -618,7 +645,8 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         const size_t end = pos + row.first.size();
         if (chars.substr(pos, row.first.size()) == row.first && end + 1 < chars.size() && chars[end] == ' ' &&
             digit(chars[end + 1])) {
-            const std::string_view words = row.first == U"S." && after_paragraph(chars, pos) ? "satz" : row.second;
+            const std::string_view words =
+                row.first == U"S." && after_numbered(chars, pos, U"Abs. ") ? "satz" : row.second;
             sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", words); });
         }
     }
