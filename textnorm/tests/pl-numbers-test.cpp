@@ -114,6 +114,38 @@ TEST(PolishNumberNames, Ordinals) {
     EXPECT_EQ(names::ordinal_group(0, false, false), "");
 }
 
+// The forms before a noun change the ordinal words of a compound and keep its cardinal
+// words ("trzysta", "dwa tysiące"); "drugi" loses its i before -ą.
+TEST(PolishNumberNames, OrdinalFormsBeforeNouns) {
+    using F = names::OrdinalForm;
+    const struct {
+        const char * digits;
+        F form;
+        const char * words;
+    } cases[] = {
+        {"3", F::NEUTER, "trzecie"},
+        {"21", F::NEUTER, "dwudzieste pierwsze"},
+        {"2", F::DATIVE, "drugiemu"},
+        {"1984", F::DATIVE, "tysiąc dziewięćset osiemdziesiątemu czwartemu"},
+        {"2", F::LOCATIVE, "drugim"},
+        {"10", F::LOCATIVE, "dziesiątym"},
+        {"2", F::FEMININE_GENITIVE, "drugiej"},
+        {"2", F::FEMININE_ACCUSATIVE, "drugą"},
+        {"3", F::FEMININE_ACCUSATIVE, "trzecią"},
+        {"302", F::FEMININE_ACCUSATIVE, "trzysta drugą"},
+        {"2000", F::FEMININE_ACCUSATIVE, "dwutysięczną"},
+        {"2022", F::FEMININE_ACCUSATIVE, "dwa tysiące dwudziestą drugą"},
+        {"50", F::PLURAL_GENITIVE, "pięćdziesiątych"},
+        {"2", F::PLURAL_GENITIVE, "drugich"},
+        {"3", F::PLURAL_INSTRUMENTAL, "trzecimi"},
+        {"5", F::PLURAL_INSTRUMENTAL, "piątymi"},
+        {"3000", F::LOCATIVE, NONE},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(or_none(names::ordinal(c.digits, c.form)), c.words) << c.digits;
+    }
+}
+
 TEST(PolishNumeric, GroupedAndDigits) {
     EXPECT_EQ(or_none(numeric::grouped("1 234 567", false, false, false)),
               "milion dwieście trzydzieści cztery tysiące pięćset sześćdziesiąt siedem");

@@ -365,6 +365,34 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
     check(cases, "pl");
 }
 
+// An ordinal with a point takes the gender and case of the noun after it, feminine,
+// masculine, neuter or plural, in each case the noun shows.
+TEST(PolishSentences, OrdinalsWithAPointInTheCaseOfTheirNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"W 2. połowie, w 10. minucie, po 3. kolejce, w 2. lidze i na 5. pozycji.",
+         "W drugiej połowie, w dziesiątej minucie, po trzeciej kolejce, w drugiej lidze i na piątej pozycji."},
+        {"Od 5. minuty do 3. rundy, z 2. strony, bez 2. fali.",
+         "Od piątej minuty do trzeciej rundy, z drugiej strony, bez drugiej fali."},
+        {"W 3. rundę, przed 2. rundą, za 2. kadencją, 1. wojna i 100. rocznica.",
+         "W trzecią rundę, przed drugą rundą, za drugą kadencją, pierwsza wojna i setna rocznica."},
+        {"Z 2. piętra na 2. piętro, na 2. piętrze, z 3. pokolenia, w 2. półroczu.",
+         "Z drugiego piętra na drugie piętro, na drugim piętrze, z trzeciego pokolenia, w drugim półroczu."},
+        {"Za 3. razem, od 2. dnia, w 3. tygodniu, przed 5. etapem, w 2. sezonie, 2. gol.",
+         "Za trzecim razem, od drugiego dnia, w trzecim tygodniu, przed piątym etapem, w drugim sezonie, drugi gol."},
+        {"W 2. kwartale, do 3. stopnia, w 4. rzędzie, w 2. punkcie i 5. rozdziale, według 3. artykułu.",
+         "W drugim kwartale, do trzeciego stopnia, w czwartym rzędzie, w drugim punkcie i piątym rozdziale, według "
+         "trzeciego artykułu."},
+        {"Na 21. okrążeniu strzelił 2. gola, przed 22. urodzinami, na 50. urodzinach.",
+         "Na dwudziestym pierwszym okrążeniu strzelił drugiego gola, przed dwudziestymi drugimi urodzinami, na "
+         "pięćdziesiątych urodzinach."},
+        // A form of two cases reads in the one its preposition gives, else in the nominative.
+        {"Do 2. roku, w 2. roku, dzięki 2. miejscu, przy 2. miejscu.",
+         "Do drugiego roku, w drugim roku, dzięki drugiemu miejscu, przy drugim miejscu."},
+        {"Na 2. część, 2. część, w 2. części.", "Na drugą część, druga część, w drugiej części."},
+    };
+    check(cases, "pl");
+}
+
 // "z", "przed", "nad" and their like before a noun in the instrumental plural put the
 // count in the instrumental; before other words the count stays.
 TEST(PolishSentences, InstrumentalAfterPrepositions) {

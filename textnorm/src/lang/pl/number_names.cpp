@@ -4,7 +4,9 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace talvex_textnorm::lang::pl::number_names {
@@ -110,6 +112,29 @@ std::optional<std::string> group_words(uint16_t n, const Words & units, const Wo
     }
     if (!below_hundred(out, n % 100, units, rest)) {
         return std::nullopt;
+    }
+    return out;
+}
+
+// An ending of an ordinal word and the one that replaces it.
+struct Ending {
+    std::string_view from;
+    std::string_view to;
+};
+
+// `words` with the ending of each word that ends in one of `endings` (the first that fits)
+// replaced; words with none of them (the cardinal words of a compound) stay.
+std::string reinflected(std::string_view words, std::initializer_list<Ending> endings) {
+    std::string out;
+    for (std::string_view word : common::split(words, ' ')) {
+        out += out.empty() ? "" : " ";
+        const auto ending = std::find_if(endings.begin(), endings.end(),
+                                         [&](const Ending & e) { return common::ends_with(word, e.from); });
+        if (ending == endings.end()) {
+            out += word;
+        } else {
+            out.append(word.substr(0, word.size() - ending->from.size())).append(ending->to);
+        }
     }
     return out;
 }
@@ -255,28 +280,34 @@ std::optional<std::string> ordinal(std::string_view digits, bool feminine, bool 
     return std::string(value < 2000 ? "tysiąc " : "dwa tysiące ") + *rest;
 }
 
-std::string locative(std::string_view genitive) {
-    std::string out;
-    size_t start = 0;
-    while (start <= genitive.size()) {
-        size_t end = genitive.find(' ', start);
-        if (end == std::string_view::npos) {
-            end = genitive.size();
-        }
-        std::string_view word = genitive.substr(start, end - start);
-        if (!out.empty()) {
-            out.push_back(' ');
-        }
-        if (common::ends_with(word, "iego")) {
-            out.append(word.substr(0, word.size() - 4)).append("im");
-        } else if (common::ends_with(word, "ego")) {
-            out.append(word.substr(0, word.size() - 3)).append("ym");
-        } else {
-            out.append(word);
-        }
-        start = end + 1;
+std::optional<std::string> ordinal(std::string_view digits, OrdinalForm form) {
+    using F = OrdinalForm;
+    const bool feminine = form == F::FEMININE || form == F::FEMININE_GENITIVE || form == F::FEMININE_ACCUSATIVE;
+    const bool nominative = form == F::MASCULINE || form == F::FEMININE || form == F::NEUTER;
+    const std::optional<std::string> words = ordinal(digits, feminine, !nominative);
+    if (!words) {
+        return std::nullopt;
     }
-    return out;
+    switch (form) {
+        case F::NEUTER:
+            return reinflected(*words, {{"y", "e"}, {"i", "ie"}});
+        case F::DATIVE:
+            return reinflected(*words, {{"ego", "emu"}});
+        case F::LOCATIVE:
+            return locative(*words);
+        case F::FEMININE_ACCUSATIVE:
+            return reinflected(*words, {{"giej", "gą"}, {"ej", "ą"}});
+        case F::PLURAL_GENITIVE:
+            return reinflected(*words, {{"iego", "ich"}, {"ego", "ych"}});
+        case F::PLURAL_INSTRUMENTAL:
+            return reinflected(*words, {{"iego", "imi"}, {"ego", "ymi"}});
+        default:
+            return words;
+    }
+}
+
+std::string locative(std::string_view genitive) {
+    return reinflected(genitive, {{"iego", "im"}, {"ego", "ym"}});
 }
 
 }  // namespace talvex_textnorm::lang::pl::number_names

@@ -1,7 +1,8 @@
 #pragma once
 
 // Polish number words: cardinals and ordinals from ASCII digits, in the nominative or the
-// genitive, masculine or feminine, and cardinals in the instrumental.
+// genitive, masculine or feminine, ordinals in the forms before their nouns, and cardinals
+// in the instrumental.
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,22 @@ namespace talvex_textnorm::lang::pl::number_names {
 std::optional<std::string> cardinal(std::string_view digits, bool feminine, bool genitive);
 // 0 to 2999 from 1 to 4 digits (leading zeros allowed below 1000 in 1 to 3 digits).
 std::optional<std::string> ordinal(std::string_view digits, bool feminine, bool genitive);
+
+// The forms an ordinal takes before a noun, each with the cases it serves.
+enum class OrdinalForm {
+    MASCULINE,            // pierwszy: also the inanimate accusative
+    FEMININE,             // pierwsza
+    NEUTER,               // pierwsze: also the accusative, and the plural of such nouns as "urodziny"
+    GENITIVE,             // pierwszego: masculine and neuter, also the animate accusative
+    DATIVE,               // pierwszemu: masculine and neuter
+    LOCATIVE,             // pierwszym: masculine and neuter, also the instrumental and the dative plural
+    FEMININE_GENITIVE,    // pierwszej: also the dative and the locative
+    FEMININE_ACCUSATIVE,  // pierwszą: also the instrumental
+    PLURAL_GENITIVE,      // pierwszych: also the locative
+    PLURAL_INSTRUMENTAL,  // pierwszymi
+};
+// The ordinal of `digits` (as the other overload takes them) in `form`.
+std::optional<std::string> ordinal(std::string_view digits, OrdinalForm form);
 // 1 to 999 in the instrumental ("z pięcioma osobami", feminine "z dwiema osobami"); nothing
 // for a leading zero, more than 3 digits or a non-digit.
 std::optional<std::string> instrumental(std::string_view digits, bool feminine);

@@ -4,6 +4,7 @@
 #include "branches.h"
 #include "datetime.h"
 #include "number_names.h"
+#include "ordinal_nouns.h"
 #include "strings.h"
 
 #include "../common.h"
@@ -93,36 +94,6 @@ constexpr std::array<std::u32string_view, 24> PERSONAL_NOUNS = {
 bool feminine_noun_after(std::u32string_view chars, size_t end) {
     const std::u32string_view noun = common::word_after(chars, end);
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
-}
-
-// Nouns in the locative a number with a point often stands before, masculine or neuter
-// ("na 3. piętrze" na trzecim piętrze) and feminine ("w 2. turze" w drugiej turze).
-constexpr std::array<std::u32string_view, 8> LOCATIVE_NOUNS = {
-    U"piętrze", U"miejscu", U"etapie", U"poziomie", U"stopniu", U"semestrze", U"roku", U"torze",
-};
-constexpr std::array<std::u32string_view, 8> FEMININE_LOCATIVE_NOUNS = {
-    U"klasie", U"pozycji", U"lidze", U"stronie", U"edycji", U"kadencji", U"rundzie", U"turze",
-};
-
-// Neuter and plural nouns an ordinal with a point often stands before: "3. wydanie", "50. urodziny".
-constexpr std::array<std::u32string_view, 5> NEUTER_NOUNS = {
-    U"miejsce", U"wydanie", U"urodziny", U"piętro", U"stulecie",
-};
-
-// The neuter of masculine ordinal words: "pierwszy" pierwsze, "trzeci" trzecie ("1. miejsce"
-// pierwsze miejsce); the cardinal words of a compound stay.
-std::string neuter(std::string_view masculine) {
-    std::string out;
-    for (std::string_view word : common::split(masculine, ' ')) {
-        out += out.empty() ? "" : " ";
-        out += word;
-        if (common::ends_with(word, "y")) {
-            out.back() = 'e';
-        } else if (common::ends_with(word, "i")) {
-            out += 'e';
-        }
-    }
-    return out;
 }
 
 struct OrdinalSuffix {
@@ -282,26 +253,24 @@ void ordinals(const Call & call) {
         if (!(c == 'a' || c == 'i' || c == 'y' || c == '.') || !call.boundary(e) || call.skipped(e)) {
             continue;
         }
-        // After a number with a point the noun gives the gender: "1. miejsce", "2. runda".
-        const std::u32string_view noun = c == '.' ? common::word_after(call.chars, e) : std::u32string_view();
-        const bool place = std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), noun) != NEUTER_NOUNS.end();
-        const bool locative = std::find(LOCATIVE_NOUNS.begin(), LOCATIVE_NOUNS.end(), noun) != LOCATIVE_NOUNS.end();
-        const bool feminine_locative =
-            std::find(FEMININE_LOCATIVE_NOUNS.begin(), FEMININE_LOCATIVE_NOUNS.end(), noun) !=
-            FEMININE_LOCATIVE_NOUNS.end();
-        const bool feminine_noun = c == '.' && (feminine_noun_after(call.chars, e) || feminine_locative);
+        // After a number with a point the noun gives the gender and case: "1. miejsce", "w 2. rundzie".
+        std::optional<number_names::OrdinalForm> form;
+        if (c == '.') {
+            form = ordinal_nouns::form_before_noun(call.chars, call.pos, e);
+            if (!form && feminine_noun_after(call.chars, e)) {
+                form = number_names::OrdinalForm::FEMININE;
+            }
+        }
         Readings found;
         for (const OrdinalSuffix & suffix : ORDINAL_SUFFIXES) {
             if (!common::ends_with(call.buffer, suffix.text)) {
                 continue;
             }
             const std::string_view number(call.buffer.data(), call.buffer.size() - suffix.text.size());
-            const bool feminine = suffix.feminine || feminine_noun;
-            // The feminine locative is the genitive ("drugiej"); the masculine one is made from it.
-            if (std::optional<std::string> words =
-                    number_names::ordinal(number, feminine, locative || feminine_locative)) {
-                std::string read = place ? neuter(*words) : locative ? number_names::locative(*words) : *words;
-                found.push_back({std::move(read), 0.0});
+            const number_names::OrdinalForm gender =
+                suffix.feminine ? number_names::OrdinalForm::FEMININE : number_names::OrdinalForm::MASCULINE;
+            if (std::optional<std::string> words = number_names::ordinal(number, form.value_or(gender))) {
+                found.push_back({std::move(*words), 0.0});
             }
         }
         call.propose(found, e);
