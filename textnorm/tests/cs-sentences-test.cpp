@@ -269,6 +269,30 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
     textnorm_test::check(cases, "cs");
 }
 
+// An ordinal before a masculine or neuter noun takes the case its form shows, or the one of
+// the preposition before when the form may stand in more than one.
+TEST(CsSentences, OrdinalsAgreeWithMasculineAndNeuterNouns) {
+    const std::pair<const char *, const char *> cases[] = {
+        // The locative: -ém for a hard ordinal, -ím for a soft one.
+        {"Ve 2. poločase dal gól, v 1. kole prohrál a v 1000. případě vyhrál.",
+         "Ve druhém poločase dal gól, v prvním kole prohrál a v tisícím případě vyhrál."},
+        {"Na 10. řádku, o 3. článku, po 1. roce, při 5. zápase, ve 3. díle a v 5. bodě.",
+         "Na desátém řádku, o třetím článku, po prvním roce, při pátém zápase, ve třetím díle a v pátém bodě."},
+        {"Ve 3. týdnu, ve 2. dni, v 6. stupni, ve 2. odstavci a v 1. semestru.",
+         "Ve třetím týdnu, ve druhém dni, v šestém stupni, ve druhém odstavci a v prvním semestru."},
+        // The genitive and the dative of a form in -u after the preposition that asks it.
+        {"Do 2. kola, od 3. dílu, z 1. patra, u 4. bodu, během 2. ročníku a k 3. dílu.",
+         "Do druhého kola, od třetího dílu, z prvního patra, u čtvrtého bodu, během druhého ročníku a k třetímu dílu."},
+        // The instrumental.
+        {"Před 2. kolem, za 1. krokem, s 5. ročníkem a nad 3. odstavcem.",
+         "Před druhým kolem, za prvním krokem, s pátým ročníkem a nad třetím odstavcem."},
+        // Each word of a compound ordinal; a neuter nominative stays.
+        {"Ve 21. kole, ze 22. kola, před 23. kolem; 2. kolo.",
+         "Ve dvacátém prvním kole, ze dvacátého druhého kola, před dvacátým třetím kolem; druhé kolo."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 // Shop and housing texts: pieces, room layouts, energy classes and prices per unit.
 TEST(CsSentences, ShopAndHousingTexts) {
     const std::pair<const char *, const char *> cases[] = {

@@ -121,6 +121,9 @@ struct Span {
     char        century_case = 0;
     // The case a preposition before the span and a blank gives a count (count_case).
     char        count_case = 0;
+    // The case a preposition before the span and a blank gives a noun after an ordinal
+    // (noun_case).
+    char        noun_case = 0;
     bool        after_book = false;  // a book of the Bible stands before the span («J 3,16»)
     bool        after_version_word = false;  // "verze" and a blank stand before the span
     bool        all_digits = true;
@@ -1124,15 +1127,21 @@ std::optional<uint64_t> ordinal_number(std::string_view text, bool & is_roman) {
     return v;
 }
 
-// Each word of a neuter ordinal in the locative or the genitive: "devatenácté" as
-// "devatenáctém" or "devatenáctého", "dvacáté první" as "dvacátém prvním".
-std::string declined(std::string_view neuter, char century_case) {
+// Each word of a neuter ordinal in the locative, the genitive, the dative or the
+// instrumental: "devatenácté" as "devatenáctém", "devatenáctého", "devatenáctému" or
+// "devatenáctým", "dvacáté první" as "dvacátém prvním".
+std::string declined(std::string_view neuter, char word_case) {
     std::string out;
     for (std::string_view word : common::split(neuter, ' ')) {
         if (!out.empty()) {
             out.push_back(' ');
         }
-        out.append(word).append(century_case == 'l' ? "m" : "ho");
+        if (word_case == 'i' && common::ends_with(word, "é")) {
+            word.remove_suffix(std::string_view("é").size());
+            out.append(word).append("ým");
+        } else {
+            out.append(word).append(word_case == 'l' || word_case == 'i' ? "m" : word_case == 'd' ? "mu" : "ho");
+        }
     }
     return out;
 }
@@ -1179,6 +1188,18 @@ char count_case(std::u32string_view chars, size_t pos) {
                      : common::case_before(chars, pos, COUNT_CASE_WORDS);
 }
 
+// The case a preposition at `pos` gives a noun after an ordinal: «do 2. kola» genitive,
+// «na 3. dílu» locative; 0 for none.
+char noun_case(std::u32string_view chars, size_t pos) {
+    if (const char c = common::case_before(chars, pos, CASE_WORDS)) {
+        return c;
+    }
+    if (const char c = common::case_before(chars, pos, COUNT_CASE_WORDS)) {
+        return c;
+    }
+    return common::any_word_before(chars, pos, LOCATIVE_WORDS) ? 'l' : 0;
+}
+
 // The books of the Bible whose chapter and verse follow with a comma: «J 3,16», «Mt 5,3».
 constexpr std::array<std::u32string_view, 8> BIBLE_BOOKS = {U"J", U"Jan", U"Mt", U"Mk", U"L", U"Lk", U"Ž", U"Gn"};
 
@@ -1187,22 +1208,33 @@ constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verze", U"Verze"
 
 struct CaseNoun {
     std::string_view noun;
-    // 'g' or 'l' masculine or neuter, 'f' a feminine genitive or locative or a neuter
-    // nominative, which end alike
-    char             word_case;
+    // The cases the form may stand in: 'g', 'd', 'l' or 'i' masculine or neuter, 'f' a
+    // feminine genitive, dative or locative or a neuter nominative, which end alike
+    std::string_view cases;
 };
 
 // The nouns whose case an ordinal before them takes: «do 5. třídy» do páté třídy,
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
-// padesáté výročí.
-constexpr std::array<CaseNoun, 14> ORDINAL_CASE_NOUNS = {{
-    {"třídy", 'f'}, {"třídě", 'f'},  {"kapitoly", 'f'}, {"kapitole", 'f'}, {"patra", 'g'},      {"patře", 'l'},
-    {"typu", 'g'},  {"stupně", 'g'}, {"místa", 'g'},    {"místě", 'l'},    {"vydání", 'f'},     {"výročí", 'f'},
-    {"narozeniny", 'f'}, {"světové", 'f'},
+// padesáté výročí. A form of more cases takes the one the preposition before it gives:
+// «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu.
+constexpr std::array<CaseNoun, 60> ORDINAL_CASE_NOUNS = {{
+    {"třídy", "f"},      {"třídě", "f"},      {"kapitoly", "f"},  {"kapitole", "f"}, {"patra", "g"},
+    {"patře", "l"},      {"patrem", "i"},     {"typu", "g"},      {"stupně", "g"},   {"stupni", "dl"},
+    {"stupněm", "i"},    {"místa", "g"},      {"místě", "l"},     {"místem", "i"},   {"vydání", "f"},
+    {"výročí", "f"},     {"narozeniny", "f"}, {"světové", "f"},   {"poločase", "l"}, {"poločasu", "gdl"},
+    {"poločasem", "i"},  {"kolo", "f"},       {"kola", "g"},      {"kole", "l"},     {"kolem", "i"},
+    {"ročníku", "gdl"},  {"ročníkem", "i"},   {"dílu", "gdl"},    {"díle", "l"},     {"dílem", "i"},
+    {"roku", "gdl"},     {"roce", "l"},       {"rokem", "i"},     {"týdne", "g"},    {"týdnu", "dl"},
+    {"týdnem", "i"},     {"dne", "g"},        {"dni", "dl"},      {"dnu", "dl"},     {"dnem", "i"},
+    {"zápasu", "gdl"},   {"zápase", "l"},     {"zápasem", "i"},   {"kroku", "gdl"},  {"krokem", "i"},
+    {"semestru", "gdl"}, {"semestrem", "i"},  {"řádku", "gdl"},   {"řádkem", "i"},   {"odstavce", "g"},
+    {"odstavci", "dl"},  {"odstavcem", "i"},  {"článku", "gdl"},  {"článkem", "i"},  {"bodu", "gdl"},
+    {"bodě", "l"},       {"bodem", "i"},      {"případu", "gdl"}, {"případě", "l"},  {"případem", "i"},
 }};
 
-// The one ordinal text of step O: nullopt when no rule gives one.
-std::optional<std::string> ordinal_reading(std::string_view s, char century_case) {
+// The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case
+// the preposition before gives a noun after an ordinal (Span::noun_case).
+std::optional<std::string> ordinal_reading(std::string_view s, char century_case, char noun_case) {
     if (s == "XL") {
         return std::string("X L");
     }
@@ -1284,10 +1316,12 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
             // «2. vyd.» druhé vydání.
             const std::string_view spoken_noun = noun == "vyd." ? std::string_view("vydání") : noun;
             for (const CaseNoun & w : ORDINAL_CASE_NOUNS) {
-                if (dotted && !is_roman && spoken_noun == w.noun) {
+                const bool case_given = noun_case != 0 && w.cases.find(noun_case) != std::string_view::npos;
+                if (dotted && !is_roman && spoken_noun == w.noun && (case_given || w.cases.size() == 1)) {
+                    const char word_case = case_given ? noun_case : w.cases[0];
                     std::optional<std::string> o = ordinal::neut(*n);
-                    if (o && w.word_case != 'f') {
-                        o = declined(*o, w.word_case);
+                    if (o && word_case != 'f') {
+                        o = declined(*o, word_case);
                     }
                     return o ? std::optional<std::string>(*o + " " + std::string(spoken_noun)) : std::nullopt;
                 }
@@ -1679,7 +1713,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         }
     }
     if (!digit || span.whitespace || s.back() == '.') {
-        if (std::optional<std::string> words = ordinal_reading(view, span.century_case)) {
+        if (std::optional<std::string> words = ordinal_reading(view, span.century_case, span.noun_case)) {
             offer(out, end, *words, 2.08, ORDINAL_ID);
         }
     }
@@ -1752,6 +1786,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     span.chars = chars;
     span.century_case = common::case_before(chars, pos, CASE_WORDS);
     span.count_case = count_case(chars, pos);
+    span.noun_case = noun_case(chars, pos);
     span.after_book = common::any_word_before(chars, pos, BIBLE_BOOKS);
     span.after_version_word = common::any_word_before(chars, pos, VERSION_WORDS);
     bool crossing = false;
