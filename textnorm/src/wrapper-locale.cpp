@@ -432,9 +432,15 @@ std::u32string ordinal_pass(const std::u32string & c, std::string_view code) {
     std::u32string out;
     out.reserve(n);
     size_t i = 0;
+    // Whether the digits from k on are a group of three, which continues a number
+    // before a blank ("1 234 567."); "2023 3." is a year and an ordinal.
+    const auto three_digit_group = [&](size_t k) {
+        return k + 3 <= n && text::is_digit(c[k]) && text::is_digit(c[k + 1]) && text::is_digit(c[k + 2]) &&
+               (k + 3 == n || !text::is_digit(c[k + 3]));
+    };
     while (i < n) {
         if (!text::is_digit(c[i]) || (i > 0 && text::is_digit(c[i - 1])) ||
-            (i > 1 && c[i - 1] == ' ' && text::is_digit(c[i - 2]))) {
+            (i > 1 && c[i - 1] == ' ' && text::is_digit(c[i - 2]) && three_digit_group(i))) {
             out.push_back(c[i++]);
             continue;
         }

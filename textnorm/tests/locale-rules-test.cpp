@@ -196,9 +196,15 @@ TEST(LocalePre, OrdinalPeriods) {
         {"pl", "5. IV. 2024", "5. IV. 2024"},
         {"pl", "5. IV 2024", "5 . IV 2024"},
         {"pl", "5. IIIII. x", "5 . IIIII. x"},
+        // A Roman century after a decade's point; a lone I before a word starts a sentence.
+        {"pl", "lat 70. XX wieku", "lat 70. XX wieku"},
+        {"pl", "to 5. I tyle", "to 5 . I tyle"},
         {"sv", "3.", "3."},
         {"sv", "2024.", "2024 ."},
         {"sv", "1 000.", "1 000."},
+        // Only a group of three continues the number before the blank: a year and an ordinal.
+        {"tr", "2023 3. çeyrek", "2023 3. çeyrek"},
+        {"tr", "1 234 567. sıra", "1 234 567. sıra"},
         {"sv", "Han kom 3.", "Han kom 3 ."},
         {"hu", "március 15.", "március 15."},
         {"hu", "a 3.", "a 3."},
