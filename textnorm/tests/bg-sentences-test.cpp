@@ -185,6 +185,19 @@ TEST(BgText, ClockTimeWithAPointAfterAPreposition) {
     check(cases, "bg");
 }
 
+TEST(BgText, AbbreviatedMonthsAfterADay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"На 3 ян. беше студено.", "На трети януари беше студено."},
+        {"15 септ. 2023 г. и 1-10 мар. 2024 г.",
+         "петнадесети септември две хиляди двадесет и трета година и от първи до десети март две хиляди двадесет и "
+         "четвърта година."},
+        // The point that also ends the text is its full stop; without a day the word stays.
+        {"Срещата е на 20 дек.", "Срещата е на двадесети декември."},
+        {"дек. е месец", "дек. е месец"},
+    };
+    check(cases, "bg");
+}
+
 // Signs before a number read as words; a plus before a temperature is spoken.
 TEST(BgText, SignsBeforeNumbers) {
     const std::pair<const char *, const char *> cases[] = {

@@ -12,6 +12,22 @@ namespace talvex_textnorm::lang::bg::datetime {
 const std::array<std::string_view, 12> MONTHS = {"януари", "февруари", "март",      "април",    "май",     "юни",
                                                  "юли",    "август",   "септември", "октомври", "ноември", "декември"};
 
+std::string_view month_named(std::string_view word) {
+    static constexpr std::pair<std::string_view, int> ABBREVIATIONS[] = {
+        {"ян.", 0},   {"яну.", 0},  {"февр.", 1}, {"фев.", 1},  {"мар.", 2},  {"апр.", 3},   {"авг.", 7},
+        {"септ.", 8}, {"сеп.", 8},  {"окт.", 9},  {"ноем.", 10}, {"ное.", 10}, {"дек.", 11},
+    };
+    if (common::contains(MONTHS, word)) {
+        return word;
+    }
+    for (const auto & [abbreviation, month] : ABBREVIATIONS) {
+        if (word == abbreviation) {
+            return MONTHS[month];
+        }
+    }
+    return {};
+}
+
 const std::array<std::pair<std::string_view, std::string_view>, 12> ERAS = {{
     {"пр.н.е.", "преди новата ера"},
     {"пр. н. е.", "преди новата ера"},

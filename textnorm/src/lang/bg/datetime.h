@@ -12,6 +12,8 @@
 namespace talvex_textnorm::lang::bg::datetime {
 
 extern const std::array<std::string_view, 12> MONTHS;
+// The month named by `word`, written out or abbreviated with its point ("ян.", "септ."), or empty.
+std::string_view month_named(std::string_view word);
 // (written, spoken), matched at the end of a span in this order.
 extern const std::array<std::pair<std::string_view, std::string_view>, 12> ERAS;
 

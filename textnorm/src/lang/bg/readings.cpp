@@ -465,8 +465,8 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
     if (space != std::string_view::npos) {
         const std::string_view after = stripped.substr(space + 1);
         const size_t next = after.find(' ');
-        const std::string_view month = after.substr(0, next);
-        if (common::contains(datetime::MONTHS, month)) {
+        const std::string_view month = datetime::month_named(after.substr(0, next));
+        if (!month.empty()) {
             std::optional<std::string> day = datetime::day(stripped.substr(0, space));
             // "1-10 март": a span of days, "от първи до десети март".
             const std::string_view days = stripped.substr(0, space);
