@@ -223,7 +223,11 @@ std::optional<std::string> month_named(std::string_view text, std::string_view y
     }
     for (unsigned m = 1; m <= 12; ++m) {
         const std::string_view name = date::month_name(m);
-        const size_t at = text.find(name);
+        size_t at = text.find(name), written = name.size();
+        if (at == std::string_view::npos) {
+            at = text.find(date::month_abbreviation(m));
+            written = date::month_abbreviation(m).size();
+        }
         if (at == std::string_view::npos) {
             continue;
         }
@@ -235,7 +239,7 @@ std::optional<std::string> month_named(std::string_view text, std::string_view y
         if (!d) {
             return std::nullopt;
         }
-        std::string_view rest = text.substr(at + name.size());
+        std::string_view rest = text.substr(at + written);
         if (rest.empty()) {
             return *d + " " + std::string(name);
         }

@@ -35,4 +35,11 @@ std::string_view month_name(unsigned month) {
     return MONTHS.at(month - 1);
 }
 
+std::string_view month_abbreviation(unsigned month) {
+    static constexpr std::array<std::string_view, 12> ABBREVIATIONS = {
+        "січ.", "лют.", "бер.", "квіт.", "трав.", "черв.", "лип.", "серп.", "вер.", "жовт.", "лист.", "груд.",
+    };
+    return ABBREVIATIONS.at(month - 1);
+}
+
 }  // namespace talvex_textnorm::lang::uk::date

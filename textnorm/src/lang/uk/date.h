@@ -17,5 +17,7 @@ std::optional<std::string> day(std::string_view text);
 std::optional<std::string> numeric_year(std::string_view text);
 // The genitive name of month 1 to 12 (*березня*).
 std::string_view month_name(unsigned month);
+// The month 1-12 abbreviated with its point: "січ.", "лист.".
+std::string_view month_abbreviation(unsigned month);
 
 }  // namespace talvex_textnorm::lang::uk::date
