@@ -220,6 +220,9 @@ TEST(PolishSentences, DatesAndTimes) {
         {"5. maja", "piątego maja"},
         {"5 maja 2020 r.", "piątego maja dwa tysiące dwudziestego roku."},
         {"5 maja 2020 roku", "piątego maja dwa tysiące dwudziestego roku"},
+        // A month abbreviated with its point; without a day the word stays.
+        {"Dnia 3 sty. 2024 r.", "Dnia trzeciego stycznia dwa tysiące dwudziestego czwartego roku."},
+        {"Stało się 15 lis., a mar. to skrót.", "Stało się piętnastego listopada, a mar. to skrót."},
         {"1990 r.", "tysiąc dziewięćset dziewięćdziesiątego roku."},
         {"1990-2000", "tysiąc dziewięćset dziewięćdziesiąt do dwa tysiące"},
         {"300 p.n.e.", "trzysta przed naszą erą."},

@@ -22,6 +22,11 @@ constexpr std::array<std::string_view, 12> MONTHS = {
     "listopada", "grudnia",
 };
 
+// The months abbreviated with their point, in the order of MONTHS.
+constexpr std::array<std::string_view, 12> MONTH_ABBREVIATIONS = {
+    "sty.", "lut.", "mar.", "kwi.", "maj", "cze.", "lip.", "sie.", "wrz.", "paź.", "lis.", "gru.",
+};
+
 // Words that may follow a number in a date, besides the month names.
 constexpr std::array<std::string_view, 22> DATE_WORDS = {
     "s",  "lata 90.", "lata 90-te", "lata 90", "lata 1990.", "lata 1990-te", "lata 1990", "p.n.e.",
@@ -116,8 +121,14 @@ constexpr std::array<std::string_view, 12> MONTHS_INSTRUMENTAL = {
     "październikiem", "listopadem", "grudniem",
 };
 
-bool is_month(std::string_view word) {
-    return std::find(MONTHS.begin(), MONTHS.end(), word) != MONTHS.end();
+// The genitive month that `word` names, written out or abbreviated, or empty.
+std::string_view month_named(std::string_view word) {
+    for (size_t i = 0; i < MONTHS.size(); ++i) {
+        if (word == MONTHS[i] || word == MONTH_ABBREVIATIONS[i]) {
+            return MONTHS[i];
+        }
+    }
+    return {};
 }
 
 // "lat 80.", "w latach 80-tych": the word for years and a decade in digits, read as the
@@ -203,10 +214,12 @@ bool date_word_fits(std::string_view word) {
     }
     const bool fits_word = std::any_of(DATE_WORDS.begin(), DATE_WORDS.end(),
                                        [&](std::string_view entry) { return common::starts_with(entry, word); });
-    return fits_word || std::any_of(MONTHS.begin(), MONTHS.end(), [&](std::string_view m) {
-               return common::starts_with(m, word) ||
-                      (word.size() > m.size() && common::starts_with(word, m) && word[m.size()] == ' ');
-           });
+    const auto fits_month = [&](std::string_view m) {
+        return common::starts_with(m, word) ||
+               (word.size() > m.size() && common::starts_with(word, m) && word[m.size()] == ' ');
+    };
+    return fits_word || std::any_of(MONTHS.begin(), MONTHS.end(), fits_month) ||
+           std::any_of(MONTH_ABBREVIATIONS.begin(), MONTH_ABBREVIATIONS.end(), fits_month);
 }
 
 std::string join(std::initializer_list<std::string_view> parts) {
@@ -324,9 +337,10 @@ std::vector<std::string> date_readings(std::string_view b, bool locative, bool d
                 }
             }
         }
-        if (is_month(word) && d) {
+        const std::string_view month_word = month_named(word);
+        if (!month_word.empty() && d) {
             if (next == std::string_view::npos) {
-                out.push_back(join({*d, word}));
+                out.push_back(join({*d, month_word}));
             } else {
                 std::string_view year_text = after.substr(next + 1);
                 bool marked = true;
@@ -337,7 +351,7 @@ std::vector<std::string> date_readings(std::string_view b, bool locative, bool d
                 }
                 if (marked) {
                     if (const std::optional<std::string> y = datetime::year(year_text)) {
-                        out.push_back(join({*d, word, *y}));
+                        out.push_back(join({*d, month_word, *y}));
                     }
                 }
             }
