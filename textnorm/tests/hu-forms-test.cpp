@@ -93,21 +93,21 @@ TEST(HuForms, SerialPowersVersionsAndCodes) {
 
 TEST(HuForms, TelephoneNumbersAndAddresses) {
     expect_readings({
-        {"06 1 234 5678", "nulla hat egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
-        {"1 234 5678", "egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
-        {"06-30-123-4567", "nulla hat harminc százhuszonhárom négyezer-ötszázhatvanhét"},
-        {"(30) 123 4567", "harminc százhuszonhárom négyezer-ötszázhatvanhét"},
-        {"(30)123 4567", "harminc százhuszonhárom négyezer-ötszázhatvanhét"},
-        {"+36 1 234 5678", "plusz harminchat egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
-        {"0036 1 234 5678", "nulla nulla harminchat egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
-        {"+999 1 234 5678", "plusz kilencszázkilencvenkilenc egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
-        {"+44 20 7946 0958", "plusz negyvennégy húsz hétezer-kilencszáznegyvenhat nulla kilencszázötvennyolc"},
-        {"06 1 234 5678 12 mellék", "nulla hat egy kétszázharmincnégy ötezer-hatszázhetvennyolc tizenkettő"},
-        {"06 1 234 5678 0 mellék", "nulla hat egy kétszázharmincnégy ötezer-hatszázhetvennyolc nulla mellék"},
-        {"tel.: 06 1 234 5678", "telefon nulla hat egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
-        {"tel. +36 1 234 5678", "telefon plusz harminchat egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
+        {"06 1 234 5678", "nulla hat egy kétszázharmincnégy ötvenhat hetvennyolc"},
+        {"1 234 5678", "egy kétszázharmincnégy ötvenhat hetvennyolc"},
+        {"06-30-123-4567", "nulla hat harminc százhuszonhárom negyvenöt hatvanhét"},
+        {"(30) 123 4567", "harminc százhuszonhárom negyvenöt hatvanhét"},
+        {"(30)123 4567", "harminc százhuszonhárom negyvenöt hatvanhét"},
+        {"+36 1 234 5678", "plusz harminchat egy kétszázharmincnégy ötvenhat hetvennyolc"},
+        {"0036 1 234 5678", "nulla nulla harminchat egy kétszázharmincnégy ötvenhat hetvennyolc"},
+        {"+999 1 234 5678", "plusz kilencszázkilencvenkilenc egy kétszázharmincnégy ötvenhat hetvennyolc"},
+        {"+44 20 7946 0958", "plusz negyvennégy húsz hetvenkilenc negyvenhat nulla kilenc ötvennyolc"},
+        {"06 1 234 5678 12 mellék", "nulla hat egy kétszázharmincnégy ötvenhat hetvennyolc tizenkettő"},
+        {"06 1 234 5678 0 mellék", "nulla hat egy kétszázharmincnégy ötvenhat hetvennyolc nulla mellék"},
+        {"tel.: 06 1 234 5678", "telefon nulla hat egy kétszázharmincnégy ötvenhat hetvennyolc"},
+        {"tel. +36 1 234 5678", "telefon plusz harminchat egy kétszázharmincnégy ötvenhat hetvennyolc"},
         {"tel. 112", "telefon száztizenkettő"},
-        {"Hívjon: 06 30 123 4567!", "Hívjon: nulla hat harminc százhuszonhárom négyezer-ötszázhatvanhét!"},
+        {"Hívjon: 06 30 123 4567!", "Hívjon: nulla hat harminc százhuszonhárom negyvenöt hatvanhét!"},
         {"192.168.1.10", "százkilencvenkettő pont százhatvannyolc pont egy pont tíz"},
         {"Az IP-címed 192.168.1.10", "Az IP-címed százkilencvenkettő pont százhatvannyolc pont egy pont tíz"},
         {"10.0.0.1", "tíz pont nulla pont nulla pont egy"},
@@ -115,6 +115,22 @@ TEST(HuForms, TelephoneNumbersAndAddresses) {
     });
     expect_without({
         {"06 1 000 0000", "ezer nulla nulla nulla nulla nulla"},
+    });
+}
+
+// A telephone group of four digits reads as two pairs, each leading zero spoken; shorter
+// groups and numbers outside a telephone number read whole.
+TEST(HuForms, TelephoneFourDigitGroupsInPairs) {
+    expect_readings({
+        {"06 1 234 0500", "nulla hat egy kétszázharmincnégy nulla öt nulla nulla"},
+        {"06 1 234 5000", "nulla hat egy kétszázharmincnégy ötven nulla nulla"},
+        {"+1 212 555 0100", "plusz egy kétszáztizenkettő ötszázötvenöt nulla egy nulla nulla"},
+        {"(0630) 123 4567", "nulla hat harminc százhuszonhárom negyvenöt hatvanhét"},
+        {"06 1 234 5678 1234 mellék", "nulla hat egy kétszázharmincnégy ötvenhat hetvennyolc tizenkettő harmincnégy"},
+        {"06 20 12 34 567", "nulla hat húsz tizenkettő harmincnégy ötszázhatvanhét"},
+        {"06 1 234 567", "nulla hat egy kétszázharmincnégy ötszázhatvanhét"},
+        {"Az 1234 ember", "Az ezerkétszázharmincnégy ember"},
+        {"1234-5678", "ezerkétszázharmincnégytől ötezer-hatszázhetvennyolcig"},
     });
 }
 

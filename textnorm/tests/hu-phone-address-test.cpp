@@ -35,8 +35,8 @@ void expect_spoken(std::initializer_list<std::pair<const char *, const char *>> 
 
 TEST(HuPhoneAddress, TelephoneFieldShapes) {
     expect_spoken({
-        {"telephone { number_part: \"nulla hat egy kétszázharmincnégy ötezer-hatszázhetvennyolc\" }",
-         "nulla hat egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
+        {"telephone { number_part: \"nulla hat egy kétszázharmincnégy ötvenhat hetvennyolc\" }",
+         "nulla hat egy kétszázharmincnégy ötvenhat hetvennyolc"},
         {"telephone { country_code: \"plusz harminchat\" number_part: \"egy kétszázharmincnégy\" }",
          "plusz harminchat egy kétszázharmincnégy"},
         {"telephone { country_code: \"telefon \" number_part: \"száztizenkettő\" }", "telefon  száztizenkettő"},

@@ -49,7 +49,8 @@ TEST(HuSentences, Cardinals) {
         {"≤ 5", "kisebb vagy egyenlő, mint öt"},
         {"Reggel +5 °C lesz.", "Reggel plusz öt Celsius-fok lesz."},
         {"Hívja a +36 1 234 5678 számot.",
-         "Hívja a plusz harminchat egy kétszázharmincnégy ötezer-hatszázhetvennyolc számot."},
+         "Hívja a plusz harminchat egy kétszázharmincnégy ötvenhat hetvennyolc számot."},
+        {"Hívja a 06 1 234 5678 számot.", "Hívja a nulla hat egy kétszázharmincnégy ötvenhat hetvennyolc számot."},
     });
 }
 

@@ -190,16 +190,29 @@ private:
         return p;
     }
 
-    void append_group(std::string & out, Group g) const {
-        size_t p = g.start;
-        for (; p + 1 < g.start + g.length && chars_[p] == '0'; ++p) {
+    // The digits from `p` to `end` as one number, each leading zero spoken.
+    void append_number(std::string & out, size_t p, size_t end) const {
+        for (; p + 1 < end && chars_[p] == '0'; ++p) {
             out.append("nulla ");
         }
         cardinal::Value value = 0;
-        for (; p < g.start + g.length; ++p) {
+        for (; p < end; ++p) {
             value = value * 10 + (chars_[p] - '0');
         }
         cardinal::spell_number_impl(value, out, false);
+    }
+
+    // A group of up to three digits as one number, a longer one in pairs ('5678' ötvenhat hetvennyolc).
+    void append_group(std::string & out, Group g) const {
+        const size_t end = g.start + g.length;
+        if (g.length <= 3) {
+            append_number(out, g.start, end);
+            return;
+        }
+        for (size_t p = g.start; p < end; p += 2) {
+            out.append(p == g.start ? "" : " ");
+            append_number(out, p, std::min(p + 2, end));
+        }
     }
 
     void emit(size_t end, int64_t weight, const std::optional<CountryPart> & country, const PhoneGroups & groups,

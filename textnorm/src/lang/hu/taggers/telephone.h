@@ -1,8 +1,8 @@
 #pragma once
 
 // Telephone numbers (domestic with or without the trunk prefix '06', with a country code,
-// after a context word such as 'tel.') and IPv4 addresses, each digit group spoken as one
-// number.
+// after a context word such as 'tel.') and IPv4 addresses, each digit group of up to three
+// digits spoken as one number, a longer one in pairs.
 
 #include "../mod.h"
 
