@@ -3558,10 +3558,15 @@ Rewrite pt_trail_punct(std::string_view text) {
         };
         const bool mixed_case = word.size() == 4 && std::any_of(word.begin(), word.end(), text::is_lowercase) &&
                                 std::any_of(word.begin(), word.end(), is_ascii_capital);
-        const bool unit =
-            after_number && (slash == std::u32string_view::npos
-                                 ? short_word(word) || mixed_case  // "mmHg"
-                                 : short_word(word.substr(0, slash)) && short_word(word.substr(slash + 1)));
+        // A month written short after its day keeps its point ("3 jan.").
+        static constexpr std::u32string_view MONTHS[] = {U"jan", U"fev", U"mar", U"abr", U"mai", U"jun",
+                                                         U"jul", U"ago", U"set", U"out", U"nov", U"dez"};
+        const bool month =
+            body < end && c[body] == '.' && std::find(std::begin(MONTHS), std::end(MONTHS), word) != std::end(MONTHS);
+        const bool unit = after_number && !month &&
+                          (slash == std::u32string_view::npos
+                               ? short_word(word) || mixed_case  // "mmHg"
+                               : short_word(word.substr(0, slash)) && short_word(word.substr(slash + 1)));
         // A Roman numeral of two letters or more ("século XIX.", "Ato II,").
         const bool roman = word.size() >= 2 && word.find_first_not_of(U"IVXLC") == std::u32string_view::npos &&
                            word.find_first_of(U"IVX") != std::u32string_view::npos;

@@ -27,6 +27,10 @@ std::string date_tag(const std::string & day, const std::string & month, const s
            (preserve ? " preserve_order: true" : "") + " }";
 }
 
+std::string day_month_tag(const std::string & day, const std::string & month) {
+    return "date { day: \"" + day + "\" month: \"" + month + "\" preserve_order: true }";
+}
+
 // The candidate of the longest span, or none.
 std::optional<Cand> last(const std::vector<Cand> & found) {
     return found.empty() ? std::nullopt : std::optional<Cand>(found.back());
@@ -52,14 +56,20 @@ TEST(PortugueseDate, NumericAndSpelledForms) {
         {"1 de janeiro de 2000", date_tag("primeiro", "janeiro", "dois mil", true), W},
         {"1 de Janeiro de 2000", date_tag("primeiro", "janeiro", "dois mil", true), W},
         {"3 de Março de 1999", date_tag("três", "março", "mil novecentos e noventa e nove", true), W},
+        {"3 de jan. de 2024", date_tag("três", "janeiro", "dois mil e vinte e quatro", true), W},
+        // An abbreviated month may go without the year and without «de».
+        {"3 de jan.", day_month_tag("três", "janeiro"), W - 1},
+        {"1º de Mar.", day_month_tag("primeiro", "março"), W - 1},
+        {"25 dez.", day_month_tag("vinte e cinco", "dezembro"), W - 1},
     };
     for (const auto & c : cases) {
         const std::vector<Cand> found = candidates(pt::taggers::date::Date(), W, c.text);
         ASSERT_FALSE(found.empty()) << c.text;
         EXPECT_EQ(found.back(), (Cand{talvex_textnorm::text::decode_utf8(c.text).size(), c.weight, c.tag})) << c.text;
     }
-    for (const char * none : {"25/12/20", "0/1/2000", "32/1/2000", "1/2/3/2000", "25/12-2020", "0999-01-01",
-                              "25/12/2020,", "a25/12/2020", "1 de janeiro", "1 de janeiro 2000", "13/13/2000"}) {
+    for (const char * none :
+         {"25/12/20", "0/1/2000", "32/1/2000", "1/2/3/2000", "25/12-2020", "0999-01-01", "25/12/2020,", "a25/12/2020",
+          "1 de janeiro", "1 de janeiro 2000", "13/13/2000", "3 janeiro", "2º de mar.", "3 de jan"}) {
         EXPECT_EQ(last(candidates(pt::taggers::date::Date(), W, none)), std::nullopt) << none;
     }
 }

@@ -194,6 +194,21 @@ TEST(PortugueseText, Dates) {
     });
 }
 
+TEST(PortugueseText, DayAndAbbreviatedMonth) {
+    expect_normalized({
+        {"Em 3 de jan. fazia frio", "Em três de janeiro fazia frio"},
+        {"Em 1º de mar. e 3 de Jan. de 2024", "Em primeiro de março e três de janeiro de dois mil e vinte e quatro"},
+        {"de 5 de fev. a 6 de abr. e 7 de mai.", "de cinco de fevereiro a seis de abril e sete de maio."},
+        {"8 de jun. ou 9 de jul. ou 10 de ago. ou 11 de set.",
+         "oito de junho ou nove de julho ou dez de agosto ou onze de setembro."},
+        {"de 12 out. a 13 nov. e 25 dez.", "de doze de outubro a treze de novembro e vinte e cinco de dezembro."},
+        // The point that also ends the sentence stays a full stop.
+        {"Chegou em 3 de jan. Depois saiu.", "Chegou em três de janeiro. Depois saiu."},
+        // No day before, or no day 32: the abbreviation stays as written.
+        {"o mar. e set. e out. e 32 de jan.", "o mar. e set. e out. e trinta e dois de jan."},
+    });
+}
+
 TEST(PortugueseText, Times) {
     expect_normalized({
         {"Chega às 10:30.", "Chega às dez horas e trinta."},

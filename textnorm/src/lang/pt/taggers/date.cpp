@@ -13,10 +13,17 @@ namespace talvex_textnorm::lang::pt::taggers::date {
 
 namespace {
 
+// A month as written, "janeiro", "Janeiro" or "jan.", and its name.
+struct MonthForm {
+    std::u32string written;
+    std::string name;
+    bool abbreviated;
+};
+
 struct Data {
     std::array<std::string, 13> months_by_number;
     std::array<std::string, 32> day_words;
-    std::vector<std::pair<std::u32string, std::string>> month_forms;  // written form, month name
+    std::vector<MonthForm> month_forms;
     std::u32string separator_chars;
 };
 
@@ -60,14 +67,19 @@ const Data & data() {
                 names.push_back(row[1]);
             }
         }
-        for (const std::string & name : names) {
-            const std::u32string chars = text::decode_utf8(name);
-            d.month_forms.emplace_back(chars, name);
+        const auto add = [&d](const std::u32string & chars, const std::string & name, bool abbreviated) {
+            d.month_forms.push_back({chars, name, abbreviated});
             if (!chars.empty() && text::is_lowercase(chars[0])) {
                 const std::u32string first =
                     text::decode_utf8(text::py_capitalize(text::encode_utf8(chars.substr(0, 1))));
-                d.month_forms.emplace_back(first + chars.substr(1), name);
+                d.month_forms.push_back({first + chars.substr(1), name, abbreviated});
             }
+        };
+        // A month is abbreviated to its first three letters and a point: "jan.", "mar.".
+        for (const std::string & name : names) {
+            const std::u32string chars = text::decode_utf8(name);
+            add(chars, name, false);
+            add(chars.substr(0, 3) + U".", name, true);
         }
         for (size_t n = 0; n < d.day_words.size(); ++n) {
             d.day_words[n] = number_words(n);
@@ -141,24 +153,31 @@ bool literal(std::u32string_view s, size_t & pos, std::u32string_view word) {
     return true;
 }
 
+// Before a number and a counted noun: «3 jan.» is no «três jan.».
+constexpr int64_t ABBREVIATED_MONTH_WEIGHT = -1;
+
+// An abbreviated month may stand without «de» after the day («3 jan.») and without a
+// year («3 de jan.»); the first day may be written «1º».
 std::optional<graph_utils::Tagged> spelled(std::u32string_view w) {
     size_t pos = 0;
     while (pos < w.size() && graph_utils::is_ascii_digit(w[pos])) {
         ++pos;
     }
     const std::optional<std::string> d = day(w.substr(0, pos));
-    if (!d) {
+    if (!d || (literal(w, pos, U"º") && *d != "primeiro")) {
         return std::nullopt;
     }
     pos = graph_utils::skip_blanks(w, pos);
-    if (!literal(w, pos, U"de")) {
-        return std::nullopt;
-    }
-    pos = graph_utils::skip_blanks(w, pos);
-    for (const auto & [form, name] : data().month_forms) {
+    // «de» is a word of its own: «3 dez.» has none.
+    const bool de = w.compare(pos, 2, U"de") == 0 && pos + 2 < w.size() && graph_utils::is_blank(w[pos + 2]);
+    pos = graph_utils::skip_blanks(w, de ? pos + 2 : pos);
+    for (const MonthForm & form : data().month_forms) {
         size_t p = pos;
-        if (!literal(w, p, form)) {
+        if ((!de && !form.abbreviated) || !literal(w, p, form.written)) {
             continue;
+        }
+        if (p == w.size() && form.abbreviated) {
+            return date_tag(*d, form.name, std::string(), true, ABBREVIATED_MONTH_WEIGHT);
         }
         p = graph_utils::skip_blanks(w, p);
         if (!literal(w, p, U"de")) {
@@ -166,7 +185,7 @@ std::optional<graph_utils::Tagged> spelled(std::u32string_view w) {
         }
         p = graph_utils::skip_blanks(w, p);
         if (const std::optional<std::string> y = year(w.substr(p))) {
-            return date_tag(*d, name, *y, true, 0);
+            return date_tag(*d, form.name, *y, true, 0);
         }
     }
     return std::nullopt;
@@ -244,7 +263,11 @@ size_t limit_after_first_word(std::u32string_view chars, size_t start, std::u32s
 }
 
 size_t Date::word_limit(std::u32string_view chars, size_t start) const {
-    return limit_after_first_word(chars, start, U"de", 5);
+    const size_t next = graph_utils::skip_blanks(chars, graph_utils::word_end(chars, start));
+    const std::u32string_view word = chars.substr(next, graph_utils::word_end(chars, next) - next);
+    const bool abbreviation = std::any_of(data().month_forms.begin(), data().month_forms.end(),
+                                          [word](const MonthForm & m) { return m.abbreviated && m.written == word; });
+    return abbreviation ? 4 : limit_after_first_word(chars, start, U"de", 5);
 }
 
 std::optional<graph_utils::Tagged> Date::tag(std::u32string_view span) const {

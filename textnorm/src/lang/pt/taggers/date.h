@@ -19,7 +19,8 @@ class Date {
     bool starts(char32_t c) const {
         return graph_utils::is_ascii_digit(c);
     }
-    // Five words when the second word begins with «de», else one.
+    // Five words when the second word begins with «de», four when it is an abbreviated month,
+    // else one.
     size_t word_limit(std::u32string_view chars, size_t start) const;
     std::optional<graph_utils::Tagged> tag(std::u32string_view span) const;
 };
