@@ -1,6 +1,7 @@
 #include "numeric_continuation.h"
 
 #include "../common.h"
+#include "date.h"
 #include "measure.h"
 #include "money.h"
 
@@ -10,11 +11,9 @@ namespace talvex_textnorm::lang::uk::numeric_continuation {
 
 namespace {
 
-constexpr std::array<std::string_view, 45> FIXED = {
-    "січ.", "лют.", "бер.", "квіт.", "трав.", "черв.", "лип.", "серп.", "вер.", "жовт.", "лист.", "груд.",
-    "січня",  "лютого", "березня", "квітня", "травня", "червня", "липня", "серпня", "вересня", "жовтня",   "листопада",
-    "грудня", "до",     "н.",      "е.",     "BC",     "B.C.",   "AD",    "A.D.",   "UTC",     "GMT",      "EST",
-    "PST",    "млн",    "млрд",    "тис",    "трлн",   "р",      "г",     "року",   "года",    "століття", "столітті",
+constexpr std::array<std::string_view, 21> FIXED = {
+    "до", "н.", "е.", "BC", "B.C.", "AD", "A.D.", "UTC", "GMT", "EST", "PST",
+    "млн", "млрд", "тис", "трлн", "р", "г", "року", "года", "століття", "столітті",
 };
 
 }  // namespace
@@ -28,6 +27,10 @@ const Index & index() {
         };
         for (const std::string_view w : FIXED) {
             add(w);
+        }
+        for (unsigned month = 1; month <= 12; ++month) {
+            add(date::month_name(month));
+            add(date::month_abbreviation(month));
         }
         for (const measure::Unit & unit : measure::units()) {
             for (const std::string & key : unit.keys) {
