@@ -412,7 +412,8 @@ TEST(GermanSentences, ReferencesAndLaw) {
 
 TEST(GermanSentences, HistoryMedicineAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Ludwig XIV. und Elisabeth II.", "Ludwig der vierzehnte und Elisabeth die zweite"},
+        {"Ludwig XIV. und Elisabeth II.", "Ludwig der vierzehnte und Elisabeth die zweite."},
+        {"Es regierte Ludwig XIV.\n", "Es regierte Ludwig der vierzehnte."},
         {"Papst Benedikt XVI. kam.", "Papst Benedikt der sechzehnte kam."},
         // After a preposition the article and the ending take its case.
         {"Unter Ludwig XIV. blühte Frankreich.", "Unter Ludwig dem vierzehnten blühte Frankreich."},

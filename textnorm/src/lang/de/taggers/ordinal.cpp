@@ -169,7 +169,9 @@ void roman(std::u32string_view chars, size_t pos, Sink & sink) {
               : std::pair<std::string, std::string_view>{"", ending::before(chars, pos, ending::Of::Ordinal)};
     const std::string & article = forms.first;
     const std::string_view ending = forms.second;
-    sink.push(r + 1, 1100000, [&](std::string & out) {
+    // The full stop that ends the text also ends its sentence: it stays.
+    const bool last = chars.find_first_not_of(U" \t\n", r + 1) == std::u32string_view::npos;
+    sink.push(last ? r : r + 1, 1100000, [&](std::string & out) {
         common::TagWriter tag(out, "ordinal");
         if (!article.empty()) {
             tag.field("article", article);
