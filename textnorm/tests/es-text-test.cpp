@@ -621,7 +621,11 @@ TEST(SpanishText, Measures) {
         {"21 %", "veintiuno por ciento"},
         {"½ h", "media hora"},
         {"3/4 kg", "tres cuartos de kilogramo"},
-        {"3x", "tres x"},
+        // An x after a number counts times, unless a size's second number follows.
+        {"3x", "tres veces"},
+        {"Es 2x más rápido, 1x al mes, 21x al año, 1,5x más.",
+         "Es dos veces más rápido, una vez al mes, veintiuna veces al año, uno coma cinco veces más."},
+        {"un 4x4 de 2x3 m", "un cuatro por cuatro de dos por tres metros"},
         {"21-A", "veintiuno A"},
         {"A-4", "A cuatro"},
         // One or two capitals glued to a number, and a code ending in one.
@@ -653,20 +657,25 @@ TEST(SpanishText, Measures) {
         {"Glucosa 110 mg/dl.", "Glucosa ciento diez miligramos por decilitro."},
         // Storage, charge, power and torque.
         {"256 GB, 1 TB y 5000 mAh", "doscientos cincuenta y seis gigabytes, un terabyte y cinco mil miliamperios hora"},
-        {"Cargador de 65 W, 110 kW o 150 CV y 250 Nm", "Cargador de sesenta y cinco vatios, ciento diez kilovatios o ciento "
-                                                      "cincuenta caballos y doscientos cincuenta newtons metro"},
+        {"Cargador de 65 W, 110 kW o 150 CV y 250 Nm",
+         "Cargador de sesenta y cinco vatios, ciento diez kilovatios o ciento "
+         "cincuenta caballos y doscientos cincuenta newtons metro"},
         // Energy and the environment; a part per million is feminine.
-        {"350 kWh, 4,5 kWp, 1,2 MW y 5 GW", "trescientos cincuenta kilovatios hora, cuatro coma cinco kilovatios pico, "
-                                           "uno coma dos megavatios y cinco gigavatios"},
-        {"0,32 €/kWh, 415 ppm, 1 ppm y 2 t de CO2", "cero coma treinta y dos euros por kilovatio hora, cuatrocientas "
-                                                   "quince partes por millón, una parte por millón y dos toneladas de "
-                                                   "CO dos"},
+        {"350 kWh, 4,5 kWp, 1,2 MW y 5 GW",
+         "trescientos cincuenta kilovatios hora, cuatro coma cinco kilovatios pico, "
+         "uno coma dos megavatios y cinco gigavatios"},
+        {"0,32 €/kWh, 415 ppm, 1 ppm y 2 t de CO2",
+         "cero coma treinta y dos euros por kilovatio hora, cuatrocientas "
+         "quince partes por millón, una parte por millón y dos toneladas de "
+         "CO dos"},
         // A unit glued to its number; a seat keeps its letter.
         {"Pila 9V, fusible 16A, asiento 16A", "Pila nueve voltios, fusible dieciséis amperios, asiento dieciséis A"},
-        {"Pila de 9 V, 1,5 A y 1046 kJ", "Pila de nueve voltios, uno coma cinco amperios y mil cuarenta y seis "
-                                        "kilojulios"},
+        {"Pila de 9 V, 1,5 A y 1046 kJ",
+         "Pila de nueve voltios, uno coma cinco amperios y mil cuarenta y seis "
+         "kilojulios"},
         // Millions of a currency written short.
-        {"2,5 M€, 1 M€ y 5.000 M$", "dos coma cinco millones de euros, un millón de euros y cinco mil millones de dólares"},
+        {"2,5 M€, 1 M€ y 5.000 M$",
+         "dos coma cinco millones de euros, un millón de euros y cinco mil millones de dólares"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco coma cinco litros cada cien kilómetros"},
         // The digits after a point take no unit of their own.
@@ -674,8 +683,9 @@ TEST(SpanishText, Measures) {
         {"250 kcal y 21 kcal", "doscientas cincuenta kilocalorías y veintiuna kilocalorías"},
         {"Tensión 121/81 mmHg.", "Tensión ciento veintiuno sobre ochenta y un milímetros de mercurio."},
         // The laboratory and physics.
-        {"Fuerza de 10 N, 1 J, 1 atm o 101,3 kPa", "Fuerza de diez newtons, un julio, una atmósfera o ciento uno coma "
-                                                  "tres kilopascales"},
+        {"Fuerza de 10 N, 1 J, 1 atm o 101,3 kPa",
+         "Fuerza de diez newtons, un julio, una atmósfera o ciento uno coma "
+         "tres kilopascales"},
         {"50 µL, 10 mL y 5 mmol/l", "cincuenta microlitros, diez mililitros y cinco milimoles por litro"},
         {"4,7 kΩ, 100 µF y 1 eV", "cuatro coma siete kiloohmios, cien microfaradios y un electronvoltio"},
         // Line speeds.
