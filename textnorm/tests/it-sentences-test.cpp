@@ -229,10 +229,12 @@ TEST(ItalianSentences, Measures) {
         {"5/h", "cinque per ora"},
         {"5 m²", "cinque metri quadrati"},
         // The laboratory and physics; a mole is feminine.
-        {"1 mol/l, 5 mmol/l, 101,3 kPa, 1 atm e 2 atm", "una mole per litro, cinque millimoli per litro, cento uno "
-                                                        "virgola tre kilopascal, un atmosfera e due atmosfere"},
-        {"50 µL, 10 mL, 4,7 kΩ e 100 µF", "cinquanta microlitri, dieci millilitri, quattro virgola sette kiloohm e "
-                                          "cento microfarad"},
+        {"1 mol/l, 5 mmol/l, 101,3 kPa, 1 atm e 2 atm",
+         "una mole per litro, cinque millimoli per litro, cento uno "
+         "virgola tre kilopascal, un atmosfera e due atmosfere"},
+        {"50 µL, 10 mL, 4,7 kΩ e 100 µF",
+         "cinquanta microlitri, dieci millilitri, quattro virgola sette kiloohm e "
+         "cento microfarad"},
         {"10 N, 5 J e 1 eV", "dieci newton, cinque joule e un elettronvolt"},
         {"1 Gbit/s", "un gigabit per secondo"},
         {"3 km²", "tre chilometri quadrati"},
@@ -247,8 +249,11 @@ TEST(ItalianSentences, Measures) {
         {"100 Mbps e 1 Gbps", "cento megabit al secondo e un gigabit al secondo"},
         {"3 mv", "tre millivolt"},
         {"5 %", "cinque percento"},
-        {"3x", "tre x"},
-        {"2,5x", "due virgola cinque x"},
+        // An x after a number counts times, unless a size's second number follows.
+        {"3x", "tre volte"},
+        {"2,5x", "due virgola cinque volte"},
+        {"È 2x più veloce, 1x al mese.", "È due volte più veloce, una volta al mese."},
+        {"un 4x4 di 2x3 m", "un quattro per quattro di due per tre metri"},
         {"5-km", "cinque km"},
         {"A-4", "A quattro"},
         {"Il vento soffia a 40 km/h.", "Il vento soffia a quaranta chilometri per ora."},
@@ -258,57 +263,67 @@ TEST(ItalianSentences, Measures) {
         // A bare degree sign after 30 or more is an angle or a temperature; after less, an ordinal.
         {"Un angolo di 90° e 35° all'ombra.", "Un angolo di novanta gradi e trentacinque gradi all'ombra."},
         // A coordinate: its degrees, primes and seconds, and its side.
-        {"Roma, 41°53′24″N 12°29′E, e 45°01′S.", "Roma, quarantuno gradi cinquantatré primi ventiquattro secondi nord "
-                                                "dodici gradi ventinove primi est, e quarantacinque gradi un primo "
-                                                "sud."},
+        {"Roma, 41°53′24″N 12°29′E, e 45°01′S.",
+         "Roma, quarantuno gradi cinquantatré primi ventiquattro secondi nord "
+         "dodici gradi ventinove primi est, e quarantacinque gradi un primo "
+         "sud."},
         // A knot is "kn", a kilonewton "kN"; above the sea level.
         {"A 15 kn, 1 kn o 20 kN", "A quindici nodi, un nodo o venti kilonewton"},
         // A frequency, and a sharp written with its own sign.
         // Heights, speeds and distances of the air and the sea.
-        {"A 35.000 ft e 250 kt, 1 ft, 12 NM", "A trentacinquemila piedi e duecento cinquanta nodi, un piede, dodici "
-                                              "miglia nautiche"},
-        {"Il la a 440 Hz e 3,5 GHz, in fa♯ minore", "Il la a quattrocento quaranta hertz e tre virgola cinque "
-                                                    "gigahertz, in fa diesis minore"},
+        {"A 35.000 ft e 250 kt, 1 ft, 12 NM",
+         "A trentacinquemila piedi e duecento cinquanta nodi, un piede, dodici "
+         "miglia nautiche"},
+        {"Il la a 440 Hz e 3,5 GHz, in fa♯ minore",
+         "Il la a quattrocento quaranta hertz e tre virgola cinque "
+         "gigahertz, in fa diesis minore"},
         {"Il rifugio a 2.962 m s.l.m. e", "Il rifugio a duemila novecento sessantadue metri sul livello del mare e"},
         // A seat, a row or a runway and its letter: no ampere, no litre.
-        {"Posto 23A, fila 12, pista 27L e un fusibile da 16A", "Posto ventitré A, fila dodici, pista ventisette L e "
-                                                              "un fusibile da sedici ampere"},
+        {"Posto 23A, fila 12, pista 27L e un fusibile da 16A",
+         "Posto ventitré A, fila dodici, pista ventisette L e "
+         "un fusibile da sedici ampere"},
         {"Gira di 1,5° o -3°", "Gira di uno virgola cinque gradi o meno tre gradi"},
         // The minus sign as the hyphen.
         {"−7 °C e −0,5 km", "meno sette gradi celsius e meno zero virgola cinque chilometri"},
         // Signs of comparison and approximation.
         {"~5 gradi, ≈ 3 e ±0,5 mm", "circa cinque gradi, circa tre e più o meno zero virgola cinque millimetri"},
-        {"< 10 persone, > 20 anni, ≥ 18 anni, a ≤ b", "minore di dieci persone, maggiore di venti anni, maggiore o uguale a "
-                                                    "diciotto anni, a minore o uguale a b"},
+        {"< 10 persone, > 20 anni, ≥ 18 anni, a ≤ b",
+         "minore di dieci persone, maggiore di venti anni, maggiore o uguale a "
+         "diciotto anni, a minore o uguale a b"},
         {"π ≈ 3,14 e 2π", "pi circa tre virgola quattordici e due pi"},
         // Per mille before a full stop.
         {"Un tasso dello 0,8 ‰.", "Un tasso dello zero virgola otto per mille."},
         // A bar code after its name, digit by digit.
         {"EAN 4006381333931 e EAN 12", "EAN quattro zero zero sei tre otto uno tre tre tre nove tre uno e EAN dodici"},
         // Two sizes after a size word are no fraction.
-        {"Abito taglia 38/40, pantaloni Taglia 42/44.", "Abito taglia trentotto quaranta, pantaloni Taglia quarantadue "
-                                                       "quarantaquattro."},
+        {"Abito taglia 38/40, pantaloni Taglia 42/44.",
+         "Abito taglia trentotto quaranta, pantaloni Taglia quarantadue "
+         "quarantaquattro."},
         // Roots, a diameter, a times sign after a code and a limit on a label.
         {"√16 = 4 e ∛27", "radice quadrata di sedici uguale a quattro e radice cubica di ventisette"},
         // Sums of factorials and of amounts.
         {"5! = 120, 3! + 4! = 30",
          "cinque fattoriale uguale a cento venti, tre fattoriale più quattro fattoriale uguale a trenta"},
         {"100 € + 19 € = 119 €", "cento euro più diciannove euro uguale a cento diciannove euro"},
-        {"Viti M6 × 20, Ø 8 mm, carico max. 120 kg", "Viti M sei per venti, diametro otto millimetri, carico massimo "
-                                                   "cento venti chilogrammi"},
+        {"Viti M6 × 20, Ø 8 mm, carico max. 120 kg",
+         "Viti M sei per venti, diametro otto millimetri, carico massimo "
+         "cento venti chilogrammi"},
         // Kelvin take a space; "4K" is a resolution.
         {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo 4K"},
         // Storage, charge, power and torque.
         {"Disco da 1 TB e 16 GB di RAM", "Disco da un terabyte e sedici gigabytes di RAM"},
-        {"5000 mAh, 65 W, 110 kW, 150 CV e 250 Nm", "cinquemila milliampereora, sessantacinque watt, cento dieci kilowatt, "
-                                                   "cento cinquanta cavalli e duecento cinquanta newton metro"},
+        {"5000 mAh, 65 W, 110 kW, 150 CV e 250 Nm",
+         "cinquemila milliampereora, sessantacinque watt, cento dieci kilowatt, "
+         "cento cinquanta cavalli e duecento cinquanta newton metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinque virgola cinque litri ogni cento chilometri"},
         // The digits after a point take no unit of their own.
-        {"Motore 2.0 L, acqua 1,5 L e 1.000 m", "Motore due punto zero L, acqua uno virgola cinque litri e mille metri"},
+        {"Motore 2.0 L, acqua 1,5 L e 1.000 m",
+         "Motore due punto zero L, acqua uno virgola cinque litri e mille metri"},
         // Millions and billions of a currency written short.
-        {"Un utile di 2,5 mln €, 1 mln € e 5 mld $", "Un utile di due virgola cinque milioni di euro, un milione di euro e "
-                                                   "cinque miliardi di dollari"},
+        {"Un utile di 2,5 mln €, 1 mln € e 5 mld $",
+         "Un utile di due virgola cinque milioni di euro, un milione di euro e "
+         "cinque miliardi di dollari"},
         // Vital signs.
         {"Polso a 72 bpm, pressione 120/80 mmHg.",
          "Polso a settantadue battiti al minuto, pressione cento venti su ottanta millimetri di mercurio."},
@@ -322,12 +337,14 @@ TEST(ItalianSentences, Measures) {
         {"Un impianto da 4,5 kWp produce 350 kWh, una centrale da 1,2 MW o 5 GW",
          "Un impianto da quattro virgola cinque kilowatt picco produce trecento cinquanta kilowattora, una centrale da "
          "uno virgola due megawatt o cinque gigawatt"},
-        {"Batteria da 9 V, 230 V e 0,32 €/kWh", "Batteria da nove volt, duecento trenta volt e zero virgola trentadue euro "
-                                                "per kilowattora"},
+        {"Batteria da 9 V, 230 V e 0,32 €/kWh",
+         "Batteria da nove volt, duecento trenta volt e zero virgola trentadue euro "
+         "per kilowattora"},
         // One before a feminine unit.
         {"1 t, 1 kcal, 1 ppm e 1 km", "una tonnellata, una chilocaloria, una parte per milione e un chilometro"},
-        {"Emette 2 t di CO2, 415 ppm e 1046 kJ", "Emette due tonnellate di CO due, quattrocento quindici parti per milione "
-                                                "e mille quarantasei kilojoule"},
+        {"Emette 2 t di CO2, 415 ppm e 1046 kJ",
+         "Emette due tonnellate di CO due, quattrocento quindici parti per milione "
+         "e mille quarantasei kilojoule"},
         // Players against players, no volts.
         {"Partita 1v1 o 11v11, a 230 v", "Partita uno contro uno o undici contro undici, a duecento trenta volt"},
         // A capital after a number: a seat, a network; a unit keeps its name.
@@ -341,11 +358,13 @@ TEST(ItalianSentences, Measures) {
         {"Chiamate a 0,09 €/min", "Chiamate a zero virgola zero nove euro per minuto"},
         {"Da €120/notte, €1/persona", "Da cento venti euro per notte, un euro per persona"},
         // A price for each unit, the unit read whole.
-        {"2 €/kg, 12,50 €/m² e €3/l", "due euro per chilogrammo, dodici virgola cinquanta euro per metro quadrato e tre "
-                                     "euro per litro"},
+        {"2 €/kg, 12,50 €/m² e €3/l",
+         "due euro per chilogrammo, dodici virgola cinquanta euro per metro quadrato e tre "
+         "euro per litro"},
         // Opening days, a range of two weekdays.
-        {"Aperto lun-ven, Lun–Sab e martedì-giovedì, non lun-ven9", "Aperto da lunedì a venerdì, da lunedì a sabato e "
-                                                                 "da martedì a giovedì, non lun-ven9"},
+        {"Aperto lun-ven, Lun–Sab e martedì-giovedì, non lun-ven9",
+         "Aperto da lunedì a venerdì, da lunedì a sabato e "
+         "da martedì a giovedì, non lun-ven9"},
         {"Aperto dal lun. al ven., chiuso la dom.", "Aperto dal lunedì al venerdì, chiuso la domenica"},
         {"Aperto mercoledì-domenica", "Aperto da mercoledì a domenica"},
         // Music.

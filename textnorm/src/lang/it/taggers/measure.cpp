@@ -315,7 +315,18 @@ class Run {
                 common::field(out, "units", text::encode_utf8(chars_.substr(from, end - from)));
             });
         };
-        if (chars_[e] == 'x' || chars_[e] == 'X') {
+        const bool x = chars_[e] == 'x' || chars_[e] == 'X';
+        if (x && (e + 1 == n_ || !common::is_alphanumeric(chars_[e + 1]))) {
+            // Before a space, a sign or the end it counts times: 2x più veloce, 1x al mese.
+            const bool one = number.digits == "1";
+            push(e + 1, k, [&](std::string & out) {
+                Number times = number;
+                times.feminine = true;
+                times.write(chars_, out);
+                out += ' ';
+                common::field(out, "units", one ? "volta" : "volte");
+            });
+        } else if (x) {
             offer(e, e + 1);
         } else if (chars_[e] == '-') {
             for (size_t end = e + 1; end < n_ && is_ascii_letter(chars_[end]); ++end) {
