@@ -146,6 +146,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     }
     if (code == "pt") {
         Rewrite r = then(arithmetic(pt_middle_dot_products(text), text, PT_ARITHMETIC), text, pt_trail_punct);
+        r = then(std::move(r), text, [](std::string_view t) { return number_times(t, ',', "vez", "vezes"); });
         return then(std::move(r), text, pt_lead_bracket);
     }
     if (code == "en") {
@@ -197,7 +198,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         return then(std::move(r), text, marks_apart);
     }
     if (code == "fr") {
-        return then(arithmetic(std::nullopt, text, FR_ARITHMETIC), text, marks_apart);
+        Rewrite r = then(arithmetic(std::nullopt, text, FR_ARITHMETIC), text, marks_apart);
+        return then(std::move(r), text, [](std::string_view t) { return number_times(t, ',', "fois", "fois"); });
     }
     if (code == "ko") {
         return marks_apart(text);

@@ -1603,6 +1603,22 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
     });
 }
 
+Rewrite number_times(std::string_view text, char32_t decimal, std::string_view once, std::string_view times) {
+    if (text.find_first_of("xX") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? plain_number_end(c, i, decimal) : i;
+        if (end == i || end >= c.size() || (c[end] != 'x' && c[end] != 'X') || word_at(c, end + 1)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+        out += ' ';
+        out += end == i + 1 && c[i] == '1' ? once : times;
+        return end + 1;
+    });
+}
+
 Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWords & words) {
     if (text.find_first_of("=!") == std::string_view::npos) {
         return std::nullopt;

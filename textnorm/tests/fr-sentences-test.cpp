@@ -268,6 +268,11 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "vingt kilogrammes"},
         // Sides by sides, a count of an amount times it.
         {"30 × 20 cm et 12 × 250 €", "trente par vingt centimètres et douze fois deux cent cinquante euros"},
+        // An x glued to a number counts times.
+        {"C'est 2x plus rapide, 1x par an, 21x en tout, 1,5x plus.",
+         "C'est deux fois plus rapide, une fois par an, vingt et une fois en tout, un virgule cinq fois plus."},
+        {"2x 500 mg, 2x3 m, un 4x4 et 0x1F",
+         "deux fois cinq cents milligrammes, deux par trois mètres, un quatre par quatre et 0x1F"},
         // Sums of factorials, of amounts and of numbers below zero.
         {"5! = 120 et 3! + 4! = 30",
          "cinq factorielle égale cent vingt et trois factorielle plus quatre factorielle égale trente"},

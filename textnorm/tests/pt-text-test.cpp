@@ -392,8 +392,9 @@ TEST(PortugueseText, GenderBeforeNouns) {
         {"200 pessoas e 21 cidades.", "duzentas pessoas e vinte e uma cidades."},
         {"½ xícara de leite e ½ copo de água", "meia xícara de leite e meio copo de água"},
         {"1/2 pizza e 1/2 litro de suco", "meia pizza e meio litro de suco"},
-        {"2 colheres de sopa, 202 mortes e 21 noites", "duas colheres de sopa, duzentas e duas mortes e vinte e uma "
-                                                       "noites"},
+        {"2 colheres de sopa, 202 mortes e 21 noites",
+         "duas colheres de sopa, duzentas e duas mortes e vinte e uma "
+         "noites"},
         // Thousands agree with the noun after "mil".
         {"2 mil pessoas, 300 mil casas e 2 mil carros", "duas mil pessoas, trezentas mil casas e dois mil carros"},
         // A whole number and a half put the noun between them, in the singular after one.
@@ -406,6 +407,10 @@ TEST(PortugueseText, GenderBeforeNouns) {
         {"2 problemas, 2 dias e 200 gramas", "dois problemas, dois dias e duzentos gramas"},
         {"2 milhões de pessoas", "dois milhões de pessoas"},
         {"2 x 500 mg", "dois vezes quinhentos miligramas"},
+        // An x glued to a number counts times.
+        {"É 2x mais rápido, 1x por semana, 3x ao dia.",
+         "É duas vezes mais rápido, uma vez por semana, três vezes ao dia."},
+        {"2x3 metros e um 4x4", "dois por três metros e um quatro por quatro"},
     });
 }
 
