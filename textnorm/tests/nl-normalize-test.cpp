@@ -189,6 +189,9 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"Griep H1N1", "Griep H een N een"},
         {"Neem 2 x per dag 2 x 500 mg", "Neem twee keer per dag twee maal vijfhonderd milligram"},
         {"Neem 3× per dag.", "Neem drie keer per dag."},
+        {"Het is 2x sneller, 1x per week, 1,5x zo snel.",
+         "Het is twee keer sneller, een keer per week, een komma vijf keer zo snel."},
+        {"2x3 meter", "twee maal drie meter"},
         // The spoons of a recipe.
         {"Voeg 2 el suiker en 1 tl zout toe.", "Voeg twee eetlepel suiker en een theelepel zout toe."},
         {"Geef 0,5 mg/kg bij een hartslag van 72 bpm.",
