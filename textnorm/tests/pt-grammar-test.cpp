@@ -151,7 +151,10 @@ TEST(PortugueseGrammar, OrdinalDecimalAndFractionVerbalizers) {
     namespace frac = pt::verbalizers::fraction;
     EXPECT_EQ(frac::verbalize({str("integer_part", "um"), str("numerator", "um"), str("denominator", "meio"),
                                str("morphosyntactic_features", "ordinal")}),
-              "um e  um meio");
+              "um e  meio");
+    EXPECT_EQ(frac::verbalize({str("integer_part", "um"), str("numerator", "um"), str("denominator", "quarto"),
+                               str("morphosyntactic_features", "ordinal")}),
+              "um e  um quarto");
     EXPECT_EQ(frac::verbalize(
                   {str("numerator", "uma"), str("denominator", "meio"), str("morphosyntactic_features", "ordinal")}),
               "uma meios");

@@ -152,7 +152,7 @@ TEST(PortugueseText, Fractions) {
         {"3/4", "três quartos"},
         {"5/11", "cinco onze avos"},
         {"-1/3", "menos um terço"},
-        {"1 1/2", "um e um meio"},
+        {"1 1/2", "um e meio"},
         {"2 / 3 do bolo", "dois terços do bolo"},
         {"1/100", "um centésimo"},
         {"1/1000", "um milésimo"},
@@ -165,18 +165,21 @@ TEST(PortugueseText, Fractions) {
         // A month on a label; without the leading zero the number of an act.
         {"Val. 08/2027, Lei 12/2015", "Val. agosto de dois mil e vinte e sete, Lei doze barra dois mil e quinze"},
         // A rating with a decimal, and a full one.
-        {"Avaliação 4,5/5 e 8,7/10, 10/10 e 5/5 estrelas", "Avaliação quatro vírgula cinco de cinco e oito vírgula sete "
-                                                         "de dez, dez de dez e cinco de cinco estrelas"},
+        {"Avaliação 4,5/5 e 8,7/10, 10/10 e 5/5 estrelas",
+         "Avaliação quatro vírgula cinco de cinco e oito vírgula sete "
+         "de dez, dez de dez e cinco de cinco estrelas"},
         {"A temporada 2020/21 e o exercício de 2023/24",
          "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
         {"2023/25", "dois mil e vinte e três barra vinte e cinco"},
         // A number over a smaller one numbers a case or a file.
-        {"Ref. n.º 2024/117, processo 123/26", "Ref. número dois mil e vinte e quatro barra cento e dezessete, processo "
-                                              "cento e vinte e três barra vinte e seis"},
+        {"Ref. n.º 2024/117, processo 123/26",
+         "Ref. número dois mil e vinte e quatro barra cento e dezessete, processo "
+         "cento e vinte e três barra vinte e seis"},
         {"Conforme a Lei nº 8.666/93.",
          "Conforme a Lei número oito mil seiscentos e sessenta e seis barra noventa e três."},
-        {"A Lei 13.709/2018 e a Resolução 4/2020", "A Lei treze mil setecentos e nove barra dois mil e dezoito e a "
-                                                  "Resolução quatro barra dois mil e vinte"},
+        {"A Lei 13.709/2018 e a Resolução 4/2020",
+         "A Lei treze mil setecentos e nove barra dois mil e dezoito e a "
+         "Resolução quatro barra dois mil e vinte"},
     });
 }
 
@@ -407,6 +410,9 @@ TEST(PortugueseText, GenderBeforeNouns) {
         {"2 problemas, 2 dias e 200 gramas", "dois problemas, dois dias e duzentos gramas"},
         {"2 milhões de pessoas", "dois milhões de pessoas"},
         {"2 x 500 mg", "dois vezes quinhentos miligramas"},
+        // A half written 1/2 after a whole number, as ½.
+        {"1 1/2 xícaras, 2 1/2 horas e 1 1/2 copo", "uma xícara e meia, duas horas e meia e um copo e meio"},
+        {"1 1/2 de farinha", "um e meio de farinha"},
         // An x glued to a number counts times.
         {"É 2x mais rápido, 1x por semana, 3x ao dia.",
          "É duas vezes mais rápido, uma vez por semana, três vezes ao dia."},

@@ -80,9 +80,9 @@ std::optional<graph_utils::Tagged> Counted::tag(std::u32string_view span) const 
     if (words.size() == 2 && words[0].size() > 1 && words[0].back() == HALF) {
         words = {words[0].substr(0, words[0].size() - 1), words[0].substr(words[0].size() - 1), words[1]};
     }
-    // A half written as a fraction, «1/2 pizza», as «½ pizza».
-    if (words.size() == 2 && words[0] == U"1/2") {
-        words[0] = U"\u00BD";
+    // A half written as a fraction, «1/2 pizza» or «1 1/2 xícaras», as «½ pizza», «1 ½ xícaras».
+    if ((words.size() == 2 || words.size() == 3) && words[words.size() - 2] == U"1/2") {
+        words[words.size() - 2] = U"\u00BD";
     }
     if (words.size() < 2) {
         return std::nullopt;

@@ -52,6 +52,10 @@ std::optional<std::string> inner(common::Fields & fields) {
     if (!feature) {
         return std::nullopt;
     }
+    // A whole number and a half: um e meio.
+    if (whole.value && *feature == "ordinal" && *numerator == "um" && *denominator == "meio") {
+        return out.append(*denominator);
+    }
     out.append(*numerator);
     if (*feature == "avos") {
         out.append(" ");
