@@ -77,6 +77,9 @@ TEST(ItalianSentences, OneAndHalfBeforeANoun) {
         {"1 ½ tazza, 2 ½ ore e 3 ½ bicchieri", "una tazza e mezza, due ore e mezza e tre bicchieri e mezzo"},
         // The half glued to its number.
         {"Hotel 3½ stelle, 2½ bicchieri", "Hotel tre stelle e mezza, due bicchieri e mezzo"},
+        // The half written 1/2; after one the noun is said in the singular.
+        {"1 1/2 tazze, 1 ½ litri, 2 1/2 ore e 1 ½ cucchiai",
+         "una tazza e mezza, un litro e mezzo, due ore e mezza e un cucchiaio e mezzo"},
     };
     check(cases, "it");
 }
@@ -447,9 +450,15 @@ TEST(ItalianSentences, Fractions) {
          "Servono tre quarti di litro, due terzi del lavoro e un decimo del totale."},
         {"Aggiungere 1/2 tazza, 1/2 bicchiere, 1/2 litro o 1/2.",
          "Aggiungere mezza tazza, mezzo bicchiere, mezzo litro o un mezzo."},
+        // Before a unit, a part of one; a whole number before it, the unit between them.
+        {"3/4 kg, 1/2 kg e 1/2 t", "tre quarti di chilogrammo, mezzo chilogrammo e mezza tonnellata"},
+        {"1 1/4 kg, 2 1/2 kg e 1 1/2 t",
+         "un chilogrammo e un quarto, due chilogrammi e mezzo e una tonnellata e mezza"},
+        {"1 1/2, 2 1/2 e 3 3/4", "uno e mezzo, due e mezzo e tre e tre quarti"},
         // A score: a decimal one, a full one, one out of more than ten.
-        {"Voto 4,5/5 e 8,7/10, 10/10 e 5/5 stelle.", "Voto quattro virgola cinque su cinque e otto virgola sette su "
-                                                     "dieci, dieci su dieci e cinque su cinque stelle."},
+        {"Voto 4,5/5 e 8,7/10, 10/10 e 5/5 stelle.",
+         "Voto quattro virgola cinque su cinque e otto virgola sette su "
+         "dieci, dieci su dieci e cinque su cinque stelle."},
         {"15/20, 30/30 e 92/100", "quindici su venti, trenta su trenta e novantadue su cento"},
         // Odds after their name.
         {"Quota 5/2, quote 10/1", "Quota cinque a due, quote dieci a uno"},
@@ -457,8 +466,9 @@ TEST(ItalianSentences, Fractions) {
         {"24/7", "24/7"},
         {"x tende a ∞", "x tende a infinito"},
         // Chemical formulas and ions; codes keep their reading.
-        {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6", "due H due più O due → due H due O, H due S O quattro e C sei H dodici "
-                                               "O sei"},
+        {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6",
+         "due H due più O due → due H due O, H due S O quattro e C sei H dodici "
+         "O sei"},
         {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe tre più, Cl meno e S O quattro due meno, MP tre e B dodici"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| e a|b|c", "valore assoluto di x minore di tre, valore assoluto di meno cinque e a|b|c"},
@@ -560,8 +570,6 @@ TEST(ItalianSentences, TextsWithoutReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"il libro", "il libro"}, {"USD e Eur", "USD e Eur"}, {"€", "€"},
         {"5  km", "cinque km"},   {"007", "zero zero sette"}, {"7:60", "sette: sessanta"},
-        // A fraction before a unit keeps its form; its denominator is no amount of the unit.
-        {"1/2 kg", "1/2 kg"},
     };
     check(cases, "it");
 }

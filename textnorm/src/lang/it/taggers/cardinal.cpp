@@ -389,35 +389,68 @@ std::optional<std::string_view> counted_form(std::u32string_view chars, size_t p
 
 namespace {
 
+// The singular of a plural that often follows one and a half (1 ½ tazze, una tazza e
+// mezza), or the word itself.
+std::u32string_view singular_of(std::u32string_view word) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view> PLURALS[] = {{U"tazze", U"tazza"},
+                                                                                      {U"ore", U"ora"},
+                                                                                      {U"fette", U"fetta"},
+                                                                                      {U"settimane", U"settimana"},
+                                                                                      {U"volte", U"volta"},
+                                                                                      {U"litri", U"litro"},
+                                                                                      {U"chili", U"chilo"},
+                                                                                      {U"etti", U"etto"},
+                                                                                      {U"minuti", U"minuto"},
+                                                                                      {U"giorni", U"giorno"},
+                                                                                      {U"anni", U"anno"},
+                                                                                      {U"mesi", U"mese"},
+                                                                                      {U"bicchieri", U"bicchiere"},
+                                                                                      {U"cucchiai", U"cucchiaio"},
+                                                                                      {U"cucchiaini", U"cucchiaino"},
+                                                                                      {U"porzioni", U"porzione"}};
+    for (const auto & [plural, singular] : PLURALS) {
+        if (word == plural) {
+            return singular;
+        }
+    }
+    return word;
+}
+
 // A whole number and a half before a noun, said with the noun between them: 1 ½ tazza, una
-// tazza e mezza; 2 ½ ore, due ore e mezza; the half glued to its number too, 3½ stelle.
+// tazza e mezza; 2 ½ ore, due ore e mezza; the half glued to its number too, 3½ stelle, or
+// written 1/2 after a blank, 1 1/2 tazze. After one the noun is said in the singular.
 void and_a_half(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     size_t whole = pos;
     while (whole < chars.size() && whole - pos < 4 && is_ascii_digit(chars[whole])) {
         ++whole;
     }
     const size_t sign = whole < chars.size() && chars[whole] == ' ' ? whole + 1 : whole;
-    const size_t noun = sign + 2;
-    if (whole == pos || whole - pos > 3 || chars[pos] == '0' || noun >= chars.size() || chars[sign] != 0xBD ||
-        chars[sign + 1] != ' ') {
-        return;
-    }
-    const std::optional<std::string_view> half = counted_form(chars, noun, true);
-    if (!half) {
+    const size_t sign_size = sign < chars.size() && chars[sign] == 0xBD                             ? 1
+                             : sign > whole && chars.substr(sign, 3) == std::u32string_view(U"1/2") ? 3
+                                                                                                    : 0;
+    const size_t noun = sign + sign_size + 1;
+    if (whole == pos || whole - pos > 3 || chars[pos] == '0' || sign_size == 0 || noun >= chars.size() ||
+        chars[noun - 1] != ' ') {
         return;
     }
     size_t e = noun;
     while (e < chars.size() && common::is_alphabetic(chars[e])) {
         ++e;
     }
-    const std::u32string_view word = chars.substr(noun, e - noun);
+    const bool one = whole == pos + 1 && chars[pos] == '1';
+    const std::u32string_view word = one ? singular_of(chars.substr(noun, e - noun)) : chars.substr(noun, e - noun);
+    const std::u32string said = std::u32string(word) + std::u32string(chars.substr(e));
+    const std::optional<std::string_view> half = counted_form(said, 0, true);
+    if (!half) {
+        return;
+    }
     std::string words;
-    if (whole == pos + 1 && chars[pos] == '1') {
-        const std::optional<std::string_view> one = counted_form(chars, noun, false);
-        if (!one) {
+    if (one) {
+        const std::optional<std::string_view> article = counted_form(said, 0, false);
+        if (!article) {
             return;
         }
-        words = std::string(*one) + " " + text::encode_utf8(word) + " e " + std::string(*half);
+        words = std::string(*article) + " " + text::encode_utf8(word) + " e " + std::string(*half);
     } else {
         // A plural in -e is mostly feminine: ore, tazze; one in -i mostly masculine: bicchieri.
         const bool feminine = word.back() == 'e' || common::ends_with(text::encode_utf8(word), "zioni");

@@ -438,27 +438,39 @@ void month_year(std::u32string_view chars, size_t pos, int64_t base, std::vector
     out.push_back(std::move(c));
 }
 
-// Whether one space and a whole unit abbreviation follow `p`: "1/2 kg".
-bool before_unit(std::u32string_view chars, size_t p) {
-    bool found = false;
+// The singular and plural names of the whole unit abbreviation after one space at `p`
+// ("1/2 kg": chilogrammo, chilogrammi) and where it ends.
+struct UnitAfter {
+    std::string singular, plural;
+    size_t end;
+};
+std::optional<UnitAfter> unit_after(std::u32string_view chars, size_t p) {
+    std::optional<UnitAfter> found;
     if (common::char_at(chars, p) == ' ') {
-        walk_keys(measure::singular(), chars, p + 1, [&](size_t e, const text::Row &) {
-            found = found || !common::is_alphanumeric(common::char_at(chars, e));
+        walk_keys(measure::singular(), chars, p + 1, [&](size_t e, const text::Row & row) {
+            if (!common::is_alphanumeric(common::char_at(chars, e)) && (!found || e > found->end)) {
+                found = UnitAfter{row.value, row.value, e};
+            }
+        });
+        walk_keys(measure::plural(), chars, p + 1, [&](size_t e, const text::Row & row) {
+            if (found && e == found->end) {
+                found->plural = row.value;
+            }
         });
     }
     return found;
 }
 
-// A proper fraction of a denominator up to ten, "3/4", "2/3": tre quarti, due terzi; "1/2" is
-// un mezzo, and mezzo or mezza before a noun. After a date word it is a day and a month;
-// before a unit it stays as written.
-void fraction(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    static constexpr std::string_view PARTS[] = {"mezz", "terz",  "quart", "quint", "sest",
-                                                 "settim", "ottav", "non",   "decim"};
-    if (!is_ascii_digit(chars[pos]) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) ||
-                                                    text::among(U"/.,", chars[pos - 1]))) ||
-        after_date_word(chars, pos)) {
-        return;
+// A proper fraction of a denominator up to ten at `pos`, "3/4", "2/3", free of the numbers
+// around it: its numerator, denominator and end.
+struct Fraction {
+    uint64_t numerator, denominator;
+    size_t end;
+};
+std::optional<Fraction> proper_fraction(std::u32string_view chars, size_t pos) {
+    if (!is_ascii_digit(chars[pos]) ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"/.,", chars[pos - 1])))) {
+        return std::nullopt;
     }
     const auto num = common::number_at(chars, pos, 1);
     const size_t slash = num ? num->second : pos;
@@ -466,26 +478,95 @@ void fraction(std::u32string_view chars, size_t pos, int64_t base, std::vector<l
     if (!den || num->first == 0 || den->first <= num->first || den->first > 10 || chars[slash + 1] == '0' ||
         common::is_alphanumeric(common::char_at(chars, den->second)) ||
         (text::among(U"/.,", common::char_at(chars, den->second)) &&
-         is_ascii_digit(common::char_at(chars, den->second + 1))) ||
-        before_unit(chars, den->second)) {
-        return;
+         is_ascii_digit(common::char_at(chars, den->second + 1)))) {
+        return std::nullopt;
     }
-    const std::string_view part = PARTS[den->first - 2];
+    return Fraction{num->first, den->first, den->second};
+}
+
+// tre quarti, due terzi, un quarto; a half is `half` (un mezzo, mezzo, mezza).
+std::string fraction_words(const Fraction & f, std::string_view half) {
+    static constexpr std::string_view PARTS[] = {"mezz",   "terz",  "quart", "quint", "sest",
+                                                 "settim", "ottav", "non",   "decim"};
+    const std::string_view part = PARTS[f.denominator - 2];
     std::string words;
-    if (num->first > 1) {
-        cardinal::words_into(std::string(1, static_cast<char>(chars[pos])), words);
+    if (f.numerator > 1) {
+        cardinal::words_into(std::to_string(f.numerator), words);
         words.append(" ").append(part).append("i");
-    } else if (const std::optional<std::string_view> half =
-                   den->first == 2 && den->second + 1 < chars.size() && chars[den->second] == ' '
-                       ? cardinal::counted_form(chars, den->second + 1, true)
-                       : std::nullopt) {
-        words = *half;
+    } else if (f.denominator == 2) {
+        words = half;
     } else {
         words.append("un ").append(part).append("o");
     }
-    lattice::Candidate c{std::string(), den->second, base, 0};
+    return words;
+}
+
+// mezzo or mezza as the unit or noun at `p` asks.
+std::string_view half_before(std::u32string_view chars, size_t p) {
+    return cardinal::counted_form(chars, p, true).value_or("mezzo");
+}
+
+void push_name(size_t end, int64_t cost, const std::string & words, std::vector<lattice::Candidate> & out) {
+    lattice::Candidate c{std::string(), end, cost, 0};
     common::field(c.text, "name", common::nbsp_for_blanks(words));
     out.push_back(std::move(c));
+}
+
+// A proper fraction, "3/4", "2/3": tre quarti, due terzi; "1/2" is un mezzo, and mezzo or
+// mezza before a noun. Before a unit it is a part of one: 3/4 kg tre quarti di chilogrammo,
+// 1/2 l mezzo litro. After a date word it is a day and a month.
+void fraction(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const std::optional<Fraction> f = proper_fraction(chars, pos);
+    if (!f || after_date_word(chars, pos)) {
+        return;
+    }
+    if (const std::optional<UnitAfter> unit = unit_after(chars, f->end)) {
+        const std::u32string name = text::decode_utf8(unit->singular);
+        const std::string half(half_before(name, 0));
+        const std::string words = fraction_words(*f, half);
+        push_name(unit->end, base, words + (words == half ? " " : " di ") + unit->singular, out);
+        return;
+    }
+    const bool noun = common::char_at(chars, f->end) == ' ' && f->end + 1 < chars.size();
+    const std::string half = f->denominator == 2 && noun
+                                 ? std::string(cardinal::counted_form(chars, f->end + 1, true).value_or("un mezzo"))
+                                 : "un mezzo";
+    push_name(f->end, base, fraction_words(*f, half), out);
+}
+
+// A whole number and a proper fraction, "2 3/4", "1 1/4 kg": due e tre quarti; before a
+// unit the unit between them, un chilogrammo e un quarto, due litri e mezzo. (A half before
+// a noun is the cardinal's: una tazza e mezza.)
+void mixed_number(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (!is_ascii_digit(chars[pos]) || (pos > 0 && chars[pos - 1] != ' ') || chars[pos] == '0') {
+        return;
+    }
+    const auto whole = common::number_at(chars, pos, 3);
+    if (!whole || common::char_at(chars, whole->second) != ' ' || whole->second + 1 >= chars.size()) {
+        return;
+    }
+    const std::optional<Fraction> f = proper_fraction(chars, whole->second + 1);
+    if (!f) {
+        return;
+    }
+    std::string words;
+    if (const std::optional<UnitAfter> unit = unit_after(chars, f->end)) {
+        const std::u32string name = text::decode_utf8(unit->singular);
+        if (whole->first == 1) {
+            words = std::string(cardinal::counted_form(name, 0, false).value_or("un")) + " " + unit->singular;
+        } else if (cardinal::words_into(std::to_string(whole->first), words)) {
+            words += " " + unit->plural;
+        }
+        push_name(unit->end, base - 2, words + " e " + fraction_words(*f, half_before(name, 0)), out);
+        return;
+    }
+    if (f->denominator == 2 && common::char_at(chars, f->end) == ' ' &&
+        cardinal::counted_form(chars, f->end + 1, true)) {
+        return;
+    }
+    if (cardinal::words_into(std::to_string(whole->first), words)) {
+        push_name(f->end, base - 2, words + " e " + fraction_words(*f, "mezzo"), out);
+    }
 }
 
 // A quarter or a half of a year, "Q1/2026": Q uno duemila ventisei, as "Q1 2026" reads.
@@ -615,6 +696,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     day_month(chars, pos, base_, out);
     day_abbreviated_month(chars, pos, base_, out);
     fraction(chars, pos, base_, out);
+    mixed_number(chars, pos, base_, out);
     score(chars, pos, base_, out);
     quarter(chars, pos, base_, out);
     absolute_value(chars, pos, base_, out);
