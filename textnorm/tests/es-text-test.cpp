@@ -148,6 +148,7 @@ TEST(SpanishText, Decimals) {
         {"el código 08001 y el 0123", "el código cero ocho cero cero uno y el cero uno dos tres"},
         // The noun stands between a whole number and its half.
         {"1 ½ taza de leche, 2 ½ vasos y 1½ hora", "una taza y media de leche, dos vasos y medio y una hora y media"},
+        {"1 1/2 tazas y 2 1/2 horas", "una taza y media y dos horas y media"},
         // Counts written short; 4K is a resolution.
         {"10k seguidores, 1,2M de visitas, 1M de likes y una tele 4K",
          "diez mil seguidores, uno coma dos millones de visitas, un millón de likes y una tele 4K"},

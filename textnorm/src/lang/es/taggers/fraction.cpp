@@ -309,17 +309,20 @@ std::vector<FractionReading> graph(std::u32string_view chars, size_t pos) {
 namespace {
 
 // A whole number and a half before a noun, said with the noun between them: 1 ½ taza, una
-// taza y media; 2 ½ vasos, dos vasos y medio. No abbreviation (1 ½ cdta.): a point ends a noun
-// of five letters or more only (3½ estrellas.).
+// taza y media; 2 ½ vasos, dos vasos y medio; the half written 1/2 after a blank, 1 1/2 tazas.
+// No abbreviation (1 ½ cdta.): a point ends a noun of five letters or more only (3½ estrellas.).
 void and_a_half(std::u32string_view chars, size_t pos, Sink & sink) {
     size_t whole = pos;
     while (whole < chars.size() && whole - pos < 4 && cardinal::is_digit(chars[whole])) {
         ++whole;
     }
     const size_t half = whole < chars.size() && chars[whole] == ' ' ? whole + 1 : whole;
-    const size_t noun = half + 2;
-    if (whole == pos || whole - pos > 3 || chars[pos] == '0' || noun >= chars.size() || chars[half] != U'½' ||
-        chars[half + 1] != ' ') {
+    const size_t half_size = half < chars.size() && chars[half] == U'½'                             ? 1
+                             : half > whole && chars.substr(half, 3) == std::u32string_view(U"1/2") ? 3
+                                                                                                    : 0;
+    const size_t noun = half + half_size + 1;
+    if (whole == pos || whole - pos > 3 || chars[pos] == '0' || half_size == 0 || noun >= chars.size() ||
+        chars[noun - 1] != ' ') {
         return;
     }
     size_t e = noun;
@@ -332,7 +335,7 @@ void and_a_half(std::u32string_view chars, size_t pos, Sink & sink) {
         (e < chars.size() && (common::is_alphanumeric(chars[e]) || (chars[e] == '.' && e - noun < 5))) || !number) {
         return;
     }
-    const bool feminine = graph_utils::feminine_noun_after(chars, half + 1);
+    const bool feminine = graph_utils::feminine_noun_after(chars, noun - 1);
     // After one the noun is said in the singular: 1 ½ tazas, una taza y media.
     std::u32string_view said = chars.substr(noun, e - noun);
     const auto ends = [&](std::u32string_view tail) {
