@@ -161,7 +161,7 @@ TEST(GermanGrammar, SplitsWithFractionsReadAsTheirTokens) {
         {three_quarters + " " + three_quarters, "drei viertel drei viertel"},
         {half + " " + half, "ein halb ein halb"},
         {three_quarters + " " + half, "drei viertel ein halb"},
-        {mixed_half + " " + three_quarters, "ein ein halb drei viertel"},
+        {mixed_half + " " + three_quarters, "eineinhalb drei viertel"},
         {three_quarters + " " + negative, "drei viertel minus drei viertel"},
         {negative + " " + comma + " " + three_quarters + " " + five, "minus drei viertel , drei viertel fünf"},
         {swapped + " " + swapped, "drei viertel drei viertel"},

@@ -61,7 +61,9 @@ TEST(GermanText, NumbersAsWords) {
         {"3 / 4", "drei viertel"},
         {"1/2", "ein halb"},
         {"3/2", "drei halbe"},
-        {"1 1/2", "ein ein halb"},
+        // A whole number and its fraction are one word.
+        {"1 1/2", "eineinhalb"},
+        {"2 1/2 Stunden und 1 1/4 Liter", "zweieinhalb Stunden und eineinviertel Liter"},
         {"-3/4", "minus drei viertel"},
         {"1/3", "ein drittel"},
         {"1/8", "ein achtel"},
@@ -87,7 +89,9 @@ TEST(GermanText, ThreadsNormalizeAtOnce) {
     const std::pair<std::string, std::string> texts[] = {
         {"1001000", "eine million eins tausend"},
         {"-3,05 millionen", "minus drei komma null fünf millionen"},
-        {"1 1/2", "ein ein halb"},
+        // A whole number and its fraction are one word.
+        {"1 1/2", "eineinhalb"},
+        {"2 1/2 Stunden und 1 1/4 Liter", "zweieinhalb Stunden und eineinviertel Liter"},
         {"999999", "neun hundert neun und neunzig tausend neun hundert neun und neunzig"},
     };
     std::vector<std::thread> threads;

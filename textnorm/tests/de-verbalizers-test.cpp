@@ -69,7 +69,7 @@ TEST(GermanVerbalizers, Decimal) {
 TEST(GermanVerbalizers, FractionWordsAndShortenedOnes) {
     check({
         {R"(fraction { numerator: "eins" denominator: "zwei" preserve_order: true })", "ein halb", -100},
-        {R"(fraction { integer_part: "eins" numerator: "eins" denominator: "zwei" })", "ein ein halb", -200},
+        {R"(fraction { integer_part: "eins" numerator: "eins" denominator: "zwei" })", "eineinhalb", -200},
         {R"(fraction { numerator: "drei" denominator: "zwei" })", "drei halbe", 0},
         {R"(fraction { numerator: "drei" denominator: "vier" })", "drei viertel", 0},
         {R"(fraction { negative: "true" numerator: "drei" denominator: "vier" })", "minus drei viertel", 0},
@@ -79,7 +79,7 @@ TEST(GermanVerbalizers, FractionWordsAndShortenedOnes) {
         {R"(fraction { numerator: "fünf" denominator: "elf" })", "fünf elftel", 0},
         {R"(fraction { numerator: "eins" denominator: "zwanzig" })", "ein zwanzigstel", -100},
         {R"(fraction { numerator: "eins" denominator: "ein hundert" })", "ein ein hundertstel", -100},
-        {R"(fraction { integer_part: "zwei" numerator: "drei" denominator: "vier" })", "zwei drei viertel", 0},
+        {R"(fraction { integer_part: "zwei" numerator: "drei" denominator: "vier" })", "zweidreiviertel", 0},
         {R"(fraction { denominator: "vier" numerator: "drei" })", std::nullopt, 0},
         {R"(fraction { numerator: "drei" })", std::nullopt, 0},
         {R"(fraction { numerator: "drei" denominator: "vier" negative: "true" })", std::nullopt, 0},

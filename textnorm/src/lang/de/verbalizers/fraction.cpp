@@ -1,5 +1,7 @@
 #include "fraction.h"
 
+#include <algorithm>
+
 #include "ordinal.h"
 
 #include "../../common.h"
@@ -38,7 +40,7 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
         return std::nullopt;
     }
     if (integer.value) {
-        reading.text.append(shortened(*integer.value)).append(" ");
+        reading.text.append(shortened(*integer.value));
     }
     const std::optional<std::string_view> numerator = f.take("numerator");
     if (!numerator) {
@@ -54,7 +56,12 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
     if (!f.at_end()) {
         return std::nullopt;
     }
-    reading.text += fraction_default(n, *denominator);
+    std::string fraction = fraction_default(n, *denominator);
+    // A whole number and its fraction are one word: eineinhalb, zweidreiviertel.
+    if (integer.value) {
+        fraction.erase(std::remove(fraction.begin(), fraction.end(), ' '), fraction.end());
+    }
+    reading.text += fraction;
     return reading;
 }
 
