@@ -124,6 +124,21 @@ Rewrite arithmetic(Rewrite r, std::string_view text, const ArithmeticWords & wor
                 [&](std::string_view t) { return number_dimensions(t, ',', words.by, words.times); });
 }
 
+// The words for a count of times written 2x, in the languages that read them here.
+std::optional<TimesWords> times_words(std::string_view code) {
+    static constexpr std::pair<std::string_view, TimesWords> WORDS[] = {
+        {"ru", {"раз", "раза", "раз", "раза", true}},   {"uk", {"раз", "рази", "разів", "раза", true}},
+        {"pl", {"raz", "razy", "razy", "razy"}},        {"bg", {"път", "пъти", "пъти", "пъти"}},
+        {"sv", {"gång", "gånger", "gånger", "gånger"}}, {"da", {"gang", "gange", "gange", "gange"}},
+        {"nb", {"gang", "ganger", "ganger", "ganger"}}};
+    for (const auto & [language, words] : WORDS) {
+        if (language == code) {
+            return words;
+        }
+    }
+    return std::nullopt;
+}
+
 // The rules of the language itself.
 Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (const std::optional<SymbolWords> words = symbol_words(code)) {
@@ -136,7 +151,11 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         if (code_in(code, {"fi", "da", "nb"})) {
             r = then(std::move(r), text, day_month_final_point);
         }
-        return then(std::move(r), text, [&](std::string_view t) { return new_locale_pre(t, code, *words); });
+        r = then(std::move(r), text, [&](std::string_view t) { return new_locale_pre(t, code, *words); });
+        if (const std::optional<TimesWords> times = times_words(code)) {
+            r = then(std::move(r), text, [&](std::string_view t) { return number_times(t, ',', *times); });
+        }
+        return r;
     }
     if (code == "de") {
         Rewrite r = arithmetic(unit_point_in_sentence(text, {U"Min", U"Std", U"Sek", U"min"}), text, DE_ARITHMETIC);
@@ -146,7 +165,9 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     }
     if (code == "pt") {
         Rewrite r = then(arithmetic(pt_middle_dot_products(text), text, PT_ARITHMETIC), text, pt_trail_punct);
-        r = then(std::move(r), text, [](std::string_view t) { return number_times(t, ',', "vez", "vezes"); });
+        r = then(std::move(r), text, [](std::string_view t) {
+            return number_times(t, ',', {"vez", "vezes", "vezes", "vezes"});
+        });
         return then(std::move(r), text, pt_lead_bracket);
     }
     if (code == "en") {
@@ -199,7 +220,9 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     }
     if (code == "fr") {
         Rewrite r = then(arithmetic(std::nullopt, text, FR_ARITHMETIC), text, marks_apart);
-        return then(std::move(r), text, [](std::string_view t) { return number_times(t, ',', "fois", "fois"); });
+        return then(std::move(r), text, [](std::string_view t) {
+            return number_times(t, ',', {"fois", "fois", "fois", "fois"});
+        });
     }
     if (code == "ko") {
         return marks_apart(text);

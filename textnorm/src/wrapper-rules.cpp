@@ -1603,7 +1603,7 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
     });
 }
 
-Rewrite number_times(std::string_view text, char32_t decimal, std::string_view once, std::string_view times) {
+Rewrite number_times(std::string_view text, char32_t decimal, const TimesWords & words) {
     if (text.find_first_of("xX") == std::string_view::npos) {
         return std::nullopt;
     }
@@ -1612,9 +1612,19 @@ Rewrite number_times(std::string_view text, char32_t decimal, std::string_view o
         if (end == i || end >= c.size() || (c[end] != 'x' && c[end] != 'X') || word_at(c, end + 1)) {
             return i;
         }
-        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+        const std::u32string_view number(c.data() + i, end - i);
+        const auto digit = [&](size_t from_end) {
+            return number.size() >= from_end ? number[number.size() - from_end] - U'0' : 0;
+        };
+        const unsigned last = digit(1), tens = digit(2);
+        const bool one = words.east_slavic ? last == 1 && tens != 1 : number == U"1";
+        const bool few = (!words.east_slavic || tens != 1) && last >= 2 && last <= 4;
+        out += text::encode_utf8(number);
         out += ' ';
-        out += end == i + 1 && c[i] == '1' ? once : times;
+        out += number.find(decimal) != std::u32string_view::npos ? words.part
+               : one                                             ? words.one
+               : few                                             ? words.few
+                                                                 : words.many;
         return end + 1;
     });
 }

@@ -106,9 +106,16 @@ Rewrite en_sub_parts(std::string_view text);
 // language's decimal mark. A text with "=" is left to the math reading.
 Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_view by, std::string_view times);
 
+// The word for times after a count: after one, after two to four, after more, after a decimal
+// (раз, раза, раз, раза). In East Slavic counts 21 takes `one` and 12 to 14 take `many`.
+struct TimesWords {
+    std::string_view one, few, many, part;
+    bool east_slavic = false;
+};
+
 // "2x plus rapide", "3x par jour", "2x 500 mg": a number with an x glued on (and no number
-// glued after it) counts times, read with `times` after it ("fois"), `once` after a 1.
-Rewrite number_times(std::string_view text, char32_t decimal, std::string_view once, std::string_view times);
+// glued after it) counts times, read with the word for times after it.
+Rewrite number_times(std::string_view text, char32_t decimal, const TimesWords & words);
 
 // "2 + 3 = 5", "2 x 3 = 6", "8 : 2 = 4": in a chain of numbers joined by arithmetic
 // signs that holds an equals sign, each sign as its word (decimal: the decimal mark).

@@ -381,6 +381,21 @@ TEST(UnitRules, DimensionsAndDoses) {
     }
 }
 
+TEST(UnitRules, CountsOfTimes) {
+    const wrapper::TimesWords russian{"раз", "раза", "раз", "раза", true};
+    const wrapper::TimesWords polish{"raz", "razy", "razy", "razy"};
+    const std::tuple<const wrapper::TimesWords *, const char *, std::optional<std::string>> cases[] = {
+        {&russian, "2x быстрее, 3X в день, 1x, 5x", "2 раза быстрее, 3 раза в день, 1 раз, 5 раз"},
+        {&russian, "21x, 11x, 12x, 22x и 1,5x", "21 раз, 11 раз, 12 раз, 22 раза и 1,5 раза"},
+        {&polish, "1x, 21x, 2x 500 mg", "1 raz, 21 razy, 2 razy 500 mg"},
+        // A product, a hexadecimal number, a size and a word stay.
+        {&polish, "2x3, 0x1F, 2XL, x2, A4x", std::nullopt},
+    };
+    for (const auto & [words, in, out] : cases) {
+        EXPECT_EQ(wrapper::number_times(in, ',', *words), out) << in;
+    }
+}
+
 TEST(UnitRules, EquationsReadTheirSigns) {
     const wrapper::SymbolWords words = {"minus", "plus", "gleich", "mal", "geteilt durch", "", "", "Fakultät"};
     const std::pair<const char *, std::optional<std::string>> cases[] = {
