@@ -154,6 +154,17 @@ void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & o
     }
 }
 
+std::optional<std::string> and_a_half(std::string_view text, bool feminine) {
+    const std::optional<Parsed> parsed = parse_fraction(text);
+    if (!parsed || !parsed->mixed || parsed->negative || parsed->numerator != 1 || parsed->denominator != 2) {
+        return std::nullopt;
+    }
+    if (parsed->whole == 1) {
+        return std::string(feminine ? "полторы" : "полтора");
+    }
+    return number::cardinal(parsed->whole, feminine) + " с половиной";
+}
+
 void materialize(std::string_view text, lattice::Candidate & candidate) {
     write_fraction(text, candidate, false);
 }

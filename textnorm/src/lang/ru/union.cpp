@@ -836,6 +836,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    if (MODULES[FRACTION].accepts(id - offset(FRACTION)) && !agreement::genitive_before(chars, start)) {
+        const std::u32string_view noun = common::word_after(chars, candidate.end);
+        const bool feminine = noun.size() >= 3 && agreement::feminine_few_form(noun);
+        if (const std::optional<std::string> words = fraction::and_a_half(span, feminine)) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+            return;
+        }
+    }
     for (size_t k = 0; k < CATEGORIES; ++k) {
         const int32_t local = id - offset(k);
         if (MODULES[k].accepts(local)) {
