@@ -24,7 +24,9 @@ std::string spoken(const std::string & tags) {
 
 TEST(HuDispatch, SpeaksTokensByClass) {
     const std::pair<const char *, const char *> cases[] = {
-        {"tokens { name: \"a\xC2\xA0" "b\" }", "a b"},
+        {"tokens { name: \"a\xC2\xA0"
+         "b\" }",
+         "a b"},
         {"tokens { name: \"a\" } tokens { name: \"b\" } tokens { name: \"c\" }", "a b c"},
         {"tokens { time { hours: \"öt\" minutes: \"húsz\" preserve_order: true } }", "öt óra húsz perc"},
         {"tokens { time { hours: \"öt\" minutes: \"nulla\" preserve_order: true } }", "öt óra perc"},
@@ -51,7 +53,7 @@ TEST(HuDispatch, SpeaksTokensByClass) {
          "öt kilométer per óra"},
         {"tokens { fraction { negative: \"true\" integer_part: \"egy\" numerator: \"egy\" denominator: \"fél\" "
          "preserve_order: true } }",
-         "mínusz egy és egy fél"},
+         "mínusz másfél"},
         {"tokens { ordinal { integer: \"harmadik\" } }", "harmadik"},
         {"tokens { serial { value: \"x\" } }", "<none>"},
     };

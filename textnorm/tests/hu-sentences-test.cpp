@@ -164,15 +164,17 @@ TEST(HuSentences, Dates) {
 TEST(HuSentences, Fractions) {
     expect_readings({
         {"½", "egy fél"},
-        {"1½", "egy és egy fél"},
+        {"1½", "másfél"},
         {"1 ¾", "egy és három negyed"},
         {"-3/8", "mínusz három nyolcad"},
-        {"-1 1/2", "mínusz egy és egy fél"},
+        {"-1 1/2", "mínusz másfél"},
+        // A whole number and a half: két és fél, és fél.
+        {"2 1/2 liter és 22 ½ óra", "két és fél liter és huszonkét és fél óra"},
         {"3 / 4", "három negyed"},
         {"11/2", "tizenegy fél"},
         {"1/0", "egy nullad"},
         {"0/5", "nulla ötöd"},
-        {"1 000 1/2", "ezer és egy fél"},
+        {"1 000 1/2", "ezer és fél"},
         {"2/100", "két század"},
         {"Ez 1/2 óra.", "Ez egy fél óra."},
         {"3 /4", "három /4"},
