@@ -16,7 +16,8 @@ TEST(GermanSentences, Dates) {
         {"Am 3. Januar 2020 begann es.", "Am dritten januar zwei tausend zwanzig begann es."},
         {"Bis zum 3.Jan. bleibt es kalt.", "Bis zum dritten januar bleibt es kalt."},
         {"Am 1.12.1999 schloss der Laden.", "Am ersten dezember neunzehn hundert neun und neunzig schloss der Laden."},
-        {"Seit 21. Sept 1905 steht das Haus.", "Seit ein und zwanzigstem september neunzehn hundert fünf steht das Haus."},
+        {"Seit 21. Sept 1905 steht das Haus.",
+         "Seit ein und zwanzigstem september neunzehn hundert fünf steht das Haus."},
         {"Der 12. März ist frei.", "Der zwölfte märz ist frei."},
         {"Am 3. April 2020 und am 12. Mai", "Am dritten april zwei tausend zwanzig und am zwölften mai"},
         {"Termin: 2020-01-15", "Termin: fünfzehnter januar zwei tausend zwanzig"},
@@ -27,10 +28,12 @@ TEST(GermanSentences, Dates) {
          "Installiere Python drei punkt eins zwei oder Firefox drei punkt sechs."},
         // A range of days before the month: both days are ordinals with the same ending.
         {"Vom 12.–15. März ist Messe.", "Vom zwölften bis fünfzehnten märz ist Messe."},
-        {"Die Messe 3.-5. Mai 2026 in Köln", "Die Messe dritter bis fünfter mai zwei tausend sechs und zwanzig in Köln"},
+        {"Die Messe 3.-5. Mai 2026 in Köln",
+         "Die Messe dritter bis fünfter mai zwei tausend sechs und zwanzig in Köln"},
         // Decades with their er.
         {"In den 1990er Jahren und den 80ern", "In den neunzehn hundert neunziger Jahren und den achtzigern"},
-        {"Die 2000er waren gut, das 25er Modell auch.", "Die zwei tausender waren gut, das 25er Modell auch."},
+        {"Die 2000er waren gut, das 25er Modell auch.",
+         "Die zwei tausender waren gut, das fünf und zwanziger Modell auch."},
     };
     check(cases, "de");
 }
@@ -421,6 +424,8 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
          "ein Brief von Elisabeth der zweiten und einer für Heinrich den achten heute"},
         {"im XIX. Jahrhundert", "im neunzehnten Jahrhundert"},
         {"in den 60er-Jahren", "in den sechziger Jahren"},
+        {"die 68er-Bewegung, ein 5er, eine 3er-Gruppe und ein 1er",
+         "die acht und sechziger Bewegung, ein fünfer, eine dreier Gruppe und ein einser"},
         {"Blutdruck 120/80 mmHg", "Blutdruck ein hundert zwanzig zu achtzig millimeter quecksilbersäule"},
         {"Ibuprofen 1-0-1, 2x täglich", "Ibuprofen eins null eins, zwei mal täglich"},
         {"3 x täglich 2 x 500 mg, 1x abends", "drei mal täglich zwei mal fünf hundert milligramm, einmal abends"},

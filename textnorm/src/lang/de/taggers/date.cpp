@@ -461,17 +461,20 @@ void year_first(std::u32string_view chars, size_t pos, std::string_view ending, 
 }
 
 // A decade of two or four digits and its er: 1990er is neunzehn hundert neunziger, 90ern
-// neunzigern, 60er-Jahre sechziger Jahre.
+// neunzigern, 60er-Jahre sechziger Jahre; so too a count of up to three digits and its er,
+// 68er acht und sechziger, 3er-Gruppe dreier Gruppe.
 void decade(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t e = cardinal::digit_end(chars, pos);
-    if ((e != pos + 2 && e != pos + 4) || chars[e - 1] != '0' || chars.substr(e, 2) != U"er") {
+    const bool count = e - pos <= 3 && !(e == pos + 2 && chars[e - 1] == '0');
+    if ((!count && ((e != pos + 2 && e != pos + 4) || chars[e - 1] != '0')) || chars.substr(e, 2) != U"er" ||
+        chars[pos] == '0') {
         return;
     }
     size_t end = e + 2 < chars.size() && chars[e + 2] == 'n' ? e + 3 : e + 2;
-    // A hyphen joins the decade to Jahre: 60er-Jahre is sechziger Jahre.
+    // A hyphen joins the word after it: 60er-Jahre is sechziger Jahre.
     const size_t er_end = end;
-    if (end == e + 2 && chars.substr(end, 5) == U"-Jahr") {
-        for (end += 5; end < chars.size() && common::is_alphabetic(chars[end]);) {
+    if (end == e + 2 && end + 1 < chars.size() && chars[end] == '-' && chars[end + 1] >= 'A' && chars[end + 1] <= 'Z') {
+        for (end += 2; end < chars.size() && common::is_alphabetic(chars[end]);) {
             ++end;
         }
     }
@@ -485,7 +488,7 @@ void decade(std::u32string_view chars, size_t pos, Sink & sink) {
             return;
         }
         words = year_words(chars, pos, y->kind);
-    } else if (!cardinal::write_h3(chars.substr(pos, 2), words)) {
+    } else if (!cardinal::write_h3(chars.substr(pos, e - pos), words)) {
         return;
     }
     words += text::encode_utf8(chars.substr(e, er_end - e));
