@@ -304,7 +304,15 @@ TEST(GermanTelephoneTagger, CodesAndSubscriberGroups) {
     EXPECT_EQ(spans_of(tagger, "030 123-4567"),
               (V{{11, 1100000, phone("null drei null", "eins zwei drei vier fünf sechs")},
                  {12, 1100000, phone("null drei null", "eins zwei drei vier fünf sechs sieben")}}));
-    for (const char * none : {"030 123456", "030  1234567", "123 1234567", "+030 1234567", "(030 1234567", "+", "(x"}) {
+    // A whole area code takes a subscriber number of five or six digits, and a hyphen.
+    EXPECT_EQ(spans_of(tagger, "030 123456"),
+              (V{{9, 1100000, phone("null drei null", "eins zwei drei vier fünf")},
+                 {10, 1100000, phone("null drei null", "eins zwei drei vier fünf sechs")}}));
+    EXPECT_EQ(spans_of(tagger, "030-1234567"),
+              (V{{9, 1100000, phone("null drei null", "eins zwei drei vier fünf")},
+                 {10, 1100000, phone("null drei null", "eins zwei drei vier fünf sechs")},
+                 {11, 1100000, local}}));
+    for (const char * none : {"030 1234", "030  1234567", "123 1234567", "+030 1234567", "(030 1234567", "+", "(x"}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }
 }

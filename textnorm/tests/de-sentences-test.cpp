@@ -178,7 +178,7 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
          "Der Hang liegt auf ein tausend zwei hundert bis ein tausend zwei hundert fünfzig meter."},
         // After a space the hyphen is a minus sign; a telephone number keeps its hyphen.
         {"Es sind 3 -5 Grad.", "Es sind drei minus fünf Grad."},
-        {"Tel. 030 123-4567", "Tel. null drei null eins zwei drei vier fünf sechs sieben"},
+        {"Tel. 030 123-4567", "telefon null drei null eins zwei drei vier fünf sechs sieben"},
         // The en dash of typeset text is the same range; the minus sign is a minus.
         {"Die Jahre 1914–1918 waren schwer.",
          "Die Jahre neunzehn hundert vierzehn bis neunzehn hundert achtzehn waren schwer."},
@@ -313,10 +313,14 @@ TEST(GermanSentences, TelephoneNumbers) {
         {"Ruf +49 30 1234567 an.", "Ruf plus neun und vierzig drei null eins zwei drei vier fünf sechs sieben an."},
         {"Ruf 030 1234567 an.", "Ruf null drei null eins zwei drei vier fünf sechs sieben an."},
         {"Ruf (030) 1234567 an.", "Ruf null drei null eins zwei drei vier fünf sechs sieben an."},
-        {"Tel. 030 123-4567", "Tel. null drei null eins zwei drei vier fünf sechs sieben"},
+        {"Tel. 030 123-4567", "telefon null drei null eins zwei drei vier fünf sechs sieben"},
         // An area code and the number split by a slash.
         {"Telefon: 0171/1234567.", "Telefon: null eins sieben eins eins zwei drei vier fünf sechs sieben."},
         {"Ruf 030/123456 an.", "Ruf null drei null eins zwei drei vier fünf sechs an."},
+        {"Ruf 030 123456 oder 030-1234567 an.",
+         "Ruf null drei null eins zwei drei vier fünf sechs oder null drei null eins zwei drei vier fünf sechs sieben "
+         "an."},
+        {"ggf. 5 Tsd. Euro, evtl. in der Str. 5", "gegebenenfalls fünf tausend Euro, eventuell in der straße fünf"},
     };
     check(cases, "de");
 }
@@ -346,11 +350,13 @@ TEST(GermanSentences, Addresses) {
         {"Siehe www.example.de/index.html heute.",
          "Siehe w w w punkt e x a m p l e punkt de slash i n d e x punkt ht m l heute."},
         // A label begins with a letter or a digit: an abbreviation before a colon is no address.
-        {"Tel.: 030 1234567", "Tel.: null drei null eins zwei drei vier fünf sechs sieben"},
+        {"Tel.: 030 1234567", "telefon: null drei null eins zwei drei vier fünf sechs sieben"},
         {"z.B.: dies", "zum beispiel: dies"},
         // A postcode before a city is read digit by digit; a count before a noun keeps its value.
-        {"Hauptstr. 5, 10115 Berlin, oder in 01067 Dresden", "Hauptstr. fünf, eins null eins eins fünf Berlin, oder in null eins null sechs sieben Dresden"},
-        {"Es kamen 12000 Menschen, 10115 Berliner", "Es kamen zwölf tausend Menschen, zehn tausend ein hundert fünfzehn Berliner"},
+        {"Hauptstr. 5, 10115 Berlin, oder in 01067 Dresden",
+         "Hauptstr. fünf, eins null eins eins fünf Berlin, oder in null eins null sechs sieben Dresden"},
+        {"Es kamen 12000 Menschen, 10115 Berliner",
+         "Es kamen zwölf tausend Menschen, zehn tausend ein hundert fünfzehn Berliner"},
     };
     check(cases, "de");
 }

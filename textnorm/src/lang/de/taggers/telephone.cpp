@@ -28,15 +28,17 @@ void push(Sink & sink, size_t end, const Code & code, const std::function<std::s
     });
 }
 
-// The subscriber number after the code that ends at p: one group of at least seven
-// digits, or two groups split by a hyphen or a space.
-void subscriber(std::u32string_view chars, size_t p, const Code & code, Sink & sink) {
-    if (p >= chars.size() || chars[p] != ' ') {
+// The subscriber number after the code that ends at p: one group of at least `least`
+// digits (seven unless said), or two groups split by a hyphen or a space. The code is
+// followed by a space, or by a hyphen where `hyphen`.
+void subscriber(std::u32string_view chars, size_t p, const Code & code, Sink & sink, size_t least = 7,
+                bool hyphen = false) {
+    if (p >= chars.size() || (chars[p] != ' ' && !(hyphen && chars[p] == '-'))) {
         return;
     }
     const size_t q = p + 1;
     const size_t r = digit_end(chars, q);
-    for (size_t e = p + 8; e <= r; ++e) {
+    for (size_t e = p + 1 + least; e <= r; ++e) {
         push(sink, e, code, [&] { return singles(chars.substr(q, e - q)); });
     }
     if (r >= chars.size() || r == q || (chars[r] != '-' && chars[r] != ' ')) {
@@ -119,6 +121,16 @@ void Telephone::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     }
     for (size_t e = v + 2; e <= r; ++e) {
         subscriber(chars, e, [&] { return singles(chars.substr(v, e - v)); }, sink);
+    }
+    // A whole area code of three digits or more takes a shorter subscriber number (030
+    // 123456) and a hyphen (030-1234567).
+    const size_t group_end = r < chars.size() ? digit_end(chars, r + 1) : r;
+    const bool group_goes_on = group_end + 1 < chars.size() && (chars[group_end] == '-' || chars[group_end] == ' ') &&
+                               is_digit(chars[group_end + 1]);
+    const bool shorter = r < chars.size() && chars[r] == ' ' && group_end < r + 8 && !group_goes_on;
+    if (r >= v + 3 && (shorter || (r < chars.size() && chars[r] == '-'))) {
+        subscriber(
+            chars, r, [&] { return singles(chars.substr(v, r - v)); }, sink, 5, true);
     }
 }
 
