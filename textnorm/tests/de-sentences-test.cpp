@@ -321,6 +321,8 @@ TEST(GermanSentences, TelephoneNumbers) {
          "Ruf null drei null eins zwei drei vier fünf sechs oder null drei null eins zwei drei vier fünf sechs sieben "
          "an."},
         {"ggf. 5 Tsd. Euro, evtl. in der Str. 5", "gegebenenfalls fünf tausend Euro, eventuell in der straße fünf"},
+        {"Hauptstr. 12a und Karl-Marx-Str. 5, nicht die Hauptstr.",
+         "Hauptstraße zwölf a und Karl-Marx-Straße fünf, nicht die Hauptstr."},
     };
     check(cases, "de");
 }
@@ -354,7 +356,7 @@ TEST(GermanSentences, Addresses) {
         {"z.B.: dies", "zum beispiel: dies"},
         // A postcode before a city is read digit by digit; a count before a noun keeps its value.
         {"Hauptstr. 5, 10115 Berlin, oder in 01067 Dresden",
-         "Hauptstr. fünf, eins null eins eins fünf Berlin, oder in null eins null sechs sieben Dresden"},
+         "Hauptstraße fünf, eins null eins eins fünf Berlin, oder in null eins null sechs sieben Dresden"},
         {"Es kamen 12000 Menschen, 10115 Berliner",
          "Es kamen zwölf tausend Menschen, zehn tausend ein hundert fünfzehn Berliner"},
     };
@@ -436,7 +438,7 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         {"Ibuprofen 1-0-1, 2x täglich", "Ibuprofen eins null eins, zwei mal täglich"},
         {"3 x täglich 2 x 500 mg, 1x abends", "drei mal täglich zwei mal fünf hundert milligramm, einmal abends"},
         {"Vitamin B12 bei Typ-2-Diabetes und H1N1", "Vitamin B zwölf bei Typ-zwei-Diabetes und H eins N eins"},
-        {"Hauptstr. 12a, Klasse 5b", "Hauptstr. zwölf a, Klasse fünf b"},
+        {"Hauptstr. 12a, Klasse 5b", "Hauptstraße zwölf a, Klasse fünf b"},
         {"Der 17-Jährige sucht eine 1-Zimmer-Wohnung für ein 5-jähriges Kind.",
          "Der siebzehn Jährige sucht eine ein Zimmer-Wohnung für ein fünf jähriges Kind."},
         // After a part word the numeral counts.

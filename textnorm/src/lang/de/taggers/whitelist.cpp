@@ -72,6 +72,30 @@ void following_page(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// A street's name shortened to str. before its house number: Hauptstr. 12 is Hauptstraße,
+// Karl-Marx-Str. 5 Karl-Marx-Straße.
+void street(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && (common::is_alphabetic(chars[pos - 1]) || chars[pos - 1] == '-')) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && (common::is_alphabetic(chars[e]) || chars[e] == '-')) {
+        ++e;
+    }
+    const size_t stop = e;
+    if (stop < pos + 5 || stop + 2 >= chars.size() || chars[stop] != '.' || chars[stop + 1] != ' ' ||
+        !cardinal::is_digit(chars[stop + 2])) {
+        return;
+    }
+    const std::u32string_view tail = chars.substr(stop - 3, 3);
+    if (tail != U"str" && tail != U"Str") {
+        return;
+    }
+    const std::string name =
+        text::encode_utf8(chars.substr(pos, stop - pos - 3)) + (tail[0] == 'S' ? "Straße" : "straße");
+    sink.push(stop + 1, 1010000, [&](std::string & out) { common::field(out, "name", name); });
+}
+
 // Books of the Bible as cited before a chapter and verse (Joh 3,16).
 constexpr std::pair<std::u32string_view, std::string_view> BIBLE_BOOKS[] = {
     {U"Gen", "genesis"}, {U"Ex", "exodus"}, {U"Ps", "psalm"},  {U"Jes", "jesaja"}, {U"Mt", "matthäus"},
@@ -611,6 +635,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     weekday_range(chars, pos, sink);
     weekday_before_date(chars, pos, sink);
     following_page(chars, pos, sink);
+    street(chars, pos, sink);
     episode(chars, pos, sink);
     number_sign(chars, pos, sink);
     stars(chars, pos, sink);
