@@ -314,18 +314,22 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Av. Central", "avenida Central"},
         {"Los años '60 y los ’80", "Los años sesenta y los ochenta"},
         {"Una densidad de 240 hab./km².", "Una densidad de doscientos cuarenta habitantes por kilómetro cuadrado."},
-        {"El tte. cnel. García, el gral. Prim y el sgto. Pérez", "El teniente coronel García, el general Prim y el "
-                                                                "sargento Pérez"},
+        {"El tte. cnel. García, el gral. Prim y el sgto. Pérez",
+         "El teniente coronel García, el general Prim y el "
+         "sargento Pérez"},
         // A frequency, and a sharp written with its own sign.
         // Heights, speeds and distances of the air and the sea.
         {"A 1 UA del Sol y a 5,2 UA", "A una unidad astronómica del Sol y a cinco coma dos unidades astronómicas"},
-        {"A 35.000 ft y 250 kt, 1 NM o 12 NM", "A treinta y cinco mil pies y doscientos cincuenta nudos, una milla "
-                                               "náutica o doce millas náuticas"},
-        {"El la a 440 Hz, 1 Hz y en fa♯ menor", "El la a cuatrocientos cuarenta hercios, un hercio y en fa sostenido "
-                                                "menor"},
-        {"Refugio a 2962 m s. n. m., cena a 25 € p. p. y vino", "Refugio a dos mil novecientos sesenta y dos metros "
-                                                               "sobre el nivel del mar, cena a veinticinco euros por "
-                                                               "persona y vino"},
+        {"A 35.000 ft y 250 kt, 1 NM o 12 NM",
+         "A treinta y cinco mil pies y doscientos cincuenta nudos, una milla "
+         "náutica o doce millas náuticas"},
+        {"El la a 440 Hz, 1 Hz y en fa♯ menor",
+         "El la a cuatrocientos cuarenta hercios, un hercio y en fa sostenido "
+         "menor"},
+        {"Refugio a 2962 m s. n. m., cena a 25 € p. p. y vino",
+         "Refugio a dos mil novecientos sesenta y dos metros "
+         "sobre el nivel del mar, cena a veinticinco euros por "
+         "persona y vino"},
         {"EE. UU.", "Estados Unidos"},
         {"la Sra. García", "la señora García"},
         {"S. M. el Rey, SS. MM. los Reyes y D.ª Sofía", "Su Majestad el Rey, Sus Majestades los Reyes y Doña Sofía"},
@@ -337,12 +341,15 @@ TEST(SpanishText, WhitelistAndWords) {
         {"según el art. 12, apdo. 2", "según el artículo doce, apartado dos"},
         {"N.º 5, cap. 3, vol. 2, fig. 4", "número cinco, capítulo tres, volumen dos, figura cuatro"},
         {"frutas, verduras, etc.", "frutas, verduras, etcétera"},
+        {"nº 5, Nº 6, aprox. 50 km, IVA incl.",
+         "número cinco, número seis, aproximadamente cincuenta kilómetros, IVA incluido"},
         {"C/ Alcalá 12, 3.º izq.", "calle Alcalá doce, tercero izquierda"},
         {"SOS", "SOS"},
         {"hola, mundo", "hola, mundo"},
         // Signs of statistics and limits on a label.
-        {"± 3 %, p < 0,05, p > 0,1, x ≈ 2", "más menos tres por ciento, p menor que cero coma cero cinco, p mayor que "
-                                           "cero coma uno, x aproximadamente dos"},
+        {"± 3 %, p < 0,05, p > 0,1, x ≈ 2",
+         "más menos tres por ciento, p menor que cero coma cero cinco, p mayor que "
+         "cero coma uno, x aproximadamente dos"},
         {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo ciento veinte kilogramos, mínimo cinco kilogramos"},
         {"<b>Hola</b>", "<b>Hola</b>"},
         {"π ≈ 3,14", "pi aproximadamente tres coma catorce"},
@@ -355,11 +362,13 @@ TEST(SpanishText, WhitelistAndWords) {
         // A quarter of a year, as its letter and number read apart.
         {"En el Q1/2026 y el H2/2025.", "En el Q uno dos mil veintiséis y el H dos dos mil veinticinco."},
         // A bar code after its name, digit by digit.
-        {"EAN 4006381333931 y EAN 12", "EAN cuatro cero cero seis tres ocho uno tres tres tres nueve tres uno y EAN "
-                                       "doce"},
+        {"EAN 4006381333931 y EAN 12",
+         "EAN cuatro cero cero seis tres ocho uno tres tres tres nueve tres uno y EAN "
+         "doce"},
         // Roots glued to their number or spaced, a diameter and a times sign after a code.
-        {"√16 = 4, ∛27 y √ 9", "raíz cuadrada de dieciséis es igual a cuatro, raíz cúbica de veintisiete y raíz "
-                               "cuadrada de nueve"},
+        {"√16 = 4, ∛27 y √ 9",
+         "raíz cuadrada de dieciséis es igual a cuatro, raíz cúbica de veintisiete y raíz "
+         "cuadrada de nueve"},
         {"Tornillos M6 × 20 de Ø 8 mm", "Tornillos M seis por veinte de diámetro ocho milímetros"},
     };
     expect_all(cases, std::size(cases));
