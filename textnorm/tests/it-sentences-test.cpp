@@ -568,8 +568,15 @@ TEST(ItalianSentences, WordsAndWhitelist) {
 
 TEST(ItalianSentences, TextsWithoutReadings) {
     const std::pair<const char *, const char *> cases[] = {
-        {"il libro", "il libro"}, {"USD e Eur", "USD e Eur"}, {"€", "€"},
-        {"5  km", "cinque km"},   {"007", "zero zero sette"}, {"7:60", "sette: sessanta"},
+        {"il libro", "il libro"},
+        {"USD e Eur", "USD e Eur"},
+        {"€", "€"},
+        {"5  km", "cinque km"},
+        {"007", "zero zero sette"},
+        {"7:60", "sette: sessanta"},
+        // A leading zero reads digit by digit: a postcode, a code.
+        {"Via Roma 12, 00184 Roma, codice 012345",
+         "Via Roma dodici, zero zero uno otto quattro Roma, codice zero uno due tre quattro cinque"},
     };
     check(cases, "it");
 }

@@ -569,6 +569,32 @@ void mixed_number(std::u32string_view chars, size_t pos, int64_t base, std::vect
     }
 }
 
+// A run of digits with a leading zero, a postcode or a code: 00184 is zero zero uno otto
+// quattro, digit by digit. A time (09:30), a decimal (0,5) or a date takes it otherwise.
+void leading_zero(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (chars[pos] != '0' ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"/.,:-+", chars[pos - 1])))) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= 12 && is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    const char32_t after = common::char_at(chars, e);
+    if (e - pos < 3 || e - pos > 12 || common::is_alphanumeric(after) ||
+        (text::among(U"/.,:-", after) && is_ascii_digit(common::char_at(chars, e + 1)))) {
+        return;
+    }
+    std::string words;
+    for (size_t k = pos; k < e; ++k) {
+        if (!words.empty()) {
+            words += ' ';
+        }
+        cardinal::words_into(std::string(1, static_cast<char>(chars[k])), words);
+    }
+    push_name(e, base, words, out);
+}
+
 // A quarter or a half of a year, "Q1/2026": Q uno duemila ventisei, as "Q1 2026" reads.
 void quarter(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, pos);
@@ -697,6 +723,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     day_abbreviated_month(chars, pos, base_, out);
     fraction(chars, pos, base_, out);
     mixed_number(chars, pos, base_, out);
+    leading_zero(chars, pos, base_, out);
     score(chars, pos, base_, out);
     quarter(chars, pos, base_, out);
     absolute_value(chars, pos, base_, out);
