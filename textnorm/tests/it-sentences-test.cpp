@@ -574,6 +574,8 @@ TEST(ItalianSentences, TextsWithoutReadings) {
         {"5  km", "cinque km"},
         {"007", "zero zero sette"},
         {"7:60", "sette: sessanta"},
+        {"tel. 06 123456, cfr. p. 5, p.es. mele",
+         "telefono zero sei uno due tre quattro cinque sei, confronta pagina cinque, per esempio mele"},
         // A leading zero reads digit by digit: a postcode, a code.
         {"Via Roma 12, 00184 Roma, codice 012345",
          "Via Roma dodici, zero zero uno otto quattro Roma, codice zero uno due tre quattro cinque"},
