@@ -82,6 +82,13 @@ TEST(PortugueseText, Ordinals) {
         {"D. Pedro II e o papa Bento XVI no século XXI",
          "Dom Pedro segundo e o papa Bento dezesseis no século vinte e um"},
         {"A II Guerra e o XV Congresso", "A segunda Guerra e o décimo quinto Congresso"},
+        // After an abbreviation with its point as after the word.
+        {"no séc. XX e no século XXI", "no século vinte e no século vinte e um"},
+        // A postal code digit by digit, and abbreviations of addresses and numbers.
+        {"CEP 01305-000, tel. (21) 2345-6789, aprox. 50 km",
+         "CEP zero um três zero cinco zero zero zero, telefone (vinte e um) dois três quatro cinco seis sete oito "
+         "nove, "
+         "aproximadamente cinquenta quilômetros"},
         {"Raio X e VIVA", "Raio X e VIVA"},
         // Before a mark too, as a unit after its amount.
         {"O século XIX. João Paulo II, e 120/80 mmHg.",
@@ -95,8 +102,9 @@ TEST(PortugueseText, Ordinals) {
         // The part of a work and a code of capitals take the cardinal.
         {"Star Wars: Episódio IV, o capítulo III e GTA I", "Star Wars: Episódio quatro, o capítulo três e GTA um"},
         // After the capitalised title of a work the numeral is a cardinal; a ruler's stays ordinal.
-        {"Rocky IV, Star Wars III e o Concílio Vaticano II", "Rocky quatro, Star Wars três e o Concílio Vaticano "
-                                                            "segundo"},
+        {"Rocky IV, Star Wars III e o Concílio Vaticano II",
+         "Rocky quatro, Star Wars três e o Concílio Vaticano "
+         "segundo"},
         {"Henrique VIII, D. João VI e João Paulo II", "Henrique oitavo, Dom João sexto e João Paulo segundo"},
         {"No II Congresso", "No segundo Congresso"},
         // Before a war the numeral is feminine.

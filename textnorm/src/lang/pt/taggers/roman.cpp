@@ -22,11 +22,13 @@ std::u32string_view word_before(std::u32string_view chars, size_t pos) {
     if (pos < 2 || chars[pos - 1] != ' ') {
         return {};
     }
-    size_t b = pos - 1;
+    // An abbreviation keeps its point: «séc. XX».
+    const size_t e = chars[pos - 2] == '.' ? pos - 2 : pos - 1;
+    size_t b = e;
     while (b > 0 && common::is_alphabetic(chars[b - 1])) {
         --b;
     }
-    return chars.substr(b, pos - 1 - b);
+    return b < e ? chars.substr(b, pos - 1 - b) : std::u32string_view();
 }
 
 const text::Table & REGNAL() {

@@ -281,6 +281,29 @@ std::optional<std::string> bar_code(std::u32string_view span) {
     return words;
 }
 
+// A postal code after its name, "CEP 01305-000": CEP zero um três zero cinco zero zero zero,
+// digit by digit (a final mark kept).
+constexpr std::array<std::u32string_view, 2> POSTAL = {U"CEP", U"CEP:"};
+std::optional<std::string> postal_code(std::u32string_view span) {
+    const bool mark = !span.empty() && std::u32string_view(U".,;:!?").find(span.back()) != std::u32string_view::npos;
+    const std::u32string_view code = mark ? span.substr(0, span.size() - 1) : span;
+    const size_t blank = code.find(' ');
+    if (blank == std::u32string_view::npos || !begins_with_word(POSTAL, code, 0) || code.size() - blank != 10 ||
+        code[blank + 6] != '-') {
+        return std::nullopt;
+    }
+    std::string words = text::encode_utf8(code.substr(0, blank));
+    for (char32_t c : code.substr(blank + 1)) {
+        if (c != '-' && !graph_utils::is_ascii_digit(c)) {
+            return std::nullopt;
+        }
+        if (c != '-') {
+            words += " " + cardinal::digit_words()[c - '0'];
+        }
+    }
+    return words + text::encode_utf8(span.substr(code.size()));
+}
+
 // Two sizes after the word of a size, "tamanho 38/40": tamanho trinta e oito quarenta, no
 // fraction (a final mark kept).
 std::optional<std::string> size_pair(std::u32string_view span) {
@@ -390,7 +413,8 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
                    : 0;
     }
     if (word_start && (begins_with_word(SEATS, chars, start) || begins_with_word(CODES, chars, start) ||
-                       begins_with_word(SIZES, chars, start) || begins_with_word(LOTTERIES, chars, start))) {
+                       begins_with_word(POSTAL, chars, start) || begins_with_word(SIZES, chars, start) ||
+                       begins_with_word(LOTTERIES, chars, start))) {
         return 2;
     }
     if (chars.substr(start, 3) == U"D. ") {
@@ -433,6 +457,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = bar_code(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = postal_code(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = size_pair(span)) {
