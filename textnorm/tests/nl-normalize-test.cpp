@@ -129,6 +129,12 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"Er zijn 12 345 inwoners.", "Er zijn twaalfduizend driehonderdvijfenveertig inwoners."},
         {"Bel 06 12345678.", "Bel nul zes een twee drie vier vijf zes zeven acht."},
+        // Ten digits from the leading zero in groups of two to four.
+        {"tel. 020 123 4567 of 06 12 34 56 78",
+         "telefoon nul twee nul een twee drie vier vijf zes zeven of nul zes een twee drie vier vijf zes zeven acht"},
+        {"€ 19,99 incl. btw, 1 234 567",
+         "negentien euro en negenennegentig cent inclusief btw, een miljoen tweehonderdvierendertigduizend "
+         "vijfhonderdzevenenzestig"},
         {"Morgen 20\xE2\x80\x93"
          "25 \xC2\xB0"
          "C en een helling van 5-10\xC2\xB0.",
@@ -140,11 +146,14 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Na 1 s, 2 u geleden, 24/7 bereikbaar, 3/7 deel",
          "Na een seconde, twee uur geleden, vierentwintig zeven bereikbaar, drie zevende deel"},
         {"In Amerika 60 mph, score 4,5/5", "In Amerika zestig mijl per uur, score vier komma vijf uit vijf"},
-        {"De film is 16+, je krijgt +50 XP en +1 van mij", "De film is zestien plus, je krijgt plus vijftig XP en plus een van mij"},
-        {"Kamer 305, 3 nachten, €120/nacht, €5/stuk", "Kamer driehonderdvijf, drie nachten, honderdtwintig euro per nacht, vijf euro per stuk"},
+        {"De film is 16+, je krijgt +50 XP en +1 van mij",
+         "De film is zestien plus, je krijgt plus vijftig XP en plus een van mij"},
+        {"Kamer 305, 3 nachten, €120/nacht, €5/stuk",
+         "Kamer driehonderdvijf, drie nachten, honderdtwintig euro per nacht, vijf euro per stuk"},
         {"Een 1v1 of 5v5", "Een een tegen een of vijf tegen vijf"},
         {"Vanavond S01E05, morgen s3e10", "Vanavond seizoen een aflevering vijf, morgen seizoen drie aflevering tien"},
-        {"Open ma–vr 9–17 uur, Ma-do 8-16, man-vr, zo-zo", "Open maandag tot vrijdag negen tot zeventien uur, maandag tot donderdag acht tot zestien, man-vr, zo-zo"},
+        {"Open ma–vr 9–17 uur, Ma-do 8-16, man-vr, zo-zo",
+         "Open maandag tot vrijdag negen tot zeventien uur, maandag tot donderdag acht tot zestien, man-vr, zo-zo"},
         // Signs before a number, and units of science and networks.
         {"Morgen +5 \xC2\xB0"
          "C, \xE2\x89\x88 3 meter en \xE2\x89\xA5 18 jaar.",

@@ -407,10 +407,25 @@ void plain_telephone(std::string_view text, Readings & found) {
         return;  // grouped thousands read as their value
     }
     const auto separator = [](char c) { return telephone::sep(static_cast<unsigned char>(c)); };
+    const std::vector<std::string_view> pieces = telephone::split(text);
+    // A number of ten digits from its leading zero in groups of two to four: 020 123 4567.
+    size_t digit_count = 0;
+    const bool groups =
+        pieces.size() <= 5 && text[0] == '0' && std::all_of(pieces.begin(), pieces.end(), [&](std::string_view g) {
+            digit_count += g.size();
+            return telephone::digits(g, 2, 4).has_value();
+        });
+    if (pieces.size() > 2 && groups && digit_count == 10) {
+        std::string words;
+        for (const std::string_view g : pieces) {
+            words += (words.empty() ? "" : " ") + *telephone::digits(g, 2, 4);
+        }
+        found.push_back({words, 0.98});
+        return;
+    }
     if (std::count_if(text.begin(), text.end(), separator) != 1) {
         return;  // not two pieces
     }
-    const std::vector<std::string_view> pieces = telephone::split(text);
     const std::optional<std::string> a = telephone::digits(pieces[0], 2, 4);
     const std::optional<std::string> b = telephone::digits(pieces[1], 3, 8);
     if (a && b) {

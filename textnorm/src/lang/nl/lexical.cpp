@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 84> ABBREVIATIONS = {{
+constexpr std::array<Pair, 87> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -100,6 +100,9 @@ constexpr std::array<Pair, 84> ABBREVIATIONS = {{
     {"\xE2\x88\x9E", "oneindig"},
     {"p.j.", "per jaar"},
     {"max.", "maximaal"},
+    {"incl.", "inclusief"},
+    {"excl.", "exclusief"},
+    {"tel.", "telefoon"},
     {"t/m", "tot en met"},
     {"CO2", "C O twee"},
     {"H1N1", "H een N een"},
