@@ -287,6 +287,12 @@ TEST(PolishSentences, AbbreviationsAtSentenceEdges) {
         {"Ok. 300 osób przyszło.", "około trzystu osób przyszło."},
         {"Tel. 22 123 45 67", "telefon dwa dwa jeden dwa trzy cztery pięć sześć siedem"},
         {"Ul. Długa 5", "ulica Długa pięć"},
+        // After a preposition in the case it asks for.
+        {"Mieszka przy ul. Długiej, idzie z al. Róż do ul. Krótkiej.",
+         "Mieszka przy ulicy Długiej, idzie z alei Róż do ulicy Krótkiej."},
+        // Points after a count agree with it.
+        {"Zdobył 1 pkt, potem 2 pkt., 5 pkt i 2,5 pkt.",
+         "Zdobył jeden punkt, potem dwa punkty, pięć punktów i dwa przecinek pięć punktu."},
     };
     check(cases, "pl");
 }

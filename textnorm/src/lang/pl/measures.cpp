@@ -242,6 +242,12 @@ void measures(const Call & call) {
         if (!call.boundary(e) || call.skipped(e)) {
             continue;
         }
+        // "ust. 2 pkt 3": a point before a number of its own labels it and counts nothing.
+        const std::string_view unit = run ? std::string_view(scanned).substr(*run) : std::string_view();
+        if ((unit == "pkt" || unit == "pkt.") && e + 1 < call.chars.size() && call.chars[e] == ' ' &&
+            common::is_ascii_digit(call.chars[e + 1])) {
+            continue;
+        }
         const std::vector<size_t> & candidates = quantities::unit_rows(c);
         if (candidates.empty()) {
             continue;

@@ -22,15 +22,22 @@ struct Governed {
     std::string_view    words;
 };
 
-// "godz." and "art." in the case their preposition asks for: "o godzinie", "do godziny",
-// "zgodnie z artykułem", "w artykule".
-constexpr std::array<Governed, 18> GOVERNED_CASES = {{
-    {"godz.", U"o", "godzinie"},     {"godz.", U"O", "godzinie"},    {"godz.", U"po", "godzinie"},
-    {"godz.", U"Po", "godzinie"},    {"godz.", U"od", "godziny"},    {"godz.", U"Od", "godziny"},
-    {"godz.", U"do", "godziny"},     {"godz.", U"Do", "godziny"},    {"godz.", U"około", "godziny"},
-    {"godz.", U"Około", "godziny"},  {"art.", U"z", "artykułem"},    {"art.", U"Z", "artykułem"},
-    {"art.", U"w", "artykule"},      {"art.", U"W", "artykule"},     {"art.", U"do", "artykułu"},
-    {"art.", U"Do", "artykułu"},     {"art.", U"na", "artykuł"},     {"art.", U"Na", "artykuł"},
+// "godz.", "art.", "ul." and "al." in the case their preposition asks for: "o godzinie", "do
+// godziny", "zgodnie z artykułem", "w artykule", "przy ulicy", "z alei" ("na" and "w" before a
+// street ask for either of two).
+constexpr std::array<Governed, 34> GOVERNED_CASES = {{
+    {"godz.", U"o", "godzinie"},    {"godz.", U"O", "godzinie"}, {"godz.", U"po", "godzinie"},
+    {"godz.", U"Po", "godzinie"},   {"godz.", U"od", "godziny"}, {"godz.", U"Od", "godziny"},
+    {"godz.", U"do", "godziny"},    {"godz.", U"Do", "godziny"}, {"godz.", U"około", "godziny"},
+    {"godz.", U"Około", "godziny"}, {"art.", U"z", "artykułem"}, {"art.", U"Z", "artykułem"},
+    {"art.", U"w", "artykule"},     {"art.", U"W", "artykule"},  {"art.", U"do", "artykułu"},
+    {"art.", U"Do", "artykułu"},    {"art.", U"na", "artykuł"},  {"art.", U"Na", "artykuł"},
+    {"ul.", U"przy", "ulicy"},      {"ul.", U"Przy", "ulicy"},   {"ul.", U"z", "ulicy"},
+    {"ul.", U"Z", "ulicy"},         {"ul.", U"do", "ulicy"},     {"ul.", U"Do", "ulicy"},
+    {"ul.", U"od", "ulicy"},        {"ul.", U"Od", "ulicy"},     {"al.", U"przy", "alei"},
+    {"al.", U"Przy", "alei"},       {"al.", U"z", "alei"},       {"al.", U"Z", "alei"},
+    {"al.", U"do", "alei"},         {"al.", U"Do", "alei"},      {"al.", U"od", "alei"},
+    {"al.", U"Od", "alei"},
 }};
 
 // Abbreviations that may close a sentence: their period is then also its full stop.
