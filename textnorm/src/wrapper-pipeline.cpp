@@ -147,6 +147,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
             r = unit_point_in_sentence(text, {U"min", U"sek"});
         } else if (code == "nl") {
             r = unit_point_in_sentence(text, {U"min", U"sec"});
+        } else if (code == "ru") {
+            r = unit_point_in_sentence(text, {U"мин", U"сек"});
         }
         if (code_in(code, {"fi", "da", "nb"})) {
             r = then(std::move(r), text, day_month_final_point);

@@ -3392,13 +3392,13 @@ Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std:
     }
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string &) {
         // "25 min. i bil", "3 oz., then": the unit's point before a small letter or a comma goes, as
-        // it ends no sentence.
-        const bool point =
-            c[i] == '.' && i + 1 < c.size() &&
-            (text::among(U",;", c[i + 1]) || (c[i + 1] == ' ' && i + 2 < c.size() && text::is_lowercase(c[i + 2])));
-        const std::u32string_view unit = point ? word_ending_at(c, i) : std::u32string_view();
+        // it ends no sentence; so too before the next amount of a listed unit, "2 ч. 15 мин.".
+        const std::u32string_view unit = c[i] == '.' && i + 1 < c.size() ? word_ending_at(c, i) : std::u32string_view();
+        const bool next_amount = listed(units, unit) && c[i + 1] == ' ' && ascii_digit_at(c, i + 2);
+        const bool point = !unit.empty() && (text::among(U",;", c[i + 1]) || next_amount ||
+                                             (c[i + 1] == ' ' && i + 2 < c.size() && text::is_lowercase(c[i + 2])));
         const size_t unit_start = i - unit.size();
-        const bool known = listed(units, unit) || listed(METRIC, unit);
+        const bool known = point && (listed(units, unit) || listed(METRIC, unit));
         const bool after_amount =
             !unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' && ascii_digit_at(c, unit_start - 2) && known;
         return after_amount ? i + 1 : i;

@@ -172,7 +172,7 @@ Rewrite it_numeric_dates(std::string_view text);
 
 // The point of a unit written short after a number, before a small letter ("25 min. i bil")
 // or a comma, goes: it ends no sentence. `units` are the language's own units written with a point,
-// besides "km", "kg", "cm" and "mm".
+// besides "km", "kg", "cm" and "mm"; their point also goes before the next amount ("2 ч. 15 мин.").
 Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std::u32string_view> units);
 
 // A season's or a financial year's two years written with a slash ("2023/24") become a

@@ -432,9 +432,12 @@ TEST(UnitRules, APointInsideTheSentenceAfterAUnit) {
         {"Det tager 25 min. Så går vi.", std::nullopt},
         {"Se ca. i bil.", std::nullopt},
         {"Hvor mange min. i alt?", std::nullopt},
+        // Before the next amount of a listed unit; a metric one may end its sentence there.
+        {"Det tager 2 min. 15 sek.", "Det tager 2 min 15 sek."},
+        {"Han løb 5 km. 3 dage senere", std::nullopt},
     };
     for (const auto & [in, out] : cases) {
-        EXPECT_EQ(wrapper::unit_point_in_sentence(in, {U"min", U"km"}), out) << in;
+        EXPECT_EQ(wrapper::unit_point_in_sentence(in, {U"min", U"sek"}), out) << in;
     }
 }
 

@@ -165,11 +165,31 @@ int32_t law_word_at(std::u32string_view chars, size_t pos) {
     if ((chars.substr(pos, 4) == U"ст. " || chars.substr(pos, 4) == U"Ст. ") && digits_end(chars, pos + 4) > pos + 4) {
         return after_law_part(chars, pos) ? ARTICLE_OF_PART_ID : ARTICLE_ID;
     }
-    if (chars.substr(pos, 3) == U"п. " || chars.substr(pos, 3) == U"П. ") {
-        const size_t end = digits_end(chars, pos + 3);
-        if (end > pos + 3 && chars.substr(end, 1) == U" " && law_part_at(chars, end + 1)) {
-            return POINT_ID;
-        }
+    if ((chars.substr(pos, 3) == U"п. " || chars.substr(pos, 3) == U"П. ") && digits_end(chars, pos + 3) > pos + 3) {
+        return POINT_ID;
+    }
+    return 0;
+}
+
+// The case a preposition before a street or a telephone governs, as law_case counts them;
+// "на" the prepositional ("на ул. Тверской"); 0 for none, and for "с", which asks for either
+// of two ("с ул. Ленина" from it or with it).
+size_t noun_case(std::u32string_view chars, size_t pos) {
+    const bool on = pos >= 3 && chars[pos - 1] == ' ' &&
+                    (chars.substr(pos - 3, 2) == U"на" || chars.substr(pos - 3, 2) == U"На") &&
+                    (pos == 3 || !common::is_alphanumeric(chars[pos - 4]));
+    const size_t form = on ? 4 : law_case(chars, pos);
+    return form == 3 ? 0 : form;
+}
+
+// The id of "ул." or "тел." at `pos` after a preposition that governs a case, or 0.
+int32_t governed_noun_at(std::u32string_view chars, size_t pos) {
+    const std::u32string_view street = chars.substr(pos, 3), phone = chars.substr(pos, 4);
+    if ((street == U"ул." || street == U"Ул.") && ends_word(chars, pos + 3) && noun_case(chars, pos) != 0) {
+        return STREET_ID;
+    }
+    if ((phone == U"тел." || phone == U"Тел.") && ends_word(chars, pos + 4) && noun_case(chars, pos) != 0) {
+        return PHONE_ID;
     }
     return 0;
 }
@@ -296,6 +316,9 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         out.push_back({"", pos + (law >= PART_ID ? 2 : 3), FIRST_WEIGHT, law});
         return;
     }
+    if (const int32_t noun = governed_noun_at(chars, pos)) {
+        out.push_back({"", pos + (noun == STREET_ID ? 3 : 4), FIRST_WEIGHT - 10000, noun});
+    }
     if (const std::optional<common::Formula> formula = common::chemical_formula(chars, pos)) {
         out.push_back({"", formula->end, FIRST_WEIGHT, FORMULA_ID});
     }
@@ -360,6 +383,13 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
         const bool inner = id == ARTICLE_OF_PART_ID || (id == PART_ID && after_law_point(chars, start));
         const size_t form = inner ? 1 : law_case(chars, start);
         return "name: \"" + std::string(LAW_WORDS[std::min<int32_t>(POINT_ID - id, 2)][form]) + "\"";
+    }
+    if (id == STREET_ID || id == PHONE_ID) {
+        static constexpr std::string_view NOUNS[][5] = {
+            {"улица", "улицы", "улице", "улицей", "улице"},
+            {"телефон", "телефона", "телефону", "телефоном", "телефоне"},
+        };
+        return "name: \"" + std::string(NOUNS[id == STREET_ID ? 0 : 1][noun_case(chars, start)]) + "\"";
     }
     if (id == BY_ID) {
         return "name: \"на\"";

@@ -39,6 +39,10 @@ constexpr int32_t BY_ID = -7;
 // digits ("10²³", "mc²").
 constexpr int32_t FORMULA_ID = -8;
 constexpr int32_t POWER_ID = -9;
+// The ids (the last of the whitelist's) of "ул." and "тел." after a preposition, in the case it governs ("на ул.
+// Тверской" на улице, "по тел." по телефону).
+constexpr int32_t STREET_ID = -10;
+constexpr int32_t PHONE_ID = -11;
 
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
 // ("ч. 2 ст. 105").
