@@ -551,6 +551,10 @@ void with_digit(Sink & sink, std::string_view text, const Traits & t) {
 
 }  // namespace
 
+bool is_month(std::string_view word) {
+    return common::contains(MONTHS, word);
+}
+
 const std::vector<std::string> & regnal_names() {
     return regnal().names;
 }

@@ -39,6 +39,9 @@ struct Record {
 
 std::vector<Record> outputs(std::string_view text, bool build);
 
+// Whether `word` is the name of a month, in lower case.
+bool is_month(std::string_view word);
+
 // The given names that may stand before a regnal number.
 const std::vector<std::string> & regnal_names();
 
