@@ -294,6 +294,11 @@ TEST(FiSentences, OrdinalsAgreeWithTheirNoun) {
         {"5. luokalla ja 1. sijalla", "viidennellä luokalla ja ensimmäisellä sijalla"},
         {"12. päivänä ja 21. sijan", "kahdentenatoista päivänä ja kahdennenkymmenennenensimmäisen sijan"},
         {"3. kerros", "kolmas kerros"},
+        // Rounds, periods and years too; a cardinal before them stays.
+        {"Hän voitti 2. kierroksella, maali tuli 1. erässä ja 2. puoliajalla.",
+         "Hän voitti toisella kierroksella, maali tuli ensimmäisessä erässä ja toisella puoliajalla."},
+        {"Hän oli 3. vuonna 3. kauden jälkeen, pelattiin 5 erää.",
+         "Hän oli kolmantena vuonna kolmannen kauden jälkeen, pelattiin viisi erää."},
         {"101. kerta ja 125. sijalla", "sadasensimmäinen kerta ja sadannellakahdennellakymmenennelläviidennellä sijalla"},
         {"näytös II, kohtaus 3", "näytös kaksi, kohtaus kolme"},
     };

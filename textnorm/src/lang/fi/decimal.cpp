@@ -51,6 +51,10 @@ constexpr std::array<std::string_view, 100> SUFFIX_WORDS = {
     "osa",        "luku",       "vuosisata",   "vuosisadan", "vuosisadalla", "päivä",   "päivänä",    "kilogramma",
     "kilo",       "x",          "luokalla",    "sijalla"};
 
+// Rounds, periods and years an ordinal before them agrees with: 2. kierroksella.
+constexpr std::array<std::string_view, 10> ORDINAL_PERIODS = {
+    "kierros", "kierroksen", "kierroksella", "erä", "erän", "erässä", "kaudella", "kauden", "vuonna", "puoliajalla"};
+
 // The abbreviated months, which may follow a day too: 15. tammik.
 constexpr std::array<std::string_view, 12> MONTH_ABBREVIATIONS = {"tammik.", "helmik.", "maalisk.", "huhtik.",
                                                                   "toukok.", "kesäk.",  "heinäk.",  "elok.",
@@ -65,6 +69,9 @@ const TextSet & prefixes() {
             common::insert_char_prefixes(set, word);
         }
         for (const std::string_view word : MONTH_ABBREVIATIONS) {
+            common::insert_char_prefixes(set, word);
+        }
+        for (const std::string_view word : ORDINAL_PERIODS) {
             common::insert_char_prefixes(set, word);
         }
         for (const Unit & unit : units()) {
