@@ -304,6 +304,10 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Deschis 24/7, 3/7 din total.", "Deschis douăzeci și patru șapte, trei șeptimi din total."},
         {"Mere, pere etc.", "Mere, pere și așa mai departe."},
         // The point of "etc." also ends its sentence when the text ends or a capital follows.
+        // An era with points after a century, its point also the sentence's.
+        {"În secolul al V-lea î.Hr. și în secolul II d.Hr., orașul. Secolul I î.Hr.",
+         "În secolul al cincilea înainte de Hristos și în secolul doi după Hristos, orașul. Secolul unu înainte de "
+         "Hristos."},
         {"De ex. mere etc. Apoi pere etc. și prune.",
          "De exemplu mere și așa mai departe. Apoi pere și așa mai departe și prune."},
         {"Pictat cca. 1503.", "Pictat circa o mie cinci sute trei."},

@@ -721,7 +721,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         std::vector<Record> records = outputs(t, true);
         candidate.text = j < records.size() ? std::move(records[j].text) : std::string();
         // "etc." at the end of a sentence: its point is also the full stop.
-        if (j < records.size() && records[j].category == ABBREVIATION && t == "etc." &&
+        if (j < records.size() && records[j].category == ABBREVIATION && is_closing_abbreviation(t) &&
             common::sentence_ends(chars, candidate.end)) {
             candidate.text.append(common::TOKEN_BREAK).append("name: \".\"");
         }
