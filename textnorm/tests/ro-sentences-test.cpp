@@ -149,6 +149,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă $5 sau 5€.", "Costă cinci dolari sau cinci euro."},
         {"Costă 2 £.", "Costă două lire."},
         {"Plata e 50 lei/h.", "Plata e cincizeci de lei pe oră."},
+        {"Benzina e 7,50 lei/l, apa 2,99 lei/buc.",
+         "Benzina e șapte lei și cincizeci de bani pe litru, apa doi lei și nouăzeci și nouă de bani pe bucată."},
+        {"Adăugați 5 l de apă.", "Adăugați cinci litri de apă."},
         {"Costă lei 5.", "Costă lei cinci."},
         // A price for each day, month, year or square metre.
         {"Chirie: 1.200 €/lună, 100 lei/lună sau 30.000 €/an.",
