@@ -173,6 +173,8 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Rs. 500", "viisisataa rupiaa"},
         {"5k €", "viisituhatta euroa"},
         {"50¢", "viisikymmentä senttiä"},
+        {"Postimerkki 1 snt, sähkö 12,5 snt/kWh.",
+         "Postimerkki yksi sentti, sähkö kaksitoista pilkku viisi senttiä kilowattitunnilta."},
         {"5 kg", "viisi kilogrammaa"},
         {"1 kg", "yksi kilogramma"},
         {"5-10 kg", "viidestä kymmeneen kilogrammaa"},
