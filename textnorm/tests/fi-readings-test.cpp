@@ -95,7 +95,7 @@ TEST(FiMeasure, SimpleMeasures) {
         EXPECT_EQ(fi::units()[m->unit].abbreviation, unit) << measure;
     }
     EXPECT_EQ(fi::simple_measure("-3 °C")->sign, "miinus ");
-    for (const char * refused : {"5 km ", "05 km", "5  km", "km", "5 kpl", "5"}) {
+    for (const char * refused : {"5 km ", "05 km", "5  km", "km", "5 hlö", "5"}) {
         EXPECT_FALSE(fi::simple_measure(refused)) << refused;
     }
     EXPECT_EQ(fi::unit_final_index().at(U'm'), (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6, 24, 81, 82, 83, 84, 101}));
@@ -158,7 +158,8 @@ TEST(FiClock, Readings) {
         {"0:00:00", "nolla nolla nolla nolla nolla"},
         {"9:00-17:00", "yhdeksästä seitsemääntoista"},
         {"9:00–17:00", "yhdeksästä seitsemääntoista"},
-        {"09:00-17:00", "yhdeksän nolla nolla viiva seitsemäntoista nolla nolla"},
+        {"09:00-17:00", "yhdeksästä seitsemääntoista"},
+        {"8.30–16.15", "kahdeksasta kolmestakymmenestä kuuteentoista viiteentoista"},
         {"10-12", NONE},
         {"9:00 - 17:00", NONE},
         {"7:00 PM", "seitsemän nolla nolla iltapäivällä"},

@@ -114,6 +114,10 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"15.3.2020", "viidestoista maaliskuuta kaksituhattakaksikymmentä"},
         {"15/3/2020", "viidestoista maaliskuuta kaksituhattakaksikymmentä"},
         {"25. joulukuuta", "kaksikymmentäviides joulukuuta"},
+        // An abbreviated month after a day; its point also ends the sentence. Without a day it stays.
+        {"Näyttely alkaa 3. syysk. 2023 ja päättyy 15. tammik.",
+         "Näyttely alkaa kolmas syyskuuta kaksituhattakaksikymmentäkolme ja päättyy viidestoista tammikuuta."},
+        {"Tammik. 2024 oli kylmä.", "Tammik. kaksituhattakaksikymmentäneljä oli kylmä."},
         {"Tapahtuma on 24.12. klo 18.", "Tapahtuma on kahdeskymmenesneljäs joulukuuta kello kahdeksantoista."},
         {"500 eKr.", "viisisataa ennen ajanlaskun alkua."},
         {"1980-luku", "tuhatyhdeksänsataakahdeksankymmentäluku"},
@@ -126,6 +130,9 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"7.05", "seitsemän nolla viisi"},
         {"14:30:05", "neljätoista kolmekymmentä nolla viisi"},
         {"9:00-17:00", "yhdeksästä seitsemääntoista"},
+        // Opening hours read from the first time to the second.
+        {"Auki klo 8.00–16.00, la 10.30–14.00.",
+         "Auki kello kahdeksasta kuuteentoista, la kymmenestä kolmestakymmenestä neljääntoista."},
         {"10.00 am", "kymmenen aamupäivällä"},
         {"7:00 PM", "seitsemän iltapäivällä"},
         {"8.15 EEST", "kahdeksan viisitoista EEST"},
@@ -146,8 +153,18 @@ TEST(FiSentences, MoneyAndMeasures) {
         // The spoons of a recipe.
         {"Lisää 2 rkl sokeria ja 1 tl suolaa.",
          "Lisää kaksi ruokalusikallista sokeria ja yksi teelusikallinen suolaa."},
+        // A part of a unit takes the unit's partitive.
+        {"Lisää 1/2 dl sokeria, 1 1/2 dl maitoa ja 1/4 tl suolaa.",
+         "Lisää puoli desilitraa sokeria, yksi ja puoli desilitraa maitoa ja yksi neljäsosa teelusikallista suolaa."},
+        {"Tilaa 2 kpl, 1 kpl riittää.", "Tilaa kaksi kappaletta, yksi kappale riittää."},
         {"1 €", "yksi euro"},
         {"1,50 €", "yksi euro viisikymmentä senttiä"},
+        // Two decimals before the currency's name are its cents; one decimal stays a decimal.
+        {"Hinta on 12,50 euroa, ennen 1 234,56 euroa.",
+         "Hinta on kaksitoista euroa viisikymmentä senttiä, ennen tuhatkaksisataakolmekymmentäneljä euroa "
+         "viisikymmentäkuusi senttiä."},
+        {"Kahvi maksaa 2,5 euroa, tee 0,99 dollaria.",
+         "Kahvi maksaa kaksi pilkku viisi euroa, tee yhdeksänkymmentäyhdeksän senttiä."},
         {"0,50 €", "viisikymmentä senttiä"},
         {"CHF 5", "viisi Sveitsin frangia"},
         {"10-20 €", "kymmenestä kahteenkymmeneen euroa"},
@@ -156,6 +173,8 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Rs. 500", "viisisataa rupiaa"},
         {"5k €", "viisituhatta euroa"},
         {"50¢", "viisikymmentä senttiä"},
+        {"Postimerkki 1 snt, sähkö 12,5 snt/kWh.",
+         "Postimerkki yksi sentti, sähkö kaksitoista pilkku viisi senttiä kilowattitunnilta."},
         {"5 kg", "viisi kilogrammaa"},
         {"1 kg", "yksi kilogramma"},
         {"5-10 kg", "viidestä kymmeneen kilogrammaa"},
@@ -244,6 +263,13 @@ TEST(FiSentences, ElectronicFormsAndWhitelist) {
         {"Päivitä iOS 14.2 nyt.", "Päivitä iOS neljätoista piste kaksi nyt."},
         {"klo 12", "kello kaksitoista"},
         {"esim. talo", "esimerkiksi talo"},
+        {"Esim. omenat, päärynät jne.", "esimerkiksi omenat, päärynät ja niin edelleen."},
+        // The point of an abbreviation that closes a list also ends its sentence.
+        {"Ostimme omenoita ym. Sitten lähdimme.", "Ostimme omenoita ynnä muuta. Sitten lähdimme."},
+        {"Omenat jne. ovat hyviä.", "Omenat ja niin edelleen ovat hyviä."},
+        // After a number mm. is millimetres.
+        {"Mm. presidentti puhui, vrt. reikä on 5 mm.",
+         "muun muassa presidentti puhui, vertaa reikä on viisi millimetriä."},
         {"nro 5", "numero viisi"},
         {"© 2020", "tekijänoikeus kaksituhattakaksikymmentä"},
     };
@@ -270,6 +296,11 @@ TEST(FiSentences, OrdinalsAgreeWithTheirNoun) {
         {"5. luokalla ja 1. sijalla", "viidennellä luokalla ja ensimmäisellä sijalla"},
         {"12. päivänä ja 21. sijan", "kahdentenatoista päivänä ja kahdennenkymmenennenensimmäisen sijan"},
         {"3. kerros", "kolmas kerros"},
+        // Rounds, periods and years too; a cardinal before them stays.
+        {"Hän voitti 2. kierroksella, maali tuli 1. erässä ja 2. puoliajalla.",
+         "Hän voitti toisella kierroksella, maali tuli ensimmäisessä erässä ja toisella puoliajalla."},
+        {"Hän oli 3. vuonna 3. kauden jälkeen, pelattiin 5 erää.",
+         "Hän oli kolmantena vuonna kolmannen kauden jälkeen, pelattiin viisi erää."},
         {"101. kerta ja 125. sijalla", "sadasensimmäinen kerta ja sadannellakahdennellakymmenennelläviidennellä sijalla"},
         {"näytös II, kohtaus 3", "näytös kaksi, kohtaus kolme"},
     };
@@ -298,13 +329,13 @@ TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
         {"Huone 3 yötä, 120 €/yö tai 45 €/vrk", "Huone kolme yötä, satakaksikymmentä euroa yöltä tai neljäkymmentäviisi euroa vuorokaudelta"},
         {"2 x päivässä, 1x illalla, 2 x 500 mg",
          "kaksi kertaa päivässä, kerran illalla, kaksi kertaa viisisataa milligrammaa"},
-        {"Ks. ss. 12 ja §§ 3, ts. lopussa", "Ks. sivut kaksitoista ja pykälät kolme, toisin sanoen lopussa"},
+        {"Ks. ss. 12 ja §§ 3, ts. lopussa", "katso sivut kaksitoista ja pykälät kolme, toisin sanoen lopussa"},
         {"Mannerheimintie 12a, luokka 5B", "Mannerheimintie kaksitoista a, luokka viisi B"},
         {"paavi Benedictus XVI", "paavi Benedictus kuudestoista"},
         {"Henrik VIII:lla ja Ludvig XIV:stä", "Henrik kahdeksannella ja Ludvig neljännestätoista"},
         {"Sibelius (s. 1865, k. 1957), ks. s. 120",
          "Sibelius (syntynyt tuhatkahdeksansataakuusikymmentäviisi, kuollut tuhatyhdeksänsataaviisikymmentäseitsemän), "
-         "ks. sivu satakaksikymmentä"},
+         "katso sivu satakaksikymmentä"},
         {"Seuraa @matti_virtanen ja #loma!", "Seuraa miuku mauku matti alaviiva virtanen ja hashtag loma!"},
         {"Kirjoita C# nyt", "Kirjoita C# nyt"},
     };
@@ -384,6 +415,13 @@ TEST(FiSentences, SeatsAndFuses) {
         {"Paikka 23A, istuin 12C ja paikalla 5B, mutta sulake 10A ja 16A",
          "Paikka kaksikymmentäkolme A, istuin kaksitoista C ja paikalla viisi B, mutta sulake kymmenen ampeeria ja "
          "kuusitoista ampeeria"},
+        // After a street name the capital is a staircase, also apart from its number.
+        {"Osoite on Hämeentie 5 A 12, 00500 Helsinki, ennen Mannerheimintie 12 A.",
+         "Osoite on Hämeentie viisi A kaksitoista, nolla nolla viisi nolla nolla Helsinki, ennen Mannerheimintie "
+         "kaksitoista A."},
+        {"Asun Mannerheimintiellä 12 A 5.", "Asun Mannerheimintiellä kaksitoista A viisi."},
+        {"Luokka 9A ja luokalla 7A", "Luokka yhdeksän A ja luokalla seitsemän A"},
+        {"Paikka 23 A, mutta virta on 12 A.", "Paikka kaksikymmentäkolme A, mutta virta on kaksitoista ampeeria."},
     };
     textnorm_test::check(cases, "fi");
 }

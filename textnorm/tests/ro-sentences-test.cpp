@@ -56,6 +56,10 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"Sunt 21 de fete și 2 băieți.", "Sunt douăzeci și una de fete și doi băieți."},
         {"Au venit 2 femei și 22 de femei cu 2 idei.", "Au venit două femei și douăzeci și două de femei cu două idei."},
         {"Trenul 2 pleacă, capitolul 1 este scurt.", "Trenul doi pleacă, capitolul unu este scurt."},
+        // A count joined to the next one takes the noun after both.
+        {"Durează între 2 și 3 ore sau 2 sau 3 săptămâni.", "Durează între două și trei ore sau două sau trei săptămâni."},
+        {"Am 2 și ea are 3 mere, 2 și 3 fac 5.", "Am doi și ea are trei mere, doi și trei fac cinci."},
+        {"Între 1 și 3 iunie sau între 2 și 5 mai.", "Între unu și trei iunie sau între doi și cinci mai."},
     };
     check(cases, "ro");
 }
@@ -96,7 +100,12 @@ TEST(RoSentences, DatesAndTimes) {
         {"Pe 1 Ianuarie 2020 a nins.", "Pe întâi ianuarie două mii douăzeci a nins."},
         {"Muzica din anii '90 și anii 80.", "Muzica din anii nouăzeci și anii optzeci."},
         {"În 300 î.Hr. era altfel.", "În trei sute înainte de Hristos era altfel."},
-        {"Între 1990-2000 a crescut.", "Între o mie nouă sute nouăzeci până la două mii a crescut."},
+        {"Între 1990-2000 a crescut.", "Între o mie nouă sute nouăzeci și două mii a crescut."},
+        // After "între" a range joins its ends by "și", also past the noun it counts.
+        {"Copii între 6-12 ani, între anii 2010–2020 și între orele 8-16.",
+         "Copii între șase și doisprezece ani, între anii două mii zece și două mii douăzeci și între orele opt și "
+         "șaisprezece."},
+        {"În perioada 2010-2020, scor 2-1.", "În perioada două mii zece până la două mii douăzeci, scor doi la unu."},
         {"Vine la 7:30 dimineața.", "Vine la șapte și jumătate dimineața."},
         {"Pleacă la 3:07.", "Pleacă la trei și șapte minute."},
         {"La 00:00 se închide.", "La miezul nopții se închide."},
@@ -140,6 +149,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă $5 sau 5€.", "Costă cinci dolari sau cinci euro."},
         {"Costă 2 £.", "Costă două lire."},
         {"Plata e 50 lei/h.", "Plata e cincizeci de lei pe oră."},
+        {"Benzina e 7,50 lei/l, apa 2,99 lei/buc.",
+         "Benzina e șapte lei și cincizeci de bani pe litru, apa doi lei și nouăzeci și nouă de bani pe bucată."},
+        {"Adăugați 5 l de apă.", "Adăugați cinci litri de apă."},
         {"Costă lei 5.", "Costă lei cinci."},
         // A price for each day, month, year or square metre.
         {"Chirie: 1.200 €/lună, 100 lei/lună sau 30.000 €/an.",
@@ -150,8 +162,14 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă 12,50 €/m² sau 1 €/zi.",
          "Costă doisprezece euro și cincizeci de cenți pe metru pătrat sau un euro pe "
          "zi."},
-        {"Între 5 lei - 10 lei.", "Între cinci lei până la zece lei."},
-        {"Între 5-10 lei.", "Între cinci până la zece lei."},
+        {"Între 5 lei - 10 lei.", "Între cinci lei și zece lei."},
+        {"Între 5-10 lei.", "Între cinci și zece lei."},
+        {"Între 10-15 km și între 5-10%.", "Între zece și cincisprezece kilometri și între cinci și zece la sută."},
+        // A part of a unit takes "de"; a whole number and a quarter count the unit first.
+        {"Adăugați 1/4 linguriță sare și 3 1/4 căni de făină.",
+         "Adăugați un sfert de linguriță sare și trei căni și un sfert de făină."},
+        {"Adăugați 3/4 cană de lapte, 1/2 din tort.", "Adăugați trei sferturi de cană de lapte, o jumătate din tort."},
+        {"Cumpărați 5 buc. sau 1 buc.", "Cumpărați cinci bucăți sau o bucată."},
         {"Salariul e $5k.", "Salariul e cinci mii de dolari."},
         {"Am 5 kg de mere.", "Am cinci kilograme de mere."},
         {"Am 1 kg de pere.", "Am un kilogram de pere."},
@@ -282,8 +300,19 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Calculați 10 / 2000.", "Calculați zece împărțit la două mii."},
         {"Sezonul 2020/21 și exercițiul 2023/24.",
          "Sezonul două mii douăzeci douăzeci și unu și exercițiul două mii douăzeci și trei douăzeci și patru."},
+        // A year and the whole next one are a season too, no act of that year.
+        {"Anul școlar 2024/2025, Legea nr. 2/2025.",
+         "Anul școlar două mii douăzeci și patru două mii douăzeci și cinci, Legea numărul doi din două mii douăzeci "
+         "și cinci."},
         {"Deschis 24/7, 3/7 din total.", "Deschis douăzeci și patru șapte, trei șeptimi din total."},
-        {"Mere, pere etc.", "Mere, pere și așa mai departe"},
+        {"Mere, pere etc.", "Mere, pere și așa mai departe."},
+        // The point of "etc." also ends its sentence when the text ends or a capital follows.
+        // An era with points after a century, its point also the sentence's.
+        {"În secolul al V-lea î.Hr. și în secolul II d.Hr., orașul. Secolul I î.Hr.",
+         "În secolul al cincilea înainte de Hristos și în secolul doi după Hristos, orașul. Secolul unu înainte de "
+         "Hristos."},
+        {"De ex. mere etc. Apoi pere etc. și prune.",
+         "De exemplu mere și așa mai departe. Apoi pere și așa mai departe și prune."},
         {"Pictat cca. 1503.", "Pictat circa o mie cinci sute trei."},
         {"În anii '60 și ’80.", "În anii șaizeci și optzeci."},
         {"O densitate de 240 loc./km² și 1 loc./km².", "O densitate de două sute patruzeci de locuitori pe kilometru "

@@ -544,6 +544,14 @@ bool word_before(std::u32string_view chars, size_t pos, std::u32string_view word
            chars.substr(pos - need, word.size()) == word && (pos == need || !is_alphanumeric(chars[pos - need - 1]));
 }
 
+bool sentence_ends(std::u32string_view chars, size_t end) {
+    size_t next = end;
+    while (next < chars.size() && text::is_py_space(chars[next])) {
+        ++next;
+    }
+    return next == chars.size() || (next > end && is_alphabetic(chars[next]) && !text::is_lowercase(chars[next]));
+}
+
 bool noun_in_ch_after(std::u32string_view chars, size_t end) {
     if (end >= chars.size() || chars[end] != U' ') {
         return false;

@@ -267,6 +267,10 @@ bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_
 //
 // Whether `word` and one blank stand right before `pos`, no letter or digit before the word.
 bool word_before(std::u32string_view chars, size_t pos, std::u32string_view word);
+
+// Whether a point before `end` also ends a sentence: the text ends there, or after blanks
+// a capital letter opens the next word.
+bool sentence_ends(std::u32string_view chars, size_t end);
 // Whether one of `words` stands so before `pos`.
 template <typename Words>
 bool any_word_before(std::u32string_view chars, size_t pos, const Words & words) {

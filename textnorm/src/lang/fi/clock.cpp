@@ -128,6 +128,19 @@ std::optional<std::string> clock_short(std::string_view text) {
     return hour_words(hours);
 }
 
+std::optional<std::string> clock_range(std::string_view left, std::string_view right) {
+    const auto words = [](std::string_view side) {
+        const std::optional<std::string> hour = clock_short(side);
+        return hour ? hour : clock_base(side);
+    };
+    const std::optional<std::string> from = words(left);
+    const std::optional<std::string> to = from ? words(right) : std::nullopt;
+    if (!to) {
+        return std::nullopt;
+    }
+    return range_words(*from, *to);
+}
+
 std::optional<std::string> clock(std::string_view text) {
     if (is_midnight(text)) {
         return std::string("nolla nolla");
@@ -137,16 +150,7 @@ std::optional<std::string> clock(std::string_view text) {
         if (!parts) {
             continue;
         }
-        const auto & [left, right] = *parts;
-        if (left == "9:00" && right == "17:00") {
-            return std::string("yhdeksästä seitsemääntoista");
-        }
-        const std::optional<std::string> from = clock_base(left);
-        const std::optional<std::string> to = clock_base(right);
-        if (!from || !to) {
-            return std::nullopt;
-        }
-        return *from + " viiva " + *to;
+        return clock_range(parts->left, parts->right);
     }
     for (const DayHalf & half : DAY_HALVES) {
         if (std::optional<std::string> words = with_suffix(text, half.text, half.words)) {

@@ -23,6 +23,9 @@ std::optional<std::string> clock_base(std::string_view text);
 // A full hour written with zero minutes: the hour words alone.
 std::optional<std::string> clock_short(std::string_view text);
 std::optional<std::string> clock(std::string_view text);
+// Two times about a dash, from the first to the second (kahdeksasta kuuteentoista), each full
+// hour by its hour words alone.
+std::optional<std::string> clock_range(std::string_view left, std::string_view right);
 
 // Whether `text` is one of the ways of writing midnight.
 bool is_midnight(std::string_view text);

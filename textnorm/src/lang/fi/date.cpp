@@ -59,7 +59,8 @@ unsigned small_value(std::string_view text) {
     return v;
 }
 
-// The month word after a day: the partitive for a stem or a partitive, a nominative as written.
+// The month word after a day: the partitive for a stem, a partitive or an abbreviation (tammik.),
+// a nominative as written.
 std::optional<std::string_view> month_word(std::string_view word) {
     for (size_t m = 0; m < MONTH_STEMS.size(); ++m) {
         const std::string_view stem = MONTH_STEMS[m];
@@ -67,7 +68,7 @@ std::optional<std::string_view> month_word(std::string_view word) {
             continue;
         }
         const std::string_view ending = word.substr(stem.size());
-        if (ending.empty() || ending == "kuuta") {
+        if (ending.empty() || ending == "kuuta" || ending == "k.") {
             return MONTHS[m];
         }
         if (ending == "kuu") {

@@ -51,6 +51,15 @@ constexpr std::array<std::string_view, 100> SUFFIX_WORDS = {
     "osa",        "luku",       "vuosisata",   "vuosisadan", "vuosisadalla", "päivä",   "päivänä",    "kilogramma",
     "kilo",       "x",          "luokalla",    "sijalla"};
 
+// Rounds, periods and years an ordinal before them agrees with: 2. kierroksella.
+constexpr std::array<std::string_view, 10> ORDINAL_PERIODS = {
+    "kierros", "kierroksen", "kierroksella", "erä", "erän", "erässä", "kaudella", "kauden", "vuonna", "puoliajalla"};
+
+// The abbreviated months, which may follow a day too: 15. tammik.
+constexpr std::array<std::string_view, 12> MONTH_ABBREVIATIONS = {"tammik.", "helmik.", "maalisk.", "huhtik.",
+                                                                  "toukok.", "kesäk.",  "heinäk.",  "elok.",
+                                                                  "syysk.",  "lokak.",  "marrask.", "jouluk."};
+
 using TextSet = std::unordered_set<std::string>;
 
 const TextSet & prefixes() {
@@ -59,11 +68,20 @@ const TextSet & prefixes() {
         for (const std::string_view word : SUFFIX_WORDS) {
             common::insert_char_prefixes(set, word);
         }
+        for (const std::string_view word : MONTH_ABBREVIATIONS) {
+            common::insert_char_prefixes(set, word);
+        }
+        for (const std::string_view word : ORDINAL_PERIODS) {
+            common::insert_char_prefixes(set, word);
+        }
         for (const Unit & unit : units()) {
             common::insert_char_prefixes(set, unit.abbreviation);
         }
         for (const Currency & currency : currencies()) {
             common::insert_char_prefixes(set, currency.key);
+        }
+        for (const CurrencyName & currency : CURRENCY_NAMES) {
+            common::insert_char_prefixes(set, currency.name);
         }
         return set;
     }();

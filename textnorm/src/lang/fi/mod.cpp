@@ -14,6 +14,7 @@
 #include "../../fatal.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::fi {
@@ -121,15 +122,22 @@ struct Span {
     bool                colon_span;
     bool                after_number;  // a number and a blank stand before the span
     bool                after_seat;    // a seat word and a blank stand before the span
+    bool                after_street;  // a street name and a blank stand before the span
     bool                after_clock;   // klo or kello and a blank stand before the span
     bool                after_divided;  // jaettuna and a blank stand before the span
     bool                after_ratio;    // a word naming a ratio and a blank stand before the span
+    bool                closes_sentence;  // the span ends in a point that also ends its sentence
     Agreement           next = Agreement::NONE;  // what the noun after a blank asks of a number
 };
 
-// Words after which 23A is a seat, no current: paikka 23A.
-constexpr std::array<std::string_view, 8> SEAT_WORDS = {"paikka", "paikan", "paikalla",   "paikalle",
-                                                        "paikat", "istuin", "istuimella", "istuimelle"};
+// Abbreviations that may close a sentence: their point is then also its full stop, as is the
+// point of an abbreviated month (15. tammik.).
+constexpr std::array<std::string_view, 5> CLOSING_ABBREVIATIONS = {"jne.", "tms.", "etc.", "ym.", "yms."};
+
+// Words after which 23A is a seat or a school class, no current: paikka 23A, luokka 9A.
+constexpr std::array<std::string_view, 13> SEAT_WORDS = {"paikka",   "paikan",     "paikalla",   "paikalle", "paikat",
+                                                         "istuin",   "istuimella", "istuimelle", "luokka",   "luokan",
+                                                         "luokalla", "luokalle",   "luokassa"};
 // Words after which 9.10. is a time, no date: klo 9.10., kello on 9.10.
 constexpr std::array<std::u32string_view, 4> CLOCK_WORDS = {U"klo", U"Klo", U"kello", U"Kello"};
 constexpr std::array<std::u32string_view, 2> CLOCK_VERBS = {U"on", U"oli"};
@@ -140,24 +148,47 @@ constexpr std::array<std::string_view, 1> DIVISION_WORDS = {"jaettuna"};
 constexpr std::array<std::string_view, 4> RATIO_WORDS = {"laimennus", "suhteessa", "suhde", "seos"};
 constexpr size_t LONGEST_CONTEXT_WORD = 10;
 
-// Whether one of `words` (its first letter in either case) and a blank stand before `start`.
-template <size_t N>
-bool after_word(std::u32string_view chars, size_t start, const std::array<std::string_view, N> & words) {
+// The word before a blank at `start`, its first letter in lower case; empty when none or
+// longer than `longest` letters.
+std::string word_before(std::u32string_view chars, size_t start, size_t longest) {
     if (start < 2 || chars[start - 1] != ' ') {
-        return false;
+        return {};
     }
     size_t begin = start - 1;
-    while (begin > 0 && start - begin <= LONGEST_CONTEXT_WORD + 1 && is_letter(chars[begin - 1])) {
+    while (begin > 0 && start - begin <= longest + 1 && is_letter(chars[begin - 1])) {
         --begin;
     }
     if (begin > 0 && is_letter(chars[begin - 1])) {
-        return false;
+        return {};
     }
     std::string word;
     for (size_t k = begin; k + 1 < start; ++k) {
         text::append_utf8(word, k == begin ? text::lower_mapping(chars[k])[0] : chars[k]);
     }
-    return common::contains(words, word);
+    return word;
+}
+
+// Whether one of `words` (its first letter in either case) and a blank stand before `start`.
+template <size_t N>
+bool after_word(std::u32string_view chars, size_t start, const std::array<std::string_view, N> & words) {
+    return common::contains(words, word_before(chars, start, LONGEST_CONTEXT_WORD));
+}
+
+// The endings of street names, also in the cases of an address, after which a house number's
+// capital is its staircase: Hämeentie 5 A 12, Hämeentiellä 5 A 12.
+constexpr std::array<std::string_view, 18> STREET_ENDINGS = {
+    "tie",   "katu",   "kuja",      "polku",  "väylä",   "kaari",   "rinne",  "ranta",   "tori",
+    "aukio", "raitti", "puistikko", "tiellä", "kadulla", "kujalla", "tielle", "kadulle", "kujalle"};
+constexpr size_t LONGEST_STREET_NAME = 30;
+
+// Whether a street name, capitalized, and a blank stand before `start`.
+bool after_street(std::u32string_view chars, size_t start) {
+    const std::string word = word_before(chars, start, LONGEST_STREET_NAME);
+    if (word.empty() || text::is_lowercase(chars[start - 1 - text::decode_utf8(word).size()])) {
+        return false;
+    }
+    return std::any_of(STREET_ENDINGS.begin(), STREET_ENDINGS.end(),
+                       [&](std::string_view ending) { return common::ends_with(word, ending); });
 }
 
 // The longest noun that a number before it agrees with, in characters.
@@ -206,8 +237,12 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
         }
         return;
     }
-    if (span.after_seat && t.size() >= 2 && t.back() >= 'A' && t.back() <= 'Z') {
-        if (const std::optional<std::string> words = number_words(t.substr(0, t.size() - 1))) {
+    if ((span.after_seat || span.after_street) && t.size() >= 2 && t.back() >= 'A' && t.back() <= 'Z') {
+        std::string_view digits = t.substr(0, t.size() - 1);
+        if (common::ends_with(digits, " ")) {
+            digits.remove_suffix(1);
+        }
+        if (const std::optional<std::string> words = number_words(digits)) {
             out.push_back({tag(*words + " " + t.back()), span.end, 1010000, WHITELIST});
             return;
         }
@@ -250,8 +285,9 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
         }
         return;
     }
-    // After a number s. is no page but seconds (10,5 s.), which stay as written.
-    if (span.after_number && t == "s.") {
+    // After a number s. is no page but seconds (10,5 s.), which stay as written, and mm. is
+    // millimetres (5 mm.).
+    if (span.after_number && (t == "s." || t == "mm.")) {
         out.push_back(lazy(span.end, 100000000, PLAIN));
         return;
     }
@@ -274,6 +310,11 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
         // After klo a day and a month are hours and minutes: klo 9.10.
         if (span.after_clock && r.id == DATE && t.find_first_not_of("0123456789.") == std::string_view::npos) {
             continue;
+        }
+        const bool closing =
+            r.id == WHITELIST ? common::contains(CLOSING_ABBREVIATIONS, t) : r.id == DATE && common::ends_with(t, "k.");
+        if (closing && span.closes_sentence) {
+            r.tag.append(common::TOKEN_BREAK).append(tag("."));
         }
         out.push_back({std::move(r.tag), span.end, to_weight(r.weight), r.id});
     }
@@ -354,6 +395,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     const bool after_number =
         start >= 2 && text::is_lattice_space(chars[start - 1]) && common::is_ascii_digit(chars[start - 2]);
     const bool after_seat = first_digit && after_word(chars, start, SEAT_WORDS);
+    const bool after_street_name = first_digit && after_street(chars, start);
     const bool after_clock = first_digit && common::clock_word_before(chars, start, CLOCK_WORDS, CLOCK_VERBS);
     const bool after_divided = first_digit && after_word(chars, start, DIVISION_WORDS);
     const bool after_ratio = first_digit && after_word(chars, start, RATIO_WORDS);
@@ -443,8 +485,9 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                 return;
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
-            emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat, after_clock, after_divided,
-                  after_ratio, numeric || first_digit ? agreement_at(chars, e) : Agreement::NONE},
+            emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat, after_street_name, after_clock,
+                  after_divided, after_ratio, c == '.' && common::sentence_ends(chars, e),
+                  numeric || first_digit ? agreement_at(chars, e) : Agreement::NONE},
                  out);
         }
         digits_colons = digits_colons && (digit || c == ':');

@@ -252,6 +252,27 @@ std::vector<Spoken> money_variants(std::string_view text, bool wrapped) {
     return out;
 }
 
+std::vector<Spoken> named_amount(std::string_view text) {
+    std::vector<Spoken> out;
+    for (const CurrencyName & currency : CURRENCY_NAMES) {
+        const std::string name = " " + std::string(currency.name);
+        if (!common::ends_with(text, name)) {
+            continue;
+        }
+        const std::string_view amount = text.substr(0, text.size() - name.size());
+        const size_t comma = amount.rfind(',');
+        if (comma == std::string_view::npos || amount.size() - comma != 3) {
+            continue;
+        }
+        for (const Currency & row : currencies()) {
+            if (row.key == currency.key) {
+                add_amounts("", amount, row, out);
+            }
+        }
+    }
+    return out;
+}
+
 std::optional<Measure> simple_measure(std::string_view text) {
     Measure measure;
     measure.sign = cut_sign(text) ? "miinus " : "";

@@ -5,6 +5,7 @@
 
 #include "number.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,17 @@ const std::vector<size_t> & rows_of(const CharRows & rows, char32_t c);
 // Every reading of an amount of money; `wrapped` also tries the parenthesized and
 // per-unit forms.
 std::vector<Spoken> money_variants(std::string_view text, bool wrapped);
+
+// The partitive names of currencies that may follow an amount in words, with their keys.
+struct CurrencyName {
+    std::string_view name;
+    std::string_view key;
+};
+inline constexpr std::array<CurrencyName, 2> CURRENCY_NAMES = {{{"euroa", "€"}, {"dollaria", "$"}}};
+
+// An amount with two decimals before a currency name reads its cents: 12,50 euroa is
+// kaksitoista euroa viisikymmentä senttiä.
+std::vector<Spoken> named_amount(std::string_view text);
 
 struct Measure {
     std::string_view sign;    // "miinus " or empty

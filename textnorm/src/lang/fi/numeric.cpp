@@ -24,11 +24,13 @@ constexpr std::array<std::string_view, 14> ORDINAL_SUFFIXES = {":nen", ":s",  ":
 
 // Nouns after an ordinal, with the case ending the ordinal takes before them ("A" for the
 // vowel of harmony): 3. kerroksessa is kolmannessa kerroksessa.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 19> ORDINAL_NOUNS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 29> ORDINAL_NOUNS = {{
     {"osa", ""},          {"sija", ""},       {"luku", ""},          {"sijan", "n"},         {"kerros", ""},
     {"luokka", ""},       {"luokan", "n"},    {"sijalle", "lle"},    {"päivä", ""},          {"palkinto", ""},
     {"palkinnon", "n"},   {"kerroksen", "n"}, {"vuosisata", ""},     {"vuosisadan", "n"},    {"päivänä", "nA"},
     {"kerroksessa", "ssA"}, {"vuosisadalla", "llA"}, {"luokalla", "llA"}, {"sijalla", "llA"},
+    {"kierros", ""},      {"kierroksen", "n"}, {"kierroksella", "llA"}, {"erä", ""},            {"erän", "n"},
+    {"erässä", "ssA"},    {"kaudella", "llA"}, {"kauden", "n"},         {"vuonna", "nA"},       {"puoliajalla", "llA"},
 }};
 
 struct InflectedOrdinal {
@@ -403,22 +405,8 @@ void clock_readings(std::string_view text, const Facts & f, std::vector<Reading>
     }
     for (const std::string_view dash : DASHES) {
         const std::optional<Split> parts = split_first(text, dash);
-        if (!parts) {
-            continue;
-        }
-        std::vector<std::string> lefts;
-        std::vector<std::string> rights;
-        for (const auto & [side, words] : {std::make_pair(parts->left, &lefts), std::make_pair(parts->right, &rights)}) {
-            for (std::optional<std::string> w : {clock_base(side), clock_short(side)}) {
-                if (w) {
-                    words->push_back(std::move(*w));
-                }
-            }
-        }
-        for (const std::string & l : lefts) {
-            for (const std::string & r : rights) {
-                collected.push_back(l + " viiva " + r);
-            }
+        if (std::optional<std::string> range = parts ? clock_range(parts->left, parts->right) : std::nullopt) {
+            collected.push_back(std::move(*range));
         }
     }
     for (const std::string & c : collected) {
@@ -486,6 +474,10 @@ void measures(std::string_view text, std::vector<Reading> & out) {
         }
         if (const std::optional<Spoken> d = decimal_weighted(amount)) {
             collected.push_back({d->text + " " + unit.partitive, d->penalty});
+        }
+        // A part of a unit takes its partitive: 1/2 dl is puoli desilitraa.
+        if (const std::optional<Spoken> part = fraction(amount)) {
+            collected.push_back({part->text + " " + unit.partitive, part->penalty});
         }
     }
     for (const Spoken & s : collected) {
@@ -899,11 +891,16 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
             add(out, s->penalty + 1.1, FRACTION, s->text);
         }
     }
-    if (f.numeric_start && (f.has_letter || f.has_unit_mark)) {
+    if ((f.numeric_start || text::among(VULGAR_FRACTIONS, f.first)) && (f.has_letter || f.has_unit_mark)) {
         measures(text, out);
     }
     if (f.currency_found) {
         for (const Spoken & s : money_variants(text, true)) {
+            add(out, s.penalty + 1.09, MONEY, s.text);
+        }
+    }
+    if (f.digit_start && f.has_letter) {
+        for (const Spoken & s : named_amount(text)) {
             add(out, s.penalty + 1.09, MONEY, s.text);
         }
     }

@@ -34,15 +34,6 @@ bool is_space(char32_t c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0;
 }
 
-bool sentence_ends(std::u32string_view chars, size_t end) {
-    size_t next = end;
-    while (next < chars.size() && text::is_py_space(chars[next])) {
-        ++next;
-    }
-    return next == chars.size() ||
-           (next > end && common::is_alphabetic(chars[next]) && !text::is_lowercase(chars[next]));
-}
-
 bool is_sign(char32_t c) {
     return text::among(U"-~≈±<>≥≤≠\u2212", c);
 }

@@ -6,6 +6,8 @@
 
 #include "numeric.h"
 
+#include "../common.h"
+
 #include "../../lattice.h"
 
 #include <array>
@@ -51,9 +53,7 @@ size_t word_before(std::u32string_view chars, size_t pos, const Words & words) {
     return std::u32string_view::npos;
 }
 
-// Whether a point before `end` also ends a sentence: the text ends there, or after blanks
-// a capital letter opens the next word.
-bool sentence_ends(std::u32string_view chars, size_t end);
+using common::sentence_ends;
 
 // Whether chars[pos] may begin a candidate of branch `kind`.
 bool branch_starts(int kind, std::u32string_view chars, size_t pos);

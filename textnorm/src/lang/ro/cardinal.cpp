@@ -67,12 +67,14 @@ bool is_act_year(std::string_view text) {
     return year >= 1800 && year <= 2099;
 }
 
-// A year and the last two digits of the next one: a season or a financial year (2023/24).
+// A year and the next one, whole or by its last two digits: a season or a financial year
+// (2023/24, 2023/2024).
 bool is_season(std::string_view year, std::string_view next) {
-    if (!is_act_year(year) || next.size() != 2 || next[0] < '0' || next[0] > '9' || next[1] < '0' || next[1] > '9') {
+    if (!is_act_year(year) || (next.size() != 2 && !is_act_year(next)) || !common::all_ascii_digits(next)) {
         return false;
     }
-    return (std::stoi(std::string(year)) + 1) % 100 == std::stoi(std::string(next));
+    const int following = std::stoi(std::string(year)) + 1;
+    return (next.size() == 2 ? following % 100 : following) == std::stoi(std::string(next));
 }
 
 void add(std::vector<Weighted> & out, std::optional<std::string> text, int64_t weight) {
@@ -183,7 +185,8 @@ void operators(std::vector<Weighted> & out, std::string_view text) {
             if (l && r && is_dash(c)) {
                 out.push_back({*l + " la " + *r, RANGE});
             }
-            if (l && r && c == '/' && before == graph_utils::drop_space_end(before) && is_act_year(rest)) {
+            if (l && r && c == '/' && before == graph_utils::drop_space_end(before) && is_act_year(rest) &&
+                !is_season(before, rest)) {
                 out.push_back({*l + " din " + *r, NUMBER_OF_YEAR});
             }
             // Round the clock, 24/7, reads as the two numbers, as a season does.

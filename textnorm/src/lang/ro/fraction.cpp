@@ -101,6 +101,15 @@ std::vector<std::string> pure(std::string_view text) {
     return out;
 }
 
+std::optional<std::string_view> mixed_part(std::string_view text) {
+    for (const Fixed & m : MIXED) {
+        if (text == m.slash || text == m.vulgar) {
+            return m.words;
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> fraction(std::string_view text) {
     std::string_view body = text;
     const bool minus = graph_utils::take_minus(body);
@@ -119,10 +128,8 @@ std::vector<std::string> fraction(std::string_view text) {
             if (common::starts_with(s, " ")) {
                 s.remove_prefix(1);
             }
-            for (const Fixed & m : MIXED) {
-                if (s == m.slash || s == m.vulgar) {
-                    out.push_back(*whole + " și " + std::string(m.words));
-                }
+            if (const std::optional<std::string_view> part = mixed_part(s)) {
+                out.push_back(*whole + " și " + std::string(*part));
             }
             if (common::starts_with(rest, " ")) {
                 for (const std::string & p : pure(s)) {

@@ -3,6 +3,7 @@
 #include "../../text.h"
 #include "../common.h"
 #include "decimal.h"
+#include "fraction.h"
 #include "graph_utils.h"
 
 #include <array>
@@ -48,16 +49,19 @@ void for_each_range(std::string_view text, Range && range) {
     });
 }
 
-void halves(std::vector<std::string> & out, std::string_view part, std::string_view form, const Noun & noun) {
+// A part of a unit takes "de" (o jumătate de cană, un sfert de linguriță); a whole number and
+// a half or a quarter count the unit first (o cană și jumătate, trei căni și un sfert).
+void parts(std::vector<std::string> & out, std::string_view part, std::string_view form, const Noun & noun) {
     const size_t blank = part.find(' ');
     const std::string_view whole = part.substr(0, blank);
-    const std::string_view half = blank == std::string_view::npos ? std::string_view() : part.substr(blank + 1);
-    if (part == "½" || part == "1/2") {
-        out.push_back("o jumătate de " + noun.singular);
-    } else if ((half == "½" || half == "1/2") && common::only_ascii_digits(whole)) {
-        // A whole number and a half: o cană și jumătate, două kilograme și jumătate.
+    const std::string_view rest = blank == std::string_view::npos ? std::string_view() : part.substr(blank + 1);
+    const std::vector<std::string> pure = fraction::pure(part);
+    if (!pure.empty()) {
+        out.push_back(pure.front() + " de " + noun.singular);
+    } else if (const std::optional<std::string_view> mixed = fraction::mixed_part(rest);
+               mixed && common::only_ascii_digits(whole)) {
         if (const std::optional<std::string> counted = money::counted(whole, noun.singular, noun.plural, noun.form)) {
-            out.push_back(*counted + " și jumătate");
+            out.push_back(*counted + " și " + std::string(*mixed));
         }
     } else if (part == "2½" && (form == "kg" || form == "kilogram" || form == "kilograme")) {
         out.emplace_back("două kilograme și jumătate");
@@ -98,7 +102,7 @@ void unit_readings(std::vector<std::string> & out, const Unit & u, std::string_v
             }
         });
     }
-    halves(out, part, form, u.noun);
+    parts(out, part, form, u.noun);
     // A blood pressure: "120/80 mmHg", o sută douăzeci pe optzeci de milimetri coloană de mercur.
     const size_t slash = part.find('/');
     if (form == "mmHg" && opening.empty() && slash != std::string_view::npos) {

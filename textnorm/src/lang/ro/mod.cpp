@@ -300,16 +300,31 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
     if (end >= chars.size() || chars[end] != ' ') {
         return std::nullopt;
     }
-    std::u32string_view noun = word_at(chars, end + 1);
-    if (noun == U"de" && end + 4 < chars.size() && chars[end + 3] == ' ') {
-        noun = word_at(chars, end + 4);
+    size_t at = end + 1;
+    std::u32string_view noun = word_at(chars, at);
+    // A count joined to the next one by "și" or "sau" takes the noun after both: între 2 și 3 ore.
+    if (noun == U"și" || noun == U"sau") {
+        const size_t next = at + noun.size() + 1;
+        const size_t next_end = common::digit_run_end(chars, next);
+        if (next < chars.size() && chars[next - 1] == ' ' && next_end > next && next_end < chars.size() &&
+            chars[next_end] == ' ') {
+            at = next_end + 1;
+            noun = word_at(chars, at);
+            // Two days of a month count no noun, and a one agrees with a noun in the singular only.
+            if ((end == start + 1 && chars[start] == '1') || is_month(text::encode_utf8(noun))) {
+                return std::nullopt;
+            }
+        }
+    }
+    if (noun == U"de" && at + 3 < chars.size() && chars[at + 2] == ' ') {
+        noun = word_at(chars, at + 3);
     }
     static constexpr std::array<std::u32string_view, 15> NO_NOUNS = {
         U"este", U"merge", U"face", U"vine", U"trece", U"pune", U"spune", U"ține",
         U"vede", U"cere",  U"crede", U"are",  U"care",  U"ale",  U"șase"};
     if (noun.size() < 3 || std::find(NO_NOUNS.begin(), NO_NOUNS.end(), noun) != NO_NOUNS.end() ||
         ends(noun, U"ează") || ends(noun, U"ește") || noun == U"împărțit" || noun == U"egal" ||
-        operator_before_number(chars, start, end + 1, noun)) {
+        operator_before_number(chars, start, at, noun)) {
         return std::nullopt;
     }
     if (end == start + 1 && chars[start] == '1') {
@@ -327,6 +342,41 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
     const bool feminine = ends(noun, U"e") || ends(noun, U"uri") || ends(noun, U"ții") ||
                           std::find(FEMININE_IN_I.begin(), FEMININE_IN_I.end(), noun) != FEMININE_IN_I.end();
     return feminine ? std::optional<uint8_t>(graph_utils::FEMININE) : std::nullopt;
+}
+
+// Whether "între" stands before `start`, alone or with the plural noun of what it counts: între
+// 10-15 km, între anii 1990-2000.
+bool after_between(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 2> BETWEEN = {U"între", U"Între"};
+    static constexpr std::array<std::u32string_view, 3> COUNTED = {U"anii", U"orele", U"vârstele"};
+    if (after_word(chars, start, BETWEEN)) {
+        return true;
+    }
+    for (const std::u32string_view noun : COUNTED) {
+        if (start > noun.size() + 1 && after_word(chars, start, std::array<std::u32string_view, 1>{noun}) &&
+            after_word(chars, start - noun.size() - 1, BETWEEN)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A range after "între" joins its ends by "și": între zece și cincisprezece kilometri, no
+// "până la" or "la" between, also when "până la" is a token of its own.
+void join_range_by_si(std::string & tag_text) {
+    const std::string si = common::nbsp_for_blanks(" și ");
+    const std::array<std::pair<std::string, std::string>, 3> joins = {{
+        {"\"până" + std::string(common::NBSP) + "la\"", "\"și\""},
+        {common::nbsp_for_blanks(" până la "), si},
+        {common::nbsp_for_blanks(" la "), si},
+    }};
+    for (const auto & [written, spoken] : joins) {
+        const size_t at = tag_text.find(written);
+        if (at != std::string::npos) {
+            tag_text.replace(at, written.size(), spoken);
+            return;
+        }
+    }
 }
 
 // A chapter and verses after a book of the Bible: "Ioan 3:16", "Ioan 3:16-18", read whole
@@ -667,10 +717,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (words) {
         candidate.text = tag_name(*words);
-        return;
+    } else {
+        std::vector<Record> records = outputs(t, true);
+        candidate.text = j < records.size() ? std::move(records[j].text) : std::string();
+        // "etc." at the end of a sentence: its point is also the full stop.
+        if (j < records.size() && records[j].category == ABBREVIATION && is_closing_abbreviation(t) &&
+            common::sentence_ends(chars, candidate.end)) {
+            candidate.text.append(common::TOKEN_BREAK).append("name: \".\"");
+        }
     }
-    std::vector<Record> records = outputs(t, true);
-    candidate.text = j < records.size() ? std::move(records[j].text) : std::string();
+    if (span.find_first_of(graph_utils::DASHES) != std::u32string_view::npos && after_between(chars, start)) {
+        join_range_by_si(candidate.text);
+    }
 }
 
 bool Punctuation::is_mark(char32_t c) {

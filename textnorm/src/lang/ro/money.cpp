@@ -81,11 +81,13 @@ struct Rate {
     std::string_view suffix;
     std::string_view words;
 };
-constexpr std::array<Rate, 10> RATES = {{{"/h", "pe oră"},
+constexpr std::array<Rate, 12> RATES = {{{"/h", "pe oră"},
                                          {"/ oră", "pe oră"},
                                          {"/oră", "pe oră"},
                                          {"/kg", "pe kilogram"},
                                          {"/ kg", "pe kilogram"},
+                                         {"/l", "pe litru"},
+                                         {"/buc.", "pe bucată"},
                                          {"/zi", "pe zi"},
                                          {"/noapte", "pe noapte"},
                                          {"/lună", "pe lună"},

@@ -15,6 +15,7 @@
 #include "telephone.h"
 #include "time.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -479,6 +480,16 @@ void ordinal_record(Sink & sink, std::string_view text) {
     }
 }
 
+// An era written with points stands alone after a century too: secolul I î.Hr.
+std::optional<std::string_view> dotted_era(std::string_view text) {
+    for (const Pair & era : ERAS) {
+        if (text == era.written && std::count(text.begin(), text.end(), '.') >= 2) {
+            return era.spoken;
+        }
+    }
+    return std::nullopt;
+}
+
 void without_digit(Sink & sink, std::string_view text, const Traits & t) {
     if (text.size() <= MAX_ABBREVIATION) {
         for (const std::vector<std::string> & row : abbreviations()) {
@@ -486,6 +497,9 @@ void without_digit(Sink & sink, std::string_view text, const Traits & t) {
                 sink.words(ABBREVIATION, row[1]);
             }
         }
+    }
+    if (const std::optional<std::string_view> era = dotted_era(text)) {
+        sink.words(ABBREVIATION, std::string(*era));
     }
     context(sink, text);
     stars(sink, text);
@@ -550,6 +564,14 @@ void with_digit(Sink & sink, std::string_view text, const Traits & t) {
 }
 
 }  // namespace
+
+bool is_month(std::string_view word) {
+    return common::contains(MONTHS, word);
+}
+
+bool is_closing_abbreviation(std::string_view text) {
+    return text == "etc." || dotted_era(text);
+}
 
 const std::vector<std::string> & regnal_names() {
     return regnal().names;

@@ -39,6 +39,12 @@ struct Record {
 
 std::vector<Record> outputs(std::string_view text, bool build);
 
+// Whether `word` is the name of a month, in lower case.
+bool is_month(std::string_view word);
+// Whether the point of the abbreviation `text` also ends its sentence where one ends: etc.,
+// î.Hr.
+bool is_closing_abbreviation(std::string_view text);
+
 // The given names that may stand before a regnal number.
 const std::vector<std::string> & regnal_names();
 
