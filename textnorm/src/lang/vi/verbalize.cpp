@@ -172,6 +172,13 @@ namespace verbalizers {
 
 namespace date {
 std::optional<std::string> verbalize(const FieldList & fields) {
+    if (!fields.empty() && fields.back().key == "capital") {
+        std::optional<std::string> words = verbalize(FieldList(fields.begin(), fields.end() - 1));
+        if (words && !words->empty() && (*words)[0] >= 'a' && (*words)[0] <= 'z') {
+            (*words)[0] = static_cast<char>((*words)[0] - 'a' + 'A');
+        }
+        return words;
+    }
     if (!well_typed(fields, {"day", "month", "year", "era", "ordinal", "text"})) {
         return std::nullopt;
     }
