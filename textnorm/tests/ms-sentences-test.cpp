@@ -59,6 +59,7 @@ TEST(MsSentences, DatesAndTimes) {
         {"Mesyuarat pukul 10:30 pagi.", "Mesyuarat pukul sepuluh tiga puluh minit pagi."},
         {"Tiba 10:30 WIB tadi.", "Tiba pukul sepuluh tiga puluh minit W I B tadi."},
         {"Tiba jam 7 tadi.", "Tiba jam tujuh tadi."},
+        {"Pukul 8 malam. Pukul 11.59 malam.", "Pukul lapan malam. Pukul sebelas lima puluh sembilan minit malam."},
         {"Tepat 10:30:15 tadi.", "Tepat pukul sepuluh tiga puluh minit lima belas saat tadi."},
         {"Tepat 10:30:00 tadi.", "Tepat pukul sepuluh tiga puluh minit tadi."},
         {"Buka 8.00-10.00 pagi.", "Buka pukul lapan hingga pukul sepuluh pagi."},
@@ -160,6 +161,10 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         // A number and x in a formula is a number times the letter; elsewhere x counts times.
         {"y = 2x + 1, z = 3x, makan 2x sehari",
          "y sama dengan dua x tambah satu, z sama dengan tiga x, makan dua kali sehari"},
+        // A minus between two numbers subtracts; one before a number stays negative.
+        {"10 - 2 = 8, 7 − 3 = 4, 3 = -2 + 5",
+         "sepuluh tolak dua sama dengan lapan, tujuh tolak tiga sama dengan empat, tiga sama dengan negatif dua tambah "
+         "lima"},
         {"skru M6 × 20, Ø 8 mm, 12 ÷ 4",
          "skru M enam darab dua puluh, diameter lapan milimeter, dua belas bahagi empat"},
         // An energy class and a gas.
@@ -193,7 +198,11 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
 
 TEST(MsSentences, OtherForms) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Buku, pen dll.", "Buku, pen dan lain-lain"},
+        // The dot of a short form at the end of the text also ends the sentence.
+        {"Buku, pen dll.", "Buku, pen dan lain-lain."},
+        {"Dia bekerja di ABC Sdn. Bhd.", "Dia bekerja di ABC sendirian berhad."},
+        {"Buku dll. ada di sini, ABC Sdn. Bhd. ditubuhkan.",
+         "Buku dan lain-lain ada di sini, ABC sendirian berhad ditubuhkan."},
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
         // Names, floors and years written short.
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},

@@ -149,8 +149,8 @@ std::vector<std::string> time_tags(std::string_view t) {
         if (starts_with(t, prefix)) {
             t.remove_prefix(prefix.size());
             prefixed = true;
-            if (prefix == "jam " || prefix == "Jam ") {
-                prefix_field = prefix.substr(0, 3);
+            if (prefix == "jam " || prefix == "Jam " || prefix == "Pukul ") {
+                prefix_field = prefix.substr(0, prefix.size() - 1);
             }
             break;
         }
