@@ -90,6 +90,7 @@ const std::vector<std::u32string> & suffix_words() {
             words.push_back(text::decode_utf8(month.second));
         }
         words.push_back(U"ปีก่อนคริสตกาล");
+        words.push_back(U"น.");  // the hour mark: "9 น."
         for (const std::string & key : measure::keys()) {
             words.push_back(text::decode_utf8(key));
         }
@@ -1880,7 +1881,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 }
             }
             // A clock time with the Thai hour mark may hold a full stop in place of the colon.
-            const bool thai_clock = flags.dot && flags.clock_like && ends_with(span, "น.");
+            // Not inside a number, nor where the mark is the start of another short form ("น.ส.").
+            const bool thai_clock =
+                flags.dot && flags.clock_like && ends_with(span, "น.") &&
+                !(position > 0 && is_digit(chars[position - 1])) &&
+                !(is_thai_letter(common::char_at(chars, end)) && common::char_at(chars, end + 1) == U'.');
             if (flags.digit_start && (flags.colon || thai_clock) && points.size() <= MAX_CLOCK_RANGE &&
                 clocks(span, out, end)) {
                 continue;
