@@ -183,7 +183,7 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"Anh ấy đứng thứ IV.", "Anh ấy đứng thứ tư."},
         {"Lần thứ I, thế kỷ thứ IV.", "Lần thứ nhất, thế kỷ thứ tư."},
         {"Trong quý II năm nay, Quý IV tới.", "Trong quý hai năm nay, Quý bốn tới."},
-        {"Thứ 4 tuần sau, thứ 2 và Thứ 7.", "thứ tư tuần sau, thứ hai và thứ bảy."},
+        {"Thứ 4 tuần sau, thứ 2 và Thứ 7.", "Thứ tư tuần sau, thứ hai và Thứ bảy."},
         {"Gặp PGS.TS. Nam nhé.", "Gặp phó giáo sư tiến sĩ Nam nhé."},
         {"Về TP. Huế thôi.", "Về thành phố Huế thôi."},
         {"Về TP.HCM, theo §§ 3–7.", "Về thành phố Hồ Chí Minh, theo các mục ba đến bảy."},
@@ -311,6 +311,10 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         {"Chiếm đến 1/3 dân số.", "Chiếm đến một phần ba dân số."},
         {"1/2 đến 3/4 số người", "một phần hai đến ba phần tư số người"},
         {"thắng 3-0", "thắng ba - không"},
+        // After a word of results a colon parts a score too; a clock after the word stays one.
+        {"Tỷ số 3:0, thua 0:3, Hòa 1:1, thắng 21:17.",
+         "Tỷ số ba - không, thua không - ba, Hòa một - một, thắng hai mươi mốt - mười bảy."},
+        {"thắng lúc 10:30", "thắng lúc mười giờ ba mươi phút"},
         {"10-20 km", "mười đến hai mươi ki lô mét"},
         {"năm 2020-2024", "năm hai nghìn hai mươi đến hai nghìn hai mươi tư"},
         // A quarter and its year.
