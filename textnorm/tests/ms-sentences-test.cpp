@@ -52,6 +52,9 @@ TEST(MsSentences, DatesAndTimes) {
         {"Pada 2020-05-12 dia tiba.", "Pada dua belas Mei dua ribu dua puluh dia tiba."},
         {"Pada 12 Mei 2020 dia tiba.", "Pada dua belas Mei dua ribu dua puluh dia tiba."},
         {"Pada 12 Sept. 2020 dia tiba.", "Pada dua belas September dua ribu dua puluh dia tiba."},
+        // A day with hb, haribulan.
+        {"Pada 15hb Ogos 1957, 1hb Januari.",
+         "Pada lima belas haribulan Ogos seribu sembilan ratus lima puluh tujuh, satu haribulan Januari."},
         {"Sejak Mei 2020 lagi.", "Sejak Mei dua ribu dua puluh lagi."},
         {"Era 1990-an hebat.", "Era seribu sembilan ratus sembilan puluhan hebat."},
         {"Zaman tahun 90an hebat.", "Zaman tahun sembilan puluhan hebat."},
