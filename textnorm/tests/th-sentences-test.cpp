@@ -278,6 +278,9 @@ TEST(ThSentences, ListedWordsAndNumerals) {
         {"Chapter XXIII", "Chapter XXIII"},
         {"chapter iv", "chapter iv"},
         {"ที่ 5", "ที่ห้า"},
+        // After any word with ที่; one letter after ที่ alone, "at", stays a name.
+        {"สงครามโลกครั้งที่ II และพระเจ้าหลุยส์ที่ XIV", "สงครามโลกครั้งที่สองและพระเจ้าหลุยส์ที่สิบสี่"},
+        {"โพสต์ที่ X", "โพสต์ที่X"},
     };
     check(cases, "th");
 }

@@ -1285,7 +1285,7 @@ constexpr std::pair<std::string_view, std::string_view> ROMAN_CONTEXTS[] = {
     {"Louis ", "หลุยส์ที่"},   {"Henry ", "เฮนรีที่"},     {"Rama ", "รัชกาลที่"},
     {"George ", "จอร์จที่"},   {"Edward ", "เอ็ดเวิร์ดที่"}, {"Charles ", "ชาร์ลส์ที่"},
     {"รัชกาลที่", "รัชกาลที่"}, {"century ", "ศตวรรษที่"},  {"Century ", "ศตวรรษที่"},
-    {"ศตวรรษที่", "ศตวรรษที่"},
+    {"ศตวรรษที่", "ศตวรรษที่"}, {"ที่", "ที่"},
 };
 
 // Whether `roman` may read `span` or a longer span that starts with it: a context word opens it
@@ -1301,7 +1301,8 @@ bool roman_reach(std::string_view span) {
 }
 
 bool roman_opener(char32_t c) {
-    return common::is_ascii_letter(c) || c == 0x0E1A || c == 0x0E20 || c == 0x0E23 || c == 0x0E28 || c == 0x0E40;
+    return common::is_ascii_letter(c) || c == 0x0E17 || c == 0x0E1A || c == 0x0E20 || c == 0x0E23 || c == 0x0E28 ||
+           c == 0x0E40;
 }
 
 void roman(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
@@ -1311,6 +1312,10 @@ void roman(std::string_view span, std::vector<lattice::Candidate> & out, size_t 
         }
         std::string_view rest = span.substr(context.first.size());
         rest.remove_prefix(starts_with(rest, "  ") ? 2 : starts_with(rest, " ") ? 1 : 0);
+        // After ที่ alone, "at", one letter is rather a name: "โพสต์ที่ X".
+        if (context.first == "ที่" && rest.size() < 2) {
+            continue;
+        }
         for (size_t value = 1; value <= std::size(NUMERALS); ++value) {
             if (rest == NUMERALS[value - 1]) {
                 push(out, end, 1070000, ROMAN, std::string(context.second) + *number::counted(std::to_string(value)));
