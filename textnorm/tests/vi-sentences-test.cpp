@@ -120,8 +120,11 @@ TEST(ViSentences, Dates) {
          "Sáng ngày mười lăm tháng tám, đoàn đến. Đêm ngày hai mươi bốn tháng mười hai vui."},
         {"Mở tối 7-9h, sáng 8-10 giờ, có 2-3 người.",
          "Mở tối bảy đến chín giờ, sáng tám đến mười giờ, có hai đến ba người."},
+        // A street is named after a day and month without "ngày".
+        {"Đường 3/2, Q.10, đường 30/4.", "Đường ba tháng hai, quận mười, đường ba mươi tháng tư."},
         // Elsewhere it stays a fraction.
         {"Chiếm đến 1/3 dân số.", "Chiếm đến một phần ba dân số."},
+        {"Ống đường kính 3/4 inch.", "Ống đường kính ba phần tư inch."},
         {"1/2 đến 3/4 số người", "một phần hai đến ba phần tư số người"},
         // A month and its year stand alone too; a ratio, a scale and a document's number stay.
         {"Từ 3/2021 đến 06/2021 giá tăng.",

@@ -607,7 +607,10 @@ void Scan::numeric(size_t start) const {
     // Day and month after a word of time or a day of the week: "từ 1/1" reads "từ ngày một
     // tháng một"; and the ends of a range of days ("1/6 - 30/6", "từ 1/6 - 30/6", "từ 1/6 đến 30/6").
     const bool dash = after_part_of_day(c, start);
-    if (after_day_month_lead(c, start) || after_weekday(c, start) || in_day_range(c, start) || until_day(c, start)) {
+    // A street named after a day: "đường 3/2" reads "đường ba tháng hai".
+    const bool street = after_word(c, start, U"đường");
+    if (street || after_day_month_lead(c, start) || after_weekday(c, start) || in_day_range(c, start) ||
+        until_day(c, start)) {
         for (size_t d = 0; d < day_count; ++d) {
             const Slot day = days[d];
             const bool dashed = dash && char_at(c, day.end, U'-');
@@ -619,7 +622,9 @@ void Scan::numeric(size_t start) const {
             numbers_at(c, day.end + 1, MONTHS, months, month_count);
             for (size_t m = 0; m < month_count; ++m) {
                 const size_t end = months[m].end;
-                if (dashed ? dashed_day_month_end(c, end) : !digit_at(c, end) && !char_at(c, end, U'/')) {
+                if (street && !dashed && !digit_at(c, end) && !char_at(c, end, U'/')) {
+                    emit(end, 0, {{"text", std::string(day.words) + " tháng " + std::string(months[m].words)}});
+                } else if (dashed ? dashed_day_month_end(c, end) : !digit_at(c, end) && !char_at(c, end, U'/')) {
                     emit(end, 0, {{"day", day.words}, {"month", months[m].words}});
                 }
             }
