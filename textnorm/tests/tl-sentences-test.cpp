@@ -18,6 +18,10 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Dumating ang 21000 tao.", "Dumating ang dalawampu't isang libong tao."},
         {"Ang iskor ay 5-3.", "Ang iskor ay lima laban sa tatlo."},
         {"Nanalo ang Ginebra 102-98.", "Nanalo ang Ginebra isang daan at dalawa laban sa siyamnapu't walo."},
+        // A score takes no linker before the word after it; a range of a count does.
+        {"Ang score ay 102-98 pabor sa Ginebra.",
+         "Ang score ay isang daan at dalawa laban sa siyamnapu't walo pabor sa Ginebra."},
+        {"May 5-10 tao.", "May lima hanggang sampung tao."},
         {"Tabla 1-1 sila.", "Tabla isa laban sa isa sila."},
         {"Basahin ang 5-10 ngayon.", "Basahin ang lima hanggang sampu ngayon."},
         {"Ang code ay 007.", "Ang code ay wala wala pito."},

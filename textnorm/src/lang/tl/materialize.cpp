@@ -302,9 +302,9 @@ void Taggers::materialize(std::u32string_view chars, size_t start, lattice::Cand
         break;
     case CARDINAL:
         candidate.text = cardinal_tag(t, candidate.weight);
-        // A year takes no linker: "noong 2020 nagsimula".
+        // A year takes no linker: "noong 2020 nagsimula"; nor does a score: "102-98 pabor sa".
         if (common::starts_with(candidate.text, "cardinal { ") && !year_like(t) &&
-            links_to_next(chars, candidate.end)) {
+            candidate.text.find(" laban sa ") == std::string::npos && links_to_next(chars, candidate.end)) {
             mark_linked(candidate.text);
         }
         break;
