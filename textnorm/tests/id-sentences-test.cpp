@@ -20,6 +20,11 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         {"Ada 007 agen.", "Ada nol nol tujuh agen."},
         {"Skor 3:2 akhir.", "Skor tiga banding dua akhir."},
         {"Halaman 5-10 dibaca.", "Halaman lima sampai sepuluh dibaca."},
+        // So does a dash between blanks; a minus before an equals sign subtracts.
+        {"Sekitar 10 - 20 orang, tahun 1990 – 2000, skor 2 - 1.",
+         "Sekitar sepuluh sampai dua puluh orang, tahun seribu sembilan ratus sembilan puluh sampai dua ribu, skor dua "
+         "banding satu."},
+        {"10 - 2 = 8", "sepuluh kurang dua sama dengan delapan"},
         // Two short numbers, the second not larger, are a score.
         {"Indonesia menang 2-1 atas Malaysia.", "Indonesia menang dua banding satu atas Malaysia."},
         {"Imbang 1-1 saja.", "Imbang satu banding satu saja."},
