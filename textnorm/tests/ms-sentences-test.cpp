@@ -25,6 +25,9 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Seramai 2.5jt orang.", "Seramai dua perpuluhan lima juta orang."},
         {"Ia ke-5 dan ke1.", "Ia kelima dan pertama."},
         {"Umur 5-10 tahun.", "Umur lima sampai sepuluh tahun."},
+        // So does a dash between blanks.
+        {"Kira-kira 10 - 20 orang, pada 1990 - 2000.",
+         "Kira-kira sepuluh sampai dua puluh orang, pada seribu sembilan ratus sembilan puluh sampai dua ribu."},
         {"Nisbah 3:4 sahaja.", "Nisbah tiga nisbah empat sahaja."},
         // A falling or level pair over a dash is a score; a rating with a decimal a fraction.
         {"Menang 21-19, keputusan 2-0, seri 1-1.",
