@@ -22,6 +22,10 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Ang score ay 102-98 pabor sa Ginebra.",
          "Ang score ay isang daan at dalawa laban sa siyamnapu't walo pabor sa Ginebra."},
         {"May 5-10 tao.", "May lima hanggang sampung tao."},
+        // A dash between blanks joins them too.
+        {"Mga 10 - 20 tao, iskor 2 - 1, mula 1990 – 2000.",
+         "Mga sampu hanggang dalawampung tao, iskor dalawa laban sa isa, mula isang libo siyam na daan at siyamnapu "
+         "hanggang dalawang libo."},
         {"Tabla 1-1 sila.", "Tabla isa laban sa isa sila."},
         {"Basahin ang 5-10 ngayon.", "Basahin ang lima hanggang sampu ngayon."},
         {"Ang code ay 007.", "Ang code ay wala wala pito."},

@@ -787,6 +787,14 @@ void WordEnd::cardinal() {
             right.find(',') != std::string::npos && graph_utils::grouped_value(right)) {
             direct(1200000, CARDINAL);
         }
+        // A range or a score over a dash between blanks: "10 - 20 tao".
+        for (const std::string_view dash : {" - ", " \u2013 "}) {
+            const size_t p = t_.find(dash);
+            if (p != std::string_view::npos && p > 0 && common::only_ascii_digits(t_.substr(0, p)) &&
+                common::only_ascii_digits(t_.substr(p + dash.size()))) {
+                direct(NUMBER_WEIGHT, CARDINAL);
+            }
+        }
         return;
     }
     const bool marked = t_.find_first_of("-,:") != std::string_view::npos || t_.find("\u2013") != std::string_view::npos;

@@ -512,8 +512,9 @@ std::vector<std::pair<double, std::string>> card_compound(std::string_view text)
         field(f, "integer", words);
         out.emplace_back(cost, tag("cardinal", f));
     };
-    const std::array<std::pair<std::string_view, const char *>, 3> joints = {
-        {{"-", "hanggang"}, {"\u2013", "hanggang"}, {":", "laban sa"}}};
+    // A dash may stand between blanks: "10 - 20 tao".
+    const std::array<std::pair<std::string_view, const char *>, 5> joints = {
+        {{" - ", "hanggang"}, {" \u2013 ", "hanggang"}, {"-", "hanggang"}, {"\u2013", "hanggang"}, {":", "laban sa"}}};
     for (const auto & joint : joints) {
         const size_t p = text.find(joint.first);
         if (p == std::string_view::npos) {
