@@ -35,7 +35,7 @@ const std::array<SymbolRow, 34> SYMBOL_ROWS = {{
     {"kn", {"ಕಳೆ", "ಕೂಡು", "ಸಮ", "ಗುಣಿಸು", "ಭಾಗಿಸು", "ಘಾತ", "ಸಂಖ್ಯೆ", "ಫ್ಯಾಕ್ಟೋರಿಯಲ್"}},
     {"ml", {"കുറയ്ക്കുക", "കൂട്ടുക", "സമം", "ഗുണം", "ഹരിക്കുക", "ഘാതം", "നമ്പർ", "ഫാക്ടോറിയൽ"}},
     {"mr", {"वजा", "अधिक", "बरोबर", "गुणिले", "भागिले", "चा घात", "क्रमांक", "फॅक्टोरियल"}},
-    {"ms", {"negatif", "tambah", "sama dengan", "darab", "bahagi", "kuasa", "nombor", "faktorial"}},
+    {"ms", {"tolak", "tambah", "sama dengan", "darab", "bahagi", "kuasa", "nombor", "faktorial"}},
     {"nb", {"minus", "pluss", "er lik", "ganger", "delt på", "opphøyd i", "nummer", "fakultet"}},
     {"nl", {"min", "plus", "is gelijk aan", "maal", "gedeeld door", "tot de macht", "nummer", "faculteit"}},
     {"or", {"ବିଯୋଗ", "ଯୋଗ", "ସମାନ", "ଗୁଣନ", "ଭାଗ", "ଘାତ", "ସଂଖ୍ୟା", "ଫ୍ୟାକ୍ଟୋରିଆଲ୍"}},

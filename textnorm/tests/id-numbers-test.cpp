@@ -176,7 +176,7 @@ TEST(IdMoneyAmounts, Readings) {
     using R = std::vector<std::pair<std::string, double>>;
     const std::string five_thousand = "integer_part: \"lima ribu\"";
     EXPECT_EQ(texts(quantity::amount("5.000", true)), (R{{five_thousand, 0}}));
-    EXPECT_EQ(texts(quantity::amount("5.000,-", true)), (R{{five_thousand, 0}}));
+    EXPECT_EQ(texts(quantity::amount("5.000,-", true)), (R{{five_thousand, -0.01}}));
     EXPECT_EQ(texts(quantity::amount("5.000,00", true)), (R{{five_thousand, 0}}));
     EXPECT_EQ(texts(quantity::amount("5.000,50", true)),
               (R{{five_thousand + " fractional_part: \"lima puluh\" currency_min: \"sen\"", 0}}));

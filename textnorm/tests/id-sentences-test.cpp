@@ -20,6 +20,11 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         {"Ada 007 agen.", "Ada nol nol tujuh agen."},
         {"Skor 3:2 akhir.", "Skor tiga banding dua akhir."},
         {"Halaman 5-10 dibaca.", "Halaman lima sampai sepuluh dibaca."},
+        // So does a dash between blanks; a minus before an equals sign subtracts.
+        {"Sekitar 10 - 20 orang, tahun 1990 – 2000, skor 2 - 1.",
+         "Sekitar sepuluh sampai dua puluh orang, tahun seribu sembilan ratus sembilan puluh sampai dua ribu, skor dua "
+         "banding satu."},
+        {"10 - 2 = 8", "sepuluh kurang dua sama dengan delapan"},
         // Two short numbers, the second not larger, are a score.
         {"Indonesia menang 2-1 atas Malaysia.", "Indonesia menang dua banding satu atas Malaysia."},
         {"Imbang 1-1 saja.", "Imbang satu banding satu saja."},
@@ -102,6 +107,9 @@ TEST(IdSentences, Money) {
         {"Harga Rp 5.000 saja.", "Harga lima ribu rupiah saja."},
         {"Harga Rp.5.000 saja.", "Harga lima ribu rupiah saja."},
         {"Harga Rp5.000,- saja.", "Harga lima ribu rupiah saja."},
+        // The dash of a round amount goes with it before a sentence mark too.
+        {"Harga Rp 2.500.000,-. Tiket Rp50.000,-, murah!",
+         "Harga dua juta lima ratus ribu rupiah. Tiket lima puluh ribu rupiah, murah!"},
         {"Harga 5.000 IDR saja.", "Harga lima ribu rupiah saja."},
         {"Harga 5$ saja.", "Harga lima dolar saja."},
         {"Harga -Rp5.000 saja.", "Harga negatif lima ribu rupiah saja."},
@@ -144,6 +152,7 @@ TEST(IdSentences, DatesAndTimes) {
         {"Rapat pukul 10.30 WIB.", "Rapat pukul sepuluh lewat tiga puluh menit W I B."},
         {"Rapat 12:30 nanti.", "Rapat pukul dua belas lewat tiga puluh menit nanti."},
         {"Rapat pukul 24 tepat.", "Rapat pukul dua puluh empat tepat."},
+        {"Pukul 9 pagi. Pukul 19.00-21.00 WIB.", "Pukul sembilan pagi. Pukul sembilan belas sampai pukul dua puluh satu W I B."},
         {"Bangun jam 7 pagi.", "Bangun jam tujuh pagi."},
         {"Tiba 10:00:15 tepat.", "Tiba pukul sepuluh lima belas detik tepat."},
         {"Tiba 10:30:00 tepat.", "Tiba pukul sepuluh lewat tiga puluh menit tepat."},
@@ -253,6 +262,8 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Nilai A+ dan B+.", "Nilai A plus dan B plus."},
         // Page and section signs at the start of a sentence and doubled.
         {"Hlm. 12–15 dan Hal. 5.", "halaman dua belas sampai lima belas dan halaman lima."},
+        {"Tgl. lahir: 1 Juni 1990, tgl. 5 Mei.",
+         "tanggal lahir: satu Juni seribu sembilan ratus sembilan puluh, tanggal lima Mei."},
         {"Lihat §§ 3–7.", "Lihat pasal tiga sampai tujuh."},
         {"Rumus x² dan x^5 dan x^-5.", "Rumus x kuadrat dan x pangkat lima dan x pangkat negatif lima."},
         {"Plat B1234XYZ dan A2.5 dan A.1.", "Plat B seribu dua ratus tiga puluh empat XYZ dan A dua titik lima dan A satu."},

@@ -25,6 +25,9 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Seramai 2.5jt orang.", "Seramai dua perpuluhan lima juta orang."},
         {"Ia ke-5 dan ke1.", "Ia kelima dan pertama."},
         {"Umur 5-10 tahun.", "Umur lima sampai sepuluh tahun."},
+        // So does a dash between blanks.
+        {"Kira-kira 10 - 20 orang, pada 1990 - 2000.",
+         "Kira-kira sepuluh sampai dua puluh orang, pada seribu sembilan ratus sembilan puluh sampai dua ribu."},
         {"Nisbah 3:4 sahaja.", "Nisbah tiga nisbah empat sahaja."},
         // A falling or level pair over a dash is a score; a rating with a decimal a fraction.
         {"Menang 21-19, keputusan 2-0, seri 1-1.",
@@ -52,6 +55,9 @@ TEST(MsSentences, DatesAndTimes) {
         {"Pada 2020-05-12 dia tiba.", "Pada dua belas Mei dua ribu dua puluh dia tiba."},
         {"Pada 12 Mei 2020 dia tiba.", "Pada dua belas Mei dua ribu dua puluh dia tiba."},
         {"Pada 12 Sept. 2020 dia tiba.", "Pada dua belas September dua ribu dua puluh dia tiba."},
+        // A day with hb, haribulan.
+        {"Pada 15hb Ogos 1957, 1hb Januari.",
+         "Pada lima belas haribulan Ogos seribu sembilan ratus lima puluh tujuh, satu haribulan Januari."},
         {"Sejak Mei 2020 lagi.", "Sejak Mei dua ribu dua puluh lagi."},
         {"Era 1990-an hebat.", "Era seribu sembilan ratus sembilan puluhan hebat."},
         {"Zaman tahun 90an hebat.", "Zaman tahun sembilan puluhan hebat."},
@@ -59,6 +65,7 @@ TEST(MsSentences, DatesAndTimes) {
         {"Mesyuarat pukul 10:30 pagi.", "Mesyuarat pukul sepuluh tiga puluh minit pagi."},
         {"Tiba 10:30 WIB tadi.", "Tiba pukul sepuluh tiga puluh minit W I B tadi."},
         {"Tiba jam 7 tadi.", "Tiba jam tujuh tadi."},
+        {"Pukul 8 malam. Pukul 11.59 malam.", "Pukul lapan malam. Pukul sebelas lima puluh sembilan minit malam."},
         {"Tepat 10:30:15 tadi.", "Tepat pukul sepuluh tiga puluh minit lima belas saat tadi."},
         {"Tepat 10:30:00 tadi.", "Tepat pukul sepuluh tiga puluh minit tadi."},
         {"Buka 8.00-10.00 pagi.", "Buka pukul lapan hingga pukul sepuluh pagi."},
@@ -160,6 +167,10 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         // A number and x in a formula is a number times the letter; elsewhere x counts times.
         {"y = 2x + 1, z = 3x, makan 2x sehari",
          "y sama dengan dua x tambah satu, z sama dengan tiga x, makan dua kali sehari"},
+        // A minus between two numbers subtracts; one before a number stays negative.
+        {"10 - 2 = 8, 7 − 3 = 4, 3 = -2 + 5",
+         "sepuluh tolak dua sama dengan lapan, tujuh tolak tiga sama dengan empat, tiga sama dengan negatif dua tambah "
+         "lima"},
         {"skru M6 × 20, Ø 8 mm, 12 ÷ 4",
          "skru M enam darab dua puluh, diameter lapan milimeter, dua belas bahagi empat"},
         // An energy class and a gas.
@@ -193,7 +204,11 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
 
 TEST(MsSentences, OtherForms) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Buku, pen dll.", "Buku, pen dan lain-lain"},
+        // The dot of a short form at the end of the text also ends the sentence.
+        {"Buku, pen dll.", "Buku, pen dan lain-lain."},
+        {"Dia bekerja di ABC Sdn. Bhd.", "Dia bekerja di ABC sendirian berhad."},
+        {"Buku dll. ada di sini, ABC Sdn. Bhd. ditubuhkan.",
+         "Buku dan lain-lain ada di sini, ABC sendirian berhad ditubuhkan."},
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
         // Names, floors and years written short.
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},

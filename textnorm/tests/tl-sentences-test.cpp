@@ -18,6 +18,14 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Dumating ang 21000 tao.", "Dumating ang dalawampu't isang libong tao."},
         {"Ang iskor ay 5-3.", "Ang iskor ay lima laban sa tatlo."},
         {"Nanalo ang Ginebra 102-98.", "Nanalo ang Ginebra isang daan at dalawa laban sa siyamnapu't walo."},
+        // A score takes no linker before the word after it; a range of a count does.
+        {"Ang score ay 102-98 pabor sa Ginebra.",
+         "Ang score ay isang daan at dalawa laban sa siyamnapu't walo pabor sa Ginebra."},
+        {"May 5-10 tao.", "May lima hanggang sampung tao."},
+        // A dash between blanks joins them too.
+        {"Mga 10 - 20 tao, iskor 2 - 1, mula 1990 – 2000.",
+         "Mga sampu hanggang dalawampung tao, iskor dalawa laban sa isa, mula isang libo siyam na daan at siyamnapu "
+         "hanggang dalawang libo."},
         {"Tabla 1-1 sila.", "Tabla isa laban sa isa sila."},
         {"Basahin ang 5-10 ngayon.", "Basahin ang lima hanggang sampu ngayon."},
         {"Ang code ay 007.", "Ang code ay wala wala pito."},
@@ -40,6 +48,14 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Ang ika-21 siglo.", "Ang ikadalawampu't isang siglo."},
         // A rank links to a name too.
         {"Ang ika-3 Batalyon at ang ika-16 Pangulo.", "Ang ikatlong Batalyon at ang ikalabing-anim na Pangulo."},
+        // So does a decimal; before a particle it takes none.
+        {"Bumili ng 1.5 litro at 0.5 kilo.", "Bumili ng isa tuldok limang litro at wala tuldok limang kilo."},
+        {"Nasa 3.5 sa iskala.", "Nasa tatlo tuldok lima sa iskala."},
+        // An ordinal that starts the sentence keeps its capital.
+        {"Ika-20 siglo na. Ika-2 puwesto siya.", "Ikadalawampung siglo na. Ikalawang puwesto siya."},
+        // Monarchs and popes by their English names; one letter and a dot after a name is its initial.
+        {"Si Haring Louis XIV at Henry VIII.", "Si Haring Louis ikalabing-apat at Henry ikawalo."},
+        {"Si Papa Benedict XVI at si Juan C. Cruz.", "Si Papa Benedict ikalabing-anim at si Juan C. Cruz."},
         {"May -3 tao, 1 aso at 5 Pilipino.", "May minus tatlong tao, isang aso at lima Pilipino."},
         // No linker before a particle, a pronoun or a verb after a year.
         {"Noong 2020 nagsimula ang 3 ngayon.", "Noong dalawang libo dalawampu nagsimula ang tatlo ngayon."},
@@ -67,7 +83,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
                                      "katumbas ng apat."},
         // A power in superscript digits.
         {"Ang 10²³, 10² at 1.6 × 10⁻¹⁹.", "Ang sampu sa kapangyarihan ng dalawampu't tatlo, sampu kuwadrado at isa "
-                                          "tuldok anim beses sampu sa kapangyarihan ng minus labinsiyam."},
+                                          "tuldok anim na beses sampu sa kapangyarihan ng minus labinsiyam."},
         // The point of the number before a power of ten is a decimal point.
         {"Ang 6.022 × 10²³ at 1:50.000", "Ang anim tuldok wala dalawa dalawa beses sampu sa kapangyarihan ng "
                                         "dalawampu't tatlo at isa laban sa limampung libo"},
@@ -119,6 +135,8 @@ TEST(TlSentences, DatesAndTimes) {
         {"Noong 12 Hunyo 2023 umulan.", "Noong labindalawa ng Hunyo dalawang libo dalawampu't tatlo umulan."},
         {"Noong Disyembre 2020 umulan.", "Noong Disyembre dalawang libo dalawampu umulan."},
         {"Noong 1990s pa.", "Noong mga taong isang libo siyam na daan at siyamnapu pa."},
+        // A decade written short after an apostrophe.
+        {"Noong '90s pa, noong dekada '80.", "Noong mga taong siyamnapu pa, noong mga taong walumpu."},
         {"Noong 500 BC pa.", "Noong limang daan bago si Kristo pa."},
         // After "alas" the hour is said once.
         {"Alas 3:30 PM na.", "ika-tatlo at tatlumpung minuto ng hapon na."},

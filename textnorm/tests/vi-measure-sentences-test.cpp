@@ -89,7 +89,7 @@ TEST(ViMeasureSentences, Ranges) {
         {"Việt Nam thắng Thái Lan 3-0.", "Việt Nam thắng Thái Lan ba - không."},
         {"Hòa 1-1.", "Hòa một - một."},
         {"Thắng 102-98.", "Thắng một trăm linh hai - chín mươi tám."},
-        {"Ngày 30-4.", "ngày ba mươi tháng tư."},
+        {"Ngày 30-4.", "Ngày ba mươi tháng tư."},
         {"Từ 1-2 người.", "Từ một đến hai người."},
         {"Giai đoạn 2023-21.", "Giai đoạn hai nghìn hai mươi ba đến hai mươi mốt."},
         {"Từ năm 200 TCN - năm 100 TCN.", "Từ năm hai trăm trước Công nguyên đến năm một trăm trước Công nguyên."},
@@ -125,7 +125,7 @@ TEST(ViMeasureSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ngày 15/08/2024, giá vàng tăng 2,5% lên 85 triệu đồng lúc 10:30 sáng. Thành phố có 1.200.000 dân, "
          "trải dài 30-40 km. Xem www.vnexpress.net hoặc gửi thư tới ban@bao.vn.",
-         "ngày mười lăm tháng tám năm hai nghìn hai mươi tư, giá vàng tăng hai phẩy năm phần trăm lên tám mươi lăm "
+         "Ngày mười lăm tháng tám năm hai nghìn hai mươi tư, giá vàng tăng hai phẩy năm phần trăm lên tám mươi lăm "
          "triệu đồng lúc mười giờ ba mươi phút sáng. Thành phố có một triệu hai trăm nghìn dân, trải dài ba mươi "
          "đến bốn mươi ki lô mét. Xem w w w chấm vnexpress chấm nét hoặc gửi thư tới ban a còng bao chấm v n."},
     };

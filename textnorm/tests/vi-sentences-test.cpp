@@ -97,8 +97,8 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
 TEST(ViSentences, Dates) {
     const std::pair<const char *, const char *> cases[] = {
         {"Hôm nay 15/08/2024 trời đẹp.", "Hôm nay ngày mười lăm tháng tám năm hai nghìn hai mươi tư trời đẹp."},
-        {"Tháng 5/2021 trời đẹp.", "tháng năm năm hai nghìn hai mươi mốt trời đẹp."},
-        {"Ngày 15/08/2024 trời đẹp.", "ngày mười lăm tháng tám năm hai nghìn hai mươi tư trời đẹp."},
+        {"Tháng 5/2021 trời đẹp.", "Tháng năm năm hai nghìn hai mươi mốt trời đẹp."},
+        {"Ngày 15/08/2024 trời đẹp.", "Ngày mười lăm tháng tám năm hai nghìn hai mươi tư trời đẹp."},
         {"Hạn chót 2024-08-15 nhé.", "Hạn chót ngày mười lăm tháng tám năm hai nghìn hai mươi tư nhé."},
         {"Họp vào ngày 5/3 tới.", "Họp vào ngày năm tháng ba tới."},
         {"Sinh ngày 12 tháng 4 năm 1999 ở Huế.",
@@ -115,14 +115,25 @@ TEST(ViSentences, Dates) {
         {"Sáng 15/3, tại Hà Nội. Chiều 2/9 mưa. Đêm 30/4 vui.",
          "Sáng ngày mười lăm tháng ba, tại Hà Nội. Chiều ngày hai tháng chín mưa. Đêm ngày ba mươi tháng tư vui."},
         {"Nộp trước 30/4, sau 1/5 thì muộn.", "Nộp trước ngày ba mươi tháng tư, sau ngày một tháng năm thì muộn."},
+        // After a part of the day a dash parts the day and month too; hours stay a range.
+        {"Sáng 15-8, đoàn đến. Đêm 24-12 vui.",
+         "Sáng ngày mười lăm tháng tám, đoàn đến. Đêm ngày hai mươi bốn tháng mười hai vui."},
+        {"Mở tối 7-9h, sáng 8-10 giờ, có 2-3 người.",
+         "Mở tối bảy đến chín giờ, sáng tám đến mười giờ, có hai đến ba người."},
+        // A street is named after a day and month without "ngày".
+        {"Đường 3/2, Q.10, đường 30/4.", "Đường ba tháng hai, quận mười, đường ba mươi tháng tư."},
         // Elsewhere it stays a fraction.
         {"Chiếm đến 1/3 dân số.", "Chiếm đến một phần ba dân số."},
+        {"Ống đường kính 3/4 inch.", "Ống đường kính ba phần tư inch."},
         {"1/2 đến 3/4 số người", "một phần hai đến ba phần tư số người"},
         // A month and its year stand alone too; a ratio, a scale and a document's number stay.
         {"Từ 3/2021 đến 06/2021 giá tăng.",
          "Từ tháng ba năm hai nghìn hai mươi mốt đến tháng sáu năm hai nghìn hai mươi mốt giá tăng."},
         {"Bản đồ 1/2000, tỷ lệ 3/2023.", "Bản đồ một phần hai nghìn, tỷ lệ ba phần hai nghìn hai mươi ba."},
         {"Quý 3/2023, tháng 5/2021.", "Quý ba năm hai nghìn hai mươi ba, tháng năm năm hai nghìn hai mươi mốt."},
+        // A word of the date that starts the sentence keeps its capital.
+        {"Ngày 3/9 tôi đi học, ngày 5/3 về.", "Ngày ba tháng chín tôi đi học, ngày năm tháng ba về."},
+        {"Ngày 5 tháng 3 năm 2023.", "Ngày năm tháng ba năm hai nghìn hai mươi ba."},
         {"Luật số 45/2019/QH14.", "Luật số bốn mươi lăm / hai nghìn mười chín /QH mười bốn."},
     };
     check(cases, "vi");
@@ -174,7 +185,8 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"Vào năm MMIX đó.", "Vào năm hai nghìn linh chín đó."},
         {"Anh ấy đứng thứ IV.", "Anh ấy đứng thứ tư."},
         {"Lần thứ I, thế kỷ thứ IV.", "Lần thứ nhất, thế kỷ thứ tư."},
-        {"Thứ 4 tuần sau, thứ 2 và Thứ 7.", "thứ tư tuần sau, thứ hai và thứ bảy."},
+        {"Trong quý II năm nay, Quý IV tới.", "Trong quý hai năm nay, Quý bốn tới."},
+        {"Thứ 4 tuần sau, thứ 2 và Thứ 7.", "Thứ tư tuần sau, thứ hai và Thứ bảy."},
         {"Gặp PGS.TS. Nam nhé.", "Gặp phó giáo sư tiến sĩ Nam nhé."},
         {"Về TP. Huế thôi.", "Về thành phố Huế thôi."},
         {"Về TP.HCM, theo §§ 3–7.", "Về thành phố Hồ Chí Minh, theo các mục ba đến bảy."},
@@ -280,7 +292,7 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         {"Hội chợ diễn ra ngày 15-20/5 tại Hà Nội.",
          "Hội chợ diễn ra ngày mười lăm đến hai mươi tháng năm tại Hà Nội."},
         {"ngày 15-20/5/2024", "ngày mười lăm đến hai mươi tháng năm năm hai nghìn hai mươi tư"},
-        {"Ngày 1-3/10", "ngày một đến ba tháng mười"},
+        {"Ngày 1-3/10", "Ngày một đến ba tháng mười"},
         // A range of days without "ngày", and with an en dash.
         {"Hội nghị diễn ra từ 12-15/3.", "Hội nghị diễn ra từ ngày mười hai đến mười lăm tháng ba."},
         {"ngày 12–15/3", "ngày mười hai đến mười lăm tháng ba"},
@@ -302,6 +314,10 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         {"Chiếm đến 1/3 dân số.", "Chiếm đến một phần ba dân số."},
         {"1/2 đến 3/4 số người", "một phần hai đến ba phần tư số người"},
         {"thắng 3-0", "thắng ba - không"},
+        // After a word of results a colon parts a score too; a clock after the word stays one.
+        {"Tỷ số 3:0, thua 0:3, Hòa 1:1, thắng 21:17.",
+         "Tỷ số ba - không, thua không - ba, Hòa một - một, thắng hai mươi mốt - mười bảy."},
+        {"thắng lúc 10:30", "thắng lúc mười giờ ba mươi phút"},
         {"10-20 km", "mười đến hai mươi ki lô mét"},
         {"năm 2020-2024", "năm hai nghìn hai mươi đến hai nghìn hai mươi tư"},
         // A quarter and its year.

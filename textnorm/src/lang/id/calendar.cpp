@@ -55,7 +55,7 @@ struct TimePrefix {
     std::string_view word;  // kept in the reading
 };
 constexpr std::array<TimePrefix, 7> TIME_PREFIXES = {{
-    {"pukul ", ""}, {"Pukul ", ""}, {"pkl. ", ""}, {"pkl ", ""}, {"pk. ", ""}, {"jam ", "jam"}, {"Jam ", "Jam"},
+    {"pukul ", ""}, {"Pukul ", "Pukul"}, {"pkl. ", ""}, {"pkl ", ""}, {"pk. ", ""}, {"jam ", "jam"}, {"Jam ", "Jam"},
 }};
 
 // Hours of a three-part time or after a prefix: one leading zero dropped, below 25.

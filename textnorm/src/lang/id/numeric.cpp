@@ -262,9 +262,10 @@ Readings cardinal_tags(std::string_view token) {
     if (const std::optional<std::string> w = code ? std::nullopt : number::grouped(sign.rest)) {
         add_cardinal(out, sign, *w, 0);
     }
-    // A range; its sign is the first end's ("-3-5", "~3-5").
+    // A range; its sign is the first end's ("-3-5", "~3-5"). The dash may stand between
+    // blanks ("10 - 20 orang").
     const std::string_view rest = sign.rest;
-    for (const std::string_view dash : {"-", "\u2013"}) {
+    for (const std::string_view dash : {"-", "\u2013", " - ", " \u2013 "}) {
         const size_t at = rest.find(dash);
         const bool score = !sign.negative && at != std::string_view::npos &&
                            common::is_score(rest.substr(0, at), rest.substr(at + dash.size()));

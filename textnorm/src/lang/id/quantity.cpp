@@ -355,8 +355,10 @@ std::vector<AmountReading> amount(std::string_view text, bool rupiah) {
     }
     for (const std::string_view tail : {".00", ",00", ".-", ",-", ".0", ",0"}) {
         if (ends_with(text, tail)) {
+            // The dash of a round amount belongs to it, not to a sentence mark after it: "Rp50.000,-."
+            const double dash = ends_with(tail, "-") ? -0.01 : 0;
             if (const std::optional<std::string> w = number::grouped(text.substr(0, text.size() - tail.size()))) {
-                out.add({{"integer_part", *w}}, 0);
+                out.add({{"integer_part", *w}}, dash);
             }
             break;
         }

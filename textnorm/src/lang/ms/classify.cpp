@@ -448,7 +448,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     const bool hyphen_groups = scan.digit && scan.space && !scan.beyond_hyphen_groups;
 
     if (runs(WHITELIST) && !hyphen_groups) {
-        for (std::string & reading : other::whitelist(text)) {
+        for (std::string & reading : other::whitelist(text, scan.text_end)) {
             Step(out, end, WHITELIST).push(std::move(reading), WHITELIST_WEIGHT);
         }
     }

@@ -29,6 +29,7 @@ struct Scan {
     bool after_ratio = false;           // a word of a ratio stands before: a colon is no clock's
     bool after_weekday = false;         // a day of the week stands before: a slash may hold a date
     bool before_percent = false;        // "peratus" follows: a point is a decimal's, no clock's
+    bool text_end = false;              // the span ends the text: a closing dot also ends the sentence
     size_t blanks = 0;  // U+0020 only
 
     void push(char32_t c);

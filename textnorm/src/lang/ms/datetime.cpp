@@ -149,8 +149,8 @@ std::vector<std::string> time_tags(std::string_view t) {
         if (starts_with(t, prefix)) {
             t.remove_prefix(prefix.size());
             prefixed = true;
-            if (prefix == "jam " || prefix == "Jam ") {
-                prefix_field = prefix.substr(0, 3);
+            if (prefix == "jam " || prefix == "Jam " || prefix == "Pukul ") {
+                prefix_field = prefix.substr(0, prefix.size() - 1);
             }
             break;
         }
@@ -288,7 +288,12 @@ std::vector<std::string> date_tags(std::string_view t, bool after_weekday) {
     }
     const std::vector<std::string_view> words = words_of(t);
     if (words.size() == 2 || words.size() == 3) {
-        const std::optional<std::string> day = calendar::day(words[0]);
+        // "1hb Januari": the day with "hb", haribulan.
+        const bool haribulan = ends_with(words[0], "hb");
+        std::optional<std::string> day = calendar::day(haribulan ? words[0].substr(0, words[0].size() - 2) : words[0]);
+        if (day && haribulan) {
+            *day += " haribulan";
+        }
         const std::optional<std::string_view> month = day ? month_word(words[1]) : std::nullopt;
         if (month && words.size() == 2) {
             tags.add({{"day", *day}, {"month", *month}});

@@ -141,6 +141,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         term.unitish = term.unitish && !common::number_x_term(chars, position, i, {U"tambah", U"sama dengan"});
         term.mantissa = power_of_ten_follows(chars, i);
         term.before_percent = common::word_follows(chars, i, {U"peratus"});
+        term.text_end = i == chars.size();
         classify(span, i, out, std::nullopt, term);
         for (size_t k = first; k < out.size(); ++k) {
             out[k].text.clear();
@@ -164,6 +165,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     Scan scan;
     scan.after_ratio = after_ratio_word(chars, start);
     scan.after_weekday = after_weekday(chars, start);
+    scan.text_end = candidate.end == chars.size();
     for (char32_t c : span_chars) {
         scan.push(c);
     }

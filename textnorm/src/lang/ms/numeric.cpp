@@ -248,7 +248,10 @@ Readings cardinal_tags(std::string_view text) {
         }
         std::string_view left = text.substr(0, at);
         std::string_view right = text.substr(at + op.pattern.size());
-        if (op.pattern == "+" || op.pattern == "=") {
+        // A dash between blanks joins a range as one without them does: "10 - 20 orang".
+        const bool spaced_dash =
+            (op.pattern == "-" || op.pattern == "\u2013") && ends_with(left, " ") && starts_with(right, " ");
+        if (op.pattern == "+" || op.pattern == "=" || spaced_dash) {
             if (ends_with(left, " ")) {
                 left.remove_suffix(1);
             }

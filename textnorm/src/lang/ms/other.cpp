@@ -319,14 +319,16 @@ std::optional<std::string> runway(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> whitelist(std::string_view text) {
+std::vector<std::string> whitelist(std::string_view text, bool text_end) {
     std::vector<std::string> out;
     if (std::optional<std::string> runway_words = runway(text)) {
         out.push_back(std::move(*runway_words));
     }
     if (text.size() <= whitelist_max_key()) {
         if (std::optional<std::string_view> reading = lookup(Table::WHITELIST, text)) {
-            out.push_back(name(*reading));
+            // A key's closing dot at the end of the text also ends the sentence: "... dll."
+            out.push_back(text_end && common::ends_with(text, ".") ? name(std::string(*reading) + ".")
+                                                                   : name(*reading));
         }
     }
     if (const std::optional<std::string> days = common::day_range(text, DAYS, "hingga")) {

@@ -27,8 +27,9 @@ bool host(std::string_view text, bool need_dot);
 // The domain endings (".com") with their spoken forms, in table order.
 const std::vector<Row> & domains();
 
-// The readings of a whitelist word and of a number prefix ("No. 5", "#12").
-std::vector<std::string> whitelist(std::string_view text);
+// The readings of a whitelist word and of a number prefix ("No. 5", "#12"); `text_end`
+// when the span ends the text.
+std::vector<std::string> whitelist(std::string_view text, bool text_end);
 // A Roman numeral after a context word or regnal name, or written with "ke-".
 std::optional<std::string> roman(std::string_view text);
 // Whether `text` is a toll-free or local-charge number of ten digits: "1-800-88-1234",

@@ -81,8 +81,16 @@ std::optional<Clock> parse_clock(std::string_view text) {
     const bool thai_mark = strip_suffix(text, THAI_MARK);
     if (thai_mark && text.find(':') == std::string_view::npos) {
         const size_t dot = text.find('.');
+        // An hour of the day alone before the mark: "9 น." เก้านาฬิกา.
         if (dot == std::string_view::npos) {
-            return std::nullopt;
+            const std::optional<std::string> hour = short_digits(text);
+            if (!hour || std::stoi(*hour) > 24) {
+                return std::nullopt;
+            }
+            clock.hours = text;
+            clock.minutes = "00";
+            clock.cost = 1040000;
+            return clock;
         }
         clock.hours = text.substr(0, dot);
         clock.minutes = text.substr(dot + 1);

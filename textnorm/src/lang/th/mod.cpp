@@ -90,6 +90,7 @@ const std::vector<std::u32string> & suffix_words() {
             words.push_back(text::decode_utf8(month.second));
         }
         words.push_back(U"ปีก่อนคริสตกาล");
+        words.push_back(U"น.");  // the hour mark: "9 น."
         for (const std::string & key : measure::keys()) {
             words.push_back(text::decode_utf8(key));
         }
@@ -191,6 +192,8 @@ struct Flags {
     bool numbered = false;
     // The span follows the word for a postal code.
     bool postal = false;
+    // The span follows a word for calling: a short number is a hotline (โทร. 1669).
+    bool dialled = false;
     // The span follows the name of a bar code (EAN 8901234567890).
     bool bar_code = false;
     // The number the span opens follows ข้อ or มาตรา: "ข้อ 5 ก." is an item, no grams.
@@ -791,6 +794,9 @@ bool after_word(std::u32string_view chars, size_t position, std::u32string_view 
     return at >= word.size() && chars.substr(at - word.size(), word.size()) == word;
 }
 
+// The words for calling before a number.
+constexpr std::u32string_view CALL_WORDS[] = {U"โทร", U"โทร.", U"โทรศัพท์", U"สายด่วน"};
+
 // The names of a bar code, whose digits are read one by one.
 constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
 
@@ -1284,7 +1290,7 @@ constexpr std::pair<std::string_view, std::string_view> ROMAN_CONTEXTS[] = {
     {"Louis ", "หลุยส์ที่"},   {"Henry ", "เฮนรีที่"},     {"Rama ", "รัชกาลที่"},
     {"George ", "จอร์จที่"},   {"Edward ", "เอ็ดเวิร์ดที่"}, {"Charles ", "ชาร์ลส์ที่"},
     {"รัชกาลที่", "รัชกาลที่"}, {"century ", "ศตวรรษที่"},  {"Century ", "ศตวรรษที่"},
-    {"ศตวรรษที่", "ศตวรรษที่"},
+    {"ศตวรรษที่", "ศตวรรษที่"}, {"ที่", "ที่"},
 };
 
 // Whether `roman` may read `span` or a longer span that starts with it: a context word opens it
@@ -1300,7 +1306,8 @@ bool roman_reach(std::string_view span) {
 }
 
 bool roman_opener(char32_t c) {
-    return common::is_ascii_letter(c) || c == 0x0E1A || c == 0x0E20 || c == 0x0E23 || c == 0x0E28 || c == 0x0E40;
+    return common::is_ascii_letter(c) || c == 0x0E17 || c == 0x0E1A || c == 0x0E20 || c == 0x0E23 || c == 0x0E28 ||
+           c == 0x0E40;
 }
 
 void roman(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
@@ -1310,6 +1317,10 @@ void roman(std::string_view span, std::vector<lattice::Candidate> & out, size_t 
         }
         std::string_view rest = span.substr(context.first.size());
         rest.remove_prefix(starts_with(rest, "  ") ? 2 : starts_with(rest, " ") ? 1 : 0);
+        // After ที่ alone, "at", one letter is rather a name: "โพสต์ที่ X".
+        if (context.first == "ที่" && rest.size() < 2) {
+            continue;
+        }
         for (size_t value = 1; value <= std::size(NUMERALS); ++value) {
             if (rest == NUMERALS[value - 1]) {
                 push(out, end, 1070000, ROMAN, std::string(context.second) + *number::counted(std::to_string(value)));
@@ -1324,7 +1335,8 @@ void roman(std::string_view span, std::vector<lattice::Candidate> & out, size_t 
 constexpr size_t MAX_PHONE = 32;
 constexpr size_t MAX_LOCAL_PHONE = 13;
 
-constexpr std::array<std::array<size_t, 3>, 4> PHONE_GROUPS = {{{3, 8, 0}, {2, 3, 4}, {3, 3, 4}, {3, 4, 4}}};
+// "0-2123-4567" is how a Bangkok line is also written.
+constexpr std::array<std::array<size_t, 3>, 5> PHONE_GROUPS = {{{3, 8, 0}, {2, 3, 4}, {3, 3, 4}, {3, 4, 4}, {1, 4, 4}}};
 
 std::optional<std::string> telephone(std::string_view span) {
     if (starts_with(span, "+")) {
@@ -1348,7 +1360,8 @@ std::optional<std::string> telephone(std::string_view span) {
     }
     for (const auto & pattern : PHONE_GROUPS) {
         const size_t size = pattern[2] == 0 ? 2 : 3;
-        bool fits = count == size;
+        // A lone first digit is the trunk's zero.
+        bool fits = count == size && (pattern[0] != 1 || groups[0] == "0" || groups[0] == "\u0E50");
         for (size_t g = 0; fits && g < size; ++g) {
             fits = code_points(groups[g]) == pattern[g] && number::digit_words(groups[g]);
         }
@@ -1702,6 +1715,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     flags.approx = measure::sign_opens(c);
     flags.numbered = after_number_word(chars, position);
     flags.postal = after_word(chars, position, U"รหัสไปรษณีย์");
+    flags.dialled = std::any_of(std::begin(CALL_WORDS), std::end(CALL_WORDS),
+                                [&](std::u32string_view word) { return after_word(chars, position, word); });
     flags.bar_code = std::any_of(std::begin(BAR_CODE_WORDS), std::end(BAR_CODE_WORDS),
                                  [&](std::u32string_view word) { return after_word(chars, position, word); });
     size_t number_from = position;
@@ -1793,8 +1808,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.previous = cp;
         flags.caret = flags.caret || cp == U'^';
         if (number_now) {
-            // A postal code and a bar code read digit by digit.
+            // A postal code, a hotline and a bar code read digit by digit.
             const bool coded = (flags.postal && points.size() == 5) ||
+                               (flags.dialled && points.size() >= 3 && points.size() <= 5) ||
                                (flags.bar_code && points.size() >= 8 && points.size() <= 14);
             if (coded && flags.digit_start && points.size() == flags.digits &&
                 !(end < chars.size() && is_digit(chars[end]))) {
@@ -1880,7 +1896,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 }
             }
             // A clock time with the Thai hour mark may hold a full stop in place of the colon.
-            const bool thai_clock = flags.dot && flags.clock_like && ends_with(span, "น.");
+            // Not inside a number, nor where the mark is the start of another short form ("น.ส.").
+            const bool thai_clock =
+                flags.dot && flags.clock_like && ends_with(span, "น.") &&
+                !(position > 0 && is_digit(chars[position - 1])) &&
+                !(is_thai_letter(common::char_at(chars, end)) && common::char_at(chars, end + 1) == U'.');
             if (flags.digit_start && (flags.colon || thai_clock) && points.size() <= MAX_CLOCK_RANGE &&
                 clocks(span, out, end)) {
                 continue;

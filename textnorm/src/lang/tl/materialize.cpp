@@ -216,6 +216,10 @@ std::string ordinal_tag(std::string_view t) {
     std::string out;
     common::TagWriter tag(out, "ordinal");
     tag.field("integer", *words);
+    // "Ika-20 siglo" starting a sentence keeps its capital.
+    if (t[0] == 'I' || t[0] == 'P') {
+        tag.field("capital", "true");
+    }
     tag.close();
     return out;
 }
@@ -248,9 +252,12 @@ bool year_like(std::string_view t) {
     return t.size() == 4 && (t[0] == '1' || t[0] == '2') && common::only_ascii_digits(t);
 }
 
-// The tag text with the linker mark before its closing brace.
+// The tag text with the linker mark before its closing brace, or before its fixed order.
 void mark_linked(std::string & text) {
-    if (text.size() >= 2 && text.compare(text.size() - 2, 2, " }") == 0) {
+    constexpr std::string_view FIXED = " preserve_order: true }";
+    if (common::ends_with(text, FIXED)) {
+        text.insert(text.size() - FIXED.size(), " linker: \"true\"");
+    } else if (text.size() >= 2 && text.compare(text.size() - 2, 2, " }") == 0) {
         text.insert(text.size() - 2, " linker: \"true\"");
     }
 }
@@ -295,9 +302,9 @@ void Taggers::materialize(std::u32string_view chars, size_t start, lattice::Cand
         break;
     case CARDINAL:
         candidate.text = cardinal_tag(t, candidate.weight);
-        // A year takes no linker: "noong 2020 nagsimula".
+        // A year takes no linker: "noong 2020 nagsimula"; nor does a score: "102-98 pabor sa".
         if (common::starts_with(candidate.text, "cardinal { ") && !year_like(t) &&
-            links_to_next(chars, candidate.end)) {
+            candidate.text.find(" laban sa ") == std::string::npos && links_to_next(chars, candidate.end)) {
             mark_linked(candidate.text);
         }
         break;
@@ -309,6 +316,9 @@ void Taggers::materialize(std::u32string_view chars, size_t start, lattice::Cand
         break;
     case DECIMAL:
         candidate.text = decimal(t).value_or(std::string());
+        if (links_to_next(chars, candidate.end)) {
+            mark_linked(candidate.text);
+        }
         break;
     case CODE:
         candidate.text = integer_tag(code_words(t));

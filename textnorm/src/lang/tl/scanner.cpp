@@ -182,6 +182,7 @@ struct SpanScan {
     bool        all_number_chars = true;
     size_t      number_run_len = 0;
     bool        currency_or_capital = false;
+    char32_t    next = 0;  // the character after the span
 };
 
 struct Reading {
@@ -405,7 +406,8 @@ void WordEnd::roman() {
             add(head + graph_utils::spell(*value));
         }
     }
-    if (is_regnal(context)) {
+    // One letter and a dot after a given name is its initial: "Juan C. Cruz".
+    if (is_regnal(context) && !(numeral.size() == 1 && s_.next == U'.')) {
         add(head + *ordinal_word(*value));
         if (!lone) {
             add(head + graph_utils::spell(*value));
@@ -546,7 +548,9 @@ void WordEnd::date() {
     if (s_.blanks > 2) {
         return;
     }
-    const bool admitted = s_.number_start ? numeric_date_gate(t_) : s_.first_is_letter && letter_date_gate(t_);
+    const bool apostrophe = (s_.first == U'\'' || s_.first == U'\u2019') && ends_with(t_, "s");
+    const bool admitted =
+        s_.number_start ? numeric_date_gate(t_) : apostrophe || (s_.first_is_letter && letter_date_gate(t_));
     if (!admitted) {
         return;
     }
@@ -782,6 +786,14 @@ void WordEnd::cardinal() {
         if (colon != std::string_view::npos && colon > 0 && common::only_ascii_digits(t_.substr(0, colon)) &&
             right.find(',') != std::string::npos && graph_utils::grouped_value(right)) {
             direct(1200000, CARDINAL);
+        }
+        // A range or a score over a dash between blanks: "10 - 20 tao".
+        for (const std::string_view dash : {" - ", " \u2013 "}) {
+            const size_t p = t_.find(dash);
+            if (p != std::string_view::npos && p > 0 && common::only_ascii_digits(t_.substr(0, p)) &&
+                common::only_ascii_digits(t_.substr(p + dash.size()))) {
+                direct(NUMBER_WEIGHT, CARDINAL);
+            }
         }
         return;
     }
@@ -1232,6 +1244,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
         if (i + 1 < chars.size() && common::is_alphanumeric(chars[i + 1])) {
             continue;
         }
+        s.next = i + 1 < chars.size() ? chars[i + 1] : 0;
         WordEnd(s, i + 1, out).run();
         ++word_ends;
         if (!may_grow) {

@@ -229,7 +229,15 @@ void decade_date(std::string_view text, std::vector<std::pair<int, std::string>>
     } else {
         return;
     }
-    if (n.size() == 4 && (n[0] == '1' || n[0] == '2') && common::all_ascii_digits(n) && n[3] == '0') {
+    // A decade written short after an apostrophe: "'90s", "dekada '80".
+    if (n.size() == 3 && n[0] == '\'') {
+        n.remove_prefix(1);
+    } else if (n.size() == 5 && starts_with(n, "\u2019")) {
+        n.remove_prefix(3);
+    } else if (n.size() != 4 || (n[0] != '1' && n[0] != '2')) {
+        return;
+    }
+    if (common::all_ascii_digits(n) && n.back() == '0' && n[0] != '0') {
         out.emplace_back(1, date_tag({{"year", "mga taong " + graph_utils::spell(std::stoull(std::string(n)))}}));
     }
 }
@@ -504,8 +512,9 @@ std::vector<std::pair<double, std::string>> card_compound(std::string_view text)
         field(f, "integer", words);
         out.emplace_back(cost, tag("cardinal", f));
     };
-    const std::array<std::pair<std::string_view, const char *>, 3> joints = {
-        {{"-", "hanggang"}, {"\u2013", "hanggang"}, {":", "laban sa"}}};
+    // A dash may stand between blanks: "10 - 20 tao".
+    const std::array<std::pair<std::string_view, const char *>, 5> joints = {
+        {{" - ", "hanggang"}, {" \u2013 ", "hanggang"}, {"-", "hanggang"}, {"\u2013", "hanggang"}, {":", "laban sa"}}};
     for (const auto & joint : joints) {
         const size_t p = text.find(joint.first);
         if (p == std::string_view::npos) {

@@ -208,7 +208,16 @@ std::optional<std::string> ordinal_words(common::Fields & f) {
     if (!n) {
         return std::nullopt;
     }
-    return with_linker(f, ordinal_word(*n));
+    bool error = false;
+    const Opt capital = optional(f, "capital", error);
+    if (error || (capital && *capital != "true")) {
+        return std::nullopt;
+    }
+    std::optional<std::string> out = with_linker(f, ordinal_word(*n));
+    if (out && capital && !out->empty() && (*out)[0] >= 'a' && (*out)[0] <= 'z') {
+        (*out)[0] = static_cast<char>((*out)[0] - 'a' + 'A');
+    }
+    return out;
 }
 
 std::optional<std::string> decimal_words(common::Fields & f) {
@@ -240,7 +249,7 @@ std::optional<std::string> decimal_words(common::Fields & f) {
     if (q) {
         *out += " " + std::string(*q);
     }
-    return out;
+    return with_linker(f, *out);
 }
 
 std::optional<std::string> measure_words(common::Fields & f) {

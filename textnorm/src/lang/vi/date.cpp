@@ -95,8 +95,13 @@ bool word_at(std::u32string_view chars, size_t p, std::u32string_view word) {
 }
 
 // Words after which a day and month stand alone: "từ 1/1", "vào 15/8", "trước 30/4".
-constexpr std::array<std::u32string_view, 10> DAY_MONTH_LEADS = {
-    U"từ", U"vào", U"hôm", U"trước", U"sau", U"sáng", U"trưa", U"chiều", U"tối", U"đêm",
+constexpr std::array<std::u32string_view, 5> DAY_MONTH_LEADS = {
+    U"từ", U"vào", U"hôm", U"trước", U"sau",
+};
+
+// Parts of the day, after which a day and month may also be written with a dash: "sáng 15-8".
+constexpr std::array<std::u32string_view, 5> PARTS_OF_DAY = {
+    U"sáng", U"trưa", U"chiều", U"tối", U"đêm",
 };
 
 // One of DAY_MONTH_LEADS and one space end at `p` ("Từ" too, as `word_at` reads it).
@@ -110,9 +115,22 @@ bool after_word(std::u32string_view chars, size_t p, std::u32string_view word) {
     return (w == 0 || chars[w - 1] == U' ') && word_at(chars, w, word);
 }
 
-bool after_day_month_lead(std::u32string_view chars, size_t p) {
-    return std::any_of(DAY_MONTH_LEADS.begin(), DAY_MONTH_LEADS.end(),
+bool after_part_of_day(std::u32string_view chars, size_t p) {
+    return std::any_of(PARTS_OF_DAY.begin(), PARTS_OF_DAY.end(),
                        [&](std::u32string_view word) { return after_word(chars, p, word); });
+}
+
+bool after_day_month_lead(std::u32string_view chars, size_t p) {
+    return after_part_of_day(chars, p) ||
+           std::any_of(DAY_MONTH_LEADS.begin(), DAY_MONTH_LEADS.end(),
+                       [&](std::u32string_view word) { return after_word(chars, p, word); });
+}
+
+// A dash after a day and month ends them after a part of the day, unless a clock follows
+// ("tối 7-9h", "sáng 8-10 giờ" are hours).
+bool dashed_day_month_end(std::u32string_view chars, size_t end) {
+    return !digit_at(chars, end) && !char_at(chars, end, U'-') && !char_at(chars, end, U'/') &&
+           !char_at(chars, end, U'h') && !common::starts_with(chars, end, U" giờ");
 }
 
 // Q, not after a letter, a quarter's digit and a slash at `p`: "Q1/".
@@ -280,6 +298,10 @@ private:
                 }
                 common::field(text, field.name, field.value);
             }
+            if (capital_) {
+                text += ' ';
+                common::field(text, "capital", "true");
+            }
         }
         step_(end, cost, std::move(text));
     }
@@ -339,6 +361,8 @@ private:
     std::u32string_view chars_;
     bool                build_;
     const Date::Step &  step_;
+    // The date starts with its word capitalised: "Ngày 3/9" reads "Ngày ba tháng chín".
+    bool capital_ = false;
 };
 
 void Scan::decades(size_t start) const {
@@ -582,18 +606,26 @@ void Scan::numeric(size_t start) const {
     }
     // Day and month after a word of time or a day of the week: "từ 1/1" reads "từ ngày một
     // tháng một"; and the ends of a range of days ("1/6 - 30/6", "từ 1/6 - 30/6", "từ 1/6 đến 30/6").
-    if (after_day_month_lead(c, start) || after_weekday(c, start) || in_day_range(c, start) || until_day(c, start)) {
+    const bool dash = after_part_of_day(c, start);
+    // A street named after a day: "đường 3/2" reads "đường ba tháng hai".
+    const bool street = after_word(c, start, U"đường");
+    if (street || after_day_month_lead(c, start) || after_weekday(c, start) || in_day_range(c, start) ||
+        until_day(c, start)) {
         for (size_t d = 0; d < day_count; ++d) {
             const Slot day = days[d];
-            if (!char_at(c, day.end, U'/')) {
+            const bool dashed = dash && char_at(c, day.end, U'-');
+            if (!char_at(c, day.end, U'/') && !dashed) {
                 continue;
             }
             std::array<Slot, 2> months{};
             size_t month_count = 0;
             numbers_at(c, day.end + 1, MONTHS, months, month_count);
             for (size_t m = 0; m < month_count; ++m) {
-                if (!digit_at(c, months[m].end) && !char_at(c, months[m].end, U'/')) {
-                    emit(months[m].end, 0, {{"day", day.words}, {"month", months[m].words}});
+                const size_t end = months[m].end;
+                if (street && !dashed && !digit_at(c, end) && !char_at(c, end, U'/')) {
+                    emit(end, 0, {{"text", std::string(day.words) + " tháng " + std::string(months[m].words)}});
+                } else if (dashed ? dashed_day_month_end(c, end) : !digit_at(c, end) && !char_at(c, end, U'/')) {
+                    emit(end, 0, {{"day", day.words}, {"month", months[m].words}});
                 }
             }
         }
@@ -653,6 +685,8 @@ void Scan::run(size_t start) {
     if (start >= chars_.size()) {
         return;
     }
+    capital_ = (chars_[start] == U'N' && word_at(chars_, start, U"ngày ")) ||
+               (chars_[start] == U'T' && word_at(chars_, start, U"tháng "));
     decades(start);
     day_words(start);
     month_words(start);

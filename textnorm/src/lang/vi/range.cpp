@@ -187,6 +187,43 @@ void dosing(std::u32string_view chars, size_t position, std::vector<lattice::Can
     out.push_back({std::move(text), position + 5, static_cast<int64_t>(BASE_WEIGHT), 0});
 }
 
+// The end of one to three digits from `p`, or `p`.
+size_t short_digits_end(std::u32string_view chars, size_t p) {
+    size_t e = p;
+    while (e < p + 3 && digit_at(chars, e)) {
+        ++e;
+    }
+    return e;
+}
+
+// Two short numbers over a colon after a word of results are a score, read as one over a
+// dash ("tỷ số 3:0" tỷ số ba - không), no clock time nor ratio.
+void colon_score(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view RESULT_WORDS[] = {U"tỷ số", U"Tỷ số", U"tỉ số",   U"Tỉ số",  U"thắng",
+                                                           U"Thắng", U"thua",  U"Thua",    U"hòa",    U"Hòa",
+                                                           U"hoà",   U"Hoà",   U"kết quả", U"Kết quả"};
+    const size_t colon = short_digits_end(chars, position);
+    const size_t end = colon < chars.size() && chars[colon] == U':' ? short_digits_end(chars, colon + 1) : colon;
+    if (colon == position || end <= colon + 1 || digit_at(chars, end) || char_at(chars, end, U':') ||
+        !common::any_word_before(chars, position, RESULT_WORDS)) {
+        return;
+    }
+    std::string words;
+    for (const auto [from, to] : {std::pair{position, colon}, std::pair{colon + 1, end}}) {
+        char digits[3] = {};
+        for (size_t i = from; i < to; ++i) {
+            digits[i - from] = static_cast<char>(chars[i]);
+        }
+        words += words.empty() ? "" : " - ";
+        if (!graph_utils::spell_cardinal_digits(digits, to - from, words)) {
+            return;
+        }
+    }
+    std::string text;
+    common::field(text, "name", words);
+    out.push_back({std::move(text), end, static_cast<int64_t>(BASE_WEIGHT), 0});
+}
+
 }  // namespace
 
 void Range::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -194,6 +231,7 @@ void Range::candidates(std::u32string_view chars, size_t position, std::vector<l
         return;
     }
     dosing(chars, position, out);
+    colon_score(chars, position, out);
     // A dash can only stand after an endpoint and one space.
     const size_t window = std::min(chars.size(), position + MAX_ENDPOINT + 2);
     if (std::none_of(chars.begin() + position, chars.begin() + window, is_dash)) {

@@ -25,9 +25,14 @@ using graph_utils::Cost;
 constexpr int64_t BASE_WEIGHT = 1100000;
 constexpr size_t  MAX_DIGITS = MAX_NUMBER_DIGITS;
 
-std::string ordinal_tag(std::string_view words) {
+// With `capital` the word before the number started the sentence: "Thứ 4" reads "Thứ tư".
+std::string ordinal_tag(std::string_view words, bool capital) {
     std::string text = "ordinal { ";
     common::field(text, "integer", words);
+    if (capital) {
+        text += ' ';
+        common::field(text, "capital", "true");
+    }
     text += " }";
     return text;
 }
@@ -136,17 +141,18 @@ void Ordinal::candidates(std::u32string_view chars, size_t position, std::vector
         return;
     }
     const size_t first = position + 4;
+    const bool capital = chars[position] == U'T';
     if (chars[first] == U'1') {
-        out.push_back({ordinal_tag("nhất"), first + 1, BASE_WEIGHT, 0});
+        out.push_back({ordinal_tag("nhất", capital), first + 1, BASE_WEIGHT, 0});
     } else if (chars[first] == U'4') {
-        out.push_back({ordinal_tag("tư"), first + 1, BASE_WEIGHT, 0});
+        out.push_back({ordinal_tag("tư", capital), first + 1, BASE_WEIGHT, 0});
     }
     char digits[MAX_DIGITS] = {};
     for (size_t n = 0; n < MAX_DIGITS && digit_at(chars, first + n); ++n) {
         digits[n] = static_cast<char>(chars[first + n]);
         std::string words;
         if (const Cost cost = graph_utils::spell_cardinal_digits(digits, n + 1, words)) {
-            out.push_back({ordinal_tag(words), first + n + 1, BASE_WEIGHT + *cost, 0});
+            out.push_back({ordinal_tag(words, capital), first + n + 1, BASE_WEIGHT + *cost, 0});
         }
     }
 }

@@ -33,6 +33,19 @@ bool names_are(const FieldList & fields, Names names) {
     return true;
 }
 
+// The last field marks a reading whose written word starts the sentence with a capital.
+bool has_capital(const FieldList & fields) {
+    return !fields.empty() && fields.back().key == "capital";
+}
+
+// `words` with their first letter, a small ASCII one, as a capital.
+std::optional<std::string> capitalized(std::optional<std::string> words) {
+    if (words && !words->empty() && (*words)[0] >= 'a' && (*words)[0] <= 'z') {
+        (*words)[0] = static_cast<char>((*words)[0] - 'a' + 'A');
+    }
+    return words;
+}
+
 bool names_in(const FieldList & fields, std::initializer_list<Names> sequences) {
     for (Names names : sequences) {
         if (names_are(fields, names)) {
@@ -172,6 +185,9 @@ namespace verbalizers {
 
 namespace date {
 std::optional<std::string> verbalize(const FieldList & fields) {
+    if (has_capital(fields)) {
+        return capitalized(verbalize(FieldList(fields.begin(), fields.end() - 1)));
+    }
     if (!well_typed(fields, {"day", "month", "year", "era", "ordinal", "text"})) {
         return std::nullopt;
     }
@@ -395,6 +411,9 @@ std::optional<std::string> verbalize(const FieldList & fields) {
 
 namespace ordinal {
 std::optional<std::string> verbalize(const FieldList & fields) {
+    if (has_capital(fields)) {
+        return capitalized(verbalize(FieldList(fields.begin(), fields.end() - 1)));
+    }
     if (!names_are(fields, {"integer"}) || !well_typed(fields, {"integer"})) {
         return std::nullopt;
     }
