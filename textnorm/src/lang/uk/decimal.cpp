@@ -25,11 +25,14 @@ constexpr std::array<std::array<std::string_view, 2>, 6> FRACTION_NOUNS = {{
 std::optional<std::string> core(std::string_view text) {
     std::string_view rest = text;
     const bool minus = common::strip_minus(rest);
-    const size_t mark = rest.find_first_of(",.");
+    // The whole part may group its thousands before a decimal comma: 3 234,56, 1.234,5.
+    const size_t comma = rest.rfind(',');
+    const size_t mark = comma != std::string_view::npos ? comma : rest.find('.');
     if (mark == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view whole = rest.substr(0, mark);
+    const std::optional<std::string> digits = cardinal::ungrouped(rest.substr(0, mark));
+    const std::string_view whole = digits ? std::string_view(*digits) : std::string_view();
     const std::string_view fraction = rest.substr(mark + 1);
     if (fraction.empty() || fraction.size() > 6 || !common::all_ascii_digits(fraction)) {
         return std::nullopt;
