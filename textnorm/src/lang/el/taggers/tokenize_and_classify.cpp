@@ -572,6 +572,31 @@ std::optional<std::string_view> half_before(std::u32string_view chars, size_t e)
     return std::nullopt;
 }
 
+// A mixed number agrees with the noun after it: "2 1/2 κούπες" is δύο και μισή κούπες, "3½ ώρες"
+// τρεις και μισή ώρες, "1½ ώρα" μία και μισή ώρα; before a neuter or another word it stays.
+number::Words mixed_count(number::Words words, std::u32string_view chars, size_t end) {
+    const size_t joint = words ? words->find(" και ") : std::string::npos;
+    if (joint == std::string::npos) {
+        return words;
+    }
+    std::optional<bool> masculine = plural_is_masculine(chars, end);
+    const std::string_view whole = std::string_view(*words).substr(0, joint);
+    if (!masculine && (whole == "ένα" || whole == "μείον ένα")) {
+        const std::optional<std::string_view> half = half_before(chars, end);
+        if (half == "μισή" || half == "μισός") {
+            masculine = half == "μισός";
+        }
+    }
+    if (!masculine) {
+        return words;
+    }
+    std::string part = words->substr(joint + std::string_view(" και ").size());
+    if (part == "μισό") {
+        part = *masculine ? "μισός" : "μισή";
+    }
+    return number::agree(whole, *masculine) + " και " + part;
+}
+
 // A grouped whole number `span` read as `words` agrees with the plural noun after it:
 // "12.345 ψήφοι" ends in τριακόσιες σαράντα πέντε.
 number::Words grouped_count(number::Words words, std::string_view span, std::u32string_view chars, size_t end) {
@@ -656,6 +681,17 @@ bool before_feminine_one(std::u32string_view chars, size_t e) {
         }
     }
     return false;
+}
+
+// Whether the point of an abbreviation in [s, e) ends a text that holds more before it: only
+// blanks and closing marks follow.
+bool point_ends_text(std::u32string_view chars, size_t s, size_t e) {
+    for (size_t i = e; i < chars.size(); ++i) {
+        if (!text::is_lattice_space(chars[i]) && !text::among(U")]»\"'”’", chars[i])) {
+            return false;
+        }
+    }
+    return s > 0 && chars[e - 1] == '.';
 }
 
 // The case of "νόμος" after the article before the law at p: τον νόμο, του νόμου.
@@ -808,7 +844,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
              (span.has_colon && common::ends_with(S, "/km")) || common::ends_with(S, "/100 km") ||
              common::ends_with(S, "/100km") || (S.size() >= 9 && S[3] == '/') ||
              (c == 'x' && e + 1 < n && chars[e] == ' ' && common::is_ascii_digit(chars[e + 1])))) {
-            push_words(out, e, 1.01, WHITELIST, whitelist::whitelist(S));
+            // "κ.λπ." at the end leaves its point as the full stop: και λοιπά.
+            const bool stop = point_ends_text(chars, s, e);
+            push_words(out, stop ? e - 1 : e, 1.01, stop ? WHITELIST_STOP : WHITELIST, whitelist::whitelist(S));
         }
         // The readings of numbers, money, dates, times and telephones all need a digit.
         const bool number = span.has_number;
@@ -913,7 +951,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     } else if (id >= MIXED + 1 && id <= MIXED + 16) {
         if (const fraction::Reading r = fraction::mixed_fraction(S, static_cast<size_t>(id - MIXED), false)) {
-            words = r->text;
+            words = mixed_count(r->text, chars, candidate.end);
         }
     } else {
         switch (id) {
@@ -928,6 +966,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                         words = law_case(chars, start) + words->substr(std::string_view("νόμος").size());
                     }
                 }
+                break;
+            case WHITELIST_STOP:
+                words = whitelist::whitelist(S + ".");
                 break;
             case ROMAN:
                 words = roman::roman_cased(S, after_feminine_genitive(chars, start));
@@ -960,7 +1001,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case FRACTION:
                 if (const fraction::Reading r = fraction::fraction(S)) {
-                    words = r->text;
+                    words = mixed_count(r->text, chars, candidate.end);
                 }
                 if (const std::optional<std::string_view> half =
                         S == "½" || S == "1/2" ? half_before(chars, candidate.end) : std::nullopt) {
