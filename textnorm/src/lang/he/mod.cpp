@@ -966,6 +966,12 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    if (kind_ == FRACTION) {
+        if (const std::optional<std::string> counted = fraction::counting(body, noun_after(chars, candidate.end))) {
+            candidate.text = sign == nullptr ? plain_form(*counted) : approximate_form(*sign, plain_form(*counted));
+            return;
+        }
+    }
     const bool raw = kind_ == DATE;
     size_t k = 0;
     for (const Reading & r : readings_(span)) {
