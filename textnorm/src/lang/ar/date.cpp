@@ -233,10 +233,13 @@ void DateClassifier::materialize(std::u32string_view chars, size_t start, lattic
     }
     const size_t e1 = run_end(chars, start, 5);
     const uint64_t first = char_util::digits_value(chars, start, e1);
+    // The year after its month is in the genitive, as with the month written out (مارس ألفين
+    // وعشرين), and so is the day after a preposition (في خمسة وعشرين ديسمبر).
     if (candidate.id == MONTH_YEAR) {
         const std::optional<std::string_view> month = get_month_name(static_cast<uint32_t>(first));
-        candidate.text = tag_text({{"text", std::string(month ? *month : "يناير") + " " +
-                                                cardinal::spell_cardinal(char_util::digits_value(chars, e1 + 1, e))}});
+        candidate.text = tag_text(
+            {{"text", std::string(month ? *month : "يناير") + " " +
+                          cardinal::in_genitive(cardinal::spell_cardinal(char_util::digits_value(chars, e1 + 1, e)))}});
         return;
     }
     if (candidate.id == DAY_MONTH_YEAR || candidate.id == YEAR_MONTH_DAY) {
@@ -245,9 +248,11 @@ void DateClassifier::materialize(std::u32string_view chars, size_t start, lattic
         const uint64_t third = char_util::digits_value(chars, e2 + 1, e);
         const bool day_first = candidate.id == DAY_MONTH_YEAR;
         const std::optional<std::string_view> month = get_month_name(static_cast<uint32_t>(second));
-        candidate.text = tag_text({{"day", cardinal::spell_cardinal(day_first ? first : third)},
-                                   {"month", std::string(month ? *month : "يناير")},
-                                   {"year", cardinal::spell_cardinal(day_first ? third : first)}});
+        const std::string day = cardinal::spell_cardinal(day_first ? first : third);
+        candidate.text =
+            tag_text({{"day", cardinal::after_genitive_word(chars, start) ? cardinal::in_genitive(day) : day},
+                      {"month", std::string(month ? *month : "يناير")},
+                      {"year", cardinal::in_genitive(cardinal::spell_cardinal(day_first ? third : first))}});
         return;
     }
     std::string_view era;
