@@ -408,16 +408,18 @@ namespace {
 
 bool governed(std::u32string_view chars, size_t start, bool coordinated);
 
-// Whether a number ends at the blank chars[end - 1] and stands after a governing word.
+// Whether a number, with or without a percent sign, ends at the blank chars[end - 1] and
+// stands after a governing word.
 bool governed_number_before(std::u32string_view chars, size_t end) {
     if (end == 0 || chars[end - 1] != ' ') {
         return false;
     }
-    size_t number = end - 1;
+    const size_t last = end - 1 - (end > 1 && text::among(U"%٪", chars[end - 2]) ? 1 : 0);
+    size_t number = last;
     while (number > 0 && (char_util::is_digit(chars[number - 1]) || text::among(U".,", chars[number - 1]))) {
         --number;
     }
-    return number > 0 && number < end - 1 && governed(chars, number, false);
+    return number > 0 && number < last && governed(chars, number, false);
 }
 
 // A number after و takes the case of the number before it ("بين 30 و40" بين ثلاثين وأربعين),
