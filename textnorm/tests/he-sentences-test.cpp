@@ -223,6 +223,9 @@ TEST(HeSentences, CountsAgreeWithTheirNoun) {
         // A prefix letter glues to an address too.
         {"כתבו ל-info@example.co.il.", "כתבו לאינפו שטרודל אקזמפל נקודה קו נקודה איי אל."},
         {"פרק 1 מתוך 5", "פרק אחת מתוך חמש"},
+        // A share takes the gender of the noun it counts.
+        {"1 מתוך 3 ישראלים ו-3 מתוך 10 משתתפים, 2 מתוך 5 נשים",
+         "אחד מתוך שלושה ישראלים ושלושה מתוך עשרה משתתפים, שתיים מתוך חמש נשים"},
         // A mixed number too; before a unit or a word of neither gender it stays masculine.
         {"הוסיפו 1 1/2 כוסות קמח, 2½ כפות סוכר ו-2½ ספרים",
          "הוסיפו אחת וחצי כוסות קמח, שתיים וחצי כפות סוכר ושניים וחצי ספרים"},

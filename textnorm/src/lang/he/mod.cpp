@@ -526,6 +526,17 @@ std::u32string_view noun_after(std::u32string_view chars, size_t end) {
     return chars.substr(end + 1, e - end - 1);
 }
 
+// The plural noun a share counts after the blank at chars[end]: "1 מתוך 3 ישראלים" counts
+// ישראלים; nothing for another text.
+std::u32string_view shared_noun(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view OUT_OF = U" מתוך ";
+    if (chars.substr(end, OUT_OF.size()) != OUT_OF) {
+        return {};
+    }
+    const size_t digits = common::digit_run_end(chars, end + OUT_OF.size());
+    return digits > end + OUT_OF.size() ? noun_after(chars, digits) : std::u32string_view();
+}
+
 std::string plain_form(std::string_view words) {
     std::string out = "name: \"";
     out += common::nbsp_for_blanks(words);
@@ -947,6 +958,11 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (kind_ == CARDINAL && id == 0) {
             if (std::optional<std::string> counted = cardinal::counting(body, noun_after(chars, candidate.end))) {
                 words = std::move(counted);
+            } else if (const std::optional<bool> masculine =
+                           cardinal::plural_is_masculine(shared_noun(chars, candidate.end));
+                       masculine && cardinal::accepts_base(body)) {
+                // A share takes the gender of the noun it counts: אחד מתוך שלושה ישראלים.
+                words = cardinal::base_num(body, *masculine);
             }
             // A postal code is read digit by digit: "מיקוד 6100000".
             static constexpr std::u32string_view POSTAL = U"מיקוד ";
