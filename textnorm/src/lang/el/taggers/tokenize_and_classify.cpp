@@ -701,6 +701,30 @@ std::string law_case(std::u32string_view chars, size_t p) {
     return word_before(chars, p, ACCUSATIVE) ? "νόμο" : word_before(chars, p, GENITIVE) ? "νόμου" : "νόμος";
 }
 
+bool is_greek_capital(char32_t c) {
+    return (c >= U'Α' && c <= U'Ω') || (c >= U'Ά' && c <= U'Ώ');
+}
+
+// A postal code read as its two groups, εκατόν πέντε εξήντα τέσσερα: three digits and two after
+// Τ.Κ. or before a town's name ("105 64 Αθήνα"), or five digits after Τ.Κ.
+number::Words postal_code(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
+    static const std::u32string_view LABELS[] = {U"Τ.Κ.", U"Τ.Κ", U"ΤΚ"};
+    const bool labelled = word_before(chars, start, LABELS);
+    const bool town_follows = end + 1 < chars.size() && chars[end] == ' ' && is_greek_capital(chars[end + 1]);
+    const bool spaced = text.size() == 6 && text[3] == ' ' && (labelled || town_follows);
+    const bool whole = text.size() == 5 && labelled;
+    if (!spaced && !whole) {
+        return std::nullopt;
+    }
+    const std::string_view last = text.substr(text.size() - 2);
+    if (text[0] == '0' || !common::all_ascii_digits(text.substr(0, 3)) || !common::all_ascii_digits(last)) {
+        return std::nullopt;
+    }
+    const number::Words first = number::cardinal(text.substr(0, 3));
+    const number::Words second = number::cardinal(last[0] == '0' ? last.substr(1) : last);
+    return first && second ? number::Words(*first + " " + *second) : std::nullopt;
+}
+
 // A house number with its letter after a street's name ("Ερμού 12α" is δώδεκα άλφα), where
 // the ending α is no neuter plural ordinal (τα 12α γενέθλια).
 number::Words house_number(std::u32string_view chars, size_t p, std::string_view text) {
@@ -713,8 +737,7 @@ number::Words house_number(std::u32string_view chars, size_t p, std::string_view
     while (word > 0 && common::is_alphabetic(chars[word - 1])) {
         --word;
     }
-    const char32_t initial = word + 1 < p ? chars[word] : 0;
-    const bool street = (initial >= U'Α' && initial <= U'Ω') || (initial >= U'Ά' && initial <= U'Ώ');
+    const bool street = word + 1 < p && is_greek_capital(chars[word]);
     if (!street || !common::ends_with(text, ALPHA)) {
         return std::nullopt;
     }
@@ -1022,12 +1045,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case CARDINAL:
                 words = cardinal::all_cardinal(S);
-                if (const std::optional<bool> masculine = plural_is_masculine(chars, candidate.end);
-                    words && masculine) {
+                if (const number::Words code = postal_code(chars, start, candidate.end, S)) {
+                    words = code;
+                } else if (const std::optional<bool> masculine = plural_is_masculine(chars, candidate.end);
+                           words && masculine) {
                     words = number::agree(*words, *masculine);
                 } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
                     words = std::string("μία");
-                } else if (const std::optional<bool> gender = article_gender(chars, start, candidate.end); words && gender) {
+                } else if (const std::optional<bool> gender = article_gender(chars, start, candidate.end);
+                           words && gender) {
                     words = number::agree(*words, *gender);
                 }
 
