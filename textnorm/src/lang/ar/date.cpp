@@ -271,7 +271,10 @@ void DateClassifier::materialize(std::u32string_view chars, size_t start, lattic
     default:
         return;
     }
-    candidate.text = tag_text({{"year", cardinal::spell_cardinal(first)}, {"era", std::string(era)}});
+    const std::string year = cardinal::spell_cardinal(first);
+    candidate.text =
+        tag_text({{"year", cardinal::after_genitive_word(chars, start) ? cardinal::in_genitive(year) : year},
+                  {"era", std::string(era)}});
 }
 
 std::optional<std::string> verbalize(const tag::FieldList & fields) {
