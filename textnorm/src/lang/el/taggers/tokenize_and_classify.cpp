@@ -112,9 +112,9 @@ const Starts & starts() {
         for (const std::string_view w : whitelist::NUMBER_PREFIXES) {
             s.phrase_heads.insert(first_word(w));
         }
-        for (const std::string_view w : whitelist::LAW_PREFIXES) {
-            s.phrase_heads.insert(first_word(w));
-            s.whitelist_starts.insert(first_char(w));
+        for (const whitelist::LegalAct & act : whitelist::LEGAL_ACTS) {
+            s.phrase_heads.insert(first_word(act.written));
+            s.whitelist_starts.insert(first_char(act.written));
         }
         for (const std::string & name : roman::ruler_names()) {
             s.phrase_heads.insert(first_word(name));
@@ -694,11 +694,20 @@ bool point_ends_text(std::u32string_view chars, size_t s, size_t e) {
     return s > 0 && chars[e - 1] == '.';
 }
 
-// The case of "νόμος" after the article before the law at p: τον νόμο, του νόμου.
-std::string law_case(std::u32string_view chars, size_t p) {
+// The words of a legal act with its name in the case the article before p asks for: τον νόμο,
+// του νόμου, του προεδρικού διατάγματος.
+std::string law_case(std::u32string_view chars, size_t p, const std::string & words) {
     static const std::u32string_view ACCUSATIVE[] = {U"τον", U"Τον"};
     static const std::u32string_view GENITIVE[] = {U"του", U"Του"};
-    return word_before(chars, p, ACCUSATIVE) ? "νόμο" : word_before(chars, p, GENITIVE) ? "νόμου" : "νόμος";
+    for (const whitelist::LegalAct & act : whitelist::LEGAL_ACTS) {
+        if (common::starts_with(words, std::string(act.nominative) + " ")) {
+            const std::string_view name = word_before(chars, p, ACCUSATIVE) ? act.accusative
+                                          : word_before(chars, p, GENITIVE) ? act.genitive
+                                                                            : act.nominative;
+            return std::string(name) + words.substr(act.nominative.size());
+        }
+    }
+    return words;
 }
 
 bool is_greek_capital(char32_t c) {
@@ -985,8 +994,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     words = std::string("κυρία");
                 } else {
                     words = whitelist::whitelist(S);
-                    if (words && common::starts_with(*words, "νόμος ")) {
-                        words = law_case(chars, start) + words->substr(std::string_view("νόμος").size());
+                    if (words) {
+                        words = law_case(chars, start, *words);
                     }
                 }
                 break;
