@@ -23,6 +23,7 @@ enum Form : int32_t {
     BEFORE_ERA = 6,
     COMMON_ERA = 7,
     MONTH_YEAR = 8,
+    DAY_MONTH = 9,
 };
 
 constexpr std::array<std::string_view, 4> BEFORE_WORDS = {"BC", "B.C.", "BCE", "B.C.E."};
@@ -117,6 +118,19 @@ bool after_year_word(std::u32string_view chars, size_t p) {
     return false;
 }
 
+// Whether a weekday and a blank stand before chars[p]: then a day and a month follow
+// ("الخميس 14/3").
+bool after_weekday(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WEEKDAYS[] = {U"الأحد ",    U"الاثنين ", U"الإثنين ", U"الثلاثاء ",
+                                                       U"الأربعاء ", U"الخميس ",  U"الجمعة ",  U"السبت "};
+    for (const std::u32string_view word : WEEKDAYS) {
+        if (p >= word.size() && chars.substr(p - word.size(), word.size()) == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string tag_text(std::initializer_list<std::pair<std::string_view, std::string>> fields) {
     std::string out;
     common::TagWriter tag(out, "date");
@@ -176,6 +190,14 @@ void DateClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
                 v3 >= 1 && v3 <= 31 && edge) {
                 out.push_back({std::string(), e3, year_weight(chars, pos, e1, 1.1, 1.1), YEAR_MONTH_DAY});
             }
+        }
+        // A day and a month after a weekday, lighter than their fraction: "الخميس 14/3".
+        const uint64_t day = char_util::digits_value(chars, pos, e1);
+        const uint64_t day_month = char_util::digits_value(chars, e1 + 1, e2);
+        if (separator == '/' && r1 <= 2 && r2 >= 1 && r2 <= 2 && day >= 1 && day <= 31 && day_month >= 1 &&
+            day_month <= 12 && char_util::char_at(chars, e2) != separator && char_util::right_edge(chars, e2) &&
+            after_weekday(chars, pos)) {
+            out.push_back({std::string(), e2, common::to_weight(0.9), DAY_MONTH});
         }
         // A month of two digits and a year, as a label's expiry: "08/2027" is أغسطس ألفان وسبعة وعشرون.
         const uint64_t month = char_util::digits_value(chars, pos, e1);
@@ -240,6 +262,13 @@ void DateClassifier::materialize(std::u32string_view chars, size_t start, lattic
         candidate.text = tag_text(
             {{"text", std::string(month ? *month : "يناير") + " " +
                           cardinal::in_genitive(cardinal::spell_cardinal(char_util::digits_value(chars, e1 + 1, e)))}});
+        return;
+    }
+    if (candidate.id == DAY_MONTH) {
+        const std::optional<std::string_view> month =
+            get_month_name(static_cast<uint32_t>(char_util::digits_value(chars, e1 + 1, e)));
+        candidate.text =
+            tag_text({{"text", cardinal::spell_cardinal(first) + " " + std::string(month ? *month : "يناير")}});
         return;
     }
     if (candidate.id == DAY_MONTH_YEAR || candidate.id == YEAR_MONTH_DAY) {
