@@ -406,6 +406,9 @@ constexpr std::u32string_view PREFIX_LETTERS = U"בהוכלמש";
 constexpr int32_t PREFIXED = 500;
 // The identifier of one after the singular noun it counts.
 constexpr int32_t ONE_BEFORE_NOUN = 450;
+// One or two prefix letters joined to an abbreviation ("בביה״ס", "ובחו״ל"): the offset of the
+// abbreviation's readings for each letter.
+constexpr int32_t GLUED = 1000;
 
 // Whether "24/7" stands alone at q with no prefix letter before it: round the clock, while
 // "ב-24/7" is the 24th of July.
@@ -790,6 +793,23 @@ void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 }
 
 void Rules::prefixed_candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    // "בביה״ס" is בבית הספר, "ובחו״ל" ובחוץ לארץ; the article ה is left out, as "המנכ״ל" is no
+    // ה and מנהל כללי.
+    static constexpr std::u32string_view GLUED_LETTERS = U"בוכלמש";
+    for (size_t letters = 1; kind_ == WHITELIST && letters <= 2; ++letters) {
+        const size_t body = pos + letters;
+        if (body >= chars.size() || GLUED_LETTERS.find(chars[body - 1]) == std::u32string_view::npos) {
+            break;
+        }
+        if (starts_any(chars, body, abbrev_prefixes())) {
+            const size_t first = out.size();
+            scan(chars, body, body, out);
+            for (size_t k = first; k < out.size(); ++k) {
+                out[k].id += static_cast<int32_t>(letters) * GLUED;
+            }
+            return;
+        }
+    }
     const size_t q = pos + 2;
     // Money may begin with its sign: "מ-₪50"; an address with a letter: "ל-info@example.co.il".
     const bool prefixed = q < chars.size() && PREFIX_LETTERS.find(chars[pos]) != std::u32string_view::npos &&
@@ -922,6 +942,16 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
 void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     if (candidate.id == ONE_BEFORE_NOUN) {
         candidate.text = plain_form(*cardinal::one_before(noun_after(chars, start + 1)));
+        return;
+    }
+    if (candidate.id >= GLUED) {
+        const size_t letters = static_cast<size_t>(candidate.id / GLUED);
+        lattice::Candidate body{std::string(), candidate.end, candidate.weight, candidate.id % GLUED};
+        materialize(chars, start + letters, body);
+        for (size_t k = letters; k > 0; --k) {
+            body.text = glued(chars[start + k - 1], body.text);
+        }
+        candidate.text = std::move(body.text);
         return;
     }
     if (candidate.id >= PREFIXED) {
