@@ -298,7 +298,9 @@ std::optional<std::string> name_at(std::string_view text, size_t index) {
 }
 
 std::optional<std::string> counting(std::string_view text, std::u32string_view noun) {
-    const std::optional<bool> masculine = plural_is_masculine(noun);
+    // A definite noun is known by its gender without the article: "4 השבועות".
+    const bool definite = noun.size() > 3 && noun[0] == U'ה';
+    const std::optional<bool> masculine = plural_is_masculine(definite ? noun.substr(1) : noun);
     if (!masculine || text.empty() || text[0] == '0') {
         return std::nullopt;
     }
@@ -318,6 +320,13 @@ std::optional<std::string> counting(std::string_view text, std::u32string_view n
     }
     if (text == "2") {
         return std::string(*masculine ? "שני" : "שתי");
+    }
+    // Three to ten before a definite masculine noun take the construct form: שלושת החשודים.
+    static constexpr std::array<std::string_view, 8> CONSTRUCT = {"שלושת", "ארבעת", "חמשת", "ששת",
+                                                                  "שבעת",  "שמונת", "תשעת", "עשרת"};
+    const int value = common::all_ascii_digits(text) && text.size() <= 2 ? std::stoi(std::string(text)) : 0;
+    if (definite && *masculine && value >= 3 && value <= 10) {
+        return std::string(CONSTRUCT[static_cast<size_t>(value - 3)]);
     }
     return base_num(text, *masculine);
 }
