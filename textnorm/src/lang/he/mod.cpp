@@ -793,8 +793,8 @@ void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 }
 
 void Rules::prefixed_candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    // "בביה״ס" is בבית הספר, "ובחו״ל" ובחוץ לארץ; the article ה is left out, as "המנכ״ל" is no
-    // ה and מנהל כללי.
+    // "בביה״ס" is בבית הספר, "ובחו״ל" ובחוץ לארץ; not after the article ה, as "המנכ״ל" is no
+    // המנהל כללי.
     static constexpr std::u32string_view GLUED_LETTERS = U"בוכלמש";
     for (size_t letters = 1; kind_ == WHITELIST && letters <= 2; ++letters) {
         const size_t body = pos + letters;
