@@ -1492,6 +1492,14 @@ std::optional<ThousandsCount> thousands_count(std::u32string_view chars, size_t 
     return ThousandsCount{digits + fraction, end};
 }
 
+bool is_season(std::string_view text) {
+    if (text.size() != 9 || text[4] != '/' || !all_ascii_digits(text.substr(0, 4)) ||
+        !all_ascii_digits(text.substr(5))) {
+        return false;
+    }
+    return std::stoi(std::string(text.substr(5))) == std::stoi(std::string(text.substr(0, 4))) + 1;
+}
+
 std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t start) {
     if (start >= chars.size() || (start > 0 && is_alphanumeric(chars[start - 1]))) {
         return std::nullopt;

@@ -981,6 +981,10 @@ struct FiscalPeriod {
 };
 std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t start);
 
+// Whether `text` is the two years of a season parted by a slash, the second the year after the
+// first: "2023/2024".
+bool is_season(std::string_view text);
+
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //
 // Chapter and verse after the name of a book of the Bible and a blank ("John 3:16"), the

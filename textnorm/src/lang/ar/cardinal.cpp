@@ -127,17 +127,19 @@ bool counts_feminine(std::u32string_view noun) {
 
 // Nouns that two counts in the dual: "2 ساعة" is ساعتان.
 constexpr std::u32string_view DUAL_NOUNS[] = {
-    U"ساعة", U"دقيقة", U"ثانية", U"يوم",  U"ليلة", U"أسبوع",   U"شهر",    U"سنة", U"عام",
-    U"مرة",  U"شخص",   U"طالب",  U"لاعب", U"هدف",  U"نقطة",    U"كتاب",   U"قلم", U"سيارة",
-    U"غرفة", U"تذكرة", U"رحلة",  U"نجمة", U"حلقة", U"موسم",    U"مباراة", U"طفل", U"رجل",
-    U"بيت",  U"صفحة",  U"صورة",  U"درس",  U"سؤال", U"كوب",     U"قطعة",   U"حبة", U"جزء",
-    U"مقعد", U"فندق",  U"مدينة", U"دولة", U"متر",  U"كيلومتر", U"ميل",    U"لتر", U"كيلوغرام",
+    U"ساعة", U"دقيقة", U"ثانية",   U"يوم",   U"ليلة",   U"أسبوع",    U"شهر", U"سنة",   U"عام",  U"مرة",
+    U"شخص",  U"طالب",  U"لاعب",    U"هدف",   U"نقطة",   U"كتاب",     U"قلم", U"سيارة", U"غرفة", U"تذكرة",
+    U"رحلة", U"نجمة",  U"حلقة",    U"موسم",  U"مباراة", U"طفل",      U"رجل", U"بيت",   U"صفحة", U"صورة",
+    U"درس",  U"سؤال",  U"كوب",     U"ملعقة", U"قطعة",   U"حبة",      U"جزء", U"مقعد",  U"فندق", U"مدينة",
+    U"دولة", U"متر",   U"كيلومتر", U"ميل",   U"لتر",    U"كيلوغرام",
 };
 // The words before a count that put it in the genitive ("قبل 2 ساعة" is قبل ساعتين, "عام
-// 2023" عام ألفين وثلاثة وعشرين) and يساوي, whose accusative has the same forms (يساوي عشرين).
-constexpr std::u32string_view GENITIVE_WORDS[] = {U"قبل",   U"بعد",  U"منذ",  U"خلال",  U"في",  U"من",   U"إلى",
-                                                  U"على",   U"مع",   U"لمدة", U"حوالي", U"بين", U"حتى",  U"نحو",
-                                                  U"بنسبة", U"نسبة", U"عام",  U"عامي",  U"سنة", U"يساوي"};
+// 2023" عام ألفين وثلاثة وعشرين, "منتصف القرن 20" منتصف القرن العشرين) and يساوي, whose
+// accusative has the same forms (يساوي عشرين).
+constexpr std::u32string_view GENITIVE_WORDS[] = {U"قبل",   U"بعد",   U"منذ",   U"خلال",  U"في",    U"من",    U"إلى",
+                                                  U"على",   U"مع",    U"لمدة",  U"حوالي", U"بين",   U"حتى",   U"نحو",
+                                                  U"بنسبة", U"نسبة",  U"عام",   U"عامي",  U"سنة",   U"يساوي", U"بداية",
+                                                  U"مطلع",  U"منتصف", U"نهاية", U"أواخر", U"أوائل", U"أواسط"};
 
 // The chapter and verse at `pos` after a book of the Bible ("يوحنا 3:16") or after the
 // name of a sura that follows سورة ("سورة البقرة 2:255").
@@ -406,16 +408,18 @@ namespace {
 
 bool governed(std::u32string_view chars, size_t start, bool coordinated);
 
-// Whether a number ends at the blank chars[end - 1] and stands after a governing word.
+// Whether a number, with or without a percent sign, ends at the blank chars[end - 1] and
+// stands after a governing word.
 bool governed_number_before(std::u32string_view chars, size_t end) {
     if (end == 0 || chars[end - 1] != ' ') {
         return false;
     }
-    size_t number = end - 1;
+    const size_t last = end - 1 - (end > 1 && text::among(U"%٪", chars[end - 2]) ? 1 : 0);
+    size_t number = last;
     while (number > 0 && (char_util::is_digit(chars[number - 1]) || text::among(U".,", chars[number - 1]))) {
         --number;
     }
-    return number > 0 && number < end - 1 && governed(chars, number, false);
+    return number > 0 && number < last && governed(chars, number, false);
 }
 
 // A number after و takes the case of the number before it ("بين 30 و40" بين ثلاثين وأربعين),
@@ -469,6 +473,29 @@ std::string before_noun(std::string words) {
         }
     }
     return words;
+}
+
+bool noun_in_genitive(std::u32string_view chars, size_t start) {
+    size_t end = start;
+    while (end > 0 && chars[end - 1] == ' ') {
+        --end;
+    }
+    size_t word = end;
+    while (word > 0 && !char_util::is_boundary(chars[word - 1])) {
+        --word;
+    }
+    const std::u32string_view noun = chars.substr(word, end - word);
+    if (noun.empty()) {
+        return false;
+    }
+    // Past a conjunction joined to it: "وبالقرن".
+    const std::u32string_view joined = noun.substr(noun[0] == U'و' || noun[0] == U'ف' ? 1 : 0);
+    for (const std::u32string_view glued : {U"بال", U"لل", U"كال"}) {
+        if (joined.size() > glued.size() + 1 && joined.substr(0, glued.size()) == glued) {
+            return true;
+        }
+    }
+    return noun.substr(0, 2) == U"ال" && after_genitive_word(chars, word);
 }
 
 std::string in_genitive(std::string_view words) {
@@ -645,7 +672,8 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
         if (!rows.empty()) {
             candidate.text.clear();
             common::TagWriter tag(candidate.text, "ordinal");
-            tag.field("integer", (*rows.begin()).value);
+            const std::string_view words = (*rows.begin()).value;
+            tag.field("integer", noun_in_genitive(chars, start) ? in_genitive(words) : std::string(words));
             tag.close();
             return;
         }

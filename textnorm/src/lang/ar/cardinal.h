@@ -52,6 +52,10 @@ bool take_sign(const tag::FieldList & fields, common::Fields & cursor, std::stri
 // Whether the number at `start` follows a preposition or another word that puts it in the
 // genitive or accusative: "من 50", "بعد 30 يوما", "يساوي 20", "< 20", "بين 30 و40".
 bool after_genitive_word(std::u32string_view chars, size_t start);
+// Whether the definite noun before `start`, which an ordinal there follows, is in the genitive:
+// after a preposition or a noun it belongs to ("في القرن", "منتصف القرن"), or with ب, ل or ك
+// joined to it ("بالقرن", "للدورة").
+bool noun_in_genitive(std::u32string_view chars, size_t start);
 // Number words in the genitive: خمسون is خمسين, اثنا عشر اثني عشر, ألفان ألفين.
 std::string in_genitive(std::string_view words);
 // Number words before the noun they count, a last two hundred or two thousand in its construct

@@ -23,6 +23,7 @@ enum Form : int32_t {
     BEFORE_ERA = 6,
     COMMON_ERA = 7,
     MONTH_YEAR = 8,
+    DAY_MONTH = 9,
 };
 
 constexpr std::array<std::string_view, 4> BEFORE_WORDS = {"BC", "B.C.", "BCE", "B.C.E."};
@@ -117,6 +118,19 @@ bool after_year_word(std::u32string_view chars, size_t p) {
     return false;
 }
 
+// Whether a weekday and a blank stand before chars[p]: then a day and a month follow
+// ("الخميس 14/3").
+bool after_weekday(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WEEKDAYS[] = {U"الأحد ",    U"الاثنين ", U"الإثنين ", U"الثلاثاء ",
+                                                       U"الأربعاء ", U"الخميس ",  U"الجمعة ",  U"السبت "};
+    for (const std::u32string_view word : WEEKDAYS) {
+        if (p >= word.size() && chars.substr(p - word.size(), word.size()) == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string tag_text(std::initializer_list<std::pair<std::string_view, std::string>> fields) {
     std::string out;
     common::TagWriter tag(out, "date");
@@ -177,6 +191,14 @@ void DateClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
                 out.push_back({std::string(), e3, year_weight(chars, pos, e1, 1.1, 1.1), YEAR_MONTH_DAY});
             }
         }
+        // A day and a month after a weekday, lighter than their fraction: "الخميس 14/3".
+        const uint64_t day = char_util::digits_value(chars, pos, e1);
+        const uint64_t day_month = char_util::digits_value(chars, e1 + 1, e2);
+        if (separator == '/' && r1 <= 2 && r2 >= 1 && r2 <= 2 && day >= 1 && day <= 31 && day_month >= 1 &&
+            day_month <= 12 && char_util::char_at(chars, e2) != separator && char_util::right_edge(chars, e2) &&
+            after_weekday(chars, pos)) {
+            out.push_back({std::string(), e2, common::to_weight(0.9), DAY_MONTH});
+        }
         // A month of two digits and a year, as a label's expiry: "08/2027" is أغسطس ألفان وسبعة وعشرون.
         const uint64_t month = char_util::digits_value(chars, pos, e1);
         const size_t year_end = run_end(chars, e1 + 1, 5);
@@ -233,10 +255,20 @@ void DateClassifier::materialize(std::u32string_view chars, size_t start, lattic
     }
     const size_t e1 = run_end(chars, start, 5);
     const uint64_t first = char_util::digits_value(chars, start, e1);
+    // The year after its month is in the genitive, as with the month written out (مارس ألفين
+    // وعشرين), and so is the day after a preposition (في خمسة وعشرين ديسمبر).
     if (candidate.id == MONTH_YEAR) {
         const std::optional<std::string_view> month = get_month_name(static_cast<uint32_t>(first));
-        candidate.text = tag_text({{"text", std::string(month ? *month : "يناير") + " " +
-                                                cardinal::spell_cardinal(char_util::digits_value(chars, e1 + 1, e))}});
+        candidate.text = tag_text(
+            {{"text", std::string(month ? *month : "يناير") + " " +
+                          cardinal::in_genitive(cardinal::spell_cardinal(char_util::digits_value(chars, e1 + 1, e)))}});
+        return;
+    }
+    if (candidate.id == DAY_MONTH) {
+        const std::optional<std::string_view> month =
+            get_month_name(static_cast<uint32_t>(char_util::digits_value(chars, e1 + 1, e)));
+        candidate.text =
+            tag_text({{"text", cardinal::spell_cardinal(first) + " " + std::string(month ? *month : "يناير")}});
         return;
     }
     if (candidate.id == DAY_MONTH_YEAR || candidate.id == YEAR_MONTH_DAY) {
@@ -245,9 +277,11 @@ void DateClassifier::materialize(std::u32string_view chars, size_t start, lattic
         const uint64_t third = char_util::digits_value(chars, e2 + 1, e);
         const bool day_first = candidate.id == DAY_MONTH_YEAR;
         const std::optional<std::string_view> month = get_month_name(static_cast<uint32_t>(second));
-        candidate.text = tag_text({{"day", cardinal::spell_cardinal(day_first ? first : third)},
-                                   {"month", std::string(month ? *month : "يناير")},
-                                   {"year", cardinal::spell_cardinal(day_first ? third : first)}});
+        const std::string day = cardinal::spell_cardinal(day_first ? first : third);
+        candidate.text =
+            tag_text({{"day", cardinal::after_genitive_word(chars, start) ? cardinal::in_genitive(day) : day},
+                      {"month", std::string(month ? *month : "يناير")},
+                      {"year", cardinal::in_genitive(cardinal::spell_cardinal(day_first ? third : first))}});
         return;
     }
     std::string_view era;
@@ -266,7 +300,10 @@ void DateClassifier::materialize(std::u32string_view chars, size_t start, lattic
     default:
         return;
     }
-    candidate.text = tag_text({{"year", cardinal::spell_cardinal(first)}, {"era", std::string(era)}});
+    const std::string year = cardinal::spell_cardinal(first);
+    candidate.text =
+        tag_text({{"year", cardinal::after_genitive_word(chars, start) ? cardinal::in_genitive(year) : year},
+                  {"era", std::string(era)}});
 }
 
 std::optional<std::string> verbalize(const tag::FieldList & fields) {

@@ -413,6 +413,11 @@ void search(std::u32string_view chars, size_t p, const Sink & sink) {
     }
 }
 
+// The minor unit of a reading in the form its count takes: تسعة وتسعون سنتا, خمسة سنتات.
+std::string minor_words(const Reading & r) {
+    return cardinal::counted_form(r.fraction_value, *r.minor_name).value_or(std::string(*r.minor_name));
+}
+
 // The tag of a reading at `start`: its amount in the genitive after a preposition ("من 50 $").
 void write_tag(const Reading & r, std::u32string_view chars, size_t start, std::string & out) {
     const bool genitive = cardinal::after_genitive_word(chars, start);
@@ -443,7 +448,7 @@ void write_tag(const Reading & r, std::u32string_view chars, size_t start, std::
     switch (r.kind) {
     case Kind::MinorOnly:
         append_field(out, "fractional_part", spell(r.fraction_value));
-        append_field(out, "currency_min", *r.minor_name);
+        append_field(out, "currency_min", minor_words(r));
         preserve = true;
         break;
     case Kind::Cents:
@@ -504,8 +509,7 @@ void write_tag(const Reading & r, std::u32string_view chars, size_t start, std::
         append_field(out, "currency_maj", counted(r.currency_name));
         append_field(out, "fractional_part", spell(r.fraction_value));
         if (r.minor_name) {
-            append_field(out, "currency_min",
-                         cardinal::counted_form(r.fraction_value, *r.minor_name).value_or(std::string(*r.minor_name)));
+            append_field(out, "currency_min", minor_words(r));
         }
         preserve = true;
         break;

@@ -1,7 +1,10 @@
 #include "ordinal.h"
 
 #include "../common.h"
+#include "cardinal.h"
 #include "char_util.h"
+
+#include <array>
 
 namespace talvex_textnorm::lang::ar::ordinal {
 
@@ -9,6 +12,13 @@ namespace {
 
 constexpr size_t MAX_DIGITS = 4;
 constexpr int64_t WEIGHT = 1100000;
+
+constexpr std::array<std::string_view, 11> FEMININE_UNITS = {
+    "", "الأولى", "الثانية", "الثالثة", "الرابعة", "الخامسة", "السادسة", "السابعة", "الثامنة", "التاسعة", "العاشرة",
+};
+constexpr std::array<std::string_view, 10> TENS = {
+    "", "", "العشرون", "الثلاثون", "الأربعون", "الخمسون", "الستون", "السبعون", "الثمانون", "التسعون",
+};
 
 // The row of the digits in chars[from, to), or none.
 const text::Row * lookup(std::u32string_view chars, size_t from, size_t to) {
@@ -23,7 +33,27 @@ size_t digits_start(std::u32string_view chars, size_t pos) {
     return pos + 2 + (char_util::char_at(chars, pos + 2) == 0x640 ? 1 : 0);
 }
 
+// Whether a word in ة stands before `start`: "الدورة", "القمة العربية".
+bool after_feminine_noun(std::u32string_view chars, size_t start) {
+    return start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'ة';
+}
+
 }  // namespace
+
+std::string feminine(uint32_t c) {
+    const std::string_view g1 = "الحادية";
+    const auto unit = [&](uint32_t u) { return u == 1 ? g1 : FEMININE_UNITS[u]; };
+    if (c <= 10) {
+        return std::string(FEMININE_UNITS[c]);
+    }
+    if (c < 20) {
+        return std::string(unit(c - 10)) + " عشرة";
+    }
+    if (c % 10 == 0) {
+        return std::string(TENS[c / 10]);
+    }
+    return std::string(unit(c % 10)) + " و" + std::string(TENS[c / 10]);
+}
 
 const text::Table & ordinals() {
     static const text::Table TABLE = common::embedded_table("ar-ordinals.tsv");
@@ -53,13 +83,21 @@ void OrdinalClassifier::candidates(std::u32string_view chars, size_t pos, std::v
 }
 
 void OrdinalClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    const text::Row * row = lookup(chars, digits_start(chars, start), candidate.end);
+    const size_t from = digits_start(chars, start);
+    const text::Row * row = lookup(chars, from, candidate.end);
     if (row == nullptr) {
         return;
     }
+    // After a feminine noun up to 99 the ordinal is feminine ("الدورة الـ15" الدورة الخامسة
+    // عشرة); it takes the noun's genitive ("في القرن الـ21" في القرن الحادي والعشرين).
+    const uint64_t n = char_util::digits_value(chars, from, candidate.end);
+    std::string words = n <= 99 && after_feminine_noun(chars, start) ? feminine(static_cast<uint32_t>(n)) : row->value;
+    if (cardinal::noun_in_genitive(chars, start)) {
+        words = cardinal::in_genitive(words);
+    }
     candidate.text.clear();
     common::TagWriter tag(candidate.text, "ordinal");
-    tag.field("integer", row->value);
+    tag.field("integer", words);
     tag.close();
 }
 

@@ -15,6 +15,8 @@ namespace talvex_textnorm::lang::ar::ordinal {
 // 1 to 999 and their ordinal words with the article.
 const text::Table & ordinals();
 
+// The feminine ordinal of 1 to 99 with the article: الخامسة عشرة, الحادية والعشرون.
+std::string feminine(uint32_t n);
 // The words of an `ordinal` token: its one `integer` field.
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 

@@ -312,6 +312,15 @@ void plain_numbers(std::u32string_view chars, size_t p, std::vector<lattice::Can
     if (r >= chars.size()) {
         return;
     }
+    // The two years of a season with a slash, lighter than their fraction: "2023/2024".
+    if (chars[r] == '/' && n1 == 4) {
+        const size_t end = common::digit_run_end(chars, r + 1);
+        if (end == r + 5 && char_util::right_edge(chars, end) &&
+            char_util::digits_value(chars, r + 1, end) == first->value + 1) {
+            out.push_back({std::string(), end, common::to_weight(2 * first->cost + 0.9), PLAIN});
+        }
+        return;
+    }
     const bool spaced = chars[r] == ' ';
     const size_t d = spaced ? r + 1 : r;
     if (d >= chars.size() || !is_dash(chars[d])) {
@@ -340,13 +349,17 @@ void plain_numbers(std::u32string_view chars, size_t p, std::vector<lattice::Can
 
 // ---- Materialize ----
 
-// The text before and after the first "-" (else the first "–").
+// The text before and after the first "-" (else the first "–", else the "/" of a season).
 bool split_at_joiner(std::string_view span, std::string_view & left, std::string_view & right) {
     size_t at = span.find('-');
     size_t width = 1;
     if (at == std::string_view::npos) {
         at = span.find("\u2013");
         width = 3;
+    }
+    if (at == std::string_view::npos) {
+        at = span.find('/');
+        width = 1;
     }
     if (at == std::string_view::npos) {
         return false;

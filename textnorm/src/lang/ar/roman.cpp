@@ -19,13 +19,6 @@ constexpr int32_t MASCULINE = 0;
 constexpr int32_t FEMININE = 1;
 constexpr int64_t WEIGHT = 1050000;
 
-constexpr std::array<std::string_view, 11> FEMININE_UNITS = {
-    "", "الأولى", "الثانية", "الثالثة", "الرابعة", "الخامسة", "السادسة", "السابعة", "الثامنة", "التاسعة", "العاشرة",
-};
-constexpr std::array<std::string_view, 10> TENS = {
-    "", "", "العشرون", "الثلاثون", "الأربعون", "الخمسون", "الستون", "السبعون", "الثمانون", "التسعون",
-};
-
 struct Keyword {
     std::u32string word;
     int32_t        kind;
@@ -67,21 +60,6 @@ uint32_t letter_value(char32_t c) {
 
 // The letters a numeral reads at most: longer runs are worth more than 999 anyway.
 constexpr size_t MAX_LETTERS = 16;
-
-std::string feminine(uint32_t c) {
-    const std::string_view g1 = "الحادية";
-    const auto unit = [&](uint32_t u) { return u == 1 ? g1 : FEMININE_UNITS[u]; };
-    if (c <= 10) {
-        return std::string(FEMININE_UNITS[c]);
-    }
-    if (c < 20) {
-        return std::string(unit(c - 10)) + " عشرة";
-    }
-    if (c % 10 == 0) {
-        return std::string(TENS[c / 10]);
-    }
-    return std::string(unit(c % 10)) + " و" + std::string(TENS[c / 10]);
-}
 
 }  // namespace
 
@@ -136,9 +114,14 @@ void RomanClassifier::materialize(std::u32string_view chars, size_t start, latti
         const text::RowRange rows = ordinal::ordinals().exact(std::to_string(c));
         number = rows.empty() ? "الأول" : (*rows.begin()).value;
     } else if (candidate.id == FEMININE) {
-        number = feminine(c);
+        number = ordinal::feminine(c);
     } else {
         number = cardinal::spell_cardinal(c);
+    }
+    // An ordinal takes the genitive of its noun: "في القرن XXI" في القرن الحادي والعشرين.
+    if ((candidate.id == MASCULINE || candidate.id == FEMININE) &&
+        cardinal::noun_in_genitive(chars, start + space + 1)) {
+        number = cardinal::in_genitive(number);
     }
     std::string words;
     common::append_chars(words, span.substr(0, space));

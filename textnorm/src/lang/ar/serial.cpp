@@ -60,11 +60,11 @@ size_t dotted_end(std::u32string_view chars, size_t from, size_t & dots) {
 }
 
 // Whether the word before chars[pos], after one blank, names a program or a system whose
-// versions follow it ("Windows 3.11", "أندرويد 14.1").
+// versions follow it ("Windows 3.11", "أندرويد 14.1"), or is the word for a version ("الإصدار 2.1").
 bool after_product_name(std::u32string_view chars, size_t pos) {
-    static constexpr std::array<std::u32string_view, 15> PRODUCTS = {
-        U"Android", U"Chrome", U"Firefox", U"iOS",   U"Java",  U"Linux",  U"macOS",  U"Office",
-        U"PHP",     U"Python", U"Ubuntu",  U"Windows", U"ويندوز", U"أندرويد", U"بايثون",
+    static constexpr std::array<std::u32string_view, 18> PRODUCTS = {
+        U"Android", U"Chrome", U"Firefox", U"iOS",    U"Java",    U"Linux",  U"macOS",   U"Office", U"PHP",
+        U"Python",  U"Ubuntu", U"Windows", U"ويندوز", U"أندرويد", U"بايثون", U"الإصدار", U"إصدار",  U"النسخة",
     };
     if (pos < 2 || chars[pos - 1] != ' ') {
         return false;

@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "char_util.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::ar::time {
@@ -170,11 +171,21 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
         hour = hour * 10 + static_cast<int>(chars[i] - '0');
         ++i;
     }
-    // A bare hour after the word for the hour ("الساعة 7 مساء") is the hour's ordinal, no count.
+    // A bare hour after the word for the hour ("الساعة 7 مساء") or before a day part written out
+    // ("حتى 5 مساء") is the hour's ordinal, no count.
     static constexpr std::u32string_view CLOCK_WORD = U"الساعة ";
     const char32_t after = char_util::char_at(chars, i);
-    const bool bare = hour >= 1 && hour <= 12 && pos >= CLOCK_WORD.size() &&
-                      chars.substr(pos - CLOCK_WORD.size(), CLOCK_WORD.size()) == CLOCK_WORD &&
+    const bool clock_word =
+        pos >= CLOCK_WORD.size() && chars.substr(pos - CLOCK_WORD.size(), CLOCK_WORD.size()) == CLOCK_WORD;
+    const auto day_part_at = [&](size_t at) {
+        const auto spelled = [&](std::string_view word) {
+            return char_util::spells(chars, at, word) && char_util::right_edge(chars, at + char_util::char_count(word));
+        };
+        return std::any_of(MORNING_WORDS.begin(), MORNING_WORDS.end(), spelled) ||
+               std::any_of(EVENING_WORDS.begin(), EVENING_WORDS.end(), spelled);
+    };
+    const bool day_part = after == ' ' && day_part_at(i + 1);
+    const bool bare = hour >= 1 && hour <= 12 && (clock_word || day_part) &&
                       !((after == '.' || after == ',' || after == ':') && char_util::digit_at(chars, i + 1));
     if (!bare && (hour > 23 || after != ':' || !char_util::ascii_digit_at(chars, i + 1) ||
                   !char_util::ascii_digit_at(chars, i + 2) || two_digit_value(chars, i + 1) > 59)) {
@@ -184,8 +195,11 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
     if (char_util::ascii_digit_at(chars, m)) {
         return;
     }
-    // A bare hour weighs as one with its period, lighter than the count of the same digits.
-    offer(chars, m, bare ? WITH_PERIOD : CLOCK, out);
+    // A bare hour weighs as one with its period, lighter than the count of the same digits;
+    // without the word for the hour it stands only with its day part.
+    if (!bare || clock_word) {
+        offer(chars, m, bare ? WITH_PERIOD : CLOCK, out);
+    }
     const auto with_period = [&](std::string_view period) {
         const size_t n = char_util::char_count(period);
         if (char_util::spells(chars, m, period)) {

@@ -155,11 +155,15 @@ std::string words_of(std::string_view text, const Shape & shape) {
     return *read_pieces(split(text, ","), ", ", [](std::string_view piece) { return base_num(piece, false); });
 }
 
-// Whether a plural noun is masculine (in ים, less the feminine plurals in ים and the duals
-// in יים), feminine (in ות, less the masculine plurals in ות), or neither; the scale words a
-// count stands before are masculine ("חמישה מיליון").
+}  // namespace
+
 std::optional<bool> plural_is_masculine(std::u32string_view noun) {
-    if (noun == U"מיליון" || noun == U"מיליארד") {
+    static constexpr std::u32string_view MASCULINE_SINGULAR[] = {U"מיליון", U"מיליארד", U"שקל",
+                                                                 U"דולר",   U"אירו",    U"יורו"};
+    const auto listed = [noun](const auto & words) {
+        return std::find(std::begin(words), std::end(words), noun) != std::end(words);
+    };
+    if (listed(MASCULINE_SINGULAR)) {
         return true;
     }
     static constexpr std::u32string_view FEMININE_IM[] = {U"שנים",  U"פעמים", U"ערים",  U"נשים",
@@ -172,9 +176,6 @@ std::optional<bool> plural_is_masculine(std::u32string_view noun) {
     const auto ends = [noun](std::u32string_view tail) {
         return noun.size() > tail.size() && noun.substr(noun.size() - tail.size()) == tail;
     };
-    const auto listed = [noun](const auto & words) {
-        return std::find(std::begin(words), std::end(words), noun) != std::end(words);
-    };
     if (listed(MASCULINE_CONSTRUCT)) {
         return true;
     }
@@ -186,8 +187,6 @@ std::optional<bool> plural_is_masculine(std::u32string_view noun) {
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 bool accepts_base(std::string_view text) {
     if (text.empty()) {
@@ -299,7 +298,9 @@ std::optional<std::string> name_at(std::string_view text, size_t index) {
 }
 
 std::optional<std::string> counting(std::string_view text, std::u32string_view noun) {
-    const std::optional<bool> masculine = plural_is_masculine(noun);
+    // A definite noun is known by its gender without the article: "4 השבועות".
+    const bool definite = noun.size() > 3 && noun[0] == U'ה';
+    const std::optional<bool> masculine = plural_is_masculine(definite ? noun.substr(1) : noun);
     if (!masculine || text.empty() || text[0] == '0') {
         return std::nullopt;
     }
@@ -319,6 +320,13 @@ std::optional<std::string> counting(std::string_view text, std::u32string_view n
     }
     if (text == "2") {
         return std::string(*masculine ? "שני" : "שתי");
+    }
+    // Three to ten before a definite masculine noun take the construct form: שלושת החשודים.
+    static constexpr std::array<std::string_view, 8> CONSTRUCT = {"שלושת", "ארבעת", "חמשת", "ששת",
+                                                                  "שבעת",  "שמונת", "תשעת", "עשרת"};
+    const int value = common::all_ascii_digits(text) && text.size() <= 2 ? std::stoi(std::string(text)) : 0;
+    if (definite && *masculine && value >= 3 && value <= 10) {
+        return std::string(CONSTRUCT[static_cast<size_t>(value - 3)]);
     }
     return base_num(text, *masculine);
 }

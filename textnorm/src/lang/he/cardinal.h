@@ -30,6 +30,10 @@ Readings readings(std::string_view text);
 void weights(std::string_view text, const WeightSink & report);
 // The words of reading number `index`, built alone.
 std::optional<std::string> name_at(std::string_view text, size_t index);
+// Whether a plural noun is masculine (in ים, less the feminine plurals in ים and the duals in
+// יים), feminine (in ות, less the masculine plurals in ות), or neither; the scale words and the
+// currencies a count stands before in the singular are masculine ("חמישה מיליון", "3-5 דולר").
+std::optional<bool> plural_is_masculine(std::u32string_view noun);
 // The words of a number counting the plural `noun` after it: in the noun's gender, and two
 // in its construct form (שני ספרים, שתי מחברות); nothing when `noun` is no plural.
 std::optional<std::string> counting(std::string_view text, std::u32string_view noun);

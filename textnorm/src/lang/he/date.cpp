@@ -178,11 +178,13 @@ void spaced(Readings & out, std::string_view text) {
     }
 }
 
+// Two years with a dash, or the two years of a season with a slash ("2023/2024").
 void year_ranges(Readings & out, std::string_view text) {
     size_t width = 0;
-    if (text.size() > 4 && dash_at(text, 4, width) && text.size() == 8 + width) {
+    const bool dash = text.size() > 4 && dash_at(text, 4, width) && text.size() == 8 + width;
+    if (dash || common::is_season(text)) {
         const std::optional<std::string> a = year(text.substr(0, 4));
-        const std::optional<std::string> b = year(text.substr(4 + width));
+        const std::optional<std::string> b = year(text.substr(dash ? 4 + width : 5));
         if (a && b) {
             add(out, *a + " עד " + *b, RANGE_WEIGHT);
         }

@@ -33,6 +33,29 @@ constexpr std::array<Named, 22> NAMES = {{
     {"", "24/7", "עשרים וארבע שבע"},
 }};
 
+// Calls `visit` with the whole number and the fraction's name at every split of a mixed
+// number ("2½", "2 1/2").
+template <typename Visit>
+void for_each_mixed(std::string_view r, Visit visit) {
+    for (size_t k = 0; k < r.size();) {
+        const size_t at = k;
+        text::next_char(r, k);
+        if (at == 0) {
+            continue;
+        }
+        std::optional<std::string_view> name;
+        const std::string_view after = r.substr(at + 1);
+        if (r[at] == ' ' && !after.empty() && after[0] != ' ') {
+            name = named(after);
+        } else if (static_cast<unsigned char>(r[at]) >= 0x80 && r.find('/', at) == std::string_view::npos) {
+            name = named(r.substr(at));
+        }
+        if (name) {
+            visit(r.substr(0, at), *name);
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<std::string_view> named(std::string_view text) {
@@ -63,30 +86,28 @@ Readings readings(std::string_view text) {
             out.push_back({sign + score.words + " מתוך " + *scale, OVER_WEIGHT + score.weight});
         }
     }
-    for (size_t k = 0; k < r.size();) {
-        const size_t at = k;
-        text::next_char(r, k);
-        if (at == 0) {
-            continue;
-        }
-        std::optional<std::string_view> name;
-        const std::string_view after = r.substr(at + 1);
-        if (r[at] == ' ' && !after.empty() && after[0] != ' ') {
-            name = named(after);
-        } else if (static_cast<unsigned char>(r[at]) >= 0x80 && r.find('/', at) == std::string_view::npos) {
-            name = named(r.substr(at));
-        }
-        if (!name) {
-            continue;
-        }
-        const std::string_view whole = r.substr(0, at);
+    for_each_mixed(r, [&](std::string_view whole, std::string_view name) {
         if (const std::optional<std::string> m = cardinal::base_num(whole, true)) {
-            out.push_back({sign + *m + " ו" + std::string(*name), MIXED_MASCULINE_WEIGHT});
+            out.push_back({sign + *m + " ו" + std::string(name), MIXED_MASCULINE_WEIGHT});
         }
         if (const std::optional<std::string> f = cardinal::base_num(whole, false)) {
-            out.push_back({sign + *f + " ו" + std::string(*name), MIXED_FEMININE_WEIGHT});
+            out.push_back({sign + *f + " ו" + std::string(name), MIXED_FEMININE_WEIGHT});
         }
-    }
+    });
+    return out;
+}
+
+std::optional<std::string> counting(std::string_view text, std::u32string_view noun) {
+    const std::optional<bool> masculine = cardinal::plural_is_masculine(noun);
+    std::string_view r;
+    const std::string sign = strip_minus(text, r) ? "מינוס " : "";
+    std::optional<std::string> out;
+    for_each_mixed(r, [&](std::string_view whole, std::string_view name) {
+        const std::optional<std::string> words = masculine ? cardinal::base_num(whole, *masculine) : std::nullopt;
+        if (words && !out) {
+            out = sign + *words + " ו" + std::string(name);
+        }
+    });
     return out;
 }
 

@@ -406,6 +406,9 @@ constexpr std::u32string_view PREFIX_LETTERS = U"בהוכלמש";
 constexpr int32_t PREFIXED = 500;
 // The identifier of one after the singular noun it counts.
 constexpr int32_t ONE_BEFORE_NOUN = 450;
+// One or two prefix letters joined to an abbreviation ("בביה״ס", "ובחו״ל"): the offset of the
+// abbreviation's readings for each letter.
+constexpr int32_t GLUED = 1000;
 
 // Whether "24/7" stands alone at q with no prefix letter before it: round the clock, while
 // "ב-24/7" is the 24th of July.
@@ -524,6 +527,17 @@ std::u32string_view noun_after(std::u32string_view chars, size_t end) {
         ++e;
     }
     return chars.substr(end + 1, e - end - 1);
+}
+
+// The plural noun a share counts after the blank at chars[end]: "1 מתוך 3 ישראלים" counts
+// ישראלים; nothing for another text.
+std::u32string_view shared_noun(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view OUT_OF = U" מתוך ";
+    if (chars.substr(end, OUT_OF.size()) != OUT_OF) {
+        return {};
+    }
+    const size_t digits = common::digit_run_end(chars, end + OUT_OF.size());
+    return digits > end + OUT_OF.size() ? noun_after(chars, digits) : std::u32string_view();
 }
 
 std::string plain_form(std::string_view words) {
@@ -779,6 +793,23 @@ void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 }
 
 void Rules::prefixed_candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    // "בביה״ס" is בבית הספר, "ובחו״ל" ובחוץ לארץ; not after the article ה, as "המנכ״ל" is no
+    // המנהל כללי.
+    static constexpr std::u32string_view GLUED_LETTERS = U"בוכלמש";
+    for (size_t letters = 1; kind_ == WHITELIST && letters <= 2; ++letters) {
+        const size_t body = pos + letters;
+        if (body >= chars.size() || GLUED_LETTERS.find(chars[body - 1]) == std::u32string_view::npos) {
+            break;
+        }
+        if (starts_any(chars, body, abbrev_prefixes())) {
+            const size_t first = out.size();
+            scan(chars, body, body, out);
+            for (size_t k = first; k < out.size(); ++k) {
+                out[k].id += static_cast<int32_t>(letters) * GLUED;
+            }
+            return;
+        }
+    }
     const size_t q = pos + 2;
     // Money may begin with its sign: "מ-₪50"; an address with a letter: "ל-info@example.co.il".
     const bool prefixed = q < chars.size() && PREFIX_LETTERS.find(chars[pos]) != std::u32string_view::npos &&
@@ -913,6 +944,16 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = plain_form(*cardinal::one_before(noun_after(chars, start + 1)));
         return;
     }
+    if (candidate.id >= GLUED) {
+        const size_t letters = static_cast<size_t>(candidate.id / GLUED);
+        lattice::Candidate body{std::string(), candidate.end, candidate.weight, candidate.id % GLUED};
+        materialize(chars, start + letters, body);
+        for (size_t k = letters; k > 0; --k) {
+            body.text = glued(chars[start + k - 1], body.text);
+        }
+        candidate.text = std::move(body.text);
+        return;
+    }
     if (candidate.id >= PREFIXED) {
         lattice::Candidate body{std::string(), candidate.end, candidate.weight, candidate.id - PREFIXED};
         materialize(chars, start + 2, body);
@@ -947,6 +988,11 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (kind_ == CARDINAL && id == 0) {
             if (std::optional<std::string> counted = cardinal::counting(body, noun_after(chars, candidate.end))) {
                 words = std::move(counted);
+            } else if (const std::optional<bool> masculine =
+                           cardinal::plural_is_masculine(shared_noun(chars, candidate.end));
+                       masculine && cardinal::accepts_base(body)) {
+                // A share takes the gender of the noun it counts: אחד מתוך שלושה ישראלים.
+                words = cardinal::base_num(body, *masculine);
             }
             // A postal code is read digit by digit: "מיקוד 6100000".
             static constexpr std::u32string_view POSTAL = U"מיקוד ";
@@ -963,6 +1009,12 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (kind_ == ORDINAL) {
         if (const std::optional<std::string> feminine = feminine_ordinal(chars, start)) {
             candidate.text = plain_form("ה" + *feminine);
+            return;
+        }
+    }
+    if (kind_ == FRACTION) {
+        if (const std::optional<std::string> counted = fraction::counting(body, noun_after(chars, candidate.end))) {
+            candidate.text = sign == nullptr ? plain_form(*counted) : approximate_form(*sign, plain_form(*counted));
             return;
         }
     }

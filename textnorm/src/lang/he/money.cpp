@@ -164,7 +164,21 @@ bool is_small(std::string_view text) {
     return text == "10" || (text.size() == 1 && text[0] >= '3' && text[0] <= '9');
 }
 
-Readings major(std::string_view text, size_t kind) {
+// Whether an after-sign is a word of Hebrew letters (שקל, דולרים), no sign or abbreviation.
+bool spelled_out(std::string_view sign) {
+    for (size_t i = 0; i < sign.size(); i += 2) {
+        const auto lead = static_cast<unsigned char>(sign[i]);
+        const auto next = i + 1 < sign.size() ? static_cast<unsigned char>(sign[i + 1]) : 0;
+        if (lead != 0xD7 || next < 0x90 || next > 0xAA) {
+            return false;
+        }
+    }
+    return !sign.empty();
+}
+
+// The amounts of one main currency; a currency word written after the amount is said as
+// written from three on ("20 שקל" is עשרים שקל, "20 דולרים" עשרים דולרים).
+Readings major(std::string_view text, size_t kind, std::string_view written = {}) {
     const Currency & c = MAIN[kind];
     Readings out;
     if (kind == YEN) {
@@ -182,22 +196,23 @@ Readings major(std::string_view text, size_t kind) {
         return out;
     }
     if (is_small(text)) {
-        add_counted(out, masculine(text), c.plural, 0);
+        add_counted(out, masculine(text), written.empty() ? c.plural : written, 0);
         return out;
     }
     if (text.size() == 1) {
         return out;
     }
-    const std::string_view first = kind == SHEKEL ? c.plural : c.singular;
+    const std::string_view first = !written.empty() ? written : kind == SHEKEL ? c.plural : c.singular;
     const std::string_view second = kind == SHEKEL ? c.singular : c.plural;
+    const bool both = kind != EURO && written.empty();
     const std::optional<std::string> m = masculine(text);
     const std::optional<std::string> f = feminine(text);
     add_counted(out, m, first, 900000);
-    if (kind != EURO) {
+    if (both) {
         add_counted(out, m, second, 950000);
     }
     add_counted(out, f, first, 1450000);
-    if (kind != EURO) {
+    if (both) {
         add_counted(out, f, second, 1500000);
     }
     return out;
@@ -225,8 +240,8 @@ void append(Readings & out, const Readings & more) {
     out.insert(out.end(), more.begin(), more.end());
 }
 
-Readings amount(std::string_view text, size_t kind) {
-    Readings out = major(text, kind);
+Readings amount(std::string_view text, size_t kind, std::string_view written = {}) {
+    Readings out = major(text, kind, written);
     const size_t dot = text.find('.');
     if (dot == std::string_view::npos) {
         return out;
@@ -235,7 +250,7 @@ Readings amount(std::string_view text, size_t kind) {
     // One digit after the point is tenths: "$1.5" is a dollar and fifty cents.
     const std::string fraction = std::string(text.substr(dot + 1)) + (text.size() == dot + 2 ? "0" : "");
     if (fraction == "00") {
-        append(out, major(integer, kind));
+        append(out, major(integer, kind, written));
     }
     if (kind == POUND || kind == YEN) {
         return out;
@@ -262,7 +277,8 @@ Readings base(std::string_view text) {
         }
         for (const std::string_view sign : MAIN[kind].after) {
             if (!sign.empty() && common::ends_with(text, sign)) {
-                append(out, amount(drop_last_blank(text.substr(0, text.size() - sign.size())), kind));
+                append(out, amount(drop_last_blank(text.substr(0, text.size() - sign.size())), kind,
+                                   kind != POUND && spelled_out(sign) ? sign : std::string_view()));
             }
         }
     }

@@ -167,6 +167,17 @@ number::Words year_range(std::string_view text) {
     return std::nullopt;
 }
 
+// The two years of a season with a slash: "2023/2024" is δύο χιλιάδες είκοσι τρία έως δύο
+// χιλιάδες είκοσι τέσσερα.
+number::Words season(std::string_view text) {
+    if (!common::is_season(text)) {
+        return std::nullopt;
+    }
+    const number::Words a = year(text.substr(0, 4));
+    const number::Words b = year(text.substr(5));
+    return a && b ? number::Words(*a + " έως " + *b) : std::nullopt;
+}
+
 number::Words decade(const number::Words & words) {
     if (!words) {
         return std::nullopt;
@@ -199,6 +210,9 @@ number::Words date_words(std::string_view text) {
         return *words;
     }
     if (number::Words words = year_range(text)) {
+        return words;
+    }
+    if (number::Words words = season(text)) {
         return words;
     }
     if (common::ends_with(text, "'s")) {

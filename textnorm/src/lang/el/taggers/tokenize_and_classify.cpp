@@ -112,9 +112,9 @@ const Starts & starts() {
         for (const std::string_view w : whitelist::NUMBER_PREFIXES) {
             s.phrase_heads.insert(first_word(w));
         }
-        for (const std::string_view w : whitelist::LAW_PREFIXES) {
-            s.phrase_heads.insert(first_word(w));
-            s.whitelist_starts.insert(first_char(w));
+        for (const whitelist::LegalAct & act : whitelist::LEGAL_ACTS) {
+            s.phrase_heads.insert(first_word(act.written));
+            s.whitelist_starts.insert(first_char(act.written));
         }
         for (const std::string & name : roman::ruler_names()) {
             s.phrase_heads.insert(first_word(name));
@@ -572,6 +572,31 @@ std::optional<std::string_view> half_before(std::u32string_view chars, size_t e)
     return std::nullopt;
 }
 
+// A mixed number agrees with the noun after it: "2 1/2 κούπες" is δύο και μισή κούπες, "3½ ώρες"
+// τρεις και μισή ώρες, "1½ ώρα" μία και μισή ώρα; before a neuter or another word it stays.
+number::Words mixed_count(number::Words words, std::u32string_view chars, size_t end) {
+    const size_t joint = words ? words->find(" και ") : std::string::npos;
+    if (joint == std::string::npos) {
+        return words;
+    }
+    std::optional<bool> masculine = plural_is_masculine(chars, end);
+    const std::string_view whole = std::string_view(*words).substr(0, joint);
+    if (!masculine && (whole == "ένα" || whole == "μείον ένα")) {
+        const std::optional<std::string_view> half = half_before(chars, end);
+        if (half == "μισή" || half == "μισός") {
+            masculine = half == "μισός";
+        }
+    }
+    if (!masculine) {
+        return words;
+    }
+    std::string part = words->substr(joint + std::string_view(" και ").size());
+    if (part == "μισό") {
+        part = *masculine ? "μισός" : "μισή";
+    }
+    return number::agree(whole, *masculine) + " και " + part;
+}
+
 // A grouped whole number `span` read as `words` agrees with the plural noun after it:
 // "12.345 ψήφοι" ends in τριακόσιες σαράντα πέντε.
 number::Words grouped_count(number::Words words, std::string_view span, std::u32string_view chars, size_t end) {
@@ -658,11 +683,55 @@ bool before_feminine_one(std::u32string_view chars, size_t e) {
     return false;
 }
 
-// The case of "νόμος" after the article before the law at p: τον νόμο, του νόμου.
-std::string law_case(std::u32string_view chars, size_t p) {
+// Whether the point of an abbreviation in [s, e) ends a text that holds more before it: only
+// blanks and closing marks follow.
+bool point_ends_text(std::u32string_view chars, size_t s, size_t e) {
+    for (size_t i = e; i < chars.size(); ++i) {
+        if (!text::is_lattice_space(chars[i]) && !text::among(U")]»\"'”’", chars[i])) {
+            return false;
+        }
+    }
+    return s > 0 && chars[e - 1] == '.';
+}
+
+// The words of a legal act with its name in the case the article before p asks for: τον νόμο,
+// του νόμου, του προεδρικού διατάγματος.
+std::string law_case(std::u32string_view chars, size_t p, const std::string & words) {
     static const std::u32string_view ACCUSATIVE[] = {U"τον", U"Τον"};
     static const std::u32string_view GENITIVE[] = {U"του", U"Του"};
-    return word_before(chars, p, ACCUSATIVE) ? "νόμο" : word_before(chars, p, GENITIVE) ? "νόμου" : "νόμος";
+    for (const whitelist::LegalAct & act : whitelist::LEGAL_ACTS) {
+        if (common::starts_with(words, std::string(act.nominative) + " ")) {
+            const std::string_view name = word_before(chars, p, ACCUSATIVE) ? act.accusative
+                                          : word_before(chars, p, GENITIVE) ? act.genitive
+                                                                            : act.nominative;
+            return std::string(name) + words.substr(act.nominative.size());
+        }
+    }
+    return words;
+}
+
+bool is_greek_capital(char32_t c) {
+    return (c >= U'Α' && c <= U'Ω') || (c >= U'Ά' && c <= U'Ώ');
+}
+
+// A postal code read as its two groups, εκατόν πέντε εξήντα τέσσερα: three digits and two after
+// Τ.Κ. or before a town's name ("105 64 Αθήνα"), or five digits after Τ.Κ.
+number::Words postal_code(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
+    static const std::u32string_view LABELS[] = {U"Τ.Κ.", U"Τ.Κ", U"ΤΚ"};
+    const bool labelled = word_before(chars, start, LABELS);
+    const bool town_follows = end + 1 < chars.size() && chars[end] == ' ' && is_greek_capital(chars[end + 1]);
+    const bool spaced = text.size() == 6 && text[3] == ' ' && (labelled || town_follows);
+    const bool whole = text.size() == 5 && labelled;
+    if (!spaced && !whole) {
+        return std::nullopt;
+    }
+    const std::string_view last = text.substr(text.size() - 2);
+    if (text[0] == '0' || !common::all_ascii_digits(text.substr(0, 3)) || !common::all_ascii_digits(last)) {
+        return std::nullopt;
+    }
+    const number::Words first = number::cardinal(text.substr(0, 3));
+    const number::Words second = number::cardinal(last[0] == '0' ? last.substr(1) : last);
+    return first && second ? number::Words(*first + " " + *second) : std::nullopt;
 }
 
 // A house number with its letter after a street's name ("Ερμού 12α" is δώδεκα άλφα), where
@@ -677,8 +746,7 @@ number::Words house_number(std::u32string_view chars, size_t p, std::string_view
     while (word > 0 && common::is_alphabetic(chars[word - 1])) {
         --word;
     }
-    const char32_t initial = word + 1 < p ? chars[word] : 0;
-    const bool street = (initial >= U'Α' && initial <= U'Ω') || (initial >= U'Ά' && initial <= U'Ώ');
+    const bool street = word + 1 < p && is_greek_capital(chars[word]);
     if (!street || !common::ends_with(text, ALPHA)) {
         return std::nullopt;
     }
@@ -808,7 +876,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
              (span.has_colon && common::ends_with(S, "/km")) || common::ends_with(S, "/100 km") ||
              common::ends_with(S, "/100km") || (S.size() >= 9 && S[3] == '/') ||
              (c == 'x' && e + 1 < n && chars[e] == ' ' && common::is_ascii_digit(chars[e + 1])))) {
-            push_words(out, e, 1.01, WHITELIST, whitelist::whitelist(S));
+            // "κ.λπ." at the end leaves its point as the full stop: και λοιπά.
+            const bool stop = point_ends_text(chars, s, e);
+            push_words(out, stop ? e - 1 : e, 1.01, stop ? WHITELIST_STOP : WHITELIST, whitelist::whitelist(S));
         }
         // The readings of numbers, money, dates, times and telephones all need a digit.
         const bool number = span.has_number;
@@ -913,7 +983,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     } else if (id >= MIXED + 1 && id <= MIXED + 16) {
         if (const fraction::Reading r = fraction::mixed_fraction(S, static_cast<size_t>(id - MIXED), false)) {
-            words = r->text;
+            words = mixed_count(r->text, chars, candidate.end);
         }
     } else {
         switch (id) {
@@ -924,10 +994,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     words = std::string("κυρία");
                 } else {
                     words = whitelist::whitelist(S);
-                    if (words && common::starts_with(*words, "νόμος ")) {
-                        words = law_case(chars, start) + words->substr(std::string_view("νόμος").size());
+                    if (words) {
+                        words = law_case(chars, start, *words);
                     }
                 }
+                break;
+            case WHITELIST_STOP:
+                words = whitelist::whitelist(S + ".");
                 break;
             case ROMAN:
                 words = roman::roman_cased(S, after_feminine_genitive(chars, start));
@@ -960,7 +1033,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case FRACTION:
                 if (const fraction::Reading r = fraction::fraction(S)) {
-                    words = r->text;
+                    words = mixed_count(r->text, chars, candidate.end);
                 }
                 if (const std::optional<std::string_view> half =
                         S == "½" || S == "1/2" ? half_before(chars, candidate.end) : std::nullopt) {
@@ -981,12 +1054,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case CARDINAL:
                 words = cardinal::all_cardinal(S);
-                if (const std::optional<bool> masculine = plural_is_masculine(chars, candidate.end);
-                    words && masculine) {
+                if (const number::Words code = postal_code(chars, start, candidate.end, S)) {
+                    words = code;
+                } else if (const std::optional<bool> masculine = plural_is_masculine(chars, candidate.end);
+                           words && masculine) {
                     words = number::agree(*words, *masculine);
                 } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
                     words = std::string("μία");
-                } else if (const std::optional<bool> gender = article_gender(chars, start, candidate.end); words && gender) {
+                } else if (const std::optional<bool> gender = article_gender(chars, start, candidate.end);
+                           words && gender) {
                     words = number::agree(*words, *gender);
                 }
 

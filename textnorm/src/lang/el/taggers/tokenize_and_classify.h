@@ -41,6 +41,7 @@ enum Id : int32_t {
     VERSE = 22,
     NOTE = 23,
     LOTTERY = 24,
+    WHITELIST_STOP = 25,  // an abbreviation whose point is left to end the text
     MIXED = 100,
     MIXED_RATIO = 1000,
 };

@@ -15,7 +15,10 @@ const std::array<std::string_view, 6> TITLE_WORDS = {"Dr", "Dr.", "Δρ", "δρ"
 const std::array<std::string_view, 5> VERSION_WORDS = {"v", "v.", "iOS", "Android", "Windows"};
 // "Νο" and "νο" in Greek letters.
 const std::array<std::string_view, 9> NUMBER_PREFIXES = {"No.", "No", "no.", "no", "Νο.", "Νο", "νο.", "νο", "#"};
-const std::array<std::string_view, 2> LAW_PREFIXES = {"Ν.", "ν."};
+const std::array<LegalAct, 3> LEGAL_ACTS = {
+    {{"Ν.", "νόμος", "νόμο", "νόμου"},
+     {"ν.", "νόμος", "νόμο", "νόμου"},
+     {"Π.Δ.", "προεδρικό διάταγμα", "προεδρικό διάταγμα", "προεδρικού διατάγματος"}}};
 const std::array<Weekday, 9> WEEKDAYS = {{{"Δευ", "Δευτέρα"},
                                           {"Τρι", "Τρίτη"},
                                           {"Τετ", "Τετάρτη"},
@@ -196,14 +199,15 @@ number::Words whitelist_words(std::string_view text) {
             return std::string(1, text[0]) + " " + *words;
         }
     }
-    // A law's number and year (Ν. 4412/2016), joined by "του".
-    for (const std::string_view prefix : LAW_PREFIXES) {
+    // A legal act's number and year (Ν. 4412/2016), joined by "του".
+    for (const LegalAct & act : LEGAL_ACTS) {
+        const std::string_view prefix = act.written;
         const std::string_view rest = text.substr(std::min(text.size(), prefix.size() + 1));
         const size_t slash = rest.find('/');
         if (common::starts_with(text, prefix) && text.size() > prefix.size() && text[prefix.size()] == ' ' &&
             slash != std::string_view::npos && rest.size() - slash - 1 == 4) {
             if (const number::Words words = number::cardinal_pair(rest, "/", " του ")) {
-                return "νόμος " + *words;
+                return std::string(act.nominative) + " " + *words;
             }
         }
     }

@@ -20,8 +20,15 @@ const std::vector<Abbreviation> & abbreviations();
 extern const std::array<std::string_view, 6> TITLE_WORDS;
 extern const std::array<std::string_view, 5> VERSION_WORDS;
 extern const std::array<std::string_view, 9> NUMBER_PREFIXES;
-// "Ν." before the number and year of a law (Ν. 4412/2016).
-extern const std::array<std::string_view, 2> LAW_PREFIXES;
+// A legal act written short before its number and year (Ν. 4412/2016, Π.Δ. 80/2016) and its
+// name in the nominative, the accusative and the genitive.
+struct LegalAct {
+    std::string_view written;
+    std::string_view nominative;
+    std::string_view accusative;
+    std::string_view genitive;
+};
+extern const std::array<LegalAct, 3> LEGAL_ACTS;
 
 // The weekdays written short in a timetable (Δευ, Παρ).
 struct Weekday {
