@@ -41,6 +41,11 @@ TEST(CsSentences, ReadingClasses) {
         {"3 ‰", "tři promile"},
         // ordinals and Roman numerals
         {"Karel IV byl král.", "Karel Čtvrtý byl král."},
+        // the numeral's point at the end of a sentence is also its full stop
+        {"Vládl Karel IV. Pak zemřel.", "Vládl Karel Čtvrtý. Pak zemřel."},
+        {"Vládl Karel IV.", "Vládl Karel Čtvrtý."},
+        {"Karel IV. Lucemburský vládl.", "Karel Čtvrtý Lucemburský vládl."},
+        {"Karel IV. pak zemřel.", "Karel Čtvrtý pak zemřel."},
         {"Alžběta II", "Alžběta Druhá"},
         {"Kapitola II", "Kapitola dvě"},
         {"XX. století", "dvacáté století"},

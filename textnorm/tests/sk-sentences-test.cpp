@@ -20,7 +20,10 @@ TEST(SkSentences, NumbersOrdinalsAndFractions) {
         {"Je to 0,25.", "Je to nula celých dvadsaťpäť stotín."},
         {"Prišli 3. a 21. v poradí.", "Prišli tretí a dvadsiaty prvý v poradí."},
         {"Pieseň 2-ho dňa.", "Pieseň druhého dňa."},
-        {"Zjedol 3/4 chleba a 2 ½ koláča.", "Zjedol tri štvrtiny chleba a dve celé jedna polovica koláča."},
+        {"Zjedol 3/4 chleba a 2 ½ koláča.", "Zjedol tri štvrtiny chleba a dva a pol koláča."},
+        {"Pridajte 1 1/2 šálky múky.", "Pridajte jeden a pol šálky múky."},
+        // two takes the gender of a feminine noun after it
+        {"Trvalo to 2 1/2 hodiny, pridajte 2½ lyžice.", "Trvalo to dve a pol hodiny, pridajte dve a pol lyžice."},
         {"Pracujem 8-16 hodín.", "Pracujem osem až šestnásť hodín."},
         {"Prišlo 1, 2, 3 ľudí.", "Prišlo jeden, dva, tri ľudí."},
         {"Formát A4 a COVID-19.", "Formát A štyri a COVID devätnásť."},
@@ -108,6 +111,7 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Stálo 1,50 € a 10-20 €.", "Stálo jedno euro päťdesiat centov a desať až dvadsať eur."},
         {"Dostal 0,50 €.", "Dostal päťdesiat centov."},
         {"Zisk 5 mil. € a $2M.", "Zisk päť miliónov eur a dva milióny dolárov."},
+        {"Žije tu 3 milióny ľudí.", "Žije tu tri milióny ľudí."},
         {"Plat 15 €/h.", "Plat pätnásť eur za hodinu."},
         {"Izba 305, 3 noci, 120 €/noc.", "Izba tristo päť, tri noci, sto dvadsať eur za noc."},
         {"Vyšlo 5 US$ a 20 Kč.", "Vyšlo päť dolárov a dvadsať českých korún."},
@@ -148,6 +152,11 @@ TEST(SkSentences, AddressesNumbersAndWords) {
         {"Verzia v2.1 a IP 192.168.0.1.",
          "Verzia verzia dva bodka jeden a IP jeden deväť dva bodka jeden šesť osem bodka nula bodka jeden."},
         {"Kapitola IV sa začína.", "Kapitola štvrtá sa začína."},
+        // The numeral's point at the end of a sentence is also its full stop.
+        {"Vládol Karol IV. Potom zomrel.", "Vládol Karol štvrtý. Potom zomrel."},
+        {"Vládol Karol IV.", "Vládol Karol štvrtý."},
+        {"Karol IV. Luxemburský vládol.", "Karol štvrtý Luxemburský vládol."},
+        {"Kapitola IV. sa začína.", "Kapitola štvrtá sa začína."},
         {"XX. storočie bolo búrlivé.", "dvadsiate storočie bolo búrlivé."},
         {"Tričko XL a MIX.", "Tričko X L a M I X."},
         {"MUDr. Novák a Ing. Kováč.", "doktor Novák a inžinier Kováč."},
@@ -439,6 +448,12 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"Užívať 1 tabletu 3× denne, 2 tablety 1× týždenne, izba na 1 noc.",
          "Užívať jednu tabletu trikrát denne, dve tablety raz týždenne, izba na jednu noc."},
+        // a count of times glued to x, ×, krát or -krát before a word
+        {"Je 2x rýchlejší, cvičím 1x týždenne a 10× do roka.",
+         "Je dvakrát rýchlejší, cvičím raz týždenne a desaťkrát do roka."},
+        {"Je 1,5-krát drahší a 1,5× ťažší.", "Je jeden a pol krát drahší a jeden a pol krát ťažší."},
+        // an x before a sign or at the end stays a letter
+        {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tri rovná sa sedem a dva x."},
         {"Trvá to 5 s. Čas bol 3 s, prišli 5 s Janom, každých 6 h a o 7.30 h.",
          "Trvá to päť sekúnd. Čas bol tri sekundy, prišli päť s Janom, každých šesť hodín a o siedmej tridsať."},
         {"Pridajte 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV a 1000 IU, ping 12 ms.",

@@ -1233,8 +1233,9 @@ constexpr std::array<CaseNoun, 60> ORDINAL_CASE_NOUNS = {{
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case
-// the preposition before gives a noun after an ordinal (Span::noun_case).
-std::optional<std::string> ordinal_reading(std::string_view s, char century_case, char noun_case) {
+// the preposition before gives a noun after an ordinal (Span::noun_case). `sentence_stop`:
+// a final full stop closes the sentence, so «Karel IV.» is read without it and it stays.
+std::optional<std::string> ordinal_reading(std::string_view s, char century_case, char noun_case, bool sentence_stop) {
     if (s == "XL") {
         return std::string("X L");
     }
@@ -1250,10 +1251,12 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
     const size_t last_space = s.rfind(' ');
     if (last_space != std::string_view::npos) {
         std::string_view numeral = s.substr(last_space + 1);
-        if (!numeral.empty() && numeral.back() == '.') {
+        const bool dotted = !numeral.empty() && numeral.back() == '.';
+        if (dotted) {
             numeral.remove_suffix(1);
         }
-        if (std::optional<uint64_t> n = ordinal::roman(numeral)) {
+        std::optional<uint64_t> n = dotted && sentence_stop ? std::nullopt : ordinal::roman(numeral);
+        if (n) {
             const std::string_view title = s.substr(0, last_space);
             const std::string t(title);
             if (ordinal::is_ruler_name(title) && *n <= 16) {
@@ -1713,7 +1716,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         }
     }
     if (!digit || span.whitespace || s.back() == '.') {
-        if (std::optional<std::string> words = ordinal_reading(view, span.century_case, span.noun_case)) {
+        const bool sentence_stop = s.back() == '.' && common::stop_ends_sentence(span.chars, end, {U"ý", U"í"});
+        if (std::optional<std::string> words =
+                ordinal_reading(view, span.century_case, span.noun_case, sentence_stop)) {
             offer(out, end, *words, 2.08, ORDINAL_ID);
         }
     }

@@ -28,6 +28,7 @@ constexpr double ELECTRONIC_COST = 1.025;
 constexpr double ROMAN_COST = 1.03;
 constexpr double MONEY_COST = 1.06;
 constexpr double FRACTION_COST = 1.08;
+constexpr double TIMES_COST = 1.08;
 constexpr double DECIMAL_COST = 1.09;
 // "o 18.30" after a word of the hour: below the decimal reading of the same digits.
 constexpr double DOTTED_TIME_COST = 1.05;
@@ -234,7 +235,8 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
         if (flags.dot && flags.white && roman::roman(text)) {
             emit(ROMAN * KIND_SPAN, ROMAN_COST);
         }
-    } else if ((flags.white || text == "XL" || text == "CD" || text == "DJ" || text == "MIX") && roman::roman(text)) {
+    } else if ((flags.white || text == "XL" || text == "CD" || text == "DJ" || text == "MIX") &&
+               !(flags.sentence_stop && roman::ends_in_numeral_point(text)) && roman::roman(text)) {
         emit(ROMAN * KIND_SPAN, ROMAN_COST);
     }
     for (const money::MoneyReading & r : money_readings) {
@@ -251,6 +253,11 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
         }
     }
     if (flags.digit) {
+        // "2x" is a count of times only before a word, not in «2x + 3».
+        if ((flags.word_after || !common::ends_with(text, "x")) && numeric::times(text)) {
+            emit(TIMES * KIND_SPAN, TIMES_COST);
+            return;
+        }
         if ((flags.slash || flags.vulgar_fraction) && ordfrac::fraction(text)) {
             emit(FRACTION * KIND_SPAN, FRACTION_COST);
             return;

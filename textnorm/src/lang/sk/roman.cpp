@@ -233,4 +233,8 @@ Text roman(std::string_view text) {
     return century_ordinal(ORDINALS[static_cast<size_t>(n)], century) + " " + std::string(century);
 }
 
+bool ends_in_numeral_point(std::string_view text) {
+    return common::ends_with(text, ".") && numeral(text.substr(text.rfind(' ') + 1)) >= 0;
+}
+
 }  // namespace talvex_textnorm::lang::sk::roman

@@ -23,6 +23,12 @@ namespace talvex_textnorm::lang::sk {
 
 namespace {
 
+// A word of two letters or more that is not the word of an operator («2x + 3» dva x plus tri).
+bool word_not_operator(std::u32string_view word) {
+    static constexpr std::array<std::u32string_view, 5> OPERATORS = {U"plus", U"mínus", U"krát", U"delené", U"rovná"};
+    return word.size() >= 2 && std::find(OPERATORS.begin(), OPERATORS.end(), word) == OPERATORS.end();
+}
+
 constexpr int64_t PLAIN_WORD_WEIGHT = 100000000;
 constexpr int32_t PLAIN_WORD_ID = PLAIN_WORD * KIND_SPAN;
 constexpr std::array<std::string_view, 20> REACH_WORDS = {
@@ -226,6 +232,8 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
             (i + 1 < n && text::is_lattice_space(chars[i + 1]) && common::ends_with(buffer, " s"))) {
             continue;
         }
+        flags.sentence_stop = chars[i] == '.' && common::stop_ends_sentence(chars, i + 1, {U"ý", U"í"});
+        flags.word_after = word_not_operator(common::word_after(chars, i + 1));
         SpanEmit emit(p, i + 1, out, readings);
         Restore restore;
         branches(buffer, flags, emit);
@@ -333,11 +341,11 @@ Text joined_groups(const Text & a, const Text & b) {
 // a first group of three digits and a blank, stand before it.
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 30> FEMININE_NOUNS = {
-    U"noc",    U"noci",   U"osoba",    U"osoby",    U"hviezda", U"hviezdy", U"hviezdička", U"hviezdičky",
-    U"minúta", U"minúty", U"hodina",   U"hodiny",   U"hra",     U"hry",     U"časť",       U"časti",
-    U"séria",  U"série",  U"epizóda",  U"epizódy",  U"izba",    U"izby",    U"vstupenka",  U"vstupenky",
-    U"tableta", U"tablety", U"kapsula", U"kapsuly", U"dávka",  U"dávky",
+constexpr std::array<std::u32string_view, 36> FEMININE_NOUNS = {
+    U"noc",     U"noci",    U"osoba",  U"osoby", U"hviezda",   U"hviezdy",   U"hviezdička", U"hviezdičky", U"minúta",
+    U"minúty",  U"hodina",  U"hodiny", U"hra",   U"hry",       U"časť",      U"časti",      U"séria",      U"série",
+    U"epizóda", U"epizódy", U"izba",   U"izby",  U"vstupenka", U"vstupenky", U"tableta",    U"tablety",    U"kapsula",
+    U"kapsuly", U"dávka",   U"dávky",  U"šálka", U"šálky",     U"lyžica",    U"lyžice",     U"lyžička",    U"lyžičky",
 };
 
 // Feminine nouns in the accusative after which one is "jednu": «1 tabletu» jednu tabletu.
@@ -599,6 +607,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             } else if (common::ends_with(*words, "dva")) {
                 words->back() = 'e';
             }
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // «2 1/2 hodiny» dve a pol hodiny.
+    if (id / KIND_SPAN == FRACTION && feminine_noun_after(chars, candidate.end)) {
+        if (Text words = ordfrac::fraction(text); words && common::ends_with(*words, "dva a pol")) {
+            words->replace(words->size() - std::string_view("a a pol").size(), 1, "e");
             candidate.text = name_tag(*words);
             return;
         }
