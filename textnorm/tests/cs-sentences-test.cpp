@@ -31,7 +31,10 @@ TEST(CsSentences, ReadingClasses) {
         {"90. léta", "devadesátá léta"},
         // fractions and percentages
         {"3/4", "tři čtvrtiny"},
-        {"2½", "dvě a jedna polovina"},
+        {"2½", "dva a půl"},
+        {"Přidejte 1 1/2 hrnku mouky.", "Přidejte jeden a půl hrnku mouky."},
+        // two takes the gender of a feminine noun after it
+        {"Trvalo to 2 1/2 hodiny, přidejte 2½ lžíce.", "Trvalo to dvě a půl hodiny, přidejte dvě a půl lžíce."},
         {"50 %", "padesát procent"},
         {"-5 %", "mínus pět procent"},
         {"5-10 %", "pět až deset procent"},
@@ -389,6 +392,8 @@ TEST(CsSentences, TechnicalUnits) {
         // After "verze" its number is a version and its "v" is not read again.
         {"Verze v2.3.1 opravuje chybu ve verzi 17.2 a je tu.",
          "Verze dva tečka tři tečka jedna opravuje chybu ve verzi sedmnáct tečka dva a je tu."},
+        // and no date
+        {"Verze 2.1.3 vyšla 2.1.2024.", "Verze dva tečka jedna tečka tři vyšla druhého ledna dva tisíce dvacet čtyři."},
         {"Elektrárna 5 GW, nabíječka 5 V / 2 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
          "Elektrárna pět gigawattů, nabíječka pět voltů / dva ampéry a pět set miliampérů, tisíc čtyřicet šest "
          "kilojoulů, prach čtyřicet mikrogramů na metr krychlový."},
@@ -485,6 +490,13 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
          "kilopascalu a dvě celé pět stupně Celsia."},
         {"Užívat 1 tabletu 3× denně, 2 tablety 1× týdně, na 1 noc a 1 den.",
          "Užívat jednu tabletu třikrát denně, dvě tablety jednou týdně, na jednu noc a jeden den."},
+        // a count of times glued to x, ×, krát or -krát before a word
+        {"Je 2x rychlejší, cvičím 1x týdně a 10× do roka.",
+         "Je dvakrát rychlejší, cvičím jednou týdně a desetkrát do roka."},
+        {"Je 1,5krát dražší, 1,5-krát těžší a 3-krát delší.",
+         "Je jeden a půl krát dražší, jeden a půl krát těžší a třikrát delší."},
+        // an x before a sign or at the end stays a letter
+        {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tři rovná se sedm a dva x."},
         {"Přidejte 50 µl, ping 12 ms, 100 µF, 10 N, 5 J, 1 eV a 1000 IU.",
          "Přidejte padesát mikrolitrů, ping dvanáct milisekund, sto mikrofaradů, deset newtonů, pět joulů, jeden "
          "elektronvolt a tisíc mezinárodních jednotek."},

@@ -1078,7 +1078,7 @@ void percentages(std::string_view s, const Span & span, size_t end, Candidates &
     }
 }
 
-void mixed_fractions(std::string_view s, size_t end, Candidates & out) {
+void mixed_fractions(std::string_view s, std::u32string_view chars, size_t end, Candidates & out) {
     std::string_view number = s;
     const std::string prefix = common::strip_minus(number) ? "mínus " : "";
     for (const numbers::Fraction & f : numbers::FRACTIONS) {
@@ -1096,9 +1096,10 @@ void mixed_fractions(std::string_view s, size_t end, Candidates & out) {
         for (char c : whole) {
             value = value * 10 + static_cast<uint64_t>(c - '0');
         }
+        // Below the reading without the noun's gender: «2 1/2 hodiny» dvě a půl hodiny.
+        offer(out, end, prefix + numbers::mixed(value, f, measure::feminine_noun_after(chars, end)), 2.065, ORDINAL_ID);
         std::string words;
         graph_utils::append_under_thousand(words, value, true);
-        offer(out, end, prefix + words + " a " + std::string(f.words), 2.07, ORDINAL_ID);
         offer(out, end, prefix + words + " celé " + std::string(f.words), 2.07, ORDINAL_ID);
     }
 }
@@ -1340,6 +1341,38 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
     return std::nullopt;
 }
 
+// A count of times: «3krát» třikrát, «2x» dvakrát, «1,5-krát» jeden a půl krát, «1x» jednou.
+std::optional<std::string> times_reading(std::string_view s) {
+    std::string_view count = s;
+    for (std::string_view mark : {"-krát", "krát", "-x", "x", "×"}) {
+        if (common::ends_with(count, mark)) {
+            count.remove_suffix(mark.size());
+            break;
+        }
+    }
+    if (count.size() == s.size() || count.empty() || count[0] == '0') {
+        return std::nullopt;
+    }
+    if (count == "1") {
+        return std::string("jednou");
+    }
+    const size_t comma = count.find(',');
+    if (comma == std::string_view::npos) {
+        // A number of more than one word stays as it is.
+        const std::optional<std::string> n = numbers::cardinal(count);
+        return n && n->find(' ') == std::string::npos ? std::optional<std::string>(*n + "krát") : std::nullopt;
+    }
+    if (count.substr(comma + 1) == "5") {
+        const std::optional<std::string> n = numbers::cardinal(count.substr(0, comma));
+        return n ? std::optional<std::string>((*n == "jedna" ? "jeden" : *n) + " a půl krát") : std::nullopt;
+    }
+    const std::optional<Reading> n = numbers::decimal(count);
+    return n ? std::optional<std::string>(n->words + " krát") : std::nullopt;
+}
+
+// The words of the operators the text's signs were read as before («2x + 3» dva x plus tři).
+constexpr std::array<std::u32string_view, 5> OPERATOR_WORDS = {U"plus", U"mínus", U"krát", U"děleno", U"rovná"};
+
 // ---- Step P: technical forms ----
 
 struct Technical {
@@ -1454,13 +1487,6 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
             return std::nullopt;
         }
         return base_words + " na " + std::string(POWERS[power]);
-    }
-    // «3krát» třikrát; a number of more than one word stays as it is.
-    if (s.size() > 5 && common::ends_with(s, "krát")) {
-        const std::optional<std::string> n = numbers::cardinal(s.substr(0, s.size() - 5));
-        if (n && n->find(' ') == std::string::npos && *n != "jedna") {
-            return *n + "krát";
-        }
     }
     if (std::optional<std::string> w = lettered(s)) {
         return w;
@@ -1662,8 +1688,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             offer(out, end, *words, 2.03, CLOCK_ID);
         }
     }
-    const bool date_guard = digit && (span.dot_or_comma || span.slash || span.dash ||
-                                      datetime::ERA_END[static_cast<unsigned char>(s.back())]);
+    // «verze 2.1.3» is no date.
+    const bool date_guard =
+        digit && !span.after_version_word &&
+        (span.dot_or_comma || span.slash || span.dash || datetime::ERA_END[static_cast<unsigned char>(s.back())]);
     if (date_guard) {
         if (std::optional<std::string> words = date_or_range(view)) {
             offer(out, end, *words, 2.04, DATE_ID);
@@ -1712,7 +1740,16 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             }
         }
         if (digit && (span.slash || span.vulgar_fraction)) {
-            mixed_fractions(view, end, out);
+            mixed_fractions(view, span.chars, end, out);
+        }
+    }
+    // "2x" is a count of times only before a word.
+    const std::u32string_view next = common::word_after(span.chars, end);
+    const bool word_after =
+        next.size() >= 2 && std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), next) == OPERATOR_WORDS.end();
+    if (digit && !span.whitespace && (word_after || s.back() != 'x')) {
+        if (std::optional<std::string> words = times_reading(view)) {
+            offer(out, end, *words, 2.02, CARDINAL_ID);
         }
     }
     if (!digit || span.whitespace || s.back() == '.') {
