@@ -147,6 +147,10 @@ TEST(TrRoman, Readings) {
         {"XXI. yüzyılda", {"yirmi birinci yüzyılda"}},
         {"22. yüzyıl", {"yirmi ikinci yüzyıl"}},
         {"II. Dünya Savaşı", {"ikinci dünya savaşı"}},
+        // sultans in the spelling of today
+        {"IV. Murat", {"dördüncü murat"}},
+        {"II. Beyazıt", {"ikinci beyazıt"}},
+        {"III. Ahmet", {"üçüncü ahmet"}},
         {"Bölüm IV", {"bölüm dört"}},
         {"part XX", {"kısım yirmi"}},
         {"Madde V", {"madde beş"}},

@@ -145,6 +145,7 @@ TEST(TrText, OrdinalsBeforeNames) {
         {"Yıl 1923. Cumhuriyet ilan edildi.", "Yıl bin dokuz yüz yirmi üç. Cumhuriyet ilan edildi."},
         {"Skor 2-2. Dünya basını yazdı.", "Skor iki iki. Dünya basını yazdı."},
         {"II. Perde, 3. Sahne'de 5. Madde okundu.", "ikinci perde, üçüncü Sahne'de beşinci Madde okundu."},
+        {"IV. Murat tahta çıktı, II. Beyazıt ise öldü.", "dördüncü murat tahta çıktı, ikinci beyazıt ise öldü."},
     };
     textnorm_test::check(cases, "tr");
 }
