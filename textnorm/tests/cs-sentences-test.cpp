@@ -225,6 +225,11 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
         {"Do 18. století, z 1. století a v polovině 18. století.",
          "Do osmnáctého století, z prvního století a v polovině osmnáctého století."},
         {"15. století bylo jiné.", "patnácté století bylo jiné."},
+        // r. before a year takes the case of its preposition
+        {"V r. 2020 skončil, od r. 2010 do r. 2015 a před r. 2000 ne.",
+         "V roce dva tisíce dvacet skončil, od roku dva tisíce deset do roku dva tisíce patnáct a před rokem dva "
+         "tisíce ne."},
+        {"Byl to r. 2000.", "Byl to rok dva tisíce."},
     };
     textnorm_test::check(cases, "cs");
 }

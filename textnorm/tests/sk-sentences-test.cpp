@@ -86,6 +86,8 @@ TEST(SkSentences, YearsAfterV) {
         {"Žijú v 3 mestách.", "Žijú v troch mestách."},
         {"Gól padol v 2. polovici.", "Gól padol v druhej polovici."},
         {"Bolo ich v 3000 domoch.", "Bolo ich v tritisíc domoch."},
+        {"V r. 2020 to skončilo, od r. 2010 do r. 2015.",
+         "V roku dvetisíc dvadsať to skončilo, od roku dvetisíc desať do roku dvetisíc pätnásť."},
     };
     check(cases, "sk");
 }
@@ -98,6 +100,7 @@ TEST(SkSentences, ClockTimesWithAnHourMark) {
         {"Vlak ide o 7.45 h.", "Vlak ide o siedmej štyridsaťpäť."},
         {"Otvárame o 9:00 hod. ráno", "Otvárame o deviatej hodine ráno"},
         {"Koniec o 17.00 hod. večer", "Koniec o sedemnástej hodine večer"},
+        {"Otvorené 9–17 hod. a 9-17 hod.", "Otvorené deväť až sedemnásť hodín a deväť až sedemnásť hodín."},
         {"bolo 25.30 hod. a nič", "bolo dvadsaťpäť celých tridsať stotín hod. a nič"},
         {"cena 14.30 € platí", "cena štrnásť eur tridsať centov platí"},
         {"Číslo 14.30 platí", "Číslo štrnásť celých tridsať stotín platí"},

@@ -279,7 +279,8 @@ constexpr std::array<NumberSign, 13> NUMBER_SIGNS = {{
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<common::CaseForms, 14> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 15> CASE_FORMS = {{
+    {"r.", {"roku", "roku", "roce", "rokem"}},
     {"§", {"paragrafu", "paragrafu", "paragrafu", "paragrafem"}},
     {"čl.", {"článku", "článku", "článku", "článkem"}},
     {"odst.", {"odstavce", "odstavci", "odstavci", "odstavcem"}},

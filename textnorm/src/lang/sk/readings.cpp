@@ -474,9 +474,12 @@ Text marked_clock(std::string_view text) {
     if (const std::optional<unsigned> h = hour(clock)) {
         return time::unit(*h, "hodina", "hodiny", "hodín");
     }
-    const size_t dash = clock.find('-');
+    // A hyphen or an en dash between the hours.
+    const size_t hyphen = clock.find('-');
+    const size_t dash = hyphen != std::string_view::npos ? hyphen : clock.find("–");
     if (dash != std::string_view::npos) {
-        const std::optional<unsigned> from = hour(clock.substr(0, dash)), to = hour(clock.substr(dash + 1));
+        const size_t after = dash + (dash == hyphen ? 1 : std::string_view("–").size());
+        const std::optional<unsigned> from = hour(clock.substr(0, dash)), to = hour(clock.substr(after));
         if (from && to && *from < *to) {
             if (!building()) {
                 return std::string();
