@@ -72,8 +72,8 @@ TEST(CsSentences, ReadingClasses) {
         {"Je 0:00.", "Je půlnoc."},
         {"V 8.30 hodin.", "V osm třicet hodin."},
         {"Sejdeme se v 15:30 h.", "Sejdeme se v patnáct třicet hodin."},
-        {"Schůze je ve 14:00 h a potrvá.", "Schůze je ve čtrnáct nula nula hodin a potrvá."},
-        {"Akce začne ve 20.00 h.", "Akce začne ve dvacet nula nula hodin."},
+        {"Schůze je ve 14:00 h a potrvá.", "Schůze je ve čtrnáct hodin a potrvá."},
+        {"Akce začne ve 20.00 h.", "Akce začne ve dvacet hodin."},
         {"Otevřeno 9:00-17:00 h.", "Otevřeno devět nula nula až sedmnáct nula nula hodin."},
         {"V 15:30 hrál.", "V patnáct třicet hrál."},
         // dates and eras
@@ -216,6 +216,9 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
         {"Večeře v 19 h, schůzka ve 20h.", "Večeře v devatenáct hodin, schůzka ve dvacet hodin."},
         {"Otevřeno po-pá 9-18 h.", "Otevřeno po-pá devět až osmnáct hodin."},
         {"Trvá to 2 h.", "Trvá to dvě hodiny."},
+        // whole hours of a clock time say no zero minutes; the stop of hod. at the end stays
+        {"Schůze je v 9.00 hod. v sále, oběd ve 12:00 h a konec v 15.00 hod.",
+         "Schůze je v devět hodin v sále, oběd ve dvanáct hodin a konec v patnáct hodin."},
         // After a preposition of the genitive the hours are declined.
         {"Otevřeno od 9 do 17 h, v sobotu do 1 h.", "Otevřeno od devíti do sedmnácti hodin, v sobotu do jedné hodiny."},
         // With koruny, or above a day's hours, h stays haléře.
@@ -327,6 +330,7 @@ TEST(CsSentences, CountsBeforeFeminineNouns) {
         {"Sleva na 2 noci pro 2 osoby, film má 2 hvězdy a 22 epizody.",
          "Sleva na dvě noci pro dvě osoby, film má dvě hvězdy a dvacet dvě epizody."},
         {"2 kamarádi, bez 2 osob, 5 nocí.", "dva kamarádi, bez dvou osob, pět nocí."},
+        {"Má 2 miliardy korun a 22 miliardy dluhu.", "Má dvě miliardy korun a dvacet dvě miliardy dluhu."},
     };
     textnorm_test::check(cases, "cs");
 }

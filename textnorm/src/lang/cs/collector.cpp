@@ -1670,9 +1670,12 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         if (std::optional<std::string> words = map_scale(s)) {
             offer(out, end, *words, 2.03, CARDINAL_ID);
         }
-    } else if (span.dot_or_comma && (!span.whitespace || s.back() == 'h')) {
-        // «v 8.30» and «v 8.30 h» are clock times, not decimals.
-        if (std::optional<std::string> words = datetime::dotted_time(s)) {
+    } else if (span.dot_or_comma && (!span.whitespace || s.back() == 'h' || common::ends_with(view, " hod") ||
+                                     common::ends_with(view, " hod."))) {
+        // «v 8.30», «v 8.30 h» and «v 9.00 hod.» are clock times, not decimals; the stop of "hod."
+        // at the end of a sentence stays.
+        const bool sentence_stop = s.back() == '.' && common::stop_ends_sentence(span.chars, end, {});
+        if (std::optional<std::string> words = sentence_stop ? std::nullopt : datetime::dotted_time(s)) {
             offer(out, end, *words, 2.03, CLOCK_ID);
         }
     } else if (digit && s.back() == 'h') {
