@@ -145,6 +145,9 @@ TEST(TrRoman, Readings) {
         {"19. yy.", {"on dokuzuncu yüzyıl"}},
         {"XIX yy", {"on dokuzuncu yüzyıl"}},
         {"XXI. yüzyılda", {"yirmi birinci yüzyılda"}},
+        {"XX. yüzyılın", {"yirminci yüzyılın"}},
+        {"XIX. yüzyılı", {"on dokuzuncu yüzyılı"}},
+        {"XVIII. yüzyıla", {"on sekizinci yüzyıla"}},
         {"22. yüzyıl", {"yirmi ikinci yüzyıl"}},
         {"II. Dünya Savaşı", {"ikinci dünya savaşı"}},
         // sultans in the spelling of today
@@ -156,7 +159,6 @@ TEST(TrRoman, Readings) {
         {"Madde V", {"madde beş"}},
         {"XIX", {}},
         {"XIX.", {}},
-        {"XIX. yüzyılı", {}},
         {"XXII. yüzyıl", {}},
         {"022. yüzyıl", {}},
         {"II. dünya savaşı", {}},

@@ -14,7 +14,9 @@ constexpr std::string_view NUMERALS[] = {"I",   "II",   "III", "IV", "V",   "VI"
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr Pair CENTURIES[] = {{"yüzyıl", "yüzyıl"}, {"yüzyılda", "yüzyılda"}, {"yy.", "yüzyıl"}, {"yy", "yüzyıl"}};
+constexpr Pair CENTURIES[] = {
+    {"yüzyıl", "yüzyıl"},       {"yüzyılda", "yüzyılda"}, {"yüzyılın", "yüzyılın"}, {"yüzyıla", "yüzyıla"},
+    {"yüzyıldan", "yüzyıldan"}, {"yüzyılı", "yüzyılı"},   {"yy.", "yüzyıl"},        {"yy", "yüzyıl"}};
 
 constexpr Pair SECTIONS[] = {
     {"Bölüm", "bölüm"},     {"bölüm", "bölüm"},     {"Chapter", "bölüm"}, {"chapter", "bölüm"},
@@ -150,7 +152,7 @@ const std::vector<std::string_view> & lead_words() {
 }
 
 bool is_closing_word(std::string_view word) {
-    if (roman(word) || word == "yy" || word == "yy." || word == "yüzyıl" || word == "yüzyılda" || word == "Savaşı") {
+    if (roman(word) || !century(word).empty() || word == "Savaşı") {
         return true;
     }
     for (const auto & name : names().after) {
