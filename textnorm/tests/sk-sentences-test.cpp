@@ -114,6 +114,8 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Stálo 1,50 € a 10-20 €.", "Stálo jedno euro päťdesiat centov a desať až dvadsať eur."},
         {"Dostal 0,50 €.", "Dostal päťdesiat centov."},
         {"Zisk 5 mil. € a $2M.", "Zisk päť miliónov eur a dva milióny dolárov."},
+        {"Dlh je 2,3 mld. € a zisk 1,5 mil. €.",
+         "Dlh je dve celé tri desatiny miliardy eur a zisk jedna celá päť desatín milióna eur."},
         {"Žije tu 3 milióny ľudí.", "Žije tu tri milióny ľudí."},
         {"Plat 15 €/h.", "Plat pätnásť eur za hodinu."},
         {"Izba 305, 3 noci, 120 €/noc.", "Izba tristo päť, tri noci, sto dvadsať eur za noc."},
@@ -356,6 +358,8 @@ TEST(SkSentences, CountsBeforeFeminineNouns) {
         {"Zľava na 2 noci pre 2 osoby, 1 noc, 22 epizódy.",
          "Zľava na dve noci pre dve osoby, jedna noc, dvadsaťdve epizódy."},
         {"2 stoly, s 2 osobami, bez 2 osôb.", "dva stoly, s dvoma osobami, bez dvoch osôb."},
+        {"Prišli 2 ženy, mali 2 deti a 1 auto, kúpili 22 vajcia.",
+         "Prišli dve ženy, mali dve deti a jedno auto, kúpili dvadsaťdve vajcia."},
     };
     check(cases, "sk");
 }

@@ -341,11 +341,18 @@ Text joined_groups(const Text & a, const Text & b) {
 // a first group of three digits and a blank, stand before it.
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 36> FEMININE_NOUNS = {
-    U"noc",     U"noci",    U"osoba",  U"osoby", U"hviezda",   U"hviezdy",   U"hviezdička", U"hviezdičky", U"minúta",
-    U"minúty",  U"hodina",  U"hodiny", U"hra",   U"hry",       U"časť",      U"časti",      U"séria",      U"série",
-    U"epizóda", U"epizódy", U"izba",   U"izby",  U"vstupenka", U"vstupenky", U"tableta",    U"tablety",    U"kapsula",
-    U"kapsuly", U"dávka",   U"dávky",  U"šálka", U"šálky",     U"lyžica",    U"lyžice",     U"lyžička",    U"lyžičky",
+constexpr std::array<std::u32string_view, 38> FEMININE_NOUNS = {
+    U"noc",     U"noci",    U"osoba",   U"osoby",   U"hviezda", U"hviezdy", U"hviezdička", U"hviezdičky",
+    U"minúta",  U"minúty",  U"hodina",  U"hodiny",  U"hra",     U"hry",     U"časť",       U"časti",
+    U"séria",   U"série",   U"epizóda", U"epizódy", U"izba",    U"izby",    U"vstupenka",  U"vstupenky",
+    U"tableta", U"tablety", U"kapsula", U"kapsuly", U"dávka",   U"dávky",   U"šálka",      U"šálky",
+    U"lyžica",  U"lyžice",  U"lyžička", U"lyžičky", U"žena",    U"ženy",
+};
+
+// Neuter nouns a count often stands before, in the form after one and after two to four.
+constexpr std::array<std::u32string_view, 16> NEUTER_NOUNS = {
+    U"auto", U"autá", U"dieťa", U"deti",   U"mesto", U"mestá", U"okno",   U"okná",
+    U"kolo", U"kolá", U"vajce", U"vajcia", U"slovo", U"slová", U"jablko", U"jablká",
 };
 
 // Feminine nouns in the accusative after which one is "jednu": «1 tabletu» jednu tabletu.
@@ -598,12 +605,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag("jednu");
         return;
     }
-    // Before a common feminine noun one and a count ending in two take the feminine: «1 noc»
-    // jedna noc, «22 osoby» dvadsaťdve osoby.
-    if (id / KIND_SPAN == CARDINAL && common::all_ascii_digits(text) && feminine_noun_after(chars, candidate.end)) {
+    // Before a common feminine or neuter noun one and a count ending in two take its gender:
+    // «1 noc» jedna noc, «22 osoby» dvadsaťdve osoby, «1 auto» jedno auto, «2 deti» dve deti.
+    const bool neuter = std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), noun) != NEUTER_NOUNS.end();
+    if (id / KIND_SPAN == CARDINAL && common::all_ascii_digits(text) &&
+        (neuter || feminine_noun_after(chars, candidate.end))) {
         if (Text words = number::positive(text)) {
             if (*words == "jeden") {
-                *words = "jedna";
+                *words = neuter ? "jedno" : "jedna";
             } else if (common::ends_with(*words, "dva")) {
                 words->back() = 'e';
             }
