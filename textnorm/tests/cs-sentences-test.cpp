@@ -233,6 +233,10 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
          "V roce dva tisíce dvacet skončil, od roku dva tisíce deset do roku dva tisíce patnáct a před rokem dva "
          "tisíce ne."},
         {"Byl to r. 2000.", "Byl to rok dva tisíce."},
+        // after k the date is in the dative
+        {"Stav k 31. 12. 2023 a ke 2. 3. 2020 byl jiný, od 1. 5. 2020 ne.",
+         "Stav k třicátému prvnímu prosinci dva tisíce dvacet tři a ke druhému březnu dva tisíce dvacet byl jiný, od "
+         "prvního května dva tisíce dvacet ne."},
     };
     textnorm_test::check(cases, "cs");
 }

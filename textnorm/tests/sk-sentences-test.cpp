@@ -53,6 +53,9 @@ TEST(SkSentences, DatesAndTimes) {
         {"Narodil sa 5. mája 1990.", "Narodil sa piateho mája tisíc deväťsto deväťdesiat."},
         {"Narodil sa 12.10.2020.", "Narodil sa dvanásteho októbra dvetisíc dvadsať."},
         {"Dňa 31/12/2021 to skončilo.", "Dňa tridsiateho prvého decembra dvetisíc dvadsaťjeden to skončilo."},
+        // after k the date is in the dative
+        {"Stav k 31. 12. 2023 a ku 2. 3. 2020 bol iný.",
+         "Stav k tridsiatemu prvému decembru dvetisíc dvadsaťtri a ku druhému marcu dvetisíc dvadsať bol iný."},
         {"Bolo to v roku 1990.", "Bolo to v roku tisíc deväťsto deväťdesiat."},
         {"Bolo to v 1990.", "Bolo to v roku tisíc deväťsto deväťdesiat."},
         {"Vojna 1939–1945 bola strašná.",

@@ -564,7 +564,13 @@ std::optional<std::string> number_range(std::string_view s,
     return std::nullopt;
 }
 
-std::optional<std::string> numeric_date(std::string_view s, char sep) {
+// The locative of the months, also their dative.
+constexpr std::array<std::string_view, 12> MONTHS_LOCATIVE = {"lednu",  "únoru",  "březnu",    "dubnu",
+                                                              "květnu", "červnu", "červenci",  "srpnu",
+                                                              "září",   "říjnu",  "listopadu", "prosinci"};
+
+// «31. 12. 2023», after "k" with `dative` «k třicátému prvnímu prosinci dva tisíce dvacet tři».
+std::optional<std::string> numeric_date(std::string_view s, char sep, bool dative) {
     const size_t first = s.find(sep);
     if (first == std::string_view::npos) {
         return std::nullopt;
@@ -596,16 +602,19 @@ std::optional<std::string> numeric_date(std::string_view s, char sep) {
     if (!dotted_day && !y) {
         return std::nullopt;
     }
-    std::string words = std::string(datetime::day_word(*day)) + " " + std::string(datetime::month_word(*m));
+    std::string words;
+    for (std::string_view word : common::split(datetime::day_word(*day), ' ')) {
+        if (dative) {
+            word.remove_suffix(std::string_view("ho").size());
+        }
+        words.append(word).append(dative ? "mu " : " ");
+    }
+    words += dative ? MONTHS_LOCATIVE[*m - 1] : datetime::month_word(*m);
     if (dotted_day) {
         return words;
     }
     return words + " " + *y;
 }
-
-constexpr std::array<std::string_view, 12> MONTHS_LOCATIVE = {"lednu",    "únoru", "březnu",    "dubnu",
-                                                              "květnu",   "červnu", "červenci", "srpnu",
-                                                              "září",     "říjnu", "listopadu", "prosinci"};
 
 // «12.2027»: a month and a year of this or the last century, as on a label, «prosinec dva
 // tisíce dvacet sedm», in the case `month_case` ('g' «do prosince ...», 'l' «v prosinci ...»);
@@ -671,7 +680,7 @@ std::optional<std::string> score(std::string_view s) {
     return std::nullopt;
 }
 
-std::optional<std::string> date_or_range(std::string_view s) {
+std::optional<std::string> date_or_range(std::string_view s, bool dative) {
     for (const datetime::Era & era : datetime::ERAS) {
         if (!common::ends_with(s, era.key)) {
             continue;
@@ -692,7 +701,7 @@ std::optional<std::string> date_or_range(std::string_view s) {
         return words;
     }
     for (char sep : {'.', '/'}) {
-        if (std::optional<std::string> words = numeric_date(s, sep)) {
+        if (std::optional<std::string> words = numeric_date(s, sep, dative)) {
             return words;
         }
     }
@@ -1697,7 +1706,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         digit && !span.after_version_word &&
         (span.dot_or_comma || span.slash || span.dash || datetime::ERA_END[static_cast<unsigned char>(s.back())]);
     if (date_guard) {
-        if (std::optional<std::string> words = date_or_range(view)) {
+        if (std::optional<std::string> words = date_or_range(view, span.count_case == 'd')) {
             offer(out, end, *words, 2.04, DATE_ID);
         }
         if (std::optional<std::string> words =

@@ -636,6 +636,31 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(PERSONS[static_cast<size_t>(text[0] - '2')]);
         return;
     }
+    // A date after "k" in the dative: «k 31. 12. 2023» k tridsiatemu prvému decembru dvetisíc dvadsaťtri.
+    if (id / KIND_SPAN == DATE && count_case(chars, start, candidate.end) == 'd') {
+        const std::vector<Costed> dates = date_readings(text);
+        if (*index < dates.size() && dates[*index].text.find(' ') != std::string::npos) {
+            std::string words;
+            bool month = false;
+            for (std::string_view word : common::split(dates[*index].text, ' ')) {
+                words.append(words.empty() ? "" : " ");
+                if (common::contains(date::MONTH_GENITIVES, word)) {
+                    word.remove_suffix(1);
+                    words.append(word).append("u");
+                    month = true;
+                } else if (!month && common::ends_with(word, "ho")) {
+                    word.remove_suffix(2);
+                    words.append(word).append("mu");
+                } else {
+                    words.append(word);
+                }
+            }
+            if (month) {
+                candidate.text = name_tag(words);
+                return;
+            }
+        }
+    }
     if (id / KIND_SPAN == TIME &&
         common::any_word_before(
             chars, start, std::array<std::u32string_view, 8>{U"o", U"O", U"od", U"Od", U"do", U"Do", U"po", U"Po"})) {
