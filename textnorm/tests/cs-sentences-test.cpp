@@ -233,6 +233,8 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
          "V roce dva tisíce dvacet skončil, od roku dva tisíce deset do roku dva tisíce patnáct a před rokem dva "
          "tisíce ne."},
         {"Byl to r. 2000.", "Byl to rok dva tisíce."},
+        // a day and a month before a new sentence keep the month's point as its full stop
+        {"Sejdeme se 1. 5. Pak ne.", "Sejdeme se prvního května. Pak ne."},
         // after k the date is in the dative
         {"Stav k 31. 12. 2023 a ke 2. 3. 2020 byl jiný, od 1. 5. 2020 ne.",
          "Stav k třicátému prvnímu prosinci dva tisíce dvacet tři a ke druhému březnu dva tisíce dvacet byl jiný, od "
@@ -296,6 +298,8 @@ TEST(CsSentences, OrdinalsAgreeWithMasculineAndNeuterNouns) {
         // The locative: -ém for a hard ordinal, -ím for a soft one.
         {"Ve 2. poločase dal gól, v 1. kole prohrál a v 1000. případě vyhrál.",
          "Ve druhém poločase dal gól, v prvním kole prohrál a v tisícím případě vyhrál."},
+        // and a feminine noun takes its ordinal's feminine ending
+        {"Gól padl v 78. minutě, do 90. minuty.", "Gól padl v sedmdesáté osmé minutě, do devadesáté minuty."},
         {"Na 10. řádku, o 3. článku, po 1. roce, při 5. zápase, ve 3. díle a v 5. bodě.",
          "Na desátém řádku, o třetím článku, po prvním roce, při pátém zápase, ve třetím díle a v pátém bodě."},
         {"Ve 3. týdnu, ve 2. dni, v 6. stupni, ve 2. odstavci a v 1. semestru.",
@@ -335,6 +339,7 @@ TEST(CsSentences, CountsBeforeFeminineNouns) {
          "Sleva na dvě noci pro dvě osoby, film má dvě hvězdy a dvacet dvě epizody."},
         {"2 kamarádi, bez 2 osob, 5 nocí.", "dva kamarádi, bez dvou osob, pět nocí."},
         {"Má 2 miliardy korun a 22 miliardy dluhu.", "Má dvě miliardy korun a dvacet dvě miliardy dluhu."},
+        {"Stojí 2,1 bil. Kč a 2 bil. Kč.", "Stojí dvě celé jedna bilionu korun a dva biliony korun."},
     };
     textnorm_test::check(cases, "cs");
 }

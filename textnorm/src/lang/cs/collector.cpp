@@ -1228,7 +1228,7 @@ struct CaseNoun {
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
 // padesáté výročí. A form of more cases takes the one the preposition before it gives:
 // «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu.
-constexpr std::array<CaseNoun, 60> ORDINAL_CASE_NOUNS = {{
+constexpr std::array<CaseNoun, 62> ORDINAL_CASE_NOUNS = {{
     {"třídy", "f"},      {"třídě", "f"},      {"kapitoly", "f"},  {"kapitole", "f"}, {"patra", "g"},
     {"patře", "l"},      {"patrem", "i"},     {"typu", "g"},      {"stupně", "g"},   {"stupni", "dl"},
     {"stupněm", "i"},    {"místa", "g"},      {"místě", "l"},     {"místem", "i"},   {"vydání", "f"},
@@ -1241,6 +1241,7 @@ constexpr std::array<CaseNoun, 60> ORDINAL_CASE_NOUNS = {{
     {"semestru", "gdl"}, {"semestrem", "i"},  {"řádku", "gdl"},   {"řádkem", "i"},   {"odstavce", "g"},
     {"odstavci", "dl"},  {"odstavcem", "i"},  {"článku", "gdl"},  {"článkem", "i"},  {"bodu", "gdl"},
     {"bodě", "l"},       {"bodem", "i"},      {"případu", "gdl"}, {"případě", "l"},  {"případem", "i"},
+    {"minutě", "f"},     {"minuty", "f"},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case
@@ -1707,7 +1708,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         (span.dot_or_comma || span.slash || span.dash || datetime::ERA_END[static_cast<unsigned char>(s.back())]);
     if (date_guard) {
         if (std::optional<std::string> words = date_or_range(view, span.count_case == 'd')) {
-            offer(out, end, *words, 2.04, DATE_ID);
+            // «Sejdeme se 1. 5. Pak» keeps the month's point as the full stop before a new sentence.
+            const bool stop =
+                s.back() == '.' && end < span.chars.size() && common::stop_ends_sentence(span.chars, end, {});
+            offer(out, stop ? end - 1 : end, *words, 2.04, DATE_ID);
         }
         if (std::optional<std::string> words =
                 month_year(view, span.century_case == 'l' ? 'l' : span.count_case == 'g' ? 'g' : 'n')) {

@@ -37,15 +37,15 @@ constexpr double RATIO_COST = 1.11;
 constexpr double DIGITS_COST = 2.21;
 constexpr size_t PHONE_LENGTH = 10;
 
-constexpr std::array<std::string_view, 70> FIXED_NUMERIC_WORDS = {
-    "rokov",    "rokoch",   "storočie", "storočia", "storočí",   "stor",      "roku",    "r",        "g",
-    "г",        "pred",     "n",        "l",        "BC",        "BCE",       "hod",     "AD",       "CE",
-    "roky",     "UTC",      "GMT",      "CET",      "CEST",      "EET",       "mld",     "miliardy", "miliárd",
-    "млрд",     "mil",      "mln",      "milióny",  "miliónov",  "млн",       "januára", "január",   "februára",
-    "február",  "marca",    "marec",    "apríla",   "apríl",     "mája",      "máj",     "júna",     "jún",
-    "júla",     "júl",      "augusta",  "august",   "septembra", "september", "októbra", "október",  "novembra",
+constexpr std::array<std::string_view, 72> FIXED_NUMERIC_WORDS = {
+    "rokov",    "rokoch",   "storočie", "storočia", "storočí",   "stor",      "roku",     "r",        "g",
+    "г",        "pred",     "n",        "l",        "BC",        "BCE",       "hod",      "AD",       "CE",
+    "roky",     "UTC",      "GMT",      "CET",      "CEST",      "EET",       "mld",      "miliardy", "miliárd",
+    "млрд",     "mil",      "mln",      "milióny",  "miliónov",  "млн",       "januára",  "január",   "februára",
+    "február",  "marca",    "marec",    "apríla",   "apríl",     "mája",      "máj",      "júna",     "jún",
+    "júla",     "júl",      "augusta",  "august",   "septembra", "september", "októbra",  "október",  "novembra",
     "november", "decembra", "december", "triedy",   "triede",    "polovice",  "polovici", "poschodí", "poschodia",
-    "typu",     "stupňa",   "mieste",   "miesta",   "miesto",   "vydanie",  "vyd"};
+    "typu",     "stupňa",   "mieste",   "miesta",   "miesto",    "vydanie",   "vyd",      "minúte",   "minúty"};
 constexpr std::u32string_view CURRENCY_SIGNS = U"$¢£¥֏৳฿₦₩₪₫€₱₴₹₺₽";
 constexpr std::u32string_view DATE_MARKS = U" -./\u2013\u2014s";
 
