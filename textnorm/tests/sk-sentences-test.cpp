@@ -158,7 +158,8 @@ TEST(SkSentences, AddressesNumbersAndWords) {
          "Web h t t p s dvojbodka lomka lomka ab bodka cd a mail jan bodka novak zavináč ab bodka cd."},
         {"Píšte na www.example.sk.", "Píšte na w w w bodka example bodka sk."},
         {"Verzia v2.1 a IP 192.168.0.1.",
-         "Verzia verzia dva bodka jeden a IP jeden deväť dva bodka jeden šesť osem bodka nula bodka jeden."},
+         "Verzia dva bodka jeden a IP jeden deväť dva bodka jeden šesť osem bodka nula bodka jeden."},
+        {"Vyšla v2.3, vo verzii v1.2 je chyba.", "Vyšla verzia dva bodka tri, vo verzii jeden bodka dva je chyba."},
         {"Kapitola IV sa začína.", "Kapitola štvrtá sa začína."},
         // The numeral's point at the end of a sentence is also its full stop.
         {"Vládol Karol IV. Potom zomrel.", "Vládol Karol štvrtý. Potom zomrel."},

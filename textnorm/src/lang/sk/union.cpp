@@ -6,6 +6,7 @@
 #include "../common.h"
 #include "branches.h"
 #include "date.h"
+#include "electronic.h"
 #include "mod.h"
 #include "money.h"
 #include "number.h"
@@ -635,6 +636,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         static constexpr std::array<std::string_view, 3> PERSONS = {"dvaja", "traja", "štyria"};
         candidate.text = name_tag(PERSONS[static_cast<size_t>(text[0] - '2')]);
         return;
+    }
+    // «Verzia v2.1»: after the word of a version its "v" is not read again.
+    static constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verzia", U"Verzia", U"verzie",
+                                                                         U"Verzie", U"verziu", U"verzii"};
+    if (id / KIND_SPAN == ELECTRONIC && common::any_word_before(chars, start, VERSION_WORDS)) {
+        constexpr std::string_view VERSION = "verzia ";
+        const std::vector<std::string> addresses = electronic::electronic(text);
+        if (*index < addresses.size() && common::starts_with(addresses[*index], VERSION)) {
+            candidate.text = name_tag(std::string_view(addresses[*index]).substr(VERSION.size()));
+            return;
+        }
     }
     // A date after "k" in the dative: «k 31. 12. 2023» k tridsiatemu prvému decembru dvetisíc dvadsaťtri.
     if (id / KIND_SPAN == DATE && count_case(chars, start, candidate.end) == 'd') {
