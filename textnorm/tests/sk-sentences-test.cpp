@@ -216,6 +216,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Po 2 hodinách, v 17 rokoch, o 5 minútach.", "Po dvoch hodinách, v sedemnástich rokoch, o piatich minútach."},
         {"Dostali po 5 eur o 5 hodín.", "Dostali po päť eur o päť hodín."},
         // An ordinal before a feminine noun takes its ending.
+        {"Vyhral 1. cenu, obsadil 3. priečku, hrá 1. ligu a postúpil do 1. ligy na 2. svetovú výstavu.",
+         "Vyhral prvú cenu, obsadil tretiu priečku, hrá prvú ligu a postúpil do prvej ligy na druhú svetovú výstavu."},
         {"Gól padol v 8. minúte, do 20. minúty.", "Gól padol v ôsmej minúte, do dvadsiatej minúty."},
         // Money and measures after a preposition of the genitive; a decimal keeps its reading.
         {"Bez 3 eur, od 5 do 10 km, z 2 l vody, do 3,5 kg; stojí 3 eurá.",

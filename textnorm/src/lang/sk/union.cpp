@@ -374,32 +374,41 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
 }
 
 // An ordinal before a neuter or plural noun ('n', "50. výročie" päťdesiate výročie), a
-// feminine one ('f', "2. svetová vojna" druhá) or a feminine one in an oblique case ('o',
-// "po 2. svetovej vojne" po druhej): each word of the masculine ordinal takes that ending.
+// feminine one ('f', "2. svetová vojna" druhá), a feminine one in the accusative ('a', "1. cenu"
+// prvú) or in another oblique case ('o', "po 2. svetovej vojne" po druhej): each word of the
+// masculine ordinal takes that ending.
 Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text) {
-    static constexpr std::array<std::pair<std::u32string_view, char>, 14> NOUNS = {{
-        {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},   {U"miesto", 'n'},   {U"symfónia", 'f'},
-        {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'},  {U"trieda", 'f'},   {U"symfónii", 'o'},
-        {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},       {U"republiky", 'o'},
+    static constexpr std::array<std::pair<std::u32string_view, char>, 22> NOUNS = {{
+        {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},  {U"miesto", 'n'},    {U"symfónia", 'f'},
+        {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'}, {U"trieda", 'f'},    {U"symfónii", 'o'},
+        {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},      {U"republiky", 'o'}, {U"cenu", 'a'},
+        {U"priečku", 'a'},  {U"ligu", 'a'},       {U"triedu", 'a'},    {U"symfóniu", 'a'},  {U"sériu", 'a'},
+        {U"ligy", 'o'},     {U"ceny", 'o'},
     }};
     const std::u32string_view noun = common::word_after(chars, end);
     const auto found = std::find_if(NOUNS.begin(), NOUNS.end(), [&](const auto & n) { return n.first == noun; });
-    // A feminine adjective after the ordinal ends in "á" or, in an oblique case, "ej":
-    // "101. výsadková divízia", "po 1. svetovej".
+    // A feminine adjective after the ordinal ends in "á", in the accusative "ú" or in another
+    // oblique case "ej": "101. výsadková divízia", "na 2. svetovú vojnu", "po 1. svetovej".
     const bool adjective_a = noun.size() > 3 && noun.back() == U'á';
+    const bool adjective_u = noun.size() > 3 && noun.back() == U'ú';
     const bool adjective_ej = noun.size() > 3 && noun.substr(noun.size() - 2) == U"ej";
-    const char form = found != NOUNS.end() ? found->second : adjective_a ? 'f' : adjective_ej ? 'o' : 0;
+    const char form = found != NOUNS.end() ? found->second
+                      : adjective_a        ? 'f'
+                      : adjective_u        ? 'a'
+                      : adjective_ej       ? 'o'
+                                           : 0;
     const Text masculine = form != 0 ? ordfrac::ordinal(text) : std::nullopt;
     if (!masculine) {
         return std::nullopt;
     }
-    // By 'n', 'f' and 'o', the endings for a masculine "ý", "y" and "í".
-    static constexpr std::array<std::array<std::string_view, 3>, 3> ENDINGS = {{
+    // By 'n', 'f', 'o' and 'a', the endings for a masculine "ý", "y" and "í".
+    static constexpr std::array<std::array<std::string_view, 3>, 4> ENDINGS = {{
         {"é", "e", "ie"},
         {"á", "a", "ia"},
         {"ej", "ej", "ej"},
+        {"ú", "u", "iu"},
     }};
-    const std::array<std::string_view, 3> & endings = ENDINGS[std::string_view("nfo").find(form)];
+    const std::array<std::string_view, 3> & endings = ENDINGS[std::string_view("nfoa").find(form)];
     std::string out;
     for (std::string_view word : common::split(*masculine, ' ')) {
         out.append(out.empty() ? "" : " ");
