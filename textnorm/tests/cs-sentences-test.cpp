@@ -300,6 +300,9 @@ TEST(CsSentences, OrdinalsAgreeWithMasculineAndNeuterNouns) {
          "Ve druhém poločase dal gól, v prvním kole prohrál a v tisícím případě vyhrál."},
         // and a feminine noun takes its ordinal's feminine ending
         {"Gól padl v 78. minutě, do 90. minuty.", "Gól padl v sedmdesáté osmé minutě, do devadesáté minuty."},
+        {"Je to 2. liga, hraje 2. ligu, vyhrál 2. cenu, obsadil 21. příčku a postoupil do 2. ligy.",
+         "Je to druhá liga, hraje druhou ligu, vyhrál druhou cenu, obsadil dvacátou první příčku a postoupil do "
+         "druhé ligy."},
         {"Na 10. řádku, o 3. článku, po 1. roce, při 5. zápase, ve 3. díle a v 5. bodě.",
          "Na desátém řádku, o třetím článku, po prvním roce, při pátém zápase, ve třetím díle a v pátém bodě."},
         {"Ve 3. týdnu, ve 2. dni, v 6. stupni, ve 2. odstavci a v 1. semestru.",

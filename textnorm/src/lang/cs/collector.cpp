@@ -1228,7 +1228,7 @@ struct CaseNoun {
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
 // padesáté výročí. A form of more cases takes the one the preposition before it gives:
 // «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu.
-constexpr std::array<CaseNoun, 62> ORDINAL_CASE_NOUNS = {{
+constexpr std::array<CaseNoun, 66> ORDINAL_CASE_NOUNS = {{
     {"třídy", "f"},      {"třídě", "f"},      {"kapitoly", "f"},  {"kapitole", "f"}, {"patra", "g"},
     {"patře", "l"},      {"patrem", "i"},     {"typu", "g"},      {"stupně", "g"},   {"stupni", "dl"},
     {"stupněm", "i"},    {"místa", "g"},      {"místě", "l"},     {"místem", "i"},   {"vydání", "f"},
@@ -1241,7 +1241,8 @@ constexpr std::array<CaseNoun, 62> ORDINAL_CASE_NOUNS = {{
     {"semestru", "gdl"}, {"semestrem", "i"},  {"řádku", "gdl"},   {"řádkem", "i"},   {"odstavce", "g"},
     {"odstavci", "dl"},  {"odstavcem", "i"},  {"článku", "gdl"},  {"článkem", "i"},  {"bodu", "gdl"},
     {"bodě", "l"},       {"bodem", "i"},      {"případu", "gdl"}, {"případě", "l"},  {"případem", "i"},
-    {"minutě", "f"},     {"minuty", "f"},
+    {"minutě", "f"},     {"minuty", "f"},     {"ligy", "f"},      {"lize", "f"},     {"ceny", "f"},
+    {"ceně", "f"},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case
@@ -1323,10 +1324,30 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 std::optional<std::string> o = ordinal::plural(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
-            // «2. světová válka» druhá světová válka.
-            if ((noun == "třída" || noun == "světová") && !is_roman && *n <= 9) {
+            // «2. světová válka» druhá světová válka, «2. liga» druhá liga.
+            if ((noun == "třída" || noun == "světová" || noun == "liga" || noun == "cena") && !is_roman && *n <= 9) {
                 std::optional<std::string> o = ordinal::fem(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
+            }
+            // «2. cenu» druhou cenu: a hard feminine ending -á takes -ou in the accusative.
+            if ((noun == "ligu" || noun == "cenu" || noun == "příčku") && dotted && !is_roman) {
+                std::optional<std::string> o = ordinal::fem(*n);
+                if (!o) {
+                    return std::nullopt;
+                }
+                std::string out;
+                for (std::string_view word : common::split(*o, ' ')) {
+                    if (!out.empty()) {
+                        out.push_back(' ');
+                    }
+                    if (common::ends_with(word, "á")) {
+                        word.remove_suffix(std::string_view("á").size());
+                        out.append(word).append("ou");
+                    } else {
+                        out.append(word);
+                    }
+                }
+                return out + " " + std::string(noun);
             }
             // «2. vyd.» druhé vydání.
             const std::string_view spoken_noun = noun == "vyd." ? std::string_view("vydání") : noun;
