@@ -53,6 +53,10 @@ TEST(SkSentences, DatesAndTimes) {
         {"Narodil sa 5. mája 1990.", "Narodil sa piateho mája tisíc deväťsto deväťdesiat."},
         {"Narodil sa 12.10.2020.", "Narodil sa dvanásteho októbra dvetisíc dvadsať."},
         {"Dňa 31/12/2021 to skončilo.", "Dňa tridsiateho prvého decembra dvetisíc dvadsaťjeden to skončilo."},
+        // a day and a month at the end of a sentence
+        {"Platí do 31. 12.", "Platí do tridsiateho prvého decembra."},
+        {"Stretneme sa 14. 6. Potom nie, bolo ich 5. Potom 6.",
+         "Stretneme sa štrnásteho júna. Potom nie, bolo ich päť. Potom šesť."},
         // after k the date is in the dative
         {"Stav k 31. 12. 2023 a ku 2. 3. 2020 bol iný.",
          "Stav k tridsiatemu prvému decembru dvetisíc dvadsaťtri a ku druhému marcu dvetisíc dvadsať bol iný."},

@@ -197,7 +197,7 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
             return;
         }
     }
-    if (flags.digit && flags.date_mark) {
+    if (flags.digit && flags.date_mark && (flags.stop_after || !unpointed_day_month(text))) {
         emit_all(emit, DATE, date_readings(text));
         if (flags.hyphen && date::iso(text)) {
             emit(ISO_DATE * KIND_SPAN, ISO_COST);

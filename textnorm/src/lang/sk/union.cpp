@@ -235,6 +235,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         }
         flags.sentence_stop = chars[i] == '.' && common::stop_ends_sentence(chars, i + 1, {U"ý", U"í"});
         flags.word_after = word_not_operator(common::word_after(chars, i + 1));
+        flags.stop_after = chars.substr(i + 1, 2) == U" ." && (i + 3 == n || text::is_lattice_space(chars[i + 3]));
         SpanEmit emit(p, i + 1, out, readings);
         Restore restore;
         branches(buffer, flags, emit);
