@@ -576,12 +576,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    // Whole hours after a preposition of the genitive: «do 10 h» do desiatich hodín.
-    if (id / KIND_SPAN == TIME && text.size() > 2 && common::ends_with(text, " h") &&
-        count_case(chars, start, candidate.end) == 'g') {
-        if (const Text count = numeric::declined_count(std::string_view(text).substr(0, text.size() - 2), 'g')) {
-            candidate.text = name_tag(*count + " hodín");
-            return;
+    // Whole hours after a preposition of the genitive: «do 10 h» do desiatich hodín, «do 17 hod.».
+    if (id / KIND_SPAN == TIME && count_case(chars, start, candidate.end) == 'g') {
+        for (std::string_view mark : {" h", " hod", " hod."}) {
+            const Text count =
+                text.size() > mark.size() && common::ends_with(text, mark)
+                    ? numeric::declined_count(std::string_view(text).substr(0, text.size() - mark.size()), 'g')
+                    : std::nullopt;
+            if (count) {
+                candidate.text = name_tag(*count + " hodín");
+                return;
+            }
         }
     }
     // One after a preposition of the instrumental in the gender of its noun: «s 1 kamarátkou»
