@@ -352,6 +352,9 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"Podle § 5, v § 6 a se § 7; viz § 8.", "Podle paragrafu pět, v paragrafu šest a se paragrafem sedm; viz paragraf osm."},
         {"U MUDr. Nováka, s prof. Novákem; Prof. Novák.", "U doktora Nováka, s profesorem Novákem; profesor Novák."},
+        // the point of an abbreviation that ends the text, a list or a rate is also the full stop
+        {"Jablka, hrušky atd.", "Jablka, hrušky a tak dále."},
+        {"Úrok 4,5 % p. a. Pak ne, volal Ing. Novák.", "Úrok čtyři celé pět procent ročně. Pak ne, volal inženýr Novák."},
         {"Čl. 12 odst. 2 písm. b, podle čl. 5, v kap. 2, obr. 4.",
          "Článek dvanáct odstavec dva písmeno b, podle článku pět, v kapitole dva, obrázek čtyři."},
         {"Užívat 3krát denně, schéma 1-0-1.", "Užívat třikrát denně, schéma jedna nula jedna."},

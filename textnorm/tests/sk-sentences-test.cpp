@@ -173,6 +173,10 @@ TEST(SkSentences, AddressesNumbersAndWords) {
         {"XX. storočie bolo búrlivé.", "dvadsiate storočie bolo búrlivé."},
         {"Tričko XL a MIX.", "Tričko X L a M I X."},
         {"MUDr. Novák a Ing. Kováč.", "doktor Novák a inžinier Kováč."},
+        // the point of an abbreviation that ends the text, a list or a rate is also the full stop
+        {"Jablká, hrušky atď.", "Jablká, hrušky a tak ďalej."},
+        {"Úrok 4,5 % p. a. Potom nie, volal Ing. Novák.",
+         "Úrok štyri celé päť desatín percenta ročne. Potom nie, volal inžinier Novák."},
         {"Pozri § 5 a str. 12.", "Pozri paragraf päť a strana dvanásť."},
         // Without a context word the letters IV stay as written.
         {"Trieda IV je tu.", "Trieda IV je tu."},

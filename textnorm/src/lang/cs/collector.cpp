@@ -335,9 +335,10 @@ std::optional<std::string> formula_or_power(const std::string & s) {
 
 // `word_case`: the case a preposition before the span gives ('g', 'd', 'l', 'i' or 0);
 // the words of CASE_FORMS take it: «podle § 5» podle paragrafu pět, «v čl. 3» v článku tři.
-void words_and_signs(const std::string & s, char word_case, size_t end, Candidates & out) {
+void words_and_signs(const std::string & s, char word_case, size_t end, bool sentence_stop, Candidates & out) {
     if (std::optional<std::string_view> words = whitelist::expansion(s)) {
-        offer(out, end, common::case_form(CASE_FORMS, s, word_case).value_or(*words), 2.01, WORDS_ID);
+        offer(out, sentence_stop ? end - 1 : end, common::case_form(CASE_FORMS, s, word_case).value_or(*words), 2.01,
+              WORDS_ID);
         return;
     }
     // «#ahoj» and «@novak_cz»: a hashtag or a handle, its word as written.
@@ -1682,7 +1683,13 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     // Of the spans led by a digit only the fixed ones ("18+", "24/7") read as words.
     if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {
-        words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, out);
+        // The point of an abbreviation that ends the text, or of one that ends a list or a rate
+        // before a new sentence, is also the full stop: «hrušky atd.», «4,5 % p. a. Pak».
+        const bool final_abbreviation = s == "atd." || s == "apod." || s == "p. a.";
+        const bool sentence_stop =
+            s.back() == '.' &&
+            (end == span.chars.size() || (final_abbreviation && common::stop_ends_sentence(span.chars, end, {})));
+        words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, sentence_stop, out);
     }
     // A span that ends in a full stop reads only as an e-mail address here: an IP address
     // has no empty last part and every web variant is dropped before it.

@@ -514,6 +514,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // The point of an abbreviation that ends the text, or of one that ends a list or a rate
+    // before a new sentence, is also the full stop: «hrušky atď.», «4,5 % p. a. Potom».
+    const bool final_abbreviation = text == "atď." || text == "a pod." || text == "p. a.";
+    if (id / KIND_SPAN == WORDS && common::ends_with(text, ".") &&
+        (candidate.end == chars.size() ||
+         (final_abbreviation && common::stop_ends_sentence(chars, candidate.end, {})))) {
+        const std::vector<Costed> words = word_readings(text);
+        if (*index < words.size()) {
+            candidate.text = name_tag(words[*index].text + ".");
+            return;
+        }
+    }
     // A postal code is read by its groups of three and two digits, a group that begins with
     // a zero digit by digit («PSČ 040 01» nula štyri nula nula jeden, «PSČ 81101» osemsto
     // jedenásť nula jeden).
