@@ -223,7 +223,9 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // After po, o and v only a noun in -ch asks the locative.
         {"Po 2 hodinách, v 17 rokoch, o 5 minútach.", "Po dvoch hodinách, v sedemnástich rokoch, o piatich minútach."},
         {"Dostali po 5 eur o 5 hodín.", "Dostali po päť eur o päť hodín."},
-        // An ordinal before a feminine noun takes its ending.
+        // An ordinal before a feminine noun or a neuter genitive takes its ending.
+        {"Oslavy 100. výročia SNP a 25. výročia vzniku.",
+         "Oslavy stého výročia SNP a dvadsiateho piateho výročia vzniku."},
         {"Vyhral 1. cenu, obsadil 3. priečku, hrá 1. ligu a postúpil do 1. ligy na 2. svetovú výstavu.",
          "Vyhral prvú cenu, obsadil tretiu priečku, hrá prvú ligu a postúpil do prvej ligy na druhú svetovú výstavu."},
         {"Gól padol v 8. minúte, do 20. minúty.", "Gól padol v ôsmej minúte, do dvadsiatej minúty."},

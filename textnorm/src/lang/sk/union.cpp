@@ -376,15 +376,15 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
 
 // An ordinal before a neuter or plural noun ('n', "50. výročie" päťdesiate výročie), a
 // feminine one ('f', "2. svetová vojna" druhá), a feminine one in the accusative ('a', "1. cenu"
-// prvú) or in another oblique case ('o', "po 2. svetovej vojne" po druhej): each word of the
-// masculine ordinal takes that ending.
+// prvú) or in another oblique case ('o', "po 2. svetovej vojne" po druhej), or a neuter one in
+// the genitive ('g', "100. výročia" stého): each word of the masculine ordinal takes that ending.
 Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text) {
-    static constexpr std::array<std::pair<std::u32string_view, char>, 22> NOUNS = {{
+    static constexpr std::array<std::pair<std::u32string_view, char>, 23> NOUNS = {{
         {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},  {U"miesto", 'n'},    {U"symfónia", 'f'},
         {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'}, {U"trieda", 'f'},    {U"symfónii", 'o'},
         {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},      {U"republiky", 'o'}, {U"cenu", 'a'},
         {U"priečku", 'a'},  {U"ligu", 'a'},       {U"triedu", 'a'},    {U"symfóniu", 'a'},  {U"sériu", 'a'},
-        {U"ligy", 'o'},     {U"ceny", 'o'},
+        {U"ligy", 'o'},     {U"ceny", 'o'},       {U"výročia", 'g'},
     }};
     const std::u32string_view noun = common::word_after(chars, end);
     const auto found = std::find_if(NOUNS.begin(), NOUNS.end(), [&](const auto & n) { return n.first == noun; });
@@ -402,14 +402,15 @@ Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text
     if (!masculine) {
         return std::nullopt;
     }
-    // By 'n', 'f', 'o' and 'a', the endings for a masculine "ý", "y" and "í".
-    static constexpr std::array<std::array<std::string_view, 3>, 4> ENDINGS = {{
+    // By 'n', 'f', 'o', 'a' and 'g' (a neuter genitive), the endings for a masculine "ý", "y" and "í".
+    static constexpr std::array<std::array<std::string_view, 3>, 5> ENDINGS = {{
         {"é", "e", "ie"},
         {"á", "a", "ia"},
         {"ej", "ej", "ej"},
         {"ú", "u", "iu"},
+        {"ého", "eho", "ieho"},
     }};
-    const std::array<std::string_view, 3> & endings = ENDINGS[std::string_view("nfoa").find(form)];
+    const std::array<std::string_view, 3> & endings = ENDINGS[std::string_view("nfoag").find(form)];
     std::string out;
     for (std::string_view word : common::split(*masculine, ' ')) {
         out.append(out.empty() ? "" : " ");
