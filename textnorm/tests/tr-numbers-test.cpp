@@ -154,6 +154,11 @@ TEST(TrRoman, Readings) {
         {"IV. Murat", {"dördüncü murat"}},
         {"II. Beyazıt", {"ikinci beyazıt"}},
         {"III. Ahmet", {"üçüncü ahmet"}},
+        // a case suffix after an apostrophe keeps the words as written
+        {"II. Mehmet'in", {"ikinci Mehmet'in"}},
+        {"II. Dünya Savaşı'nda", {"ikinci Dünya Savaşı'nda"}},
+        {"XIX. yüzyıl'da", {"on dokuzuncu yüzyıl'da"}},
+        {"II. Ali'nin", {}},
         {"Bölüm IV", {"bölüm dört"}},
         {"part XX", {"kısım yirmi"}},
         {"Madde V", {"madde beş"}},

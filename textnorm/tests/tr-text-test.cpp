@@ -148,6 +148,8 @@ TEST(TrText, OrdinalsBeforeNames) {
         {"Skor 2-2. Dünya basını yazdı.", "Skor iki iki. Dünya basını yazdı."},
         {"II. Perde, 3. Sahne'de 5. Madde okundu.", "ikinci perde, üçüncü Sahne'de beşinci Madde okundu."},
         {"IV. Murat tahta çıktı, II. Beyazıt ise öldü.", "dördüncü murat tahta çıktı, ikinci beyazıt ise öldü."},
+        {"II. Mehmet'in fethi ve II. Dünya Savaşı'nda olanlar.",
+         "ikinci Mehmet'in fethi ve ikinci Dünya Savaşı'nda olanlar."},
     };
     textnorm_test::check(cases, "tr");
 }
