@@ -219,6 +219,7 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
         // whole hours of a clock time say no zero minutes; the stop of hod. at the end stays
         {"Schůze je v 9.00 hod. v sále, oběd ve 12:00 h a konec v 15.00 hod.",
          "Schůze je v devět hodin v sále, oběd ve dvanáct hodin a konec v patnáct hodin."},
+        {"Otevřeno do 17.00 hod., v sobotu do 1.00 hod.", "Otevřeno do sedmnácti hodin, v sobotu do jedné hodiny."},
         // After a preposition of the genitive the hours are declined.
         {"Otevřeno od 9 do 17 h, v sobotu do 1 h.", "Otevřeno od devíti do sedmnácti hodin, v sobotu do jedné hodiny."},
         // With koruny, or above a day's hours, h stays haléře.

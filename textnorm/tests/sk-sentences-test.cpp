@@ -245,6 +245,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
         {"Pozri Jn 3,16 a Mt 5,3; cena 3,5 l.", "Pozri Jn tri šestnásť a Mt päť tri; cena tri celé päť desatín litra."},
         {"Otvorené od 9 do 17 h, v sobotu do 12 h.", "Otvorené od deviatich do sedemnástich hodín, v sobotu do dvanástich hodín."},
+        {"Otvorené od 9.00 do 17.00 hod., o 9.00 hod. je porada.",
+         "Otvorené od deviatej do sedemnástej hodiny, o deviatej hodine je porada."},
         {"Otvorené od 9 do 17 hod., v sobotu do 12 hod.",
          "Otvorené od deviatich do sedemnástich hodín, v sobotu do dvanástich hodín."},
         // Hundreds stay, the rest of the count is declined.

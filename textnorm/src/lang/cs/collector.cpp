@@ -1654,6 +1654,18 @@ bool may_cross(const Span & span, std::u32string_view chars, size_t i) {
     return true;
 }
 
+// Whole hours after a preposition of the genitive: «do 10 h» do deseti hodin, «do 1 h» do jedné hodiny.
+std::optional<std::string> genitive_hours(std::string_view hours) {
+    if (!common::all_ascii_digits(hours)) {
+        return std::nullopt;
+    }
+    if (hours == "1") {
+        return std::string("jedné hodiny");
+    }
+    const std::optional<std::string> declined = declined_count(hours, 'g');
+    return declined ? std::optional<std::string>(*declined + " hodin") : std::nullopt;
+}
+
 struct Evaluation {
     bool fast = false;
     bool measure_found = false;
@@ -1714,18 +1726,18 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         // at the end of a sentence stays.
         const bool sentence_stop = s.back() == '.' && common::stop_ends_sentence(span.chars, end, {});
         if (std::optional<std::string> words = sentence_stop ? std::nullopt : datetime::dotted_time(s)) {
+            // «do 17.00 hod.» do sedmnácti hodin: whole hours with their mark.
+            const size_t dot = s.find('.');
+            if (span.count_case == 'g' && s.size() > dot + 3 && s.compare(dot + 1, 2, "00") == 0) {
+                *words = genitive_hours(view.substr(0, dot)).value_or(*words);
+            }
             offer(out, end, *words, 2.03, CLOCK_ID);
         }
     } else if (digit && s.back() == 'h') {
         if (std::optional<std::string> words = datetime::whole_hours(s)) {
-            // «do 10 h» do deseti hodin: hours after a preposition of the genitive.
             const std::string_view hours = less_trailing_blank(view.substr(0, view.size() - 1));
-            const bool genitive = span.count_case == 'g' && common::all_ascii_digits(hours);
-            const std::optional<std::string> declined = genitive ? declined_count(hours, 'g') : std::nullopt;
-            if (declined) {
-                *words = *declined + " hodin";
-            } else if (genitive && hours == "1") {
-                *words = "jedné hodiny";
+            if (span.count_case == 'g') {
+                *words = genitive_hours(hours).value_or(*words);
             }
             offer(out, end, *words, 2.03, CLOCK_ID);
         }
