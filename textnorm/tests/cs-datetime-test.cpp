@@ -79,7 +79,7 @@ TEST(CsClock, TimesWrittenWithAFullStop) {
     const std::pair<const char *, Expected> cases[] = {
         {"8.30", "osm třicet"}, {"17.05", "sedmnáct nula pět"}, {"24.00", NONE}, {"8.60", NONE},
         {"8.3", NONE},          {"1.500", NONE},                {"123.45", NONE},
-        {"20.00 h", "dvacet nula nula hodin"}, {"8.5 h", NONE},
+        {"20.00 h", "dvacet hodin"}, {"8.5 h", NONE},
     };
     for (const auto & [text, words] : cases) {
         EXPECT_EQ(dt::dotted_time(text), words) << text;

@@ -141,8 +141,11 @@ TEST(CsDecimals, FullReaderTakesFractionsPercentagesAndPerMille) {
     const std::pair<const char *, Expected> cases[] = {
         {"½", "jedna polovina"},
         {"-3/4", "mínus tři čtvrtiny"},
-        {"2½", "dvě a jedna polovina"},
-        {"2 ½", "dvě a jedna polovina"},
+        // a whole and a half is said "a půl"
+        {"2½", "dva a půl"},
+        {"2 ½", "dva a půl"},
+        {"1 1/2", "jeden a půl"},
+        {"1 3/4", "jedna a tři čtvrtiny"},
         {"21/100", "dvacet jedna setin"},
         {"5 %", "pět procent"},
         {"1%", "jedno procento"},

@@ -31,7 +31,10 @@ TEST(CsSentences, ReadingClasses) {
         {"90. léta", "devadesátá léta"},
         // fractions and percentages
         {"3/4", "tři čtvrtiny"},
-        {"2½", "dvě a jedna polovina"},
+        {"2½", "dva a půl"},
+        {"Přidejte 1 1/2 hrnku mouky.", "Přidejte jeden a půl hrnku mouky."},
+        // two takes the gender of a feminine noun after it
+        {"Trvalo to 2 1/2 hodiny, přidejte 2½ lžíce.", "Trvalo to dvě a půl hodiny, přidejte dvě a půl lžíce."},
         {"50 %", "padesát procent"},
         {"-5 %", "mínus pět procent"},
         {"5-10 %", "pět až deset procent"},
@@ -41,6 +44,11 @@ TEST(CsSentences, ReadingClasses) {
         {"3 ‰", "tři promile"},
         // ordinals and Roman numerals
         {"Karel IV byl král.", "Karel Čtvrtý byl král."},
+        // the numeral's point at the end of a sentence is also its full stop
+        {"Vládl Karel IV. Pak zemřel.", "Vládl Karel Čtvrtý. Pak zemřel."},
+        {"Vládl Karel IV.", "Vládl Karel Čtvrtý."},
+        {"Karel IV. Lucemburský vládl.", "Karel Čtvrtý Lucemburský vládl."},
+        {"Karel IV. pak zemřel.", "Karel Čtvrtý pak zemřel."},
         {"Alžběta II", "Alžběta Druhá"},
         {"Kapitola II", "Kapitola dvě"},
         {"XX. století", "dvacáté století"},
@@ -64,8 +72,8 @@ TEST(CsSentences, ReadingClasses) {
         {"Je 0:00.", "Je půlnoc."},
         {"V 8.30 hodin.", "V osm třicet hodin."},
         {"Sejdeme se v 15:30 h.", "Sejdeme se v patnáct třicet hodin."},
-        {"Schůze je ve 14:00 h a potrvá.", "Schůze je ve čtrnáct nula nula hodin a potrvá."},
-        {"Akce začne ve 20.00 h.", "Akce začne ve dvacet nula nula hodin."},
+        {"Schůze je ve 14:00 h a potrvá.", "Schůze je ve čtrnáct hodin a potrvá."},
+        {"Akce začne ve 20.00 h.", "Akce začne ve dvacet hodin."},
         {"Otevřeno 9:00-17:00 h.", "Otevřeno devět nula nula až sedmnáct nula nula hodin."},
         {"V 15:30 hrál.", "V patnáct třicet hrál."},
         // dates and eras
@@ -208,6 +216,10 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
         {"Večeře v 19 h, schůzka ve 20h.", "Večeře v devatenáct hodin, schůzka ve dvacet hodin."},
         {"Otevřeno po-pá 9-18 h.", "Otevřeno po-pá devět až osmnáct hodin."},
         {"Trvá to 2 h.", "Trvá to dvě hodiny."},
+        // whole hours of a clock time say no zero minutes; the stop of hod. at the end stays
+        {"Schůze je v 9.00 hod. v sále, oběd ve 12:00 h a konec v 15.00 hod.",
+         "Schůze je v devět hodin v sále, oběd ve dvanáct hodin a konec v patnáct hodin."},
+        {"Otevřeno do 17.00 hod., v sobotu do 1.00 hod.", "Otevřeno do sedmnácti hodin, v sobotu do jedné hodiny."},
         // After a preposition of the genitive the hours are declined.
         {"Otevřeno od 9 do 17 h, v sobotu do 1 h.", "Otevřeno od devíti do sedmnácti hodin, v sobotu do jedné hodiny."},
         // With koruny, or above a day's hours, h stays haléře.
@@ -217,6 +229,17 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
         {"Do 18. století, z 1. století a v polovině 18. století.",
          "Do osmnáctého století, z prvního století a v polovině osmnáctého století."},
         {"15. století bylo jiné.", "patnácté století bylo jiné."},
+        // r. before a year takes the case of its preposition
+        {"V r. 2020 skončil, od r. 2010 do r. 2015 a před r. 2000 ne.",
+         "V roce dva tisíce dvacet skončil, od roku dva tisíce deset do roku dva tisíce patnáct a před rokem dva "
+         "tisíce ne."},
+        {"Byl to r. 2000.", "Byl to rok dva tisíce."},
+        // a day and a month before a new sentence keep the month's point as its full stop
+        {"Sejdeme se 1. 5. Pak ne.", "Sejdeme se prvního května. Pak ne."},
+        // after k the date is in the dative
+        {"Stav k 31. 12. 2023 a ke 2. 3. 2020 byl jiný, od 1. 5. 2020 ne.",
+         "Stav k třicátému prvnímu prosinci dva tisíce dvacet tři a ke druhému březnu dva tisíce dvacet byl jiný, od "
+         "prvního května dva tisíce dvacet ne."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -276,6 +299,11 @@ TEST(CsSentences, OrdinalsAgreeWithMasculineAndNeuterNouns) {
         // The locative: -ém for a hard ordinal, -ím for a soft one.
         {"Ve 2. poločase dal gól, v 1. kole prohrál a v 1000. případě vyhrál.",
          "Ve druhém poločase dal gól, v prvním kole prohrál a v tisícím případě vyhrál."},
+        // and a feminine noun takes its ordinal's feminine ending
+        {"Gól padl v 78. minutě, do 90. minuty.", "Gól padl v sedmdesáté osmé minutě, do devadesáté minuty."},
+        {"Je to 2. liga, hraje 2. ligu, vyhrál 2. cenu, obsadil 21. příčku a postoupil do 2. ligy.",
+         "Je to druhá liga, hraje druhou ligu, vyhrál druhou cenu, obsadil dvacátou první příčku a postoupil do "
+         "druhé ligy."},
         {"Na 10. řádku, o 3. článku, po 1. roce, při 5. zápase, ve 3. díle a v 5. bodě.",
          "Na desátém řádku, o třetím článku, po prvním roce, při pátém zápase, ve třetím díle a v pátém bodě."},
         {"Ve 3. týdnu, ve 2. dni, v 6. stupni, ve 2. odstavci a v 1. semestru.",
@@ -314,6 +342,8 @@ TEST(CsSentences, CountsBeforeFeminineNouns) {
         {"Sleva na 2 noci pro 2 osoby, film má 2 hvězdy a 22 epizody.",
          "Sleva na dvě noci pro dvě osoby, film má dvě hvězdy a dvacet dvě epizody."},
         {"2 kamarádi, bez 2 osob, 5 nocí.", "dva kamarádi, bez dvou osob, pět nocí."},
+        {"Má 2 miliardy korun a 22 miliardy dluhu.", "Má dvě miliardy korun a dvacet dvě miliardy dluhu."},
+        {"Stojí 2,1 bil. Kč a 2 bil. Kč.", "Stojí dvě celé jedna bilionu korun a dva biliony korun."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -323,6 +353,9 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"Podle § 5, v § 6 a se § 7; viz § 8.", "Podle paragrafu pět, v paragrafu šest a se paragrafem sedm; viz paragraf osm."},
         {"U MUDr. Nováka, s prof. Novákem; Prof. Novák.", "U doktora Nováka, s profesorem Novákem; profesor Novák."},
+        // the point of an abbreviation that ends the text, a list or a rate is also the full stop
+        {"Jablka, hrušky atd.", "Jablka, hrušky a tak dále."},
+        {"Úrok 4,5 % p. a. Pak ne, volal Ing. Novák.", "Úrok čtyři celé pět procent ročně. Pak ne, volal inženýr Novák."},
         {"Čl. 12 odst. 2 písm. b, podle čl. 5, v kap. 2, obr. 4.",
          "Článek dvanáct odstavec dva písmeno b, podle článku pět, v kapitole dva, obrázek čtyři."},
         {"Užívat 3krát denně, schéma 1-0-1.", "Užívat třikrát denně, schéma jedna nula jedna."},
@@ -384,6 +417,8 @@ TEST(CsSentences, TechnicalUnits) {
         // After "verze" its number is a version and its "v" is not read again.
         {"Verze v2.3.1 opravuje chybu ve verzi 17.2 a je tu.",
          "Verze dva tečka tři tečka jedna opravuje chybu ve verzi sedmnáct tečka dva a je tu."},
+        // and no date
+        {"Verze 2.1.3 vyšla 2.1.2024.", "Verze dva tečka jedna tečka tři vyšla druhého ledna dva tisíce dvacet čtyři."},
         {"Elektrárna 5 GW, nabíječka 5 V / 2 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
          "Elektrárna pět gigawattů, nabíječka pět voltů / dva ampéry a pět set miliampérů, tisíc čtyřicet šest "
          "kilojoulů, prach čtyřicet mikrogramů na metr krychlový."},
@@ -480,6 +515,13 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
          "kilopascalu a dvě celé pět stupně Celsia."},
         {"Užívat 1 tabletu 3× denně, 2 tablety 1× týdně, na 1 noc a 1 den.",
          "Užívat jednu tabletu třikrát denně, dvě tablety jednou týdně, na jednu noc a jeden den."},
+        // a count of times glued to x, ×, krát or -krát before a word
+        {"Je 2x rychlejší, cvičím 1x týdně a 10× do roka.",
+         "Je dvakrát rychlejší, cvičím jednou týdně a desetkrát do roka."},
+        {"Je 1,5krát dražší, 1,5-krát těžší a 3-krát delší.",
+         "Je jeden a půl krát dražší, jeden a půl krát těžší a třikrát delší."},
+        // an x before a sign or at the end stays a letter
+        {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tři rovná se sedm a dva x."},
         {"Přidejte 50 µl, ping 12 ms, 100 µF, 10 N, 5 J, 1 eV a 1000 IU.",
          "Přidejte padesát mikrolitrů, ping dvanáct milisekund, sto mikrofaradů, deset newtonů, pět joulů, jeden "
          "elektronvolt a tisíc mezinárodních jednotek."},

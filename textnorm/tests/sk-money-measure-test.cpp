@@ -104,7 +104,7 @@ TEST(SkMoney, ReadingsInOrderWithTheirWeights) {
         {"5 mil. €", {{"päť miliónov eur", 0}}},
         {"$2M", {{"dva milióny dolárov", 0}}},
         {"1 mld. €", {{"jedna miliarda eur", 0}}},
-        {"1,5 mld. €", {{"jeden čiarka päť miliardy eur", 0}}},
+        {"1,5 mld. €", {{"jedna celá päť desatín miliardy eur", 0}}},
         {"-5 €", {{"mínus päť eur", 0}}},
         {"−5 €", {{"mínus päť eur", 0}}},
         {"5 €/h", {{"päť eur za hodinu", 0}}},

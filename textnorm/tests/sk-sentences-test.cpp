@@ -20,7 +20,10 @@ TEST(SkSentences, NumbersOrdinalsAndFractions) {
         {"Je to 0,25.", "Je to nula celých dvadsaťpäť stotín."},
         {"Prišli 3. a 21. v poradí.", "Prišli tretí a dvadsiaty prvý v poradí."},
         {"Pieseň 2-ho dňa.", "Pieseň druhého dňa."},
-        {"Zjedol 3/4 chleba a 2 ½ koláča.", "Zjedol tri štvrtiny chleba a dve celé jedna polovica koláča."},
+        {"Zjedol 3/4 chleba a 2 ½ koláča.", "Zjedol tri štvrtiny chleba a dva a pol koláča."},
+        {"Pridajte 1 1/2 šálky múky.", "Pridajte jeden a pol šálky múky."},
+        // two takes the gender of a feminine noun after it
+        {"Trvalo to 2 1/2 hodiny, pridajte 2½ lyžice.", "Trvalo to dve a pol hodiny, pridajte dve a pol lyžice."},
         {"Pracujem 8-16 hodín.", "Pracujem osem až šestnásť hodín."},
         {"Prišlo 1, 2, 3 ľudí.", "Prišlo jeden, dva, tri ľudí."},
         {"Formát A4 a COVID-19.", "Formát A štyri a COVID devätnásť."},
@@ -50,6 +53,13 @@ TEST(SkSentences, DatesAndTimes) {
         {"Narodil sa 5. mája 1990.", "Narodil sa piateho mája tisíc deväťsto deväťdesiat."},
         {"Narodil sa 12.10.2020.", "Narodil sa dvanásteho októbra dvetisíc dvadsať."},
         {"Dňa 31/12/2021 to skončilo.", "Dňa tridsiateho prvého decembra dvetisíc dvadsaťjeden to skončilo."},
+        // a day and a month at the end of a sentence
+        {"Platí do 31. 12.", "Platí do tridsiateho prvého decembra."},
+        {"Stretneme sa 14. 6. Potom nie, bolo ich 5. Potom 6.",
+         "Stretneme sa štrnásteho júna. Potom nie, bolo ich päť. Potom šesť."},
+        // after k the date is in the dative
+        {"Stav k 31. 12. 2023 a ku 2. 3. 2020 bol iný.",
+         "Stav k tridsiatemu prvému decembru dvetisíc dvadsaťtri a ku druhému marcu dvetisíc dvadsať bol iný."},
         {"Bolo to v roku 1990.", "Bolo to v roku tisíc deväťsto deväťdesiat."},
         {"Bolo to v 1990.", "Bolo to v roku tisíc deväťsto deväťdesiat."},
         {"Vojna 1939–1945 bola strašná.",
@@ -83,6 +93,8 @@ TEST(SkSentences, YearsAfterV) {
         {"Žijú v 3 mestách.", "Žijú v troch mestách."},
         {"Gól padol v 2. polovici.", "Gól padol v druhej polovici."},
         {"Bolo ich v 3000 domoch.", "Bolo ich v tritisíc domoch."},
+        {"V r. 2020 to skončilo, od r. 2010 do r. 2015.",
+         "V roku dvetisíc dvadsať to skončilo, od roku dvetisíc desať do roku dvetisíc pätnásť."},
     };
     check(cases, "sk");
 }
@@ -95,6 +107,7 @@ TEST(SkSentences, ClockTimesWithAnHourMark) {
         {"Vlak ide o 7.45 h.", "Vlak ide o siedmej štyridsaťpäť."},
         {"Otvárame o 9:00 hod. ráno", "Otvárame o deviatej hodine ráno"},
         {"Koniec o 17.00 hod. večer", "Koniec o sedemnástej hodine večer"},
+        {"Otvorené 9–17 hod. a 9-17 hod.", "Otvorené deväť až sedemnásť hodín a deväť až sedemnásť hodín."},
         {"bolo 25.30 hod. a nič", "bolo dvadsaťpäť celých tridsať stotín hod. a nič"},
         {"cena 14.30 € platí", "cena štrnásť eur tridsať centov platí"},
         {"Číslo 14.30 platí", "Číslo štrnásť celých tridsať stotín platí"},
@@ -108,6 +121,9 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Stálo 1,50 € a 10-20 €.", "Stálo jedno euro päťdesiat centov a desať až dvadsať eur."},
         {"Dostal 0,50 €.", "Dostal päťdesiat centov."},
         {"Zisk 5 mil. € a $2M.", "Zisk päť miliónov eur a dva milióny dolárov."},
+        {"Dlh je 2,3 mld. € a zisk 1,5 mil. €.",
+         "Dlh je dve celé tri desatiny miliardy eur a zisk jedna celá päť desatín milióna eur."},
+        {"Žije tu 3 milióny ľudí.", "Žije tu tri milióny ľudí."},
         {"Plat 15 €/h.", "Plat pätnásť eur za hodinu."},
         {"Izba 305, 3 noci, 120 €/noc.", "Izba tristo päť, tri noci, sto dvadsať eur za noc."},
         {"Vyšlo 5 US$ a 20 Kč.", "Vyšlo päť dolárov a dvadsať českých korún."},
@@ -146,11 +162,21 @@ TEST(SkSentences, AddressesNumbersAndWords) {
          "Web h t t p s dvojbodka lomka lomka ab bodka cd a mail jan bodka novak zavináč ab bodka cd."},
         {"Píšte na www.example.sk.", "Píšte na w w w bodka example bodka sk."},
         {"Verzia v2.1 a IP 192.168.0.1.",
-         "Verzia verzia dva bodka jeden a IP jeden deväť dva bodka jeden šesť osem bodka nula bodka jeden."},
+         "Verzia dva bodka jeden a IP jeden deväť dva bodka jeden šesť osem bodka nula bodka jeden."},
+        {"Vyšla v2.3, vo verzii v1.2 je chyba.", "Vyšla verzia dva bodka tri, vo verzii jeden bodka dva je chyba."},
         {"Kapitola IV sa začína.", "Kapitola štvrtá sa začína."},
+        // The numeral's point at the end of a sentence is also its full stop.
+        {"Vládol Karol IV. Potom zomrel.", "Vládol Karol štvrtý. Potom zomrel."},
+        {"Vládol Karol IV.", "Vládol Karol štvrtý."},
+        {"Karol IV. Luxemburský vládol.", "Karol štvrtý Luxemburský vládol."},
+        {"Kapitola IV. sa začína.", "Kapitola štvrtá sa začína."},
         {"XX. storočie bolo búrlivé.", "dvadsiate storočie bolo búrlivé."},
         {"Tričko XL a MIX.", "Tričko X L a M I X."},
         {"MUDr. Novák a Ing. Kováč.", "doktor Novák a inžinier Kováč."},
+        // the point of an abbreviation that ends the text, a list or a rate is also the full stop
+        {"Jablká, hrušky atď.", "Jablká, hrušky a tak ďalej."},
+        {"Úrok 4,5 % p. a. Potom nie, volal Ing. Novák.",
+         "Úrok štyri celé päť desatín percenta ročne. Potom nie, volal inžinier Novák."},
         {"Pozri § 5 a str. 12.", "Pozri paragraf päť a strana dvanásť."},
         // Without a context word the letters IV stay as written.
         {"Trieda IV je tu.", "Trieda IV je tu."},
@@ -197,6 +223,12 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // After po, o and v only a noun in -ch asks the locative.
         {"Po 2 hodinách, v 17 rokoch, o 5 minútach.", "Po dvoch hodinách, v sedemnástich rokoch, o piatich minútach."},
         {"Dostali po 5 eur o 5 hodín.", "Dostali po päť eur o päť hodín."},
+        // An ordinal before a feminine noun or a neuter genitive takes its ending.
+        {"Oslavy 100. výročia SNP a 25. výročia vzniku.",
+         "Oslavy stého výročia SNP a dvadsiateho piateho výročia vzniku."},
+        {"Vyhral 1. cenu, obsadil 3. priečku, hrá 1. ligu a postúpil do 1. ligy na 2. svetovú výstavu.",
+         "Vyhral prvú cenu, obsadil tretiu priečku, hrá prvú ligu a postúpil do prvej ligy na druhú svetovú výstavu."},
+        {"Gól padol v 8. minúte, do 20. minúty.", "Gól padol v ôsmej minúte, do dvadsiatej minúty."},
         // Money and measures after a preposition of the genitive; a decimal keeps its reading.
         {"Bez 3 eur, od 5 do 10 km, z 2 l vody, do 3,5 kg; stojí 3 eurá.",
          "Bez troch eur, od piatich do desiatich kilometrov, z dvoch litrov vody, do tri celé päť desatín kilogramu; "
@@ -213,6 +245,10 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
         {"Pozri Jn 3,16 a Mt 5,3; cena 3,5 l.", "Pozri Jn tri šestnásť a Mt päť tri; cena tri celé päť desatín litra."},
         {"Otvorené od 9 do 17 h, v sobotu do 12 h.", "Otvorené od deviatich do sedemnástich hodín, v sobotu do dvanástich hodín."},
+        {"Otvorené od 9.00 do 17.00 hod., o 9.00 hod. je porada.",
+         "Otvorené od deviatej do sedemnástej hodiny, o deviatej hodine je porada."},
+        {"Otvorené od 9 do 17 hod., v sobotu do 12 hod.",
+         "Otvorené od deviatich do sedemnástich hodín, v sobotu do dvanástich hodín."},
         // Hundreds stay, the rest of the count is declined.
         {"Získali 120 zo 150 mandátov, do 250 km, bez 999 €.",
          "Získali sto dvadsať zo sto päťdesiatich mandátov, do dvesto päťdesiatich kilometrov, bez deväťsto "
@@ -344,6 +380,8 @@ TEST(SkSentences, CountsBeforeFeminineNouns) {
         {"Zľava na 2 noci pre 2 osoby, 1 noc, 22 epizódy.",
          "Zľava na dve noci pre dve osoby, jedna noc, dvadsaťdve epizódy."},
         {"2 stoly, s 2 osobami, bez 2 osôb.", "dva stoly, s dvoma osobami, bez dvoch osôb."},
+        {"Prišli 2 ženy, mali 2 deti a 1 auto, kúpili 22 vajcia.",
+         "Prišli dve ženy, mali dve deti a jedno auto, kúpili dvadsaťdve vajcia."},
     };
     check(cases, "sk");
 }
@@ -439,6 +477,12 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"Užívať 1 tabletu 3× denne, 2 tablety 1× týždenne, izba na 1 noc.",
          "Užívať jednu tabletu trikrát denne, dve tablety raz týždenne, izba na jednu noc."},
+        // a count of times glued to x, ×, krát or -krát before a word
+        {"Je 2x rýchlejší, cvičím 1x týždenne a 10× do roka.",
+         "Je dvakrát rýchlejší, cvičím raz týždenne a desaťkrát do roka."},
+        {"Je 1,5-krát drahší a 1,5× ťažší.", "Je jeden a pol krát drahší a jeden a pol krát ťažší."},
+        // an x before a sign or at the end stays a letter
+        {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tri rovná sa sedem a dva x."},
         {"Trvá to 5 s. Čas bol 3 s, prišli 5 s Janom, každých 6 h a o 7.30 h.",
          "Trvá to päť sekúnd. Čas bol tri sekundy, prišli päť s Janom, každých šesť hodín a o siedmej tridsať."},
         {"Pridajte 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV a 1000 IU, ping 12 ms.",

@@ -43,6 +43,8 @@ TEST(TrText, WholeTexts) {
         {"Tren 10:00-12:00 arası", "Tren on ila on iki arası"},
         {"½ saat", "yarım saat"},
         {"2 1/2 kilo", "iki buçuk kilo"},
+        {"3/4 su bardağı süt ve ¾ bardak un", "dörtte üç su bardağı süt ve dörtte üç bardak un"},
+        {"XX. yüzyılın başında", "yirminci yüzyılın başında"},
         {"Bilet 12,50 TL oldu", "Bilet on iki lira elli kuruş oldu"},
         // One digit after the mark of money is tenths.
         {"Bilet 1,5 € veya ₺2,5 oldu", "Bilet bir euro elli sent veya iki lira elli kuruş oldu"},
@@ -145,6 +147,9 @@ TEST(TrText, OrdinalsBeforeNames) {
         {"Yıl 1923. Cumhuriyet ilan edildi.", "Yıl bin dokuz yüz yirmi üç. Cumhuriyet ilan edildi."},
         {"Skor 2-2. Dünya basını yazdı.", "Skor iki iki. Dünya basını yazdı."},
         {"II. Perde, 3. Sahne'de 5. Madde okundu.", "ikinci perde, üçüncü Sahne'de beşinci Madde okundu."},
+        {"IV. Murat tahta çıktı, II. Beyazıt ise öldü.", "dördüncü murat tahta çıktı, ikinci beyazıt ise öldü."},
+        {"II. Mehmet'in fethi ve II. Dünya Savaşı'nda olanlar.",
+         "ikinci Mehmet'in fethi ve ikinci Dünya Savaşı'nda olanlar."},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -2486,6 +2486,20 @@ std::u32string_view word_after(std::u32string_view chars, size_t end) {
     return chars.substr(end + 1, stop - end - 1);
 }
 
+bool stop_ends_sentence(std::u32string_view chars, size_t end,
+                        std::initializer_list<std::u32string_view> epithet_ends) {
+    if (end == chars.size()) {
+        return true;
+    }
+    const std::u32string_view word = word_after(chars, end);
+    if (word.empty() || text::lower_mapping(word[0]) == std::u32string(1, word[0])) {
+        return false;
+    }
+    return std::none_of(epithet_ends.begin(), epithet_ends.end(), [word](std::u32string_view e) {
+        return word.size() > e.size() && word.substr(word.size() - e.size()) == e;
+    });
+}
+
 // Chemical formulas: the scanning the Romance and Tagalog grammars share.
 std::optional<Formula> chemical_formula(std::u32string_view chars, size_t pos) {
     if (pos > 0 && is_alphanumeric(chars[pos - 1])) {

@@ -279,7 +279,8 @@ constexpr std::array<NumberSign, 13> NUMBER_SIGNS = {{
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<common::CaseForms, 14> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 15> CASE_FORMS = {{
+    {"r.", {"roku", "roku", "roce", "rokem"}},
     {"§", {"paragrafu", "paragrafu", "paragrafu", "paragrafem"}},
     {"čl.", {"článku", "článku", "článku", "článkem"}},
     {"odst.", {"odstavce", "odstavci", "odstavci", "odstavcem"}},
@@ -334,9 +335,10 @@ std::optional<std::string> formula_or_power(const std::string & s) {
 
 // `word_case`: the case a preposition before the span gives ('g', 'd', 'l', 'i' or 0);
 // the words of CASE_FORMS take it: «podle § 5» podle paragrafu pět, «v čl. 3» v článku tři.
-void words_and_signs(const std::string & s, char word_case, size_t end, Candidates & out) {
+void words_and_signs(const std::string & s, char word_case, size_t end, bool sentence_stop, Candidates & out) {
     if (std::optional<std::string_view> words = whitelist::expansion(s)) {
-        offer(out, end, common::case_form(CASE_FORMS, s, word_case).value_or(*words), 2.01, WORDS_ID);
+        offer(out, sentence_stop ? end - 1 : end, common::case_form(CASE_FORMS, s, word_case).value_or(*words), 2.01,
+              WORDS_ID);
         return;
     }
     // «#ahoj» and «@novak_cz»: a hashtag or a handle, its word as written.
@@ -563,7 +565,13 @@ std::optional<std::string> number_range(std::string_view s,
     return std::nullopt;
 }
 
-std::optional<std::string> numeric_date(std::string_view s, char sep) {
+// The locative of the months, also their dative.
+constexpr std::array<std::string_view, 12> MONTHS_LOCATIVE = {"lednu",  "únoru",  "březnu",    "dubnu",
+                                                              "květnu", "červnu", "červenci",  "srpnu",
+                                                              "září",   "říjnu",  "listopadu", "prosinci"};
+
+// «31. 12. 2023», after "k" with `dative` «k třicátému prvnímu prosinci dva tisíce dvacet tři».
+std::optional<std::string> numeric_date(std::string_view s, char sep, bool dative) {
     const size_t first = s.find(sep);
     if (first == std::string_view::npos) {
         return std::nullopt;
@@ -595,16 +603,19 @@ std::optional<std::string> numeric_date(std::string_view s, char sep) {
     if (!dotted_day && !y) {
         return std::nullopt;
     }
-    std::string words = std::string(datetime::day_word(*day)) + " " + std::string(datetime::month_word(*m));
+    std::string words;
+    for (std::string_view word : common::split(datetime::day_word(*day), ' ')) {
+        if (dative) {
+            word.remove_suffix(std::string_view("ho").size());
+        }
+        words.append(word).append(dative ? "mu " : " ");
+    }
+    words += dative ? MONTHS_LOCATIVE[*m - 1] : datetime::month_word(*m);
     if (dotted_day) {
         return words;
     }
     return words + " " + *y;
 }
-
-constexpr std::array<std::string_view, 12> MONTHS_LOCATIVE = {"lednu",    "únoru", "březnu",    "dubnu",
-                                                              "květnu",   "červnu", "červenci", "srpnu",
-                                                              "září",     "říjnu", "listopadu", "prosinci"};
 
 // «12.2027»: a month and a year of this or the last century, as on a label, «prosinec dva
 // tisíce dvacet sedm», in the case `month_case` ('g' «do prosince ...», 'l' «v prosinci ...»);
@@ -670,7 +681,7 @@ std::optional<std::string> score(std::string_view s) {
     return std::nullopt;
 }
 
-std::optional<std::string> date_or_range(std::string_view s) {
+std::optional<std::string> date_or_range(std::string_view s, bool dative) {
     for (const datetime::Era & era : datetime::ERAS) {
         if (!common::ends_with(s, era.key)) {
             continue;
@@ -691,7 +702,7 @@ std::optional<std::string> date_or_range(std::string_view s) {
         return words;
     }
     for (char sep : {'.', '/'}) {
-        if (std::optional<std::string> words = numeric_date(s, sep)) {
+        if (std::optional<std::string> words = numeric_date(s, sep, dative)) {
             return words;
         }
     }
@@ -1078,7 +1089,7 @@ void percentages(std::string_view s, const Span & span, size_t end, Candidates &
     }
 }
 
-void mixed_fractions(std::string_view s, size_t end, Candidates & out) {
+void mixed_fractions(std::string_view s, std::u32string_view chars, size_t end, Candidates & out) {
     std::string_view number = s;
     const std::string prefix = common::strip_minus(number) ? "mínus " : "";
     for (const numbers::Fraction & f : numbers::FRACTIONS) {
@@ -1096,9 +1107,10 @@ void mixed_fractions(std::string_view s, size_t end, Candidates & out) {
         for (char c : whole) {
             value = value * 10 + static_cast<uint64_t>(c - '0');
         }
+        // Below the reading without the noun's gender: «2 1/2 hodiny» dvě a půl hodiny.
+        offer(out, end, prefix + numbers::mixed(value, f, measure::feminine_noun_after(chars, end)), 2.065, ORDINAL_ID);
         std::string words;
         graph_utils::append_under_thousand(words, value, true);
-        offer(out, end, prefix + words + " a " + std::string(f.words), 2.07, ORDINAL_ID);
         offer(out, end, prefix + words + " celé " + std::string(f.words), 2.07, ORDINAL_ID);
     }
 }
@@ -1217,7 +1229,7 @@ struct CaseNoun {
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
 // padesáté výročí. A form of more cases takes the one the preposition before it gives:
 // «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu.
-constexpr std::array<CaseNoun, 60> ORDINAL_CASE_NOUNS = {{
+constexpr std::array<CaseNoun, 66> ORDINAL_CASE_NOUNS = {{
     {"třídy", "f"},      {"třídě", "f"},      {"kapitoly", "f"},  {"kapitole", "f"}, {"patra", "g"},
     {"patře", "l"},      {"patrem", "i"},     {"typu", "g"},      {"stupně", "g"},   {"stupni", "dl"},
     {"stupněm", "i"},    {"místa", "g"},      {"místě", "l"},     {"místem", "i"},   {"vydání", "f"},
@@ -1230,11 +1242,14 @@ constexpr std::array<CaseNoun, 60> ORDINAL_CASE_NOUNS = {{
     {"semestru", "gdl"}, {"semestrem", "i"},  {"řádku", "gdl"},   {"řádkem", "i"},   {"odstavce", "g"},
     {"odstavci", "dl"},  {"odstavcem", "i"},  {"článku", "gdl"},  {"článkem", "i"},  {"bodu", "gdl"},
     {"bodě", "l"},       {"bodem", "i"},      {"případu", "gdl"}, {"případě", "l"},  {"případem", "i"},
+    {"minutě", "f"},     {"minuty", "f"},     {"ligy", "f"},      {"lize", "f"},     {"ceny", "f"},
+    {"ceně", "f"},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case
-// the preposition before gives a noun after an ordinal (Span::noun_case).
-std::optional<std::string> ordinal_reading(std::string_view s, char century_case, char noun_case) {
+// the preposition before gives a noun after an ordinal (Span::noun_case). `sentence_stop`:
+// a final full stop closes the sentence, so «Karel IV.» is read without it and it stays.
+std::optional<std::string> ordinal_reading(std::string_view s, char century_case, char noun_case, bool sentence_stop) {
     if (s == "XL") {
         return std::string("X L");
     }
@@ -1250,10 +1265,12 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
     const size_t last_space = s.rfind(' ');
     if (last_space != std::string_view::npos) {
         std::string_view numeral = s.substr(last_space + 1);
-        if (!numeral.empty() && numeral.back() == '.') {
+        const bool dotted = !numeral.empty() && numeral.back() == '.';
+        if (dotted) {
             numeral.remove_suffix(1);
         }
-        if (std::optional<uint64_t> n = ordinal::roman(numeral)) {
+        std::optional<uint64_t> n = dotted && sentence_stop ? std::nullopt : ordinal::roman(numeral);
+        if (n) {
             const std::string_view title = s.substr(0, last_space);
             const std::string t(title);
             if (ordinal::is_ruler_name(title) && *n <= 16) {
@@ -1308,10 +1325,30 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 std::optional<std::string> o = ordinal::plural(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
-            // «2. světová válka» druhá světová válka.
-            if ((noun == "třída" || noun == "světová") && !is_roman && *n <= 9) {
+            // «2. světová válka» druhá světová válka, «2. liga» druhá liga.
+            if ((noun == "třída" || noun == "světová" || noun == "liga" || noun == "cena") && !is_roman && *n <= 9) {
                 std::optional<std::string> o = ordinal::fem(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
+            }
+            // «2. cenu» druhou cenu: a hard feminine ending -á takes -ou in the accusative.
+            if ((noun == "ligu" || noun == "cenu" || noun == "příčku") && dotted && !is_roman) {
+                std::optional<std::string> o = ordinal::fem(*n);
+                if (!o) {
+                    return std::nullopt;
+                }
+                std::string out;
+                for (std::string_view word : common::split(*o, ' ')) {
+                    if (!out.empty()) {
+                        out.push_back(' ');
+                    }
+                    if (common::ends_with(word, "á")) {
+                        word.remove_suffix(std::string_view("á").size());
+                        out.append(word).append("ou");
+                    } else {
+                        out.append(word);
+                    }
+                }
+                return out + " " + std::string(noun);
             }
             // «2. vyd.» druhé vydání.
             const std::string_view spoken_noun = noun == "vyd." ? std::string_view("vydání") : noun;
@@ -1336,6 +1373,38 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
     }
     return std::nullopt;
 }
+
+// A count of times: «3krát» třikrát, «2x» dvakrát, «1,5-krát» jeden a půl krát, «1x» jednou.
+std::optional<std::string> times_reading(std::string_view s) {
+    std::string_view count = s;
+    for (std::string_view mark : {"-krát", "krát", "-x", "x", "×"}) {
+        if (common::ends_with(count, mark)) {
+            count.remove_suffix(mark.size());
+            break;
+        }
+    }
+    if (count.size() == s.size() || count.empty() || count[0] == '0') {
+        return std::nullopt;
+    }
+    if (count == "1") {
+        return std::string("jednou");
+    }
+    const size_t comma = count.find(',');
+    if (comma == std::string_view::npos) {
+        // A number of more than one word stays as it is.
+        const std::optional<std::string> n = numbers::cardinal(count);
+        return n && n->find(' ') == std::string::npos ? std::optional<std::string>(*n + "krát") : std::nullopt;
+    }
+    if (count.substr(comma + 1) == "5") {
+        const std::optional<std::string> n = numbers::cardinal(count.substr(0, comma));
+        return n ? std::optional<std::string>((*n == "jedna" ? "jeden" : *n) + " a půl krát") : std::nullopt;
+    }
+    const std::optional<Reading> n = numbers::decimal(count);
+    return n ? std::optional<std::string>(n->words + " krát") : std::nullopt;
+}
+
+// The words of the operators the text's signs were read as before («2x + 3» dva x plus tři).
+constexpr std::array<std::u32string_view, 5> OPERATOR_WORDS = {U"plus", U"mínus", U"krát", U"děleno", U"rovná"};
 
 // ---- Step P: technical forms ----
 
@@ -1451,13 +1520,6 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
             return std::nullopt;
         }
         return base_words + " na " + std::string(POWERS[power]);
-    }
-    // «3krát» třikrát; a number of more than one word stays as it is.
-    if (s.size() > 5 && common::ends_with(s, "krát")) {
-        const std::optional<std::string> n = numbers::cardinal(s.substr(0, s.size() - 5));
-        if (n && n->find(' ') == std::string::npos && *n != "jedna") {
-            return *n + "krát";
-        }
     }
     if (std::optional<std::string> w = lettered(s)) {
         return w;
@@ -1592,6 +1654,18 @@ bool may_cross(const Span & span, std::u32string_view chars, size_t i) {
     return true;
 }
 
+// Whole hours after a preposition of the genitive: «do 10 h» do deseti hodin, «do 1 h» do jedné hodiny.
+std::optional<std::string> genitive_hours(std::string_view hours) {
+    if (!common::all_ascii_digits(hours)) {
+        return std::nullopt;
+    }
+    if (hours == "1") {
+        return std::string("jedné hodiny");
+    }
+    const std::optional<std::string> declined = declined_count(hours, 'g');
+    return declined ? std::optional<std::string>(*declined + " hodin") : std::nullopt;
+}
+
 struct Evaluation {
     bool fast = false;
     bool measure_found = false;
@@ -1621,7 +1695,13 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     // Of the spans led by a digit only the fixed ones ("18+", "24/7") read as words.
     if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {
-        words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, out);
+        // The point of an abbreviation that ends the text, or of one that ends a list or a rate
+        // before a new sentence, is also the full stop: «hrušky atd.», «4,5 % p. a. Pak».
+        const bool final_abbreviation = s == "atd." || s == "apod." || s == "p. a.";
+        const bool sentence_stop =
+            s.back() == '.' &&
+            (end == span.chars.size() || (final_abbreviation && common::stop_ends_sentence(span.chars, end, {})));
+        words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, sentence_stop, out);
     }
     // A span that ends in a full stop reads only as an e-mail address here: an IP address
     // has no empty last part and every web variant is dropped before it.
@@ -1640,30 +1720,38 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         if (std::optional<std::string> words = map_scale(s)) {
             offer(out, end, *words, 2.03, CARDINAL_ID);
         }
-    } else if (span.dot_or_comma && (!span.whitespace || s.back() == 'h')) {
-        // «v 8.30» and «v 8.30 h» are clock times, not decimals.
-        if (std::optional<std::string> words = datetime::dotted_time(s)) {
+    } else if (span.dot_or_comma && (!span.whitespace || s.back() == 'h' || common::ends_with(view, " hod") ||
+                                     common::ends_with(view, " hod."))) {
+        // «v 8.30», «v 8.30 h» and «v 9.00 hod.» are clock times, not decimals; the stop of "hod."
+        // at the end of a sentence stays.
+        const bool sentence_stop = s.back() == '.' && common::stop_ends_sentence(span.chars, end, {});
+        if (std::optional<std::string> words = sentence_stop ? std::nullopt : datetime::dotted_time(s)) {
+            // «do 17.00 hod.» do sedmnácti hodin: whole hours with their mark.
+            const size_t dot = s.find('.');
+            if (span.count_case == 'g' && s.size() > dot + 3 && s.compare(dot + 1, 2, "00") == 0) {
+                *words = genitive_hours(view.substr(0, dot)).value_or(*words);
+            }
             offer(out, end, *words, 2.03, CLOCK_ID);
         }
     } else if (digit && s.back() == 'h') {
         if (std::optional<std::string> words = datetime::whole_hours(s)) {
-            // «do 10 h» do deseti hodin: hours after a preposition of the genitive.
             const std::string_view hours = less_trailing_blank(view.substr(0, view.size() - 1));
-            const bool genitive = span.count_case == 'g' && common::all_ascii_digits(hours);
-            const std::optional<std::string> declined = genitive ? declined_count(hours, 'g') : std::nullopt;
-            if (declined) {
-                *words = *declined + " hodin";
-            } else if (genitive && hours == "1") {
-                *words = "jedné hodiny";
+            if (span.count_case == 'g') {
+                *words = genitive_hours(hours).value_or(*words);
             }
             offer(out, end, *words, 2.03, CLOCK_ID);
         }
     }
-    const bool date_guard = digit && (span.dot_or_comma || span.slash || span.dash ||
-                                      datetime::ERA_END[static_cast<unsigned char>(s.back())]);
+    // «verze 2.1.3» is no date.
+    const bool date_guard =
+        digit && !span.after_version_word &&
+        (span.dot_or_comma || span.slash || span.dash || datetime::ERA_END[static_cast<unsigned char>(s.back())]);
     if (date_guard) {
-        if (std::optional<std::string> words = date_or_range(view)) {
-            offer(out, end, *words, 2.04, DATE_ID);
+        if (std::optional<std::string> words = date_or_range(view, span.count_case == 'd')) {
+            // «Sejdeme se 1. 5. Pak» keeps the month's point as the full stop before a new sentence.
+            const bool stop =
+                s.back() == '.' && end < span.chars.size() && common::stop_ends_sentence(span.chars, end, {});
+            offer(out, stop ? end - 1 : end, *words, 2.04, DATE_ID);
         }
         if (std::optional<std::string> words =
                 month_year(view, span.century_case == 'l' ? 'l' : span.count_case == 'g' ? 'g' : 'n')) {
@@ -1709,11 +1797,22 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             }
         }
         if (digit && (span.slash || span.vulgar_fraction)) {
-            mixed_fractions(view, end, out);
+            mixed_fractions(view, span.chars, end, out);
+        }
+    }
+    // "2x" is a count of times only before a word.
+    const std::u32string_view next = common::word_after(span.chars, end);
+    const bool word_after =
+        next.size() >= 2 && std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), next) == OPERATOR_WORDS.end();
+    if (digit && !span.whitespace && (word_after || s.back() != 'x')) {
+        if (std::optional<std::string> words = times_reading(view)) {
+            offer(out, end, *words, 2.02, CARDINAL_ID);
         }
     }
     if (!digit || span.whitespace || s.back() == '.') {
-        if (std::optional<std::string> words = ordinal_reading(view, span.century_case, span.noun_case)) {
+        const bool sentence_stop = s.back() == '.' && common::stop_ends_sentence(span.chars, end, {U"ý", U"í"});
+        if (std::optional<std::string> words =
+                ordinal_reading(view, span.century_case, span.noun_case, sentence_stop)) {
             offer(out, end, *words, 2.08, ORDINAL_ID);
         }
     }

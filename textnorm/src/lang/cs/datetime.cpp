@@ -39,16 +39,18 @@ constexpr std::array<Suffix, 10> ZONES = {{
     {"SELČ", "středoevropského letního času"},
 }};
 
-// "15:30 h": the hour mark after a clock time.
-constexpr std::string_view HOUR_MARK = "h";
+// "15:30 h", "9.00 hod.": the hour marks after a clock time.
+constexpr std::array<std::string_view, 3> HOUR_MARKS = {"hod.", "hod", "h"};
 constexpr std::string_view HOUR_WORD = "hodin";
 
 // The text before a trailing hour mark (one blank dropped), or none.
 std::optional<std::string_view> before_hour_mark(std::string_view text) {
-    if (text.size() <= HOUR_MARK.size() || !common::ends_with(text, HOUR_MARK)) {
-        return std::nullopt;
+    for (std::string_view mark : HOUR_MARKS) {
+        if (text.size() > mark.size() && common::ends_with(text, mark)) {
+            return less_trailing_blank(text.substr(0, text.size() - mark.size()));
+        }
     }
-    return less_trailing_blank(text.substr(0, text.size() - HOUR_MARK.size()));
+    return std::nullopt;
 }
 
 constexpr std::array<std::string_view, 31> DAYS = {
@@ -292,6 +294,13 @@ std::optional<std::string> with_hour_mark(std::string_view text,
         return words;
     }
     if (const std::optional<std::string_view> before = before_hour_mark(text)) {
+        // «9:00 h» devět hodin, without its zero minutes.
+        if (before->size() > 3 && (common::ends_with(*before, ":00") || common::ends_with(*before, ".00"))) {
+            if (std::optional<std::string> words =
+                    whole_hours(std::string(before->substr(0, before->size() - 3)) + "h")) {
+                return words;
+            }
+        }
         if (std::optional<std::string> words = read(*before)) {
             return *words + " " + std::string(HOUR_WORD);
         }
@@ -359,9 +368,11 @@ bool starts_time_suffix(std::u32string_view chars, size_t pos) {
             return true;
         }
     }
-    // The hour mark only as a word of its own ("15:30 h", not "15:30 hrál").
-    const size_t after = pos + HOUR_MARK.size();
-    return begins(HOUR_MARK) && (after == chars.size() || !common::is_alphabetic(chars[after]));
+    // An hour mark only as a word of its own ("15:30 h", not "15:30 hrál").
+    return std::any_of(HOUR_MARKS.begin(), HOUR_MARKS.end(), [&](std::string_view mark) {
+        const size_t after = pos + mark.size();
+        return begins(mark) && (after == chars.size() || !common::is_alphabetic(chars[after]));
+    });
 }
 
 std::string_view day_word(uint64_t day) {

@@ -86,6 +86,21 @@ const Indexes & indexes() {
     return *built_indexes;
 }
 
+namespace {
+
+constexpr std::array<std::u32string_view, 27> FEMININE_NOUNS = {
+    U"noci",      U"osoby",    U"hvězdy",  U"hvězdičky", U"minuty", U"hodiny", U"sekundy", U"hry",    U"části",
+    U"série",     U"epizody",  U"řady",    U"kapitoly",  U"strany", U"verze",  U"třídy",   U"ženy",   U"knihy",
+    U"vstupenky", U"jízdenky", U"tablety", U"tobolky",   U"kapsle", U"dávky",  U"lžíce",   U"lžičky", U"miliardy",
+};
+
+}  // namespace
+
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    const std::u32string_view noun = common::word_after(chars, end);
+    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
+}
+
 std::string agreed(std::string words, bool feminine) {
     if (!feminine) {
         return words;

@@ -49,14 +49,6 @@ bool word_letter(char32_t c) {
     return common::is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
 }
 
-// Feminine nouns a count often stands before, in the form after two to four:
-// «2 noci» dvě noci, «2 osoby» dvě osoby.
-constexpr std::array<std::u32string_view, 24> FEMININE_NOUNS = {
-    U"noci",    U"osoby",  U"hvězdy", U"hvězdičky", U"minuty", U"hodiny",    U"sekundy", U"hry",    U"části",
-    U"série",   U"epizody", U"řady",  U"kapitoly",  U"strany", U"verze",     U"třídy",   U"ženy",   U"knihy",
-    U"vstupenky", U"jízdenky", U"tablety", U"tobolky", U"kapsle", U"dávky",
-};
-
 // Masculine nouns after which one is "jeden": «1 den» jeden den.
 constexpr std::array<std::u32string_view, 10> MASCULINE_NOUNS = {
     U"den", U"týden", U"měsíc", U"rok", U"kus", U"bod", U"gól", U"zápas", U"člověk", U"pokoj",
@@ -66,12 +58,6 @@ constexpr std::array<std::u32string_view, 10> MASCULINE_NOUNS = {
 constexpr std::array<std::u32string_view, 9> FEMININE_ACCUSATIVES = {
     U"tabletu", U"tobolku", U"kapsli", U"lžíci", U"lžičku", U"dávku", U"minutu", U"hodinu", U"osobu",
 };
-
-// Whether one of FEMININE_NOUNS follows `end` after one blank.
-bool feminine_noun_after(std::u32string_view chars, size_t end) {
-    const std::u32string_view noun = common::word_after(chars, end);
-    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
-}
 
 // The counted words of a money or measure record, as materialize writes them.
 std::string counted_words(const CountedReading & r) {
@@ -281,7 +267,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (!words) {
         fatal(clock ? "recognized Czech clock" : "recognized Czech cardinal");
     }
-    candidate.text = name(!clock && feminine_noun_after(chars, candidate.end) ? measure::agreed(*words, true) : *words);
+    candidate.text =
+        name(!clock && measure::feminine_noun_after(chars, candidate.end) ? measure::agreed(*words, true) : *words);
 }
 
 Czech::Czech() : classifiers_{&union_} {}

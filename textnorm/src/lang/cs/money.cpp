@@ -195,7 +195,7 @@ struct ScaleWord {
     std::array<std::string_view, 4> forms;  // empty for a full word, which is kept
 };
 
-constexpr std::array<ScaleWord, 13> SCALE_WORDS = {{
+constexpr std::array<ScaleWord, 18> SCALE_WORDS = {{
     {"tisíc", false, {}},
     {"tisíce", false, {}},
     {"tis.", false, {"tisíc", "tisíce", "tisíce", "tisíc"}},
@@ -209,6 +209,11 @@ constexpr std::array<ScaleWord, 13> SCALE_WORDS = {{
     {"miliardy", true, {}},
     {"miliard", true, {}},
     {"mld.", true, {"miliarda", "miliardy", "miliardy", "miliard"}},
+    {"bilion", false, {}},
+    {"biliony", false, {}},
+    {"bilionů", false, {}},
+    {"bilionu", false, {}},
+    {"bil.", false, {"bilion", "biliony", "bilionu", "bilionů"}},
 }};
 
 }  // namespace

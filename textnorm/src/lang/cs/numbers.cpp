@@ -274,6 +274,14 @@ std::optional<Reading> number_weighted(std::string_view text) {
     return decimal(text);
 }
 
+std::string mixed(uint64_t whole, const Fraction & fraction, bool feminine) {
+    if (fraction.key == "½" || fraction.key == "1/2") {
+        const std::string words = graph_utils::under_thousand(whole, feminine);
+        return (words == "jedna" ? "jeden" : words) + " a půl";
+    }
+    return graph_utils::under_thousand(whole, true) + " a " + std::string(fraction.words);
+}
+
 std::optional<Reading> decimal_full(std::string_view text) {
     if (std::optional<Reading> d = decimal(text)) {
         return d;
@@ -295,8 +303,7 @@ std::optional<Reading> decimal_full(std::string_view text) {
                 const std::optional<uint64_t> whole =
                     whole_part(less_trailing_blank(rest.substr(0, rest.size() - f.key.size())));
                 if (whole) {
-                    return Reading{sign + graph_utils::under_thousand(*whole, true) + " a " + std::string(f.words),
-                                   0.0};
+                    return Reading{sign + mixed(*whole, f, false), 0.0};
                 }
             }
         }

@@ -61,6 +61,9 @@ struct Fraction {
     std::string_view words;
 };
 extern const std::vector<Fraction> FRACTIONS;
+// A whole number and a fraction: «1 1/2» jeden a půl, «2 1/2» dva a půl (dvě a půl with
+// `feminine`), «1 3/4» jedna a tři čtvrtiny.
+std::string mixed(uint64_t whole, const Fraction & fraction, bool feminine);
 
 // The fixed words of a lone percentage 1 to 4 ("jedno procento" ...), or none.
 std::optional<std::string_view> small_percent(std::string_view body);

@@ -28,6 +28,7 @@ constexpr double ELECTRONIC_COST = 1.025;
 constexpr double ROMAN_COST = 1.03;
 constexpr double MONEY_COST = 1.06;
 constexpr double FRACTION_COST = 1.08;
+constexpr double TIMES_COST = 1.08;
 constexpr double DECIMAL_COST = 1.09;
 // "o 18.30" after a word of the hour: below the decimal reading of the same digits.
 constexpr double DOTTED_TIME_COST = 1.05;
@@ -36,15 +37,15 @@ constexpr double RATIO_COST = 1.11;
 constexpr double DIGITS_COST = 2.21;
 constexpr size_t PHONE_LENGTH = 10;
 
-constexpr std::array<std::string_view, 70> FIXED_NUMERIC_WORDS = {
-    "rokov",    "rokoch",   "storočie", "storočia", "storočí",   "stor",      "roku",    "r",        "g",
-    "г",        "pred",     "n",        "l",        "BC",        "BCE",       "hod",     "AD",       "CE",
-    "roky",     "UTC",      "GMT",      "CET",      "CEST",      "EET",       "mld",     "miliardy", "miliárd",
-    "млрд",     "mil",      "mln",      "milióny",  "miliónov",  "млн",       "januára", "január",   "februára",
-    "február",  "marca",    "marec",    "apríla",   "apríl",     "mája",      "máj",     "júna",     "jún",
-    "júla",     "júl",      "augusta",  "august",   "septembra", "september", "októbra", "október",  "novembra",
+constexpr std::array<std::string_view, 72> FIXED_NUMERIC_WORDS = {
+    "rokov",    "rokoch",   "storočie", "storočia", "storočí",   "stor",      "roku",     "r",        "g",
+    "г",        "pred",     "n",        "l",        "BC",        "BCE",       "hod",      "AD",       "CE",
+    "roky",     "UTC",      "GMT",      "CET",      "CEST",      "EET",       "mld",      "miliardy", "miliárd",
+    "млрд",     "mil",      "mln",      "milióny",  "miliónov",  "млн",       "januára",  "január",   "februára",
+    "február",  "marca",    "marec",    "apríla",   "apríl",     "mája",      "máj",      "júna",     "jún",
+    "júla",     "júl",      "augusta",  "august",   "septembra", "september", "októbra",  "október",  "novembra",
     "november", "decembra", "december", "triedy",   "triede",    "polovice",  "polovici", "poschodí", "poschodia",
-    "typu",     "stupňa",   "mieste",   "miesta",   "miesto",   "vydanie",  "vyd"};
+    "typu",     "stupňa",   "mieste",   "miesta",   "miesto",    "vydanie",   "vyd",      "minúte",   "minúty"};
 constexpr std::u32string_view CURRENCY_SIGNS = U"$¢£¥֏৳฿₦₩₪₫€₱₴₹₺₽";
 constexpr std::u32string_view DATE_MARKS = U" -./\u2013\u2014s";
 
@@ -196,7 +197,7 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
             return;
         }
     }
-    if (flags.digit && flags.date_mark) {
+    if (flags.digit && flags.date_mark && (flags.stop_after || !unpointed_day_month(text))) {
         emit_all(emit, DATE, date_readings(text));
         if (flags.hyphen && date::iso(text)) {
             emit(ISO_DATE * KIND_SPAN, ISO_COST);
@@ -234,7 +235,8 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
         if (flags.dot && flags.white && roman::roman(text)) {
             emit(ROMAN * KIND_SPAN, ROMAN_COST);
         }
-    } else if ((flags.white || text == "XL" || text == "CD" || text == "DJ" || text == "MIX") && roman::roman(text)) {
+    } else if ((flags.white || text == "XL" || text == "CD" || text == "DJ" || text == "MIX") &&
+               !(flags.sentence_stop && roman::ends_in_numeral_point(text)) && roman::roman(text)) {
         emit(ROMAN * KIND_SPAN, ROMAN_COST);
     }
     for (const money::MoneyReading & r : money_readings) {
@@ -251,6 +253,11 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
         }
     }
     if (flags.digit) {
+        // "2x" is a count of times only before a word, not in «2x + 3».
+        if ((flags.word_after || !common::ends_with(text, "x")) && numeric::times(text)) {
+            emit(TIMES * KIND_SPAN, TIMES_COST);
+            return;
+        }
         if ((flags.slash || flags.vulgar_fraction) && ordfrac::fraction(text)) {
             emit(FRACTION * KIND_SPAN, FRACTION_COST);
             return;

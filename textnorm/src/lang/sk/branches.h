@@ -29,6 +29,7 @@ enum Kind : int32_t {
     ORDINAL = 11,
     CARDINAL = 12,
     PLAIN_WORD = 13,
+    TIMES = 14,
 };
 
 struct SpanFlags {
@@ -48,6 +49,12 @@ struct SpanFlags {
     bool     vulgar_fraction = false;
     // A word such as "o" or "do" and a blank stand before the span: "18.30" is a clock time.
     bool     after_time_word = false;
+    // The span's final full stop closes the sentence («Vládol Karol IV. Potom»).
+    bool sentence_stop = false;
+    // A blank and a word that is no operator follow the span: "2x" before it is dvakrát.
+    bool word_after = false;
+    // A full stop set apart by a blank ends the text or a sentence after the span: "14. 6 .".
+    bool stop_after = false;
 
     void add(char32_t c);
 };

@@ -111,12 +111,11 @@ void read_number(std::string_view r, const Currency & c, std::vector<MoneyReadin
             if (whole.empty()) {
                 continue;
             }
+            // "1,5 mil. €" jedna celá päť desatín milióna eur.
             const std::optional<MoneyReading> w = bare_number(whole);
-            const Text d = w ? numeric::digits(n.substr(i + 1)) : std::nullopt;
+            const Text d = w ? numeric::decimal(n) : std::nullopt;
             if (w && d) {
-                out.push_back({built(w->text + " čiarka " + *d + " " + scale.genitive_singular + " " +
-                                     c.major.genitive_plural),
-                               w->weight});
+                out.push_back({built(*d + " " + scale.genitive_singular + " " + c.major.genitive_plural), w->weight});
             }
         }
     }

@@ -129,6 +129,11 @@ Text decimal(std::string_view text) {
         if (scale.empty()) {
             return std::nullopt;
         }
+        // Below a thousand the scale agrees with the count: "3 milióny" tri milióny, "2 mld." dve miliardy.
+        if (!text.empty() && text.size() <= 3 && text[0] != '0' && common::all_ascii_digits(text)) {
+            const Text words = number::positive(std::string(text) + (scale == "miliardy" ? "000000000" : "000000"));
+            return words && building() ? Text(std::string(sign) + *words) : words;
+        }
         Text words = plain(text);
         if (!words || !building()) {
             return words;
@@ -303,11 +308,6 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
                 found(2.26, building() ? std::string(a) + " " + *words : std::string());
             }
         }
-        // "3-krát" trikrát; a number of more than one word stays as it is.
-        const Text times = text.substr(h + 1) == "krát" && a != "1" ? plain(a) : std::nullopt;
-        if (times && times->find(' ') == std::string::npos) {
-            found(2.26, building() ? *times + "krát" : std::string());
-        }
         // "3-izbový" trojizbový: up to 19 or a round ten before five or more small letters.
         const std::string_view word = text.substr(h + 1);
         if (h >= 1 && h <= 2 && a[0] != '0' && common::all_ascii_digits(a) && word.size() > 5 &&
@@ -346,6 +346,31 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
             found(2.26, building() ? *words + " " + std::string(text.substr(head.size())) : std::string());
         }
     }
+}
+
+Text times(std::string_view text) {
+    std::string_view count = text;
+    for (std::string_view mark : {"-krát", "krát", "-x", "x", "×"}) {
+        if (common::ends_with(count, mark)) {
+            count.remove_suffix(mark.size());
+            break;
+        }
+    }
+    if (count.size() == text.size() || count.empty() || count[0] == '0') {
+        return std::nullopt;
+    }
+    if (count == "1") {
+        return std::string("raz");
+    }
+    const size_t comma = count.find(',');
+    if (comma == std::string_view::npos) {
+        // A number of more than one word stays as it is.
+        const Text n = plain(count);
+        return n && n->find(' ') == std::string::npos ? Text(*n + "krát") : std::nullopt;
+    }
+    const Text whole = count.substr(comma + 1) == "5" ? number::positive(count.substr(0, comma)) : std::nullopt;
+    const Text n = whole ? Text(*whole + " a pol") : decimal(count);
+    return n && building() ? Text(*n + " krát") : n;
 }
 
 bool cardinal_each(std::string_view text, const std::function<void(double)> & emit) {

@@ -44,6 +44,8 @@ Text map_scale(std::string_view left, std::string_view right);
 // A ratio of two numbers of up to three digits: "1:10" jedna ku desiatim, "2:1" dva ku jednej.
 Text ratio(std::string_view left, std::string_view right);
 
+// A count of times: "3-krát" trikrát, "2x" dvakrát, "1,5×" jeden a pol krát, "1x" raz.
+Text times(std::string_view text);
 // Calls `found(cost, words)` for each cardinal form of `text`, in order.
 using CardinalSink = std::function<void(double, std::string &&)>;
 void cardinal_forms(std::string_view text, const CardinalSink & found);

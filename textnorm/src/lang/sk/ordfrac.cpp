@@ -220,6 +220,11 @@ Text fraction(std::string_view text) {
             continue;
         }
         std::string words;
+        // "2 1/2" dva a pol, not a whole and one half.
+        if (key == "½" || key == "1/2") {
+            const Text n = number::positive(whole);
+            return n && building() ? Text(std::string(sign) + *n + " a pol") : n;
+        }
         if (*value <= 4) {
             words = SMALL_WHOLES[*value];
         } else {

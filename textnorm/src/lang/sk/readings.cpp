@@ -154,6 +154,14 @@ void day_month(std::string_view text, std::vector<Costed> & out) {
 }
 
 void numeric_dates(std::string_view text, std::vector<Costed> & out) {
+    if (unpointed_day_month(text)) {
+        const size_t point = text.find('.');
+        const unsigned d = day_or_month(text.substr(0, point), 31), m = day_or_month(text.substr(point + 2), 12);
+        if (d != 0 && m != 0) {
+            out.push_back({NUMERIC_DATE_COST, joined({date::DAY_GENITIVES[d - 1], date::MONTH_GENITIVES[m - 1]})});
+        }
+        return;
+    }
     for (char separator : {'.', '/'}) {
         const size_t first = text.find(separator);
         const size_t second = first == std::string_view::npos ? first : text.find(separator, first + 1);
@@ -430,6 +438,12 @@ std::vector<Costed> word_readings(std::string_view text) {
     return out;
 }
 
+bool unpointed_day_month(std::string_view text) {
+    const size_t point = text.find('.');
+    return point != std::string_view::npos && point + 2 < text.size() && text[point + 1] == ' ' &&
+           text.size() - point - 2 <= 2 && common::all_ascii_digits(text.substr(point + 2));
+}
+
 std::vector<Costed> date_readings(std::string_view text) {
     std::vector<Costed> out;
     day_month(text, out);
@@ -474,9 +488,12 @@ Text marked_clock(std::string_view text) {
     if (const std::optional<unsigned> h = hour(clock)) {
         return time::unit(*h, "hodina", "hodiny", "hodín");
     }
-    const size_t dash = clock.find('-');
+    // A hyphen or an en dash between the hours.
+    const size_t hyphen = clock.find('-');
+    const size_t dash = hyphen != std::string_view::npos ? hyphen : clock.find("–");
     if (dash != std::string_view::npos) {
-        const std::optional<unsigned> from = hour(clock.substr(0, dash)), to = hour(clock.substr(dash + 1));
+        const size_t after = dash + (dash == hyphen ? 1 : std::string_view("–").size());
+        const std::optional<unsigned> from = hour(clock.substr(0, dash)), to = hour(clock.substr(after));
         if (from && to && *from < *to) {
             if (!building()) {
                 return std::string();

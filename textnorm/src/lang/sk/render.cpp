@@ -151,6 +151,8 @@ std::optional<std::string> render_branch(std::string_view text, uint32_t kind, s
         return single(ordfrac::ordinal(text));
     case CARDINAL:
         return pick(numeric::cardinal(text), index);
+    case TIMES:
+        return single(numeric::times(text));
     case PLAIN_WORD:
         return "name: \"" + std::string(text) + "\"";
     default:

@@ -137,11 +137,21 @@ struct CaseNoun {
 // The nouns whose case an ordinal in digits before them takes: «do 5. triedy» do piatej
 // triedy, «na 3. poschodí» na treťom poschodí, «2. typu» druhého typu, «2. vyd.» druhé
 // vydanie, «1. miesto» prvé miesto.
-constexpr std::array<CaseNoun, 13> CASE_NOUNS = {{
-    {"triedy", 'f', "triedy"},       {"triede", 'f', "triede"},   {"polovice", 'f', "polovice"},
-    {"polovici", 'f', "polovici"},   {"poschodí", 'l', "poschodí"}, {"poschodia", 'g', "poschodia"},
-    {"typu", 'g', "typu"},           {"stupňa", 'g', "stupňa"},   {"mieste", 'l', "mieste"},
-    {"miesta", 'g', "miesta"},       {"miesto", 'n', "miesto"},   {"vydanie", 'n', "vydanie"},
+constexpr std::array<CaseNoun, 15> CASE_NOUNS = {{
+    {"minúte", 'f', "minúte"},
+    {"minúty", 'f', "minúty"},
+    {"triedy", 'f', "triedy"},
+    {"triede", 'f', "triede"},
+    {"polovice", 'f', "polovice"},
+    {"polovici", 'f', "polovici"},
+    {"poschodí", 'l', "poschodí"},
+    {"poschodia", 'g', "poschodia"},
+    {"typu", 'g', "typu"},
+    {"stupňa", 'g', "stupňa"},
+    {"mieste", 'l', "mieste"},
+    {"miesta", 'g', "miesta"},
+    {"miesto", 'n', "miesto"},
+    {"vydanie", 'n', "vydanie"},
     {"vyd.", 'n', "vydanie"},
 }};
 
@@ -231,6 +241,10 @@ Text roman(std::string_view text) {
         return std::string();
     }
     return century_ordinal(ORDINALS[static_cast<size_t>(n)], century) + " " + std::string(century);
+}
+
+bool ends_in_numeral_point(std::string_view text) {
+    return common::ends_with(text, ".") && numeral(text.substr(text.rfind(' ') + 1)) >= 0;
 }
 
 }  // namespace talvex_textnorm::lang::sk::roman

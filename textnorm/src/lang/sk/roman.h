@@ -14,5 +14,7 @@ namespace talvex_textnorm::lang::sk::roman {
 // The given names of rulers and popes that a numeral may follow (masculine ordinal).
 const std::vector<std::string> & rulers();
 Text roman(std::string_view text);
+// Whether the text ends in a numeral and its point ("Karol IV.").
+bool ends_in_numeral_point(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::sk::roman

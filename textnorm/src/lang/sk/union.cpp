@@ -6,6 +6,7 @@
 #include "../common.h"
 #include "branches.h"
 #include "date.h"
+#include "electronic.h"
 #include "mod.h"
 #include "money.h"
 #include "number.h"
@@ -22,6 +23,12 @@
 namespace talvex_textnorm::lang::sk {
 
 namespace {
+
+// A word of two letters or more that is not the word of an operator («2x + 3» dva x plus tri).
+bool word_not_operator(std::u32string_view word) {
+    static constexpr std::array<std::u32string_view, 5> OPERATORS = {U"plus", U"mínus", U"krát", U"delené", U"rovná"};
+    return word.size() >= 2 && std::find(OPERATORS.begin(), OPERATORS.end(), word) == OPERATORS.end();
+}
 
 constexpr int64_t PLAIN_WORD_WEIGHT = 100000000;
 constexpr int32_t PLAIN_WORD_ID = PLAIN_WORD * KIND_SPAN;
@@ -226,6 +233,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
             (i + 1 < n && text::is_lattice_space(chars[i + 1]) && common::ends_with(buffer, " s"))) {
             continue;
         }
+        flags.sentence_stop = chars[i] == '.' && common::stop_ends_sentence(chars, i + 1, {U"ý", U"í"});
+        flags.word_after = word_not_operator(common::word_after(chars, i + 1));
+        flags.stop_after = chars.substr(i + 1, 2) == U" ." && (i + 3 == n || text::is_lattice_space(chars[i + 3]));
         SpanEmit emit(p, i + 1, out, readings);
         Restore restore;
         branches(buffer, flags, emit);
@@ -333,11 +343,18 @@ Text joined_groups(const Text & a, const Text & b) {
 // a first group of three digits and a blank, stand before it.
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 30> FEMININE_NOUNS = {
-    U"noc",    U"noci",   U"osoba",    U"osoby",    U"hviezda", U"hviezdy", U"hviezdička", U"hviezdičky",
-    U"minúta", U"minúty", U"hodina",   U"hodiny",   U"hra",     U"hry",     U"časť",       U"časti",
-    U"séria",  U"série",  U"epizóda",  U"epizódy",  U"izba",    U"izby",    U"vstupenka",  U"vstupenky",
-    U"tableta", U"tablety", U"kapsula", U"kapsuly", U"dávka",  U"dávky",
+constexpr std::array<std::u32string_view, 38> FEMININE_NOUNS = {
+    U"noc",     U"noci",    U"osoba",   U"osoby",   U"hviezda", U"hviezdy", U"hviezdička", U"hviezdičky",
+    U"minúta",  U"minúty",  U"hodina",  U"hodiny",  U"hra",     U"hry",     U"časť",       U"časti",
+    U"séria",   U"série",   U"epizóda", U"epizódy", U"izba",    U"izby",    U"vstupenka",  U"vstupenky",
+    U"tableta", U"tablety", U"kapsula", U"kapsuly", U"dávka",   U"dávky",   U"šálka",      U"šálky",
+    U"lyžica",  U"lyžice",  U"lyžička", U"lyžičky", U"žena",    U"ženy",
+};
+
+// Neuter nouns a count often stands before, in the form after one and after two to four.
+constexpr std::array<std::u32string_view, 16> NEUTER_NOUNS = {
+    U"auto", U"autá", U"dieťa", U"deti",   U"mesto", U"mestá", U"okno",   U"okná",
+    U"kolo", U"kolá", U"vajce", U"vajcia", U"slovo", U"slová", U"jablko", U"jablká",
 };
 
 // Feminine nouns in the accusative after which one is "jednu": «1 tabletu» jednu tabletu.
@@ -358,32 +375,42 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
 }
 
 // An ordinal before a neuter or plural noun ('n', "50. výročie" päťdesiate výročie), a
-// feminine one ('f', "2. svetová vojna" druhá) or a feminine one in an oblique case ('o',
-// "po 2. svetovej vojne" po druhej): each word of the masculine ordinal takes that ending.
+// feminine one ('f', "2. svetová vojna" druhá), a feminine one in the accusative ('a', "1. cenu"
+// prvú) or in another oblique case ('o', "po 2. svetovej vojne" po druhej), or a neuter one in
+// the genitive ('g', "100. výročia" stého): each word of the masculine ordinal takes that ending.
 Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text) {
-    static constexpr std::array<std::pair<std::u32string_view, char>, 14> NOUNS = {{
-        {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},   {U"miesto", 'n'},   {U"symfónia", 'f'},
-        {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'},  {U"trieda", 'f'},   {U"symfónii", 'o'},
-        {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},       {U"republiky", 'o'},
+    static constexpr std::array<std::pair<std::u32string_view, char>, 23> NOUNS = {{
+        {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},  {U"miesto", 'n'},    {U"symfónia", 'f'},
+        {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'}, {U"trieda", 'f'},    {U"symfónii", 'o'},
+        {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},      {U"republiky", 'o'}, {U"cenu", 'a'},
+        {U"priečku", 'a'},  {U"ligu", 'a'},       {U"triedu", 'a'},    {U"symfóniu", 'a'},  {U"sériu", 'a'},
+        {U"ligy", 'o'},     {U"ceny", 'o'},       {U"výročia", 'g'},
     }};
     const std::u32string_view noun = common::word_after(chars, end);
     const auto found = std::find_if(NOUNS.begin(), NOUNS.end(), [&](const auto & n) { return n.first == noun; });
-    // A feminine adjective after the ordinal ends in "á" or, in an oblique case, "ej":
-    // "101. výsadková divízia", "po 1. svetovej".
+    // A feminine adjective after the ordinal ends in "á", in the accusative "ú" or in another
+    // oblique case "ej": "101. výsadková divízia", "na 2. svetovú vojnu", "po 1. svetovej".
     const bool adjective_a = noun.size() > 3 && noun.back() == U'á';
+    const bool adjective_u = noun.size() > 3 && noun.back() == U'ú';
     const bool adjective_ej = noun.size() > 3 && noun.substr(noun.size() - 2) == U"ej";
-    const char form = found != NOUNS.end() ? found->second : adjective_a ? 'f' : adjective_ej ? 'o' : 0;
+    const char form = found != NOUNS.end() ? found->second
+                      : adjective_a        ? 'f'
+                      : adjective_u        ? 'a'
+                      : adjective_ej       ? 'o'
+                                           : 0;
     const Text masculine = form != 0 ? ordfrac::ordinal(text) : std::nullopt;
     if (!masculine) {
         return std::nullopt;
     }
-    // By 'n', 'f' and 'o', the endings for a masculine "ý", "y" and "í".
-    static constexpr std::array<std::array<std::string_view, 3>, 3> ENDINGS = {{
+    // By 'n', 'f', 'o', 'a' and 'g' (a neuter genitive), the endings for a masculine "ý", "y" and "í".
+    static constexpr std::array<std::array<std::string_view, 3>, 5> ENDINGS = {{
         {"é", "e", "ie"},
         {"á", "a", "ia"},
         {"ej", "ej", "ej"},
+        {"ú", "u", "iu"},
+        {"ého", "eho", "ieho"},
     }};
-    const std::array<std::string_view, 3> & endings = ENDINGS[std::string_view("nfo").find(form)];
+    const std::array<std::string_view, 3> & endings = ENDINGS[std::string_view("nfoag").find(form)];
     std::string out;
     for (std::string_view word : common::split(*masculine, ' ')) {
         out.append(out.empty() ? "" : " ");
@@ -488,6 +515,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // The point of an abbreviation that ends the text, or of one that ends a list or a rate
+    // before a new sentence, is also the full stop: «hrušky atď.», «4,5 % p. a. Potom».
+    const bool final_abbreviation = text == "atď." || text == "a pod." || text == "p. a.";
+    if (id / KIND_SPAN == WORDS && common::ends_with(text, ".") &&
+        (candidate.end == chars.size() ||
+         (final_abbreviation && common::stop_ends_sentence(chars, candidate.end, {})))) {
+        const std::vector<Costed> words = word_readings(text);
+        if (*index < words.size()) {
+            candidate.text = name_tag(words[*index].text + ".");
+            return;
+        }
+    }
     // A postal code is read by its groups of three and two digits, a group that begins with
     // a zero digit by digit («PSČ 040 01» nula štyri nula nula jeden, «PSČ 81101» osemsto
     // jedenásť nula jeden).
@@ -550,12 +589,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    // Whole hours after a preposition of the genitive: «do 10 h» do desiatich hodín.
-    if (id / KIND_SPAN == TIME && text.size() > 2 && common::ends_with(text, " h") &&
-        count_case(chars, start, candidate.end) == 'g') {
-        if (const Text count = numeric::declined_count(std::string_view(text).substr(0, text.size() - 2), 'g')) {
-            candidate.text = name_tag(*count + " hodín");
-            return;
+    // Whole hours after a preposition of the genitive: «do 10 h» do desiatich hodín, «do 17 hod.».
+    if (id / KIND_SPAN == TIME && count_case(chars, start, candidate.end) == 'g') {
+        for (std::string_view mark : {" h", " hod", " hod."}) {
+            const Text count =
+                text.size() > mark.size() && common::ends_with(text, mark)
+                    ? numeric::declined_count(std::string_view(text).substr(0, text.size() - mark.size()), 'g')
+                    : std::nullopt;
+            if (count) {
+                candidate.text = name_tag(*count + " hodín");
+                return;
+            }
         }
     }
     // One after a preposition of the instrumental in the gender of its noun: «s 1 kamarátkou»
@@ -590,15 +634,25 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag("jednu");
         return;
     }
-    // Before a common feminine noun one and a count ending in two take the feminine: «1 noc»
-    // jedna noc, «22 osoby» dvadsaťdve osoby.
-    if (id / KIND_SPAN == CARDINAL && common::all_ascii_digits(text) && feminine_noun_after(chars, candidate.end)) {
+    // Before a common feminine or neuter noun one and a count ending in two take its gender:
+    // «1 noc» jedna noc, «22 osoby» dvadsaťdve osoby, «1 auto» jedno auto, «2 deti» dve deti.
+    const bool neuter = std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), noun) != NEUTER_NOUNS.end();
+    if (id / KIND_SPAN == CARDINAL && common::all_ascii_digits(text) &&
+        (neuter || feminine_noun_after(chars, candidate.end))) {
         if (Text words = number::positive(text)) {
             if (*words == "jeden") {
-                *words = "jedna";
+                *words = neuter ? "jedno" : "jedna";
             } else if (common::ends_with(*words, "dva")) {
                 words->back() = 'e';
             }
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // «2 1/2 hodiny» dve a pol hodiny.
+    if (id / KIND_SPAN == FRACTION && feminine_noun_after(chars, candidate.end)) {
+        if (Text words = ordfrac::fraction(text); words && common::ends_with(*words, "dva a pol")) {
+            words->replace(words->size() - std::string_view("a a pol").size(), 1, "e");
             candidate.text = name_tag(*words);
             return;
         }
@@ -611,10 +665,51 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(PERSONS[static_cast<size_t>(text[0] - '2')]);
         return;
     }
+    // «Verzia v2.1»: after the word of a version its "v" is not read again.
+    static constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verzia", U"Verzia", U"verzie",
+                                                                         U"Verzie", U"verziu", U"verzii"};
+    if (id / KIND_SPAN == ELECTRONIC && common::any_word_before(chars, start, VERSION_WORDS)) {
+        constexpr std::string_view VERSION = "verzia ";
+        const std::vector<std::string> addresses = electronic::electronic(text);
+        if (*index < addresses.size() && common::starts_with(addresses[*index], VERSION)) {
+            candidate.text = name_tag(std::string_view(addresses[*index]).substr(VERSION.size()));
+            return;
+        }
+    }
+    // A date after "k" in the dative: «k 31. 12. 2023» k tridsiatemu prvému decembru dvetisíc dvadsaťtri.
+    if (id / KIND_SPAN == DATE && count_case(chars, start, candidate.end) == 'd') {
+        const std::vector<Costed> dates = date_readings(text);
+        if (*index < dates.size() && dates[*index].text.find(' ') != std::string::npos) {
+            std::string words;
+            bool month = false;
+            for (std::string_view word : common::split(dates[*index].text, ' ')) {
+                words.append(words.empty() ? "" : " ");
+                if (common::contains(date::MONTH_GENITIVES, word)) {
+                    word.remove_suffix(1);
+                    words.append(word).append("u");
+                    month = true;
+                } else if (!month && common::ends_with(word, "ho")) {
+                    word.remove_suffix(2);
+                    words.append(word).append("mu");
+                } else {
+                    words.append(word);
+                }
+            }
+            if (month) {
+                candidate.text = name_tag(words);
+                return;
+            }
+        }
+    }
     if (id / KIND_SPAN == TIME &&
         common::any_word_before(
             chars, start, std::array<std::u32string_view, 8>{U"o", U"O", U"od", U"Od", U"do", U"Do", U"po", U"Po"})) {
         if (Text words = time::after_o(text)) {
+            // «do 17.00 hod.» do sedemnástej hodiny: od and do ask the genitive of the hour noun.
+            constexpr std::string_view LOCATIVE = " hodine";
+            if (common::ends_with(*words, LOCATIVE) && count_case(chars, start, candidate.end) == 'g') {
+                words->replace(words->size() - 1, 1, "y");
+            }
             candidate.text = name_tag(*words);
             return;
         }

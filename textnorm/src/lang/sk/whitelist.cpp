@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 70> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 71> ABBREVIATIONS = {{
     {"&", "a"},
     {"≠", "sa nerovná"},
     {"©", "autorské práva"},
@@ -42,6 +42,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 70> ABBREVIATION
     {"t.j.", "to jest"},
     {"tzv.", "takzvaný"},
     {"str.", "strana"},
+    {"r.", "roku"},
     {"v.", "verzia"},
     {"čl.", "článok"},
     {"Čl.", "Článok"},

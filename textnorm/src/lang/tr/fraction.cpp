@@ -19,7 +19,7 @@ struct Row {
 // The common fractions, and round the clock (7/24) said as two numbers.
 constexpr Row FRACTIONS[] = {
     {"\u00BD", "yarım", "buçuk"},   {"\u00BC", "çeyrek", "tam çeyrek"},
-    {"\u00BE", "üç bölü dört", ""}, {"\u2153", "üçte bir", ""},
+    {"\u00BE", "dörtte üç", ""},    {"\u2153", "üçte bir", ""},
     {"\u2154", "üçte iki", ""},     {"\u2155", "beşte bir", ""},
     {"\u2156", "beşte iki", ""},    {"\u2157", "beşte üç", ""},
     {"\u2158", "beşte dört", ""},   {"\u2159", "altıda bir", ""},
@@ -28,7 +28,7 @@ constexpr Row FRACTIONS[] = {
     {"\u215E", "sekizde yedi", ""}, {"\u2150", "yedide bir", ""},
     {"\u2151", "dokuzda bir", ""},  {"\u2152", "onda bir", ""},
     {"1/2", "yarım", "buçuk"},      {"1/4", "çeyrek", "tam çeyrek"},
-    {"3/4", "üç bölü dört", ""},    {"1/3", "üçte bir", ""},
+    {"3/4", "dörtte üç", ""},       {"1/3", "üçte bir", ""},
     {"2/3", "üçte iki", ""},        {"1/5", "beşte bir", ""},
     {"2/5", "beşte iki", ""},       {"3/5", "beşte üç", ""},
     {"4/5", "beşte dört", ""},      {"1/8", "sekizde bir", ""},

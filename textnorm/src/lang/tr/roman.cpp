@@ -14,7 +14,9 @@ constexpr std::string_view NUMERALS[] = {"I",   "II",   "III", "IV", "V",   "VI"
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr Pair CENTURIES[] = {{"yüzyıl", "yüzyıl"}, {"yüzyılda", "yüzyılda"}, {"yy.", "yüzyıl"}, {"yy", "yüzyıl"}};
+constexpr Pair CENTURIES[] = {
+    {"yüzyıl", "yüzyıl"},       {"yüzyılda", "yüzyılda"}, {"yüzyılın", "yüzyılın"}, {"yüzyıla", "yüzyıla"},
+    {"yüzyıldan", "yüzyıldan"}, {"yüzyılı", "yüzyılı"},   {"yy.", "yüzyıl"},        {"yy", "yüzyıl"}};
 
 constexpr Pair SECTIONS[] = {
     {"Bölüm", "bölüm"},     {"bölüm", "bölüm"},     {"Chapter", "bölüm"}, {"chapter", "bölüm"},
@@ -64,6 +66,15 @@ std::string_view century(std::string_view word) {
     return {};
 }
 
+// The word without a case suffix after an apostrophe ("Mehmet'in" Mehmet), else the word.
+std::string_view before_suffix(std::string_view word) {
+    size_t mark = word.find('\'');
+    if (mark == std::string_view::npos) {
+        mark = word.find("’");
+    }
+    return mark == std::string_view::npos || mark == 0 ? word : word.substr(0, mark);
+}
+
 // Calls `emit(builder)` for every reading, in order.
 template <class Emit>
 void visit(std::string_view text, Emit && emit) {
@@ -93,6 +104,15 @@ void visit(std::string_view text, Emit && emit) {
                         emit(with(spoken));
                     }
                 }
+            }
+            // With a case suffix the words stay as written: "II. Mehmet'in" ikinci Mehmet'in,
+            // "II. Dünya Savaşı'nda" ikinci Dünya Savaşı'nda.
+            const std::string_view stem = before_suffix(right);
+            const bool named =
+                front && (stem == WORLD_WAR || std::any_of(n.after.begin(), n.after.end(),
+                                                           [stem](const auto & name) { return name.first == stem; }));
+            if (stem.size() < right.size() && (named || !century(stem).empty())) {
+                emit(with(right));
             }
         }
         if (const std::optional<unsigned> behind = roman(right)) {
@@ -150,7 +170,10 @@ const std::vector<std::string_view> & lead_words() {
 }
 
 bool is_closing_word(std::string_view word) {
-    if (roman(word) || word == "yy" || word == "yy." || word == "yüzyıl" || word == "yüzyılda" || word == "Savaşı") {
+    if (before_suffix(word).size() < word.size()) {
+        return is_closing_word(before_suffix(word));
+    }
+    if (roman(word) || !century(word).empty() || word == "Savaşı") {
         return true;
     }
     for (const auto & name : names().after) {
