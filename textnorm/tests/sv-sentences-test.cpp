@@ -319,6 +319,8 @@ TEST(SvText, RomanNumerals) {
         {"Kung Karl XII dog", "Kung Karl den tolfte dog"},
         {"Kung KARL XII dog", "Kung KARL den tolfte dog"},
         {"Karl XII:s död", "Karl den tolftes död"},
+        // A full stop after the numeral ends the sentence.
+        {"Det var Karl XII. Han dog.", "Det var Karl den tolfte. Han dog."},
         // A king is den förste and den andre, a queen den första and den andra.
         {"Gustav II Adolf och Gustav I:s söner", "Gustav den andre Adolf och Gustav den förstes söner"},
         {"Kristina I och Elizabeth II", "Kristina den första och Elizabeth den andra"},
