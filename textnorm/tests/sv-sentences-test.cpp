@@ -291,7 +291,10 @@ TEST(SvText, ClockTimes) {
         {"Vi ses 14:00 idag", "Vi ses fjorton idag"},
         {"Vi ses 0.30 idag", "Vi ses noll trettio idag"},
         {"Vi ses kl. 9 idag", "Vi ses klockan nio idag"},
-        {"Nu är klockan är 14.05", "Nu är klockan är fjorton fem"},
+        // Minutes and seconds below ten are read with their zero.
+        {"Nu är klockan är 14.05", "Nu är klockan är fjorton noll fem"},
+        {"Klockan är 14:05, vi ses kl. 9.05", "Klockan är fjorton noll fem, vi ses klockan nio noll fem"},
+        {"Vi ses 14:30:05 och klockan 0605", "Vi ses fjorton trettio noll fem och klockan sex noll fem"},
         {"Vi ses 14:30:15 idag", "Vi ses fjorton trettio femton idag"},
         {"Vi ses kl. 14.30.15 idag", "Vi ses klockan fjorton trettio femton idag"},
         {"Vi ses 3 pm idag", "Vi ses tre eftermiddag idag"},
