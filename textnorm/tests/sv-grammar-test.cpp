@@ -197,7 +197,7 @@ TEST(SvFraction, ReadingsAtAPosition) {
     EXPECT_EQ(module_text(sv::fraction::classify, U"3/4", {3, 1100000, 1300}),
               "fraction { numerator: \"tre\" denominator: \"fjärdedel\" }");
     EXPECT_EQ(module_text(sv::fraction::classify, U"1 1/2", {5, 1100000, 1300}),
-              "fraction { integer_part: \"ett\" numerator: \"en\" denominator: \"halv\" }");
+              "fraction { integer_part: \"en\" numerator: \"en\" denominator: \"halv\" }");
     EXPECT_EQ(module_text(sv::fraction::classify, U"−3/10", {5, 1100000, 1301}),
               "fraction { negative: \"true\" numerator: \"tre\" denominator: \"tiondel\" }");
     EXPECT_EQ(pushed(sv::fraction::classify, U"3/2000").size(), 3u);

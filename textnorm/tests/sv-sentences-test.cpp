@@ -127,8 +127,16 @@ TEST(SvText, Fractions) {
         {"Det är 7/10 av alla", "Det är sju tiondelar av alla"},
         {"Det är 3/100 av alla", "Det är tre hundradelar av alla"},
         {"Det är ½ liter", "Det är en halv liter"},
-        {"Det tog 1 1/2 timme", "Det tog ett och en halv timme"},
+        // The whole part agrees with the noun; a neuter noun takes ett halvt.
+        {"Det tog 1 1/2 timme", "Det tog en och en halv timme"},
         {"Det tog 2½ timme", "Det tog två och en halv timme"},
+        {"Det tog 1 1/2 år, sedan ½ år och 2 1/2 dygn",
+         "Det tog ett och ett halvt år, sedan ett halvt år och två och ett halvt dygn"},
+        {"Ta 1 1/2 dl mjölk och 1 1/2 kg mjöl",
+         "Ta en och en halv deciliter mjölk och ett och ett halvt kilogram mjöl"},
+        {"Svaret är 1 1/2 årligen", "Svaret är en och en halv årligen"},
+        // A part of one unit takes the singular.
+        {"Ta ½ tsk salt och 3/4 tsk peppar", "Ta en halv tesked salt och tre fjärdedelar tesked peppar"},
         {"Det var -3/10 av alla", "Det var minus tre tiondelar av alla"},
         // A decimal over a whole number is a rating.
         {"Betyg 4,5/5 och 7,25/10", "Betyg fyra komma fem av fem och sju komma tjugofem av tio"},
