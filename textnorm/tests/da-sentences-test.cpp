@@ -165,6 +165,13 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"½", "en halv"},
         {"-1/2", "minus en halv"},
         {"1/2 time", "en halv time"},
+        // A written unit stays as written; half agrees with a neuter unit.
+        {"Kog det i 1 1/2 time og 2 1/2 timer", "Kog det i en og en halv time og to og en halv timer"},
+        {"Det tog 1 1/2 år, ½ år og 2½ år", "Det tog et og et halvt år, et halvt år og to og et halvt år"},
+        {"Tilsæt 1½ dl mælk, ½ dl fløde, ½ tsk. salt og 1 1/2 kg mel",
+         "Tilsæt en og en halv deciliter mælk, en halv deciliter fløde, en halv teskefuld salt og et og et halvt "
+         "kilogram mel"},
+        {"Svaret er 1½, ikke ½ kage", "Svaret er en og en halv, ikke en halv kage"},
         // A sign glued to the amount.
         {"I morgen +5 °C og i nat -3 °C.", "I morgen plus fem grader celsius og i nat minus tre grader celsius."},
         {"Kursen steg +2,5 % og +5 i alt", "Kursen steg plus to komma fem procent og plus fem i alt"},
