@@ -142,7 +142,8 @@ TEST(DaSentences, DottedClockTimesAfterTheHourWord) {
 TEST(DaSentences, MoneyMeasuresAndFractions) {
     const std::pair<const char *, const char *> cases[] = {
         {"kr. 49,95", "niogfyrre kroner og femoghalvfems øre"},
-        {"1,5 mio. kr.", "en komma fem millioner kroner"},
+        {"1,5 mio. kr.", "en komma fem millioner kroner."},
+        {"Det koster 1,25 mia. kr. Godt.", "Det koster en komma to fem milliarder kroner. Godt."},
         {"5 mio. kr.", "fem millioner kroner."},
         {"1 mio. kr.", "en million kroner."},
         {"USD 1 mia.", "en milliard amerikanske dollar."},

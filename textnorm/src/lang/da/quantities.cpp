@@ -178,6 +178,12 @@ std::optional<Scored> krone_scale(std::string_view text) {
             if (const std::optional<std::string> words = scaled(num, scale.words)) {
                 return Scored{*words + " kroner", 0.0};
             }
+            // A decimal with a comma before the scale: 1,5 mio. kr. is en komma fem millioner kroner.
+            const std::optional<Scored> d =
+                num.find(',') != std::string_view::npos ? numeric::decimal(num) : std::nullopt;
+            if (d) {
+                return Scored{d->words + " " + std::string(scale.words) + " kroner", d->cost};
+            }
         }
     }
     return std::nullopt;
