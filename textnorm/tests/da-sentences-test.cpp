@@ -71,6 +71,11 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"Den 3. maj 2021", "Den tredje maj to tusind og enogtyve"},
         {"24.12.2025", "fireogtyvende december to tusind og femogtyve"},
         {"Vi ses 24/12.", "Vi ses fireogtyvende december."},
+        // After den a day and a month with a slash are a date.
+        {"Mødet er den 3/5 kl. 10.", "Mødet er den tredje maj klokken ti."},
+        {"Den 1/12 2025 og fredag den 3/5-2026",
+         "Den første december to tusind og femogtyve og fredag den tredje maj to tusind og seksogtyve"},
+        {"Giv mig 3/4 af kagen.", "Giv mig tre fjerdedele af kagen."},
         {"24. december, 2025", "fireogtyvende december to tusind og femogtyve"},
         {"Mødet var den 24. december 1999.", "Mødet var den fireogtyvende december nitten hundrede og nioghalvfems."},
         {"Den 5. maj 1905 kom han", "Den femte maj nitten hundrede og fem kom han"},

@@ -296,6 +296,27 @@ bool round_the_clock_at(std::u32string_view chars, size_t p) {
            std::find(std::begin(DATE_WORDS), std::end(DATE_WORDS), word_before(chars, p)) == std::end(DATE_WORDS);
 }
 
+// A day and a month with a slash after den are a date, no fraction: den 3/5 is den tredje maj.
+constexpr int32_t DATE_AFTER_DEN = DATE * 1000 + 900;
+constexpr int64_t DATE_AFTER_DEN_WEIGHT = 1020000;
+
+size_t date_after_den_end(std::u32string_view chars, size_t p) {
+    const std::u32string_view before = word_before(chars, p);
+    if (before != U"den" && before != U"Den") {
+        return 0;
+    }
+    const size_t slash = common::digit_run_end(chars, p);
+    const size_t end = common::char_at(chars, slash) == '/' ? common::digit_run_end(chars, slash + 1) : slash;
+    const char32_t next = common::char_at(chars, end);
+    const bool number_goes_on =
+        next == '/' || next == '-' ||
+        ((next == '.' || next == ',') && common::is_ascii_digit(common::char_at(chars, end + 1)));
+    return slash > p && slash - p <= 2 && end > slash + 1 && end - slash <= 3 && !common::is_alphanumeric(next) &&
+                   !number_goes_on && datetime::day_slash_month(text::encode_utf8(chars.substr(p, end - p)))
+               ? end
+               : 0;
+}
+
 // A lone one before a noun of common gender is "en": 1 bil is en bil.
 constexpr int32_t ONE_COMMON = CARDINAL * 1000 + 903;
 constexpr int64_t ONE_COMMON_WEIGHT = 1020000;
@@ -645,6 +666,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (one_before_common_noun(chars, pos)) {
         out.push_back(lazy(pos + 1, ONE_COMMON_WEIGHT, ONE_COMMON));
     }
+    if (const size_t end = common::is_ascii_digit(c0) ? date_after_den_end(chars, pos) : 0) {
+        out.push_back(lazy(end, DATE_AFTER_DEN_WEIGHT, DATE_AFTER_DEN));
+    }
     if (const size_t end = title_numeral_end(chars, pos)) {
         out.push_back(lazy(end, TITLE_NUMERAL_WEIGHT, TITLE_NUMERAL));
     }
@@ -738,6 +762,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (d == ONE_COMMON && w == ONE_COMMON_WEIGHT) {
         candidate.text = spoken_tag("en");
+        return;
+    }
+    if (d == DATE_AFTER_DEN && w == DATE_AFTER_DEN_WEIGHT) {
+        candidate.text = spoken_tag(*datetime::day_slash_month(t));
         return;
     }
     if (d == ROUND_THE_CLOCK && w == ROUND_THE_CLOCK_WEIGHT) {
