@@ -45,6 +45,11 @@ TEST(NbSentences, ReadingClasses) {
         {"2 1/2", "to og en halv"},
         {"3/7", "tre sjuendedeler"},
         {"\xC2\xBD", "en halv"},
+        // Half agrees with a neuter noun after it; a part of one unit takes the singular.
+        {"Det tok 1 1/2 år, ½ år og 1 1/2 time", "Det tok ett og ett halvt år, ett halvt år og en og en halv time"},
+        {"Tilsett 1 1/2 kg mel, ½ ts salt og 3/4 ss smør",
+         "Tilsett ett og ett halvt kilogram mel, en halv teskje salt og tre fjerdedeler spiseskje smør"},
+        {"Tilsett 2 ts salt og 1 1/2 dl melk", "Tilsett to teskjeer salt og en og en halv desiliter melk"},
         // clock times
         {"12:30", "tolv tretti"},
         {"12:00", "tolv"},

@@ -396,7 +396,9 @@ void Boundary::evaluate() {
             push_all(readings::measures(span_), 1.10, MEASURE);
         }
         if ((start_.numeric || flags_.fraction_glyph) && min_ >= 1010000 && (is_digit(last) || flags_.fraction_glyph)) {
-            push_all(basic::fraction(span_), 1.11, FRACTION);
+            // Half agrees with a neuter noun after it: «1 1/2 år» is ett og ett halvt år.
+            const Readings neuter = neuter_noun_after(after_, 0) ? measure::halves(span_) : Readings{};
+            push_all(neuter.empty() ? basic::fraction(span_) : neuter, 1.11, FRACTION);
         }
     }
     if (min_ >= 1020000 && (flags_.digit_seen || flags_.web_mark) &&
