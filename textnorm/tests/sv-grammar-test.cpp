@@ -323,6 +323,7 @@ TEST(SvDate, YearsAndReadings) {
         {"12", "tolv"}, {"1984", "nittonåttiofyra"}, {"1905", "nittonhundrafem"}, {"1900", "nittonhundra"},
         {"950", "niohundrafemtio"}, {"2024", "tjugotjugofyra"}, {"2000", "tvåtusen"}, {"2005", "tvåtusenfem"},
         {"2010", "tjugotio"},
+        {"1066", "tiohundrasextiosex"}, {"1009", "tiohundranio"},
         {"0824", "<none>"}, {"12345", "<none>"},
     };
     for (const auto & [digits, words] : years) {

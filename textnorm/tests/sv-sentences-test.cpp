@@ -273,6 +273,8 @@ TEST(SvText, Dates) {
         {"Han föddes 1985 och bor sedan 2005 i Lund.", "Han föddes nittonåttiofem och bor sedan tvåtusenfem i Lund."},
         {"Under året 1999 kostade det 1985 kr.",
          "Under året nittonnittionio kostade det tusen niohundraåttiofem kronor."},
+        // Ten hundreds keep their hundra.
+        {"Det var år 1066, inte år 1966.", "Det var år tiohundrasextiosex, inte år nittonsextiosex."},
     };
     check(cases, "sv");
 }

@@ -205,8 +205,9 @@ std::optional<std::string> format_year(std::string_view digits) {
         out += "hundra";
         out += *number::cardinal(last.substr(1));
     } else {
-        // Three digits keep their hundreds: 476 is fyrahundrasjuttiosex.
-        out += digits.size() == 3 ? "hundra" : "";
+        // Three digits keep their hundreds, and so do ten hundreds: 476 is
+        // fyrahundrasjuttiosex, 1066 tiohundrasextiosex.
+        out += digits.size() == 3 || digits.substr(0, 2) == "10" ? "hundra" : "";
         out += *number::cardinal(last);
     }
     return out;
