@@ -149,6 +149,10 @@ TEST(SvText, Money) {
         {"Det kostar 100 kr idag", "Det kostar hundra kronor idag"},
         {"Det kostar kr 100 idag", "Det kostar hundra kronor idag"},
         {"Det kostar 1 kr idag", "Det kostar en krona idag"},
+        // A price tag's :- is kronor.
+        {"Tröjan kostar 99:-, byxorna 1 299:-.",
+         "Tröjan kostar nittionio kronor, byxorna tusen tvåhundranittionio kronor."},
+        {"Det kostar 1:- styck", "Det kostar en krona styck"},
         {"Det kostar 1 £ idag", "Det kostar ett pund idag"},
         {"Det kostar 1 GBP idag", "Det kostar ett brittiskt pund idag"},
         {"Det kostar 2 GBP idag", "Det kostar två brittiska pund idag"},
