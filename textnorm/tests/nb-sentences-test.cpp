@@ -97,6 +97,8 @@ TEST(NbSentences, ReadingClasses) {
         // One digit after the mark of money is tenths.
         {"1,5 € eller €2,5", "en euro og femti cent eller to euro og femti cent"},
         {"100,-", "hundre kroner"},
+        // A price with ,- keeps the sentence's mark after it.
+        {"Det koster 99,-. Skoene 1 299,-!", "Det koster nittini kroner. Skoene tusen to hundre og nittini kroner!"},
         {"\xC2\xA3"
          "20",
          "tjue pund"},

@@ -380,6 +380,11 @@ void Boundary::evaluate() {
             (last == '.' || last == 'e')) {
             push_all(readings::ordinals(span_), 1.06, ORDINAL);
         }
+        // A price with ,- beats its number followed by the marks ,- and a sentence's point:
+        // «99,-.» is nittini kroner.
+        if (start_.digit && min_ >= 1060000 && common::ends_with(span_, ",-")) {
+            push_texts(money::parse(span_), 1060000, MONEY);
+        }
         if (!cardinal_value && is_digit(last) && min_ >= 1070000 && start_.numeric) {
             push_all(basic::cardinal(span_), 1.07, CARDINAL);
         }
