@@ -147,6 +147,10 @@ TEST(DaSentences, DottedClockTimesAfterTheHourWord) {
 TEST(DaSentences, MoneyMeasuresAndFractions) {
     const std::pair<const char *, const char *> cases[] = {
         {"kr. 49,95", "niogfyrre kroner og femoghalvfems øre"},
+        // A whole price may end in ,- with or without its currency.
+        {"Det koster 99,- kr. i dag", "Det koster nioghalvfems kroner i dag"},
+        {"Det koster 99,-. Skoene 1.299,-!",
+         "Det koster nioghalvfems kroner. Skoene et tusind tohundrede og nioghalvfems kroner!"},
         {"1,5 mio. kr.", "en komma fem millioner kroner."},
         {"Det koster 1,25 mia. kr. Godt.", "Det koster en komma to fem milliarder kroner. Godt."},
         {"5 mio. kr.", "fem millioner kroner."},

@@ -302,6 +302,10 @@ std::optional<std::string> et(std::string_view text) {
 }
 
 std::optional<Scored> money_amount(std::string_view text, const CurrencyRow & row) {
+    // A whole amount may end in ",-": 99,- kr. is nioghalvfems kroner.
+    if (common::ends_with(text, ",-")) {
+        return integer_amount(text.substr(0, text.size() - 2), row);
+    }
     // A comma marks the minor units even after full stops that group the thousands.
     const size_t mark = text.find(',') != std::string_view::npos ? text.find(',') : text.find('.');
     if (row.minor_singular.empty() || mark == std::string_view::npos || common::grouped_digits(text, U'.')) {
@@ -358,6 +362,10 @@ std::optional<Scored> money_core(std::string_view text) {
     }
     if (std::optional<Scored> reading = krone_scale(text)) {
         return reading;
+    }
+    // A price with ",-" and no currency is in kroner: 99,- is nioghalvfems kroner.
+    if (common::ends_with(text, ",-")) {
+        return money_amount(text, currency_rows().front());
     }
     for (const CurrencyRow & row : currency_rows()) {
         if (common::starts_with(text, row.symbol)) {

@@ -683,7 +683,7 @@ std::vector<Reading> readings(std::string_view text) {
         add_one(measure_category(text), 1.05, MEASURE);
     }
     if (digit) {
-        if (letter || marks.currency) {
+        if (letter || marks.currency || common::ends_with(text, ",-")) {
             add_one(money_category(text), 1.05, MONEY);
         }
     }
