@@ -314,7 +314,12 @@ TEST(DaSentences, TravelTimes) {
         {"3 nætter, 900 kr./nat, 5 kr/kg og 25 kr/stk", "tre nætter, nihundrede kroner per nat, fem kroner pr. kilogram og femogtyve kroner per styk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus syvogtyve nummer to og opus hundrede og elleve"},
         {"I aften S01E05, i morgen s3e10", "I aften sæson et afsnit fem, i morgen sæson tre afsnit ti"},
-        {"Åbent man.–fre. 9–17, Man-tor 8-16, mann-fre", "Åbent mandag til fredag. ni til sytten, mandag til torsdag otte til seksten, mann-fre"},
+        {"Åbent man.–fre. 9–17, Man-tor 8-16, mann-fre",
+         "Åbent mandag til fredag ni til sytten, mandag til torsdag otte til seksten, mann-fre"},
+        // The last point of a range of days stays with it before the hours, else it may end
+        // the sentence.
+        {"Åbent man.-fre. kl. 9-17. Lukket lør.-søn. Ring",
+         "Åbent mandag til fredag klokken ni til sytten. Lukket lørdag til søndag. Ring"},
     };
     textnorm_test::check(cases, "da");
 }

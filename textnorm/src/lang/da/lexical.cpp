@@ -792,6 +792,14 @@ constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsd
 
 }  // namespace
 
+std::optional<std::string> weekday_range(std::string_view text) {
+    const std::optional<common::WeekdayRange> days = common::weekday_range(text, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
+    if (!days) {
+        return std::nullopt;
+    }
+    return std::string(WEEKDAYS[days->first]) + " til " + std::string(WEEKDAYS[days->last]);
+}
+
 std::vector<std::string> whitelist(std::string_view text) {
     std::vector<std::string> out;
     if (const std::optional<std::string_view> spoken = find(whitelist_index(), text)) {
@@ -799,9 +807,8 @@ std::vector<std::string> whitelist(std::string_view text) {
     }
     // A range of days, the first with or without its full stop: man.–fre. is mandag til fredag;
     // the last full stop may end the sentence.
-    if (const std::optional<common::WeekdayRange> days =
-            common::weekday_range(text, {"-", "\u2013"}, SHORT_WEEKDAYS, true)) {
-        out.push_back(std::string(WEEKDAYS[days->first]) + " til " + std::string(WEEKDAYS[days->last]));
+    if (std::optional<std::string> days = weekday_range(text)) {
+        out.push_back(std::move(*days));
     }
     // A value between bars: |x| is den numeriske værdi af x.
     if (const std::string_view inside = common::bar_value(text); !inside.empty()) {

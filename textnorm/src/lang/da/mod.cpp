@@ -317,6 +317,26 @@ size_t date_after_den_end(std::u32string_view chars, size_t p) {
                : 0;
 }
 
+// A range of days keeps its last full stop before the hours: man.-fre. 9-17 is mandag til
+// fredag ni til sytten; elsewhere the point may end the sentence.
+constexpr int32_t DAYS_BEFORE_HOURS = WHITELIST * 1000 + 901;
+constexpr int64_t DAYS_BEFORE_HOURS_WEIGHT = 1010000;
+
+size_t days_before_hours_end(std::u32string_view chars, size_t p) {
+    constexpr size_t LONGEST = 10;  // man.–fre.
+    size_t stop = p;
+    while (stop < chars.size() && stop - p < LONGEST && !text::is_lattice_space(chars[stop])) {
+        ++stop;
+    }
+    const size_t end = stop;
+    const bool hours = common::char_at(chars, end) == ' ' && (common::is_ascii_digit(common::char_at(chars, end + 1)) ||
+                                                              common::starts_with(chars, end + 1, U"kl"));
+    return stop > p + 1 && chars[stop - 1] == '.' && hours &&
+                   lexical::weekday_range(text::encode_utf8(chars.substr(p, stop - 1 - p)))
+               ? end
+               : 0;
+}
+
 // A lone one before a noun of common gender is "en": 1 bil is en bil.
 constexpr int32_t ONE_COMMON = CARDINAL * 1000 + 903;
 constexpr int64_t ONE_COMMON_WEIGHT = 1020000;
@@ -666,6 +686,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (one_before_common_noun(chars, pos)) {
         out.push_back(lazy(pos + 1, ONE_COMMON_WEIGHT, ONE_COMMON));
     }
+    if (const size_t end = common::is_alphabetic(c0) ? days_before_hours_end(chars, pos) : 0) {
+        out.push_back(lazy(end, DAYS_BEFORE_HOURS_WEIGHT, DAYS_BEFORE_HOURS));
+    }
     if (const size_t end = common::is_ascii_digit(c0) ? date_after_den_end(chars, pos) : 0) {
         out.push_back(lazy(end, DATE_AFTER_DEN_WEIGHT, DATE_AFTER_DEN));
     }
@@ -762,6 +785,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (d == ONE_COMMON && w == ONE_COMMON_WEIGHT) {
         candidate.text = spoken_tag("en");
+        return;
+    }
+    if (d == DAYS_BEFORE_HOURS && w == DAYS_BEFORE_HOURS_WEIGHT) {
+        candidate.text = spoken_tag(*lexical::weekday_range(t.substr(0, t.size() - 1)));
         return;
     }
     if (d == DATE_AFTER_DEN && w == DATE_AFTER_DEN_WEIGHT) {
