@@ -185,7 +185,12 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"3 netter, 1200 kr/natt, 299 kr/mnd, 50 kr/stk", "tre netter, tusen to hundre kroner per natt, to hundre og nittini kroner per måned, femti kroner per stykk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus tjuesju nummer to og opus hundre og elleve"},
         {"I kveld S01E05, i morgen s3e10", "I kveld sesong en episode fem, i morgen sesong tre episode ti"},
-        {"Åpent man.–fre. 9–17, Man-tor 8-16, mann-fre", "Åpent mandag til fredag. ni til sytten, mandag til torsdag åtte til seksten, mann-fre"},
+        {"Åpent man.–fre. 9–17, Man-tor 8-16, mann-fre",
+         "Åpent mandag til fredag ni til sytten, mandag til torsdag åtte til seksten, mann-fre"},
+        // The last point of a range of days stays with it before the hours, else it may end
+        // the sentence.
+        {"Åpent man.-fre. kl. 9-17. Stengt lør.-søn. Ring",
+         "Åpent mandag til fredag klokken ni til sytten. Stengt lørdag til søndag. Ring"},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -314,6 +314,15 @@ void Boundary::evaluate() {
         return;
     }
     push_all(basic::whitelist(span_), 1.01, WHITELIST);
+    // A range of days keeps its last full stop before the hours: «man.–fre. 9–17» is «mandag
+    // til fredag ni til sytten»; elsewhere the point may end the sentence.
+    const bool hours_follow = after_.size() >= 2 && after_[0] == U' ' &&
+                              (common::is_ascii_digit(after_[1]) || common::starts_with(after_, 1, U"kl"));
+    if (hours_follow && back() == '.') {
+        if (const std::optional<std::string> days = basic::weekday_range(span_.substr(0, span_.size() - 1))) {
+            push(*days, 1010000, WHITELIST);
+        }
+    }
     // A score out of its scale before the word it counts: «92/100 poeng» is «nittito av hundre
     // poeng», where «92/100» alone is a fraction.
     static constexpr std::u32string_view SCORE_WORDS[] = {U"poeng", U"stjerner"};
