@@ -294,6 +294,8 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
          "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Christian den fjerde"},
         {"NU KOMMER VI, DU OG VI", "NU KOMMER VI, DU OG VI"},
         {"Charles III, Henry VIII og Johannes Paul II", "Charles den tredje, Henry den ottende og Johannes Paul den anden"},
+        // A regnal numeral with the genitive ending.
+        {"Christian IV's død og Margrethe II’s tale.", "Christian den fjerdes død og Margrethe den andens tale."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -845,6 +845,21 @@ std::vector<std::string> whitelist(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// Whether `word` ends in the genitive 's (or ’s), which it then loses.
+bool strip_genitive(std::string_view & word) {
+    for (const std::string_view ending : {"'s", "\u2019s"}) {
+        if (word.size() > ending.size() && common::ends_with(word, ending)) {
+            word.remove_suffix(ending.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<std::string> roman(std::string_view text) {
     std::vector<std::string> out;
     // A lone letter and a point (på X.) is no ordinal.
@@ -855,8 +870,11 @@ std::vector<std::string> roman(std::string_view text) {
     }
     for (const std::string & name : regnal_names()) {
         if (common::starts_with(text, name) && text.size() > name.size() && text[name.size()] == ' ') {
-            if (const auto nth = find(roman_ordinal_index(), text.substr(name.size() + 1))) {
-                out.push_back(name + " den " + std::string(*nth));
+            std::string_view numeral = text.substr(name.size() + 1);
+            // The genitive: Christian IV's død is Christian den fjerdes død.
+            const bool genitive = strip_genitive(numeral);
+            if (const auto nth = find(roman_ordinal_index(), numeral)) {
+                out.push_back(name + " den " + std::string(*nth) + (genitive ? "s" : ""));
             }
         }
     }

@@ -62,6 +62,16 @@ bool is_roman_word(std::string_view word) {
     return !word.empty() && word.find_first_not_of("CILMVX") == std::string_view::npos;
 }
 
+// Roman letters and the start of a genitive ending: IV', IV's, IV’s (Christian IV's død).
+bool is_roman_genitive(std::string_view word) {
+    for (const std::string_view ending : {"'", "'s", "\u2019", "\u2019s"}) {
+        if (common::ends_with(word, ending) && is_roman_word(word.substr(0, word.size() - ending.size()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string_view without_comma(std::string_view word) {
     return common::ends_with(word, ",") ? word.substr(0, word.size() - 1) : word;
 }
@@ -101,7 +111,7 @@ bool initial_crosses(std::string_view text) {
 bool word_continues(std::string_view word) {
     const size_t slash = word.find('/');
     return !has_letter(word) || has_digit(word) || lexical::internal_prefixes().count(without_comma(word)) != 0 ||
-           is_roman_word(word) ||
+           is_roman_word(word) || is_roman_genitive(word) ||
            (slash != std::string_view::npos && lexical::internal_words().count(word.substr(0, slash)) != 0);
 }
 
