@@ -270,6 +270,8 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
          "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Harald den femte"},
         {"NÅ KOMMER VI, DU OG VI", "NÅ KOMMER VI, DU OG VI"},
         {"Johannes Paul II, Charles III og Henry VIII", "Johannes Paul den andre, Charles den tredje og Henry den åttende"},
+        // A regnal numeral with the genitive ending.
+        {"Kong Harald V's tale og Olav V’s død.", "Kong Harald den femtes tale og Olav den femtes død."},
         {"Vurdering ★★★★☆, ellers ★☆☆☆☆", "Vurdering fire av fem stjerner, ellers en av fem stjerner"},
         // A tyre size and a pace.
         {"Dekk 205/55 R16 og 225/45ZR17", "Dekk to hundre og fem femtifem R seksten og to hundre og tjuefem førtifem ZR sytten"},
