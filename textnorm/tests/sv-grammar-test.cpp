@@ -149,6 +149,7 @@ TEST(SvOrdinal, ReadingsAtAPosition) {
         {U"1:an", "första"},          {U"3.", "tredje"},           {U"0.", "nollte"},
         {U"5 kap.", "femte kapitlet"}, {U"5 kapitlet", "femte kapitlet"}, {U"1000.", "tusende"},
         {U"100000.", "hundratusende"}, {U"25:e", "tjugofemte"}, {U"3 \u00A7", "tredje paragrafen"},
+        {U"1:e", "förste"},
     };
     for (const auto & [text, words] : read) {
         const std::vector<Triple> triples = pushed(sv::ordinal::classify, text);
@@ -160,7 +161,7 @@ TEST(SvOrdinal, ReadingsAtAPosition) {
     }
     EXPECT_EQ(std::get<0>(pushed(sv::ordinal::classify, U"5 kap.")[0]), 6u);
     for (std::u32string_view none : {U"03.", U"2000.", U"21000.", U"5 kapital", U"5 Kap", U"05 kap", U"0 kap",
-                                     U"1:e", U"11:a", U"01:a", U"3"}) {
+                                     U"11:a", U"01:a", U"3"}) {
         EXPECT_TRUE(pushed(sv::ordinal::classify, none).empty());
     }
     EXPECT_TRUE(pushed(sv::ordinal::classify, std::u32string(25, U'1') + U".").empty());

@@ -95,6 +95,9 @@ TEST(SvText, Ordinals) {
         {"Se 5 kap om detta", "Se femte kapitlet om detta"},
         {"Se 5 kapitlet om detta", "Se femte kapitlet om detta"},
         {"Han kom 12:e av 101", "Han kom tolfte av hundraett"},
+        // 1:e and 2:e are förste and andre.
+        {"Hon är 1:e sekreterare och han 2:e vice ordförande, 22:e i ordningen",
+         "Hon är förste sekreterare och han andre vice ordförande, tjugoandre i ordningen"},
     };
     check(cases, "sv");
 }
