@@ -410,6 +410,9 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         // Three-digit years keep their hundreds; a year abbreviation keeps its full stop.
         {"Rom föll 476 e.Kr.", "Rom föll fyrahundrasjuttiosex efter Kristus."},
+        // The point of a word that ends a list also closes the sentence.
+        {"Vi köpte äpplen osv. Sedan åt vi päron m.m.", "Vi köpte äpplen och så vidare. Sedan åt vi päron med mera."},
+        {"Äpplen, päron osv. är nyttigt", "Äpplen, päron och så vidare är nyttigt"},
         {"f. 1920, d. 1990", "f. nittontjugo, d. nittonnittio"},
         {"i början av 1900-talets andra hälft", "i början av nittonhundratalets andra hälft"},
         {"enligt 5 kap. 3 § brottsbalken", "enligt femte kapitlet tredje paragrafen brottsbalken"},

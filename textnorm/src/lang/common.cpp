@@ -2470,6 +2470,14 @@ std::u32string_view word_after(std::u32string_view chars, size_t end) {
     return chars.substr(end + 1, stop - end - 1);
 }
 
+bool closes_sentence(std::u32string_view chars, size_t end) {
+    if (end == chars.size()) {
+        return true;
+    }
+    const char32_t next = char_at(chars, end + 1);
+    return chars[end] == ' ' && is_alphabetic(next) && !text::is_lowercase(next);
+}
+
 // Chemical formulas: the scanning the Romance and Tagalog grammars share.
 std::optional<Formula> chemical_formula(std::u32string_view chars, size_t pos) {
     if (pos > 0 && is_alphanumeric(chars[pos - 1])) {

@@ -1216,6 +1216,9 @@ std::optional<WeekdayRange> weekday_range(std::string_view text, std::initialize
 // The letters of the word after one blank at `end` ("noci" after the count of "2 noci");
 // empty when no blank stands there.
 std::u32string_view word_after(std::u32string_view chars, size_t end);
+// Whether a full stop that ends at `end` also closes the sentence: the text ends there, or
+// a blank and a capital follow.
+bool closes_sentence(std::u32string_view chars, size_t end);
 
 // Readers of chemical formulas, absolute values and odds that the Romance and Tagalog grammars
 // share; each language says the parts in its own words.
