@@ -347,6 +347,16 @@ size_t days_before_hours_end(std::u32string_view chars, size_t p) {
                : 0;
 }
 
+// The full stop of a word that ends a list also closes the sentence: æbler osv. Så is æbler og
+// så videre. Så; the reading ends before the point.
+constexpr int32_t LIST_END = WHITELIST * 1000 + 902;
+constexpr int64_t LIST_END_WEIGHT = 1010000;
+
+bool is_list_end(std::string_view t) {
+    static constexpr std::string_view WORDS[] = {"osv.", "etc.", "m.m.", "m.fl."};
+    return std::find(std::begin(WORDS), std::end(WORDS), t) != std::end(WORDS);
+}
+
 // A lone one before a noun of common gender is "en": 1 bil is en bil.
 constexpr int32_t ONE_COMMON = CARDINAL * 1000 + 903;
 constexpr int64_t ONE_COMMON_WEIGHT = 1020000;
@@ -773,6 +783,10 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         if (quote_seen && pos > 0 && chars[pos - 1] == '"') {
             continue;
         }
+        if (!blank && is_list_end(t) && common::closes_sentence(chars, i + 1)) {
+            out.push_back(lazy(i, LIST_END_WEIGHT, LIST_END));
+            continue;
+        }
         propose(t, i + 1, blank, only_letters, only_digits, roman, numbers, out);
     }
 }
@@ -795,6 +809,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (d == ONE_COMMON && w == ONE_COMMON_WEIGHT) {
         candidate.text = spoken_tag("en");
+        return;
+    }
+    if (d == LIST_END && w == LIST_END_WEIGHT) {
+        candidate.text = spoken_tag(lexical::whitelist_index().at(t + "."));
         return;
     }
     if (d == DAYS_BEFORE_HOURS && w == DAYS_BEFORE_HOURS_WEIGHT) {
