@@ -19,6 +19,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <utility>
@@ -312,6 +313,19 @@ void Boundary::evaluate() {
     if (flags_.digits_only) {
         digit_string();
         return;
+    }
+    // The full stop of a word that ends a list also closes the sentence: «epler osv. Så» is
+    // «epler og så videre. Så»; the reading ends before the point.
+    static constexpr std::string_view LIST_ENDS[] = {"osv.", "etc.", "m.m.", "m.fl."};
+    const auto list_end = [](std::string_view span) {
+        return std::find(std::begin(LIST_ENDS), std::end(LIST_ENDS), span) != std::end(LIST_ENDS);
+    };
+    if (list_end(span_) && common::closes_sentence(after_, 0)) {
+        return;
+    }
+    if (!after_.empty() && after_[0] == U'.' && list_end(std::string(span_) + ".") &&
+        common::closes_sentence(after_, 1)) {
+        push_all(basic::whitelist(std::string(span_) + "."), 1.01, WHITELIST);
     }
     push_all(basic::whitelist(span_), 1.01, WHITELIST);
     // A range of days keeps its last full stop before the hours: «man.–fre. 9–17» is «mandag
