@@ -290,6 +290,9 @@ TEST(SvText, Dates) {
 TEST(SvText, YearSpans) {
     const std::pair<const char *, const char *> cases[] = {
         {"Åren 1914-1918 var svåra.", "Åren nittonfjorton till nittonarton var svåra."},
+        // The first of two decades that share their ending.
+        {"Under 1920- och 30-talen, inte 1960- eller 70-talet",
+         "Under nittontjugo och trettiotalen, inte nittonsextio eller sjuttiotalet"},
         {"Under 2010–2020 växte staden", "Under tjugotio till tjugotjugo växte staden"},
         {"Under räkenskapsåret 2023/24 ökade omsättningen.",
          "Under räkenskapsåret tjugotjugotre tjugofyra ökade omsättningen."},
