@@ -428,6 +428,8 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         {"Följ @anna_svensson och #semester!", "Följ snabel-a anna understreck svensson och hashtagg semester!"},
         {"Skriv i C# nu", "Skriv i C# nu"},
         {"Storgatan 5, 3 tr. och Ringvägen 2, 1 tr. upp", "Storgatan fem, tre trappor och Ringvägen två, en trappa upp"},
+        {"Det gäller fr.o.m. 1 jan. Kap. 3 handlar om det.",
+         "Det gäller från och med första januari. kapitel tre handlar om det."},
         {"Filmen är 15+, inte C++", "Filmen är femton plus, inte C++"},
         {"En 1v1 eller 5v5", "En en mot en eller fem mot fem"},
         {"Lotto 7/35 eller Eurojackpot 5/50, inte 7/35.",
