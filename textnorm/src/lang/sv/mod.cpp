@@ -403,14 +403,17 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     versus(chars, pos, sink);
     episode(chars, pos, sink);
     age_and_up(chars, pos, sink);
-    // The full stop of a word that ends a list also closes the sentence: äpplen osv. Sedan is
-    // äpplen och så vidare. Sedan.
+    // The full stop of an abbreviation that ends a text after other words, or of a word that
+    // ends a list before a new sentence, also closes the sentence: äpplen osv. Sedan is äpplen
+    // och så vidare. Sedan.
     static constexpr std::u32string_view LIST_ENDS[] = {U"osv.", U"o.s.v.", U"etc.", U"m.m.", U"m.fl.", U"m. fl."};
     for (const text::PrefixMatch & match : whitelist().prefix_matches(chars, pos)) {
         const text::Row * row = match.row;
         const bool list_end = std::find(std::begin(LIST_ENDS), std::end(LIST_ENDS),
                                         chars.substr(pos, match.end - pos)) != std::end(LIST_ENDS);
-        const size_t end = list_end && common::closes_sentence(chars, match.end) ? match.end - 1 : match.end;
+        const bool closes = chars[match.end - 1] == '.' && ((match.end == chars.size() && pos > 0) ||
+                                                            (list_end && common::closes_sentence(chars, match.end)));
+        const size_t end = closes ? match.end - 1 : match.end;
         sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID,
                   [row] { return name_text(common::nbsp_for_blanks(row->value)); });
     }
