@@ -339,7 +339,7 @@ TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
         {"Tag 1-0-1 tablet, 1-1-1-1 dråber", "Tag en nul en tablet, en en en en dråber"},
         {"2 x dagligt og 1 x om natten, 2 x 500 mg",
          "to gange dagligt og en gang om natten, to gange femhundrede milligram"},
-        {"Se bd. 2, 3. udg.", "Se bind to, tredje udgave"},
+        {"Se bd. 2, 3. udg.", "Se bind to, tredje udgave."},
         {"En 17-årig i en 3-værelses, 3-4 dage", "En syttenårig i en treværelses, tre til fire dage"},
         {"Følg @anna_hansen og #ferie!", "Følg snabel-a anna understreg hansen og hashtag ferie!"},
         {"Skriv i C# nu", "Skriv i C# nu"},

@@ -347,8 +347,9 @@ size_t days_before_hours_end(std::u32string_view chars, size_t p) {
                : 0;
 }
 
-// The full stop of a word that ends a list also closes the sentence: æbler osv. Så is æbler og
-// så videre. Så; the reading ends before the point.
+// The full stop of an abbreviation that ends a text after other words, or of a word that ends
+// a list before a new sentence, also closes the sentence: æbler osv. Så is æbler og så videre.
+// Så; the reading ends before the point.
 constexpr int32_t LIST_END = WHITELIST * 1000 + 902;
 constexpr int64_t LIST_END_WEIGHT = 1010000;
 
@@ -783,7 +784,8 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         if (quote_seen && pos > 0 && chars[pos - 1] == '"') {
             continue;
         }
-        if (!blank && is_list_end(t) && common::closes_sentence(chars, i + 1)) {
+        const bool abbreviation = !blank && t.size() > 1 && t.back() == '.' && lexical::whitelist_index().count(t) != 0;
+        if (abbreviation && ((i + 1 == n && pos > 0) || (is_list_end(t) && common::closes_sentence(chars, i + 1)))) {
             out.push_back(lazy(i, LIST_END_WEIGHT, LIST_END));
             continue;
         }
