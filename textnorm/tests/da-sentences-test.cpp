@@ -251,6 +251,10 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
 
 TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
     const std::pair<const char *, const char *> cases[] = {
+        // A floor and its side; the last point also ends the sentence.
+        {"Han bor på Nørregade 12, 2. tv., 8000 Aarhus og på 3. th.",
+         "Han bor på Nørregade tolv, anden til venstre, otte tusind Aarhus og på tredje til højre."},
+        {"Det var 2. tv-kanal", "Det var anden tv-kanal"},
         {"post@avis.dk", "p o s t snabel-a a v i s punktum d k"},
         {"https://localhost:8080/api",
          "h t t p s kolon dobbelt skråstreg localhost kolon otte tusind og firs skråstreg a p i"},

@@ -358,6 +358,36 @@ bool is_list_end(std::string_view t) {
     return std::find(std::begin(WORDS), std::end(WORDS), t) != std::end(WORDS);
 }
 
+// A floor and a side in an address: 2. tv. is anden til venstre, 3. th. tredje til højre. A
+// point that also closes the sentence stays the sentence's.
+constexpr int32_t FLOOR_SIDE = ORDINAL * 1000 + 900;
+constexpr int64_t FLOOR_SIDE_WEIGHT = 1010000;
+
+struct FloorSide {
+    size_t end;
+    std::string_view side;
+};
+
+std::optional<FloorSide> floor_side_at(std::u32string_view chars, size_t p) {
+    static constexpr std::pair<std::u32string_view, std::string_view> SIDES[] = {
+        {U"tv", "til venstre"}, {U"th", "til højre"}, {U"mf", "midtfor"}};
+    const size_t point = common::digit_run_end(chars, p);
+    if (point == p || point - p > 2 || common::char_at(chars, point) != '.' ||
+        common::char_at(chars, point + 1) != ' ' || (p > 0 && common::is_alphanumeric(chars[p - 1]))) {
+        return std::nullopt;
+    }
+    for (const auto & [letters, side] : SIDES) {
+        const size_t after = point + 2 + letters.size();
+        const char32_t next = common::char_at(chars, after);
+        if (!common::starts_with(chars, point + 2, letters) || common::is_alphanumeric(next) || next == '-') {
+            continue;
+        }
+        const bool stop = common::char_at(chars, after) == '.' && !common::closes_sentence(chars, after + 1);
+        return FloorSide{stop ? after + 1 : after, side};
+    }
+    return std::nullopt;
+}
+
 // A lone one before a noun of common gender is "en": 1 bil is en bil.
 constexpr int32_t ONE_COMMON = CARDINAL * 1000 + 903;
 constexpr int64_t ONE_COMMON_WEIGHT = 1020000;
@@ -710,6 +740,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const size_t end = common::is_alphabetic(c0) ? days_before_hours_end(chars, pos) : 0) {
         out.push_back(lazy(end, DAYS_BEFORE_HOURS_WEIGHT, DAYS_BEFORE_HOURS));
     }
+    if (const std::optional<FloorSide> floor = common::is_ascii_digit(c0) ? floor_side_at(chars, pos) : std::nullopt) {
+        out.push_back(lazy(floor->end, FLOOR_SIDE_WEIGHT, FLOOR_SIDE));
+    }
     if (const size_t end = common::is_ascii_digit(c0) ? date_after_den_end(chars, pos) : 0) {
         out.push_back(lazy(end, DATE_AFTER_DEN_WEIGHT, DATE_AFTER_DEN));
     }
@@ -811,6 +844,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (d == ONE_COMMON && w == ONE_COMMON_WEIGHT) {
         candidate.text = spoken_tag("en");
+        return;
+    }
+    if (d == FLOOR_SIDE && w == FLOOR_SIDE_WEIGHT) {
+        const std::optional<FloorSide> floor = floor_side_at(chars, start);
+        candidate.text = spoken_tag(*numeric::ordinal(t.substr(0, t.find('.'))) + " " + std::string(floor->side));
         return;
     }
     if (d == LIST_END && w == LIST_END_WEIGHT) {
