@@ -193,6 +193,7 @@ struct Start {
     bool numeric = false;
     bool signed_start = false;
     bool after_clock = false;  // a clock word before the span
+    bool text_start = false;   // the span starts the text
 };
 
 // The candidates of one span at one word boundary.
@@ -314,20 +315,21 @@ void Boundary::evaluate() {
         digit_string();
         return;
     }
-    // The full stop of a word that ends a list also closes the sentence: «epler osv. Så» is
-    // «epler og så videre. Så»; the reading ends before the point.
+    // The full stop of an abbreviation that ends a text after other words, or of a word that
+    // ends a list before a new sentence, also closes the sentence: «epler osv. Så» is «epler
+    // og så videre. Så»; the reading ends before the point.
     static constexpr std::string_view LIST_ENDS[] = {"osv.", "etc.", "m.m.", "m.fl."};
-    const auto list_end = [](std::string_view span) {
-        return std::find(std::begin(LIST_ENDS), std::end(LIST_ENDS), span) != std::end(LIST_ENDS);
+    const auto point_closes = [this](std::string_view abbreviation, size_t after_point) {
+        return (after_point == after_.size() && !start_.text_start) ||
+               (std::find(std::begin(LIST_ENDS), std::end(LIST_ENDS), abbreviation) != std::end(LIST_ENDS) &&
+                common::closes_sentence(after_, after_point));
     };
-    if (list_end(span_) && common::closes_sentence(after_, 0)) {
-        return;
+    if (back() != '.' || !point_closes(span_, 0)) {
+        push_all(basic::whitelist(span_), 1.01, WHITELIST);
     }
-    if (!after_.empty() && after_[0] == U'.' && list_end(std::string(span_) + ".") &&
-        common::closes_sentence(after_, 1)) {
+    if (!after_.empty() && after_[0] == U'.' && point_closes(std::string(span_) + ".", 1)) {
         push_all(basic::whitelist(std::string(span_) + "."), 1.01, WHITELIST);
     }
-    push_all(basic::whitelist(span_), 1.01, WHITELIST);
     // A range of days keeps its last full stop before the hours: «man.–fre. 9–17» is «mandag
     // til fredag ni til sytten»; elsewhere the point may end the sentence.
     const bool hours_follow = after_.size() >= 2 && after_[0] == U' ' &&
@@ -535,6 +537,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     s.numeric = s.digit || first == U'-' || first == 0x2212;
     s.signed_start = s.numeric || first == 0xB1;
     s.after_clock = s.digit && common::clock_word_before(chars, start, CLOCK_WORDS, CLOCK_VERBS);
+    s.text_start = start == 0;
     Flags flags;
     bool alnum_seen = false;
     size_t blanks = 0;
