@@ -69,6 +69,9 @@ TEST(NbSentences, ReadingClasses) {
          "nitten nitti til to tusen"},
         {"1980-tallet", "nitten åttitallet"},
         {"På 1800-tallet og 1900-tallet", "På attenhundretallet og nittenhundretallet"},
+        // The first of two decades that share their ending.
+        {"På 1920- og 30-tallet, ikke 1800- eller 1900-tallet",
+         "På nitten tjue og trettitallet, ikke attenhundre eller nittenhundretallet"},
         {"I 1970-årene og 1990-årene", "I nitten syttiårene og nitten nittiårene"},
         {"Messen er 12.–15. mars.", "Messen er tolvte til femtende mars."},
         {"Den 3.-5. mai 2026", "Den tredje til femte mai to tusen og tjueseks"},

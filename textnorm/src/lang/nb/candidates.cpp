@@ -231,6 +231,7 @@ class Boundary {
     bool clock_shaped() const;
     bool date_shaped() const;
     bool amount_follows() const;
+    bool shared_decade_ending() const;
     char back() const {
         return span_.back();
     }
@@ -293,6 +294,20 @@ bool Boundary::date_shaped() const {
     return four_digits || digit_s || slash_date || dotted || common::ends_with(span_, "-tallet") ||
            common::ends_with(span_, "-årene") || ends_with_any(span_, date::MONTHS) ||
            ends_with_any(span_, DATE_ABBREVIATIONS) || ends_with_any(span_, ERA_MARKS);
+}
+
+// Whether «og» or «eller» and a decade with its ending follow: « og 30-tallet».
+bool Boundary::shared_decade_ending() const {
+    size_t p = 0;
+    if (common::starts_with(after_, 0, U" og ")) {
+        p = 4;
+    } else if (common::starts_with(after_, 0, U" eller ")) {
+        p = 7;
+    } else {
+        return false;
+    }
+    const size_t run = common::digit_run_end(after_.substr(0, std::min(after_.size(), p + 5)), p);
+    return run >= p + 2 && run <= p + 4 && after_[run - 1] == U'0' && common::starts_with(after_, run, U"-tall");
 }
 
 // Whether a unit or a currency follows after one blank: in «i 1500 m» the number is no year.
@@ -394,6 +409,9 @@ void Boundary::evaluate() {
         // own following it (klokka er 9.05.), a little cheaper than the time without it.
         if (min_ >= 1040000 && start_.after_clock && back() == '.' && !after_.empty() && after_[0] == U'.') {
             push_texts(readings::clock(span_.substr(0, span_.size() - 1)), 1035000, TIME);
+        }
+        if (start_.digit && min_ >= 1050000 && back() == '-' && shared_decade_ending()) {
+            push_all(date::shared_decade(span_), 1.05, DATE);
         }
         if ((start_.digit || (flags_.blank_seen && !amount_follows())) && min_ >= 1050000 &&
             (flags_.dash_dot_count > 1 || flags_.letter_or_dash || span_.size() <= 7) && !ends_in_space &&
