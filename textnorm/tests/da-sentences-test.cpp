@@ -71,6 +71,10 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"Den 3. maj 2021", "Den tredje maj to tusind og enogtyve"},
         {"24.12.2025", "fireogtyvende december to tusind og femogtyve"},
         {"Vi ses 24/12.", "Vi ses fireogtyvende december."},
+        // d. before a day is den; before a year it stays.
+        {"Det sker d. 5. maj, skrevet i København d. 12.3.2024",
+         "Det sker den femte maj, skrevet i København den tolvte marts to tusind og fireogtyve"},
+        {"f. 1920, d. 1990", "f. nitten hundrede og tyve, d. nitten hundrede og halvfems"},
         // After den a day and a month with a slash are a date.
         {"Mødet er den 3/5 kl. 10.", "Mødet er den tredje maj klokken ti."},
         {"Den 1/12 2025 og fredag den 3/5-2026",

@@ -388,6 +388,18 @@ std::optional<FloorSide> floor_side_at(std::u32string_view chars, size_t p) {
     return std::nullopt;
 }
 
+// d. before a day with its point is den: d. 5. maj is den femte maj, d. 12.3.2024 den tolvte
+// marts; before a year it stays (d. 1990).
+constexpr int32_t DEN_BEFORE_DAY = WHITELIST * 1000 + 903;
+constexpr int64_t DEN_BEFORE_DAY_WEIGHT = 1010000;
+
+bool den_before_day(std::u32string_view chars, size_t p) {
+    const size_t day_end = common::digit_run_end(chars, p + 3);
+    return (chars[p] == 'd' || chars[p] == 'D') && common::starts_with(chars, p + 1, U". ") &&
+           (p == 0 || !common::is_alphanumeric(chars[p - 1])) && day_end > p + 3 && day_end <= p + 5 &&
+           common::char_at(chars, day_end) == '.';
+}
+
 // A lone one before a noun of common gender is "en": 1 bil is en bil.
 constexpr int32_t ONE_COMMON = CARDINAL * 1000 + 903;
 constexpr int64_t ONE_COMMON_WEIGHT = 1020000;
@@ -740,6 +752,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const size_t end = common::is_alphabetic(c0) ? days_before_hours_end(chars, pos) : 0) {
         out.push_back(lazy(end, DAYS_BEFORE_HOURS_WEIGHT, DAYS_BEFORE_HOURS));
     }
+    if (den_before_day(chars, pos)) {
+        out.push_back(lazy(pos + 2, DEN_BEFORE_DAY_WEIGHT, DEN_BEFORE_DAY));
+    }
     if (const std::optional<FloorSide> floor = common::is_ascii_digit(c0) ? floor_side_at(chars, pos) : std::nullopt) {
         out.push_back(lazy(floor->end, FLOOR_SIDE_WEIGHT, FLOOR_SIDE));
     }
@@ -844,6 +859,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (d == ONE_COMMON && w == ONE_COMMON_WEIGHT) {
         candidate.text = spoken_tag("en");
+        return;
+    }
+    if (d == DEN_BEFORE_DAY && w == DEN_BEFORE_DAY_WEIGHT) {
+        candidate.text = spoken_tag("den");
         return;
     }
     if (d == FLOOR_SIDE && w == FLOOR_SIDE_WEIGHT) {
