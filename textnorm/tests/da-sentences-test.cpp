@@ -71,6 +71,15 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"Den 3. maj 2021", "Den tredje maj to tusind og enogtyve"},
         {"24.12.2025", "fireogtyvende december to tusind og femogtyve"},
         {"Vi ses 24/12.", "Vi ses fireogtyvende december."},
+        // d. before a day is den; before a year it stays.
+        {"Det sker d. 5. maj, skrevet i København d. 12.3.2024",
+         "Det sker den femte maj, skrevet i København den tolvte marts to tusind og fireogtyve"},
+        {"f. 1920, d. 1990", "f. nitten hundrede og tyve, d. nitten hundrede og halvfems"},
+        // After den a day and a month with a slash are a date.
+        {"Mødet er den 3/5 kl. 10.", "Mødet er den tredje maj klokken ti."},
+        {"Den 1/12 2025 og fredag den 3/5-2026",
+         "Den første december to tusind og femogtyve og fredag den tredje maj to tusind og seksogtyve"},
+        {"Giv mig 3/4 af kagen.", "Giv mig tre fjerdedele af kagen."},
         {"24. december, 2025", "fireogtyvende december to tusind og femogtyve"},
         {"Mødet var den 24. december 1999.", "Mødet var den fireogtyvende december nitten hundrede og nioghalvfems."},
         {"Den 5. maj 1905 kom han", "Den femte maj nitten hundrede og fem kom han"},
@@ -142,7 +151,12 @@ TEST(DaSentences, DottedClockTimesAfterTheHourWord) {
 TEST(DaSentences, MoneyMeasuresAndFractions) {
     const std::pair<const char *, const char *> cases[] = {
         {"kr. 49,95", "niogfyrre kroner og femoghalvfems øre"},
-        {"1,5 mio. kr.", "en komma fem millioner kroner"},
+        // A whole price may end in ,- with or without its currency.
+        {"Det koster 99,- kr. i dag", "Det koster nioghalvfems kroner i dag"},
+        {"Det koster 99,-. Skoene 1.299,-!",
+         "Det koster nioghalvfems kroner. Skoene et tusind tohundrede og nioghalvfems kroner!"},
+        {"1,5 mio. kr.", "en komma fem millioner kroner."},
+        {"Det koster 1,25 mia. kr. Godt.", "Det koster en komma to fem milliarder kroner. Godt."},
         {"5 mio. kr.", "fem millioner kroner."},
         {"1 mio. kr.", "en million kroner."},
         {"USD 1 mia.", "en milliard amerikanske dollar."},
@@ -165,6 +179,13 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"½", "en halv"},
         {"-1/2", "minus en halv"},
         {"1/2 time", "en halv time"},
+        // A written unit stays as written; half agrees with a neuter unit.
+        {"Kog det i 1 1/2 time og 2 1/2 timer", "Kog det i en og en halv time og to og en halv timer"},
+        {"Det tog 1 1/2 år, ½ år og 2½ år", "Det tog et og et halvt år, et halvt år og to og et halvt år"},
+        {"Tilsæt 1½ dl mælk, ½ dl fløde, ½ tsk. salt og 1 1/2 kg mel",
+         "Tilsæt en og en halv deciliter mælk, en halv deciliter fløde, en halv teskefuld salt og et og et halvt "
+         "kilogram mel"},
+        {"Svaret er 1½, ikke ½ kage", "Svaret er en og en halv, ikke en halv kage"},
         // A sign glued to the amount.
         {"I morgen +5 °C og i nat -3 °C.", "I morgen plus fem grader celsius og i nat minus tre grader celsius."},
         {"Kursen steg +2,5 % og +5 i alt", "Kursen steg plus to komma fem procent og plus fem i alt"},
@@ -234,6 +255,10 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
 
 TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
     const std::pair<const char *, const char *> cases[] = {
+        // A floor and its side; the last point also ends the sentence.
+        {"Han bor på Nørregade 12, 2. tv., 8000 Aarhus og på 3. th.",
+         "Han bor på Nørregade tolv, anden til venstre, otte tusind Aarhus og på tredje til højre."},
+        {"Det var 2. tv-kanal", "Det var anden tv-kanal"},
         {"post@avis.dk", "p o s t snabel-a a v i s punktum d k"},
         {"https://localhost:8080/api",
          "h t t p s kolon dobbelt skråstreg localhost kolon otte tusind og firs skråstreg a p i"},
@@ -276,7 +301,13 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"Jeg så Rocky IV og spiller GTA V, ikke Malcolm X eller Christian IV",
          "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Christian den fjerde"},
         {"NU KOMMER VI, DU OG VI", "NU KOMMER VI, DU OG VI"},
-        {"Charles III, Henry VIII og Johannes Paul II", "Charles den tredje, Henry den ottende og Johannes Paul den anden"},
+        {"Charles III, Henry VIII og Johannes Paul II",
+         "Charles den tredje, Henry den ottende og Johannes Paul den anden"},
+        // A regnal numeral with the genitive ending.
+        {"Christian IV's død og Margrethe II’s tale.", "Christian den fjerdes død og Margrethe den andens tale."},
+        // The point of a word that ends a list also closes the sentence.
+        {"Vi købte æbler osv. Så spiste vi pærer m.m.", "Vi købte æbler og så videre. Så spiste vi pærer med mere."},
+        {"Æbler, pærer osv. er sundt", "Æbler, pærer og så videre er sundt"},
     };
     textnorm_test::check(cases, "da");
 }
@@ -285,7 +316,8 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
 TEST(DaSentences, TravelTimes) {
     const std::pair<const char *, const char *> cases[] = {
         // t and h before minutes or siden count hours, no tons.
-        {"Turen tager 1 t 30 min, rejsetid 2h 15m.", "Turen tager en time tredive minutter, rejsetid to timer femten minutter."},
+        {"Turen tager 1 t 30 min, rejsetid 2h 15m.",
+         "Turen tager en time tredive minutter, rejsetid to timer femten minutter."},
         {"For 2 t siden kom 2 t grus.", "For to timer siden kom to ton grus."},
         // Without den, d., fra or til before it 24/7 is round the clock.
         {"Åbent 24/7, også den 24/7.", "Åbent fireogtyve syv, også den fireogtyvende juli."},
@@ -293,11 +325,19 @@ TEST(DaSentences, TravelTimes) {
         {"Filmen er 15+, ikke C++", "Filmen er femten plus, ikke C++"},
         {"En 1v1 eller 5v5, ikke 1v05", "En en mod en eller fem mod fem, ikke 1v05"},
         // Larger numbers running down read side by side, no subtraction.
-        {"En Boeing 747-400, kampen endte 102-98, 5-3=2", "En Boeing syvhundrede og syvogfyrre firehundrede, kampen endte hundrede og to otteoghalvfems, fem minus tre er lig med to"},
-        {"3 nætter, 900 kr./nat, 5 kr/kg og 25 kr/stk", "tre nætter, nihundrede kroner per nat, fem kroner pr. kilogram og femogtyve kroner per styk"},
+        {"En Boeing 747-400, kampen endte 102-98, 5-3=2",
+         "En Boeing syvhundrede og syvogfyrre firehundrede, kampen endte hundrede og to otteoghalvfems, fem minus tre "
+         "er lig med to"},
+        {"3 nætter, 900 kr./nat, 5 kr/kg og 25 kr/stk",
+         "tre nætter, nihundrede kroner per nat, fem kroner pr. kilogram og femogtyve kroner per styk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus syvogtyve nummer to og opus hundrede og elleve"},
         {"I aften S01E05, i morgen s3e10", "I aften sæson et afsnit fem, i morgen sæson tre afsnit ti"},
-        {"Åbent man.–fre. 9–17, Man-tor 8-16, mann-fre", "Åbent mandag til fredag. ni til sytten, mandag til torsdag otte til seksten, mann-fre"},
+        {"Åbent man.–fre. 9–17, Man-tor 8-16, mann-fre",
+         "Åbent mandag til fredag ni til sytten, mandag til torsdag otte til seksten, mann-fre"},
+        // The last point of a range of days stays with it before the hours, else it may end
+        // the sentence.
+        {"Åbent man.-fre. kl. 9-17. Lukket lør.-søn. Ring",
+         "Åbent mandag til fredag klokken ni til sytten. Lukket lørdag til søndag. Ring"},
     };
     textnorm_test::check(cases, "da");
 }
@@ -312,7 +352,7 @@ TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
         {"Tag 1-0-1 tablet, 1-1-1-1 dråber", "Tag en nul en tablet, en en en en dråber"},
         {"2 x dagligt og 1 x om natten, 2 x 500 mg",
          "to gange dagligt og en gang om natten, to gange femhundrede milligram"},
-        {"Se bd. 2, 3. udg.", "Se bind to, tredje udgave"},
+        {"Se bd. 2, 3. udg.", "Se bind to, tredje udgave."},
         {"En 17-årig i en 3-værelses, 3-4 dage", "En syttenårig i en treværelses, tre til fire dage"},
         {"Følg @anna_hansen og #ferie!", "Følg snabel-a anna understreg hansen og hashtag ferie!"},
         {"Skriv i C# nu", "Skriv i C# nu"},

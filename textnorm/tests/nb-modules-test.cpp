@@ -293,6 +293,8 @@ TEST(NbModules, Measures) {
         {"20°", {"tjue grader"}},
         {"1 ss", {"en spiseskje"}},
         {"2 ss", {"to spiseskjeer"}},
+        {"½ ss", {"en halv spiseskje"}},
+        {"1/2 ts", {"en halv teskje", "en halvdel teskje"}},
         {"1 stk", {"ett stykk"}},
         {"1 stk.", {"ett stykk"}},
         {"3 stk", {"tre stykker"}},
@@ -308,6 +310,9 @@ TEST(NbModules, Measures) {
     for (const auto & [text, readings] : cases) {
         EXPECT_EQ(texts(nb::measure::single(text)), readings) << text;
     }
+    const Texts one_and_half_kg = texts(nb::measure::single("1 1/2 kg"));
+    EXPECT_NE(std::find(one_and_half_kg.begin(), one_and_half_kg.end(), "ett og ett halvt kilogram"),
+              one_and_half_kg.end());
     for (const char * half : {"2½ kg", "2 1/2 kg"}) {
         const Texts readings = texts(nb::measure::single(half));
         EXPECT_NE(std::find(readings.begin(), readings.end(), "to og ett halvt kilogram"), readings.end()) << half;

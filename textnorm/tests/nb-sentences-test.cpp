@@ -45,6 +45,11 @@ TEST(NbSentences, ReadingClasses) {
         {"2 1/2", "to og en halv"},
         {"3/7", "tre sjuendedeler"},
         {"\xC2\xBD", "en halv"},
+        // Half agrees with a neuter noun after it; a part of one unit takes the singular.
+        {"Det tok 1 1/2 år, ½ år og 1 1/2 time", "Det tok ett og ett halvt år, ett halvt år og en og en halv time"},
+        {"Tilsett 1 1/2 kg mel, ½ ts salt og 3/4 ss smør",
+         "Tilsett ett og ett halvt kilogram mel, en halv teskje salt og tre fjerdedeler spiseskje smør"},
+        {"Tilsett 2 ts salt og 1 1/2 dl melk", "Tilsett to teskjeer salt og en og en halv desiliter melk"},
         // clock times
         {"12:30", "tolv tretti"},
         {"12:00", "tolv"},
@@ -64,6 +69,9 @@ TEST(NbSentences, ReadingClasses) {
          "nitten nitti til to tusen"},
         {"1980-tallet", "nitten åttitallet"},
         {"På 1800-tallet og 1900-tallet", "På attenhundretallet og nittenhundretallet"},
+        // The first of two decades that share their ending.
+        {"På 1920- og 30-tallet, ikke 1800- eller 1900-tallet",
+         "På nitten tjue og trettitallet, ikke attenhundre eller nittenhundretallet"},
         {"I 1970-årene og 1990-årene", "I nitten syttiårene og nitten nittiårene"},
         {"Messen er 12.–15. mars.", "Messen er tolvte til femtende mars."},
         {"Den 3.-5. mai 2026", "Den tredje til femte mai to tusen og tjueseks"},
@@ -92,6 +100,8 @@ TEST(NbSentences, ReadingClasses) {
         // One digit after the mark of money is tenths.
         {"1,5 € eller €2,5", "en euro og femti cent eller to euro og femti cent"},
         {"100,-", "hundre kroner"},
+        // A price with ,- keeps the sentence's mark after it.
+        {"Det koster 99,-. Skoene 1 299,-!", "Det koster nittini kroner. Skoene tusen to hundre og nittini kroner!"},
         {"\xC2\xA3"
          "20",
          "tjue pund"},
@@ -169,16 +179,23 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"Løpet tok 45 s totalt.", "Løpet tok førtifem sekunder totalt."},
         {"Det tok 1 min og 1 s.", "Det tok ett minutt og ett sekund."},
         // t and h before minutes or siden count hours, no tonn.
-        {"Turen tar 1 t 30 min, reisetid 2h 15m.", "Turen tar en time tretti minutter, reisetid to timer femten minutter."},
+        {"Turen tar 1 t 30 min, reisetid 2h 15m.",
+         "Turen tar en time tretti minutter, reisetid to timer femten minutter."},
         {"For 2 t siden kom 2 t grus.", "For to timer siden kom to tonn grus."},
         {"Vi har åpent 24/7.", "Vi har åpent tjuefire sju."},
         {"I USA 60 mph, terningkast 4,5/5", "I USA seksti miles i timen, terningkast fire komma fem av fem"},
         {"Filmen er 15+, ikke C++", "Filmen er femten pluss, ikke C++"},
         {"En 1v1 eller 5v5, ikke 1v05", "En en mot en eller fem mot fem, ikke 1v05"},
-        {"3 netter, 1200 kr/natt, 299 kr/mnd, 50 kr/stk", "tre netter, tusen to hundre kroner per natt, to hundre og nittini kroner per måned, femti kroner per stykk"},
+        {"3 netter, 1200 kr/natt, 299 kr/mnd, 50 kr/stk",
+         "tre netter, tusen to hundre kroner per natt, to hundre og nittini kroner per måned, femti kroner per stykk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus tjuesju nummer to og opus hundre og elleve"},
         {"I kveld S01E05, i morgen s3e10", "I kveld sesong en episode fem, i morgen sesong tre episode ti"},
-        {"Åpent man.–fre. 9–17, Man-tor 8-16, mann-fre", "Åpent mandag til fredag. ni til sytten, mandag til torsdag åtte til seksten, mann-fre"},
+        {"Åpent man.–fre. 9–17, Man-tor 8-16, mann-fre",
+         "Åpent mandag til fredag ni til sytten, mandag til torsdag åtte til seksten, mann-fre"},
+        // The last point of a range of days stays with it before the hours, else it may end
+        // the sentence.
+        {"Åpent man.-fre. kl. 9-17. Stengt lør.-søn. Ring",
+         "Åpent mandag til fredag klokken ni til sytten. Stengt lørdag til søndag. Ring"},
     };
     textnorm_test::check(cases, "nb");
 }
@@ -250,17 +267,23 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
          "Motoren gir hundre og femti hestekrefter og to hundre og femti newtonmeter, BRA åttifem kvadratmeter"},
         {"Skjorte i str. XL, sko i str. 42", "Skjorte i størrelse XL, sko i størrelse førtito"},
         {"Byggeår 1998, bygget 1925", "Byggeår nitten nittiåtte, bygget nitten tjuefem"},
-        {"Møtet er kl. 9–10, ellers kl 13-14.30", "Møtet er klokken ni til ti, ellers klokken tretten til fjorten tretti"},
+        {"Møtet er kl. 9–10, ellers kl 13-14.30",
+         "Møtet er klokken ni til ti, ellers klokken tretten til fjorten tretti"},
         {"Bilen bruker 0,55 l/mil eller 5 l/100 km, altså 20 km/l",
-         "Bilen bruker null komma fem fem liter per mil eller fem liter per hundre kilometer, altså tjue kilometer per liter"},
+         "Bilen bruker null komma fem fem liter per mil eller fem liter per hundre kilometer, altså tjue kilometer per "
+         "liter"},
         // A title counts with its numeral; a king takes the ordinal and a lone X stays a letter.
         {"Jeg så Rocky IV og spiller GTA V, ikke Malcolm X eller Harald V",
          "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Harald den femte"},
         {"NÅ KOMMER VI, DU OG VI", "NÅ KOMMER VI, DU OG VI"},
-        {"Johannes Paul II, Charles III og Henry VIII", "Johannes Paul den andre, Charles den tredje og Henry den åttende"},
+        {"Johannes Paul II, Charles III og Henry VIII",
+         "Johannes Paul den andre, Charles den tredje og Henry den åttende"},
+        // A regnal numeral with the genitive ending.
+        {"Kong Harald V's tale og Olav V’s død.", "Kong Harald den femtes tale og Olav den femtes død."},
         {"Vurdering ★★★★☆, ellers ★☆☆☆☆", "Vurdering fire av fem stjerner, ellers en av fem stjerner"},
         // A tyre size and a pace.
-        {"Dekk 205/55 R16 og 225/45ZR17", "Dekk to hundre og fem femtifem R seksten og to hundre og tjuefem førtifem ZR sytten"},
+        {"Dekk 205/55 R16 og 225/45ZR17",
+         "Dekk to hundre og fem femtifem R seksten og to hundre og tjuefem førtifem ZR sytten"},
         {"Resultatet i Q1/2026 og H2/2025", "Resultatet i Q en to tusen og tjueseks og H to to tusen og tjuefem"},
         {"Snitt 5:20/km, til slutt 4:05 min/km", "Snitt fem tjue per kilometer, til slutt fire null fem per kilometer"},
     };
@@ -276,7 +299,8 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Blodtrykk 120/80 mmHg og puls 72 bpm.",
          "Blodtrykk hundre og tjue over åtti millimeter kvikksølv og puls syttito slag i minuttet."},
         {"Gi 0,5 mg/kg mot COVID-19", "Gi null komma fem milligram per kilo mot covid nitten"},
-        {"Se kap. 3, fig. 4 i bd. 2, 3. utg.", "Se kapittel tre, figur fire i bind to, tredje utgave"},
+        {"Se kap. 3, fig. 4 i bd. 2, 3. utg.", "Se kapittel tre, figur fire i bind to, tredje utgave."},
+        {"Kap. 3 handler om det. Han bor i 2. etg.", "kapittel tre handler om det. Han bor i andre etasje."},
         {"Se s. 23 og s. 12–15, etter 10 s.", "Se side tjuetre og side tolv til femten, etter ti sekunder."},
         {"Han går i klasse 5B i leil. 4B", "Han går i klasse fem B i leilighet fire B"},
         {"Følg @ola_nordmann og #ferie!", "Følg krøllalfa ola understrek nordmann og hashtag ferie!"},
@@ -284,7 +308,10 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"2 x daglig, 1 x om kvelden", "to ganger daglig, en gang om kvelden"},
         {"Ta 1-0-1 tablett, 1-1-1-1 dråper", "Ta en null en tablett, en en en en dråper"},
         {"En 17-åring i en 3-roms på Grünerløkka", "En syttenåring i en treroms på Grünerløkka"},
-        {"Stillingen er 2-0 etter 3-4 dager etc.", "Stillingen er to null etter tre til fire dager etcetera"},
+        {"Stillingen er 2-0 etter 3-4 dager etc.", "Stillingen er to null etter tre til fire dager etcetera."},
+        // The point of a word that ends a list also closes the sentence.
+        {"Vi kjøpte epler osv. Så gikk vi, og epler m.m. er sunt.",
+         "Vi kjøpte epler og så videre. Så gikk vi, og epler med mer er sunt."},
     };
     textnorm_test::check(cases, "nb");
 }

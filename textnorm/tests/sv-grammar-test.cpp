@@ -146,9 +146,16 @@ TEST(SvCardinal, ReadingsAtAPosition) {
 
 TEST(SvOrdinal, ReadingsAtAPosition) {
     const std::pair<std::u32string_view, const char *> read[] = {
-        {U"1:an", "första"},          {U"3.", "tredje"},           {U"0.", "nollte"},
-        {U"5 kap.", "femte kapitlet"}, {U"5 kapitlet", "femte kapitlet"}, {U"1000.", "tusende"},
-        {U"100000.", "hundratusende"}, {U"25:e", "tjugofemte"}, {U"3 \u00A7", "tredje paragrafen"},
+        {U"1:an", "första"},
+        {U"3.", "tredje"},
+        {U"0.", "nollte"},
+        {U"5 kap.", "femte kapitlet"},
+        {U"5 kapitlet", "femte kapitlet"},
+        {U"1000.", "tusende"},
+        {U"100000.", "hundratusende"},
+        {U"25:e", "tjugofemte"},
+        {U"3 \u00A7", "tredje paragrafen"},
+        {U"1:e", "förste"},
     };
     for (const auto & [text, words] : read) {
         const std::vector<Triple> triples = pushed(sv::ordinal::classify, text);
@@ -159,8 +166,8 @@ TEST(SvOrdinal, ReadingsAtAPosition) {
                   std::string("ordinal { integer: \"") + words + "\" }");
     }
     EXPECT_EQ(std::get<0>(pushed(sv::ordinal::classify, U"5 kap.")[0]), 6u);
-    for (std::u32string_view none : {U"03.", U"2000.", U"21000.", U"5 kapital", U"5 Kap", U"05 kap", U"0 kap",
-                                     U"1:e", U"11:a", U"01:a", U"3"}) {
+    for (std::u32string_view none :
+         {U"03.", U"2000.", U"21000.", U"5 kapital", U"5 Kap", U"05 kap", U"0 kap", U"11:a", U"01:a", U"3"}) {
         EXPECT_TRUE(pushed(sv::ordinal::classify, none).empty());
     }
     EXPECT_TRUE(pushed(sv::ordinal::classify, std::u32string(25, U'1') + U".").empty());
@@ -197,7 +204,7 @@ TEST(SvFraction, ReadingsAtAPosition) {
     EXPECT_EQ(module_text(sv::fraction::classify, U"3/4", {3, 1100000, 1300}),
               "fraction { numerator: \"tre\" denominator: \"fjärdedel\" }");
     EXPECT_EQ(module_text(sv::fraction::classify, U"1 1/2", {5, 1100000, 1300}),
-              "fraction { integer_part: \"ett\" numerator: \"en\" denominator: \"halv\" }");
+              "fraction { integer_part: \"en\" numerator: \"en\" denominator: \"halv\" }");
     EXPECT_EQ(module_text(sv::fraction::classify, U"−3/10", {5, 1100000, 1301}),
               "fraction { negative: \"true\" numerator: \"tre\" denominator: \"tiondel\" }");
     EXPECT_EQ(pushed(sv::fraction::classify, U"3/2000").size(), 3u);
@@ -320,10 +327,19 @@ TEST(SvMeasure, ReadingsAtAPosition) {
 
 TEST(SvDate, YearsAndReadings) {
     const std::pair<const char *, const char *> years[] = {
-        {"12", "tolv"}, {"1984", "nittonåttiofyra"}, {"1905", "nittonhundrafem"}, {"1900", "nittonhundra"},
-        {"950", "niohundrafemtio"}, {"2024", "tjugotjugofyra"}, {"2000", "tvåtusen"}, {"2005", "tvåtusenfem"},
+        {"12", "tolv"},
+        {"1984", "nittonåttiofyra"},
+        {"1905", "nittonhundrafem"},
+        {"1900", "nittonhundra"},
+        {"950", "niohundrafemtio"},
+        {"2024", "tjugotjugofyra"},
+        {"2000", "tvåtusen"},
+        {"2005", "tvåtusenfem"},
         {"2010", "tjugotio"},
-        {"0824", "<none>"}, {"12345", "<none>"},
+        {"1066", "tiohundrasextiosex"},
+        {"1009", "tiohundranio"},
+        {"0824", "<none>"},
+        {"12345", "<none>"},
     };
     for (const auto & [digits, words] : years) {
         EXPECT_EQ(sv::date::format_year(digits).value_or("<none>"), words) << digits;

@@ -115,14 +115,14 @@ TEST(SvNumberWords, DigitsRomanAndDenominators) {
 
 TEST(SvOrdinal, Suffixes) {
     const std::pair<const char *, char32_t> fits[] = {
-        {"1", 'a'}, {"2", 'a'}, {"21", 'a'}, {"22", 'A'}, {"101", 'a'}, {"3", 'e'},
-        {"11", 'e'}, {"12", 'e'}, {"13", 'e'}, {"20", 'e'}, {"25", 'E'}, {"100", 'e'}, {"0", 'e'},
+        {"1", 'a'},  {"2", 'a'},  {"21", 'a'}, {"22", 'A'},  {"101", 'a'}, {"3", 'e'}, {"11", 'e'}, {"12", 'e'},
+        {"13", 'e'}, {"20", 'e'}, {"25", 'E'}, {"100", 'e'}, {"0", 'e'},   {"1", 'e'}, {"2", 'e'},
     };
     for (const auto & [digits, letter] : fits) {
         EXPECT_TRUE(ordinal::valid_suffix(digits, letter)) << digits;
     }
     const std::pair<const char *, char32_t> misfits[] = {
-        {"1", 'e'}, {"2", 'e'}, {"11", 'a'}, {"12", 'a'}, {"3", 'a'}, {"01", 'a'}, {"3", 'x'}, {"", 'e'},
+        {"11", 'a'}, {"12", 'a'}, {"3", 'a'}, {"01", 'a'}, {"3", 'x'}, {"", 'e'},
     };
     for (const auto & [digits, letter] : misfits) {
         EXPECT_FALSE(ordinal::valid_suffix(digits, letter)) << digits;

@@ -95,6 +95,9 @@ TEST(SvText, Ordinals) {
         {"Se 5 kap om detta", "Se femte kapitlet om detta"},
         {"Se 5 kapitlet om detta", "Se femte kapitlet om detta"},
         {"Han kom 12:e av 101", "Han kom tolfte av hundraett"},
+        // 1:e and 2:e are förste and andre.
+        {"Hon är 1:e sekreterare och han 2:e vice ordförande, 22:e i ordningen",
+         "Hon är förste sekreterare och han andre vice ordförande, tjugoandre i ordningen"},
     };
     check(cases, "sv");
 }
@@ -127,8 +130,16 @@ TEST(SvText, Fractions) {
         {"Det är 7/10 av alla", "Det är sju tiondelar av alla"},
         {"Det är 3/100 av alla", "Det är tre hundradelar av alla"},
         {"Det är ½ liter", "Det är en halv liter"},
-        {"Det tog 1 1/2 timme", "Det tog ett och en halv timme"},
+        // The whole part agrees with the noun; a neuter noun takes ett halvt.
+        {"Det tog 1 1/2 timme", "Det tog en och en halv timme"},
         {"Det tog 2½ timme", "Det tog två och en halv timme"},
+        {"Det tog 1 1/2 år, sedan ½ år och 2 1/2 dygn",
+         "Det tog ett och ett halvt år, sedan ett halvt år och två och ett halvt dygn"},
+        {"Ta 1 1/2 dl mjölk och 1 1/2 kg mjöl",
+         "Ta en och en halv deciliter mjölk och ett och ett halvt kilogram mjöl"},
+        {"Svaret är 1 1/2 årligen", "Svaret är en och en halv årligen"},
+        // A part of one unit takes the singular.
+        {"Ta ½ tsk salt och 3/4 tsk peppar", "Ta en halv tesked salt och tre fjärdedelar tesked peppar"},
         {"Det var -3/10 av alla", "Det var minus tre tiondelar av alla"},
         // A decimal over a whole number is a rating.
         {"Betyg 4,5/5 och 7,25/10", "Betyg fyra komma fem av fem och sju komma tjugofem av tio"},
@@ -141,6 +152,10 @@ TEST(SvText, Money) {
         {"Det kostar 100 kr idag", "Det kostar hundra kronor idag"},
         {"Det kostar kr 100 idag", "Det kostar hundra kronor idag"},
         {"Det kostar 1 kr idag", "Det kostar en krona idag"},
+        // A price tag's :- is kronor.
+        {"Tröjan kostar 99:-, byxorna 1 299:-.",
+         "Tröjan kostar nittionio kronor, byxorna tusen tvåhundranittionio kronor."},
+        {"Det kostar 1:- styck", "Det kostar en krona styck"},
         {"Det kostar 1 £ idag", "Det kostar ett pund idag"},
         {"Det kostar 1 GBP idag", "Det kostar ett brittiskt pund idag"},
         {"Det kostar 2 GBP idag", "Det kostar två brittiska pund idag"},
@@ -267,6 +282,8 @@ TEST(SvText, Dates) {
         {"Han föddes 1985 och bor sedan 2005 i Lund.", "Han föddes nittonåttiofem och bor sedan tvåtusenfem i Lund."},
         {"Under året 1999 kostade det 1985 kr.",
          "Under året nittonnittionio kostade det tusen niohundraåttiofem kronor."},
+        // Ten hundreds keep their hundra.
+        {"Det var år 1066, inte år 1966.", "Det var år tiohundrasextiosex, inte år nittonsextiosex."},
     };
     check(cases, "sv");
 }
@@ -275,6 +292,9 @@ TEST(SvText, Dates) {
 TEST(SvText, YearSpans) {
     const std::pair<const char *, const char *> cases[] = {
         {"Åren 1914-1918 var svåra.", "Åren nittonfjorton till nittonarton var svåra."},
+        // The first of two decades that share their ending.
+        {"Under 1920- och 30-talen, inte 1960- eller 70-talet",
+         "Under nittontjugo och trettiotalen, inte nittonsextio eller sjuttiotalet"},
         {"Under 2010–2020 växte staden", "Under tjugotio till tjugotjugo växte staden"},
         {"Under räkenskapsåret 2023/24 ökade omsättningen.",
          "Under räkenskapsåret tjugotjugotre tjugofyra ökade omsättningen."},
@@ -293,7 +313,10 @@ TEST(SvText, ClockTimes) {
         {"Vi ses 14:00 idag", "Vi ses fjorton idag"},
         {"Vi ses 0.30 idag", "Vi ses noll trettio idag"},
         {"Vi ses kl. 9 idag", "Vi ses klockan nio idag"},
-        {"Nu är klockan är 14.05", "Nu är klockan är fjorton fem"},
+        // Minutes and seconds below ten are read with their zero.
+        {"Nu är klockan är 14.05", "Nu är klockan är fjorton noll fem"},
+        {"Klockan är 14:05, vi ses kl. 9.05", "Klockan är fjorton noll fem, vi ses klockan nio noll fem"},
+        {"Vi ses 14:30:05 och klockan 0605", "Vi ses fjorton trettio noll fem och klockan sex noll fem"},
         {"Vi ses 14:30:15 idag", "Vi ses fjorton trettio femton idag"},
         {"Vi ses kl. 14.30.15 idag", "Vi ses klockan fjorton trettio femton idag"},
         {"Vi ses 3 pm idag", "Vi ses tre eftermiddag idag"},
@@ -321,6 +344,8 @@ TEST(SvText, RomanNumerals) {
         {"Kung Karl XII dog", "Kung Karl den tolfte dog"},
         {"Kung KARL XII dog", "Kung KARL den tolfte dog"},
         {"Karl XII:s död", "Karl den tolftes död"},
+        // A full stop after the numeral ends the sentence.
+        {"Det var Karl XII. Han dog.", "Det var Karl den tolfte. Han dog."},
         // A king is den förste and den andre, a queen den första and den andra.
         {"Gustav II Adolf och Gustav I:s söner", "Gustav den andre Adolf och Gustav den förstes söner"},
         {"Kristina I och Elizabeth II", "Kristina den första och Elizabeth den andra"},
@@ -390,10 +415,13 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         // Three-digit years keep their hundreds; a year abbreviation keeps its full stop.
         {"Rom föll 476 e.Kr.", "Rom föll fyrahundrasjuttiosex efter Kristus."},
+        // The point of a word that ends a list also closes the sentence.
+        {"Vi köpte äpplen osv. Sedan åt vi päron m.m.", "Vi köpte äpplen och så vidare. Sedan åt vi päron med mera."},
+        {"Äpplen, päron osv. är nyttigt", "Äpplen, päron och så vidare är nyttigt"},
         {"f. 1920, d. 1990", "f. nittontjugo, d. nittonnittio"},
         {"i början av 1900-talets andra hälft", "i början av nittonhundratalets andra hälft"},
         {"enligt 5 kap. 3 § brottsbalken", "enligt femte kapitlet tredje paragrafen brottsbalken"},
-        {"se kap. 3 och fig. 4 i 2:a uppl.", "se kapitel tre och figur fyra i andra upplagan"},
+        {"se kap. 3 och fig. 4 i 2:a uppl.", "se kapitel tre och figur fyra i andra upplagan."},
         {"se sid. 12 och Joh. 3:16", "se sidan tolv och Johannes tre sexton"},
         {"se s. 23 och s. 12–15 efter 10 s.", "se sidan tjugotre och sidan tolv till femton efter tio sekunder."},
         {"2 x dagligen, 1 x på kvällen", "två gånger dagligen, en gång på kvällen"},
@@ -401,14 +429,18 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
          "Blodtrycket var hundratjugo över åttio millimeter kvicksilver och pulsen sjuttiotvå slag per minut."},
         {"Följ @anna_svensson och #semester!", "Följ snabel-a anna understreck svensson och hashtagg semester!"},
         {"Skriv i C# nu", "Skriv i C# nu"},
-        {"Storgatan 5, 3 tr. och Ringvägen 2, 1 tr. upp", "Storgatan fem, tre trappor och Ringvägen två, en trappa upp"},
+        {"Storgatan 5, 3 tr. och Ringvägen 2, 1 tr. upp",
+         "Storgatan fem, tre trappor och Ringvägen två, en trappa upp"},
+        {"Det gäller fr.o.m. 1 jan. Kap. 3 handlar om det.",
+         "Det gäller från och med första januari. kapitel tre handlar om det."},
         {"Filmen är 15+, inte C++", "Filmen är femton plus, inte C++"},
         {"En 1v1 eller 5v5", "En en mot en eller fem mot fem"},
         {"Lotto 7/35 eller Eurojackpot 5/50, inte 7/35.",
          "Lotto sju av trettiofem eller Eurojackpot fem av femtio, inte sju trettiofemtedelar."},
         {"Sonat op. 27 nr 2, men han gick op. och ned", "Sonat opus tjugosju nummer två, men han gick op. och ned"},
         {"I kväll S01E05, i morgon s3e10", "I kväll säsong ett avsnitt fem, i morgon säsong tre avsnitt tio"},
-        {"Öppet mån–fre 9–17, Mån.-tors. 8-16 och tis-tor.", "Öppet måndag till fredag nio till sjutton, måndag till torsdag åtta till sexton och tisdag till torsdag."},
+        {"Öppet mån–fre 9–17, Mån.-tors. 8-16 och tis-tor.",
+         "Öppet måndag till fredag nio till sjutton, måndag till torsdag åtta till sexton och tisdag till torsdag."},
     };
     check(cases, "sv");
 }

@@ -129,17 +129,14 @@ bool clock_digits(std::string_view hours, std::string_view minutes) {
 // a fraction it would be an improper one, which running Danish text never means there.
 void append_day_slash_month(std::string_view text, std::vector<Scored> & out) {
     const size_t slash = text.find('/');
-    if (slash == std::string_view::npos || text.find_first_of("-./", slash + 1) != std::string_view::npos) {
+    if (slash == std::string_view::npos) {
         return;
     }
-    const std::string_view d = text.substr(0, slash);
-    const std::string_view m = text.substr(slash + 1);
-    const std::optional<std::string> day_words = day(d);
-    const std::optional<uint64_t> month = m.size() <= 2 && common::only_ascii_digits(m)
-                                              ? numeric::unsigned_value(m, 13)
-                                              : std::nullopt;
-    if (day_words && month && *month >= 1 && *numeric::unsigned_value(d, 100) > *month) {
-        out.push_back({*day_words + " " + std::string(MONTHS[*month - 1].name), -0.05});
+    const std::optional<uint64_t> d = numeric::unsigned_value(text.substr(0, slash), 100);
+    const std::optional<uint64_t> m = numeric::unsigned_value(text.substr(slash + 1), 100);
+    const std::optional<std::string> words = d && m && *d > *m ? day_slash_month(text) : std::nullopt;
+    if (words) {
+        out.push_back({*words, -0.05});
     }
 }
 
@@ -403,6 +400,21 @@ std::optional<std::string> day(std::string_view text) {
         return std::nullopt;
     }
     return numeric::ordinal(std::to_string(*v));
+}
+
+std::optional<std::string> day_slash_month(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || text.find_first_of("-./", slash + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view m = text.substr(slash + 1);
+    const std::optional<std::string> day_words = day(text.substr(0, slash));
+    const std::optional<uint64_t> month =
+        m.size() <= 2 && common::only_ascii_digits(m) ? numeric::unsigned_value(m, 13) : std::nullopt;
+    if (!day_words || !month || *month < 1) {
+        return std::nullopt;
+    }
+    return *day_words + " " + std::string(MONTHS[*month - 1].name);
 }
 
 std::optional<std::string> year(std::string_view text) {

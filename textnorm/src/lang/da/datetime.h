@@ -16,6 +16,8 @@ namespace talvex_textnorm::lang::da::datetime {
 
 // The ordinal of a day number 1 to 31.
 std::optional<std::string> day(std::string_view text);
+// The day and the month of "3/5" or "24/12": tredje maj.
+std::optional<std::string> day_slash_month(std::string_view text);
 // The preferred reading of a year.
 std::optional<std::string> year(std::string_view text);
 // Every reading of a year, the plain number and the split style.

@@ -792,6 +792,14 @@ constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsd
 
 }  // namespace
 
+std::optional<std::string> weekday_range(std::string_view text) {
+    const std::optional<common::WeekdayRange> days = common::weekday_range(text, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
+    if (!days) {
+        return std::nullopt;
+    }
+    return std::string(WEEKDAYS[days->first]) + " til " + std::string(WEEKDAYS[days->last]);
+}
+
 std::vector<std::string> whitelist(std::string_view text) {
     std::vector<std::string> out;
     if (const std::optional<std::string_view> spoken = find(whitelist_index(), text)) {
@@ -799,9 +807,8 @@ std::vector<std::string> whitelist(std::string_view text) {
     }
     // A range of days, the first with or without its full stop: man.–fre. is mandag til fredag;
     // the last full stop may end the sentence.
-    if (const std::optional<common::WeekdayRange> days =
-            common::weekday_range(text, {"-", "\u2013"}, SHORT_WEEKDAYS, true)) {
-        out.push_back(std::string(WEEKDAYS[days->first]) + " til " + std::string(WEEKDAYS[days->last]));
+    if (std::optional<std::string> days = weekday_range(text)) {
+        out.push_back(std::move(*days));
     }
     // A value between bars: |x| is den numeriske værdi af x.
     if (const std::string_view inside = common::bar_value(text); !inside.empty()) {
@@ -838,6 +845,21 @@ std::vector<std::string> whitelist(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// Whether `word` ends in the genitive 's (or ’s), which it then loses.
+bool strip_genitive(std::string_view & word) {
+    for (const std::string_view ending : {"'s", "\u2019s"}) {
+        if (word.size() > ending.size() && common::ends_with(word, ending)) {
+            word.remove_suffix(ending.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<std::string> roman(std::string_view text) {
     std::vector<std::string> out;
     // A lone letter and a point (på X.) is no ordinal.
@@ -848,8 +870,11 @@ std::vector<std::string> roman(std::string_view text) {
     }
     for (const std::string & name : regnal_names()) {
         if (common::starts_with(text, name) && text.size() > name.size() && text[name.size()] == ' ') {
-            if (const auto nth = find(roman_ordinal_index(), text.substr(name.size() + 1))) {
-                out.push_back(name + " den " + std::string(*nth));
+            std::string_view numeral = text.substr(name.size() + 1);
+            // The genitive: Christian IV's død is Christian den fjerdes død.
+            const bool genitive = strip_genitive(numeral);
+            if (const auto nth = find(roman_ordinal_index(), numeral)) {
+                out.push_back(name + " den " + std::string(*nth) + (genitive ? "s" : ""));
             }
         }
     }

@@ -50,6 +50,9 @@ std::optional<Scored> electronic(std::string_view text);
 // Every telephone reading of the text, the eight-digit form first.
 std::vector<std::string> telephone(std::string_view text);
 // Abbreviations, symbols and short written forms around them.
+// A range of shortened weekdays, the first with or without its full stop: man.-fre is
+// mandag til fredag.
+std::optional<std::string> weekday_range(std::string_view text);
 std::vector<std::string> whitelist(std::string_view text);
 // Whether `word` names a book of the Bible before a chapter and verse (Joh 3,16).
 bool is_bible_book(std::string_view word);

@@ -62,6 +62,16 @@ bool is_roman_word(std::string_view word) {
     return !word.empty() && word.find_first_not_of("CILMVX") == std::string_view::npos;
 }
 
+// Roman letters and the start of a genitive ending: IV', IV's, IV’s (Christian IV's død).
+bool is_roman_genitive(std::string_view word) {
+    for (const std::string_view ending : {"'", "'s", "\u2019", "\u2019s"}) {
+        if (common::ends_with(word, ending) && is_roman_word(word.substr(0, word.size() - ending.size()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string_view without_comma(std::string_view word) {
     return common::ends_with(word, ",") ? word.substr(0, word.size() - 1) : word;
 }
@@ -101,7 +111,7 @@ bool initial_crosses(std::string_view text) {
 bool word_continues(std::string_view word) {
     const size_t slash = word.find('/');
     return !has_letter(word) || has_digit(word) || lexical::internal_prefixes().count(without_comma(word)) != 0 ||
-           is_roman_word(word) ||
+           is_roman_word(word) || is_roman_genitive(word) ||
            (slash != std::string_view::npos && lexical::internal_words().count(word.substr(0, slash)) != 0);
 }
 
@@ -294,6 +304,100 @@ bool round_the_clock_at(std::u32string_view chars, size_t p) {
     const size_t e = p + 4;
     return chars.substr(p, 4) == U"24/7" && (e == chars.size() || !(common::is_alphanumeric(chars[e]) || chars[e] == '/')) &&
            std::find(std::begin(DATE_WORDS), std::end(DATE_WORDS), word_before(chars, p)) == std::end(DATE_WORDS);
+}
+
+// A day and a month with a slash after den are a date, no fraction: den 3/5 is den tredje maj.
+constexpr int32_t DATE_AFTER_DEN = DATE * 1000 + 900;
+constexpr int64_t DATE_AFTER_DEN_WEIGHT = 1020000;
+
+size_t date_after_den_end(std::u32string_view chars, size_t p) {
+    const std::u32string_view before = word_before(chars, p);
+    if (before != U"den" && before != U"Den") {
+        return 0;
+    }
+    const size_t slash = common::digit_run_end(chars, p);
+    const size_t end = common::char_at(chars, slash) == '/' ? common::digit_run_end(chars, slash + 1) : slash;
+    const char32_t next = common::char_at(chars, end);
+    const bool number_goes_on =
+        next == '/' || next == '-' ||
+        ((next == '.' || next == ',') && common::is_ascii_digit(common::char_at(chars, end + 1)));
+    return slash > p && slash - p <= 2 && end > slash + 1 && end - slash <= 3 && !common::is_alphanumeric(next) &&
+                   !number_goes_on && datetime::day_slash_month(text::encode_utf8(chars.substr(p, end - p)))
+               ? end
+               : 0;
+}
+
+// A range of days keeps its last full stop before the hours: man.-fre. 9-17 is mandag til
+// fredag ni til sytten; elsewhere the point may end the sentence.
+constexpr int32_t DAYS_BEFORE_HOURS = WHITELIST * 1000 + 901;
+constexpr int64_t DAYS_BEFORE_HOURS_WEIGHT = 1010000;
+
+size_t days_before_hours_end(std::u32string_view chars, size_t p) {
+    constexpr size_t LONGEST = 10;  // man.–fre.
+    size_t stop = p;
+    while (stop < chars.size() && stop - p < LONGEST && !text::is_lattice_space(chars[stop])) {
+        ++stop;
+    }
+    const size_t end = stop;
+    const bool hours = common::char_at(chars, end) == ' ' && (common::is_ascii_digit(common::char_at(chars, end + 1)) ||
+                                                              common::starts_with(chars, end + 1, U"kl"));
+    return stop > p + 1 && chars[stop - 1] == '.' && hours &&
+                   lexical::weekday_range(text::encode_utf8(chars.substr(p, stop - 1 - p)))
+               ? end
+               : 0;
+}
+
+// The full stop of an abbreviation that ends a text after other words, or of a word that ends
+// a list before a new sentence, also closes the sentence: æbler osv. Så is æbler og så videre.
+// Så; the reading ends before the point.
+constexpr int32_t LIST_END = WHITELIST * 1000 + 902;
+constexpr int64_t LIST_END_WEIGHT = 1010000;
+
+bool is_list_end(std::string_view t) {
+    static constexpr std::string_view WORDS[] = {"osv.", "etc.", "m.m.", "m.fl."};
+    return std::find(std::begin(WORDS), std::end(WORDS), t) != std::end(WORDS);
+}
+
+// A floor and a side in an address: 2. tv. is anden til venstre, 3. th. tredje til højre. A
+// point that also closes the sentence stays the sentence's.
+constexpr int32_t FLOOR_SIDE = ORDINAL * 1000 + 900;
+constexpr int64_t FLOOR_SIDE_WEIGHT = 1010000;
+
+struct FloorSide {
+    size_t end;
+    std::string_view side;
+};
+
+std::optional<FloorSide> floor_side_at(std::u32string_view chars, size_t p) {
+    static constexpr std::pair<std::u32string_view, std::string_view> SIDES[] = {
+        {U"tv", "til venstre"}, {U"th", "til højre"}, {U"mf", "midtfor"}};
+    const size_t point = common::digit_run_end(chars, p);
+    if (point == p || point - p > 2 || common::char_at(chars, point) != '.' ||
+        common::char_at(chars, point + 1) != ' ' || (p > 0 && common::is_alphanumeric(chars[p - 1]))) {
+        return std::nullopt;
+    }
+    for (const auto & [letters, side] : SIDES) {
+        const size_t after = point + 2 + letters.size();
+        const char32_t next = common::char_at(chars, after);
+        if (!common::starts_with(chars, point + 2, letters) || common::is_alphanumeric(next) || next == '-') {
+            continue;
+        }
+        const bool stop = common::char_at(chars, after) == '.' && !common::sentence_ends(chars, after + 1);
+        return FloorSide{stop ? after + 1 : after, side};
+    }
+    return std::nullopt;
+}
+
+// d. before a day with its point is den: d. 5. maj is den femte maj, d. 12.3.2024 den tolvte
+// marts; before a year it stays (d. 1990).
+constexpr int32_t DEN_BEFORE_DAY = WHITELIST * 1000 + 903;
+constexpr int64_t DEN_BEFORE_DAY_WEIGHT = 1010000;
+
+bool den_before_day(std::u32string_view chars, size_t p) {
+    const size_t day_end = common::digit_run_end(chars, p + 3);
+    return (chars[p] == 'd' || chars[p] == 'D') && common::starts_with(chars, p + 1, U". ") &&
+           (p == 0 || !common::is_alphanumeric(chars[p - 1])) && day_end > p + 3 && day_end <= p + 5 &&
+           common::char_at(chars, day_end) == '.';
 }
 
 // A lone one before a noun of common gender is "en": 1 bil is en bil.
@@ -645,6 +749,18 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (one_before_common_noun(chars, pos)) {
         out.push_back(lazy(pos + 1, ONE_COMMON_WEIGHT, ONE_COMMON));
     }
+    if (const size_t end = common::is_alphabetic(c0) ? days_before_hours_end(chars, pos) : 0) {
+        out.push_back(lazy(end, DAYS_BEFORE_HOURS_WEIGHT, DAYS_BEFORE_HOURS));
+    }
+    if (den_before_day(chars, pos)) {
+        out.push_back(lazy(pos + 2, DEN_BEFORE_DAY_WEIGHT, DEN_BEFORE_DAY));
+    }
+    if (const std::optional<FloorSide> floor = common::is_ascii_digit(c0) ? floor_side_at(chars, pos) : std::nullopt) {
+        out.push_back(lazy(floor->end, FLOOR_SIDE_WEIGHT, FLOOR_SIDE));
+    }
+    if (const size_t end = common::is_ascii_digit(c0) ? date_after_den_end(chars, pos) : 0) {
+        out.push_back(lazy(end, DATE_AFTER_DEN_WEIGHT, DATE_AFTER_DEN));
+    }
     if (const size_t end = title_numeral_end(chars, pos)) {
         out.push_back(lazy(end, TITLE_NUMERAL_WEIGHT, TITLE_NUMERAL));
     }
@@ -716,6 +832,11 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         if (quote_seen && pos > 0 && chars[pos - 1] == '"') {
             continue;
         }
+        const bool abbreviation = !blank && t.size() > 1 && t.back() == '.' && lexical::whitelist_index().count(t) != 0;
+        if (abbreviation && ((i + 1 == n && pos > 0) || (is_list_end(t) && common::sentence_ends(chars, i + 1)))) {
+            out.push_back(lazy(i, LIST_END_WEIGHT, LIST_END));
+            continue;
+        }
         propose(t, i + 1, blank, only_letters, only_digits, roman, numbers, out);
     }
 }
@@ -738,6 +859,27 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (d == ONE_COMMON && w == ONE_COMMON_WEIGHT) {
         candidate.text = spoken_tag("en");
+        return;
+    }
+    if (d == DEN_BEFORE_DAY && w == DEN_BEFORE_DAY_WEIGHT) {
+        candidate.text = spoken_tag("den");
+        return;
+    }
+    if (d == FLOOR_SIDE && w == FLOOR_SIDE_WEIGHT) {
+        const std::optional<FloorSide> floor = floor_side_at(chars, start);
+        candidate.text = spoken_tag(*numeric::ordinal(t.substr(0, t.find('.'))) + " " + std::string(floor->side));
+        return;
+    }
+    if (d == LIST_END && w == LIST_END_WEIGHT) {
+        candidate.text = spoken_tag(lexical::whitelist_index().at(t + "."));
+        return;
+    }
+    if (d == DAYS_BEFORE_HOURS && w == DAYS_BEFORE_HOURS_WEIGHT) {
+        candidate.text = spoken_tag(*lexical::weekday_range(t.substr(0, t.size() - 1)));
+        return;
+    }
+    if (d == DATE_AFTER_DEN && w == DATE_AFTER_DEN_WEIGHT) {
+        candidate.text = spoken_tag(*datetime::day_slash_month(t));
         return;
     }
     if (d == ROUND_THE_CLOCK && w == ROUND_THE_CLOCK_WEIGHT) {

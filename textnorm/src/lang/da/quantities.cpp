@@ -178,6 +178,12 @@ std::optional<Scored> krone_scale(std::string_view text) {
             if (const std::optional<std::string> words = scaled(num, scale.words)) {
                 return Scored{*words + " kroner", 0.0};
             }
+            // A decimal with a comma before the scale: 1,5 mio. kr. is en komma fem millioner kroner.
+            const std::optional<Scored> d =
+                num.find(',') != std::string_view::npos ? numeric::decimal(num) : std::nullopt;
+            if (d) {
+                return Scored{d->words + " " + std::string(scale.words) + " kroner", d->cost};
+            }
         }
     }
     return std::nullopt;
@@ -296,6 +302,10 @@ std::optional<std::string> et(std::string_view text) {
 }
 
 std::optional<Scored> money_amount(std::string_view text, const CurrencyRow & row) {
+    // A whole amount may end in ",-": 99,- kr. is nioghalvfems kroner.
+    if (common::ends_with(text, ",-")) {
+        return integer_amount(text.substr(0, text.size() - 2), row);
+    }
     // A comma marks the minor units even after full stops that group the thousands.
     const size_t mark = text.find(',') != std::string_view::npos ? text.find(',') : text.find('.');
     if (row.minor_singular.empty() || mark == std::string_view::npos || common::grouped_digits(text, U'.')) {
@@ -353,6 +363,10 @@ std::optional<Scored> money_core(std::string_view text) {
     if (std::optional<Scored> reading = krone_scale(text)) {
         return reading;
     }
+    // A price with ",-" and no currency is in kroner: 99,- is nioghalvfems kroner.
+    if (common::ends_with(text, ",-")) {
+        return money_amount(text, currency_rows().front());
+    }
     for (const CurrencyRow & row : currency_rows()) {
         if (common::starts_with(text, row.symbol)) {
             if (std::optional<Scored> reading =
@@ -388,6 +402,11 @@ bool below_one(std::string_view num) {
     return std::stoi(std::string(top)) < std::stoi(std::string(bottom));
 }
 
+// The words of a fraction before a unit: half agrees with a neuter unit (et halvt år).
+std::string agreeing_part(const std::string & fraction, const UnitRow & row) {
+    return row.gender == "n" && fraction == "en halv" ? "et halvt" : fraction;
+}
+
 // The measure of `text` by its unit symbol; with `pointed`, only a symbol that shortens its
 // unit's name counts (the text's point was taken off before).
 std::optional<Scored> measure_of(std::string_view text, bool pointed) {
@@ -415,17 +434,25 @@ std::optional<Scored> measure_of(std::string_view text, bool pointed) {
             if (const std::optional<Scored> d = numeric::decimal(num)) {
                 return Scored{d->words + " " + row->plural, d->cost};
             }
-            // A part of one unit takes its singular: ½ l is en halv liter.
+            // A part of one unit takes its singular: ½ l is en halv liter, ½ år et halvt år.
             if (const std::optional<std::string> f = below_one(num) ? fraction_core(num) : std::nullopt) {
-                return Scored{*f + " " + row->singular, 0.0};
+                return Scored{agreeing_part(*f, *row) + " " + row->singular, 0.0};
             }
-            // A whole number and a part: 2 3/4 l is to og tre fjerdedele liter.
+            // A whole number and a part, apart or glued to a fraction character: 2 3/4 l is to
+            // og tre fjerdedele liter, 1½ dl en og en halv deciliter; a unit written out stays
+            // as written: 1 1/2 time is en og en halv time.
             const size_t blank = num.find(' ');
-            const std::string_view part = blank == std::string_view::npos ? num : num.substr(blank + 1);
-            const std::optional<std::string> whole =
-                blank == std::string_view::npos ? std::nullopt : numeric::number(num.substr(0, blank), true);
+            const size_t split = blank == std::string_view::npos ? num.find_first_not_of("0123456789") : blank;
+            const std::string_view part = split == std::string_view::npos ? num
+                                          : split == blank                ? num.substr(split + 1)
+                                                                          : num.substr(split);
+            const std::optional<std::string> whole = split == std::string_view::npos || split == 0
+                                                         ? std::nullopt
+                                                         : numeric::number(num.substr(0, split), row->gender == "c");
             if (const std::optional<std::string> f = whole && below_one(part) ? fraction_core(part) : std::nullopt) {
-                return Scored{*whole + " og " + *f + " " + row->plural, 0.0};
+                const bool written_out = row->symbol == row->singular || row->symbol == row->plural;
+                return Scored{
+                    *whole + " og " + agreeing_part(*f, *row) + " " + (written_out ? row->symbol : row->plural), 0.0};
             }
             continue;
         }

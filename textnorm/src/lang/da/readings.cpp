@@ -408,7 +408,7 @@ std::optional<Scored> fraction_category(std::string_view text) {
         if (at > whole_end) {
             return false;
         }
-        const std::optional<std::string> whole = numeric::number(numeric::trim_end(text.substr(0, at)), false);
+        const std::optional<std::string> whole = numeric::number(numeric::trim_end(text.substr(0, at)), true);
         const std::optional<std::string> part =
             whole ? quantities::fraction_core(numeric::trim_start(text.substr(at))) : std::nullopt;
         if (part) {
@@ -677,10 +677,13 @@ std::vector<Reading> readings(std::string_view text) {
         if (letter || marks.date) {
             add_all(datetime::date(text), 1.08, DATE);
         }
-        if (!common::is_ascii_digit(static_cast<unsigned char>(text.back()))) {
-            add_one(measure_category(text), 1.05, MEASURE);
-        }
-        if (letter || marks.currency) {
+    }
+    // A vulgar fraction is a number too: ½ dl is en halv deciliter.
+    if ((digit || marks.fraction) && !common::is_ascii_digit(static_cast<unsigned char>(text.back()))) {
+        add_one(measure_category(text), 1.05, MEASURE);
+    }
+    if (digit) {
+        if (letter || marks.currency || common::ends_with(text, ",-")) {
             add_one(money_category(text), 1.05, MONEY);
         }
     }

@@ -35,6 +35,9 @@ std::vector<std::string> base_time(std::string_view text);
 // base_time, then the readings after "kl." or "klokken" and before "am" or "pm".
 std::vector<std::string> single_time(std::string_view text);
 
+// A range of shortened weekdays, the first with or without its full stop: «man.–fre» is
+// «mandag til fredag».
+std::optional<std::string> weekday_range(std::string_view span);
 Readings whitelist(std::string_view span);
 
 }  // namespace basic

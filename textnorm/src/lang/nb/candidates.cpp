@@ -19,6 +19,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <utility>
@@ -192,6 +193,7 @@ struct Start {
     bool numeric = false;
     bool signed_start = false;
     bool after_clock = false;  // a clock word before the span
+    bool text_start = false;   // the span starts the text
 };
 
 // The candidates of one span at one word boundary.
@@ -229,6 +231,7 @@ class Boundary {
     bool clock_shaped() const;
     bool date_shaped() const;
     bool amount_follows() const;
+    bool shared_decade_ending() const;
     char back() const {
         return span_.back();
     }
@@ -293,6 +296,20 @@ bool Boundary::date_shaped() const {
            ends_with_any(span_, DATE_ABBREVIATIONS) || ends_with_any(span_, ERA_MARKS);
 }
 
+// Whether «og» or «eller» and a decade with its ending follow: « og 30-tallet».
+bool Boundary::shared_decade_ending() const {
+    size_t p = 0;
+    if (common::starts_with(after_, 0, U" og ")) {
+        p = 4;
+    } else if (common::starts_with(after_, 0, U" eller ")) {
+        p = 7;
+    } else {
+        return false;
+    }
+    const size_t run = common::digit_run_end(after_.substr(0, std::min(after_.size(), p + 5)), p);
+    return run >= p + 2 && run <= p + 4 && after_[run - 1] == U'0' && common::starts_with(after_, run, U"-tall");
+}
+
 // Whether a unit or a currency follows after one blank: in «i 1500 m» the number is no year.
 bool Boundary::amount_follows() const {
     constexpr size_t LONGEST = 12;
@@ -313,7 +330,30 @@ void Boundary::evaluate() {
         digit_string();
         return;
     }
-    push_all(basic::whitelist(span_), 1.01, WHITELIST);
+    // The full stop of an abbreviation that ends a text after other words, or of a word that
+    // ends a list before a new sentence, also closes the sentence: «epler osv. Så» is «epler
+    // og så videre. Så»; the reading ends before the point.
+    static constexpr std::string_view LIST_ENDS[] = {"osv.", "etc.", "m.m.", "m.fl."};
+    const auto point_closes = [this](std::string_view abbreviation, size_t after_point) {
+        return (after_point == after_.size() && !start_.text_start) ||
+               (std::find(std::begin(LIST_ENDS), std::end(LIST_ENDS), abbreviation) != std::end(LIST_ENDS) &&
+                common::sentence_ends(after_, after_point));
+    };
+    if (back() != '.' || !point_closes(span_, 0)) {
+        push_all(basic::whitelist(span_), 1.01, WHITELIST);
+    }
+    if (!after_.empty() && after_[0] == U'.' && point_closes(std::string(span_) + ".", 1)) {
+        push_all(basic::whitelist(std::string(span_) + "."), 1.01, WHITELIST);
+    }
+    // A range of days keeps its last full stop before the hours: «man.–fre. 9–17» is «mandag
+    // til fredag ni til sytten»; elsewhere the point may end the sentence.
+    const bool hours_follow = after_.size() >= 2 && after_[0] == U' ' &&
+                              (common::is_ascii_digit(after_[1]) || common::starts_with(after_, 1, U"kl"));
+    if (hours_follow && back() == '.') {
+        if (const std::optional<std::string> days = basic::weekday_range(span_.substr(0, span_.size() - 1))) {
+            push(*days, 1010000, WHITELIST);
+        }
+    }
     // A score out of its scale before the word it counts: «92/100 poeng» is «nittito av hundre
     // poeng», where «92/100» alone is a fraction.
     static constexpr std::u32string_view SCORE_WORDS[] = {U"poeng", U"stjerner"};
@@ -370,6 +410,9 @@ void Boundary::evaluate() {
         if (min_ >= 1040000 && start_.after_clock && back() == '.' && !after_.empty() && after_[0] == U'.') {
             push_texts(readings::clock(span_.substr(0, span_.size() - 1)), 1035000, TIME);
         }
+        if (start_.digit && min_ >= 1050000 && back() == '-' && shared_decade_ending()) {
+            push_all(date::shared_decade(span_), 1.05, DATE);
+        }
         if ((start_.digit || (flags_.blank_seen && !amount_follows())) && min_ >= 1050000 &&
             (flags_.dash_dot_count > 1 || flags_.letter_or_dash || span_.size() <= 7) && !ends_in_space &&
             date_shaped()) {
@@ -379,6 +422,11 @@ void Boundary::evaluate() {
             (start_.digit || common::starts_with(span_, "den ") || common::starts_with(span_, "Den ")) &&
             (last == '.' || last == 'e')) {
             push_all(readings::ordinals(span_), 1.06, ORDINAL);
+        }
+        // A price with ,- beats its number followed by the marks ,- and a sentence's point:
+        // «99,-.» is nittini kroner.
+        if (start_.digit && min_ >= 1060000 && common::ends_with(span_, ",-")) {
+            push_texts(money::parse(span_), 1060000, MONEY);
         }
         if (!cardinal_value && is_digit(last) && min_ >= 1070000 && start_.numeric) {
             push_all(basic::cardinal(span_), 1.07, CARDINAL);
@@ -396,7 +444,9 @@ void Boundary::evaluate() {
             push_all(readings::measures(span_), 1.10, MEASURE);
         }
         if ((start_.numeric || flags_.fraction_glyph) && min_ >= 1010000 && (is_digit(last) || flags_.fraction_glyph)) {
-            push_all(basic::fraction(span_), 1.11, FRACTION);
+            // Half agrees with a neuter noun after it: «1 1/2 år» is ett og ett halvt år.
+            const Readings neuter = neuter_noun_after(after_, 0) ? measure::halves(span_) : Readings{};
+            push_all(neuter.empty() ? basic::fraction(span_) : neuter, 1.11, FRACTION);
         }
     }
     if (min_ >= 1020000 && (flags_.digit_seen || flags_.web_mark) &&
@@ -505,6 +555,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     s.numeric = s.digit || first == U'-' || first == 0x2212;
     s.signed_start = s.numeric || first == 0xB1;
     s.after_clock = s.digit && common::clock_word_before(chars, start, CLOCK_WORDS, CLOCK_VERBS);
+    s.text_start = start == 0;
     Flags flags;
     bool alnum_seen = false;
     size_t blanks = 0;

@@ -311,4 +311,17 @@ Readings parse(std::string_view text) {
     return out;
 }
 
+Readings shared_decade(std::string_view text) {
+    Readings out;
+    constexpr std::string_view ENDING = "tallet";
+    for (const Pair & decade : DECADES) {
+        if (common::ends_with(text, "-") && common::ends_with(decade.second, ENDING) &&
+            decade.first == std::string(text) + std::string(ENDING)) {
+            std::string_view words = decade.second.substr(0, decade.second.size() - ENDING.size());
+            out.push_back({std::string(less_trailing_blank(words)), 0.0});
+        }
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::nb::date

@@ -20,5 +20,8 @@ std::optional<std::string_view> month(std::string_view text);
 // The spoken forms of a four-digit year, then its cardinal variants (0.1 more).
 Readings year(std::string_view text);
 Readings parse(std::string_view text);
+// The first of two decades that share their ending, «1920-» in «1920- og 30-tallet»: «nitten
+// tjue».
+Readings shared_decade(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::nb::date

@@ -91,12 +91,41 @@ void add_half(Readings & out, std::string_view text, std::string_view half) {
     if (!common::ends_with(text, half)) {
         return;
     }
-    if (std::optional<std::string> w = number::cardinal(number_before(text, half), false)) {
+    if (std::optional<std::string> w = number::cardinal(number_before(text, half), true)) {
         out.push_back({*w + " og ett halvt", 0.0});
     }
 }
 
+// Whether `text` is a part of one with no whole number: «½», «3/4».
+bool below_one(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return !text.empty() && !common::is_ascii_digit(static_cast<unsigned char>(text[0])) &&
+               !basic::fraction(text).empty();
+    }
+    const std::optional<uint64_t> top = number::parse_cardinal(text.substr(0, slash));
+    const std::optional<uint64_t> bottom = number::parse_cardinal(text.substr(slash + 1));
+    return top && bottom && *top < *bottom;
+}
+
 }  // namespace
+
+Readings halves(std::string_view text) {
+    Readings out;
+    if (text.size() < 2) {
+        return out;
+    }
+    if (text == "½" || text == "1/2") {
+        out.push_back({"ett halvt", 0.0});
+    } else if (text == "-½" || text == "-1/2") {
+        out.push_back({"minus ett halvt", 0.0});
+    }
+    if (text.size() >= 3) {
+        add_half(out, text, "1/2");
+    }
+    add_half(out, text, "½");
+    return out;
+}
 
 Readings numbers(std::string_view text, bool neuter) {
     Readings out;
@@ -119,18 +148,9 @@ Readings numbers(std::string_view text, bool neuter) {
         }
         return out;
     }
-    if (text.size() < 2) {
-        return out;
+    for (Reading & h : halves(text)) {
+        out.push_back(std::move(h));
     }
-    if (text == "½" || text == "1/2") {
-        out.push_back({"ett halvt", 0.0});
-    } else if (text == "-½" || text == "-1/2") {
-        out.push_back({"minus ett halvt", 0.0});
-    }
-    if (text.size() >= 3) {
-        add_half(out, text, "1/2");
-    }
-    add_half(out, text, "½");
     return out;
 }
 
@@ -175,8 +195,10 @@ Readings single(std::string_view text) {
         if (fraction_before_stk) {
             continue;
         }
+        // A part of one unit takes its singular: «½ ts» is en halv teskje.
+        const std::string & noun = below_one(number) ? unit.singular : unit.plural;
         for (const Reading & n : numbers(number, false)) {
-            out.push_back({n.text + " " + unit.plural, n.weight});
+            out.push_back({n.text + " " + noun, n.weight});
         }
     }
     return out;

@@ -14,6 +14,9 @@ namespace talvex_textnorm::lang::nb::measure {
 
 // The readings of a number alone; `neuter` reads a final one as "ett" and adds the halves.
 Readings numbers(std::string_view text, bool neuter);
+// The readings with half agreeing with a neuter noun: «½» is ett halvt, «1 1/2» ett og
+// ett halvt; none for a number without a half.
+Readings halves(std::string_view text);
 // The readings of a number followed by a unit symbol.
 Readings single(std::string_view text);
 

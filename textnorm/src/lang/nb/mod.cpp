@@ -45,16 +45,6 @@ std::string cardinal_reading(std::string_view span, int64_t weight) {
     fatal("nb: cardinal candidate");
 }
 
-// Whether a noun of neuter gender follows one blank at `end`: 1 år is ett år.
-bool neuter_noun_after(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view NOUNS[] = {
-        U"år",    U"barn",    U"hus",      U"brev",    U"egg",  U"mål",  U"land",     U"eple",    U"glass",
-        U"liv",   U"poeng",   U"spill",    U"sted",    U"tog",  U"fly",  U"bord",     U"rom",     U"vindu",
-        U"ord",   U"døgn",    U"bilde",    U"problem", U"svar", U"dyr",  U"menneske", U"par",     U"lag",
-        U"firma", U"selskap", U"prosjekt", U"album",   U"kort", U"møte", U"forslag",  U"kvarter", U"tilfelle"};
-    return std::find(std::begin(NOUNS), std::end(NOUNS), common::word_after(chars, end)) != std::end(NOUNS);
-}
-
 // «kr 49,90», «50 kr», «100,-», «-20 €».
 std::optional<std::string> money_reading(std::string_view span) {
     const size_t sign = sign_length(span);

@@ -2,6 +2,8 @@
 
 #include "../common.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::nb {
 
 namespace {
@@ -11,6 +13,15 @@ constexpr std::string_view EN_DASH = "\xE2\x80\x93";
 constexpr std::string_view EM_DASH = "\xE2\x80\x94";
 
 }  // namespace
+
+bool neuter_noun_after(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view NOUNS[] = {
+        U"år",    U"barn",    U"hus",      U"brev",    U"egg",  U"mål",  U"land",     U"eple",    U"glass",
+        U"liv",   U"poeng",   U"spill",    U"sted",    U"tog",  U"fly",  U"bord",     U"rom",     U"vindu",
+        U"ord",   U"døgn",    U"bilde",    U"problem", U"svar", U"dyr",  U"menneske", U"par",     U"lag",
+        U"firma", U"selskap", U"prosjekt", U"album",   U"kort", U"møte", U"forslag",  U"kvarter", U"tilfelle"};
+    return std::find(std::begin(NOUNS), std::end(NOUNS), common::word_after(chars, end)) != std::end(NOUNS);
+}
 
 size_t sign_length(std::string_view text) {
     if (common::starts_with(text, "-")) {

@@ -10,6 +10,8 @@
 
 namespace talvex_textnorm::lang::nb {
 
+// Whether a noun of neuter gender follows one blank at `end`: 1 år is ett år.
+bool neuter_noun_after(std::u32string_view chars, size_t end);
 // A leading "-" or U+2212 as its byte length, or 0.
 size_t sign_length(std::string_view text);
 // A text without its leading sign, and "minus " for the sign (empty without one).

@@ -245,8 +245,20 @@ std::vector<std::string> titles(std::string_view span) {
                               *number::cardinal(verse, false));
             }
         }
-        if (const std::optional<unsigned> v = roman_value(span.substr(blank + 1))) {
-            if (common::contains(TITLES, word) || is_regnal_name(word)) {
+        const bool regnal = common::contains(TITLES, word) || is_regnal_name(word);
+        // The genitive of a regnal numeral: «Harald V's tale» is «Harald den femtes tale».
+        const std::string_view numeral = span.substr(blank + 1);
+        for (const std::string_view ending : {"'s", "\u2019s"}) {
+            const std::optional<unsigned> v =
+                regnal && numeral.size() > ending.size() && common::ends_with(numeral, ending)
+                    ? roman_value(numeral.substr(0, numeral.size() - ending.size()))
+                    : std::nullopt;
+            if (v) {
+                out.push_back(std::string(word) + " den " + regnal_ordinal(*v) + "s");
+            }
+        }
+        if (const std::optional<unsigned> v = roman_value(numeral)) {
+            if (regnal) {
                 out.push_back(std::string(word) + " den " + regnal_ordinal(*v));
             } else {
                 const auto chapter = std::find_if(CHAPTER_WORDS.begin(), CHAPTER_WORDS.end(),

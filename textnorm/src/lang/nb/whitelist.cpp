@@ -188,6 +188,14 @@ std::optional<std::string> named_ratio(std::string_view span) {
 
 }  // namespace
 
+std::optional<std::string> weekday_range(std::string_view span) {
+    const std::optional<common::WeekdayRange> days = common::weekday_range(span, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
+    if (!days) {
+        return std::nullopt;
+    }
+    return std::string(WEEKDAYS[days->first]) + " til " + std::string(WEEKDAYS[days->last]);
+}
+
 Readings whitelist(std::string_view span) {
     Readings out;
     const Entries & e = entries();
@@ -300,9 +308,8 @@ Readings whitelist(std::string_view span) {
     }
     // A range of days, the first with or without its full stop: «man.–fre.» is «mandag til
     // fredag»; the last full stop may end the sentence.
-    if (const std::optional<common::WeekdayRange> days =
-            common::weekday_range(span, {"-", "\u2013"}, SHORT_WEEKDAYS, true)) {
-        out.push_back({std::string(WEEKDAYS[days->first]) + " til " + std::string(WEEKDAYS[days->last]), 0.0});
+    if (std::optional<std::string> days = weekday_range(span)) {
+        out.push_back({std::move(*days), 0.0});
     }
     // Players against players: «1v1» is «en mot en».
     if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(span)) {

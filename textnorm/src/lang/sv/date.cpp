@@ -178,6 +178,20 @@ void years_at(std::u32string_view chars, size_t k, Visit && visit) {
     }
 }
 
+// Whether "och" or "eller" and a decade with its ending follow at `pos`: " och 30-talen".
+bool shared_decade_ending(std::u32string_view chars, size_t pos) {
+    size_t p = 0;
+    if (common::starts_with(chars, pos, U" och ")) {
+        p = pos + 5;
+    } else if (common::starts_with(chars, pos, U" eller ")) {
+        p = pos + 7;
+    } else {
+        return false;
+    }
+    const size_t run = common::digit_run_end(chars.substr(0, std::min(chars.size(), p + 5)), p);
+    return run >= p + 2 && run <= p + 4 && chars[run - 1] == '0' && common::starts_with(chars, run, U"-tal");
+}
+
 }  // namespace
 
 std::optional<std::string> format_year(std::string_view digits) {
@@ -205,8 +219,9 @@ std::optional<std::string> format_year(std::string_view digits) {
         out += "hundra";
         out += *number::cardinal(last.substr(1));
     } else {
-        // Three digits keep their hundreds: 476 is fyrahundrasjuttiosex.
-        out += digits.size() == 3 ? "hundra" : "";
+        // Three digits keep their hundreds, and so do ten hundreds: 476 is
+        // fyrahundrasjuttiosex, 1066 tiohundrasextiosex.
+        out += digits.size() == 3 || digits.substr(0, 2) == "10" ? "hundra" : "";
         out += *number::cardinal(last);
     }
     return out;
@@ -245,6 +260,11 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
                                                                      : format_year(ascii(digits));
             if (end != 0 && year) {
                 readings.emplace_back(pos + end, tag({{"year", *year + ascii(r.substr(run + 1, end - run - 1))}}, false));
+            }
+            // The first of two decades that share their ending: 1920- och 30-talen is
+            // nittontjugo och trettiotalen.
+            if (end == 0 && year && shared_decade_ending(r, run + 1)) {
+                readings.emplace_back(pos + run + 1, tag({{"year", *year}}, false));
             }
         }
     }

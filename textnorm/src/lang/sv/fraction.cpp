@@ -4,9 +4,12 @@
 #include "decimal.h"
 #include "number.h"
 
+#include "chars.h"
+
 #include "../common.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <utility>
@@ -108,7 +111,7 @@ std::string FractionRecipe::render(bool neuter) const {
     std::string out;
     if (integer) {
         out += "integer_part: \"";
-        number::cardinal_into(out, cardinal::ascii_digits(*integer), false, false);
+        number::cardinal_into(out, cardinal::ascii_digits(*integer), !neuter, false);
         out += "\" ";
     }
     std::string numerator_words;
@@ -121,6 +124,12 @@ std::string FractionRecipe::render(bool neuter) const {
     }
     out += word + "\"";
     return out;
+}
+
+bool FractionRecipe::below_one() const {
+    const std::string top = numerator.digits();
+    const std::string bottom = denominator.digits();
+    return !integer && (top.size() != bottom.size() ? top.size() < bottom.size() : top < bottom);
 }
 
 bool marker_possible(std::u32string_view chars, size_t pos) {
@@ -168,6 +177,19 @@ std::optional<std::string> year_pair(const FractionRecipe & reading) {
         return std::nullopt;
     }
     return *date::format_year(first) + " " + *tail;
+}
+
+// Whether a neuter noun that is counted in parts follows the fraction ending at `end`:
+// 1 1/2 år is ett och ett halvt år.
+bool neuter_noun_after(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view NOUNS[] = {U"år", U"dygn", U"kilo", U"hekto", U"glas", U"paket"};
+    if (common::char_at(chars, end) != ' ') {
+        return false;
+    }
+    return std::any_of(std::begin(NOUNS), std::end(NOUNS), [&](std::u32string_view noun) {
+        return common::starts_with(chars, end + 1, noun) &&
+               !is_swedish_letter(common::char_at(chars, end + 1 + noun.size()));
+    });
 }
 
 // 24/7 is round the clock, no fraction.
@@ -249,7 +271,7 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
     if (!marker_possible(chars, p)) {
         return;
     }
-    const Callback push = [&sink, &k, negative](const FractionRecipe & reading) {
+    const Callback push = [chars, &sink, &k, negative](const FractionRecipe & reading) {
         if (const std::optional<std::string> years = negative ? std::nullopt : year_pair(reading)) {
             sink.push(reading.end, WEIGHT, ID + k++,
                       [&years] { return "cardinal { integer: \"" + *years + "\" }"; });
@@ -259,8 +281,9 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
             sink.push(reading.end, WEIGHT, ID + k++, [] { return std::string("cardinal { integer: \"tjugofyra sju\" }"); });
             return;
         }
-        sink.push(reading.end, WEIGHT, ID + k++, [&reading, negative] {
-            return std::string("fraction { ") + (negative ? "negative: \"true\" " : "") + reading.render(false) + " }";
+        const bool neuter = neuter_noun_after(chars, reading.end);
+        sink.push(reading.end, WEIGHT, ID + k++, [&reading, negative, neuter] {
+            return std::string("fraction { ") + (negative ? "negative: \"true\" " : "") + reading.render(neuter) + " }";
         });
     };
     const cardinal::DigitRuns runs = cardinal::digit_runs(chars, p, false, false);

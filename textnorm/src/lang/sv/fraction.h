@@ -40,9 +40,11 @@ struct FractionRecipe {
     int64_t                            weight = 0;
     std::optional<std::u32string_view> integer;
 
-    // The fields as tag text, without class name, braces or sign; `neuter` reads one half
-    // "ett halvt".
+    // The fields as tag text, without class name, braces or sign; `neuter` reads the whole
+    // part and one half "ett" and "ett halvt", else "en" and "en halv".
     std::string render(bool neuter) const;
+    // Whether it is a part of one with no whole part: ½, 3/4.
+    bool below_one() const;
 };
 
 // The integer part of a mixed number.

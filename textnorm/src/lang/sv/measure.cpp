@@ -268,7 +268,8 @@ struct Pass {
 
     void fraction_units(const fraction::FractionRecipe & reading) const {
         const std::optional<std::string> pressure = blood_pressure(reading);
-        units(chars, reading.end, neuter, true, [&](const UnitRecipe & unit) {
+        // A part of one unit takes its singular: ½ tsk is en halv tesked.
+        units(chars, reading.end, neuter, !reading.below_one(), [&](const UnitRecipe & unit) {
             sink.push(unit.end, reading.weight + unit.weight + WEIGHT, FRACTION_ID, [&] {
                 if (pressure) {
                     return "measure { cardinal { integer: \"" + *pressure + "\" } units: " + quoted_units(unit) + " }";

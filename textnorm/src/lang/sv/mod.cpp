@@ -403,9 +403,19 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     versus(chars, pos, sink);
     episode(chars, pos, sink);
     age_and_up(chars, pos, sink);
+    // The full stop of an abbreviation that ends a text after other words, or of a word that
+    // ends a list before a new sentence, also closes the sentence: äpplen osv. Sedan is äpplen
+    // och så vidare. Sedan.
+    static constexpr std::u32string_view LIST_ENDS[] = {U"osv.", U"o.s.v.", U"etc.", U"m.m.", U"m.fl.", U"m. fl."};
     for (const text::PrefixMatch & match : whitelist().prefix_matches(chars, pos)) {
         const text::Row * row = match.row;
-        sink.push(match.end, WHITELIST_WEIGHT, WHITELIST_ID, [row] { return name_text(common::nbsp_for_blanks(row->value)); });
+        const bool list_end = std::find(std::begin(LIST_ENDS), std::end(LIST_ENDS),
+                                        chars.substr(pos, match.end - pos)) != std::end(LIST_ENDS);
+        const bool closes = chars[match.end - 1] == '.' && ((match.end == chars.size() && pos > 0) ||
+                                                            (list_end && common::sentence_ends(chars, match.end)));
+        const size_t end = closes ? match.end - 1 : match.end;
+        sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID,
+                  [row] { return name_text(common::nbsp_for_blanks(row->value)); });
     }
     // A plus or an equals sign between blanks joins amounts: 100 kr + moms 25 kr = 125 kr.
     if ((chars[pos] == '+' || chars[pos] == '=') && pos > 0 && chars[pos - 1] == ' ' &&

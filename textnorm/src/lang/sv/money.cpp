@@ -17,6 +17,8 @@ namespace {
 
 constexpr int64_t WEIGHT = 1100000;
 constexpr int64_t MINOR_WEIGHT = 1099900;
+// A price tag (99:-) beats its number followed by the marks :- and a sentence's point.
+constexpr int64_t PRICE_TAG_WEIGHT = 1099900;
 constexpr int32_t ID = 900;
 constexpr int32_t RANGE_ID = 1000;
 constexpr char32_t CENT = 0xA2;
@@ -335,6 +337,14 @@ struct Tagger {
         currency_after(a, common, a.end);
         if (!a.plain) {
             return;
+        }
+        // A price tag's :- stands for kronor: 99:- is nittionio kronor.
+        if (common::char_at(chars, a.end) == ':' &&
+            (common::char_at(chars, a.end + 1) == '-' || common::char_at(chars, a.end + 1) == 0x2013)) {
+            const text::Table & keys = a.singular ? major_table(common) : plural_table_of(common);
+            for (const text::Row & row : keys.exact("kr")) {
+                push(a, row.value, a.end + 2, a.weight + PRICE_TAG_WEIGHT, false);
+            }
         }
         amount_endings(chars, a.end, [&](size_t end) { currency_after(a, common, end); });
         minor_counts(chars, a.end, [&](unsigned count, size_t end) {

@@ -58,10 +58,8 @@ bool valid_suffix(std::string_view digits, char32_t letter) {
     if (letter == 'a' || letter == 'A') {
         return a;
     }
-    if (letter == 'e' || letter == 'E') {
-        return !a;
-    }
-    return false;
+    // 1:e and 2:e are the masculine förste and andre.
+    return letter == 'e' || letter == 'E';
 }
 
 void classify(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -100,12 +98,20 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
             return;
         }
     }
-    sink.push(end, WEIGHT, ID, [&digits, &last, noun] {
-        const std::optional<std::string> words = number::ordinal(digits);
-        const std::optional<std::string> last_words =
-            last.empty() ? std::optional<std::string>("") : number::ordinal(last);
+    const bool masculine = end >= 2 && chars[end - 2] == ':' && (chars[end - 1] == 'e' || chars[end - 1] == 'E');
+    sink.push(end, WEIGHT, ID, [&digits, &last, noun, masculine] {
+        std::optional<std::string> words = number::ordinal(digits);
+        std::optional<std::string> last_words = last.empty() ? std::optional<std::string>("") : number::ordinal(last);
         if (!words || !last_words) {
             fatal("Swedish ordinal digits without words");
+        }
+        if (masculine) {
+            // 2:e is andre, 21:e tjugoförste.
+            for (std::string * w : {&*words, &*last_words}) {
+                if (common::ends_with(*w, "första") || common::ends_with(*w, "andra")) {
+                    w->back() = 'e';
+                }
+            }
         }
         return "ordinal { integer: \"" + *words + (last.empty() ? "" : " till " + *last_words) +
                (noun.empty() ? "" : " ") + std::string(noun) + "\" }";

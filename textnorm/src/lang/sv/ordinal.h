@@ -14,7 +14,7 @@
 namespace talvex_textnorm::lang::sv::ordinal {
 
 void classify(std::u32string_view chars, size_t pos, Sink & sink);
-// Whether the ending letter after the colon fits the number ("1:a", "3:e", "11:e").
+// Whether the ending letter after the colon fits the number ("1:a", "3:e", "11:e", "2:e").
 bool valid_suffix(std::string_view digits, char32_t letter);
 
 }  // namespace talvex_textnorm::lang::sv::ordinal

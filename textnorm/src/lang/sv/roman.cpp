@@ -164,8 +164,6 @@ std::vector<std::pair<size_t, std::string>> match_roman(std::u32string_view char
             const char32_t next = common::char_at(chars, i + 1);
             if (next == ':' && (common::char_at(chars, i + 2) == 's' || common::char_at(chars, i + 2) == 'S')) {
                 readings.emplace_back(i + 3, text + "s");
-            } else if (next == '.') {
-                readings.emplace_back(i + 2, text);
             }
         }
     }

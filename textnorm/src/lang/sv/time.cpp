@@ -76,6 +76,14 @@ void append_number(std::string & out, unsigned n) {
     number::under_hundred(out, n, false);
 }
 
+// Minutes and seconds are read as their two digits: 14:05 is fjorton noll fem.
+void append_two_digits(std::string & out, unsigned n) {
+    if (n > 0 && n < 10) {
+        out += "noll ";
+    }
+    append_number(out, n);
+}
+
 }  // namespace
 
 std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos) {
@@ -158,11 +166,11 @@ std::string TimeRecipe::render() const {
     out += prefix;
     append_number(out, hour);
     out += "\" minutes: \"";
-    append_number(out, minute);
+    append_two_digits(out, minute);
     out += '"';
     if (seconds) {
         out += " seconds: \"";
-        append_number(out, *seconds);
+        append_two_digits(out, *seconds);
         out += '"';
     }
     if (suffix) {
