@@ -226,18 +226,9 @@ std::vector<YearReading> four_digit_year(std::u32string_view chars, const EndTes
             }
         } else if (x00y && d3 == 0) {
             words = join({ones0, " thousands"});
-        } else if (d3 == 0 && d0 == 1) {
-            const std::string teen = digit_words(U'1', chars[1]);
-            if (d2 == 0) {
-                words = pluralize_s(join({*ties2(1, d1), " hundred"}));
-            } else if (d2 == 1) {
-                words = pluralize_s(join({teen, " ten"}));
-            } else {
-                words = pluralize_s(join({teen, " ", digit_words(chars[2], U'0')}));
-            }
-        } else if (d3 == 0 && d2 == 0) {
+        } else if (d3 == 0) {
             if (const std::optional<std::string> a = ties2(d0, d1)) {
-                words = pluralize_s(join({*a, " hundred"}));
+                words = pluralize_s(join({*a, " ", d2 == 0 ? "hundred" : digit_words(chars[2], U'0')}));
             }
         }
         if (words) {
