@@ -17,6 +17,9 @@ TEST(EnglishSentences, Measures) {
          "A five horsepower motor and ten terabytes disks and seven kilometers."},
         {"Only 1 ft and 3 sq ft and 50%.", "Only one foot and three square feet and fifty percent."},
         {"It costs 3 dollars per kg.", "It costs three dollars per kilogram."},
+        {"It has 16GB of RAM, a 512 MB cache, 1 GB free and files of 700 KB.",
+         "It has sixteen gigabytes of RAM, a five hundred and twelve megabyte cache, one gigabyte free and files of "
+         "seven hundred kilobytes."},
         {"Tune to 98.5 FM or 101.1FM.", "Tune to ninety eight point five FM or one hundred and one point one FM."},
         {"A 4.5-star hotel, 3.5-fold and 1.5x faster.",
          "A four point five star hotel, three point five fold and one point five times faster."},

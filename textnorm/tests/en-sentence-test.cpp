@@ -449,8 +449,8 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Crime ref: 12/34567/23; call 999 in an emergency.",
          "Crime ref: twelve slash three four five six seven slash twenty three; call nine nine nine in an emergency."},
         {"Storage 128/256/512 GB, due 12/05/2020.",
-         "Storage one hundred and twenty eight, two hundred and fifty six or five hundred and twelve GB, due december "
-         "fifth twenty twenty."},
+         "Storage one hundred and twenty eight, two hundred and fifty six or five hundred and twelve gigabytes, due "
+         "december fifth twenty twenty."},
         {"Input 230 V ~ 50 Hz.", "Input two hundred and thirty volts AC fifty hertz."},
         {"Now -30% off; it fell -30%; a \u00A330k salary and a $500 prize.",
          "Now thirty percent off; it fell minus thirty percent; a thirty thousand pound salary and a five hundred "
