@@ -1087,9 +1087,9 @@ Rewrite en_scores(std::string_view text) {
         static constexpr std::string_view SCALES[] = {"4", "4.0", "5", "10", "20", "100"};
         const bool on_scale = listed(SCALES, scale);
         const bool stars = end + 1 < c.size() && c[end] == ' ' && word_starting_at(c, end + 1).substr(0, 4) == U"star";
-        // ("20/20 vision" is twenty twenty.)
-        const bool marked =
-            (on_scale && score.find('.') != std::string::npos) || (score == scale && scale != "20") || stars;
+        // ("20/20 vision" is twenty twenty, "a 50/50 split" fifty fifty.)
+        const bool marked = (on_scale && score.find('.') != std::string::npos) ||
+                            (score == scale && scale != "20" && scale != "50") || stars;
         const bool after_article =
             i > 2 && c[i - 1] == ' ' && (word_before_is(c, i - 1, U"a") || word_before_is(c, i - 1, U"an"));
         // "odds 5/2": five to two.
