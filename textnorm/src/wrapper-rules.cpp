@@ -1972,10 +1972,18 @@ Rewrite en_money_before_noun(std::string_view text) {
     static constexpr std::pair<char32_t, std::string_view> CURRENCIES[] = {
         {'$', "dollar"}, {U'\u20AC', "euro"}, {U'\u00A3', "pound"}};
     static constexpr std::u32string_view NOUNS[] = {
-        U"bill",     U"bills",  U"note",    U"notes",   U"coin",      U"coins",  U"fee",   U"fine",    U"bet",
-        U"tip",      U"ticket", U"tickets", U"voucher", U"gift",      U"charge", U"bonus", U"deposit", U"donation",
-        U"discount", U"credit", U"budget",  U"raise",   U"surcharge", U"bottle", U"meal",  U"haircut", U"item",
-        U"salary",   U"prize",  U"loan",    U"grant",   U"payment",   U"reward"};
+        U"bill",    U"bills",    U"note",     U"notes",    U"coin",     U"coins",       U"fee",        U"fine",
+        U"bet",     U"tip",      U"ticket",   U"tickets",  U"voucher",  U"gift",        U"charge",     U"bonus",
+        U"deposit", U"donation", U"discount", U"credit",   U"budget",   U"raise",       U"surcharge",  U"bottle",
+        U"meal",    U"haircut",  U"item",     U"salary",   U"prize",    U"loan",        U"grant",      U"payment",
+        U"reward",  U"deal",     U"deals",    U"contract", U"project",  U"investment",  U"settlement", U"package",
+        U"fund",    U"lawsuit",  U"bid",      U"offer",    U"takeover", U"acquisition", U"renovation", U"expansion",
+        U"bailout", U"jackpot",  U"question"};
+    static constexpr std::pair<std::u32string_view, std::string_view> SCALES[] = {{U" million", " million"},
+                                                                                  {U" billion", " billion"},
+                                                                                  {U" trillion", " trillion"},
+                                                                                  {U"m", " million"},
+                                                                                  {U"bn", " billion"}};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const auto currency = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
                                            [&](const auto & row) { return row.first == c[i]; });
@@ -1993,16 +2001,34 @@ Rewrite en_money_before_noun(std::string_view text) {
         while (ascii_digit_at(c, end) || (end > i + 1 && c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4)) {
             ++end;
         }
+        // "a $2.5 million deal", "a £5m deal": an amount in millions may have decimals.
+        size_t number_end = end;
+        if (end > i + 1 && end < c.size() && c[end] == '.' && ascii_digit_at(c, end + 1)) {
+            for (++number_end; ascii_digit_at(c, number_end);) {
+                ++number_end;
+            }
+        }
+        std::string_view scale;
+        size_t read_end = end, scale_end = end;
+        for (const auto & [written, spoken] : SCALES) {
+            if (end > i + 1 && c.compare(number_end, written.size(), written) == 0 &&
+                !word_at(c, number_end + written.size())) {
+                scale = spoken;
+                read_end = number_end;
+                scale_end = number_end + written.size();
+            }
+        }
         // "a $5 bill": a whole amount that qualifies the noun after it takes the singular word.
-        const bool qualifies =
-            end > i + 1 && end + 1 < c.size() && c[end] == ' ' && listed(NOUNS, word_starting_at(c, end + 1));
+        const bool qualifies = scale_end > i + 1 && scale_end + 1 < c.size() && c[scale_end] == ' ' &&
+                               listed(NOUNS, word_starting_at(c, scale_end + 1));
         if (!qualifies) {
             return i;
         }
-        out += text::encode_utf8(std::u32string_view(c.data() + i + 1, end - i - 1));
+        out += text::encode_utf8(std::u32string_view(c.data() + i + 1, read_end - i - 1));
+        out += scale;
         out.push_back(' ');
         out += currency->second;
-        return end;
+        return scale_end;
     });
 }
 

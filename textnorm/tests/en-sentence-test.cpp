@@ -457,6 +457,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Now -30% off; it fell -30%; a \u00A330k salary and a $500 prize.",
          "Now thirty percent off; it fell minus thirty percent; a thirty thousand pound salary and a five hundred "
          "dollar prize."},
+        {"A $5 million deal, a \u00A32.5bn bailout and the $64,000 question; he paid $5 million for it.",
+         "A five million dollar deal, a two point five billion pound bailout and the sixty four thousand dollar "
+         "question; he paid five million dollars for it."},
         {"Size 38/40 or UK 8/10, not 40/38.",
          "Size thirty eight to forty or UK eight to ten, not forty over thirty eight."},
         {"Input 100-240V~ 50/60Hz 1.5A, output 5V \u2393 (seat 23A); 2 x M4 x 10 bolts at 8-10 N\u00B7m; alc. 13.5% in "
