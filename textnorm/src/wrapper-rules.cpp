@@ -452,7 +452,10 @@ Rewrite en_feet_inches(std::string_view text) {
             }
         }
         out.push_back('"');
-        i = end - 1;
+        // "6 ft 2 in. tall": the point of "in" before a small letter ends no sentence.
+        const bool point_goes =
+            (ft || glued_ft) && c.compare(end, 2, U". ") == 0 && end + 2 < c.size() && text::is_lowercase(c[end + 2]);
+        i = point_goes ? end : end - 1;
         changed = true;
     }
     return rewritten(changed, std::move(out));
@@ -3391,14 +3394,16 @@ Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std:
         return std::nullopt;
     }
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string &) {
-        // "25 min. i bil", "3 oz., then": the unit's point before a small letter or a comma goes, as
-        // it ends no sentence.
-        const bool point =
-            c[i] == '.' && i + 1 < c.size() &&
-            (text::among(U",;", c[i + 1]) || (c[i + 1] == ' ' && i + 2 < c.size() && text::is_lowercase(c[i + 2])));
+        // "25 min. i bil", "3 oz., then", "6 ft. 2 in.": the unit's point before a small letter, a comma
+        // or the next amount goes, as it ends no sentence.
+        const bool amount_after = c[i] == '.' && c.compare(i + 1, 1, U" ") == 0 && ascii_digit_at(c, i + 2);
+        const bool point = c[i] == '.' && i + 1 < c.size() &&
+                           (text::among(U",;", c[i + 1]) ||
+                            (c[i + 1] == ' ' && i + 2 < c.size() && text::is_lowercase(c[i + 2])) || amount_after);
         const std::u32string_view unit = point ? word_ending_at(c, i) : std::u32string_view();
         const size_t unit_start = i - unit.size();
-        const bool known = listed(units, unit) || listed(METRIC, unit);
+        // ("5 km. 3 of us": a metric unit has no point of its own.)
+        const bool known = listed(units, unit) || (!amount_after && listed(METRIC, unit));
         const bool after_amount =
             !unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' && ascii_digit_at(c, unit_start - 2) && known;
         return after_amount ? i + 1 : i;

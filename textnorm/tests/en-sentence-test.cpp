@@ -532,6 +532,10 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "minutes; at one degree north."},
         {"He is 5\u2032 11\u2033 tall, she is 5' 1\" and the door 6' high.",
          "He is five feet eleven inches tall, she is five feet one inch and the door six feet high."},
+        // A unit's point before the next amount ends no sentence; after kilometers it does.
+        {"He is 6 ft. 2 in. tall and 6 ft 2 in. wide; it weighs 5 lb. 3 oz.; I ran 5 km. 3 of us did.",
+         "He is six feet two inches tall and six feet two inches wide; it weighs five pounds three ounces; I ran "
+         "five kilometers. three of us did."},
         {"A +4.5 magnitude star; up +2.3% today; fees +$4.50 each; call +44 20 7946 0958.",
          "A plus four point five magnitude star; up plus two point three percent today; fees plus four dollars fifty "
          "cents each; call plus four four, two zero, seven nine four six, zero nine five eight."},
