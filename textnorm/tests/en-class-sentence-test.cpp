@@ -165,6 +165,10 @@ TEST(EnglishSentences, ElectronicAddresses) {
         {"Visit https://www.nvidia.com now.", "Visit HTTPS colon slash slash WWW dot NVIDIA dot com now."},
         {"Visit http://developer.rtx.com now.", "Visit HTTP colon slash slash developer dot RTX dot com now."},
         {"Visit www.example.net/help now.", "Visit WWW dot example dot net slash help now."},
+        // The words of a path are read, other letters spelled.
+        {"See https://github.com/user/repo/issues and www.google.com/search, not https://x7q.io/abc/username.",
+         "See HTTPS colon slash slash github dot com slash user slash repo slash issues and WWW dot google dot com "
+         "slash search, not HTTPS colon slash slash x seven q dot IO slash ABC slash USERNAME."},
         {"Open file:///home/notes now.", "Open file colon slash slash slash home slash notes now."},
         {"See example.co.uk or shop.example.com please.",
          "See example dot co dot UK or shop dot example dot com please."},

@@ -45,8 +45,8 @@ TEST(EnglishElectronicTables, Contents) {
     EXPECT_EQ(ev::DOMAIN().rows.size(), 13u);
     EXPECT_TRUE(ev::DOMAIN().exact("com").empty());
     EXPECT_EQ((*ev::DOMAIN().exact(".jpg").begin()).value, "dot jpeg");
-    EXPECT_EQ(ev::WORDS().rows.size(), 16u);
-    EXPECT_EQ(ev::DICT_OUT().rows.size(), 16u);
+    EXPECT_EQ(ev::WORDS().rows.size(), 86u);
+    EXPECT_EQ(ev::DICT_OUT().rows.size(), 86u);
     EXPECT_TRUE(ev::DICT_OUT().exact("nvidia").empty());
     EXPECT_FALSE(ev::DICT_OUT().exact("NVIDIA").empty());
     EXPECT_EQ(el::SYMBOL_CHARS(), (std::vector<char32_t>{U'!', U'#', U'$', U'%', U'&', U'\'', U'*', U'+', U',', U'-',
@@ -65,6 +65,9 @@ TEST(EnglishElectronicTagger, Segmentation) {
     EXPECT_EQ(cells.back().slots[0].cost, -300);
     EXPECT_EQ(el::Dp::text(cells, domain.size(), 0), "developer.RTX.com");
     EXPECT_EQ(el::dp_text(U"nvidiartx", 0, 9, true), "NVIDIA RTX");
+    // A word fills its run of letters: no "user" in "username" nor "guide" in "xguide".
+    EXPECT_EQ(el::dp_text(U"a.com/user/username/xguide/user-guide", 0, 37, true),
+              "A.com/user/USERNAME/XGUIDE/user-guide");
     EXPECT_EQ(el::dp_text(U"first.last", 0, 10, false), "first.last");
     EXPECT_EQ(el::dp_text(U"ab.cd", 0, 5, true), "AB.CD");
     EXPECT_EQ(el::dp_text(U".first", 0, 6, false), "");

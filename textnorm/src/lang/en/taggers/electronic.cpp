@@ -153,6 +153,8 @@ std::vector<Dp> items_dp(std::u32string_view chars, size_t start, bool domain_mo
     for (size_t i = 0; i < length; ++i) {
         const bool later = domain_mode || i > 0;
         const char32_t ch = chars[start + i];
+        // A word fills a run of letters ("user" of "/user/", not of "/username").
+        const bool letters_before = i > 0 && is_ascii_letter(chars[start + i - 1]);
         for (uint8_t s = 0; s < 2; ++s) {
             const Dp::Slot here = cells[i].slots[s];
             if (!here.set) {
@@ -161,10 +163,13 @@ std::vector<Dp> items_dp(std::u32string_view chars, size_t start, bool domain_mo
             const int64_t c = here.cost;
             const uint32_t at = static_cast<uint32_t>(i);
             for (const text::PrefixMatch & m : WORDS().prefix_matches(run, start + i)) {
-                if (m.end > start + i) {
+                if (m.end > start + i && (s == 1 || !letters_before)) {
                     offer(cells[m.end - start].slots[1], c + (s == 0 ? WORD_COST : WORD_AFTER_WORD_COST), at, s,
                           Dp::WORD, row_of(WORDS(), m.row), 0);
                 }
+            }
+            if (s == 1 && is_ascii_letter(ch)) {
+                continue;
             }
             if (ch >= U'a' && ch <= U'z') {
                 offer(cells[i + 1].slots[0], c, at, s, Dp::CHAR, 0, domain_mode ? ch - 32 : ch);
