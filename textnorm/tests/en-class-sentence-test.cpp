@@ -135,6 +135,10 @@ TEST(EnglishSentences, StreetAddresses) {
         {"Try 123 N Main St and 123 N. Main St now.",
          "Try one twenty three North Main Street and one twenty three North Main Street now."},
         {"Meet at 12 5th Ave today.", "Meet at twelve fifth Avenue today."},
+        // W before a street's name is West; after a number alone it stays watts.
+        {"It is at 45 W 34th St. and 350 E 57th Street; a 60 W bulb, 45 W.",
+         "It is at forty five West thirty fourth Street and three fifty East fifty seventh Street; a sixty watt bulb, "
+         "forty five watts."},
         {"Visit 40 Martin Luther King Blvd today.", "Visit forty Martin Luther King Boulevard today."},
         {"Send it to 40 Main St, Springfield, IL 62704 today.",
          "Send it to forty Main Street, Springfield, Illinois six two seven zero four today."},
