@@ -130,7 +130,7 @@ TEST(EnglishSentences, StreetAddresses) {
     en_test::expect_sentences({
         {"He lives at 123 Main St today.", "He lives at one twenty three Main Street today."},
         {"Go to 1234 Oak Ave or 105 Oak Ave now.",
-         "Go to twelve thirty four Oak Avenue or one zero five Oak Avenue now."},
+         "Go to twelve thirty four Oak Avenue or one oh five Oak Avenue now."},
         {"Go to 100 Oak Ave or 12 Oak Ave now.", "Go to one hundred Oak Avenue or twelve Oak Avenue now."},
         {"Try 123 N Main St and 123 N. Main St now.",
          "Try one twenty three North Main Street and one twenty three North Main Street now."},
@@ -143,7 +143,7 @@ TEST(EnglishSentences, StreetAddresses) {
         {"Send it to 40 Main St, Springfield, IL 62704 today.",
          "Send it to forty Main Street, Springfield, Illinois six two seven zero four today."},
         {"Write to 123 Main St, CA.", "Write to one twenty three Main Street, California."},
-        {"At 1205 Oak Ave there.", "At twelve zero five Oak Avenue there."},
+        {"At 1205 Oak Ave there.", "At twelve oh five Oak Avenue there."},
         {"Mail it to 123 Main St 62704 or 123 Main St, 62704 now.",
          "Mail it to one twenty three Main Street six two seven zero four or one twenty three Main Street, six two "
          "seven "

@@ -55,7 +55,7 @@ std::optional<std::string> house_reading(const std::string & digits) {
         }
         if (digits[n - 2] == '0') {
             if (const auto last = cardinal::hundred_component(digits.substr(n - 1))) {
-                b = "zero " + *last;
+                b = "oh " + *last;
             }
         } else {
             b = cardinal::hundred_component(digits.substr(n - 2));
