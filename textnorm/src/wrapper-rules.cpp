@@ -173,17 +173,43 @@ bool after_de_article(const std::u32string & c, size_t start) {
     return listed_in_either_case(WORDS, c.substr(begin, start - 1 - begin));
 }
 
+// The year of the twentieth or twenty-first century that ends at the slash at s, or 0.
+unsigned year_before_slash(const std::u32string & c, size_t s) {
+    if (s < 4 || !digit_at(c, s - 4) || !digit_at(c, s - 3) || !digit_at(c, s - 2) || !digit_at(c, s - 1) ||
+        (s > 4 && is_word_char(c[s - 5]))) {
+        return 0;
+    }
+    const unsigned year = two_digit_value(c, s - 4) * 100 + two_digit_value(c, s - 2);
+    return year >= 1900 && year < 2100 ? year : 0;
+}
+
+// The value of `digits` digits at k that no letter, digit or slash follows, or -1.
+int free_digits_value(const std::u32string & c, size_t k, size_t digits) {
+    int value = 0;
+    for (size_t d = k; d < k + digits; ++d) {
+        if (!digit_at(c, d)) {
+            return -1;
+        }
+        value = value * 10 + static_cast<int>(digit_value(c[d]));
+    }
+    const size_t end = k + digits;
+    const bool free = end >= c.size() || !(c[end] < 0x80 && (c[end] == '/' || c[end] == '_' || is_word_char(c[end])));
+    return free ? value : -1;
+}
+
 // Whether the slash at s joins a year and the last two digits of the next one, as a
 // season or a financial year does ('2024/25').
 bool season_years(const std::u32string & c, size_t s) {
-    const auto ascii_alnum = [](char32_t x) { return x < 0x80 && (x == '/' || x == '_' || is_word_char(x)); };
-    if (s < 4 || !digit_at(c, s - 4) || !digit_at(c, s - 3) || !digit_at(c, s - 2) || !digit_at(c, s - 1) ||
-        (s > 4 && is_word_char(c[s - 5])) || !digit_at(c, s + 1) || !digit_at(c, s + 2) ||
-        (s + 3 < c.size() && ascii_alnum(c[s + 3]))) {
-        return false;
-    }
-    const unsigned century = two_digit_value(c, s - 4);
-    return (century == 19 || century == 20) && two_digit_value(c, s + 1) == two_digit_value(c, s - 2) + 1;
+    const unsigned year = year_before_slash(c, s);
+    return year > 0 && year % 100 != 99 && free_digits_value(c, s + 1, 2) == static_cast<int>(year % 100 + 1);
+}
+
+// Whether the slash at s joins a year and the next one written whole or across a century
+// ('1999/2000', '1999/00').
+bool whole_season_years(const std::u32string & c, size_t s) {
+    const unsigned year = year_before_slash(c, s);
+    return year > 0 && (free_digits_value(c, s + 1, 4) == static_cast<int>(year + 1) ||
+                        (year % 100 == 99 && free_digits_value(c, s + 1, 2) == 0));
 }
 
 }  // namespace
@@ -199,7 +225,7 @@ Rewrite en_slash(std::string_view text) {
         if (c[s] != '/' || s == segment || !text::is_digit(c[s - 1])) {
             continue;
         }
-        if (season_years(c, s)) {
+        if (season_years(c, s) || whole_season_years(c, s)) {
             c[s] = '-';
             changed = true;
             segment = s + 3;

@@ -183,7 +183,16 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
                     }
                     if (digit_at(chars, s) && digit_at(chars, s + 1)) {
                         const lazy::Restore guard(false, lazy::NO_TARGET, 0);
-                        if (const auto n = cardinal::graph_with_and_best(slice(chars, s, s + 2))) {
+                        // "2008-09": the zero of the second year is oh; "1999-00" ends in two thousand.
+                        const bool new_century = follows(chars, s, U"00") && follows(chars, start + 2, U"99") &&
+                                                 follows(chars, start, U"19");
+                        const std::optional<std::string> oh =
+                            new_century        ? std::optional<std::string>("two thousand")
+                            : chars[s] == U'0' ? date::ties2(0, static_cast<int>(chars[s + 1] - U'0'))
+                                               : std::nullopt;
+                        if (oh) {
+                            add(y1.words + " to " + *oh, s + 2, y1.weight);
+                        } else if (const auto n = cardinal::graph_with_and_best(slice(chars, s, s + 2))) {
                             add(y1.words + " to " + n->first, s + 2, n->second + y1.weight);
                         }
                     }
