@@ -84,6 +84,8 @@ TEST(EnglishReadingSentences, RangesAndSerials) {
         {"From 10:00 - 11:30 we talk.", "From ten o'clock to eleven thirty we talk."},
         {"Add 1+2+3 now.", "Add one plus two plus three now."},
         {"In the mid-1990s we left.", "In the mid nineteen nineties we left."},
+        {"Mid-2024, prices were at pre-2020 levels, not the early-2000s ones.",
+         "Mid twenty twenty four, prices were at pre twenty twenty levels, not the early two thousands ones."},
         {"About ~20 people came at ~5pm.", "About approximately twenty people came at approximately five PM."},
         {"Code AB-123 and B2B.", "Code AB-one hundred twenty three and B two B."},
         {"Compute x^2 now.", "Compute x squared now."},

@@ -324,10 +324,17 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
     }
 
-    if (c == U'm' && follows(chars, start, U"mid-")) {
+    // "mid-2024", "pre-2020", "the early-2000s": a year joined to the word before it.
+    static constexpr std::u32string_view YEAR_PREFIXES[] = {U"mid-",  U"Mid-",   U"pre-",   U"Pre-",  U"post-",
+                                                            U"Post-", U"early-", U"Early-", U"late-", U"Late-"};
+    for (std::u32string_view prefix : YEAR_PREFIXES) {
+        if (!follows(chars, start, prefix)) {
+            continue;
+        }
+        const std::string word = slice(chars, start, start + prefix.size() - 1);
         for (size_t digits : {size_t{4}, size_t{2}}) {
-            for (const Words & y : date_years(chars, start + 4, digits)) {
-                add("mid " + y.words, y.end, y.weight);
+            for (const Words & y : date_years(chars, start + prefix.size(), digits)) {
+                add(word + " " + y.words, y.end, y.weight);
             }
         }
     }
