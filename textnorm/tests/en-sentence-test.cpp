@@ -93,6 +93,9 @@ TEST(EnglishSentences, EverydayShapes) {
         // Weekday abbreviations where they cannot be words, and a sentence's last point.
         {"Open Mon-Fri, Sat 10:00 and Sun.", "Open Monday to Friday, Saturday ten o'clock and Sun."},
         {"Sat on the chair until Wed.", "Sat on the chair until Wednesday."},
+        {"Sent Sun, 5 Jun 2024; due Mon, Jan 6; in The Sun, 5 June; Sun, 5 people came.",
+         "Sent Sunday, the fifth of june twenty twenty four; due Monday, january sixth; in The Sun, the fifth of "
+         "june; Sun, five people came."},
         {"It was in Jan.", "It was in January."},
         {"I met Dr. Smith.", "I met doctor Smith."},
         // A number sign, hundredths, and short time units.
