@@ -517,6 +517,10 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"Ibuprofen 200mg x 24 tablets; a room 4m x 3.5m; 3 x AAA batteries, 2 x 4 timber.",
          "Ibuprofen two hundred milligrams times twenty four tablets; a room four meters by three point five meters; "
          "three times AAA batteries, two by four timber."},
+        {"Preheat to 180\u00B0C/350\u00B0F/gas mark 4, or 200\u00B0C / 400\u00B0F; cool at 5\u00B0C/min.",
+         "Preheat to one hundred and eighty degrees Celsius, three hundred and fifty degrees Fahrenheit, gas mark "
+         "four, or two hundred degrees Celsius, four hundred degrees Fahrenheit; cool at five degrees Celsius per "
+         "minute."},
         {"Bake at 180C (160C fan); highs of 25-30C, lows of -3C; Seat 12C, Flat 5C.",
          "Bake at one hundred and eighty degrees Celsius (one hundred and sixty degrees Celsius fan); highs of twenty "
          "five to thirty degrees Celsius, lows of minus three degrees Celsius; Seat twelve C, Flat five C."},
