@@ -3428,20 +3428,21 @@ Rewrite it_numeric_dates(std::string_view text) {
 Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std::u32string_view> units) {
     static constexpr std::u32string_view METRIC[] = {U"km", U"kg", U"cm", U"mm"};
     if (text.find(". ") == std::string_view::npos && text.find(".,") == std::string_view::npos &&
-        text.find(".;") == std::string_view::npos) {
+        text.find(".;") == std::string_view::npos && text.find(".)") == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string &) {
-        // "25 min. i bil", "3 oz., then", "6 ft. 2 in.": the unit's point before a small letter, a comma
-        // or the next amount goes, as it ends no sentence.
+        // "25 min. i bil", "3 oz., then", "(14 oz.)", "6 ft. 2 in.": the unit's point before a small
+        // letter, a comma, a closing bracket or the next amount goes, as it ends no sentence.
         const bool amount_after = c[i] == '.' && c.compare(i + 1, 1, U" ") == 0 && ascii_digit_at(c, i + 2);
         const bool point = c[i] == '.' && i + 1 < c.size() &&
-                           (text::among(U",;", c[i + 1]) ||
+                           (text::among(U",;)", c[i + 1]) ||
                             (c[i + 1] == ' ' && i + 2 < c.size() && text::is_lowercase(c[i + 2])) || amount_after);
         const std::u32string_view unit = point ? word_ending_at(c, i) : std::u32string_view();
         const size_t unit_start = i - unit.size();
-        // ("5 km. 3 of us": a metric unit has no point of its own.)
-        const bool known = listed(units, unit) || (!amount_after && listed(METRIC, unit));
+        // ("5 km. 3 of us", "(5 km.)": a metric unit has no point of its own.)
+        const bool own_point_only = amount_after || c.compare(i + 1, 1, U")") == 0;
+        const bool known = listed(units, unit) || (!own_point_only && listed(METRIC, unit));
         const bool after_amount =
             !unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' && ascii_digit_at(c, unit_start - 2) && known;
         return after_amount ? i + 1 : i;

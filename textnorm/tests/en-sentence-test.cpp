@@ -214,6 +214,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "micrograms a day for three years."},
         {"It weighs 5 lbs. and 3 oz., with 2 tsp. sugar.",
          "It weighs five pounds and three ounces, with two teaspoons sugar."},
+        {"1 (14 oz.) can tomatoes; cook (about 20 min.) until soft (it ran 5 km.)",
+         "one (fourteen ounces) can tomatoes; cook (about twenty minutes) until soft (it ran five kilometers.)"},
         // Scores, books and numbers that name.
         {"She scored 9/10, rated it 4.5/5, and 9/10 dentists agree; use 3/4 cup; she got 3/4 of the votes.",
          "She scored nine out of ten, rated it four point five out of five, and nine out of ten dentists agree; use "
