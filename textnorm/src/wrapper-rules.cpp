@@ -1929,6 +1929,13 @@ Rewrite en_currency_after_amount(std::string_view text) {
         const bool cents = cents_end > whole + 1 && cents_end <= whole + 3 && (i == 0 || !text::among(U".,", c[i - 1]));
         end = cents ? cents_end : end > i ? plain_number_end(c, end - 1) : i;
         const size_t sign = end < c.size() && c[end] == ' ' ? end + 1 : end;
+        // "99¢", "15¢/kWh": cents as the hundredths of a dollar.
+        if (end > i && end <= i + 2 && ascii_digit_at(c, end - 1) && !ascii_digit_at(c, i - 1) &&
+            !(i > 0 && text::among(U".,", c[i - 1])) && c.compare(sign, 1, U"\u00A2") == 0 && !word_at(c, sign + 1)) {
+            out += end == i + 1 ? "$0.0" : "$0.";
+            out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+            return sign + 1;
+        }
         if (end == i || sign >= c.size() || !text::among(U"$\u20AC\u00A3\u00A5", c[sign]) || word_at(c, sign + 1)) {
             return i;
         }

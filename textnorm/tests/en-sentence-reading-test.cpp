@@ -71,6 +71,8 @@ TEST(EnglishReadingSentences, Money) {
         {"Pay $5.50 or \xE2\x82\xAC" "1.01 or \xC2\xA3" "2.01 now.",
          "Pay five dollars fifty cents or one euro one cent or two pounds one penny now."},
         {"Only $0.50 and $.99 left.", "Only fifty cents and ninety nine cents left."},
+        {"It's 99\u00A2, only 1\u00A2 each or 15\u00A2/kWh.",
+         "It's ninety nine cents, only one cent each or fifteen cents per kilowatt hour."},
         {"It costs $1.125 each.", "It costs one point one two five dollars each."},
         {"Earn $15/hr here.", "Earn fifteen dollars per hour here."},
         {"Send nzd5 or chf100.", "Send five new zealand dollars or one hundred swiss francs."},
