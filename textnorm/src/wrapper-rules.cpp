@@ -1915,6 +1915,14 @@ Rewrite en_currency_after_amount(std::string_view text) {
     // "5 €", "0.32 €/kWh": a currency's sign written after the amount goes before it; "12,50 €",
     // "1.234,56 €": its cents after a decimal comma, its thousands grouped with points.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "€2,50": the same cents after the euro sign.
+        const size_t euros_end = c[i] == U'\u20AC' ? short_run_end(c, i + 1, 3) : i;
+        if (euros_end > i + 1 && c.compare(euros_end, 1, U",") == 0 &&
+            short_run_end(c, euros_end + 1, 2) == euros_end + 3 &&
+            !(c.compare(euros_end + 3, 1, U",") == 0 && ascii_digit_at(c, euros_end + 4))) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, euros_end - i)) + ".";
+            return euros_end + 1;
+        }
         size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? i + 1 : i;
         size_t dotted = end;
         while (ascii_digit_at(c, dotted) ||

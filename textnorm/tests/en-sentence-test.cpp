@@ -501,6 +501,9 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"g = 9.81 m/s\u00B2; a 4.7 k\u03A9 resistor, 220 \u03A9, 100 \u00B5F, 10 nF and 5 MeV.",
          "g equals nine point eight one meters per second squared; a four point seven kilohm resistor, two hundred "
          "and twenty ohms, one hundred microfarads, ten nanofarads and five megaelectron volts."},
+        {"Coffee \u20AC2,50, cake \u20AC12,99/kg, a room \u20AC1,500.",
+         "Coffee two euros fifty cents, cake twelve euros ninety nine cents per kilogram, a room one thousand five "
+         "hundred euros."},
         {"Burger 12,50 \u20AC, total 1.234,56 \u20AC; 2\u00D7 espresso, 2 x Pizza \u00A317.90; take 2\u00D7 daily.",
          "Burger twelve euros fifty cents, total one thousand two hundred and thirty four euros fifty six cents; two "
          "times espresso, two times Pizza seventeen pounds ninety pence; take two times daily."},
