@@ -204,7 +204,10 @@ TEST(EnglishSentences, ElectronicSymbolsAndEndings) {
 
 TEST(EnglishSentences, Whitelist) {
     en_test::expect_sentences({
-        {"Books, etc. are here.", "Books, etcetera. are here."},
+        {"Books, etc. are here.", "Books, etcetera are here."},
+        // The point of etc. goes inside a sentence and stays where one ends.
+        {"Pens, ink etc., paper, etc. They sell it all, etc.",
+         "Pens, ink etcetera, paper, etcetera. They sell it all, etcetera."},
         {"She has a Ph.D. in 3-D art.", "She has a PHD in three d art."},
         {"Come w/o fear, c/o the dept. head.", "Come without fear, care of the department head."},
         {"In World War II it was A.D. time.", "In World War two it was AD time."},
@@ -233,7 +236,7 @@ TEST(EnglishSentences, ParagraphsOfMixedText) {
         "The storm dropped twenty five millimeters of rain in three hours, and winds reached one hundred and twenty kilometers "
         "per hour near the coast. Officials at sixteen hundred Oak Avenue, Springfield, Illinois six two "
         "seven zero four said the two point five meters wall held. In class, two plus three equals five was easy, but the "
-        "four point five star review of the one half kilogram cake, etcetera. was the talk of Saint Mary school; "
+        "four point five star review of the one half kilogram cake, etcetera was the talk of Saint Mary school; "
         "fifty percent of the thirty pupils came first or second. Send reports to news dot desk at example dot com or "
         "see HTTPS colon slash slash example dot org slash STORM for the two to three kilometers evacuation zone.";
     en_test::expect_sentences({{text, expected}});
