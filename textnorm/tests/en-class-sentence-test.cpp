@@ -235,7 +235,7 @@ TEST(EnglishSentences, ParagraphsOfMixedText) {
     const std::string expected =
         "The storm dropped twenty five millimeters of rain in three hours, and winds reached one hundred and twenty kilometers "
         "per hour near the coast. Officials at sixteen hundred Oak Avenue, Springfield, Illinois six two "
-        "seven zero four said the two point five meters wall held. In class, two plus three equals five was easy, but the "
+        "seven zero four said the two point five meter wall held. In class, two plus three equals five was easy, but the "
         "four point five star review of the one half kilogram cake, etcetera was the talk of Saint Mary school; "
         "fifty percent of the thirty pupils came first or second. Send reports to news dot desk at example dot com or "
         "see HTTPS colon slash slash example dot org slash STORM for the two to three kilometers evacuation zone.";

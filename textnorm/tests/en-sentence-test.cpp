@@ -331,6 +331,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"a 5 km run, the 5-km race, A 3 hr drive, an 8 oz glass, a 1.5 kg bag; we ran 5 km; it is 5 km and 10 km.",
          "a five kilometer run, the five kilometer race, A three hour drive, an eight ounce glass, a one point five "
          "kilogram bag; we ran five kilometers; it is five kilometers and ten kilometers."},
+        {"The 10 km run and his 2 kg bag; the 5 km was hard, the 5 km in 20 minutes.",
+         "The ten kilometer run and his two kilogram bag; the five kilometers was hard, the five kilometers in twenty "
+         "minutes."},
     });
 }
 
