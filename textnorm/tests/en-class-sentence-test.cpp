@@ -170,9 +170,12 @@ TEST(EnglishSentences, ElectronicAddresses) {
         {"Visit http://developer.rtx.com now.", "Visit HTTP colon slash slash developer dot RTX dot com now."},
         {"Visit www.example.net/help now.", "Visit WWW dot example dot net slash help now."},
         // The words of a path are read, other letters spelled.
-        {"See https://github.com/user/repo/issues and www.google.com/search, not https://x7q.io/abc/username.",
+        {"See https://github.com/user/repo/issues and www.google.com/search, not https://x7q.io/abc/qwerty.",
          "See HTTPS colon slash slash github dot com slash user slash repo slash issues and WWW dot google dot com "
-         "slash search, not HTTPS colon slash slash x seven q dot IO slash ABC slash USERNAME."},
+         "slash search, not HTTPS colon slash slash x seven q dot IO slash ABC slash QWERTY."},
+        {"Read https://en.wikipedia.org/wiki/Albert_Einstein and https://example.com/blog/how-to-cook-rice/css.",
+         "Read HTTPS colon slash slash en dot wikipedia dot org slash wiki slash Albert underscore Einstein and HTTPS "
+         "colon slash slash example dot com slash blog slash how dash to dash cook dash rice slash CSS."},
         {"Open file:///home/notes now.", "Open file colon slash slash slash home slash notes now."},
         {"See example.co.uk or shop.example.com please.",
          "See example dot co dot UK or shop dot example dot com please."},
@@ -238,7 +241,7 @@ TEST(EnglishSentences, ParagraphsOfMixedText) {
         "seven zero four said the two point five meter wall held. In class, two plus three equals five was easy, but the "
         "four point five star review of the one half kilogram cake, etcetera was the talk of Saint Mary school; "
         "fifty percent of the thirty pupils came first or second. Send reports to news dot desk at example dot com or "
-        "see HTTPS colon slash slash example dot org slash STORM for the two to three kilometers evacuation zone.";
+        "see HTTPS colon slash slash example dot org slash storm for the two to three kilometers evacuation zone.";
     en_test::expect_sentences({{text, expected}});
 }
 
