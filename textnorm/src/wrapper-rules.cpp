@@ -2724,14 +2724,14 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out.push_back('-');
         return i + 1;
     }
-    // "7pm–midnight", "midnight – 2am": a range of times that ends or starts at midnight or noon.
+    // "7pm–midnight", "midnight – 2am", "noon-2pm": a range of times that ends or starts at midnight or noon.
     const size_t after_dash = blanks ? i + 2 : i + 1;
     const std::u32string_view day_word_before = word_ending_at(c, blanks ? i - 1 : i);
     const std::u32string_view day_word_after = word_starting_at(c, after_dash);
     const auto day_point = [](std::u32string_view word) { return word == U"midnight" || word == U"noon"; };
     const bool time_before = half_of_day_ends(c, blanks ? i - 1 : i) || day_point(day_word_before);
     const bool time_after = day_point(day_word_after) || (day_point(day_word_before) && ascii_digit_at(c, after_dash));
-    if (x == U'\u2013' && time_before && time_after) {
+    if ((x == U'\u2013' || x == '-') && time_before && time_after) {
         out += blanks ? "to" : " to ";
         return i + 1;
     }

@@ -381,6 +381,8 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Dinner 7pm\u2013midnight, bar midnight \u2013 2 am | RSVP to 555-0123 by 5/1 | Text 555-1234.",
          "Dinner seven PM to midnight, bar midnight to two AM, RSVP to five five five, zero one two three by may "
          "first, Text five five five, one two three four."},
+        {"Lunch noon-2pm, bar 10pm-midnight, club midnight-4am; not high-noon.",
+         "Lunch noon to two PM, bar ten PM to midnight, club midnight to four AM; not high-noon."},
         // A quote that closes after a number is no inch mark.
         {"The \"Top 40\" list, \"Chapter 12\" and a 55\" TV; a 12\" pizza and \"5\" stars.",
          "The \u201CTop forty\u201D list, \u201CChapter twelve\u201D and a fifty five inch TV; a twelve inch pizza "
