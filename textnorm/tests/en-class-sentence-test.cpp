@@ -218,6 +218,10 @@ TEST(EnglishSentences, Whitelist) {
         {"The U.S.A. and the U. K. S. won.", "The USA and the UKS won."},
         {"She moved to Springfield, IL and Memphis,TENN last year.",
          "She moved to Springfield, Illinois and Memphis,Tennessee last year."},
+        // The press writes its own abbreviations of the states; Pa. and Miss. may be people.
+        {"From Los Angeles, Calif., to Albany, N.Y., and Nashville, Tenn. by car; yes, Pa. Thank you, Miss.",
+         "From Los Angeles, California, to Albany, New York, and Nashville, Tennessee by car; yes, Pa. Thank you, "
+         "Miss."},
         {"It has \u03BA and \u00A9 marks.", "It has kappa and copyright marks."},
         {"Mt. Rev. Hon. vs. SnO2 and 401(k) plans.",
          "Mount Reverend honorable versus tin four oxide and four oh one k plans."},

@@ -245,6 +245,12 @@ const text::Table & STATE_INV() {
         for (const auto & row : states) {
             out.emplace_back(row[1].substr(0, 1) + "." + row[1].substr(1), row[0]);
         }
+        // The abbreviations of the press ("Calif.", "N.Y."), where a row has them.
+        for (const auto & row : states) {
+            if (row.size() > 2) {
+                out.emplace_back(row[2], row[0]);
+            }
+        }
         return text::Table::from_pairs(out);
     }();
     return t;
@@ -467,8 +473,14 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
         }
         for (uint8_t width = 1; width <= (space ? 2 : 1); ++width) {
             const size_t from = k + 1 + width;
-            for (const text::PrefixMatch & m : STATE_INV().prefix_matches(chars, from)) {
-                if (m.end > from && lazy::keep_end(chars, m.end)) {
+            const std::vector<text::PrefixMatch> matches = STATE_INV().prefix_matches(chars, from);
+            // "N.Y." is read whole, its point not left after "N.Y".
+            const auto pointed = [&](size_t end) {
+                return std::any_of(matches.begin(), matches.end(),
+                                   [&](const text::PrefixMatch & o) { return o.end == end + 1 && chars[end] == U'.'; });
+            };
+            for (const text::PrefixMatch & m : matches) {
+                if (m.end > from && lazy::keep_end(chars, m.end) && !pointed(m.end)) {
                     propose(m.end, WhitelistR::of(WhitelistR::TOWN_STATE, width, row_of(STATE_INV(), m.row), k + 1));
                 }
             }
