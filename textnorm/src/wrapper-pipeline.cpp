@@ -155,6 +155,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
                                               U"hrs", U"min", U"mins", U"sec", U"secs", U"qt", U"gal", U"yrs"});
         });
         r = then(std::move(r), text, en_opening_hours);
+        r = then(std::move(r), text, en_currency_codes);
         r = then(std::move(r), text, en_currency_after_amount);
         r = then(std::move(r), text, en_serial_codes);
         r = then(std::move(r), text, en_signs);

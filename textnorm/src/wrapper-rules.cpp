@@ -1908,6 +1908,44 @@ Rewrite en_clock_shapes(std::string_view text) {
     });
 }
 
+Rewrite en_currency_codes(std::string_view text) {
+    static constexpr std::pair<std::u32string_view, std::string_view> CODES[] = {
+        {U"USD", "US$"}, {U"EUR", "\u20AC"}, {U"GBP", "\u00A3"}, {U"JPY", "\u00A5"}, {U"INR", "\u20B9"},
+        {U"CAD", "C$"},  {U"AUD", "A$"},     {U"NZD", "NZ$"},    {U"HKD", "HK$"},    {U"SGD", "S$"}};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i) || i + 3 > c.size()) {
+            return i;
+        }
+        // "USD 500", "USD500": the code before the amount.
+        const std::string_view before = words_for(CODES, std::u32string_view(c.data() + i, 3));
+        const size_t amount = c.compare(i + 3, 1, U" ") == 0 ? i + 4 : i + 3;
+        if (!before.empty() && ascii_digit_at(c, amount)) {
+            out += before;
+            return amount;
+        }
+        // "500 USD", "12.50 EUR": the code after the amount.
+        if (!ascii_digit_at(c, i)) {
+            return i;
+        }
+        size_t end = i;
+        while (ascii_digit_at(c, end) || (end > i && c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4)) {
+            ++end;
+        }
+        end = plain_number_end(c, end - 1);
+        const std::string_view after = c.compare(end, 1, U" ") == 0 && end + 4 <= c.size()
+                                           ? words_for(CODES, std::u32string_view(c.data() + end + 1, 3))
+                                           : std::string_view();
+        // ("In 2024 EUR rates fell": a year.)
+        const bool year = end == i + 4 && (c.compare(i, 2, U"19") == 0 || c.compare(i, 2, U"20") == 0);
+        if (after.empty() || word_at(c, end + 4) || year) {
+            return i;
+        }
+        out += after;
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+        return end + 4;
+    });
+}
+
 Rewrite en_currency_after_amount(std::string_view text) {
     if (text.find_first_of("$\xE2\xC2") == std::string_view::npos) {
         return std::nullopt;

@@ -78,6 +78,8 @@ Rewrite en_colon_pairs(std::string_view text);
 Rewrite en_month_day(std::string_view text);
 Rewrite en_month_year(std::string_view text);
 Rewrite en_currency_after_amount(std::string_view text);
+// A currency's code before or after an amount ("USD 500", "100 EUR") becomes its sign before it.
+Rewrite en_currency_codes(std::string_view text);
 Rewrite en_serial_codes(std::string_view text);
 // A number sign before a number ("#3", "apartment #12") is the word "number".
 Rewrite en_number_sign(std::string_view text);

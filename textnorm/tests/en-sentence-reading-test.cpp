@@ -76,6 +76,10 @@ TEST(EnglishReadingSentences, Money) {
         {"It costs $1.125 each.", "It costs one point one two five dollars each."},
         {"Earn $15/hr here.", "Earn fifteen dollars per hour here."},
         {"Send nzd5 or chf100.", "Send five new zealand dollars or one hundred swiss francs."},
+        // A currency's code before or after the amount; a year before a code stays a year.
+        {"It costs USD 500, 100 EUR or GBP 1.2 million; in 2024 EUR rates fell; EUR/USD held.",
+         "It costs five hundred US dollars, one hundred euros or one point two million pounds; in twenty twenty four "
+         "EUR rates fell; euro dollar held."},
         {"Prices run $5-$10 today.", "Prices run five dollars to ten dollars today."},
     });
 }
