@@ -16,6 +16,8 @@ TEST(EnglishReadingSentences, Dates) {
         {"In March 2020 it began.", "In march twenty twenty it began."},
         {"The 1990s and the '90s.", "The nineteen nineties and the nineties."},
         {"Songs of the 2010s, in the 2020s.", "Songs of the twenty tens, in the twenty twenties."},
+        {"The 1960's and '90's, not 2020's best album.",
+         "The nineteen sixties and nineties, not twenty twenty's best album."},
         {"Rome fell in 476 A.D. and rose in 753 B.C. they say.",
          "Rome fell in four seventy six AD and rose in seven fifty three BC they say."},
         {"Results for 1Q21 and 2H21.", "Results for the first quarter of twenty one and the second half of twenty one."},
