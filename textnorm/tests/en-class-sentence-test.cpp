@@ -215,6 +215,8 @@ TEST(EnglishSentences, Whitelist) {
         {"Come w/o fear, c/o the dept. head.", "Come without fear, care of the department head."},
         {"In World War II it was A.D. time.", "In World War two it was AD time."},
         {"We met at St. Mary and ST JOHN today.", "We met at Saint Mary and Saint JOHN today."},
+        {"Mt. St. Helens, St. Petersburg and St. Kitts; St. Zorblax stays.",
+         "Mount Saint Helens, Saint Petersburg and Saint Kitts; St. Zorblax stays."},
         {"The U.S.A. and the U. K. S. won.", "The USA and the UKS won."},
         {"She moved to Springfield, IL and Memphis,TENN last year.",
          "She moved to Springfield, Illinois and Memphis,Tennessee last year."},

@@ -213,7 +213,7 @@ const text::Table & SYMBOL_T() {
 const text::Table & NAMES() {
     static const text::Table t = [] {
         std::vector<std::string> names;
-        for (const char * file : {"en-male-names.tsv", "en-female-names.tsv"}) {
+        for (const char * file : {"en-male-names.tsv", "en-female-names.tsv", "en-saint-names.tsv"}) {
             for (const auto & row : rows_of(file)) {
                 if (!row.empty()) {
                     names.push_back(row[0]);
