@@ -2702,6 +2702,15 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += x == '~' ? " AC" : "DC";
         return i + 1;
     }
+    // "5V/2A", "12V/1.5A": a charger's volts and amps.
+    const size_t amps_end = x == '/' && i > 1 && c[i - 1] == 'V' && ascii_digit_at(c, i - 2) && ascii_digit_at(c, i + 1)
+                                ? plain_number_end(c, i + 1)
+                                : i;
+    if (amps_end > i && c.compare(amps_end, 1, U"A") == 0 && !word_at(c, amps_end + 1)) {
+        out += ", " + text::encode_utf8(std::u32string_view(c.data() + i + 1, amps_end - i - 1));
+        out += amps_end == i + 2 && c[i + 1] == '1' ? " amp" : " amps";
+        return amps_end + 1;
+    }
     size_t amps = x == 'A' && !word_at(c, i + 1) ? i : 0;
     while (amps > 0 && ascii_digit_at(c, amps - 1)) {
         --amps;

@@ -464,6 +464,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Storage one hundred and twenty eight, two hundred and fifty six or five hundred and twelve gigabytes, due "
          "december fifth twenty twenty."},
         {"Input 230 V ~ 50 Hz.", "Input two hundred and thirty volts AC fifty hertz."},
+        {"A 5V/2A charger, a 12V/1.5A adapter, 9V/1A; a TV/2A.",
+         "A five volts, two amps charger, a twelve volts, one point five amps adapter, nine volts, one amp; a TV/two "
+         "A."},
         {"Now -30% off; it fell -30%; a \u00A330k salary and a $500 prize.",
          "Now thirty percent off; it fell minus thirty percent; a thirty thousand pound salary and a five hundred "
          "dollar prize."},
