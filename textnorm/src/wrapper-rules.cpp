@@ -890,6 +890,19 @@ Rewrite en_dialed_numbers(std::string_view text) {
         }
     };
     for (size_t i = 0; i < c.size(); ++i) {
+        // "+44 (0)20 7946 0958": the zero in brackets is not dialed from abroad.
+        size_t code = i;
+        while (code > 0 && ascii_digit_at(c, code - 1) && i - code < 3) {
+            --code;
+        }
+        const size_t after_zero = c.compare(i, 5, U" (0) ") == 0 ? i + 5 : i + 4;
+        if (code < i && code > 0 && c[code - 1] == '+' && c.compare(i, 4, U" (0)") == 0 &&
+            ascii_digit_at(c, after_zero)) {
+            out.push_back(' ');
+            i = after_zero - 1;
+            changed = true;
+            continue;
+        }
         const bool after_words = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i) && dialed_number_words_before(c, i - 1);
         const size_t end = after_words ? short_run_end(c, i, 8) : i;
         // A local number, "555-1234", after those words or after "at"; "555-0123" anywhere (no range

@@ -627,6 +627,10 @@ TEST(EnglishSentences, TelephoneNumbers) {
         {"Call +44 20 7946 0958 today.", "Call plus four four, two zero, seven nine four six, zero nine five eight today."},
         {"Call +1 555 123 4567, then wait.", "Call plus one, " + local + ", then wait."},
         {"Fax +49 30 1234567.", "Fax plus four nine, three zero, one two three four five six seven."},
+        // The trunk zero in brackets is not dialed from abroad.
+        {"Tel: +44 (0)20 7946 0958 or +49 (0) 30 1234567.",
+         "Tel: plus four four, two zero, seven nine four six, zero nine five eight or plus four nine, three zero, one "
+         "two three four five six seven."},
         {"It rose +5 points.", "It rose plus five points."},
         // national numbers in groups split by blanks
         {"Call 555 123 4567 now.", "Call " + local + " now."},
