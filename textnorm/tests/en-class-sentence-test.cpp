@@ -228,6 +228,7 @@ TEST(EnglishSentences, Whitelist) {
         {"Mt. Rev. Hon. vs. SnO2 and 401(k) plans.",
          "Mount Reverend honorable versus tin four oxide and four oh one k plans."},
         {"Approx 3 hrs, approx. 5 km.", "approximately three hours, approximately five kilometers."},
+        {"See Vols. 1-3 and vols. 4-5.", "See volumes one to three and volumes four to five."},
         // "vs" without its point, but not the capitals of a name.
         {"Lakers vs Celtics, 2 vs 3; VS Code stays.", "Lakers versus Celtics, two versus three; VS Code stays."},
     });
