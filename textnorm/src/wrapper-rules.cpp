@@ -2074,11 +2074,10 @@ Rewrite en_money_before_noun(std::string_view text) {
         U"reward",  U"deal",     U"deals",    U"contract", U"project",  U"investment",  U"settlement", U"package",
         U"fund",    U"lawsuit",  U"bid",      U"offer",    U"takeover", U"acquisition", U"renovation", U"expansion",
         U"bailout", U"jackpot",  U"question"};
-    static constexpr std::pair<std::u32string_view, std::string_view> SCALES[] = {{U" million", " million"},
-                                                                                  {U" billion", " billion"},
-                                                                                  {U" trillion", " trillion"},
-                                                                                  {U"m", " million"},
-                                                                                  {U"bn", " billion"}};
+    static constexpr std::pair<std::u32string_view, std::string_view> SCALES[] = {
+        {U" million", " million"}, {U" billion", " billion"}, {U" trillion", " trillion"},
+        {U"m", " million"},        {U"M", " million"},        {U"bn", " billion"},
+        {U"B", " billion"},        {U"k", " thousand"},       {U"K", " thousand"}};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const auto currency = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
                                            [&](const auto & row) { return row.first == c[i]; });
@@ -2096,7 +2095,7 @@ Rewrite en_money_before_noun(std::string_view text) {
         while (ascii_digit_at(c, end) || (end > i + 1 && c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4)) {
             ++end;
         }
-        // "a $2.5 million deal", "a £5m deal": an amount in millions may have decimals.
+        // "a $2.5 million deal", "a £5m deal", "a $45M contract": an amount in millions may have decimals.
         size_t number_end = end;
         if (end > i + 1 && end < c.size() && c[end] == '.' && ascii_digit_at(c, end + 1)) {
             for (++number_end; ascii_digit_at(c, number_end);) {

@@ -473,6 +473,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"A $5 million deal, a \u00A32.5bn bailout and the $64,000 question; he paid $5 million for it.",
          "A five million dollar deal, a two point five billion pound bailout and the sixty four thousand dollar "
          "question; he paid five million dollars for it."},
+        {"A $45M contract, a $2B deal and a $500K salary; it cost $45M.",
+         "A forty five million dollar contract, a two billion dollar deal and a five hundred thousand dollar salary; "
+         "it cost forty five million dollars."},
         {"Size 38/40 or UK 8/10, not 40/38.",
          "Size thirty eight to forty or UK eight to ten, not forty over thirty eight."},
         {"Input 100-240V~ 50/60Hz 1.5A, output 5V \u2393 (seat 23A); 2 x M4 x 10 bolts at 8-10 N\u00B7m; alc. 13.5% in "
