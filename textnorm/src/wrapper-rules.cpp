@@ -2008,6 +2008,61 @@ Rewrite en_currency_after_amount(std::string_view text) {
     });
 }
 
+namespace {
+
+// The end of a fraction below one at k with a denominator up to 16, as recipes and tools have
+// ("3/4", "5/16"), or k.
+size_t small_fraction_end(const std::u32string & c, size_t k) {
+    constexpr unsigned MAX_DENOMINATOR = 16;
+    const size_t slash = short_run_end(c, k, 2);
+    const size_t end = slash > k && c.compare(slash, 1, U"/") == 0 ? short_run_end(c, slash + 1, 2) : k;
+    if (end <= slash + 1 || c.compare(end, 1, U"/") == 0) {
+        return k;
+    }
+    const unsigned numerator = std::stoul(text::encode_utf8(c.substr(k, slash - k)));
+    const unsigned denominator = std::stoul(text::encode_utf8(c.substr(slash + 1, end - slash - 1)));
+    return numerator < denominator && denominator <= MAX_DENOMINATOR ? end : k;
+}
+
+}  // namespace
+
+Rewrite en_hyphened_fractions(std::string_view text) {
+    static constexpr std::u32string_view GLYPHS = U"\u00BC\u00BD\u00BE\u2153\u2154\u215B\u215C\u215D\u215E";
+    if (text.find('-') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_free_number(c, i) || (i > 0 && c[i - 1] == '/')) {
+            return i;
+        }
+        const bool glyph = text::among(GLYPHS, c[i]);
+        const size_t fraction = glyph ? i + 1 : small_fraction_end(c, i);
+        const bool word_after =
+            c.compare(fraction, 1, U"-") == 0 && fraction + 1 < c.size() && text::is_lowercase(c[fraction + 1]);
+        // "1/2-inch", "½-inch": the fraction before the word it measures.
+        if (fraction > i && word_after) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, fraction - i)) + " ";
+            return fraction + 1;
+        }
+        // "1/2-3/4 cup": a range of fractions.
+        if (fraction > i && !glyph && c.compare(fraction, 1, U"-") == 0 &&
+            small_fraction_end(c, fraction + 1) > fraction + 1) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, fraction - i)) + " to ";
+            return fraction + 1;
+        }
+        // "1-1/2 cups", "3-5/8-inch": a whole number and a fraction ("1-1/2-2" is no number).
+        const size_t whole = glyph ? i : short_run_end(c, i, 2);
+        const size_t part_end = whole > i && c.compare(whole, 1, U"-") == 0 ? small_fraction_end(c, whole + 1) : whole;
+        const bool chained =
+            c.compare(part_end, 1, U"-") == 0 && !(part_end + 1 < c.size() && text::is_lowercase(c[part_end + 1]));
+        if (part_end > whole + 1 && !(i > 0 && c[i - 1] == '-') && !chained) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, whole - i)) + " ";
+            return whole + 1;
+        }
+        return i;
+    });
+}
+
 Rewrite en_serial_codes(std::string_view text) {
     // "1Z999AA10123456784", "VIN 1HGCM82633A004352": a long code of capitals and digits, read
     // one character at a time; "ISBN 978-3-16-148410-0" digit by digit, its parts apart.

@@ -80,6 +80,9 @@ Rewrite en_month_year(std::string_view text);
 Rewrite en_currency_after_amount(std::string_view text);
 // A currency's code before or after an amount ("USD 500", "100 EUR") becomes its sign before it.
 Rewrite en_currency_codes(std::string_view text);
+// Fractions joined by hyphens in recipes and manuals: "1/2-inch" and "½-inch" lose the hyphen,
+// "1-1/2 cups" is a whole number and a fraction, "1/2-3/4 cup" a range.
+Rewrite en_hyphened_fractions(std::string_view text);
 Rewrite en_serial_codes(std::string_view text);
 // A number sign before a number ("#3", "apartment #12") is the word "number".
 Rewrite en_number_sign(std::string_view text);

@@ -58,6 +58,11 @@ TEST(EnglishSentences, Fractions) {
         {"Mix 3/4 and 2/3 and 3/2 and 5/1.", "Mix three quarters and two thirds and three halves and five over one."},
         {"It took 2 1/2 hours.", "It took two and a half hours."},
         {"Use 2\u00BD cups or \u00BD cup or 3 \u00BD cups.", "Use two and a half cups or one half cup or three and a half cups."},
+        // Fractions joined by hyphens; numbers that are no fractions keep theirs.
+        {"A 1/2-inch slice, a \u00BD-inch one; 1/2-3/4 cup; 1-1/2 cups, a 3-5/8-inch bolt; pages 1-2; call "
+         "1-800-555-1234.",
+         "A one half inch slice, a one half inch one; one half to three quarters cup; one and a half cups, a three and "
+         "five eighths inch bolt; pages one to two; call one, eight hundred, five five five, one two three four."},
         {"A \u2152 share and 1 / 2 more and 1/4th.", "A one tenth share and one half more and one quarter."},
         // Above one with a denominator of ten or more: "over".
         {"My blood pressure was 120/80.", "My blood pressure was one hundred twenty over eighty."},
