@@ -143,7 +143,7 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         stretch.find(U"...") == std::u32string_view::npos) {
         return;
     }
-    const bool month_dash = is_ascii_letter(c) && stretch.find(U'-') != std::u32string_view::npos;
+    const bool month_dash = is_ascii_letter(c) && stretch.find_first_of(U"-\u2013") != std::u32string_view::npos;
     if (!digit && c != U'm' && c != U'~' && !month_dash) {
         return;
     }
@@ -246,6 +246,26 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
                 date::days_if(chars, s, [](size_t) { return true; }, [&](size_t e, const std::string &, uint8_t day) {
                     add(*words + " to " + verbalizers::ordinal::suffix(date::day_name(day)), e, entry.weight);
                 });
+            }
+            // "July 26–Aug. 11": a range into the next month.
+            const size_t dash = char_at(chars, entry.end, U' ') ? entry.end + 1 : entry.end;
+            const size_t next = char_at(chars, dash + 1, U' ') ? dash + 2 : dash + 1;
+            if (!char_at(chars, dash, U'-') && !char_at(chars, dash, U'\u2013')) {
+                continue;
+            }
+            graph_utils::Outs<date::DateR> seconds;
+            {
+                const lazy::Restore guard(false, lazy::NO_TARGET, 0);
+                date::date_spans(
+                    chars, next, [](size_t) { return true; }, seconds);
+            }
+            for (const auto & second : seconds.entries) {
+                if (second.record.kind != 0 || second.record.day == 0) {
+                    continue;
+                }
+                if (const std::optional<std::string> to = verbalize_fields("date", second.text)) {
+                    add(*words + " to " + *to, second.end, entry.weight + second.weight);
+                }
             }
         }
     }
