@@ -31,6 +31,9 @@ TEST(EnglishReadingSentences, DayRanges) {
         {"Talks on 30 - 31 October 2024 and 1st-3rd May.",
          "Talks on the thirtieth to the thirty first of october twenty twenty four and the first to the third of may."},
         {"It runs May 3-5, 2024.", "It runs may third to fifth, twenty twenty four."},
+        {"Held June 1 \u2013 3 and in 1990 \u2013 1995; Chapter 1 \u2013 The Beginning.",
+         "Held june first to third and in nineteen ninety to nineteen ninety five; Chapter one \u2013 The "
+         "Beginning."},
         {"It ran July 26\u2013Aug. 11 and June 28 - July 3, 2024.",
          "It ran july twenty sixth to august eleventh and june twenty eighth to july third, twenty twenty four."},
         {"It runs Oct. 3 - 5 and Sept. 29-30.", "It runs october third to fifth and september twenty ninth to thirtieth."},

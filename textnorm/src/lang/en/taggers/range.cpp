@@ -25,11 +25,11 @@ bool follows(std::u32string_view chars, size_t p, std::u32string_view what) {
     return chars.substr(std::min(p, chars.size()), what.size()) == what;
 }
 
-// The positions where the second end of a range may start: after a "-" that follows `end`
-// (after one optional space), and one further when a space follows the "-".
+// The positions where the second end of a range may start: after a "-" or "–" that follows
+// `end` (after one optional space), and one further when a space follows the dash.
 std::vector<size_t> second_starts(std::u32string_view chars, size_t end) {
     const size_t dash = char_at(chars, end, U' ') ? end + 1 : end;
-    if (!char_at(chars, dash, U'-')) {
+    if (!char_at(chars, dash, U'-') && !char_at(chars, dash, U'\u2013')) {
         return {};
     }
     std::vector<size_t> starts = {dash + 1};
@@ -172,7 +172,7 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
 
     if (digit) {
-        const auto dash_after = [&](size_t p) { return char_at(chars, char_at(chars, p, U' ') ? p + 1 : p, U'-'); };
+        const auto dash_after = [&](size_t p) { return !second_starts(chars, p).empty(); };
         if (dash_after(start + 4) || (char_at(chars, start + 4, U's') && dash_after(start + 5))) {
             for (const Words & y1 : date_years(chars, start, 4)) {
                 for (size_t s : second_starts(chars, y1.end)) {
