@@ -2275,8 +2275,16 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         const bool times_before = i > 2 && c[i - 1] == ' ' && text::among(U"x\u00D7", c[i - 2]) && c[i - 3] == ' ';
         // "a 5 in. pipe" five inch pipe, "5 in. of rain" five inches.
         static constexpr std::u32string_view LINKS[] = {U"of", U"and", U"or", U"to", U"by", U"in", U"for", U"with"};
-        const bool one =
-            (count_end == i + 1 && c[i] == '1') || (noun && !by_sign && !listed(LINKS, word) && !listed(SIZES, word));
+        // ("1/4 in. thick": less than one inch.)
+        size_t numerator = i > 1 && c[i - 1] == '/' ? i - 1 : i;
+        while (numerator > 0 && numerator < i && ascii_digit_at(c, numerator - 1)) {
+            --numerator;
+        }
+        const bool below_one = numerator + 1 < i && i - numerator <= 4 && short_run_end(c, i, 3) == count_end &&
+                               std::stoul(text::encode_utf8(c.substr(numerator, i - 1 - numerator))) <
+                                   std::stoul(text::encode_utf8(c.substr(i, count_end - i)));
+        const bool one = (count_end == i + 1 && c[i] == '1') || below_one ||
+                         (noun && !by_sign && !listed(LINKS, word) && !listed(SIZES, word));
         const std::string_view inches = one ? " inch" : " inches";
         if (by_sign) {
             with(count_end, inches, next);

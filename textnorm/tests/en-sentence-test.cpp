@@ -613,6 +613,8 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "snow 2\u20134 in.",
          "It measures twelve inches. He scored two in the first half; a five inch pipe, five inches of rain, three "
          "inches wide, twelve inches by eight inches, snow two to four inches."},
+        {"Cut 1/4 in. thick, 3/4 in. wide and 5/4 in. long.",
+         "Cut one quarter inch thick, three quarters inch wide and five quarters inches long."},
         {"Top 10! - the list and Top 10! - 5 tips; 5! = 120.",
          "Top ten! - the list and Top ten! - five tips; five factorial equals one hundred and twenty."},
     });
