@@ -642,6 +642,9 @@ TEST(EnglishSentences, TelephoneNumbers) {
          "Tel: plus four four, two zero, seven nine four six, zero nine five eight or plus four nine, three zero, one "
          "two three four five six seven."},
         {"It rose +5 points.", "It rose plus five points."},
+        // Small letters after three digits and a hyphen are words, capitals a number spelled in letters.
+        {"A 100-year-old house, a 250-year-old tree; call 1-800-FLOWERS.",
+         "A one hundred-year-old house, a two hundred fifty-year-old tree; call one, eight hundred, FLOWERS."},
         // national numbers in groups split by blanks
         {"Call 555 123 4567 now.", "Call " + local + " now."},
         {"Call 020 7946 0958.", "Call zero two zero, seven nine four six, zero nine five eight."},
