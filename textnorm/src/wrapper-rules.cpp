@@ -2130,9 +2130,9 @@ Rewrite en_money_before_noun(std::string_view text) {
         U"fund",    U"lawsuit",  U"bid",      U"offer",    U"takeover", U"acquisition", U"renovation", U"expansion",
         U"bailout", U"jackpot",  U"question"};
     static constexpr std::pair<std::u32string_view, std::string_view> SCALES[] = {
-        {U" million", " million"}, {U" billion", " billion"}, {U" trillion", " trillion"},
-        {U"m", " million"},        {U"M", " million"},        {U"bn", " billion"},
-        {U"B", " billion"},        {U"k", " thousand"},       {U"K", " thousand"}};
+        {U" million", " million"}, {U" billion", " billion"}, {U" trillion", " trillion"}, {U"m", " million"},
+        {U"M", " million"},        {U"bn", " billion"},       {U"B", " billion"},          {U"k", " thousand"},
+        {U"K", " thousand"},       {U"-million", " million"}, {U"-billion", " billion"},   {U"-trillion", " trillion"}};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const auto currency = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
                                            [&](const auto & row) { return row.first == c[i]; });
@@ -2168,8 +2168,16 @@ Rewrite en_money_before_noun(std::string_view text) {
             }
         }
         // "a $5 bill": a whole amount that qualifies the noun after it takes the singular word.
-        const bool qualifies = scale_end > i + 1 && scale_end + 1 < c.size() && c[scale_end] == ' ' &&
-                               listed(NOUNS, word_starting_at(c, scale_end + 1));
+        // ("a $1.5-billion plan": joined by its hyphen, the amount qualifies any noun.)
+        const bool hyphened = scale_end > read_end && c[read_end] == '-';
+        const bool qualifies =
+            scale_end > i + 1 && scale_end + 1 < c.size() && c[scale_end] == ' ' &&
+            (listed(NOUNS, word_starting_at(c, scale_end + 1)) || (hyphened && text::is_lowercase(c[scale_end + 1])));
+        if (!qualifies && hyphened) {  // "it cost $5-million": the amount without its hyphen
+            out += text::encode_utf8(std::u32string_view(c.data() + i, read_end - i));
+            out += scale;
+            return scale_end;
+        }
         if (!qualifies) {
             return i;
         }

@@ -478,6 +478,8 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"A $5 million deal, a \u00A32.5bn bailout and the $64,000 question; he paid $5 million for it.",
          "A five million dollar deal, a two point five billion pound bailout and the sixty four thousand dollar "
          "question; he paid five million dollars for it."},
+        {"A $1.5-billion plan and a \u00A33-million home; it cost $5-million.",
+         "A one point five billion dollar plan and a three million pound home; it cost five million dollars."},
         {"A $45M contract, a $2B deal and a $500K salary; it cost $45M.",
          "A forty five million dollar contract, a two billion dollar deal and a five hundred thousand dollar salary; "
          "it cost forty five million dollars."},
