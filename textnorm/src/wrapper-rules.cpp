@@ -1263,9 +1263,10 @@ Rewrite en_reference_words(std::string_view text) {
         return std::nullopt;
     }
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
-        // "under-5s", "over-60s": the people of an age and under or over it.
+        // "under-5s", "Over-60s": the people of an age and under or over it.
         const std::u32string_view joined = c[i] == '-' ? word_ending_at(c, i) : std::u32string_view();
-        const size_t age_end = joined == U"under" || joined == U"over" ? short_run_end(c, i + 1, 2) : i + 1;
+        const bool age_word = joined == U"under" || joined == U"over" || joined == U"Under" || joined == U"Over";
+        const size_t age_end = age_word ? short_run_end(c, i + 1, 2) : i + 1;
         if (age_end > i + 1 && c.compare(age_end, 1, U"s") == 0 && !word_at(c, age_end + 1)) {
             static constexpr std::string_view AGES[] = {"",         "ones",     "twos",       "threes",    "fours",
                                                         "fives",    "sixes",    "sevens",     "eights",    "nines",
