@@ -436,6 +436,13 @@ Rewrite en_closing_quotes(std::string_view text) {
             changed = true;
             continue;
         }
+        // "10\" x 8\"": inches by inches.
+        if (c[i] == '"' && after_digit && open == none && c.compare(i + 1, 3, U" x ") == 0 &&
+            ascii_digit_at(c, i + 4)) {
+            out += " in";
+            changed = true;
+            continue;
+        }
         if (c[i] == '"' && !after_digit) {  // after a digit with no quote open, an inch mark: "12\""
             open = open == none ? out.size() : none;
         } else if (text::among(U".!?", c[i]) && (i + 1 == c.size() || text::is_py_space(c[i + 1]))) {

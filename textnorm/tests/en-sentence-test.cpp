@@ -388,6 +388,7 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "first, Text five five five, one two three four."},
         {"Lunch noon-2pm, bar 10pm-midnight, club midnight-4am; not high-noon.",
          "Lunch noon to two PM, bar ten PM to midnight, club midnight to four AM; not high-noon."},
+        {"Dimensions: 10\" x 8\" x 2\".", "Dimensions: ten inches by eight inches by two inches."},
         // A quote that closes after a number is no inch mark.
         {"The \"Top 40\" list, \"Chapter 12\" and a 55\" TV; a 12\" pizza and \"5\" stars.",
          "The \u201CTop forty\u201D list, \u201CChapter twelve\u201D and a fifty five inch TV; a twelve inch pizza "
