@@ -179,7 +179,9 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
                                               U"hrs", U"min", U"mins", U"sec", U"secs", U"qt", U"gal", U"yrs"});
         });
         r = then(std::move(r), text, en_opening_hours);
+        r = then(std::move(r), text, en_currency_codes);
         r = then(std::move(r), text, en_currency_after_amount);
+        r = then(std::move(r), text, en_hyphened_fractions);
         r = then(std::move(r), text, en_serial_codes);
         r = then(std::move(r), text, en_signs);
         r = then(std::move(r), text, en_media_words);
@@ -342,10 +344,13 @@ bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, s
     }
     // An English abbreviation without an amount gives its point back only at the end of the
     // text ("See you Wed."); before a capital it may stand before a name ("Dr. Smith"), also after
-    // a number ("PS5 vs. Xbox"): English units stand in their amount's token.
+    // a number ("PS5 vs. Xbox"): English units stand in their amount's token. "etc." closes a
+    // list, so before a capital its point ends the sentence.
     if ((a == 0 || !text::is_digit(chars[a - 1]) || code == "en") &&
         std::none_of(chars.begin() + start, chars.begin() + end, text::is_digit)) {
-        return code == "en" && k == chars.size() && cased;
+        const bool list_end =
+            chars.substr(start, end - start) == U"etc." && k > end && k < chars.size() && is_uppercase(chars[k]);
+        return code == "en" && (k == chars.size() || list_end) && cased;
     }
     return k == chars.size() || (cased && k > end && is_uppercase(chars[k]) &&
                                  (code != "de" || de_sentence_opener(chars, k)) &&

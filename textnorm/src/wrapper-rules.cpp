@@ -173,17 +173,43 @@ bool after_de_article(const std::u32string & c, size_t start) {
     return listed_in_either_case(WORDS, c.substr(begin, start - 1 - begin));
 }
 
+// The year of the twentieth or twenty-first century that ends at the slash at s, or 0.
+unsigned year_before_slash(const std::u32string & c, size_t s) {
+    if (s < 4 || !digit_at(c, s - 4) || !digit_at(c, s - 3) || !digit_at(c, s - 2) || !digit_at(c, s - 1) ||
+        (s > 4 && is_word_char(c[s - 5]))) {
+        return 0;
+    }
+    const unsigned year = two_digit_value(c, s - 4) * 100 + two_digit_value(c, s - 2);
+    return year >= 1900 && year < 2100 ? year : 0;
+}
+
+// The value of `digits` digits at k that no letter, digit or slash follows, or -1.
+int free_digits_value(const std::u32string & c, size_t k, size_t digits) {
+    int value = 0;
+    for (size_t d = k; d < k + digits; ++d) {
+        if (!digit_at(c, d)) {
+            return -1;
+        }
+        value = value * 10 + static_cast<int>(digit_value(c[d]));
+    }
+    const size_t end = k + digits;
+    const bool free = end >= c.size() || !(c[end] < 0x80 && (c[end] == '/' || c[end] == '_' || is_word_char(c[end])));
+    return free ? value : -1;
+}
+
 // Whether the slash at s joins a year and the last two digits of the next one, as a
 // season or a financial year does ('2024/25').
 bool season_years(const std::u32string & c, size_t s) {
-    const auto ascii_alnum = [](char32_t x) { return x < 0x80 && (x == '/' || x == '_' || is_word_char(x)); };
-    if (s < 4 || !digit_at(c, s - 4) || !digit_at(c, s - 3) || !digit_at(c, s - 2) || !digit_at(c, s - 1) ||
-        (s > 4 && is_word_char(c[s - 5])) || !digit_at(c, s + 1) || !digit_at(c, s + 2) ||
-        (s + 3 < c.size() && ascii_alnum(c[s + 3]))) {
-        return false;
-    }
-    const unsigned century = two_digit_value(c, s - 4);
-    return (century == 19 || century == 20) && two_digit_value(c, s + 1) == two_digit_value(c, s - 2) + 1;
+    const unsigned year = year_before_slash(c, s);
+    return year > 0 && year % 100 != 99 && free_digits_value(c, s + 1, 2) == static_cast<int>(year % 100 + 1);
+}
+
+// Whether the slash at s joins a year and the next one written whole or across a century
+// ('1999/2000', '1999/00').
+bool whole_season_years(const std::u32string & c, size_t s) {
+    const unsigned year = year_before_slash(c, s);
+    return year > 0 && (free_digits_value(c, s + 1, 4) == static_cast<int>(year + 1) ||
+                        (year % 100 == 99 && free_digits_value(c, s + 1, 2) == 0));
 }
 
 }  // namespace
@@ -199,7 +225,7 @@ Rewrite en_slash(std::string_view text) {
         if (c[s] != '/' || s == segment || !text::is_digit(c[s - 1])) {
             continue;
         }
-        if (season_years(c, s)) {
+        if (season_years(c, s) || whole_season_years(c, s)) {
             c[s] = '-';
             changed = true;
             segment = s + 3;
@@ -410,6 +436,13 @@ Rewrite en_closing_quotes(std::string_view text) {
             changed = true;
             continue;
         }
+        // "10\" x 8\"": inches by inches.
+        if (c[i] == '"' && after_digit && open == none && c.compare(i + 1, 3, U" x ") == 0 &&
+            ascii_digit_at(c, i + 4)) {
+            out += " in";
+            changed = true;
+            continue;
+        }
         if (c[i] == '"' && !after_digit) {  // after a digit with no quote open, an inch mark: "12\""
             open = open == none ? out.size() : none;
         } else if (text::among(U".!?", c[i]) && (i + 1 == c.size() || text::is_py_space(c[i + 1]))) {
@@ -452,7 +485,10 @@ Rewrite en_feet_inches(std::string_view text) {
             }
         }
         out.push_back('"');
-        i = end - 1;
+        // "6 ft 2 in. tall": the point of "in" before a small letter ends no sentence.
+        const bool point_goes =
+            (ft || glued_ft) && c.compare(end, 2, U". ") == 0 && end + 2 < c.size() && text::is_lowercase(c[end + 2]);
+        i = point_goes ? end : end - 1;
         changed = true;
     }
     return rewritten(changed, std::move(out));
@@ -861,6 +897,19 @@ Rewrite en_dialed_numbers(std::string_view text) {
         }
     };
     for (size_t i = 0; i < c.size(); ++i) {
+        // "+44 (0)20 7946 0958": the zero in brackets is not dialed from abroad.
+        size_t code = i;
+        while (code > 0 && ascii_digit_at(c, code - 1) && i - code < 3) {
+            --code;
+        }
+        const size_t after_zero = c.compare(i, 5, U" (0) ") == 0 ? i + 5 : i + 4;
+        if (code < i && code > 0 && c[code - 1] == '+' && c.compare(i, 4, U" (0)") == 0 &&
+            ascii_digit_at(c, after_zero)) {
+            out.push_back(' ');
+            i = after_zero - 1;
+            changed = true;
+            continue;
+        }
         const bool after_words = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i) && dialed_number_words_before(c, i - 1);
         const size_t end = after_words ? short_run_end(c, i, 8) : i;
         // A local number, "555-1234", after those words or after "at"; "555-0123" anywhere (no range
@@ -1087,9 +1136,9 @@ Rewrite en_scores(std::string_view text) {
         static constexpr std::string_view SCALES[] = {"4", "4.0", "5", "10", "20", "100"};
         const bool on_scale = listed(SCALES, scale);
         const bool stars = end + 1 < c.size() && c[end] == ' ' && word_starting_at(c, end + 1).substr(0, 4) == U"star";
-        // ("20/20 vision" is twenty twenty.)
-        const bool marked =
-            (on_scale && score.find('.') != std::string::npos) || (score == scale && scale != "20") || stars;
+        // ("20/20 vision" is twenty twenty, "a 50/50 split" fifty fifty.)
+        const bool marked = (on_scale && score.find('.') != std::string::npos) ||
+                            (score == scale && scale != "20" && scale != "50") || stars;
         const bool after_article =
             i > 2 && c[i - 1] == ' ' && (word_before_is(c, i - 1, U"a") || word_before_is(c, i - 1, U"an"));
         // "odds 5/2": five to two.
@@ -1221,9 +1270,10 @@ Rewrite en_reference_words(std::string_view text) {
         return std::nullopt;
     }
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
-        // "under-5s", "over-60s": the people of an age and under or over it.
+        // "under-5s", "Over-60s": the people of an age and under or over it.
         const std::u32string_view joined = c[i] == '-' ? word_ending_at(c, i) : std::u32string_view();
-        const size_t age_end = joined == U"under" || joined == U"over" ? short_run_end(c, i + 1, 2) : i + 1;
+        const bool age_word = joined == U"under" || joined == U"over" || joined == U"Under" || joined == U"Over";
+        const size_t age_end = age_word ? short_run_end(c, i + 1, 2) : i + 1;
         if (age_end > i + 1 && c.compare(age_end, 1, U"s") == 0 && !word_at(c, age_end + 1)) {
             static constexpr std::string_view AGES[] = {"",         "ones",     "twos",       "threes",    "fours",
                                                         "fives",    "sixes",    "sevens",     "eights",    "nines",
@@ -1905,6 +1955,44 @@ Rewrite en_clock_shapes(std::string_view text) {
     });
 }
 
+Rewrite en_currency_codes(std::string_view text) {
+    static constexpr std::pair<std::u32string_view, std::string_view> CODES[] = {
+        {U"USD", "US$"}, {U"EUR", "\u20AC"}, {U"GBP", "\u00A3"}, {U"JPY", "\u00A5"}, {U"INR", "\u20B9"},
+        {U"CAD", "C$"},  {U"AUD", "A$"},     {U"NZD", "NZ$"},    {U"HKD", "HK$"},    {U"SGD", "S$"}};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i) || i + 3 > c.size()) {
+            return i;
+        }
+        // "USD 500", "USD500": the code before the amount.
+        const std::string_view before = words_for(CODES, std::u32string_view(c.data() + i, 3));
+        const size_t amount = c.compare(i + 3, 1, U" ") == 0 ? i + 4 : i + 3;
+        if (!before.empty() && ascii_digit_at(c, amount)) {
+            out += before;
+            return amount;
+        }
+        // "500 USD", "12.50 EUR": the code after the amount.
+        if (!ascii_digit_at(c, i)) {
+            return i;
+        }
+        size_t end = i;
+        while (ascii_digit_at(c, end) || (end > i && c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4)) {
+            ++end;
+        }
+        end = plain_number_end(c, end - 1);
+        const std::string_view after = c.compare(end, 1, U" ") == 0 && end + 4 <= c.size()
+                                           ? words_for(CODES, std::u32string_view(c.data() + end + 1, 3))
+                                           : std::string_view();
+        // ("In 2024 EUR rates fell": a year.)
+        const bool year = end == i + 4 && (c.compare(i, 2, U"19") == 0 || c.compare(i, 2, U"20") == 0);
+        if (after.empty() || word_at(c, end + 4) || year) {
+            return i;
+        }
+        out += after;
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+        return end + 4;
+    });
+}
+
 Rewrite en_currency_after_amount(std::string_view text) {
     if (text.find_first_of("$\xE2\xC2") == std::string_view::npos) {
         return std::nullopt;
@@ -1912,6 +2000,14 @@ Rewrite en_currency_after_amount(std::string_view text) {
     // "5 €", "0.32 €/kWh": a currency's sign written after the amount goes before it; "12,50 €",
     // "1.234,56 €": its cents after a decimal comma, its thousands grouped with points.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "€2,50": the same cents after the euro sign.
+        const size_t euros_end = c[i] == U'\u20AC' ? short_run_end(c, i + 1, 3) : i;
+        if (euros_end > i + 1 && c.compare(euros_end, 1, U",") == 0 &&
+            short_run_end(c, euros_end + 1, 2) == euros_end + 3 &&
+            !(c.compare(euros_end + 3, 1, U",") == 0 && ascii_digit_at(c, euros_end + 4))) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, euros_end - i)) + ".";
+            return euros_end + 1;
+        }
         size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? i + 1 : i;
         size_t dotted = end;
         while (ascii_digit_at(c, dotted) ||
@@ -1926,6 +2022,13 @@ Rewrite en_currency_after_amount(std::string_view text) {
         const bool cents = cents_end > whole + 1 && cents_end <= whole + 3 && (i == 0 || !text::among(U".,", c[i - 1]));
         end = cents ? cents_end : end > i ? plain_number_end(c, end - 1) : i;
         const size_t sign = end < c.size() && c[end] == ' ' ? end + 1 : end;
+        // "99¢", "15¢/kWh": cents as the hundredths of a dollar.
+        if (end > i && end <= i + 2 && ascii_digit_at(c, end - 1) && !ascii_digit_at(c, i - 1) &&
+            !(i > 0 && text::among(U".,", c[i - 1])) && c.compare(sign, 1, U"\u00A2") == 0 && !word_at(c, sign + 1)) {
+            out += end == i + 1 ? "$0.0" : "$0.";
+            out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+            return sign + 1;
+        }
         if (end == i || sign >= c.size() || !text::among(U"$\u20AC\u00A3\u00A5", c[sign]) || word_at(c, sign + 1)) {
             return i;
         }
@@ -1936,6 +2039,61 @@ Rewrite en_currency_after_amount(std::string_view text) {
             }
         }
         return sign + 1;
+    });
+}
+
+namespace {
+
+// The end of a fraction below one at k with a denominator up to 16, as recipes and tools have
+// ("3/4", "5/16"), or k.
+size_t small_fraction_end(const std::u32string & c, size_t k) {
+    constexpr unsigned MAX_DENOMINATOR = 16;
+    const size_t slash = short_run_end(c, k, 2);
+    const size_t end = slash > k && c.compare(slash, 1, U"/") == 0 ? short_run_end(c, slash + 1, 2) : k;
+    if (end <= slash + 1 || c.compare(end, 1, U"/") == 0) {
+        return k;
+    }
+    const unsigned numerator = std::stoul(text::encode_utf8(c.substr(k, slash - k)));
+    const unsigned denominator = std::stoul(text::encode_utf8(c.substr(slash + 1, end - slash - 1)));
+    return numerator < denominator && denominator <= MAX_DENOMINATOR ? end : k;
+}
+
+}  // namespace
+
+Rewrite en_hyphened_fractions(std::string_view text) {
+    static constexpr std::u32string_view GLYPHS = U"\u00BC\u00BD\u00BE\u2153\u2154\u215B\u215C\u215D\u215E";
+    if (text.find('-') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_free_number(c, i) || (i > 0 && c[i - 1] == '/')) {
+            return i;
+        }
+        const bool glyph = text::among(GLYPHS, c[i]);
+        const size_t fraction = glyph ? i + 1 : small_fraction_end(c, i);
+        const bool word_after =
+            c.compare(fraction, 1, U"-") == 0 && fraction + 1 < c.size() && text::is_lowercase(c[fraction + 1]);
+        // "1/2-inch", "½-inch": the fraction before the word it measures.
+        if (fraction > i && word_after) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, fraction - i)) + " ";
+            return fraction + 1;
+        }
+        // "1/2-3/4 cup": a range of fractions.
+        if (fraction > i && !glyph && c.compare(fraction, 1, U"-") == 0 &&
+            small_fraction_end(c, fraction + 1) > fraction + 1) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, fraction - i)) + " to ";
+            return fraction + 1;
+        }
+        // "1-1/2 cups", "3-5/8-inch": a whole number and a fraction ("1-1/2-2" is no number).
+        const size_t whole = glyph ? i : short_run_end(c, i, 2);
+        const size_t part_end = whole > i && c.compare(whole, 1, U"-") == 0 ? small_fraction_end(c, whole + 1) : whole;
+        const bool chained =
+            c.compare(part_end, 1, U"-") == 0 && !(part_end + 1 < c.size() && text::is_lowercase(c[part_end + 1]));
+        if (part_end > whole + 1 && !(i > 0 && c[i - 1] == '-') && !chained) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, whole - i)) + " ";
+            return whole + 1;
+        }
+        return i;
     });
 }
 
@@ -1998,10 +2156,17 @@ Rewrite en_money_before_noun(std::string_view text) {
     static constexpr std::pair<char32_t, std::string_view> CURRENCIES[] = {
         {'$', "dollar"}, {U'\u20AC', "euro"}, {U'\u00A3', "pound"}};
     static constexpr std::u32string_view NOUNS[] = {
-        U"bill",     U"bills",  U"note",    U"notes",   U"coin",      U"coins",  U"fee",   U"fine",    U"bet",
-        U"tip",      U"ticket", U"tickets", U"voucher", U"gift",      U"charge", U"bonus", U"deposit", U"donation",
-        U"discount", U"credit", U"budget",  U"raise",   U"surcharge", U"bottle", U"meal",  U"haircut", U"item",
-        U"salary",   U"prize",  U"loan",    U"grant",   U"payment",   U"reward"};
+        U"bill",    U"bills",    U"note",     U"notes",    U"coin",     U"coins",       U"fee",        U"fine",
+        U"bet",     U"tip",      U"ticket",   U"tickets",  U"voucher",  U"gift",        U"charge",     U"bonus",
+        U"deposit", U"donation", U"discount", U"credit",   U"budget",   U"raise",       U"surcharge",  U"bottle",
+        U"meal",    U"haircut",  U"item",     U"salary",   U"prize",    U"loan",        U"grant",      U"payment",
+        U"reward",  U"deal",     U"deals",    U"contract", U"project",  U"investment",  U"settlement", U"package",
+        U"fund",    U"lawsuit",  U"bid",      U"offer",    U"takeover", U"acquisition", U"renovation", U"expansion",
+        U"bailout", U"jackpot",  U"question"};
+    static constexpr std::pair<std::u32string_view, std::string_view> SCALES[] = {
+        {U" million", " million"}, {U" billion", " billion"}, {U" trillion", " trillion"}, {U"m", " million"},
+        {U"M", " million"},        {U"bn", " billion"},       {U"B", " billion"},          {U"k", " thousand"},
+        {U"K", " thousand"},       {U"-million", " million"}, {U"-billion", " billion"},   {U"-trillion", " trillion"}};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const auto currency = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
                                            [&](const auto & row) { return row.first == c[i]; });
@@ -2019,16 +2184,42 @@ Rewrite en_money_before_noun(std::string_view text) {
         while (ascii_digit_at(c, end) || (end > i + 1 && c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4)) {
             ++end;
         }
+        // "a $2.5 million deal", "a £5m deal", "a $45M contract": an amount in millions may have decimals.
+        size_t number_end = end;
+        if (end > i + 1 && end < c.size() && c[end] == '.' && ascii_digit_at(c, end + 1)) {
+            for (++number_end; ascii_digit_at(c, number_end);) {
+                ++number_end;
+            }
+        }
+        std::string_view scale;
+        size_t read_end = end, scale_end = end;
+        for (const auto & [written, spoken] : SCALES) {
+            if (end > i + 1 && c.compare(number_end, written.size(), written) == 0 &&
+                !word_at(c, number_end + written.size())) {
+                scale = spoken;
+                read_end = number_end;
+                scale_end = number_end + written.size();
+            }
+        }
         // "a $5 bill": a whole amount that qualifies the noun after it takes the singular word.
+        // ("a $1.5-billion plan": joined by its hyphen, the amount qualifies any noun.)
+        const bool hyphened = scale_end > read_end && c[read_end] == '-';
         const bool qualifies =
-            end > i + 1 && end + 1 < c.size() && c[end] == ' ' && listed(NOUNS, word_starting_at(c, end + 1));
+            scale_end > i + 1 && scale_end + 1 < c.size() && c[scale_end] == ' ' &&
+            (listed(NOUNS, word_starting_at(c, scale_end + 1)) || (hyphened && text::is_lowercase(c[scale_end + 1])));
+        if (!qualifies && hyphened) {  // "it cost $5-million": the amount without its hyphen
+            out += text::encode_utf8(std::u32string_view(c.data() + i, read_end - i));
+            out += scale;
+            return scale_end;
+        }
         if (!qualifies) {
             return i;
         }
-        out += text::encode_utf8(std::u32string_view(c.data() + i + 1, end - i - 1));
+        out += text::encode_utf8(std::u32string_view(c.data() + i + 1, read_end - i - 1));
+        out += scale;
         out.push_back(' ');
         out += currency->second;
-        return end;
+        return scale_end;
     });
 }
 
@@ -2126,8 +2317,16 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         const bool times_before = i > 2 && c[i - 1] == ' ' && text::among(U"x\u00D7", c[i - 2]) && c[i - 3] == ' ';
         // "a 5 in. pipe" five inch pipe, "5 in. of rain" five inches.
         static constexpr std::u32string_view LINKS[] = {U"of", U"and", U"or", U"to", U"by", U"in", U"for", U"with"};
-        const bool one =
-            (count_end == i + 1 && c[i] == '1') || (noun && !by_sign && !listed(LINKS, word) && !listed(SIZES, word));
+        // ("1/4 in. thick": less than one inch.)
+        size_t numerator = i > 1 && c[i - 1] == '/' ? i - 1 : i;
+        while (numerator > 0 && numerator < i && ascii_digit_at(c, numerator - 1)) {
+            --numerator;
+        }
+        const bool below_one = numerator + 1 < i && i - numerator <= 4 && short_run_end(c, i, 3) == count_end &&
+                               std::stoul(text::encode_utf8(c.substr(numerator, i - 1 - numerator))) <
+                                   std::stoul(text::encode_utf8(c.substr(i, count_end - i)));
+        const bool one = (count_end == i + 1 && c[i] == '1') || below_one ||
+                         (noun && !by_sign && !listed(LINKS, word) && !listed(SIZES, word));
         const std::string_view inches = one ? " inch" : " inches";
         if (by_sign) {
             with(count_end, inches, next);
@@ -2146,6 +2345,18 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         is_ascii_letter(c[i + 2])) {
         out += "\u00B0, ";
         return i + 2;
+    }
+    // "180°C/350°F/gas mark 4", "180°C / 350°F": an oven's settings apart ("5°C/min" is a rate).
+    if (c[i] == U'\u00B0' && i > 0 && ascii_digit_at(c, i - 1) && i + 1 < c.size() && text::among(U"CF", c[i + 1])) {
+        const size_t next = c.compare(i + 2, 1, U"/") == 0 ? i + 3 : c.compare(i + 2, 3, U" / ") == 0 ? i + 5 : i;
+        const size_t digits_end = short_run_end(c, next, 3);
+        const bool degrees = digits_end > next && c.compare(digits_end, 1, U"\u00B0") == 0;
+        if (next > i && (degrees || c.compare(next, 4, U"gas ") == 0)) {
+            text::append_utf8(out, c[i]);
+            text::append_utf8(out, c[i + 1]);
+            out += ", ";
+            return next;
+        }
     }
     // "the 4th–6th centuries": a range of ordinals.
     const auto ordinal_end = [&](size_t from) {
@@ -2608,6 +2819,15 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += x == '~' ? " AC" : "DC";
         return i + 1;
     }
+    // "5V/2A", "12V/1.5A": a charger's volts and amps.
+    const size_t amps_end = x == '/' && i > 1 && c[i - 1] == 'V' && ascii_digit_at(c, i - 2) && ascii_digit_at(c, i + 1)
+                                ? plain_number_end(c, i + 1)
+                                : i;
+    if (amps_end > i && c.compare(amps_end, 1, U"A") == 0 && !word_at(c, amps_end + 1)) {
+        out += ", " + text::encode_utf8(std::u32string_view(c.data() + i + 1, amps_end - i - 1));
+        out += amps_end == i + 2 && c[i + 1] == '1' ? " amp" : " amps";
+        return amps_end + 1;
+    }
     size_t amps = x == 'A' && !word_at(c, i + 1) ? i : 0;
     while (amps > 0 && ascii_digit_at(c, amps - 1)) {
         --amps;
@@ -2668,14 +2888,14 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out.push_back('-');
         return i + 1;
     }
-    // "7pm–midnight", "midnight – 2am": a range of times that ends or starts at midnight or noon.
+    // "7pm–midnight", "midnight – 2am", "noon-2pm": a range of times that ends or starts at midnight or noon.
     const size_t after_dash = blanks ? i + 2 : i + 1;
     const std::u32string_view day_word_before = word_ending_at(c, blanks ? i - 1 : i);
     const std::u32string_view day_word_after = word_starting_at(c, after_dash);
     const auto day_point = [](std::u32string_view word) { return word == U"midnight" || word == U"noon"; };
     const bool time_before = half_of_day_ends(c, blanks ? i - 1 : i) || day_point(day_word_before);
     const bool time_after = day_point(day_word_after) || (day_point(day_word_before) && ascii_digit_at(c, after_dash));
-    if (x == U'\u2013' && time_before && time_after) {
+    if ((x == U'\u2013' || x == '-') && time_before && time_after) {
         out += blanks ? "to" : " to ";
         return i + 1;
     }
@@ -3387,18 +3607,21 @@ Rewrite it_numeric_dates(std::string_view text) {
 Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std::u32string_view> units) {
     static constexpr std::u32string_view METRIC[] = {U"km", U"kg", U"cm", U"mm"};
     if (text.find(". ") == std::string_view::npos && text.find(".,") == std::string_view::npos &&
-        text.find(".;") == std::string_view::npos) {
+        text.find(".;") == std::string_view::npos && text.find(".)") == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string &) {
-        // "25 min. i bil", "3 oz., then": the unit's point before a small letter or a comma goes, as
-        // it ends no sentence; so too before the next amount of a listed unit, "2 ч. 15 мин.".
-        const std::u32string_view unit = c[i] == '.' && i + 1 < c.size() ? word_ending_at(c, i) : std::u32string_view();
-        const bool next_amount = listed(units, unit) && c[i + 1] == ' ' && ascii_digit_at(c, i + 2);
-        const bool point = !unit.empty() && (text::among(U",;", c[i + 1]) || next_amount ||
-                                             (c[i + 1] == ' ' && i + 2 < c.size() && text::is_lowercase(c[i + 2])));
+        // "25 min. i bil", "3 oz., then", "(14 oz.)", "6 ft. 2 in.": the unit's point before a small
+        // letter, a comma, a closing bracket or the next amount goes, as it ends no sentence.
+        const bool amount_after = c[i] == '.' && c.compare(i + 1, 1, U" ") == 0 && ascii_digit_at(c, i + 2);
+        const bool point = c[i] == '.' && i + 1 < c.size() &&
+                           (text::among(U",;)", c[i + 1]) ||
+                            (c[i + 1] == ' ' && i + 2 < c.size() && text::is_lowercase(c[i + 2])) || amount_after);
+        const std::u32string_view unit = point ? word_ending_at(c, i) : std::u32string_view();
         const size_t unit_start = i - unit.size();
-        const bool known = point && (listed(units, unit) || listed(METRIC, unit));
+        // ("5 km. 3 of us", "(5 km.)": a metric unit has no point of its own.)
+        const bool own_point_only = amount_after || c.compare(i + 1, 1, U")") == 0;
+        const bool known = listed(units, unit) || (!own_point_only && listed(METRIC, unit));
         const bool after_amount =
             !unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' && ascii_digit_at(c, unit_start - 2) && known;
         return after_amount ? i + 1 : i;

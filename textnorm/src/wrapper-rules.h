@@ -78,6 +78,11 @@ Rewrite en_colon_pairs(std::string_view text);
 Rewrite en_month_day(std::string_view text);
 Rewrite en_month_year(std::string_view text);
 Rewrite en_currency_after_amount(std::string_view text);
+// A currency's code before or after an amount ("USD 500", "100 EUR") becomes its sign before it.
+Rewrite en_currency_codes(std::string_view text);
+// Fractions joined by hyphens in recipes and manuals: "1/2-inch" and "½-inch" lose the hyphen,
+// "1-1/2 cups" is a whole number and a fraction, "1/2-3/4 cup" a range.
+Rewrite en_hyphened_fractions(std::string_view text);
 Rewrite en_serial_codes(std::string_view text);
 // A number sign before a number ("#3", "apartment #12") is the word "number".
 Rewrite en_number_sign(std::string_view text);
@@ -170,9 +175,10 @@ Rewrite en_tech_numbers(std::string_view text);
 // "1° maggio").
 Rewrite it_numeric_dates(std::string_view text);
 
-// The point of a unit written short after a number, before a small letter ("25 min. i bil")
-// or a comma, goes: it ends no sentence. `units` are the language's own units written with a point,
-// besides "km", "kg", "cm" and "mm"; their point also goes before the next amount ("2 ч. 15 мин.").
+// The point of a unit written short after a number, before a small letter ("25 min. i bil"),
+// a comma or a closing bracket, goes: it ends no sentence. `units` are the language's own units
+// written with a point, besides "km", "kg", "cm" and "mm"; their point also goes before the next
+// amount ("6 ft. 2 in.", "15 мин. 30 сек.").
 Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std::u32string_view> units);
 
 // A season's or a financial year's two years written with a slash ("2023/24") become a

@@ -17,6 +17,9 @@ TEST(EnglishSentences, Measures) {
          "A five horsepower motor and ten terabytes disks and seven kilometers."},
         {"Only 1 ft and 3 sq ft and 50%.", "Only one foot and three square feet and fifty percent."},
         {"It costs 3 dollars per kg.", "It costs three dollars per kilogram."},
+        {"It has 16GB of RAM, a 512 MB cache, 1 GB free and files of 700 KB.",
+         "It has sixteen gigabytes of RAM, a five hundred and twelve megabyte cache, one gigabyte free and files of "
+         "seven hundred kilobytes."},
         {"Tune to 98.5 FM or 101.1FM.", "Tune to ninety eight point five FM or one hundred and one point one FM."},
         {"A 4.5-star hotel, 3.5-fold and 1.5x faster.",
          "A four point five star hotel, three point five fold and one point five times faster."},
@@ -127,16 +130,20 @@ TEST(EnglishSentences, StreetAddresses) {
     en_test::expect_sentences({
         {"He lives at 123 Main St today.", "He lives at one twenty three Main Street today."},
         {"Go to 1234 Oak Ave or 105 Oak Ave now.",
-         "Go to twelve thirty four Oak Avenue or one zero five Oak Avenue now."},
+         "Go to twelve thirty four Oak Avenue or one oh five Oak Avenue now."},
         {"Go to 100 Oak Ave or 12 Oak Ave now.", "Go to one hundred Oak Avenue or twelve Oak Avenue now."},
         {"Try 123 N Main St and 123 N. Main St now.",
          "Try one twenty three North Main Street and one twenty three North Main Street now."},
         {"Meet at 12 5th Ave today.", "Meet at twelve fifth Avenue today."},
+        // W before a street's name is West; after a number alone it stays watts.
+        {"It is at 45 W 34th St. and 350 E 57th Street; a 60 W bulb, 45 W.",
+         "It is at forty five West thirty fourth Street and three fifty East fifty seventh Street; a sixty watt bulb, "
+         "forty five watts."},
         {"Visit 40 Martin Luther King Blvd today.", "Visit forty Martin Luther King Boulevard today."},
         {"Send it to 40 Main St, Springfield, IL 62704 today.",
          "Send it to forty Main Street, Springfield, Illinois six two seven zero four today."},
         {"Write to 123 Main St, CA.", "Write to one twenty three Main Street, California."},
-        {"At 1205 Oak Ave there.", "At twelve zero five Oak Avenue there."},
+        {"At 1205 Oak Ave there.", "At twelve oh five Oak Avenue there."},
         {"Mail it to 123 Main St 62704 or 123 Main St, 62704 now.",
          "Mail it to one twenty three Main Street six two seven zero four or one twenty three Main Street, six two "
          "seven "
@@ -162,6 +169,13 @@ TEST(EnglishSentences, ElectronicAddresses) {
         {"Visit https://www.nvidia.com now.", "Visit HTTPS colon slash slash WWW dot NVIDIA dot com now."},
         {"Visit http://developer.rtx.com now.", "Visit HTTP colon slash slash developer dot RTX dot com now."},
         {"Visit www.example.net/help now.", "Visit WWW dot example dot net slash help now."},
+        // The words of a path are read, other letters spelled.
+        {"See https://github.com/user/repo/issues and www.google.com/search, not https://x7q.io/abc/qwerty.",
+         "See HTTPS colon slash slash github dot com slash user slash repo slash issues and WWW dot google dot com "
+         "slash search, not HTTPS colon slash slash x seven q dot IO slash ABC slash QWERTY."},
+        {"Read https://en.wikipedia.org/wiki/Albert_Einstein and https://example.com/blog/how-to-cook-rice/css.",
+         "Read HTTPS colon slash slash en dot wikipedia dot org slash wiki slash Albert underscore Einstein and HTTPS "
+         "colon slash slash example dot com slash blog slash how dash to dash cook dash rice slash CSS."},
         {"Open file:///home/notes now.", "Open file colon slash slash slash home slash notes now."},
         {"See example.co.uk or shop.example.com please.",
          "See example dot co dot UK or shop dot example dot com please."},
@@ -193,17 +207,30 @@ TEST(EnglishSentences, ElectronicSymbolsAndEndings) {
 
 TEST(EnglishSentences, Whitelist) {
     en_test::expect_sentences({
-        {"Books, etc. are here.", "Books, etcetera. are here."},
+        {"Books, etc. are here.", "Books, etcetera are here."},
+        // The point of etc. goes inside a sentence and stays where one ends.
+        {"Pens, ink etc., paper, etc. They sell it all, etc.",
+         "Pens, ink etcetera, paper, etcetera. They sell it all, etcetera."},
         {"She has a Ph.D. in 3-D art.", "She has a PHD in three d art."},
         {"Come w/o fear, c/o the dept. head.", "Come without fear, care of the department head."},
         {"In World War II it was A.D. time.", "In World War two it was AD time."},
         {"We met at St. Mary and ST JOHN today.", "We met at Saint Mary and Saint JOHN today."},
+        {"Mt. St. Helens, St. Petersburg and St. Kitts; St. Zorblax stays.",
+         "Mount Saint Helens, Saint Petersburg and Saint Kitts; St. Zorblax stays."},
         {"The U.S.A. and the U. K. S. won.", "The USA and the UKS won."},
         {"She moved to Springfield, IL and Memphis,TENN last year.",
          "She moved to Springfield, Illinois and Memphis,Tennessee last year."},
+        // The press writes its own abbreviations of the states; Pa. and Miss. may be people.
+        {"From Los Angeles, Calif., to Albany, N.Y., and Nashville, Tenn. by car; yes, Pa. Thank you, Miss.",
+         "From Los Angeles, California, to Albany, New York, and Nashville, Tennessee by car; yes, Pa. Thank you, "
+         "Miss."},
         {"It has \u03BA and \u00A9 marks.", "It has kappa and copyright marks."},
         {"Mt. Rev. Hon. vs. SnO2 and 401(k) plans.",
          "Mount Reverend honorable versus tin four oxide and four oh one k plans."},
+        {"Approx 3 hrs, approx. 5 km.", "approximately three hours, approximately five kilometers."},
+        {"See Vols. 1-3 and vols. 4-5.", "See volumes one to three and volumes four to five."},
+        // "vs" without its point, but not the capitals of a name.
+        {"Lakers vs Celtics, 2 vs 3; VS Code stays.", "Lakers versus Celtics, two versus three; VS Code stays."},
     });
 }
 
@@ -219,10 +246,10 @@ TEST(EnglishSentences, ParagraphsOfMixedText) {
     const std::string expected =
         "The storm dropped twenty five millimeters of rain in three hours, and winds reached one hundred and twenty kilometers "
         "per hour near the coast. Officials at sixteen hundred Oak Avenue, Springfield, Illinois six two "
-        "seven zero four said the two point five meters wall held. In class, two plus three equals five was easy, but the "
-        "four point five star review of the one half kilogram cake, etcetera. was the talk of Saint Mary school; "
+        "seven zero four said the two point five meter wall held. In class, two plus three equals five was easy, but the "
+        "four point five star review of the one half kilogram cake, etcetera was the talk of Saint Mary school; "
         "fifty percent of the thirty pupils came first or second. Send reports to news dot desk at example dot com or "
-        "see HTTPS colon slash slash example dot org slash STORM for the two to three kilometers evacuation zone.";
+        "see HTTPS colon slash slash example dot org slash storm for the two to three kilometers evacuation zone.";
     en_test::expect_sentences({{text, expected}});
 }
 

@@ -2,6 +2,7 @@
 // tagger's passes (written at once and from the stash) and the verbalizer's readings.
 
 #include "en-lazy-check.h"
+#include "lang/en/pronounceable.h"
 #include "lang/en/taggers/electronic.h"
 #include "lang/en/verbalizers/electronic.h"
 #include "tag.h"
@@ -45,8 +46,8 @@ TEST(EnglishElectronicTables, Contents) {
     EXPECT_EQ(ev::DOMAIN().rows.size(), 13u);
     EXPECT_TRUE(ev::DOMAIN().exact("com").empty());
     EXPECT_EQ((*ev::DOMAIN().exact(".jpg").begin()).value, "dot jpeg");
-    EXPECT_EQ(ev::WORDS().rows.size(), 16u);
-    EXPECT_EQ(ev::DICT_OUT().rows.size(), 16u);
+    EXPECT_EQ(ev::WORDS().rows.size(), 96u);
+    EXPECT_EQ(ev::DICT_OUT().rows.size(), 96u);
     EXPECT_TRUE(ev::DICT_OUT().exact("nvidia").empty());
     EXPECT_FALSE(ev::DICT_OUT().exact("NVIDIA").empty());
     EXPECT_EQ(el::SYMBOL_CHARS(), (std::vector<char32_t>{U'!', U'#', U'$', U'%', U'&', U'\'', U'*', U'+', U',', U'-',
@@ -65,12 +66,28 @@ TEST(EnglishElectronicTagger, Segmentation) {
     EXPECT_EQ(cells.back().slots[0].cost, -300);
     EXPECT_EQ(el::Dp::text(cells, domain.size(), 0), "developer.RTX.com");
     EXPECT_EQ(el::dp_text(U"nvidiartx", 0, 9, true), "NVIDIA RTX");
+    // A word fills its run of letters: no "user" in "userxq" nor "guide" in "xguide".
+    EXPECT_EQ(el::dp_text(U"a.com/user/userxq/xguide/user-guide", 0, 35, true), "A.com/user/USERXQ/XGUIDE/user-guide");
+    // A word of the path that can be said stays in small letters.
+    EXPECT_EQ(el::dp_text(U"a.com/storm/Albert_Einstein/abc", 0, 31, true), "A.com/storm/Albert_Einstein/ABC");
     EXPECT_EQ(el::dp_text(U"first.last", 0, 10, false), "first.last");
     EXPECT_EQ(el::dp_text(U"ab.cd", 0, 5, true), "AB.CD");
     EXPECT_EQ(el::dp_text(U".first", 0, 6, false), "");
     // Digits start a segmentation only in domain mode.
     EXPECT_EQ(el::dp_text(U"1ab", 0, 3, false), "");
     EXPECT_EQ(el::dp_text(U"1ab", 0, 3, true), "1AB");
+}
+
+TEST(EnglishElectronicTagger, PronounceableWords) {
+    const std::vector<std::pair<std::u32string, bool>> cases = {
+        {U"storm", true},  {U"username", true}, {U"uploads", true}, {U"einstein", true},    {U"squad", true},
+        {U"abc", false},   {U"api", false},     {U"css", false},    {U"html", false},       {U"qwerty", false},
+        {U"asdf", false},  {U"abcdef", false},  {U"xkcd", false},   {U"jsessionid", false}, {U"aeiou", false},
+        {U"Storm", false}, {U"x7qz", false},
+    };
+    for (const auto & [word, expected] : cases) {
+        EXPECT_EQ(tn::lang::en::pronounceable(word), expected) << tn::text::encode_utf8(word);
+    }
 }
 
 TEST(EnglishElectronicTagger, Protocols) {

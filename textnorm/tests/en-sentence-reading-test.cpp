@@ -15,6 +15,9 @@ TEST(EnglishReadingSentences, Dates) {
         {"Filed 2020-05-06 and 5/12/21.", "Filed may sixth twenty twenty and may twelfth twenty one."},
         {"In March 2020 it began.", "In march twenty twenty it began."},
         {"The 1990s and the '90s.", "The nineteen nineties and the nineties."},
+        {"Songs of the 2010s, in the 2020s.", "Songs of the twenty tens, in the twenty twenties."},
+        {"The 1960's and '90's, not 2020's best album.",
+         "The nineteen sixties and nineties, not twenty twenty's best album."},
         {"Rome fell in 476 A.D. and rose in 753 B.C. they say.",
          "Rome fell in four seventy six AD and rose in seven fifty three BC they say."},
         {"Results for 1Q21 and 2H21.", "Results for the first quarter of twenty one and the second half of twenty one."},
@@ -28,10 +31,19 @@ TEST(EnglishReadingSentences, DayRanges) {
         {"Talks on 30 - 31 October 2024 and 1st-3rd May.",
          "Talks on the thirtieth to the thirty first of october twenty twenty four and the first to the third of may."},
         {"It runs May 3-5, 2024.", "It runs may third to fifth, twenty twenty four."},
+        {"Held June 1 \u2013 3 and in 1990 \u2013 1995; Chapter 1 \u2013 The Beginning.",
+         "Held june first to third and in nineteen ninety to nineteen ninety five; Chapter one \u2013 The "
+         "Beginning."},
+        {"It ran July 26\u2013Aug. 11 and June 28 - July 3, 2024.",
+         "It ran july twenty sixth to august eleventh and june twenty eighth to july third, twenty twenty four."},
         {"It runs Oct. 3 - 5 and Sept. 29-30.", "It runs october third to fifth and september twenty ninth to thirtieth."},
         // Without a month two numbers are a range or a score.
         {"Aged 12-15 years, won 3-1.", "Aged twelve to fifteen years, won three to one."},
         {"The 2024/25 season starts.", "The twenty twenty four to twenty five season starts."},
+        {"In 2008-09 and 1999-00, the 1999/2000 and 2023/2024 seasons, not 2023/2025.",
+         "In two thousand eight to oh nine and nineteen ninety nine to two thousand, the nineteen ninety nine to two "
+         "thousand and twenty twenty three to twenty twenty four seasons, not two thousand twenty three over two "
+         "thousand twenty five."},
         {"Python 3.11.4 is out; see section 4.2.1.", "Python three point eleven point four is out; see section four point two point one."},
         {"Bake for 25-30 minutes, pages 45\u201367.", "Bake for twenty five to thirty minutes, pages forty five to sixty seven."},
     });
@@ -66,9 +78,15 @@ TEST(EnglishReadingSentences, Money) {
         {"Pay $5.50 or \xE2\x82\xAC" "1.01 or \xC2\xA3" "2.01 now.",
          "Pay five dollars fifty cents or one euro one cent or two pounds one penny now."},
         {"Only $0.50 and $.99 left.", "Only fifty cents and ninety nine cents left."},
+        {"It's 99\u00A2, only 1\u00A2 each or 15\u00A2/kWh.",
+         "It's ninety nine cents, only one cent each or fifteen cents per kilowatt hour."},
         {"It costs $1.125 each.", "It costs one point one two five dollars each."},
         {"Earn $15/hr here.", "Earn fifteen dollars per hour here."},
         {"Send nzd5 or chf100.", "Send five new zealand dollars or one hundred swiss francs."},
+        // A currency's code before or after the amount; a year before a code stays a year.
+        {"It costs USD 500, 100 EUR or GBP 1.2 million; in 2024 EUR rates fell; EUR/USD held.",
+         "It costs five hundred US dollars, one hundred euros or one point two million pounds; in twenty twenty four "
+         "EUR rates fell; euro dollar held."},
         {"Prices run $5-$10 today.", "Prices run five dollars to ten dollars today."},
     });
 }
@@ -79,6 +97,8 @@ TEST(EnglishReadingSentences, RangesAndSerials) {
         {"From 10:00 - 11:30 we talk.", "From ten o'clock to eleven thirty we talk."},
         {"Add 1+2+3 now.", "Add one plus two plus three now."},
         {"In the mid-1990s we left.", "In the mid nineteen nineties we left."},
+        {"Mid-2024, prices were at pre-2020 levels, not the early-2000s ones.",
+         "Mid twenty twenty four, prices were at pre twenty twenty levels, not the early two thousands ones."},
         {"About ~20 people came at ~5pm.", "About approximately twenty people came at approximately five PM."},
         {"Code AB-123 and B2B.", "Code AB-one hundred twenty three and B two B."},
         {"Compute x^2 now.", "Compute x squared now."},

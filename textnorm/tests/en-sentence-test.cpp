@@ -58,6 +58,11 @@ TEST(EnglishSentences, Fractions) {
         {"Mix 3/4 and 2/3 and 3/2 and 5/1.", "Mix three quarters and two thirds and three halves and five over one."},
         {"It took 2 1/2 hours.", "It took two and a half hours."},
         {"Use 2\u00BD cups or \u00BD cup or 3 \u00BD cups.", "Use two and a half cups or one half cup or three and a half cups."},
+        // Fractions joined by hyphens; numbers that are no fractions keep theirs.
+        {"A 1/2-inch slice, a \u00BD-inch one; 1/2-3/4 cup; 1-1/2 cups, a 3-5/8-inch bolt; pages 1-2; call "
+         "1-800-555-1234.",
+         "A one half inch slice, a one half inch one; one half to three quarters cup; one and a half cups, a three and "
+         "five eighths inch bolt; pages one to two; call one, eight hundred, five five five, one two three four."},
         {"A \u2152 share and 1 / 2 more and 1/4th.", "A one tenth share and one half more and one quarter."},
         // Above one with a denominator of ten or more: "over".
         {"My blood pressure was 120/80.", "My blood pressure was one hundred twenty over eighty."},
@@ -93,6 +98,9 @@ TEST(EnglishSentences, EverydayShapes) {
         // Weekday abbreviations where they cannot be words, and a sentence's last point.
         {"Open Mon-Fri, Sat 10:00 and Sun.", "Open Monday to Friday, Saturday ten o'clock and Sun."},
         {"Sat on the chair until Wed.", "Sat on the chair until Wednesday."},
+        {"Sent Sun, 5 Jun 2024; due Mon, Jan 6; in The Sun, 5 June; Sun, 5 people came.",
+         "Sent Sunday, the fifth of june twenty twenty four; due Monday, january sixth; in The Sun, the fifth of "
+         "june; Sun, five people came."},
         {"It was in Jan.", "It was in January."},
         {"I met Dr. Smith.", "I met doctor Smith."},
         // A number sign, hundredths, and short time units.
@@ -211,6 +219,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "micrograms a day for three years."},
         {"It weighs 5 lbs. and 3 oz., with 2 tsp. sugar.",
          "It weighs five pounds and three ounces, with two teaspoons sugar."},
+        {"1 (14 oz.) can tomatoes; cook (about 20 min.) until soft (it ran 5 km.)",
+         "one (fourteen ounces) can tomatoes; cook (about twenty minutes) until soft (it ran five kilometers.)"},
         // Scores, books and numbers that name.
         {"She scored 9/10, rated it 4.5/5, and 9/10 dentists agree; use 3/4 cup; she got 3/4 of the votes.",
          "She scored nine out of ten, rated it four point five out of five, and nine out of ten dentists agree; use "
@@ -326,6 +336,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"a 5 km run, the 5-km race, A 3 hr drive, an 8 oz glass, a 1.5 kg bag; we ran 5 km; it is 5 km and 10 km.",
          "a five kilometer run, the five kilometer race, A three hour drive, an eight ounce glass, a one point five "
          "kilogram bag; we ran five kilometers; it is five kilometers and ten kilometers."},
+        {"The 10 km run and his 2 kg bag; the 5 km was hard, the 5 km in 20 minutes.",
+         "The ten kilometer run and his two kilogram bag; the five kilometers was hard, the five kilometers in twenty "
+         "minutes."},
     });
 }
 
@@ -373,6 +386,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Dinner 7pm\u2013midnight, bar midnight \u2013 2 am | RSVP to 555-0123 by 5/1 | Text 555-1234.",
          "Dinner seven PM to midnight, bar midnight to two AM, RSVP to five five five, zero one two three by may "
          "first, Text five five five, one two three four."},
+        {"Lunch noon-2pm, bar 10pm-midnight, club midnight-4am; not high-noon.",
+         "Lunch noon to two PM, bar ten PM to midnight, club midnight to four AM; not high-noon."},
+        {"Dimensions: 10\" x 8\" x 2\".", "Dimensions: ten inches by eight inches by two inches."},
         // A quote that closes after a number is no inch mark.
         {"The \"Top 40\" list, \"Chapter 12\" and a 55\" TV; a 12\" pizza and \"5\" stars.",
          "The \u201CTop forty\u201D list, \u201CChapter twelve\u201D and a fifty five inch TV; a twelve inch pizza "
@@ -429,6 +445,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"The world No.1 has a 50-50 chance, 150-50 for us; see you in 2 wks, approx 3 hrs.",
          "The world number one has a fifty fifty chance, one hundred and fifty to fifty for us; see you in two weeks, "
          "approximately three hours."},
+        {"A 50/50 split, a 60/40 mix; she scored 50/50 and got 10/10.",
+         "A fifty fifty split, a sixty forty mix; she scored fifty out of fifty and got ten out of ten."},
+        {"Over-50s and Under-5s go free.", "Over-fifties and Under-fives go free."},
         {"Free for under-5s, over-18s and over-65s; a jig in 6/8, but cut in 3/8.",
          "Free for under-fives, over-eighteens and over-sixty-fives; a jig in six eight, but cut in three eighths."},
         {"The car uses 16 kWh/100 km; 5.2 Gt a year; round to 2 d.p., quoting 15/03 or 05/12; 2 \u00D7 AAA in "
@@ -449,12 +468,23 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Crime ref: 12/34567/23; call 999 in an emergency.",
          "Crime ref: twelve slash three four five six seven slash twenty three; call nine nine nine in an emergency."},
         {"Storage 128/256/512 GB, due 12/05/2020.",
-         "Storage one hundred and twenty eight, two hundred and fifty six or five hundred and twelve GB, due december "
-         "fifth twenty twenty."},
+         "Storage one hundred and twenty eight, two hundred and fifty six or five hundred and twelve gigabytes, due "
+         "december fifth twenty twenty."},
         {"Input 230 V ~ 50 Hz.", "Input two hundred and thirty volts AC fifty hertz."},
+        {"A 5V/2A charger, a 12V/1.5A adapter, 9V/1A; a TV/2A.",
+         "A five volts, two amps charger, a twelve volts, one point five amps adapter, nine volts, one amp; a TV/two "
+         "A."},
         {"Now -30% off; it fell -30%; a \u00A330k salary and a $500 prize.",
          "Now thirty percent off; it fell minus thirty percent; a thirty thousand pound salary and a five hundred "
          "dollar prize."},
+        {"A $5 million deal, a \u00A32.5bn bailout and the $64,000 question; he paid $5 million for it.",
+         "A five million dollar deal, a two point five billion pound bailout and the sixty four thousand dollar "
+         "question; he paid five million dollars for it."},
+        {"A $1.5-billion plan and a \u00A33-million home; it cost $5-million.",
+         "A one point five billion dollar plan and a three million pound home; it cost five million dollars."},
+        {"A $45M contract, a $2B deal and a $500K salary; it cost $45M.",
+         "A forty five million dollar contract, a two billion dollar deal and a five hundred thousand dollar salary; "
+         "it cost forty five million dollars."},
         {"Size 38/40 or UK 8/10, not 40/38.",
          "Size thirty eight to forty or UK eight to ten, not forty over thirty eight."},
         {"Input 100-240V~ 50/60Hz 1.5A, output 5V \u2393 (seat 23A); 2 x M4 x 10 bolts at 8-10 N\u00B7m; alc. 13.5% in "
@@ -491,6 +521,9 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"g = 9.81 m/s\u00B2; a 4.7 k\u03A9 resistor, 220 \u03A9, 100 \u00B5F, 10 nF and 5 MeV.",
          "g equals nine point eight one meters per second squared; a four point seven kilohm resistor, two hundred "
          "and twenty ohms, one hundred microfarads, ten nanofarads and five megaelectron volts."},
+        {"Coffee \u20AC2,50, cake \u20AC12,99/kg, a room \u20AC1,500.",
+         "Coffee two euros fifty cents, cake twelve euros ninety nine cents per kilogram, a room one thousand five "
+         "hundred euros."},
         {"Burger 12,50 \u20AC, total 1.234,56 \u20AC; 2\u00D7 espresso, 2 x Pizza \u00A317.90; take 2\u00D7 daily.",
          "Burger twelve euros fifty cents, total one thousand two hundred and thirty four euros fifty six cents; two "
          "times espresso, two times Pizza seventeen pounds ninety pence; take two times daily."},
@@ -509,6 +542,10 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"Ibuprofen 200mg x 24 tablets; a room 4m x 3.5m; 3 x AAA batteries, 2 x 4 timber.",
          "Ibuprofen two hundred milligrams times twenty four tablets; a room four meters by three point five meters; "
          "three times AAA batteries, two by four timber."},
+        {"Preheat to 180\u00B0C/350\u00B0F/gas mark 4, or 200\u00B0C / 400\u00B0F; cool at 5\u00B0C/min.",
+         "Preheat to one hundred and eighty degrees Celsius, three hundred and fifty degrees Fahrenheit, gas mark "
+         "four, or two hundred degrees Celsius, four hundred degrees Fahrenheit; cool at five degrees Celsius per "
+         "minute."},
         {"Bake at 180C (160C fan); highs of 25-30C, lows of -3C; Seat 12C, Flat 5C.",
          "Bake at one hundred and eighty degrees Celsius (one hundred and sixty degrees Celsius fan); highs of twenty "
          "five to thirty degrees Celsius, lows of minus three degrees Celsius; Seat twelve C, Flat five C."},
@@ -527,6 +564,10 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "minutes; at one degree north."},
         {"He is 5\u2032 11\u2033 tall, she is 5' 1\" and the door 6' high.",
          "He is five feet eleven inches tall, she is five feet one inch and the door six feet high."},
+        // A unit's point before the next amount ends no sentence; after kilometers it does.
+        {"He is 6 ft. 2 in. tall and 6 ft 2 in. wide; it weighs 5 lb. 3 oz.; I ran 5 km. 3 of us did.",
+         "He is six feet two inches tall and six feet two inches wide; it weighs five pounds three ounces; I ran "
+         "five kilometers. three of us did."},
         {"A +4.5 magnitude star; up +2.3% today; fees +$4.50 each; call +44 20 7946 0958.",
          "A plus four point five magnitude star; up plus two point three percent today; fees plus four dollars fifty "
          "cents each; call plus four four, two zero, seven nine four six, zero nine five eight."},
@@ -576,6 +617,8 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "snow 2\u20134 in.",
          "It measures twelve inches. He scored two in the first half; a five inch pipe, five inches of rain, three "
          "inches wide, twelve inches by eight inches, snow two to four inches."},
+        {"Cut 1/4 in. thick, 3/4 in. wide and 5/4 in. long.",
+         "Cut one quarter inch thick, three quarters inch wide and five quarters inches long."},
         {"Top 10! - the list and Top 10! - 5 tips; 5! = 120.",
          "Top ten! - the list and Top ten! - five tips; five factorial equals one hundred and twenty."},
     });
@@ -598,7 +641,14 @@ TEST(EnglishSentences, TelephoneNumbers) {
         {"Call +44 20 7946 0958 today.", "Call plus four four, two zero, seven nine four six, zero nine five eight today."},
         {"Call +1 555 123 4567, then wait.", "Call plus one, " + local + ", then wait."},
         {"Fax +49 30 1234567.", "Fax plus four nine, three zero, one two three four five six seven."},
+        // The trunk zero in brackets is not dialed from abroad.
+        {"Tel: +44 (0)20 7946 0958 or +49 (0) 30 1234567.",
+         "Tel: plus four four, two zero, seven nine four six, zero nine five eight or plus four nine, three zero, one "
+         "two three four five six seven."},
         {"It rose +5 points.", "It rose plus five points."},
+        // Small letters after three digits and a hyphen are words, capitals a number spelled in letters.
+        {"A 100-year-old house, a 250-year-old tree; call 1-800-FLOWERS.",
+         "A one hundred-year-old house, a two hundred fifty-year-old tree; call one, eight hundred, FLOWERS."},
         // national numbers in groups split by blanks
         {"Call 555 123 4567 now.", "Call " + local + " now."},
         {"Call 020 7946 0958.", "Call zero two zero, seven nine four six, zero nine five eight."},

@@ -47,7 +47,7 @@ TEST(EnglishWhitelist, Tables) {
 
 TEST(EnglishWhitelist, Readings) {
     using R = std::vector<std::pair<size_t, std::string>>;
-    EXPECT_EQ(readings(U"etc. and"), (R{{4, "name: \"etcetera.\""}}));
+    EXPECT_EQ(readings(U"etc. and"), (R{{4, "name: \"etcetera\""}}));
     EXPECT_EQ(readings(U"Ph.D."), (R{{5, "name: \"PHD\""}}));
     EXPECT_EQ(readings(U"w/o help"), (R{{3, "name: \"without\""}}));
     EXPECT_EQ(readings(U"World War II"), (R{{12, "name: \"World" + NBSP + "War" + NBSP + "two\""}}));

@@ -253,8 +253,9 @@ TEST(EnglishRules, Slash) {
         {"en", "/11", std::nullopt},
         // A season's or a financial year's two years.
         {"en", "the 2024/25 season", "the 2024-25 season"}, {"en", "1998/99.", "1998-99."},
-        {"en", "2024/26", std::nullopt}, {"en", "1999/00", std::nullopt}, {"en", "FY2023/24", std::nullopt},
+        {"en", "2024/26", std::nullopt}, {"en", "1999/00", "1999-00"}, {"en", "FY2023/24", std::nullopt},
         {"en", "2024/25/12", std::nullopt}, {"en", "1824/25", std::nullopt},
+        {"en", "1999/2000", "1999-2000"}, {"en", "2023/2025", std::nullopt}, {"en", "2023/20245", std::nullopt},
     };
     for (const Case & c : cases) {
         EXPECT_EQ(wrapper::en_slash(c.in), c.out) << c.in;

@@ -207,6 +207,8 @@ std::vector<YearReading> four_digit_year(std::u32string_view chars, const EndTes
         ends.push_back(5);
     } else if (chars.size() >= 6 && chars[4] == U' ' && chars[5] == U's') {
         ends.push_back(6);
+    } else if (chars.size() >= 6 && d0 == 1 && text::among(U"'\u2019", chars[4]) && chars[5] == U's') {
+        ends.push_back(6);  // "the 1960's"; "2020's" may be the year's own
     }
     for (size_t end : ends) {
         if (!keep(end)) {
@@ -226,18 +228,9 @@ std::vector<YearReading> four_digit_year(std::u32string_view chars, const EndTes
             }
         } else if (x00y && d3 == 0) {
             words = join({ones0, " thousands"});
-        } else if (d3 == 0 && d0 == 1) {
-            const std::string teen = digit_words(U'1', chars[1]);
-            if (d2 == 0) {
-                words = pluralize_s(join({*ties2(1, d1), " hundred"}));
-            } else if (d2 == 1) {
-                words = pluralize_s(join({teen, " ten"}));
-            } else {
-                words = pluralize_s(join({teen, " ", digit_words(chars[2], U'0')}));
-            }
-        } else if (d3 == 0 && d2 == 0) {
+        } else if (d3 == 0) {
             if (const std::optional<std::string> a = ties2(d0, d1)) {
-                words = pluralize_s(join({*a, " hundred"}));
+                words = pluralize_s(join({*a, " ", d2 == 0 ? "hundred" : digit_words(chars[2], U'0')}));
             }
         }
         if (words) {
@@ -270,9 +263,11 @@ std::vector<YearReading> year(std::u32string_view chars, size_t pos, const EndTe
         }
     }
     const size_t p = chars[pos] == U'\'' ? pos + 1 : pos;
-    if (p + 2 < len && chars[p] >= U'2' && chars[p] <= U'9' && chars[p + 1] == U'0' && chars[p + 2] == U's' &&
-        keep(p + 3)) {
-        out.push_back({p + 3, pluralize_s(digit_words(chars[p], U'0'))});
+    // "'90s", "70's".
+    const size_t s_at = p + 2 < len && text::among(U"'\u2019", chars[p + 2]) ? p + 3 : p + 2;
+    if (s_at < len && chars[p] >= U'2' && chars[p] <= U'9' && chars[p + 1] == U'0' && chars[s_at] == U's' &&
+        keep(s_at + 1)) {
+        out.push_back({s_at + 1, pluralize_s(digit_words(chars[p], U'0'))});
     }
     for (size_t g : {size_t{4}, size_t{3}}) {
         if (pos + g > len) {

@@ -3,6 +3,7 @@
 #include "../../common.h"
 #include "../graph_utils.h"
 #include "../lazy.h"
+#include "../pronounceable.h"
 #include "../scan.h"
 #include "../tables.h"
 
@@ -111,6 +112,29 @@ std::string wrap(const std::string & fields) {
     return "electronic { " + fields + " }";
 }
 
+// Per position of the run [start, end): whether its letter belongs to a word of a web path that
+// can be said ("/storm", "/Albert_Einstein"), which is then not spelled.
+std::vector<bool> said_letters(std::u32string_view chars, size_t start, size_t end) {
+    std::vector<bool> said(end - start, false);
+    const size_t slash = chars.substr(0, end).find(U'/', start);
+    for (size_t a = slash; a < end;) {
+        size_t b = a;
+        while (b < end && is_ascii_letter(chars[b])) {
+            ++b;
+        }
+        std::u32string word(chars.substr(a, b - a));
+        if (!word.empty() && word[0] >= U'A' && word[0] <= U'Z') {
+            word[0] += 32;
+        }
+        if (b > a && pronounceable(word)) {
+            std::fill(said.begin() + static_cast<std::ptrdiff_t>(a - start),
+                      said.begin() + static_cast<std::ptrdiff_t>(b - start), true);
+        }
+        a = b > a ? b : a + 1;
+    }
+    return said;
+}
+
 }  // namespace
 
 const text::Table & WORDS() {
@@ -150,9 +174,12 @@ std::vector<Dp> items_dp(std::u32string_view chars, size_t start, bool domain_mo
     const std::u32string_view run = chars.substr(0, start + length);
     std::vector<Dp> cells(length + 1);
     cells[0].slots[0] = Dp::Slot{true, 0, 0, 0, Dp::CHAR, 0, U' '};
+    const std::vector<bool> said = domain_mode ? said_letters(chars, start, start + length) : std::vector<bool>();
     for (size_t i = 0; i < length; ++i) {
         const bool later = domain_mode || i > 0;
         const char32_t ch = chars[start + i];
+        // A word fills a run of letters ("user" of "/user/", not of "/username").
+        const bool letters_before = i > 0 && is_ascii_letter(chars[start + i - 1]);
         for (uint8_t s = 0; s < 2; ++s) {
             const Dp::Slot here = cells[i].slots[s];
             if (!here.set) {
@@ -161,13 +188,16 @@ std::vector<Dp> items_dp(std::u32string_view chars, size_t start, bool domain_mo
             const int64_t c = here.cost;
             const uint32_t at = static_cast<uint32_t>(i);
             for (const text::PrefixMatch & m : WORDS().prefix_matches(run, start + i)) {
-                if (m.end > start + i) {
+                if (m.end > start + i && (s == 1 || !letters_before)) {
                     offer(cells[m.end - start].slots[1], c + (s == 0 ? WORD_COST : WORD_AFTER_WORD_COST), at, s,
                           Dp::WORD, row_of(WORDS(), m.row), 0);
                 }
             }
+            if (s == 1 && is_ascii_letter(ch)) {
+                continue;
+            }
             if (ch >= U'a' && ch <= U'z') {
-                offer(cells[i + 1].slots[0], c, at, s, Dp::CHAR, 0, domain_mode ? ch - 32 : ch);
+                offer(cells[i + 1].slots[0], c, at, s, Dp::CHAR, 0, domain_mode && !said[i] ? ch - 32 : ch);
             } else if ((ch >= U'A' && ch <= U'Z') || (later && is_ascii_digit(ch))) {
                 offer(cells[i + 1].slots[0], c, at, s, Dp::CHAR, 0, ch);
             }

@@ -82,9 +82,16 @@ bool cardinal_follow(std::u32string_view chars, size_t end) {
 }
 
 // Whether the measure from `start` to `end` qualifies the noun after it, "a 5 km run", "a 3 hr
-// drive", or is joined to its unit by a hyphen, "the 5-km run": its unit is then singular.
+// drive", "the 10 km run" (after "the" or "his" only a noun of the list, as "the 5 km was" goes on
+// with a verb), or is joined to its unit by a hyphen, "the 5-km run": its unit is then singular.
 bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hyphened) {
     static constexpr std::u32string_view ARTICLES[] = {U"a", U"an", U"A", U"An"};
+    static constexpr std::u32string_view DETERMINERS[] = {U"the", U"The", U"this", U"This",  U"that", U"That", U"his",
+                                                          U"her", U"my",  U"our",  U"their", U"its",  U"your"};
+    static constexpr std::u32string_view MEASURED[] = {
+        U"run",    U"race", U"walk",  U"ride",   U"drive", U"hike",  U"swim",    U"trip",  U"journey",
+        U"loop",   U"wall", U"fence", U"pipe",   U"board", U"bag",   U"sack",    U"box",   U"jar",
+        U"bottle", U"tin",  U"can",   U"radius", U"zone",  U"limit", U"stretch", U"climb", U"course"};
     static constexpr std::u32string_view JOINING[] = {U"of", U"and", U"or", U"to"};
     size_t word_end = end + 1;
     while (word_end < chars.size() && is_letter(chars[word_end])) {
@@ -106,8 +113,13 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
         --article;
     }
     const std::u32string_view word = chars.substr(article, start - 1 - article);
+    const auto listed_in = [](const auto & list, std::u32string_view w) {
+        return std::find(std::begin(list), std::end(list), w) != std::end(list);
+    };
+    const bool measured =
+        listed_in(DETERMINERS, word) && listed_in(MEASURED, chars.substr(end + 1, word_end - end - 1));
     return article + 1 < start && (article == 0 || !is_letter(chars[article - 1])) &&
-           std::find(std::begin(ARTICLES), std::end(ARTICLES), word) != std::end(ARTICLES);
+           (listed_in(ARTICLES, word) || measured);
 }
 
 // One main unit's readings, wrapped as `‹number› ‹units›`.

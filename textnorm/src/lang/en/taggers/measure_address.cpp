@@ -55,7 +55,7 @@ std::optional<std::string> house_reading(const std::string & digits) {
         }
         if (digits[n - 2] == '0') {
             if (const auto last = cardinal::hundred_component(digits.substr(n - 1))) {
-                b = "zero " + *last;
+                b = "oh " + *last;
             }
         } else {
             b = cardinal::hundred_component(digits.substr(n - 2));
@@ -173,8 +173,9 @@ void address(std::u32string_view chars, size_t start, graph_utils::Outs<> & out)
     if (h > start && h + 1 < n && chars[h] >= U'A' && chars[h] <= U'Z' && chars[h + 1] == U' ') {
         ++h;
     }
-    // "33 MPG highway": a measure, not a house.
-    if (h >= n || chars[h] != U' ' || unit_starts(chars, h + 1)) {
+    // "33 MPG highway": a measure, not a house; "45 W 34th St": a direction, not watts.
+    const bool direction = h + 2 < n && text::among(U"NESW", chars[h + 1]) && text::among(U" .", chars[h + 2]);
+    if (h >= n || chars[h] != U' ' || (unit_starts(chars, h + 1) && !direction)) {
         return;
     }
     size_t b = h;

@@ -25,11 +25,11 @@ bool follows(std::u32string_view chars, size_t p, std::u32string_view what) {
     return chars.substr(std::min(p, chars.size()), what.size()) == what;
 }
 
-// The positions where the second end of a range may start: after a "-" that follows `end`
-// (after one optional space), and one further when a space follows the "-".
+// The positions where the second end of a range may start: after a "-" or "–" that follows
+// `end` (after one optional space), and one further when a space follows the dash.
 std::vector<size_t> second_starts(std::u32string_view chars, size_t end) {
     const size_t dash = char_at(chars, end, U' ') ? end + 1 : end;
-    if (!char_at(chars, dash, U'-')) {
+    if (!char_at(chars, dash, U'-') && !char_at(chars, dash, U'\u2013')) {
         return {};
     }
     std::vector<size_t> starts = {dash + 1};
@@ -143,7 +143,7 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         stretch.find(U"...") == std::u32string_view::npos) {
         return;
     }
-    const bool month_dash = is_ascii_letter(c) && stretch.find(U'-') != std::u32string_view::npos;
+    const bool month_dash = is_ascii_letter(c) && stretch.find_first_of(U"-\u2013") != std::u32string_view::npos;
     if (!digit && c != U'm' && c != U'~' && !month_dash) {
         return;
     }
@@ -172,7 +172,7 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
 
     if (digit) {
-        const auto dash_after = [&](size_t p) { return char_at(chars, char_at(chars, p, U' ') ? p + 1 : p, U'-'); };
+        const auto dash_after = [&](size_t p) { return !second_starts(chars, p).empty(); };
         if (dash_after(start + 4) || (char_at(chars, start + 4, U's') && dash_after(start + 5))) {
             for (const Words & y1 : date_years(chars, start, 4)) {
                 for (size_t s : second_starts(chars, y1.end)) {
@@ -183,7 +183,16 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
                     }
                     if (digit_at(chars, s) && digit_at(chars, s + 1)) {
                         const lazy::Restore guard(false, lazy::NO_TARGET, 0);
-                        if (const auto n = cardinal::graph_with_and_best(slice(chars, s, s + 2))) {
+                        // "2008-09": the zero of the second year is oh; "1999-00" ends in two thousand.
+                        const bool new_century = follows(chars, s, U"00") && follows(chars, start + 2, U"99") &&
+                                                 follows(chars, start, U"19");
+                        const std::optional<std::string> oh =
+                            new_century        ? std::optional<std::string>("two thousand")
+                            : chars[s] == U'0' ? date::ties2(0, static_cast<int>(chars[s + 1] - U'0'))
+                                               : std::nullopt;
+                        if (oh) {
+                            add(y1.words + " to " + *oh, s + 2, y1.weight);
+                        } else if (const auto n = cardinal::graph_with_and_best(slice(chars, s, s + 2))) {
                             add(y1.words + " to " + n->first, s + 2, n->second + y1.weight);
                         }
                     }
@@ -237,6 +246,26 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
                 date::days_if(chars, s, [](size_t) { return true; }, [&](size_t e, const std::string &, uint8_t day) {
                     add(*words + " to " + verbalizers::ordinal::suffix(date::day_name(day)), e, entry.weight);
                 });
+            }
+            // "July 26–Aug. 11": a range into the next month.
+            const size_t dash = char_at(chars, entry.end, U' ') ? entry.end + 1 : entry.end;
+            const size_t next = char_at(chars, dash + 1, U' ') ? dash + 2 : dash + 1;
+            if (!char_at(chars, dash, U'-') && !char_at(chars, dash, U'\u2013')) {
+                continue;
+            }
+            graph_utils::Outs<date::DateR> seconds;
+            {
+                const lazy::Restore guard(false, lazy::NO_TARGET, 0);
+                date::date_spans(
+                    chars, next, [](size_t) { return true; }, seconds);
+            }
+            for (const auto & second : seconds.entries) {
+                if (second.record.kind != 0 || second.record.day == 0) {
+                    continue;
+                }
+                if (const std::optional<std::string> to = verbalize_fields("date", second.text)) {
+                    add(*words + " to " + *to, second.end, entry.weight + second.weight);
+                }
             }
         }
     }
@@ -315,10 +344,17 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
     }
 
-    if (c == U'm' && follows(chars, start, U"mid-")) {
+    // "mid-2024", "pre-2020", "the early-2000s": a year joined to the word before it.
+    static constexpr std::u32string_view YEAR_PREFIXES[] = {U"mid-",  U"Mid-",   U"pre-",   U"Pre-",  U"post-",
+                                                            U"Post-", U"early-", U"Early-", U"late-", U"Late-"};
+    for (std::u32string_view prefix : YEAR_PREFIXES) {
+        if (!follows(chars, start, prefix)) {
+            continue;
+        }
+        const std::string word = slice(chars, start, start + prefix.size() - 1);
         for (size_t digits : {size_t{4}, size_t{2}}) {
-            for (const Words & y : date_years(chars, start + 4, digits)) {
-                add("mid " + y.words, y.end, y.weight);
+            for (const Words & y : date_years(chars, start + prefix.size(), digits)) {
+                add(word + " " + y.words, y.end, y.weight);
             }
         }
     }

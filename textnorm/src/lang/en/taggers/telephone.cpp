@@ -43,12 +43,14 @@ bool space_at(std::u32string_view chars, size_t p) {
     return p < chars.size() && text::is_lattice_space(chars[p]);
 }
 
+// A digit or the capital of a number spelled in letters ("555-FLOWERS"); small letters are
+// words ("a 100-year-old house").
 bool local_at(std::u32string_view chars, size_t p) {
     if (p >= chars.size()) {
         return false;
     }
     const char32_t c = chars[p];
-    return is_ascii_digit(c) || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+    return is_ascii_digit(c) || (c >= U'A' && c <= U'Z');
 }
 
 bool digits_at(std::u32string_view chars, size_t p, size_t count) {

@@ -5,8 +5,10 @@
 #include "../../punctuation.h"
 #include "../lazy.h"
 #include "../tables.h"
+#include "../scan.h"
 #include "../verbalizers/ordinal.h"
 #include "cardinal.h"
+#include "date.h"
 
 #include <algorithm>
 #include <array>
@@ -211,7 +213,7 @@ const text::Table & SYMBOL_T() {
 const text::Table & NAMES() {
     static const text::Table t = [] {
         std::vector<std::string> names;
-        for (const char * file : {"en-male-names.tsv", "en-female-names.tsv"}) {
+        for (const char * file : {"en-male-names.tsv", "en-female-names.tsv", "en-saint-names.tsv"}) {
             for (const auto & row : rows_of(file)) {
                 if (!row.empty()) {
                     names.push_back(row[0]);
@@ -242,6 +244,12 @@ const text::Table & STATE_INV() {
         }
         for (const auto & row : states) {
             out.emplace_back(row[1].substr(0, 1) + "." + row[1].substr(1), row[0]);
+        }
+        // The abbreviations of the press ("Calif.", "N.Y."), where a row has them.
+        for (const auto & row : states) {
+            if (row.size() > 2) {
+                out.emplace_back(row[2], row[0]);
+            }
         }
         return text::Table::from_pairs(out);
     }();
@@ -325,8 +333,26 @@ template <typename Propose> void roman_readings(std::u32string_view chars, size_
     }
 }
 
+// Whether a day and a month name or a month name and a day start at p ("5 Jun", "Jan 6").
+bool day_and_month_at(std::u32string_view chars, size_t p) {
+    size_t day_end = p;
+    while (day_end < p + 2 && digit_at(chars, day_end)) {
+        ++day_end;
+    }
+    bool found = false;
+    if (day_end > p && char_at(chars, day_end, U' ')) {
+        date::months(chars, day_end + 1, [&](size_t, std::string_view) { found = true; });
+    } else if (day_end == p) {
+        date::months(chars, p, [&](size_t e, std::string_view) {
+            found = found || (char_at(chars, e, U' ') && digit_at(chars, e + 1));
+        });
+    }
+    return found;
+}
+
 // A weekday abbreviation where it cannot be a word: in a range ("Mon-Fri"), before a
-// number ("Tue 9:00") or with its point ("Wed."; "Sun." may be the star).
+// number ("Tue 9:00"), before a comma and a date ("Sun, 5 Jun 2024") or with its point
+// ("Wed."; "Sun." may be the star).
 template <typename Propose> void weekday_readings(std::u32string_view chars, size_t start, const Propose & propose) {
     const auto first = weekday_at(chars, start);
     if (!first) {
@@ -348,7 +374,12 @@ template <typename Propose> void weekday_readings(std::u32string_view chars, siz
         }
     }
     const bool number_after = after + 1 < chars.size() && chars[after] == U' ' && is_ascii_digit(chars[after + 1]);
-    if ((number_after || (dot && day != 6)) && lazy::keep_end(chars, after)) {
+    // ("The Sun, 5 June" is the paper.)
+    const bool after_the =
+        start >= 4 && (chars.substr(start - 4, 4) == U"The " || chars.substr(start - 4, 4) == U"the ");
+    const bool date_after = char_at(chars, after, U',') && char_at(chars, after + 1, U' ') && !after_the &&
+                            day_and_month_at(chars, after + 2);
+    if ((number_after || date_after || (dot && day != 6)) && lazy::keep_end(chars, after)) {
         propose(after, WhitelistR::of(WhitelistR::WEEKDAY, 0, day, after));
     }
 }
@@ -442,8 +473,14 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
         }
         for (uint8_t width = 1; width <= (space ? 2 : 1); ++width) {
             const size_t from = k + 1 + width;
-            for (const text::PrefixMatch & m : STATE_INV().prefix_matches(chars, from)) {
-                if (m.end > from && lazy::keep_end(chars, m.end)) {
+            const std::vector<text::PrefixMatch> matches = STATE_INV().prefix_matches(chars, from);
+            // "N.Y." is read whole, its point not left after "N.Y".
+            const auto pointed = [&](size_t end) {
+                return std::any_of(matches.begin(), matches.end(),
+                                   [&](const text::PrefixMatch & o) { return o.end == end + 1 && chars[end] == U'.'; });
+            };
+            for (const text::PrefixMatch & m : matches) {
+                if (m.end > from && lazy::keep_end(chars, m.end) && !pointed(m.end)) {
                     propose(m.end, WhitelistR::of(WhitelistR::TOWN_STATE, width, row_of(STATE_INV(), m.row), k + 1));
                 }
             }
