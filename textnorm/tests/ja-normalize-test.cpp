@@ -36,6 +36,8 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         {"マイナス2.5", "マイナス二点五"},
         {"3分の1", "三分の一"},
         {"2と3分の1", "二と三分の一"},
+        // A whole number before a fraction after a blank, as in recipes.
+        {"小麦粉1 1/2カップ、砂糖2 1/4カップ", "小麦粉一と二分の一カップ、砂糖二と四分の一カップ"},
         {"1/2", "二分の一"},
         {"√2/2", "二分のルート二"},
         {"3番目", "三番目"},
