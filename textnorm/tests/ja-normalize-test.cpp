@@ -355,6 +355,10 @@ TEST(JapaneseNormalize, ReadsTheSignsAndLetterPowersOfFormulas) {
         const char * spoken;
     } cases[] = {
         {"12 ÷ 4 = 3", "十二わる四イコール三"},
+        // A dash before the last term of an equation subtracts; elsewhere it stays.
+        {"10-3=7、10 − 3 = 7、2.5-1.5=1",
+         "十マイナス三イコール七、十マイナス三イコール七、二点五マイナス一点五イコール一"},
+        {"3−1、3-1で勝った", "三−一、三対一で勝った"},
         {"n = 1,200", "n イコール千二百"},
         {"誤差±3%", "誤差プラスマイナス三パーセント"},
         // A letter squared or cubed; a unit keeps its square.
