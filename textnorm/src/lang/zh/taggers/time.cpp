@@ -132,6 +132,18 @@ void clocks(Chars chars, size_t p, Found && found) {
     });
 }
 
+// Two minutes or seconds of a span of time are 两 ("2分钟" 两分钟, "2秒" 两秒, "1小时2分钟");
+// a clock's stay 二 ("3点2分", "3点15分2秒").
+Comp spoken_as_span(Comp comp, const Comp * before) {
+    const bool span = (comp.kind == Kind::Minutes && comp.unit == "分钟") ||
+                      (comp.kind == Kind::Seconds && (before == nullptr || before->unit == "分钟" ||
+                                                      before->unit.find("小时") != std::string_view::npos));
+    if (span && comp.word == "二") {
+        comp.word = "两";
+    }
+    return comp;
+}
+
 size_t count_cha(Chars chars, size_t at) {
     size_t k = 0;
     while (at + k < chars.size() && chars[at + k] == U'差') {
@@ -258,7 +270,8 @@ void spans(Chars chars, size_t p, Sink & sink) {
         t.form = 1;
         size_t i = 0;
         for (const Comp & comp : comps) {
-            t.comps[i++] = comp;
+            t.comps[i] = spoken_as_span(comp, i == 0 ? nullptr : &t.comps[i - 1]);
+            ++i;
         }
         t.end = end;
         report(t);
