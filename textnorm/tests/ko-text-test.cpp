@@ -140,6 +140,10 @@ TEST(KoText, WhitelistAndPunctuation) {
         // A shop's offer of one free; a sum has a number or a sign around it.
         {"편의점 1+1 행사, 2+1상품", "편의점 원 플러스 원 행사, 투 플러스 원 상품"},
         {"1+1=2이고 1+1은 2", "일 더하기 일 이퀄 이 이고 일 더하기 일 은 이"},
+        // A dash before the last number of an equation subtracts; before other numbers it stays a
+        // score or a sign.
+        {"10-3=7, 10 - 3 = 7, 10−3=7", "십 빼기 삼 이퀄 칠, 십 빼기 삼 이퀄 칠, 십 빼기 삼 이퀄 칠"},
+        {"3-1로 이겼다, 3 -5", "삼 대 일 로 이겼다, 삼 마이너스 오"},
         // Times, division and equals signs, with or without blanks.
         {"12 ÷ 4 = 3", "십이 나누기 사 이퀄 삼"},
         // A letter squared or cubed; a unit keeps its square.

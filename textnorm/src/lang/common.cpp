@@ -370,6 +370,26 @@ bool year_span_at(std::u32string_view chars, size_t pos) {
     return first != 0 && second != 0 && first < second && !is_ascii_digit(char_at(chars, pos + 9));
 }
 
+bool minus_in_equation(std::u32string_view chars, size_t pos) {
+    const char32_t c = char_at(chars, pos);
+    if ((c != '-' && c != U'\u2212' && c != U'\uFF0D') || pos == 0) {
+        return false;
+    }
+    const size_t left = chars[pos - 1] == ' ' ? pos - 1 : pos;
+    const size_t right = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
+    size_t end = digit_run_end(chars, right);
+    if (left == 0 || !is_ascii_digit(chars[left - 1]) || end == right) {
+        return false;
+    }
+    if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    if (char_at(chars, end) == ' ') {
+        ++end;
+    }
+    return char_at(chars, end) == '=' || char_at(chars, end) == U'\uFF1D';
+}
+
 size_t grouped_number_end(std::u32string_view chars, size_t pos, char32_t mark) {
     const size_t first = digits_end_within(chars, pos, 4);
     if (first == pos || first - pos > 3 || chars[pos] == '0') {

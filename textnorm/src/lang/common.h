@@ -461,6 +461,11 @@ size_t grouped_number_end(std::u32string_view chars, size_t pos, char32_t mark);
 // takes two groups of four leaves such a span to the years.
 bool year_span_at(std::u32string_view chars, size_t pos);
 
+// Whether a dash at `pos` ("-", "−" or "－") stands between two numbers of an equation, the
+// second (whole or decimal) before an equals sign ("=" or "＝"), a blank allowed on each side
+// of the dash and before the sign ("10-3=7", "10 − 3 = 7"): a minus, no range or score.
+bool minus_in_equation(std::u32string_view chars, size_t pos);
+
 // The first and the last code point of non-empty UTF-8.
 inline char32_t first_char(std::string_view text) {
     size_t i = 0;

@@ -151,28 +151,6 @@ bool is_times_sign(std::u32string_view chars, size_t p) {
     return digit_at(chars, p - 1) || (c == U'×' && !text::is_lattice_space(chars[p - 1]));
 }
 
-// A dash between two numbers of an equation, the second before an equals sign, blanks
-// allowed around them ("10-3=7", "10 − 3 = 7"), read "マイナス".
-bool is_minus_in_equation(std::u32string_view chars, size_t p) {
-    const char32_t c = cardinal::char_at(chars, p);
-    if ((c != '-' && c != U'\u2212' && c != U'\uFF0D') || p == 0) {
-        return false;
-    }
-    const size_t left = chars[p - 1] == ' ' ? p - 1 : p;
-    const size_t right = cardinal::char_at(chars, p + 1) == ' ' ? p + 2 : p + 1;
-    size_t end = cardinal::digit_run_end(chars, right);
-    if (left == 0 || !digit_at(chars, left - 1) || end == right) {
-        return false;
-    }
-    if (cardinal::char_at(chars, end) == '.' && digit_at(chars, end + 1)) {
-        end = cardinal::digit_run_end(chars, end + 1);
-    }
-    if (cardinal::char_at(chars, end) == ' ') {
-        ++end;
-    }
-    return text::among(U"=＝", cardinal::char_at(chars, end));
-}
-
 void write_name(std::u32string_view chars, size_t from, size_t to, std::string & out) {
     out += "name: \"";
     for (size_t k = from; k < to; ++k) {
@@ -197,7 +175,7 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     const char32_t c = cardinal::char_at(chars, p);
     const bool range_dash = is_range_dash(chars, p);
     const bool times = is_times_sign(chars, p);
-    const bool minus = is_minus_in_equation(chars, p);
+    const bool minus = common::minus_in_equation(chars, p);
     if (!marks.is_mark(c) && c != '<' && !range_dash && !times && !minus && c != U'か') {
         return;
     }
