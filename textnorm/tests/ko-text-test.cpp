@@ -87,6 +87,9 @@ TEST(KoText, OrdinalsDecimalsAndFractions) {
         {"2/3가", "삼분의 이가"},
         {"1/4을", "사분의 일을"},
         {"1과 1/2", "일과 이분의 일"},
+        // A blank before the fraction of a recipe's mixed number says its 과 or 와; a year does not.
+        {"밀가루 1 1/2컵, 설탕 2 1/4컵", "밀가루 일과 이분의 일 컵, 설탕 이와 사분의 일 컵"},
+        {"2024 1/2", "이천이십사 이분의 일"},
         {"√2/2", "이분의 루트 이"},
         {"-1/2", "마이너스 이분의 일"},
         // Round the clock, apart from a fraction.

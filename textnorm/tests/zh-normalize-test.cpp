@@ -373,6 +373,9 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"2023/25", "二十五分之两千零二十三"},
         {"2又3/4", "二又四分之三"},
         {"2又3分之1", "二又三分之一"},
+        // A blank before the fraction of a recipe's mixed number reads 又; a year keeps none.
+        {"面粉1 1/2杯，糖2 3/4杯", "面粉一又二分之一杯，糖二又四分之三杯"},
+        {"2024 1/2", "两千零二十四二分之一"},
         {"百分之5", "百分之五"},
         {"百万分之5", "百万分之五"},
         {"分之5", "分之五"},

@@ -390,6 +390,28 @@ bool minus_in_equation(std::u32string_view chars, size_t pos) {
     return char_at(chars, end) == '=' || char_at(chars, end) == U'\uFF1D';
 }
 
+bool blank_of_mixed_number(std::u32string_view chars, size_t start, size_t pos) {
+    // The value of the one to three digits from `at` that end at `end`, or 0.
+    const auto value = [&](size_t at, size_t end) -> unsigned {
+        if (end == at || end - at > 3 || is_ascii_digit(char_at(chars, end))) {
+            return 0;
+        }
+        unsigned v = 0;
+        for (size_t i = at; i < end; ++i) {
+            v = v * 10 + static_cast<unsigned>(chars[i] - '0');
+        }
+        return v;
+    };
+    if (char_at(chars, pos) != ' ' || value(start, pos) == 0 || (start > 0 && is_ascii_digit(chars[start - 1]))) {
+        return false;
+    }
+    const size_t slash = digits_end_within(chars, pos + 1, 3);
+    const size_t end = digits_end_within(chars, slash + 1, 3);
+    const unsigned numerator = value(pos + 1, slash);
+    return char_at(chars, slash) == '/' && numerator != 0 && numerator < value(slash + 1, end) &&
+           char_at(chars, end) != '.' && char_at(chars, end) != '/';
+}
+
 size_t grouped_number_end(std::u32string_view chars, size_t pos, char32_t mark) {
     const size_t first = digits_end_within(chars, pos, 4);
     if (first == pos || first - pos > 3 || chars[pos] == '0') {

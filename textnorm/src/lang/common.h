@@ -466,6 +466,11 @@ bool year_span_at(std::u32string_view chars, size_t pos);
 // of the dash and before the sign ("10-3=7", "10 − 3 = 7"): a minus, no range or score.
 bool minus_in_equation(std::u32string_view chars, size_t pos);
 
+// Whether the blank at `pos` parts a whole number of one to three digits from `start` (no
+// digit before it) from a proper fraction of up to three digits over up to three, no point
+// or solidus after it: a mixed number as recipes write it ("1 1/2", "2 3/4").
+bool blank_of_mixed_number(std::u32string_view chars, size_t start, size_t pos);
+
 // The first and the last code point of non-empty UTF-8.
 inline char32_t first_char(std::string_view text) {
     size_t i = 0;

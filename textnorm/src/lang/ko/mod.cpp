@@ -282,14 +282,6 @@ std::optional<std::string> number_words(std::string_view digits) {
     return out;
 }
 
-// Whether the last syllable of `words` ends in a consonant: the particle after it is 은 or 과,
-// not 는 or 와.
-bool closed_syllable(std::string_view words) {
-    const std::u32string chars = text::decode_utf8(words);
-    const char32_t last = chars.empty() ? 0 : chars.back();
-    return last >= 0xAC00 && last <= 0xD7A3 && (last - 0xAC00) % 28 != 0;
-}
-
 // "5 ≠ 3": 오는 삼과 같지 않다.
 std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + (closed_syllable(first) ? "은 " : "는 ") + std::string(second) +
