@@ -115,7 +115,9 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"2024年", "二零二四年"},
         {"2024年12月31日", "二零二四年十二月三十一日"},
         {"12月31日", "十二月三十一日"},
-        {"31号", "三十一日"},
+        // A day written with 号 keeps it.
+        {"31号", "三十一号"},
+        {"5月3号和31日", "五月三号和三十一日"},
         // 号 after a street or building word is a house number.
         {"中关村大街27号", "中关村大街二十七号"},
         {"南京路100号", "南京路一百号"},
@@ -125,7 +127,7 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         // 号 after 第 numbers a law, a notice or an issue.
         {"第12号法律", "第十二号法律"},
         {"国务院令第5号", "国务院令第五号"},
-        {"5号下午", "五日下午"},
+        {"5号下午", "五号下午"},
         {"2024-12-31", "二零二四年十二月三十一日"},
         {"2024/1/5", "二零二四年一月五日"},
         // A slash date with two-digit fields is no pair of fractions.
@@ -488,7 +490,7 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
         {"98年的夏天", "九八年的夏天"},
         // A range of prices before a word of money; a falling pair stays.
         {"票价280-880元，门票45–89欧元，5-3元", "票价二百八十到八百八十元，门票四十五到八十九欧元，五-三元"},
-        {"今天11号", "今天十一日"},
+        {"今天11号", "今天十一号"},
         // A runway's left is no litre; a time zone's minus sign.
         {"从跑道36L起飞，油箱50L", "从跑道三十六L起飞，油箱五十升"},
         {"UTC−5和GMT−3", "UTC减五和GMT减三"},

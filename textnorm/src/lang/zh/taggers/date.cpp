@@ -105,6 +105,7 @@ void year_led(Chars chars, size_t s, Emit && emit) {
     const std::optional<Unit> day = unit(chars, g.end, day_index(), DAY_UNITS, 3);
     if (day) {
         g.day = day->word;
+        g.hao = chars[day->end - 1] != U'日';
         g.end = day->end;
         emit(g);
     }
@@ -174,6 +175,7 @@ void singles(Chars chars, size_t p, Emit && emit) {
             emit(g);
             if (const std::optional<Unit> day = unit(chars, g.end, day_index(), DAY_UNITS, 3)) {
                 g.day = day->word;
+                g.hao = chars[day->end - 1] != U'日';
                 g.end = day->end;
                 emit(g);
             }
@@ -184,6 +186,7 @@ void singles(Chars chars, size_t p, Emit && emit) {
               (after_address_word(chars, p) || after_name(chars, p) || numbered_noun_at(chars, day->end)))) {
             G g;
             g.day = day->word;
+            g.hao = chars[day->end - 1] != U'日';
             g.end = day->end;
             emit(g);
         }
@@ -296,7 +299,7 @@ void write(const G & g, Chars chars, std::string & out) {
         put("month", g.month);
     }
     if (!g.day.empty()) {
-        put("day", g.day);
+        put("day", g.hao ? std::string(g.day) + "号" : std::string(g.day));
     }
     if (!g.era_first && !g.era.empty()) {
         put("era", g.era);
