@@ -141,6 +141,8 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"从5月到6月", "从五月到六月"},
         {"从2020年到2021年", "从二零二零年到二零二一年"},
         {"从2020年-2021年", "从二零二零年到二零二一年"},
+        // So does a dash after a date that ends in its unit; a numeric date keeps its dashes.
+        {"2020年-2021年，3月1日-3月31日", "二零二零年到二零二一年，三月一日到三月三十一日"},
         {"5月~6月", "五月到六月"},
         {"2010-2015年", "二零一零年到二零一五年"},
         {"从2010到2015年", "从二零一零年到二零一五年"},
@@ -184,10 +186,9 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
 
 TEST(ChineseNormalize, TextsThatHoldNoDateOrTime) {
     const std::pair<const char *, const char *> cases[] = {
-        {"5年", "五年"},                             // a year needs two digits
-        {"公元5年", "公元五年"},                     // also after an era
-        {"2020年-2021年", "二零二零年-二零二一年"},  // "-" joins dates only after 从
-        {"25:00", "二十五:零零"},                    // no hour 25, nor one inside it
+        {"5年", "五年"},           // a year needs two digits
+        {"公元5年", "公元五年"},   // also after an era
+        {"25:00", "二十五:零零"},  // no hour 25, nor one inside it
     };
     textnorm_test::check(cases, "zh");
 }
