@@ -261,6 +261,9 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"比赛于3月1日-3日举行", "比赛于三月一日到三日举行"},
         {"今年1-5月，出口增长", "今年一到五月，出口增长"},
         {"3–5个工作日", "三到五个工作日"},
+        // So does a range of hours, and one whose word stands at both ends; a loss keeps its sign.
+        {"营业时间9-17时，9时-17时", "营业时间九到十七时，九时到十七时"},
+        {"3天-5天，10元-20元，亏损−200元", "三天到五天，十元到二十元，亏损负二百元"},
         {"增长5–10%", "增长百分之五到百分之十"},
         {"比分3–1", "比分三比一"},
         // So does a full-width wave dash.

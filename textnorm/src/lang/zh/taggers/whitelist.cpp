@@ -1,6 +1,7 @@
 #include "whitelist.h"
 
 #include "cardinal.h"
+#include "measure.h"
 
 #include "mod.h"
 
@@ -104,7 +105,8 @@ const std::u32string & wide_first() {
 
 bool loss_sign_at(Chars chars, size_t p) {
     if (!is_minus(chars[p]) || p + 1 >= chars.size() ||
-        (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1])))) {
+        (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1]))) ||
+        measure::joins_counted_pair(chars, p)) {
         return false;
     }
     if (text::among(U"¥￥$€£", chars[p + 1])) {
