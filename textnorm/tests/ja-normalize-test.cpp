@@ -337,6 +337,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         // A currency symbol before an amount is said after it.
         {"1泊¥12,000、€120、$9.99", "一泊一万二千円、百二十ユーロ、九点九九ドル"},
         {"価格は$20です", "価格は二十ドルです"},
+        // A dollar sign after its country's letters names the country's dollar.
+        {"US$100、HK$1,200、USB", "百米ドル、千二百香港ドル、USB"},
         // A symbol that runs on into letters or digits, names a clothing size or stands after
         // no number stays.
         {"5W1H", "五W一H"},

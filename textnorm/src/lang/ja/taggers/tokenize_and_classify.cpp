@@ -91,9 +91,8 @@ Union::Union()
         }
         const bool other_tagger = date::can_start(c) || cardinal::is_ascii_digit(c) || c == U'半' ||
                                   text::among(division_first, c) || text::among(whitelist_first, c) ||
-                                  text::among(unit_first, c) ||
-                                  marks_.is_mark(c) || text::among(U"\t\n\r -<|", c) ||
-                                  text::among(U"\u00A0\u2212\u221A\u301C\uFF0D\uFF5E~か第マ〒$¥￥€£₩★x×Q", c);
+                                  text::among(unit_first, c) || marks_.is_mark(c) || text::among(U"\t\n\r -<|", c) ||
+                                  text::among(U"\u00A0\u2212\u221A\u301C\uFF0D\uFF5E~か第マ〒$¥￥€£₩★x×QUH", c);
         word_only_->set(c, !other_tagger);
     }
 }
