@@ -41,6 +41,9 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         {"1/2", "二分の一"},
         {"√2/2", "二分のルート二"},
         {"3番目", "三番目"},
+        // A Roman numeral after 第 or before the word it numbers; a lone letter stays one.
+        {"第II章、エリザベスII世、XIV世紀、Ⅱ型糖尿病", "第二章、エリザベス二世、十四世紀、二型糖尿病"},
+        {"V型エンジン、X線、FF XIV", "V型エンジン、X線、FF XIV"},
         {"Dr.", "ドクター"},
         {"Ph.D.", "p h d"},
         {"〜", "から"},
