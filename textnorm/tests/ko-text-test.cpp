@@ -254,6 +254,8 @@ TEST(KoText, CountersUnitsAndDatesBeforeAMark) {
         {"3.5%.", "삼점오 퍼센트."},
         {"3kg!", "삼 킬로그램!"},
         {"3개...", "세개..."},
+        // So does a closing quote or bracket.
+        {"\"3개\", '5명', [2시간]", "\"세개\", '다섯명', [두시간]"},
         {"Ph.D.", "박사학위"},
         {"abc,", "abc,"},
     };

@@ -171,8 +171,7 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
 bool marks_only(Chars chars, size_t start, size_t end) {
     for (size_t i = start; i < end; ++i) {
         const char32_t c = chars[i];
-        if (c != ',' && c != '.' && c != '!' && c != '?' && c != ';' && c != ':' && c != U'…' && c != U'。' &&
-            c != U'、') {
+        if (!text::among(U",.!?;:…。、\"')]”’」』", c)) {
             return false;
         }
     }
