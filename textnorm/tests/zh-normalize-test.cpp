@@ -410,6 +410,7 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         // a grade, a year of an era and a clock's minutes and seconds keep 二.
         {"2万人，2亿元，$2万，2千米，2头牛，2吨，2克", "两万人，两亿元，两万美元，两千米，两头牛，两吨，两克"},
         {"2年前，1小时2分钟，2秒", "两年前，一小时两分钟，两秒"},
+        {"2小时2分2秒，第2秒", "两小时两分两秒，第二秒"},
         {"2年级，公元2年，3点2分，3点15分2秒", "二年级，公元二年，三点二分，三点十五分二秒"},
         // And so is 2 of a unit of time; hours, millimetres of mercury and beats a minute.
         {"2h后复查，2min内完成", "两小时后复查，两分钟内完成"},
