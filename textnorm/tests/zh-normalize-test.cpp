@@ -431,6 +431,9 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"电池容量4500mAh，主频3.2GHz。", "电池容量四千五百毫安时，主频三点二吉赫兹。"},
         {"2月2楼12个", "二月二楼十二个"},
         {"NBA", "NBA"},
+        // A Roman numeral after 第 or before the word it numbers; a lone letter stays one.
+        {"第II章，Ⅱ型糖尿病，Ⅲ期，XIV世纪", "第二章，二型糖尿病，三期，十四世纪"},
+        {"X光，V型，iPhone XS", "X光，V型，iPhone XS"},
         {"O2O", "O to O"},
         {"看NBA比赛", "看NBA比赛"},
         // A grade with a plus.

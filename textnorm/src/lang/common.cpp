@@ -782,6 +782,29 @@ unsigned roman_ivx_value(std::u32string_view letters) {
     return 0;
 }
 
+std::optional<NumberingRoman> numbering_roman(std::u32string_view chars, size_t pos,
+                                              std::initializer_list<std::u32string_view> numbered) {
+    const char32_t c = char_at(chars, pos);
+    size_t end = pos;
+    unsigned value = 0;
+    if (c >= U'\u2160' && c <= U'\u216B') {
+        end = pos + 1;
+        value = static_cast<unsigned>(c - U'\u215F');
+    } else {
+        while (end < chars.size() && end - pos < 6 && (chars[end] == 'I' || chars[end] == 'V' || chars[end] == 'X')) {
+            ++end;
+        }
+        value = end - pos >= 2 ? roman_ivx_value(chars.substr(pos, end - pos)) : 0;
+    }
+    const bool before_numbered = std::any_of(numbered.begin(), numbered.end(),
+                                             [&](std::u32string_view w) { return starts_with(chars, end, w); });
+    if (value == 0 || (pos > 0 && is_ascii_letter(chars[pos - 1])) || is_ascii_letter(char_at(chars, end)) ||
+        !((pos > 0 && chars[pos - 1] == U'第') || before_numbered)) {
+        return std::nullopt;
+    }
+    return NumberingRoman{value, end};
+}
+
 std::optional<std::pair<std::string_view, std::string_view>> rising_dash_pair(std::string_view text, char32_t zero) {
     const size_t dash = text.find('-');
     if (dash == std::string_view::npos) {

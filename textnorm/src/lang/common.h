@@ -392,6 +392,16 @@ struct RaisedExponent {
 std::optional<RaisedExponent> raised_exponent(std::u32string_view chars, size_t pos);
 // The value of a Roman numeral of I, V and X in its usual form ("XXI"), 1 to 39, or 0.
 unsigned roman_ivx_value(std::u32string_view letters);
+// A Roman numeral at `pos` as Chinese and Japanese text numbers with it, after 第 or before
+// one of `numbered` ("第II章", "Ⅱ型"): one of the signs Ⅰ to Ⅻ, or two to six capitals I, V
+// and X (a lone "V" or "X" is a letter: "V型", "X線"), no Latin letter around it. Its value
+// and where it ends.
+struct NumberingRoman {
+    unsigned value;
+    size_t end;
+};
+std::optional<NumberingRoman> numbering_roman(std::u32string_view chars, size_t pos,
+                                              std::initializer_list<std::u32string_view> numbered);
 
 // The two sides of a dash between two numbers whose digits are ASCII or of the script whose
 // zero is `zero`, when the second is the larger ("5-10"): a range of days.

@@ -280,28 +280,14 @@ template <class S> void factorial(std::u32string_view chars, size_t p, int64_t w
 
 template <class S>
 void roman(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
-    static constexpr std::u32string_view NUMBERED[] = {U"世", U"章", U"巻", U"部", U"型", U"期", U"編"};
-    const char32_t c = char_at(chars, p);
-    size_t end = p;
-    unsigned value = 0;
-    if (c >= U'\u2160' && c <= U'\u216B') {
-        end = p + 1;
-        value = static_cast<unsigned>(c - U'\u215F');
-    } else {
-        while (end < chars.size() && end - p < 6 && text::among(U"IVX", chars[end])) {
-            ++end;
-        }
-        value = end - p >= 2 ? common::roman_ivx_value(chars.substr(p, end - p)) : 0;
-    }
-    const bool numbered = std::any_of(std::begin(NUMBERED), std::end(NUMBERED),
-                                      [&](std::u32string_view w) { return starts_with(chars, end, w); });
-    if (value == 0 || (p > 0 && common::is_ascii_letter(chars[p - 1])) ||
-        common::is_ascii_letter(char_at(chars, end)) || !((p > 0 && chars[p - 1] == U'第') || numbered)) {
+    const std::optional<common::NumberingRoman> numeral =
+        common::numbering_roman(chars, p, {U"世", U"章", U"巻", U"部", U"型", U"期", U"編"});
+    if (!numeral) {
         return;
     }
-    sink.push(end, weight, 0, [&](std::string & out) {
+    sink.push(numeral->end, weight, 0, [&](std::string & out) {
         out += "cardinal { integer: \"";
-        spell_into(text::decode_utf8(std::to_string(value)), out);
+        spell_into(text::decode_utf8(std::to_string(numeral->value)), out);
         out += "\" }";
     });
 }

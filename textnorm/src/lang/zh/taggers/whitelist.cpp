@@ -212,6 +212,15 @@ void spans(Chars chars, size_t p, Sink & sink) {
         (p == 0 || !common::is_ascii_letter(chars[p - 1]))) {
         sink.offer(p + 3, 0, [&](std::string & t) { field(t, "name", chars[p + 1] + std::u32string(U"的绝对值")); });
     }
+    // A Roman numeral after 第 or before a word it numbers: "第II章" 第二章, "Ⅱ型" 二型.
+    if (const std::optional<common::NumberingRoman> numeral =
+            common::numbering_roman(chars, p, {U"世", U"章", U"卷", U"部", U"型", U"期", U"级", U"类"})) {
+        sink.offer(numeral->end, 0, [&](std::string & t) {
+            t.append("name: \"");
+            cardinal::just_cardinal(text::decode_utf8(std::to_string(numeral->value)), t);
+            t.push_back('"');
+        });
+    }
     if (c < 0x80 ? !first().test(c) : wide_first().find(c) == std::u32string::npos) {
         return;
     }
