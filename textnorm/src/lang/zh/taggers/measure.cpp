@@ -342,11 +342,13 @@ void dotted_numbers(Chars chars, size_t p, Sink & sink) {
 }  // namespace
 
 size_t counted_pair_end(Chars chars, size_t p) {
+    if (p > 0 && is_ascii_digit(chars[p - 1])) {
+        return p;
+    }
     const size_t first_end = digit_run_end(chars, p);
     const std::u32string_view counted = counted_at(chars, first_end);
     const size_t mark = first_end + counted.size();
-    if (counted.empty() || first_end - p > 12 || (p > 0 && is_ascii_digit(chars[p - 1])) || mark >= chars.size() ||
-        !text::among(RANGE_MARKS, chars[mark])) {
+    if (counted.empty() || first_end - p > 12 || mark >= chars.size() || !text::among(RANGE_MARKS, chars[mark])) {
         return p;
     }
     const size_t second_end = digit_run_end(chars, mark + 1);
