@@ -71,8 +71,9 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
         {"10-20%の割引", "十から二十パーセントの割引"},
         {"3-1で勝った", "三対一で勝った"},
         {"COVID-19の流行", "COVID-十九の流行"},
-        // A date keeps one separator; a dash between decimals is none.
-        {"売上は2.5-3.5倍に", "売上は二点五-三点五倍に"},
+        // A date keeps one separator; a dash between rising decimals before a counted word is a
+        // range, between falling ones it stays.
+        {"売上は2.5-3.5倍に、1.5-2%、3.5-2.5倍", "売上は二点五から三点五倍に、一点五から二パーセント、三点五-二点五倍"},
         {"2024-5-3に", "二千二十四年五月三日に"},
         {"2024.5.3", "二千二十四年五月三日"},
     };
