@@ -36,9 +36,14 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         {"マイナス2.5", "マイナス二点五"},
         {"3分の1", "三分の一"},
         {"2と3分の1", "二と三分の一"},
+        // A whole number before a fraction after a blank, as in recipes.
+        {"小麦粉1 1/2カップ、砂糖2 1/4カップ", "小麦粉一と二分の一カップ、砂糖二と四分の一カップ"},
         {"1/2", "二分の一"},
         {"√2/2", "二分のルート二"},
         {"3番目", "三番目"},
+        // A Roman numeral after 第 or before the word it numbers; a lone letter stays one.
+        {"第II章、エリザベスII世、XIV世紀、Ⅱ型糖尿病", "第二章、エリザベス二世、十四世紀、二型糖尿病"},
+        {"V型エンジン、X線、FF XIV", "V型エンジン、X線、FF XIV"},
         {"Dr.", "ドクター"},
         {"Ph.D.", "p h d"},
         {"〜", "から"},
@@ -66,8 +71,9 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
         {"10-20%の割引", "十から二十パーセントの割引"},
         {"3-1で勝った", "三対一で勝った"},
         {"COVID-19の流行", "COVID-十九の流行"},
-        // A date keeps one separator; a dash between decimals is none.
-        {"売上は2.5-3.5倍に", "売上は二点五-三点五倍に"},
+        // A date keeps one separator; a dash between rising decimals before a counted word is a
+        // range, between falling ones it stays.
+        {"売上は2.5-3.5倍に、1.5-2%、3.5-2.5倍", "売上は二点五から三点五倍に、一点五から二パーセント、三点五-二点五倍"},
         {"2024-5-3に", "二千二十四年五月三日に"},
         {"2024.5.3", "二千二十四年五月三日"},
     };
@@ -335,6 +341,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         // A currency symbol before an amount is said after it.
         {"1泊¥12,000、€120、$9.99", "一泊一万二千円、百二十ユーロ、九点九九ドル"},
         {"価格は$20です", "価格は二十ドルです"},
+        // A dollar sign after its country's letters names the country's dollar.
+        {"US$100、HK$1,200、USB", "百米ドル、千二百香港ドル、USB"},
         // A symbol that runs on into letters or digits, names a clothing size or stands after
         // no number stays.
         {"5W1H", "五W一H"},
@@ -353,6 +361,10 @@ TEST(JapaneseNormalize, ReadsTheSignsAndLetterPowersOfFormulas) {
         const char * spoken;
     } cases[] = {
         {"12 ÷ 4 = 3", "十二わる四イコール三"},
+        // A dash before the last term of an equation subtracts; elsewhere it stays.
+        {"10-3=7、10 − 3 = 7、2.5-1.5=1",
+         "十マイナス三イコール七、十マイナス三イコール七、二点五マイナス一点五イコール一"},
+        {"3−1、3-1で勝った", "三−一、三対一で勝った"},
         {"n = 1,200", "n イコール千二百"},
         {"誤差±3%", "誤差プラスマイナス三パーセント"},
         // A letter squared or cubed; a unit keeps its square.

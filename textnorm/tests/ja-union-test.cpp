@@ -117,7 +117,7 @@ TEST(JapaneseVerbalizers, SpeakTheShapesTheyTake) {
         {"decimal { negative: \"マイナス\" integer_part: \"三\" fractional_part: \"一四\" }", "マイナス三点一四"},
         {"fraction { denominator: \"三\" numerator: \"二\" }", "三分の二"},
         {"fraction { denominator: \"三\" morphosyntactic_features: \"分の\" numerator: \"二\" }", "三分の二"},
-        {"fraction { integer_part: \"一\" denominator: \"三\" numerator: \"二\" }", "一荷三分の二"},
+        {"fraction { integer_part: \"一\" denominator: \"三\" numerator: \"二\" }", "一と三分の二"},
         {"fraction { integer_part: \"一と\" denominator: \"三\" numerator: \"二\" }", "一と三分の二"},
         {"fraction { integer_part: \"一とと\" denominator: \"三\" numerator: \"二\" }", std::nullopt},
         {"fraction { denominator: \"√二\" numerator: \"一\" }", "ルート二分の一"},

@@ -87,6 +87,9 @@ TEST(KoText, OrdinalsDecimalsAndFractions) {
         {"2/3가", "삼분의 이가"},
         {"1/4을", "사분의 일을"},
         {"1과 1/2", "일과 이분의 일"},
+        // A blank before the fraction of a recipe's mixed number says its 과 or 와; a year does not.
+        {"밀가루 1 1/2컵, 설탕 2 1/4컵", "밀가루 일과 이분의 일 컵, 설탕 이와 사분의 일 컵"},
+        {"2024 1/2", "이천이십사 이분의 일"},
         {"√2/2", "이분의 루트 이"},
         {"-1/2", "마이너스 이분의 일"},
         // Round the clock, apart from a fraction.
@@ -140,6 +143,10 @@ TEST(KoText, WhitelistAndPunctuation) {
         // A shop's offer of one free; a sum has a number or a sign around it.
         {"편의점 1+1 행사, 2+1상품", "편의점 원 플러스 원 행사, 투 플러스 원 상품"},
         {"1+1=2이고 1+1은 2", "일 더하기 일 이퀄 이 이고 일 더하기 일 은 이"},
+        // A dash before the last number of an equation subtracts; before other numbers it stays a
+        // score or a sign.
+        {"10-3=7, 10 - 3 = 7, 10−3=7", "십 빼기 삼 이퀄 칠, 십 빼기 삼 이퀄 칠, 십 빼기 삼 이퀄 칠"},
+        {"3-1로 이겼다, 3 -5", "삼 대 일 로 이겼다, 삼 마이너스 오"},
         // Times, division and equals signs, with or without blanks.
         {"12 ÷ 4 = 3", "십이 나누기 사 이퀄 삼"},
         // A letter squared or cubed; a unit keeps its square.
@@ -247,6 +254,8 @@ TEST(KoText, CountersUnitsAndDatesBeforeAMark) {
         {"3.5%.", "삼점오 퍼센트."},
         {"3kg!", "삼 킬로그램!"},
         {"3개...", "세개..."},
+        // So does a closing quote or bracket.
+        {"\"3개\", '5명', [2시간]", "\"세개\", '다섯명', [두시간]"},
         {"Ph.D.", "박사학위"},
         {"abc,", "abc,"},
     };

@@ -32,8 +32,10 @@ TEST(ChineseDateTime, DatesAreCheaperThanTheirCharacters) {
     EXPECT_EQ(date->id, 0);
     EXPECT_EQ(date->weight, -900000);
 
-    // Without a leading 从 a range needs 到, 至 or ~; with it, the lone date is not proposed.
-    EXPECT_EQ(ending_at(propose(U"2020年-2021年", 0), 11), nullptr);
+    // Without a leading 从 a range needs 到, 至, ~ or a dash after the first date's unit; with
+    // it, the lone date is not proposed.
+    EXPECT_NE(ending_at(propose(U"2020年-2021年", 0), 11), nullptr);
+    EXPECT_EQ(ending_at(propose(U"2020-2021-", 0), 10), nullptr);
     const std::u32string from = U"从2020年";
     EXPECT_EQ(ending_at(propose(from, 0), 6), nullptr);
     // Five digits before a separator are no year; a month 13 is no month.

@@ -115,7 +115,9 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"2024年", "二零二四年"},
         {"2024年12月31日", "二零二四年十二月三十一日"},
         {"12月31日", "十二月三十一日"},
-        {"31号", "三十一日"},
+        // A day written with 号 keeps it.
+        {"31号", "三十一号"},
+        {"5月3号和31日", "五月三号和三十一日"},
         // 号 after a street or building word is a house number.
         {"中关村大街27号", "中关村大街二十七号"},
         {"南京路100号", "南京路一百号"},
@@ -125,7 +127,7 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         // 号 after 第 numbers a law, a notice or an issue.
         {"第12号法律", "第十二号法律"},
         {"国务院令第5号", "国务院令第五号"},
-        {"5号下午", "五日下午"},
+        {"5号下午", "五号下午"},
         {"2024-12-31", "二零二四年十二月三十一日"},
         {"2024/1/5", "二零二四年一月五日"},
         // A slash date with two-digit fields is no pair of fractions.
@@ -139,6 +141,8 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"从5月到6月", "从五月到六月"},
         {"从2020年到2021年", "从二零二零年到二零二一年"},
         {"从2020年-2021年", "从二零二零年到二零二一年"},
+        // So does a dash after a date that ends in its unit; a numeric date keeps its dashes.
+        {"2020年-2021年，3月1日-3月31日", "二零二零年到二零二一年，三月一日到三月三十一日"},
         {"5月~6月", "五月到六月"},
         {"2010-2015年", "二零一零年到二零一五年"},
         {"从2010到2015年", "从二零一零年到二零一五年"},
@@ -182,10 +186,9 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
 
 TEST(ChineseNormalize, TextsThatHoldNoDateOrTime) {
     const std::pair<const char *, const char *> cases[] = {
-        {"5年", "五年"},                             // a year needs two digits
-        {"公元5年", "公元五年"},                     // also after an era
-        {"2020年-2021年", "二零二零年-二零二一年"},  // "-" joins dates only after 从
-        {"25:00", "二十五:零零"},                    // no hour 25, nor one inside it
+        {"5年", "五年"},           // a year needs two digits
+        {"公元5年", "公元五年"},   // also after an era
+        {"25:00", "二十五:零零"},  // no hour 25, nor one inside it
     };
     textnorm_test::check(cases, "zh");
 }
@@ -196,6 +199,7 @@ TEST(ChineseNormalize, ReadsMoneyAndDecimals) {
         {"$5.5", "五点五美元"},
         {"$5万", "五万美元"},
         {"$5.5万", "五点五万美元"},
+        {"HK$100，US$100", "一百港元，一百美元"},
         {"¥100", "一百圆"},
         {"￥100", "一百人民币"},
         {"100美元", "一百美元"},
@@ -258,6 +262,9 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"比赛于3月1日-3日举行", "比赛于三月一日到三日举行"},
         {"今年1-5月，出口增长", "今年一到五月，出口增长"},
         {"3–5个工作日", "三到五个工作日"},
+        // So does a range of hours, and one whose word stands at both ends; a loss keeps its sign.
+        {"营业时间9-17时，9时-17时", "营业时间九到十七时，九时到十七时"},
+        {"3天-5天，10元-20元，亏损−200元", "三天到五天，十元到二十元，亏损负二百元"},
         {"增长5–10%", "增长百分之五到百分之十"},
         {"比分3–1", "比分三比一"},
         // So does a full-width wave dash.
@@ -373,6 +380,9 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"2023/25", "二十五分之两千零二十三"},
         {"2又3/4", "二又四分之三"},
         {"2又3分之1", "二又三分之一"},
+        // A blank before the fraction of a recipe's mixed number reads 又; a year keeps none.
+        {"面粉1 1/2杯，糖2 3/4杯", "面粉一又二分之一杯，糖二又四分之三杯"},
+        {"2024 1/2", "两千零二十四二分之一"},
         {"百分之5", "百分之五"},
         {"百万分之5", "百万分之五"},
         {"分之5", "分之五"},
@@ -396,6 +406,12 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         // 2 before a measure word that counts is 两.
         {"每人限购2件。", "每人限购两件。"},
         {"2个半小时", "两个半小时"},
+        // So is 2 before a magnitude, years, minutes and seconds of a span, a weight or a length;
+        // a grade, a year of an era and a clock's minutes and seconds keep 二.
+        {"2万人，2亿元，$2万，2千米，2头牛，2吨，2克", "两万人，两亿元，两万美元，两千米，两头牛，两吨，两克"},
+        {"2年前，1小时2分钟，2秒", "两年前，一小时两分钟，两秒"},
+        {"2小时2分2秒，第2秒", "两小时两分两秒，第二秒"},
+        {"2年级，公元2年，3点2分，3点15分2秒", "二年级，公元二年，三点二分，三点十五分二秒"},
         // And so is 2 of a unit of time; hours, millimetres of mercury and beats a minute.
         {"2h后复查，2min内完成", "两小时后复查，两分钟内完成"},
         {"24h营业，休息2.5h", "二十四小时营业，休息二点五小时"},
@@ -415,6 +431,9 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"电池容量4500mAh，主频3.2GHz。", "电池容量四千五百毫安时，主频三点二吉赫兹。"},
         {"2月2楼12个", "二月二楼十二个"},
         {"NBA", "NBA"},
+        // A Roman numeral after 第 or before the word it numbers; a lone letter stays one.
+        {"第II章，Ⅱ型糖尿病，Ⅲ期，XIV世纪", "第二章，二型糖尿病，三期，十四世纪"},
+        {"X光，V型，iPhone XS", "X光，V型，iPhone XS"},
         {"O2O", "O to O"},
         {"看NBA比赛", "看NBA比赛"},
         // A grade with a plus.
@@ -480,7 +499,7 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
         {"98年的夏天", "九八年的夏天"},
         // A range of prices before a word of money; a falling pair stays.
         {"票价280-880元，门票45–89欧元，5-3元", "票价二百八十到八百八十元，门票四十五到八十九欧元，五-三元"},
-        {"今天11号", "今天十一日"},
+        {"今天11号", "今天十一号"},
         // A runway's left is no litre; a time zone's minus sign.
         {"从跑道36L起飞，油箱50L", "从跑道三十六L起飞，油箱五十升"},
         {"UTC−5和GMT−3", "UTC减五和GMT减三"},

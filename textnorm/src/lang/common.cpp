@@ -370,6 +370,48 @@ bool year_span_at(std::u32string_view chars, size_t pos) {
     return first != 0 && second != 0 && first < second && !is_ascii_digit(char_at(chars, pos + 9));
 }
 
+bool minus_in_equation(std::u32string_view chars, size_t pos) {
+    const char32_t c = char_at(chars, pos);
+    if ((c != '-' && c != U'\u2212' && c != U'\uFF0D') || pos == 0) {
+        return false;
+    }
+    const size_t left = chars[pos - 1] == ' ' ? pos - 1 : pos;
+    const size_t right = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
+    size_t end = digit_run_end(chars, right);
+    if (left == 0 || !is_ascii_digit(chars[left - 1]) || end == right) {
+        return false;
+    }
+    if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    if (char_at(chars, end) == ' ') {
+        ++end;
+    }
+    return char_at(chars, end) == '=' || char_at(chars, end) == U'\uFF1D';
+}
+
+bool blank_of_mixed_number(std::u32string_view chars, size_t start, size_t pos) {
+    // The value of the one to three digits from `at` that end at `end`, or 0.
+    const auto value = [&](size_t at, size_t end) -> unsigned {
+        if (end == at || end - at > 3 || is_ascii_digit(char_at(chars, end))) {
+            return 0;
+        }
+        unsigned v = 0;
+        for (size_t i = at; i < end; ++i) {
+            v = v * 10 + static_cast<unsigned>(chars[i] - '0');
+        }
+        return v;
+    };
+    if (char_at(chars, pos) != ' ' || value(start, pos) == 0 || (start > 0 && is_ascii_digit(chars[start - 1]))) {
+        return false;
+    }
+    const size_t slash = digits_end_within(chars, pos + 1, 3);
+    const size_t end = digits_end_within(chars, slash + 1, 3);
+    const unsigned numerator = value(pos + 1, slash);
+    return char_at(chars, slash) == '/' && numerator != 0 && numerator < value(slash + 1, end) &&
+           char_at(chars, end) != '.' && char_at(chars, end) != '/';
+}
+
 size_t grouped_number_end(std::u32string_view chars, size_t pos, char32_t mark) {
     const size_t first = digits_end_within(chars, pos, 4);
     if (first == pos || first - pos > 3 || chars[pos] == '0') {
@@ -746,6 +788,29 @@ unsigned roman_ivx_value(std::u32string_view letters) {
         }
     }
     return 0;
+}
+
+std::optional<NumberingRoman> numbering_roman(std::u32string_view chars, size_t pos,
+                                              std::initializer_list<std::u32string_view> numbered) {
+    const char32_t c = char_at(chars, pos);
+    size_t end = pos;
+    unsigned value = 0;
+    if (c >= U'\u2160' && c <= U'\u216B') {
+        end = pos + 1;
+        value = static_cast<unsigned>(c - U'\u215F');
+    } else {
+        while (end < chars.size() && end - pos < 6 && (chars[end] == 'I' || chars[end] == 'V' || chars[end] == 'X')) {
+            ++end;
+        }
+        value = end - pos >= 2 ? roman_ivx_value(chars.substr(pos, end - pos)) : 0;
+    }
+    const bool before_numbered = std::any_of(numbered.begin(), numbered.end(),
+                                             [&](std::u32string_view w) { return starts_with(chars, end, w); });
+    if (value == 0 || (pos > 0 && is_ascii_letter(chars[pos - 1])) || is_ascii_letter(char_at(chars, end)) ||
+        !((pos > 0 && chars[pos - 1] == U'第') || before_numbered)) {
+        return std::nullopt;
+    }
+    return NumberingRoman{value, end};
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> rising_dash_pair(std::string_view text, char32_t zero) {

@@ -396,6 +396,16 @@ struct RaisedExponent {
 std::optional<RaisedExponent> raised_exponent(std::u32string_view chars, size_t pos);
 // The value of a Roman numeral of I, V and X in its usual form ("XXI"), 1 to 39, or 0.
 unsigned roman_ivx_value(std::u32string_view letters);
+// A Roman numeral at `pos` as Chinese and Japanese text numbers with it, after 第 or before
+// one of `numbered` ("第II章", "Ⅱ型"): one of the signs Ⅰ to Ⅻ, or two to six capitals I, V
+// and X (a lone "V" or "X" is a letter: "V型", "X線"), no Latin letter around it. Its value
+// and where it ends.
+struct NumberingRoman {
+    unsigned value;
+    size_t end;
+};
+std::optional<NumberingRoman> numbering_roman(std::u32string_view chars, size_t pos,
+                                              std::initializer_list<std::u32string_view> numbered);
 
 // The two sides of a dash between two numbers whose digits are ASCII or of the script whose
 // zero is `zero`, when the second is the larger ("5-10"): a range of days.
@@ -464,6 +474,16 @@ size_t grouped_number_end(std::u32string_view chars, size_t pos, char32_t mark);
 // first earlier ("2010-2015", years 1000 to 2099, no digit after): a telephone reader that
 // takes two groups of four leaves such a span to the years.
 bool year_span_at(std::u32string_view chars, size_t pos);
+
+// Whether a dash at `pos` ("-", "−" or "－") stands between two numbers of an equation, the
+// second (whole or decimal) before an equals sign ("=" or "＝"), a blank allowed on each side
+// of the dash and before the sign ("10-3=7", "10 − 3 = 7"): a minus, no range or score.
+bool minus_in_equation(std::u32string_view chars, size_t pos);
+
+// Whether the blank at `pos` parts a whole number of one to three digits from `start` (no
+// digit before it) from a proper fraction of up to three digits over up to three, no point
+// or solidus after it: a mixed number as recipes write it ("1 1/2", "2 3/4").
+bool blank_of_mixed_number(std::u32string_view chars, size_t start, size_t pos);
 
 // The first and the last code point of non-empty UTF-8.
 inline char32_t first_char(std::string_view text) {

@@ -11,6 +11,12 @@ size_t skip_space(Chars chars, size_t p) {
     return p;
 }
 
+bool closed_syllable(std::string_view words) {
+    const std::u32string chars = text::decode_utf8(words);
+    const char32_t last = chars.empty() ? 0 : chars.back();
+    return is_hangul_syllable(last) && (last - 0xAC00) % 28 != 0;
+}
+
 namespace graph_utils {
 
 void add(Spans & list, size_t end, std::string text, int64_t weight) {

@@ -34,6 +34,10 @@ inline bool is_hangul_syllable(char32_t c) {
     return c >= 0xAC00 && c <= 0xD7A3;
 }
 
+// Whether the last syllable of `words` ends in a consonant: the particle after it is 은 or 과,
+// not 는 or 와.
+bool closed_syllable(std::string_view words);
+
 // A hyphen or the minus sign U+2212.
 inline bool is_minus_sign(char32_t c) {
     return c == '-' || c == U'\u2212';

@@ -193,6 +193,9 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
                                                                  taggers::punctuation::price_at(chars, k + 1))))) {
         m |= bit(PUNCTUATION);
     }
+    if (common::minus_in_equation(chars, k)) {
+        m |= bit(PUNCTUATION);
+    }
     const bool letter_power = common::is_ascii_letter(c) && text::among(U"²³", char_at(chars, k + 1));
     if (taggers::whitelist::weekday_range_end(chars, k) > k || letter_power) {
         m |= bit(WHITELIST);

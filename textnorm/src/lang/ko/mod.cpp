@@ -171,8 +171,7 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
 bool marks_only(Chars chars, size_t start, size_t end) {
     for (size_t i = start; i < end; ++i) {
         const char32_t c = chars[i];
-        if (c != ',' && c != '.' && c != '!' && c != '?' && c != ';' && c != ':' && c != U'…' && c != U'。' &&
-            c != U'、') {
+        if (!text::among(U",.!?;:…。、\"')]”’」』", c)) {
             return false;
         }
     }
@@ -280,14 +279,6 @@ std::optional<std::string> number_words(std::string_view digits) {
     std::string out;
     number::component(digits, out);
     return out;
-}
-
-// Whether the last syllable of `words` ends in a consonant: the particle after it is 은 or 과,
-// not 는 or 와.
-bool closed_syllable(std::string_view words) {
-    const std::u32string chars = text::decode_utf8(words);
-    const char32_t last = chars.empty() ? 0 : chars.back();
-    return last >= 0xAC00 && last <= 0xD7A3 && (last - 0xAC00) % 28 != 0;
 }
 
 // "5 ≠ 3": 오는 삼과 같지 않다.

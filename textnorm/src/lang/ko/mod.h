@@ -50,7 +50,8 @@ extern const std::array<Branch, BRANCH_COUNT> BRANCHES;
 // The identifier of a candidate of `member` over [start, end).
 int32_t identifier(Chars chars, size_t start, size_t end, size_t member, bool penalized);
 
-// Whether chars[start, end) holds only marks that end or part a sentence (",", ".", "!" ...).
+// Whether chars[start, end) holds only marks that end or part a sentence (",", ".", "!" ...)
+// or close a quote or a bracket ("\"", ")", "」" ...).
 bool marks_only(Chars chars, size_t start, size_t end);
 
 // The branches that may start at `start` (< length), one bit per member number. The

@@ -278,6 +278,20 @@ template <class S> void factorial(std::u32string_view chars, size_t p, int64_t w
     });
 }
 
+template <class S>
+void roman(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    const std::optional<common::NumberingRoman> numeral =
+        common::numbering_roman(chars, p, {U"世", U"章", U"巻", U"部", U"型", U"期", U"編"});
+    if (!numeral) {
+        return;
+    }
+    sink.push(numeral->end, weight, 0, [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        spell_into(text::decode_utf8(std::to_string(numeral->value)), out);
+        out += "\" }";
+    });
+}
+
 template <class S> void absolute(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     if (char_at(chars, p) != '|') {
         return;
@@ -313,6 +327,8 @@ template void aircraft<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void aircraft<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void quarter<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void quarter<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void roman<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void roman<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void factorial<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void factorial<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void absolute<Spans>(std::u32string_view, size_t, int64_t, Spans &);

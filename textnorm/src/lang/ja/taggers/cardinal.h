@@ -83,5 +83,9 @@ template <class S> void quarter(std::u32string_view chars, size_t p, int64_t wei
 template <class S> void factorial(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // The absolute value of a letter or a number of up to three digits between bars ("|x|" xの絶対値).
 template <class S> void absolute(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// A Roman numeral after 第 or before a word it numbers ("第II章" 第二章, "エリザベスII世",
+// "Ⅱ型" 二型).
+template <class S>
+void roman(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::cardinal

@@ -20,7 +20,7 @@ using cardinal::is_ascii_digit;
 constexpr char32_t ROOT = U'√';
 
 bool is_joiner(char32_t c) {
-    return c == ' ' || c == U'と' || c == U'荷';
+    return c == ' ' || c == U'と';
 }
 
 bool is_marker(char32_t c) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The Japanese fraction tagger: "a/b" (numerator first) and "a分のb" (denominator first),
-// optionally after a whole number and a joiner (a space, "と" or "荷"); either number may
+// optionally after a whole number and a joiner (a space or "と"); either number may
 // have a decimal point and a square-root sign.
 
 #include <cstdint>

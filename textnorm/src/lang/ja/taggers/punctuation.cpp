@@ -58,11 +58,60 @@ bool between_rising_numbers(std::u32string_view chars, size_t p) {
     return value(start, p) < value(from, end);
 }
 
-// Whether a counted word follows the number after p ("2-3日", "10-20%", "3-5営業日", "17-19時"),
-// so that the pair is no address.
+// Whether a counted word stands at `at` ("2-3日", "10-20%", "3-5営業日", "17-19時").
+bool counted_at(std::u32string_view chars, size_t at) {
+    return text::among(U"日年人歳%回件個本台週月ヶ倍名円営時分", cardinal::char_at(chars, at));
+}
+
+// Whether a counted word follows the number after p, so that the pair is no address.
 bool counted_after(std::u32string_view chars, size_t p) {
-    return text::among(U"日年人歳%回件個本台週月ヶ倍名円営時分",
-                       cardinal::char_at(chars, cardinal::digit_run_end(chars, p + 1)));
+    return counted_at(chars, cardinal::digit_run_end(chars, p + 1));
+}
+
+// Whether a dash or an en dash at p joins two rising numbers of which one has a point, before
+// a counted word ("2.5-3.5倍", "1.5-2%").
+bool between_rising_decimals(std::u32string_view chars, size_t p) {
+    const auto digits_before = [&](size_t end) {
+        size_t start = end;
+        while (start > 0 && end - start < cardinal::MAX_DIGITS && digit_at(chars, start - 1)) {
+            --start;
+        }
+        return start;
+    };
+    size_t left = digits_before(p);
+    if (left == p) {
+        return false;
+    }
+    if (left >= 2 && chars[left - 1] == '.' && digit_at(chars, left - 2)) {
+        left = digits_before(left - 1);
+    }
+    size_t right = cardinal::digit_run_end(chars, p + 1);
+    if (right == p + 1 || right - p - 1 > cardinal::MAX_DIGITS) {
+        return false;
+    }
+    if (cardinal::char_at(chars, right) == '.' && digit_at(chars, right + 1)) {
+        right = cardinal::digit_run_end(chars, right + 1);
+    }
+    // The value of the digits and point of chars[from, to).
+    const auto value = [&](size_t from, size_t to) {
+        double v = 0;
+        double scale = 1;
+        bool fraction = false;
+        for (size_t k = from; k < to; ++k) {
+            if (chars[k] == '.') {
+                fraction = true;
+            } else if (fraction) {
+                scale /= 10;
+                v += scale * (chars[k] - '0');
+            } else {
+                v = 10 * v + (chars[k] - '0');
+            }
+        }
+        return v;
+    };
+    const bool point = chars.substr(left, right - left).find('.') != std::u32string_view::npos;
+    return point && (left == 0 || !text::among(U".0123456789", chars[left - 1])) && counted_at(chars, right) &&
+           value(left, p) < value(p + 1, right);
 }
 
 // Whether a dash at p joins two years from 1000 to 2999 and no more numbers, a span of a life
@@ -76,12 +125,13 @@ bool between_years(std::u32string_view chars, size_t p) {
 }
 
 // The wave dashes, an en dash between rising numbers, a dash between rising numbers before a
-// counted word, between two prices or between two years, and a dash or tilde between two clock
-// times, read "から".
+// counted word, between two prices or between two years, a dash between rising decimals before
+// a counted word, and a dash or tilde between two clock times, read "から".
 bool is_range_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
     const bool price = text::among(U"$€£¥￥", cardinal::char_at(chars, p + 1));
     return c == U'〜' || c == U'～' || (c == U'–' && between_rising_numbers(chars, p)) ||
+           ((c == '-' || c == U'–') && between_rising_decimals(chars, p)) ||
            (c == '-' && (counted_after(chars, p) || price || between_years(chars, p)) &&
             between_rising_numbers(chars, p)) ||
            ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p));
@@ -175,7 +225,8 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     const char32_t c = cardinal::char_at(chars, p);
     const bool range_dash = is_range_dash(chars, p);
     const bool times = is_times_sign(chars, p);
-    if (!marks.is_mark(c) && c != '<' && !range_dash && !times && c != U'か') {
+    const bool minus = common::minus_in_equation(chars, p);
+    if (!marks.is_mark(c) && c != '<' && !range_dash && !times && !minus && c != U'か') {
         return;
     }
     size_t run_end = p;
@@ -198,6 +249,9 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     }
     if (times) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "かける"); });
+    }
+    if (minus) {
+        sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "マイナス"); });
     }
     if (is_score_colon(chars, p) || is_score_dash(chars, p)) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "対"); });

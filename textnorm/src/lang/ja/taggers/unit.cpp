@@ -105,13 +105,15 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
 }
 
 template <class S> void currency(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
-    static constexpr std::pair<char32_t, std::string_view> CURRENCIES[] = {
-        {U'¥', "円"}, {U'￥', "円"}, {U'$', "ドル"}, {U'€', "ユーロ"}, {U'£', "ポンド"}, {U'₩', "ウォン"},
+    static constexpr std::pair<std::u32string_view, std::string_view> CURRENCIES[] = {
+        {U"¥", "円"},     {U"￥", "円"},    {U"$", "ドル"},     {U"€", "ユーロ"},
+        {U"£", "ポンド"}, {U"₩", "ウォン"}, {U"US$", "米ドル"}, {U"HK$", "香港ドル"},
     };
-    const char32_t c = cardinal::char_at(chars, p);
     const auto row = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
-                                  [c](const std::pair<char32_t, std::string_view> & r) { return r.first == c; });
-    const size_t d = p + 1;
+                                  [&](const std::pair<std::u32string_view, std::string_view> & r) {
+                                      return cardinal::starts_with(chars, p, r.first);
+                                  });
+    const size_t d = row == std::end(CURRENCIES) ? p : p + row->first.size();
     if (row == std::end(CURRENCIES) || !cardinal::is_ascii_digit(cardinal::char_at(chars, d))) {
         return;
     }

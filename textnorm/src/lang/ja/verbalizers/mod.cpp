@@ -40,35 +40,25 @@ bool time(const tag::FieldList & fields, std::string & out) {
     return true;
 }
 
-// An integer part: "√" read "ルート", then the number and its joiner ("と" or "荷"; "荷"
-// when none stands at the end); more than one joiner, or one inside, fails.
+// An integer part: "√" read "ルート", then the number and its joiner "と", which is
+// added when none stands at the end; more than one joiner, or one inside, fails.
 bool integer_part(std::string_view value, std::string & out) {
     if (value.substr(0, ROOT.size()) == ROOT) {
         push(out, "ルート");
         value.remove_prefix(ROOT.size());
     }
-    static constexpr std::string_view TO = "と", NI = "荷";
-    auto ends_with = [](std::string_view text, std::string_view end) {
-        return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-    };
+    static constexpr std::string_view TO = "と";
     std::string_view core = value;
-    std::string_view joiner = NI;
-    int joiners = 0;
-    while (ends_with(core, TO) || ends_with(core, NI)) {
-        joiner = ends_with(core, TO) ? TO : NI;
-        core.remove_suffix(joiner.size());
-        ++joiners;
+    if (core.size() >= TO.size() && core.substr(core.size() - TO.size()) == TO) {
+        core.remove_suffix(TO.size());
     }
-    if (joiners > 1) {
-        return false;
-    }
-    for (std::string_view bad : {ROOT, TO, NI}) {
+    for (std::string_view bad : {ROOT, TO}) {
         if (core.find(bad) != std::string_view::npos) {
             return false;
         }
     }
     push(out, core);
-    push(out, joiner);
+    push(out, TO);
     return true;
 }
 

@@ -89,11 +89,17 @@ Spans graph(Chars chars, size_t start) {
         std::vector<std::pair<std::string, size_t>> starts = {{"", s0}};
         for (const TaggedSpan & whole : numeral(chars, s0)) {
             const char32_t link = char_at(chars, whole.end);
-            if (link != U'과' && link != U'와') {
+            // A blank before the fraction of a mixed number says its 과 or 와 ("1 1/2컵" 일과 이분의 일 컵).
+            const bool blank = common::blank_of_mixed_number(chars, s0, whole.end);
+            if (link != U'과' && link != U'와' && !blank) {
                 continue;
             }
             std::string piece = "integer_part: \"" + whole.text;
-            text::append_utf8(piece, link);
+            if (blank) {
+                piece += closed_syllable(whole.text) ? "과" : "와";
+            } else {
+                text::append_utf8(piece, link);
+            }
             piece += "\" ";
             const size_t last = skip_space(chars, whole.end + 1);
             for (size_t s = whole.end + 1; s <= last; ++s) {

@@ -59,6 +59,11 @@ void tag(Chars chars, size_t start, SpanCallback report) {
           price_at(chars, start + 1)))) {
         report(start + 1, 0, false, writer);
     }
+    // A dash before the last number of an equation subtracts ("10-3=7" 십 빼기 삼).
+    if (common::minus_in_equation(chars, start)) {
+        report(start + 1, 0, false, graph_utils::cross("name: \"빼기\""));
+        return;
+    }
     const bool dash = c == '-' || c == U'\u2013';
     // A dash after a counter written onto its number is a range too ("9시-10시", "1일-3일").
     if (dash && start >= 2 && is_hangul_syllable(chars[start - 1]) && is_ascii_digit(chars[start - 2]) &&

@@ -105,6 +105,7 @@ void year_led(Chars chars, size_t s, Emit && emit) {
     const std::optional<Unit> day = unit(chars, g.end, day_index(), DAY_UNITS, 3);
     if (day) {
         g.day = day->word;
+        g.hao = chars[day->end - 1] != U'日';
         g.end = day->end;
         emit(g);
     }
@@ -174,6 +175,7 @@ void singles(Chars chars, size_t p, Emit && emit) {
             emit(g);
             if (const std::optional<Unit> day = unit(chars, g.end, day_index(), DAY_UNITS, 3)) {
                 g.day = day->word;
+                g.hao = chars[day->end - 1] != U'日';
                 g.end = day->end;
                 emit(g);
             }
@@ -184,6 +186,7 @@ void singles(Chars chars, size_t p, Emit && emit) {
               (after_address_word(chars, p) || after_name(chars, p) || numbered_noun_at(chars, day->end)))) {
             G g;
             g.day = day->word;
+            g.hao = chars[day->end - 1] != U'日';
             g.end = day->end;
             emit(g);
         }
@@ -296,7 +299,7 @@ void write(const G & g, Chars chars, std::string & out) {
         put("month", g.month);
     }
     if (!g.day.empty()) {
-        put("day", g.day);
+        put("day", g.hao ? std::string(g.day) + "号" : std::string(g.day));
     }
     if (!g.era_first && !g.era.empty()) {
         put("era", g.era);
@@ -370,19 +373,23 @@ void spans(Chars chars, size_t p, Sink & sink) {
             sink.keep(chars, first.end, -2000000, Recall::single(first));
         }
         const size_t e = first.end;
-        if (!from && (e >= n || !text::among(U"~到至", chars[e]))) {
+        // A dash after a date that ends in its unit joins a second date ("2020年-2021年").
+        const bool dashed = e < n && text::among(U"年月日号號", chars[e - 1]) && text::among(U"-–—", chars[e]);
+        if (!from && !dashed && (e >= n || !text::among(U"~到至", chars[e]))) {
             return;
         }
         for (const Connector & connector : CONNECTORS) {
-            if ((!from && !connector.bare) || !starts_with(chars, e, connector.text)) {
+            if ((!from && !dashed && !connector.bare) || !starts_with(chars, e, connector.text)) {
                 continue;
             }
             const size_t l = e + connector.text.size();
             if (!opens_date(chars, l)) {
                 continue;
             }
+            // A dashed range weighs as the two dates it joins, which the dash would part.
+            const int64_t delta = dashed && !from ? -4000000 : 0;
             singles(chars, l, [&](const G & second) {
-                sink.keep(chars, second.end, 0, Recall::range(first, second, connector.utf8, from));
+                sink.keep(chars, second.end, delta, Recall::range(first, second, connector.utf8, from));
             });
         }
     });

@@ -29,6 +29,7 @@ struct G {
     std::string_view era;
     std::string_view month;
     std::string_view day;
+    bool hao = false;  // the day written with 号, said so
     bool era_first = false;
 };
 

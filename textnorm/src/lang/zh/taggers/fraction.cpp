@@ -281,7 +281,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
             number_ends(chars, r + 2, 12, [&](size_t e) {
                 piece(e, {{"denominator", whole}, {"numerator", digits(r + 2, e)}});
             });
-        } else if (chars[r] == U'又') {
+        } else if (chars[r] == U'又' || common::blank_of_mixed_number(chars, s, r)) {
             const size_t j = integer_part(chars, r + 1);
             if (j > r + 1 && j < n) {
                 const Value first = digits(r + 1, j);

@@ -15,7 +15,7 @@ namespace fraction {
 using Chars = std::u32string_view;
 
 // The characters after a run of digits at which a fraction may start.
-constexpr std::u32string_view DIGIT_FOLLOWERS = U"%％‰./又分-–~";
+constexpr std::u32string_view DIGIT_FOLLOWERS = U"%％‰./又分-–~ ";
 
 // One decimal of a percentage, read through the decimals before it; `parent` is -1 for
 // the first state, which stands for nothing.

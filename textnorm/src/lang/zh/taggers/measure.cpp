@@ -32,10 +32,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 30> FURTHER_
 // "30-40岁", "1-5月"), read with 到; a score ("3-1") has none after it.
 // The range takes the word in, as a time or a measure would otherwise take the second number
 // with it ("25-30分钟").
-constexpr std::array<std::u32string_view, 44> COUNTED = {
-    U"个", U"人", U"名", U"天", U"岁", U"周", U"次", U"件", U"种", U"家", U"位", U"只", U"条", U"本", U"倍",
-    U"小时", U"分钟", U"秒", U"米", U"公里", U"公斤", U"千克", U"克", U"吨", U"度", U"层", U"辆", U"台", U"所",
-    U"项", U"场", U"篇", U"部", U"座", U"张", U"成", U"届", U"级", U"元", U"块", U"美元", U"欧元", U"点", U"月",
+constexpr std::array<std::u32string_view, 45> COUNTED = {
+    U"个", U"人", U"名", U"天",   U"岁",   U"周",   U"次", U"件",   U"种",   U"家",   U"位", U"只",
+    U"条", U"本", U"倍", U"小时", U"分钟", U"秒",   U"米", U"公里", U"公斤", U"千克", U"克", U"吨",
+    U"度", U"层", U"辆", U"台",   U"所",   U"项",   U"场", U"篇",   U"部",   U"座",   U"张", U"成",
+    U"届", U"级", U"元", U"块",   U"美元", U"欧元", U"点", U"月",   U"时",
 };
 
 // The counted word at `at`, or an empty one.
@@ -109,6 +110,31 @@ void count_range(Chars chars, size_t p, size_t d, Sink & sink) {
     const bool money = counted == U"元" || counted == U"美元" || counted == U"欧元";
     sink.offer(n->second_end + counted.size(), money ? -1000000 : 0, [&](std::string & t) {
         write_pair(chars, p, *n, "到", t);
+        t.append(common::TOKEN_BREAK);
+        field(t, "name", counted);
+    });
+}
+
+// Two counts of one counted word, read with 到 and the word at both ends ("9时-17时"
+// 九时到十七时).
+void counted_pair(Chars chars, size_t p, Sink & sink) {
+    const size_t end = counted_pair_end(chars, p);
+    if (end == p) {
+        return;
+    }
+    const size_t first_end = digit_run_end(chars, p);
+    const std::u32string_view counted = counted_at(chars, first_end);
+    const size_t second = first_end + counted.size() + 1;
+    // Before a word of money the range weighs as the two amounts it holds would ("10元-20元").
+    const bool money = counted == U"元" || counted == U"美元" || counted == U"欧元";
+    sink.offer(end, money ? -6000000 : 0, [&](std::string & t) {
+        cardinal::write_tag(chars, p, first_end, t);
+        t.append(common::TOKEN_BREAK);
+        field(t, "name", counted);
+        t.append(common::TOKEN_BREAK);
+        field(t, "name", "到");
+        t.append(common::TOKEN_BREAK);
+        cardinal::write_tag(chars, second, end - counted.size(), t);
         t.append(common::TOKEN_BREAK);
         field(t, "name", counted);
     });
@@ -314,6 +340,40 @@ void dotted_numbers(Chars chars, size_t p, Sink & sink) {
 }
 
 }  // namespace
+
+size_t counted_pair_end(Chars chars, size_t p) {
+    if (p > 0 && is_ascii_digit(chars[p - 1])) {
+        return p;
+    }
+    const size_t first_end = digit_run_end(chars, p);
+    const std::u32string_view counted = counted_at(chars, first_end);
+    const size_t mark = first_end + counted.size();
+    if (counted.empty() || first_end - p > 12 || mark >= chars.size() || !text::among(RANGE_MARKS, chars[mark])) {
+        return p;
+    }
+    const size_t second_end = digit_run_end(chars, mark + 1);
+    if (second_end == mark + 1 || second_end - mark - 1 > 12 || !starts_with(chars, second_end, counted) ||
+        value_of(chars.substr(p, first_end - p)) >= value_of(chars.substr(mark + 1, second_end - mark - 1))) {
+        return p;
+    }
+    return second_end + counted.size();
+}
+
+bool joins_counted_pair(Chars chars, size_t pos) {
+    for (size_t length = 1; length <= 2 && length < pos; ++length) {
+        size_t start = pos - length;
+        if (!is_ascii_digit(chars[start - 1]) || counted_at(chars, start).size() != length) {
+            continue;
+        }
+        while (start > 0 && pos - start < 14 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (counted_pair_end(chars, start) > pos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool mix_follows(Chars chars, size_t at) {
     static constexpr std::u32string_view WORDS[] = {U"稀释", U"的比例", U"比例", U"兑", U"混合"};
@@ -570,6 +630,9 @@ void spans(Chars chars, size_t p, Sink & sink) {
         if (d == p) {
             dash_score(chars, p, sink);
         }
+    }
+    if (d == p) {
+        counted_pair(chars, p, sink);
     }
     if (d == p && run < n && text::among(SCORE_MARKS, chars[run])) {
         bible_verse(chars, p, sink);

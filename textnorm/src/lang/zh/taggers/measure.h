@@ -48,6 +48,12 @@ void spans(Chars chars, size_t pos, Sink & sink);
 constexpr std::u32string_view RANGE_MARKS = U"-–~～";
 constexpr std::u32string_view SCORE_MARKS = U":：";
 
+// Where two counts of one counted word joined by a range mark at `p` end, the second count
+// larger ("3天-5天", "9时-17时"); `p` when none stands there.
+size_t counted_pair_end(Chars chars, size_t p);
+// Whether the range mark at `pos` joins such two counts: it is no sign ("10元-20元").
+bool joins_counted_pair(Chars chars, size_t pos);
+
 // Whether a word of a dilution or a mix follows at `at`: the two numbers joined by a colon
 // before it are a ratio, no clock time ("按1:10稀释", "1:20兑水").
 bool mix_follows(Chars chars, size_t at);

@@ -93,7 +93,8 @@ uint32_t selection(Chars chars, size_t pos) {
     if (is_ascii_digit(c)) {
         const size_t grouped = cardinal::grouped_end(chars, pos);
         return (1u << 6 | 1u << WORD_BRANCH) | follower_branches(chars, digit_run_end(chars, pos)) |
-               (grouped > pos ? follower_branches(chars, grouped) : 0);
+               (grouped > pos ? follower_branches(chars, grouped) : 0) |
+               (measure::counted_pair_end(chars, pos) > pos ? 1u << 3 : 0);
     }
     if (is_ideograph(c) && !text::among(TRIGGERS, c)) {
         return 0;
@@ -101,7 +102,8 @@ uint32_t selection(Chars chars, size_t pos) {
     // A dash after a letter, digit or "%" joins a range, score or code ("12-15", "3-1",
     // "COVID-19"): no sign.
     const char32_t before = pos > 0 ? chars[pos - 1] : 0;
-    if (is_minus(c) && (is_ascii_digit(before) || common::is_ascii_letter(before) || text::among(U"%％‰", before))) {
+    if (is_minus(c) && (is_ascii_digit(before) || common::is_ascii_letter(before) || text::among(U"%％‰", before) ||
+                        measure::joins_counted_pair(chars, pos))) {
         return 1u << 5 | 1u << 9 | 1u << WORD_BRANCH;
     }
     return (1u << BRANCH_COUNT) - 1;

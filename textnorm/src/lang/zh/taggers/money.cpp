@@ -192,7 +192,13 @@ std::u32string plain_digits(Chars integer) {
 
 void write_integer(Chars chars, size_t start, size_t end, std::u32string_view magnitude, std::string & out) {
     out.append("integer_part: \"");
-    cardinal::just_cardinal(plain_digits(chars.substr(start, end - start)), out);
+    const std::u32string digits = plain_digits(chars.substr(start, end - start));
+    // 2 before a magnitude is 两 ("2万元" 两万元).
+    if (digits == U"2" && !magnitude.empty() && magnitude[0] != U'十' && magnitude[0] != U'拾') {
+        out.append("两");
+    } else {
+        cardinal::just_cardinal(digits, out);
+    }
     append_chars(out, magnitude);
     out.push_back('"');
 }

@@ -256,9 +256,20 @@ void spans(Chars chars, size_t p, Sink & sink) {
     auto unit_form = [&](std::initializer_list<Comp> comps, size_t end) {
         T t;
         t.form = 1;
+        // Two minutes or seconds of a span of time, from its hours written 小时, its minutes
+        // written 分钟 or seconds alone on, are 两 ("2分钟" 两分钟, "2秒" 两秒, "1小时2分2秒"
+        // 一小时两分两秒); a clock's and a count's after 第 stay 二 ("3点2分", "第2秒").
+        const bool ordinal = p > 0 && chars[p - 1] == U'第';
+        bool span = false;
         size_t i = 0;
         for (const Comp & comp : comps) {
-            t.comps[i++] = comp;
+            span = span || comp.unit.find("小时") != std::string_view::npos || comp.unit == "分钟" ||
+                   (i == 0 && comp.kind == Kind::Seconds);
+            t.comps[i] = comp;
+            if (span && !ordinal && comp.kind != Kind::Hours && comp.word == "二") {
+                t.comps[i].word = "两";
+            }
+            ++i;
         }
         t.end = end;
         report(t);

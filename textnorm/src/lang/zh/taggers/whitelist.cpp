@@ -1,6 +1,7 @@
 #include "whitelist.h"
 
 #include "cardinal.h"
+#include "measure.h"
 
 #include "mod.h"
 
@@ -104,7 +105,8 @@ const std::u32string & wide_first() {
 
 bool loss_sign_at(Chars chars, size_t p) {
     if (!is_minus(chars[p]) || p + 1 >= chars.size() ||
-        (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1])))) {
+        (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1]))) ||
+        measure::joins_counted_pair(chars, p)) {
         return false;
     }
     if (text::among(U"¥￥$€£", chars[p + 1])) {
@@ -209,6 +211,15 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (c == U'|' && p + 2 < chars.size() && common::is_ascii_letter(chars[p + 1]) && chars[p + 2] == U'|' &&
         (p == 0 || !common::is_ascii_letter(chars[p - 1]))) {
         sink.offer(p + 3, 0, [&](std::string & t) { field(t, "name", chars[p + 1] + std::u32string(U"的绝对值")); });
+    }
+    // A Roman numeral after 第 or before a word it numbers: "第II章" 第二章, "Ⅱ型" 二型.
+    if (const std::optional<common::NumberingRoman> numeral =
+            common::numbering_roman(chars, p, {U"世", U"章", U"卷", U"部", U"型", U"期", U"级", U"类"})) {
+        sink.offer(numeral->end, 0, [&](std::string & t) {
+            t.append("name: \"");
+            cardinal::just_cardinal(text::decode_utf8(std::to_string(numeral->value)), t);
+            t.push_back('"');
+        });
     }
     if (c < 0x80 ? !first().test(c) : wide_first().find(c) == std::u32string::npos) {
         return;

@@ -39,7 +39,9 @@ void write_field(Kind kind, std::string_view value, std::string & out) {
         out.append("到");
         return;
     }
-    out.append(value).append(FIELDS[kind].unit);
+    // A day written with 号 keeps it ("31号" 三十一号).
+    const bool hao = kind == DAY && value.size() >= 3 && value.substr(value.size() - 3) == "号";
+    out.append(value).append(hao ? "" : FIELDS[kind].unit);
 }
 
 // The accepted orders: era and year (then month, then day), or P, P range P and
