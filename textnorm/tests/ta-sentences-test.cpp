@@ -170,6 +170,21 @@ TEST(TaSentences, NumbersJoinedByAHyphenReadAsARange) {
     check(cases, "ta");
 }
 
+// A வரை written after a range is the one its reading closes with, said once.
+TEST(TaSentences, RangeBeforeAWrittenUntil) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1990-2000 வரை", "ஆயிரத்து தொள்ளாயிரத்து தொண்ணூறு முதல் இரண்டாயிரம் வரை"},
+        {"10-15 வரை.", "பத்து முதல் பதினைந்து வரை."},
+        {"கூட்டம் 5:30-6:45 வரை நடக்கும்", "கூட்டம் ஐந்து மணி முப்பது நிமிடங்கள் முதல் ஆறு மணி நாற்பத்து ஐந்து நிமிடங்கள் வரை நடக்கும்"},
+        {"பக். 12–15 வரை", "பக்கம் பன்னிரண்டு முதல் பதினைந்து வரை"},
+        {"FY2024-25 வரை", "எப் ஒய் இரண்டாயிரத்து இருபத்து நான்கு முதல் இருபத்து ஐந்து வரை"},
+        // No range: the written word stays.
+        {"2024 வரை", "இரண்டாயிரத்து இருபத்து நான்கு வரை"},
+        {"9-5 வரை", "ஒன்பது-ஐந்து வரை"},
+    };
+    check(cases, "ta");
+}
+
 // With a solidus only years that follow each other make a fiscal year.
 TEST(TaSentences, FiscalYearsWithASolidus) {
     const std::pair<const char *, const char *> cases[] = {

@@ -1261,6 +1261,23 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     }
 }
 
+// A reading that closes with வரை takes along a வரை written after it, so that the word is
+// said once: 1990-2000 வரை, 5:30-6:45 வரை.
+void take_written_until(std::u32string_view chars, size_t first, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view UNTIL = U" வரை";
+    const size_t proposed = out.size();
+    for (size_t i = first; i < proposed; ++i) {
+        const size_t end = out[i].end + UNTIL.size();
+        const std::string_view text = out[i].text;
+        if (common::starts_with(chars, out[i].end, UNTIL) && (end == chars.size() || is_boundary(chars[end])) &&
+            (common::ends_with(text, "வரை\"") || common::ends_with(text, "வரை\" }"))) {
+            lattice::Candidate taken = out[i];
+            taken.end = end;
+            out.push_back(std::move(taken));
+        }
+    }
+}
+
 }  // namespace
 
 // "காலை 10.30": after a word for a part of the day a point parts the hours and minutes of a
@@ -1454,6 +1471,7 @@ std::optional<std::pair<size_t, std::string>> rating(std::u32string_view chars, 
 }
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    const size_t first = out.size();
     if (start < chars.size() && chars[start] >= '0' && chars[start] <= '9') {
         if (auto t = after_day_part(chars, start)) {
             out.push_back({std::move(t->second), t->first, 900000, TIME_ID});
@@ -1500,6 +1518,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             out.push_back({"roman { " + r->second + " }", r->first, 1100000, ROMAN_ID});
         }
     }
+    take_written_until(chars, first, out);
 }
 
 const PrefixSign * prefix_sign(char32_t c) {
