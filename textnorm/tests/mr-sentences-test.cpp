@@ -647,6 +647,17 @@ TEST(MrSentences, CountsBeforeAnAddressWord) {
     check(cases, "mr");
 }
 
+// Inside an address a listed abbreviation reads as elsewhere.
+TEST(MrSentences, AbbreviationsInAnAddress) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"घर क्र. 12, गल्ली 4", "घर क्रमांक बारा, गल्ली चार"},
+        {"फ्लॅट क्र. 101, इमारत क्र. 2, पुणे 411001", "फ्लॅट क्रमांक एकशे एक, इमारत क्रमांक दोन, पुणे चार एक एक शून्य शून्य एक"},
+        {"वाघोली, ता. हवेली, जि. पुणे", "वाघोली, तालुका हवेली, जिल्हा पुणे"},
+        {"सेक्टर 3 मधील रस्ता", "सेक्टर तीन मधील रस्ता"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, LetteredSections) {
     // A letter glued to a number after a section, seat or runway word is its letter, elsewhere a
     // unit.
