@@ -538,6 +538,15 @@ bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_
     });
 }
 
+std::string_view after_pin_mark(std::string_view text) {
+    for (const std::string_view mark : {" - ", " \u2013 ", "-", "\u2013", " "}) {
+        if (starts_with(text, mark)) {
+            return text.substr(mark.size());
+        }
+    }
+    return text;
+}
+
 bool word_before(std::u32string_view chars, size_t pos, std::u32string_view word) {
     const size_t need = word.size() + 1;
     return pos >= need && pos <= chars.size() && chars[pos - 1] == U' ' &&

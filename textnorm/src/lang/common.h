@@ -263,6 +263,10 @@ inline bool is_score(std::u32string_view left, std::u32string_view right) {
 bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_view connector,
                           const std::array<std::string_view, 12> & months);
 
+// What follows the mark between a place name and its postal code, a blank or a dash spaced
+// or not ("पुणे 411001", "नई दिल्ली-110001"); all of `text` when no such mark begins it.
+std::string_view after_pin_mark(std::string_view text);
+
 // The words before a count and the cases they give it (Czech, Slovak, Russian, Ukrainian).
 //
 // Whether `word` and one blank stand right before `pos`, no letter or digit before the word.

@@ -225,8 +225,8 @@ void classify_place(std::string_view text, size_t end, std::vector<lattice::Cand
             const size_t q = p + name.size();
             std::string_view pin;
             if (q != text.size()) {
-                pin = text.substr(q + 1);
-                if (text[q] != ' ' || char_count(pin) != PIN_DIGITS || !all_digits(pin)) {
+                pin = common::after_pin_mark(text.substr(q));
+                if (pin.size() == text.size() - q || char_count(pin) != PIN_DIGITS || !all_digits(pin)) {
                     continue;
                 }
             }
