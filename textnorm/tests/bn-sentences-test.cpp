@@ -395,6 +395,18 @@ TEST(BnSentences, MobileNumbersWithoutTheZeroDigitByDigit) {
     check(cases, "bn");
 }
 
+// Before a century word a Roman numeral is the ordinal of the century.
+TEST(BnSentences, RomanCenturiesAreOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"XX শতাব্দী", "বিংশ শতাব্দী"},
+        {"XVI শতক", "ষোড়শ শতক"},
+        {"XIX শতকে শিল্পবিপ্লব", "ঊনবিংশ শতকে শিল্পবিপ্লব"},
+        {"XX শতকের শেষে।", "বিংশ শতকের শেষে।"},
+        {"XX অধ্যায়", "কুড়ি অধ্যায়"},
+    };
+    check(cases, "bn");
+}
+
 // After a king's, queen's or pope's name the numeral is an ordinal, said before the name;
 // a section word keeps the cardinal.
 TEST(BnSentences, RegnalNumeralsAreOrdinalsBeforeTheName) {
