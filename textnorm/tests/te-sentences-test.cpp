@@ -30,6 +30,25 @@ TEST(TeSentences, CardinalsAndOrdinals) {
     check(cases, "te");
 }
 
+// Before a noun a count takes its attributive form; before a verb it stays as it stands alone.
+TEST(TeSentences, CountsBeforeANoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"500 గ్రాములు చక్కెర", "ఐదు వందల గ్రాములు చక్కెర"},
+        {"2,500 రూపాయలు", "రెండు వేల ఐదు వందల రూపాయలు"},
+        {"300 సంవత్సరాలు", "మూడు వందల సంవత్సరాలు"},
+        {"200 ఏళ్ల చరిత్ర", "రెండు వందల ఏళ్ల చరిత్ర"},
+        {"1,500 మంది", "వెయ్యి ఐదు వందల మంది"},
+        {"1 పుస్తకం", "ఒక పుస్తకం"},
+        {"21 పుస్తకాలు", "ఇరవై ఒక పుస్తకాలు"},
+        // Before a verb, and alone.
+        {"అతను 500 ఇచ్చాడు", "అతను ఐదు వందలు ఇచ్చాడు"},
+        {"మేము 500 సంపాదించాం", "మేము ఐదు వందలు సంపాదించాం"},
+        {"ధర 500.", "ధర ఐదు వందలు."},
+        {"05 నిమిషాలు", "సున్నా ఐదు నిమిషాలు"},
+    };
+    check(cases, "te");
+}
+
 TEST(TeSentences, DecimalsAndFractions) {
     const std::pair<const char *, const char *> cases[] = {
         {"0.5", "సున్నా దశాంశం ఐదు"},

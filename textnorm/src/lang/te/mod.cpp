@@ -306,6 +306,45 @@ void thousands_count(std::u32string_view chars, size_t start, std::vector<lattic
     out.push_back({std::move(tag), count->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// Whether a word of Telugu letters is a noun a count stands before: a plural (గ్రాములు), its
+// oblique form (ఏళ్ల), మంది, or a singular in -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం).
+bool counted_noun(std::u32string_view word) {
+    const auto ends = [word](std::u32string_view ending) {
+        return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
+    };
+    return word == U"మంది" || ends(U"లు") || ends(U"ల") || (ends(U"ం") && !ends(U"ాం"));
+}
+
+// A count before a noun takes the form that stands before one: 500 గ్రాములు ఐదు వందల
+// గ్రాములు, 1 పుస్తకం ఒక పుస్తకం; before a verb it stays (500 ఇచ్చాడు ఐదు వందలు ఇచ్చాడు).
+void count_before_noun(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    size_t end = start;
+    while (end < chars.size() && (numbers::is_digit(chars[end]) || chars[end] == ',')) {
+        ++end;
+    }
+    size_t word_end = end + 1;
+    while (word_end < chars.size() && is_telugu_block(chars[word_end])) {
+        ++word_end;
+    }
+    if (common::char_at(chars, end) != ' ' || word_end == end + 1 ||
+        (word_end < chars.size() && common::is_alphanumeric(chars[word_end])) ||
+        !counted_noun(chars.substr(end + 1, word_end - end - 1))) {
+        return;
+    }
+    const std::optional<numeric::CardinalRecipe> recipe =
+        numeric::cardinal_recipe(text::encode_utf8(chars.substr(start, end - start)));
+    if (!recipe || recipe->leading_zero) {
+        return;
+    }
+    std::string tag;
+    if (lazy::BUILD) {
+        common::TagWriter w(tag, "cardinal");
+        w.field("integer", numbers::to_attributive(recipe->render()));
+        w.close();
+    }
+    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, COUNT_ID});
+}
+
 // A season and an episode written short, S01E05: సీజన్ ఒకటి ఎపిసోడ్ ఐదు.
 void season_episode(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::NumberPair> shape = common::season_episode(chars, start);
@@ -597,6 +636,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         hours_minutes(chars, start, out);
         decimal_millions(chars, start, out);
         thousands_count(chars, start, out);
+        count_before_noun(chars, start, out);
         cricket_score(chars, start, out);
         race_time(chars, start, out);
         feet_inches(chars, start, out);
@@ -987,6 +1027,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         roman::classify(text, candidate.end, again);
     } else if (id > PREFIXED_OFFSET && id <= PREFIXED_OFFSET + 8) {
         prefixed_numeric(text, candidate.end, again);
+    } else if (id == COUNT_ID) {
+        count_before_noun(chars, start, again);
     }
     for (lattice::Candidate & c : again) {
         if (c.end == candidate.end && c.weight == candidate.weight && c.id == candidate.id) {
