@@ -172,6 +172,25 @@ TEST(TaSentences, NumbersJoinedByAHyphenReadAsARange) {
     check(cases, "ta");
 }
 
+// Before a noun a count that ends in one says ஒரு; before a verb it stays ஒன்று.
+TEST(TaSentences, CountsEndingInOneBeforeANoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 புத்தகம் வாங்கினேன்", "ஒரு புத்தகம் வாங்கினேன்"},
+        {"21 பேர் வந்தனர்", "இருபத்து ஒரு பேர் வந்தனர்"},
+        {"31 நாட்கள்", "முப்பத்து ஒரு நாட்கள்"},
+        {"11 மாணவர்கள்", "பதினொரு மாணவர்கள்"},
+        {"101 ரூபாய்", "நூற்று ஒரு ரூபாய்"},
+        {"1 கிலோ அரிசி", "ஒரு கிலோ அரிசி"},
+        {"1 மணி நேரம்", "ஒரு மணி நேரம்"},
+        // No noun after it.
+        {"1 வரும்", "ஒன்று வரும்"},
+        {"2021 ஆம் ஆண்டு", "இரண்டாயிரத்து இருபத்து ஒன்றாம் ஆண்டு"},
+        {"1 முதல் 10 வரை", "ஒன்று முதல் பத்து வரை"},
+        {"01 பேர்", "பூஜ்யம் ஒன்று பேர்"},
+    };
+    check(cases, "ta");
+}
+
 // A வரை written after a range is the one its reading closes with, said once.
 TEST(TaSentences, RangeBeforeAWrittenUntil) {
     const std::pair<const char *, const char *> cases[] = {

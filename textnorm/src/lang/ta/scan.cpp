@@ -1261,6 +1261,47 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     }
 }
 
+// Counted words outside the shapes of `counted_noun`.
+constexpr std::u32string_view COUNTED_WORDS[] = {U"நாள்",   U"பேர்",  U"மணி",      U"ரூபாய்", U"கிலோ",
+                                                 U"லிட்டர்", U"மீட்டர்", U"கிலோமீட்டர்", U"டாலர்"};
+
+// Whether a word of Tamil letters is a noun a count stands before: a plural (நாட்கள்), a word
+// in -ம் (புத்தகம்) but no verb in -ும் and no ordinal ஆம், or a listed word.
+bool counted_noun(std::u32string_view word) {
+    const auto ends = [word](std::u32string_view ending) {
+        return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
+    };
+    return std::find(std::begin(COUNTED_WORDS), std::end(COUNTED_WORDS), word) != std::end(COUNTED_WORDS) ||
+           ends(U"கள்") || (ends(U"ம்") && !ends(U"ும்") && word != U"ஆம்");
+}
+
+// A count that ends in one takes ஒரு before a noun: 1 புத்தகம் ஒரு புத்தகம், 21 பேர் இருபத்து
+// ஒரு பேர்; the count's end and its tag.
+std::optional<std::pair<size_t, std::string>> count_before_noun(std::u32string_view chars, size_t start) {
+    size_t end = start;
+    while (end < chars.size() && is_digit(chars[end])) {
+        ++end;
+    }
+    size_t word_end = end + 1;
+    while (word_end < chars.size() && is_tamil_letter(chars[word_end])) {
+        ++word_end;
+    }
+    if (end == start || common::char_at(chars, end) != ' ' || word_end == end + 1 ||
+        (word_end < chars.size() && common::is_alphanumeric(chars[word_end])) ||
+        !counted_noun(chars.substr(end + 1, word_end - end - 1))) {
+        return std::nullopt;
+    }
+    const auto count = number::cardinal(text::encode_utf8(chars.substr(start, end - start)));
+    if (!count || count->digit_by_digit) {
+        return std::nullopt;
+    }
+    const std::string words = number::attributive(count->words);
+    if (words == count->words) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, name_field(words));
+}
+
 // A reading that closes with வரை takes along a வரை written after it, so that the word is
 // said once: 1990-2000 வரை, 5:30-6:45 வரை.
 void take_written_until(std::u32string_view chars, size_t first, std::vector<lattice::Candidate> & out) {
@@ -1497,6 +1538,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         if (auto h = feet_inches(chars, start)) {
             out.push_back({std::move(h->second), h->first, 900000, NAME_ID});
+        }
+        if (auto n = count_before_noun(chars, start)) {
+            out.push_back({std::move(n->second), n->first, 900000, NAME_ID});
         }
     }
     if (start < chars.size() && number::digit_value(chars[start]) >= 0) {
