@@ -87,6 +87,19 @@ TEST(HiSentences, FractionsAndOrdinals) {
     check(cases, "hi");
 }
 
+// The oblique masculine forms of the irregular ordinals; the verb थे apart from a number stays.
+TEST(HiSentences, ObliqueIrregularOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"वह 3रे स्थान पर रहा", "वह तीसरे स्थान पर रहा"},
+        {"2रे दिन", "दूसरे दिन"},
+        {"1ले", "पहले"},
+        {"४थे", "चौथे"},
+        {"6ठे", "छठे"},
+        {"वे 4 थे", "वे चार थे"},
+    };
+    check(cases, "hi");
+}
+
 // The endings वां, वीं and वें written apart from the number make it an ordinal all the same;
 // the pronoun वे stays a word.
 TEST(HiSentences, OrdinalEndingsWrittenApart) {
