@@ -46,6 +46,22 @@ TEST(UrSentences, Cardinals) {
     check(cases, "ur");
 }
 
+// The irregular ordinals glued to their digits; apart from a number those endings are words.
+TEST(UrSentences, IrregularOrdinalsGluedToTheirDigits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"پہلا، دوسرا، 3را", "پہلا، دوسرا، تیسرا"},
+        {"2ری بار", "دوسری بار"},
+        {"1لا", "پہلا"},
+        {"4تھا", "چوتھا"},
+        {"6ٹے", "چھٹے"},
+        {"وہ 4 تھے", "وہ چار تھے"},
+        {"3 راتیں", "تین راتیں"},
+        {"3راتیں", "تین راتیں"},
+        {"10 ویں جماعت", "دسویں جماعت"},
+    };
+    check(cases, "ur");
+}
+
 TEST(UrSentences, OrdinalsDecimalsAndFractions) {
     const std::pair<const char *, const char *> cases[] = {
         {"5واں", "پانچواں"},
