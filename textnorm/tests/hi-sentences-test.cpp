@@ -302,6 +302,17 @@ TEST(HiSentences, RegnalNumeralsAfterANameAreOrdinals) {
     check(cases, "hi");
 }
 
+// The /- that closes a written amount is not said.
+TEST(HiSentences, AmountsClosedBySlashDash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹500/- मात्र", "पाँच सौ रुपए मात्र"},
+        {"Rs.500/-", "पाँच सौ रुपए"},
+        {"शुल्क ₹100/-।", "शुल्क एक सौ रुपए।"},
+        {"Rs. 1,500/-", "एक हज़ार पाँच सौ रुपए"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹500", "पाँच सौ रुपए"},
@@ -573,7 +584,7 @@ TEST(HiSentences, PricesRatingsAndCounts) {
         // A price per night or day over a slash.
         {"होटल ₹2,500/रात से शुरू", "होटल दो हज़ार पाँच सौ रुपए प्रति रात से शुरू"},
         {"₹12,000/माह", "बारह हज़ार रुपए प्रति माह"},
-        {"₹2,500/-", "दो हज़ार पाँच सौ रुपए/-"},
+        {"₹2,500/-", "दो हज़ार पाँच सौ रुपए"},
         // A decimal rating over its scale.
         {"फ़िल्म को 4.5/5 रेटिंग मिली।", "फ़िल्म को चार दशमलव पाँच बटा पाँच रेटिंग मिली।"},
         {"मैं इसे 8/10 दूँगा।", "मैं इसे आठ बटा दस दूँगा।"},

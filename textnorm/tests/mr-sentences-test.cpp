@@ -276,6 +276,16 @@ TEST(MrSentences, ElectronicAddresses) {
     check(cases, "mr");
 }
 
+// The /- that closes a written amount is not said.
+TEST(MrSentences, AmountsClosedBySlashDash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹500/- मात्र", "पाचशे रुपये मात्र"},
+        {"Rs.500/-", "पाचशे रुपये"},
+        {"शुल्क ₹100/-.", "शुल्क शंभर रुपये."},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹500", "पाचशे रुपये"},

@@ -161,6 +161,16 @@ TEST(UrSentences, MinutesSayTheClockWordOnce) {
     check(cases, "ur");
 }
 
+// The /- that closes a written amount is not said.
+TEST(UrSentences, AmountsClosedBySlashDash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Rs.500/-", "پانچ سو روپے"},
+        {"Rs. 1,500/- صرف", "ایک ہزار پانچ سو روپے صرف"},
+        {"Rs. 500/-۔", "پانچ سو روپے۔"},
+    };
+    check(cases, "ur");
+}
+
 TEST(UrSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"$5", "پانچ ڈالر"},

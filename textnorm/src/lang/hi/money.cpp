@@ -475,7 +475,9 @@ numbers::Readings quantity(std::string_view text) {
     return out;
 }
 
-void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
+namespace {
+
+void amounts(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
     for (std::string_view separator : RANGE_SEPARATORS) {
         const size_t at = span.find(separator);
         if (at == std::string_view::npos) {
@@ -541,6 +543,22 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
                 }
             }
         }
+    }
+}
+
+}  // namespace
+
+void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
+    if (!common::ends_with(span, "/-")) {
+        amounts(span, end, out);
+        return;
+    }
+    // "₹500/-": the mark that closes a written amount is not said; the amount takes it along
+    // rather than leave it to the punctuation after it ("₹500/-।").
+    const size_t first = out.size();
+    amounts(span.substr(0, span.size() - 2), end, out);
+    for (size_t i = first; i < out.size(); ++i) {
+        out[i].weight -= 1;
     }
 }
 

@@ -381,7 +381,9 @@ bool possible_char(char32_t c) {
     return CHARS.count(c) > 0;
 }
 
-void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+namespace {
+
+void amounts(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     std::string_view negative;
     std::string_view rest = text;
     if (common::starts_with(rest, "-")) {
@@ -442,6 +444,22 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
                 body(drop_space_back(rest.substr(0, rest.size() - e.key.size())), e.name, singular, form);
             }
         }
+    }
+}
+
+}  // namespace
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (!common::ends_with(text, "/-")) {
+        amounts(text, end, out);
+        return;
+    }
+    // "₹500/-": the mark that closes a written amount is not said; the amount takes it along
+    // rather than leave it to the punctuation after it ("₹500/-.").
+    const size_t first = out.size();
+    amounts(drop_space_back(text.substr(0, text.size() - 2)), end, out);
+    for (size_t i = first; i < out.size(); ++i) {
+        out[i].weight -= 1;
     }
 }
 
