@@ -517,6 +517,22 @@ inline bool ends_with(std::string_view text, std::string_view suffix) {
     return suffix.size() <= text.size() && (suffix.empty() || text.back() == suffix.back()) &&
            text.substr(text.size() - suffix.size()) == suffix;
 }
+// The readings of an amount written with the /- that closes it ("₹500/-"), which is not said:
+// `amounts` reads the text without the mark, and those readings weigh one less, so that the
+// amount takes the mark along rather than leave it to the punctuation after it ("₹500/-।").
+template <typename Amounts>
+void amounts_closed_by_slash_dash(std::string_view text, size_t end, std::vector<lattice::Candidate> & out,
+                                  Amounts amounts) {
+    if (!ends_with(text, "/-")) {
+        amounts(text, end, out);
+        return;
+    }
+    const size_t first = out.size();
+    amounts(text.substr(0, text.size() - 2), end, out);
+    for (size_t i = first; i < out.size(); ++i) {
+        out[i].weight -= 1;
+    }
+}
 // Calls `visit(n)` for every n of the ascending lists a and b, in ascending order and
 // once each: the rows of a table that two indexes (by first and by last byte, say)
 // point to, in table order.

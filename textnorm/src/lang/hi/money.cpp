@@ -549,17 +549,7 @@ void amounts(std::string_view span, size_t end, std::vector<lattice::Candidate> 
 }  // namespace
 
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
-    if (!common::ends_with(span, "/-")) {
-        amounts(span, end, out);
-        return;
-    }
-    // "₹500/-": the mark that closes a written amount is not said; the amount takes it along
-    // rather than leave it to the punctuation after it ("₹500/-।").
-    const size_t first = out.size();
-    amounts(span.substr(0, span.size() - 2), end, out);
-    for (size_t i = first; i < out.size(); ++i) {
-        out[i].weight -= 1;
-    }
+    common::amounts_closed_by_slash_dash(span, end, out, amounts);
 }
 
 }  // namespace talvex_textnorm::lang::hi::money

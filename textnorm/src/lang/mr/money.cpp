@@ -450,17 +450,7 @@ void amounts(std::string_view text, size_t end, std::vector<lattice::Candidate> 
 }  // namespace
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    if (!common::ends_with(text, "/-")) {
-        amounts(text, end, out);
-        return;
-    }
-    // "₹500/-": the mark that closes a written amount is not said; the amount takes it along
-    // rather than leave it to the punctuation after it ("₹500/-.").
-    const size_t first = out.size();
-    amounts(drop_space_back(text.substr(0, text.size() - 2)), end, out);
-    for (size_t i = first; i < out.size(); ++i) {
-        out[i].weight -= 1;
-    }
+    common::amounts_closed_by_slash_dash(text, end, out, amounts);
 }
 
 }  // namespace talvex_textnorm::lang::mr::money
