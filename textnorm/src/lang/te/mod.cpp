@@ -306,13 +306,19 @@ void thousands_count(std::u32string_view chars, size_t start, std::vector<lattic
     out.push_back({std::move(tag), count->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// Counted singulars outside the shapes of `counted_noun`, those of a recipe or a span of time.
+constexpr std::u32string_view COUNTED_WORDS[] = {U"మంది", U"కప్పు", U"గ్లాసు", U"చెంచా",  U"టీస్పూన్", U"గుడ్డు", U"గంట",
+                                                 U"రోజు", U"నెల",   U"కిలో",   U"లీటరు", U"మీటరు",  U"వ్యక్తి"};
+
 // Whether a word of Telugu letters is a noun a count stands before: a plural (గ్రాములు), its
-// oblique form (ఏళ్ల), మంది, or a singular in -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం).
+// oblique form (ఏళ్ల), a singular in -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం), or a
+// listed word.
 bool counted_noun(std::u32string_view word) {
     const auto ends = [word](std::u32string_view ending) {
         return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
     };
-    return word == U"మంది" || ends(U"లు") || ends(U"ల") || (ends(U"ం") && !ends(U"ాం"));
+    return std::find(std::begin(COUNTED_WORDS), std::end(COUNTED_WORDS), word) != std::end(COUNTED_WORDS) ||
+           ends(U"లు") || ends(U"ల") || (ends(U"ం") && !ends(U"ాం"));
 }
 
 // A count before a noun takes the form that stands before one: 500 గ్రాములు ఐదు వందల
