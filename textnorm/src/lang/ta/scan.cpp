@@ -1261,6 +1261,10 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     }
 }
 
+// The most characters a count and the noun after it are each looked at, so that every start
+// costs a bounded amount of work.
+constexpr size_t COUNT_REACH = 24;
+
 // Counted words outside the shapes of `counted_noun`.
 constexpr std::u32string_view COUNTED_WORDS[] = {U"நாள்",   U"பேர்",  U"மணி",      U"ரூபாய்", U"கிலோ",
                                                  U"லிட்டர்", U"மீட்டர்", U"கிலோமீட்டர்", U"டாலர்"};
@@ -1279,14 +1283,14 @@ bool counted_noun(std::u32string_view word) {
 // ஒரு பேர்; the count's end and its tag.
 std::optional<std::pair<size_t, std::string>> count_before_noun(std::u32string_view chars, size_t start) {
     size_t end = start;
-    while (end < chars.size() && is_digit(chars[end])) {
+    while (end < chars.size() && end - start < COUNT_REACH && is_digit(chars[end])) {
         ++end;
     }
     size_t word_end = end + 1;
-    while (word_end < chars.size() && is_tamil_letter(chars[word_end])) {
+    while (word_end < chars.size() && word_end - end <= COUNT_REACH && is_tamil_letter(chars[word_end])) {
         ++word_end;
     }
-    if (end == start || common::char_at(chars, end) != ' ' || word_end == end + 1 ||
+    if (end == start || common::char_at(chars, end) != ' ' || word_end == end + 1 || word_end - end > COUNT_REACH ||
         (word_end < chars.size() && common::is_alphanumeric(chars[word_end])) ||
         !counted_noun(chars.substr(end + 1, word_end - end - 1))) {
         return std::nullopt;

@@ -306,6 +306,10 @@ void thousands_count(std::u32string_view chars, size_t start, std::vector<lattic
     out.push_back({std::move(tag), count->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// The most characters a count and the noun after it are each looked at, so that every start
+// costs a bounded amount of work.
+constexpr size_t COUNT_REACH = 24;
+
 // Counted singulars outside the shapes of `counted_noun`, those of a recipe or a span of time.
 constexpr std::u32string_view COUNTED_WORDS[] = {U"మంది", U"కప్పు", U"గ్లాసు", U"చెంచా",  U"టీస్పూన్", U"గుడ్డు", U"గంట",
                                                  U"రోజు", U"నెల",   U"కిలో",   U"లీటరు", U"మీటరు",  U"వ్యక్తి"};
@@ -325,14 +329,14 @@ bool counted_noun(std::u32string_view word) {
 // గ్రాములు, 1 పుస్తకం ఒక పుస్తకం; before a verb it stays (500 ఇచ్చాడు ఐదు వందలు ఇచ్చాడు).
 void count_before_noun(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     size_t end = start;
-    while (end < chars.size() && (numbers::is_digit(chars[end]) || chars[end] == ',')) {
+    while (end < chars.size() && end - start < COUNT_REACH && (numbers::is_digit(chars[end]) || chars[end] == ',')) {
         ++end;
     }
     size_t word_end = end + 1;
-    while (word_end < chars.size() && is_telugu_block(chars[word_end])) {
+    while (word_end < chars.size() && word_end - end <= COUNT_REACH && is_telugu_block(chars[word_end])) {
         ++word_end;
     }
-    if (common::char_at(chars, end) != ' ' || word_end == end + 1 ||
+    if (common::char_at(chars, end) != ' ' || word_end == end + 1 || word_end - end > COUNT_REACH ||
         (word_end < chars.size() && common::is_alphanumeric(chars[word_end])) ||
         !counted_noun(chars.substr(end + 1, word_end - end - 1))) {
         return;
