@@ -263,6 +263,10 @@ inline bool is_score(std::u32string_view left, std::u32string_view right) {
 bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_view connector,
                           const std::array<std::string_view, 12> & months);
 
+// Whether chars[begin, end) is a count of one to three ASCII digits that stands alone, with no
+// digit, nor a blank and a digit, after it: the 5 of "+5", no telephone number's "+91 98...".
+bool short_count(std::u32string_view chars, size_t begin, size_t end);
+
 // What follows the mark between a place name and its postal code, a blank or a dash spaced
 // or not ("पुणे 411001", "नई दिल्ली-110001"); all of `text` when no such mark begins it.
 std::string_view after_pin_mark(std::string_view text);

@@ -1203,7 +1203,9 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
                 if (candidate.id < CARDINAL_ID || candidate.id > MONEY_ID ||
                     ((sign->than || sign->root) &&
                      !plain_number(chars.substr(body, candidate.end - body), candidate.id)) ||
-                    (sign->quantity_only && (candidate.id == CARDINAL_ID || candidate.id == FRACTION_ID))) {
+                    (sign->telephone_sign &&
+                     (candidate.id == FRACTION_ID ||
+                      (candidate.id == CARDINAL_ID && !common::short_count(chars, body, candidate.end))))) {
                     continue;
                 }
                 candidate.weight -= PREFIX_BONUS;

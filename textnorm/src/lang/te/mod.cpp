@@ -479,12 +479,13 @@ void name_tag(std::string & out, std::u32string_view span) {
 }
 
 // A sign before a number and its words, said before the number or, for a comparison, after it.
-// A plus sign is said only before a decimal or a quantity, never as a telephone number's.
+// A plus sign is said only before a decimal, a quantity or a short count standing alone (+5),
+// never as a telephone number's.
 struct PrefixSign {
     std::string_view written;
     std::string_view words;
     bool after = false;
-    bool quantity_only = false;
+    bool telephone_sign = false;
 };
 
 constexpr PrefixSign PREFIX_SIGNS[] = {
@@ -569,7 +570,8 @@ struct Growth {
 
 }  // namespace
 
-void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+void prefixed_numeric(std::u32string_view chars, std::string_view text, size_t end,
+                      std::vector<lattice::Candidate> & out) {
     const std::optional<std::pair<PrefixSign, size_t>> sign = prefix_sign(text);
     if (!sign) {
         return;
@@ -582,8 +584,10 @@ void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Ca
         return;
     }
     std::vector<lattice::Candidate> inner;
-    if (!sign->first.quantity_only) {
+    if (!sign->first.telephone_sign || common::short_count(chars, end - text::decode_utf8(rest).size(), end)) {
         numeric::classify_cardinal(rest, end, inner);
+    }
+    if (!sign->first.telephone_sign) {
         numeric::classify_fraction(rest, end, inner);
     }
     numeric::classify_decimal(rest, end, inner);
@@ -886,7 +890,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         }
         const std::string_view text = rest.substr(0, bytes);
         if ((g.prefixed || g.prefixed_money || g.prefixed_measure) && e > start + 1) {
-            prefixed_numeric(text, e, out);
+            prefixed_numeric(chars, text, e, out);
         }
         if (g.whitelist_always || (bytes <= g.whitelist_limit && whitelist::expansion(text) != nullptr)) {
             whitelist::classify(text, e, out);
@@ -1036,7 +1040,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     } else if (id == roman::ROMAN_ID) {
         roman::classify(text, candidate.end, again);
     } else if (id > PREFIXED_OFFSET && id <= PREFIXED_OFFSET + 8) {
-        prefixed_numeric(text, candidate.end, again);
+        prefixed_numeric(chars, text, candidate.end, again);
     } else if (id == COUNT_ID) {
         count_before_noun(chars, start, again);
     }

@@ -54,7 +54,8 @@ private:
 
 // "~" or "±" before a cardinal, decimal or fraction: the word "సుమారు" or "ప్లస్ మైనస్" as
 // its own token, then the reading of the number.
-void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+void prefixed_numeric(std::u32string_view chars, std::string_view text, size_t end,
+                      std::vector<lattice::Candidate> & out);
 
 class Te : public pipeline::Grammar {
 public:
