@@ -87,6 +87,19 @@ TEST(HiSentences, FractionsAndOrdinals) {
     check(cases, "hi");
 }
 
+// The oblique masculine forms of the irregular ordinals; the verb थे apart from a number stays.
+TEST(HiSentences, ObliqueIrregularOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"वह 3रे स्थान पर रहा", "वह तीसरे स्थान पर रहा"},
+        {"2रे दिन", "दूसरे दिन"},
+        {"1ले", "पहले"},
+        {"४थे", "चौथे"},
+        {"6ठे", "छठे"},
+        {"वे 4 थे", "वे चार थे"},
+    };
+    check(cases, "hi");
+}
+
 // The endings वां, वीं and वें written apart from the number make it an ordinal all the same;
 // the pronoun वे stays a word.
 TEST(HiSentences, OrdinalEndingsWrittenApart) {
@@ -237,6 +250,8 @@ TEST(HiSentences, ClockTimesSayTheFollowingBajeOnce) {
         {"बैठक 10:30 बजे है", "बैठक साढ़े दस बजे है"},
         {"७:१५ बजे", "सवा सात बजे"},
         {"९:४५ बजे", "पौने दस बजे"},
+        {"१२:४५ बजे", "पौने एक बजे"},
+        {"११:४५ बजे", "पौने बारह बजे"},
         {"1:30 बजे, फिर", "डेढ़ बजे, फिर"},
         {"10:00 बजकर", "दस बजे बजकर"},
         {"वह 10 बजे आया", "वह दस बजे आया"},
@@ -283,6 +298,17 @@ TEST(HiSentences, RegnalNumeralsAfterANameAreOrdinals) {
         {"महारानी एलिज़ाबेथ II, ब्रिटेन की रानी।", "महारानी एलिज़ाबेथ द्वितीय, ब्रिटेन की रानी।"},
         {"अध्याय XIV में चार्ल्स II", "अध्याय चौदह में चार्ल्स द्वितीय"},
         {"विश्व युद्ध II में", "विश्व युद्ध दो में"},
+    };
+    check(cases, "hi");
+}
+
+// The /- that closes a written amount is not said.
+TEST(HiSentences, AmountsClosedBySlashDash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹500/- मात्र", "पाँच सौ रुपए मात्र"},
+        {"Rs.500/-", "पाँच सौ रुपए"},
+        {"शुल्क ₹100/-।", "शुल्क एक सौ रुपए।"},
+        {"Rs. 1,500/-", "एक हज़ार पाँच सौ रुपए"},
     };
     check(cases, "hi");
 }
@@ -399,6 +425,10 @@ TEST(HiSentences, Addresses) {
         {"राजस्थान 302001", "राजस्थान तीन शून्य दो शून्य शून्य एक"},
         {"गली 5", "गली पाँच"},
         {"सेक्टर 21", "सेक्टर इक्कीस"},
+        // A PIN code after a dash is read digit by digit as after a blank.
+        {"नई दिल्ली-110001", "नई दिल्ली एक एक शून्य शून्य शून्य एक"},
+        {"मुंबई - 400001", "मुंबई चार शून्य शून्य शून्य शून्य एक"},
+        {"पटना-2", "पटना-दो"},
     };
     check(cases, "hi");
 }
@@ -554,7 +584,7 @@ TEST(HiSentences, PricesRatingsAndCounts) {
         // A price per night or day over a slash.
         {"होटल ₹2,500/रात से शुरू", "होटल दो हज़ार पाँच सौ रुपए प्रति रात से शुरू"},
         {"₹12,000/माह", "बारह हज़ार रुपए प्रति माह"},
-        {"₹2,500/-", "दो हज़ार पाँच सौ रुपए/-"},
+        {"₹2,500/-", "दो हज़ार पाँच सौ रुपए"},
         // A decimal rating over its scale.
         {"फ़िल्म को 4.5/5 रेटिंग मिली।", "फ़िल्म को चार दशमलव पाँच बटा पाँच रेटिंग मिली।"},
         {"मैं इसे 8/10 दूँगा।", "मैं इसे आठ बटा दस दूँगा।"},

@@ -167,6 +167,7 @@ TEST(MrVerbalize, Tokens) {
         {"decimal { integer_part: \"दोन\" fractional_part: \"पाच\" quantity: \"लाख\" }", "दोन दशांश पाच लाख"},
         {"fraction { integer_part: \"एक\" numerator: \"एक\" denominator: \"दोन\" }", "एक पूर्णांक एक बटे दोन"},
         {"time { hours: \"तीन\" minutes: \"एक\" }", "तीन वाजून एक मिनिट"},
+        {"time { hours: \"सात\" minutes: \"पाच\" morphosyntactic_features: \"वाजता\" }", "सात वाजून पाच मिनिटांनी"},
         {"time { hours: \"तीन\" }", "तीन वाजता"},
         {"money { currency_maj: \"रुपये\" integer_part: \"शून्य\" fractional_part: \"पन्नास\" currency_min: \"पैसे\" }",
          "पन्नास पैसे"},

@@ -46,6 +46,22 @@ TEST(UrSentences, Cardinals) {
     check(cases, "ur");
 }
 
+// The irregular ordinals glued to their digits; apart from a number those endings are words.
+TEST(UrSentences, IrregularOrdinalsGluedToTheirDigits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"پہلا، دوسرا، 3را", "پہلا، دوسرا، تیسرا"},
+        {"2ری بار", "دوسری بار"},
+        {"1لا", "پہلا"},
+        {"4تھا", "چوتھا"},
+        {"6ٹے", "چھٹے"},
+        {"وہ 4 تھے", "وہ چار تھے"},
+        {"3 راتیں", "تین راتیں"},
+        {"3راتیں", "تین راتیں"},
+        {"10 ویں جماعت", "دسویں جماعت"},
+    };
+    check(cases, "ur");
+}
+
 TEST(UrSentences, OrdinalsDecimalsAndFractions) {
     const std::pair<const char *, const char *> cases[] = {
         {"5واں", "پانچواں"},
@@ -138,7 +154,19 @@ TEST(UrSentences, MinutesSayTheClockWordOnce) {
         {"10:05:09 بجے", "دس بج کر پانچ منٹ نو سیکنڈ"},
         {"10:15 بجے", "سوا دس بجے"},
         {"10:45 بجے", "پونے گیارہ بجے"},
+        {"12:45 بجے", "پونے ایک بجے"},
+        {"۱۲:۴۵ بجے", "پونے ایک بجے"},
         {"10:20 بجےتک", "دس بج کر بیس منٹ بجےتک"},
+    };
+    check(cases, "ur");
+}
+
+// The /- that closes a written amount is not said.
+TEST(UrSentences, AmountsClosedBySlashDash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Rs.500/-", "پانچ سو روپے"},
+        {"Rs. 1,500/- صرف", "ایک ہزار پانچ سو روپے صرف"},
+        {"Rs. 500/-۔", "پانچ سو روپے۔"},
     };
     check(cases, "ur");
 }

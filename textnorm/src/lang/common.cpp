@@ -580,6 +580,28 @@ bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_
     });
 }
 
+bool short_count(std::u32string_view chars, size_t begin, size_t end) {
+    if (end <= begin || end - begin > 3 || end > chars.size()) {
+        return false;
+    }
+    for (size_t i = begin; i < end; ++i) {
+        if (!is_ascii_digit(chars[i])) {
+            return false;
+        }
+    }
+    const char32_t after = char_at(chars, end);
+    return !is_ascii_digit(after) && !(after == ' ' && is_ascii_digit(char_at(chars, end + 1)));
+}
+
+std::string_view after_pin_mark(std::string_view text) {
+    for (const std::string_view mark : {" - ", " \u2013 ", "-", "\u2013", " "}) {
+        if (starts_with(text, mark)) {
+            return text.substr(mark.size());
+        }
+    }
+    return text;
+}
+
 bool word_before(std::u32string_view chars, size_t pos, std::u32string_view word) {
     const size_t need = word.size() + 1;
     return pos >= need && pos <= chars.size() && chars[pos - 1] == U' ' &&

@@ -263,6 +263,14 @@ inline bool is_score(std::u32string_view left, std::u32string_view right) {
 bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_view connector,
                           const std::array<std::string_view, 12> & months);
 
+// Whether chars[begin, end) is a count of one to three ASCII digits that stands alone, with no
+// digit, nor a blank and a digit, after it: the 5 of "+5", no telephone number's "+91 98...".
+bool short_count(std::u32string_view chars, size_t begin, size_t end);
+
+// What follows the mark between a place name and its postal code, a blank or a dash spaced
+// or not ("पुणे 411001", "नई दिल्ली-110001"); all of `text` when no such mark begins it.
+std::string_view after_pin_mark(std::string_view text);
+
 // The words before a count and the cases they give it (Czech, Slovak, Russian, Ukrainian).
 //
 // Whether `word` and one blank stand right before `pos`, no letter or digit before the word.
@@ -536,6 +544,22 @@ inline bool starts_with(std::string_view text, std::string_view prefix) {
 inline bool ends_with(std::string_view text, std::string_view suffix) {
     return suffix.size() <= text.size() && (suffix.empty() || text.back() == suffix.back()) &&
            text.substr(text.size() - suffix.size()) == suffix;
+}
+// The readings of an amount written with the /- that closes it ("₹500/-"), which is not said:
+// `amounts` reads the text without the mark, and those readings weigh one less, so that the
+// amount takes the mark along rather than leave it to the punctuation after it ("₹500/-।").
+template <typename Amounts>
+void amounts_closed_by_slash_dash(std::string_view text, size_t end, std::vector<lattice::Candidate> & out,
+                                  Amounts amounts) {
+    if (!ends_with(text, "/-")) {
+        amounts(text, end, out);
+        return;
+    }
+    const size_t first = out.size();
+    amounts(text.substr(0, text.size() - 2), end, out);
+    for (size_t i = first; i < out.size(); ++i) {
+        out[i].weight -= 1;
+    }
 }
 // Calls `visit(n)` for every n of the ascending lists a and b, in ascending order and
 // once each: the rows of a table that two indexes (by first and by last byte, say)

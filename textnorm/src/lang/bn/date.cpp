@@ -30,7 +30,7 @@ std::string_view decade_ending(std::string_view suffix) {
 // Words before which four digits are a year and kept after it: ১৯৭১ সালে is উনিশশো একাত্তর সালে.
 constexpr std::string_view YEAR_WORDS[] = {"সাল", "সালে", "সালের"};
 // Case endings after a hyphen, kept on the year: ১৯৭১-এর is উনিশশো একাত্তর-এর.
-constexpr std::string_view HYPHEN_ENDINGS[] = {"-এ", "-এর", "-র"};
+constexpr std::string_view HYPHEN_ENDINGS[] = {"-এ", "-এর", "-র", "-তে"};
 
 struct Decade {
     std::string_view digits;

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int32_t ID = 12;
 
+constexpr std::string_view CENTURY_WORDS[] = {"শতাব্দী", "শতাব্দীর", "শতাব্দীতে", "শতক", "শতকের", "শতকে"};
+
 const date::Map & numerals() {
     static const date::Map map = date::rows(talvex_textnorm_data("bn-roman-numerals.tsv"));
     return map;
@@ -102,6 +104,16 @@ std::optional<std::string> spoken(std::string_view numeral) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    // A century takes the ordinal before it: XX শতাব্দী বিংশ শতাব্দী, XIX শতকের ঊনবিংশ শতকের.
+    for (const std::string_view word : CENTURY_WORDS) {
+        if (text.size() > word.size() + 1 && common::ends_with(text, word) &&
+            text[text.size() - word.size() - 1] == ' ' && is_numeral(text.substr(0, text.size() - word.size() - 1))) {
+            const std::string_view numeral = text.substr(0, text.size() - word.size() - 1);
+            push(out, end, 1000000,
+                 {{"integer", numeral}, {"default_ordinal", regnal_ordinal(numeral)}, {"key_cardinal", word}});
+            return;
+        }
+    }
     for (const std::string_view key : KEY_WORDS) {
         if (text.size() > key.size() + 1 && common::starts_with(text, key) && separator(text[key.size()]) &&
             is_numeral(text.substr(key.size() + 1))) {

@@ -101,8 +101,8 @@ void place_names(std::string_view span, size_t end, std::vector<lattice::Candida
                 const size_t after = at + name.size();
                 std::string pin;
                 if (after < span.size()) {
-                    const std::string_view digits = span.substr(after + 1);
-                    if (span[after] != ' ' || char_count(digits) != 6 || !all_digits(digits)) {
+                    const std::string_view digits = common::after_pin_mark(span.substr(after));
+                    if (digits.size() == span.size() - after || char_count(digits) != 6 || !all_digits(digits)) {
                         continue;
                     }
                     pin = " " + *numbers::digitwise(digits);

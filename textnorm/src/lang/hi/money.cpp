@@ -475,7 +475,9 @@ numbers::Readings quantity(std::string_view text) {
     return out;
 }
 
-void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
+namespace {
+
+void amounts(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
     for (std::string_view separator : RANGE_SEPARATORS) {
         const size_t at = span.find(separator);
         if (at == std::string_view::npos) {
@@ -542,6 +544,12 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
             }
         }
     }
+}
+
+}  // namespace
+
+void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
+    common::amounts_closed_by_slash_dash(span, end, out, amounts);
 }
 
 }  // namespace talvex_textnorm::lang::hi::money

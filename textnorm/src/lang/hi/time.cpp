@@ -124,7 +124,8 @@ void tag_clock_time(std::string_view span, size_t end, std::vector<lattice::Cand
             }
         }
         if (m == "45" || m == "४५") {
-            if (const auto next = find(paune(), h)) {
+            // On the clock one follows twelve: १२:४५ पौने एक.
+            if (const auto next = h == "१२" ? std::optional<std::string_view>("एक") : find(paune(), h)) {
                 const std::string words = lazy::tag([&] { return "पौने " + std::string(*next) + std::string(said); });
                 push(out, end, HALF_WEIGHT, {{"morphosyntactic_features", words}});
             }

@@ -7,6 +7,7 @@
 #include "numbers.h"
 #include "numeric.h"
 #include "serial.h"
+#include "whitelist.h"
 #include "../../text.h"
 
 #include <algorithm>
@@ -224,8 +225,8 @@ void classify_place(std::string_view text, size_t end, std::vector<lattice::Cand
             const size_t q = p + name.size();
             std::string_view pin;
             if (q != text.size()) {
-                pin = text.substr(q + 1);
-                if (text[q] != ' ' || char_count(pin) != PIN_DIGITS || !all_digits(pin)) {
+                pin = common::after_pin_mark(text.substr(q));
+                if (pin.size() == text.size() - q || char_count(pin) != PIN_DIGITS || !all_digits(pin)) {
                     continue;
                 }
             }
@@ -372,7 +373,10 @@ void classify_keyword(std::string_view text, size_t end, std::vector<lattice::Ca
         }
         if (word_char(ch)) {
             for (size_t r = p; r < chars.size() && word_char(chars[r]); ++r) {
-                offer(r + 1, p, c + WORD_COST, 2, lazy::tag([&] { return " " + std::string(piece_text(p, r + 1)); }));
+                offer(r + 1, p, c + WORD_COST, 2, lazy::tag([&] {
+                          const std::string_view word = piece_text(p, r + 1);
+                          return " " + std::string(whitelist::expansion(word).value_or(word));
+                      }));
             }
         }
         if (is_digit(ch)) {

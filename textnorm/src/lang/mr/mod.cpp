@@ -556,7 +556,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             date::classify(s, end, rebuilt);
             break;
         case TIME:
-            time::classify(s, end, rebuilt);
+            time::classify(s, end, common::word_before(chars, start, U"ते"), rebuilt);
             break;
         case MEASURE:
             measure::classify_hinted(s, end, rebuilt, address::city_prefix_end(s).has_value(),
@@ -759,7 +759,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 }
                 const bool dotted_clock = dot && clock_word == CLOCK_WORD.size();
                 if (time_test && ((colon && !date_called) || dotted_clock || time::half_day_marked(text))) {
-                    time::classify(text, e, out);
+                    time::classify(text, e, common::word_before(chars, start, U"ते"), out);
                 }
                 if (money_test && (currency_first || is_digit(c) || money::matching_suffix(text) ||
                                    money::per_unit_end(text))) {

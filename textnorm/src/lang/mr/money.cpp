@@ -381,7 +381,9 @@ bool possible_char(char32_t c) {
     return CHARS.count(c) > 0;
 }
 
-void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+namespace {
+
+void amounts(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     std::string_view negative;
     std::string_view rest = text;
     if (common::starts_with(rest, "-")) {
@@ -443,6 +445,12 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             }
         }
     }
+}
+
+}  // namespace
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    common::amounts_closed_by_slash_dash(text, end, out, amounts);
 }
 
 }  // namespace talvex_textnorm::lang::mr::money

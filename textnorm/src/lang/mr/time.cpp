@@ -70,9 +70,9 @@ bool is_double_zero(std::string_view text) {
     return text == "00" || text == "००";
 }
 
-std::vector<Reading> clock(std::string_view text) {
+std::vector<Reading> clock(std::string_view text, bool say_at) {
     // A time with वाजता after it says the word once: hours alone say it ("दहा वाजता"), hours
-    // and minutes drop it ("सहा वाजून तीस मिनिटे").
+    // and minutes take its place with the form of "at" ("सहा वाजून तीस मिनिटांनी").
     constexpr std::string_view CLOCK_WORD = " वाजता";
     const bool clock_word = text.size() > CLOCK_WORD.size() && common::ends_with(text, CLOCK_WORD);
     if (clock_word) {
@@ -178,6 +178,9 @@ std::vector<Reading> clock(std::string_view text) {
             if (!v.zone.empty()) {
                 add("zone", v.zone);
             }
+            if (say_at && clock_word && minute) {
+                add("morphosyntactic_features", CLOCK_WORD.substr(1));
+            }
             return f;
         });
         readings.push_back({std::move(fields), static_cast<int64_t>(std::llround(adjustment * 1000000))});
@@ -200,7 +203,7 @@ bool half_day_marked(std::string_view text) {
                        [&](const Marker & m) { return common::ends_with(text, m.text); });
 }
 
-void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+void classify(std::string_view text, size_t end, bool range_end, std::vector<lattice::Candidate> & out) {
     // A map's scale, one to a grouped number or one of three digits or more, is no clock
     // time: 1:50,000 एकास पन्नास हजार.
     const size_t colon = text.find(':');
@@ -211,7 +214,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             push(out, end, SINGLE_WEIGHT + weight, TIME, [&] { return "cardinal { integer: \"एकास " + words + "\" }"; });
         });
     }
-    for (const Reading & r : clock(text)) {
+    for (const Reading & r : clock(text, !range_end)) {
         push(out, end, SINGLE_WEIGHT + r.weight, TIME, [&] { return "time { " + r.fields + " }"; });
     }
     for (const std::string_view sep : {"\u2013", "-"}) {
@@ -219,8 +222,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (at == std::string_view::npos) {
             continue;
         }
-        const std::vector<Reading> left = clock(trim(text.substr(0, at)));
-        const std::vector<Reading> right = clock(trim(text.substr(at + sep.size())));
+        const std::vector<Reading> left = clock(trim(text.substr(0, at)), false);
+        const std::vector<Reading> right = clock(trim(text.substr(at + sep.size())), false);
         for (const Reading & l : left) {
             for (const Reading & r : right) {
                 push(out, end, RANGE_WEIGHT + l.weight + r.weight, TIME, [&] {

@@ -11,7 +11,8 @@
 
 namespace talvex_textnorm::lang::mr::time {
 
-void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+// `range_end` tells a time after ते, the end of a range, which says no "at".
+void classify(std::string_view text, size_t end, bool range_end, std::vector<lattice::Candidate> & out);
 // Whether `text` ends in the mark of a half of the day ("7 pm").
 bool half_day_marked(std::string_view text);
 

@@ -79,23 +79,29 @@ Words clock_fields(Fields & f) {
     Text minutes;
     Text seconds;
     Text zone;
+    Text clock_word;
     if (!optional_field(f, "period", period)) {
         return std::nullopt;
     }
     const Text hours = f.take("hours");
     if (!hours || !optional_field(f, "minutes", minutes) || !optional_field(f, "seconds", seconds) ||
-        !optional_field(f, "zone", zone) || (seconds && !minutes)) {
+        !optional_field(f, "zone", zone) || !optional_field(f, "morphosyntactic_features", clock_word) ||
+        (seconds && !minutes)) {
         return std::nullopt;
     }
+    // After वाजता ("at") the last unit takes its form: सात वाजून पाच मिनिटांनी.
+    const bool at = clock_word == "वाजता";
     std::string out = period ? str(*period) + " " : std::string();
     out += *hours;
     if (minutes) {
-        out += *minutes == "एक" ? std::string(" वाजून एक मिनिट") : " वाजून " + str(*minutes) + " मिनिटे";
+        const bool last = at && !seconds;
+        out += *minutes == "एक" ? std::string(last ? " वाजून एक मिनिटाने" : " वाजून एक मिनिट")
+                                : " वाजून " + str(*minutes) + (last ? " मिनिटांनी" : " मिनिटे");
     } else {
         out += " वाजता";
     }
     if (seconds) {
-        out += " " + str(*seconds) + " सेकंद";
+        out += " " + str(*seconds) + (at ? " सेकंदांनी" : " सेकंद");
     }
     if (zone) {
         out += " " + str(*zone);

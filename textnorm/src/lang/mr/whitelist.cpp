@@ -52,6 +52,14 @@ const gu::address::KeywordIndex & keys() {
     return KEYS;
 }
 
+std::optional<std::string_view> expansion(std::string_view text) {
+    const auto it = index().find(text);
+    if (it == index().end() || it->second.size() != 1) {
+        return std::nullopt;
+    }
+    return it->second.front();
+}
+
 void named(std::vector<lattice::Candidate> & out, size_t end, std::string_view words) {
     push(out, end, NAMED_WEIGHT, WHITELIST, [&] { return name_tag(words); });
 }

@@ -6,6 +6,7 @@
 #include "../../lattice.h"
 #include "../gu/address.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,9 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
 
 // The listed abbreviations, by first character.
 const gu::address::KeywordIndex & keys();
+
+// The one reading listed for the abbreviation `text`, if it has one ("क्र." क्रमांक).
+std::optional<std::string_view> expansion(std::string_view text);
 
 // A `name` candidate holding `words` (blanks as U+00A0), identifier 0.
 void named(std::vector<lattice::Candidate> & out, size_t end, std::string_view words);

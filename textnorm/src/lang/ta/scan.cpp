@@ -1203,7 +1203,9 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
                 if (candidate.id < CARDINAL_ID || candidate.id > MONEY_ID ||
                     ((sign->than || sign->root) &&
                      !plain_number(chars.substr(body, candidate.end - body), candidate.id)) ||
-                    (sign->quantity_only && (candidate.id == CARDINAL_ID || candidate.id == FRACTION_ID))) {
+                    (sign->telephone_sign &&
+                     (candidate.id == FRACTION_ID ||
+                      (candidate.id == CARDINAL_ID && !common::short_count(chars, body, candidate.end))))) {
                     continue;
                 }
                 candidate.weight -= PREFIX_BONUS;
@@ -1257,6 +1259,68 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
             if (++processed == MAX_PROCESSED) {
                 return;
             }
+        }
+    }
+}
+
+// The most characters a count and the noun after it are each looked at, so that every start
+// costs a bounded amount of work.
+constexpr size_t COUNT_REACH = 24;
+
+// Counted words outside the shapes of `counted_noun`.
+constexpr std::u32string_view COUNTED_WORDS[] = {U"நாள்",   U"பேர்",  U"மணி",      U"ரூபாய்", U"கிலோ",
+                                                 U"லிட்டர்", U"மீட்டர்", U"கிலோமீட்டர்", U"டாலர்"};
+
+// Whether a word of Tamil letters is a noun a count stands before: a plural (நாட்கள்), a word
+// in -ம் (புத்தகம்) but no verb in -ும் and no ordinal ஆம், or a listed word.
+bool counted_noun(std::u32string_view word) {
+    const auto ends = [word](std::u32string_view ending) {
+        return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
+    };
+    return std::find(std::begin(COUNTED_WORDS), std::end(COUNTED_WORDS), word) != std::end(COUNTED_WORDS) ||
+           ends(U"கள்") || (ends(U"ம்") && !ends(U"ும்") && word != U"ஆம்");
+}
+
+// A count that ends in one takes ஒரு before a noun: 1 புத்தகம் ஒரு புத்தகம், 21 பேர் இருபத்து
+// ஒரு பேர்; the count's end and its tag.
+std::optional<std::pair<size_t, std::string>> count_before_noun(std::u32string_view chars, size_t start) {
+    size_t end = start;
+    while (end < chars.size() && end - start < COUNT_REACH && is_digit(chars[end])) {
+        ++end;
+    }
+    size_t word_end = end + 1;
+    while (word_end < chars.size() && word_end - end <= COUNT_REACH && is_tamil_letter(chars[word_end])) {
+        ++word_end;
+    }
+    if (end == start || common::char_at(chars, end) != ' ' || word_end == end + 1 || word_end - end > COUNT_REACH ||
+        (word_end < chars.size() && common::is_alphanumeric(chars[word_end])) ||
+        !counted_noun(chars.substr(end + 1, word_end - end - 1))) {
+        return std::nullopt;
+    }
+    const auto count = number::cardinal(text::encode_utf8(chars.substr(start, end - start)));
+    if (!count || count->digit_by_digit) {
+        return std::nullopt;
+    }
+    const std::string words = number::attributive(count->words);
+    if (words == count->words) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, name_field(words));
+}
+
+// A reading that closes with வரை takes along a வரை written after it, so that the word is
+// said once: 1990-2000 வரை, 5:30-6:45 வரை.
+void take_written_until(std::u32string_view chars, size_t first, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view UNTIL = U" வரை";
+    const size_t proposed = out.size();
+    for (size_t i = first; i < proposed; ++i) {
+        const size_t end = out[i].end + UNTIL.size();
+        const std::string_view text = out[i].text;
+        if (common::starts_with(chars, out[i].end, UNTIL) && (end == chars.size() || is_boundary(chars[end])) &&
+            (common::ends_with(text, "வரை\"") || common::ends_with(text, "வரை\" }"))) {
+            lattice::Candidate taken = out[i];
+            taken.end = end;
+            out.push_back(std::move(taken));
         }
     }
 }
@@ -1454,6 +1518,7 @@ std::optional<std::pair<size_t, std::string>> rating(std::u32string_view chars, 
 }
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    const size_t first = out.size();
     if (start < chars.size() && chars[start] >= '0' && chars[start] <= '9') {
         if (auto t = after_day_part(chars, start)) {
             out.push_back({std::move(t->second), t->first, 900000, TIME_ID});
@@ -1480,6 +1545,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (auto h = feet_inches(chars, start)) {
             out.push_back({std::move(h->second), h->first, 900000, NAME_ID});
         }
+        if (auto n = count_before_noun(chars, start)) {
+            out.push_back({std::move(n->second), n->first, 900000, NAME_ID});
+        }
     }
     if (start < chars.size() && number::digit_value(chars[start]) >= 0) {
         if (auto v = after_book(chars, start)) {
@@ -1500,6 +1568,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             out.push_back({"roman { " + r->second + " }", r->first, 1100000, ROMAN_ID});
         }
     }
+    take_written_until(chars, first, out);
 }
 
 const PrefixSign * prefix_sign(char32_t c) {

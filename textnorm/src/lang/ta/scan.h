@@ -36,13 +36,13 @@ enum CandidateId : int32_t {
 constexpr int64_t PREFIX_BONUS = 2000000;
 
 // A sign before a number and its words. A comparison's words follow a cardinal in the dative
-// (பத்துக்கும் குறைவு); a plus sign is said only before a quantity, never as a telephone
-// number's.
+// (பத்துக்கும் குறைவு); a plus sign is said only before a quantity or a short count standing
+// alone (+5), never as a telephone number's.
 struct PrefixSign {
     char32_t         written;
     std::string_view words;
     bool             than = false;
-    bool             quantity_only = false;
+    bool telephone_sign = false;
     bool             root = false;  // said after the number in the genitive, as a "than" sign's words
 };
 

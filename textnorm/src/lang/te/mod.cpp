@@ -306,6 +306,55 @@ void thousands_count(std::u32string_view chars, size_t start, std::vector<lattic
     out.push_back({std::move(tag), count->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// The most characters a count and the noun after it are each looked at, so that every start
+// costs a bounded amount of work.
+constexpr size_t COUNT_REACH = 24;
+
+// Counted singulars outside the shapes of `counted_noun`, those of a recipe or a span of time.
+constexpr std::u32string_view COUNTED_WORDS[] = {U"మంది", U"కప్పు", U"గ్లాసు", U"చెంచా",  U"టీస్పూన్", U"గుడ్డు", U"గంట",
+                                                 U"రోజు", U"నెల",   U"కిలో",   U"లీటరు", U"మీటరు",  U"వ్యక్తి"};
+
+// Whether a word of Telugu letters is a noun a count stands before: a plural (గ్రాములు), its
+// oblique form (ఏళ్ల), a singular in -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం), or a
+// listed word.
+bool counted_noun(std::u32string_view word) {
+    const auto ends = [word](std::u32string_view ending) {
+        return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
+    };
+    return std::find(std::begin(COUNTED_WORDS), std::end(COUNTED_WORDS), word) != std::end(COUNTED_WORDS) ||
+           ends(U"లు") || ends(U"ల") || (ends(U"ం") && !ends(U"ాం"));
+}
+
+// A count before a noun takes the form that stands before one: 500 గ్రాములు ఐదు వందల
+// గ్రాములు, 1 పుస్తకం ఒక పుస్తకం; before a verb it stays (500 ఇచ్చాడు ఐదు వందలు ఇచ్చాడు).
+void count_before_noun(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    size_t end = start;
+    while (end < chars.size() && end - start < COUNT_REACH && (numbers::is_digit(chars[end]) || chars[end] == ',')) {
+        ++end;
+    }
+    size_t word_end = end + 1;
+    while (word_end < chars.size() && word_end - end <= COUNT_REACH && is_telugu_block(chars[word_end])) {
+        ++word_end;
+    }
+    if (common::char_at(chars, end) != ' ' || word_end == end + 1 || word_end - end > COUNT_REACH ||
+        (word_end < chars.size() && common::is_alphanumeric(chars[word_end])) ||
+        !counted_noun(chars.substr(end + 1, word_end - end - 1))) {
+        return;
+    }
+    const std::optional<numeric::CardinalRecipe> recipe =
+        numeric::cardinal_recipe(text::encode_utf8(chars.substr(start, end - start)));
+    if (!recipe || recipe->leading_zero) {
+        return;
+    }
+    std::string tag;
+    if (lazy::BUILD) {
+        common::TagWriter w(tag, "cardinal");
+        w.field("integer", numbers::to_attributive(recipe->render()));
+        w.close();
+    }
+    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, COUNT_ID});
+}
+
 // A season and an episode written short, S01E05: సీజన్ ఒకటి ఎపిసోడ్ ఐదు.
 void season_episode(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::NumberPair> shape = common::season_episode(chars, start);
@@ -430,12 +479,13 @@ void name_tag(std::string & out, std::u32string_view span) {
 }
 
 // A sign before a number and its words, said before the number or, for a comparison, after it.
-// A plus sign is said only before a decimal or a quantity, never as a telephone number's.
+// A plus sign is said only before a decimal, a quantity or a short count standing alone (+5),
+// never as a telephone number's.
 struct PrefixSign {
     std::string_view written;
     std::string_view words;
     bool after = false;
-    bool quantity_only = false;
+    bool telephone_sign = false;
 };
 
 constexpr PrefixSign PREFIX_SIGNS[] = {
@@ -520,7 +570,8 @@ struct Growth {
 
 }  // namespace
 
-void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+void prefixed_numeric(std::u32string_view chars, std::string_view text, size_t end,
+                      std::vector<lattice::Candidate> & out) {
     const std::optional<std::pair<PrefixSign, size_t>> sign = prefix_sign(text);
     if (!sign) {
         return;
@@ -533,8 +584,10 @@ void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Ca
         return;
     }
     std::vector<lattice::Candidate> inner;
-    if (!sign->first.quantity_only) {
+    if (!sign->first.telephone_sign || common::short_count(chars, end - text::decode_utf8(rest).size(), end)) {
         numeric::classify_cardinal(rest, end, inner);
+    }
+    if (!sign->first.telephone_sign) {
         numeric::classify_fraction(rest, end, inner);
     }
     numeric::classify_decimal(rest, end, inner);
@@ -597,6 +650,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         hours_minutes(chars, start, out);
         decimal_millions(chars, start, out);
         thousands_count(chars, start, out);
+        count_before_noun(chars, start, out);
         cricket_score(chars, start, out);
         race_time(chars, start, out);
         feet_inches(chars, start, out);
@@ -836,7 +890,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         }
         const std::string_view text = rest.substr(0, bytes);
         if ((g.prefixed || g.prefixed_money || g.prefixed_measure) && e > start + 1) {
-            prefixed_numeric(text, e, out);
+            prefixed_numeric(chars, text, e, out);
         }
         if (g.whitelist_always || (bytes <= g.whitelist_limit && whitelist::expansion(text) != nullptr)) {
             whitelist::classify(text, e, out);
@@ -986,7 +1040,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     } else if (id == roman::ROMAN_ID) {
         roman::classify(text, candidate.end, again);
     } else if (id > PREFIXED_OFFSET && id <= PREFIXED_OFFSET + 8) {
-        prefixed_numeric(text, candidate.end, again);
+        prefixed_numeric(chars, text, candidate.end, again);
+    } else if (id == COUNT_ID) {
+        count_before_noun(chars, start, again);
     }
     for (lattice::Candidate & c : again) {
         if (c.end == candidate.end && c.weight == candidate.weight && c.id == candidate.id) {

@@ -25,6 +25,8 @@ constexpr size_t MAX_ASKED_ENDS = 10;
 constexpr size_t MAX_INNER_WORD = 256;
 
 constexpr int32_t PLAIN_WORD_ID = 13;
+// A count before a noun, read in the form that stands before one.
+constexpr int32_t COUNT_ID = 15;
 // A prefixed reading carries the id of the reading after the sign plus this.
 constexpr int32_t PREFIXED_OFFSET = 20;
 
@@ -52,7 +54,8 @@ private:
 
 // "~" or "±" before a cardinal, decimal or fraction: the word "సుమారు" or "ప్లస్ మైనస్" as
 // its own token, then the reading of the number.
-void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+void prefixed_numeric(std::u32string_view chars, std::string_view text, size_t end,
+                      std::vector<lattice::Candidate> & out);
 
 class Te : public pipeline::Grammar {
 public:

@@ -10,6 +10,7 @@
 #include "taggers/fraction.h"
 #include "taggers/measure.h"
 #include "taggers/money.h"
+#include "taggers/ordinal.h"
 #include "taggers/roman.h"
 #include "taggers/rows.h"
 #include "taggers/serial.h"
@@ -571,7 +572,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
             run_kind(MEASURE, e, address_ahead);
         }
         take_ending(SPAN_MONEY, next_money, e, MONEY, bonus, out);
-        if (is_digit(c0) && (dec_ok || ord_ok) && std::u32string_view(U"ںtdh").find(c) != std::u32string_view::npos) {
+        if (is_digit(c0) && (dec_ok || ord_ok) && taggers::ordinal::LAST_CHARS.find(c) != std::u32string_view::npos) {
             run_kind(ORDINAL, e);
         }
     }

@@ -262,6 +262,10 @@ public:
         if (common::char_at(c_, j) != '/') {
             return;
         }
+        // "Rs. 500/-": the mark that closes a written amount is not said.
+        if (j == end && common::char_at(c_, j + 1) == '-') {
+            offer(j + 2, weight - 1, {});
+        }
         const size_t m = skip_blank(c_, j + 1);
         for (const PerUnit & unit : PER_UNITS) {
             if (m + unit.key.size() <= n_ && c_.substr(m, unit.key.size()) == unit.key) {

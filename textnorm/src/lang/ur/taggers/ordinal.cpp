@@ -4,6 +4,7 @@
 #include "../lazy.h"
 #include "rows.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::ur::taggers::ordinal {
@@ -49,14 +50,19 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
     }
     const size_t digits_end = common::digit_run_end(chars, start);
     const size_t d = digits_end - start;
-    // The ending is also written apart: 21 ویں صدی.
+    // The ending واں or ویں is also written apart: 21 ویں صدی; 4 تھے stays a count and a verb.
     const size_t apart = common::char_at(chars, digits_end) == ' ' ? 1 : 0;
+    // The ending closes its word: 3 راتیں is no تیسرا.
+    const auto word_ends = [&](size_t end) { return end >= chars.size() || !common::is_alphanumeric(chars[end]); };
     for (const Exception & row : exceptions()[c0 - '0']) {
-        if (common::starts_with(chars, start, row.key)) {
+        if (common::starts_with(chars, start, row.key) && word_ends(start + row.key.size())) {
             sink.push(start + row.key.size(), 1000000, 0, [&] { return tag_text(row.words); });
         } else if (apart && row.key.size() > d && common::digit_run_end(row.key, 0) == d &&
+                   std::find(std::begin(ENDINGS), std::end(ENDINGS), std::u32string_view(row.key).substr(d)) !=
+                       std::end(ENDINGS) &&
                    common::starts_with(chars, start, row.key.substr(0, d)) &&
-                   common::starts_with(chars, digits_end + 1, std::u32string_view(row.key).substr(d))) {
+                   common::starts_with(chars, digits_end + 1, std::u32string_view(row.key).substr(d)) &&
+                   word_ends(start + row.key.size() + 1)) {
             sink.push(start + row.key.size() + 1, 1000000, 0, [&] { return tag_text(row.words); });
         }
     }

@@ -9,6 +9,9 @@
 namespace talvex_textnorm::lang::ur::taggers::ordinal {
 
 inline constexpr std::u32string_view ENDINGS[] = {U"واں", U"ویں"};
+// The last characters of every ordinal ending: واں and ویں, the English ones (21st) and those
+// of the irregular ones (3را, 3ری, 3رے).
+inline constexpr std::u32string_view LAST_CHARS = U"ںtdhایے";
 
 void classify(std::u32string_view chars, size_t start, Sink & sink);
 

@@ -118,7 +118,9 @@ void quarter_words(std::u32string_view chars, size_t start, size_t i, Sink & sin
     }
     const std::optional<int> value = two_digit_value(h);
     if (mm == U"45" && value && (h[0] != '0' || i == 1)) {
-        phrase(1200000, lazy::tag([&] { return "پونے " + fraction::PAUNE_MAP()[*value]; }));
+        // On the clock one follows twelve: 12:45 پونے ایک.
+        const int next = *value == 12 ? 0 : *value;
+        phrase(1200000, lazy::tag([&] { return "پونے " + fraction::PAUNE_MAP()[next]; }));
     }
 }
 
