@@ -2573,6 +2573,20 @@ std::u32string_view word_after(std::u32string_view chars, size_t end) {
     return chars.substr(end + 1, stop - end - 1);
 }
 
+std::optional<std::string_view> count_of_times(std::string_view s) {
+    std::string_view count = s;
+    for (std::string_view mark : {"-krát", "krát", "-x", "x", "\u00D7"}) {
+        if (ends_with(count, mark)) {
+            count.remove_suffix(mark.size());
+            break;
+        }
+    }
+    if (count.size() == s.size() || count.empty() || count[0] == '0') {
+        return std::nullopt;
+    }
+    return count;
+}
+
 bool stop_ends_sentence(std::u32string_view chars, size_t end,
                         std::initializer_list<std::u32string_view> epithet_ends) {
     if (end == chars.size()) {

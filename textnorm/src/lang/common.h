@@ -1268,6 +1268,9 @@ std::optional<WeekdayRange> weekday_range(std::string_view text, std::initialize
 // The letters of the word after one blank at `end` ("noci" after the count of "2 noci");
 // empty when no blank stands there.
 std::u32string_view word_after(std::u32string_view chars, size_t end);
+// The count before the Czech and Slovak mark of times («3krát», «2x», «1,5-krát», «10×»): none
+// where no mark ends `s` or the count is empty or starts with a zero.
+std::optional<std::string_view> count_of_times(std::string_view s);
 // Whether the full stop before `end` closes a sentence: the text ends there, or a blank and a
 // word led by a capital follow that ends in none of `epithet_ends` («Karel IV. Lucemburský»).
 bool stop_ends_sentence(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> epithet_ends);

@@ -408,6 +408,23 @@ namespace {
 
 bool governed(std::u32string_view chars, size_t start, bool coordinated);
 
+// The word that ends at the blanks before `start`, and where it begins.
+struct WordBefore {
+    size_t start;
+    std::u32string_view text;
+};
+WordBefore word_before(std::u32string_view chars, size_t start) {
+    size_t end = start;
+    while (end > 0 && chars[end - 1] == ' ') {
+        --end;
+    }
+    size_t word = end;
+    while (word > 0 && !char_util::is_boundary(chars[word - 1])) {
+        --word;
+    }
+    return {word, chars.substr(word, end - word)};
+}
+
 // Whether a number, with or without a percent sign, ends at the blank chars[end - 1] and
 // stands after a governing word.
 bool governed_number_before(std::u32string_view chars, size_t end) {
@@ -433,17 +450,10 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
         }
         return coordinated && context.word == "و" && governed_number_before(context.before, context.before.size());
     }
-    size_t before = start;
-    while (before > 0 && chars[before - 1] == ' ') {
-        --before;
-    }
-    size_t word = before;
-    while (word > 0 && !char_util::is_boundary(chars[word - 1])) {
-        --word;
-    }
-    std::u32string_view previous = chars.substr(word, before - word);
+    const WordBefore before = word_before(chars, start);
+    std::u32string_view previous = before.text;
     if (coordinated && previous == U"و") {
-        return governed_number_before(chars, word);
+        return governed_number_before(chars, before.start);
     }
     // A year after its month: "مارس 2024" مارس ألفين وأربعة وعشرين.
     const std::string spelled = text::encode_utf8(previous);
@@ -476,15 +486,8 @@ std::string before_noun(std::string words) {
 }
 
 bool noun_in_genitive(std::u32string_view chars, size_t start) {
-    size_t end = start;
-    while (end > 0 && chars[end - 1] == ' ') {
-        --end;
-    }
-    size_t word = end;
-    while (word > 0 && !char_util::is_boundary(chars[word - 1])) {
-        --word;
-    }
-    const std::u32string_view noun = chars.substr(word, end - word);
+    const WordBefore before = word_before(chars, start);
+    const std::u32string_view noun = before.text;
     if (noun.empty()) {
         return false;
     }
@@ -495,7 +498,7 @@ bool noun_in_genitive(std::u32string_view chars, size_t start) {
             return true;
         }
     }
-    return noun.substr(0, 2) == U"ال" && after_genitive_word(chars, word);
+    return noun.substr(0, 2) == U"ال" && after_genitive_word(chars, before.start);
 }
 
 std::string in_genitive(std::string_view words) {

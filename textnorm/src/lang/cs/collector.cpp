@@ -1376,16 +1376,11 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
 
 // A count of times: «3krát» třikrát, «2x» dvakrát, «1,5-krát» jeden a půl krát, «1x» jednou.
 std::optional<std::string> times_reading(std::string_view s) {
-    std::string_view count = s;
-    for (std::string_view mark : {"-krát", "krát", "-x", "x", "×"}) {
-        if (common::ends_with(count, mark)) {
-            count.remove_suffix(mark.size());
-            break;
-        }
-    }
-    if (count.size() == s.size() || count.empty() || count[0] == '0') {
+    const std::optional<std::string_view> times = common::count_of_times(s);
+    if (!times) {
         return std::nullopt;
     }
+    const std::string_view count = *times;
     if (count == "1") {
         return std::string("jednou");
     }

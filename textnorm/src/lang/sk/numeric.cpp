@@ -349,16 +349,11 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
 }
 
 Text times(std::string_view text) {
-    std::string_view count = text;
-    for (std::string_view mark : {"-krát", "krát", "-x", "x", "×"}) {
-        if (common::ends_with(count, mark)) {
-            count.remove_suffix(mark.size());
-            break;
-        }
-    }
-    if (count.size() == text.size() || count.empty() || count[0] == '0') {
+    const std::optional<std::string_view> times = common::count_of_times(text);
+    if (!times) {
         return std::nullopt;
     }
+    const std::string_view count = *times;
     if (count == "1") {
         return std::string("raz");
     }
