@@ -130,7 +130,8 @@ std::optional<TimesWords> times_words(std::string_view code) {
         {"ru", {"раз", "раза", "раз", "раза", true}},   {"uk", {"раз", "рази", "разів", "раза", true}},
         {"pl", {"raz", "razy", "razy", "razy"}},        {"bg", {"път", "пъти", "пъти", "пъти"}},
         {"sv", {"gång", "gånger", "gånger", "gånger"}}, {"da", {"gang", "gange", "gange", "gange"}},
-        {"nb", {"gang", "ganger", "ganger", "ganger"}}};
+        {"nb", {"gang", "ganger", "ganger", "ganger"}}, {"el", {"φορά", "φορές", "φορές", "φορές"}},
+        {"vi", {"lần", "lần", "lần", "lần"}},           {"tl", {"beses", "beses", "beses", "beses"}}};
     for (const auto & [language, words] : WORDS) {
         if (language == code) {
             return words;
@@ -153,11 +154,12 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         if (code_in(code, {"fi", "da", "nb"})) {
             r = then(std::move(r), text, day_month_final_point);
         }
-        r = then(std::move(r), text, [&](std::string_view t) { return new_locale_pre(t, code, *words); });
+        // Before the signs are read, so that a term of a sum stays as it is.
         if (const std::optional<TimesWords> times = times_words(code)) {
-            r = then(std::move(r), text, [&](std::string_view t) { return number_times(t, ',', *times); });
+            const char32_t decimal = code == "tl" ? '.' : ',';
+            r = then(std::move(r), text, [&](std::string_view t) { return number_times(t, decimal, *times); });
         }
-        return r;
+        return then(std::move(r), text, [&](std::string_view t) { return new_locale_pre(t, code, *words); });
     }
     if (code == "de") {
         Rewrite r = arithmetic(unit_point_in_sentence(text, {U"Min", U"Std", U"Sek", U"min"}), text, DE_ARITHMETIC);
@@ -168,7 +170,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (code == "pt") {
         Rewrite r = then(arithmetic(pt_middle_dot_products(text), text, PT_ARITHMETIC), text, pt_trail_punct);
         r = then(std::move(r), text, [](std::string_view t) {
-            return number_times(t, ',', {"vez", "vezes", "vezes", "vezes"});
+            return number_times(t, ',', {"vez", "vezes", "vezes", "vezes", false, true});
         });
         return then(std::move(r), text, pt_lead_bracket);
     }
@@ -225,7 +227,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (code == "fr") {
         Rewrite r = then(arithmetic(std::nullopt, text, FR_ARITHMETIC), text, marks_apart);
         return then(std::move(r), text, [](std::string_view t) {
-            return number_times(t, ',', {"fois", "fois", "fois", "fois"});
+            return number_times(t, ',', {"fois", "fois", "fois", "fois", false, true});
         });
     }
     if (code == "ko") {

@@ -116,10 +116,13 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
 struct TimesWords {
     std::string_view one, few, many, part;
     bool east_slavic = false;
+    // Whether "2x 500 mg" counts times too; otherwise the language reads it as a product.
+    bool before_amount = false;
 };
 
-// "2x plus rapide", "3x par jour", "2x 500 mg": a number with an x glued on (and no number
-// glued after it) counts times, read with the word for times after it.
+// "2x plus rapide", "3x par jour": a number with an x glued on (and no number glued after it)
+// counts times, read with the word for times after it. A term of a sum or an equation ("2x + 1
+// = 0") stays.
 Rewrite number_times(std::string_view text, char32_t decimal, const TimesWords & words);
 
 // "2 + 3 = 5", "2 x 3 = 6", "8 : 2 = 4": in a chain of numbers joined by arithmetic

@@ -385,12 +385,16 @@ TEST(UnitRules, DimensionsAndDoses) {
 TEST(UnitRules, CountsOfTimes) {
     const wrapper::TimesWords russian{"раз", "раза", "раз", "раза", true};
     const wrapper::TimesWords polish{"raz", "razy", "razy", "razy"};
+    const wrapper::TimesWords french{"fois", "fois", "fois", "fois", false, true};
     const std::tuple<const wrapper::TimesWords *, const char *, std::optional<std::string>> cases[] = {
         {&russian, "2x быстрее, 3X в день, 1x, 5x", "2 раза быстрее, 3 раза в день, 1 раз, 5 раз"},
         {&russian, "21x, 11x, 12x, 22x и 1,5x", "21 раз, 11 раз, 12 раз, 22 раза и 1,5 раза"},
-        {&polish, "1x, 21x, 2x 500 mg", "1 raz, 21 razy, 2 razy 500 mg"},
-        // A product, a hexadecimal number, a size and a word stay.
-        {&polish, "2x3, 0x1F, 2XL, x2, A4x", std::nullopt},
+        {&polish, "1x, 21x", "1 raz, 21 razy"},
+        {&french, "2x 500 mg", "2 fois 500 mg"},
+        // A product, a hexadecimal number, a size, a word and a term of a sum stay; so does a
+        // count before an amount where the language reads it as a product.
+        {&polish, "2x3, 0x1F, 2XL, x2, A4x, 2x + 1 = 0, y = 3x", std::nullopt},
+        {&polish, "2x 500 mg", std::nullopt},
     };
     for (const auto & [words, in, out] : cases) {
         EXPECT_EQ(wrapper::number_times(in, ',', *words), out) << in;

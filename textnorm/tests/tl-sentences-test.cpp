@@ -45,6 +45,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // A number before a word it describes takes the linker.
         {"May 3 aso at 10 pusa.", "May tatlong aso at sampung pusa."},
         {"Tumakbo ng 3 beses sa ika-2 puwesto.", "Tumakbo ng tatlong beses sa ikalawang puwesto."},
+        {"Ito ay 2x na mas mabilis, 1.5x pa.", "Ito ay dalawang beses na mas mabilis, isa tuldok limang beses pa."},
         {"Ang ika-21 siglo.", "Ang ikadalawampu't isang siglo."},
         // A rank links to a name too.
         {"Ang ika-3 Batalyon at ang ika-16 Pangulo.", "Ang ikatlong Batalyon at ang ikalabing-anim na Pangulo."},
@@ -62,14 +63,17 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Track 3 feat. Sarah Geronimo.", "Track tatlo feat. Sarah Geronimo."},
         {"Panoorin ang S01E05, hindi XS01E05.", "Panoorin ang season isa, episode lima, hindi XS01E05."},
         // A coordinate and an offset from universal time.
-        {"Lipad sa 35,000 ft at 250 kt.", "Lipad sa tatlumpu't limang libong talampakan at dalawang daan at "
-                                          "limampung knot."},
-        {"Maynila, 14°35′45″N 120°58′E, sa UTC+8.", "Maynila, labing-apat na digri tatlumpu't limang minuto apatnapu't "
-                                                   "limang segundo hilaga isang daan at dalawampung digri limampu't "
-                                                   "walong minuto silangan, sa UTC plus walo."},
+        {"Lipad sa 35,000 ft at 250 kt.",
+         "Lipad sa tatlumpu't limang libong talampakan at dalawang daan at "
+         "limampung knot."},
+        {"Maynila, 14°35′45″N 120°58′E, sa UTC+8.",
+         "Maynila, labing-apat na digri tatlumpu't limang minuto apatnapu't "
+         "limang segundo hilaga isang daan at dalawampung digri limampu't "
+         "walong minuto silangan, sa UTC plus walo."},
         // A tyre size is no fraction.
-        {"Gulong 205/55 R16, 225/45 R17.", "Gulong dalawang daan at lima limampu't lima R labing-anim, dalawang daan "
-                                           "at dalawampu't lima apatnapu't lima R labimpito."},
+        {"Gulong 205/55 R16, 225/45 R17.",
+         "Gulong dalawang daan at lima limampu't lima R labing-anim, dalawang daan "
+         "at dalawampu't lima apatnapu't lima R labimpito."},
         {"Laban 1v1 o 5v5, bukas 24/7 at 3/7 ng grupo.",
          "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
         // A rating with a decimal.
@@ -79,26 +83,33 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // A rating in stars gives its scale when some are empty.
         {"Rating: ★★★★☆, ★☆☆☆☆ o ★★★.", "Rating: apat sa limang bituin, isa sa limang bituin o tatlong bituin."},
         // Signs of school mathematics: pi, roots glued or spaced, times between letters.
-        {"Ang π ≈ 3.14 at √16 = 4.", "Ang pi humigit-kumulang tatlo tuldok isa apat at square root ng labing-anim ay "
-                                     "katumbas ng apat."},
+        {"Ang π ≈ 3.14 at √16 = 4.",
+         "Ang pi humigit-kumulang tatlo tuldok isa apat at square root ng labing-anim ay "
+         "katumbas ng apat."},
         // A power in superscript digits.
-        {"Ang 10²³, 10² at 1.6 × 10⁻¹⁹.", "Ang sampu sa kapangyarihan ng dalawampu't tatlo, sampu kuwadrado at isa "
-                                          "tuldok anim na beses sampu sa kapangyarihan ng minus labinsiyam."},
+        {"Ang 10²³, 10² at 1.6 × 10⁻¹⁹.",
+         "Ang sampu sa kapangyarihan ng dalawampu't tatlo, sampu kuwadrado at isa "
+         "tuldok anim na beses sampu sa kapangyarihan ng minus labinsiyam."},
         // The point of the number before a power of ten is a decimal point.
-        {"Ang 6.022 × 10²³ at 1:50.000", "Ang anim tuldok wala dalawa dalawa beses sampu sa kapangyarihan ng "
-                                        "dalawampu't tatlo at isa laban sa limampung libo"},
+        {"Ang 6.022 × 10²³ at 1:50.000",
+         "Ang anim tuldok wala dalawa dalawa beses sampu sa kapangyarihan ng "
+         "dalawampu't tatlo at isa laban sa limampung libo"},
         // Chemical formulas and ions; codes keep their reading.
         {"Ang H₂O, H2SO4 at C6H12O6.", "Ang H dalawa O, H dalawa S O apat at C anim H labindalawa O anim."},
-        {"Fe³⁺, Cl⁻ at SO₄²⁻, MP3 at B12.", "Fe tatlo plus, Cl minus at S O apat dalawa minus, MP tatlo at B "
-                                            "labindalawa."},
-        {"Kung 2 ≤ x ≥ 1 at x → ∞.", "Kung dalawa mas maliit o katumbas ng x mas malaki o katumbas ng isa at x → "
-                                     "infinity."},
+        {"Fe³⁺, Cl⁻ at SO₄²⁻, MP3 at B12.",
+         "Fe tatlo plus, Cl minus at S O apat dalawa minus, MP tatlo at B "
+         "labindalawa."},
+        {"Kung 2 ≤ x ≥ 1 at x → ∞.",
+         "Kung dalawa mas maliit o katumbas ng x mas malaki o katumbas ng isa at x → "
+         "infinity."},
         {"Kung x < 3 at y > 1, a->b", "Kung x mas maliit sa tatlo at y mas malaki sa isa, a->b"},
         // A number before a sign between numbers takes no linker.
-        {"Ang 2 + 3 = 5, 5 - 3 = 2 at 10 ÷ 2 = 5.", "Ang dalawa dagdag tatlo ay katumbas ng lima, lima bawas tatlo ay "
-                                                    "katumbas ng dalawa at sampu hinati sa dalawa ay katumbas ng lima."},
-        {"Kunin ang √ 16, ∛27 at a × b ± c.", "Kunin ang square root ng labing-anim, cube root ng dalawampu't pito at a "
-                                              "beses b plus-minus c."},
+        {"Ang 2 + 3 = 5, 5 - 3 = 2 at 10 ÷ 2 = 5.",
+         "Ang dalawa dagdag tatlo ay katumbas ng lima, lima bawas tatlo ay "
+         "katumbas ng dalawa at sampu hinati sa dalawa ay katumbas ng lima."},
+        {"Kunin ang √ 16, ∛27 at a × b ± c.",
+         "Kunin ang square root ng labing-anim, cube root ng dalawampu't pito at a "
+         "beses b plus-minus c."},
     };
     check(cases, "tl");
 }

@@ -27,6 +27,7 @@ TEST(ViSentences, Cardinals) {
 TEST(ViSentences, Decimals) {
     const std::pair<const char *, const char *> cases[] = {
         {"Tăng 3,5 lần.", "Tăng ba phẩy năm lần."},
+        {"Nhanh gấp 2x, tăng 1,5x.", "Nhanh gấp hai lần, tăng một phẩy năm lần."},
         {"Giảm -3,25 điểm.", "Giảm âm ba phẩy hai năm điểm."},
         {"Chỉ ,5 thôi.", "Chỉ phẩy năm thôi."},
         {"Vốn 1.000,5 đồng.", "Vốn một nghìn phẩy năm đồng."},
