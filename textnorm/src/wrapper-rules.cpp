@@ -1657,23 +1657,17 @@ Rewrite number_times(std::string_view text, char32_t decimal, const TimesWords &
     if (text.find_first_of("xX") == std::string_view::npos) {
         return std::nullopt;
     }
-    // The sign of a sum, a product or an equation next to the term: "2x + 1 = 0" is algebra.
-    static constexpr std::u32string_view SIGNS = U"+-=\u2212*/^<>\u00B2\u00B3";
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
         const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? plain_number_end(c, i, decimal) : i;
-        if (end == i || end >= c.size() || (c[end] != 'x' && c[end] != 'X') || word_at(c, end + 1)) {
+        if (end == i || end >= c.size() || (c[end] != 'x' && c[end] != 'X') || word_at(c, end + 1) ||
+            lang::common::term_of_sum(c, i, end + 1)) {
             return i;
         }
-        size_t next = end + 1, before = i;
+        size_t next = end + 1;
         while (next < c.size() && c[next] == ' ') {
             ++next;
         }
-        while (before > 0 && c[before - 1] == ' ') {
-            --before;
-        }
-        const bool algebra =
-            (next < c.size() && text::among(SIGNS, c[next])) || (before > 0 && text::among(SIGNS, c[before - 1]));
-        if (algebra || (!words.before_amount && ascii_digit_at(c, next))) {
+        if (!words.before_amount && ascii_digit_at(c, next)) {
             return i;
         }
         const std::u32string_view number(c.data() + i, end - i);

@@ -257,6 +257,7 @@ TEST(ItalianSentences, Measures) {
         {"2,5x", "due virgola cinque volte"},
         {"È 2x più veloce, 1x al mese.", "È due volte più veloce, una volta al mese."},
         {"un 4x4 di 2x3 m", "un quattro per quattro di due per tre metri"},
+        {"2x + 1 = 0", "due x più un uguale a zero"},
         {"5-km", "cinque km"},
         {"A-4", "A quattro"},
         {"Il vento soffia a 40 km/h.", "Il vento soffia a quaranta chilometri per ora."},

@@ -369,10 +369,11 @@ void integer_with_unit(std::u32string_view chars, size_t i, const std::string & 
     }
 }
 
-// Whether the x at `e`, after a number, counts times: before a space, a sign or the
-// end (2x más rápido, 3x al día), not before the next number of a size (2x3).
-bool counts_times(std::u32string_view chars, size_t e) {
-    return (chars[e] == 'x' || chars[e] == 'X') && (e + 1 == chars.size() || !common::is_alphanumeric(chars[e + 1]));
+// Whether the x at `e`, after the number from `pos`, counts times: before a space, a mark or
+// the end (2x más rápido, 3x al día), not before the next number of a size (2x3) nor in a sum.
+bool counts_times(std::u32string_view chars, size_t pos, size_t e) {
+    return (chars[e] == 'x' || chars[e] == 'X') && (e + 1 == chars.size() || !common::is_alphanumeric(chars[e + 1])) &&
+           !common::term_of_sum(chars, pos, e + 1);
 }
 
 void codes_after_number(std::u32string_view chars, size_t pos, std::vector<Reading> & out) {
@@ -380,7 +381,7 @@ void codes_after_number(std::u32string_view chars, size_t pos, std::vector<Readi
         const char32_t c = chars[e];
         if (c == 'x' || c == 'X') {
             std::string text = number;
-            common::field(text, "units", counts_times(chars, e) ? "veces" : std::string(1, static_cast<char>(c)));
+            common::field(text, "units", counts_times(chars, pos, e) ? "veces" : std::string(1, static_cast<char>(c)));
             out.push_back({std::move(text), e + 1, weight, times_id});
         } else if (c == '-') {
             for (size_t end : letter_code_ends(chars, e)) {
@@ -400,7 +401,7 @@ void codes_after_number(std::u32string_view chars, size_t pos, std::vector<Readi
         }
         const std::string words = graph_utils::strip_cardinal_apocope(r->words);
         std::string number = "cardinal { ";
-        if (counts_times(chars, e)) {
+        if (counts_times(chars, pos, e)) {
             // "vez" is feminine: veintiuna veces, una vez.
             common::field(number, "integer", graph_utils::shift_cardinal_gender(words));
             number += " } ";
