@@ -218,11 +218,17 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     }
     const auto marks_apart = [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); };
     if (code == "it") {
-        return then(arithmetic(it_numeric_dates(text), text, IT_ARITHMETIC), text, marks_apart);
+        Rewrite r = then(arithmetic(it_numeric_dates(text), text, IT_ARITHMETIC), text, marks_apart);
+        return then(std::move(r), text, [](std::string_view t) {
+            return number_times(t, ',', {"volta", "volte", "volte", "volte", false, true});
+        });
     }
     if (code == "es") {
         Rewrite r = arithmetic(unit_point_in_sentence(text, {U"min", U"seg", U"h"}), text, ES_ARITHMETIC);
-        return then(std::move(r), text, marks_apart);
+        r = then(std::move(r), text, marks_apart);
+        return then(std::move(r), text, [](std::string_view t) {
+            return number_times(t, ',', {"vez", "veces", "veces", "veces", false, true});
+        });
     }
     if (code == "fr") {
         Rewrite r = then(arithmetic(std::nullopt, text, FR_ARITHMETIC), text, marks_apart);

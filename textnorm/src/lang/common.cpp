@@ -2602,16 +2602,11 @@ std::optional<std::string_view> count_of_times(std::string_view s) {
 
 bool stop_ends_sentence(std::u32string_view chars, size_t end,
                         std::initializer_list<std::u32string_view> epithet_ends) {
-    if (end == chars.size()) {
-        return true;
-    }
     const std::u32string_view word = word_after(chars, end);
-    if (word.empty() || text::lower_mapping(word[0]) == std::u32string(1, word[0])) {
-        return false;
-    }
-    return std::none_of(epithet_ends.begin(), epithet_ends.end(), [word](std::u32string_view e) {
-        return word.size() > e.size() && word.substr(word.size() - e.size()) == e;
-    });
+    return sentence_ends(chars, end) &&
+           std::none_of(epithet_ends.begin(), epithet_ends.end(), [word](std::u32string_view e) {
+               return word.size() > e.size() && word.substr(word.size() - e.size()) == e;
+           });
 }
 
 // Chemical formulas: the scanning the Romance and Tagalog grammars share.

@@ -1693,9 +1693,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         // The point of an abbreviation that ends the text, or of one that ends a list or a rate
         // before a new sentence, is also the full stop: «hrušky atd.», «4,5 % p. a. Pak».
         const bool final_abbreviation = s == "atd." || s == "apod." || s == "p. a.";
-        const bool sentence_stop =
-            s.back() == '.' &&
-            (end == span.chars.size() || (final_abbreviation && common::stop_ends_sentence(span.chars, end, {})));
+        const bool sentence_stop = s.back() == '.' && (end == span.chars.size() ||
+                                                       (final_abbreviation && common::sentence_ends(span.chars, end)));
         words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, sentence_stop, out);
     }
     // A span that ends in a full stop reads only as an e-mail address here: an IP address
@@ -1719,7 +1718,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                                      common::ends_with(view, " hod."))) {
         // «v 8.30», «v 8.30 h» and «v 9.00 hod.» are clock times, not decimals; the stop of "hod."
         // at the end of a sentence stays.
-        const bool sentence_stop = s.back() == '.' && common::stop_ends_sentence(span.chars, end, {});
+        const bool sentence_stop = s.back() == '.' && common::sentence_ends(span.chars, end);
         if (std::optional<std::string> words = sentence_stop ? std::nullopt : datetime::dotted_time(s)) {
             // «do 17.00 hod.» do sedmnácti hodin: whole hours with their mark.
             const size_t dot = s.find('.');
@@ -1744,8 +1743,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (date_guard) {
         if (std::optional<std::string> words = date_or_range(view, span.count_case == 'd')) {
             // «Sejdeme se 1. 5. Pak» keeps the month's point as the full stop before a new sentence.
-            const bool stop =
-                s.back() == '.' && end < span.chars.size() && common::stop_ends_sentence(span.chars, end, {});
+            const bool stop = s.back() == '.' && end < span.chars.size() && common::sentence_ends(span.chars, end);
             offer(out, stop ? end - 1 : end, *words, 2.04, DATE_ID);
         }
         if (std::optional<std::string> words =

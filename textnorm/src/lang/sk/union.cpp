@@ -519,8 +519,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // before a new sentence, is also the full stop: «hrušky atď.», «4,5 % p. a. Potom».
     const bool final_abbreviation = text == "atď." || text == "a pod." || text == "p. a.";
     if (id / KIND_SPAN == WORDS && common::ends_with(text, ".") &&
-        (candidate.end == chars.size() ||
-         (final_abbreviation && common::stop_ends_sentence(chars, candidate.end, {})))) {
+        (candidate.end == chars.size() || (final_abbreviation && common::sentence_ends(chars, candidate.end)))) {
         const std::vector<Costed> words = word_readings(text);
         if (*index < words.size()) {
             candidate.text = name_tag(words[*index].text + ".");

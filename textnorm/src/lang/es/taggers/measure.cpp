@@ -369,19 +369,12 @@ void integer_with_unit(std::u32string_view chars, size_t i, const std::string & 
     }
 }
 
-// Whether the x at `e`, after the number from `pos`, counts times: before a space, a mark or
-// the end (2x más rápido, 3x al día), not before the next number of a size (2x3) nor in a sum.
-bool counts_times(std::u32string_view chars, size_t pos, size_t e) {
-    return (chars[e] == 'x' || chars[e] == 'X') && (e + 1 == chars.size() || !common::is_alphanumeric(chars[e + 1])) &&
-           !common::term_of_sum(chars, pos, e + 1);
-}
-
 void codes_after_number(std::u32string_view chars, size_t pos, std::vector<Reading> & out) {
     const auto code = [&](const std::string & number, size_t e, int64_t weight, int32_t times_id, int32_t code_id) {
         const char32_t c = chars[e];
         if (c == 'x' || c == 'X') {
             std::string text = number;
-            common::field(text, "units", counts_times(chars, pos, e) ? "veces" : std::string(1, static_cast<char>(c)));
+            common::field(text, "units", std::string(1, static_cast<char>(c)));
             out.push_back({std::move(text), e + 1, weight, times_id});
         } else if (c == '-') {
             for (size_t end : letter_code_ends(chars, e)) {
@@ -399,17 +392,8 @@ void codes_after_number(std::u32string_view chars, size_t pos, std::vector<Readi
         if (!r) {
             continue;
         }
-        const std::string words = graph_utils::strip_cardinal_apocope(r->words);
         std::string number = "cardinal { ";
-        if (counts_times(chars, pos, e)) {
-            // "vez" is feminine: veintiuna veces, una vez.
-            common::field(number, "integer", graph_utils::shift_cardinal_gender(words));
-            number += " } ";
-            common::field(number, "units", e == pos + 1 && chars[pos] == '1' ? "vez" : "veces");
-            out.push_back({std::move(number), e + 1, r->cost, INTEGER_TIMES});
-            continue;
-        }
-        common::field(number, "integer", words);
+        common::field(number, "integer", graph_utils::strip_cardinal_apocope(r->words));
         number += " } ";
         code(number, e, r->cost, INTEGER_TIMES, INTEGER_CODE);
     }

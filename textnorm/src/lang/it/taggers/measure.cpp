@@ -302,9 +302,9 @@ class Run {
         });
     }
 
-    // Offers the ends of a dimension after the number from `start` ending at e: "x" or "X", or
-    // "-" and each prefix of the letters after it.
-    void dimension(size_t start, size_t e, int64_t k, const Number & number) const {
+    // Offers the ends of a dimension after the number ending at e: "x" or "X", or "-" and
+    // each prefix of the letters after it.
+    void dimension(size_t e, int64_t k, const Number & number) const {
         if (e >= n_) {
             return;
         }
@@ -315,19 +315,7 @@ class Run {
                 common::field(out, "units", text::encode_utf8(chars_.substr(from, end - from)));
             });
         };
-        const bool x = chars_[e] == 'x' || chars_[e] == 'X';
-        if (x && (e + 1 == n_ || !common::is_alphanumeric(chars_[e + 1])) &&
-            !common::term_of_sum(chars_, start, e + 1)) {
-            // Before a space, a sign or the end it counts times: 2x più veloce, 1x al mese.
-            const bool one = number.digits == "1";
-            push(e + 1, k, [&](std::string & out) {
-                Number times = number;
-                times.feminine = true;
-                times.write(chars_, out);
-                out += ' ';
-                common::field(out, "units", one ? "volta" : "volte");
-            });
-        } else if (x) {
+        if (chars_[e] == 'x' || chars_[e] == 'X') {
             offer(e, e + 1);
         } else if (chars_[e] == '-') {
             for (size_t end = e + 1; end < n_ && is_ascii_letter(chars_[end]); ++end) {
@@ -339,12 +327,12 @@ class Run {
     void dimensions(size_t p) const {
         cardinal::digit_runs(chars_, p, [&](const std::string & d, size_t e) {
             if (const std::optional<int64_t> k = cardinal::cost_of(d)) {
-                dimension(p, e, *k, Number{false, d, nullptr, true});
+                dimension(e, *k, Number{false, d, nullptr, true});
             }
         });
         const decimals::Readings found = decimals::readings(chars_, p);
         for (const decimals::Dec & dec : *found) {
-            dimension(p, dec.end, dec.cost, Number{false, {}, &dec, false});
+            dimension(dec.end, dec.cost, Number{false, {}, &dec, false});
         }
     }
 

@@ -33,6 +33,13 @@ size_t number_end(std::u32string_view chars, size_t p, size_t most, std::string 
     return e - p > most ? p : e;
 }
 
+// A candidate of `words` read as written, to `end`.
+void push_name(size_t end, int64_t cost, std::string_view words, std::vector<lattice::Candidate> & out) {
+    lattice::Candidate c{std::string(), end, cost, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 // A number and one capital glued after it, a seat or a network: 14C, quattordici C; 5G. K and
 // M are counts and resolutions (4K, 10M), and a unit keeps its name (10A) unless a seat or a
 // runway is numbered (posto 23A). A video's lines take a "p": 1080p.
@@ -48,9 +55,7 @@ void number_and_letter(std::u32string_view chars, size_t pos, int64_t base, std:
         return;
     }
     words.append(" ").push_back(static_cast<char>(chars[letter]));
-    lattice::Candidate c{std::string(), letter + 1, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(letter + 1, base, words, out);
 }
 
 // A sign before a number of one to three digits: a rank, "#1", numero uno; a multiplier,
@@ -68,9 +73,7 @@ void sign_and_number(std::u32string_view chars, size_t pos, int64_t base, std::v
         !cardinal::words_into(text::encode_utf8(chars.substr(pos + 1, e - pos - 1)), words)) {
         return;
     }
-    lattice::Candidate c{std::string(), e, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(e, base, words, out);
 }
 
 // A minus sign before an amount of money, "-200 €": meno, before the amount's own reading.
@@ -136,9 +139,7 @@ void episode(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
     if (!cardinal::words_into(number, words)) {
         return;
     }
-    lattice::Candidate c{std::string(), e, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(e, base, words, out);
 }
 
 // A range of two weekdays written short or whole, "lun-ven", "Lun–Sab": da lunedì a venerdì.
@@ -148,9 +149,7 @@ void day_range(std::u32string_view chars, size_t pos, int64_t base, std::vector<
                                               {"domenica", "dom"}};
     constexpr size_t LONGEST = 18;  // "mercoledì-domenica"
     if (const std::optional<common::DayRangeWords> days = common::day_range_at(chars, pos, DAYS, "a", LONGEST)) {
-        lattice::Candidate c{std::string(), days->end, base, 0};
-        common::field(c.text, "name", common::nbsp_for_blanks("da " + days->words));
-        out.push_back(std::move(c));
+        push_name(days->end, base, "da " + days->words, out);
     }
 }
 
@@ -168,9 +167,7 @@ void stars(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
             return;
         }
     }
-    lattice::Candidate c{std::string(), stars->end, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(stars->end, base, words, out);
 }
 
 // A coordinate with its minutes, "48°51′N", "2°21′03″E": quarantotto gradi cinquantuno
@@ -199,9 +196,7 @@ void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector
     if (written->side) {
         words.append(" ").append(SIDES[*written->side]);
     }
-    lattice::Candidate c{std::string(), written->end, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(written->end, base, words, out);
 }
 
 // An offset from universal time, "UTC+2", "GMT−5": UTC più due, GMT meno cinque.
@@ -214,9 +209,7 @@ void zone_offset(std::u32string_view chars, size_t pos, int64_t base, std::vecto
     if (!cardinal::words_into(text::encode_utf8(z->hours), words)) {
         return;
     }
-    lattice::Candidate c{std::string(), z->end, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(z->end, base, words, out);
 }
 
 // A decade written short, "anni '60": sessanta.
@@ -230,9 +223,7 @@ void decade(std::u32string_view chars, size_t pos, int64_t base, std::vector<lat
     if (!cardinal::words_into(text::encode_utf8(chars.substr(pos + 1, 2)), words)) {
         return;
     }
-    lattice::Candidate c{std::string(), pos + 3, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(pos + 3, base, words, out);
 }
 
 constexpr std::string_view MONTHS[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
@@ -289,9 +280,7 @@ void day_month(std::u32string_view chars, size_t pos, int64_t base, std::vector<
     }
     std::string words = day_words(day->first);
     words.append(" ").append(MONTHS[month->first - 1]);
-    lattice::Candidate c{std::string(), month->second, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(month->second, base, words, out);
 }
 
 // A day and an abbreviated month, "3 gen.", "1 mar.": tre gennaio, primo marzo. Only after a
@@ -315,9 +304,7 @@ void day_abbreviated_month(std::u32string_view chars, size_t pos, int64_t base, 
         }
         std::string words = day_words(day->first);
         words.append(" ").append(MONTHS[i]);
-        lattice::Candidate c{std::string(), end, base, 0};
-        common::field(c.text, "name", common::nbsp_for_blanks(words));
-        out.push_back(std::move(c));
+        push_name(end, base, words, out);
     }
 }
 
@@ -335,9 +322,7 @@ void bar_code(std::u32string_view chars, size_t pos, int64_t base, std::vector<l
         }
         cardinal::words_into(std::string(1, static_cast<char>(chars[i])), words);
     }
-    lattice::Candidate c{std::string(), e, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(e, base, words, out);
 }
 
 // An Italian telephone number, "06 1234 5678", "333 123 4567", "+39 06 1234 5678": digit by
@@ -376,9 +361,7 @@ void telephone(std::u32string_view chars, size_t pos, int64_t base, std::vector<
             cardinal::words_into(std::string(1, static_cast<char>(chars[i])), words);
         }
     }
-    lattice::Candidate c{std::string(), e, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(e, base, words, out);
 }
 
 // Two sizes with a slash after a size word, "taglia 38/40": trentotto quaranta, no fraction.
@@ -403,9 +386,7 @@ void sizes(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     if (!cardinal::words_into(second, words)) {
         return;
     }
-    lattice::Candidate c{std::string(), e, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(e, base, words, out);
 }
 
 // A month and a year of this era, as on a label, "12/2027", "03.2027": dicembre duemila
@@ -433,9 +414,7 @@ void month_year(std::u32string_view chars, size_t pos, int64_t base, std::vector
     if (!cardinal::words_into(std::to_string(year->first), words)) {
         return;
     }
-    lattice::Candidate c{std::string(), year->second, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(year->second, base, words, out);
 }
 
 // The singular and plural names of the whole unit abbreviation after one space at `p`
@@ -504,12 +483,6 @@ std::string fraction_words(const Fraction & f, std::string_view half) {
 // mezzo or mezza as the unit or noun at `p` asks.
 std::string_view half_before(std::u32string_view chars, size_t p) {
     return cardinal::counted_form(chars, p, true).value_or("mezzo");
-}
-
-void push_name(size_t end, int64_t cost, const std::string & words, std::vector<lattice::Candidate> & out) {
-    lattice::Candidate c{std::string(), end, cost, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
 }
 
 // A proper fraction, "3/4", "2/3": tre quarti, due terzi; "1/2" is un mezzo, and mezzo or
@@ -606,9 +579,7 @@ void quarter(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
     if (!cardinal::words_into(period->year, words)) {
         return;
     }
-    lattice::Candidate c{std::string(), period->end, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(period->end, base, words, out);
 }
 
 // Odds after their name, "quota 5/2": cinque a due, no fraction.
@@ -623,9 +594,7 @@ void odds(std::u32string_view chars, size_t pos, int64_t base, std::vector<latti
     if (!cardinal::words_into(odds->second, words)) {
         return;
     }
-    lattice::Candidate c{std::string(), odds->end, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(odds->end, base, words, out);
 }
 
 // An absolute value of a letter or a number, "|x|", "|-5|": valore assoluto di x.
@@ -640,9 +609,7 @@ void absolute_value(std::u32string_view chars, size_t pos, int64_t base, std::ve
     } else if (!cardinal::words_into(value->value, words)) {
         return;
     }
-    lattice::Candidate c{std::string(), value->end, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(value->end, base, words, out);
 }
 
 // A chemical formula with its counts in subscript, "H₂O", "CO₂", or in digits before another
@@ -659,9 +626,7 @@ void formula(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
         return said;
     });
     words += formula->sign == '+' ? " pi\xC3\xB9" : formula->sign == '-' ? " meno" : "";
-    lattice::Candidate c{std::string(), formula->end, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(formula->end, base, words, out);
 }
 
 // A score out of 5, 10, 20, 30 or 100 that is no fraction read above: a decimal one, "4,5/5",
@@ -696,9 +661,7 @@ void score(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     }
     words.append(" su ");
     cardinal::words_into(text::encode_utf8(chars.substr(slash + 1, den->second - slash - 1)), words);
-    lattice::Candidate c{std::string(), den->second, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_name(den->second, base, words, out);
 }
 
 }  // namespace
