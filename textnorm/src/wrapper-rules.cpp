@@ -1860,17 +1860,18 @@ Rewrite en_two_part_numbers(std::string_view text) {
 
 namespace {
 
-// A 24-hour clock time "HH:MM" or "H:MM" at k: its hours, its minutes and its end.
+// A 24-hour clock time "HH:MM" or "H:MM" (with `mark` between them) at k: its hours,
+// its minutes and its end.
 struct Clock {
     unsigned hours, minutes;
     size_t end;
 };
-std::optional<Clock> clock_at(const std::u32string & c, size_t k) {
+std::optional<Clock> clock_at(const std::u32string & c, size_t k, char32_t mark = ':') {
     size_t colon = k;
     while (ascii_digit_at(c, colon) && colon - k < 3) {
         ++colon;
     }
-    if (colon == k || colon - k > 2 || colon >= c.size() || c[colon] != ':' || !ascii_digit_at(c, colon + 1) ||
+    if (colon == k || colon - k > 2 || colon >= c.size() || c[colon] != mark || !ascii_digit_at(c, colon + 1) ||
         !ascii_digit_at(c, colon + 2) || ascii_digit_at(c, colon + 3)) {
         return std::nullopt;
     }
@@ -1893,29 +1894,41 @@ std::string twelve_hour(unsigned hours, unsigned minutes) {
 
 }  // namespace
 
+// Whether a clock's minutes are a quarter of the hour: a range of two such times with
+// a point ("9.00-17.30") is opening hours, not a range of decimals.
+bool quarter_hour(const Clock & t) {
+    return t.minutes % 15 == 0;
+}
+
 Rewrite en_opening_hours(std::string_view text) {
-    if (text.find(':') == std::string_view::npos) {
+    if (text.find(':') == std::string_view::npos && text.find('.') == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!starts_word(c, i)) {
             return i;
         }
-        const std::optional<Clock> from = clock_at(c, i);
+        const char32_t mark = clock_at(c, i) ? U':' : U'.';
+        const std::optional<Clock> from = clock_at(c, i, mark);
         if (!from) {
             return i;
         }
         size_t to_start = from->end;
-        for (const std::u32string_view joint : {U"\u2013", U"-", U" \u2013 ", U" - "}) {
+        for (const std::u32string_view joint : {U"\u2013", U"-", U" \u2013 ", U" - ", U" to "}) {
             if (c.compare(from->end, joint.size(), joint) == 0) {
                 to_start = from->end + joint.size();
                 break;
             }
         }
-        const std::optional<Clock> to = to_start > from->end ? clock_at(c, to_start) : std::nullopt;
+        const std::optional<Clock> to = to_start > from->end ? clock_at(c, to_start, mark) : std::nullopt;
         // Only where the 24-hour clock shows: an hour past noon or a leading zero.
-        if (!to || word_at(c, to->end) || (to->end < c.size() && c[to->end] == ':') ||
+        if (!to || word_at(c, to->end) || (to->end < c.size() && (c[to->end] == ':' || c[to->end] == '%')) ||
             (from->hours <= 12 && to->hours <= 12 && c[i] != '0' && c[to_start] != '0')) {
+            return i;
+        }
+        if (mark == '.' &&
+            (!quarter_hour(*from) || !quarter_hour(*to) || !ends_free_number(c, to->end) ||
+             word_starting_at(c, to->end + 1) == U"per" || word_starting_at(c, to->end + 1) == U"percent")) {
             return i;
         }
         out += twelve_hour(from->hours, from->minutes) + " to " + twelve_hour(to->hours, to->minutes);

@@ -58,6 +58,14 @@ TEST(EnglishReadingSentences, Times) {
         {"It took 1:01:05 to finish.", "It took one hour one minute and five seconds to finish."},
         // A whole hour that the 12-hour clock does not have is said in hundreds.
         {"Open 9:00-17:00, closed at 00:00.", "Open nine AM to five PM, closed at zero hundred."},
+        // Opening hours with a point, or from one time to another; not a range of rates or decimals.
+        {"Open Mon-Fri 8.30-16.30, Sat 9.00 - 13.00.",
+         "Open Monday to Friday eight thirty AM to four thirty PM, Saturday nine AM to one PM."},
+        {"Staffed from 9:00 to 17:00 and from 08.00 to 12.00.",
+         "Staffed from nine AM to five PM and from eight AM to noon."},
+        {"Yields of 13.00-15.00% and 10.30-14.50 or 2.00-3.00.",
+         "Yields of thirteen point zero zero to fifteen point zero zero percent and ten point three zero to "
+         "fourteen point five zero or two point zero zero to three point zero zero."},
         {"At 20:00 GMT or 12:00.", "At twenty hundred GMT or twelve o'clock."},
         // The period of a suffix that ends the text also ends the sentence.
         {"The train arrives at 10:30 p.m.", "The train arrives at ten thirty PM."},
