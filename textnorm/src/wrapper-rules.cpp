@@ -2025,6 +2025,16 @@ Rewrite en_currency_codes(std::string_view text) {
         // ("In 2024 EUR rates fell": a year.)
         const bool year = end == i + 4 && (c.compare(i, 2, U"19") == 0 || c.compare(i, 2, U"20") == 0);
         if (after.empty() || word_at(c, end + 4) || year) {
+            // "12.50 dollars", "8.30 euros": an amount with cents before the currency's name.
+            const bool cents = end - i > 3 && c[end - 3] == '.';
+            for (const auto & [name, sign] : {std::pair{std::u32string_view(U" dollars"), "$"},
+                                              std::pair{std::u32string_view(U" euros"), "\u20AC"}}) {
+                if (cents && c.compare(end, name.size(), name) == 0 && !word_at(c, end + name.size())) {
+                    out += sign;
+                    out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+                    return end + name.size();
+                }
+            }
             return i;
         }
         out += after;

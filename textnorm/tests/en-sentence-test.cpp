@@ -131,6 +131,10 @@ TEST(EnglishSentences, EverydayShapes) {
          "Meet at ten thirty to eleven thirty; rates held at five point two five to five point five zero percent."},
         {"A $5 bill, two \u20ac20 notes and a $5.50 fee.",
          "A five dollar bill, two twenty euro notes and a five dollars fifty cents fee."},
+        // Cents before the currency's name; other decimals and pounds of weight stay numbers.
+        {"It costs 12.50 dollars or 8.30 euros, not 2.5 dollars or 12.50 pounds of flour.",
+         "It costs twelve dollars fifty cents or eight euros thirty cents, not two point five dollars or twelve "
+         "point five zero pounds of flour."},
         // Factors, feet, an hour range before pm, letter grades and an extension.
         {"The 10x zoom is 2x faster, a 0x1F code.", "The ten times zoom is two times faster, a zero x one F code."},
         {"He was 6' tall and got a B- then an A+.", "He was six feet tall and got a B minus then an A plus."},
@@ -339,6 +343,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"The 10 km run and his 2 kg bag; the 5 km was hard, the 5 km in 20 minutes.",
          "The ten kilometer run and his two kilogram bag; the five kilometers was hard, the five kilometers in twenty "
          "minutes."},
+        {"She won the 100m sprint, the 400 m hurdles and the 200m freestyle; the 100m took 10 s.",
+         "She won the one hundred meter sprint, the four hundred meter hurdles and the two hundred meter freestyle; "
+         "the one hundred meters took ten seconds."},
     });
 }
 

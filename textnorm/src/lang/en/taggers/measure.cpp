@@ -89,9 +89,12 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
     static constexpr std::u32string_view DETERMINERS[] = {U"the", U"The", U"this", U"This",  U"that", U"That", U"his",
                                                           U"her", U"my",  U"our",  U"their", U"its",  U"your"};
     static constexpr std::u32string_view MEASURED[] = {
-        U"run",    U"race", U"walk",  U"ride",   U"drive", U"hike",  U"swim",    U"trip",  U"journey",
-        U"loop",   U"wall", U"fence", U"pipe",   U"board", U"bag",   U"sack",    U"box",   U"jar",
-        U"bottle", U"tin",  U"can",   U"radius", U"zone",  U"limit", U"stretch", U"climb", U"course"};
+        U"run", U"race", U"walk", U"ride", U"drive", U"hike", U"swim", U"trip", U"journey", U"loop", U"wall", U"fence",
+        U"pipe", U"board", U"bag", U"sack", U"box", U"jar", U"bottle", U"tin", U"can", U"radius", U"zone", U"limit",
+        U"stretch", U"climb", U"course",
+        // races of a track or a pool: "the 100m sprint", "the 400 m hurdles", "the 200m freestyle"
+        U"sprint", U"dash", U"hurdles", U"relay", U"steeplechase", U"freestyle", U"backstroke", U"breaststroke",
+        U"butterfly", U"medley"};
     static constexpr std::u32string_view JOINING[] = {U"of", U"and", U"or", U"to"};
     size_t word_end = end + 1;
     while (word_end < chars.size() && is_letter(chars[word_end])) {
