@@ -258,10 +258,13 @@ std::optional<std::string_view> plus_word(std::string_view code) {
 }
 
 // Step 2: the locale pre-rules of the language, after the steps that several languages share:
-// full-width digits, a season's two years with a slash (where the grammar would read a
+// asterisks that only mark, full-width digits, a season's two years with a slash (where the grammar would read a
 // fraction) and a plus sign before an amount.
 Rewrite pre_rules(std::string_view text, std::string_view code) {
-    Rewrite r = code_in(code, {"ja", "ko", "zh"}) ? fold_fullwidth_digits(text) : std::nullopt;
+    Rewrite r = marking_asterisks(text);
+    if (code_in(code, {"ja", "ko", "zh"})) {
+        r = then(std::move(r), text, fold_fullwidth_digits);
+    }
     if (code_in(code, {"bn", "el", "hu", "ka", "ko", "vi"})) {
         r = then(std::move(r), text, season_slash);
     }

@@ -1040,6 +1040,40 @@ std::pair<std::string_view, size_t> equation_sign_at(const std::u32string & c, s
 
 }  // namespace
 
+Rewrite marking_asterisks(std::string_view text) {
+    if (text.find('*') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto opening = [](char32_t x) {
+        return x == ' ' || x == '\n' || x == '\t' || x == '(' || x == '[' || x == '"';
+    };
+    const auto closing = [](char32_t x) {
+        return is_word_char(x) || x == '%' || x == ')' || x == ']' || x == '"' || x == ':' || x == '.' || x == '!' ||
+               x == '?';
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != '*' || (i > 0 && c[i - 1] == '*')) {
+            return i;
+        }
+        size_t end = i;
+        while (end < c.size() && c[end] == '*') {
+            ++end;
+        }
+        if (end - i > 3) {
+            return i;
+        }
+        const bool after_word = i > 0 && closing(c[i - 1]);
+        const bool before_word = end < c.size() && is_word_char(c[end]);
+        const bool line_start = i == 0 || c[i - 1] == '\n';
+        // (A grade's star stays: "an A* in Maths".)
+        const bool grade = i > 0 && c[i - 1] >= 'A' && c[i - 1] <= 'Z' && (i == 1 || !is_word_char(c[i - 2]));
+        const bool trailing = after_word && !before_word && !grade;
+        const bool leading = (line_start || opening(c[i - 1])) && before_word && !text::is_digit(c[end]);
+        const bool bullet = line_start && end < c.size() && c[end] == ' ';
+        return bullet ? end + 1 : trailing || leading ? end : i;
+    });
+}
+
 namespace {
 
 // Whether the words before the blank at k give a score: "scored", "rated it", "gave them".

@@ -188,6 +188,11 @@ Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std:
 // range of years ("2023-24"), which a grammar that would read a fraction reads as one.
 Rewrite season_slash(std::string_view text);
 
+// Asterisks that mark rather than multiply go: emphasis around words ("**Note**"), a
+// footnote's mark after a word or an amount ("50%*", "Lieferung*") and a list's bullet at the
+// start of a line. Between two operands ("5*3") or alone between blanks they stay.
+Rewrite marking_asterisks(std::string_view text);
+
 // A plus sign before a decimal or a percentage ("+2,5 %", "+3%") becomes the word `plus`;
 // a telephone number's "+" is left alone.
 Rewrite plus_before_amount(std::string_view text, std::string_view plus);

@@ -58,6 +58,9 @@ TEST(EnglishReadingSentences, Times) {
         {"It took 1:01:05 to finish.", "It took one hour one minute and five seconds to finish."},
         // A whole hour that the 12-hour clock does not have is said in hundreds.
         {"Open 9:00-17:00, closed at 00:00.", "Open nine AM to five PM, closed at zero hundred."},
+        // Emphasis and a footnote's mark are not read; a product's sign is.
+        {"**Note:** Save 50%* on *all* sizes; 5*3=15.",
+         "Note: Save fifty percent on all sizes; five times three equals fifteen."},
         // Opening hours with a point, or from one time to another; not a range of rates or decimals.
         {"Open Mon-Fri 8.30-16.30, Sat 9.00 - 13.00.",
          "Open Monday to Friday eight thirty AM to four thirty PM, Saturday nine AM to one PM."},

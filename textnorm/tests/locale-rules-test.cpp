@@ -369,6 +369,23 @@ TEST(SignRules, PlusBeforeAnAmount) {
     }
 }
 
+TEST(SignRules, AsterisksThatOnlyMark) {
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"**Note:** save 50%* today", "Note: save 50% today"},
+        {"Lieferung* gratis (*alle* Größen).", "Lieferung gratis (alle Größen)."},
+        {"* first item\n* second item", "first item\nsecond item"},
+        // Operands, a sign alone, a star code, a word's inside and a grade stay.
+        {"5*3 and 2 * 3", std::nullopt},
+        {"dial *69", std::nullopt},
+        {"f*ck", std::nullopt},
+        {"an A* grade", std::nullopt},
+        {"****", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::marking_asterisks(in), out) << in;
+    }
+}
+
 TEST(UnitRules, DimensionsAndDoses) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"Maße 30 x 40 x 50 cm, 1,5×2 m.", "Maße 30 mal 40 mal 50 cm, 1,5 mal 2 m."},
