@@ -2551,8 +2551,25 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         const bool word_before =
             from > 1 && c[from - 1] == ' ' && listed(TEMPERATURE_WORDS, word_ending_at(c, from - 1));
         if (word_before || c.compare(end + 1, 4, U" fan") == 0) {
-            return with(end, "\u00B0C", end + 1);
+            // "180C/gas 4", "200C/180C fan": an oven's settings apart, as with the degree sign.
+            const size_t next = end + 2;
+            const size_t digits_end = short_run_end(c, next, 3);
+            const bool slash = c.compare(end + 1, 1, U"/") == 0;
+            if (slash && digits_end > next && digits_end < c.size() && text::among(U"CF", c[digits_end]) &&
+                !word_at(c, digits_end + 1)) {
+                with(end, "\u00B0C, ", next);
+                out += text::encode_utf8(std::u32string_view(c.data() + next, digits_end - next)) + "\u00B0";
+                text::append_utf8(out, c[digits_end]);
+                return digits_end + 1;
+            }
+            return slash && c.compare(next, 4, U"gas ") == 0 ? with(end, "\u00B0C, ", next)
+                                                             : with(end, "\u00B0C", end + 1);
         }
+    }
+    // "160C fan/gas 3": the fan oven's setting, then the gas mark.
+    if (c.compare(i, 8, U"fan/gas ") == 0 && i > 1 && c.compare(i - 2, 2, U"C ") == 0) {
+        out += "fan, ";
+        return i + 4;
     }
     // "Messi 23', 67'", "45+2'": the minutes of a match.
     const bool mark = end > i && end - i <= 3 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2019');

@@ -556,6 +556,10 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"Bake at 180C (160C fan); highs of 25-30C, lows of -3C; Seat 12C, Flat 5C.",
          "Bake at one hundred and eighty degrees Celsius (one hundred and sixty degrees Celsius fan); highs of twenty "
          "five to thirty degrees Celsius, lows of minus three degrees Celsius; Seat twelve C, Flat five C."},
+        {"Bake at 180C/gas 4, or heat to 200C/180C fan/gas 6 (at 200C/400F); Seat 12C/D; a flat of 85 sq m.",
+         "Bake at one hundred and eighty degrees Celsius, gas four, or heat to two hundred degrees Celsius, one "
+         "hundred and eighty degrees Celsius fan, gas six (at two hundred degrees Celsius, four hundred degrees "
+         "Fahrenheit); Seat twelve C/D; a flat of eighty five square meters."},
         {"About 3.5m people and 2bn users; 1.2bn views; 5m cables.",
          "About three point five million people and two billion users; one point two billion views; five meters "
          "cables."},
