@@ -140,6 +140,28 @@ std::optional<TimesWords> times_words(std::string_view code) {
     return std::nullopt;
 }
 
+// The word for a tilde before an amount, in the languages whose own rules do not read it there.
+std::optional<std::string_view> approximately_word(std::string_view code) {
+    static constexpr std::pair<std::string_view, std::string_view> WORDS[] = {{"en", "approximately"},
+                                                                              {"es", "aproximadamente"},
+                                                                              {"pt", "aproximadamente"},
+                                                                              {"bg", "около"},
+                                                                              {"el", "περίπου"},
+                                                                              {"ro", "aproximativ"},
+                                                                              {"or", "ପ୍ରାୟ"},
+                                                                              {"da", "cirka"},
+                                                                              {"sk", "približne"},
+                                                                              {"tl", "humigit-kumulang"},
+                                                                              {"th", "ประมาณ"},
+                                                                              {"ml", "ഏകദേശം"}};
+    for (const auto & [language, word] : WORDS) {
+        if (language == code) {
+            return word;
+        }
+    }
+    return std::nullopt;
+}
+
 // The rules of the language itself.
 Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (const std::optional<SymbolWords> words = symbol_words(code)) {
@@ -258,8 +280,8 @@ std::optional<std::string_view> plus_word(std::string_view code) {
 }
 
 // Step 2: the locale pre-rules of the language, after the steps that several languages share:
-// asterisks that only mark, full-width digits, a season's two years with a slash (where the grammar would read a
-// fraction) and a plus sign before an amount.
+// asterisks that only mark, full-width digits, a tilde before an amount, a season's two years with a slash (where the
+// grammar would read a fraction) and a plus sign before an amount.
 Rewrite pre_rules(std::string_view text, std::string_view code) {
     Rewrite r = marking_asterisks(text);
     if (code_in(code, {"ja", "ko", "zh"})) {
@@ -270,6 +292,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     }
     if (code == "de") {
         r = then(std::move(r), text, ordinal_point_apart);
+    }
+    if (const std::optional<std::string_view> about = approximately_word(code)) {
+        r = then(std::move(r), text, [&](std::string_view t) { return approximately_sign(t, *about); });
     }
     if (const std::optional<std::string_view> plus = plus_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return plus_before_amount(t, *plus); });

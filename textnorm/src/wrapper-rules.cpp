@@ -1040,6 +1040,27 @@ std::pair<std::string_view, size_t> equation_sign_at(const std::u32string & c, s
 
 }  // namespace
 
+Rewrite approximately_sign(std::string_view text, std::string_view about) {
+    if (text.find('~') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    static constexpr std::u32string_view SIGNS = U"$\u20AC\u00A3\u00A5\u20B9\u20A9\u20BD\u20BA\u20B4\u20AA\u0E3F\u20AB";
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != '~' || (i > 0 && (is_word_char(c[i - 1]) || c[i - 1] == '~'))) {
+            return i;
+        }
+        const size_t amount = i + 1;
+        const size_t digit =
+            amount < c.size() && SIGNS.find(c[amount]) != std::u32string_view::npos ? amount + 1 : amount;
+        if (!ascii_digit_at(c, digit)) {
+            return i;
+        }
+        out += about;
+        out.push_back(' ');
+        return amount;
+    });
+}
+
 Rewrite marking_asterisks(std::string_view text) {
     if (text.find('*') == std::string_view::npos) {
         return std::nullopt;

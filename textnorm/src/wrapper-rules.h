@@ -193,6 +193,10 @@ Rewrite season_slash(std::string_view text);
 // start of a line. Between two operands ("5*3") or alone between blanks they stay.
 Rewrite marking_asterisks(std::string_view text);
 
+// A tilde glued to an amount ("~50", "~$50", "~3.5 kg") becomes the word `about`; one in a
+// path ("~/docs"), between words or apart ("230 V ~ 50 Hz", alternating current) stays.
+Rewrite approximately_sign(std::string_view text, std::string_view about);
+
 // A plus sign before a decimal or a percentage ("+2,5 %", "+3%") becomes the word `plus`;
 // a telephone number's "+" is left alone.
 Rewrite plus_before_amount(std::string_view text, std::string_view plus);

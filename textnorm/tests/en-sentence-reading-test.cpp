@@ -58,6 +58,9 @@ TEST(EnglishReadingSentences, Times) {
         {"It took 1:01:05 to finish.", "It took one hour one minute and five seconds to finish."},
         // A whole hour that the 12-hour clock does not have is said in hundreds.
         {"Open 9:00-17:00, closed at 00:00.", "Open nine AM to five PM, closed at zero hundred."},
+        {"It costs ~$50 and weighs ~3.5 kg.",
+         "It costs approximately fifty dollars and weighs approximately three point "
+         "five kilograms."},
         // Emphasis and a footnote's mark are not read; a product's sign is.
         {"**Note:** Save 50%* on *all* sizes; 5*3=15.",
          "Note: Save fifty percent on all sizes; five times three equals fifteen."},

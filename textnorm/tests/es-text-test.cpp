@@ -353,6 +353,7 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo ciento veinte kilogramos, mínimo cinco kilogramos"},
         {"<b>Hola</b>", "<b>Hola</b>"},
         {"π ≈ 3,14", "pi aproximadamente tres coma catorce"},
+        {"Cuesta ~50 €, ~$60.", "Cuesta aproximadamente cincuenta euros, aproximadamente sesenta dólares."},
         {"x → ∞", "x → infinito"},
         // Chemical formulas and ions; codes keep their reading.
         {"H₂O, CO₂, H2SO4 y C6H12O6", "H dos O, C O dos, H dos S O cuatro y C seis H doce O seis"},

@@ -386,6 +386,21 @@ TEST(SignRules, AsterisksThatOnlyMark) {
     }
 }
 
+TEST(SignRules, ATildeBeforeAnAmount) {
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"~50 people, (~$50) and ~3.5 kg", "about 50 people, (about $50) and about 3.5 kg"},
+        {"~\u20AC45", "about \u20AC45"},
+        // A path, a tilde between words or after a number and one before a word stay.
+        {"~/docs", std::nullopt},
+        {"a~b and 5~10", std::nullopt},
+        {"~ friends", std::nullopt},
+        {"230 V ~ 50 Hz", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::approximately_sign(in, "about"), out) << in;
+    }
+}
+
 TEST(UnitRules, DimensionsAndDoses) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"Maße 30 x 40 x 50 cm, 1,5×2 m.", "Maße 30 mal 40 mal 50 cm, 1,5 mal 2 m."},
