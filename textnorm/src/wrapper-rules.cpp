@@ -2753,6 +2753,13 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const char32_t x = c[i];
     const bool free_before = i == 0 || text::is_py_space(c[i - 1]) || c[i - 1] == '(';
     const size_t operand = i + 1 < c.size() && c[i + 1] == ' ' ? i + 2 : i + 1;
+    // "10÷2": a quotient written without blanks ("10÷2=5" is an equation's).
+    const size_t divisor_end = x == U'\u00F7' ? plain_number_end(c, i + 1) : i;
+    if (x == U'\u00F7' && i > 0 && ascii_digit_at(c, i - 1) && ascii_digit_at(c, i + 1) &&
+        !(divisor_end < c.size() && text::among(U"=+-\u2212\u00D7\u00F7*/^", c[divisor_end]))) {
+        out += " divided by ";
+        return i + 1;
+    }
     // "≈ 3.14", "±0.5 mm", "< 10", "≥ 18", "≠ 0": a comparison before a number.
     static constexpr std::pair<char32_t, std::string_view> WORDS[] = {{U'\u2248', "approximately"},
                                                                       {U'\u00B1', "plus or minus"},
