@@ -280,7 +280,8 @@ std::optional<std::string_view> plus_word(std::string_view code) {
 }
 
 // Step 2: the locale pre-rules of the language, after the steps that several languages share:
-// asterisks that only mark, full-width digits, a tilde before an amount, a season's two years with a slash (where the
+// asterisks that only mark, full-width digits, numbers grouped by commas where the comma is
+// the decimal mark, dates with slashes, a tilde before an amount, a season's two years with a slash (where the
 // grammar would read a fraction) and a plus sign before an amount.
 Rewrite pre_rules(std::string_view text, std::string_view code) {
     Rewrite r = marking_asterisks(text);
@@ -292,6 +293,15 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     }
     if (code == "de") {
         r = then(std::move(r), text, ordinal_point_apart);
+    }
+    if (code_in(code, {"bg", "cs", "da", "de", "es", "fi", "fr", "hu", "it", "nb", "nl", "pl", "pt", "ro", "ru", "sk",
+                       "sv", "tr", "uk"})) {
+        const char32_t group = code == "da" ? '.' : ' ';
+        r = then(std::move(r), text, [&](std::string_view t) { return comma_grouped_number(t, group); });
+    }
+    if (code_in(code, {"bg", "cs", "de", "el", "es", "fi", "fr", "gu", "he", "hu", "id", "it", "ka", "kn",
+                       "ml", "mr", "ms", "nb", "nl", "pl", "ro", "ru", "sk", "ta", "te", "th", "tl", "tr"})) {
+        r = then(std::move(r), text, slashed_iso_date);
     }
     if (const std::optional<std::string_view> about = approximately_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return approximately_sign(t, *about); });

@@ -1040,6 +1040,55 @@ std::pair<std::string_view, size_t> equation_sign_at(const std::u32string & c, s
 
 }  // namespace
 
+Rewrite comma_grouped_number(std::string_view text, char32_t group) {
+    if (text.find(',') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || (i > 0 && (word_at(c, i - 1) || text::among(U".,", c[i - 1])))) {
+            return i;
+        }
+        const size_t lead = short_run_end(c, i, 3);
+        size_t end = lead;
+        int groups = 0;
+        while (lead > i && end < c.size() && c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4) {
+            end += 4;
+            ++groups;
+        }
+        if (groups < 2 || ascii_digit_at(c, end) ||
+            (end < c.size() && text::among(U".,", c[end]) && ascii_digit_at(c, end + 1))) {
+            return i;
+        }
+        for (size_t k = i; k < end; ++k) {
+            text::append_utf8(out, c[k] == ',' ? group : c[k]);
+        }
+        return end;
+    });
+}
+
+Rewrite slashed_iso_date(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const auto two = [&](size_t k) { return short_run_end(c, k, 2) == k + 2 ? two_digit_value(c, k) : 0u; };
+        if (!ascii_digit_at(c, i) || (i > 0 && (word_at(c, i - 1) || text::among(U"/.-", c[i - 1]))) ||
+            short_run_end(c, i, 4) != i + 4 || !text::among(U"12", c[i]) || c.compare(i + 4, 1, U"/") != 0 ||
+            c.compare(i + 7, 1, U"/") != 0) {
+            return i;
+        }
+        const unsigned month = two(i + 5), day = two(i + 8);
+        if (month < 1 || month > 12 || day < 1 || day > 31 || word_at(c, i + 10) ||
+            (i + 10 < c.size() && c[i + 10] == '/')) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, 4)) + "-" +
+               text::encode_utf8(std::u32string_view(c.data() + i + 5, 2)) + "-" +
+               text::encode_utf8(std::u32string_view(c.data() + i + 8, 2));
+        return i + 10;
+    });
+}
+
 Rewrite approximately_sign(std::string_view text, std::string_view about) {
     if (text.find('~') == std::string_view::npos) {
         return std::nullopt;

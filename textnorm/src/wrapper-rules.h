@@ -197,6 +197,14 @@ Rewrite marking_asterisks(std::string_view text);
 // path ("~/docs"), between words or apart ("230 V ~ 50 Hz", alternating current) stays.
 Rewrite approximately_sign(std::string_view text, std::string_view about);
 
+// A number grouped by commas in threes, at least twice ("1,000,000"), which no decimal
+// comma writes, gets the blank, or the `group` mark, between its groups ("1 000 000").
+Rewrite comma_grouped_number(std::string_view text, char32_t group);
+
+// A date written year, month and day with slashes ("2024/05/12") gets dashes
+// ("2024-05-12"), which the grammars read as a date; a path's parts stay.
+Rewrite slashed_iso_date(std::string_view text);
+
 // A plus sign before a decimal or a percentage ("+2,5 %", "+3%") becomes the word `plus`;
 // a telephone number's "+" is left alone.
 Rewrite plus_before_amount(std::string_view text, std::string_view plus);

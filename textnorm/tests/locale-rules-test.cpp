@@ -386,6 +386,33 @@ TEST(SignRules, AsterisksThatOnlyMark) {
     }
 }
 
+TEST(NumberRules, CommaGroupsAndSlashedDates) {
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"1,000,000 and 12,345,678.", "1 000 000 and 12 345 678."},
+        // One group may be a decimal; groups that are not threes, a decimal after them stay.
+        {"3,000", std::nullopt},
+        {"1,00,000", std::nullopt},
+        {"1,000,000.50", std::nullopt},
+        {"a1,000,000", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::comma_grouped_number(in, ' '), out) << in;
+    }
+    EXPECT_EQ(wrapper::comma_grouped_number("1,000,000", '.'), "1.000.000");
+    const std::pair<const char *, std::optional<std::string>> dates[] = {
+        {"on 2024/05/12.", "on 2024-05-12."},
+        // Not a month or a day; a path's parts.
+        {"2024/13/12", std::nullopt},
+        {"2024/05/32", std::nullopt},
+        {"/2024/05/12", std::nullopt},
+        {"2024/05/12/photo", std::nullopt},
+        {"3024/05/12", std::nullopt},
+    };
+    for (const auto & [in, out] : dates) {
+        EXPECT_EQ(wrapper::slashed_iso_date(in), out) << in;
+    }
+}
+
 TEST(SignRules, ATildeBeforeAnAmount) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"~50 people, (~$50) and ~3.5 kg", "about 50 people, (about $50) and about 3.5 kg"},
