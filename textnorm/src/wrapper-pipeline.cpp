@@ -303,6 +303,13 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
                        "ml", "mr", "ms", "nb", "nl", "pl", "ro", "ru", "sk", "ta", "te", "th", "tl", "tr"})) {
         r = then(std::move(r), text, slashed_iso_date);
     }
+    if (code_in(code, {"el", "es", "fr", "he", "pt", "tr"})) {
+        r = then(std::move(r), text, version_after_v);
+    }
+    if (code_in(code, {"bg", "cs", "fr", "he", "it", "ml", "nl", "or", "tr", "uk"})) {
+        const bool letters_known = code_in(code, {"he", "tr"});
+        r = then(std::move(r), text, [&](std::string_view t) { return us_dollar_sign(t, letters_known); });
+    }
     if (const std::optional<std::string_view> about = approximately_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return approximately_sign(t, *about); });
     }

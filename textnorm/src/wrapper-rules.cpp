@@ -1089,6 +1089,62 @@ Rewrite slashed_iso_date(std::string_view text) {
     });
 }
 
+Rewrite version_after_v(std::string_view text) {
+    if (text.find('v') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != 'v' || !starts_word(c, i) || !ascii_digit_at(c, i + 1)) {
+            return i;
+        }
+        const size_t whole = short_run_end(c, i + 1, 3);
+        if (whole == i + 1 || whole >= c.size() || c[whole] != '.' || !ascii_digit_at(c, whole + 1)) {
+            return i;
+        }
+        // (The grammars read a version of three parts after its v.)
+        const size_t minor = short_run_end(c, whole + 1, 3);
+        if (minor < c.size() && c[minor] == '.' && ascii_digit_at(c, minor + 1)) {
+            return i;
+        }
+        text::append_utf8(out, c[i]);
+        out.push_back(' ');
+        return i + 1;
+    });
+}
+
+Rewrite us_dollar_sign(std::string_view text, bool letters_known) {
+    if (text.find("US$") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        // "5 US$": with the letters known, the sign goes before the amount ("US$5").
+        if (letters_known && ascii_digit_at(c, i) && starts_free_number(c, i)) {
+            const size_t end = short_run_end(c, i, 12);
+            size_t amount_end = end;
+            while (amount_end < c.size() && (ascii_digit_at(c, amount_end) || text::among(U".,", c[amount_end])) &&
+                   (ascii_digit_at(c, amount_end) || ascii_digit_at(c, amount_end + 1))) {
+                ++amount_end;
+            }
+            if (end > i && c.compare(amount_end, 4, U" US$") == 0 && !word_at(c, amount_end + 4)) {
+                out += "US$" + text::encode_utf8(std::u32string_view(c.data() + i, amount_end - i));
+                return amount_end + 4;
+            }
+            return i;
+        }
+        if (letters_known || c.compare(i, 3, U"US$") != 0 || (i > 0 && word_at(c, i - 1))) {
+            return i;
+        }
+        const size_t after = c.compare(i + 3, 1, U" ") == 0 ? i + 4 : i + 3;
+        const bool before_amount = ascii_digit_at(c, after);
+        const bool after_amount = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) && !word_at(c, i + 3);
+        if (!before_amount && !after_amount) {
+            return i;
+        }
+        out.push_back('$');
+        return before_amount ? after : i + 3;
+    });
+}
+
 Rewrite approximately_sign(std::string_view text, std::string_view about) {
     if (text.find('~') == std::string_view::npos) {
         return std::nullopt;

@@ -205,6 +205,15 @@ Rewrite comma_grouped_number(std::string_view text, char32_t group);
 // ("2024-05-12"), which the grammars read as a date; a path's parts stay.
 Rewrite slashed_iso_date(std::string_view text);
 
+// A version of two parts written after its v ("v2.1") gets a blank after the v, so that the
+// numbers are read; "v2", "v2.1.3" and a capital V ("V8", a Roman five before a blank) stay.
+Rewrite version_after_v(std::string_view text);
+
+// "US$5", "5 US$": the dollar's sign without the country's letters, for the languages whose
+// tables know only "$"; where they know "US$" before an amount (`letters_known`), "5 US$"
+// becomes "US$5".
+Rewrite us_dollar_sign(std::string_view text, bool letters_known);
+
 // A plus sign before a decimal or a percentage ("+2,5 %", "+3%") becomes the word `plus`;
 // a telephone number's "+" is left alone.
 Rewrite plus_before_amount(std::string_view text, std::string_view plus);

@@ -413,6 +413,25 @@ TEST(NumberRules, CommaGroupsAndSlashedDates) {
     }
 }
 
+TEST(NumberRules, VersionsAndTheUsDollarsSign) {
+    const std::pair<const char *, std::optional<std::string>> versions[] = {
+        {"v2.1 and (v10.15)", "v 2.1 and (v 10.15)"},
+        {"v2, V8, V2.1, v2.1.3 and lev2.1", std::nullopt},
+    };
+    for (const auto & [in, out] : versions) {
+        EXPECT_EQ(wrapper::version_after_v(in), out) << in;
+    }
+    const std::tuple<const char *, bool, std::optional<std::string>> dollars[] = {
+        {"US$5, US$ 5 and 5 US$.", false, "$5, $5 and 5 $."},
+        {"5 US$ and 2,50 US$", true, "US$5 and US$2,50"},
+        {"US$5", true, std::nullopt},
+        {"the US$ rate", false, std::nullopt},
+    };
+    for (const auto & [in, letters_known, out] : dollars) {
+        EXPECT_EQ(wrapper::us_dollar_sign(in, letters_known), out) << in;
+    }
+}
+
 TEST(SignRules, ATildeBeforeAnAmount) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"~50 people, (~$50) and ~3.5 kg", "about 50 people, (about $50) and about 3.5 kg"},

@@ -39,6 +39,7 @@ TEST(TrText, WholeTexts) {
         {"2020-01-05 günü", "beş ocak iki bin yirmi günü"},
         // A number grouped by commas and a date with slashes, as written in English.
         {"1,000,000 kişi 2024/05/12 günü", "bir milyon kişi on iki mayıs iki bin yirmi dört günü"},
+        {"v2.1 sürümü 5 US$", "v iki virgül bir sürümü beş amerikan doları"},
         {"1990-2000 yılları", "bin dokuz yüz doksan ila iki bin yılları"},
         {"MÖ 500 yılında", "milattan önce beş yüz yılında"},
         {"Toplantı saat 14:30 UTC", "Toplantı saat on dört otuz u t c"},
