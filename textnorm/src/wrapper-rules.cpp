@@ -1145,6 +1145,39 @@ Rewrite us_dollar_sign(std::string_view text, bool letters_known) {
     });
 }
 
+Rewrite pressure_values(std::string_view text, std::u32string_view stem, std::string_view over) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+            return i;
+        }
+        const size_t slash = short_run_end(c, i, 3);
+        const size_t end = slash > i + 1 && slash < c.size() && c[slash] == '/' ? short_run_end(c, slash + 1, 3) : 0;
+        if (end < slash + 3 || word_at(c, end) ||
+            (end < c.size() && text::among(U"/.,", c[end]) && ascii_digit_at(c, end + 1)) ||
+            c.compare(end, 5, U" mmHg") == 0) {
+            return i;
+        }
+        // The word that names it, a few words back in the same sentence.
+        const size_t from = i > 30 ? i - 30 : 0;
+        bool named = false;
+        for (size_t k = i; k > from && !named && !text::among(U".!?", c[k - 1]); --k) {
+            const bool word_start = k - 1 == 0 || !word_at(c, k - 2);
+            named = word_start && c.size() - (k - 1) >= stem.size() &&
+                    text::lower_mapping(c[k - 1]) == std::u32string(1, stem[0]) &&
+                    c.compare(k, stem.size() - 1, stem.substr(1)) == 0;
+        }
+        if (!named) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, slash - i)) + " " + std::string(over) + " " +
+               text::encode_utf8(std::u32string_view(c.data() + slash + 1, end - slash - 1));
+        return end;
+    });
+}
+
 Rewrite approximately_sign(std::string_view text, std::string_view about) {
     if (text.find('~') == std::string_view::npos) {
         return std::nullopt;

@@ -214,6 +214,11 @@ Rewrite version_after_v(std::string_view text);
 // becomes "US$5".
 Rewrite us_dollar_sign(std::string_view text, bool letters_known);
 
+// A blood pressure shortly after a word that starts with `stem` ("Blodtryk 120/80",
+// "blodtrycket var 140/90") reads its two values with `over` between them, not as a
+// fraction; with its unit after it ("120/80 mmHg") the grammar reads it.
+Rewrite pressure_values(std::string_view text, std::u32string_view stem, std::string_view over);
+
 // A plus sign before a decimal or a percentage ("+2,5 %", "+3%") becomes the word `plus`;
 // a telephone number's "+" is left alone.
 Rewrite plus_before_amount(std::string_view text, std::string_view plus);

@@ -178,7 +178,7 @@ TEST(DaGrammar, QuantityCategories) {
     EXPECT_EQ(words(da::measure_category("5-10 km")), Words("fem til ti kilometer"));
     EXPECT_EQ(words(da::measure_category("5 km - 10 km")), Words("fem kilometer til ti kilometer"));
     EXPECT_EQ(words(da::money_category("100 kr/h")), Words("et hundrede kroner i timen"));
-    EXPECT_EQ(words(da::money_category("50 kr/kg")), Words("halvtreds kroner pr. kilogram"));
+    EXPECT_EQ(words(da::money_category("50 kr/kg")), Words("halvtreds kroner per kilogram"));
     EXPECT_EQ(words(da::money_category("x-5 kr/h")), std::nullopt);
     EXPECT_EQ(words(da::fraction_category("2 3/4")), Words("to og tre fjerdedele"));
     EXPECT_EQ(words(da::fraction_category("-1/2")), Words("minus en halv"));

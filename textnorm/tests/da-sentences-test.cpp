@@ -329,7 +329,7 @@ TEST(DaSentences, TravelTimes) {
          "En Boeing syvhundrede og syvogfyrre firehundrede, kampen endte hundrede og to otteoghalvfems, fem minus tre "
          "er lig med to"},
         {"3 nætter, 900 kr./nat, 5 kr/kg og 25 kr/stk",
-         "tre nætter, nihundrede kroner per nat, fem kroner pr. kilogram og femogtyve kroner per styk"},
+         "tre nætter, nihundrede kroner per nat, fem kroner per kilogram og femogtyve kroner per styk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus syvogtyve nummer to og opus hundrede og elleve"},
         {"I aften S01E05, i morgen s3e10", "I aften sæson et afsnit fem, i morgen sæson tre afsnit ti"},
         {"Åbent man.–fre. 9–17, Man-tor 8-16, mann-fre",
@@ -348,6 +348,7 @@ TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
         {"Blixen (f. 1885, d. 1962)", "Blixen (f. atten hundrede og femogfirs, d. nitten hundrede og toogtres)"},
         {"Blodtryk 120/80 mmHg og puls 72 bpm.",
          "Blodtryk hundrede og tyve over firs millimeter kviksølv og puls tooghalvfjerds slag i minuttet."},
+        {"Blodtrykket var 140/90. Jf. § 5.", "Blodtrykket var hundrede og fyrre over halvfems. jævnfør paragraf fem."},
         {"Giv 0,5 mg/kg mod COVID-19", "Giv nul komma fem milligram per kilogram mod covid nitten"},
         {"Tag 1-0-1 tablet, 1-1-1-1 dråber", "Tag en nul en tablet, en en en en dråber"},
         {"2 x dagligt og 1 x om natten, 2 x 500 mg",
@@ -400,7 +401,7 @@ TEST(DaSentences, PacksPricesAndDaysWithTheirPoints) {
         {"Vi kommer den 14.6. om morgenen og går 3.10. i år",
          "Vi kommer den fjortende juni om morgenen og går tredje oktober i år"},
         {"Strømmen koster 0,32 kr./kWh, benzin 12,50 kr./l.",
-         "Strømmen koster toogtredive øre pr. kilowatt-time, benzin tolv kroner og halvtreds øre pr. liter."},
+         "Strømmen koster toogtredive øre per kilowatt-time, benzin tolv kroner og halvtreds øre per liter."},
         {"Grænseværdien er 40 µg/m³, nitrat 5 mg/l.",
          "Grænseværdien er fyrre mikrogram per kubikmeter, nitrat fem milligram per liter."},
         {"Solceller på 4,5 kWp, et værk på 5 GW", "Solceller på fire komma fem kilowatt peak, et værk på fem gigawatt"},
@@ -430,15 +431,19 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
     const std::pair<const char *, const char *> cases[] = {
         // A price per minute or kilometre keeps its øre.
         {"Opkald koster 0,09 kr./min.", "Opkald koster ni øre i minuttet."},
-        {"Godtgørelse 1,50 kr./km og 2 kr/min", "Godtgørelse en krone og halvtreds øre pr. kilometer og to kroner i "
-                                                "minuttet"},
+        {"Godtgørelse 1,50 kr./km og 2 kr/min",
+         "Godtgørelse en krone og halvtreds øre per kilometer og to kroner i "
+         "minuttet"},
         // A range of ordinals, each with its point.
         {"En tablet hver 4.–6. time, 4.-6. klasse", "En tablet hver fjerde til sjette time, fjerde til sjette klasse"},
         {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem procent om året fra i dag"},
-        {"Ping 12 ms ved 101,3 kPa og 1 atm", "Ping tolv millisekunder ved hundrede og et komma tre kilopascal og en "
-                                              "atmosfære"},
-        {"5 mmol/l, 50 µL og 20 mg/ml", "fem millimol per liter, halvtreds mikroliter og tyve milligram per milliliter"},
-        {"4,7 kΩ, 100 µF, 10 N og 1 eV", "fire komma syv kiloohm, et hundrede mikrofarad, ti newton og en elektronvolt"},
+        {"Ping 12 ms ved 101,3 kPa og 1 atm",
+         "Ping tolv millisekunder ved hundrede og et komma tre kilopascal og en "
+         "atmosfære"},
+        {"5 mmol/l, 50 µL og 20 mg/ml",
+         "fem millimol per liter, halvtreds mikroliter og tyve milligram per milliliter"},
+        {"4,7 kΩ, 100 µF, 10 N og 1 eV",
+         "fire komma syv kiloohm, et hundrede mikrofarad, ti newton og en elektronvolt"},
         // A power in raised digits takes an ordinal, the times sign before it.
         {"Det er 6,022 × 10²³ pr. mol og 1,6 × 10⁻¹⁹ C.",
          "Det er seks komma nul to to gange ti i treogtyvende per mol og en komma seks gange ti i minus nittende C."},

@@ -432,6 +432,20 @@ TEST(NumberRules, VersionsAndTheUsDollarsSign) {
     }
 }
 
+TEST(NumberRules, ABloodPressureAfterItsName) {
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"Blodtryk 120/80. Puls 72.", "Blodtryk 120 over 80. Puls 72."},
+        {"blodtrykket var 140/90 i går", "blodtrykket var 140 over 90 i går"},
+        // With its unit, without its name in the sentence, a fraction or a date.
+        {"Blodtryk 120/80 mmHg", std::nullopt},
+        {"Blodtryk i orden. Han fik 120/80", std::nullopt},
+        {"Blodtryk 3/4 og 12/05/2024", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::pressure_values(in, U"blodtryk", "over"), out) << in;
+    }
+}
+
 TEST(SignRules, ATildeBeforeAnAmount) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"~50 people, (~$50) and ~3.5 kg", "about 50 people, (about $50) and about 3.5 kg"},
