@@ -296,6 +296,7 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Musikken fra 60-tallet", "Musikken fra sekstitallet"},
         {"Hamsun (f. 1859, d. 1952)", "Hamsun (f. atten femtini, d. nitten femtito)"},
         {"jf. §§ 3–7", "jamfør paragrafene tre til sju"},
+        {"Jf. § 5 og blodtrykket 140/90.", "jamfør paragraf fem og blodtrykket hundre og førti over nitti."},
         {"Blodtrykk 120/80 mmHg og puls 72 bpm.",
          "Blodtrykk hundre og tjue over åtti millimeter kvikksølv og puls syttito slag i minuttet."},
         {"Gi 0,5 mg/kg mot COVID-19", "Gi null komma fem milligram per kilo mot covid nitten"},
