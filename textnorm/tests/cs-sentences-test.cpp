@@ -131,6 +131,8 @@ TEST(CsSentences, ReadingClasses) {
         {"§ 5 zákona", "paragraf pět zákona"},
         {"zákon č. 123/2024", "zákon číslo sto dvacet tři lomeno dva tisíce dvacet čtyři"},
         {"3/7", "tři lomeno sedm"},
+        // An abbreviation that starts a sentence, with its capital; an initial stays.
+        {"Tzn. přijde 5 lidí. P. Novák přijde.", "to znamená přijde pět lidí. P. Novák přijde."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -227,7 +227,7 @@ TEST(NbModules, Whitelist) {
         {"fru", {"fru"}},
         {"Dr", {"doktor"}},
         {"dr", {"doktor"}},
-        {"F. eks.", {}},
+        {"F. eks.", {"for eksempel"}},
         {"OSV.", {}},
         {"BL.A.", {}},
         {"dr.med.", {}},

@@ -418,6 +418,8 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         // The point of a word that ends a list also closes the sentence.
         {"Vi köpte äpplen osv. Sedan åt vi päron m.m.", "Vi köpte äpplen och så vidare. Sedan åt vi päron med mera."},
         {"Äpplen, päron osv. är nyttigt", "Äpplen, päron och så vidare är nyttigt"},
+        // An abbreviation that starts a sentence, with its capital.
+        {"Ang. mötet: se fig. 3. Fig. 4 visar resten.", "angående mötet: se figur tre. figur fyra visar resten."},
         {"f. 1920, d. 1990", "f. nittontjugo, d. nittonnittio"},
         {"i början av 1900-talets andra hälft", "i början av nittonhundratalets andra hälft"},
         {"enligt 5 kap. 3 § brottsbalken", "enligt femte kapitlet tredje paragrafen brottsbalken"},

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 namespace talvex_textnorm::lang::common {
 
@@ -106,6 +107,54 @@ text::Table embedded_table(const char * name) {
         fatal(std::string("missing embedded table ") + name);
     }
     return text::Table::parse(bytes);
+}
+
+std::string sentence_start_form(std::string_view key) {
+    if (key.size() < 3 || key.back() != '.') {
+        return {};
+    }
+    size_t i = 0;
+    const char32_t first = text::next_char(key, i);
+    size_t letters = 0;
+    for (size_t k = 0; k < key.size();) {
+        letters += is_alphabetic(text::next_char(key, k)) ? 1 : 0;
+    }
+    if (!text::is_lowercase(first) || !is_alphabetic(first) || letters < 2) {
+        return {};
+    }
+    return text::py_capitalize(key.substr(0, i)) + std::string(key.substr(i));
+}
+
+std::vector<std::vector<std::string>> with_sentence_starts(std::vector<std::vector<std::string>> rows) {
+    std::unordered_set<std::string> keys;
+    for (const std::vector<std::string> & row : rows) {
+        keys.insert(row.empty() ? std::string() : row[0]);
+    }
+    const size_t n = rows.size();
+    for (size_t r = 0; r < n; ++r) {
+        std::string capital = rows[r].empty() ? std::string() : sentence_start_form(rows[r][0]);
+        if (!capital.empty() && keys.insert(capital).second) {
+            std::vector<std::string> row = rows[r];
+            row[0] = std::move(capital);
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+text::Table with_sentence_starts(const text::Table & table) {
+    std::vector<text::Row> rows = table.rows;
+    std::unordered_set<std::string> keys;
+    for (const text::Row & row : rows) {
+        keys.insert(row.key);
+    }
+    for (const text::Row & row : table.rows) {
+        std::string capital = sentence_start_form(row.key);
+        if (!capital.empty() && keys.insert(capital).second) {
+            rows.push_back({std::move(capital), row.value, row.weight});
+        }
+    }
+    return text::Table::from_rows(std::move(rows));
 }
 
 std::vector<std::vector<std::string>> embedded_rows(const char * name) {

@@ -106,6 +106,14 @@ std::vector<std::vector<std::string>> embedded_rows(const char * name);
 // file is an internal failure.
 std::vector<std::vector<std::string>> tab_rows(const char * name);
 
+// An abbreviation in small letters of two letters or more ("bzw.", "m.fl.") with a capital
+// first letter, as a sentence starts with it ("Bzw.", "M.fl."); "" for any other key.
+std::string sentence_start_form(std::string_view key);
+// The rows of an abbreviations' table (key first) with, after them, the sentence_start_form
+// of each key the table does not hold already, with the same other fields.
+std::vector<std::vector<std::string>> with_sentence_starts(std::vector<std::vector<std::string>> rows);
+text::Table with_sentence_starts(const text::Table & table);
+
 inline constexpr std::string_view NBSP = "\xC2\xA0";
 
 // Ends one token inside a candidate's tag text and opens the next: the core wraps every

@@ -15,7 +15,8 @@ constexpr std::array<std::string_view, 14> CROSSING_PREFIXES = {"č", "Č",  "No
 const std::unordered_map<std::string, std::string> & word_index() {
     static const std::unordered_map<std::string, std::string> INDEX = [] {
         std::unordered_map<std::string, std::string> built;
-        for (const std::vector<std::string> & row : common::tab_rows("cs-whitelist.tsv")) {
+        for (const std::vector<std::string> & row :
+             common::with_sentence_starts(common::tab_rows("cs-whitelist.tsv"))) {
             built.emplace(row.at(0), row.at(1));
         }
         return built;

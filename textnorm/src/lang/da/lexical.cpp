@@ -71,7 +71,8 @@ constexpr std::string_view LOCAL_HOST = "localhost";
 
 // The rows of an embedded table, kept for the whole run: the indexes hold views into them.
 const std::vector<std::vector<std::string>> & rows_of(const char * name) {
-    static const std::vector<std::vector<std::string>> WHITELIST = common::tab_rows("da-whitelist.tsv");
+    static const std::vector<std::vector<std::string>> WHITELIST =
+        common::with_sentence_starts(common::tab_rows("da-whitelist.tsv"));
     static const std::vector<std::vector<std::string>> ORDINALS = common::tab_rows("da-roman-ordinals.tsv");
     static const std::vector<std::vector<std::string>> CARDINALS = common::tab_rows("da-roman-cardinals.tsv");
     static const std::vector<std::vector<std::string>> SPELLED = common::tab_rows("da-spelled-words.tsv");

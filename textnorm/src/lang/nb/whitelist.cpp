@@ -26,7 +26,7 @@ struct Entries {
 const Entries & entries() {
     static const Entries ENTRIES = [] {
         Entries e;
-        e.table = common::embedded_table("nb-whitelist.tsv");
+        e.table = common::with_sentence_starts(common::embedded_table("nb-whitelist.tsv"));
         e.map.reserve(e.table.rows.size());
         for (const text::Row & row : e.table.rows) {
             e.map.emplace(row.key, row.value);

@@ -41,7 +41,7 @@ constexpr int32_t SERIAL_ID = 1500;
 using Module = void (*)(std::u32string_view, size_t, Sink &);
 
 const text::Table & whitelist() {
-    static const text::Table TABLE = common::embedded_table("sv-whitelist.tsv");
+    static const text::Table TABLE = common::with_sentence_starts(common::embedded_table("sv-whitelist.tsv"));
     return TABLE;
 }
 
