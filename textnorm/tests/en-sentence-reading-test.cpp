@@ -61,6 +61,8 @@ TEST(EnglishReadingSentences, Times) {
         {"It costs ~$50 and weighs ~3.5 kg.",
          "It costs approximately fifty dollars and weighs approximately three point "
          "five kilograms."},
+        // An abbreviation that starts a sentence, with its capital.
+        {"Bring fruit. E.g. 5 apples. Etc. is fine.", "Bring fruit. for example five apples. etcetera is fine."},
         // Emphasis and a footnote's mark are not read; a product's sign is.
         {"**Note:** Save 50%* on *all* sizes; 5*3=15.",
          "Note: Save fifty percent on all sizes; five times three equals fifteen."},

@@ -193,7 +193,7 @@ text::Table pairs(const std::vector<std::vector<std::string>> & rows) {
 }
 
 const text::Table & TTS_T() {
-    static const text::Table & t = table("en-whitelist.tsv");
+    static const text::Table t = common::with_sentence_starts(table("en-whitelist.tsv"));
     return t;
 }
 
