@@ -51,6 +51,9 @@ TEST(SpanishText, Cardinals) {
         {"Tiene 21 libros y 1 hijo.", "Tiene veintiún libros y un hijo."},
         {"Hay 21000 personas.", "Hay veintiún mil personas."},
         {"Tiene 1.", "Tiene uno."},
+        // Brackets and quotes keep the blanks they had.
+        {"IVA incluido (21 %), [5 años] y «3 hijos».", "IVA incluido (veintiuno por ciento), [cinco años] y «tres "
+                                                       "hijos»."},
         {"del 1 al 31", "del uno al treinta y uno"},
         {"Solo 1 de cada 10.", "Solo uno de cada diez."},
         {"El resultado fue 1-0.", "El resultado fue uno a cero."},
@@ -257,7 +260,14 @@ TEST(SpanishText, Ordinals) {
         {"Benedicto XVI, el capítulo XII y el XV Congreso", "Benedicto dieciséis, el capítulo doce y el decimoquinto "
                                                            "Congreso"},
         // The degree sign typed for "º" in small ordinals; larger numbers are degrees.
-        {"El 3° piso y el 29° lugar", "El tercero piso y el vigesimonoveno lugar"},
+        {"El 3° piso y el 29° lugar", "El tercer piso y el vigesimonoveno lugar"},
+        // Primero and tercero lose their -o before a noun, not before a word such as "de" or "en",
+        // nor before a floor's side.
+        {"El 1.º puesto, el 3º piso y el 21.º aniversario", "El primer puesto, el tercer piso y el vigesimoprimer "
+                                                          "aniversario"},
+        {"Quedó 3.º en la carrera, el 1.º de la clase; 1.º B y 3.º izquierda",
+         "Quedó tercero en la carrera, el primero de la clase; primero B y tercero izquierda"},
+        {"El 2.º puesto y el 11.º lugar", "El segundo puesto y el undécimo lugar"},
         // A queen's numeral is feminine.
         {"Isabel II y Felipe II", "Isabel segunda y Felipe segundo"},
         // After a code of capitals, any numeral is a cardinal.
@@ -336,14 +346,23 @@ TEST(SpanishText, WhitelistAndWords) {
         {"el Sr. López", "el señor López"},
         {"c/ Mayor", "calle Mayor"},
         {"p. ej. esto", "por ejemplo esto"},
-        {"Vd. y Vds.", "usted y ustedes"},
+        {"Vd. y Vds.", "usted y ustedes."},
         {"Roma cayó en el 476 d. C.", "Roma cayó en el cuatrocientos setenta y seis después de Cristo."},
         {"según el art. 12, apdo. 2", "según el artículo doce, apartado dos"},
         {"N.º 5, cap. 3, vol. 2, fig. 4", "número cinco, capítulo tres, volumen dos, figura cuatro"},
-        {"frutas, verduras, etc.", "frutas, verduras, etcétera"},
+        {"frutas, verduras, etc.", "frutas, verduras, etcétera."},
         {"nº 5, Nº 6, aprox. 50 km, IVA incl.",
-         "número cinco, número seis, aproximadamente cincuenta kilómetros, IVA incluido"},
-        {"C/ Alcalá 12, 3.º izq.", "calle Alcalá doce, tercero izquierda"},
+         "número cinco, número seis, aproximadamente cincuenta kilómetros, IVA incluido."},
+        {"C/ Alcalá 12, 3.º izq.", "calle Alcalá doce, tercero izquierda."},
+        // The point of an abbreviation that ends the text also ends the sentence; inside it, not.
+        {"Vive en la Pza. Mayor 2, 1.º dcha.", "Vive en la plaza Mayor dos, primero derecha."},
+        {"Tel.: 912 345 678, véase el § 5.", "teléfono: nueve uno dos tres cuatro cinco seis siete ocho, véase el "
+                                          "párrafo cinco."},
+        // A unit's sign after an article or "por" and no number; before a number "km" marks a
+        // road's kilometre.
+        {"Cuesta 3 € el kg y 1 € por km.", "Cuesta tres euros el kilogramo y un euro por kilómetro."},
+        {"Va en el km 42. Km 23 de la A-6.", "Va en el kilómetro cuarenta y dos. kilómetro veintitrés de la A seis."},
+        {"A 3 km, la m de Madrid, cada 2 h", "A tres kilómetros, la m de Madrid, cada dos horas"},
         {"SOS", "SOS"},
         {"hola, mundo", "hola, mundo"},
         // Signs of statistics and limits on a label.
@@ -407,6 +426,12 @@ TEST(SpanishText, Times) {
         // A full stop for the colon after "la" or "las"; without them a version, no time or date.
         {"Abre a las 9.30 y cierra a la 1.15.", "Abre a las nueve y media y cierra a la una y cuarto."},
         {"La versión 2.10 y el 14.07", "La versión dos punto diez y el catorce de julio"},
+        // Or beside another such time, by a dash or "a", or before an "h".
+        {"Horario: 8.30–16.30, de 9.00 a 14.00 y 17.30 h.", "Horario: ocho y media a dieciséis y media, de nueve a "
+                                                            "catorce y diecisiete y media."},
+        {"De 2.5 a 3.50, 1.75-2.5 y 25.30-26.30", "De dos punto cinco a tres punto cincuenta, uno punto setenta y "
+                                                  "cinco - dos punto cinco y veinticinco punto treinta a veintiséis "
+                                                  "punto treinta"},
         // A point before one or two digits: a frequency, a version.
         {"Escucha 98.5 FM o la 101.1, versión 3.05", "Escucha noventa y ocho punto cinco FM o la ciento uno punto uno, "
                                                      "versión tres punto cero cinco"},
@@ -442,6 +467,9 @@ TEST(SpanishText, Telephones) {
         {"llámame al 600 123 456", "llámame al seis cero cero uno dos tres cuatro cinco seis"},
         {"(012) 345-6789", "cero uno dos tres cuatro cinco seis siete ocho nueve"},
         {"800-AYUDA", "ochocientos AYUDA"},
+        // A word in small letters after 800 follows a count, no number to call.
+        {"Hay 7.800 casas y 7.800 millones de euros.", "Hay siete mil ochocientas casas y siete mil ochocientos "
+                                                       "millones de euros."},
         {"800 123 4567", "ocho cero cero uno dos tres cuatro cinco seis siete"},
         {"912 345 678 ext. 12", "nueve uno dos tres cuatro cinco seis siete ocho extensión uno dos"},
         // Nine digits in pairs after an area of two or three.

@@ -110,7 +110,8 @@ struct Number {
 };
 
 // The groups of a toll-free number after its "800": up to three groups of digits and
-// letters, a further group only after a separator.
+// capitals, a further group only after a separator (a word in small letters follows a count:
+// 7.800 casas).
 void toll_free_groups(std::u32string_view chars, size_t pos, const std::string & words, size_t count,
                       std::vector<Read> & out) {
     std::string group;
@@ -118,7 +119,7 @@ void toll_free_groups(std::u32string_view chars, size_t pos, const std::string &
         const char32_t c = chars[pos + len - 1];
         if (cardinal::is_digit(c)) {
             group += digit_word(c);
-        } else if (is_ascii_letter(c)) {
+        } else if (c >= 'A' && c <= 'Z') {
             group.push_back(static_cast<char>(c));
         } else {
             break;

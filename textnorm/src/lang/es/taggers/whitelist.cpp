@@ -410,6 +410,30 @@ void stars(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(stars->end, WEIGHT, 6, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A unit's sign with no number before it, after an article or "por": "el kg", "por kg", el
+// kilogramo, por kilogramo; "km" before a number marks a road's kilometre: "Km 23", kilómetro
+// veintitrés.
+void bare_unit(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view BEFORE[] = {U"el",  U"la", U"El",  U"La",  U"un",
+                                                     U"una", U"al", U"del", U"por", U"cada"};
+    const bool milestone = (chars.substr(pos, 3) == U"km " || chars.substr(pos, 3) == U"Km ") &&
+                           pos + 3 < chars.size() && common::is_ascii_digit(chars[pos + 3]);
+    if (!milestone && !common::any_word_before(chars, pos, BEFORE)) {
+        return;
+    }
+    for (const text::PrefixMatch & m : UNITS().prefix_matches(chars, pos)) {
+        if (m.end - pos < 2 ||
+            (m.end < chars.size() && (common::is_alphanumeric(chars[m.end]) || chars[m.end] == '/'))) {
+            continue;
+        }
+        sink.push(m.end, WEIGHT, 12,
+                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(m.row->value)); });
+    }
+    if (milestone && chars[pos] == 'K') {
+        sink.push(pos + 2, WEIGHT, 12, [&](std::string & out) { out += name_tag("kil\xC3\xB3metro"); });
+    }
+}
+
 }  // namespace
 
 void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -433,11 +457,15 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     formula(chars, pos, sink);
     odds(chars, pos, sink);
     lottery(chars, pos, sink);
+    bare_unit(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }
     for (const text::PrefixMatch & m : WHITELIST().prefix_matches(chars, pos)) {
-        sink.push(m.end, WEIGHT, 0,
+        // The point of an abbreviation that ends a text after other words also ends the
+        // sentence: verduras, etc. verduras, etcétera.
+        const bool closes = chars[m.end - 1] == '.' && m.end == chars.size() && pos > 0;
+        sink.push(closes ? m.end - 1 : m.end, WEIGHT, closes ? 13 : 0,
                   [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(m.row->value)); });
     }
 }
