@@ -652,6 +652,9 @@ TEST(SpanishText, Measures) {
         {"1000 m", "mil metros"},
         {"2,5 kg", "dos coma cinco kilogramos"},
         {"3 m²", "tres metros cuadrados"},
+        // An inch mark right after its number; a quote it closes stays.
+        {"Pantalla de 6,1\" y TV de 55″.", "Pantalla de seis coma una pulgadas y TV de cincuenta y cinco pulgadas."},
+        {"Dijo \"tengo 3\".", "Dijo \"tengo tres\"."},
         {"90 km/h", "noventa kilómetros por hora"},
         {"21 mph", "veintiuna millas por hora"},
         {"100 %", "cien por ciento"},
