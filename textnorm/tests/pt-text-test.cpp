@@ -89,6 +89,10 @@ TEST(PortugueseText, Ordinals) {
          "CEP zero um três zero cinco zero zero zero, telefone (vinte e um) dois três quatro cinco seis sete oito "
          "nove, "
          "aproximadamente cinquenta quilômetros"},
+        // A postal code alone too; five digits and four are a telephone number.
+        {"Rua Augusta, 1500, 01305-100 São Paulo; 12345-6789",
+         "Rua Augusta, mil e quinhentos, zero um três zero cinco um zero zero São Paulo; um dois três quatro cinco seis "
+         "sete oito nove"},
         {"Raio X e VIVA", "Raio X e VIVA"},
         // Before a mark too, as a unit after its amount.
         {"O século XIX. João Paulo II, e 120/80 mmHg.",
@@ -331,6 +335,12 @@ TEST(PortugueseText, Measures) {
          "Pulso de setenta e dois batimentos por minuto e pressão de cento e vinte milímetros de mercúrio"},
         {"Durou 1 h e depois 2 h", "Durou uma hora e depois duas horas"},
         {"Pesa 1,5 kg", "Pesa um vírgula cinco quilos"},
+        // A unit's sign after an article or "por" and no number; before a number "km" marks a
+        // road's kilometre.
+        {"Custa 2,50 € o kg, R$ 1 por km.", "Custa dois euros e cinquenta centavos o quilo, um real por quilômetro."},
+        {"Na BR 101, km 200. Km 23 da BR-116.",
+         "Na BR cento e um, quilômetro duzentos. quilômetro vinte e três da BR cento e dezesseis."},
+        {"A 3 km, o gato, a m e o h", "A três quilômetros, o gato, a m e o h"},
         {"Use 3/4 l de água", "Use três quartos de litro de água"},
         {"Faz -1 °C lá fora", "Faz menos um celsius lá fora"},
         {"Um terreno de 10 m²", "Um terreno de dez metros quadrados"},
@@ -434,6 +444,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"A vitamina B12, o MP3 e a A-4", "A vitamina B doze, o MP três e a A quatro"},
         {"O Dr. Silva e a Profa. Alves", "O doutor Silva e a professora Alves"},
         {"Av. Paulista, apto. 12", "avenida Paulista, apartamento doze"},
+        {"Apto. 42 e ap. 3", "apartamento quarenta e dois e apartamento três"},
         {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
         {"Veja a pág. 25 e as págs. 3 e 4", "Veja a página vinte e cinco e as páginas três e quatro"},
