@@ -52,6 +52,7 @@ TEST(SpanishText, Cardinals) {
         {"Hay 21000 personas.", "Hay veintiún mil personas."},
         {"Tiene 1.", "Tiene uno."},
         // Brackets and quotes keep the blanks they had.
+        {"(Véase la pág. 12.) Y ( 5 ).", "(Véase la página doce.) Y ( cinco )."},
         {"IVA incluido (21 %), [5 años] y «3 hijos».", "IVA incluido (veintiuno por ciento), [cinco años] y «tres "
                                                        "hijos»."},
         {"del 1 al 31", "del uno al treinta y uno"},
@@ -145,6 +146,9 @@ TEST(SpanishText, Decimals) {
         {"r = 0,1 y 2,1 puntos", "r es igual a cero coma uno y dos coma uno puntos"},
         // A plus sign before a short number; a telephone number keeps its reading.
         {"+50 XP, +1 y solo +18", "más cincuenta XP, más uno y solo más dieciocho"},
+        // A sum with no result, glued or spaced; a telephone number keeps its own plus.
+        {"Marcó en el 90+3, o en el 45 + 2.", "Marcó en el noventa más tres, o en el cuarenta y cinco más dos."},
+        {"Es 1+1, no 12+345+6 ni 1+2.5", "Es uno más uno, no 12+345+6 ni 1+2.5"},
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         // A version in three numbers or more; a code with a leading zero digit by digit.
         {"la versión 2.4.1 y 10.15.7.", "la versión dos punto cuatro punto uno y diez punto quince punto siete."},

@@ -274,6 +274,33 @@ void number_and_letter(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(letter + 1, WEIGHT, 5, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A sum of two counts with no result, "90+3", "el 45 + 2": noventa más tres; a plus sign
+// between blanks after a number and before one is read alone.
+void sum(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] == '+' && pos >= 2 && chars[pos - 1] == ' ' && common::is_ascii_digit(chars[pos - 2]) &&
+        pos + 2 < chars.size() && chars[pos + 1] == ' ' && common::is_ascii_digit(chars[pos + 2])) {
+        sink.push(pos + 1, WEIGHT, 15, [&](std::string & out) { out += name_tag("m\xC3\xA1s"); });
+        return;
+    }
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"+-=.,", chars[pos - 1]))) {
+        return;
+    }
+    const auto left = number_at(chars, pos, 3);
+    const auto right = left && left->second < chars.size() && chars[left->second] == '+'
+                           ? number_at(chars, left->second + 1, 3)
+                           : std::nullopt;
+    const size_t e = right ? right->second : pos;
+    if (!right || (e < chars.size() &&
+                   (common::is_alphanumeric(chars[e]) || text::among(U"+=*/^", chars[e]) ||
+                    (text::among(U".,-", chars[e]) && e + 1 < chars.size() && common::is_ascii_digit(chars[e + 1]))))) {
+        return;
+    }
+    const std::string words = graph_utils::strip_cardinal_apocope(cardinal::number(left->first)->words) +
+                              " m\xC3\xA1s " +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(right->first)->words);
+    sink.push(e, WEIGHT, 14, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // Players against players, "1v1", "5v5": uno contra uno.
 void versus(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto left = number_at(chars, pos, 2);
@@ -439,6 +466,7 @@ void bare_unit(std::u32string_view chars, size_t pos, Sink & sink) {
 void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     episode(chars, pos, sink);
     versus(chars, pos, sink);
+    sum(chars, pos, sink);
     sign_and_number(chars, pos, sink);
     root(chars, pos, sink);
     bar_code(chars, pos, sink);
