@@ -145,6 +145,8 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"10k seguidores e 1,2M de visualizações", "dez mil seguidores e um vírgula dois milhões de visualizações"},
         // A plus sign before a short number; a telephone number keeps its reading.
         {"+50 XP, +1 e só +18", "mais cinquenta XP, mais um e só mais dezoito"},
+        // A sum with no result.
+        {"Marcou aos 90+3, e 1+1.", "Marcou aos noventa mais três, e um mais um."},
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
         // Sums of factorials and of percentages.
         {"5! = 120 e 120 = 5!", "cinco fatorial igual a cento e vinte e cento e vinte igual a cinco fatorial"},

@@ -236,6 +236,21 @@ std::optional<std::string> root(std::u32string_view span) {
                                         text::encode_utf8(span.substr(span.size() - mark)));
 }
 
+// A sum of two counts of up to three digits with no result, "90+3": noventa mais três (a
+// final mark kept).
+std::optional<std::string> sum(std::u32string_view span) {
+    const bool mark = span.size() > 3 && text::among(U".,;:!?)", span.back());
+    const std::u32string_view terms = span.substr(0, span.size() - mark);
+    const size_t plus = terms.find('+');
+    if (plus == std::u32string_view::npos || plus > 3 || terms.size() - plus - 1 > 3) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> left = count_words(terms.substr(0, plus));
+    const std::optional<std::string> right = left ? count_words(terms.substr(plus + 1)) : std::nullopt;
+    return right ? std::optional(*left + " mais " + *right + text::encode_utf8(span.substr(terms.size())))
+                 : std::nullopt;
+}
+
 // A chemical formula with its counts in subscript, "H₂O", "CO₂", or in digits before another
 // element, "H2SO4" (not "MP3"), or an ion with its charge, "Fe³⁺", "Cl⁻": H dois O, C O dois,
 // H dois S O quatro, Fe três mais, Cl menos.
@@ -456,7 +471,8 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
         // schedule, a dash after its first digit: "1-0-1".
         const std::u32string_view head = chars.substr(start, 4);
         return head.substr(0, 2) == U"1:" || bare_postal_code(chars, start) ||
-                       head.find(U'°') != std::u32string_view::npos || (head.size() >= 2 && head[1] == 'G') ||
+                       head.find('+') != std::u32string_view::npos || head.find(U'°') != std::u32string_view::npos ||
+                       (head.size() >= 2 && head[1] == 'G') ||
                        (head.size() == 4 && ((head[0] == '0' && head[2] == '/') || (head[1] == '-' && head[3] == '-')))
                    ? 1
                    : 0;
@@ -504,6 +520,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = root(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = sum(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = bar_code(span)) {
