@@ -656,6 +656,9 @@ TEST(SpanishText, Measures) {
         {"1000 m", "mil metros"},
         {"2,5 kg", "dos coma cinco kilogramos"},
         {"3 m²", "tres metros cuadrados"},
+        // A plus sign before a measure is read with it.
+        {"De -3 °C a +4 °C, +2 kg y +50 XP.", "De menos tres grados centígrados a más cuatro grados centígrados, más "
+                                              "dos kilogramos y más cincuenta XP."},
         // An inch mark right after its number; a quote it closes stays.
         {"Pantalla de 6,1\" y TV de 55″.", "Pantalla de seis coma una pulgadas y TV de cincuenta y cinco pulgadas."},
         {"Dijo \"tengo 3\".", "Dijo \"tengo tres\"."},
