@@ -168,7 +168,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         return then(std::move(r), text, de_long_period);
     }
     if (code == "pt") {
-        Rewrite r = then(arithmetic(pt_middle_dot_products(text), text, PT_ARITHMETIC), text, pt_trail_punct);
+        Rewrite r = then(arithmetic(then(pt_middle_dot_products(text), text, pt_scores), text, PT_ARITHMETIC), text,
+                         pt_trail_punct);
         r = then(std::move(r), text, [](std::string_view t) {
             return number_times(t, ',', {"vez", "vezes", "vezes", "vezes", false, true});
         });

@@ -54,6 +54,11 @@ TEST(PortugueseText, RangesAndScores) {
         {"O jogo ficou 2-0", "O jogo ficou dois a zero"},
         // A colon before one digit is a score.
         {"Placar final: 3:1, depois 1:3.", "Placar final: três a um, depois um a três."},
+        // An x between blanks: a score between two names or after a word of the match, else a size.
+        {"Brasil 2 x 1 Argentina; venceu por 3 x 0 e o jogo está 1 x 1.",
+         "Brasil dois a um Argentina; venceu por três a zero e o jogo está um a um."},
+        {"Foto 10 x 15, sala de 3 x 4 m e multiplique por 2 x 3",
+         "Foto dez por quinze, sala de três por quatro metros e multiplique por dois por três"},
         // The en dash as the hyphen.
         {"A guerra de 1939–1945.", "A guerra de mil novecentos e trinta e nove a mil novecentos e quarenta e cinco."},
         {"Uma queda de 5–10 %", "Uma queda de cinco a dez por cento"},
@@ -337,6 +342,9 @@ TEST(PortugueseText, Measures) {
          "Pulso de setenta e dois batimentos por minuto e pressão de cento e vinte milímetros de mercúrio"},
         {"Durou 1 h e depois 2 h", "Durou uma hora e depois duas horas"},
         {"Pesa 1,5 kg", "Pesa um vírgula cinco quilos"},
+        // A plus sign before a measure is read with it.
+        {"De -3 °C a +4 °C, +2 kg e +50 XP.",
+         "De menos três graus celsius a mais quatro graus celsius, mais dois quilos e mais cinquenta XP."},
         // A unit's sign after an article or "por" and no number; before a number "km" marks a
         // road's kilometre.
         {"Custa 2,50 € o kg, R$ 1 por km.", "Custa dois euros e cinquenta centavos o quilo, um real por quilômetro."},
