@@ -209,6 +209,8 @@ TEST(PortugueseText, Dates) {
         {"Desde 2020-05-12", "Desde doze de maio de dois mil e vinte"},
         // A day and a month without a year; a fraction stays a fraction.
         {"A festa é dia 29/12.", "A festa é dia vinte e nove de dezembro."},
+        {"No dia 6/10 e Dia 1/2 votamos; em 6/10 dos casos", "No dia seis de outubro e Dia primeiro de fevereiro "
+                                                             "votamos; em seis décimos dos casos"},
         {"Inscrições até 15/03 ou 05/11", "Inscrições até quinze de março ou cinco de novembro"},
         {"Use 3/4 e 1/12 da massa", "Use três quartos e um doze avos da massa"},
         {"Em 1 de Janeiro de 2000 começou", "Em primeiro de janeiro de dois mil começou"},
@@ -458,6 +460,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
         {"Veja a pág. 25 e as págs. 3 e 4", "Veja a página vinte e cinco e as páginas três e quatro"},
+        {"Pág. 12", "página doze"},
         {"O CD do Vol. 2", "O CD do volume dois"},
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
         // The scale of a map.
