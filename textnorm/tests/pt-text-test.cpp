@@ -54,6 +54,9 @@ TEST(PortugueseText, RangesAndScores) {
         {"O jogo ficou 2-0", "O jogo ficou dois a zero"},
         // A colon before one digit is a score.
         {"Placar final: 3:1, depois 1:3.", "Placar final: três a um, depois um a três."},
+        // The minute of a match after «aos».
+        {"Gol aos 12' e aos 1′; Aos 45' do segundo tempo, não aos 45'x.",
+         "Gol aos doze minutos e aos um minuto; Aos quarenta e cinco minutos do segundo tempo, não aos 45'x."},
         // An x between blanks: a score between two names or after a word of the match, else a size.
         {"Brasil 2 x 1 Argentina; venceu por 3 x 0 e o jogo está 1 x 1.",
          "Brasil dois a um Argentina; venceu por três a zero e o jogo está um a um."},

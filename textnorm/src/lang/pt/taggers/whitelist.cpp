@@ -366,6 +366,25 @@ std::optional<std::string> bare_unit(std::u32string_view span) {
     return words + text::encode_utf8(span.substr(body.size()));
 }
 
+// The minute of a match after «aos», "aos 45'": aos quarenta e cinco minutos (a final mark
+// kept).
+constexpr std::array<std::u32string_view, 2> AT_MINUTE = {U"aos", U"Aos"};
+std::optional<std::string> match_minute(std::u32string_view span) {
+    const bool mark = !span.empty() && text::among(U".,;:!?)", span.back());
+    const std::u32string_view body = mark ? span.substr(0, span.size() - 1) : span;
+    const size_t blank = body.find(' ');
+    if (blank == std::u32string_view::npos || !begins_with_word(AT_MINUTE, body, 0) || body.size() < blank + 3 ||
+        (body.back() != '\'' && body.back() != U'\u2032') || body.size() - blank - 2 > 3) {
+        return std::nullopt;
+    }
+    const std::u32string_view digits = body.substr(blank + 1, body.size() - blank - 2);
+    const std::optional<std::string> minute = count_words(digits);
+    return minute
+               ? std::optional(text::encode_utf8(body.substr(0, blank)) + " " + *minute +
+                               (digits == U"1" ? " minuto" : " minutos") + text::encode_utf8(span.substr(body.size())))
+               : std::nullopt;
+}
+
 // Two sizes after the word of a size, "tamanho 38/40": tamanho trinta e oito quarenta, no
 // fraction (a final mark kept).
 std::optional<std::string> size_pair(std::u32string_view span) {
@@ -480,7 +499,7 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
     if (word_start && (begins_with_word(SEATS, chars, start) || begins_with_word(CODES, chars, start) ||
                        begins_with_word(POSTAL, chars, start) || begins_with_word(SIZES, chars, start) ||
                        begins_with_word(LOTTERIES, chars, start) || begins_with_word(MILESTONE, chars, start) ||
-                       begins_with_word(BEFORE_BARE_UNIT, chars, start))) {
+                       begins_with_word(BEFORE_BARE_UNIT, chars, start) || begins_with_word(AT_MINUTE, chars, start))) {
         return 2;
     }
     if (chars.substr(start, 3) == U"D. ") {
@@ -529,6 +548,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = postal_code(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = match_minute(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = bare_unit(span)) {
