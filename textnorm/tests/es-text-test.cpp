@@ -367,6 +367,8 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Cuesta 3 € el kg y 1 € por km.", "Cuesta tres euros el kilogramo y un euro por kilómetro."},
         {"Va en el km 42. Km 23 de la A-6.", "Va en el kilómetro cuarenta y dos. kilómetro veintitrés de la A seis."},
         {"A 3 km, la m de Madrid, cada 2 h", "A tres kilómetros, la m de Madrid, cada dos horas"},
+        // The sign's own point inside a sentence is no full stop.
+        {"En el min. 45 o por km. y el kg. Luego", "En el minuto cuarenta y cinco o por kilómetro y el kilogramo. Luego"},
         {"SOS", "SOS"},
         {"hola, mundo", "hola, mundo"},
         // Signs of statistics and limits on a label.

@@ -453,8 +453,10 @@ void bare_unit(std::u32string_view chars, size_t pos, Sink & sink) {
             (m.end < chars.size() && (common::is_alphanumeric(chars[m.end]) || chars[m.end] == '/'))) {
             continue;
         }
-        sink.push(m.end, WEIGHT, 12,
-                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(m.row->value)); });
+        // A point inside the sentence is the sign's own: "el min. 45".
+        const size_t end =
+            common::char_at(chars, m.end) == '.' && !common::sentence_ends(chars, m.end + 1) ? m.end + 1 : m.end;
+        sink.push(end, WEIGHT, 12, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(m.row->value)); });
     }
     if (milestone && chars[pos] == 'K') {
         sink.push(pos + 2, WEIGHT, 12, [&](std::string & out) { out += name_tag("kil\xC3\xB3metro"); });
