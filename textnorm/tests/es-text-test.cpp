@@ -305,6 +305,7 @@ TEST(SpanishText, Ordinals) {
         {"Abierto lun-vie, Lun–Sáb y martes-jueves, no lun-vie9", "Abierto lunes a viernes, lunes a sábado y martes a "
                                                                "jueves, no lun-vie9"},
         {"Abierto de lun. a vie., el 5 mar. 2020", "Abierto de lunes a viernes, el cinco de marzo de dos mil veinte"},
+        {"Sáb. 10:00-14:00 y Dom. cerrado", "sábado diez a catorce y domingo cerrado"},
         // A tyre size is no fraction.
         {"Neumáticos 205/55 R16, 225/45 R17.", "Neumáticos doscientos cinco cincuenta y cinco R dieciséis, doscientos "
                                                "veinticinco cuarenta y cinco R diecisiete."},
@@ -435,6 +436,9 @@ TEST(SpanishText, Times) {
         // Or beside another such time, by a dash or "a", or before an "h".
         {"Horario: 8.30–16.30, de 9.00 a 14.00 y 17.30 h.", "Horario: ocho y media a dieciséis y media, de nueve a "
                                                             "catorce y diecisiete y media."},
+        {"Tren 07.45; salida 7.45, llegada: 10.20; versión 0.45", "Tren siete y cuarenta y cinco; salida siete y "
+                                                                 "cuarenta y cinco, llegada: diez y veinte; versión "
+                                                                 "cero punto cuarenta y cinco"},
         {"De 2.5 a 3.50, 1.75-2.5 y 25.30-26.30", "De dos punto cinco a tres punto cincuenta, uno punto setenta y "
                                                   "cinco - dos punto cinco y veinticinco punto treinta a veintiséis "
                                                   "punto treinta"},
@@ -561,6 +565,9 @@ TEST(SpanishText, Money) {
         {"1€", "un euro"},
         {"€ 5", "cinco euros"},
         {"€5", "cinco euros"},
+        // A point before two cents, as written in English; before three digits it groups thousands.
+        {"Cuesta 2.50 €, 1.50€ o 2.500 €.", "Cuesta dos euros cincuenta céntimos, un euro cincuenta céntimos o dos mil "
+                                            "quinientos euros."},
         {"5 €", "cinco euros"},
         {"100 $", "cien dólares"},
         {"1.000 €", "mil euros"},

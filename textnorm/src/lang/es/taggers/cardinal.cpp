@@ -424,7 +424,9 @@ void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (chars[pos] == '0' && pos + 1 < chars.size() && is_digit(chars[pos + 1]) &&
         (pos == 0 || (!common::is_alphanumeric(chars[pos - 1]) && !text::among(U".,:/", chars[pos - 1])))) {
         const size_t end = common::digit_run_end(chars, pos);
-        if (end == chars.size() || is_boundary(chars[end])) {
+        // Before a point, a comma or a colon and a digit it is part of a time: 07.45.
+        const bool part = end + 1 < chars.size() && text::among(U".,:", chars[end]) && is_digit(chars[end + 1]);
+        if ((end == chars.size() || is_boundary(chars[end])) && !part) {
             sink.push(end, BASE_WEIGHT, 2, [&](std::string & out) {
                 std::string words;
                 for (size_t i = pos; i < end; ++i) {

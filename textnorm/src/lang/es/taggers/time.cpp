@@ -163,14 +163,20 @@ bool is_dash(std::u32string_view chars, size_t i) {
     return char_at(chars, i, '-') || char_at(chars, i, 0x2013);
 }
 
-// Whether a time written with a full stop at `s` pairs with another by a dash or " a ", or
-// an "h" follows it: "8.30–16.30", "de 8.30 a 16.30", "16.30 h".
+// Whether a time written with a full stop at `s` pairs with another by a dash or " a ", an
+// "h" follows it, its hour has a leading zero or a word of a timetable stands before it:
+// "8.30–16.30", "de 8.30 a 16.30", "16.30 h", "07.45", "salida 7.45".
 bool paired_dotted_clock(std::u32string_view chars, size_t s) {
     constexpr size_t NONE = std::u32string_view::npos;
     constexpr std::u32string_view TO = U" a ";
+    static constexpr std::u32string_view TIMETABLE[] = {U"salida",  U"Salida",  U"llegada",  U"Llegada",
+                                                        U"salida:", U"Salida:", U"llegada:", U"Llegada:"};
     const size_t e = dotted_clock_end(chars, s);
     if (e == NONE) {
         return false;
+    }
+    if ((chars[s] == '0' && e == s + 5) || common::any_word_before(chars, s, TIMETABLE)) {
+        return true;
     }
     const size_t h = skip_space(chars, e);
     return (is_dash(chars, e) && dotted_clock_end(chars, e + 1) != NONE) ||
