@@ -361,6 +361,7 @@ TEST(SpanishText, WhitelistAndWords) {
         {"C/ Alcalá 12, 3.º izq.", "calle Alcalá doce, tercero izquierda."},
         // The point of an abbreviation that ends the text also ends the sentence; inside it, not.
         {"Vive en la Pza. Mayor 2, 1.º dcha.", "Vive en la plaza Mayor dos, primero derecha."},
+        {"Portal 3, izda., C.P. 28001.", "Portal tres, izquierda, código postal veintiocho mil uno."},
         {"Tel.: 912 345 678, véase el § 5.", "teléfono: nueve uno dos tres cuatro cinco seis siete ocho, véase el "
                                           "párrafo cinco."},
         // A unit's sign after an article or "por" and no number; before a number "km" marks a
@@ -477,6 +478,13 @@ TEST(SpanishText, Telephones) {
         {"llámame al 600 123 456", "llámame al seis cero cero uno dos tres cuatro cinco seis"},
         {"(012) 345-6789", "cero uno dos tres cuatro cinco seis siete ocho nueve"},
         {"800-AYUDA", "ochocientos AYUDA"},
+        // Nine digits in a run after the word of a telephone are a number to call; elsewhere a count.
+        {"Tel.: 612345678, Telf. 912345678 o Móvil: 712345678.", "teléfono: seis uno dos tres cuatro cinco seis siete "
+                                                                  "ocho, teléfono nueve uno dos tres cuatro cinco seis "
+                                                                  "siete ocho o Móvil: siete uno dos tres cuatro cinco "
+                                                                  "seis siete ocho."},
+        {"Hay 912345678 personas", "Hay novecientos doce millones trescientos cuarenta y cinco mil seiscientas setenta "
+                                   "y ocho personas"},
         // A word in small letters after 800 follows a count, no number to call.
         {"Hay 7.800 casas y 7.800 millones de euros.", "Hay siete mil ochocientas casas y siete mil ochocientos "
                                                        "millones de euros."},
