@@ -3941,7 +3941,10 @@ Rewrite pt_lead_bracket(std::string_view text) {
         while (k < n && !text::is_py_space(c[k]) && !text::is_digit(c[k])) {
             ++k;
         }
-        if (digit_at(c, k)) {
+        // A currency sign before a blank and its amount, "(R$ 50)", goes apart too.
+        const bool currency = k > i + 1 && text::among(U"$\u20AC\u00A3\u00A5", c[k - 1]) && k + 1 < n &&
+                              text::is_py_space(c[k]) && digit_at(c, k + 1);
+        if (digit_at(c, k) || currency) {
             out.push_back(' ');
         }
     }

@@ -301,6 +301,9 @@ TEST(PortugueseText, MediaMusicAndGames) {
 TEST(PortugueseText, Money) {
     expect_normalized({
         {"Custa R$ 10,50.", "Custa dez reais e cinquenta centavos."},
+        // A currency sign right after an opening bracket.
+        {"O preço (R$ 50) e (US$ 5 mil), não (hoje $ não)", "O preço (cinquenta reais) e (cinco mil dólares "
+                                                            "americanos), não (hoje dólar não)"},
         // No cents to say after ",00"; a price written the English way.
         {"Custa R$ 1.500,00 ou R$ 0,00.", "Custa mil e quinhentos reais ou zero reais."},
         {"O café custa $1.50.", "O café custa um dólar e cinquenta centavos."},
