@@ -413,6 +413,11 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"Entre 2010-2015 cresceu.", "Entre dois mil e dez a dois mil e quinze cresceu."},
         {"2015-2010", "dois zero um cinco dois zero um zero"},
         {"ligue para 2010-2015", "ligue para dois zero um zero dois zero um cinco"},
+        // Eight to eleven digits in a run after a prompt; elsewhere a count.
+        {"telefone 11987654321 ou Celular 987654321.", "telefone um um nove oito sete seis cinco quatro três dois um ou "
+                                                       "Celular nove oito sete seis cinco quatro três dois um."},
+        {"Há 987654321 grãos e o telefone 12 tocou", "Há novecentos e oitenta e sete milhões seiscentos e cinquenta e "
+                                                     "quatro mil trezentos e vinte e um grãos e o telefone doze tocou"},
     });
 }
 

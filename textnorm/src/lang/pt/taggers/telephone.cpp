@@ -74,6 +74,20 @@ std::optional<Reading> groups(P p, bool area, bool paren, size_t first) {
     return Reading{p.pos, 0, t};
 }
 
+// Eight to eleven digits in a run to the end of the span, after a prompt or a country code:
+// "celular 11987654321", digit by digit.
+std::optional<Reading> run(P p) {
+    size_t n = 0;
+    while (p.pos + n < p.chars.size() && graph_utils::is_ascii_digit(p.chars[p.pos + n])) {
+        ++n;
+    }
+    std::string t;
+    if (n < 8 || n > 11 || p.pos + n != p.chars.size() || !p.digits(n, t)) {
+        return std::nullopt;
+    }
+    return Reading{p.pos, 0, t};
+}
+
 // Four groups of one to three digits joined by '.'.
 std::optional<Reading> address(P p) {
     std::string t;
@@ -195,7 +209,7 @@ void plus_country(std::u32string_view chars, size_t index, const std::string & p
 }
 
 bool Telephone::starts(char32_t c) const {
-    return graph_utils::is_ascii_digit(c) || c == '(' || c == '+' || text::among(U"ceilmt", c);
+    return graph_utils::is_ascii_digit(c) || c == '(' || c == '+' || text::among(U"ceilmtCT", c);
 }
 
 size_t Telephone::word_limit(std::u32string_view chars, size_t start) const {
@@ -218,7 +232,8 @@ size_t Telephone::word_limit(std::u32string_view chars, size_t start) const {
 }
 
 std::optional<graph_utils::Tagged> Telephone::tag(std::u32string_view w) const {
-    if (std::none_of(w.begin(), w.end(), is_separator) || w.find(U',') != std::u32string_view::npos) {
+    const bool prompted = !tel_prompt().prefix_matches(w, 0).empty() || (!w.empty() && w[0] == '+');
+    if ((!prompted && std::none_of(w.begin(), w.end(), is_separator)) || w.find(U',') != std::u32string_view::npos) {
         return std::nullopt;
     }
     const std::vector<Start> states = start_states(w);
@@ -228,6 +243,11 @@ std::optional<graph_utils::Tagged> Telephone::tag(std::u32string_view w) const {
     for (const Start & s : states) {
         std::vector<Reading> found;
         readings(w, s.pos, found);
+        if (!s.text.empty()) {
+            if (std::optional<Reading> r = run(P{w, s.pos})) {
+                found.push_back(std::move(*r));
+            }
+        }
         for (Reading & r : found) {
             const std::optional<std::string> ext = extension(w, r.end);
             if (ext && (!best || r.weight < best->weight)) {
