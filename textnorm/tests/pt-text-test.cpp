@@ -413,6 +413,9 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"Entre 2010-2015 cresceu.", "Entre dois mil e dez a dois mil e quinze cresceu."},
         {"2015-2010", "dois zero um cinco dois zero um zero"},
         {"ligue para 2010-2015", "ligue para dois zero um zero dois zero um cinco"},
+        // A free call number, its groups spaced or joined by dashes.
+        {"Ligue: 0800 123 4567 ou 0800-777-7000.", "Ligue: zero oito zero zero um dois três quatro cinco seis sete ou "
+                                                   "zero oito zero zero sete sete sete sete zero zero zero."},
         // Eight to eleven digits in a run after a prompt; elsewhere a count.
         {"telefone 11987654321 ou Celular 987654321.", "telefone um um nove oito sete seis cinco quatro três dois um ou "
                                                        "Celular nove oito sete seis cinco quatro três dois um."},

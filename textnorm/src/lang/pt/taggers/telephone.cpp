@@ -88,6 +88,25 @@ std::optional<Reading> run(P p) {
     return Reading{p.pos, 0, t};
 }
 
+// A free call number, "0800 123 4567", "0800-123-4567": digit by digit.
+std::optional<Reading> free_call(P p) {
+    std::string t;
+    if (p.chars.substr(p.pos, 4) != U"0800" || !p.digits(4, t)) {
+        return std::nullopt;
+    }
+    for (size_t count : {3, 4}) {
+        if (p.pos >= p.chars.size() || (p.chars[p.pos] != ' ' && p.chars[p.pos] != '-')) {
+            return std::nullopt;
+        }
+        ++p.pos;
+        t.push_back(' ');
+        if (!p.digits(count, t)) {
+            return std::nullopt;
+        }
+    }
+    return Reading{p.pos, 0, t};
+}
+
 // Four groups of one to three digits joined by '.'.
 std::optional<Reading> address(P p) {
     std::string t;
@@ -114,6 +133,7 @@ void readings(std::u32string_view w, size_t pos, std::vector<Reading> & out) {
     const std::optional<Reading> found[] = {
         groups(p, true, true, 5),   groups(p, true, true, 4),   groups(p, true, false, 5),  groups(p, true, false, 4),
         groups(p, false, false, 5), groups(p, false, false, 4), groups(p, false, false, 3), address(p),
+        free_call(p),
     };
     for (const std::optional<Reading> & r : found) {
         if (r) {
@@ -232,7 +252,8 @@ size_t Telephone::word_limit(std::u32string_view chars, size_t start) const {
 }
 
 std::optional<graph_utils::Tagged> Telephone::tag(std::u32string_view w) const {
-    const bool prompted = !tel_prompt().prefix_matches(w, 0).empty() || (!w.empty() && w[0] == '+');
+    const bool prompted =
+        !tel_prompt().prefix_matches(w, 0).empty() || (!w.empty() && w[0] == '+') || w.substr(0, 5) == U"0800 ";
     if ((!prompted && std::none_of(w.begin(), w.end(), is_separator)) || w.find(U',') != std::u32string_view::npos) {
         return std::nullopt;
     }
