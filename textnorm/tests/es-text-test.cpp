@@ -272,6 +272,7 @@ TEST(SpanishText, Ordinals) {
         {"Quedó 3.º en la carrera, el 1.º de la clase; 1.º B y 3.º izquierda",
          "Quedó tercero en la carrera, el primero de la clase; primero B y tercero izquierda"},
         {"El 2.º puesto y el 11.º lugar", "El segundo puesto y el undécimo lugar"},
+        {"El 1.º es Juan y el 3.º fue Luis.", "El primero es Juan y el tercero fue Luis."},
         // A queen's numeral is feminine.
         {"Isabel II y Felipe II", "Isabel segunda y Felipe segundo"},
         // After a code of capitals, any numeral is a cardinal.

@@ -140,16 +140,18 @@ void write_tag(std::string & out, std::string_view words, std::string_view featu
 }
 
 // Whether a masculine ordinal ending in "primero" or "tercero" before `end` loses its -o
-// before a noun: el 1.º puesto, el primer puesto; a floor's side keeps it (3.º izq.).
+// before a noun: el 1.º puesto, el primer puesto; a floor's side or a verb keeps it (3.º izq.,
+// el 1.º es Juan).
 bool shortens_before_noun(std::u32string_view chars, std::string_view words, size_t end) {
+    static constexpr std::u32string_view KEEPS[] = {U"izq",       U"izqda",   U"izda", U"dcha",  U"drcha",
+                                                    U"izquierda", U"derecha", U"es",   U"fue",   U"era",
+                                                    U"será",      U"está",    U"ha",   U"queda", U"quedó"};
     if (!graph_utils::ends_with(words, "primero") && !graph_utils::ends_with(words, "tercero")) {
         return false;
     }
     const std::u32string_view next = common::word_after(chars, end);
-    for (std::u32string_view side : {U"izq", U"izqda", U"izda", U"dcha", U"drcha", U"izquierda", U"derecha"}) {
-        if (next == side) {
-            return false;
-        }
+    if (std::find(std::begin(KEEPS), std::end(KEEPS), next) != std::end(KEEPS)) {
+        return false;
     }
     return !cardinal::stands_alone(chars, end);
 }
