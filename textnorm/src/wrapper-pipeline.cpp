@@ -190,7 +190,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         return then(std::move(r), text, de_long_period);
     }
     if (code == "pt") {
-        Rewrite r = then(arithmetic(pt_middle_dot_products(text), text, PT_ARITHMETIC), text, pt_trail_punct);
+        Rewrite r = then(arithmetic(then(pt_middle_dot_products(text), text, pt_scores), text, PT_ARITHMETIC), text,
+                         pt_trail_punct);
         r = then(std::move(r), text, [](std::string_view t) {
             return number_times(t, ',', {"vez", "vezes", "vezes", "vezes", false, true});
         });
@@ -713,6 +714,11 @@ Normalized finish(std::string_view text, std::string_view code, std::string_view
     } else if (code == "pt") {
         const Rewrite r = then(remove_space_before(trimmed, ".!?,;:)]", 8, true), trimmed, remove_space_after_open);
         out = std::string(result_of(r, trimmed));
+    } else if (code == "es") {
+        out = std::string(result_of(remove_space_before(trimmed, ".!?,;:)]", 8, true), trimmed));
+        if (holds_bracket(text)) {
+            out = bracket_spacing(text, out);
+        }
     } else {
         out = std::string(result_of(remove_space_before(trimmed, ".!?,;:", 6, false), trimmed));
     }

@@ -770,7 +770,11 @@ Rewrite en_month_day(std::string_view text) {
             {U"Mon", "Monday"},    {U"Tue", "Tuesday"},  {U"Tues", "Tuesday"},
             {U"Wed", "Wednesday"}, {U"Thu", "Thursday"}, {U"Thurs", "Thursday"},
             {U"Fri", "Friday"},    {U"Sat", "Saturday"}, {U"Sun", "Sunday"}};
+        // "venceu por 2 x 1": the word of the match stands before "por".
         const std::u32string_view before = word_ending_at(c, i - 1);
+        const size_t before_start = i - 1 - before.size();
+        const bool by = before == U"por" && before_start >= 2 && c[before_start - 1] == ' ';
+        const std::u32string_view match_word = by ? word_ending_at(c, before_start - 1) : before;
         if (const std::string_view day_name = words_for(DAYS, before); !day_name.empty()) {
             out.replace(out.size() - before.size() - 1, before.size(), day_name);
         }
@@ -3003,7 +3007,11 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     // "I <3 NY": a heart ("x <3" compares a variable).
     if (c.compare(i, 2, U"<3") == 0 && i > 1 && c[i - 1] == ' ' && !word_at(c, i + 2) && !ascii_digit_at(c, i + 2) &&
         !ascii_digit_at(c, i + 3)) {
+        // "venceu por 2 x 1": the word of the match stands before "por".
         const std::u32string_view before = word_ending_at(c, i - 1);
+        const size_t before_start = i - 1 - before.size();
+        const bool by = before == U"por" && before_start >= 2 && c[before_start - 1] == ' ';
+        const std::u32string_view match_word = by ? word_ending_at(c, before_start - 1) : before;
         if (!before.empty() && std::all_of(before.begin(), before.end(), is_ascii_letter) &&
             !(before.size() == 1 && text::is_lowercase(before[0]))) {
             out += "heart";
@@ -4117,6 +4125,45 @@ Rewrite pt_middle_dot_products(std::string_view text) {
     });
 }
 
+// A score written with an x between blanks, "Brasil 2 x 1 Argentina", "o jogo está 1 x 0": two
+// counts of one or two digits between two capitalised names or after a word of a match, with
+// "a" for the x (dois a um); "8 x 8" alone or "2 x 3 m" are sizes.
+Rewrite pt_scores(std::string_view text) {
+    if (text.find(" x ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    static constexpr std::u32string_view MATCH_WORDS[] = {U"placar", U"vitória", U"derrota", U"empate",  U"goleada",
+                                                          U"venceu", U"vence",   U"perdeu",  U"perde",   U"ganhou",
+                                                          U"está",   U"estava",  U"ficou",   U"terminou"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const size_t left = ascii_digit_at(c, i) && starts_free_number(c, i) ? short_run_end(c, i, 2) : i;
+        if (left == i || c.compare(left, 3, U" x ") != 0) {
+            return i;
+        }
+        const size_t right = short_run_end(c, left + 3, 2);
+        if (right == left + 3 || !ends_free_number(c, right) || i < 2 || c[i - 1] != ' ') {
+            return i;
+        }
+        // "venceu por 2 x 1": the word of the match stands before "por".
+        const std::u32string_view before = word_ending_at(c, i - 1);
+        const size_t before_start = i - 1 - before.size();
+        const bool by = before == U"por" && before_start >= 2 && c[before_start - 1] == ' ';
+        const std::u32string_view match_word = by ? word_ending_at(c, before_start - 1) : before;
+        const std::u32string_view after =
+            right + 1 < c.size() && c[right] == ' ' ? word_starting_at(c, right + 1) : std::u32string_view();
+        const auto capitalised = [](std::u32string_view w) {
+            return !w.empty() && !is_ascii_digit(w[0]) && !text::is_lowercase(w[0]);
+        };
+        const bool names = capitalised(before) && capitalised(after);
+        if (!names && !listed_in_either_case(MATCH_WORDS, std::u32string(match_word))) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, left - i)) + " a " +
+               text::encode_utf8(std::u32string_view(c.data() + left + 3, right - left - 3));
+        return right;
+    });
+}
+
 Rewrite pt_lead_bracket(std::string_view text) {
     if (text.find_first_of("([") == std::string_view::npos) {
         return std::nullopt;
@@ -4134,7 +4181,10 @@ Rewrite pt_lead_bracket(std::string_view text) {
         while (k < n && !text::is_py_space(c[k]) && !text::is_digit(c[k])) {
             ++k;
         }
-        if (digit_at(c, k)) {
+        // A currency sign before a blank and its amount, "(R$ 50)", goes apart too.
+        const bool currency = k > i + 1 && text::among(U"$\u20AC\u00A3\u00A5", c[k - 1]) && k + 1 < n &&
+                              text::is_py_space(c[k]) && digit_at(c, k + 1);
+        if (digit_at(c, k) || currency) {
             out.push_back(' ');
         }
     }

@@ -238,6 +238,8 @@ Rewrite de_long_period(std::string_view text);
 // number follows.
 Rewrite pt_trail_punct(std::string_view text);
 Rewrite pt_lead_bracket(std::string_view text);
+// Portuguese: a score with an x between its counts, "Brasil 2 x 1 Argentina", with "a".
+Rewrite pt_scores(std::string_view text);
 // Portuguese: a product of numbers written with middle dots, "1·2·3" or "3 · 4", as one
 // with "vezes".
 Rewrite pt_middle_dot_products(std::string_view text);

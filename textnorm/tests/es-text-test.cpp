@@ -51,6 +51,10 @@ TEST(SpanishText, Cardinals) {
         {"Tiene 21 libros y 1 hijo.", "Tiene veintiún libros y un hijo."},
         {"Hay 21000 personas.", "Hay veintiún mil personas."},
         {"Tiene 1.", "Tiene uno."},
+        // Brackets and quotes keep the blanks they had.
+        {"(Véase la pág. 12.) Y ( 5 ).", "(Véase la página doce.) Y ( cinco )."},
+        {"IVA incluido (21 %), [5 años] y «3 hijos».", "IVA incluido (veintiuno por ciento), [cinco años] y «tres "
+                                                       "hijos»."},
         {"del 1 al 31", "del uno al treinta y uno"},
         {"Solo 1 de cada 10.", "Solo uno de cada diez."},
         {"El resultado fue 1-0.", "El resultado fue uno a cero."},
@@ -142,6 +146,9 @@ TEST(SpanishText, Decimals) {
         {"r = 0,1 y 2,1 puntos", "r es igual a cero coma uno y dos coma uno puntos"},
         // A plus sign before a short number; a telephone number keeps its reading.
         {"+50 XP, +1 y solo +18", "más cincuenta XP, más uno y solo más dieciocho"},
+        // A sum with no result, glued or spaced; a telephone number keeps its own plus.
+        {"Marcó en el 90+3, o en el 45 + 2.", "Marcó en el noventa más tres, o en el cuarenta y cinco más dos."},
+        {"Es 1+1, no 12+345+6 ni 1+2.5", "Es uno más uno, no 12+345+6 ni 1+2.5"},
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         // A version in three numbers or more; a code with a leading zero digit by digit.
         {"la versión 2.4.1 y 10.15.7.", "la versión dos punto cuatro punto uno y diez punto quince punto siete."},
@@ -257,7 +264,15 @@ TEST(SpanishText, Ordinals) {
         {"Benedicto XVI, el capítulo XII y el XV Congreso", "Benedicto dieciséis, el capítulo doce y el decimoquinto "
                                                            "Congreso"},
         // The degree sign typed for "º" in small ordinals; larger numbers are degrees.
-        {"El 3° piso y el 29° lugar", "El tercero piso y el vigesimonoveno lugar"},
+        {"El 3° piso y el 29° lugar", "El tercer piso y el vigesimonoveno lugar"},
+        // Primero and tercero lose their -o before a noun, not before a word such as "de" or "en",
+        // nor before a floor's side.
+        {"El 1.º puesto, el 3º piso y el 21.º aniversario", "El primer puesto, el tercer piso y el vigesimoprimer "
+                                                          "aniversario"},
+        {"Quedó 3.º en la carrera, el 1.º de la clase; 1.º B y 3.º izquierda",
+         "Quedó tercero en la carrera, el primero de la clase; primero B y tercero izquierda"},
+        {"El 2.º puesto y el 11.º lugar", "El segundo puesto y el undécimo lugar"},
+        {"El 1.º es Juan y el 3.º fue Luis.", "El primero es Juan y el tercero fue Luis."},
         // A queen's numeral is feminine.
         {"Isabel II y Felipe II", "Isabel segunda y Felipe segundo"},
         // After a code of capitals, any numeral is a cardinal.
@@ -291,6 +306,7 @@ TEST(SpanishText, Ordinals) {
         {"Abierto lun-vie, Lun–Sáb y martes-jueves, no lun-vie9", "Abierto lunes a viernes, lunes a sábado y martes a "
                                                                "jueves, no lun-vie9"},
         {"Abierto de lun. a vie., el 5 mar. 2020", "Abierto de lunes a viernes, el cinco de marzo de dos mil veinte"},
+        {"Sáb. 10:00-14:00 y Dom. cerrado", "sábado diez a catorce y domingo cerrado"},
         // A tyre size is no fraction.
         {"Neumáticos 205/55 R16, 225/45 R17.", "Neumáticos doscientos cinco cincuenta y cinco R dieciséis, doscientos "
                                                "veinticinco cuarenta y cinco R diecisiete."},
@@ -336,14 +352,26 @@ TEST(SpanishText, WhitelistAndWords) {
         {"el Sr. López", "el señor López"},
         {"c/ Mayor", "calle Mayor"},
         {"p. ej. esto", "por ejemplo esto"},
-        {"Vd. y Vds.", "usted y ustedes"},
+        {"Vd. y Vds.", "usted y ustedes."},
         {"Roma cayó en el 476 d. C.", "Roma cayó en el cuatrocientos setenta y seis después de Cristo."},
         {"según el art. 12, apdo. 2", "según el artículo doce, apartado dos"},
         {"N.º 5, cap. 3, vol. 2, fig. 4", "número cinco, capítulo tres, volumen dos, figura cuatro"},
-        {"frutas, verduras, etc.", "frutas, verduras, etcétera"},
+        {"frutas, verduras, etc.", "frutas, verduras, etcétera."},
         {"nº 5, Nº 6, aprox. 50 km, IVA incl.",
-         "número cinco, número seis, aproximadamente cincuenta kilómetros, IVA incluido"},
-        {"C/ Alcalá 12, 3.º izq.", "calle Alcalá doce, tercero izquierda"},
+         "número cinco, número seis, aproximadamente cincuenta kilómetros, IVA incluido."},
+        {"C/ Alcalá 12, 3.º izq.", "calle Alcalá doce, tercero izquierda."},
+        // The point of an abbreviation that ends the text also ends the sentence; inside it, not.
+        {"Vive en la Pza. Mayor 2, 1.º dcha.", "Vive en la plaza Mayor dos, primero derecha."},
+        {"Portal 3, izda., C.P. 28001.", "Portal tres, izquierda, código postal veintiocho mil uno."},
+        {"Tel.: 912 345 678, véase el § 5.", "teléfono: nueve uno dos tres cuatro cinco seis siete ocho, véase el "
+                                          "párrafo cinco."},
+        // A unit's sign after an article or "por" and no number; before a number "km" marks a
+        // road's kilometre.
+        {"Cuesta 3 € el kg y 1 € por km.", "Cuesta tres euros el kilogramo y un euro por kilómetro."},
+        {"Va en el km 42. Km 23 de la A-6.", "Va en el kilómetro cuarenta y dos. kilómetro veintitrés de la A seis."},
+        {"A 3 km, la m de Madrid, cada 2 h", "A tres kilómetros, la m de Madrid, cada dos horas"},
+        // The sign's own point inside a sentence is no full stop.
+        {"En el min. 45 o por km. y el kg. Luego", "En el minuto cuarenta y cinco o por kilómetro y el kilogramo. Luego"},
         {"SOS", "SOS"},
         {"hola, mundo", "hola, mundo"},
         // Signs of statistics and limits on a label.
@@ -408,6 +436,15 @@ TEST(SpanishText, Times) {
         // A full stop for the colon after "la" or "las"; without them a version, no time or date.
         {"Abre a las 9.30 y cierra a la 1.15.", "Abre a las nueve y media y cierra a la una y cuarto."},
         {"La versión 2.10 y el 14.07", "La versión dos punto diez y el catorce de julio"},
+        // Or beside another such time, by a dash or "a", or before an "h".
+        {"Horario: 8.30–16.30, de 9.00 a 14.00 y 17.30 h.", "Horario: ocho y media a dieciséis y media, de nueve a "
+                                                            "catorce y diecisiete y media."},
+        {"Tren 07.45; salida 7.45, llegada: 10.20; versión 0.45", "Tren siete y cuarenta y cinco; salida siete y "
+                                                                 "cuarenta y cinco, llegada: diez y veinte; versión "
+                                                                 "cero punto cuarenta y cinco"},
+        {"De 2.5 a 3.50, 1.75-2.5 y 25.30-26.30", "De dos punto cinco a tres punto cincuenta, uno punto setenta y "
+                                                  "cinco - dos punto cinco y veinticinco punto treinta a veintiséis "
+                                                  "punto treinta"},
         // A point before one or two digits: a frequency, a version.
         {"Escucha 98.5 FM o la 101.1, versión 3.05", "Escucha noventa y ocho punto cinco FM o la ciento uno punto uno, "
                                                      "versión tres punto cero cinco"},
@@ -443,6 +480,16 @@ TEST(SpanishText, Telephones) {
         {"llámame al 600 123 456", "llámame al seis cero cero uno dos tres cuatro cinco seis"},
         {"(012) 345-6789", "cero uno dos tres cuatro cinco seis siete ocho nueve"},
         {"800-AYUDA", "ochocientos AYUDA"},
+        // Nine digits in a run after the word of a telephone are a number to call; elsewhere a count.
+        {"Tel.: 612345678, Telf. 912345678 o Móvil: 712345678.", "teléfono: seis uno dos tres cuatro cinco seis siete "
+                                                                  "ocho, teléfono nueve uno dos tres cuatro cinco seis "
+                                                                  "siete ocho o Móvil: siete uno dos tres cuatro cinco "
+                                                                  "seis siete ocho."},
+        {"Hay 912345678 personas", "Hay novecientos doce millones trescientos cuarenta y cinco mil seiscientas setenta "
+                                   "y ocho personas"},
+        // A word in small letters after 800 follows a count, no number to call.
+        {"Hay 7.800 casas y 7.800 millones de euros.", "Hay siete mil ochocientas casas y siete mil ochocientos "
+                                                       "millones de euros."},
         {"800 123 4567", "ocho cero cero uno dos tres cuatro cinco seis siete"},
         {"912 345 678 ext. 12", "nueve uno dos tres cuatro cinco seis siete ocho extensión uno dos"},
         // Nine digits in pairs after an area of two or three.
@@ -528,6 +575,9 @@ TEST(SpanishText, Money) {
         {"1€", "un euro"},
         {"€ 5", "cinco euros"},
         {"€5", "cinco euros"},
+        // A point before two cents, as written in English; before three digits it groups thousands.
+        {"Cuesta 2.50 €, 1.50€ o 2.500 €.", "Cuesta dos euros cincuenta céntimos, un euro cincuenta céntimos o dos mil "
+                                            "quinientos euros."},
         {"5 €", "cinco euros"},
         {"100 $", "cien dólares"},
         {"1.000 €", "mil euros"},
@@ -625,6 +675,12 @@ TEST(SpanishText, Measures) {
         {"1000 m", "mil metros"},
         {"2,5 kg", "dos coma cinco kilogramos"},
         {"3 m²", "tres metros cuadrados"},
+        // A plus sign before a measure is read with it.
+        {"De -3 °C a +4 °C, +2 kg y +50 XP.", "De menos tres grados centígrados a más cuatro grados centígrados, más "
+                                              "dos kilogramos y más cincuenta XP."},
+        // An inch mark right after its number; a quote it closes stays.
+        {"Pantalla de 6,1\" y TV de 55″.", "Pantalla de seis coma una pulgadas y TV de cincuenta y cinco pulgadas."},
+        {"Dijo \"tengo 3\".", "Dijo \"tengo tres\"."},
         {"90 km/h", "noventa kilómetros por hora"},
         {"21 mph", "veintiuna millas por hora"},
         {"100 %", "cien por ciento"},

@@ -54,6 +54,14 @@ TEST(PortugueseText, RangesAndScores) {
         {"O jogo ficou 2-0", "O jogo ficou dois a zero"},
         // A colon before one digit is a score.
         {"Placar final: 3:1, depois 1:3.", "Placar final: três a um, depois um a três."},
+        // The minute of a match after «aos».
+        {"Gol aos 12' e aos 1′; Aos 45' do segundo tempo, não aos 45'x.",
+         "Gol aos doze minutos e aos um minuto; Aos quarenta e cinco minutos do segundo tempo, não aos 45'x."},
+        // An x between blanks: a score between two names or after a word of the match, else a size.
+        {"Brasil 2 x 1 Argentina; venceu por 3 x 0 e o jogo está 1 x 1.",
+         "Brasil dois a um Argentina; venceu por três a zero e o jogo está um a um."},
+        {"Foto 10 x 15, sala de 3 x 4 m e multiplique por 2 x 3",
+         "Foto dez por quinze, sala de três por quatro metros e multiplique por dois por três"},
         // The en dash as the hyphen.
         {"A guerra de 1939–1945.", "A guerra de mil novecentos e trinta e nove a mil novecentos e quarenta e cinco."},
         {"Uma queda de 5–10 %", "Uma queda de cinco a dez por cento"},
@@ -89,6 +97,10 @@ TEST(PortugueseText, Ordinals) {
          "CEP zero um três zero cinco zero zero zero, telefone (vinte e um) dois três quatro cinco seis sete oito "
          "nove, "
          "aproximadamente cinquenta quilômetros"},
+        // A postal code alone too; five digits and four are a telephone number.
+        {"Rua Augusta, 1500, 01305-100 São Paulo; 12345-6789",
+         "Rua Augusta, mil e quinhentos, zero um três zero cinco um zero zero São Paulo; um dois três quatro cinco seis "
+         "sete oito nove"},
         {"Raio X e VIVA", "Raio X e VIVA"},
         // Before a mark too, as a unit after its amount.
         {"O século XIX. João Paulo II, e 120/80 mmHg.",
@@ -141,6 +153,8 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"10k seguidores e 1,2M de visualizações", "dez mil seguidores e um vírgula dois milhões de visualizações"},
         // A plus sign before a short number; a telephone number keeps its reading.
         {"+50 XP, +1 e só +18", "mais cinquenta XP, mais um e só mais dezoito"},
+        // A sum with no result.
+        {"Marcou aos 90+3, e 1+1.", "Marcou aos noventa mais três, e um mais um."},
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
         // Sums of factorials and of percentages.
         {"5! = 120 e 120 = 5!", "cinco fatorial igual a cento e vinte e cento e vinte igual a cinco fatorial"},
@@ -198,6 +212,8 @@ TEST(PortugueseText, Dates) {
         {"Desde 2020-05-12", "Desde doze de maio de dois mil e vinte"},
         // A day and a month without a year; a fraction stays a fraction.
         {"A festa é dia 29/12.", "A festa é dia vinte e nove de dezembro."},
+        {"No dia 6/10 e Dia 1/2 votamos; em 6/10 dos casos", "No dia seis de outubro e Dia primeiro de fevereiro "
+                                                             "votamos; em seis décimos dos casos"},
         {"Inscrições até 15/03 ou 05/11", "Inscrições até quinze de março ou cinco de novembro"},
         {"Use 3/4 e 1/12 da massa", "Use três quartos e um doze avos da massa"},
         {"Em 1 de Janeiro de 2000 começou", "Em primeiro de janeiro de dois mil começou"},
@@ -285,6 +301,9 @@ TEST(PortugueseText, MediaMusicAndGames) {
 TEST(PortugueseText, Money) {
     expect_normalized({
         {"Custa R$ 10,50.", "Custa dez reais e cinquenta centavos."},
+        // A currency sign right after an opening bracket.
+        {"O preço (R$ 50) e (US$ 5 mil), não (hoje $ não)", "O preço (cinquenta reais) e (cinco mil dólares "
+                                                            "americanos), não (hoje dólar não)"},
         // No cents to say after ",00"; a price written the English way.
         {"Custa R$ 1.500,00 ou R$ 0,00.", "Custa mil e quinhentos reais ou zero reais."},
         {"O café custa $1.50.", "O café custa um dólar e cinquenta centavos."},
@@ -331,6 +350,15 @@ TEST(PortugueseText, Measures) {
          "Pulso de setenta e dois batimentos por minuto e pressão de cento e vinte milímetros de mercúrio"},
         {"Durou 1 h e depois 2 h", "Durou uma hora e depois duas horas"},
         {"Pesa 1,5 kg", "Pesa um vírgula cinco quilos"},
+        // A plus sign before a measure is read with it.
+        {"De -3 °C a +4 °C, +2 kg e +50 XP.",
+         "De menos três graus celsius a mais quatro graus celsius, mais dois quilos e mais cinquenta XP."},
+        // A unit's sign after an article or "por" and no number; before a number "km" marks a
+        // road's kilometre.
+        {"Custa 2,50 € o kg, R$ 1 por km.", "Custa dois euros e cinquenta centavos o quilo, um real por quilômetro."},
+        {"Na BR 101, km 200. Km 23 da BR-116.",
+         "Na BR cento e um, quilômetro duzentos. quilômetro vinte e três da BR cento e dezesseis."},
+        {"A 3 km, o gato, a m e o h", "A três quilômetros, o gato, a m e o h"},
         {"Use 3/4 l de água", "Use três quartos de litro de água"},
         {"Faz -1 °C lá fora", "Faz menos um celsius lá fora"},
         {"Um terreno de 10 m²", "Um terreno de dez metros quadrados"},
@@ -385,6 +413,14 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"Entre 2010-2015 cresceu.", "Entre dois mil e dez a dois mil e quinze cresceu."},
         {"2015-2010", "dois zero um cinco dois zero um zero"},
         {"ligue para 2010-2015", "ligue para dois zero um zero dois zero um cinco"},
+        // A free call number, its groups spaced or joined by dashes.
+        {"Ligue: 0800 123 4567 ou 0800-777-7000.", "Ligue: zero oito zero zero um dois três quatro cinco seis sete ou "
+                                                   "zero oito zero zero sete sete sete sete zero zero zero."},
+        // Eight to eleven digits in a run after a prompt; elsewhere a count.
+        {"telefone 11987654321 ou Celular 987654321.", "telefone um um nove oito sete seis cinco quatro três dois um ou "
+                                                       "Celular nove oito sete seis cinco quatro três dois um."},
+        {"Há 987654321 grãos e o telefone 12 tocou", "Há novecentos e oitenta e sete milhões seiscentos e cinquenta e "
+                                                     "quatro mil trezentos e vinte e um grãos e o telefone doze tocou"},
     });
 }
 
@@ -434,9 +470,11 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"A vitamina B12, o MP3 e a A-4", "A vitamina B doze, o MP três e a A quatro"},
         {"O Dr. Silva e a Profa. Alves", "O doutor Silva e a professora Alves"},
         {"Av. Paulista, apto. 12", "avenida Paulista, apartamento doze"},
+        {"Apto. 42 e ap. 3", "apartamento quarenta e dois e apartamento três"},
         {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
         {"Veja a pág. 25 e as págs. 3 e 4", "Veja a página vinte e cinco e as páginas três e quatro"},
+        {"Pág. 12", "página doze"},
         {"O CD do Vol. 2", "O CD do volume dois"},
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
         // The scale of a map.

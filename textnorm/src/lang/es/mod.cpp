@@ -46,8 +46,10 @@ enum Member : size_t {
     WORD,
     MEMBER_COUNT,
 };
-// The identifiers of an amount of money after a minus sign, the money's own after this one.
+// The identifiers of an amount of money after a minus sign and of a measure after a plus sign,
+// the member's own after these.
 constexpr int32_t MINUS_MONEY = static_cast<int32_t>(MEMBER_COUNT);
+constexpr int32_t PLUS_MEASURE = MINUS_MONEY + 1;
 
 class Union : public lattice::Classifier {
 public:
@@ -80,19 +82,13 @@ public:
             taggers::money::reset_ahead(chars);
             taggers::time::reset_stash();
         }
-        // A minus sign before an amount of money, "-200 €": menos before the amount's reading.
+        // A minus sign before an amount of money, "-200 €", and a plus sign before a measure, "+4
+        // °C": menos or más before the reading.
         if (common::minus_before_money(chars, pos, U"€$£¥")) {
-            const size_t first = out.size();
-            Sink sink = Sink::collecting(out);
-            members_[MONEY]->run(chars, pos + 1, sink);
-            size_t kept = first;
-            for (size_t k = first; k < out.size(); ++k) {
-                if (out[k].end == chars.size() || is_boundary(chars[out[k].end])) {
-                    out[kept] = out[k];
-                    out[kept++].id += MINUS_MONEY * MEMBER_STRIDE;
-                }
-            }
-            out.resize(kept);
+            signed_member(chars, pos, MONEY, MINUS_MONEY, out);
+        }
+        if (chars[pos] == '+' && pos + 1 < chars.size() && taggers::cardinal::is_digit(chars[pos + 1])) {
+            signed_member(chars, pos, MEASURE, PLUS_MEASURE, out);
         }
         for (size_t m = 0; m < MEMBER_COUNT; ++m) {
                 const size_t first = out.size();
@@ -116,11 +112,13 @@ public:
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
         const int32_t m = candidate.id / MEMBER_STRIDE;
         const int32_t local_id = candidate.id - m * MEMBER_STRIDE;
-        if (m == MINUS_MONEY) {
-            lattice::Candidate money{std::string(), candidate.end, candidate.weight,
-                                     static_cast<int32_t>(MONEY) * MEMBER_STRIDE + local_id};
-            materialize(chars, start + 1, money);
-            candidate.text = name_tag("menos") + std::string(common::TOKEN_BREAK) + money.text;
+        if (m == MINUS_MONEY || m == PLUS_MEASURE) {
+            const Member member = m == MINUS_MONEY ? MONEY : MEASURE;
+            lattice::Candidate signed_reading{std::string(), candidate.end, candidate.weight,
+                                              static_cast<int32_t>(member) * MEMBER_STRIDE + local_id};
+            materialize(chars, start + 1, signed_reading);
+            candidate.text = name_tag(m == MINUS_MONEY ? "menos" : "m\xC3\xA1s") + std::string(common::TOKEN_BREAK) +
+                             signed_reading.text;
             return;
         }
         if (m < 0 || m >= static_cast<int32_t>(MEMBER_COUNT)) {
@@ -140,6 +138,22 @@ public:
     }
 
 private:
+    // The readings of `member` after the sign at `pos` that end at a boundary, as `id`'s.
+    void signed_member(std::u32string_view chars, size_t pos, Member member, int32_t id,
+                       std::vector<lattice::Candidate> & out) const {
+        const size_t first = out.size();
+        Sink sink = Sink::collecting(out);
+        members_[member]->run(chars, pos + 1, sink);
+        size_t kept = first;
+        for (size_t k = first; k < out.size(); ++k) {
+            if (out[k].end == chars.size() || is_boundary(chars[out[k].end])) {
+                out[kept] = out[k];
+                out[kept++].id += id * MEMBER_STRIDE;
+            }
+        }
+        out.resize(kept);
+    }
+
     taggers::whitelist::Whitelist         whitelist_;
     taggers::time::Time                   time_;
     taggers::measure::Measure             measure_;

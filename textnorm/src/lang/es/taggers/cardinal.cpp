@@ -344,8 +344,21 @@ bool is_word_char(char32_t c) {
     return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c >= 0xAA && !is_boundary(c) && c != 0xA0);
 }
 
-// Whether a number ending at `end` is followed by no noun: the end of the text, a mark,
-// a capitalized word or one of FULL_FORM_BEFORE.
+// Whether a code of two or more capitals and a blank stand before `start`: the number of a
+// flight or a train (IB 3456, AVE 6201) is a name, of no gender.
+bool after_code(std::u32string_view chars, size_t start) {
+    if (start < 3 || chars[start - 1] != ' ') {
+        return false;
+    }
+    size_t b = start - 1;
+    while (b > 0 && chars[b - 1] >= 'A' && chars[b - 1] <= 'Z') {
+        --b;
+    }
+    return start - 1 - b >= 2 && (b == 0 || !is_word_char(chars[b - 1]));
+}
+
+}  // namespace
+
 bool stands_alone(std::u32string_view chars, size_t end) {
     size_t p = end;
     while (p < chars.size() && (chars[p] == ' ' || chars[p] == 0xA0)) {
@@ -367,21 +380,6 @@ bool stands_alone(std::u32string_view chars, size_t end) {
     }
     return false;
 }
-
-// Whether a code of two or more capitals and a blank stand before `start`: the number of a
-// flight or a train (IB 3456, AVE 6201) is a name, of no gender.
-bool after_code(std::u32string_view chars, size_t start) {
-    if (start < 3 || chars[start - 1] != ' ') {
-        return false;
-    }
-    size_t b = start - 1;
-    while (b > 0 && chars[b - 1] >= 'A' && chars[b - 1] <= 'Z') {
-        --b;
-    }
-    return start - 1 - b >= 2 && (b == 0 || !is_word_char(chars[b - 1]));
-}
-
-}  // namespace
 
 std::optional<int64_t> cost_at(std::u32string_view chars, size_t start, size_t end) {
     if (end < start || end > chars.size()) {
@@ -426,7 +424,9 @@ void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (chars[pos] == '0' && pos + 1 < chars.size() && is_digit(chars[pos + 1]) &&
         (pos == 0 || (!common::is_alphanumeric(chars[pos - 1]) && !text::among(U".,:/", chars[pos - 1])))) {
         const size_t end = common::digit_run_end(chars, pos);
-        if (end == chars.size() || is_boundary(chars[end])) {
+        // Before a point, a comma or a colon and a digit it is part of a time: 07.45.
+        const bool part = end + 1 < chars.size() && text::among(U".,:", chars[end]) && is_digit(chars[end + 1]);
+        if ((end == chars.size() || is_boundary(chars[end])) && !part) {
             sink.push(end, BASE_WEIGHT, 2, [&](std::string & out) {
                 std::string words;
                 for (size_t i = pos; i < end; ++i) {

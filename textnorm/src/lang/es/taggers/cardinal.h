@@ -52,6 +52,9 @@ std::optional<std::string> tens(char a, char b);
 std::optional<std::string> hundreds(char h, char t, char u);
 std::optional<std::string> h3(std::string_view three, bool refuse_one);
 bool h6_into(std::string_view six, int variant, std::string & out);
+// Whether a number ending at `end` is followed by no noun: the end of the text, a mark, a
+// capitalized word or a word such as "de" or "en".
+bool stands_alone(std::u32string_view chars, size_t end);
 
 class Cardinal : public Lazy {
 public:

@@ -198,6 +198,10 @@ const text::Table & PLURAL_MASC() {
 std::vector<Reading> units(std::u32string_view chars, size_t p, bool plural_form, std::optional<bool> compound) {
     std::vector<Reading> simple;
     for (const text::PrefixMatch & m : UNIT().prefix_matches(chars, p)) {
+        // An inch mark stands right after its number and closes no quotation: 6,1", dijo "3".
+        if (chars[p] == '"' && (p == 0 || !cardinal::is_digit(chars[p - 1]) || common::quote_open(chars, p))) {
+            continue;
+        }
         if (plural_form) {
             for (const auto & [name, w] : plural(m.row->value)) {
                 simple.push_back({std::string(name), m.end, m.row->weight + w, 0});

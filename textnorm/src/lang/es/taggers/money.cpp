@@ -480,7 +480,10 @@ private:
 
     void amount_first_minor() {
         const size_t comma = whole_end(chars_, pos_);
-        if (comma >= chars_.size() || chars_[comma] != ',' || !digit_at(chars_, comma + 1)) {
+        // "2.50 €" as written in English: a point before two digits.
+        const bool point =
+            common::char_at(chars_, comma) == '.' && digit_at(chars_, comma + 2) && !digit_at(chars_, comma + 3);
+        if (comma >= chars_.size() || (chars_[comma] != ',' && !point) || !digit_at(chars_, comma + 1)) {
             return;
         }
         size_t last = comma + 1;

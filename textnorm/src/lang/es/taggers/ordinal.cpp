@@ -139,6 +139,23 @@ void write_tag(std::string & out, std::string_view words, std::string_view featu
     out += "\" }";
 }
 
+// Whether a masculine ordinal ending in "primero" or "tercero" before `end` loses its -o
+// before a noun: el 1.º puesto, el primer puesto; a floor's side or a verb keeps it (3.º izq.,
+// el 1.º es Juan).
+bool shortens_before_noun(std::u32string_view chars, std::string_view words, size_t end) {
+    static constexpr std::u32string_view KEEPS[] = {U"izq",       U"izqda",   U"izda", U"dcha",  U"drcha",
+                                                    U"izquierda", U"derecha", U"es",   U"fue",   U"era",
+                                                    U"será",      U"está",    U"ha",   U"queda", U"quedó"};
+    if (!graph_utils::ends_with(words, "primero") && !graph_utils::ends_with(words, "tercero")) {
+        return false;
+    }
+    const std::u32string_view next = common::word_after(chars, end);
+    if (std::find(std::begin(KEEPS), std::end(KEEPS), next) != std::end(KEEPS)) {
+        return false;
+    }
+    return !cardinal::stands_alone(chars, end);
+}
+
 void digit_form(std::u32string_view chars, size_t start, Sink & sink) {
     for (size_t e : cardinal::group_ends(chars, start)) {
         if (e >= chars.size() || !text::among(GENDER_FIRST(), chars[e])) {
@@ -169,8 +186,12 @@ void digit_form(std::u32string_view chars, size_t start, Sink & sink) {
             if (m.row->key == "°" && !degree_sign_ordinal(*digits)) {
                 continue;
             }
+            const std::string_view feature =
+                m.row->value == "gender_masc" && shortens_before_noun(chars, words->words, m.end)
+                    ? std::string_view("apocope")
+                    : std::string_view(m.row->value);
             sink.push(m.end, BASE_WEIGHT + words->cost + m.row->weight, 0,
-                      [&](std::string & out) { write_tag(out, words->words, m.row->value); });
+                      [&](std::string & out) { write_tag(out, words->words, feature); });
         }
     }
 }

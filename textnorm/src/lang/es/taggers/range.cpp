@@ -67,17 +67,17 @@ bool verse_dash(std::u32string_view chars, size_t pos) {
     return chapter < verse - 1 && time::after_bible_book(chars, chapter);
 }
 
-// A dash between two clock times: "10:00-11:30" diez a once y media.
+// A dash between two clock times: "10:00-11:30" diez a once y media, "8.30-16.30".
 bool clock_dash(std::u32string_view chars, size_t pos) {
-    if ((chars[pos] != '-' && chars[pos] != 0x2013) || pos < 4 || chars[pos - 3] != ':' || !is_digit(chars, pos - 2) ||
-        !is_digit(chars, pos - 1)) {
+    if ((chars[pos] != '-' && chars[pos] != 0x2013) || pos < 4 || (chars[pos - 3] != ':' && chars[pos - 3] != '.') ||
+        !is_digit(chars, pos - 2) || !is_digit(chars, pos - 1)) {
         return false;
     }
     const size_t hour = digits_before(chars, pos - 3);
     const size_t colon = is_digit(chars, pos + 2) ? pos + 3 : pos + 2;
     return hour < pos - 3 && pos - 3 - hour <= 2 && (hour == 0 || !common::is_alphanumeric(chars[hour - 1])) &&
-           is_digit(chars, pos + 1) && colon < chars.size() && chars[colon] == ':' && is_digit(chars, colon + 1) &&
-           is_digit(chars, colon + 2) && !is_digit(chars, colon + 3);
+           is_digit(chars, pos + 1) && colon < chars.size() && chars[colon] == chars[pos - 3] &&
+           is_digit(chars, colon + 1) && is_digit(chars, colon + 2) && !is_digit(chars, colon + 3);
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ struct Number {
 };
 
 // The groups of a toll-free number after its "800": up to three groups of digits and
-// letters, a further group only after a separator.
+// capitals, a further group only after a separator (a word in small letters follows a count:
+// 7.800 casas).
 void toll_free_groups(std::u32string_view chars, size_t pos, const std::string & words, size_t count,
                       std::vector<Read> & out) {
     std::string group;
@@ -118,7 +119,7 @@ void toll_free_groups(std::u32string_view chars, size_t pos, const std::string &
         const char32_t c = chars[pos + len - 1];
         if (cardinal::is_digit(c)) {
             group += digit_word(c);
-        } else if (is_ascii_letter(c)) {
+        } else if (c >= 'A' && c <= 'Z') {
             group.push_back(static_cast<char>(c));
         } else {
             break;
@@ -212,12 +213,18 @@ std::vector<Number> numbers(std::u32string_view chars, size_t p, bool spoken) {
     }
     add(groups(chars, areas, 3, 4), 0, AREA_3_4);
     // Nine digits in threes after a mobile or landline digit (6 to 9) are a Spanish number, no
-    // count: 912 345 678; a round count keeps its zeros, 700 000 000.
+    // count: 912 345 678; a round count keeps its zeros, 700 000 000. So are nine digits in a run
+    // after the word of a telephone: Tel. 912345678.
+    static constexpr std::u32string_view PHONE_WORDS[] = {
+        U"teléfono", U"Teléfono", U"teléfono:", U"Teléfono:", U"tel.",  U"Tel.",  U"tel.:",  U"Tel.:",
+        U"telf.",    U"Telf.",    U"tfno.",     U"Tfno.",     U"móvil", U"Móvil", U"móvil:", U"Móvil:"};
+    const bool after_phone_word = common::any_word_before(chars, p, PHONE_WORDS);
     std::vector<Read> national, threes;
     for (Read & r : groups(chars, areas, 3, 3)) {
         const bool spaced = r.end == p + 11 && is_separator(chars[p + 3]) && is_separator(chars[p + 7]);
-        (spaced && chars[p] >= '6' && chars[p] <= '9' && chars.substr(p + 8, 3) != U"000" ? national : threes)
-            .push_back(std::move(r));
+        const bool run = r.end == p + 9 && after_phone_word;
+        const bool round = chars.substr(r.end - 3, 3) == U"000";
+        ((spaced || run) && chars[p] >= '6' && chars[p] <= '9' && !round ? national : threes).push_back(std::move(r));
     }
     add(std::move(national), NATIONAL_COST, AREA_3_3);
     add(std::move(threes), 0, AREA_3_3);

@@ -132,9 +132,63 @@ bool after_clock_article(std::u32string_view chars, size_t s) {
     return false;
 }
 
+// The end of a time written with a full stop at `s`, one or two digits of an hour and two of
+// the minutes ("8.30", "16.30"), or npos.
+size_t dotted_clock_end(std::u32string_view chars, size_t s) {
+    size_t e = s;
+    unsigned hour = 0;
+    while (e - s < 2 && digit_at(chars, e)) {
+        hour = hour * 10 + value_at(chars, e++);
+    }
+    if (e == s || hour > 23 || !char_at(chars, e, '.') || !digit_at(chars, e + 1) || chars[e + 1] > '5' ||
+        !digit_at(chars, e + 2) || digit_at(chars, e + 3) ||
+        ((char_at(chars, e + 3, '.') || char_at(chars, e + 3, ',')) && digit_at(chars, e + 4))) {
+        return std::u32string_view::npos;
+    }
+    return e + 3;
+}
+
+// The start of a time written with a full stop that ends at `end`, or npos.
+size_t dotted_clock_before(std::u32string_view chars, size_t end) {
+    for (size_t k = 4; k <= 5 && k <= end; ++k) {
+        const size_t s = end - k;
+        if ((s == 0 || !common::is_alphanumeric(chars[s - 1])) && dotted_clock_end(chars, s) == end) {
+            return s;
+        }
+    }
+    return std::u32string_view::npos;
+}
+
+bool is_dash(std::u32string_view chars, size_t i) {
+    return char_at(chars, i, '-') || char_at(chars, i, 0x2013);
+}
+
+// Whether a time written with a full stop at `s` pairs with another by a dash or " a ", an
+// "h" follows it, its hour has a leading zero or a word of a timetable stands before it:
+// "8.30–16.30", "de 8.30 a 16.30", "16.30 h", "07.45", "salida 7.45".
+bool paired_dotted_clock(std::u32string_view chars, size_t s) {
+    constexpr size_t NONE = std::u32string_view::npos;
+    constexpr std::u32string_view TO = U" a ";
+    static constexpr std::u32string_view TIMETABLE[] = {U"salida",  U"Salida",  U"llegada",  U"Llegada",
+                                                        U"salida:", U"Salida:", U"llegada:", U"Llegada:"};
+    const size_t e = dotted_clock_end(chars, s);
+    if (e == NONE) {
+        return false;
+    }
+    if ((chars[s] == '0' && e == s + 5) || common::any_word_before(chars, s, TIMETABLE)) {
+        return true;
+    }
+    const size_t h = skip_space(chars, e);
+    return (is_dash(chars, e) && dotted_clock_end(chars, e + 1) != NONE) ||
+           (text_at(chars, e, TO) && dotted_clock_end(chars, e + TO.size()) != NONE) ||
+           (s > 0 && is_dash(chars, s - 1) && dotted_clock_before(chars, s - 1) != NONE) ||
+           (s >= TO.size() && text_at(chars, s - TO.size(), TO) && dotted_clock_before(chars, s - TO.size()) != NONE) ||
+           (char_at(chars, h, 'h') && (h + 1 == chars.size() || !common::is_alphanumeric(chars[h + 1])));
+}
+
 // The colon readings of hours from `low` to `high` at `s`; with `suffix` only those
-// followed by an a.m. or p.m. suffix. A full stop for the colon needs a suffix or a clock
-// article before.
+// followed by an a.m. or p.m. suffix. A full stop for the colon needs a suffix, a clock
+// article before or another such time beside it.
 void num(std::u32string_view chars, size_t s, unsigned low, unsigned high, bool suffix, std::vector<T> & out) {
     const Words & w = WORDS();
     for (size_t k = 1; k <= 2; ++k) {
@@ -144,7 +198,7 @@ void num(std::u32string_view chars, size_t s, unsigned low, unsigned high, bool 
         const unsigned h = k == 1 ? value_at(chars, s) : value_at(chars, s) * 10 + value_at(chars, s + 1);
         const size_t e = s + k;
         if (h < low || h > high || !w.hours[h] || e >= chars.size() || (chars[e] != ':' && chars[e] != '.') ||
-            (chars[e] == '.' && !suffix && !after_clock_article(chars, s))) {
+            (chars[e] == '.' && !suffix && !after_clock_article(chars, s) && !paired_dotted_clock(chars, s))) {
             continue;
         }
         const cardinal::Reading & hour = *w.hours[h];

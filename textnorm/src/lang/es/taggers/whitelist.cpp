@@ -274,6 +274,33 @@ void number_and_letter(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(letter + 1, WEIGHT, 5, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A sum of two counts with no result, "90+3", "el 45 + 2": noventa más tres; a plus sign
+// between blanks after a number and before one is read alone.
+void sum(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] == '+' && pos >= 2 && chars[pos - 1] == ' ' && common::is_ascii_digit(chars[pos - 2]) &&
+        pos + 2 < chars.size() && chars[pos + 1] == ' ' && common::is_ascii_digit(chars[pos + 2])) {
+        sink.push(pos + 1, WEIGHT, 15, [&](std::string & out) { out += name_tag("m\xC3\xA1s"); });
+        return;
+    }
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"+-=.,", chars[pos - 1]))) {
+        return;
+    }
+    const auto left = number_at(chars, pos, 3);
+    const auto right = left && left->second < chars.size() && chars[left->second] == '+'
+                           ? number_at(chars, left->second + 1, 3)
+                           : std::nullopt;
+    const size_t e = right ? right->second : pos;
+    if (!right || (e < chars.size() &&
+                   (common::is_alphanumeric(chars[e]) || text::among(U"+=*/^", chars[e]) ||
+                    (text::among(U".,-", chars[e]) && e + 1 < chars.size() && common::is_ascii_digit(chars[e + 1]))))) {
+        return;
+    }
+    const std::string words = graph_utils::strip_cardinal_apocope(cardinal::number(left->first)->words) +
+                              " m\xC3\xA1s " +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(right->first)->words);
+    sink.push(e, WEIGHT, 14, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // Players against players, "1v1", "5v5": uno contra uno.
 void versus(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto left = number_at(chars, pos, 2);
@@ -410,11 +437,38 @@ void stars(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(stars->end, WEIGHT, 6, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A unit's sign with no number before it, after an article or "por": "el kg", "por kg", el
+// kilogramo, por kilogramo; "km" before a number marks a road's kilometre: "Km 23", kilómetro
+// veintitrés.
+void bare_unit(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view BEFORE[] = {U"el",  U"la", U"El",  U"La",  U"un",
+                                                     U"una", U"al", U"del", U"por", U"cada"};
+    const bool milestone = (chars.substr(pos, 3) == U"km " || chars.substr(pos, 3) == U"Km ") &&
+                           pos + 3 < chars.size() && common::is_ascii_digit(chars[pos + 3]);
+    if (!milestone && !common::any_word_before(chars, pos, BEFORE)) {
+        return;
+    }
+    for (const text::PrefixMatch & m : UNITS().prefix_matches(chars, pos)) {
+        if (m.end - pos < 2 ||
+            (m.end < chars.size() && (common::is_alphanumeric(chars[m.end]) || chars[m.end] == '/'))) {
+            continue;
+        }
+        // A point inside the sentence is the sign's own: "el min. 45".
+        const size_t end =
+            common::char_at(chars, m.end) == '.' && !common::sentence_ends(chars, m.end + 1) ? m.end + 1 : m.end;
+        sink.push(end, WEIGHT, 12, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(m.row->value)); });
+    }
+    if (milestone && chars[pos] == 'K') {
+        sink.push(pos + 2, WEIGHT, 12, [&](std::string & out) { out += name_tag("kil\xC3\xB3metro"); });
+    }
+}
+
 }  // namespace
 
 void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     episode(chars, pos, sink);
     versus(chars, pos, sink);
+    sum(chars, pos, sink);
     sign_and_number(chars, pos, sink);
     root(chars, pos, sink);
     bar_code(chars, pos, sink);
@@ -433,11 +487,15 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     formula(chars, pos, sink);
     odds(chars, pos, sink);
     lottery(chars, pos, sink);
+    bare_unit(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }
     for (const text::PrefixMatch & m : WHITELIST().prefix_matches(chars, pos)) {
-        sink.push(m.end, WEIGHT, 0,
+        // The point of an abbreviation that ends a text after other words also ends the
+        // sentence: verduras, etc. verduras, etcétera.
+        const bool closes = chars[m.end - 1] == '.' && m.end == chars.size() && pos > 0;
+        sink.push(closes ? m.end - 1 : m.end, WEIGHT, closes ? 13 : 0,
                   [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(m.row->value)); });
     }
 }

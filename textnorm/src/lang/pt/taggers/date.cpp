@@ -225,9 +225,9 @@ std::optional<graph_utils::Tagged> numeric(std::u32string_view w, char32_t sep) 
 }
 
 // A day and a month without a year, «29/12» or «05/11»: only where no fraction is meant,
-// so a leading zero, or a day above the month with two digits on one side («3/4» stays
-// three quarters).
-std::optional<graph_utils::Tagged> day_month(std::u32string_view w) {
+// so after «dia», a leading zero, or a day above the month with two digits on one side («3/4»
+// stays three quarters).
+std::optional<graph_utils::Tagged> day_month(std::u32string_view w, bool after_day_word) {
     const size_t slash = w.find('/');
     if (slash == std::u32string_view::npos) {
         return std::nullopt;
@@ -241,10 +241,16 @@ std::optional<graph_utils::Tagged> day_month(std::u32string_view w) {
         return std::nullopt;
     }
     const bool zero = a[0] == '0' || b[0] == '0';
-    if (!zero && !(*d > *mo && (a.size() == 2 || b.size() == 2))) {
+    if (!after_day_word && !zero && !(*d > *mo && (a.size() == 2 || b.size() == 2))) {
         return std::nullopt;
     }
     return date_tag(*day(a), *m, std::string(), true, 0);
+}
+
+// «dia» and «Dia», after which a day and a month are a date: «no dia 6/10».
+bool day_word_at(std::u32string_view chars, size_t start) {
+    const std::u32string_view word = chars.substr(start, 4);
+    return word == U"dia " || word == U"Dia ";
 }
 
 }  // namespace
@@ -263,6 +269,9 @@ size_t limit_after_first_word(std::u32string_view chars, size_t start, std::u32s
 }
 
 size_t Date::word_limit(std::u32string_view chars, size_t start) const {
+    if (day_word_at(chars, start)) {
+        return 2;
+    }
     const size_t next = graph_utils::skip_blanks(chars, graph_utils::word_end(chars, start));
     const std::u32string_view word = chars.substr(next, graph_utils::word_end(chars, next) - next);
     const bool abbreviation = std::any_of(data().month_forms.begin(), data().month_forms.end(),
@@ -279,7 +288,15 @@ std::optional<graph_utils::Tagged> Date::tag(std::u32string_view span) const {
             return t;
         }
     }
-    return day_month(span);
+    if (day_word_at(span, 0)) {
+        std::optional<graph_utils::Tagged> t = day_month(span.substr(4), true);
+        if (t) {
+            t->text =
+                "name: \"" + text::encode_utf8(span.substr(0, 3)) + "\"" + std::string(common::TOKEN_BREAK) + t->text;
+        }
+        return t;
+    }
+    return day_month(span, false);
 }
 
 }  // namespace talvex_textnorm::lang::pt::taggers::date

@@ -17,10 +17,10 @@ std::optional<std::string> day(std::u32string_view digits);
 class Date {
   public:
     bool starts(char32_t c) const {
-        return graph_utils::is_ascii_digit(c);
+        return graph_utils::is_ascii_digit(c) || c == 'd' || c == 'D';
     }
-    // Five words when the second word begins with «de», four when it is an abbreviated month,
-    // else one.
+    // Two words after «dia», five when the second word begins with «de», four when it is an
+    // abbreviated month, else one.
     size_t word_limit(std::u32string_view chars, size_t start) const;
     std::optional<graph_utils::Tagged> tag(std::u32string_view span) const;
 };

@@ -111,6 +111,15 @@ const text::Row * unit(const text::Table & table, std::u32string_view chars, siz
 }
 
 std::optional<graph_utils::Tagged> Measure::tag(std::u32string_view span) const {
+    // A plus sign before a measure, "+4 °C": mais before the measure's reading.
+    if (!span.empty() && span[0] == '+') {
+        std::optional<graph_utils::Tagged> t =
+            span.size() > 1 && graph_utils::is_ascii_digit(span[1]) ? tag(span.substr(1)) : std::nullopt;
+        if (t) {
+            t->text = "name: \"mais\"" + std::string(common::TOKEN_BREAK) + t->text;
+        }
+        return t;
+    }
     const UnitIndex & x = index();
     const size_t n = span.size();
     if (!std::binary_search(x.unit_last.begin(), x.unit_last.end(), span.back())) {

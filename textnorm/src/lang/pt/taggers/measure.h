@@ -19,7 +19,8 @@ const text::Row * unit(const text::Table & table, std::u32string_view chars, siz
 class Measure {
   public:
     bool starts(char32_t c) const {
-        return graph_utils::is_ascii_digit(c) || graph_utils::is_minus(c) || graph_utils::vulgar_fraction(c);
+        return graph_utils::is_ascii_digit(c) || graph_utils::is_minus(c) || c == '+' ||
+               graph_utils::vulgar_fraction(c);
     }
     size_t word_limit(std::u32string_view chars, size_t start) const {
         return 2 + graph_utils::numeric_words(chars, start, 22);

@@ -74,6 +74,39 @@ std::optional<Reading> groups(P p, bool area, bool paren, size_t first) {
     return Reading{p.pos, 0, t};
 }
 
+// Eight to eleven digits in a run to the end of the span, after a prompt or a country code:
+// "celular 11987654321", digit by digit.
+std::optional<Reading> run(P p) {
+    size_t n = 0;
+    while (p.pos + n < p.chars.size() && graph_utils::is_ascii_digit(p.chars[p.pos + n])) {
+        ++n;
+    }
+    std::string t;
+    if (n < 8 || n > 11 || p.pos + n != p.chars.size() || !p.digits(n, t)) {
+        return std::nullopt;
+    }
+    return Reading{p.pos, 0, t};
+}
+
+// A free call number, "0800 123 4567", "0800-123-4567": digit by digit.
+std::optional<Reading> free_call(P p) {
+    std::string t;
+    if (p.chars.substr(p.pos, 4) != U"0800" || !p.digits(4, t)) {
+        return std::nullopt;
+    }
+    for (size_t count : {3, 4}) {
+        if (p.pos >= p.chars.size() || (p.chars[p.pos] != ' ' && p.chars[p.pos] != '-')) {
+            return std::nullopt;
+        }
+        ++p.pos;
+        t.push_back(' ');
+        if (!p.digits(count, t)) {
+            return std::nullopt;
+        }
+    }
+    return Reading{p.pos, 0, t};
+}
+
 // Four groups of one to three digits joined by '.'.
 std::optional<Reading> address(P p) {
     std::string t;
@@ -100,6 +133,7 @@ void readings(std::u32string_view w, size_t pos, std::vector<Reading> & out) {
     const std::optional<Reading> found[] = {
         groups(p, true, true, 5),   groups(p, true, true, 4),   groups(p, true, false, 5),  groups(p, true, false, 4),
         groups(p, false, false, 5), groups(p, false, false, 4), groups(p, false, false, 3), address(p),
+        free_call(p),
     };
     for (const std::optional<Reading> & r : found) {
         if (r) {
@@ -195,7 +229,7 @@ void plus_country(std::u32string_view chars, size_t index, const std::string & p
 }
 
 bool Telephone::starts(char32_t c) const {
-    return graph_utils::is_ascii_digit(c) || c == '(' || c == '+' || text::among(U"ceilmt", c);
+    return graph_utils::is_ascii_digit(c) || c == '(' || c == '+' || text::among(U"ceilmtCT", c);
 }
 
 size_t Telephone::word_limit(std::u32string_view chars, size_t start) const {
@@ -218,7 +252,9 @@ size_t Telephone::word_limit(std::u32string_view chars, size_t start) const {
 }
 
 std::optional<graph_utils::Tagged> Telephone::tag(std::u32string_view w) const {
-    if (std::none_of(w.begin(), w.end(), is_separator) || w.find(U',') != std::u32string_view::npos) {
+    const bool prompted =
+        !tel_prompt().prefix_matches(w, 0).empty() || (!w.empty() && w[0] == '+') || w.substr(0, 5) == U"0800 ";
+    if ((!prompted && std::none_of(w.begin(), w.end(), is_separator)) || w.find(U',') != std::u32string_view::npos) {
         return std::nullopt;
     }
     const std::vector<Start> states = start_states(w);
@@ -228,6 +264,11 @@ std::optional<graph_utils::Tagged> Telephone::tag(std::u32string_view w) const {
     for (const Start & s : states) {
         std::vector<Reading> found;
         readings(w, s.pos, found);
+        if (!s.text.empty()) {
+            if (std::optional<Reading> r = run(P{w, s.pos})) {
+                found.push_back(std::move(*r));
+            }
+        }
         for (Reading & r : found) {
             const std::optional<std::string> ext = extension(w, r.end);
             if (ext && (!best || r.weight < best->weight)) {

@@ -236,6 +236,21 @@ std::optional<std::string> root(std::u32string_view span) {
                                         text::encode_utf8(span.substr(span.size() - mark)));
 }
 
+// A sum of two counts of up to three digits with no result, "90+3": noventa mais três (a
+// final mark kept).
+std::optional<std::string> sum(std::u32string_view span) {
+    const bool mark = span.size() > 3 && text::among(U".,;:!?)", span.back());
+    const std::u32string_view terms = span.substr(0, span.size() - mark);
+    const size_t plus = terms.find('+');
+    if (plus == std::u32string_view::npos || plus > 3 || terms.size() - plus - 1 > 3) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> left = count_words(terms.substr(0, plus));
+    const std::optional<std::string> right = left ? count_words(terms.substr(plus + 1)) : std::nullopt;
+    return right ? std::optional(*left + " mais " + *right + text::encode_utf8(span.substr(terms.size())))
+                 : std::nullopt;
+}
+
 // A chemical formula with its counts in subscript, "H₂O", "CO₂", or in digits before another
 // element, "H2SO4" (not "MP3"), or an ion with its charge, "Fe³⁺", "Cl⁻": H dois O, C O dois,
 // H dois S O quatro, Fe três mais, Cl menos.
@@ -281,27 +296,93 @@ std::optional<std::string> bar_code(std::u32string_view span) {
     return words;
 }
 
-// A postal code after its name, "CEP 01305-000": CEP zero um três zero cinco zero zero zero,
-// digit by digit (a final mark kept).
+// A postal code, after its name or alone, "CEP 01305-000", "01305-000 São Paulo": CEP zero um
+// três zero cinco zero zero zero, digit by digit (a final mark kept).
 constexpr std::array<std::u32string_view, 2> POSTAL = {U"CEP", U"CEP:"};
+constexpr size_t POSTAL_CODE_SIZE = 9;
+// Whether a bare postal code, five digits, a dash and three digits, begins `chars` at `start`.
+bool bare_postal_code(std::u32string_view chars, size_t start) {
+    const std::u32string_view code = chars.substr(start, POSTAL_CODE_SIZE + 1);
+    if (code.size() < POSTAL_CODE_SIZE || code[5] != '-' ||
+        (code.size() > POSTAL_CODE_SIZE && common::is_alphanumeric(code.back()))) {
+        return false;
+    }
+    for (size_t i = 0; i < POSTAL_CODE_SIZE; ++i) {
+        if (i != 5 && !graph_utils::is_ascii_digit(code[i])) {
+            return false;
+        }
+    }
+    return true;
+}
 std::optional<std::string> postal_code(std::u32string_view span) {
     const bool mark = !span.empty() && std::u32string_view(U".,;:!?").find(span.back()) != std::u32string_view::npos;
     const std::u32string_view code = mark ? span.substr(0, span.size() - 1) : span;
     const size_t blank = code.find(' ');
-    if (blank == std::u32string_view::npos || !begins_with_word(POSTAL, code, 0) || code.size() - blank != 10 ||
-        code[blank + 6] != '-') {
+    const bool named = blank != std::u32string_view::npos && begins_with_word(POSTAL, code, 0);
+    const size_t digits = named ? blank + 1 : 0;
+    if ((!named && blank != std::u32string_view::npos) || code.size() - digits != POSTAL_CODE_SIZE ||
+        !bare_postal_code(code, digits)) {
         return std::nullopt;
     }
-    std::string words = text::encode_utf8(code.substr(0, blank));
-    for (char32_t c : code.substr(blank + 1)) {
-        if (c != '-' && !graph_utils::is_ascii_digit(c)) {
-            return std::nullopt;
-        }
+    std::string words = text::encode_utf8(code.substr(0, blank == std::u32string_view::npos ? 0 : blank));
+    for (char32_t c : code.substr(digits)) {
         if (c != '-') {
-            words += " " + cardinal::digit_words()[c - '0'];
+            words.append(words.empty() ? "" : " ").append(cardinal::digit_words()[c - '0']);
         }
     }
     return words + text::encode_utf8(span.substr(code.size()));
+}
+
+// A unit's sign with no number, after an article or "por": "R$ 4,99 o kg", o quilo; "km"
+// before a number marks a road's kilometre: "km 200", quilômetro duzentos (a final mark kept).
+constexpr std::array<std::u32string_view, 10> BEFORE_BARE_UNIT = {U"o",    U"a",  U"O",   U"A",  U"por",
+                                                                  U"cada", U"um", U"uma", U"ao", U"do"};
+constexpr std::array<std::u32string_view, 2> MILESTONE = {U"km", U"Km"};
+std::optional<std::string> bare_unit(std::u32string_view span) {
+    static const text::Table UNITS = common::embedded_table("pt-measure-singular.tsv");
+    const bool mark = !span.empty() && text::among(U".,;:!?)", span.back());
+    const std::u32string_view body = mark ? span.substr(0, span.size() - 1) : span;
+    const size_t blank = body.find(' ');
+    if (blank == std::u32string_view::npos || body.find(' ', blank + 1) != std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string_view second = body.substr(blank + 1);
+    std::string words;
+    if (begins_with_word(MILESTONE, body, 0)) {
+        const std::optional<cardinal::Words> number =
+            std::all_of(second.begin(), second.end(), graph_utils::is_ascii_digit) ? cardinal::graph(second)
+                                                                                   : std::nullopt;
+        if (!number) {
+            return std::nullopt;
+        }
+        words = "quil\u00f4metro " + number->words;
+    } else {
+        const text::RowRange units = UNITS.exact(text::encode_utf8(second));
+        if (second.size() < 2 || units.empty() || !begins_with_word(BEFORE_BARE_UNIT, body, 0)) {
+            return std::nullopt;
+        }
+        words = text::encode_utf8(body.substr(0, blank)) + " " + (*units.begin()).value;
+    }
+    return words + text::encode_utf8(span.substr(body.size()));
+}
+
+// The minute of a match after «aos», "aos 45'": aos quarenta e cinco minutos (a final mark
+// kept).
+constexpr std::array<std::u32string_view, 2> AT_MINUTE = {U"aos", U"Aos"};
+std::optional<std::string> match_minute(std::u32string_view span) {
+    const bool mark = !span.empty() && text::among(U".,;:!?)", span.back());
+    const std::u32string_view body = mark ? span.substr(0, span.size() - 1) : span;
+    const size_t blank = body.find(' ');
+    if (blank == std::u32string_view::npos || !begins_with_word(AT_MINUTE, body, 0) || body.size() < blank + 3 ||
+        (body.back() != '\'' && body.back() != U'\u2032') || body.size() - blank - 2 > 3) {
+        return std::nullopt;
+    }
+    const std::u32string_view digits = body.substr(blank + 1, body.size() - blank - 2);
+    const std::optional<std::string> minute = count_words(digits);
+    return minute
+               ? std::optional(text::encode_utf8(body.substr(0, blank)) + " " + *minute +
+                               (digits == U"1" ? " minuto" : " minutos") + text::encode_utf8(span.substr(body.size())))
+               : std::nullopt;
 }
 
 // Two sizes after the word of a size, "tamanho 38/40": tamanho trinta e oito quarenta, no
@@ -389,7 +470,9 @@ std::optional<std::string> day_range(std::u32string_view span) {
 bool Whitelist::starts(char32_t c) const {
     return is_capital(c) || c == U'\u2605' || graph_utils::is_ascii_digit(c) || c == '\'' || c == 0x2019 || c == '|' ||
            std::any_of(SEATS.begin(), SEATS.end(), [c](std::u32string_view w) { return w[0] == c; }) ||
-           std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
+           std::any_of(BEFORE_BARE_UNIT.begin(), BEFORE_BARE_UNIT.end(),
+                       [c](std::u32string_view w) { return w[0] == c; }) ||
+           c == 'k' || c == 'K' || std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
 }
 
 size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
@@ -406,7 +489,8 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
         // generation, its digit: "5G"; a month on a label, its leading zero: "08/2027"; a dose
         // schedule, a dash after its first digit: "1-0-1".
         const std::u32string_view head = chars.substr(start, 4);
-        return head.substr(0, 2) == U"1:" || head.find(U'°') != std::u32string_view::npos ||
+        return head.substr(0, 2) == U"1:" || bare_postal_code(chars, start) ||
+                       head.find('+') != std::u32string_view::npos || head.find(U'°') != std::u32string_view::npos ||
                        (head.size() >= 2 && head[1] == 'G') ||
                        (head.size() == 4 && ((head[0] == '0' && head[2] == '/') || (head[1] == '-' && head[3] == '-')))
                    ? 1
@@ -414,7 +498,8 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
     }
     if (word_start && (begins_with_word(SEATS, chars, start) || begins_with_word(CODES, chars, start) ||
                        begins_with_word(POSTAL, chars, start) || begins_with_word(SIZES, chars, start) ||
-                       begins_with_word(LOTTERIES, chars, start))) {
+                       begins_with_word(LOTTERIES, chars, start) || begins_with_word(MILESTONE, chars, start) ||
+                       begins_with_word(BEFORE_BARE_UNIT, chars, start) || begins_with_word(AT_MINUTE, chars, start))) {
         return 2;
     }
     if (chars.substr(start, 3) == U"D. ") {
@@ -456,10 +541,19 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
     if (const std::optional<std::string> words = root(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
+    if (const std::optional<std::string> words = sum(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
     if (const std::optional<std::string> words = bar_code(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = postal_code(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = match_minute(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = bare_unit(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = size_pair(span)) {
