@@ -224,6 +224,11 @@ private:
                 emit(ce, WEIGHT + offset, kind + CURRENCY_AFTER,
                      [&] { return Body().fields(a.render()).field("currency_maj", c.name).preserve_order().take(); });
             });
+            // A price tag's '1 990,-' is in forints.
+            if (is_dash(chars_[end - 1]) && chars_[end - 2] == ',') {
+                emit(end, WEIGHT + offset, kind + CURRENCY_AFTER,
+                     [&] { return Body().fields(a.render()).field("currency_maj", "forint").preserve_order().take(); });
+            }
         });
         minor_amounts(chars_, p_, [&](cardinal::Value major, unsigned minor, size_t end) {
             each_currency(after_one_space(chars_, end), [&](size_t ce, const CurrencyInfo & c) {
