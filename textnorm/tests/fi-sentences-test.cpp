@@ -301,6 +301,9 @@ TEST(FiSentences, OrdinalsAgreeWithTheirNoun) {
          "Hän voitti toisella kierroksella, maali tuli ensimmäisessä erässä ja toisella puoliajalla."},
         {"Hän oli 3. vuonna 3. kauden jälkeen, pelattiin 5 erää.",
          "Hän oli kolmantena vuonna kolmannen kauden jälkeen, pelattiin viisi erää."},
+        {"Maali syntyi 45. minuutilla, 90. minuutin maali ratkaisi ja 3. kerralla onnistui; peli kesti 90 minuuttia.",
+         "Maali syntyi neljännelläkymmenennelläviidennellä minuutilla, yhdeksännenkymmenennen minuutin maali ratkaisi "
+         "ja kolmannella kerralla onnistui; peli kesti yhdeksänkymmentä minuuttia."},
         {"101. kerta ja 125. sijalla", "sadasensimmäinen kerta ja sadannellakahdennellakymmenennelläviidennellä sijalla"},
         {"näytös II, kohtaus 3", "näytös kaksi, kohtaus kolme"},
     };
