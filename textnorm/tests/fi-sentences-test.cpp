@@ -166,6 +166,9 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Kahvi maksaa 2,5 euroa, tee 0,99 dollaria.",
          "Kahvi maksaa kaksi pilkku viisi euroa, tee yhdeksänkymmentäyhdeksän senttiä."},
         {"0,50 €", "viisikymmentä senttiä"},
+        // A whole price may end in ",-".
+        {"Hinta 10,- €, nyt 1 990,– €.", "Hinta kymmenen euroa, nyt tuhatyhdeksänsataayhdeksänkymmentä euroa."},
+        {"Paita 1,- €, € 5,-", "Paita yksi euro, viisi euroa"},
         {"CHF 5", "viisi Sveitsin frangia"},
         {"10-20 €", "kymmenestä kahteenkymmeneen euroa"},
         {"-5 €/kk", "miinus viisi euroa kuukaudessa"},

@@ -92,6 +92,12 @@ void add_ranges(std::string_view first, std::string_view second, std::vector<Spo
 }
 
 void add_amounts(std::string_view sign, std::string_view amount, const Currency & row, std::vector<Spoken> & out) {
+    // A whole price may end in ",-": 10,- € is kymmenen euroa.
+    for (const std::string_view mark : {",-", ",–"}) {
+        if (common::ends_with(amount, mark)) {
+            amount.remove_suffix(mark.size());
+        }
+    }
     if (const std::optional<Spoken> whole = number(amount)) {
         out.push_back({std::string(sign) + whole->text + " " + (amount == "1" ? row.singular : row.partitive),
                        whole->penalty});
