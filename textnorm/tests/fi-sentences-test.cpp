@@ -192,6 +192,16 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Lämpötila on 20–25 °C ja matka 100–250 km.",
          "Lämpötila on kahdestakymmenestä kahteenkymmeneenviiteen celsiusastetta ja matka sadasta "
          "kahteensataanviiteenkymmeneen kilometriä."},
+        // The ends of a range keep their signs, also between dots.
+        {"Lämpötila on -3...+4 astetta, päivällä -3–4 °C ja yöllä -5…-1 °C.",
+         "Lämpötila on miinus kolmesta plus neljään astetta, päivällä miinus kolmesta neljään celsiusastetta ja yöllä "
+         "miinus viidestä miinus yhteen celsiusastetta."},
+        {"Sää: -1,5...+2,5 °C, +1...+5 astetta.",
+         "Sää: miinus yhdestä pilkku viidestä plus kahteen pilkku viiteen celsiusastetta, plus yhdestä plus viiteen "
+         "astetta."},
+        {"Huomenna -3-4 astetta.", "Huomenna miinus kolmesta neljään astetta."},
+        // Dots between unsigned numbers stay as written.
+        {"Luvut 1...3 ja odota... 3 sekuntia", "Luvut 1...3 ja odota... kolme sekuntia"},
         {"Se on 10 km², 3 cm³ ja 50 m².",
          "Se on kymmenen neliökilometriä, kolme kuutiosenttimetriä ja viisikymmentä neliömetriä."},
         {"Matka kestää 2 h 15 min.", "Matka kestää kaksi tuntia viisitoista minuuttia."},

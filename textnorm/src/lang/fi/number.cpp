@@ -218,23 +218,30 @@ std::optional<Spoken> compound(std::string_view text) {
 
 // Two counts of up to three digits joined by a dash read from the first to the second:
 // 9–17 is yhdeksästä seitsemääntoista. Years keep the dash; a count that runs down is a score.
+// With a sign the ends may also be joined by dots: -3...+4 is miinus kolmesta plus neljään.
 std::optional<Spoken> count_range(std::string_view text) {
-    for (const std::string_view dash : DASHES) {
-        const std::optional<Split> parts = split_first(text, dash);
+    std::string_view from = text;
+    const std::string_view from_sign = cut_range_sign(from);
+    for (const std::string_view mark : RANGE_MARKS) {
+        const std::optional<Split> parts = split_first(from, mark);
         if (!parts) {
             continue;
         }
-        const auto & [left, right] = *parts;
-        if (left.size() > 3 || right.size() > 3 || !common::only_ascii_digits(left) ||
-            !common::only_ascii_digits(right) || left[0] == '0' || right[0] == '0' || common::is_score(left, right)) {
-            return std::nullopt;
+        const std::string_view left = parts->left;
+        std::string_view right = parts->right;
+        const std::string_view to_sign = cut_range_sign(right);
+        const bool unsigned_ends = from_sign.empty() && to_sign.empty();
+        if (left.empty() || right.empty() || left.size() > 3 || right.size() > 3 || !common::only_ascii_digits(left) ||
+            !common::only_ascii_digits(right) || left[0] == '0' || right[0] == '0' ||
+            (unsigned_ends && (common::is_score(left, right) || !common::contains(DASHES, mark)))) {
+            continue;
         }
-        const std::optional<Spoken> from = number(left);
-        const std::optional<Spoken> to = number(right);
-        if (!from || !to) {
-            return std::nullopt;
+        const std::optional<Spoken> first = number(left);
+        const std::optional<Spoken> last = number(right);
+        if (!first || !last) {
+            continue;
         }
-        return Spoken{range_words(from->text, to->text), -0.01};
+        return Spoken{range_words(first->text, last->text, from_sign, to_sign), -0.01};
     }
     return std::nullopt;
 }
@@ -330,13 +337,26 @@ std::optional<std::string> inflected(std::string_view words, bool elative) {
 
 bool cut_sign(std::string_view & text) { return common::strip_minus(text); }
 
-std::string range_words(std::string_view first, std::string_view last) {
+std::string_view cut_range_sign(std::string_view & end) {
+    if (cut_sign(end)) {
+        return "miinus ";
+    }
+    if (common::starts_with(end, "+")) {
+        end.remove_prefix(1);
+        return "plus ";
+    }
+    return "";
+}
+
+std::string range_words(std::string_view first, std::string_view last, std::string_view from_sign,
+                        std::string_view to_sign) {
     const std::optional<std::string> from = inflected(first, true);
     const std::optional<std::string> to = inflected(last, false);
+    const std::string head(from_sign);
     if (!from || !to) {
-        return std::string(first) + " viiva " + std::string(last);
+        return head + std::string(first) + " viiva " + std::string(to_sign) + std::string(last);
     }
-    return *from + " " + *to;
+    return head + *from + " " + std::string(to_sign) + *to;
 }
 
 std::string ratio_words(std::string_view left, std::string_view right, const std::string & left_words,

@@ -63,11 +63,15 @@ std::optional<Spoken> cardinal_extra(std::string_view text);
 
 // A leading '-' or U+2212 cut from `text`: whether it was there.
 bool cut_sign(std::string_view & text);
+// A leading minus or plus cut from the end of a range, as read: "miinus ", "plus " or "".
+std::string_view cut_range_sign(std::string_view & end);
 
 // A range read from its first number to its last (viidestä kymmeneen): the first words in
 // the elative, the last in the illative, words that are no numeral as written; "x viiva y"
 // when a number has no such forms.
-std::string range_words(std::string_view first, std::string_view last);
+// Each end may follow its sign's words (miinus kolmesta plus neljään).
+std::string range_words(std::string_view first, std::string_view last, std::string_view from_sign = "",
+                        std::string_view to_sign = "");
 // The words of two numbers about a colon: a pair running down is a score (2:1 is kaksi yksi),
 // a map's scale reads its second number in the illative (1:25 000 is yksi
 // kahteenkymmeneenviiteentuhanteen), any other pair has kaksoispiste between.

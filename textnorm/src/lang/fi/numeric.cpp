@@ -453,16 +453,22 @@ void measures(std::string_view text, std::vector<Reading> & out) {
         if (common::ends_with(amount, " ")) {
             amount.remove_suffix(1);
         }
-        for (const std::string_view dash : DASHES) {
-            const std::optional<Split> parts = split_first(amount, dash);
+        std::string_view from = amount;
+        const std::string_view from_sign = cut_range_sign(from);
+        for (const std::string_view dash : RANGE_MARKS) {
+            const std::optional<Split> parts = split_first(from, dash);
             if (!parts) {
                 continue;
             }
+            const std::string_view left = parts->left;
+            std::string_view right = parts->right;
+            const std::string_view to_sign = cut_range_sign(right);
             // The ends may be decimals: 1,5–2,5 kg.
-            const std::vector<Spoken> uppers = decimal_or_cardinal(parts->right);
-            for (const Spoken & l : decimal_or_cardinal(parts->left)) {
+            const std::vector<Spoken> uppers = decimal_or_cardinal(right);
+            for (const Spoken & l : decimal_or_cardinal(left)) {
                 for (const Spoken & r : uppers) {
-                    collected.push_back({range_words(l.text, r.text) + " " + unit.partitive, l.penalty + r.penalty});
+                    collected.push_back({range_words(l.text, r.text, from_sign, to_sign) + " " + unit.partitive,
+                                         l.penalty + r.penalty});
                 }
             }
         }
@@ -789,8 +795,9 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         add(out, d->penalty + 1.11, DECIMAL, d->text);
     }
     ordinals(text, f, out);
-    const bool gate = f.digit_start || text::among(U"ABCNXYZabcnxyz", f.first);
-    if (gate && (f.has_letter || f.has_dash || first_of(text, ",:^") != std::string_view::npos)) {
+    const bool gate = f.numeric_start || text::among(U"ABCNXYZabcnxyz", f.first);
+    const bool dots = holds(text, "...") || holds(text, "…");
+    if (gate && (f.has_letter || f.has_dash || dots || first_of(text, ",:^") != std::string_view::npos)) {
         if (const std::optional<Spoken> c = cardinal_extra(text)) {
             add(out, c->penalty + 1.12, CARDINAL, c->text);
         }
