@@ -295,7 +295,12 @@ TEST(FiSentences, NumbersBeforeAGenitive) {
         {"Palaan 5 minuutin kuluttua.", "Palaan viiden minuutin kuluttua."},
         {"1 tunnin ja 25 kilometrin päässä", "yhden tunnin ja kahdenkymmenenviiden kilometrin päässä"},
         {"120 sivun kirja ja 11 vuoden tauko", "sadankahdenkymmenen sivun kirja ja yhdentoista vuoden tauko"},
+        {"HJK sai 2 maalin johdon ja 3 pisteen voiton 16 joukkueen sarjassa.",
+         "HJK sai kahden maalin johdon ja kolmen pisteen voiton kuudentoista joukkueen sarjassa."},
+        {"3 huoneen asunto 1000 asukkaan kylässä, 5 tähden hotelli",
+         "kolmen huoneen asunto tuhannen asukkaan kylässä, viiden tähden hotelli"},
         {"5 minuuttia ja 2 kertaa", "viisi minuuttia ja kaksi kertaa"},
+        {"2 maalia ja 3 pistettä", "kaksi maalia ja kolme pistettä"},
         {"5 km:n päässä 2 l:n pullo ja 25 °C:n lämpö",
          "viiden kilometrin päässä kahden litran pullo ja kahdenkymmenenviiden celsiusasteen lämpö"},
     };

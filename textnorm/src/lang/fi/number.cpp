@@ -175,10 +175,12 @@ constexpr std::array<OrdinalPart, 15> ORDINAL_PARTS = {{
 }};
 
 // The nouns in the genitive that most often follow a number (5 minuutin kuluttua, 3 päivän
-// ajan, 2 hengen huone).
-constexpr std::array<std::string_view, 20> GENITIVE_NOUNS = {
-    "sekunnin", "minuutin", "tunnin",  "päivän", "viikon",  "kuukauden", "vuoden", "kilometrin", "metrin",  "kilon",
-    "gramman",  "litran",   "euron",   "prosentin", "hengen", "ihmisen", "asteen", "sivun",      "tason", "kerroksen"};
+// ajan, 2 hengen huone, 3 pisteen voitto, 16 joukkueen turnaus).
+constexpr std::array<std::string_view, 30> GENITIVE_NOUNS = {
+    "sekunnin", "minuutin", "tunnin",  "päivän",    "viikon",      "kuukauden",  "vuoden",    "kilometrin",
+    "metrin",   "kilon",    "gramman", "litran",    "euron",       "prosentin",  "hengen",    "ihmisen",
+    "asteen",   "sivun",    "tason",   "kerroksen", "maalin",      "pisteen",    "joukkueen", "pelaajan",
+    "asukkaan", "henkilön", "huoneen", "tähden",    "millimetrin", "vuorokauden"};
 
 std::optional<Spoken> case_form(std::string_view text) {
     size_t sep = text.find(':');
