@@ -88,9 +88,10 @@ TEST(HuForms, SerialPowersVersionsAndCodes) {
         {"A1B2C3", "A egy B kettő C három"},
         {"A4/B5", "A négy B öt"},
         {"X2024", "X kettő nulla kettő négy"},
-        // Two sides joined by an x are numbers.
-        {"1920x1080 felbontás", "ezerkilencszázhúsz x ezernyolcvan felbontás"},
-        {"3840x2160-as kép", "háromezer-nyolcszáznegyven x kettőezer-százhatvanas kép"},
+        // Two sides joined by an x are numbers, the first a count of times.
+        {"1920x1080 felbontás", "ezerkilencszázhúszszor ezernyolcvan felbontás"},
+        {"3840x2160-as kép", "háromezer-nyolcszáznegyvenszer kettőezer-százhatvanas kép"},
+        {"Naponta 2x1 tabletta.", "Naponta kétszer egy tabletta."},
         {"AB1234x5678", "A B egy kettő három négy x öt hat hét nyolc"},
     });
 }

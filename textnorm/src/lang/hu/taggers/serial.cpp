@@ -276,12 +276,21 @@ void code(std::u32string_view chars, size_t start, Sink & sink) {
     const std::string ending = text::encode_utf8(chars.substr(last.start, last.end - last.start));
     const bool        joined = runs.size() >= 3 && chars[last.start - 1] == '-' &&
                         common::is_ascii_digit(chars[last.start - 2]) && cardinal::is_case_ending(ending);
-    // Two sides joined by an x, a screen's '1920x1080', are numbers.
+    // Two sides joined by an x, a screen's '1920x1080', are numbers: "ezerkilencszázhúszszor ezernyolcvan".
     const auto is_side = [&](Span run) { return run.end - run.start <= 5 && chars[run.start] != '0'; };
-    const bool sides = runs.size() == (joined ? 4 : 3) && common::is_ascii_digit(chars[start]) &&
-                       runs[1].start == runs[0].end && runs[1].end == runs[1].start + 1 &&
-                       (chars[runs[1].start] == 'x' || chars[runs[1].start] == 'X') && runs[2].start == runs[1].end &&
-                       is_side(runs[0]) && is_side(runs[2]);
+    if (runs.size() == (joined ? 4 : 3) && common::is_ascii_digit(chars[start]) && runs[1].start == runs[0].end &&
+        runs[1].end == runs[1].start + 1 && (chars[runs[1].start] == 'x' || chars[runs[1].start] == 'X') &&
+        runs[2].start == runs[1].end && is_side(runs[0]) && is_side(runs[2])) {
+        push_name(sink, p, CODE_OR_VERSION, [&] {
+            const auto side = [&](Span run) {
+                return cardinal::spell_number(common::number_at(chars, run.start, 5)->first, false);
+            };
+            const std::string second = side(runs[2]);
+            return cardinal::times_word(side(runs[0])) + " " +
+                   (joined ? cardinal::with_ending(second, ending) : second);
+        });
+        return;
+    }
     push_name(sink, p, CODE_OR_VERSION, [&] {
         std::string words;
         for (size_t k = 0; k + (joined ? 1 : 0) < runs.size(); ++k) {
@@ -291,11 +300,11 @@ void code(std::u32string_view chars, size_t start, Sink & sink) {
             const std::u32string_view piece = chars.substr(runs[k].start, runs[k].end - runs[k].start);
             if (!common::is_ascii_digit(piece[0])) {
                 words.append(spell_alpha_part(piece));
-                continue;
+            } else if (joined && k + 2 == runs.size()) {
+                words.append(cardinal::with_ending(spell_serial_digits(text::encode_utf8(piece)), ending));
+            } else {
+                words.append(spell_serial_digits(text::encode_utf8(piece)));
             }
-            const std::string number = sides ? cardinal::spell_number(common::number_at(piece, 0, 5)->first, false)
-                                             : spell_serial_digits(text::encode_utf8(piece));
-            words.append(joined && k + 2 == runs.size() ? cardinal::with_ending(number, ending) : number);
         }
         return words;
     });
