@@ -25,6 +25,11 @@ TEST(FiSentences, NumbersAndOrdinals) {
         {"3. luokka", "kolmas luokka"},
         {"1:ksi", "ensimmäiseksi"},
         {"3:lla", "kolmannella"},
+        // A case ending after a colon puts a number of any size in that case.
+        {"Hän sai 48 paikkaa 200:sta, 2020:n lopussa 100:lla ja nousi 12:een.",
+         "Hän sai neljäkymmentäkahdeksan paikkaa kahdestasadasta, kahdentuhannenkahdenkymmenen lopussa sadalla ja "
+         "nousi kahteentoista."},
+        {"1000:sta 7:ään, HJK:lle", "tuhannesta seitsemään, HJK:lle"},
         {"1. sija ja 2. palkinto", "ensimmäinen sija ja toinen palkinto"},
         {"3,14", "kolme pilkku yksi neljä"},
         {"1,5 milj. euroa", "yksi pilkku viisi miljoonaa euroa"},

@@ -182,12 +182,31 @@ constexpr std::array<std::string_view, 30> GENITIVE_NOUNS = {
     "asteen",   "sivun",    "tason",   "kerroksen", "maalin",      "pisteen",    "joukkueen", "pelaajan",
     "asukkaan", "henkilön", "huoneen", "tähden",    "millimetrin", "vuorokauden"};
 
+// The case endings after a colon that a number of any size takes: 200:sta is
+// kahdestasadasta, 48:n neljänkymmenenkahdeksan.
+struct ColonCase {
+    std::string_view ending;
+    std::optional<std::string> (*words)(std::string_view);
+};
+constexpr std::array<ColonCase, 8> COLON_CASES = {{
+    {"n", genitive_words},
+    {"sta", elative_words},
+    {"stä", elative_words},
+    {"lla", adessive_words},
+    {"llä", adessive_words},
+    {"een", illative_words},
+    {"aan", illative_words},
+    {"ään", illative_words},
+}};
+constexpr size_t LONGEST_COLON_CASE_NUMBER = 7;
+
 std::optional<Spoken> case_form(std::string_view text) {
     size_t sep = text.find(':');
-    if (sep == std::string_view::npos) {
+    const bool colon = sep != std::string_view::npos;
+    if (!colon) {
         sep = text.find('-');
     }
-    if (sep != 1 && sep != 2) {
+    if (sep == std::string_view::npos || sep == 0) {
         return std::nullopt;
     }
     const std::string_view digits = text.substr(0, sep);
@@ -195,6 +214,18 @@ std::optional<Spoken> case_form(std::string_view text) {
     for (const CaseForm & row : CASE_FORMS) {
         if (row.digits == digits && row.ending == ending) {
             return Spoken{std::string(row.word), 0.0};
+        }
+    }
+    if (!colon || digits.size() > LONGEST_COLON_CASE_NUMBER || digits[0] == '0' || !common::all_ascii_digits(digits)) {
+        return std::nullopt;
+    }
+    // The words hold the ending as written, in their vowel harmony: 3:llä is no kolmella.
+    for (const ColonCase & row : COLON_CASES) {
+        if (row.ending == ending) {
+            const std::optional<std::string> words = row.words(digits);
+            if (words && words->find(ending) != std::string::npos) {
+                return Spoken{*words, 0.0};
+            }
         }
     }
     return std::nullopt;
