@@ -304,6 +304,11 @@ TEST(FiSentences, NumbersBeforeAGenitive) {
          "HJK sai kahden maalin johdon ja kolmen pisteen voiton kuudentoista joukkueen sarjassa."},
         {"3 huoneen asunto 1000 asukkaan kylässä, 5 tähden hotelli",
          "kolmen huoneen asunto tuhannen asukkaan kylässä, viiden tähden hotelli"},
+        // A decimal takes the genitive in each of its numbers.
+        {"1,5 tunnin elokuva, 2,5 km:n päässä ja 0,5 %:n korotus, 2,5 %:lla",
+         "yhden pilkku viiden tunnin elokuva, kahden pilkku viiden kilometrin päässä ja nollan pilkku viiden prosentin "
+         "korotus, kahdella pilkku viidellä prosentilla"},
+        {"1,5 tuntia", "yksi pilkku viisi tuntia"},
         {"5 minuuttia ja 2 kertaa", "viisi minuuttia ja kaksi kertaa"},
         {"2 maalia ja 3 pistettä", "kaksi maalia ja kolme pistettä"},
         {"5 km:n päässä 2 l:n pullo ja 25 °C:n lämpö",

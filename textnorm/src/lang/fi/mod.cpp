@@ -294,6 +294,13 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     // A range before a noun in the genitive takes the genitive: 4–6 tunnin välein is neljän kuuden
     // tunnin välein. A pair running down is a score.
     if (span.next == Agreement::GENITIVE) {
+        // So does a decimal: 1,5 tunnin elokuva is yhden pilkku viiden tunnin elokuva.
+        if (t.find(',') != std::string_view::npos) {
+            if (const std::optional<std::string> words = genitive_words(t)) {
+                out.push_back({tag(*words), span.end, to_weight(1.05), GENITIVE});
+                return;
+            }
+        }
         for (const std::string_view dash : {"–", "-"}) {
             const size_t at = t.find(dash);
             const bool range =

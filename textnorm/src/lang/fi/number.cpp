@@ -148,13 +148,15 @@ std::optional<uint64_t> digits_value(std::string_view digits) {
 
 // The parts of the cardinal words and their genitives, the longer of two that share a start
 // first.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> GENITIVE_PARTS = {{
-    {"yksi", "yhden"},           {"kaksi", "kahden"},         {"kolme", "kolmen"},
-    {"neljä", "neljän"},         {"viisi", "viiden"},         {"kuusi", "kuuden"},
-    {"seitsemän", "seitsemän"},  {"kahdeksan", "kahdeksan"},  {"yhdeksän", "yhdeksän"},
-    {"kymmenen", "kymmenen"},    {"kymmentä", "kymmenen"},    {"toista", "toista"},
-    {"sataa", "sadan"},          {"sata", "sadan"},           {"tuhatta", "tuhannen"},
-    {"tuhat", "tuhannen"},       {"miljoonaa", "miljoonan"},  {"miljoona", "miljoonan"},
+// The most digits after a decimal comma that take a case one by one.
+constexpr size_t LONGEST_INFLECTED_FRACTION = 3;
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> GENITIVE_PARTS = {{
+    {"nolla", "nollan"},        {"yksi", "yhden"},          {"kaksi", "kahden"},       {"kolme", "kolmen"},
+    {"neljä", "neljän"},        {"viisi", "viiden"},        {"kuusi", "kuuden"},       {"seitsemän", "seitsemän"},
+    {"kahdeksan", "kahdeksan"}, {"yhdeksän", "yhdeksän"},   {"kymmenen", "kymmenen"},  {"kymmentä", "kymmenen"},
+    {"toista", "toista"},       {"sataa", "sadan"},         {"sata", "sadan"},         {"tuhatta", "tuhannen"},
+    {"tuhat", "tuhannen"},      {"miljoonaa", "miljoonan"}, {"miljoona", "miljoonan"},
 }};
 
 // The parts of the ordinal words, the stems their case endings join, and whether the
@@ -541,6 +543,22 @@ namespace {
 // The words of `number` with each part in the genitive, or with the genitive's n turned
 // into the adessive ending (kahden, kahdella).
 std::optional<std::string> genitive_parts(std::string_view text, bool adessive) {
+    // A decimal takes the case in its whole part and in each digit after the comma: 1,5 is
+    // yhden pilkku viiden.
+    const size_t comma = text.find(',');
+    if (comma != std::string_view::npos) {
+        const std::string_view fraction = text.substr(comma + 1);
+        std::optional<std::string> out = genitive_parts(text.substr(0, comma), adessive);
+        if (!out || fraction.empty() || fraction.size() > LONGEST_INFLECTED_FRACTION ||
+            !common::all_ascii_digits(fraction)) {
+            return std::nullopt;
+        }
+        *out += " pilkku";
+        for (size_t k = 0; k < fraction.size(); ++k) {
+            *out += " " + *genitive_parts(fraction.substr(k, 1), adessive);
+        }
+        return out;
+    }
     const std::optional<std::string> words = number_words(text);
     if (!words) {
         return std::nullopt;
