@@ -263,7 +263,7 @@ std::optional<std::string_view> plus_word(std::string_view code) {
 Rewrite pre_rules(std::string_view text, std::string_view code) {
     Rewrite r = code_in(code, {"ja", "ko", "zh"}) ? fold_fullwidth_digits(text) : std::nullopt;
     if (code_in(code, {"bn", "el", "hu", "ka", "ko", "vi"})) {
-        r = then(std::move(r), text, season_slash);
+        r = then(std::move(r), text, [&](std::string_view t) { return season_slash(t, code == "hu"); });
     }
     if (code == "de") {
         r = then(std::move(r), text, ordinal_point_apart);

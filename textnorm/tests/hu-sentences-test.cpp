@@ -440,6 +440,10 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "tizeddel és nulla egész öt tizedet."},
         {"Naponta 2×, max. 4 g; Max. 3× 1 tabletta, de 2×3 m.",
          "Naponta kétszer, maximum négy gramm; maximum háromszor egy tabletta, de kettő szorozva három méter."},
+        // A season's two years written whole are a range, no fraction.
+        {"A 2023/2024-es szezonban, a 2023/2024 tanévben.",
+         "A kettőezer-huszonhárom - kettőezer-huszonnégyes szezonban, a kettőezer-huszonháromtól "
+         "kettőezer-huszonnégyig tanévben."},
         {"Méret 38/40, értékelés 10/10, de 3/4 rész.",
          "Méret harmincnyolc per negyven, értékelés tíz per tíz, de három negyed rész."},
         {"A határérték ∞.", "A határérték végtelen."},
