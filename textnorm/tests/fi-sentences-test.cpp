@@ -394,6 +394,8 @@ TEST(FiSentences, EventsLivesAndAviation) {
         // A range of days before the month: the first in the elative, the last in the illative.
         {"1.–3.6. järjestetään, 12.–14. kesäkuuta juhlitaan",
          "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},
+        {"Avoinna 1.6.–31.8. joka päivä.",
+         "Avoinna ensimmäisestä kesäkuuta kolmanteenkymmenenteenensimmäiseen elokuuta joka päivä."},
         // A map's scale reads its second number in the illative; a score and a ratio stay.
         {"Mittakaava 1:25 000, ottelu 2:1, suhde 3:5",
          "Mittakaava yksi kahteenkymmeneenviiteentuhanteen, ottelu kaksi yksi, suhde kolme viiteen"},
