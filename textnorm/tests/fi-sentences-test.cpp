@@ -396,6 +396,12 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},
         {"Avoinna 1.6.–31.8. joka päivä.",
          "Avoinna ensimmäisestä kesäkuuta kolmanteenkymmenenteenensimmäiseen elokuuta joka päivä."},
+        // A date's day takes the case that alkaen, lähtien, asti and saakka ask.
+        {"Laki on voimassa 1.1.2024 alkaen ja 15.3. lähtien 31.12. asti, 1.6.2025 saakka.",
+         "Laki on voimassa ensimmäisestä tammikuuta kaksituhattakaksikymmentäneljä alkaen ja viidennestätoista "
+         "maaliskuuta lähtien kolmanteenkymmenenteenensimmäiseen joulukuuta asti, ensimmäiseen kesäkuuta "
+         "kaksituhattakaksikymmentäviisi saakka."},
+        {"Klo 9.10 alkaen ja 5 alkaen", "kello yhdeksän kymmenen alkaen ja viisi alkaen"},
         // A map's scale reads its second number in the illative; a score and a ratio stay.
         {"Mittakaava 1:25 000, ottelu 2:1, suhde 3:5",
          "Mittakaava yksi kahteenkymmeneenviiteentuhanteen, ottelu kaksi yksi, suhde kolme viiteen"},

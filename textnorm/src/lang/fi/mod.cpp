@@ -313,6 +313,19 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
             }
         }
     }
+    // A date's day takes the case of the word after it: 1.1.2024 alkaen is ensimmäisestä
+    // tammikuuta kaksituhattakaksikymmentäneljä alkaen, 31.12. asti kolmanteenkymmenenteenensimmäiseen
+    // joulukuuta asti.
+    if ((span.next == Agreement::ELATIVE || span.next == Agreement::ILLATIVE) && !span.after_clock && !holds_dash(t)) {
+        const std::string_view day_digits = t.substr(0, t.find('.'));
+        const std::optional<std::string> words = day(day_digits) ? date(t) : std::nullopt;
+        const std::optional<std::string> inflected_day =
+            words ? ordinal_case(day_digits, span.next == Agreement::ELATIVE ? "stA" : "en") : std::nullopt;
+        if (inflected_day && words->find(' ') != std::string::npos) {
+            out.push_back({tag(*inflected_day + words->substr(words->find(' '))), span.end, to_weight(1.05), DATE});
+            return;
+        }
+    }
     for (Reading & r : classify_inner(t, true)) {
         // After klo a day and a month are hours and minutes: klo 9.10.
         if (span.after_clock && r.id == DATE && t.find_first_not_of("0123456789.") == std::string_view::npos) {

@@ -644,6 +644,12 @@ Agreement agreement_before(std::string_view word) {
     if (std::find(std::begin(ORDINAL_NOUNS), std::end(ORDINAL_NOUNS), word) != std::end(ORDINAL_NOUNS)) {
         return Agreement::ORDINAL;
     }
+    if (word == "alkaen" || word == "lähtien") {
+        return Agreement::ELATIVE;
+    }
+    if (word == "asti" || word == "saakka") {
+        return Agreement::ILLATIVE;
+    }
     return std::find(std::begin(ORDINAL_GENITIVE_NOUNS), std::end(ORDINAL_GENITIVE_NOUNS), word) !=
                    std::end(ORDINAL_GENITIVE_NOUNS)
                ? Agreement::ORDINAL_GENITIVE

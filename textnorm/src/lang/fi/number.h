@@ -44,8 +44,9 @@ std::optional<std::string> illative_words(std::string_view text);
 // written: kaksi pilkku viisi is kahteen pilkku viiteen.
 std::optional<std::string> inflected(std::string_view words, bool elative);
 // How a number agrees with the noun after it: 5 minuutin kuluttua takes the genitive, and
-// in a law 2 momentti is an ordinal, 21 luvun an ordinal in the genitive.
-enum class Agreement { NONE, GENITIVE, ORDINAL, ORDINAL_GENITIVE };
+// in a law 2 momentti is an ordinal, 21 luvun an ordinal in the genitive; a date's day before
+// alkaen takes the elative, before asti the illative.
+enum class Agreement { NONE, GENITIVE, ORDINAL, ORDINAL_GENITIVE, ELATIVE, ILLATIVE };
 Agreement agreement_before(std::string_view word);
 // Nominative ordinal words of a digit string without leading zero.
 std::optional<std::string> ordinal(std::string_view text);
