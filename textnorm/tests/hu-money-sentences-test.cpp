@@ -62,6 +62,7 @@ TEST(HuMoneySentences, ReadAmountsOfMoney) {
         {"Ára 5000,- Ft.", "Ára ötezer forint."},
         {"Csak 990,– Ft-ért", "Csak kilencszázkilencven forintért"},
         {"Ára 1 990,-", "Ára ezerkilencszázkilencven forint"},
+        {"Csak 990,-! (1990,-)", "Csak kilencszázkilencven forint! (ezerkilencszázkilencven forint)"},
     };
     textnorm_test::check(cases, "hu");
 }
