@@ -155,6 +155,10 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Työttömyys laski 10,5 %:sta 8,2 %:iin.",
          "Työttömyys laski kymmenestä pilkku viidestä prosentista kahdeksaan pilkku kahteen prosenttiin."},
         {"Kasvu jäi 2 %:lla.", "Kasvu jäi kahdella prosentilla."},
+        // So does a euro sign.
+        {"3 500 €:n palkka nousi 100 €:lla 50 €:sta 20 €:oon.",
+         "kolmentuhannenviidensadan euron palkka nousi sadalla eurolla viidestäkymmenestä eurosta kahteenkymmeneen "
+         "euroon."},
         // The spoons of a recipe.
         {"Lisää 2 rkl sokeria ja 1 tl suolaa.",
          "Lisää kaksi ruokalusikallista sokeria ja yksi teelusikallinen suolaa."},

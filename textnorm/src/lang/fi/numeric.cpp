@@ -62,18 +62,23 @@ constexpr std::u32string_view UNIT_MARKS = U"°\u03A9\u2126²³\u00B5\u03BC";
 
 constexpr std::array<Mark, 2> PERCENT_SIGNS = {{{"%", "prosentti"}, {"‰", "promille"}}};
 
-// A case ending after a percent sign, the number's words in that case and the sign's word
-// for each of PERCENT_SIGNS: 5 %:n kasvu is viiden prosentin kasvu.
-struct PercentCase {
+// The signs read in the case of an ending after them: the percent signs and the euro.
+constexpr std::array<std::string_view, 3> CASE_SIGNS = {"%", "‰", "€"};
+
+// A case ending after a sign, the number's words in that case and the sign's word for each
+// of CASE_SIGNS: 5 %:n kasvu is viiden prosentin kasvu, 3 500 €:n palkka kolmentuhannen
+// viidensadan euron palkka.
+struct SignCase {
     std::string_view ending;
     std::optional<std::string> (*number_words)(std::string_view);
-    std::array<std::string_view, 2> words;
+    std::array<std::string_view, 3> words;
 };
-constexpr std::array<PercentCase, 4> PERCENT_CASES = {{
-    {":n", genitive_words, {"prosentin", "promillen"}},
-    {":iin", illative_words, {"prosenttiin", "promilleen"}},
-    {":sta", elative_words, {"prosentista", "promillesta"}},
-    {":lla", adessive_words, {"prosentilla", "promillella"}},
+constexpr std::array<SignCase, 5> SIGN_CASES = {{
+    {":n", genitive_words, {"prosentin", "promillen", "euron"}},
+    {":iin", illative_words, {"prosenttiin", "promilleen", ""}},
+    {":oon", illative_words, {"", "", "euroon"}},
+    {":sta", elative_words, {"prosentista", "promillesta", "eurosta"}},
+    {":lla", adessive_words, {"prosentilla", "promillella", "eurolla"}},
 }};
 
 struct Operator {
@@ -573,10 +578,10 @@ void percentages(std::string_view text, std::vector<Reading> & out) {
             add(out, d->penalty + 1.11, DECIMAL, d->text + " " + std::string(sign.words) + "a");
         }
     }
-    for (size_t s = 0; s < PERCENT_SIGNS.size(); ++s) {
-        for (const PercentCase & c : PERCENT_CASES) {
-            const std::string suffix = std::string(PERCENT_SIGNS[s].text) + std::string(c.ending);
-            if (!common::ends_with(text, suffix)) {
+    for (size_t s = 0; s < CASE_SIGNS.size(); ++s) {
+        for (const SignCase & c : SIGN_CASES) {
+            const std::string suffix = std::string(CASE_SIGNS[s]) + std::string(c.ending);
+            if (c.words[s].empty() || !common::ends_with(text, suffix)) {
                 continue;
             }
             std::string_view amount = text.substr(0, text.size() - suffix.size());
