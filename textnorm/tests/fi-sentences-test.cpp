@@ -463,6 +463,10 @@ TEST(FiSentences, SeatsAndFuses) {
          "Osoite on Hämeentie viisi A kaksitoista, nolla nolla viisi nolla nolla Helsinki, ennen Mannerheimintie "
          "kaksitoista A."},
         {"Asun Mannerheimintiellä 12 A 5.", "Asun Mannerheimintiellä kaksitoista A viisi."},
+        // A postal code is read digit by digit; a count before a name stays a number.
+        {"Hämeenkatu 10 B 22, 33100 Tampere",
+         "Hämeenkatu kymmenen B kaksikymmentäkaksi, kolme kolme yksi nolla nolla Tampere"},
+        {"Hän osti 12345 Nokian osaketta.", "Hän osti kaksitoistatuhattakolmesataaneljäkymmentäviisi Nokian osaketta."},
         {"Luokka 9A ja luokalla 7A", "Luokka yhdeksän A ja luokalla seitsemän A"},
         {"Paikka 23 A, mutta virta on 12 A.", "Paikka kaksikymmentäkolme A, mutta virta on kaksitoista ampeeria."},
     };

@@ -127,6 +127,7 @@ struct Span {
     bool                after_divided;  // jaettuna and a blank stand before the span
     bool                after_ratio;    // a word naming a ratio and a blank stand before the span
     bool                closes_sentence;  // the span ends in a point that also ends its sentence
+    bool                postal_code;  // five digits after a comma or at the start, before a place's name
     Agreement           next = Agreement::NONE;  // what the noun after a blank asks of a number
 };
 
@@ -147,6 +148,7 @@ constexpr std::array<std::string_view, 1> DIVISION_WORDS = {"jaettuna"};
 // is laimennus yksi kymmeneen.
 constexpr std::array<std::string_view, 4> RATIO_WORDS = {"laimennus", "suhteessa", "suhde", "seos"};
 constexpr size_t LONGEST_CONTEXT_WORD = 10;
+constexpr size_t POSTAL_CODE_DIGITS = 5;
 
 // The word before a blank at `start`, its first letter in lower case; empty when none or
 // longer than `longest` letters.
@@ -253,6 +255,11 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     }
     if (span.all_letters) {
         out.push_back(whitelist_word(t) ? lazy(span.end, 1010000, WHITELIST) : lazy(span.end, 100000000, PLAIN));
+        return;
+    }
+    // A postal code is read digit by digit: 33100 Tampere is kolme kolme yksi nolla nolla Tampere.
+    if (span.postal_code) {
+        out.push_back({tag(*digit_seq(t)), span.end, to_weight(1.05), CARDINAL});
         return;
     }
     std::string_view digits = t;
@@ -419,6 +426,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     const bool after_clock = first_digit && common::clock_word_before(chars, start, CLOCK_WORDS, CLOCK_VERBS);
     const bool after_divided = first_digit && after_word(chars, start, DIVISION_WORDS);
     const bool after_ratio = first_digit && after_word(chars, start, RATIO_WORDS);
+    const bool after_comma = start == 0 || (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == ',');
     for (size_t e = start + 1; e <= n; ++e) {
         const char32_t c = chars[e - 1];
         const bool letter = is_letter(c);
@@ -505,8 +513,11 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                 return;
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
+            const bool postal_code = numeric && after_comma && e - start == POSTAL_CODE_DIGITS && e + 2 < n &&
+                                     chars[e] == ' ' && is_letter(chars[e + 1]) && !text::is_lowercase(chars[e + 1]) &&
+                                     text::is_lowercase(chars[e + 2]);
             emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat, after_street_name, after_clock,
-                  after_divided, after_ratio, c == '.' && common::sentence_ends(chars, e),
+                  after_divided, after_ratio, c == '.' && common::sentence_ends(chars, e), postal_code,
                   numeric || first_digit ? agreement_at(chars, e) : Agreement::NONE},
                  out);
         }
