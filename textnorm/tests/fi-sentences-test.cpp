@@ -178,6 +178,7 @@ TEST(FiSentences, MoneyAndMeasures) {
         // A whole price may end in ",-".
         {"Hinta 10,- €, nyt 1 990,– €.", "Hinta kymmenen euroa, nyt tuhatyhdeksänsataayhdeksänkymmentä euroa."},
         {"Paita 1,- €, € 5,-", "Paita yksi euro, viisi euroa"},
+        {"Nyt vain 19,-! (1 990,–)", "Nyt vain yhdeksäntoista euroa! (tuhatyhdeksänsataayhdeksänkymmentä euroa)"},
         {"CHF 5", "viisi Sveitsin frangia"},
         {"10-20 €", "kymmenestä kahteenkymmeneen euroa"},
         {"-5 €/kk", "miinus viisi euroa kuukaudessa"},

@@ -279,6 +279,19 @@ std::vector<Spoken> named_amount(std::string_view text) {
     return out;
 }
 
+std::vector<Spoken> price_tag(std::string_view text) {
+    std::vector<Spoken> out;
+    if (!common::ends_with(text, ",-") && !common::ends_with(text, ",–")) {
+        return out;
+    }
+    for (const Currency & row : currencies()) {
+        if (row.key == "€") {
+            add_amounts("", text, row, out);
+        }
+    }
+    return out;
+}
+
 std::optional<Measure> simple_measure(std::string_view text) {
     Measure measure;
     measure.sign = cut_sign(text) ? "miinus " : "";

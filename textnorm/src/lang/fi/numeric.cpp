@@ -917,6 +917,11 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
             add(out, s.penalty + 1.09, MONEY, s.text);
         }
     }
+    if (f.digit_start) {
+        for (const Spoken & s : price_tag(text)) {
+            add(out, s.penalty + 1.09, MONEY, s.text);
+        }
+    }
     if (first_of(text, ".@") != std::string_view::npos || common::starts_with(text, "http") ||
         common::starts_with(text, "www")) {
         if (const std::optional<std::string> w = electronic(text)) {
