@@ -314,6 +314,11 @@ TEST(FiSentences, NumbersBeforeAGenitive) {
          "yhden pilkku viiden tunnin elokuva, kahden pilkku viiden kilometrin päässä ja nollan pilkku viiden prosentin "
          "korotus, kahdella pilkku viidellä prosentilla"},
         {"1,5 tuntia", "yksi pilkku viisi tuntia"},
+        // A sign stays before the genitive, and a number joined by ja or tai agrees with the noun too.
+        {"Lämpötila on -3 ja +4 asteen välillä, -5 asteen pakkanen, 5 tai 6 hengen huone.",
+         "Lämpötila on miinus kolmen ja plus neljän asteen välillä, miinus viiden asteen pakkanen, viiden tai kuuden "
+         "hengen huone."},
+        {"3 ja 4 astetta, -5 astetta", "kolme ja neljä astetta, miinus viisi astetta"},
         {"5 minuuttia ja 2 kertaa", "viisi minuuttia ja kaksi kertaa"},
         {"2 maalia ja 3 pistettä", "kaksi maalia ja kolme pistettä"},
         {"5 km:n päässä 2 l:n pullo ja 25 °C:n lämpö",
