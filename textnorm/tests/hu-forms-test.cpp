@@ -41,7 +41,11 @@ TEST(HuForms, RomanNumeralsReadOnlyInContext) {
         {"XL század", "XL század"},
         {"fejezet C", "fejezet C"},
         {"fejezet L", "fejezet L"},
-        {"CI. század", "CI. század"},
+        {"CI. század", "százegyedik század"},
+        // A year's laws run past a hundred; past 399 a numeral stays.
+        {"a 2011. évi CXC. törvény, a CLXXXIX. törvénnyel",
+         "a kettőezer-tizenegyedik évi százkilencvenedik törvény, a száznyolcvankilencedik törvénnyel"},
+        {"CD. század", "CD. század"},
         {"xx. század", "xx. század"},
         {"XX. századvég", "XX. századvég"},
         {"XIV", "XIV"},
