@@ -138,6 +138,9 @@ TEST(HuForms, TelephoneFourDigitGroupsInPairs) {
         {"06 1 234 5678 1234 mellék", "nulla hat egy kétszázharmincnégy ötvenhat hetvennyolc tizenkettő harmincnégy"},
         {"06 20 12 34 567", "nulla hat húsz tizenkettő harmincnégy ötszázhatvanhét"},
         {"06 1 234 567", "nulla hat egy kétszázharmincnégy ötszázhatvanhét"},
+        // A case ending joins the last group.
+        {"A 06 20 123 4567-es számon", "A nulla hat húsz százhuszonhárom negyvenöt hatvanhetes számon"},
+        {"Hívja a +36 1 234 5678-at!", "Hívja a plusz harminchat egy kétszázharmincnégy ötvenhat hetvennyolcat!"},
         {"Az 1234 ember", "Az ezerkétszázharmincnégy ember"},
         {"1234-5678", "ezerkétszázharmincnégytől ötezer-hatszázhetvennyolcig"},
     });
