@@ -290,7 +290,7 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, fold_fullwidth_digits);
     }
     if (code_in(code, {"bn", "el", "hu", "ka", "ko", "vi"})) {
-        r = then(std::move(r), text, season_slash);
+        r = then(std::move(r), text, [&](std::string_view t) { return season_slash(t, code == "hu"); });
     }
     if (code == "de") {
         r = then(std::move(r), text, ordinal_point_apart);

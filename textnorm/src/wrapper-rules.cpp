@@ -255,14 +255,14 @@ Rewrite en_slash(std::string_view text) {
     return text::encode_utf8(c);
 }
 
-Rewrite season_slash(std::string_view text) {
+Rewrite season_slash(std::string_view text, bool whole_years) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
     }
     std::u32string c = text::decode_utf8(text);
     bool changed = false;
     for (size_t s = 0; s < c.size(); ++s) {
-        if (c[s] == '/' && season_years(c, s)) {
+        if (c[s] == '/' && (season_years(c, s) || (whole_years && whole_season_years(c, s)))) {
             c[s] = '-';
             changed = true;
         }

@@ -185,8 +185,9 @@ Rewrite it_numeric_dates(std::string_view text);
 Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std::u32string_view> units);
 
 // A season's or a financial year's two years written with a slash ("2023/24") become a
-// range of years ("2023-24"), which a grammar that would read a fraction reads as one.
-Rewrite season_slash(std::string_view text);
+// range of years ("2023-24"), which a grammar that would read a fraction reads as one; with
+// `whole_years` also when the second year is written whole ("2023/2024").
+Rewrite season_slash(std::string_view text, bool whole_years = false);
 
 // Asterisks that mark rather than multiply go: emphasis around words ("**Note**"), a
 // footnote's mark after a word or an amount ("50%*", "Lieferung*") and a list's bullet at the

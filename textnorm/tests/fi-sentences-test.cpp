@@ -25,6 +25,11 @@ TEST(FiSentences, NumbersAndOrdinals) {
         {"3. luokka", "kolmas luokka"},
         {"1:ksi", "ensimmäiseksi"},
         {"3:lla", "kolmannella"},
+        // A case ending after a colon puts a number of any size in that case.
+        {"Hän sai 48 paikkaa 200:sta, 2020:n lopussa 100:lla ja nousi 12:een.",
+         "Hän sai neljäkymmentäkahdeksan paikkaa kahdestasadasta, kahdentuhannenkahdenkymmenen lopussa sadalla ja "
+         "nousi kahteentoista."},
+        {"1000:sta 7:ään, HJK:lle", "tuhannesta seitsemään, HJK:lle"},
         {"1. sija ja 2. palkinto", "ensimmäinen sija ja toinen palkinto"},
         {"3,14", "kolme pilkku yksi neljä"},
         {"1,5 milj. euroa", "yksi pilkku viisi miljoonaa euroa"},
@@ -150,6 +155,10 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Työttömyys laski 10,5 %:sta 8,2 %:iin.",
          "Työttömyys laski kymmenestä pilkku viidestä prosentista kahdeksaan pilkku kahteen prosenttiin."},
         {"Kasvu jäi 2 %:lla.", "Kasvu jäi kahdella prosentilla."},
+        // So does a euro sign.
+        {"3 500 €:n palkka nousi 100 €:lla 50 €:sta 20 €:oon.",
+         "kolmentuhannenviidensadan euron palkka nousi sadalla eurolla viidestäkymmenestä eurosta kahteenkymmeneen "
+         "euroon."},
         // The spoons of a recipe.
         {"Lisää 2 rkl sokeria ja 1 tl suolaa.",
          "Lisää kaksi ruokalusikallista sokeria ja yksi teelusikallinen suolaa."},
@@ -166,6 +175,10 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Kahvi maksaa 2,5 euroa, tee 0,99 dollaria.",
          "Kahvi maksaa kaksi pilkku viisi euroa, tee yhdeksänkymmentäyhdeksän senttiä."},
         {"0,50 €", "viisikymmentä senttiä"},
+        // A whole price may end in ",-".
+        {"Hinta 10,- €, nyt 1 990,– €.", "Hinta kymmenen euroa, nyt tuhatyhdeksänsataayhdeksänkymmentä euroa."},
+        {"Paita 1,- €, € 5,-", "Paita yksi euro, viisi euroa"},
+        {"Nyt vain 19,-! (1 990,–)", "Nyt vain yhdeksäntoista euroa! (tuhatyhdeksänsataayhdeksänkymmentä euroa)"},
         {"CHF 5", "viisi Sveitsin frangia"},
         {"10-20 €", "kymmenestä kahteenkymmeneen euroa"},
         {"-5 €/kk", "miinus viisi euroa kuukaudessa"},
@@ -189,6 +202,16 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Lämpötila on 20–25 °C ja matka 100–250 km.",
          "Lämpötila on kahdestakymmenestä kahteenkymmeneenviiteen celsiusastetta ja matka sadasta "
          "kahteensataanviiteenkymmeneen kilometriä."},
+        // The ends of a range keep their signs, also between dots.
+        {"Lämpötila on -3...+4 astetta, päivällä -3–4 °C ja yöllä -5…-1 °C.",
+         "Lämpötila on miinus kolmesta plus neljään astetta, päivällä miinus kolmesta neljään celsiusastetta ja yöllä "
+         "miinus viidestä miinus yhteen celsiusastetta."},
+        {"Sää: -1,5...+2,5 °C, +1...+5 astetta.",
+         "Sää: miinus yhdestä pilkku viidestä plus kahteen pilkku viiteen celsiusastetta, plus yhdestä plus viiteen "
+         "astetta."},
+        {"Huomenna -3-4 astetta.", "Huomenna miinus kolmesta neljään astetta."},
+        // Dots between unsigned numbers stay as written.
+        {"Luvut 1...3 ja odota... 3 sekuntia", "Luvut 1...3 ja odota... kolme sekuntia"},
         {"Se on 10 km², 3 cm³ ja 50 m².",
          "Se on kymmenen neliökilometriä, kolme kuutiosenttimetriä ja viisikymmentä neliömetriä."},
         {"Matka kestää 2 h 15 min.", "Matka kestää kaksi tuntia viisitoista minuuttia."},
@@ -282,7 +305,22 @@ TEST(FiSentences, NumbersBeforeAGenitive) {
         {"Palaan 5 minuutin kuluttua.", "Palaan viiden minuutin kuluttua."},
         {"1 tunnin ja 25 kilometrin päässä", "yhden tunnin ja kahdenkymmenenviiden kilometrin päässä"},
         {"120 sivun kirja ja 11 vuoden tauko", "sadankahdenkymmenen sivun kirja ja yhdentoista vuoden tauko"},
+        {"HJK sai 2 maalin johdon ja 3 pisteen voiton 16 joukkueen sarjassa.",
+         "HJK sai kahden maalin johdon ja kolmen pisteen voiton kuudentoista joukkueen sarjassa."},
+        {"3 huoneen asunto 1000 asukkaan kylässä, 5 tähden hotelli",
+         "kolmen huoneen asunto tuhannen asukkaan kylässä, viiden tähden hotelli"},
+        // A decimal takes the genitive in each of its numbers.
+        {"1,5 tunnin elokuva, 2,5 km:n päässä ja 0,5 %:n korotus, 2,5 %:lla",
+         "yhden pilkku viiden tunnin elokuva, kahden pilkku viiden kilometrin päässä ja nollan pilkku viiden prosentin "
+         "korotus, kahdella pilkku viidellä prosentilla"},
+        {"1,5 tuntia", "yksi pilkku viisi tuntia"},
+        // A sign stays before the genitive, and a number joined by ja or tai agrees with the noun too.
+        {"Lämpötila on -3 ja +4 asteen välillä, -5 asteen pakkanen, 5 tai 6 hengen huone.",
+         "Lämpötila on miinus kolmen ja plus neljän asteen välillä, miinus viiden asteen pakkanen, viiden tai kuuden "
+         "hengen huone."},
+        {"3 ja 4 astetta, -5 astetta", "kolme ja neljä astetta, miinus viisi astetta"},
         {"5 minuuttia ja 2 kertaa", "viisi minuuttia ja kaksi kertaa"},
+        {"2 maalia ja 3 pistettä", "kaksi maalia ja kolme pistettä"},
         {"5 km:n päässä 2 l:n pullo ja 25 °C:n lämpö",
          "viiden kilometrin päässä kahden litran pullo ja kahdenkymmenenviiden celsiusasteen lämpö"},
     };
@@ -301,6 +339,9 @@ TEST(FiSentences, OrdinalsAgreeWithTheirNoun) {
          "Hän voitti toisella kierroksella, maali tuli ensimmäisessä erässä ja toisella puoliajalla."},
         {"Hän oli 3. vuonna 3. kauden jälkeen, pelattiin 5 erää.",
          "Hän oli kolmantena vuonna kolmannen kauden jälkeen, pelattiin viisi erää."},
+        {"Maali syntyi 45. minuutilla, 90. minuutin maali ratkaisi ja 3. kerralla onnistui; peli kesti 90 minuuttia.",
+         "Maali syntyi neljännelläkymmenennelläviidennellä minuutilla, yhdeksännenkymmenennen minuutin maali ratkaisi "
+         "ja kolmannella kerralla onnistui; peli kesti yhdeksänkymmentä minuuttia."},
         {"101. kerta ja 125. sijalla", "sadasensimmäinen kerta ja sadannellakahdennellakymmenennelläviidennellä sijalla"},
         {"näytös II, kohtaus 3", "näytös kaksi, kohtaus kolme"},
     };
@@ -363,6 +404,14 @@ TEST(FiSentences, EventsLivesAndAviation) {
         // A range of days before the month: the first in the elative, the last in the illative.
         {"1.–3.6. järjestetään, 12.–14. kesäkuuta juhlitaan",
          "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},
+        {"Avoinna 1.6.–31.8. joka päivä.",
+         "Avoinna ensimmäisestä kesäkuuta kolmanteenkymmenenteenensimmäiseen elokuuta joka päivä."},
+        // A date's day takes the case that alkaen, lähtien, asti and saakka ask.
+        {"Laki on voimassa 1.1.2024 alkaen ja 15.3. lähtien 31.12. asti, 1.6.2025 saakka.",
+         "Laki on voimassa ensimmäisestä tammikuuta kaksituhattakaksikymmentäneljä alkaen ja viidennestätoista "
+         "maaliskuuta lähtien kolmanteenkymmenenteenensimmäiseen joulukuuta asti, ensimmäiseen kesäkuuta "
+         "kaksituhattakaksikymmentäviisi saakka."},
+        {"Klo 9.10 alkaen ja 5 alkaen", "kello yhdeksän kymmenen alkaen ja viisi alkaen"},
         // A map's scale reads its second number in the illative; a score and a ratio stay.
         {"Mittakaava 1:25 000, ottelu 2:1, suhde 3:5",
          "Mittakaava yksi kahteenkymmeneenviiteentuhanteen, ottelu kaksi yksi, suhde kolme viiteen"},
@@ -420,6 +469,10 @@ TEST(FiSentences, SeatsAndFuses) {
          "Osoite on Hämeentie viisi A kaksitoista, nolla nolla viisi nolla nolla Helsinki, ennen Mannerheimintie "
          "kaksitoista A."},
         {"Asun Mannerheimintiellä 12 A 5.", "Asun Mannerheimintiellä kaksitoista A viisi."},
+        // A postal code is read digit by digit; a count before a name stays a number.
+        {"Hämeenkatu 10 B 22, 33100 Tampere",
+         "Hämeenkatu kymmenen B kaksikymmentäkaksi, kolme kolme yksi nolla nolla Tampere"},
+        {"Hän osti 12345 Nokian osaketta.", "Hän osti kaksitoistatuhattakolmesataaneljäkymmentäviisi Nokian osaketta."},
         {"Luokka 9A ja luokalla 7A", "Luokka yhdeksän A ja luokalla seitsemän A"},
         {"Paikka 23 A, mutta virta on 12 A.", "Paikka kaksikymmentäkolme A, mutta virta on kaksitoista ampeeria."},
     };

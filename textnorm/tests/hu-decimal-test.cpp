@@ -44,7 +44,7 @@ TEST(HuDecimalReadings, OffersEndsByTheSeparatorRules) {
     EXPECT_EQ(fraction_ends(U"100.234"), (Ends{5, 6}));      // three digits after a point group
     EXPECT_EQ(fraction_ends(U"1.234"), (Ends{3}));
     EXPECT_EQ(fraction_ends(U"2,0"), (Ends{3}));             // a lone zero after a comma (an engine's 2,0 l)
-    EXPECT_EQ(fraction_ends(U"1,005"), (Ends{4}));
+    EXPECT_EQ(fraction_ends(U"1,005"), (Ends{4, 5}));
     EXPECT_EQ(fraction_ends(U"3.5 millió"), (Ends{3, 10}));  // one digit after a point takes a quantity
     EXPECT_EQ(fraction_ends(std::u32string(U"0,") + std::u32string(24, U'1')).size(), 23u);
 }

@@ -41,7 +41,11 @@ TEST(HuForms, RomanNumeralsReadOnlyInContext) {
         {"XL század", "XL század"},
         {"fejezet C", "fejezet C"},
         {"fejezet L", "fejezet L"},
-        {"CI. század", "CI. század"},
+        {"CI. század", "százegyedik század"},
+        // A year's laws run past a hundred; past 399 a numeral stays.
+        {"a 2011. évi CXC. törvény, a CLXXXIX. törvénnyel",
+         "a kettőezer-tizenegyedik évi százkilencvenedik törvény, a száznyolcvankilencedik törvénnyel"},
+        {"CD. század", "CD. század"},
         {"xx. század", "xx. század"},
         {"XX. századvég", "XX. századvég"},
         {"XIV", "XIV"},
@@ -88,6 +92,11 @@ TEST(HuForms, SerialPowersVersionsAndCodes) {
         {"A1B2C3", "A egy B kettő C három"},
         {"A4/B5", "A négy B öt"},
         {"X2024", "X kettő nulla kettő négy"},
+        // Two sides joined by an x are numbers, the first a count of times.
+        {"1920x1080 felbontás", "ezerkilencszázhúszszor ezernyolcvan felbontás"},
+        {"3840x2160-as kép", "háromezer-nyolcszáznegyvenszer kettőezer-százhatvanas kép"},
+        {"Naponta 2x1 tabletta.", "Naponta kétszer egy tabletta."},
+        {"AB1234x5678", "A B egy kettő három négy x öt hat hét nyolc"},
     });
 }
 
@@ -129,6 +138,9 @@ TEST(HuForms, TelephoneFourDigitGroupsInPairs) {
         {"06 1 234 5678 1234 mellék", "nulla hat egy kétszázharmincnégy ötvenhat hetvennyolc tizenkettő harmincnégy"},
         {"06 20 12 34 567", "nulla hat húsz tizenkettő harmincnégy ötszázhatvanhét"},
         {"06 1 234 567", "nulla hat egy kétszázharmincnégy ötszázhatvanhét"},
+        // A case ending joins the last group.
+        {"A 06 20 123 4567-es számon", "A nulla hat húsz százhuszonhárom negyvenöt hatvanhetes számon"},
+        {"Hívja a +36 1 234 5678-at!", "Hívja a plusz harminchat egy kétszázharmincnégy ötvenhat hetvennyolcat!"},
         {"Az 1234 ember", "Az ezerkétszázharmincnégy ember"},
         {"1234-5678", "ezerkétszázharmincnégytől ötezer-hatszázhetvennyolcig"},
     });

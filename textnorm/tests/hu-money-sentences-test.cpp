@@ -58,6 +58,11 @@ TEST(HuMoneySentences, ReadAmountsOfMoney) {
          "körülbelül három egész öt tized millió forintba került, azaz tízezer euróba."},
         {"10 USD-vel drágább.", "tíz amerikai dollárral drágább."},
         {"±5 Ft", "plusz-mínusz öt forint"},
+        // A whole price may end in ",-", with or without the currency.
+        {"Ára 5000,- Ft.", "Ára ötezer forint."},
+        {"Csak 990,– Ft-ért", "Csak kilencszázkilencven forintért"},
+        {"Ára 1 990,-", "Ára ezerkilencszázkilencven forint"},
+        {"Csak 990,-! (1990,-)", "Csak kilencszázkilencven forint! (ezerkilencszázkilencven forint)"},
     };
     textnorm_test::check(cases, "hu");
 }

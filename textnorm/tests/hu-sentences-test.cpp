@@ -89,6 +89,10 @@ TEST(HuSentences, DecimalsAndQuantities) {
         {"2,50", "két egész öt tized"},
         {"2,00", "két egész nulla század"},
         {"1,01", "egy egész egy század"},
+        // Zeros after the comma still leave a place word.
+        {"0,001 mm", "nulla egész egy ezred milliméter"},
+        {"1,005", "egy egész öt ezred"},
+        {"0,0005", "nulla egész öt tízezred"},
         {"3,5 millió", "három egész öt tized millió"},
         {"5 millió", "öt millió"},
         {"5 mrd", "öt milliárd"},
@@ -217,6 +221,8 @@ TEST(HuSentences, Measures) {
         {"24 MP, 5 mp", "huszonnégy megapixel, öt másodperc"},
         // A blood pressure is two numbers, not a fraction.
         {"Vérnyomás 120/80 Hgmm.", "Vérnyomás százhúsz per nyolcvan higanymilliméter."},
+        {"A vérnyomása 140/90 volt.", "A vérnyomása száznegyven per kilencven volt."},
+        {"12/100 rész", "tizenkét század rész"},
         {"3/4 kg", "három negyed kilogramm"},
         {"2 x 500 mg naponta", "kétszer ötszáz milligramm naponta"},
         {"Pulzus 72/perc, 5 percet vártam.", "Pulzus hetvenkettő per perc, öt percet vártam."},
@@ -434,6 +440,10 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "tizeddel és nulla egész öt tizedet."},
         {"Naponta 2×, max. 4 g; Max. 3× 1 tabletta, de 2×3 m.",
          "Naponta kétszer, maximum négy gramm; maximum háromszor egy tabletta, de kettő szorozva három méter."},
+        // A season's two years written whole are a range, no fraction.
+        {"A 2023/2024-es szezonban, a 2023/2024 tanévben.",
+         "A kettőezer-huszonhárom - kettőezer-huszonnégyes szezonban, a kettőezer-huszonháromtól "
+         "kettőezer-huszonnégyig tanévben."},
         {"Méret 38/40, értékelés 10/10, de 3/4 rész.",
          "Méret harmincnyolc per negyven, értékelés tíz per tíz, de három negyed rész."},
         {"A határérték ∞.", "A határérték végtelen."},

@@ -351,6 +351,16 @@ TEST(YearRules, ASeasonsTwoYearsWithASlash) {
     for (const auto & [in, out] : cases) {
         EXPECT_EQ(wrapper::season_slash(in), out) << in;
     }
+    // The second year written whole only where asked.
+    const std::pair<const char *, std::optional<std::string>> whole[] = {
+        {"a 2023/2024-es szezon", "a 2023-2024-es szezon"},
+        {"2023/24", "2023-24"},
+        {"2023/2025", std::nullopt},
+    };
+    for (const auto & [in, out] : whole) {
+        EXPECT_EQ(wrapper::season_slash(in, true), out) << in;
+    }
+    EXPECT_EQ(wrapper::season_slash("2023/2024"), std::nullopt);
 }
 
 TEST(SignRules, PlusBeforeAnAmount) {

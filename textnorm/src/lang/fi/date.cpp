@@ -210,29 +210,42 @@ std::optional<std::string> year_range(std::string_view text) {
     return std::nullopt;
 }
 
+// The words after the day of a date of the first day with the month (and the year) of
+// `rest`, a day's number and its point cut: ".6." is " kesäkuuta".
+std::optional<std::string> month_words(std::string_view rest) {
+    const std::optional<std::string> words = date("1" + std::string(rest));
+    if (!words || words->find(' ') == std::string::npos) {
+        return std::nullopt;
+    }
+    return words->substr(words->find(' '));
+}
+
 // A range of days before their month: 1.–3.6. and 1.–3. kesäkuuta are ensimmäisestä
-// kolmanteen kesäkuuta.
+// kolmanteen kesäkuuta; the first day may have a month of its own: 1.6.–31.8. is
+// ensimmäisestä kesäkuuta kolmanteenkymmenenteenensimmäiseen elokuuta.
 std::optional<std::string> day_range(std::string_view text) {
     for (const std::string_view dash : DASHES) {
         const size_t at = text.find(dash);
         if (at == std::string_view::npos || at < 2 || text[at - 1] != '.') {
             continue;
         }
-        const std::string_view first = text.substr(0, at - 1);
+        const size_t first_dot = text.find('.');
+        const std::string_view first = text.substr(0, first_dot);
         const std::string_view rest = text.substr(at + dash.size());
         const size_t dot = rest.find('.');
         const std::string_view last = rest.substr(0, dot);
         if (dot == std::string_view::npos || !day(first) || !day(last)) {
             return std::nullopt;
         }
-        // The month (and the year) as a date of the first day reads them.
-        const std::optional<std::string> month = date("1" + std::string(rest.substr(dot)));
+        const std::optional<std::string> first_month =
+            first_dot + 1 == at ? std::optional<std::string>("") : month_words(text.substr(first_dot, at - first_dot));
+        const std::optional<std::string> month = month_words(rest.substr(dot));
         const std::optional<std::string> from = ordinal_case(first, "stA");
         const std::optional<std::string> to = ordinal_case(last, "en");
-        if (!month || !from || !to || month->find(' ') == std::string::npos) {
+        if (!first_month || !month || !from || !to) {
             return std::nullopt;
         }
-        return *from + " " + *to + month->substr(month->find(' '));
+        return *from + *first_month + " " + *to + *month;
     }
     return std::nullopt;
 }

@@ -51,9 +51,11 @@ constexpr std::array<std::string_view, 100> SUFFIX_WORDS = {
     "osa",        "luku",       "vuosisata",   "vuosisadan", "vuosisadalla", "päivä",   "päivänä",    "kilogramma",
     "kilo",       "x",          "luokalla",    "sijalla"};
 
-// Rounds, periods and years an ordinal before them agrees with: 2. kierroksella.
-constexpr std::array<std::string_view, 10> ORDINAL_PERIODS = {
-    "kierros", "kierroksen", "kierroksella", "erä", "erän", "erässä", "kaudella", "kauden", "vuonna", "puoliajalla"};
+// Rounds, periods, minutes and years an ordinal before them agrees with: 2. kierroksella,
+// 45. minuutilla.
+constexpr std::array<std::string_view, 14> ORDINAL_PERIODS = {
+    "kierros", "kierroksen", "kierroksella", "erä",      "erän",     "erässä",     "kaudella",
+    "kauden",  "vuonna",     "puoliajalla",  "minuutti", "minuutin", "minuutilla", "kerralla"};
 
 // The abbreviated months, which may follow a day too: 15. tammik.
 constexpr std::array<std::string_view, 12> MONTH_ABBREVIATIONS = {"tammik.", "helmik.", "maalisk.", "huhtik.",

@@ -127,6 +127,7 @@ struct Span {
     bool                after_divided;  // jaettuna and a blank stand before the span
     bool                after_ratio;    // a word naming a ratio and a blank stand before the span
     bool                closes_sentence;  // the span ends in a point that also ends its sentence
+    bool                postal_code;  // five digits after a comma or at the start, before a place's name
     Agreement           next = Agreement::NONE;  // what the noun after a blank asks of a number
 };
 
@@ -147,6 +148,7 @@ constexpr std::array<std::string_view, 1> DIVISION_WORDS = {"jaettuna"};
 // is laimennus yksi kymmeneen.
 constexpr std::array<std::string_view, 4> RATIO_WORDS = {"laimennus", "suhteessa", "suhde", "seos"};
 constexpr size_t LONGEST_CONTEXT_WORD = 10;
+constexpr size_t POSTAL_CODE_DIGITS = 5;
 
 // The word before a blank at `start`, its first letter in lower case; empty when none or
 // longer than `longest` letters.
@@ -194,19 +196,38 @@ bool after_street(std::u32string_view chars, size_t start) {
 // The longest noun that a number before it agrees with, in characters.
 constexpr size_t MAX_AGREEING_NOUN = 12;
 
-// What a blank and a noun at `at` ask of the number before them.
-Agreement agreement_at(std::u32string_view chars, size_t at) {
+// The word after a blank at `at`, up to MAX_AGREEING_NOUN letters, and its end; empty when
+// there is none or it is longer.
+std::pair<std::string, size_t> word_after(std::u32string_view chars, size_t at) {
     if (at >= chars.size() || chars[at] != ' ') {
-        return Agreement::NONE;
+        return {};
     }
     size_t end = at + 1;
     while (end < chars.size() && end - at <= MAX_AGREEING_NOUN && is_letter(chars[end])) {
         ++end;
     }
     if (end < chars.size() && is_letter(chars[end])) {
-        return Agreement::NONE;
+        return {};
     }
-    return agreement_before(text::encode_utf8(chars.substr(at + 1, end - at - 1)));
+    return {text::encode_utf8(chars.substr(at + 1, end - at - 1)), end};
+}
+
+// What a blank and a noun at `at` ask of the number before them. A number joined by ja or
+// tai to the next agrees with the noun in the genitive after that one: 3 ja 4 asteen is
+// kolmen ja neljän asteen.
+Agreement agreement_at(std::u32string_view chars, size_t at) {
+    const auto [word, end] = word_after(chars, at);
+    if ((word == "ja" || word == "tai") && common::char_at(chars, end) == ' ') {
+        const bool sign =
+            std::u32string_view(U"+-\u2212").find(common::char_at(chars, end + 1)) != std::u32string_view::npos;
+        const size_t next = end + 1 + (sign ? 1 : 0);
+        const size_t digits_end = common::digit_run_end(chars, next);
+        const std::string noun = word_after(chars, digits_end).first;
+        return digits_end > next && common::ends_with(noun, "n") && agreement_before(noun) == Agreement::GENITIVE
+                   ? Agreement::GENITIVE
+                   : Agreement::NONE;
+    }
+    return agreement_before(word);
 }
 
 // The candidates of one offered span, by the first case that applies.
@@ -255,13 +276,21 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
         out.push_back(whitelist_word(t) ? lazy(span.end, 1010000, WHITELIST) : lazy(span.end, 100000000, PLAIN));
         return;
     }
+    // A postal code is read digit by digit: 33100 Tampere is kolme kolme yksi nolla nolla Tampere.
+    if (span.postal_code) {
+        out.push_back({tag(*digit_seq(t)), span.end, to_weight(1.05), CARDINAL});
+        return;
+    }
     std::string_view digits = t;
     cut_sign(digits);
     if (span.numeric && !digits.empty()) {
         if (const auto value = number_value(digits)) {
             const bool plain = digits.size() == t.size();
-            if (span.next == Agreement::GENITIVE && plain && genitive_words(digits)) {
-                out.push_back(lazy(span.end, to_weight(value->second + 1.11), GENITIVE));
+            if (span.next == Agreement::GENITIVE && genitive_words(digits)) {
+                const int64_t weight = to_weight(value->second + 1.11);
+                out.push_back(
+                    plain ? lazy(span.end, weight, GENITIVE)
+                          : lattice::Candidate{tag("miinus " + *genitive_words(digits)), span.end, weight, GENITIVE});
             }
             std::optional<std::string> ordinal_words;
             if (plain && span.next == Agreement::ORDINAL) {
@@ -294,6 +323,16 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     // A range before a noun in the genitive takes the genitive: 4–6 tunnin välein is neljän kuuden
     // tunnin välein. A pair running down is a score.
     if (span.next == Agreement::GENITIVE) {
+        // So do a decimal and a number after a plus: 1,5 tunnin elokuva is yhden pilkku viiden
+        // tunnin elokuva, +4 asteen plus neljän asteen.
+        std::string_view number = t;
+        const std::string_view sign = cut_range_sign(number);
+        if (number.find(',') != std::string_view::npos || sign == "plus ") {
+            if (const std::optional<std::string> words = genitive_words(number)) {
+                out.push_back({tag(std::string(sign) + *words), span.end, to_weight(1.05), GENITIVE});
+                return;
+            }
+        }
         for (const std::string_view dash : {"–", "-"}) {
             const size_t at = t.find(dash);
             const bool range =
@@ -304,6 +343,19 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
                 out.push_back({tag(*first + " " + *last), span.end, to_weight(1.05), GENITIVE});
                 return;
             }
+        }
+    }
+    // A date's day takes the case of the word after it: 1.1.2024 alkaen is ensimmäisestä
+    // tammikuuta kaksituhattakaksikymmentäneljä alkaen, 31.12. asti kolmanteenkymmenenteenensimmäiseen
+    // joulukuuta asti.
+    if ((span.next == Agreement::ELATIVE || span.next == Agreement::ILLATIVE) && !span.after_clock && !holds_dash(t)) {
+        const std::string_view day_digits = t.substr(0, t.find('.'));
+        const std::optional<std::string> words = day(day_digits) ? date(t) : std::nullopt;
+        const std::optional<std::string> inflected_day =
+            words ? ordinal_case(day_digits, span.next == Agreement::ELATIVE ? "stA" : "en") : std::nullopt;
+        if (inflected_day && words->find(' ') != std::string::npos) {
+            out.push_back({tag(*inflected_day + words->substr(words->find(' '))), span.end, to_weight(1.05), DATE});
+            return;
         }
     }
     for (Reading & r : classify_inner(t, true)) {
@@ -373,6 +425,8 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     const char32_t c0 = chars[start];
     const bool first_letter = is_letter(c0);
     const bool first_digit = common::is_ascii_digit(c0);
+    const bool signed_digit =
+        (c0 == '+' || c0 == '-' || c0 == U'\u2212') && common::is_ascii_digit(common::char_at(chars, start + 1));
     bool all_letters = true;
     bool numeric = true;
     bool digits_colons = true;  // every character before the last one
@@ -399,6 +453,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     const bool after_clock = first_digit && common::clock_word_before(chars, start, CLOCK_WORDS, CLOCK_VERBS);
     const bool after_divided = first_digit && after_word(chars, start, DIVISION_WORDS);
     const bool after_ratio = first_digit && after_word(chars, start, RATIO_WORDS);
+    const bool after_comma = start == 0 || (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == ',');
     for (size_t e = start + 1; e <= n; ++e) {
         const char32_t c = chars[e - 1];
         const bool letter = is_letter(c);
@@ -485,9 +540,12 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                 return;
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
+            const bool postal_code = numeric && after_comma && e - start == POSTAL_CODE_DIGITS && e + 2 < n &&
+                                     chars[e] == ' ' && is_letter(chars[e + 1]) && !text::is_lowercase(chars[e + 1]) &&
+                                     text::is_lowercase(chars[e + 2]);
             emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat, after_street_name, after_clock,
-                  after_divided, after_ratio, c == '.' && common::sentence_ends(chars, e),
-                  numeric || first_digit ? agreement_at(chars, e) : Agreement::NONE},
+                  after_divided, after_ratio, c == '.' && common::sentence_ends(chars, e), postal_code,
+                  numeric || first_digit || signed_digit ? agreement_at(chars, e) : Agreement::NONE},
                  out);
         }
         digits_colons = digits_colons && (digit || c == ':');

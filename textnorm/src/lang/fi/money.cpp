@@ -92,6 +92,12 @@ void add_ranges(std::string_view first, std::string_view second, std::vector<Spo
 }
 
 void add_amounts(std::string_view sign, std::string_view amount, const Currency & row, std::vector<Spoken> & out) {
+    // A whole price may end in ",-": 10,- € is kymmenen euroa.
+    for (const std::string_view mark : {",-", ",–"}) {
+        if (common::ends_with(amount, mark)) {
+            amount.remove_suffix(mark.size());
+        }
+    }
     if (const std::optional<Spoken> whole = number(amount)) {
         out.push_back({std::string(sign) + whole->text + " " + (amount == "1" ? row.singular : row.partitive),
                        whole->penalty});
@@ -268,6 +274,19 @@ std::vector<Spoken> named_amount(std::string_view text) {
             if (row.key == currency.key) {
                 add_amounts("", amount, row, out);
             }
+        }
+    }
+    return out;
+}
+
+std::vector<Spoken> price_tag(std::string_view text) {
+    std::vector<Spoken> out;
+    if (!common::ends_with(text, ",-") && !common::ends_with(text, ",–")) {
+        return out;
+    }
+    for (const Currency & row : currencies()) {
+        if (row.key == "€") {
+            add_amounts("", text, row, out);
         }
     }
     return out;

@@ -63,6 +63,10 @@ inline constexpr std::array<CurrencyName, 2> CURRENCY_NAMES = {{{"euroa", "€"}
 // kaksitoista euroa viisikymmentä senttiä.
 std::vector<Spoken> named_amount(std::string_view text);
 
+// A price tag's whole amount with ",-" and no currency is in euros: 19,- is yhdeksäntoista
+// euroa.
+std::vector<Spoken> price_tag(std::string_view text);
+
 struct Measure {
     std::string_view sign;    // "miinus " or empty
     std::string_view number;  // the digits of the input

@@ -148,13 +148,15 @@ std::optional<uint64_t> digits_value(std::string_view digits) {
 
 // The parts of the cardinal words and their genitives, the longer of two that share a start
 // first.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> GENITIVE_PARTS = {{
-    {"yksi", "yhden"},           {"kaksi", "kahden"},         {"kolme", "kolmen"},
-    {"neljä", "neljän"},         {"viisi", "viiden"},         {"kuusi", "kuuden"},
-    {"seitsemän", "seitsemän"},  {"kahdeksan", "kahdeksan"},  {"yhdeksän", "yhdeksän"},
-    {"kymmenen", "kymmenen"},    {"kymmentä", "kymmenen"},    {"toista", "toista"},
-    {"sataa", "sadan"},          {"sata", "sadan"},           {"tuhatta", "tuhannen"},
-    {"tuhat", "tuhannen"},       {"miljoonaa", "miljoonan"},  {"miljoona", "miljoonan"},
+// The most digits after a decimal comma that take a case one by one.
+constexpr size_t LONGEST_INFLECTED_FRACTION = 3;
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> GENITIVE_PARTS = {{
+    {"nolla", "nollan"},        {"yksi", "yhden"},          {"kaksi", "kahden"},       {"kolme", "kolmen"},
+    {"neljä", "neljän"},        {"viisi", "viiden"},        {"kuusi", "kuuden"},       {"seitsemän", "seitsemän"},
+    {"kahdeksan", "kahdeksan"}, {"yhdeksän", "yhdeksän"},   {"kymmenen", "kymmenen"},  {"kymmentä", "kymmenen"},
+    {"toista", "toista"},       {"sataa", "sadan"},         {"sata", "sadan"},         {"tuhatta", "tuhannen"},
+    {"tuhat", "tuhannen"},      {"miljoonaa", "miljoonan"}, {"miljoona", "miljoonan"},
 }};
 
 // The parts of the ordinal words, the stems their case endings join, and whether the
@@ -175,17 +177,38 @@ constexpr std::array<OrdinalPart, 15> ORDINAL_PARTS = {{
 }};
 
 // The nouns in the genitive that most often follow a number (5 minuutin kuluttua, 3 päivän
-// ajan, 2 hengen huone).
-constexpr std::array<std::string_view, 20> GENITIVE_NOUNS = {
-    "sekunnin", "minuutin", "tunnin",  "päivän", "viikon",  "kuukauden", "vuoden", "kilometrin", "metrin",  "kilon",
-    "gramman",  "litran",   "euron",   "prosentin", "hengen", "ihmisen", "asteen", "sivun",      "tason", "kerroksen"};
+// ajan, 2 hengen huone, 3 pisteen voitto, 16 joukkueen turnaus).
+constexpr std::array<std::string_view, 30> GENITIVE_NOUNS = {
+    "sekunnin", "minuutin", "tunnin",  "päivän",    "viikon",      "kuukauden",  "vuoden",    "kilometrin",
+    "metrin",   "kilon",    "gramman", "litran",    "euron",       "prosentin",  "hengen",    "ihmisen",
+    "asteen",   "sivun",    "tason",   "kerroksen", "maalin",      "pisteen",    "joukkueen", "pelaajan",
+    "asukkaan", "henkilön", "huoneen", "tähden",    "millimetrin", "vuorokauden"};
+
+// The case endings after a colon that a number of any size takes: 200:sta is
+// kahdestasadasta, 48:n neljänkymmenenkahdeksan.
+struct ColonCase {
+    std::string_view ending;
+    std::optional<std::string> (*words)(std::string_view);
+};
+constexpr std::array<ColonCase, 8> COLON_CASES = {{
+    {"n", genitive_words},
+    {"sta", elative_words},
+    {"stä", elative_words},
+    {"lla", adessive_words},
+    {"llä", adessive_words},
+    {"een", illative_words},
+    {"aan", illative_words},
+    {"ään", illative_words},
+}};
+constexpr size_t LONGEST_COLON_CASE_NUMBER = 7;
 
 std::optional<Spoken> case_form(std::string_view text) {
     size_t sep = text.find(':');
-    if (sep == std::string_view::npos) {
+    const bool colon = sep != std::string_view::npos;
+    if (!colon) {
         sep = text.find('-');
     }
-    if (sep != 1 && sep != 2) {
+    if (sep == std::string_view::npos || sep == 0) {
         return std::nullopt;
     }
     const std::string_view digits = text.substr(0, sep);
@@ -193,6 +216,18 @@ std::optional<Spoken> case_form(std::string_view text) {
     for (const CaseForm & row : CASE_FORMS) {
         if (row.digits == digits && row.ending == ending) {
             return Spoken{std::string(row.word), 0.0};
+        }
+    }
+    if (!colon || digits.size() > LONGEST_COLON_CASE_NUMBER || digits[0] == '0' || !common::all_ascii_digits(digits)) {
+        return std::nullopt;
+    }
+    // The words hold the ending as written, in their vowel harmony: 3:llä is no kolmella.
+    for (const ColonCase & row : COLON_CASES) {
+        if (row.ending == ending) {
+            const std::optional<std::string> words = row.words(digits);
+            if (words && words->find(ending) != std::string::npos) {
+                return Spoken{*words, 0.0};
+            }
         }
     }
     return std::nullopt;
@@ -218,23 +253,30 @@ std::optional<Spoken> compound(std::string_view text) {
 
 // Two counts of up to three digits joined by a dash read from the first to the second:
 // 9–17 is yhdeksästä seitsemääntoista. Years keep the dash; a count that runs down is a score.
+// With a sign the ends may also be joined by dots: -3...+4 is miinus kolmesta plus neljään.
 std::optional<Spoken> count_range(std::string_view text) {
-    for (const std::string_view dash : DASHES) {
-        const std::optional<Split> parts = split_first(text, dash);
+    std::string_view from = text;
+    const std::string_view from_sign = cut_range_sign(from);
+    for (const std::string_view mark : RANGE_MARKS) {
+        const std::optional<Split> parts = split_first(from, mark);
         if (!parts) {
             continue;
         }
-        const auto & [left, right] = *parts;
-        if (left.size() > 3 || right.size() > 3 || !common::only_ascii_digits(left) ||
-            !common::only_ascii_digits(right) || left[0] == '0' || right[0] == '0' || common::is_score(left, right)) {
-            return std::nullopt;
+        const std::string_view left = parts->left;
+        std::string_view right = parts->right;
+        const std::string_view to_sign = cut_range_sign(right);
+        const bool unsigned_ends = from_sign.empty() && to_sign.empty();
+        if (left.empty() || right.empty() || left.size() > 3 || right.size() > 3 || !common::only_ascii_digits(left) ||
+            !common::only_ascii_digits(right) || left[0] == '0' || right[0] == '0' ||
+            (unsigned_ends && (common::is_score(left, right) || !common::contains(DASHES, mark)))) {
+            continue;
         }
-        const std::optional<Spoken> from = number(left);
-        const std::optional<Spoken> to = number(right);
-        if (!from || !to) {
-            return std::nullopt;
+        const std::optional<Spoken> first = number(left);
+        const std::optional<Spoken> last = number(right);
+        if (!first || !last) {
+            continue;
         }
-        return Spoken{range_words(from->text, to->text), -0.01};
+        return Spoken{range_words(first->text, last->text, from_sign, to_sign), -0.01};
     }
     return std::nullopt;
 }
@@ -330,13 +372,26 @@ std::optional<std::string> inflected(std::string_view words, bool elative) {
 
 bool cut_sign(std::string_view & text) { return common::strip_minus(text); }
 
-std::string range_words(std::string_view first, std::string_view last) {
+std::string_view cut_range_sign(std::string_view & end) {
+    if (cut_sign(end)) {
+        return "miinus ";
+    }
+    if (common::starts_with(end, "+")) {
+        end.remove_prefix(1);
+        return "plus ";
+    }
+    return "";
+}
+
+std::string range_words(std::string_view first, std::string_view last, std::string_view from_sign,
+                        std::string_view to_sign) {
     const std::optional<std::string> from = inflected(first, true);
     const std::optional<std::string> to = inflected(last, false);
+    const std::string head(from_sign);
     if (!from || !to) {
-        return std::string(first) + " viiva " + std::string(last);
+        return head + std::string(first) + " viiva " + std::string(to_sign) + std::string(last);
     }
-    return *from + " " + *to;
+    return head + *from + " " + std::string(to_sign) + *to;
 }
 
 std::string ratio_words(std::string_view left, std::string_view right, const std::string & left_words,
@@ -488,6 +543,22 @@ namespace {
 // The words of `number` with each part in the genitive, or with the genitive's n turned
 // into the adessive ending (kahden, kahdella).
 std::optional<std::string> genitive_parts(std::string_view text, bool adessive) {
+    // A decimal takes the case in its whole part and in each digit after the comma: 1,5 is
+    // yhden pilkku viiden.
+    const size_t comma = text.find(',');
+    if (comma != std::string_view::npos) {
+        const std::string_view fraction = text.substr(comma + 1);
+        std::optional<std::string> out = genitive_parts(text.substr(0, comma), adessive);
+        if (!out || fraction.empty() || fraction.size() > LONGEST_INFLECTED_FRACTION ||
+            !common::all_ascii_digits(fraction)) {
+            return std::nullopt;
+        }
+        *out += " pilkku";
+        for (size_t k = 0; k < fraction.size(); ++k) {
+            *out += " " + *genitive_parts(fraction.substr(k, 1), adessive);
+        }
+        return out;
+    }
     const std::optional<std::string> words = number_words(text);
     if (!words) {
         return std::nullopt;
@@ -572,6 +643,12 @@ Agreement agreement_before(std::string_view word) {
     }
     if (std::find(std::begin(ORDINAL_NOUNS), std::end(ORDINAL_NOUNS), word) != std::end(ORDINAL_NOUNS)) {
         return Agreement::ORDINAL;
+    }
+    if (word == "alkaen" || word == "lähtien") {
+        return Agreement::ELATIVE;
+    }
+    if (word == "asti" || word == "saakka") {
+        return Agreement::ILLATIVE;
     }
     return std::find(std::begin(ORDINAL_GENITIVE_NOUNS), std::end(ORDINAL_GENITIVE_NOUNS), word) !=
                    std::end(ORDINAL_GENITIVE_NOUNS)

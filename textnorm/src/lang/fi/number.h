@@ -44,8 +44,9 @@ std::optional<std::string> illative_words(std::string_view text);
 // written: kaksi pilkku viisi is kahteen pilkku viiteen.
 std::optional<std::string> inflected(std::string_view words, bool elative);
 // How a number agrees with the noun after it: 5 minuutin kuluttua takes the genitive, and
-// in a law 2 momentti is an ordinal, 21 luvun an ordinal in the genitive.
-enum class Agreement { NONE, GENITIVE, ORDINAL, ORDINAL_GENITIVE };
+// in a law 2 momentti is an ordinal, 21 luvun an ordinal in the genitive; a date's day before
+// alkaen takes the elative, before asti the illative.
+enum class Agreement { NONE, GENITIVE, ORDINAL, ORDINAL_GENITIVE, ELATIVE, ILLATIVE };
 Agreement agreement_before(std::string_view word);
 // Nominative ordinal words of a digit string without leading zero.
 std::optional<std::string> ordinal(std::string_view text);
@@ -63,11 +64,15 @@ std::optional<Spoken> cardinal_extra(std::string_view text);
 
 // A leading '-' or U+2212 cut from `text`: whether it was there.
 bool cut_sign(std::string_view & text);
+// A leading minus or plus cut from the end of a range, as read: "miinus ", "plus " or "".
+std::string_view cut_range_sign(std::string_view & end);
 
 // A range read from its first number to its last (viidestä kymmeneen): the first words in
 // the elative, the last in the illative, words that are no numeral as written; "x viiva y"
 // when a number has no such forms.
-std::string range_words(std::string_view first, std::string_view last);
+// Each end may follow its sign's words (miinus kolmesta plus neljään).
+std::string range_words(std::string_view first, std::string_view last, std::string_view from_sign = "",
+                        std::string_view to_sign = "");
 // The words of two numbers about a colon: a pair running down is a score (2:1 is kaksi yksi),
 // a map's scale reads its second number in the illative (1:25 000 is yksi
 // kahteenkymmeneenviiteentuhanteen), any other pair has kaksoispiste between.

@@ -24,13 +24,14 @@ constexpr std::array<std::string_view, 14> ORDINAL_SUFFIXES = {":nen", ":s",  ":
 
 // Nouns after an ordinal, with the case ending the ordinal takes before them ("A" for the
 // vowel of harmony): 3. kerroksessa is kolmannessa kerroksessa.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 29> ORDINAL_NOUNS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 33> ORDINAL_NOUNS = {{
     {"osa", ""},          {"sija", ""},       {"luku", ""},          {"sijan", "n"},         {"kerros", ""},
     {"luokka", ""},       {"luokan", "n"},    {"sijalle", "lle"},    {"päivä", ""},          {"palkinto", ""},
     {"palkinnon", "n"},   {"kerroksen", "n"}, {"vuosisata", ""},     {"vuosisadan", "n"},    {"päivänä", "nA"},
     {"kerroksessa", "ssA"}, {"vuosisadalla", "llA"}, {"luokalla", "llA"}, {"sijalla", "llA"},
     {"kierros", ""},      {"kierroksen", "n"}, {"kierroksella", "llA"}, {"erä", ""},            {"erän", "n"},
     {"erässä", "ssA"},    {"kaudella", "llA"}, {"kauden", "n"},         {"vuonna", "nA"},       {"puoliajalla", "llA"},
+    {"minuutti", ""},     {"minuutin", "n"},   {"minuutilla", "llA"},   {"kerralla", "llA"},
 }};
 
 struct InflectedOrdinal {
@@ -61,18 +62,23 @@ constexpr std::u32string_view UNIT_MARKS = U"°\u03A9\u2126²³\u00B5\u03BC";
 
 constexpr std::array<Mark, 2> PERCENT_SIGNS = {{{"%", "prosentti"}, {"‰", "promille"}}};
 
-// A case ending after a percent sign, the number's words in that case and the sign's word
-// for each of PERCENT_SIGNS: 5 %:n kasvu is viiden prosentin kasvu.
-struct PercentCase {
+// The signs read in the case of an ending after them: the percent signs and the euro.
+constexpr std::array<std::string_view, 3> CASE_SIGNS = {"%", "‰", "€"};
+
+// A case ending after a sign, the number's words in that case and the sign's word for each
+// of CASE_SIGNS: 5 %:n kasvu is viiden prosentin kasvu, 3 500 €:n palkka kolmentuhannen
+// viidensadan euron palkka.
+struct SignCase {
     std::string_view ending;
     std::optional<std::string> (*number_words)(std::string_view);
-    std::array<std::string_view, 2> words;
+    std::array<std::string_view, 3> words;
 };
-constexpr std::array<PercentCase, 4> PERCENT_CASES = {{
-    {":n", genitive_words, {"prosentin", "promillen"}},
-    {":iin", illative_words, {"prosenttiin", "promilleen"}},
-    {":sta", elative_words, {"prosentista", "promillesta"}},
-    {":lla", adessive_words, {"prosentilla", "promillella"}},
+constexpr std::array<SignCase, 5> SIGN_CASES = {{
+    {":n", genitive_words, {"prosentin", "promillen", "euron"}},
+    {":iin", illative_words, {"prosenttiin", "promilleen", ""}},
+    {":oon", illative_words, {"", "", "euroon"}},
+    {":sta", elative_words, {"prosentista", "promillesta", "eurosta"}},
+    {":lla", adessive_words, {"prosentilla", "promillella", "eurolla"}},
 }};
 
 struct Operator {
@@ -452,16 +458,22 @@ void measures(std::string_view text, std::vector<Reading> & out) {
         if (common::ends_with(amount, " ")) {
             amount.remove_suffix(1);
         }
-        for (const std::string_view dash : DASHES) {
-            const std::optional<Split> parts = split_first(amount, dash);
+        std::string_view from = amount;
+        const std::string_view from_sign = cut_range_sign(from);
+        for (const std::string_view dash : RANGE_MARKS) {
+            const std::optional<Split> parts = split_first(from, dash);
             if (!parts) {
                 continue;
             }
+            const std::string_view left = parts->left;
+            std::string_view right = parts->right;
+            const std::string_view to_sign = cut_range_sign(right);
             // The ends may be decimals: 1,5–2,5 kg.
-            const std::vector<Spoken> uppers = decimal_or_cardinal(parts->right);
-            for (const Spoken & l : decimal_or_cardinal(parts->left)) {
+            const std::vector<Spoken> uppers = decimal_or_cardinal(right);
+            for (const Spoken & l : decimal_or_cardinal(left)) {
                 for (const Spoken & r : uppers) {
-                    collected.push_back({range_words(l.text, r.text) + " " + unit.partitive, l.penalty + r.penalty});
+                    collected.push_back({range_words(l.text, r.text, from_sign, to_sign) + " " + unit.partitive,
+                                         l.penalty + r.penalty});
                 }
             }
         }
@@ -566,10 +578,10 @@ void percentages(std::string_view text, std::vector<Reading> & out) {
             add(out, d->penalty + 1.11, DECIMAL, d->text + " " + std::string(sign.words) + "a");
         }
     }
-    for (size_t s = 0; s < PERCENT_SIGNS.size(); ++s) {
-        for (const PercentCase & c : PERCENT_CASES) {
-            const std::string suffix = std::string(PERCENT_SIGNS[s].text) + std::string(c.ending);
-            if (!common::ends_with(text, suffix)) {
+    for (size_t s = 0; s < CASE_SIGNS.size(); ++s) {
+        for (const SignCase & c : SIGN_CASES) {
+            const std::string suffix = std::string(CASE_SIGNS[s]) + std::string(c.ending);
+            if (c.words[s].empty() || !common::ends_with(text, suffix)) {
                 continue;
             }
             std::string_view amount = text.substr(0, text.size() - suffix.size());
@@ -788,8 +800,9 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         add(out, d->penalty + 1.11, DECIMAL, d->text);
     }
     ordinals(text, f, out);
-    const bool gate = f.digit_start || text::among(U"ABCNXYZabcnxyz", f.first);
-    if (gate && (f.has_letter || f.has_dash || first_of(text, ",:^") != std::string_view::npos)) {
+    const bool gate = f.numeric_start || text::among(U"ABCNXYZabcnxyz", f.first);
+    const bool dots = holds(text, "...") || holds(text, "…");
+    if (gate && (f.has_letter || f.has_dash || dots || first_of(text, ",:^") != std::string_view::npos)) {
         if (const std::optional<Spoken> c = cardinal_extra(text)) {
             add(out, c->penalty + 1.12, CARDINAL, c->text);
         }
@@ -901,6 +914,11 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
     }
     if (f.digit_start && f.has_letter) {
         for (const Spoken & s : named_amount(text)) {
+            add(out, s.penalty + 1.09, MONEY, s.text);
+        }
+    }
+    if (f.digit_start) {
+        for (const Spoken & s : price_tag(text)) {
             add(out, s.penalty + 1.09, MONEY, s.text);
         }
     }

@@ -231,7 +231,7 @@ void parse_decimal(std::u32string_view text, size_t start, const std::function<v
                 }
                 place = k < 2 ? 1 : 2;
             } else {
-                if (z > 23 || (z > 2 && text[f] == '0' && text[f + 1] == '0')) {
+                if (z > 23) {
                     continue;
                 }
                 place = z;

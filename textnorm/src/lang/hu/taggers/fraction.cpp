@@ -125,8 +125,10 @@ void Fraction::run(std::u32string_view chars, size_t start, Sink & sink) const {
             push_name(sink, r.end, 1090000, [] { return std::string("huszonnégy per hét"); });
             return;
         }
-        // Two digits over two, a size or a score ('38/40', '10/10'), are no fraction.
-        if (!r.integer_part && !r.negative && r.end == start + 5 && chars[start + 2] == '/' && r.numerator >= 10 &&
+        // Two digits over two, a size or a score ('38/40', '10/10'), and a larger number over a
+        // smaller one, a blood pressure ('120/80'), are no fraction.
+        const bool two_over_two = r.end == start + 5 && chars[start + 2] == '/';
+        if (!r.integer_part && !r.negative && (two_over_two || r.numerator > r.denominator) && r.numerator >= 10 &&
             r.denominator >= 10) {
             push_name(sink, r.end, 1090000 + r.bonus, [&r] {
                 return cardinal::spell_number(r.numerator, false) + " per " + cardinal::spell_number(r.denominator, false);

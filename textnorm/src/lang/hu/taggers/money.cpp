@@ -13,6 +13,9 @@ constexpr int64_t WEIGHT = 1100000;
 // A major and a minor part before the currency ('5,50 Ft') outweighs the decimal reading.
 constexpr int64_t MINOR_AFTER_WEIGHT = 1099900;
 
+// A price tag's '990,-' before a mark ('990,-!') outweighs its number and a run of marks.
+constexpr int64_t PRICE_TAG_BONUS = 1;
+
 // Local ids of the readings this tagger builds itself; amounts use their kind (+10 when
 // the currency follows).
 constexpr int32_t MINOR_BEFORE_ID = 4;
@@ -224,6 +227,11 @@ private:
                 emit(ce, WEIGHT + offset, kind + CURRENCY_AFTER,
                      [&] { return Body().fields(a.render()).field("currency_maj", c.name).preserve_order().take(); });
             });
+            // A price tag's '1 990,-' is in forints.
+            if (is_dash(chars_[end - 1]) && chars_[end - 2] == ',') {
+                emit(end, WEIGHT + offset - PRICE_TAG_BONUS, kind + CURRENCY_AFTER,
+                     [&] { return Body().fields(a.render()).field("currency_maj", "forint").preserve_order().take(); });
+            }
         });
         minor_amounts(chars_, p_, [&](cardinal::Value major, unsigned minor, size_t end) {
             each_currency(after_one_space(chars_, end), [&](size_t ce, const CurrencyInfo & c) {

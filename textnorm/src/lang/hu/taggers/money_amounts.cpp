@@ -46,12 +46,17 @@ bool read_as_number(std::u32string_view chars, size_t start, size_t end) {
     return false;
 }
 
-// Calls `each(end)` after every '0' that follows a ',' or '.' at `e` ('5,00' is 5). Three
-// zeros after a point that continue the number from `number_start` are a thousands group
-// ('1.000' is a thousand), not an extension.
+// Calls `each(end)` after every '0' that follows a ',' or '.' at `e` ('5,00' is 5), and
+// after a dash that follows a comma ('990,-' is 990). Three zeros after a point that
+// continue the number from `number_start` are a thousands group ('1.000' is a thousand),
+// not an extension.
 template <class Each> void zero_extensions(std::u32string_view chars, size_t number_start, size_t e, Each && each) {
     const char32_t separator = common::char_at(chars, e);
     if (separator != ',' && separator != '.') {
+        return;
+    }
+    if (separator == ',' && is_dash(common::char_at(chars, e + 1))) {
+        each(e + 2);
         return;
     }
     for (size_t i = e + 1; i < chars.size() && chars[i] == '0'; ++i) {

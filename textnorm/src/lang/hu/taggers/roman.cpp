@@ -30,8 +30,10 @@ constexpr std::array<std::string_view, 26> POSTPOSED_KEYWORDS = {
     "negyedév",  "félév",
 };
 
-// 88 (LXXXVIII) is the longest numeral up to 100.
-constexpr size_t LONGEST_NUMERAL = 8;
+// The numerals known, up to the numbers of a year's laws ('2011. évi CXC. törvény'); 388
+// (CCCLXXXVIII) is the longest of them.
+constexpr unsigned LARGEST_NUMERAL = 399;
+constexpr size_t LONGEST_NUMERAL = 11;
 
 struct Keyword {
     std::u32string plain;
@@ -107,7 +109,7 @@ const RomanTables & tables() {
         for (const auto & word : context_word_map()) {
             t.context_words.insert(word.first, word.second);
         }
-        for (unsigned v = 1; v <= 100; ++v) {
+        for (unsigned v = 1; v <= LARGEST_NUMERAL; ++v) {
             const std::string numeral = roman_numeral(v);
             const std::string words = cardinal::spell_number(v, false);
             t.ordinals.emplace(numeral, ordinal::cardinal_to_ordinal(words));

@@ -276,6 +276,21 @@ void code(std::u32string_view chars, size_t start, Sink & sink) {
     const std::string ending = text::encode_utf8(chars.substr(last.start, last.end - last.start));
     const bool        joined = runs.size() >= 3 && chars[last.start - 1] == '-' &&
                         common::is_ascii_digit(chars[last.start - 2]) && cardinal::is_case_ending(ending);
+    // Two sides joined by an x, a screen's '1920x1080', are numbers: "ezerkilencszázhúszszor ezernyolcvan".
+    const auto is_side = [&](Span run) { return run.end - run.start <= 5 && chars[run.start] != '0'; };
+    if (runs.size() == (joined ? 4 : 3) && common::is_ascii_digit(chars[start]) && runs[1].start == runs[0].end &&
+        runs[1].end == runs[1].start + 1 && (chars[runs[1].start] == 'x' || chars[runs[1].start] == 'X') &&
+        runs[2].start == runs[1].end && is_side(runs[0]) && is_side(runs[2])) {
+        push_name(sink, p, CODE_OR_VERSION, [&] {
+            const auto side = [&](Span run) {
+                return cardinal::spell_number(common::number_at(chars, run.start, 5)->first, false);
+            };
+            const std::string second = side(runs[2]);
+            return cardinal::times_word(side(runs[0])) + " " +
+                   (joined ? cardinal::with_ending(second, ending) : second);
+        });
+        return;
+    }
     push_name(sink, p, CODE_OR_VERSION, [&] {
         std::string words;
         for (size_t k = 0; k + (joined ? 1 : 0) < runs.size(); ++k) {

@@ -157,6 +157,9 @@ public:
 private:
     char32_t at(size_t p) const { return common::char_at(chars_, p); }
 
+    // The most letters of a case ending after the number.
+    static constexpr size_t LONGEST_ENDING = 6;
+
     // `length` ASCII digits at `p`, not all of them '0'.
     bool group_fits(size_t p, size_t length) const {
         if (p + length > chars_.size()) {
@@ -217,7 +220,7 @@ private:
 
     void emit(size_t end, int64_t weight, const std::optional<CountryPart> & country, const PhoneGroups & groups,
               std::optional<Group> extension = std::nullopt, bool dotted = false) {
-        sink_.push(end, weight, 0, [&] {
+        const auto reading = [&](std::string_view ending) {
             std::string       text;
             common::TagWriter tag(text, "telephone");
             if (country) {
@@ -233,15 +236,27 @@ private:
                 number.append(k == 0 ? "" : dotted ? " pont " : " ");
                 append_group(number, groups.groups[k]);
             }
-            tag.field("number_part", number);
+            tag.field("number_part", ending.empty() || extension ? number : cardinal::with_ending(number, ending));
             if (extension) {
                 std::string spoken;
                 append_group(spoken, *extension);
-                tag.field("extension", spoken);
+                tag.field("extension", ending.empty() ? spoken : cardinal::with_ending(spoken, ending));
             }
             tag.close();
             return text;
-        });
+        };
+        sink_.push(end, weight, 0, [&] { return reading(""); });
+        // A case ending after a hyphen joins the last group: '06 30 123 4567-es' ... hatvanhetes.
+        if (at(end) != '-') {
+            return;
+        }
+        std::string ending;
+        for (size_t k = end + 1; k <= end + LONGEST_ENDING && is_hungarian_letter(at(k)); ++k) {
+            text::append_utf8(ending, chars_[k]);
+            if (cardinal::is_case_ending(ending) && !is_hungarian_letter(at(k + 1))) {
+                sink_.push(k + 1, weight, 0, [&] { return reading(ending); });
+            }
+        }
     }
 
     // A dotted quad of groups of one to three digits.
