@@ -442,7 +442,7 @@ bool technical(const Span & s) {
 
 // A comparison sign before a number or a quantity, said before it (ଅତି କମରେ ଅଠର) or after
 // it (ଦଶ ଠାରୁ କମ୍), and a root after it in the genitive (ଷୋହଳର ବର୍ଗମୂଳ); a plus sign only
-// before a quantity, never as a telephone number's.
+// before a quantity or a short count standing alone (+4), never as a telephone number's.
 struct Comparison {
     std::string_view sign;
     std::string_view before;
@@ -459,7 +459,7 @@ constexpr int32_t COMPARISON_ID = 13000;
 constexpr int32_t ZONE_ID = 14000;  // time zones and coordinates
 constexpr int32_t POWER_ID = 15000;
 
-void comparison(const Span & s, std::vector<lattice::Candidate> & out) {
+void comparison(std::u32string_view chars, const Span & s, std::vector<lattice::Candidate> & out) {
     for (const Comparison & c : COMPARISONS) {
         if (!common::starts_with(s.text, c.sign)) {
             continue;
@@ -472,7 +472,7 @@ void comparison(const Span & s, std::vector<lattice::Candidate> & out) {
             return;
         }
         measure_money::Readings list = measure_money::single_measure(rest);
-        if (c.sign != "+") {
+        if (c.sign != "+" || common::short_count(chars, s.end - text::decode_utf8(rest).size(), s.end)) {
             const measure_money::Readings numbers = measure_money::number(rest);
             list.insert(list.end(), numbers.begin(), numbers.end());
         }
@@ -546,8 +546,8 @@ std::optional<std::string> named_number(std::string_view text) {
     return std::string(text.substr(0, dash)) + " " + *graph_utils::cardinal(number) + std::string(ending);
 }
 
-void emit(const Span & s, std::vector<lattice::Candidate> & out) {
-    comparison(s, out);
+void emit(std::u32string_view chars, const Span & s, std::vector<lattice::Candidate> & out) {
+    comparison(chars, s, out);
     if (std::optional<std::string> named =
             s.hyphen && s.digit && !s.space && !s.latin ? named_number(s.text) : std::nullopt) {
         push(out, s.end, ELECTRONIC_WEIGHT, ELECTRONIC_ID, std::move(*named));
@@ -779,7 +779,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
                 return;
             }
             s.end = end;
-            emit(s, out);
+            emit(chars, s, out);
             // "gcd(12, 18)", "f(2)": the letters and the bracket as written, then the number.
             const std::optional<std::string> words =
                 paren != 0 && !s.space ? numbers::grouped_cardinal(std::string_view(s.text).substr(paren + 1))
