@@ -1749,6 +1749,18 @@ std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, 
     return e == p || e - p > most ? std::nullopt : std::optional(std::make_pair(n, e));
 }
 
+std::optional<ColonScore> colon_score(std::u32string_view chars, size_t pos) {
+    const auto apart = [](char32_t c) { return !is_ascii_letter(c) && !is_ascii_digit(c) && c != ':'; };
+    const std::optional<std::pair<uint64_t, size_t>> first =
+        pos == 0 || apart(chars[pos - 1]) ? number_at(chars, pos, 1) : std::nullopt;
+    const std::optional<std::pair<uint64_t, size_t>> second =
+        first && char_at(chars, first->second) == ':' ? number_at(chars, first->second + 1, 1) : std::nullopt;
+    if (!second || !apart(char_at(chars, second->second)) || second->first > first->first) {
+        return std::nullopt;
+    }
+    return ColonScore{first->first, second->first, second->second};
+}
+
 std::optional<size_t> number_and_letter(std::u32string_view chars, size_t pos) {
     size_t letter = pos;
     while (letter < chars.size() && letter - pos < 5 && is_ascii_digit(chars[letter])) {

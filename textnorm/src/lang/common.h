@@ -1079,6 +1079,16 @@ std::optional<DottedNumbers> dotted_numbers(std::u32string_view chars, size_t po
 // The value of one to `most` ASCII digits at `p` and their end, or nothing.
 std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, size_t p, size_t most);
 
+// A score written with a colon at `pos` ("2:1", "3:0"): an ASCII digit, a colon and one digit
+// (a clock writes two), the second not above the first, no ASCII letter, digit or colon on
+// either side; a screen's 16:9 is no score.
+struct ColonScore {
+    uint64_t first;
+    uint64_t second;
+    size_t end;
+};
+std::optional<ColonScore> colon_score(std::u32string_view chars, size_t pos);
+
 // A number and one capital glued after it, a seat or a network ("14C", "5G"), or a video's
 // lines and their "p" ("1080p"): where the letter stands. One to three digits (four before the
 // "p") without a leading zero, not inside a word; K and M are counts and resolutions ("4K",

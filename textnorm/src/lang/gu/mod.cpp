@@ -199,15 +199,31 @@ constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"સૂર�
 
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
+    const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
+    if (around) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
     push_day_month(chars, start, out);
-    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0AE6)) {
+    const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0AE6);
+    if (sura) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " આયત " + cardinal_words(sura->verse); });
+    }
+    // A score, not a verse: બે-એક, as a score with a dash, then a postposition written onto it
+    // (2:1થી).
+    const std::optional<common::ColonScore> score = around || sura ? std::nullopt : common::colon_score(chars, start);
+    if (score) {
+        size_t end = score->end;
+        while (end < chars.size() && chars[end] > 0x0A80 && chars[end] < 0x0AE6) {
+            ++end;
+        }
+        push_words(out, end, [&] {
+            const std::string ending = text::encode_utf8(chars.substr(score->end, end - score->end));
+            return cardinal_words(score->first) + "-" + cardinal_words(score->second) + (ending.empty() ? "" : " ") +
+                   ending;
+        });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
