@@ -279,6 +279,9 @@ TEST(GuSentences, ElectronicSerialAndRoman) {
         {"Vમો", "પાંચમો"},
         {"VIIમો", "સાતમો"},
         {"XIમો અધ્યાય", "અગિયારમો અધ્યાય"},
+        // A letter after a Latin word and a hyphen is no numeral.
+        {"USB-C ચાર્જર.", "USB-C ચાર્જર."},
+        {"Type-C કેબલ", "Type-C કેબલ"},
     };
     check(cases, "gu");
 }

@@ -704,7 +704,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         bool serial_open = serial_start(rest_chars);
         // A letter right after a number and a space is its unit ("5 V બેટરી"), no numeral.
         const bool after_number = start >= 2 && chars[start - 1] == ' ' && is_digit(chars[start - 2]) && c0 < 0x80;
-        const bool roman_start = !after_number && std::any_of(rest.begin(), rest.end(), [](char b) {
+        // Nor is a letter after a Latin word and a hyphen ("USB-C ચાર્જર").
+        const bool in_latin_word = start >= 2 && chars[start - 1] == '-' && common::is_ascii_letter(chars[start - 2]);
+        const bool roman_start = !after_number && !in_latin_word && std::any_of(rest.begin(), rest.end(), [](char b) {
             return b == 'C' || b == 'D' || b == 'I' || b == 'L' || b == 'M' || b == 'V' || b == 'X';
         });
 
