@@ -380,6 +380,19 @@ TEST(GuSentences, ADottedTimeAfterAPartOfTheDay) {
     check(cases, "gu");
 }
 
+// A dash between two dotted times, an hour past twelve on a side, is a timetable's range;
+// without such an hour, or before a percent, they stay decimals.
+TEST(GuSentences, ADottedRangeOfTwentyFourHourTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"સમય: 8.30–16.30", "સમય: આઠ વાગીને ત્રીસ મિનિટ થી સોળ વાગીને ત્રીસ મિનિટ"},
+        {"બસ 14.15-18.45.", "બસ ચૌદ વાગીને પંદર મિનિટ થી અઢાર વાગીને પિસ્તાલીસ મિનિટ."},
+        {"(9.00–17.00)", "(નવ વાગ્યાથી સત્તર વાગ્યે)"},
+        {"8.30–12.30", "આઠ દશાંશ ત્રણ શૂન્ય – બાર દશાંશ ત્રણ શૂન્ય"},
+        {"13.50–14.20%", "તેર દશાંશ પાંચ શૂન્ય થી ચૌદ દશાંશ બે શૂન્ય ટકા"},
+    };
+    check(cases, "gu");
+}
+
 TEST(GuSentences, ScienceAndTechnologyUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"120 mg/dl", "એક સો વીસ મિલિગ્રામ પ્રતિ ડેસિલિટર"},

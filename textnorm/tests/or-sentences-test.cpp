@@ -579,6 +579,17 @@ TEST(OrSentences, ADottedTimeAfterAPartOfTheDay) {
     check(cases, "or");
 }
 
+// A dash between two dotted times, an hour past twelve on a side, is a timetable's range;
+// without such an hour, or before a percent, they stay as before.
+TEST(OrSentences, ADottedRangeOfTwentyFourHourTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ସମୟ: 8.30–16.30", "ସମୟ: ଆଠଟା ତିରିଶ ରୁ ଷୋଳଟା ତିରିଶ"},
+        {"ଅଫିସ 9.00-17.00 ଖୋଲା", "ଅଫିସ ନଅଟା ରୁ ସତରଟା ଖୋଲା"},
+        {"13.50–14.20%", "ତେର ଦଶମିକ ପାଞ୍ଚ ଶୂନ୍ୟ ରୁ ଚଉଦ ଦଶମିକ ଦୁଇ ଶୂନ୍ୟ ପ୍ରତିଶତ"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, SharpAndFlatNotes) {
     // A sharp or a flat after a note is said, no raw sign.
     const std::pair<const char *, const char *> cases[] = {

@@ -489,6 +489,18 @@ TEST(PaSentences, ClockTimesWithADotBeforeVaje) {
     check(cases, "pa");
 }
 
+// A dash between two dotted times, an hour past twelve on a side, is a timetable's range;
+// without such an hour, or before a percent, they stay decimals.
+TEST(PaSentences, ADottedRangeOfTwentyFourHourTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਸਮਾਂ: 8.30–16.30", "ਸਮਾਂ: ਅੱਠ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ ਤੋਂ ਸੋਲਾਂ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
+        {"ਦਫ਼ਤਰ 9.00-17.00 ਖੁੱਲ੍ਹਾ", "ਦਫ਼ਤਰ ਨੌਂ ਵਜੇ ਤੋਂ ਸਤਾਰਾਂ ਵਜੇ ਖੁੱਲ੍ਹਾ"},
+        {"8.30–12.30", "ਅੱਠ ਦਸ਼ਮਲਵ ਤਿੰਨ ਸਿਫ਼ਰ – ਬਾਰਾਂ ਦਸ਼ਮਲਵ ਤਿੰਨ ਸਿਫ਼ਰ"},
+        {"13.50–14.20%", "ਤੇਰਾਂ ਦਸ਼ਮਲਵ ਪੰਜ ਸਿਫ਼ਰ ਤੋਂ ਚੌਦਾਂ ਦਸ਼ਮਲਵ ਦੋ ਸਿਫ਼ਰ ਪ੍ਰਤੀਸ਼ਤ"},
+    };
+    check(cases, "pa");
+}
+
 TEST(PaSentences, VideoLines) {
     // The lines of a video before p are a number; other digits before p stay a code.
     const std::pair<const char *, const char *> cases[] = {

@@ -433,6 +433,12 @@ std::optional<DayPartClock> day_part_clock(std::u32string_view chars, size_t sta
 // with a colon ("10:30").
 std::optional<std::pair<size_t, std::string>> day_part_clock_text(std::u32string_view chars, size_t start,
                                                                   std::initializer_list<std::u32string_view> day_parts);
+// A range of clock times written with points and a dash at `start` ("8.30–16.30", "9.00 -
+// 17.00"), an hour past twelve on a side showing the clock: where it ends and its text written
+// with colons ("8:30–16:30"). Each side has one or two ASCII digits of hours up to 23, a point
+// and two of minutes up to 59; a blank, a bracket or a quote stands before it, and no digit,
+// letter or percent after it.
+std::optional<std::pair<size_t, std::string>> dotted_clock_range(std::u32string_view chars, size_t start);
 
 // An Indian toll-free number: 1800 or 1860, then ten or eleven digits in all, in one run or
 // in groups of two or more parted by one blank or hyphen each ("1800-425-1234", "1800 11 4000").

@@ -579,9 +579,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         case DATE:
             date::classify(s, end, rebuilt);
             break;
-        case TIME:
-            time::classify(s, end, rebuilt);
+        case TIME: {
+            const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(chars, start);
+            time::classify(range && range->first == end ? range->second : s, end, rebuilt);
             break;
+        }
         case MEASURE:
             measure::classify_hinted(s, end, rebuilt, true, address::keyword_bounds(s).has_value(),
                                      s.find_first_of("*xX") != std::string::npos);
@@ -631,6 +633,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         }
         if (std::optional<std::pair<size_t, std::string>> t = time::after_day_part(chars, start)) {
             out.push_back({std::move(t->second), t->first, DAY_PART_TIME_WEIGHT, TIME});
+        }
+        // "8.30–16.30": a timetable's hours, read as the same times with colons.
+        if (const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(chars, start)) {
+            time::classify(range->second, range->first, out);
         }
     }
     // "તા." before a number is the date (તા. 15/08/2024), not the taluka of a place name.

@@ -702,6 +702,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (std::optional<std::pair<size_t, std::string>> time = after_day_part(chars, start)) {
         push(out, time->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(time->second));
     }
+    // "8.30–16.30": a timetable's hours, read as the same times with colons.
+    readings::ClockRange clocks;
+    if (const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(chars, start);
+        range && readings::clock_range(range->second, clocks)) {
+        std::string words;
+        datetime::write_clock(words, clocks.left);
+        words += " ରୁ ";
+        datetime::write_clock(words, clocks.right);
+        push(out, range->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(words));
+    }
     if (std::optional<std::pair<size_t, std::string>> match = versus(chars, start)) {
         push(out, match->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(match->second));
     }

@@ -718,6 +718,13 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     if (sura) {
         out.push(sura->end, [&] { return cardinal_words(sura->chapter) + " ਆਇਤ " + cardinal_words(sura->verse); });
     }
+    // "8.30–16.30": a timetable's hours, read as the same times with colons.
+    if (const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(chars, pos)) {
+        std::string tag;
+        if (date_time::time_read(range->second, out.build ? &tag : nullptr)) {
+            out.out.push_back({std::move(tag), range->first, CONTEXT_WEIGHT, CONTEXT_ID});
+        }
+    }
     // A score, not a verse: ਦੋ-ਇੱਕ, as a score with a dash.
     const std::optional<common::ColonScore> score = around || sura ? std::nullopt : common::colon_score(chars, pos);
     if (score) {
