@@ -643,6 +643,9 @@ TEST(OrSentences, APartOfALargerWholeIsSaidOutOfIt) {
         {"7/100", "ଶହେ ମଧ୍ୟରୁ ସାତ"},
         {"3/10", "ତିନି ଦଶମାଂଶ"},
         {"25/12", "25/12"},
+        // Numbers that make no fraction nor a day and a month are said with the slash.
+        {"ରକ୍ତଚାପ 120/80 ଅଛି।", "ରକ୍ତଚାପ ଏକ ଶହ କୋଡ଼ିଏ ସ୍ଲାସ୍ ଅଶୀ ଅଛି।"},
+        {"ଆଇନ 15/2020 ଅନୁଯାୟୀ।", "ଆଇନ ପନ୍ଦର ସ୍ଲାସ୍ ଦୁଇ ହଜାର କୋଡ଼ିଏ ଅନୁଯାୟୀ।"},
     };
     check(cases, "or");
 }
