@@ -636,6 +636,16 @@ TEST(OrSentences, AHeightInFeetAndInches) {
     check(cases, "or");
 }
 
+// Runs for wickets before ରନ or after the overs are a cricket score; elsewhere a fraction.
+TEST(OrSentences, CricketScoresReadWicketsAndRuns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଭାରତ 250/4 ରନ କଲା।", "ଭାରତ ଚାରି ୱିକେଟରେ ଦୁଇ ଶହ ପଚାଶ ରନ କଲା।"},
+        {"ଭାରତ 20 ଓଭରରେ 180/5", "ଭାରତ କୋଡ଼ିଏ ଓଭରରେ ପାଞ୍ଚ ୱିକେଟରେ ଏକ ଶହ ଅଶୀ"},
+        {"3/4 ଅଂଶ", "ତିନି ଚତୁର୍ଥାଂଶ ଅଂଶ"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, APartOfALargerWholeIsSaidOutOfIt) {
     // Past the tenths a fraction is said out of its whole; small ones keep their part words.
     const std::pair<const char *, const char *> cases[] = {

@@ -242,6 +242,18 @@ std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view
     return std::make_pair(numbers->end, *a + " ସ୍ଲାସ୍ " + *b);
 }
 
+// A cricket score, runs for wickets, before ରନ or after the overs (20 ଓଭରରେ 180/5): ପାଞ୍ଚ
+// ୱିକେଟରେ ଏକ ଶହ ଅଶୀ, no fraction. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
+    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"ରନ"}, U"ଓଭର"});
+    const std::optional<std::string> runs = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> wickets = runs ? graph_utils::cardinal(shape->second) : std::nullopt;
+    if (!wickets) {
+        return std::nullopt;
+    }
+    return std::make_pair(shape->end, *wickets + " ୱିକେଟରେ " + *runs);
+}
+
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ପଚିଶ ମିନିଟ୍ ତିରିଶ ସେକେଣ୍ଡ, no clock time. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
@@ -735,6 +747,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (std::optional<std::pair<size_t, std::string>> code = numbered_slash(chars, start)) {
         push(out, code->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(code->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> score = cricket_score(chars, start)) {
+        push(out, score->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(score->second));
     }
     if (std::optional<std::pair<size_t, std::string>> count = thousands_count(chars, start)) {
         push(out, count->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(count->second));
