@@ -233,6 +233,11 @@ TEST(OrSentences, MoneyAndMeasures) {
         {"5km/h", "ପାଞ୍ଚ କିଲୋମିଟର ପ୍ରତି ଘଣ୍ଟା"},
         {"10-20 kg", "ଦଶ ରୁ କୋଡ଼ିଏ କିଲୋଗ୍ରାମ"},
         {"2x3", "ଦୁଇ ବାଇ ତିନି"},
+        {"20 ମିମି ବର୍ଷା", "କୋଡ଼ିଏ ମିଲିମିଟର ବର୍ଷା"},
+        {"500 ମି.ଗ୍ରା. ଦିନକୁ 3 ଥର", "ପାଞ୍ଚ ଶହ ମିଲିଗ୍ରାମ ଦିନକୁ ତିନି ଥର"},
+        {"ପବନର ବେଗ 60 କିମି/ଘଣ୍ଟା", "ପବନର ବେଗ ଷାଠିଏ କିଲୋମିଟର ପ୍ରତି ଘଣ୍ଟା"},
+        {"ଚିନି ₹45/କିଲୋ।", "ଚିନି ପଞ୍ଚଚାଳିଶ ଟଙ୍କା ପ୍ରତି କିଲୋ।"},
+        {"ପେଟ୍ରୋଲ ₹102/ଲିଟର", "ପେଟ୍ରୋଲ ଏକ ଶହ ଦୁଇ ଟଙ୍କା ପ୍ରତି ଲିଟର"},
     };
     check(cases, "or");
 }
@@ -342,6 +347,10 @@ TEST(OrSentences, ComparisonAndPlusSigns) {
         {"50+ ଜଣ", "ପଚାଶ ପ୍ଲସ୍ ଜଣ"},
         {"C++", "C++"},
         {"+919876543210", "ପ୍ଲସ୍ ନଅ ଏକ ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
+        // A short count standing alone says its plus; a telephone number after a blank keeps its digits.
+        {"ତାପମାତ୍ରା -3 ରୁ +4 ଡିଗ୍ରୀ", "ତାପମାତ୍ରା ଋଣ ତିନି ରୁ ପ୍ଲସ୍ ଚାରି ଡିଗ୍ରୀ"},
+        {"ସ୍କୋର +3", "ସ୍କୋର ପ୍ଲସ୍ ତିନି"},
+        {"ଫୋନ +91 9876543210", "ଫୋନ ପ୍ଲସ୍ ନଅ ଏକ ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
     };
     check(cases, "or");
 }
@@ -570,6 +579,17 @@ TEST(OrSentences, ADottedTimeAfterAPartOfTheDay) {
     check(cases, "or");
 }
 
+// A dash between two dotted times, an hour past twelve on a side, is a timetable's range;
+// without such an hour, or before a percent, they stay as before.
+TEST(OrSentences, ADottedRangeOfTwentyFourHourTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ସମୟ: 8.30–16.30", "ସମୟ: ଆଠଟା ତିରିଶ ରୁ ଷୋଳଟା ତିରିଶ"},
+        {"ଅଫିସ 9.00-17.00 ଖୋଲା", "ଅଫିସ ନଅଟା ରୁ ସତରଟା ଖୋଲା"},
+        {"13.50–14.20%", "ତେର ଦଶମିକ ପାଞ୍ଚ ଶୂନ୍ୟ ରୁ ଚଉଦ ଦଶମିକ ଦୁଇ ଶୂନ୍ୟ ପ୍ରତିଶତ"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, SharpAndFlatNotes) {
     // A sharp or a flat after a note is said, no raw sign.
     const std::pair<const char *, const char *> cases[] = {
@@ -616,6 +636,16 @@ TEST(OrSentences, AHeightInFeetAndInches) {
     check(cases, "or");
 }
 
+// Runs for wickets before ରନ or after the overs are a cricket score; elsewhere a fraction.
+TEST(OrSentences, CricketScoresReadWicketsAndRuns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଭାରତ 250/4 ରନ କଲା।", "ଭାରତ ଚାରି ୱିକେଟରେ ଦୁଇ ଶହ ପଚାଶ ରନ କଲା।"},
+        {"ଭାରତ 20 ଓଭରରେ 180/5", "ଭାରତ କୋଡ଼ିଏ ଓଭରରେ ପାଞ୍ଚ ୱିକେଟରେ ଏକ ଶହ ଅଶୀ"},
+        {"3/4 ଅଂଶ", "ତିନି ଚତୁର୍ଥାଂଶ ଅଂଶ"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, APartOfALargerWholeIsSaidOutOfIt) {
     // Past the tenths a fraction is said out of its whole; small ones keep their part words.
     const std::pair<const char *, const char *> cases[] = {
@@ -623,6 +653,9 @@ TEST(OrSentences, APartOfALargerWholeIsSaidOutOfIt) {
         {"7/100", "ଶହେ ମଧ୍ୟରୁ ସାତ"},
         {"3/10", "ତିନି ଦଶମାଂଶ"},
         {"25/12", "25/12"},
+        // Numbers that make no fraction nor a day and a month are said with the slash.
+        {"ରକ୍ତଚାପ 120/80 ଅଛି।", "ରକ୍ତଚାପ ଏକ ଶହ କୋଡ଼ିଏ ସ୍ଲାସ୍ ଅଶୀ ଅଛି।"},
+        {"ଆଇନ 15/2020 ଅନୁଯାୟୀ।", "ଆଇନ ପନ୍ଦର ସ୍ଲାସ୍ ଦୁଇ ହଜାର କୋଡ଼ିଏ ଅନୁଯାୟୀ।"},
     };
     check(cases, "or");
 }

@@ -82,6 +82,9 @@ TEST(PaSentences, MoneyMeasuresAndTelephones) {
         {"$5.50", "ਪੰਜ ਡਾਲਰ ਪੰਜਾਹ ਸੈਂਟ"},
         {"$5.05", "ਪੰਜ ਦਸ਼ਮਲਵ ਸਿਫ਼ਰ ਪੰਜ ਡਾਲਰ"},
         {"₹5 ਲੱਖ", "ਪੰਜ ਲੱਖ ਰੁਪਏ"},
+        // The mark that closes a written amount is not said.
+        {"ਕੀਮਤ ₹1,499/-", "ਕੀਮਤ ਇੱਕ ਹਜ਼ਾਰ ਚਾਰ ਸੌ ਨੜ੍ਹਿੰਨਵੇ ਰੁਪਏ"},
+        {"ਰੁ. 500/- ਭਰੋ", "ਪੰਜ ਸੌ ਰੁਪਏ ਭਰੋ"},
         {"5 USD", "ਪੰਜ ਡਾਲਰ"},
         {"CHF5.25", "ਪੰਜ ਦਸ਼ਮਲਵ ਦੋ ਪੰਜ ਸਵਿਸ ਫ੍ਰੈਂਕ"},
         {"$5-$10", "ਪੰਜ ਡਾਲਰ ਤੋਂ ਦਸ ਡਾਲਰ"},
@@ -162,6 +165,10 @@ TEST(PaSentences, ScoresAreNoRanges) {
     const std::pair<const char *, const char *> cases[] = {
         {"ਭਾਰਤ ਨੇ ਮੈਚ 2-1 ਨਾਲ ਜਿੱਤਿਆ।", "ਭਾਰਤ ਨੇ ਮੈਚ ਦੋ-ਇੱਕ ਨਾਲ ਜਿੱਤਿਆ।"},
         {"3-0", "ਤਿੰਨ-ਸਿਫ਼ਰ"},
+        // So are they with a colon, when the second has one digit; a verse keeps its reading.
+        {"ਭਾਰਤ ਨੇ ਮੈਚ 2:1 ਨਾਲ ਜਿੱਤਿਆ।", "ਭਾਰਤ ਨੇ ਮੈਚ ਦੋ-ਇੱਕ ਨਾਲ ਜਿੱਤਿਆ।"},
+        {"ਫਾਈਨਲ 3:3 ਨਾਲ ਬਰਾਬਰ।", "ਫਾਈਨਲ ਤਿੰਨ-ਤਿੰਨ ਨਾਲ ਬਰਾਬਰ।"},
+        {"ਸੂਰਾ 2:1", "ਸੂਰਾ ਦੋ ਆਇਤ ਇੱਕ"},
         {"ਮੈਚ 2-2 ਨਾਲ ਬਰਾਬਰ ਰਿਹਾ।", "ਮੈਚ ਦੋ-ਦੋ ਨਾਲ ਬਰਾਬਰ ਰਿਹਾ।"},
         {"੧-੧", "ਇੱਕ-ਇੱਕ"},
         {"1-2 ਦਿਨ", "ਇੱਕ ਤੋਂ ਦੋ ਦਿਨ"},
@@ -258,8 +265,8 @@ TEST(PaSentences, DatesAndTimes) {
         {"9:30-10:30 ਵਜੇ", "ਨੌਂ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ ਤੋਂ ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
         {"9:00-10:30 ਵਜੇ ਤੱਕ", "ਨੌਂ ਵਜੇ ਤੋਂ ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ ਤੱਕ"},
         // Minutes have two digits: a score is no clock time.
-        {"ਸਕੋਰ 3:0 ਰਿਹਾ।", "ਸਕੋਰ ਤਿੰਨ: ਸਿਫ਼ਰ ਰਿਹਾ।"},
-        {"2:1", "ਦੋ: ਇੱਕ"},
+        {"ਸਕੋਰ 3:0 ਰਿਹਾ।", "ਸਕੋਰ ਤਿੰਨ-ਸਿਫ਼ਰ ਰਿਹਾ।"},
+        {"2:1", "ਦੋ-ਇੱਕ"},
     };
     check(cases, "pa");
 }
@@ -481,6 +488,18 @@ TEST(PaSentences, ClockTimesWithADotBeforeVaje) {
         {"ਰਾਤ 9.30 ਵਜੇ", "ਰਾਤ ਨੌਂ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
         {"10.00 ਵਜੇ", "ਦਸ ਵਜੇ"},
         {"3.5 ਕਿਲੋ", "ਤਿੰਨ ਦਸ਼ਮਲਵ ਪੰਜ ਕਿਲੋ"},
+    };
+    check(cases, "pa");
+}
+
+// A dash between two dotted times, an hour past twelve on a side, is a timetable's range;
+// without such an hour, or before a percent, they stay decimals.
+TEST(PaSentences, ADottedRangeOfTwentyFourHourTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਸਮਾਂ: 8.30–16.30", "ਸਮਾਂ: ਅੱਠ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ ਤੋਂ ਸੋਲਾਂ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
+        {"ਦਫ਼ਤਰ 9.00-17.00 ਖੁੱਲ੍ਹਾ", "ਦਫ਼ਤਰ ਨੌਂ ਵਜੇ ਤੋਂ ਸਤਾਰਾਂ ਵਜੇ ਖੁੱਲ੍ਹਾ"},
+        {"8.30–12.30", "ਅੱਠ ਦਸ਼ਮਲਵ ਤਿੰਨ ਸਿਫ਼ਰ – ਬਾਰਾਂ ਦਸ਼ਮਲਵ ਤਿੰਨ ਸਿਫ਼ਰ"},
+        {"13.50–14.20%", "ਤੇਰਾਂ ਦਸ਼ਮਲਵ ਪੰਜ ਸਿਫ਼ਰ ਤੋਂ ਚੌਦਾਂ ਦਸ਼ਮਲਵ ਦੋ ਸਿਫ਼ਰ ਪ੍ਰਤੀਸ਼ਤ"},
     };
     check(cases, "pa");
 }

@@ -951,6 +951,45 @@ std::optional<std::pair<size_t, std::string>> day_part_clock_text(std::u32string
     return std::make_pair(shape->end, clock);
 }
 
+std::optional<std::pair<size_t, std::string>> dotted_clock_range(std::u32string_view chars, size_t start) {
+    // The hours of a time at `p` and its end.
+    const auto clock_at = [chars](size_t p) -> std::optional<std::pair<uint64_t, size_t>> {
+        const std::optional<std::pair<uint64_t, size_t>> hours = number_at(chars, p, 2);
+        const std::optional<std::pair<uint64_t, size_t>> minutes =
+            hours && hours->first <= 23 && char_at(chars, hours->second) == '.' ? number_at(chars, hours->second + 1, 2)
+                                                                                : std::nullopt;
+        if (!minutes || minutes->second != hours->second + 3 || minutes->first > 59) {
+            return std::nullopt;
+        }
+        return std::make_pair(hours->first, minutes->second);
+    };
+    const char32_t before = start == 0 ? U' ' : chars[start - 1];
+    const std::optional<std::pair<uint64_t, size_t>> first =
+        text::is_white_space(before) || std::u32string_view(U"([\"'“‘").find(before) != std::u32string_view::npos
+            ? clock_at(start)
+            : std::nullopt;
+    if (!first) {
+        return std::nullopt;
+    }
+    size_t p = first->second;
+    p += char_at(chars, p) == ' ' ? 1 : 0;
+    if (char_at(chars, p) != '-' && char_at(chars, p) != U'\u2013') {
+        return std::nullopt;
+    }
+    ++p;
+    p += char_at(chars, p) == ' ' ? 1 : 0;
+    const std::optional<std::pair<uint64_t, size_t>> second = clock_at(p);
+    const size_t end = second ? second->second : 0;
+    const char32_t after = char_at(chars, end);
+    if (!second || (first->first < 13 && second->first < 13) || is_ascii_digit(after) || is_ascii_letter(after) ||
+        after == '%' || ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    std::string colons = text::encode_utf8(chars.substr(start, end - start));
+    std::replace(colons.begin(), colons.end(), '.', ':');
+    return std::make_pair(end, colons);
+}
+
 // Coordinates: the written parts that every language reads in its own words.
 std::optional<CoordinateParts> coordinate_parts(std::string_view text) {
     static constexpr std::string_view MARKS[] = {"°", "′", "″"};
@@ -1796,6 +1835,18 @@ std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, 
         ++e;
     }
     return e == p || e - p > most ? std::nullopt : std::optional(std::make_pair(n, e));
+}
+
+std::optional<ColonScore> colon_score(std::u32string_view chars, size_t pos) {
+    const auto apart = [](char32_t c) { return !is_ascii_letter(c) && !is_ascii_digit(c) && c != ':'; };
+    const std::optional<std::pair<uint64_t, size_t>> first =
+        pos == 0 || apart(chars[pos - 1]) ? number_at(chars, pos, 1) : std::nullopt;
+    const std::optional<std::pair<uint64_t, size_t>> second =
+        first && char_at(chars, first->second) == ':' ? number_at(chars, first->second + 1, 1) : std::nullopt;
+    if (!second || !apart(char_at(chars, second->second)) || second->first > first->first) {
+        return std::nullopt;
+    }
+    return ColonScore{first->first, second->first, second->second};
 }
 
 std::optional<size_t> number_and_letter(std::u32string_view chars, size_t pos) {

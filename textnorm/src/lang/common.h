@@ -441,6 +441,12 @@ std::optional<DayPartClock> day_part_clock(std::u32string_view chars, size_t sta
 // with a colon ("10:30").
 std::optional<std::pair<size_t, std::string>> day_part_clock_text(std::u32string_view chars, size_t start,
                                                                   std::initializer_list<std::u32string_view> day_parts);
+// A range of clock times written with points and a dash at `start` ("8.30–16.30", "9.00 -
+// 17.00"), an hour past twelve on a side showing the clock: where it ends and its text written
+// with colons ("8:30–16:30"). Each side has one or two ASCII digits of hours up to 23, a point
+// and two of minutes up to 59; a blank, a bracket or a quote stands before it, and no digit,
+// letter or percent after it.
+std::optional<std::pair<size_t, std::string>> dotted_clock_range(std::u32string_view chars, size_t start);
 
 // An Indian toll-free number: 1800 or 1860, then ten or eleven digits in all, in one run or
 // in groups of two or more parted by one blank or hyphen each ("1800-425-1234", "1800 11 4000").
@@ -1086,6 +1092,16 @@ std::optional<DottedNumbers> dotted_numbers(std::u32string_view chars, size_t po
 
 // The value of one to `most` ASCII digits at `p` and their end, or nothing.
 std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, size_t p, size_t most);
+
+// A score written with a colon at `pos` ("2:1", "3:0"): an ASCII digit, a colon and one digit
+// (a clock writes two), the second not above the first, no ASCII letter, digit or colon on
+// either side; a screen's 16:9 is no score.
+struct ColonScore {
+    uint64_t first;
+    uint64_t second;
+    size_t end;
+};
+std::optional<ColonScore> colon_score(std::u32string_view chars, size_t pos);
 
 // A number and one capital glued after it, a seat or a network ("14C", "5G"), or a video's
 // lines and their "p" ("1080p"): where the letter stands. One to three digits (four before the

@@ -199,15 +199,31 @@ constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"સૂર�
 
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
+    const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
+    if (around) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
     push_day_month(chars, start, out);
-    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0AE6)) {
+    const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0AE6);
+    if (sura) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " આયત " + cardinal_words(sura->verse); });
+    }
+    // A score, not a verse: બે-એક, as a score with a dash, then a postposition written onto it
+    // (2:1થી).
+    const std::optional<common::ColonScore> score = around || sura ? std::nullopt : common::colon_score(chars, start);
+    if (score) {
+        size_t end = score->end;
+        while (end < chars.size() && chars[end] > 0x0A80 && chars[end] < 0x0AE6) {
+            ++end;
+        }
+        push_words(out, end, [&] {
+            const std::string ending = text::encode_utf8(chars.substr(score->end, end - score->end));
+            return cardinal_words(score->first) + "-" + cardinal_words(score->second) + (ending.empty() ? "" : " ") +
+                   ending;
+        });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
@@ -563,9 +579,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         case DATE:
             date::classify(s, end, rebuilt);
             break;
-        case TIME:
-            time::classify(s, end, rebuilt);
+        case TIME: {
+            const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(chars, start);
+            time::classify(range && range->first == end ? range->second : s, end, rebuilt);
             break;
+        }
         case MEASURE:
             measure::classify_hinted(s, end, rebuilt, true, address::keyword_bounds(s).has_value(),
                                      s.find_first_of("*xX") != std::string::npos);
@@ -615,6 +633,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         }
         if (std::optional<std::pair<size_t, std::string>> t = time::after_day_part(chars, start)) {
             out.push_back({std::move(t->second), t->first, DAY_PART_TIME_WEIGHT, TIME});
+        }
+        // "8.30–16.30": a timetable's hours, read as the same times with colons.
+        if (const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(chars, start)) {
+            time::classify(range->second, range->first, out);
         }
     }
     // "તા." before a number is the date (તા. 15/08/2024), not the taluka of a place name.
@@ -688,7 +710,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         bool serial_open = serial_start(rest_chars);
         // A letter right after a number and a space is its unit ("5 V બેટરી"), no numeral.
         const bool after_number = start >= 2 && chars[start - 1] == ' ' && is_digit(chars[start - 2]) && c0 < 0x80;
-        const bool roman_start = !after_number && std::any_of(rest.begin(), rest.end(), [](char b) {
+        // Nor is a letter after a Latin word and a hyphen ("USB-C ચાર્જર").
+        const bool in_latin_word = start >= 2 && chars[start - 1] == '-' && common::is_ascii_letter(chars[start - 2]);
+        const bool roman_start = !after_number && !in_latin_word && std::any_of(rest.begin(), rest.end(), [](char b) {
             return b == 'C' || b == 'D' || b == 'I' || b == 'L' || b == 'M' || b == 'V' || b == 'X';
         });
 

@@ -520,6 +520,11 @@ bool bare_number_char(char32_t c) {
 }  // namespace
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    // ₹500/-: the mark that closes a written amount is not said.
+    if (text.size() > 2 && common::ends_with(text, "/-")) {
+        classify(text.substr(0, text.size() - 2), end, out);
+        return;
+    }
     bool bare = true;
     for (size_t i = 0; i < text.size() && bare;) {
         bare = bare_number_char(text::next_char(text, i));

@@ -242,6 +242,18 @@ std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view
     return std::make_pair(numbers->end, *a + " ସ୍ଲାସ୍ " + *b);
 }
 
+// A cricket score, runs for wickets, before ରନ or after the overs (20 ଓଭରରେ 180/5): ପାଞ୍ଚ
+// ୱିକେଟରେ ଏକ ଶହ ଅଶୀ, no fraction. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
+    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"ରନ"}, U"ଓଭର"});
+    const std::optional<std::string> runs = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> wickets = runs ? graph_utils::cardinal(shape->second) : std::nullopt;
+    if (!wickets) {
+        return std::nullopt;
+    }
+    return std::make_pair(shape->end, *wickets + " ୱିକେଟରେ " + *runs);
+}
+
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ପଚିଶ ମିନିଟ୍ ତିରିଶ ସେକେଣ୍ଡ, no clock time. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
@@ -442,7 +454,7 @@ bool technical(const Span & s) {
 
 // A comparison sign before a number or a quantity, said before it (ଅତି କମରେ ଅଠର) or after
 // it (ଦଶ ଠାରୁ କମ୍), and a root after it in the genitive (ଷୋହଳର ବର୍ଗମୂଳ); a plus sign only
-// before a quantity, never as a telephone number's.
+// before a quantity or a short count standing alone (+4), never as a telephone number's.
 struct Comparison {
     std::string_view sign;
     std::string_view before;
@@ -459,7 +471,7 @@ constexpr int32_t COMPARISON_ID = 13000;
 constexpr int32_t ZONE_ID = 14000;  // time zones and coordinates
 constexpr int32_t POWER_ID = 15000;
 
-void comparison(const Span & s, std::vector<lattice::Candidate> & out) {
+void comparison(std::u32string_view chars, const Span & s, std::vector<lattice::Candidate> & out) {
     for (const Comparison & c : COMPARISONS) {
         if (!common::starts_with(s.text, c.sign)) {
             continue;
@@ -472,7 +484,7 @@ void comparison(const Span & s, std::vector<lattice::Candidate> & out) {
             return;
         }
         measure_money::Readings list = measure_money::single_measure(rest);
-        if (c.sign != "+") {
+        if (c.sign != "+" || common::short_count(chars, s.end - text::decode_utf8(rest).size(), s.end)) {
             const measure_money::Readings numbers = measure_money::number(rest);
             list.insert(list.end(), numbers.begin(), numbers.end());
         }
@@ -546,8 +558,8 @@ std::optional<std::string> named_number(std::string_view text) {
     return std::string(text.substr(0, dash)) + " " + *graph_utils::cardinal(number) + std::string(ending);
 }
 
-void emit(const Span & s, std::vector<lattice::Candidate> & out) {
-    comparison(s, out);
+void emit(std::u32string_view chars, const Span & s, std::vector<lattice::Candidate> & out) {
+    comparison(chars, s, out);
     if (std::optional<std::string> named =
             s.hyphen && s.digit && !s.space && !s.latin ? named_number(s.text) : std::nullopt) {
         push(out, s.end, ELECTRONIC_WEIGHT, ELECTRONIC_ID, std::move(*named));
@@ -702,6 +714,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (std::optional<std::pair<size_t, std::string>> time = after_day_part(chars, start)) {
         push(out, time->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(time->second));
     }
+    // "8.30–16.30": a timetable's hours, read as the same times with colons.
+    readings::ClockRange clocks;
+    if (const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(chars, start);
+        range && readings::clock_range(range->second, clocks)) {
+        std::string words;
+        datetime::write_clock(words, clocks.left);
+        words += " ରୁ ";
+        datetime::write_clock(words, clocks.right);
+        push(out, range->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(words));
+    }
     if (std::optional<std::pair<size_t, std::string>> match = versus(chars, start)) {
         push(out, match->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(match->second));
     }
@@ -725,6 +747,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (std::optional<std::pair<size_t, std::string>> code = numbered_slash(chars, start)) {
         push(out, code->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(code->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> score = cricket_score(chars, start)) {
+        push(out, score->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(score->second));
     }
     if (std::optional<std::pair<size_t, std::string>> count = thousands_count(chars, start)) {
         push(out, count->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(count->second));
@@ -779,7 +804,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
                 return;
             }
             s.end = end;
-            emit(s, out);
+            emit(chars, s, out);
             // "gcd(12, 18)", "f(2)": the letters and the bracket as written, then the number.
             const std::optional<std::string> words =
                 paren != 0 && !s.space ? numbers::grouped_cardinal(std::string_view(s.text).substr(paren + 1))

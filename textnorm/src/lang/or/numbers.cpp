@@ -112,6 +112,15 @@ std::optional<std::string> whole_and(std::string_view body, Fraction fraction) {
     return *whole + " ପୂର୍ଣ୍ଣ " + *part;
 }
 
+// The value of the digits of a number.
+unsigned value(const std::vector<unsigned> & digits) {
+    unsigned v = 0;
+    for (const unsigned digit : digits) {
+        v = v * 10 + digit;
+    }
+    return v;
+}
+
 }  // namespace
 
 std::string_view minus_trailing_space(std::string_view text) {
@@ -284,13 +293,6 @@ std::optional<std::string> generic_fraction(std::string_view text) {
     }
     // A part of a larger whole is said out of it, 120/150: ଏକ ଶହ ପଚାଶ ମଧ୍ୟରୁ ଏକ ଶହ କୋଡ଼ିଏ.
     const std::optional<std::vector<unsigned>> n = graph_utils::digit_values(text.substr(0, slash));
-    const auto value = [](const std::vector<unsigned> & digits) {
-        unsigned v = 0;
-        for (const unsigned digit : digits) {
-            v = v * 10 + digit;
-        }
-        return v;
-    };
     const std::optional<std::string> whole = graph_utils::cardinal(text.substr(slash + 1));
     if (!n || n->size() > 3 || value(*n) > value(*d) || !whole) {
         return std::nullopt;
@@ -308,13 +310,6 @@ std::optional<std::string> rating(std::string_view text) {
     }
     const auto below = graph_utils::digit_values(text.substr(0, dot));
     const auto scale = graph_utils::digit_values(text.substr(slash + 1));
-    const auto value = [](const std::vector<unsigned> & digits) {
-        unsigned n = 0;
-        for (const unsigned d : digits) {
-            n = n * 10 + d;
-        }
-        return n;
-    };
     const std::string_view fraction = text.substr(dot + 1, slash - dot - 1);
     const bool fits = below && scale && !below->empty() && below->size() <= 2 && !scale->empty() &&
                       scale->size() <= 3 && (*scale)[0] != 0 && value(*below) < value(*scale) &&
@@ -326,6 +321,24 @@ std::optional<std::string> rating(std::string_view text) {
         return std::nullopt;
     }
     return *out_of + " ମଧ୍ୟରୁ " + *whole + " " + std::string(POINT) + " " + *tail;
+}
+
+// Two numbers of up to four digits parted by a slash, said with it: 120/80 is ଏକ ଶହ କୋଡ଼ିଏ
+// ସ୍ଲାସ୍ ଅଶୀ. A day and a month (25/12) are left to the date readers.
+std::optional<std::string> slash_pair(std::string_view text) {
+    const size_t slash = text.find('/');
+    const std::string_view left = text.substr(0, slash == std::string_view::npos ? 0 : slash);
+    const std::string_view right = slash == std::string_view::npos ? std::string_view() : text.substr(slash + 1);
+    const std::optional<std::vector<unsigned>> a = graph_utils::digit_values(left);
+    const std::optional<std::vector<unsigned>> b = graph_utils::digit_values(right);
+    const bool pair =
+        a && b && !a->empty() && !b->empty() && a->size() <= 4 && b->size() <= 4 && (value(*a) > 31 || value(*b) > 12);
+    const std::optional<std::string> first = pair ? graph_utils::cardinal(left) : std::nullopt;
+    const std::optional<std::string> second = first ? graph_utils::cardinal(right) : std::nullopt;
+    if (!second) {
+        return std::nullopt;
+    }
+    return *first + " ସ୍ଲାସ୍ " + *second;
 }
 
 std::optional<std::string> simple_fraction(std::string_view text) {
@@ -368,6 +381,10 @@ std::vector<std::string> fraction_forms(std::string_view text) {
     }
     add(whole_and(body, simple_fraction));
     add(whole_and(body, generic_fraction));
+    // Numbers that make no fraction, a blood pressure or a law and its year (15/2020).
+    if (forms.empty()) {
+        add(slash_pair(body));
+    }
     return forms;
 }
 

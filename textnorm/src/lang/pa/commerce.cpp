@@ -469,6 +469,10 @@ const std::u32string & currency_starts() {
 }
 
 std::optional<int64_t> money_read(std::string_view text, std::string * tag) {
+    // ₹500/-: the mark that closes a written amount is not said.
+    if (text.size() > 2 && common::ends_with(text, "/-")) {
+        text.remove_suffix(2);
+    }
     return money_one(text, tag, true);
 }
 

@@ -707,14 +707,28 @@ constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"ਸੂਰ�
 
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
-    if (const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND)) {
+    const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
+    if (around) {
         out.push(around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
     push_day_month(chars, pos, out);
-    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x0A66)) {
+    const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x0A66);
+    if (sura) {
         out.push(sura->end, [&] { return cardinal_words(sura->chapter) + " ਆਇਤ " + cardinal_words(sura->verse); });
+    }
+    // "8.30–16.30": a timetable's hours, read as the same times with colons.
+    if (const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(chars, pos)) {
+        std::string tag;
+        if (date_time::time_read(range->second, out.build ? &tag : nullptr)) {
+            out.out.push_back({std::move(tag), range->first, CONTEXT_WEIGHT, CONTEXT_ID});
+        }
+    }
+    // A score, not a verse: ਦੋ-ਇੱਕ, as a score with a dash.
+    const std::optional<common::ColonScore> score = around || sura ? std::nullopt : common::colon_score(chars, pos);
+    if (score) {
+        out.push(score->end, [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
         out.push(figure->end, [&] {
