@@ -422,4 +422,28 @@ TEST(BgText, RatiosBesideTheirWordsAreNoClockTimes) {
     check(cases, "bg");
 }
 
+// An ordinal written with a point before a word agrees with it; before a preposition or a
+// capital the point stays a mark.
+TEST(BgText, OrdinalsWithAPoint) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Левски е на 1. място, голът падна в 45. минута, в 16. кръг.",
+         "Левски е на първо място, голът падна в четиридесет и пета минута, в шестнадесети кръг."},
+        {"Гледайте 1. част от 3. издание, 2. позиция.", "Гледайте първа част от трето издание, втора позиция."},
+        {"На 22.09. е празник.", "На двадесет и втори септември е празник."},
+        {"Това е 5. по ред, а 1990. след това.", "Това е пет. по ред, а хиляда деветстотин и деветдесет. след това."},
+        {"Те са 5. Иван дойде.", "Те са пет. Иван дойде."},
+    };
+    check(cases, "bg");
+}
+
+// Decades of two and of four digits.
+TEST(BgText, Decades) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"В 20-те години на миналия век и през 50-те.", "В двадесетте години на миналия век и през петдесетте години."},
+        {"През 1930-те години и 1940s.", "През тридесетте години и четиридесетте години."},
+        {"През 2030-те", "През тридесетте години на двадесет и първи век"},
+    };
+    check(cases, "bg");
+}
+
 }  // namespace

@@ -80,34 +80,34 @@ constexpr std::array<Denominator, 13> DENOMINATORS = {{
     {"250", "двеста и петдесета", "двеста и петдесети"},
 }};
 
-// A decade written with the word "години" after it reads that word once.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 25> DECADES = {{
-    {"90-те", "деветдесетте години"},
-    {"90-те години", "деветдесетте години"},
-    {"1990-те", "деветдесетте години"},
-    {"1990-те години", "деветдесетте години"},
-    {"1990s", "деветдесетте години"},
-    {"1990's", "деветдесетте години"},
-    {"2020-те", "двадесетте години на двадесет и първи век"},
-    {"2020-те години", "двадесетте години на двадесет и първи век"},
-    {"2020s", "двадесетте години на двадесет и първи век"},
-    {"2020's", "двадесетте години на двадесет и първи век"},
-    {"80-те", "осемдесетте години"},
-    {"80-те години", "осемдесетте години"},
-    {"1980-те", "осемдесетте години"},
-    {"1980-те години", "осемдесетте години"},
-    {"1980s", "осемдесетте години"},
-    {"70-те", "седемдесетте години"},
-    {"70-те години", "седемдесетте години"},
-    {"1970-те", "седемдесетте години"},
-    {"1970-те години", "седемдесетте години"},
-    {"1970s", "седемдесетте години"},
-    {"60-те", "шестдесетте години"},
-    {"60-те години", "шестдесетте години"},
-    {"1960-те", "шестдесетте години"},
-    {"1960-те години", "шестдесетте години"},
-    {"1960s", "шестдесетте години"},
-}};
+// A decade, "90-те", "1990-те години", "1990s": its tens with the article, "деветдесетте
+// години", the word "години" read once; a decade of this century says so.
+std::optional<std::string> decade(std::string_view span) {
+    std::string_view digits = span;
+    if (common::ends_with(digits, " години")) {
+        digits.remove_suffix(std::string_view(" години").size());
+    }
+    bool marked = false;
+    for (std::string_view mark : {"-те", "'s", "s"}) {
+        if (!marked && common::ends_with(digits, mark)) {
+            digits.remove_suffix(mark.size());
+            marked = true;
+        }
+    }
+    const bool century = digits.size() == 4 && (common::starts_with(digits, "19") || common::starts_with(digits, "20"));
+    if (!marked || !common::all_ascii_digits(digits) || !(digits.size() == 2 || century)) {
+        return std::nullopt;
+    }
+    const std::string_view tens = digits.substr(digits.size() - 2);
+    if (tens[1] != '0' || tens[0] < '2') {
+        return std::nullopt;
+    }
+    std::string words = *graph_utils::cardinal(tens, NEUTER) + "те години";
+    if (century && digits[1] == '0') {
+        words.append(" на двадесет и първи век");
+    }
+    return words;
+}
 
 constexpr std::array<std::pair<std::string_view, Gender>, 18> ORDINAL_ENDINGS = {{
     {"ви", MASCULINE}, {"ри", MASCULINE}, {"ти", MASCULINE}, {"ми", MASCULINE}, {"тен", MASCULINE}, {"ен", MASCULINE},
@@ -429,9 +429,11 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
     const size_t second = first == std::string_view::npos ? first : dot_or_slash(first + 1);
     // "14.06": two digits of a day and two of a month are a date (a decimal has a comma),
     // lighter than the decimal.
-    if (span.size() == 5 && span[2] == '.' && common::all_ascii_digits(span.substr(3))) {
-        const unsigned month = unsigned(std::stoul(std::string(span.substr(3))));
-        const std::optional<std::string> day = datetime::day(span.substr(0, 2));
+    // Its point stays before a word: "на 22.09. е".
+    const std::string_view day_month = span.size() == 6 && span[5] == '.' ? span.substr(0, 5) : span;
+    if (day_month.size() == 5 && day_month[2] == '.' && common::all_ascii_digits(day_month.substr(3))) {
+        const unsigned month = unsigned(std::stoul(std::string(day_month.substr(3))));
+        const std::optional<std::string> day = datetime::day(day_month.substr(0, 2));
         if (day && month >= 1 && month <= 12) {
             out.push_back({*day + " " + std::string(datetime::MONTHS[month - 1]), 0.01});
         }
@@ -1112,12 +1114,10 @@ std::vector<Reading> fraction(std::string_view span) {
     return out;
 }
 
-std::vector<Reading> ordinal(std::string_view span) {
+std::vector<Reading> ordinal(std::string_view span, std::optional<Gender> point_gender) {
     std::vector<Reading> out;
-    for (const auto & decade : DECADES) {
-        if (span == decade.first) {
-            out.push_back({std::string(decade.second), 1.0});
-        }
+    if (std::optional<std::string> words = decade(span)) {
+        out.push_back({std::move(*words), 1.0});
     }
     for (const auto & ending : ORDINAL_ENDINGS) {
         if (!common::ends_with(span, ending.first)) {
@@ -1137,8 +1137,8 @@ std::vector<Reading> ordinal(std::string_view span) {
                 1.05);
         }
     }
-    if (common::ends_with(span, ".")) {
-        add(out, "", ordinal::ordinal(span.substr(0, span.size() - 1), MASCULINE), "", 1.1);
+    if (point_gender && common::ends_with(span, ".") && span.size() <= 4) {
+        add(out, "", ordinal::ordinal(span.substr(0, span.size() - 1), *point_gender), "", 1.1);
     }
     return out;
 }
