@@ -275,7 +275,12 @@ std::optional<std::pair<std::string, std::string>> lev_parts(std::string_view te
     if (n == 0 || n > 12 || (n > 1 && digits[0] == '0') || !graph_utils::cardinal(digits, NEUTER)) {
         return std::nullopt;
     }
-    const std::string_view unit = skip_blank(text.substr(n));
+    std::string_view rest = text.substr(n);
+    // ",-" or ".-" marks a whole amount and is not said: "5,- лв.".
+    if (common::starts_with(rest, ",-") || common::starts_with(rest, ".-")) {
+        rest.remove_prefix(2);
+    }
+    const std::string_view unit = skip_blank(rest);
     static constexpr std::array<std::string_view, 5> LEV = {"BGN", "лв", "лв.", "лев", "лева"};
     static constexpr std::array<std::string_view, 4> STOT = {"ст", "ст.", "стотинки", "стотинка"};
     if (common::contains(LEV, unit)) {
