@@ -319,6 +319,7 @@ void Dispatch::run() {
             prefixed_ordinal();
         }
         if (p_.has_fraction_char) {
+            push_all(numeric::pressure_tag(t_), 1.05, CARDINAL_ID);
             push_all(numeric::fraction_tags(t_), 1.09, FRACTION_ID);
         }
         if (p_.has_currency_initial) {

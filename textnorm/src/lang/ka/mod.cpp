@@ -381,11 +381,7 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
         words = decimals->first;
     } else if (slash != std::string_view::npos) {
         // A blood pressure: "120/80 mmHg" is ას ოცი ოთხმოცზე.
-        const auto high = graph_utils::all_number(digits.substr(0, slash));
-        const auto low = high ? graph_utils::all_number(digits.substr(slash + 1)) : std::nullopt;
-        if (low) {
-            words = high->first + " " + graph_utils::glue_suffix(low->first, "ზე");
-        }
+        words = numeric::pressure(digits);
     }
     return words ? numeric::tag("measure", cardinal_tag(sign > 0, *words) + " " + units) : std::string();
 }

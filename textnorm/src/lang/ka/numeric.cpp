@@ -282,19 +282,21 @@ std::vector<Reading> cardinal_tag(std::string_view text) {
             sign > 0 ? field("negative", "true") + " " + field("integer", n->first) : field("integer", n->first);
         out.emplace_back(tag("cardinal", body), n->second);
     }
+    // A case ending after a dash, "3-დან", with its minus: "-3-დან" მინუს სამიდან.
+    const Split s = split_suffix(text.substr(sign));
+    if (!s.suffix.empty() && !common::starts_with(s.suffix, "ე") &&
+        !(s.head == "1" && common::starts_with(s.suffix, "ლ"))) {
+        if (const auto n = graph_utils::all_number(s.head)) {
+            const std::string integer = field("integer", graph_utils::glue_suffix(n->first, s.suffix));
+            out.emplace_back(tag("cardinal", sign > 0 ? field("negative", "true") + " " + integer : integer),
+                             n->second + 0.05);
+        }
+    }
     if (sign > 0) {
         return out;
     }
     if (const auto r = range_weight(text)) {
         out.emplace_back(tag("cardinal", field("integer", r->first)), r->second);
-    }
-    const Split s = split_suffix(text);
-    if (!s.suffix.empty() && !common::starts_with(s.suffix, "ე") &&
-        !(s.head == "1" && common::starts_with(s.suffix, "ლ"))) {
-        if (const auto n = graph_utils::all_number(s.head)) {
-            out.emplace_back(tag("cardinal", field("integer", graph_utils::glue_suffix(n->first, s.suffix))),
-                             n->second + 0.05);
-        }
     }
     for (const std::string_view mark : {std::string_view("'s"), std::string_view("s")}) {
         if (common::ends_with(text, mark) && text.size() - mark.size() == 4 && text[3] == '0') {
@@ -538,6 +540,35 @@ std::vector<Reading> fraction_tags(std::string_view text) {
         out.emplace_back(tag("fraction", body), r.weight);
     }
     return out;
+}
+
+std::optional<std::string> pressure(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto high = graph_utils::all_number(text.substr(0, slash));
+    const auto low = high ? graph_utils::all_number(text.substr(slash + 1)) : std::nullopt;
+    return low ? std::optional<std::string>(high->first + " " + graph_utils::glue_suffix(low->first, "ზე"))
+               : std::nullopt;
+}
+
+std::vector<Reading> pressure_tag(std::string_view text) {
+    const size_t slash = text.find('/');
+    const std::string_view high = text.substr(0, slash);
+    const std::string_view low = slash == std::string_view::npos ? std::string_view() : text.substr(slash + 1);
+    for (const std::string_view side : {high, low}) {
+        if (side.size() < 2 || side.size() > 3 || side[0] == '0' || !common::all_ascii_digits(side)) {
+            return {};
+        }
+    }
+    const unsigned upper = unsigned(std::stoul(std::string(high)));
+    const unsigned lower = unsigned(std::stoul(std::string(low)));
+    const std::optional<std::string> words = upper > lower && lower >= 30 ? pressure(text) : std::nullopt;
+    if (!words) {
+        return {};
+    }
+    return {Reading{tag("cardinal", field("integer", *words)), 0}};
 }
 
 }  // namespace talvex_textnorm::lang::ka::numeric
