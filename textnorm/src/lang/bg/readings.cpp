@@ -325,7 +325,7 @@ std::vector<Reading> hashtag_or_handle(std::string_view span) {
 std::vector<Reading> compound(std::string_view span) {
     std::vector<Reading> out;
     const size_t hyphen = span.find('-');
-    if (hyphen == std::string_view::npos || hyphen == 0 || hyphen > 2 || span[0] == '0' ||
+    if (hyphen == std::string_view::npos || hyphen == 0 || hyphen > 3 || span[0] == '0' ||
         !common::all_ascii_digits(span.substr(0, hyphen))) {
         return out;
     }
@@ -338,14 +338,15 @@ std::vector<Reading> compound(std::string_view span) {
         }
     }
     const unsigned n = static_cast<unsigned>(std::stoul(std::string(span.substr(0, hyphen))));
-    if (letters < 5 || (n >= 20 && n % 10 != 0)) {
+    // The word joins the last word of the number: двадесет и петгодишен, стогодишнина; one and
+    // two join alone, as "едно" and "дву" (едностаен, двустаен), and after tens not at all.
+    if (letters < 5 || (n > 20 && (n % 10 == 1 || n % 10 == 2))) {
         return out;
     }
-    // One and two join as "едно" and "дву": едностаен, двустаен, тристаен.
     const std::optional<std::string> prefix = n == 1   ? std::optional<std::string>("едно")
                                               : n == 2 ? std::optional<std::string>("дву")
                                                        : numeric::number(span.substr(0, hyphen), MASCULINE);
-    if (prefix && prefix->find(' ') == std::string::npos) {
+    if (prefix) {
         out.push_back({*prefix + std::string(word), 0});
     }
     return out;
