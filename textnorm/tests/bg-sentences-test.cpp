@@ -169,6 +169,9 @@ TEST(BgText, DefiniteOrdinalsAndCenturies) {
         {"През XXI в. всичко е различно.", "През двадесет и първи век всичко е различно."},
         // At the end of the sentence the point is its full stop.
         {"Това е XX в.", "Това е двадесети век."},
+        // A Roman numeral typed with the Cyrillic Х; the letter alone stays a letter.
+        {"През ХХ век, ХIХ в. и глава ХII, буквата Х.",
+         "През двадесети век, деветнадесети век и глава дванадесета, буквата Х."},
     };
     check(cases, "bg");
 }
