@@ -550,11 +550,8 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
     return out;
 }
 
-std::optional<std::string> hour_marked_time(std::string_view span) {
-    std::string_view clock;
-    if (!measure::before_suffix(span, "ч.", clock) && !measure::before_suffix(span, "ч", clock)) {
-        return std::nullopt;
-    }
+// The words of a clock time written with a point or a comma, "8.30", without seconds.
+std::optional<std::string> marked_clock(std::string_view clock) {
     const size_t mark = clock.find_first_of(",.");
     if (mark == std::string_view::npos) {
         return std::nullopt;
@@ -565,7 +562,27 @@ std::optional<std::string> hour_marked_time(std::string_view span) {
     if (!read || read->seconds) {
         return std::nullopt;
     }
-    return read->words + " часа";
+    return read->words;
+}
+
+std::optional<std::string> hour_marked_time(std::string_view span) {
+    std::string_view clock;
+    if (!measure::before_suffix(span, "ч.", clock) && !measure::before_suffix(span, "ч", clock)) {
+        return std::nullopt;
+    }
+    if (const std::optional<std::string> words = marked_clock(clock)) {
+        return *words + " часа";
+    }
+    // Two clock times joined by a dash: "8.30–16.30 ч." осем и тридесет до шестнадесет и тридесет часа.
+    for (const auto & dash : numeric::dashes(clock)) {
+        const std::optional<std::string> from = marked_clock(clock.substr(0, dash.first));
+        const std::optional<std::string> to =
+            from ? marked_clock(clock.substr(dash.first + dash.second)) : std::nullopt;
+        if (to) {
+            return *from + " до " + *to + " часа";
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> dotted_time(std::string_view span, bool at_hour) {
