@@ -754,9 +754,11 @@ std::vector<Reading> electronic(std::string_view span) {
         }
         if (k < rest.size()) {
             const std::string_view path = rest.substr(k);
-            const bool path_ok = path.size() >= 2 && path[0] == '/' &&
-                                 path.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-./_") ==
-                                     std::string_view::npos;
+            // A point that ends the path is the sentence's.
+            const bool path_ok =
+                path.size() >= 2 && path[0] == '/' && path.back() != '.' &&
+                path.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-./_") ==
+                    std::string_view::npos;
             if (!path_ok) {
                 continue;
             }
