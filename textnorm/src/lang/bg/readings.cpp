@@ -813,9 +813,13 @@ std::vector<Reading> telephone(std::string_view span) {
         if (!plus && numeric::number(body, NEUTER)) {
             return {};
         }
+        // A slash may end the area code after a trunk zero: "02/981 23 45".
+        const size_t slash = body.find('/');
+        const bool area =
+            common::starts_with(body, "0") && slash >= 2 && slash <= 4 && slash < body.find_first_of(" -.");
         size_t at = 0;
         for (;;) {
-            const size_t sep = body.find_first_of(" -.", at);
+            const size_t sep = at == 0 && area ? slash : body.find_first_of(" -.", at);
             groups.push_back(body.substr(at, sep == std::string_view::npos ? std::string_view::npos : sep - at));
             // No number has more than six groups or a group that is not one to four digits.
             const std::string_view g = groups.back();
