@@ -257,6 +257,30 @@ bool may_cardinal(std::string_view text, bool letters) {
     return true;
 }
 
+namespace {
+
+// The two numbers of a score read apart, "3-0" სამი ნული, a case ending after it on the second:
+// "2:1-ით" ორი ერთით.
+std::optional<Reading> score(std::string_view text, std::string_view ending) {
+    auto [at, width] = first_dash(text);
+    const size_t colon = text.find(':');
+    if (colon != std::string_view::npos) {
+        at = colon;
+        width = 1;
+    } else if (at == std::string_view::npos || !common::is_score(text.substr(0, at), text.substr(at + width))) {
+        return std::nullopt;
+    }
+    const auto left = graph_utils::all_number(text.substr(0, at));
+    const auto right = left ? graph_utils::all_number(text.substr(at + width)) : std::nullopt;
+    if (!right) {
+        return std::nullopt;
+    }
+    const std::string second = ending.empty() ? right->first : graph_utils::glue_suffix(right->first, ending);
+    return Reading{left->first + " " + second, left->second + right->second};
+}
+
+}  // namespace
+
 std::optional<Reading> range_weight(std::string_view text) {
     const auto [at, width] = first_dash(text);
     if (at == std::string_view::npos) {
@@ -268,7 +292,7 @@ std::optional<Reading> range_weight(std::string_view text) {
         return std::nullopt;
     }
     if (common::is_score(text.substr(0, at), text.substr(at + width))) {
-        return Reading{left->first + " " + right->first, left->second + right->second};
+        return score(text, {});
     }
     return Reading{graph_utils::glue_suffix(left->first, "დან") + " " + graph_utils::glue_suffix(right->first, "მდე"),
                    left->second + right->second};
@@ -290,6 +314,11 @@ std::vector<Reading> cardinal_tag(std::string_view text) {
             const std::string integer = field("integer", graph_utils::glue_suffix(n->first, s.suffix));
             out.emplace_back(tag("cardinal", sign > 0 ? field("negative", "true") + " " + integer : integer),
                              n->second + 0.05);
+        } else if (const auto r = sign > 0 ? std::nullopt : score(s.head, s.suffix)) {
+            out.emplace_back(tag("cardinal", field("integer", r->first)), r->second + 0.05);
+        } else if (const auto range = sign > 0 || s.suffix != "მდე" ? std::nullopt : range_weight(s.head)) {
+            // A range already ends in "up to": "5-10-მდე" ხუთიდან ათამდე.
+            out.emplace_back(tag("cardinal", field("integer", range->first)), range->second + 0.05);
         }
     }
     if (sign > 0) {
@@ -338,13 +367,9 @@ std::vector<Reading> cardinal_tag(std::string_view text) {
             out.emplace_back(tag("cardinal", field("integer", words)), weight);
         }
     }
-    const size_t colon = text.find(':');
-    if (colon != std::string_view::npos) {
-        const auto left = graph_utils::all_number(text.substr(0, colon));
-        const auto right = graph_utils::all_number(text.substr(colon + 1));
-        if (left && right) {
-            out.emplace_back(tag("cardinal", field("integer", left->first + " " + right->first)),
-                             left->second + right->second);
+    if (text.find(':') != std::string_view::npos) {
+        if (const auto r = score(text, {})) {
+            out.emplace_back(tag("cardinal", field("integer", r->first)), r->second);
         }
     }
     return out;
