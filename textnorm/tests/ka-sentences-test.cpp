@@ -256,6 +256,9 @@ TEST(KaSentences, TelephonesAndAddresses) {
 
 TEST(KaSentences, PhrasesContextsAndSerials) {
     const std::pair<const char *, const char *> cases[] = {
+        // A version after its word is no decimal; a comma keeps the decimal.
+        {"ვერსია 3.12 გამოვიდა, ვერსიაში 17.2 და 2,5 კგ.",
+         "ვერსია სამი წერტილი თორმეტი გამოვიდა, ვერსიაში ჩვიდმეტი წერტილი ორი და ორი მთელი ხუთი კილოგრამი."},
         {"გვ. 5 ნახეთ.", "გვერდი ხუთი ნახეთ."},
         {"№5 ნახეთ.", "ნომერი ხუთი ნახეთ."},
         {"500 BC იყო.", "ხუთასი ჩვენს ერამდე იყო."},

@@ -494,6 +494,14 @@ void Dispatch::context() {
                                           *graph_utils::cardinal(r.substr(3))),
                               0);
     }
+    // A version after its word, "ვერსია 2.1", read as "v2.1" is, not as a decimal.
+    if (context::version_word(l)) {
+        constexpr std::string_view VERSION = "ვერსია";
+        const std::optional<std::string> version = context::dotted("v" + std::string(r));
+        if (version && common::starts_with(*version, VERSION)) {
+            readings.emplace_back(phrase_name(std::string(l) + version->substr(VERSION.size())), 0);
+        }
+    }
     push_all(readings, 1.04, CONTEXT_ID);
 }
 

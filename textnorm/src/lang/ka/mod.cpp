@@ -154,7 +154,7 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
     if (number_lead(w)) {
         return true;
     }
-    if (context::pre_word(w) || context::monarch_word(w) || context::size_word(w)) {
+    if (context::pre_word(w) || context::monarch_word(w) || context::size_word(w) || context::version_word(w)) {
         number_led = false;
         return true;
     }
