@@ -320,6 +320,7 @@ void Dispatch::run() {
         }
         if (p_.has_fraction_char) {
             push_all(numeric::pressure_tag(t_), 1.05, CARDINAL_ID);
+            push_all(numeric::numbered_year_tag(t_), 1.05, CARDINAL_ID);
             push_all(numeric::fraction_tags(t_), 1.09, FRACTION_ID);
         }
         if (p_.has_currency_initial) {
@@ -406,6 +407,8 @@ void Dispatch::phrase() {
             readings.emplace_back(phrase_name(std::string(a.words) + " " + words), n.weight);
         } else if (const auto r = numeric::range_weight(rest)) {
             readings.emplace_back(phrase_name(std::string(a.words) + " " + r->first), r->second);
+        } else if (const std::optional<std::string> numbered = numeric::numbered_year(rest)) {
+            readings.emplace_back(phrase_name(std::string(a.words) + " " + *numbered), 0);
         }
     }
     for (const Abbreviation & a : ERA_SUFFIXES) {

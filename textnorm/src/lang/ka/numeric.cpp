@@ -596,4 +596,24 @@ std::vector<Reading> pressure_tag(std::string_view text) {
     return {Reading{tag("cardinal", field("integer", *words)), 0}};
 }
 
+std::optional<std::string> numbered_year(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || slash == 0 || slash > 4 || text.size() != slash + 5 || text[0] == '0' ||
+        !common::all_ascii_digits(text.substr(0, slash))) {
+        return std::nullopt;
+    }
+    const std::string_view year = text.substr(slash + 1);
+    // A round year is a denominator too: "1/2000".
+    if (!common::all_ascii_digits(year) || !(common::starts_with(year, "19") || common::starts_with(year, "20")) ||
+        common::ends_with(year, "00")) {
+        return std::nullopt;
+    }
+    return *graph_utils::cardinal(text.substr(0, slash)) + " " + *graph_utils::cardinal(year);
+}
+
+std::vector<Reading> numbered_year_tag(std::string_view text) {
+    const std::optional<std::string> words = numbered_year(text);
+    return words ? std::vector<Reading>{Reading{tag("cardinal", field("integer", *words)), 0}} : std::vector<Reading>{};
+}
+
 }  // namespace talvex_textnorm::lang::ka::numeric
