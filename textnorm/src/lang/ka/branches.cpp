@@ -274,14 +274,22 @@ std::optional<std::string> marked_number(std::string_view t) {
         return *graph_utils::cardinal(t.substr(0, 1)) + " " + *graph_utils::cardinal(t.substr(2, 1)) + " " +
                *graph_utils::cardinal(t.substr(4));
     }
-    if (t.size() < 2 || t.size() > 5 || (t.front() != '+' && t.back() != '+')) {
+    if (t.size() < 2 || (t.front() != '+' && t.back() != '+')) {
         return std::nullopt;
     }
-    const std::string_view digits = t.front() == '+' ? t.substr(1) : t.substr(0, t.size() - 1);
-    const std::optional<std::string> words =
-        common::only_ascii_digits(digits) && digits[0] != '0' ? graph_utils::cardinal(digits) : std::nullopt;
+    // A case ending after a plus sign's number: "+25-დან" პლუს ოცდახუთიდან.
+    const numeric::Split s = numeric::split_suffix(t.front() == '+' ? t.substr(1) : std::string_view());
+    const std::string_view digits = !s.suffix.empty()  ? s.head
+                                    : t.front() == '+' ? t.substr(1)
+                                                       : t.substr(0, t.size() - 1);
+    std::optional<std::string> words = digits.size() <= 4 && common::only_ascii_digits(digits) && digits[0] != '0'
+                                           ? graph_utils::cardinal(digits)
+                                           : std::nullopt;
     if (!words) {
         return std::nullopt;
+    }
+    if (!s.suffix.empty()) {
+        words = graph_utils::glue_suffix(*words, s.suffix);
     }
     return t.front() == '+' ? "პლუს " + *words : *words + " პლუს";
 }
@@ -531,7 +539,11 @@ void Dispatch::serial() {
     if (const std::optional<std::string> words = episode(t_)) {
         readings.emplace_back(tag("cardinal", field("integer", *words)), -0.5);
     }
-    if (const std::optional<std::string> words = marked_number(t_)) {
+    if (lazy() && t_.size() >= 2 && t_[0] == '+' && common::only_ascii_digits(t_.substr(1)) && t_[1] != '0' &&
+        t_.size() <= 5) {
+        // Read in materialize, which sees the word after it: "+30 გრადუსამდე" პლუს ოცდაათ გრადუსამდე.
+        push(1.0, CARDINAL_ID, {});
+    } else if (const std::optional<std::string> words = marked_number(t_)) {
         readings.emplace_back(tag("cardinal", field("integer", *words)), -0.5);
     }
     // A count written short on social media: "10k" is ათი ათასი, "1.2M" ერთი მთელი ორი მილიონი.

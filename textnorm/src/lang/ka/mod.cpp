@@ -592,10 +592,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             }
             return;
         case CARDINAL_ID: {
-            const size_t sign = numeric::sign_bytes(s);
+            const bool plus = common::starts_with(s, "+");
+            const size_t sign = plus ? 1 : numeric::sign_bytes(s);
             if (const auto n = graph_utils::number(std::string_view(s).substr(sign))) {
-                candidate.text =
-                    cardinal_tag(sign > 0, before_short_number(chars, candidate.end) ? graph_utils::short_number(n->first) : n->first);
+                const std::string words =
+                    before_short_number(chars, candidate.end) ? graph_utils::short_number(n->first) : n->first;
+                candidate.text = cardinal_tag(sign > 0 && !plus, plus ? "პლუს " + words : words);
             }
             return;
         }
