@@ -108,7 +108,7 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 146u);
+    EXPECT_EQ(rows, 148u);
     EXPECT_EQ(measure::units().size(), 47u);
 }
 

@@ -269,6 +269,8 @@ TEST(BgText, DurationsAndTechnicalUnits) {
 // History, law, school and addresses: eras, rulers, articles, classes and lettered numbers.
 TEST(BgText, HistoryLawSchoolAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Живее в гр. София, обл. Пловдив, чака 5 сек. и купува 250 гр. брашно.",
+         "Живее в град София, област Пловдив, чака пет секунди и купува двеста и петдесет грама брашно."},
         // Block, entrance and issue before a number; pages after a count agree with it.
         {"ж.к. Младост, бл. 12, вх. А, ДВ, бр. 45, книга от 320 стр. и 1 стр. бележки, на стр. 5.",
          "ж.к. Младост, блок дванадесет, вход А, ДВ, брой четиридесет и пет, книга от триста и двадесет страници и "
