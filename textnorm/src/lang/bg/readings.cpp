@@ -492,6 +492,17 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
             }
         }
     }
+    // "№ 15/2020 г.": a number of the year, петнадесет от две хиляди и двадесета година.
+    if (year_word && !bare_g && first >= 1 && first <= 3 && stripped[first] == '/' && stripped.size() == first + 5 &&
+        stripped[0] != '0' && common::all_ascii_digits(stripped.substr(0, first)) &&
+        (common::starts_with(year_digits, "19") || common::starts_with(year_digits, "20"))) {
+        const std::optional<std::string> count = numeric::number(stripped.substr(0, first), NEUTER);
+        const std::optional<std::string> year =
+            common::all_ascii_digits(year_digits) ? ordinal::ordinal(year_digits, FEMININE) : std::nullopt;
+        if (count && year) {
+            out.push_back({*count + " от " + *year + " година", 0.98});
+        }
+    }
     // "г" without its point after fewer than four digits is grams: "250 г брашно"; with its
     // point too, unless a preposition or "на" stands before (BeforeYear).
     const bool short_year = stripped.size() < 4 && common::all_ascii_digits(stripped);
