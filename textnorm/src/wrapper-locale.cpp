@@ -397,6 +397,10 @@ bool period_is_ordinal(const std::u32string & c, size_t i, size_t j, size_t p, s
     while (w < n && text::is_py_space(c[w])) {
         ++w;
     }
+    // Bulgarian writes the point of an ordinal only before a word: "на 1. място".
+    if (code == "bg") {
+        return w > p && w < n && text::is_lowercase(c[w]);
+    }
     if (w < n && !text::among(ORDINAL_CLOSING_MARKS, c[w])) {
         if (text::is_lowercase(c[w]) || text::is_digit(c[w])) {
             return true;
@@ -600,7 +604,7 @@ Rewrite new_locale_pre(std::string_view text, std::string_view code, const Symbo
         return folded;
     }
     std::u32string c = symbol_pass(chars, code, words);
-    if (code_in(code, {"hu", "sv", "pl", "tr", "cs", "da", "fi", "nb", "sk"})) {
+    if (code_in(code, {"hu", "sv", "pl", "tr", "cs", "da", "fi", "nb", "sk", "bg"})) {
         c = ordinal_pass(c, code);
     }
     std::string out;

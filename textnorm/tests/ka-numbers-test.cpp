@@ -197,7 +197,7 @@ TEST(KaDateTime, ClockDayAndYearWords) {
     EXPECT_EQ(ka::datetime::day("31"), std::optional<std::string>("ოცდათერთმეტი"));
     EXPECT_EQ(ka::datetime::day("05-ში"), std::optional<std::string>("ხუთში"));
     EXPECT_EQ(ka::datetime::day("21-ს"), std::optional<std::string>("ოცდაერთს"));
-    EXPECT_EQ(ka::datetime::day("1-ლი"), std::optional<std::string>("ერთილი"));
+    EXPECT_EQ(ka::datetime::day("1-ლი"), std::optional<std::string>("პირველი"));
     EXPECT_EQ(ka::datetime::day("32"), std::nullopt);
     EXPECT_EQ(ka::datetime::day("00"), std::nullopt);
     EXPECT_EQ(ka::datetime::year_suffix("2024 წწ.").mark, " წწ.");

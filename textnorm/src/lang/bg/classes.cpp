@@ -85,6 +85,7 @@ struct Flags {
     bool after_year_word = false;  // "през" and a blank stand before the span
     bool after_na = false;  // "на" and a blank stand before the span
     bool after_size_word = false;  // "размер" and a blank stand before the span
+    std::optional<Gender> point_gender;  // that of the word after a point that ends the span
 
     void update(char32_t c, char32_t first) {
         const bool d = common::is_ascii_digit(c);
@@ -151,6 +152,31 @@ private:
         return SCAN_BUFFER;
     }
 };
+
+// The gender of the noun or adjective after an ordinal's point, by its ending: "1. място"
+// neuter, "45. минута" feminine, "16. кръг" masculine; a plural takes the masculine form
+// ("първи места"), and so does the point before no word. None before a short word or one of
+// the words that no ordinal stands before ("5. по ред", "1990. след това").
+std::optional<Gender> gender_after_point(std::u32string_view word) {
+    static constexpr std::array<std::u32string_view, 6> FEMININE_IN_CONSONANT = {U"нощ",    U"част", U"вечер",
+                                                                                 U"пролет", U"есен", U"песен"};
+    static constexpr std::array<std::u32string_view, 16> NO_NOUN = {U"след", U"през", U"към", U"при",  U"над",  U"под",
+                                                                    U"без",  U"пред", U"или", U"като", U"това", U"тази",
+                                                                    U"този", U"тези", U"той", U"беше"};
+    if (word.empty()) {
+        return MASCULINE;
+    }
+    if (word.size() < 3 || std::find(NO_NOUN.begin(), NO_NOUN.end(), word) != NO_NOUN.end()) {
+        return std::nullopt;
+    }
+    const std::u32string_view tail = word.substr(word.size() - 3);
+    if (tail == U"ост" || tail == U"ест" ||
+        std::find(FEMININE_IN_CONSONANT.begin(), FEMININE_IN_CONSONANT.end(), word) != FEMININE_IN_CONSONANT.end()) {
+        return FEMININE;
+    }
+    const char32_t last = word.back();
+    return last == U'а' || last == U'я' ? FEMININE : last == U'о' || last == U'е' ? NEUTER : MASCULINE;
+}
 
 bool prefix_alive(std::string_view span, char32_t first) {
     const auto & index = lexical::whitelist_prefixes();
@@ -366,7 +392,7 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
         return;
     }
     if (f.digit && !f.colon && sign_start(first) && f.decade_chars && text::among(U"аеино.sят", last)) {
-        sink.eager(ORDINAL_CLASS, 1.11, readings::ordinal(span));
+        sink.eager(ORDINAL_CLASS, 1.11, readings::ordinal(span, f.point_gender));
     }
     if (lighter_than(out, from, 2120000)) {
         return;
@@ -575,6 +601,9 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         const size_t end = i + 1;
         if ((end < chars.size() && !boundary(chars[end])) || common::no_number_reading(numbers, ch)) {
             continue;
+        }
+        if (ch == '.') {
+            f.point_gender = gender_after_point(common::word_after(chars, end));
         }
         const size_t before = out.size();
         read_end(span, first, ch, f, end, out);

@@ -86,7 +86,9 @@ std::vector<Reading> telephone(std::string_view span);
 void money(std::string_view span, const Sink & sink);
 void measure(std::string_view span, const Sink & sink);
 std::vector<Reading> fraction(std::string_view span);
-std::vector<Reading> ordinal(std::string_view span);
+// An ordinal written with a point, "1.", of at most three digits, is read only with the
+// gender of the word after it, `point_gender`.
+std::vector<Reading> ordinal(std::string_view span, std::optional<Gender> point_gender);
 
 // The lazy readings materialize writes.
 std::optional<std::string> lazy_time(std::string_view span, int64_t weight);

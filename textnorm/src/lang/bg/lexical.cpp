@@ -15,6 +15,20 @@ constexpr std::array<std::string_view, 18> FIXED_PREFIXES = {"No.",   "No",    "
                                                              "Част",  "част",  "Том",   "том",   "Действие",
                                                              "действие"};
 
+// The Cyrillic Х that a Roman numeral is often typed with ("ХХ век", "ХIХ век").
+constexpr std::string_view CYRILLIC_X = "\u0425";
+
+// `text` with each Cyrillic Х written as X.
+std::string latin_x(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const bool x = text.substr(i, CYRILLIC_X.size()) == CYRILLIC_X;
+        out.append(x ? std::string_view("X") : text.substr(i, 1));
+        i += x ? CYRILLIC_X.size() : 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 const std::array<std::pair<std::string_view, std::string_view>, 8> SYMBOLS = {{
@@ -108,15 +122,23 @@ const std::set<std::string, std::less<>> & multiword_prefixes() {
         for (const std::string & name : monarchs()) {
             out.insert(name.substr(0, name.find(' ')));
         }
-        out.insert(ROMANS.begin(), ROMANS.end());
+        for (std::string_view roman : ROMANS) {
+            out.insert(std::string(roman));
+            std::string cyrillic;
+            for (const char c : roman) {
+                cyrillic.append(c == 'X' ? CYRILLIC_X : std::string_view(&c, 1));
+            }
+            out.insert(std::move(cyrillic));
+        }
         return out;
     }();
     return WORDS;
 }
 
 std::optional<std::string> roman(std::string_view text, Gender gender) {
+    const std::string latin = latin_x(text);
     for (size_t i = 0; i < ROMANS.size(); ++i) {
-        if (ROMANS[i] == text) {
+        if (ROMANS[i] == latin) {
             return ordinal::ordinal(std::to_string(i + 1), gender);
         }
     }

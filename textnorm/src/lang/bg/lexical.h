@@ -31,7 +31,7 @@ const std::vector<std::string> & monarchs();
 // Whether a name of monarchs() is a queen's.
 bool is_queen(std::string_view name);
 
-// I to XXII as an ordinal in `gender`.
+// I to XXII, an X also typed as the Cyrillic Х, as an ordinal in `gender`.
 std::optional<std::string> roman(std::string_view text, Gender gender);
 
 }  // namespace talvex_textnorm::lang::bg::lexical

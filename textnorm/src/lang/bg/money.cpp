@@ -275,7 +275,12 @@ std::optional<std::pair<std::string, std::string>> lev_parts(std::string_view te
     if (n == 0 || n > 12 || (n > 1 && digits[0] == '0') || !graph_utils::cardinal(digits, NEUTER)) {
         return std::nullopt;
     }
-    const std::string_view unit = skip_blank(text.substr(n));
+    std::string_view rest = text.substr(n);
+    // ",-" or ".-" marks a whole amount and is not said: "5,- лв.".
+    if (common::starts_with(rest, ",-") || common::starts_with(rest, ".-")) {
+        rest.remove_prefix(2);
+    }
+    const std::string_view unit = skip_blank(rest);
     static constexpr std::array<std::string_view, 5> LEV = {"BGN", "лв", "лв.", "лев", "лева"};
     static constexpr std::array<std::string_view, 4> STOT = {"ст", "ст.", "стотинки", "стотинка"};
     if (common::contains(LEV, unit)) {
@@ -404,19 +409,24 @@ std::vector<Reading> classify(std::string_view text) {
                 continue;
             }
             std::string_view count = body.substr(0, body.size() - scale.first.size());
+            if (common::ends_with(count, " ")) {
+                count.remove_suffix(1);
+            }
+            // "€3 млн." три милиона евро, "€1 млн." един милион евро, "$1k" хиляда долара.
             if (const std::optional<std::string> words = numeric::number(count, scale.second ? MASCULINE : FEMININE)) {
-                out.push_back({*words + (scale.second ? " милиона " : " хиляди ") + std::string(currency), 0.95});
+                const std::string scaled = count == "1"   ? (scale.second ? "един милион " : "хиляда ")
+                                           : scale.second ? *words + " милиона "
+                                                          : *words + " хиляди ";
+                out.push_back({scaled + std::string(currency), 0.95});
             }
             if (!scale.second) {
                 continue;
             }
-            if (common::ends_with(count, " ")) {
-                count.remove_suffix(1);
-            }
+            // "цяло" is neuter: "€2,5 млн." две цяло и пет милиона евро.
             const size_t mark = count.find_first_of(",.");
             if (mark != std::string_view::npos && count.size() - mark - 1 == 1) {
-                const std::optional<std::string> whole = numeric::number(count.substr(0, mark), MASCULINE);
-                const std::optional<std::string> digit = numeric::number(count.substr(mark + 1), MASCULINE);
+                const std::optional<std::string> whole = numeric::number(count.substr(0, mark), NEUTER);
+                const std::optional<std::string> digit = numeric::number(count.substr(mark + 1), NEUTER);
                 if (whole && digit) {
                     out.push_back({*whole + " цяло и " + *digit + " милиона " + std::string(currency), 0.95});
                 }

@@ -80,34 +80,34 @@ constexpr std::array<Denominator, 13> DENOMINATORS = {{
     {"250", "двеста и петдесета", "двеста и петдесети"},
 }};
 
-// A decade written with the word "години" after it reads that word once.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 25> DECADES = {{
-    {"90-те", "деветдесетте години"},
-    {"90-те години", "деветдесетте години"},
-    {"1990-те", "деветдесетте години"},
-    {"1990-те години", "деветдесетте години"},
-    {"1990s", "деветдесетте години"},
-    {"1990's", "деветдесетте години"},
-    {"2020-те", "двадесетте години на двадесет и първи век"},
-    {"2020-те години", "двадесетте години на двадесет и първи век"},
-    {"2020s", "двадесетте години на двадесет и първи век"},
-    {"2020's", "двадесетте години на двадесет и първи век"},
-    {"80-те", "осемдесетте години"},
-    {"80-те години", "осемдесетте години"},
-    {"1980-те", "осемдесетте години"},
-    {"1980-те години", "осемдесетте години"},
-    {"1980s", "осемдесетте години"},
-    {"70-те", "седемдесетте години"},
-    {"70-те години", "седемдесетте години"},
-    {"1970-те", "седемдесетте години"},
-    {"1970-те години", "седемдесетте години"},
-    {"1970s", "седемдесетте години"},
-    {"60-те", "шестдесетте години"},
-    {"60-те години", "шестдесетте години"},
-    {"1960-те", "шестдесетте години"},
-    {"1960-те години", "шестдесетте години"},
-    {"1960s", "шестдесетте години"},
-}};
+// A decade, "90-те", "1990-те години", "1990s": its tens with the article, "деветдесетте
+// години", the word "години" read once; a decade of this century says so.
+std::optional<std::string> decade(std::string_view span) {
+    std::string_view digits = span;
+    if (common::ends_with(digits, " години")) {
+        digits.remove_suffix(std::string_view(" години").size());
+    }
+    bool marked = false;
+    for (std::string_view mark : {"-те", "'s", "s"}) {
+        if (!marked && common::ends_with(digits, mark)) {
+            digits.remove_suffix(mark.size());
+            marked = true;
+        }
+    }
+    const bool century = digits.size() == 4 && (common::starts_with(digits, "19") || common::starts_with(digits, "20"));
+    if (!marked || !common::all_ascii_digits(digits) || !(digits.size() == 2 || century)) {
+        return std::nullopt;
+    }
+    const std::string_view tens = digits.substr(digits.size() - 2);
+    if (tens[1] != '0' || tens[0] < '2') {
+        return std::nullopt;
+    }
+    std::string words = *graph_utils::cardinal(tens, NEUTER) + "те години";
+    if (century && digits[1] == '0') {
+        words.append(" на двадесет и първи век");
+    }
+    return words;
+}
 
 constexpr std::array<std::pair<std::string_view, Gender>, 18> ORDINAL_ENDINGS = {{
     {"ви", MASCULINE}, {"ри", MASCULINE}, {"ти", MASCULINE}, {"ми", MASCULINE}, {"тен", MASCULINE}, {"ен", MASCULINE},
@@ -325,7 +325,7 @@ std::vector<Reading> hashtag_or_handle(std::string_view span) {
 std::vector<Reading> compound(std::string_view span) {
     std::vector<Reading> out;
     const size_t hyphen = span.find('-');
-    if (hyphen == std::string_view::npos || hyphen == 0 || hyphen > 2 || span[0] == '0' ||
+    if (hyphen == std::string_view::npos || hyphen == 0 || hyphen > 3 || span[0] == '0' ||
         !common::all_ascii_digits(span.substr(0, hyphen))) {
         return out;
     }
@@ -338,14 +338,15 @@ std::vector<Reading> compound(std::string_view span) {
         }
     }
     const unsigned n = static_cast<unsigned>(std::stoul(std::string(span.substr(0, hyphen))));
-    if (letters < 5 || (n >= 20 && n % 10 != 0)) {
+    // The word joins the last word of the number: двадесет и петгодишен, стогодишнина; one and
+    // two join alone, as "едно" and "дву" (едностаен, двустаен), and after tens not at all.
+    if (letters < 5 || (n > 20 && (n % 10 == 1 || n % 10 == 2))) {
         return out;
     }
-    // One and two join as "едно" and "дву": едностаен, двустаен, тристаен.
     const std::optional<std::string> prefix = n == 1   ? std::optional<std::string>("едно")
                                               : n == 2 ? std::optional<std::string>("дву")
                                                        : numeric::number(span.substr(0, hyphen), MASCULINE);
-    if (prefix && prefix->find(' ') == std::string::npos) {
+    if (prefix) {
         out.push_back({*prefix + std::string(word), 0});
     }
     return out;
@@ -429,9 +430,11 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
     const size_t second = first == std::string_view::npos ? first : dot_or_slash(first + 1);
     // "14.06": two digits of a day and two of a month are a date (a decimal has a comma),
     // lighter than the decimal.
-    if (span.size() == 5 && span[2] == '.' && common::all_ascii_digits(span.substr(3))) {
-        const unsigned month = unsigned(std::stoul(std::string(span.substr(3))));
-        const std::optional<std::string> day = datetime::day(span.substr(0, 2));
+    // Its point stays before a word: "на 22.09. е".
+    const std::string_view day_month = span.size() == 6 && span[5] == '.' ? span.substr(0, 5) : span;
+    if (day_month.size() == 5 && day_month[2] == '.' && common::all_ascii_digits(day_month.substr(3))) {
+        const unsigned month = unsigned(std::stoul(std::string(day_month.substr(3))));
+        const std::optional<std::string> day = datetime::day(day_month.substr(0, 2));
         if (day && month >= 1 && month <= 12) {
             out.push_back({*day + " " + std::string(datetime::MONTHS[month - 1]), 0.01});
         }
@@ -487,6 +490,17 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
                     add(out, *day + " " + std::string(month) + " ", ordinal::ordinal(year, FEMININE), " година", 0.96);
                 }
             }
+        }
+    }
+    // "№ 15/2020 г.": a number of the year, петнадесет от две хиляди и двадесета година.
+    if (year_word && !bare_g && first >= 1 && first <= 3 && stripped[first] == '/' && stripped.size() == first + 5 &&
+        stripped[0] != '0' && common::all_ascii_digits(stripped.substr(0, first)) &&
+        (common::starts_with(year_digits, "19") || common::starts_with(year_digits, "20"))) {
+        const std::optional<std::string> count = numeric::number(stripped.substr(0, first), NEUTER);
+        const std::optional<std::string> year =
+            common::all_ascii_digits(year_digits) ? ordinal::ordinal(year_digits, FEMININE) : std::nullopt;
+        if (count && year) {
+            out.push_back({*count + " от " + *year + " година", 0.98});
         }
     }
     // "г" without its point after fewer than four digits is grams: "250 г брашно"; with its
@@ -547,11 +561,8 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
     return out;
 }
 
-std::optional<std::string> hour_marked_time(std::string_view span) {
-    std::string_view clock;
-    if (!measure::before_suffix(span, "ч.", clock) && !measure::before_suffix(span, "ч", clock)) {
-        return std::nullopt;
-    }
+// The words of a clock time written with a point or a comma, "8.30", without seconds.
+std::optional<std::string> marked_clock(std::string_view clock) {
     const size_t mark = clock.find_first_of(",.");
     if (mark == std::string_view::npos) {
         return std::nullopt;
@@ -562,7 +573,27 @@ std::optional<std::string> hour_marked_time(std::string_view span) {
     if (!read || read->seconds) {
         return std::nullopt;
     }
-    return read->words + " часа";
+    return read->words;
+}
+
+std::optional<std::string> hour_marked_time(std::string_view span) {
+    std::string_view clock;
+    if (!measure::before_suffix(span, "ч.", clock) && !measure::before_suffix(span, "ч", clock)) {
+        return std::nullopt;
+    }
+    if (const std::optional<std::string> words = marked_clock(clock)) {
+        return *words + " часа";
+    }
+    // Two clock times joined by a dash: "8.30–16.30 ч." осем и тридесет до шестнадесет и тридесет часа.
+    for (const auto & dash : numeric::dashes(clock)) {
+        const std::optional<std::string> from = marked_clock(clock.substr(0, dash.first));
+        const std::optional<std::string> to =
+            from ? marked_clock(clock.substr(dash.first + dash.second)) : std::nullopt;
+        if (to) {
+            return *from + " до " + *to + " часа";
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> dotted_time(std::string_view span, bool at_hour) {
@@ -734,9 +765,11 @@ std::vector<Reading> electronic(std::string_view span) {
         }
         if (k < rest.size()) {
             const std::string_view path = rest.substr(k);
-            const bool path_ok = path.size() >= 2 && path[0] == '/' &&
-                                 path.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-./_") ==
-                                     std::string_view::npos;
+            // A point that ends the path is the sentence's.
+            const bool path_ok =
+                path.size() >= 2 && path[0] == '/' && path.back() != '.' &&
+                path.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-./_") ==
+                    std::string_view::npos;
             if (!path_ok) {
                 continue;
             }
@@ -791,9 +824,13 @@ std::vector<Reading> telephone(std::string_view span) {
         if (!plus && numeric::number(body, NEUTER)) {
             return {};
         }
+        // A slash may end the area code after a trunk zero: "02/981 23 45".
+        const size_t slash = body.find('/');
+        const bool area =
+            common::starts_with(body, "0") && slash >= 2 && slash <= 4 && slash < body.find_first_of(" -.");
         size_t at = 0;
         for (;;) {
-            const size_t sep = body.find_first_of(" -.", at);
+            const size_t sep = at == 0 && area ? slash : body.find_first_of(" -.", at);
             groups.push_back(body.substr(at, sep == std::string_view::npos ? std::string_view::npos : sep - at));
             // No number has more than six groups or a group that is not one to four digits.
             const std::string_view g = groups.back();
@@ -1112,12 +1149,10 @@ std::vector<Reading> fraction(std::string_view span) {
     return out;
 }
 
-std::vector<Reading> ordinal(std::string_view span) {
+std::vector<Reading> ordinal(std::string_view span, std::optional<Gender> point_gender) {
     std::vector<Reading> out;
-    for (const auto & decade : DECADES) {
-        if (span == decade.first) {
-            out.push_back({std::string(decade.second), 1.0});
-        }
+    if (std::optional<std::string> words = decade(span)) {
+        out.push_back({std::move(*words), 1.0});
     }
     for (const auto & ending : ORDINAL_ENDINGS) {
         if (!common::ends_with(span, ending.first)) {
@@ -1137,8 +1172,8 @@ std::vector<Reading> ordinal(std::string_view span) {
                 1.05);
         }
     }
-    if (common::ends_with(span, ".")) {
-        add(out, "", ordinal::ordinal(span.substr(0, span.size() - 1), MASCULINE), "", 1.1);
+    if (point_gender && common::ends_with(span, ".") && span.size() <= 4) {
+        add(out, "", ordinal::ordinal(span.substr(0, span.size() - 1), *point_gender), "", 1.1);
     }
     return out;
 }

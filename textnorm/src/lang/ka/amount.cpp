@@ -322,7 +322,8 @@ std::vector<Reading> money(std::string_view text) {
         for (const bool before : {true, false}) {
             std::string_view amount;
             if (before) {
-                if (!common::starts_with(p.body, r.first)) {
+                // A currency's word stands after its amount: in "2 ლარი 50 თეთრი" ლარი closes the 2.
+                if (!common::starts_with(p.body, r.first) || numeric::is_georgian_letter(first_char(r.first))) {
                     continue;
                 }
                 amount = p.body.substr(r.first.size());

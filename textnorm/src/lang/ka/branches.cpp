@@ -274,14 +274,22 @@ std::optional<std::string> marked_number(std::string_view t) {
         return *graph_utils::cardinal(t.substr(0, 1)) + " " + *graph_utils::cardinal(t.substr(2, 1)) + " " +
                *graph_utils::cardinal(t.substr(4));
     }
-    if (t.size() < 2 || t.size() > 5 || (t.front() != '+' && t.back() != '+')) {
+    if (t.size() < 2 || (t.front() != '+' && t.back() != '+')) {
         return std::nullopt;
     }
-    const std::string_view digits = t.front() == '+' ? t.substr(1) : t.substr(0, t.size() - 1);
-    const std::optional<std::string> words =
-        common::only_ascii_digits(digits) && digits[0] != '0' ? graph_utils::cardinal(digits) : std::nullopt;
+    // A case ending after a plus sign's number: "+25-დან" პლუს ოცდახუთიდან.
+    const numeric::Split s = numeric::split_suffix(t.front() == '+' ? t.substr(1) : std::string_view());
+    const std::string_view digits = !s.suffix.empty()  ? s.head
+                                    : t.front() == '+' ? t.substr(1)
+                                                       : t.substr(0, t.size() - 1);
+    std::optional<std::string> words = digits.size() <= 4 && common::only_ascii_digits(digits) && digits[0] != '0'
+                                           ? graph_utils::cardinal(digits)
+                                           : std::nullopt;
     if (!words) {
         return std::nullopt;
+    }
+    if (!s.suffix.empty()) {
+        words = graph_utils::glue_suffix(*words, s.suffix);
     }
     return t.front() == '+' ? "პლუს " + *words : *words + " პლუს";
 }
@@ -319,6 +327,8 @@ void Dispatch::run() {
             prefixed_ordinal();
         }
         if (p_.has_fraction_char) {
+            push_all(numeric::pressure_tag(t_), 1.05, CARDINAL_ID);
+            push_all(numeric::numbered_year_tag(t_), 1.05, CARDINAL_ID);
             push_all(numeric::fraction_tags(t_), 1.09, FRACTION_ID);
         }
         if (p_.has_currency_initial) {
@@ -405,6 +415,8 @@ void Dispatch::phrase() {
             readings.emplace_back(phrase_name(std::string(a.words) + " " + words), n.weight);
         } else if (const auto r = numeric::range_weight(rest)) {
             readings.emplace_back(phrase_name(std::string(a.words) + " " + r->first), r->second);
+        } else if (const std::optional<std::string> numbered = numeric::numbered_year(rest)) {
+            readings.emplace_back(phrase_name(std::string(a.words) + " " + *numbered), 0);
         }
     }
     for (const Abbreviation & a : ERA_SUFFIXES) {
@@ -493,6 +505,14 @@ void Dispatch::context() {
                                           *graph_utils::cardinal(r.substr(3))),
                               0);
     }
+    // A version after its word, "ვერსია 2.1", read as "v2.1" is, not as a decimal.
+    if (context::version_word(l)) {
+        constexpr std::string_view VERSION = "ვერსია";
+        const std::optional<std::string> version = context::dotted("v" + std::string(r));
+        if (version && common::starts_with(*version, VERSION)) {
+            readings.emplace_back(phrase_name(std::string(l) + version->substr(VERSION.size())), 0);
+        }
+    }
     push_all(readings, 1.04, CONTEXT_ID);
 }
 
@@ -519,7 +539,11 @@ void Dispatch::serial() {
     if (const std::optional<std::string> words = episode(t_)) {
         readings.emplace_back(tag("cardinal", field("integer", *words)), -0.5);
     }
-    if (const std::optional<std::string> words = marked_number(t_)) {
+    if (lazy() && t_.size() >= 2 && t_[0] == '+' && common::only_ascii_digits(t_.substr(1)) && t_[1] != '0' &&
+        t_.size() <= 5) {
+        // Read in materialize, which sees the word after it: "+30 გრადუსამდე" პლუს ოცდაათ გრადუსამდე.
+        push(1.0, CARDINAL_ID, {});
+    } else if (const std::optional<std::string> words = marked_number(t_)) {
         readings.emplace_back(tag("cardinal", field("integer", *words)), -0.5);
     }
     // A count written short on social media: "10k" is ათი ათასი, "1.2M" ერთი მთელი ორი მილიონი.

@@ -72,43 +72,6 @@ Keywords build_keywords(std::initializer_list<std::string_view> words) {
     return set;
 }
 
-std::optional<std::string> dotted(std::string_view text) {
-    const bool version = !text.empty() && (text[0] == 'v' || text[0] == 'V');
-    const std::string_view rest = text.substr(version ? 1 : 0);
-    const size_t colon = rest.find(':');
-    const std::string_view main = rest.substr(0, colon);
-    std::vector<std::string_view> pieces;
-    for (size_t from = 0;;) {
-        const size_t dot = main.find('.', from);
-        pieces.push_back(main.substr(from, dot == std::string_view::npos ? dot : dot - from));
-        if (dot == std::string_view::npos) {
-            break;
-        }
-        from = dot + 1;
-    }
-    const bool counted = version ? pieces.size() >= 2 && pieces.size() <= 5 : pieces.size() >= 3 && pieces.size() <= 6;
-    bool digits = counted;
-    for (const std::string_view p : pieces) {
-        digits = digits && p.size() <= 6 && common::only_ascii_digits(p);
-    }
-    if (!digits) {
-        return std::nullopt;
-    }
-    std::string spoken;
-    for (const std::string_view p : pieces) {
-        spoken += spoken.empty() ? "" : " წერტილი ";
-        graph_utils::number_into(p, spoken);
-    }
-    if (colon != std::string_view::npos) {
-        const std::string_view after = rest.substr(colon + 1);
-        if (version || after.size() > 6 || !common::only_ascii_digits(after)) {
-            return std::string();
-        }
-        spoken += " ორწერტილი " + graph_utils::number(after)->first;
-    }
-    return version ? "ვერსია " + spoken : spoken;
-}
-
 std::optional<std::string> power(std::string_view text, size_t caret) {
     const std::string_view exponent = text.substr(caret + 1);
     const std::string_view base = text.substr(0, caret);
@@ -228,6 +191,43 @@ std::optional<std::string> runs(std::string_view text) {
 
 }  // namespace
 
+std::optional<std::string> dotted(std::string_view text) {
+    const bool version = !text.empty() && (text[0] == 'v' || text[0] == 'V');
+    const std::string_view rest = text.substr(version ? 1 : 0);
+    const size_t colon = rest.find(':');
+    const std::string_view main = rest.substr(0, colon);
+    std::vector<std::string_view> pieces;
+    for (size_t from = 0;;) {
+        const size_t dot = main.find('.', from);
+        pieces.push_back(main.substr(from, dot == std::string_view::npos ? dot : dot - from));
+        if (dot == std::string_view::npos) {
+            break;
+        }
+        from = dot + 1;
+    }
+    const bool counted = version ? pieces.size() >= 2 && pieces.size() <= 5 : pieces.size() >= 3 && pieces.size() <= 6;
+    bool digits = counted;
+    for (const std::string_view p : pieces) {
+        digits = digits && p.size() <= 6 && common::only_ascii_digits(p);
+    }
+    if (!digits) {
+        return std::nullopt;
+    }
+    std::string spoken;
+    for (const std::string_view p : pieces) {
+        spoken += spoken.empty() ? "" : " წერტილი ";
+        graph_utils::number_into(p, spoken);
+    }
+    if (colon != std::string_view::npos) {
+        const std::string_view after = rest.substr(colon + 1);
+        if (version || after.size() > 6 || !common::only_ascii_digits(after)) {
+            return std::string();
+        }
+        spoken += " ორწერტილი " + graph_utils::number(after)->first;
+    }
+    return version ? "ვერსია " + spoken : spoken;
+}
+
 std::optional<std::string> serial(std::string_view text) {
     std::optional<std::string> spoken;
     // A raised power reads as the same power after a caret: "10⁶", "2³".
@@ -328,6 +328,10 @@ bool post_word(std::string_view word) {
 
 bool size_word(std::string_view word) {
     return word == "ზომა" || word == "ზომის" || word == "ზომით";
+}
+
+bool version_word(std::string_view word) {
+    return common::starts_with(word, "ვერსი");
 }
 
 bool monarch_word(std::string_view word) {

@@ -11,6 +11,9 @@ namespace talvex_textnorm::lang::ka::context {
 
 // The spoken reading of a serial as a cardinal tag, or nothing.
 std::optional<std::string> serial(std::string_view text);
+// The words of a dotted number ("1.2.3") or of a version ("v2.1" ვერსია ორი წერტილი ერთი); empty
+// for a dotted number that no reading takes, nothing for other text.
+std::optional<std::string> dotted(std::string_view text);
 // 0.1 for each zero-led run of two or more digits before any "^".
 double serial_weight(std::string_view text);
 // The value 1 to 100 of a Roman numeral in its canonical capital form.
@@ -23,6 +26,8 @@ bool pre_word(std::string_view word);
 bool post_word(std::string_view word);
 // Whether `word` names a clothing size before a number ("ზომა 38/40").
 bool size_word(std::string_view word);
+// Whether `word` is a form of ვერსია, before which "2.1" is a version ("ვერსია 2.1").
+bool version_word(std::string_view word);
 bool monarch_word(std::string_view word);
 
 }  // namespace talvex_textnorm::lang::ka::context

@@ -59,7 +59,12 @@ std::optional<std::string> day(std::string_view text) {
     if (value < 1 || value > 31) {
         return std::nullopt;
     }
-    const std::string words = *graph_utils::cardinal(digits);
+    // The first day of a month is said as an ordinal, with or without its mark: პირველი
+    // იანვარი ("1-ლი იანვარი"), ორი იანვარი.
+    if (value == 1 && (s.suffix == "ლი" || s.suffix == "ელი")) {
+        return *graph_utils::ordinal(digits);
+    }
+    const std::string words = value == 1 ? *graph_utils::ordinal(digits) : *graph_utils::cardinal(digits);
     return s.suffix.empty() ? words : graph_utils::glue_suffix(words, s.suffix);
 }
 

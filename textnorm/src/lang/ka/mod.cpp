@@ -154,7 +154,7 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
     if (number_lead(w)) {
         return true;
     }
-    if (context::pre_word(w) || context::monarch_word(w) || context::size_word(w)) {
+    if (context::pre_word(w) || context::monarch_word(w) || context::size_word(w) || context::version_word(w)) {
         number_led = false;
         return true;
     }
@@ -381,11 +381,7 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
         words = decimals->first;
     } else if (slash != std::string_view::npos) {
         // A blood pressure: "120/80 mmHg" is ას ოცი ოთხმოცზე.
-        const auto high = graph_utils::all_number(digits.substr(0, slash));
-        const auto low = high ? graph_utils::all_number(digits.substr(slash + 1)) : std::nullopt;
-        if (low) {
-            words = high->first + " " + graph_utils::glue_suffix(low->first, "ზე");
-        }
+        words = numeric::pressure(digits);
     }
     return words ? numeric::tag("measure", cardinal_tag(sign > 0, *words) + " " + units) : std::string();
 }
@@ -596,10 +592,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             }
             return;
         case CARDINAL_ID: {
-            const size_t sign = numeric::sign_bytes(s);
+            const bool plus = common::starts_with(s, "+");
+            const size_t sign = plus ? 1 : numeric::sign_bytes(s);
             if (const auto n = graph_utils::number(std::string_view(s).substr(sign))) {
-                candidate.text =
-                    cardinal_tag(sign > 0, before_short_number(chars, candidate.end) ? graph_utils::short_number(n->first) : n->first);
+                const std::string words =
+                    before_short_number(chars, candidate.end) ? graph_utils::short_number(n->first) : n->first;
+                candidate.text = cardinal_tag(sign > 0 && !plus, plus ? "პლუს " + words : words);
             }
             return;
         }

@@ -257,6 +257,30 @@ bool may_cardinal(std::string_view text, bool letters) {
     return true;
 }
 
+namespace {
+
+// The two numbers of a score read apart, "3-0" სამი ნული, a case ending after it on the second:
+// "2:1-ით" ორი ერთით.
+std::optional<Reading> score(std::string_view text, std::string_view ending) {
+    auto [at, width] = first_dash(text);
+    const size_t colon = text.find(':');
+    if (colon != std::string_view::npos) {
+        at = colon;
+        width = 1;
+    } else if (at == std::string_view::npos || !common::is_score(text.substr(0, at), text.substr(at + width))) {
+        return std::nullopt;
+    }
+    const auto left = graph_utils::all_number(text.substr(0, at));
+    const auto right = left ? graph_utils::all_number(text.substr(at + width)) : std::nullopt;
+    if (!right) {
+        return std::nullopt;
+    }
+    const std::string second = ending.empty() ? right->first : graph_utils::glue_suffix(right->first, ending);
+    return Reading{left->first + " " + second, left->second + right->second};
+}
+
+}  // namespace
+
 std::optional<Reading> range_weight(std::string_view text) {
     const auto [at, width] = first_dash(text);
     if (at == std::string_view::npos) {
@@ -268,7 +292,7 @@ std::optional<Reading> range_weight(std::string_view text) {
         return std::nullopt;
     }
     if (common::is_score(text.substr(0, at), text.substr(at + width))) {
-        return Reading{left->first + " " + right->first, left->second + right->second};
+        return score(text, {});
     }
     return Reading{graph_utils::glue_suffix(left->first, "დან") + " " + graph_utils::glue_suffix(right->first, "მდე"),
                    left->second + right->second};
@@ -282,19 +306,26 @@ std::vector<Reading> cardinal_tag(std::string_view text) {
             sign > 0 ? field("negative", "true") + " " + field("integer", n->first) : field("integer", n->first);
         out.emplace_back(tag("cardinal", body), n->second);
     }
+    // A case ending after a dash, "3-დან", with its minus: "-3-დან" მინუს სამიდან.
+    const Split s = split_suffix(text.substr(sign));
+    if (!s.suffix.empty() && !common::starts_with(s.suffix, "ე") &&
+        !(s.head == "1" && common::starts_with(s.suffix, "ლ"))) {
+        if (const auto n = graph_utils::all_number(s.head)) {
+            const std::string integer = field("integer", graph_utils::glue_suffix(n->first, s.suffix));
+            out.emplace_back(tag("cardinal", sign > 0 ? field("negative", "true") + " " + integer : integer),
+                             n->second + 0.05);
+        } else if (const auto r = sign > 0 ? std::nullopt : score(s.head, s.suffix)) {
+            out.emplace_back(tag("cardinal", field("integer", r->first)), r->second + 0.05);
+        } else if (const auto range = sign > 0 || s.suffix != "მდე" ? std::nullopt : range_weight(s.head)) {
+            // A range already ends in "up to": "5-10-მდე" ხუთიდან ათამდე.
+            out.emplace_back(tag("cardinal", field("integer", range->first)), range->second + 0.05);
+        }
+    }
     if (sign > 0) {
         return out;
     }
     if (const auto r = range_weight(text)) {
         out.emplace_back(tag("cardinal", field("integer", r->first)), r->second);
-    }
-    const Split s = split_suffix(text);
-    if (!s.suffix.empty() && !common::starts_with(s.suffix, "ე") &&
-        !(s.head == "1" && common::starts_with(s.suffix, "ლ"))) {
-        if (const auto n = graph_utils::all_number(s.head)) {
-            out.emplace_back(tag("cardinal", field("integer", graph_utils::glue_suffix(n->first, s.suffix))),
-                             n->second + 0.05);
-        }
     }
     for (const std::string_view mark : {std::string_view("'s"), std::string_view("s")}) {
         if (common::ends_with(text, mark) && text.size() - mark.size() == 4 && text[3] == '0') {
@@ -336,13 +367,9 @@ std::vector<Reading> cardinal_tag(std::string_view text) {
             out.emplace_back(tag("cardinal", field("integer", words)), weight);
         }
     }
-    const size_t colon = text.find(':');
-    if (colon != std::string_view::npos) {
-        const auto left = graph_utils::all_number(text.substr(0, colon));
-        const auto right = graph_utils::all_number(text.substr(colon + 1));
-        if (left && right) {
-            out.emplace_back(tag("cardinal", field("integer", left->first + " " + right->first)),
-                             left->second + right->second);
+    if (text.find(':') != std::string_view::npos) {
+        if (const auto r = score(text, {})) {
+            out.emplace_back(tag("cardinal", field("integer", r->first)), r->second);
         }
     }
     return out;
@@ -538,6 +565,55 @@ std::vector<Reading> fraction_tags(std::string_view text) {
         out.emplace_back(tag("fraction", body), r.weight);
     }
     return out;
+}
+
+std::optional<std::string> pressure(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto high = graph_utils::all_number(text.substr(0, slash));
+    const auto low = high ? graph_utils::all_number(text.substr(slash + 1)) : std::nullopt;
+    return low ? std::optional<std::string>(high->first + " " + graph_utils::glue_suffix(low->first, "ზე"))
+               : std::nullopt;
+}
+
+std::vector<Reading> pressure_tag(std::string_view text) {
+    const size_t slash = text.find('/');
+    const std::string_view high = text.substr(0, slash);
+    const std::string_view low = slash == std::string_view::npos ? std::string_view() : text.substr(slash + 1);
+    for (const std::string_view side : {high, low}) {
+        if (side.size() < 2 || side.size() > 3 || side[0] == '0' || !common::all_ascii_digits(side)) {
+            return {};
+        }
+    }
+    const unsigned upper = unsigned(std::stoul(std::string(high)));
+    const unsigned lower = unsigned(std::stoul(std::string(low)));
+    const std::optional<std::string> words = upper > lower && lower >= 30 ? pressure(text) : std::nullopt;
+    if (!words) {
+        return {};
+    }
+    return {Reading{tag("cardinal", field("integer", *words)), 0}};
+}
+
+std::optional<std::string> numbered_year(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || slash == 0 || slash > 4 || text.size() != slash + 5 || text[0] == '0' ||
+        !common::all_ascii_digits(text.substr(0, slash))) {
+        return std::nullopt;
+    }
+    const std::string_view year = text.substr(slash + 1);
+    // A round year is a denominator too: "1/2000".
+    if (!common::all_ascii_digits(year) || !(common::starts_with(year, "19") || common::starts_with(year, "20")) ||
+        common::ends_with(year, "00")) {
+        return std::nullopt;
+    }
+    return *graph_utils::cardinal(text.substr(0, slash)) + " " + *graph_utils::cardinal(year);
+}
+
+std::vector<Reading> numbered_year_tag(std::string_view text) {
+    const std::optional<std::string> words = numbered_year(text);
+    return words ? std::vector<Reading>{Reading{tag("cardinal", field("integer", *words)), 0}} : std::vector<Reading>{};
 }
 
 }  // namespace talvex_textnorm::lang::ka::numeric

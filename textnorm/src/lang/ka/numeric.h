@@ -58,5 +58,14 @@ std::optional<Reading> decimal_range(std::string_view text);
 
 // The fraction readings of a vulgar fraction or a slash fraction.
 std::vector<Reading> fraction_tags(std::string_view text);
+// Two numbers joined by a slash read as a blood pressure: "120/80" ას ოცი ოთხმოცზე.
+std::optional<std::string> pressure(std::string_view text);
+// `pressure` as a cardinal where the text alone has its shape, not a fraction's: two or three
+// digits on each side, the upper larger, the lower from 30.
+std::vector<Reading> pressure_tag(std::string_view text);
+// A number and the year after a slash, as documents are numbered, "15/2020" თხუთმეტი ორი ათას
+// ოცი: no fraction has a year below its line. The tag is a cardinal.
+std::optional<std::string> numbered_year(std::string_view text);
+std::vector<Reading> numbered_year_tag(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::ka::numeric
