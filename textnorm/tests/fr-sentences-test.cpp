@@ -311,6 +311,9 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"Le la à 440 Hz, en ut# ou fa♯ mineur", "Le la à quatre cent quarante hertz, en ut dièse ou fa dièse mineur"},
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},
+        // A number read inside brackets or quotes keeps their spacing.
+        {"Il avait (12 ans), le score (2-1), « 25 » et \"7\".",
+         "Il avait (douze ans), le score (deux à un), « vingt-cinq » et \"sept\"."},
     };
     check(cases, "fr");
 }

@@ -563,6 +563,9 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         // One letter after a slash is a house number's, no unit.
         {"Via Garibaldi 10/A", "Via Garibaldi 10/A"},
         {"abc-def", "abc-def"},
+        // A number read inside brackets or quotes keeps their spacing.
+        {"Aveva (12 anni) e [3 anni], disse «25» e \"7\".",
+         "Aveva (dodici anni) e [tre anni], disse «venticinque» e \"sette\"."},
     };
     check(cases, "it");
 }
