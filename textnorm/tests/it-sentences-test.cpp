@@ -243,7 +243,7 @@ TEST(ItalianSentences, Measures) {
         {"3 km²", "tre chilometri quadrati"},
         {"2 m3", "due metri cubi"},
         {"1 m²", "un metro quadrato"},
-        {"3 kb", "tre kilobytes"},
+        {"3 kb", "tre kilobyte"},
         // "ha" before a word is the verb; hectares end the phrase or take "di".
         {"Il sisma di 6,8 ha colpito, il 30% ha votato",
          "Il sisma di sei virgola otto ha colpito, il trenta percento ha "
@@ -315,7 +315,7 @@ TEST(ItalianSentences, Measures) {
         // Kelvin take a space; "4K" is a resolution.
         {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo 4K"},
         // Storage, charge, power and torque.
-        {"Disco da 1 TB e 16 GB di RAM", "Disco da un terabyte e sedici gigabytes di RAM"},
+        {"Disco da 1 TB e 16 GB di RAM", "Disco da un terabyte e sedici gigabyte di RAM"},
         {"5000 mAh, 65 W, 110 kW, 150 CV e 250 Nm",
          "cinquemila milliampereora, sessantacinque watt, cento dieci kilowatt, "
          "cento cinquanta cavalli e duecento cinquanta newton metro"},
