@@ -492,6 +492,9 @@ TEST(ItalianSentences, Ordinals) {
         {"Il 21° secolo, la 11ª ora", "Il ventunesimo secolo, la undicesima ora"},
         {"Il 100º anniversario, la 130ª seduta", "Il centesimo anniversario, la centotrentesima seduta"},
         {"Il 90° percentile", "Il novantesimo percentile"},
+        {"Gol al 45° minuto, al 50° giro, al 32° turno e nel 40° anno",
+         "Gol al quarantacinquesimo minuto, al cinquantesimo giro, al trentaduesimo turno e nel quarantesimo anno"},
+        {"Ruota di 45° in un minuto", "Ruota di quarantacinque gradi in un minuto"},
         // Roman numerals; a lone I is the article and a lone X the letter.
         {"Il XXI secolo, Papa Giovanni XXIII e Carlo V", "Il ventunesimo secolo, Papa Giovanni ventitreesimo e Carlo quinto"},
         {"La II guerra mondiale e la V edizione", "La seconda guerra mondiale e la quinta edizione"},
@@ -560,6 +563,14 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"Vedi pag. 25 e pagg. 3-5", "Vedi pagina venticinque e pagine da tre a cinque"},
         {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
         {"D.Lgs. 196/2003, art. 3, lett. b", "decreto legislativo 196/2003, articolo tre, lettera b"},
+        // After an elided article an abbreviation is read too, a word is kept.
+        {"Ai sensi dell'art. 12 e dell’art. 5, l'avv. Rossi all'ospedale.",
+         "Ai sensi dell'articolo dodici e dell’articolo cinque, l'avvocato Rossi all'ospedale."},
+        {"Vedi il § 5 e i §§ 3-4.", "Vedi il paragrafo cinque e i paragrafi da tre a quattro."},
+        // An age glued to -enne or -enni; ten is decenne, not built from dieci.
+        {"Un 25enne, due 18enni, una 23enne e una 26enne",
+         "Un venticinquenne, due diciottenni, una ventitreenne e una ventiseienne"},
+        {"Il 10enne, il 25ennale, la A25enne", "Il 10enne, il 25ennale, la A25enne"},
         // One letter after a slash is a house number's, no unit.
         {"Via Garibaldi 10/A", "Via Garibaldi 10/A"},
         {"abc-def", "abc-def"},

@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "measure.h"
+#include "ordinal.h"
 
 #include "../../common.h"
 
@@ -56,6 +57,23 @@ void number_and_letter(std::u32string_view chars, size_t pos, int64_t base, std:
     }
     words.append(" ").push_back(static_cast<char>(chars[letter]));
     push_name(letter + 1, base, words, out);
+}
+
+// An age of 11 to 99 years glued to -enne or -enni, "25enne", "18enni": venticinquenne,
+// diciottenni.
+void age_noun(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (pos + 6 > chars.size() || !is_ascii_digit(chars[pos]) || chars[pos] == '0' || !is_ascii_digit(chars[pos + 1]) ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    const std::u32string_view suffix = chars.substr(pos + 2, 4);
+    const size_t e = pos + 6;
+    std::optional<std::string> stem = ordinal::cardinal_stem(text::encode_utf8(chars.substr(pos, 2)));
+    if ((suffix != U"enne" && suffix != U"enni") || (e < chars.size() && common::is_alphanumeric(chars[e])) ||
+        chars.substr(pos, 2) == U"10" || !stem) {
+        return;
+    }
+    push_name(e, base, *stem + text::encode_utf8(suffix), out);
 }
 
 // A sign before a number of one to three digits: a rank, "#1", numero uno; a multiplier,
@@ -675,6 +693,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     episode(chars, pos, base_, out);
     number_and_letter(chars, pos, base_, out);
     sign_and_number(chars, pos, base_, out);
+    age_noun(chars, pos, base_, out);
     minus_before_money(chars, pos, base_, out);
     euros_per(chars, pos, base_, out);
     stars(chars, pos, base_, out);
@@ -704,6 +723,21 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
         lattice::Candidate c{std::string(), end, base_ + row.weight, 0};
         common::field(c.text, "name", row.value);
         out.push_back(std::move(c));
+    });
+    // An abbreviation after an elided article, "dell'art.": dell'articolo.
+    size_t apostrophe = pos;
+    while (apostrophe < chars.size() && apostrophe - pos < 5 && common::is_ascii_letter(chars[apostrophe])) {
+        ++apostrophe;
+    }
+    if (apostrophe == pos || apostrophe + 1 >= chars.size() ||
+        (chars[apostrophe] != '\'' && chars[apostrophe] != 0x2019)) {
+        return;
+    }
+    const std::string article = text::encode_utf8(chars.substr(pos, apostrophe + 1 - pos));
+    walk_keys(graph(), chars, apostrophe + 1, [&](size_t end, const text::Row & row) {
+        if (row.key.back() == '.') {
+            push_name(end, base_ + row.weight, article + row.value, out);
+        }
     });
 }
 
