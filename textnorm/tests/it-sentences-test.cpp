@@ -342,8 +342,7 @@ TEST(ItalianSentences, Measures) {
          "Un impianto da quattro virgola cinque kilowatt picco produce trecento cinquanta kilowattora, una centrale da "
          "uno virgola due megawatt o cinque gigawatt"},
         {"Batteria da 9 V, 230 V e 0,32 €/kWh",
-         "Batteria da nove volt, duecento trenta volt e zero virgola trentadue euro "
-         "per kilowattora"},
+         "Batteria da nove volt, duecento trenta volt e trentadue centesimi per kilowattora"},
         // One before a feminine unit.
         {"1 t, 1 kcal, 1 ppm e 1 km", "una tonnellata, una chilocaloria, una parte per milione e un chilometro"},
         {"Emette 2 t di CO2, 415 ppm e 1046 kJ",
@@ -359,11 +358,13 @@ TEST(ItalianSentences, Measures) {
         // A price for each night.
         {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
         // A word after the slash that is a unit too.
-        {"Chiamate a 0,09 €/min", "Chiamate a zero virgola zero nove euro per minuto"},
+        {"Chiamate a 0,09 €/min", "Chiamate a nove centesimi per minuto"},
+        {"Mele 1,01 €/kg, latte 1,00 €/l e 0,5 €/kg",
+         "Mele un euro un centesimo per chilogrammo, latte un euro per litro e zero virgola cinque euro per chilogrammo"},
         {"Da €120/notte, €1/persona", "Da cento venti euro per notte, un euro per persona"},
         // A price for each unit, the unit read whole.
         {"2 €/kg, 12,50 €/m² e €3/l",
-         "due euro per chilogrammo, dodici virgola cinquanta euro per metro quadrato e tre "
+         "due euro per chilogrammo, dodici euro cinquanta centesimi per metro quadrato e tre "
          "euro per litro"},
         // Opening days, a range of two weekdays.
         {"Aperto lun-ven, Lun–Sab e martedì-giovedì, non lun-ven9",

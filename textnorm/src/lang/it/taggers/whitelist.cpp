@@ -103,6 +103,23 @@ void minus_before_money(std::u32string_view chars, size_t pos, int64_t base, std
     }
 }
 
+// The unit after the slash of a price at `slash`: a word, or a unit read whole, a word that
+// is one too (€/kg, per chilogrammo; €/min, per minuto). Its words and its end.
+std::optional<std::pair<std::string, size_t>> per_unit(std::u32string_view chars, size_t slash) {
+    std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
+    std::string per = word_end ? text::encode_utf8(chars.substr(slash + 1, *word_end - slash - 1)) : std::string();
+    for (const text::PrefixMatch & m : measure::singular().prefix_matches(chars, slash + 1)) {
+        if ((m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) && (!word_end || m.end == *word_end)) {
+            word_end = m.end;
+            per = common::nbsp_as_space(m.row->value);
+        }
+    }
+    if (!word_end) {
+        return std::nullopt;
+    }
+    return std::make_pair("per " + per, *word_end);
+}
+
 // The euro sign of a price for each of something, after its amount or before it: 120 €/notte,
 // €120/notte, cento venti euro per notte.
 void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
@@ -117,27 +134,49 @@ void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<
         (!amount.empty() && !cardinal::words_into(amount, words))) {
         return;
     }
-    // A word, or a unit read whole, a word that is one too: 2 €/kg, due euro per chilogrammo;
-    // 0,09 €/min, per minuto.
-    std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
-    std::string per = word_end ? text::encode_utf8(chars.substr(slash + 1, *word_end - slash - 1)) : std::string();
-    for (const text::PrefixMatch & m : measure::singular().prefix_matches(chars, slash + 1)) {
-        if ((m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) && (!word_end || m.end == *word_end)) {
-            word_end = m.end;
-            per = common::nbsp_as_space(m.row->value);
-        }
-    }
-    if (!word_end) {
+    const std::optional<std::pair<std::string, size_t>> per = per_unit(chars, slash);
+    if (!per) {
         return;
     }
-    const size_t e = *word_end;
     if (amount == "1") {
         words = "un";
     }
-    lattice::Candidate c{std::string(), e, base, 0};
-    words += (words.empty() ? "euro per " : " euro per ") + per;
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    words += (words.empty() ? "euro " : " euro ") + per->first;
+    push_name(per->second, base, words, out);
+}
+
+// A price in euros and cents for each of something, "2,50 €/kg", "0,09 €/min": due euro
+// cinquanta centesimi per chilogrammo, nove centesimi per minuto.
+void cents_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U",.", chars[pos - 1]))) {
+        return;
+    }
+    std::string euros;
+    const size_t comma = number_end(chars, pos, 4, euros);
+    const size_t sign = comma + 3 < chars.size() && chars[comma + 3] == ' ' ? comma + 4 : comma + 3;
+    if (comma == pos || sign + 1 >= chars.size() || chars[comma] != ',' || !is_ascii_digit(chars[comma + 1]) ||
+        !is_ascii_digit(chars[comma + 2]) || chars[sign] != U'€' || chars[sign + 1] != '/') {
+        return;
+    }
+    const std::optional<std::pair<std::string, size_t>> per = per_unit(chars, sign + 1);
+    std::string cents;
+    number_end(chars, comma + 1, 2, cents);
+    std::string words;
+    if (!per || (euros == "0" && cents == "0") || (euros != "0" && !cardinal::words_into(euros, words))) {
+        return;
+    }
+    if (euros == "1") {
+        words = "un";
+    }
+    if (euros != "0") {
+        words += " euro";
+    }
+    if (cents != "0") {
+        std::string said;
+        cardinal::words_into(cents, said);
+        words += (words.empty() ? "" : " ") + (cents == "1" ? std::string("un centesimo") : said + " centesimi");
+    }
+    push_name(per->second, base, words + " " + per->first, out);
 }
 
 // A season and an episode, "S01E05": stagione uno, episodio cinque.
@@ -696,6 +735,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     age_noun(chars, pos, base_, out);
     minus_before_money(chars, pos, base_, out);
     euros_per(chars, pos, base_, out);
+    cents_per(chars, pos, base_, out);
     stars(chars, pos, base_, out);
     day_range(chars, pos, base_, out);
     coordinate(chars, pos, base_, out);
