@@ -160,7 +160,9 @@ TEST(FrenchSentences, Dates) {
         {"Rendez-vous le 01/05/2027 à midi", "Rendez-vous le premier mai deux mille vingt-sept à midi"},
         {"le 1/3 et le 11/3", "le premier mars et le onze mars"},
         {"le 21 mars", "le vingt et un mars"},
-        {"l'article 49.3 de la Constitution", "l'article quarante-neuf. trois de la Constitution"},
+        {"l'article 49.3 de la Constitution", "l'article quarante-neuf trois de la Constitution"},
+        {"L'Article 49.3, l'art. 12.1. Le 49.3",
+         "L'Article quarante-neuf trois, l'article douze un. Le quarante-neuf point trois"},
         // A dotted day and month without a year have two digits each.
         {"le 14.07 et le 14.07.2026", "le quatorze juillet et le quatorze juillet deux mille vingt-six"},
         {"Python 3.12 pèse 1.5 Go", "Python trois point douze pèse un point cinq gigaoctets"},
@@ -237,6 +239,13 @@ TEST(FrenchSentences, Ranges) {
         {"Score final : 3:1, Genèse 1:1", "Score final: trois à un, Genèse chapitre un, verset un"},
         {"l'article L. 121-1 du code", "l'article L. cent vingt et un - un du code"},
         {"le 12-03-2021", "le douze mars deux mille vingt et un"},
+        // A dash between clock times; times with a point only in a span that runs later.
+        {"Horaires : 8.30–16.30, lun.–ven. 9h-18h, sam. entre 10h-12h30.",
+         "Horaires: huit heures trente à seize heures trente, lundi au vendredi neuf heures à dix-huit heures, samedi "
+         "entre dix heures et douze heures trente."},
+        {"Ouvert lun.-sam. 22h-6h", "Ouvert lundi au samedi vingt-deux heures à six heures"},
+        {"Python 3.10-3.12, 1.5-2.5 Go et 16.30",
+         "Python trois point dix - trois point douze, un point cinq - deux point cinq gigaoctets et seize point trente"},
     };
     check(cases, "fr");
 }
@@ -295,7 +304,7 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"Lisez Jean 3,16, Jn 3:16 et Mt 5,3-12.",
          "Lisez Jean chapitre trois, verset seize, Jean chapitre trois, "
          "verset seize et Matthieu chapitre cinq, versets trois à douze."},
-        {"Repas à 25 € p.p. ou 30 € par pers.", "Repas à vingt-cinq euros par personne ou trente euros par personne"},
+        {"Repas à 25 € p.p. ou 30 € par pers.", "Repas à vingt-cinq euros par personne ou trente euros par personne."},
         // "s." after a century, "v." before a year; a general and a bishop.
         {"Au XIXe s., v. 1850, env. 200 hommes du gén. Hugo et de Mgr Dupanloup, v. la page 3",
          "Au dix-neuvième siècle, vers mille huit cent cinquante, environ deux cents hommes du général Hugo et de "
@@ -326,7 +335,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"J. M. Dupont", "J. M. Dupont"},
         {"Voir p. 23, chap. 3, vol. 2, fig. 4.", "Voir page vingt-trois, chapitre trois, volume deux, figure quatre."},
         {"Selon l'art. 12, le § 5 et la loi n° 7", "Selon l'article douze, le paragraphe cinq et la loi numéro sept"},
-        {"Pommes, poires, etc.", "Pommes, poires, et cetera"},
+        {"Pommes, poires, etc.", "Pommes, poires, et cetera."},
         {"La COVID-19 a frappé.", "La COVID dix-neuf a frappé."},
         {"La vitamine B12, le MP3 et la route A-4", "La vitamine B douze, le MP trois et la route A quatre"},
         {"Prenez l'A7 puis l’E45.", "Prenez l'A sept puis l’E quarante-cinq."},
@@ -337,7 +346,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Sonate en do# mineur, op. 27, en si♭ majeur.", "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},
         {"C'est le #1, bonus x2, et #voyage2024.", "C'est le numéro un, bonus fois deux, et #voyage2024."},
         {"Je suis lvl 5.", "Je suis niveau cinq."},
-        {"Ouvert du lun. au ven., fermé sam. et dim.", "Ouvert du lundi au vendredi, fermé samedi et dimanche"},
+        {"Ouvert du lun. au ven., fermé sam. et dim.", "Ouvert du lundi au vendredi, fermé samedi et dimanche."},
         {"Un match en 1v1, ouvert 24h/24 et 7j/7.", "Un match en un contre un, ouvert vingt-quatre heures sur vingt-quatre "
                                                     "et sept jours sur sept."},
         // A rating in stars, the empty ones giving its scale.

@@ -370,8 +370,10 @@ TEST(ItalianSentences, Measures) {
         {"Aperto lun-ven, Lun–Sab e martedì-giovedì, non lun-ven9",
          "Aperto da lunedì a venerdì, da lunedì a sabato e "
          "da martedì a giovedì, non lun-ven9"},
-        {"Aperto dal lun. al ven., chiuso la dom.", "Aperto dal lunedì al venerdì, chiuso la domenica"},
+        {"Aperto dal lun. al ven., chiuso la dom.", "Aperto dal lunedì al venerdì, chiuso la domenica."},
         {"Aperto mercoledì-domenica", "Aperto da mercoledì a domenica"},
+        {"Orari: lun.–ven., sab. chiuso. Aperto lun.-sab.",
+         "Orari: da lunedì a venerdì, sabato chiuso. Aperto da lunedì a sabato."},
         // Music.
         {"Sonata in do# minore, op. 27, in si♭ maggiore.",
          "Sonata in do diesis minore, opus ventisette, in si bemolle maggiore."},
@@ -555,7 +557,7 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         // An elided article before a number, and a decade written short.
         {"Dall'1 al 3 giugno, l'8 marzo, negli anni '60 e ’80", "Dall' uno al tre giugno, l' otto marzo, negli anni "
                                                               "sessanta e ottanta"},
-        {"c.v.d.", "come volevasi dimostrare"},
+        {"c.v.d.", "come volevasi dimostrare."},
         {"Sig.ra Rossi", "signora Rossi"},
         {"Prof.ssa Bianchi", "professoressa Bianchi"},
         {"La dott.ssa Bianchi e il sig. Bruno", "La dottoressa Bianchi e il signor Bruno"},

@@ -96,6 +96,13 @@ const text::Table & singulars() {
 
 // Whether the number before `pos` (and one space) is below two: 1, 0,5, 1,75; not 11 nor
 // the last group of 1 000.
+// Where an abbreviation matched up to `end` stops: before its point when the text ends
+// there, so that the point still ends the sentence ("Fermé dim.": Fermé dimanche.).
+size_t final_point(std::u32string_view chars, const text::Row & row, size_t end) {
+    const bool last = std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(end), chars.end(), text::is_py_space);
+    return last && !row.key.empty() && row.key.back() == '.' ? end - 1 : end;
+}
+
 bool after_number_below_two(std::u32string_view chars, size_t pos) {
     size_t e = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
     size_t b = e;
@@ -934,7 +941,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
         }
         std::string tag;
         common::field(tag, "name", common::nbsp_for_blanks(value));
-        out.push_back({std::move(tag), m.end, 1010000, 0});
+        out.push_back({std::move(tag), final_point(chars, *m.row, m.end), 1010000, 0});
     }
 }
 

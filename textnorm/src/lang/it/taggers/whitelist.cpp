@@ -760,7 +760,9 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
         return;
     }
     walk_keys(graph(), chars, pos, [&](size_t end, const text::Row & row) {
-        lattice::Candidate c{std::string(), end, base_ + row.weight, 0};
+        // The point of an abbreviation at the end of the text still ends the sentence.
+        const bool last = std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(end), chars.end(), text::is_py_space);
+        lattice::Candidate c{std::string(), last && row.key.back() == '.' ? end - 1 : end, base_ + row.weight, 0};
         common::field(c.text, "name", row.value);
         out.push_back(std::move(c));
     });
