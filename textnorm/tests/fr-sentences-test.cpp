@@ -102,6 +102,7 @@ TEST(FrenchSentences, Ordinals) {
         {"le 1e et les 1es", "le premier et les premiers"},
         {"XIVème et IIIe", "quatorzième et troisième"},
         {"Ce soir, CIe et LIXe", "Ce soir, CIe et LIXe"},
+        {"En 2nde, la 2nde fois et les 2ndes places", "En seconde, la seconde fois et les secondes places"},
     };
     check(cases, "fr");
 }
@@ -138,6 +139,9 @@ TEST(FrenchSentences, Fractions) {
         {"5/2 et 3/2", "cinq demis et trois demis"},
         // Odds after their name.
         {"Cote 5/2, cotes 10/1", "Cote cinq contre deux, cotes dix contre un"},
+        // A blood pressure after its name; a fraction after another word.
+        {"Tension : 120/80, tension artérielle 12/8, soit 3/4 des cas",
+         "Tension: cent vingt sur quatre-vingts, tension artérielle douze sur huit, soit trois quarts des cas"},
         {"10/10, 5/5", "dix sur dix, cinq sur cinq"},
     };
     check(cases, "fr");
@@ -204,6 +208,7 @@ TEST(FrenchSentences, Times) {
         {"de 9:00 à 17:30, puis 1:10", "de neuf heures à dix-sept heures trente, puis une heure dix"},
         // The units apart.
         {"Il a couru 2 h 15 min, puis 1 h 1 min.", "Il a couru deux heures quinze minutes, puis une heure une minute."},
+        {"Il a couru 2 h 01 min, puis 1 h 05.", "Il a couru deux heures une minute, puis une heure cinq."},
         {"Cuire 45 min, attendre 2 h, ouvrir à 10 h 30", "Cuire quarante-cinq minutes, attendre deux heures, ouvrir à dix "
                                                        "heures trente"},
         // Minutes apart from a glued "h".
@@ -318,6 +323,13 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "À trente-cinq mille pieds et deux cent cinquante nœuds, un pied, douze "
          "milles nautiques"},
         {"Le la à 440 Hz, en ut# ou fa♯ mineur", "Le la à quatre cent quarante hertz, en ut dièse ou fa dièse mineur"},
+        // A telephone number in pairs apart by blanks, points or dashes, or all together.
+        {"Appelez le 01 23 45 67 89, le 06.12.34.56.78 ou le 0612345678.",
+         "Appelez le zéro un vingt-trois quarante-cinq soixante-sept quatre-vingt-neuf, le zéro six douze trente-quatre "
+         "cinquante-six soixante-dix-huit ou le zéro six douze trente-quatre cinquante-six soixante-dix-huit."},
+        {"Le 04-05-06-07-08 et le 1234567890",
+         "Le zéro quatre zéro cinq zéro six zéro sept zéro huit et le un milliard deux cent trente-quatre millions cinq "
+         "cent soixante-sept mille huit cent quatre-vingt-dix"},
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},
         // A number read inside brackets or quotes keeps their spacing.

@@ -63,7 +63,10 @@ void with_units(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
         end += 1;
         // The minutes after it, with "min" or alone (10 h 30).
         const size_t m_end = spaced_number_end(chars, end);
-        const std::u32string_view m = m_end != end ? chars.substr(end + 1, m_end - end - 1) : std::u32string_view();
+        std::u32string_view m = m_end != end ? chars.substr(end + 1, m_end - end - 1) : std::u32string_view();
+        if (m.size() == 2 && m[0] == '0') {
+            m.remove_prefix(1);
+        }
         if (m_end != end && (m.size() == 1 || m[0] < '6')) {
             if (m_end < chars.size() && chars[m_end] == ' ' && word_at(chars, m_end + 1, U"min")) {
                 reading += " " + feminine(m) + (m.size() > 1 || m[0] > '1' ? " minutes" : " minute");
