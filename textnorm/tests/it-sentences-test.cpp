@@ -466,6 +466,9 @@ TEST(ItalianSentences, Fractions) {
         {"15/20, 30/30 e 92/100", "quindici su venti, trenta su trenta e novantadue su cento"},
         // Odds after their name.
         {"Quota 5/2, quote 10/1", "Quota cinque a due, quote dieci a uno"},
+        // A blood pressure after its name; a fraction after another word.
+        {"Pressione 120/80, pressione arteriosa: 130/85, i 3/4 dei casi",
+         "Pressione cento venti su ottanta, pressione arteriosa: cento trenta su ottantacinque, i tre quarti dei casi"},
         // No fraction: an improper one, a decimal after it, a longer date.
         {"24/7", "24/7"},
         {"x tende a ∞", "x tende a infinito"},
@@ -566,6 +569,9 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"Vedi pag. 25 e pagg. 3-5", "Vedi pagina venticinque e pagine da tre a cinque"},
         {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
         {"D.Lgs. 196/2003, art. 3, lett. b", "decreto legislativo 196/2003, articolo tre, lettera b"},
+        {"Il D.P.R. 445 e il d.P.R. 380",
+         "Il decreto del Presidente della Repubblica quattrocento quarantacinque e il decreto del Presidente della "
+         "Repubblica trecento ottanta"},
         // After an elided article an abbreviation is read too, a word is kept.
         {"Ai sensi dell'art. 12 e dell’art. 5, l'avv. Rossi all'ospedale.",
          "Ai sensi dell'articolo dodici e dell’articolo cinque, l'avvocato Rossi all'ospedale."},

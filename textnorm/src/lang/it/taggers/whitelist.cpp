@@ -639,19 +639,32 @@ void quarter(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
     push_name(period->end, base, words, out);
 }
 
-// Odds after their name, "quota 5/2": cinque a due, no fraction.
+// Two numbers after a name, odds "quota 5/2": cinque a due; a blood pressure "pressione
+// 120/80": cento venti su ottanta; no fraction.
+template <typename Words>
+void named_pair(std::u32string_view chars, size_t pos, int64_t base, const Words & names, std::string_view join,
+                std::vector<lattice::Candidate> & out) {
+    const std::optional<common::SlashNumbers> pair = common::odds_after(chars, pos, names);
+    std::string words;
+    if (!pair || !cardinal::words_into(pair->first, words)) {
+        return;
+    }
+    words += join;
+    if (!cardinal::words_into(pair->second, words)) {
+        return;
+    }
+    push_name(pair->end, base, words, out);
+}
+
 void odds(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view WORDS[] = {U"quota", U"Quota", U"quote", U"Quote"};
-    const std::optional<common::SlashNumbers> odds = common::odds_after(chars, pos, WORDS);
-    std::string words;
-    if (!odds || !cardinal::words_into(odds->first, words)) {
-        return;
-    }
-    words += " a ";
-    if (!cardinal::words_into(odds->second, words)) {
-        return;
-    }
-    push_name(odds->end, base, words, out);
+    named_pair(chars, pos, base, WORDS, " a ", out);
+}
+
+void blood_pressure(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"pressione",  U"Pressione", U"pressione:",
+                                                    U"Pressione:", U"arteriosa", U"arteriosa:"};
+    named_pair(chars, pos, base, WORDS, " su ", out);
 }
 
 // An absolute value of a letter or a number, "|x|", "|-5|": valore assoluto di x.
@@ -751,6 +764,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     absolute_value(chars, pos, base_, out);
     formula(chars, pos, base_, out);
     odds(chars, pos, base_, out);
+    blood_pressure(chars, pos, base_, out);
     bar_code(chars, pos, base_, out);
     telephone(chars, pos, base_, out);
     sizes(chars, pos, base_, out);
