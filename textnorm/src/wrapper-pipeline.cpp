@@ -721,6 +721,9 @@ Normalized finish(std::string_view text, std::string_view code, std::string_view
         }
     } else {
         out = std::string(result_of(remove_space_before(trimmed, ".!?,;:", 6, false), trimmed));
+        if (code_in(code, {"fr", "it"}) && holds_bracket(text)) {
+            out = bracket_spacing(text, out);
+        }
     }
     return {std::move(out), NormalizeFailure::NoPath};
 }

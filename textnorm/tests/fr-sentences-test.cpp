@@ -102,6 +102,7 @@ TEST(FrenchSentences, Ordinals) {
         {"le 1e et les 1es", "le premier et les premiers"},
         {"XIVème et IIIe", "quatorzième et troisième"},
         {"Ce soir, CIe et LIXe", "Ce soir, CIe et LIXe"},
+        {"En 2nde, la 2nde fois et les 2ndes places", "En seconde, la seconde fois et les secondes places"},
     };
     check(cases, "fr");
 }
@@ -138,6 +139,9 @@ TEST(FrenchSentences, Fractions) {
         {"5/2 et 3/2", "cinq demis et trois demis"},
         // Odds after their name.
         {"Cote 5/2, cotes 10/1", "Cote cinq contre deux, cotes dix contre un"},
+        // A blood pressure after its name; a fraction after another word.
+        {"Tension : 120/80, tension artérielle 12/8, soit 3/4 des cas",
+         "Tension: cent vingt sur quatre-vingts, tension artérielle douze sur huit, soit trois quarts des cas"},
         {"10/10, 5/5", "dix sur dix, cinq sur cinq"},
     };
     check(cases, "fr");
@@ -160,7 +164,9 @@ TEST(FrenchSentences, Dates) {
         {"Rendez-vous le 01/05/2027 à midi", "Rendez-vous le premier mai deux mille vingt-sept à midi"},
         {"le 1/3 et le 11/3", "le premier mars et le onze mars"},
         {"le 21 mars", "le vingt et un mars"},
-        {"l'article 49.3 de la Constitution", "l'article quarante-neuf. trois de la Constitution"},
+        {"l'article 49.3 de la Constitution", "l'article quarante-neuf trois de la Constitution"},
+        {"L'Article 49.3, l'art. 12.1. Le 49.3",
+         "L'Article quarante-neuf trois, l'article douze un. Le quarante-neuf point trois"},
         // A dotted day and month without a year have two digits each.
         {"le 14.07 et le 14.07.2026", "le quatorze juillet et le quatorze juillet deux mille vingt-six"},
         {"Python 3.12 pèse 1.5 Go", "Python trois point douze pèse un point cinq gigaoctets"},
@@ -202,6 +208,7 @@ TEST(FrenchSentences, Times) {
         {"de 9:00 à 17:30, puis 1:10", "de neuf heures à dix-sept heures trente, puis une heure dix"},
         // The units apart.
         {"Il a couru 2 h 15 min, puis 1 h 1 min.", "Il a couru deux heures quinze minutes, puis une heure une minute."},
+        {"Il a couru 2 h 01 min, puis 1 h 05.", "Il a couru deux heures une minute, puis une heure cinq."},
         {"Cuire 45 min, attendre 2 h, ouvrir à 10 h 30", "Cuire quarante-cinq minutes, attendre deux heures, ouvrir à dix "
                                                        "heures trente"},
         // Minutes apart from a glued "h".
@@ -237,6 +244,13 @@ TEST(FrenchSentences, Ranges) {
         {"Score final : 3:1, Genèse 1:1", "Score final: trois à un, Genèse chapitre un, verset un"},
         {"l'article L. 121-1 du code", "l'article L. cent vingt et un - un du code"},
         {"le 12-03-2021", "le douze mars deux mille vingt et un"},
+        // A dash between clock times; times with a point only in a span that runs later.
+        {"Horaires : 8.30–16.30, lun.–ven. 9h-18h, sam. entre 10h-12h30.",
+         "Horaires: huit heures trente à seize heures trente, lundi au vendredi neuf heures à dix-huit heures, samedi "
+         "entre dix heures et douze heures trente."},
+        {"Ouvert lun.-sam. 22h-6h", "Ouvert lundi au samedi vingt-deux heures à six heures"},
+        {"Python 3.10-3.12, 1.5-2.5 Go et 16.30",
+         "Python trois point dix - trois point douze, un point cinq - deux point cinq gigaoctets et seize point trente"},
     };
     check(cases, "fr");
 }
@@ -295,7 +309,7 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"Lisez Jean 3,16, Jn 3:16 et Mt 5,3-12.",
          "Lisez Jean chapitre trois, verset seize, Jean chapitre trois, "
          "verset seize et Matthieu chapitre cinq, versets trois à douze."},
-        {"Repas à 25 € p.p. ou 30 € par pers.", "Repas à vingt-cinq euros par personne ou trente euros par personne"},
+        {"Repas à 25 € p.p. ou 30 € par pers.", "Repas à vingt-cinq euros par personne ou trente euros par personne."},
         // "s." after a century, "v." before a year; a general and a bishop.
         {"Au XIXe s., v. 1850, env. 200 hommes du gén. Hugo et de Mgr Dupanloup, v. la page 3",
          "Au dix-neuvième siècle, vers mille huit cent cinquante, environ deux cents hommes du général Hugo et de "
@@ -309,8 +323,18 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "À trente-cinq mille pieds et deux cent cinquante nœuds, un pied, douze "
          "milles nautiques"},
         {"Le la à 440 Hz, en ut# ou fa♯ mineur", "Le la à quatre cent quarante hertz, en ut dièse ou fa dièse mineur"},
+        // A telephone number in pairs apart by blanks, points or dashes, or all together.
+        {"Appelez le 01 23 45 67 89, le 06.12.34.56.78 ou le 0612345678.",
+         "Appelez le zéro un vingt-trois quarante-cinq soixante-sept quatre-vingt-neuf, le zéro six douze trente-quatre "
+         "cinquante-six soixante-dix-huit ou le zéro six douze trente-quatre cinquante-six soixante-dix-huit."},
+        {"Le 04-05-06-07-08 et le 1234567890",
+         "Le zéro quatre zéro cinq zéro six zéro sept zéro huit et le un milliard deux cent trente-quatre millions cinq "
+         "cent soixante-sept mille huit cent quatre-vingt-dix"},
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},
+        // A number read inside brackets or quotes keeps their spacing.
+        {"Il avait (12 ans), le score (2-1), « 25 » et \"7\".",
+         "Il avait (douze ans), le score (deux à un), « vingt-cinq » et \"sept\"."},
     };
     check(cases, "fr");
 }
@@ -323,7 +347,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"J. M. Dupont", "J. M. Dupont"},
         {"Voir p. 23, chap. 3, vol. 2, fig. 4.", "Voir page vingt-trois, chapitre trois, volume deux, figure quatre."},
         {"Selon l'art. 12, le § 5 et la loi n° 7", "Selon l'article douze, le paragraphe cinq et la loi numéro sept"},
-        {"Pommes, poires, etc.", "Pommes, poires, et cetera"},
+        {"Pommes, poires, etc.", "Pommes, poires, et cetera."},
         {"La COVID-19 a frappé.", "La COVID dix-neuf a frappé."},
         {"La vitamine B12, le MP3 et la route A-4", "La vitamine B douze, le MP trois et la route A quatre"},
         {"Prenez l'A7 puis l’E45.", "Prenez l'A sept puis l’E quarante-cinq."},
@@ -334,7 +358,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Sonate en do# mineur, op. 27, en si♭ majeur.", "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},
         {"C'est le #1, bonus x2, et #voyage2024.", "C'est le numéro un, bonus fois deux, et #voyage2024."},
         {"Je suis lvl 5.", "Je suis niveau cinq."},
-        {"Ouvert du lun. au ven., fermé sam. et dim.", "Ouvert du lundi au vendredi, fermé samedi et dimanche"},
+        {"Ouvert du lun. au ven., fermé sam. et dim.", "Ouvert du lundi au vendredi, fermé samedi et dimanche."},
         {"Un match en 1v1, ouvert 24h/24 et 7j/7.", "Un match en un contre un, ouvert vingt-quatre heures sur vingt-quatre "
                                                     "et sept jours sur sept."},
         // A rating in stars, the empty ones giving its scale.

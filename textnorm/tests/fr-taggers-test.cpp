@@ -441,7 +441,7 @@ TEST(FrenchWhitelist, Matches) {
                                                  {3, 1010000, 0, "name: \"docteure\""},
                                                  {4, 1010000, 0, "name: \"docteures\""}}));
     EXPECT_EQ(readings("le hon. député"), (std::vector<Row>{{7, 1010000, 0, "name: \"l’honorable\""}}));
-    EXPECT_EQ(readings("le très hon."), (std::vector<Row>{{12, 1010000, 0, "name: \"le\u00A0très\u00A0honorable\""}}));
+    EXPECT_EQ(readings("le très hon."), (std::vector<Row>{{11, 1010000, 0, "name: \"le\u00A0très\u00A0honorable\""}}));
     EXPECT_TRUE(readings("le").empty());
     EXPECT_EQ(readings("Mme"), (std::vector<Row>{{3, 1010000, 0, "name: \"madame\""}}));
     // A unit after a number only; "M." after an initial is one.

@@ -243,7 +243,7 @@ TEST(ItalianSentences, Measures) {
         {"3 km²", "tre chilometri quadrati"},
         {"2 m3", "due metri cubi"},
         {"1 m²", "un metro quadrato"},
-        {"3 kb", "tre kilobytes"},
+        {"3 kb", "tre kilobyte"},
         // "ha" before a word is the verb; hectares end the phrase or take "di".
         {"Il sisma di 6,8 ha colpito, il 30% ha votato",
          "Il sisma di sei virgola otto ha colpito, il trenta percento ha "
@@ -315,7 +315,7 @@ TEST(ItalianSentences, Measures) {
         // Kelvin take a space; "4K" is a resolution.
         {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo 4K"},
         // Storage, charge, power and torque.
-        {"Disco da 1 TB e 16 GB di RAM", "Disco da un terabyte e sedici gigabytes di RAM"},
+        {"Disco da 1 TB e 16 GB di RAM", "Disco da un terabyte e sedici gigabyte di RAM"},
         {"5000 mAh, 65 W, 110 kW, 150 CV e 250 Nm",
          "cinquemila milliampereora, sessantacinque watt, cento dieci kilowatt, "
          "cento cinquanta cavalli e duecento cinquanta newton metro"},
@@ -342,8 +342,7 @@ TEST(ItalianSentences, Measures) {
          "Un impianto da quattro virgola cinque kilowatt picco produce trecento cinquanta kilowattora, una centrale da "
          "uno virgola due megawatt o cinque gigawatt"},
         {"Batteria da 9 V, 230 V e 0,32 €/kWh",
-         "Batteria da nove volt, duecento trenta volt e zero virgola trentadue euro "
-         "per kilowattora"},
+         "Batteria da nove volt, duecento trenta volt e trentadue centesimi per kilowattora"},
         // One before a feminine unit.
         {"1 t, 1 kcal, 1 ppm e 1 km", "una tonnellata, una chilocaloria, una parte per milione e un chilometro"},
         {"Emette 2 t di CO2, 415 ppm e 1046 kJ",
@@ -359,18 +358,22 @@ TEST(ItalianSentences, Measures) {
         // A price for each night.
         {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
         // A word after the slash that is a unit too.
-        {"Chiamate a 0,09 €/min", "Chiamate a zero virgola zero nove euro per minuto"},
+        {"Chiamate a 0,09 €/min", "Chiamate a nove centesimi per minuto"},
+        {"Mele 1,01 €/kg, latte 1,00 €/l e 0,5 €/kg",
+         "Mele un euro un centesimo per chilogrammo, latte un euro per litro e zero virgola cinque euro per chilogrammo"},
         {"Da €120/notte, €1/persona", "Da cento venti euro per notte, un euro per persona"},
         // A price for each unit, the unit read whole.
         {"2 €/kg, 12,50 €/m² e €3/l",
-         "due euro per chilogrammo, dodici virgola cinquanta euro per metro quadrato e tre "
+         "due euro per chilogrammo, dodici euro cinquanta centesimi per metro quadrato e tre "
          "euro per litro"},
         // Opening days, a range of two weekdays.
         {"Aperto lun-ven, Lun–Sab e martedì-giovedì, non lun-ven9",
          "Aperto da lunedì a venerdì, da lunedì a sabato e "
          "da martedì a giovedì, non lun-ven9"},
-        {"Aperto dal lun. al ven., chiuso la dom.", "Aperto dal lunedì al venerdì, chiuso la domenica"},
+        {"Aperto dal lun. al ven., chiuso la dom.", "Aperto dal lunedì al venerdì, chiuso la domenica."},
         {"Aperto mercoledì-domenica", "Aperto da mercoledì a domenica"},
+        {"Orari: lun.–ven., sab. chiuso. Aperto lun.-sab.",
+         "Orari: da lunedì a venerdì, sabato chiuso. Aperto da lunedì a sabato."},
         // Music.
         {"Sonata in do# minore, op. 27, in si♭ maggiore.",
          "Sonata in do diesis minore, opus ventisette, in si bemolle maggiore."},
@@ -463,6 +466,9 @@ TEST(ItalianSentences, Fractions) {
         {"15/20, 30/30 e 92/100", "quindici su venti, trenta su trenta e novantadue su cento"},
         // Odds after their name.
         {"Quota 5/2, quote 10/1", "Quota cinque a due, quote dieci a uno"},
+        // A blood pressure after its name; a fraction after another word.
+        {"Pressione 120/80, pressione arteriosa: 130/85, i 3/4 dei casi",
+         "Pressione cento venti su ottanta, pressione arteriosa: cento trenta su ottantacinque, i tre quarti dei casi"},
         // No fraction: an improper one, a decimal after it, a longer date.
         {"24/7", "24/7"},
         {"x tende a ∞", "x tende a infinito"},
@@ -492,6 +498,9 @@ TEST(ItalianSentences, Ordinals) {
         {"Il 21° secolo, la 11ª ora", "Il ventunesimo secolo, la undicesima ora"},
         {"Il 100º anniversario, la 130ª seduta", "Il centesimo anniversario, la centotrentesima seduta"},
         {"Il 90° percentile", "Il novantesimo percentile"},
+        {"Gol al 45° minuto, al 50° giro, al 32° turno e nel 40° anno",
+         "Gol al quarantacinquesimo minuto, al cinquantesimo giro, al trentaduesimo turno e nel quarantesimo anno"},
+        {"Ruota di 45° in un minuto", "Ruota di quarantacinque gradi in un minuto"},
         // Roman numerals; a lone I is the article and a lone X the letter.
         {"Il XXI secolo, Papa Giovanni XXIII e Carlo V", "Il ventunesimo secolo, Papa Giovanni ventitreesimo e Carlo quinto"},
         {"La II guerra mondiale e la V edizione", "La seconda guerra mondiale e la quinta edizione"},
@@ -551,7 +560,7 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         // An elided article before a number, and a decade written short.
         {"Dall'1 al 3 giugno, l'8 marzo, negli anni '60 e ’80", "Dall' uno al tre giugno, l' otto marzo, negli anni "
                                                               "sessanta e ottanta"},
-        {"c.v.d.", "come volevasi dimostrare"},
+        {"c.v.d.", "come volevasi dimostrare."},
         {"Sig.ra Rossi", "signora Rossi"},
         {"Prof.ssa Bianchi", "professoressa Bianchi"},
         {"La dott.ssa Bianchi e il sig. Bruno", "La dottoressa Bianchi e il signor Bruno"},
@@ -560,9 +569,23 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"Vedi pag. 25 e pagg. 3-5", "Vedi pagina venticinque e pagine da tre a cinque"},
         {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
         {"D.Lgs. 196/2003, art. 3, lett. b", "decreto legislativo 196/2003, articolo tre, lettera b"},
+        {"Il D.P.R. 445 e il d.P.R. 380",
+         "Il decreto del Presidente della Repubblica quattrocento quarantacinque e il decreto del Presidente della "
+         "Repubblica trecento ottanta"},
+        // After an elided article an abbreviation is read too, a word is kept.
+        {"Ai sensi dell'art. 12 e dell’art. 5, l'avv. Rossi all'ospedale.",
+         "Ai sensi dell'articolo dodici e dell’articolo cinque, l'avvocato Rossi all'ospedale."},
+        {"Vedi il § 5 e i §§ 3-4.", "Vedi il paragrafo cinque e i paragrafi da tre a quattro."},
+        // An age glued to -enne or -enni; ten is decenne, not built from dieci.
+        {"Un 25enne, due 18enni, una 23enne e una 26enne",
+         "Un venticinquenne, due diciottenni, una ventitreenne e una ventiseienne"},
+        {"Il 10enne, il 25ennale, la A25enne", "Il 10enne, il 25ennale, la A25enne"},
         // One letter after a slash is a house number's, no unit.
         {"Via Garibaldi 10/A", "Via Garibaldi 10/A"},
         {"abc-def", "abc-def"},
+        // A number read inside brackets or quotes keeps their spacing.
+        {"Aveva (12 anni) e [3 anni], disse «25» e \"7\".",
+         "Aveva (dodici anni) e [tre anni], disse «venticinque» e \"sette\"."},
     };
     check(cases, "it");
 }

@@ -1533,15 +1533,24 @@ std::optional<DayRangeWords> day_range_at(std::u32string_view chars, size_t pos,
     if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
         return std::nullopt;
     }
+    const auto is_dash = [&](size_t i) { return i < chars.size() && (chars[i] == '-' || chars[i] == 0x2013); };
     size_t e = pos;
+    std::u32string written;
+    // A point of a short day before the dash, "lun.-ven.", and after it unless it ends a sentence.
     while (e < chars.size() && e - pos <= longest &&
-           (is_alphabetic(chars[e]) || chars[e] == '-' || chars[e] == 0x2013)) {
+           (is_alphabetic(chars[e]) || is_dash(e) || (chars[e] == '.' && is_dash(e + 1)))) {
+        if (chars[e] != '.') {
+            written += chars[e];
+        }
+        ++e;
+    }
+    if (e < chars.size() && chars[e] == '.' && written.size() < e - pos && !sentence_ends(chars, e + 1)) {
         ++e;
     }
     if (e - pos > longest || e == pos || (e < chars.size() && is_alphanumeric(chars[e]))) {
         return std::nullopt;
     }
-    std::optional<std::string> words = day_range(ascii_lower(text::encode_utf8(chars.substr(pos, e - pos))), days, to);
+    std::optional<std::string> words = day_range(ascii_lower(text::encode_utf8(written)), days, to);
     if (!words) {
         return std::nullopt;
     }

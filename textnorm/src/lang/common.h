@@ -978,8 +978,9 @@ struct Quarter {
 };
 std::optional<Quarter> quarter(std::string_view text);
 // A range of two weekdays at `pos` that day_range reads, written short or whole ("lun-vie",
-// "Lun–Sáb"): letters and dashes ("-" or "–") only, at most `longest` of them, no letter or
-// digit before or after, its ASCII capitals read as small letters. Its words and its end.
+// "Lun–Sáb", "lun.-ven."): letters, dashes ("-" or "–") and points of short days only, at most
+// `longest` of them, no letter or digit before or after, its ASCII capitals read as small
+// letters. Its words and its end.
 struct DayRangeWords {
     std::string words;
     size_t end;

@@ -1,5 +1,7 @@
 #include "decimals.h"
 
+#include "time.h"
+
 #include "../../common.h"
 
 namespace talvex_textnorm::lang::fr::taggers::decimals {
@@ -114,15 +116,16 @@ void write_after_point(std::u32string_view digits, lazy::Out & out) {
 
 // A point before one or two digits, as a frequency or a version is written: 98.5 FM,
 // quatre-vingt-dix-huit point cinq (three digits after it group thousands). An article of
-// a law keeps its parts: l'article 49.3.
+// a law reads its parts without the point: l'article 49.3, quarante-neuf trois.
 void point_reading(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const auto after = [&](std::u32string_view word) {
         return pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word;
     };
     if ((pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) ||
-        after(U"article ") || after(U"art. ")) {
+        time::dotted_clock(chars, pos)) {
         return;
     }
+    const bool law = after(U"article ") || after(U"Article ") || after(U"art. ") || after(U"Art. ");
     size_t point = pos;
     while (point < chars.size() && point - pos < 4 && cardinal::is_ascii_digit(chars[point])) {
         ++point;
@@ -141,7 +144,7 @@ void point_reading(std::u32string_view chars, size_t pos, std::vector<lattice::C
     std::string words;
     lazy::Text writer(words);
     cardinal::reading_into(chars.substr(pos, point - pos), writer);
-    writer.push_str(" point ");
+    writer.push_str(law ? " " : " point ");
     write_after_point(chars.substr(point + 1, end - point - 1), writer);
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));

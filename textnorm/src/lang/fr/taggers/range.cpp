@@ -1,5 +1,7 @@
 #include "range.h"
 
+#include "time.h"
+
 #include "../../common.h"
 
 namespace talvex_textnorm::lang::fr::taggers::range {
@@ -55,6 +57,12 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (score_colon(chars, pos)) {
         std::string tag;
         common::field(tag, "name", "à");
+        out.push_back({std::move(tag), pos + 1, 1010000, 0});
+        return;
+    }
+    if (const std::optional<size_t> first = time::clock_span_dash(chars, pos)) {
+        std::string tag;
+        common::field(tag, "name", common::word_before(chars, *first, U"entre") ? "et" : "à");
         out.push_back({std::move(tag), pos + 1, 1010000, 0});
         return;
     }

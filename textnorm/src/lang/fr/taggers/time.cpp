@@ -6,6 +6,8 @@
 
 #include "../../common.h"
 
+#include <optional>
+
 namespace talvex_textnorm::lang::fr::taggers::time {
 
 namespace {
@@ -61,7 +63,10 @@ void with_units(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
         end += 1;
         // The minutes after it, with "min" or alone (10 h 30).
         const size_t m_end = spaced_number_end(chars, end);
-        const std::u32string_view m = m_end != end ? chars.substr(end + 1, m_end - end - 1) : std::u32string_view();
+        std::u32string_view m = m_end != end ? chars.substr(end + 1, m_end - end - 1) : std::u32string_view();
+        if (m.size() == 2 && m[0] == '0') {
+            m.remove_prefix(1);
+        }
         if (m_end != end && (m.size() == 1 || m[0] < '6')) {
             if (m_end < chars.size() && chars[m_end] == ' ' && word_at(chars, m_end + 1, U"min")) {
                 reading += " " + feminine(m) + (m.size() > 1 || m[0] > '1' ? " minutes" : " minute");
@@ -82,7 +87,77 @@ void with_units(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     out.push_back({std::move(tag), end, 1010000, 0});
 }
 
+// A clock time at `pos`, 8h, 14h30, 14:30 or 8.30: its end and its hours, nothing without
+// one. A point needs minutes, and no letter, digit or point and digit follows.
+struct Clock {
+    size_t start;
+    size_t end;
+    unsigned hours;
+    bool dotted;
+};
+std::optional<Clock> clock_at(std::u32string_view chars, size_t pos) {
+    if (!digit_at(chars, pos)) {
+        return std::nullopt;
+    }
+    const size_t h_end = digit_at(chars, pos + 1) ? pos + 2 : pos + 1;
+    const unsigned hours = h_end == pos + 2 ? two_digits(chars, pos) : static_cast<unsigned>(chars[pos] - '0');
+    if (hours > 23 || h_end >= chars.size() || !text::among(U"h:.", chars[h_end])) {
+        return std::nullopt;
+    }
+    const bool minutes = digit_at(chars, h_end + 1) && digit_at(chars, h_end + 2);
+    const size_t end = minutes ? h_end + 3 : h_end + 1;
+    // 14.07 is a day and a month.
+    const bool month =
+        chars[h_end] == '.' && minutes && two_digits(chars, h_end + 1) >= 1 && two_digits(chars, h_end + 1) <= 12;
+    if ((!minutes && chars[h_end] != 'h') || (minutes && two_digits(chars, h_end + 1) > 59) || month ||
+        (end < chars.size() &&
+         (common::is_alphanumeric(chars[end]) || (text::among(U".,:", chars[end]) && digit_at(chars, end + 1))))) {
+        return std::nullopt;
+    }
+    return Clock{pos, end, hours, chars[h_end] == '.'};
+}
+
+// The clock time that ends right before the dash at `dash`, led by no letter, digit or mark of a number.
+std::optional<Clock> clock_before(std::u32string_view chars, size_t dash) {
+    for (size_t back = 2; back <= 5 && back <= dash; ++back) {
+        const size_t start = dash - back;
+        const std::optional<Clock> clock = clock_at(chars, start);
+        if (clock && clock->end == dash &&
+            (start == 0 || (!common::is_alphanumeric(chars[start - 1]) && !text::among(U".,:", chars[start - 1])))) {
+            return clock;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the number at `pos` is a clock time written with a point at one end of a span of
+// them, 8.30–16.30 (the later one after the dash; 3.10-3.12 is no span of hours).
+bool dotted_in_span(std::u32string_view chars, size_t pos) {
+    const std::optional<Clock> clock = clock_at(chars, pos);
+    if (!clock) {
+        return false;
+    }
+    return (pos > 0 && clock_span_dash(chars, pos - 1)) ||
+           (clock->end < chars.size() && clock_span_dash(chars, clock->end));
+}
+
 }  // namespace
+
+std::optional<size_t> clock_span_dash(std::u32string_view chars, size_t pos) {
+    if (chars[pos] != '-' && chars[pos] != 0x2013) {
+        return std::nullopt;
+    }
+    const std::optional<Clock> first = clock_before(chars, pos);
+    const std::optional<Clock> last = first ? clock_at(chars, pos + 1) : std::nullopt;
+    if (!last || ((first->dotted || last->dotted) && last->hours <= first->hours)) {
+        return std::nullopt;
+    }
+    return first->start;
+}
+
+bool dotted_clock(std::u32string_view chars, size_t pos) {
+    return (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) && dotted_in_span(chars, pos);
+}
 
 void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (!digit_at(chars, pos) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ':'))) {
@@ -94,10 +169,11 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     }
     const size_t h_end = digit_at(chars, pos + 1) ? pos + 2 : pos + 1;
     const unsigned hours = h_end == pos + 2 ? two_digits(chars, pos) : static_cast<unsigned>(chars[pos] - '0');
-    if (hours > 23 || h_end >= chars.size() || (chars[h_end] != 'h' && chars[h_end] != ':')) {
+    if (hours > 23 || h_end >= chars.size() ||
+        (chars[h_end] != 'h' && chars[h_end] != ':' && (chars[h_end] != '.' || !dotted_in_span(chars, pos)))) {
         return;
     }
-    const bool colon = chars[h_end] == ':';
+    const bool colon = chars[h_end] != 'h';
     const bool minutes = digit_at(chars, h_end + 1) && digit_at(chars, h_end + 2);
     size_t end = minutes ? h_end + 3 : h_end + 1;
     // 8h and 14h30 end a word; 14:30 and 9:05 need two digits after the colon and no seconds.

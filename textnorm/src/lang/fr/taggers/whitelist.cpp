@@ -96,6 +96,13 @@ const text::Table & singulars() {
 
 // Whether the number before `pos` (and one space) is below two: 1, 0,5, 1,75; not 11 nor
 // the last group of 1 000.
+// Where an abbreviation matched up to `end` stops: before its point when the text ends
+// there, so that the point still ends the sentence ("Fermé dim.": Fermé dimanche.).
+size_t final_point(std::u32string_view chars, const text::Row & row, size_t end) {
+    const bool last = std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(end), chars.end(), text::is_py_space);
+    return last && !row.key.empty() && row.key.back() == '.' ? end - 1 : end;
+}
+
 bool after_number_below_two(std::u32string_view chars, size_t pos) {
     size_t e = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
     size_t b = e;
@@ -397,6 +404,51 @@ void bar_code(std::u32string_view chars, size_t pos, std::vector<lattice::Candid
             writer.push(' ');
         }
         cardinal::reading_into(chars.substr(i, 1), writer);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
+// A telephone number of ten digits from 0 in pairs apart by points or dashes, or all
+// together, "06.12.34.56.78", "0612345678": zéro six douze trente-quatre cinquante-six
+// soixante-dix-huit, as the pairs apart by blanks read; with "le" before it, which a date
+// would take.
+void telephone(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const auto digit = [&](size_t i) { return i < chars.size() && cardinal::is_ascii_digit(chars[i]); };
+    const bool article = chars.substr(pos, 3) == U"le " || chars.substr(pos, 3) == U"Le ";
+    const size_t from = article ? pos + 3 : pos;
+    if ((pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,-+", chars[pos - 1]))) ||
+        !digit(from) || chars[from] != '0' || !digit(from + 1) || chars[from + 1] == '0' || from + 2 >= chars.size()) {
+        return;
+    }
+    const char32_t mark = chars[from + 2];
+    const bool joined = digit(from + 2);
+    if (!joined && mark != '.' && mark != '-') {
+        return;
+    }
+    const size_t step = joined ? 2 : 3;
+    for (size_t k = 0; k < 5; ++k) {
+        const size_t p = from + k * step;
+        if (!digit(p) || !digit(p + 1) || (k < 4 && !joined && (p + 2 >= chars.size() || chars[p + 2] != mark))) {
+            return;
+        }
+    }
+    const size_t e = from + 4 * step + 2;
+    if (e < chars.size() && (common::is_alphanumeric(chars[e]) || (text::among(U".,-", chars[e]) && digit(e + 1)))) {
+        return;
+    }
+    std::string words = text::encode_utf8(chars.substr(pos, from - pos));
+    lazy::Text writer(words);
+    for (size_t k = 0; k < 5; ++k) {
+        const size_t p = from + k * step;
+        if (k > 0) {
+            writer.push(' ');
+        }
+        if (chars[p] == '0') {
+            writer.push_str("zéro ");
+        }
+        cardinal::reading_into(chars.substr(chars[p] == '0' ? p + 1 : p, chars[p] == '0' ? 1 : 2), writer);
     }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
@@ -830,6 +882,13 @@ void odds(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
     named_pair(chars, pos, WORDS, " contre ", out);
 }
 
+// A blood pressure after its name, "tension : 120/80": cent vingt sur quatre-vingts.
+void blood_pressure(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"tension",  U"Tension",  U"tension :",  U"Tension :",
+                                                    U"tension:", U"Tension:", U"artérielle", U"artérielle :"};
+    named_pair(chars, pos, WORDS, " sur ", out);
+}
+
 void lottery(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view WORDS[] = {U"Loto", U"loto", U"Lotto", U"EuroJackpot", U"Eurojackpot"};
     named_pair(chars, pos, WORDS, " sur ", out);
@@ -891,9 +950,11 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     formula(chars, pos, out);
     odds(chars, pos, out);
     lottery(chars, pos, out);
+    blood_pressure(chars, pos, out);
     day_range(chars, pos, out);
     reference(chars, pos, out);
     bar_code(chars, pos, out);
+    telephone(chars, pos, out);
     euros_and_cents(chars, pos, out);
     dollars_first(chars, pos, out);
     address(chars, pos, out);
@@ -934,7 +995,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
         }
         std::string tag;
         common::field(tag, "name", common::nbsp_for_blanks(value));
-        out.push_back({std::move(tag), m.end, 1010000, 0});
+        out.push_back({std::move(tag), final_point(chars, *m.row, m.end), 1010000, 0});
     }
 }
 

@@ -90,10 +90,11 @@ void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
 }
 
 // Whether a noun that is ranked, not measured, follows `p` and one blank: 50° anniversario,
-// 38° parallelo, 90° percentile.
+// 38° parallelo, 90° percentile, 45° minuto.
 bool before_ranked_noun(std::u32string_view chars, size_t p) {
-    static constexpr std::array<std::u32string_view, 7> NOUNS = {
-        U"anniversario", U"compleanno", U"parallelo", U"meridiano", U"posto", U"piano", U"percentile"};
+    static constexpr std::array<std::u32string_view, 11> NOUNS = {
+        U"anniversario", U"compleanno", U"parallelo", U"meridiano", U"posto", U"piano",
+        U"percentile",   U"minuto",     U"giro",      U"turno",     U"anno"};
     if (p >= chars.size() || chars[p] != ' ') {
         return false;
     }
@@ -110,6 +111,14 @@ std::optional<std::string> masculine(std::string_view digits) {
     for (const text::Row & row : irregular().exact(std::string(digits))) {
         return row.value;
     }
+    std::optional<std::string> word = cardinal_stem(digits);
+    if (word) {
+        *word += "esimo";
+    }
+    return word;
+}
+
+std::optional<std::string> cardinal_stem(std::string_view digits) {
     std::string spaced;
     if (digits.empty() || digits.size() > 3 || !cardinal::words_into(digits, spaced) || digits == "0") {
         return std::nullopt;
@@ -126,7 +135,7 @@ std::optional<std::string> masculine(std::string_view digits) {
     } else if (!ends_with(word, "sei")) {
         word.pop_back();
     }
-    return word + "esimo";
+    return word;
 }
 
 bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t after) {

@@ -14,6 +14,9 @@ namespace talvex_textnorm::lang::it::taggers::ordinal {
 
 // The masculine ordinal of 1 to 3 digits ("ventitreesimo"), or nothing.
 std::optional<std::string> masculine(std::string_view digits);
+// The cardinal of 1 to 3 digits in one word, as a suffix in -esimo or -enne takes it
+// ("ventitre", "ventisei", "venticinqu"), or nothing.
+std::optional<std::string> cardinal_stem(std::string_view digits);
 // Whether digits before a degree sign that ends at `after` are an ordinal ("3° posto"); from
 // 30 up they are an angle or a temperature ("90°", "35°") unless a ranked noun follows ("50°
 // anniversario").

@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "measure.h"
+#include "ordinal.h"
 
 #include "../../common.h"
 
@@ -58,6 +59,23 @@ void number_and_letter(std::u32string_view chars, size_t pos, int64_t base, std:
     push_name(letter + 1, base, words, out);
 }
 
+// An age of 11 to 99 years glued to -enne or -enni, "25enne", "18enni": venticinquenne,
+// diciottenni.
+void age_noun(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (pos + 6 > chars.size() || !is_ascii_digit(chars[pos]) || chars[pos] == '0' || !is_ascii_digit(chars[pos + 1]) ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    const std::u32string_view suffix = chars.substr(pos + 2, 4);
+    const size_t e = pos + 6;
+    std::optional<std::string> stem = ordinal::cardinal_stem(text::encode_utf8(chars.substr(pos, 2)));
+    if ((suffix != U"enne" && suffix != U"enni") || (e < chars.size() && common::is_alphanumeric(chars[e])) ||
+        chars.substr(pos, 2) == U"10" || !stem) {
+        return;
+    }
+    push_name(e, base, *stem + text::encode_utf8(suffix), out);
+}
+
 // A sign before a number of one to three digits: a rank, "#1", numero uno; a multiplier,
 // "x2", per due.
 void sign_and_number(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
@@ -85,6 +103,23 @@ void minus_before_money(std::u32string_view chars, size_t pos, int64_t base, std
     }
 }
 
+// The unit after the slash of a price at `slash`: a word, or a unit read whole, a word that
+// is one too (€/kg, per chilogrammo; €/min, per minuto). Its words and its end.
+std::optional<std::pair<std::string, size_t>> per_unit(std::u32string_view chars, size_t slash) {
+    std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
+    std::string per = word_end ? text::encode_utf8(chars.substr(slash + 1, *word_end - slash - 1)) : std::string();
+    for (const text::PrefixMatch & m : measure::singular().prefix_matches(chars, slash + 1)) {
+        if ((m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) && (!word_end || m.end == *word_end)) {
+            word_end = m.end;
+            per = common::nbsp_as_space(m.row->value);
+        }
+    }
+    if (!word_end) {
+        return std::nullopt;
+    }
+    return std::make_pair("per " + per, *word_end);
+}
+
 // The euro sign of a price for each of something, after its amount or before it: 120 €/notte,
 // €120/notte, cento venti euro per notte.
 void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
@@ -99,27 +134,49 @@ void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<
         (!amount.empty() && !cardinal::words_into(amount, words))) {
         return;
     }
-    // A word, or a unit read whole, a word that is one too: 2 €/kg, due euro per chilogrammo;
-    // 0,09 €/min, per minuto.
-    std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
-    std::string per = word_end ? text::encode_utf8(chars.substr(slash + 1, *word_end - slash - 1)) : std::string();
-    for (const text::PrefixMatch & m : measure::singular().prefix_matches(chars, slash + 1)) {
-        if ((m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) && (!word_end || m.end == *word_end)) {
-            word_end = m.end;
-            per = common::nbsp_as_space(m.row->value);
-        }
-    }
-    if (!word_end) {
+    const std::optional<std::pair<std::string, size_t>> per = per_unit(chars, slash);
+    if (!per) {
         return;
     }
-    const size_t e = *word_end;
     if (amount == "1") {
         words = "un";
     }
-    lattice::Candidate c{std::string(), e, base, 0};
-    words += (words.empty() ? "euro per " : " euro per ") + per;
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    words += (words.empty() ? "euro " : " euro ") + per->first;
+    push_name(per->second, base, words, out);
+}
+
+// A price in euros and cents for each of something, "2,50 €/kg", "0,09 €/min": due euro
+// cinquanta centesimi per chilogrammo, nove centesimi per minuto.
+void cents_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U",.", chars[pos - 1]))) {
+        return;
+    }
+    std::string euros;
+    const size_t comma = number_end(chars, pos, 4, euros);
+    const size_t sign = comma + 3 < chars.size() && chars[comma + 3] == ' ' ? comma + 4 : comma + 3;
+    if (comma == pos || sign + 1 >= chars.size() || chars[comma] != ',' || !is_ascii_digit(chars[comma + 1]) ||
+        !is_ascii_digit(chars[comma + 2]) || chars[sign] != U'€' || chars[sign + 1] != '/') {
+        return;
+    }
+    const std::optional<std::pair<std::string, size_t>> per = per_unit(chars, sign + 1);
+    std::string cents;
+    number_end(chars, comma + 1, 2, cents);
+    std::string words;
+    if (!per || (euros == "0" && cents == "0") || (euros != "0" && !cardinal::words_into(euros, words))) {
+        return;
+    }
+    if (euros == "1") {
+        words = "un";
+    }
+    if (euros != "0") {
+        words += " euro";
+    }
+    if (cents != "0") {
+        std::string said;
+        cardinal::words_into(cents, said);
+        words += (words.empty() ? "" : " ") + (cents == "1" ? std::string("un centesimo") : said + " centesimi");
+    }
+    push_name(per->second, base, words + " " + per->first, out);
 }
 
 // A season and an episode, "S01E05": stagione uno, episodio cinque.
@@ -582,19 +639,32 @@ void quarter(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
     push_name(period->end, base, words, out);
 }
 
-// Odds after their name, "quota 5/2": cinque a due, no fraction.
+// Two numbers after a name, odds "quota 5/2": cinque a due; a blood pressure "pressione
+// 120/80": cento venti su ottanta; no fraction.
+template <typename Words>
+void named_pair(std::u32string_view chars, size_t pos, int64_t base, const Words & names, std::string_view join,
+                std::vector<lattice::Candidate> & out) {
+    const std::optional<common::SlashNumbers> pair = common::odds_after(chars, pos, names);
+    std::string words;
+    if (!pair || !cardinal::words_into(pair->first, words)) {
+        return;
+    }
+    words += join;
+    if (!cardinal::words_into(pair->second, words)) {
+        return;
+    }
+    push_name(pair->end, base, words, out);
+}
+
 void odds(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view WORDS[] = {U"quota", U"Quota", U"quote", U"Quote"};
-    const std::optional<common::SlashNumbers> odds = common::odds_after(chars, pos, WORDS);
-    std::string words;
-    if (!odds || !cardinal::words_into(odds->first, words)) {
-        return;
-    }
-    words += " a ";
-    if (!cardinal::words_into(odds->second, words)) {
-        return;
-    }
-    push_name(odds->end, base, words, out);
+    named_pair(chars, pos, base, WORDS, " a ", out);
+}
+
+void blood_pressure(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"pressione",  U"Pressione", U"pressione:",
+                                                    U"Pressione:", U"arteriosa", U"arteriosa:"};
+    named_pair(chars, pos, base, WORDS, " su ", out);
 }
 
 // An absolute value of a letter or a number, "|x|", "|-5|": valore assoluto di x.
@@ -675,8 +745,10 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     episode(chars, pos, base_, out);
     number_and_letter(chars, pos, base_, out);
     sign_and_number(chars, pos, base_, out);
+    age_noun(chars, pos, base_, out);
     minus_before_money(chars, pos, base_, out);
     euros_per(chars, pos, base_, out);
+    cents_per(chars, pos, base_, out);
     stars(chars, pos, base_, out);
     day_range(chars, pos, base_, out);
     coordinate(chars, pos, base_, out);
@@ -692,6 +764,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     absolute_value(chars, pos, base_, out);
     formula(chars, pos, base_, out);
     odds(chars, pos, base_, out);
+    blood_pressure(chars, pos, base_, out);
     bar_code(chars, pos, base_, out);
     telephone(chars, pos, base_, out);
     sizes(chars, pos, base_, out);
@@ -701,9 +774,26 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
         return;
     }
     walk_keys(graph(), chars, pos, [&](size_t end, const text::Row & row) {
-        lattice::Candidate c{std::string(), end, base_ + row.weight, 0};
+        // The point of an abbreviation at the end of the text still ends the sentence.
+        const bool last = std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(end), chars.end(), text::is_py_space);
+        lattice::Candidate c{std::string(), last && row.key.back() == '.' ? end - 1 : end, base_ + row.weight, 0};
         common::field(c.text, "name", row.value);
         out.push_back(std::move(c));
+    });
+    // An abbreviation after an elided article, "dell'art.": dell'articolo.
+    size_t apostrophe = pos;
+    while (apostrophe < chars.size() && apostrophe - pos < 5 && common::is_ascii_letter(chars[apostrophe])) {
+        ++apostrophe;
+    }
+    if (apostrophe == pos || apostrophe + 1 >= chars.size() ||
+        (chars[apostrophe] != '\'' && chars[apostrophe] != 0x2019)) {
+        return;
+    }
+    const std::string article = text::encode_utf8(chars.substr(pos, apostrophe + 1 - pos));
+    walk_keys(graph(), chars, apostrophe + 1, [&](size_t end, const text::Row & row) {
+        if (row.key.back() == '.') {
+            push_name(end, base_ + row.weight, article + row.value, out);
+        }
     });
 }
 
