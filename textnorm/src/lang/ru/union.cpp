@@ -621,6 +621,10 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t s
     return std::nullopt;
 }
 
+// The nouns of time and times one and a half often stands before.
+constexpr std::array<std::u32string_view, 8> HALF_NOUNS = {U"часа", U"года",   U"месяца", U"дня",
+                                                           U"раза", U"недели", U"минуты", U"секунды"};
+
 bool after_postal_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
 }
@@ -841,6 +845,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const bool feminine = noun.size() >= 3 && agreement::feminine_few_form(noun);
         if (const std::optional<std::string> words = fraction::and_a_half(span, feminine)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+            return;
+        }
+    }
+    // «через 1,5 часа» через полтора часа, «1,5 недели» полторы недели.
+    if (MODULES[DECIMAL].accepts(id - offset(DECIMAL)) && span == "1,5" && !agreement::genitive_before(chars, start)) {
+        const std::u32string_view noun = common::word_after(chars, candidate.end);
+        if (std::find(HALF_NOUNS.begin(), HALF_NOUNS.end(), noun) != HALF_NOUNS.end()) {
+            candidate.text = agreement::feminine_few_form(noun) ? "name: \"полторы\"" : "name: \"полтора\"";
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "../../text.h"
 #include "../common.h"
 #include "cardinal.h"
+#include "fraction.h"
 #include "keyed_table.h"
 #include "measure.h"
 #include "money.h"
@@ -100,6 +101,25 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     }
     const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
+}
+
+// The nouns of time and times one and a half stands before, feminine and not: «1,5 години»
+// півтори години, «1,5 року» півтора року.
+constexpr std::array<std::u32string_view, 5> HALF_FEMININE_NOUNS = {U"години", U"хвилини", U"секунди", U"доби",
+                                                                    U"ночі"};
+constexpr std::array<std::u32string_view, 6> HALF_NOUNS = {U"року", U"місяця", U"тижня", U"дня", U"раза", U"разу"};
+
+std::optional<std::string> one_and_a_half(std::string_view span, std::u32string_view noun) {
+    if (!fraction::one_and_a_half(span)) {
+        return std::nullopt;
+    }
+    if (std::find(HALF_FEMININE_NOUNS.begin(), HALF_FEMININE_NOUNS.end(), noun) != HALF_FEMININE_NOUNS.end()) {
+        return "півтори";
+    }
+    if (std::find(HALF_NOUNS.begin(), HALF_NOUNS.end(), noun) != HALF_NOUNS.end()) {
+        return "півтора";
+    }
+    return std::nullopt;
 }
 
 // The words of time and count a range often stands before ("2-3 дні", "3-5 робочих днів");
@@ -529,6 +549,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (words) {
             const bool one = cardinal::count_form(written.substr(0, digits)) == cardinal::ONE;
             candidate.text = name_tag(*words + " " + (one ? unit->fraction : unit->many));
+            return;
+        }
+    }
+    if (!after_genitive_word(chars, start)) {
+        if (const std::optional<std::string> half = one_and_a_half(t, common::word_after(chars, candidate.end))) {
+            candidate.text = name_tag(*half);
             return;
         }
     }
