@@ -621,6 +621,22 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t s
     return std::nullopt;
 }
 
+// "на 45-й минуте", "в 3-й части": after these a noun ending in "е" or "и" is a feminine
+// locative, so "-й" is the feminine ending too.
+constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {U"на", U"На", U"в", U"В",
+                                                                      U"во", U"Во", U"о", U"О"};
+
+std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, size_t start, size_t end) {
+    const std::u32string_view span = chars.substr(start, end - start);
+    const size_t digits = common::digit_run_end(span, 0);
+    const std::u32string_view noun = common::word_after(chars, end);
+    if (digits == 0 || digits > 4 || span.substr(digits) != U"-й" || noun.size() < 4 ||
+        !text::among(U"еи", noun.back()) || !common::any_word_before(chars, start, LOCATIVE_PREPOSITIONS)) {
+        return std::nullopt;
+    }
+    return number::ordinal(std::stoull(text::encode_utf8(span.substr(0, digits))), 5);
+}
+
 // The nouns of time and times one and a half often stands before.
 constexpr std::array<std::u32string_view, 8> HALF_NOUNS = {U"часа", U"года",   U"месяца", U"дня",
                                                            U"раза", U"недели", U"минуты", U"секунды"};
@@ -844,6 +860,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const std::u32string_view noun = common::word_after(chars, candidate.end);
         const bool feminine = noun.size() >= 3 && agreement::feminine_few_form(noun);
         if (const std::optional<std::string> words = fraction::and_a_half(span, feminine)) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+            return;
+        }
+    }
+    if (MODULES[ORDINAL].accepts(id - offset(ORDINAL))) {
+        if (const std::optional<std::string> words = feminine_locative_ordinal(chars, start, candidate.end)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
             return;
         }

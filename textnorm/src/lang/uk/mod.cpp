@@ -122,6 +122,21 @@ std::optional<std::string> one_and_a_half(std::string_view span, std::u32string_
     return std::nullopt;
 }
 
+// "на 45-й хвилині", "у 3-й частині": after these a noun ending in "і" is a feminine
+// locative, so "-й" is the feminine ending too.
+constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {U"на", U"На", U"в", U"В", U"у", U"У", U"о", U"О"};
+
+std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, size_t start, size_t end) {
+    const std::u32string_view span = chars.substr(start, end - start);
+    const size_t digits = common::digit_run_end(span, 0);
+    const std::u32string_view noun = common::word_after(chars, end);
+    if (digits == 0 || digits > 4 || span.substr(digits) != U"-й" || noun.size() < 4 || noun.back() != U'і' ||
+        !common::any_word_before(chars, start, LOCATIVE_PREPOSITIONS)) {
+        return std::nullopt;
+    }
+    return ordinal::ordinal(text::encode_utf8(span.substr(0, digits)), ordinal::FEMININE_LOCATIVE);
+}
+
 // The words of time and count a range often stands before ("2-3 дні", "3-5 робочих днів");
 // years are left out, which often give an age ("діти від 5 до 10 років").
 constexpr std::array<std::u32string_view, 18> RANGE_NOUNS = {
@@ -551,6 +566,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(*words + " " + (one ? unit->fraction : unit->many));
             return;
         }
+    }
+    if (const std::optional<std::string> words = feminine_locative_ordinal(chars, start, candidate.end)) {
+        candidate.text = name_tag(*words);
+        return;
     }
     if (!after_genitive_word(chars, start)) {
         if (const std::optional<std::string> half = one_and_a_half(t, common::word_after(chars, candidate.end))) {
