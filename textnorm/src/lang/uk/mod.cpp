@@ -549,6 +549,23 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A signed count after such a word, its sign said first: «від -3 до +4» від мінус трьох до
+    // плюс чотирьох.
+    if (after_genitive_word(chars, start)) {
+        std::string_view digits(t);
+        const std::string_view sign = common::strip_minus(digits)             ? "мінус "
+                                      : digits.size() > 1 && digits[0] == '+' ? "плюс "
+                                                                              : "";
+        digits.remove_prefix(sign == "плюс " ? 1 : 0);
+        const std::optional<std::string> words =
+            !sign.empty() && digits.size() <= 3 && common::all_ascii_digits(digits) && digits[0] != '0'
+                ? cardinal::number(digits, false, true)
+                : std::nullopt;
+        if (words) {
+            candidate.text = name_tag(std::string(sign) + *words);
+            return;
+        }
+    }
     // A whole percentage or measure after such a word too: «проти 21 %» проти двадцяти одного
     // відсотка, «до 100 Мбіт/с» до ста мегабіт на секунду.
     if (after_genitive_word(chars, start)) {
