@@ -243,15 +243,17 @@ TEST(PolishSentences, DatesAndTimes) {
         {"12:30 CEST+2", "dwunasta trzydzieści c e s t plus dwa"},
         {"12:30 UTC−3", "dwunasta trzydzieści u t c minus trzy"},
         {"00:00 UTC", "północ u t c"},
-        {"10:00-12:00", "dziesiąta zero zero do dwunastej zero zero"},
-        {"10:00 – 12:00", "dziesiąta zero zero do dwunastej zero zero"},
-        {"00:00-06:00", "północ do szóstej zero zero"},
-        {"22:00-00:00", "dwudziesta druga zero zero do zera zero zero"},
+        {"10:00-12:00", "od dziesiątej zero zero do dwunastej zero zero"},
+        {"10:00 – 12:00", "od dziesiątej zero zero do dwunastej zero zero"},
+        {"00:00-06:00", "od północy do szóstej zero zero"},
+        {"22:00-00:00", "od dwudziestej drugiej zero zero do zera zero zero"},
+        {"Czynne 8.30–16.30.", "Czynne od ósmej trzydzieści do szesnastej trzydzieści."},
         // The first day of a span of days is a day too.
         {"Wystawa potrwa od 10 do 15 maja, a promocja 1-10 marca 2024 r.",
          "Wystawa potrwa od dziesiątego do piętnastego maja, a promocja od pierwszego do dziesiątego marca dwa "
          "tysiące dwudziestego czwartego roku."},
-        {"Urlop 10–15 maja, od 10 do 15 osób.", "Urlop od dziesiątego do piętnastego maja, od dziesięciu do piętnastu osób."},
+        {"Urlop 10–15 maja, od 10 do 15 osób.",
+         "Urlop od dziesiątego do piętnastego maja, od dziesięciu do piętnastu osób."},
     };
     check(cases, "pl");
 }

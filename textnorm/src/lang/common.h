@@ -271,6 +271,10 @@ bool short_count(std::u32string_view chars, size_t begin, size_t end);
 // or not ("पुणे 411001", "नई दिल्ली-110001"); all of `text` when no such mark begins it.
 std::string_view after_pin_mark(std::string_view text);
 
+// "8.30–16.30": two clock times parted by points and joined by a dash, written with colons
+// ("8:30–16:30"); minutes 01 to 12 may make a span of days and months (10.05–15.05).
+std::optional<std::string> dotted_clock_range(std::string_view text);
+
 // The words before a count and the cases they give it (Czech, Slovak, Russian, Ukrainian).
 //
 // Whether `word` and one blank stand right before `pos`, no letter or digit before the word.

@@ -259,7 +259,9 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
                                      (count == 1 && c == '-')));
     after_vulgar = vulgar;
 
-    if (text::among(U":AMPamp", c) || (c == '.' && time_lead > 0)) {
+    // A point parts a clock time after a preposition or in the second time of a range ("8.30–16.30").
+    const bool range_point = c == '.' && so_far.find_first_of(U"-\u2013") != std::u32string_view::npos;
+    if (text::among(U":AMPamp", c) || (c == '.' && time_lead > 0) || range_point) {
         triggers[TIME] = true;
     }
     if (c == '/' || vulgar) {
