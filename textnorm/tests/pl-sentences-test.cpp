@@ -128,6 +128,8 @@ TEST(PolishSentences, MoneyTexts) {
         {"10 PLN/os.", "dziesięć złotych za osobę."},
         {"100 zł/miesiąc", "sto złotych za miesiąc"},
         {"5,50 zł", "pięć złotych pięćdziesiąt groszy"},
+        // A dash after the comma marks a price without grosze.
+        {"Cena 20,- zł, bilet 1 500,-zł.", "Cena dwadzieścia złotych, bilet tysiąc pięćset złotych."},
         {"12,00 zł", "dwanaście złotych"},
         {"0,50 zł", "pięćdziesiąt groszy"},
         {"5k zł", "pięć tysięcy złotych"},
@@ -272,7 +274,7 @@ TEST(PolishSentences, PeriodOfTheYearMark) {
     check(cases, "pl");
 }
 
-// "itd.", "itp." and "etc." close a sentence at the end of the text or before a capital,
+// "itd.", "itp.", "etc." and a span of weekdays close a sentence at the end of the text or before a capital,
 // eras and decades at the end of the text: their period is also its full stop.
 // Capitalised abbreviations open a sentence.
 TEST(PolishSentences, AbbreviationsAtSentenceEdges) {
@@ -281,6 +283,9 @@ TEST(PolishSentences, AbbreviationsAtSentenceEdges) {
         {"Było itp. Potem wyszli.", "Było i tym podobne. Potem wyszli."},
         {"jabłka, gruszki itd. i śliwki", "jabłka, gruszki i tak dalej i śliwki"},
         {"gruszki itd., śliwki", "gruszki i tak dalej, śliwki"},
+        {"Czynne pon.–pt. Zapraszamy pn.-pt.",
+         "Czynne od poniedziałku do piątku. Zapraszamy od poniedziałku do piątku."},
+        {"Czynne pon.–pt. w godzinach pracy.", "Czynne od poniedziałku do piątku w godzinach pracy."},
         {"Rzym upadł w 476 n.e.", "Rzym upadł w czterysta siedemdziesiąt sześć naszej ery."},
         {"W 44 p.n.e. Cezar zginął", "W czterdzieści cztery przed naszą erą. Cezar zginął"},
         {"Były to lata 90.", "Były to lata dziewięćdziesiąte."},
