@@ -530,7 +530,8 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Chodzi do 5 klasy, uczy w 3 klasie, mieszka na 3 piętrze.",
          "Chodzi do piątej klasy, uczy w trzeciej klasie, mieszka na trzecim piętrze."},
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
-        {"Zob. J 3,16 i Mt 5,3; cena 3,5 l.", "zobacz J trzy szesnaście i Mt pięć trzy; cena trzy przecinek pięć litra."},
+        {"Zob. J 3,16 i Mt 5,3; cena 3,5 l.",
+         "zobacz J trzy szesnaście i Mt pięć trzy; cena trzy przecinek pięć litra."},
         // "p." before a woman's surname is "pani".
         {"Przyszli p. Kowalski i p. Nowicka.", "Przyszli pan Kowalski i pani Nowicka."},
         // A grade with a sign; before a number the sign joins the two.
@@ -546,7 +547,10 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Ciśnienie 760 mmHg, u chorego 140/92 mmHg.",
          "Ciśnienie siedemset sześćdziesiąt milimetrów słupa rtęci, u chorego sto czterdzieści na dziewięćdziesiąt dwa "
          "milimetry słupa rtęci."},
-        {"Dawka 0,5 mg/kg, czyli 5 mg/kg.", "Dawka zero przecinek pięć miligrama na kilogram, czyli pięć miligramów na kilogram."},
+        {"Ciśnienie 120/80, puls 70, zjadł 3/4 tortu.",
+         "Ciśnienie sto dwadzieścia na osiemdziesiąt, puls siedemdziesiąt, zjadł trzy czwarte tortu."},
+        {"Dawka 0,5 mg/kg, czyli 5 mg/kg.",
+         "Dawka zero przecinek pięć miligrama na kilogram, czyli pięć miligramów na kilogram."},
         // A hashtag and a handle; a number sign before digits stays "numer".
         {"Pisze @jan_kowalski, temat #wiadomości, zamówienie #5.",
          "Pisze małpa jan podkreślnik kowalski, temat hasztag wiadomości, zamówienie numer pięć."},

@@ -619,6 +619,17 @@ std::optional<std::string> dotted_clock_range(std::string_view text) {
     return std::nullopt;
 }
 
+size_t pressure_slash(std::string_view text) {
+    const size_t at = text.find('/');
+    if (at < 2 || at > 3 || text.size() - at - 1 < 2 || text.size() - at - 1 > 3 || text[0] == '0' ||
+        text[at + 1] == '0' || !all_ascii_digits(text.substr(0, at)) || !all_ascii_digits(text.substr(at + 1))) {
+        return 0;
+    }
+    const int upper = std::stoi(std::string(text.substr(0, at)));
+    const int lower = std::stoi(std::string(text.substr(at + 1)));
+    return lower >= 30 && upper > lower ? at : 0;
+}
+
 std::string_view after_pin_mark(std::string_view text) {
     for (const std::string_view mark : {" - ", " \u2013 ", "-", "\u2013", " "}) {
         if (starts_with(text, mark)) {
