@@ -98,8 +98,8 @@ TEST(PolishDateTime, TimeCandidates) {
             texts.push_back(p.text);
         }
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{name("północ do szóstej zero zero"),
-                                               name("zero zero zero do szóstej zero zero")}));
+    EXPECT_EQ(texts, (std::vector<std::string>{name("od północy do szóstej zero zero"),
+                                               name("od zera zero zero do szóstej zero zero")}));
 }
 
 }  // namespace

@@ -128,6 +128,8 @@ TEST(PolishSentences, MoneyTexts) {
         {"10 PLN/os.", "dziesięć złotych za osobę."},
         {"100 zł/miesiąc", "sto złotych za miesiąc"},
         {"5,50 zł", "pięć złotych pięćdziesiąt groszy"},
+        // A dash after the comma marks a price without grosze.
+        {"Cena 20,- zł, bilet 1 500,-zł.", "Cena dwadzieścia złotych, bilet tysiąc pięćset złotych."},
         {"12,00 zł", "dwanaście złotych"},
         {"0,50 zł", "pięćdziesiąt groszy"},
         {"5k zł", "pięć tysięcy złotych"},
@@ -243,15 +245,17 @@ TEST(PolishSentences, DatesAndTimes) {
         {"12:30 CEST+2", "dwunasta trzydzieści c e s t plus dwa"},
         {"12:30 UTC−3", "dwunasta trzydzieści u t c minus trzy"},
         {"00:00 UTC", "północ u t c"},
-        {"10:00-12:00", "dziesiąta zero zero do dwunastej zero zero"},
-        {"10:00 – 12:00", "dziesiąta zero zero do dwunastej zero zero"},
-        {"00:00-06:00", "północ do szóstej zero zero"},
-        {"22:00-00:00", "dwudziesta druga zero zero do zera zero zero"},
+        {"10:00-12:00", "od dziesiątej zero zero do dwunastej zero zero"},
+        {"10:00 – 12:00", "od dziesiątej zero zero do dwunastej zero zero"},
+        {"00:00-06:00", "od północy do szóstej zero zero"},
+        {"22:00-00:00", "od dwudziestej drugiej zero zero do zera zero zero"},
+        {"Czynne 8.30–16.30.", "Czynne od ósmej trzydzieści do szesnastej trzydzieści."},
         // The first day of a span of days is a day too.
         {"Wystawa potrwa od 10 do 15 maja, a promocja 1-10 marca 2024 r.",
          "Wystawa potrwa od dziesiątego do piętnastego maja, a promocja od pierwszego do dziesiątego marca dwa "
          "tysiące dwudziestego czwartego roku."},
-        {"Urlop 10–15 maja, od 10 do 15 osób.", "Urlop od dziesiątego do piętnastego maja, od dziesięciu do piętnastu osób."},
+        {"Urlop 10–15 maja, od 10 do 15 osób.",
+         "Urlop od dziesiątego do piętnastego maja, od dziesięciu do piętnastu osób."},
     };
     check(cases, "pl");
 }
@@ -270,7 +274,7 @@ TEST(PolishSentences, PeriodOfTheYearMark) {
     check(cases, "pl");
 }
 
-// "itd.", "itp." and "etc." close a sentence at the end of the text or before a capital,
+// "itd.", "itp.", "etc." and a span of weekdays close a sentence at the end of the text or before a capital,
 // eras and decades at the end of the text: their period is also its full stop.
 // Capitalised abbreviations open a sentence.
 TEST(PolishSentences, AbbreviationsAtSentenceEdges) {
@@ -279,6 +283,9 @@ TEST(PolishSentences, AbbreviationsAtSentenceEdges) {
         {"Było itp. Potem wyszli.", "Było i tym podobne. Potem wyszli."},
         {"jabłka, gruszki itd. i śliwki", "jabłka, gruszki i tak dalej i śliwki"},
         {"gruszki itd., śliwki", "gruszki i tak dalej, śliwki"},
+        {"Czynne pon.–pt. Zapraszamy pn.-pt.",
+         "Czynne od poniedziałku do piątku. Zapraszamy od poniedziałku do piątku."},
+        {"Czynne pon.–pt. w godzinach pracy.", "Czynne od poniedziałku do piątku w godzinach pracy."},
         {"Rzym upadł w 476 n.e.", "Rzym upadł w czterysta siedemdziesiąt sześć naszej ery."},
         {"W 44 p.n.e. Cezar zginął", "W czterdzieści cztery przed naszą erą. Cezar zginął"},
         {"Były to lata 90.", "Były to lata dziewięćdziesiąte."},
@@ -523,7 +530,8 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Chodzi do 5 klasy, uczy w 3 klasie, mieszka na 3 piętrze.",
          "Chodzi do piątej klasy, uczy w trzeciej klasie, mieszka na trzecim piętrze."},
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
-        {"Zob. J 3,16 i Mt 5,3; cena 3,5 l.", "zobacz J trzy szesnaście i Mt pięć trzy; cena trzy przecinek pięć litra."},
+        {"Zob. J 3,16 i Mt 5,3; cena 3,5 l.",
+         "zobacz J trzy szesnaście i Mt pięć trzy; cena trzy przecinek pięć litra."},
         // "p." before a woman's surname is "pani".
         {"Przyszli p. Kowalski i p. Nowicka.", "Przyszli pan Kowalski i pani Nowicka."},
         // A grade with a sign; before a number the sign joins the two.
@@ -539,7 +547,10 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Ciśnienie 760 mmHg, u chorego 140/92 mmHg.",
          "Ciśnienie siedemset sześćdziesiąt milimetrów słupa rtęci, u chorego sto czterdzieści na dziewięćdziesiąt dwa "
          "milimetry słupa rtęci."},
-        {"Dawka 0,5 mg/kg, czyli 5 mg/kg.", "Dawka zero przecinek pięć miligrama na kilogram, czyli pięć miligramów na kilogram."},
+        {"Ciśnienie 120/80, puls 70, zjadł 3/4 tortu.",
+         "Ciśnienie sto dwadzieścia na osiemdziesiąt, puls siedemdziesiąt, zjadł trzy czwarte tortu."},
+        {"Dawka 0,5 mg/kg, czyli 5 mg/kg.",
+         "Dawka zero przecinek pięć miligrama na kilogram, czyli pięć miligramów na kilogram."},
         // A hashtag and a handle; a number sign before digits stays "numer".
         {"Pisze @jan_kowalski, temat #wiadomości, zamówienie #5.",
          "Pisze małpa jan podkreślnik kowalski, temat hasztag wiadomości, zamówienie numer pięć."},

@@ -642,6 +642,43 @@ bool short_count(std::u32string_view chars, size_t begin, size_t end) {
     return !is_ascii_digit(after) && !(after == ' ' && is_ascii_digit(char_at(chars, end + 1)));
 }
 
+std::optional<std::string> dotted_clock_range(std::string_view text) {
+    std::string span(text);
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        for (const size_t begin : {size_t{0}, at + dash.size()}) {
+            const std::string_view part = text.substr(begin, begin == 0 ? at : std::string_view::npos);
+            const size_t point = part.find('.');
+            if (point < 1 || point > 2 || part.size() != point + 3 || !all_ascii_digits(part.substr(0, point)) ||
+                !all_ascii_digits(part.substr(point + 1))) {
+                return std::nullopt;
+            }
+            const int hour = std::stoi(std::string(part.substr(0, point)));
+            const int minute = std::stoi(std::string(part.substr(point + 1)));
+            if (hour > 23 || minute > 59 || (minute >= 1 && minute <= 12)) {
+                return std::nullopt;
+            }
+            span[begin + point] = ':';
+        }
+        return span;
+    }
+    return std::nullopt;
+}
+
+size_t pressure_slash(std::string_view text) {
+    const size_t at = text.find('/');
+    if (at < 2 || at > 3 || text.size() - at - 1 < 2 || text.size() - at - 1 > 3 || text[0] == '0' ||
+        text[at + 1] == '0' || !all_ascii_digits(text.substr(0, at)) || !all_ascii_digits(text.substr(at + 1))) {
+        return 0;
+    }
+    const int upper = std::stoi(std::string(text.substr(0, at)));
+    const int lower = std::stoi(std::string(text.substr(at + 1)));
+    return lower >= 30 && upper > lower ? at : 0;
+}
+
 std::string_view after_pin_mark(std::string_view text) {
     for (const std::string_view mark : {" - ", " \u2013 ", "-", "\u2013", " "}) {
         if (starts_with(text, mark)) {

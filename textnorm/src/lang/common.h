@@ -279,6 +279,14 @@ bool short_count(std::u32string_view chars, size_t begin, size_t end);
 // or not ("पुणे 411001", "नई दिल्ली-110001"); all of `text` when no such mark begins it.
 std::string_view after_pin_mark(std::string_view text);
 
+// "8.30–16.30": two clock times parted by points and joined by a dash, written with colons
+// ("8:30–16:30"); minutes 01 to 12 may make a span of days and months (10.05–15.05).
+std::optional<std::string> dotted_clock_range(std::string_view text);
+// The slash of a blood pressure, two numbers of two or three digits, the upper one larger,
+// read joined by the word for "on" ("120/80"); 0 for any other text. Below 30 the lower
+// number is a denominator.
+size_t pressure_slash(std::string_view text);
+
 // The words before a count and the cases they give it (Czech, Slovak, Russian, Ukrainian).
 //
 // Whether `word` and one blank stand right before `pos`, no letter or digit before the word.

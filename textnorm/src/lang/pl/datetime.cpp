@@ -460,18 +460,20 @@ std::vector<std::string> time_readings(std::string_view b, bool genitive) {
         if (common::starts_with(right, " ")) {
             right.remove_prefix(1);
         }
-        const std::optional<std::string> l = datetime::time_core(left, genitive);
+        // Without a preposition before it the range opens with "od": "od ósmej do szesnastej".
+        const std::optional<std::string> l = datetime::time_core(left, true);
         if (!l) {
             continue;
         }
+        const std::string from = genitive ? "" : "od ";
         const std::vector<std::string> r = datetime::time_single(right, true);
         if (left == "00:00" && !genitive) {
             for (const std::string & words : r) {
-                out.push_back("północ do " + words);
+                out.push_back("od północy do " + words);
             }
         }
         for (const std::string & words : r) {
-            out.push_back(*l + " do " + words);
+            out.push_back(from + *l + " do " + words);
         }
     }
     return out;
@@ -757,6 +759,12 @@ void times(const Call & call) {
         }
         const size_t colon = b.find(':');
         if (colon == std::string::npos) {
+            if (const std::optional<std::string> range = common::dotted_clock_range(b)) {
+                const std::vector<std::string> readings = time_readings(*range, context.genitive);
+                for (size_t id = 0; id < readings.size(); ++id) {
+                    call.propose(readings[id], e, call.base, static_cast<int32_t>(id));
+                }
+            }
             if (context.dotted || context.dotted_past_twelve) {
                 const std::optional<std::string> clock = dotted_time(b);
                 const unsigned minutes = clock ? digits_value(std::string_view(*clock).substr(clock->size() - 2)) : 0;

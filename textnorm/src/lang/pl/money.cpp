@@ -109,7 +109,11 @@ std::vector<std::string_view> variants(std::string_view amount, std::string_view
         out.push_back(*number);
     }
     if (amount.size() > key.size()) {
-        if (const std::optional<std::string_view> number = before_key(amount, key)) {
+        if (std::optional<std::string_view> number = before_key(amount, key)) {
+            // "20,- zł": the dash after the comma says there are no grosze.
+            if (common::ends_with(*number, ",-")) {
+                number->remove_suffix(2);
+            }
             out.push_back(*number);
         }
     }

@@ -398,6 +398,14 @@ Readings fraction(std::string_view text) {
             add(out, rating->text + " na " + *number_names::cardinal(scale, false, false), rating->weight);
         }
     }
+    // "120/80": the two values of a blood pressure are joined by "na".
+    if (const size_t at = common::pressure_slash(sign.rest); at != 0 && prefix.empty()) {
+        const std::optional<std::string> upper = grouped(sign.rest.substr(0, at), false, false, true);
+        const std::optional<std::string> lower = grouped(sign.rest.substr(at + 1), false, false, true);
+        if (upper && lower) {
+            add(out, *upper + " na " + *lower);
+        }
+    }
     for (const Fraction & f : FRACTIONS) {
         if (sign.rest == f.symbol) {
             add(out, prefix + std::string(f.words));

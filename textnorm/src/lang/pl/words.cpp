@@ -41,7 +41,8 @@ constexpr std::array<Governed, 34> GOVERNED_CASES = {{
 }};
 
 // Abbreviations that may close a sentence: their period is then also its full stop.
-constexpr std::array<std::string_view, 5> CLOSING = {"itd.", "itp.", "etc.", "p.n.e.", "n.e."};
+constexpr std::array<std::string_view, 9> CLOSING = {"itd.",    "itp.",    "etc.",     "p.n.e.",  "n.e.",
+                                                     "pn.–pt.", "pn.-pt.", "pon.–pt.", "pon.-pt."};
 
 std::optional<std::string_view> governed_case(std::string_view key, std::u32string_view chars, size_t pos) {
     for (const Governed & governed : GOVERNED_CASES) {

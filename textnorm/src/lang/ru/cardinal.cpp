@@ -88,6 +88,7 @@ struct Reading {
     Kind                kind = Kind::Plain;
     std::string_view    prefix;
     bool                negative = false;
+    bool positive = false;  // a plus after a governing word ("до +4")
     Graph               graph;
     const units::Noun * quantity = nullptr;
     bool                nominative = false;  // a prefixed number spoken in the nominative
@@ -246,7 +247,7 @@ void offer(std::optional<Reading> & best, Reading reading) {
 
 // A number after a sign or a governing word: `prefix`, then the number of `rest`, in the
 // nominative when `nominative` and else, with any quantity word, in the genitive ("более
-// ста тысяч"); a leading minus is read when `may_be_negative`.
+// ста тысяч"); a leading minus or plus is read when `may_be_negative`.
 void offer_prefixed(std::optional<Reading> & best, std::string_view prefix, std::string_view rest, bool nominative,
                     bool may_be_negative) {
     Reading r;
@@ -254,7 +255,8 @@ void offer_prefixed(std::optional<Reading> & best, std::string_view prefix, std:
     r.prefix = prefix;
     r.nominative = nominative;
     r.negative = may_be_negative && common::starts_with(rest, "-");
-    if (r.negative) {
+    r.positive = may_be_negative && common::starts_with(rest, "+");
+    if (r.negative || r.positive) {
         rest.remove_prefix(1);
     }
     const std::optional<Counted> number = counted_number(rest, !nominative);
@@ -520,7 +522,7 @@ std::string render(std::string_view text, const Reading & r) {
             words = number;
             break;
         }
-        words = std::string(r.prefix) + (r.negative ? " минус" : "") + " " + number;
+        words = std::string(r.prefix) + (r.negative ? " минус" : r.positive ? " плюс" : "") + " " + number;
         break;
     }
     case Kind::Power:

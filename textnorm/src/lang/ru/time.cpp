@@ -120,8 +120,11 @@ void readings(std::string_view text, const std::function<void(const Reading &, i
             }
             Reading r;
             r.kind = RANGE;
-            if (hour_minute(trim_white_space(rest.substr(0, at)), 23, r.hour, r.minute) &&
-                hour_minute(trim_white_space(rest.substr(at + dash.size())), 23, r.end_hour, r.end_minute)) {
+            const std::string_view low = trim_white_space(rest.substr(0, at));
+            const std::string_view high = trim_white_space(rest.substr(at + dash.size()));
+            // "8.30–16.30": both ends parted by a point, as a timetable writes them.
+            if ((hour_minute(low, 23, r.hour, r.minute) && hour_minute(high, 23, r.end_hour, r.end_minute)) ||
+                (dotted_clock(low, r.hour, r.minute) && dotted_clock(high, r.end_hour, r.end_minute))) {
                 emit(r, 1100000);
             }
         }

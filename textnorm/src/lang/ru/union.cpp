@@ -259,7 +259,9 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
                                      (count == 1 && c == '-')));
     after_vulgar = vulgar;
 
-    if (text::among(U":AMPamp", c) || (c == '.' && time_lead > 0)) {
+    // A point parts a clock time after a preposition or in the second time of a range ("8.30–16.30").
+    const bool range_point = c == '.' && so_far.find_first_of(U"-\u2013") != std::u32string_view::npos;
+    if (text::among(U":AMPamp", c) || (c == '.' && time_lead > 0) || range_point) {
         triggers[TIME] = true;
     }
     if (c == '/' || vulgar) {
@@ -300,8 +302,8 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
     // The plus or the minus sign of a time zone ("UTC+3", "UTC−5").
     const bool zone_plus = (c == '+' || c == U'\u2212') && (so_far == U"UTC" || so_far == U"GMT");
-    keep(CARDINAL, digit || cyrillic || cardinal_mark || zone_plus ||
-                       (count == 1 && (cardinal::is_sign_word(c) || c == '+')));
+    keep(CARDINAL,
+         digit || cyrillic || cardinal_mark || zone_plus || plus || (count == 1 && cardinal::is_sign_word(c)));
     if (alive[CARDINAL] && c == ' ' && !so_far.empty()) {
         if (approximation_lead > 0) {
             keep(CARDINAL, !lettered_after_lead);
@@ -621,6 +623,26 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t s
     return std::nullopt;
 }
 
+// "на 45-й минуте", "в 3-й части": after these a noun ending in "е" or "и" is a feminine
+// locative, so "-й" is the feminine ending too.
+constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {U"на", U"На", U"в", U"В",
+                                                                      U"во", U"Во", U"о", U"О"};
+
+std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, size_t start, size_t end) {
+    const std::u32string_view span = chars.substr(start, end - start);
+    const size_t digits = common::digit_run_end(span, 0);
+    const std::u32string_view noun = common::word_after(chars, end);
+    if (digits == 0 || digits > 4 || span.substr(digits) != U"-й" || noun.size() < 4 ||
+        !text::among(U"еи", noun.back()) || !common::any_word_before(chars, start, LOCATIVE_PREPOSITIONS)) {
+        return std::nullopt;
+    }
+    return number::ordinal(std::stoull(text::encode_utf8(span.substr(0, digits))), 5);
+}
+
+// The nouns of time and times one and a half often stands before.
+constexpr std::array<std::u32string_view, 8> HALF_NOUNS = {U"часа", U"года",   U"месяца", U"дня",
+                                                           U"раза", U"недели", U"минуты", U"секунды"};
+
 bool after_postal_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
 }
@@ -841,6 +863,20 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const bool feminine = noun.size() >= 3 && agreement::feminine_few_form(noun);
         if (const std::optional<std::string> words = fraction::and_a_half(span, feminine)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+            return;
+        }
+    }
+    if (MODULES[ORDINAL].accepts(id - offset(ORDINAL))) {
+        if (const std::optional<std::string> words = feminine_locative_ordinal(chars, start, candidate.end)) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+            return;
+        }
+    }
+    // «через 1,5 часа» через полтора часа, «1,5 недели» полторы недели.
+    if (MODULES[DECIMAL].accepts(id - offset(DECIMAL)) && span == "1,5" && !agreement::genitive_before(chars, start)) {
+        const std::u32string_view noun = common::word_after(chars, candidate.end);
+        if (std::find(HALF_NOUNS.begin(), HALF_NOUNS.end(), noun) != HALF_NOUNS.end()) {
+            candidate.text = agreement::feminine_few_form(noun) ? "name: \"полторы\"" : "name: \"полтора\"";
             return;
         }
     }

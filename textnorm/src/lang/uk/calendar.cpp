@@ -524,6 +524,10 @@ void date(std::string_view text, Readings & out) {
 }
 
 void clock(std::string_view text, Readings & out) {
+    if (const std::optional<std::string> span = common::dotted_clock_range(text)) {
+        clock(*span, out);
+        return;
+    }
     if (text.find(':') == std::string_view::npos) {
         if (const Governing * g = governing(text)) {
             if (const std::optional<std::string> words = loose_clock(text.substr(g->word.size() + 1), *g)) {

@@ -197,18 +197,6 @@ std::optional<std::string> graph(std::string_view text, bool feminine, bool geni
     return digits ? number(*digits, feminine, genitive) : std::nullopt;
 }
 
-size_t pressure_slash(std::string_view text) {
-    const size_t at = text.find('/');
-    if (at < 2 || at > 3 || text.size() - at - 1 < 2 || text.size() - at - 1 > 3 || text[0] == '0' ||
-        text[at + 1] == '0' || !common::all_ascii_digits(text.substr(0, at)) ||
-        !common::all_ascii_digits(text.substr(at + 1))) {
-        return 0;
-    }
-    const int upper = std::stoi(std::string(text.substr(0, at)));
-    const int lower = std::stoi(std::string(text.substr(at + 1)));
-    return lower >= 30 && upper > lower ? at : 0;
-}
-
 std::string_view digit_word(char digit) {
     return UNITS[0][static_cast<size_t>(digit - '0')];
 }
@@ -313,7 +301,7 @@ void add_ratio(std::string_view text, std::vector<Reading> & out) {
 }
 
 void add_pressure(std::string_view text, std::vector<Reading> & out) {
-    const size_t at = pressure_slash(text);
+    const size_t at = common::pressure_slash(text);
     if (at == 0) {
         return;
     }

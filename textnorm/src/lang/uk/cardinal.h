@@ -55,10 +55,6 @@ std::optional<std::string> ungrouped(std::string_view text);
 // number() of plain digits, or of 2 to 5 groups of three digits after a first group of
 // one to three, separated by blanks, no-break spaces or full stops.
 std::optional<std::string> graph(std::string_view text, bool feminine, bool genitive);
-// The slash of a blood pressure, two numbers of two or three digits, the upper one larger,
-// read joined by "на" ("120/80" сто двадцять на вісімдесят); 0 for any other text. Below
-// 30 the lower number is a denominator.
-size_t pressure_slash(std::string_view text);
 // The nominative word of one digit 0 to 9.
 std::string_view digit_word(char digit);
 // The digits of `digits` spoken one by one, joined by blanks.

@@ -82,4 +82,8 @@ std::optional<std::string_view> vulgar(std::string_view text) {
     return std::nullopt;
 }
 
+bool one_and_a_half(std::string_view text) {
+    return text == "1,5" || text == "1 1/2" || text == "1 ½";
+}
+
 }  // namespace talvex_textnorm::lang::uk::fraction

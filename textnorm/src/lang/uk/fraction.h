@@ -13,5 +13,7 @@ namespace talvex_textnorm::lang::uk::fraction {
 std::optional<std::string> simple(std::string_view text);
 // The reading of one vulgar-fraction character (½, ¾, ...).
 std::optional<std::string_view> vulgar(std::string_view text);
+// Whether `text` is one and a half: "1,5", "1 1/2" or "1 ½".
+bool one_and_a_half(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::uk::fraction

@@ -95,6 +95,10 @@ void abbreviations(std::string_view text, Readings & out) {
         if (const std::optional<std::string> n = digits_words(rest)) {
             g.add(std::string(s.word) + " " + *n, s.penalty);
         }
+        // A sign before a number that is no plain count: «№ 15/2020» номер п'ятнадцять ...
+        if (rest.empty() && !common::ends_with(s.key, ".")) {
+            g.add(std::string(s.word), s.penalty);
+        }
     }
     if (common::ends_with(text, "¢")) {
         std::string_view body = text.substr(0, text.size() - std::string_view("¢").size());

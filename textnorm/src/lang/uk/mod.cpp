@@ -3,6 +3,7 @@
 #include "../../text.h"
 #include "../common.h"
 #include "cardinal.h"
+#include "fraction.h"
 #include "keyed_table.h"
 #include "measure.h"
 #include "money.h"
@@ -100,6 +101,40 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     }
     const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
+}
+
+// The nouns of time and times one and a half stands before, feminine and not: «1,5 години»
+// півтори години, «1,5 року» півтора року.
+constexpr std::array<std::u32string_view, 5> HALF_FEMININE_NOUNS = {U"години", U"хвилини", U"секунди", U"доби",
+                                                                    U"ночі"};
+constexpr std::array<std::u32string_view, 6> HALF_NOUNS = {U"року", U"місяця", U"тижня", U"дня", U"раза", U"разу"};
+
+std::optional<std::string> one_and_a_half(std::string_view span, std::u32string_view noun) {
+    if (!fraction::one_and_a_half(span)) {
+        return std::nullopt;
+    }
+    if (std::find(HALF_FEMININE_NOUNS.begin(), HALF_FEMININE_NOUNS.end(), noun) != HALF_FEMININE_NOUNS.end()) {
+        return "півтори";
+    }
+    if (std::find(HALF_NOUNS.begin(), HALF_NOUNS.end(), noun) != HALF_NOUNS.end()) {
+        return "півтора";
+    }
+    return std::nullopt;
+}
+
+// "на 45-й хвилині", "у 3-й частині": after these a noun ending in "і" is a feminine
+// locative, so "-й" is the feminine ending too.
+constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {U"на", U"На", U"в", U"В", U"у", U"У", U"о", U"О"};
+
+std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, size_t start, size_t end) {
+    const std::u32string_view span = chars.substr(start, end - start);
+    const size_t digits = common::digit_run_end(span, 0);
+    const std::u32string_view noun = common::word_after(chars, end);
+    if (digits == 0 || digits > 4 || span.substr(digits) != U"-й" || noun.size() < 4 || noun.back() != U'і' ||
+        !common::any_word_before(chars, start, LOCATIVE_PREPOSITIONS)) {
+        return std::nullopt;
+    }
+    return ordinal::ordinal(text::encode_utf8(span.substr(0, digits)), ordinal::FEMININE_LOCATIVE);
 }
 
 // The words of time and count a range often stands before ("2-3 дні", "3-5 робочих днів");
@@ -514,6 +549,23 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A signed count after such a word, its sign said first: «від -3 до +4» від мінус трьох до
+    // плюс чотирьох.
+    if (after_genitive_word(chars, start)) {
+        std::string_view digits(t);
+        const std::string_view sign = common::strip_minus(digits)             ? "мінус "
+                                      : digits.size() > 1 && digits[0] == '+' ? "плюс "
+                                                                              : "";
+        digits.remove_prefix(sign == "плюс " ? 1 : 0);
+        const std::optional<std::string> words =
+            !sign.empty() && digits.size() <= 3 && common::all_ascii_digits(digits) && digits[0] != '0'
+                ? cardinal::number(digits, false, true)
+                : std::nullopt;
+        if (words) {
+            candidate.text = name_tag(std::string(sign) + *words);
+            return;
+        }
+    }
     // A whole percentage or measure after such a word too: «проти 21 %» проти двадцяти одного
     // відсотка, «до 100 Мбіт/с» до ста мегабіт на секунду.
     if (after_genitive_word(chars, start)) {
@@ -529,6 +581,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (words) {
             const bool one = cardinal::count_form(written.substr(0, digits)) == cardinal::ONE;
             candidate.text = name_tag(*words + " " + (one ? unit->fraction : unit->many));
+            return;
+        }
+    }
+    if (const std::optional<std::string> words = feminine_locative_ordinal(chars, start, candidate.end)) {
+        candidate.text = name_tag(*words);
+        return;
+    }
+    if (!after_genitive_word(chars, start)) {
+        if (const std::optional<std::string> half = one_and_a_half(t, common::word_after(chars, candidate.end))) {
+            candidate.text = name_tag(*half);
             return;
         }
     }

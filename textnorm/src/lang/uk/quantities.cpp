@@ -492,7 +492,7 @@ std::optional<Words> unit_words(std::string_view text, std::string_view n, std::
             return Words{minus + "одна друга кілограма", 5};
         }
     }
-    if (const size_t at = cardinal::pressure_slash(n)) {
+    if (const size_t at = common::pressure_slash(n)) {
         const std::optional<std::string> upper = cardinal::number(n.substr(0, at), false, false);
         const std::optional<std::string> q = upper ? plain_measure(n.substr(at + 1), unit) : std::nullopt;
         if (q) {

@@ -154,7 +154,9 @@ void compound(std::string_view text, Readings & out) {
     } else {
         prefix = cardinal::number(digits, false, true);
     }
-    if (prefix && prefix->find(' ') == std::string::npos) {
+    if (prefix) {
+        // "25-річний": the words of the number run together, двадцятип'ятирічний.
+        prefix->erase(std::remove(prefix->begin(), prefix->end(), ' '), prefix->end());
         out.push_back({*prefix + std::string(word), 100, CARDINAL});
     }
 }
