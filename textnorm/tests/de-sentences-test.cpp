@@ -287,6 +287,8 @@ TEST(GermanSentences, Measures) {
         {"Es hat -5 km Abweichung", "Es hat minus fünf kilometer Abweichung"},
         {"Ein 2 kb großes Bild", "Ein zwei kilobytes großes Bild"},
         {"Das kam 3x vor.", "Das kam drei mal vor."},
+        // The x of a term of a sum is a variable.
+        {"Löse 2x + 1 = 0 und 1x + 4 = 8.", "Löse zwei x plus eins gleich null und eins x plus vier gleich acht."},
         {"Das ist 3-fach besser.", "Das ist drei fach besser."},
         {"Die Straße A-5 ist gesperrt.", "Die Straße A fünf ist gesperrt."},
         {"Er lief 5 Meter weit.", "Er lief fünf Meter weit."},

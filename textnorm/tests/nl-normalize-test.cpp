@@ -201,6 +201,8 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"Het is 2x sneller, 1x per week, 1,5x zo snel.",
          "Het is twee keer sneller, een keer per week, een komma vijf keer zo snel."},
         {"2x3 meter", "twee maal drie meter"},
+        {"Los 2x + 1 = 0 op, dan is y = 3x.",
+         "Los twee x plus een is gelijk aan nul op, dan is y is gelijk aan drie x."},
         // The spoons of a recipe.
         {"Voeg 2 el suiker en 1 tl zout toe.", "Voeg twee eetlepel suiker en een theelepel zout toe."},
         {"Geef 0,5 mg/kg bij een hartslag van 72 bpm.",

@@ -891,17 +891,12 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
             [](const std::string & symbol) { return symbol; }, "plus", "min")) {
         sink.push(name(*formula), 1.0, ABBREVIATION);
     }
-    // A number of times: 2 x per dag, 2x and 3× per dag are twee keer and drie keer per dag.
-    for (const std::string_view times_sign : {" x", "x", "\u00D7"}) {
+    // A number of times: 2 x per dag and 3× per dag are twee keer and drie keer per dag.
+    for (const std::string_view times_sign : {" x", "\u00D7"}) {
         if (common::ends_with(text, times_sign)) {
-            const std::string_view number = text.substr(0, text.size() - times_sign.size());
-            if (const std::optional<std::string> times = cardinal::raw(number)) {
+            if (const std::optional<std::string> times =
+                    cardinal::raw(text.substr(0, text.size() - times_sign.size()))) {
                 sink.push(name(*times + " keer"), 1.1, CARDINAL);
-            }
-            if (number.find(',') != std::string_view::npos) {
-                for (const Reading & times : numeric::decimal(number)) {
-                    sink.push(name(times.text + " keer"), 1.1 + times.cost, CARDINAL);
-                }
             }
         }
     }
