@@ -265,6 +265,9 @@ TEST(GermanSentences, Money) {
         {"Es kostet 12,50 CHF oder 9,90 Franken.",
          "Es kostet zwölf schweizer franken fünfzig oder neun franken neunzig."},
         {"Es kostet 12,50 Euro/Nacht.", "Es kostet zwölf euro fünfzig cent pro Nacht."},
+        // A dash after the comma marks a whole amount.
+        {"Nur € 5,- pro Stück, 1.299,-- € oder 99,- Euro!",
+         "Nur fünf euro pro Stück, ein tausend zwei hundert neun und neunzig euro oder neun und neunzig euro!"},
         // Other amounts before a currency word keep their reading and the word.
         {"Es kostet 1,5 Millionen Euro, 12,5 Euro oder 12 Euro.",
          "Es kostet eins komma fünf millionen Euro, zwölf komma fünf Euro oder zwölf Euro."},

@@ -185,6 +185,9 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         {"Score ★★★★☆, anders ★☆☆☆☆", "Score vier van de vijf sterren, anders een van de vijf sterren"},
         // A price per unit keeps its cents, and a pace reads per kilometer.
         {"Kaas €2,49/kg, huur €12,50/m²", "Kaas twee euro en negenenveertig cent per kilogram, huur twaalf euro en vijftig cent per vierkante meter"},
+        // A dash after the comma marks a whole amount.
+        {"Nu € 5,- per stuk, € 1.299,-- of 12,- euro.",
+         "Nu vijf euro per stuk, twaalfhonderdnegenennegentig euro of twaalf euro."},
         {"Gemiddeld 5:20/km, op het eind 4:05 min/km", "Gemiddeld vijf twintig per kilometer, op het eind vier nul vijf per kilometer"},
     };
     textnorm_test::check(cases, "nl");
