@@ -126,6 +126,14 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"Es kamen 1985 Leute.", "Es kamen ein tausend neun hundert fünf und achtzig Leute."},
         {"Im Jahr 19845 nicht", "Im Jahr neunzehn tausend acht hundert fünf und vierzig nicht"},
         {"Seit 1985 km", "Seit ein tausend neun hundert fünf und achtzig kilometer"},
+        // A year opens a sentence before its verb and subject, or comes before geboren; a count
+        // before a verb alone or a noun stays.
+        {"1989 fiel die Mauer. Er wurde 1975 geboren, die Firma 1886 gegründet.",
+         "neunzehn hundert neun und achtzig fiel die Mauer. Er wurde neunzehn hundert fünf und siebzig geboren, die "
+         "Firma achtzehn hundert sechs und achtzig gegründet."},
+        {"1500 kamen. 1234 Menschen kamen, 1200 bis 1500 Euro.",
+         "ein tausend fünf hundert kamen. ein tausend zwei hundert vier und dreißig Menschen kamen, ein tausend zwei "
+         "hundert bis ein tausend fünf hundert Euro."},
         {"Wenn x ≠ 0 und a ≠ b", "Wenn x ungleich null und a ungleich b"},
     };
     check(cases, "de");
