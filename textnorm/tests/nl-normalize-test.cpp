@@ -217,6 +217,10 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"In C# schrijven", "In C# schrijven"},
         // A chapter and verse after a book of the Bible is no clock time.
         {"Lees Joh. 3:16 en Psalm 23:1.", "Lees Johannes drie vers zestien en Psalm drieëntwintig vers een."},
+        // An article of a code in its book is no clock time.
+        {"Volgens art. 6:162 BW en Artikel 3:12 BW",
+         "Volgens artikel zes honderdtweeënzestig BW en artikel drie twaalf BW"},
+        {"Zie artikel 12 om 14:30 uur.", "Zie artikel twaalf om veertien uur dertig."},
         {"Om 3:16 uur", "Om drie uur zestien"},
         {"Napoleon III in St. Maarten, Ps. 23", "Napoleon de derde in Sint Maarten, Psalm drieëntwintig"},
         {"Akte II, scène 3", "akte twee, scène drie"},
