@@ -221,6 +221,9 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"Volgens art. 6:162 BW en Artikel 3:12 BW",
          "Volgens artikel zes honderdtweeënzestig BW en artikel drie twaalf BW"},
         {"Zie artikel 12 om 14:30 uur.", "Zie artikel twaalf om veertien uur dertig."},
+        // The numbers of a version are joined by punt; a decimal elsewhere keeps komma.
+        {"Versie 2.1 en versie 10.0.3 wegen 2.5 kg.",
+         "Versie twee punt een en versie tien punt nul punt drie wegen twee komma vijf kilogram."},
         {"Om 3:16 uur", "Om drie uur zestien"},
         {"Napoleon III in St. Maarten, Ps. 23", "Napoleon de derde in Sint Maarten, Psalm drieëntwintig"},
         {"Akte II, scène 3", "akte twee, scène drie"},

@@ -906,6 +906,9 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string> reference = lexical::article_reference(text)) {
         sink.push(name(*reference), 1.0, ABBREVIATION);
     }
+    if (const std::optional<std::string> version = lexical::version_number(text)) {
+        sink.push(name(*version), 1.0, ABBREVIATION);
+    }
     // A seat or a runway: the capital after its number is a letter, no unit (stoel 23A, baan 27L).
     static constexpr std::array<std::string_view, 8> SEAT_WORDS = {
         "stoel", "Stoel", "zitplaats", "Zitplaats", "baan", "Baan", "landingsbaan", "Landingsbaan"};

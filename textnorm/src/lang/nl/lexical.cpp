@@ -274,6 +274,28 @@ std::optional<std::string> article_reference(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<std::string> version_number(std::string_view text) {
+    for (const std::string_view word : {"versie ", "Versie "}) {
+        if (!common::starts_with(text, word)) {
+            continue;
+        }
+        std::string out(word.substr(0, word.size() - 1));
+        size_t parts = 0;
+        for (std::string_view rest = text.substr(word.size()); parts == 0 || !rest.empty(); ++parts) {
+            const size_t point = std::min(rest.find('.'), rest.size());
+            const std::string_view part = rest.substr(0, point);
+            if (part.empty() || part.size() > 3 || !common::only_ascii_digits(part) ||
+                (part.size() > 1 && part[0] == '0') || point + 1 == rest.size()) {
+                return std::nullopt;
+            }
+            out += (parts == 0 ? " " : " punt ") + cardinal::under_thousand(static_cast<unsigned>(digits_value(part)));
+            rest.remove_prefix(std::min(point + 1, rest.size()));
+        }
+        return parts >= 2 ? std::optional<std::string>(out) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string_view> whitelist(std::string_view text) {
     const auto & index = abbr_index();
     const auto it = index.find(text);
