@@ -25,7 +25,7 @@ TEST(GermanSentences, Dates) {
         {"Vom 1.10 bis zum 31.12", "Vom ersten oktober bis zum ein und dreißigsten dezember"},
         // Without the dot after the month and a word such as am before it, it is a version.
         {"Installiere Python 3.12 oder Firefox 3.6.",
-         "Installiere Python drei punkt eins zwei oder Firefox drei punkt sechs."},
+         "Installiere Python drei punkt zwölf oder Firefox drei punkt sechs."},
         // A range of days before the month: both days are ordinals with the same ending.
         {"Vom 12.–15. März ist Messe.", "Vom zwölften bis fünfzehnten märz ist Messe."},
         {"Die Messe 3.-5. Mai 2026 in Köln",
@@ -80,8 +80,10 @@ TEST(GermanSentences, NumericDatesKeepTheirDots) {
         {"Am 3.10.", "Am dritten oktober."},
         {"Die Frist endet am 15.11.2023.", "Die Frist endet am fünfzehnten november zwei tausend drei und zwanzig."},
         {"Ab 3.10. Neue Regeln.", "Ab drittem oktober. Neue Regeln."},
-        // Digits and dots still read as an address where no date fits.
+        // Digits and dots still read as an address where no date fits: two or three numbers
+        // joined by punkt, the four of an IP address spelled.
         {"Version 2.1.3 ist da.", "Version zwei punkt eins punkt drei ist da."},
+        {"Kapitel 12.3 und Version 10.12.1", "Kapitel zwölf punkt drei und Version zehn punkt zwölf punkt eins"},
         {"Die IP ist 192.168.0.1.", "Die IP ist eins neun zwei punkt eins sechs acht punkt null punkt eins."},
         {"Siehe www.example.de.", "Siehe w w w punkt e x a m p l e punkt de."},
     };
