@@ -275,6 +275,9 @@ TEST(GermanSentences, Money) {
         {"Es kostet 12,50 CHF oder 9,90 Franken.",
          "Es kostet zwölf schweizer franken fünfzig oder neun franken neunzig."},
         {"Es kostet 12,50 Euro/Nacht.", "Es kostet zwölf euro fünfzig cent pro Nacht."},
+        // A minus after a blank belongs to the amount; a hyphen between numbers is a range.
+        {"Saldo: -250,50 €, Gebühr -5 €, Preis 10-20 €",
+         "Saldo: minus zwei hundert fünfzig euro fünfzig cent, Gebühr minus fünf euro, Preis zehn bis zwanzig euro"},
         // A dash after the comma marks a whole amount.
         {"Nur € 5,- pro Stück, 1.299,-- € oder 99,- Euro!",
          "Nur fünf euro pro Stück, ein tausend zwei hundert neun und neunzig euro oder neun und neunzig euro!"},

@@ -244,7 +244,7 @@ bool is_first(char32_t c) {
 }
 
 bool Money::may_start(char32_t c) const {
-    return is_first(c) || cardinal::is_digit(c);
+    return is_first(c) || cardinal::is_digit(c) || c == '-';
 }
 
 namespace {
@@ -419,6 +419,23 @@ template <class Spans> void per_unit(std::u32string_view chars, const Spans & sp
 }  // namespace
 
 void Money::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
+    // An amount below zero after a blank or at the start: -250 € is minus zwei hundert fünfzig euro.
+    const bool free_minus = chars[pos] == '-' && (pos == 0 || cardinal::is_blank(chars[pos - 1]));
+    if (free_minus && pos + 1 < chars.size() && cardinal::is_digit(chars[pos + 1])) {
+        std::vector<lattice::Candidate> readings;
+        Sink collect = Sink::collecting(readings);
+        symbol_after(chars, pos + 1, collect);
+        for (const lattice::Candidate & r : readings) {
+            sink.push(r.end, r.weight, [&](std::string & out) {
+                Sink seek = Sink::seeking(r.end, r.weight);
+                symbol_after(chars, pos + 1, seek);
+                common::field(out, "name", "minus");
+                out += common::TOKEN_BREAK;
+                out += seek.text();
+            });
+        }
+        return;
+    }
     if (cardinal::is_digit(chars[pos])) {
         const auto after = [&](Sink & s) { symbol_after(chars, pos, s); };
         after(sink);
