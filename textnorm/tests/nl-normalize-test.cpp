@@ -265,6 +265,10 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
         {"De stroom kost € 0,32/kWh, benzine € 1,89/l.",
          "De stroom kost tweeëndertig cent per kilowattuur, benzine "
          "een euro en negenentachtig cent per liter."},
+        // A unit after per is its word; another word after per stays.
+        {"Appels € 2,49 per kg, huur per m², per stuk",
+         "Appels twee euro en negenenveertig cent per kilogram, huur per "
+         "vierkante meter, per stuk"},
         // The sign before the first amount of a range is the second's too.
         {"Salaris € 45.000–55.000 per jaar, € 40–50 per dag",
          "Salaris vijfenveertigduizend tot vijfenvijftigduizend "

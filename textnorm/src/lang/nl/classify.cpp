@@ -909,6 +909,12 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string> version = lexical::version_number(text)) {
         sink.push(name(*version), 1.0, ABBREVIATION);
     }
+    // A unit after per: € 2,49 per kg is per kilogram.
+    if (common::starts_with(text, "per ")) {
+        if (const std::optional<std::string_view> unit = measure::unit_words(text.substr(4))) {
+            sink.push(name("per " + std::string(measure::singular(*unit))), 1.0, ABBREVIATION);
+        }
+    }
     // A seat or a runway: the capital after its number is a letter, no unit (stoel 23A, baan 27L).
     static constexpr std::array<std::string_view, 8> SEAT_WORDS = {
         "stoel", "Stoel", "zitplaats", "Zitplaats", "baan", "Baan", "landingsbaan", "Landingsbaan"};
