@@ -131,7 +131,8 @@ std::optional<TimesWords> times_words(std::string_view code) {
         {"pl", {"raz", "razy", "razy", "razy"}},        {"bg", {"път", "пъти", "пъти", "пъти"}},
         {"sv", {"gång", "gånger", "gånger", "gånger"}}, {"da", {"gang", "gange", "gange", "gange"}},
         {"nb", {"gang", "ganger", "ganger", "ganger"}}, {"el", {"φορά", "φορές", "φορές", "φορές"}},
-        {"vi", {"lần", "lần", "lần", "lần"}},           {"tl", {"beses", "beses", "beses", "beses"}}};
+        {"vi", {"lần", "lần", "lần", "lần"}},           {"tl", {"beses", "beses", "beses", "beses"}},
+        {"nl", {"keer", "keer", "keer", "keer", false, true}}};
     for (const auto & [language, words] : WORDS) {
         if (language == code) {
             return words;

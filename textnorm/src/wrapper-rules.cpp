@@ -1850,25 +1850,6 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
     });
 }
 
-namespace {
-
-// Whether the number at chars[start, end) with its glued x stands in a sum or an equation: a
-// sign follows or precedes it ("2x + 1 = 0", "y = 3x"), so the x is a variable, no count of times.
-bool term_of_sum(std::u32string_view chars, size_t start, size_t end) {
-    static constexpr std::u32string_view SIGNS = U"+-=\u2212*/^<>\u00B2\u00B3";
-    size_t next = end, before = start;
-    while (next < chars.size() && chars[next] == ' ') {
-        ++next;
-    }
-    while (before > 0 && chars[before - 1] == ' ') {
-        --before;
-    }
-    return (next < chars.size() && text::among(SIGNS, chars[next])) ||
-           (before > 0 && text::among(SIGNS, chars[before - 1]));
-}
-
-}  // namespace
-
 Rewrite number_times(std::string_view text, char32_t decimal, const TimesWords & words) {
     if (text.find_first_of("xX") == std::string_view::npos) {
         return std::nullopt;
@@ -1876,7 +1857,7 @@ Rewrite number_times(std::string_view text, char32_t decimal, const TimesWords &
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
         const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? plain_number_end(c, i, decimal) : i;
         if (end == i || end >= c.size() || (c[end] != 'x' && c[end] != 'X') || word_at(c, end + 1) ||
-            term_of_sum(c, i, end + 1)) {
+            lang::common::term_of_sum(c, i, end + 1)) {
             return i;
         }
         size_t next = end + 1;

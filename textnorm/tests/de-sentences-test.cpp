@@ -25,7 +25,7 @@ TEST(GermanSentences, Dates) {
         {"Vom 1.10 bis zum 31.12", "Vom ersten oktober bis zum ein und dreißigsten dezember"},
         // Without the dot after the month and a word such as am before it, it is a version.
         {"Installiere Python 3.12 oder Firefox 3.6.",
-         "Installiere Python drei punkt eins zwei oder Firefox drei punkt sechs."},
+         "Installiere Python drei punkt zwölf oder Firefox drei punkt sechs."},
         // A range of days before the month: both days are ordinals with the same ending.
         {"Vom 12.–15. März ist Messe.", "Vom zwölften bis fünfzehnten märz ist Messe."},
         {"Die Messe 3.-5. Mai 2026 in Köln",
@@ -80,8 +80,10 @@ TEST(GermanSentences, NumericDatesKeepTheirDots) {
         {"Am 3.10.", "Am dritten oktober."},
         {"Die Frist endet am 15.11.2023.", "Die Frist endet am fünfzehnten november zwei tausend drei und zwanzig."},
         {"Ab 3.10. Neue Regeln.", "Ab drittem oktober. Neue Regeln."},
-        // Digits and dots still read as an address where no date fits.
+        // Digits and dots still read as an address where no date fits: two or three numbers
+        // joined by punkt, the four of an IP address spelled.
         {"Version 2.1.3 ist da.", "Version zwei punkt eins punkt drei ist da."},
+        {"Kapitel 12.3 und Version 10.12.1", "Kapitel zwölf punkt drei und Version zehn punkt zwölf punkt eins"},
         {"Die IP ist 192.168.0.1.", "Die IP ist eins neun zwei punkt eins sechs acht punkt null punkt eins."},
         {"Siehe www.example.de.", "Siehe w w w punkt e x a m p l e punkt de."},
     };
@@ -126,6 +128,14 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"Es kamen 1985 Leute.", "Es kamen ein tausend neun hundert fünf und achtzig Leute."},
         {"Im Jahr 19845 nicht", "Im Jahr neunzehn tausend acht hundert fünf und vierzig nicht"},
         {"Seit 1985 km", "Seit ein tausend neun hundert fünf und achtzig kilometer"},
+        // A year opens a sentence before its verb and subject, or comes before geboren; a count
+        // before a verb alone or a noun stays.
+        {"1989 fiel die Mauer. Er wurde 1975 geboren, die Firma 1886 gegründet.",
+         "neunzehn hundert neun und achtzig fiel die Mauer. Er wurde neunzehn hundert fünf und siebzig geboren, die "
+         "Firma achtzehn hundert sechs und achtzig gegründet."},
+        {"1500 kamen. 1234 Menschen kamen, 1200 bis 1500 Euro.",
+         "ein tausend fünf hundert kamen. ein tausend zwei hundert vier und dreißig Menschen kamen, ein tausend zwei "
+         "hundert bis ein tausend fünf hundert Euro."},
         {"Wenn x ≠ 0 und a ≠ b", "Wenn x ungleich null und a ungleich b"},
     };
     check(cases, "de");
@@ -265,6 +275,12 @@ TEST(GermanSentences, Money) {
         {"Es kostet 12,50 CHF oder 9,90 Franken.",
          "Es kostet zwölf schweizer franken fünfzig oder neun franken neunzig."},
         {"Es kostet 12,50 Euro/Nacht.", "Es kostet zwölf euro fünfzig cent pro Nacht."},
+        // A minus after a blank belongs to the amount; a hyphen between numbers is a range.
+        {"Saldo: -250,50 €, Gebühr -5 €, Preis 10-20 €",
+         "Saldo: minus zwei hundert fünfzig euro fünfzig cent, Gebühr minus fünf euro, Preis zehn bis zwanzig euro"},
+        // A dash after the comma marks a whole amount.
+        {"Nur € 5,- pro Stück, 1.299,-- € oder 99,- Euro!",
+         "Nur fünf euro pro Stück, ein tausend zwei hundert neun und neunzig euro oder neun und neunzig euro!"},
         // Other amounts before a currency word keep their reading and the word.
         {"Es kostet 1,5 Millionen Euro, 12,5 Euro oder 12 Euro.",
          "Es kostet eins komma fünf millionen Euro, zwölf komma fünf Euro oder zwölf Euro."},
@@ -287,6 +303,8 @@ TEST(GermanSentences, Measures) {
         {"Es hat -5 km Abweichung", "Es hat minus fünf kilometer Abweichung"},
         {"Ein 2 kb großes Bild", "Ein zwei kilobytes großes Bild"},
         {"Das kam 3x vor.", "Das kam drei mal vor."},
+        // The x of a term of a sum is a variable.
+        {"Löse 2x + 1 = 0 und 1x + 4 = 8.", "Löse zwei x plus eins gleich null und eins x plus vier gleich acht."},
         {"Das ist 3-fach besser.", "Das ist drei fach besser."},
         {"Die Straße A-5 ist gesperrt.", "Die Straße A fünf ist gesperrt."},
         {"Er lief 5 Meter weit.", "Er lief fünf Meter weit."},
@@ -606,6 +624,10 @@ TEST(GermanSentences, PacksPayAndSections) {
         {"Aktenzeichen 123/26, Kennziffer 2024/117, Saison 2024/25 und 3/4",
          "Aktenzeichen ein hundert drei und zwanzig strich sechs und zwanzig, Kennziffer zwei tausend vier und "
          "zwanzig strich ein hundert siebzehn, Saison zwei tausend vier und zwanzig fünf und zwanzig und drei viertel"},
+        // So does a number above 12 before a year; a month before one and a thousandth stay.
+        {"Gesetz 15/2020, ab 5/2021, 1/2000 Sekunde",
+         "Gesetz fünfzehn strich zwei tausend zwanzig, ab mai zwei tausend ein und zwanzig, ein zwei tausendstel "
+         "Sekunde"},
         {"Eine Anlage mit 4,5 kWp speist 5 GW ein, 1046 kJ",
          "Eine Anlage mit vier komma fünf kilowatt peak speist fünf gigawatt ein, ein tausend sechs und vierzig "
          "kilojoule"},

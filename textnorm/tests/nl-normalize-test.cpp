@@ -185,6 +185,9 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         {"Score ★★★★☆, anders ★☆☆☆☆", "Score vier van de vijf sterren, anders een van de vijf sterren"},
         // A price per unit keeps its cents, and a pace reads per kilometer.
         {"Kaas €2,49/kg, huur €12,50/m²", "Kaas twee euro en negenenveertig cent per kilogram, huur twaalf euro en vijftig cent per vierkante meter"},
+        // A dash after the comma marks a whole amount.
+        {"Nu € 5,- per stuk, € 1.299,-- of 12,- euro.",
+         "Nu vijf euro per stuk, twaalfhonderdnegenennegentig euro of twaalf euro."},
         {"Gemiddeld 5:20/km, op het eind 4:05 min/km", "Gemiddeld vijf twintig per kilometer, op het eind vier nul vijf per kilometer"},
     };
     textnorm_test::check(cases, "nl");
@@ -201,6 +204,8 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"Het is 2x sneller, 1x per week, 1,5x zo snel.",
          "Het is twee keer sneller, een keer per week, een komma vijf keer zo snel."},
         {"2x3 meter", "twee maal drie meter"},
+        {"Los 2x + 1 = 0 op, dan is y = 3x.",
+         "Los twee x plus een is gelijk aan nul op, dan is y is gelijk aan drie x."},
         // The spoons of a recipe.
         {"Voeg 2 el suiker en 1 tl zout toe.", "Voeg twee eetlepel suiker en een theelepel zout toe."},
         {"Geef 0,5 mg/kg bij een hartslag van 72 bpm.",
@@ -212,6 +217,13 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"In C# schrijven", "In C# schrijven"},
         // A chapter and verse after a book of the Bible is no clock time.
         {"Lees Joh. 3:16 en Psalm 23:1.", "Lees Johannes drie vers zestien en Psalm drieëntwintig vers een."},
+        // An article of a code in its book is no clock time.
+        {"Volgens art. 6:162 BW en Artikel 3:12 BW",
+         "Volgens artikel zes honderdtweeënzestig BW en artikel drie twaalf BW"},
+        {"Zie artikel 12 om 14:30 uur.", "Zie artikel twaalf om veertien uur dertig."},
+        // The numbers of a version are joined by punt; a decimal elsewhere keeps komma.
+        {"Versie 2.1 en versie 10.0.3 wegen 2.5 kg.",
+         "Versie twee punt een en versie tien punt nul punt drie wegen twee komma vijf kilogram."},
         {"Om 3:16 uur", "Om drie uur zestien"},
         {"Napoleon III in St. Maarten, Ps. 23", "Napoleon de derde in Sint Maarten, Psalm drieëntwintig"},
         {"Akte II, scène 3", "akte twee, scène drie"},
@@ -253,6 +265,10 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
         {"De stroom kost € 0,32/kWh, benzine € 1,89/l.",
          "De stroom kost tweeëndertig cent per kilowattuur, benzine "
          "een euro en negenentachtig cent per liter."},
+        // A unit after per is its word; another word after per stays.
+        {"Appels € 2,49 per kg, huur per m², per stuk",
+         "Appels twee euro en negenenveertig cent per kilogram, huur per "
+         "vierkante meter, per stuk"},
         // The sign before the first amount of a range is the second's too.
         {"Salaris € 45.000–55.000 per jaar, € 40–50 per dag",
          "Salaris vijfenveertigduizend tot vijfenvijftigduizend "

@@ -2719,6 +2719,19 @@ std::u32string_view word_after(std::u32string_view chars, size_t end) {
     return chars.substr(end + 1, stop - end - 1);
 }
 
+bool term_of_sum(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::u32string_view SIGNS = U"+-=\u2212*/^<>\u00B2\u00B3";
+    size_t next = end, before = start;
+    while (next < chars.size() && chars[next] == ' ') {
+        ++next;
+    }
+    while (before > 0 && chars[before - 1] == ' ') {
+        --before;
+    }
+    return (next < chars.size() && text::among(SIGNS, chars[next])) ||
+           (before > 0 && text::among(SIGNS, chars[before - 1]));
+}
+
 std::optional<std::string_view> count_of_times(std::string_view s) {
     std::string_view count = s;
     for (std::string_view mark : {"-krát", "krát", "-x", "x", "\u00D7"}) {

@@ -1304,6 +1304,9 @@ std::u32string_view word_after(std::u32string_view chars, size_t end);
 // The count before the Czech and Slovak mark of times («3krát», «2x», «1,5-krát», «10×»): none
 // where no mark ends `s` or the count is empty or starts with a zero.
 std::optional<std::string_view> count_of_times(std::string_view s);
+// Whether the number at chars[start, end) with its glued x stands in a sum or an equation: a
+// sign follows or precedes it ("2x + 1 = 0", "y = 3x"), so the x is a variable, no count of times.
+bool term_of_sum(std::u32string_view chars, size_t start, size_t end);
 // Whether the full stop before `end` closes a sentence as sentence_ends tells, and the word after
 // it ends in none of `epithet_ends` («Karel IV. Lucemburský»).
 bool stop_ends_sentence(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> epithet_ends);

@@ -891,22 +891,29 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
             [](const std::string & symbol) { return symbol; }, "plus", "min")) {
         sink.push(name(*formula), 1.0, ABBREVIATION);
     }
-    // A number of times: 2 x per dag, 2x and 3× per dag are twee keer and drie keer per dag.
-    for (const std::string_view times_sign : {" x", "x", "\u00D7"}) {
+    // A number of times: 2 x per dag and 3× per dag are twee keer and drie keer per dag.
+    for (const std::string_view times_sign : {" x", "\u00D7"}) {
         if (common::ends_with(text, times_sign)) {
-            const std::string_view number = text.substr(0, text.size() - times_sign.size());
-            if (const std::optional<std::string> times = cardinal::raw(number)) {
+            if (const std::optional<std::string> times =
+                    cardinal::raw(text.substr(0, text.size() - times_sign.size()))) {
                 sink.push(name(*times + " keer"), 1.1, CARDINAL);
-            }
-            if (number.find(',') != std::string_view::npos) {
-                for (const Reading & times : numeric::decimal(number)) {
-                    sink.push(name(times.text + " keer"), 1.1 + times.cost, CARDINAL);
-                }
             }
         }
     }
     if (const std::optional<std::string> reference = lexical::bible_reference(text)) {
         sink.push(name(*reference), 1.0, ABBREVIATION);
+    }
+    if (const std::optional<std::string> reference = lexical::article_reference(text)) {
+        sink.push(name(*reference), 1.0, ABBREVIATION);
+    }
+    if (const std::optional<std::string> version = lexical::version_number(text)) {
+        sink.push(name(*version), 1.0, ABBREVIATION);
+    }
+    // A unit after per: € 2,49 per kg is per kilogram.
+    if (common::starts_with(text, "per ")) {
+        if (const std::optional<std::string_view> unit = measure::unit_words(text.substr(4))) {
+            sink.push(name("per " + std::string(measure::singular(*unit))), 1.0, ABBREVIATION);
+        }
     }
     // A seat or a runway: the capital after its number is a letter, no unit (stoel 23A, baan 27L).
     static constexpr std::array<std::string_view, 8> SEAT_WORDS = {

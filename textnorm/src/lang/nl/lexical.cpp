@@ -252,6 +252,50 @@ std::optional<std::string> bible_reference(std::string_view text) {
            (dash == std::string_view::npos ? "" : " tot " + words(last));
 }
 
+std::optional<std::string> article_reference(std::string_view text) {
+    static constexpr std::string_view WORDS[] = {"art. ", "Art. ", "artikel ", "Artikel "};
+    for (const std::string_view word : WORDS) {
+        if (!common::starts_with(text, word)) {
+            continue;
+        }
+        const std::string_view number = text.substr(word.size());
+        const size_t colon = number.find(':');
+        const std::string_view book = number.substr(0, colon);
+        const std::string_view article = colon == std::string_view::npos ? "" : number.substr(colon + 1);
+        const auto under_thousand = [](std::string_view digits) {
+            return !digits.empty() && digits.size() <= 3 && common::only_ascii_digits(digits) && digits[0] != '0';
+        };
+        if (!under_thousand(book) || !under_thousand(article)) {
+            return std::nullopt;
+        }
+        return "artikel " + cardinal::under_thousand(static_cast<unsigned>(digits_value(book))) + " " +
+               cardinal::under_thousand(static_cast<unsigned>(digits_value(article)));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> version_number(std::string_view text) {
+    for (const std::string_view word : {"versie ", "Versie "}) {
+        if (!common::starts_with(text, word)) {
+            continue;
+        }
+        std::string out(word.substr(0, word.size() - 1));
+        size_t parts = 0;
+        for (std::string_view rest = text.substr(word.size()); parts == 0 || !rest.empty(); ++parts) {
+            const size_t point = std::min(rest.find('.'), rest.size());
+            const std::string_view part = rest.substr(0, point);
+            if (part.empty() || part.size() > 3 || !common::only_ascii_digits(part) ||
+                (part.size() > 1 && part[0] == '0') || point + 1 == rest.size()) {
+                return std::nullopt;
+            }
+            out += (parts == 0 ? " " : " punt ") + cardinal::under_thousand(static_cast<unsigned>(digits_value(part)));
+            rest.remove_prefix(std::min(point + 1, rest.size()));
+        }
+        return parts >= 2 ? std::optional<std::string>(out) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string_view> whitelist(std::string_view text) {
     const auto & index = abbr_index();
     const auto it = index.find(text);

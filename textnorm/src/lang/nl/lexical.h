@@ -31,5 +31,9 @@ std::optional<std::string_view> whitelist(std::string_view text);
 bool is_bible_book(std::string_view word);
 // A book, a chapter and a verse: "Joh. 3:16" is "Johannes drie vers zestien".
 std::optional<std::string> bible_reference(std::string_view text);
+// An article of a code in its book: "art. 6:162" is "artikel zes honderdtweeënzestig".
+std::optional<std::string> article_reference(std::string_view text);
+// A version of two or more numbers joined by points: "versie 2.1" is "versie twee punt een".
+std::optional<std::string> version_number(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::nl::lexical

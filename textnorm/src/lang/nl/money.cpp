@@ -160,14 +160,25 @@ Readings per_unit(std::string_view text) {
     return out;
 }
 
-// «1.250,50 euro»: an amount with two cents digits, one blank and a currency word.
+// The digits of a whole amount before its dash: «5,-» and «5,--» are vijf euro.
+std::optional<std::string_view> before_dash(std::string_view number) {
+    for (const std::string_view dash : {",--", ",-"}) {
+        if (common::ends_with(number, dash)) {
+            return number.substr(0, number.size() - dash.size());
+        }
+    }
+    return std::nullopt;
+}
+
+// «1.250,50 euro», «5,- euro»: an amount with two cents digits or a dash, one blank and a
+// currency word.
 Readings before_word(std::string_view text) {
     Readings out;
     for (const Currency & c : CURRENCY_WORDS) {
-        if (text.size() > c.key.size() + 4 && common::ends_with(text, c.key) &&
+        if (text.size() > c.key.size() + 3 && common::ends_with(text, c.key) &&
             text[text.size() - c.key.size() - 1] == ' ') {
             const std::string_view number = text.substr(0, text.size() - c.key.size() - 1);
-            if (number[number.size() - 3] == ',') {
+            if ((number.size() >= 4 && number[number.size() - 3] == ',') || before_dash(number)) {
                 append(out, amount(number, c.major, c.minor, false, false));
             }
         }
@@ -272,6 +283,12 @@ Readings single(std::string_view text) {
 Readings amount(std::string_view number, std::string_view major, std::string_view minor, bool prefix_form, bool tight) {
     Readings out;
     const std::string unit = " " + std::string(major);
+    if (const std::optional<std::string_view> whole = before_dash(number)) {
+        for (const Reading & r : numeric::integer(*whole)) {
+            out.push_back({r.text + unit, r.cost});
+        }
+        return out;
+    }
     for (const Reading & r : numeric::integer(number)) {
         out.push_back({r.text + unit, r.cost});
     }

@@ -339,6 +339,39 @@ bool amount_follows(std::u32string_view chars, size_t k) {
     });
 }
 
+// The word at `w` when it starts with a small letter, or none.
+std::u32string_view small_word_at(std::u32string_view chars, size_t w) {
+    size_t e = w;
+    while (e < chars.size() && common::is_alphabetic(chars[e])) {
+        ++e;
+    }
+    return w < chars.size() && text::is_lowercase(chars[w]) ? chars.substr(w, e - w) : std::u32string_view();
+}
+
+// Whether the four digits at `pos` tell when before a verb: they open a sentence before a verb
+// and its subject (1989 fiel die Mauer, 2015 kam er), or a participle of a life or a founding
+// follows (Er wurde 1975 geboren).
+bool year_before_verb(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view PARTICIPLES[] = {U"geboren", U"gestorben", U"gegründet"};
+    static constexpr std::u32string_view SUBJECTS[] = {U"der", U"die", U"das", U"ein", U"eine",
+                                                       U"er",  U"sie", U"ich", U"wir", U"man"};
+    if (pos + 4 >= chars.size() || chars[pos + 4] != ' ' || amount_follows(chars, pos + 4)) {
+        return false;
+    }
+    const std::u32string_view word = small_word_at(chars, pos + 5);
+    if (word.empty()) {
+        return false;
+    }
+    if (std::find(std::begin(PARTICIPLES), std::end(PARTICIPLES), word) != std::end(PARTICIPLES)) {
+        return true;
+    }
+    const size_t next = pos + 5 + word.size();
+    const bool opens = pos == 0 || (pos >= 2 && chars[pos - 1] == ' ' && text::among(U".!?", chars[pos - 2]));
+    const std::u32string_view subject =
+        next < chars.size() && chars[next] == ' ' ? small_word_at(chars, next + 1) : std::u32string_view();
+    return opens && std::find(std::begin(SUBJECTS), std::end(SUBJECTS), subject) != std::end(SUBJECTS);
+}
+
 // Whether the years at `a` and `b` make a range within a century (1914-1918, 1990 bis
 // 2005), which no count of things is; each year is a whole run of digits.
 bool year_range(std::u32string_view chars, size_t a, size_t b) {
@@ -428,8 +461,9 @@ void year_first(std::u32string_view chars, size_t pos, std::string_view ending, 
     const int64_t weight = 1100000 + y->cost;
     // After such a word a lone year beats the cardinal of its digits (ein tausend ...).
     const bool lone = pos + 4 == chars.size() || !is_digit(chars[pos + 4]);
-    // So do the years of a range (1914-1918, 1914 bis 1918).
-    const bool year_first_wins = lone && (after_year_word(chars, pos) || in_year_range(chars, pos));
+    // So do the years of a range (1914-1918, 1914 bis 1918) and a year before its verb.
+    const bool year_first_wins =
+        lone && (after_year_word(chars, pos) || in_year_range(chars, pos) || year_before_verb(chars, pos));
     const int64_t year_weight = year_first_wins ? weight - 2000 : weight;
     sink.push(pos + 4, year_weight, [&](std::string & out) {
         const std::string year = year_words(chars, pos, y->kind);

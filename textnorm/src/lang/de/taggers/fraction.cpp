@@ -62,6 +62,21 @@ void rest(std::u32string_view chars, size_t p, const Frac & partial, int64_t cos
     }
 }
 
+// Whether the digits at chars[s, i) before a slash number a file or a law rather than count
+// parts: three digits or more (Aktenzeichen 123/26), or a number above 12 before a year (Gesetz
+// 15/2020; 12/2020 is a month).
+bool numbers_a_file(std::u32string_view chars, size_t s, size_t i) {
+    if (i - s >= 3) {
+        return true;
+    }
+    if (i - s != 2 || chars[s] == '0' || common::char_at(chars, i) != '/' ||
+        (chars[s] - '0') * 10 + (chars[s + 1] - '0') <= 12) {
+        return false;
+    }
+    const std::u32string_view century = chars.substr(i + 1, 2);
+    return cardinal::digit_end(chars, i + 1) == i + 5 && (century == U"19" || century == U"20");
+}
+
 void fst(std::u32string_view chars, size_t pos, const MayEnd & may_end, const EmitFrac & emit) {
     const bool negative = chars[pos] == '-';
     const size_t s = negative ? pos + 1 : pos;
@@ -89,21 +104,20 @@ void fst(std::u32string_view chars, size_t pos, const MayEnd & may_end, const Em
             }
         }
     }
-    // A numerator of three digits or more numbers a file: Aktenzeichen 123/26.
-    if (i - s < 3) {
+    if (!numbers_a_file(chars, s, i)) {
         partial.numerator = {s, i};
         rest(chars, i, partial, *c, may_end, emit);
     }
 }
 
-// A number of a file or a case, three digits or more before a slash: Aktenzeichen 123/26 is
-// ein hundert drei und zwanzig strich sechs und zwanzig.
+// A number of a file, a case or a law before a slash: Aktenzeichen 123/26 is ein hundert drei
+// und zwanzig strich sechs und zwanzig, Gesetz 15/2020 fünfzehn strich zwei tausend zwanzig.
 void file_number(std::u32string_view chars, size_t pos, Sink & sink) {
     if (pos > 0 && cardinal::is_digit(chars[pos - 1])) {
         return;
     }
     const size_t i = cardinal::digit_end(chars, pos);
-    if (i - pos < 3 || i - pos > cardinal::MAX_DIGITS || common::char_at(chars, i) != '/' ||
+    if (!numbers_a_file(chars, pos, i) || i - pos > cardinal::MAX_DIGITS || common::char_at(chars, i) != '/' ||
         !cardinal::is_digit(common::char_at(chars, i + 1))) {
         return;
     }

@@ -341,9 +341,11 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
     return has_key_at(units(), chars, q) || (x == ' ' && has_key_at(decimal::quantities(), chars, q));
 }
 
-// An x, or letters after a hyphen, right after a number that ends at e.
+// An x, or letters after a hyphen, right after the number at chars[start, e). The x of a term
+// of a sum is a variable, no count of times.
 template <class Number>
-void compact_units(std::u32string_view chars, size_t e, int64_t weight, const Number & number, Sink & sink) {
+void compact_units(std::u32string_view chars, size_t start, size_t e, int64_t weight, const Number & number,
+                   Sink & sink) {
     if (e >= chars.size()) {
         return;
     }
@@ -351,7 +353,9 @@ void compact_units(std::u32string_view chars, size_t e, int64_t weight, const Nu
         sink.push(end, weight, [&](std::string & out) { write_measure(out, number, units_text); });
     };
     if (chars[e] == 'x' || chars[e] == 'X') {
-        push(e + 1, "mal");  // 3x täglich is dreimal täglich
+        if (!common::term_of_sum(chars, start, e + 1)) {
+            push(e + 1, "mal");  // 3x täglich is dreimal täglich
+        }
     } else if (chars[e] == '-') {
         // The words after the hyphen may hold any letter: 5-jährig, 17-Jährige, 3-Zimmer-Wohnung.
         size_t u = e + 1;
@@ -521,7 +525,7 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     const bool glued_x = r < chars.size() && (chars[r] == 'x' || chars[r] == 'X');
     const bool spaced_x = r + 3 < chars.size() && chars.substr(r, 3) == U" x " && common::is_alphabetic(chars[r + 3]);
     const bool once = r == pos + 1 && chars[pos] == '1';
-    if (once && (glued_x || spaced_x)) {
+    if (once && (spaced_x || (glued_x && !common::term_of_sum(chars, pos, r + 1)))) {
         sink.push(glued_x ? r + 1 : r + 2, 1100000, [&](std::string & out) { common::field(out, "name", "einmal"); });
     } else if (spaced_x && r - pos <= 3) {
         if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
@@ -536,33 +540,36 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
             const Num integer(Int{pos, r, false});
             const bool numbered = pos >= 4 && chars.substr(pos - 4, 4) == U"Nr. ";
-            compact_units(chars, r, 1100000 + *cost,
-                          [&](common::TagWriter & tag) {
-                              if (once && !numbered) {
-                                  // A compound begins with "ein": 1-Zimmer-Wohnung; a number
-                                  // keeps "eins": Nr. 1-Hit.
-                                  common::TagWriter one = tag.nested("cardinal");
-                                  one.field("integer", "ein");
-                                  one.close();
-                              } else {
-                                  write_number(integer, chars, tag);
-                              }
-                          },
-                          sink);
+            compact_units(
+                chars, pos, r, 1100000 + *cost,
+                [&](common::TagWriter & tag) {
+                    if (once && !numbered) {
+                        // A compound begins with "ein": 1-Zimmer-Wohnung; a number
+                        // keeps "eins": Nr. 1-Hit.
+                        common::TagWriter one = tag.nested("cardinal");
+                        one.field("integer", "ein");
+                        one.close();
+                    } else {
+                        write_number(integer, chars, tag);
+                    }
+                },
+                sink);
         }
     }
     const auto before_compact = [chars](size_t e) {
         return e < chars.size() && (chars[e] == '-' || chars[e] == 'x' || chars[e] == 'X');
     };
     decimal::wo_negative(chars, pos, before_compact, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
-        compact_units(chars, e, 1100000 + cost,
-                      [&](common::TagWriter & tag) { write_plain_decimal(reading, chars, tag); }, sink);
+        compact_units(
+            chars, pos, e, 1100000 + cost, [&](common::TagWriter & tag) { write_plain_decimal(reading, chars, tag); },
+            sink);
     });
     // A fraction before a compound's hyphen: 3/4-Takt is drei viertel Takt.
     const auto before_hyphen = [chars](size_t e) { return common::char_at(chars, e) == '-'; };
     fraction::fst(chars, pos, before_hyphen, [&](size_t e, int64_t cost, const fraction::Frac & reading) {
-        compact_units(chars, e, 1100000 + cost, [&](common::TagWriter & tag) { write_number(Num(reading), chars, tag); },
-                      sink);
+        compact_units(
+            chars, pos, e, 1100000 + cost, [&](common::TagWriter & tag) { write_number(Num(reading), chars, tag); },
+            sink);
     });
 }
 

@@ -244,10 +244,20 @@ bool is_first(char32_t c) {
 }
 
 bool Money::may_start(char32_t c) const {
-    return is_first(c) || cardinal::is_digit(c);
+    return is_first(c) || cardinal::is_digit(c) || c == '-';
 }
 
 namespace {
+
+// The end of the dash that marks a whole amount after its digits end at `q` (5,- and 5,--
+// are fünf euro), or `q`.
+size_t whole_mark_end(std::u32string_view chars, size_t q) {
+    if (q + 1 >= chars.size() || chars[q] != ',' || (chars[q + 1] != '-' && chars[q + 1] != U'\u2013')) {
+        return q;
+    }
+    const size_t e = q + 2 < chars.size() && chars[q + 2] == chars[q + 1] ? q + 3 : q + 2;
+    return e < chars.size() && common::is_alphanumeric(chars[e]) ? q : e;
+}
 
 // The spans of the amount whose digits start at `p`, in the currency of `row`.
 void amount_spans(std::u32string_view chars, const text::Row & row, size_t p, Sink & sink) {
@@ -258,6 +268,10 @@ void amount_spans(std::u32string_view chars, const text::Row & row, size_t p, Si
     const std::u32string_view run = chars.substr(p, q - p);
     const Amount amount{chars, row.key, row.value, p, q, integer_cost(run), run};
     amount.integer_spans(sink);
+    // The dash of a whole amount beats a mark read on its own.
+    if (amount.whole && whole_mark_end(chars, q) > q) {
+        amount.integer(whole_mark_end(chars, q), 1099000 + *amount.whole, run, sink);
+    }
     amount.decimal_spans(sink);
     // "$1.50" as written in English: a point before one or two digits is no group mark.
     const bool english_point =
@@ -269,6 +283,9 @@ void amount_spans(std::u32string_view chars, const text::Row & row, size_t p, Si
         const Amount thousands{chars, row.key, row.value, p, g->end, integer_cost(g->digits), g->digits};
         if (thousands.whole) {
             thousands.integer(g->end, 1100000 + *thousands.whole, g->digits, sink);
+            if (whole_mark_end(chars, g->end) > g->end) {
+                thousands.integer(whole_mark_end(chars, g->end), 1099000 + *thousands.whole, g->digits, sink);
+            }
         }
         if (g->end < chars.size() && chars[g->end] == ',') {
             thousands.minor_spans(sink);
@@ -326,10 +343,11 @@ constexpr CurrencyWord CURRENCY_WORDS[] = {
     {U"Franken", "chf", "franken"},
 };
 
-// 1.250,50 Euro: the amount ending at `end` in two digits after its comma, before a currency
-// word and one blank.
-void word_at(std::u32string_view chars, size_t pos, size_t end, Sink & sink) {
-    if (end < pos + 4 || chars[end - 3] != ',' || end >= chars.size() || !cardinal::is_blank(chars[end])) {
+// 1.250,50 Euro and 5,- Euro: the amount ending at `end` in two digits after its comma or in
+// the dash of a whole amount, before a currency word and one blank.
+void word_at(std::u32string_view chars, size_t pos, size_t end, bool whole_mark, Sink & sink) {
+    const bool cents = end >= pos + 4 && chars[end - 3] == ',';
+    if (!(cents || whole_mark) || end >= chars.size() || !cardinal::is_blank(chars[end])) {
         return;
     }
     for (const CurrencyWord & w : CURRENCY_WORDS) {
@@ -350,8 +368,9 @@ void symbol_after(std::u32string_view chars, size_t pos, Sink & sink) {
                                              x + 1 < chars.size() && cardinal::is_digit(chars[x + 1])))) {
         ++x;
     }
-    symbol_at(chars, pos, x, sink);
-    word_at(chars, pos, x, sink);
+    const size_t marked = whole_mark_end(chars, x);
+    symbol_at(chars, pos, marked, sink);
+    word_at(chars, pos, marked, marked > x, sink);
     if (x < chars.size() && cardinal::is_blank(chars[x])) {
         for (const text::PrefixMatch & q : decimal::quantities().prefix_matches(chars, x + 1)) {
             if (q.end > x + 1) {
@@ -400,6 +419,23 @@ template <class Spans> void per_unit(std::u32string_view chars, const Spans & sp
 }  // namespace
 
 void Money::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
+    // An amount below zero after a blank or at the start: -250 € is minus zwei hundert fünfzig euro.
+    const bool free_minus = chars[pos] == '-' && (pos == 0 || cardinal::is_blank(chars[pos - 1]));
+    if (free_minus && pos + 1 < chars.size() && cardinal::is_digit(chars[pos + 1])) {
+        std::vector<lattice::Candidate> readings;
+        Sink collect = Sink::collecting(readings);
+        symbol_after(chars, pos + 1, collect);
+        for (const lattice::Candidate & r : readings) {
+            sink.push(r.end, r.weight, [&](std::string & out) {
+                Sink seek = Sink::seeking(r.end, r.weight);
+                symbol_after(chars, pos + 1, seek);
+                common::field(out, "name", "minus");
+                out += common::TOKEN_BREAK;
+                out += seek.text();
+            });
+        }
+        return;
+    }
     if (cardinal::is_digit(chars[pos])) {
         const auto after = [&](Sink & s) { symbol_after(chars, pos, s); };
         after(sink);

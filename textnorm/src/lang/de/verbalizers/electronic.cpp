@@ -93,10 +93,35 @@ std::optional<std::string> spaced(std::string_view text) {
     return out;
 }
 
+// Two or three runs of one or two digits between dots as numbers: 12.3 is zwölf punkt drei,
+// 3.12.1 drei punkt zwölf punkt eins; none where a run is empty, longer or led by a zero, or
+// another character stands. The four runs of an address (192.168.0.1) are spelled.
+std::optional<std::string> dotted_numbers(std::u32string_view chars) {
+    std::string out;
+    size_t runs = 0;
+    for (size_t start = 0; start <= chars.size(); ++runs) {
+        const size_t end = taggers::cardinal::digit_end(chars, start);
+        if ((end < chars.size() && chars[end] != '.') || end > start + 2 || runs == 3) {
+            return std::nullopt;
+        }
+        if (!out.empty()) {
+            out += " punkt ";
+        }
+        if (!taggers::cardinal::write_graph(chars.substr(start, end - start), out)) {
+            return std::nullopt;
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
 std::optional<std::string> domain(std::string_view t) {
     const std::u32string chars = text::decode_utf8(t);
     if (chars.empty()) {
         return std::nullopt;
+    }
+    if (std::optional<std::string> numbers = dotted_numbers(chars)) {
+        return numbers;
     }
     std::vector<Way> best(chars.size() + 1);
     best[0].cost = 0;
