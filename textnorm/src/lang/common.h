@@ -434,6 +434,11 @@ std::optional<DayPartClock> day_part_clock(std::u32string_view chars, size_t sta
 std::optional<std::pair<size_t, std::string>> day_part_clock_text(std::u32string_view chars, size_t start,
                                                                   std::initializer_list<std::u32string_view> day_parts);
 
+// The sides of a range of clock times written with points ("8.30–16.30", "9.30-5.30"): each an
+// hour of a day and two ASCII digits of minutes, and a range no decimal one could be, as it
+// falls, ends past noon or runs between whole hours. Both written with a colon, or nothing.
+std::optional<std::pair<std::string, std::string>> dotted_clock_range(std::string_view from, std::string_view to);
+
 // An Indian toll-free number: 1800 or 1860, then ten or eleven digits in all, in one run or
 // in groups of two or more parted by one blank or hyphen each ("1800-425-1234", "1800 11 4000").
 bool is_toll_free(std::string_view text);

@@ -51,6 +51,8 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+    // A case ending written apart from its number joins the number's last word.
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
 
     const KnPunctuation & punctuation() const { return punct_; }
 

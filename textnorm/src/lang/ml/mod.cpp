@@ -55,8 +55,8 @@ constexpr std::string_view RANGE_END = "വരെ";
 constexpr std::u32string_view UNIT_SYMBOLS = U"$£¥°€₹℃℉";
 
 // A sign before a number and its word; a comparison's word follows the number in the
-// locative (പത്തിൽ കുറവ്). A plus sign is said only before a quantity, never as a telephone
-// number's.
+// locative (പത്തിൽ കുറവ്). A plus sign is said only before a quantity or a short count standing
+// alone, never as a telephone number's.
 struct Prefix {
     std::string_view sign;
     std::string_view word;
@@ -436,8 +436,8 @@ void other_token(std::u32string_view token, const std::string & buffer, size_t e
 }
 
 // Case (e): readings after the approximate and plus-minus signs.
-void prefixed(std::u32string_view token, const std::string & buffer, size_t end, const Union & u,
-              std::vector<lattice::Candidate> & out) {
+void prefixed(std::u32string_view chars, std::u32string_view token, const std::string & buffer, size_t end,
+              const Union & u, std::vector<lattice::Candidate> & out) {
     for (const Prefix & p : PREFIXES) {
         if (!common::starts_with(buffer, p.sign)) {
             continue;
@@ -460,7 +460,8 @@ void prefixed(std::u32string_view token, const std::string & buffer, size_t end,
             const std::string head =
                 after ? std::string() : lexical::name_tag(p.word) + std::string(common::TOKEN_BREAK);
             for (const Reading & r : readings) {
-                if (!p.quantity_only || !common::starts_with(r.text, "cardinal")) {
+                if (!p.quantity_only || !common::starts_with(r.text, "cardinal") ||
+                    common::short_count(chars, end - text::decode_utf8(rest).size(), end)) {
                     push(out, end, r.weight, r.id, head + r.text + tail);
                 }
             }
@@ -833,7 +834,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
             push(out, end, ANY_WORD_WEIGHT, ANY_WORD_ID);
         }
-        prefixed(token, buffer, end, *this, out);
+        prefixed(chars, token, buffer, end, *this, out);
     }
 }
 
