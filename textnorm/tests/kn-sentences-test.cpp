@@ -879,4 +879,18 @@ TEST(KnSentences, ARangeOfClockTimesWrittenWithPoints) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, AnXBetweenOrAfterNumbers) {
+    // Between two numbers an x is times, glued to a count before a word so many times; a
+    // formula's term keeps its x.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1920x1080 ಪರದೆ", "ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರ ಇಪ್ಪತ್ತು ಗುಣಿಸು ಒಂದು ಸಾವಿರದ ಎಂಬತ್ತು ಪರದೆ"},
+        {"30 x 40 ಸೈಟ್", "ಮೂವತ್ತು ಗುಣಿಸು ನಲವತ್ತು ಸೈಟ್"},
+        {"2 x 3 = 6", "ಎರಡು ಗುಣಿಸು ಮೂರು ಸಮ ಆರು"},
+        {"5x ವೇಗ", "ಐದು ಪಟ್ಟು ವೇಗ"},
+        {"2x + 1 = 0", "ಎರಡು ಎಕ್ಸ್ ಕೂಡು ಒಂದು ಸಮ ಸೊನ್ನೆ"},
+        {"y = 3x ಆಗಿದೆ", "y ಸಮ ಮೂರು ಎಕ್ಸ್ ಆಗಿದೆ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

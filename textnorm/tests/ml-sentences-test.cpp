@@ -910,4 +910,15 @@ TEST(MlSentences, ARangeOfClockTimesWrittenWithPoints) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, AnAgeWrittenWithItsNumber) {
+    // -കാരൻ and -കാരി after a number join it, its final virama turned to u; കാരണം stays a word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"25-കാരൻ അറസ്റ്റിൽ", "ഇരുപത്തിയഞ്ചുകാരൻ അറസ്റ്റിൽ"},
+        {"30കാരി", "മുപ്പതുകാരി"},
+        {"18-കാരന്റെ മരണം", "പതിനെട്ടുകാരന്റെ മരണം"},
+        {"5 കാരണങ്ങൾ", "അഞ്ച് കാരണങ്ങൾ"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

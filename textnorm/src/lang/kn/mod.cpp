@@ -628,6 +628,46 @@ std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view
     return std::make_pair(numbers->end, other::name(*a + (pressure ? " ಬೈ " : " ಸ್ಲ್ಯಾಶ್ ") + *b));
 }
 
+// Two sizes parted by an x, 1920x1080 or 30 x 40: the first times the second, no letter.
+std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view chars, size_t start) {
+    constexpr size_t MOST_DIGITS = 5;
+    const size_t first_end = common::digit_run_end(chars, start);
+    const size_t x = first_end + (common::char_at(chars, first_end) == ' ' ? 1 : 0);
+    if (first_end == start || first_end - start > MOST_DIGITS ||
+        (common::char_at(chars, x) != 'x' && common::char_at(chars, x) != U'×')) {
+        return std::nullopt;
+    }
+    const size_t second = x + 1 + (x > first_end && common::char_at(chars, x + 1) == ' ' ? 1 : 0);
+    const size_t end = common::digit_run_end(chars, second);
+    const char32_t after = common::char_at(chars, end);
+    if (end == second || end - second > MOST_DIGITS || common::is_alphanumeric(after) ||
+        ((after == '.' || after == ',') && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> a =
+        graph_utils::cardinal(text::encode_utf8(chars.substr(start, first_end - start)));
+    const std::optional<std::string> b = graph_utils::cardinal(text::encode_utf8(chars.substr(second, end - second)));
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, other::name(*a + " ಗುಣಿಸು " + *b));
+}
+
+// A count with an x glued to it before a Kannada word, 5x ವೇಗ: ಐದು ಪಟ್ಟು, so many times; a
+// formula's term (2x + 1, its signs said as words) keeps its x.
+std::optional<std::pair<size_t, std::string>> times_count(std::u32string_view chars, size_t start) {
+    const size_t x = common::digit_run_end(chars, start);
+    const size_t end = x + 1;
+    if (x == start || x - start > 3 || chars[start] == '0' ||
+        (common::char_at(chars, x) != 'x' && common::char_at(chars, x) != U'×') || common::char_at(chars, end) != ' ' ||
+        !is_kannada_letter(common::char_at(chars, end + 1)) ||
+        common::number_x_term(chars, start, end, {U"ಕೂಡು", U"ಕಳೆ", U"ಸಮ", U"-"})) {
+        return std::nullopt;
+    }
+    return std::make_pair(
+        end, other::name(*graph_utils::cardinal(text::encode_utf8(chars.substr(start, x - start))) + " ಪಟ್ಟು"));
+}
+
 // A height in feet and inches, 5'11": ಐದು ಅಡಿ ಹನ್ನೊಂದು ಇಂಚು.
 std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
     const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
@@ -876,6 +916,10 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, r->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(r->second));
         } else if (std::optional<std::pair<size_t, std::string>> h = feet_inches(chars, start)) {
             push(out, h->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(h->second));
+        } else if (std::optional<std::pair<size_t, std::string>> x = dimensions(chars, start)) {
+            push(out, x->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(x->second));
+        } else if (std::optional<std::pair<size_t, std::string>> p = times_count(chars, start)) {
+            push(out, p->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(p->second));
         } else if (std::optional<std::pair<size_t, std::string>> y = tyre_size(chars, start)) {
             push(out, y->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(y->second));
         } else if (std::optional<std::pair<size_t, std::string>> l = numbered_letter(chars, start)) {

@@ -261,9 +261,18 @@ constexpr std::u32string_view GLUED_ENDINGS[] = {U"ന്", U"നും", U"ന�
 constexpr std::u32string_view TT = U"ത്ത";
 // The plural before a case ending; the plural alone (കൾ) reads as a decade.
 constexpr std::u32string_view PLURAL_CASE = U"കള";
+constexpr std::u32string_view AGE_ENDINGS[] = {U"കാരൻ", U"കാരന", U"കാരി"};
+
+// Whether `suffix` makes the number an age, a person of so many years (25-കാരൻ, 30കാരി);
+// കാരണം after a number stays a word of its own.
+bool age_ending(std::u32string_view suffix) {
+    return std::any_of(std::begin(AGE_ENDINGS), std::end(AGE_ENDINGS),
+                       [&](std::u32string_view e) { return suffix.substr(0, e.size()) == e; });
+}
 
 bool glued_ending(std::u32string_view suffix) {
-    return suffix[0] == 0x0D7D || suffix.substr(0, TT.size()) == TT || suffix.substr(0, PLURAL_CASE.size()) == PLURAL_CASE ||
+    return suffix[0] == 0x0D7D || suffix.substr(0, TT.size()) == TT ||
+           suffix.substr(0, PLURAL_CASE.size()) == PLURAL_CASE || age_ending(suffix) ||
            std::find(std::begin(GLUED_ENDINGS), std::end(GLUED_ENDINGS), suffix) != std::end(GLUED_ENDINGS);
 }
 
@@ -315,7 +324,8 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
         head_end = cut;
     }
     if (head_end == 0 || cut == token.size() ||
-        !(ending_start(token[cut]) || token.substr(cut, PLURAL_CASE.size()) == PLURAL_CASE) ||
+        !(ending_start(token[cut]) || token.substr(cut, PLURAL_CASE.size()) == PLURAL_CASE ||
+          age_ending(token.substr(cut))) ||
         token.substr(0, head_end).find(' ') != std::u32string_view::npos) {
         return;
     }
