@@ -893,4 +893,18 @@ TEST(KnSentences, AnXBetweenOrAfterNumbers) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, TheMarkOfAPercentageAndAPricePerKiloOrLitre) {
+    // ಶೇ and ಶೇ. before a number, spaced or glued, are ಶೇಕಡಾ; ಕೀ.ಶೇ. stays its own word. A
+    // price over ಕೆಜಿ or ಲೀಟರ್ reads per that unit, no slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಶೇ 72.81 ಮತದಾನ", "ಶೇಕಡಾ ಎಪ್ಪತ್ತೆರಡು ದಶಮಾಂಶ ಎಂಟು ಒಂದು ಮತದಾನ"},
+        {"ಶೇ. 50ರಷ್ಟು", "ಶೇಕಡಾ ಐವತ್ತರಷ್ಟು"},
+        {"ಶೇ.10ರಷ್ಟು ಏರಿಕೆ", "ಶೇಕಡಾ ಹತ್ತರಷ್ಟು ಏರಿಕೆ"},
+        {"ಕೀ.ಶೇ. ರಾವ್", "ಕೀರ್ತಿಶೇಷ ರಾವ್"},
+        {"ಅಕ್ಕಿ ₹40/ಕೆಜಿ", "ಅಕ್ಕಿ ಕೆಜಿಗೆ ನಲವತ್ತು ರೂಪಾಯಿ"},
+        {"₹90/ಲೀಟರ್", "ಲೀಟರ್‌ಗೆ ತೊಂಬತ್ತು ರೂಪಾಯಿ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

@@ -921,4 +921,16 @@ TEST(MlSentences, AnAgeWrittenWithItsNumber) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, OneKiloAndAPricePerKiloOrLitre) {
+    // One before കിലോ is ഒരു as before any unit; a price over കിലോ or ലിറ്റർ reads per that
+    // unit, no longer as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 കിലോ അരിക്ക് ₹60", "ഒരു കിലോ അരിക്ക് അറുപത് രൂപ"},
+        {"5കിലോ", "അഞ്ച് കിലോ"},
+        {"₹40/കിലോ", "നാൽപ്പത് രൂപ കിലോയ്ക്ക്"},
+        {"₹100/ലിറ്റർ", "നൂറ് രൂപ ലിറ്ററിന്"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

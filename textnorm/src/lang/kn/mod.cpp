@@ -1036,6 +1036,25 @@ std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);
 }
 
+std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const {
+    constexpr std::u32string_view PERCENT_MARK = U"ಶೇ.";
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t at = chars.find(PERCENT_MARK); at != std::u32string_view::npos; at = chars.find(PERCENT_MARK, at + 1)) {
+        const size_t after = at + PERCENT_MARK.size();
+        if ((at == 0 || !is_kannada_letter(chars[at - 1])) && is_digit(common::char_at(chars, after))) {
+            out.append(chars.substr(copied, after - copied));
+            out.push_back(' ');
+            copied = after;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 std::optional<std::string> Kn::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
     std::string out;
     for (const tag::FieldList & token : tokens) {
