@@ -933,4 +933,14 @@ TEST(MlSentences, OneKiloAndAPricePerKiloOrLitre) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, ACountGluedToAnX) {
+    // An x glued to a count before a word is so many times; a formula's term keeps its x.
+    const std::pair<const char *, const char *> cases[] = {
+        {"5x വേഗത", "അഞ്ച് മടങ്ങ് വേഗത"},
+        {"10× സൂം", "പത്ത് മടങ്ങ് സൂം"},
+        {"2x + 1 = 0", "രണ്ട് എക്സ് കൂട്ടുക ഒന്ന് സമം പൂജ്യം"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -1045,6 +1045,18 @@ bool number_x_term(std::u32string_view chars, size_t pos, size_t end,
     });
 }
 
+std::optional<size_t> times_count_end(std::u32string_view chars, size_t pos, char32_t first, char32_t last,
+                                      std::initializer_list<std::u32string_view> signs) {
+    const size_t x = digit_run_end(chars, pos);
+    const size_t end = x + 1;
+    const char32_t letter = char_at(chars, end + 1);
+    if (x == pos || x - pos > 3 || chars[pos] == '0' || (char_at(chars, x) != 'x' && char_at(chars, x) != U'×') ||
+        char_at(chars, end) != ' ' || letter < first || letter > last || number_x_term(chars, pos, end, signs)) {
+        return std::nullopt;
+    }
+    return x;
+}
+
 std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start) {
     size_t slash = start;
     while (slash - start < 5 && is_ascii_digit(char_at(chars, slash))) {

@@ -793,6 +793,11 @@ std::optional<std::string> subscript_formula(std::string_view text);
 // ("2x + 1", "y = 3x", whose signs come as words): a formula's term, not so many times.
 bool number_x_term(std::u32string_view chars, size_t pos, size_t end,
                    std::initializer_list<std::u32string_view> signs);
+// A count of one to three ASCII digits at `pos`, not led by a zero, with an x or a times sign
+// glued to it, then a blank and a letter from `first` to `last` ("5x ವೇಗ", "10x zoom"): so many
+// times, no formula's term beside one of `signs`. The count's end; the sign ends one further.
+std::optional<size_t> times_count_end(std::u32string_view chars, size_t pos, char32_t first, char32_t last,
+                                      std::initializer_list<std::u32string_view> signs);
 // The last verse of a range after chapter and verse ("3:16-18"): a dash ("-" or "–") at `pos`,
 // right after the first verse, one to three ASCII digits of a verse after `first`, and no digit
 // after them (ASCII or of the script whose zero is `zero`). The verse and its end.

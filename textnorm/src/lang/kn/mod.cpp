@@ -656,16 +656,13 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
 // A count with an x glued to it before a Kannada word, 5x ವೇಗ: ಐದು ಪಟ್ಟು, so many times; a
 // formula's term (2x + 1, its signs said as words) keeps its x.
 std::optional<std::pair<size_t, std::string>> times_count(std::u32string_view chars, size_t start) {
-    const size_t x = common::digit_run_end(chars, start);
-    const size_t end = x + 1;
-    if (x == start || x - start > 3 || chars[start] == '0' ||
-        (common::char_at(chars, x) != 'x' && common::char_at(chars, x) != U'×') || common::char_at(chars, end) != ' ' ||
-        !is_kannada_letter(common::char_at(chars, end + 1)) ||
-        common::number_x_term(chars, start, end, {U"ಕೂಡು", U"ಕಳೆ", U"ಸಮ", U"-"})) {
+    const std::optional<size_t> x =
+        common::times_count_end(chars, start, 0x0C85, 0x0CB9, {U"ಕೂಡು", U"ಕಳೆ", U"ಸಮ", U"-"});
+    if (!x) {
         return std::nullopt;
     }
     return std::make_pair(
-        end, other::name(*graph_utils::cardinal(text::encode_utf8(chars.substr(start, x - start))) + " ಪಟ್ಟು"));
+        *x + 1, other::name(*graph_utils::cardinal(text::encode_utf8(chars.substr(start, *x - start))) + " ಪಟ್ಟು"));
 }
 
 // A height in feet and inches, 5'11": ಐದು ಅಡಿ ಹನ್ನೊಂದು ಇಂಚು.

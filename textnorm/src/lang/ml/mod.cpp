@@ -687,6 +687,19 @@ std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_vie
     return std::make_pair(count->end, lexical::name_tag(*words));
 }
 
+// A count with an x glued to it before a Malayalam word, 5x വേഗത: അഞ്ച് മടങ്ങ്, so many times;
+// a formula's term (2x + 1, its signs said as words) keeps its x.
+std::optional<std::pair<size_t, std::string>> times_count(std::u32string_view chars, size_t start) {
+    const std::optional<size_t> x =
+        common::times_count_end(chars, start, 0x0D05, 0x0D39, {U"കൂട്ടുക", U"കുറയ്ക്കുക", U"സമം", U"-"});
+    const std::optional<std::string> words =
+        x ? number::cardinal(text::encode_utf8(chars.substr(start, *x - start))) : std::nullopt;
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(*x + 1, lexical::name_tag(*words + " മടങ്ങ്"));
+}
+
 // A season and an episode written short, S01E05: സീസൺ ഒന്ന് എപ്പിസോഡ് അഞ്ച്. Where they end
 // and their tag.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
@@ -742,6 +755,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (std::optional<std::pair<size_t, std::string>> k = thousands_count(chars, position)) {
             out.push_back({std::move(k->second), k->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
+        if (std::optional<std::pair<size_t, std::string>> x = times_count(chars, position)) {
+            out.push_back({std::move(x->second), x->first, DAY_PART_TIME_WEIGHT, WORD_ID});
         }
         if (std::optional<std::pair<size_t, std::string>> c = cricket_score(chars, position)) {
             out.push_back({std::move(c->second), c->first, DAY_PART_TIME_WEIGHT, WORD_ID});
