@@ -232,6 +232,10 @@ TEST(KnSentences, ComparisonAndPlusSigns) {
         {"50+ ಜನ", "ಐವತ್ತು ಪ್ಲಸ್ ಜನ"},
         {"C++", "C++"},
         {"+919876543210", "ಪ್ಲಸ್ ಒಂಬತ್ತು ಒಂದು ಒಂಬತ್ತು ಎಂಟು ಏಳು ಆರು ಐದು ನಾಲ್ಕು ಮೂರು ಎರಡು ಒಂದು ಸೊನ್ನೆ"},
+        // A short count after a plus sign, alone or before a word, is signed too.
+        {"+5", "ಪ್ಲಸ್ ಐದು"},
+        {"ತಾಪಮಾನ -3 ರಿಂದ +4 ಡಿಗ್ರಿ.", "ತಾಪಮಾನ ಋಣ ಮೂರರಿಂದ ಪ್ಲಸ್ ನಾಲ್ಕು ಡಿಗ್ರಿ."},
+        {"(+5)", "(ಪ್ಲಸ್ ಐದು)"},
     };
     check(cases, "kn");
 }
@@ -374,8 +378,8 @@ TEST(KnSentences, NewsParagraph) {
         {"12/05/2024 ರಂದು ಸರ್ಕಾರ ₹2.5 ಕೋಟಿ ಅನುದಾನ ಘೋಷಿಸಿತು. ಬೆಲೆ ಏರಿಕೆ 15% ಆಗಿದೆ. ಸಭೆ 10:30 ಕ್ಕೆ "
          "ಆರಂಭವಾಯಿತು. ನಗರದ ಜನಸಂಖ್ಯೆ 12,34,567 ಆಗಿದೆ. ಮಳೆ 25 mm ಬಿದ್ದಿದೆ. ವಿವರಗಳಿಗೆ www.karnataka.gov.in "
          "ನೋಡಿ ಅಥವಾ info@karnataka.gov.in ಗೆ ಬರೆಯಿರಿ.",
-         "ಹನ್ನೆರಡು ಮೇ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕು ರಂದು ಸರ್ಕಾರ ಎರಡು ದಶಮಾಂಶ ಐದು ಕೋಟಿ ರೂಪಾಯಿ ಅನುದಾನ ಘೋಷಿಸಿತು. "
-         "ಬೆಲೆ ಏರಿಕೆ ಹದಿನೈದು ಶೇಕಡಾ ಆಗಿದೆ. ಸಭೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷ ಕ್ಕೆ ಆರಂಭವಾಯಿತು. ನಗರದ ಜನಸಂಖ್ಯೆ "
+         "ಹನ್ನೆರಡು ಮೇ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕರಂದು ಸರ್ಕಾರ ಎರಡು ದಶಮಾಂಶ ಐದು ಕೋಟಿ ರೂಪಾಯಿ ಅನುದಾನ ಘೋಷಿಸಿತು. "
+         "ಬೆಲೆ ಏರಿಕೆ ಹದಿನೈದು ಶೇಕಡಾ ಆಗಿದೆ. ಸಭೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ ಆರಂಭವಾಯಿತು. ನಗರದ ಜನಸಂಖ್ಯೆ "
          "ಹನ್ನೆರಡು ಲಕ್ಷದ ಮೂವತ್ತನಾಲ್ಕು ಸಾವಿರದ ಐನೂರ ಅರವತ್ತೇಳು ಆಗಿದೆ. ಮಳೆ ಇಪ್ಪತ್ತೈದು ಮಿಲಿಮೀಟರ್ ಬಿದ್ದಿದೆ. "
          "ವಿವರಗಳಿಗೆ www ಡಾಟ್ karnataka ಡಾಟ್ gov ಡಾಟ್ in ನೋಡಿ ಅಥವಾ info ಅಟ್ karnataka ಡಾಟ್ gov ಡಾಟ್ in ಗೆ "
          "ಬರೆಯಿರಿ."},
@@ -831,6 +835,74 @@ TEST(KnSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ಐದು ಮೂರಕ್ಕೆ ಸಮವಲ್ಲ"},
         {"2 ≠ 1000", "ಎರಡು ಒಂದು ಸಾವಿರಕ್ಕೆ ಸಮವಲ್ಲ"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, AnEndingWrittenApartJoinsItsNumber) {
+    // A case ending after a number and a blank joins the number's last word as when glued;
+    // a word that only opens like one stays a word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"2020 ರಲ್ಲಿ ನಡೆಯಿತು", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತರಲ್ಲಿ ನಡೆಯಿತು"},
+        {"ಸೆಪ್ಟೆಂಬರ್ 15 ರಂದು", "ಸೆಪ್ಟೆಂಬರ್ ಹದಿನೈದರಂದು"},
+        {"§ 5 ರ ಪ್ರಕಾರ", "ವಿಭಾಗ ಐದರ ಪ್ರಕಾರ"},
+        {"10:00 ಕ್ಕೆ", "ಹತ್ತು ಗಂಟೆಗೆ"},
+        {"₹500 ಕ್ಕೆ", "ಐನೂರು ರೂಪಾಯಿಗೆ"},
+        {"100 ಕ್ಕೂ ಹೆಚ್ಚು", "ನೂರಕ್ಕೂ ಹೆಚ್ಚು"},
+        {"5 ರನ್", "ಐದು ರನ್"},
+        {"ಮನೆ ರಲ್ಲಿ", "ಮನೆ ರಲ್ಲಿ"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, ABloodPressureAndALawsNumberAfterTheirWords) {
+    // After a blood pressure's word the slash parts two readings, after a law's it parts its
+    // numbers; elsewhere a slash stays a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ರಕ್ತದೊತ್ತಡ 120/80 ಇದೆ.", "ರಕ್ತದೊತ್ತಡ ನೂರ ಇಪ್ಪತ್ತು ಬೈ ಎಂಬತ್ತು ಇದೆ."},
+        {"ಬಿಪಿ 140/90", "ಬಿಪಿ ನೂರ ನಲವತ್ತು ಬೈ ತೊಂಬತ್ತು"},
+        {"ಕಾಯ್ದೆ 15/2020", "ಕಾಯ್ದೆ ಹದಿನೈದು ಸ್ಲ್ಯಾಶ್ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತು"},
+        {"ಅಂಕ 45/50", "ಅಂಕ ಐವತ್ತರಲ್ಲಿ ನಲವತ್ತೈದು"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, ARangeOfClockTimesWrittenWithPoints) {
+    // A range that falls, ends past noon or runs between whole hours is one of clock times; a
+    // rising pair of decimals stays decimals.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಕಚೇರಿ ಸಮಯ 8.30–16.30.", "ಕಚೇರಿ ಸಮಯ ಎಂಟು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷದಿಂದ ಹದಿನಾರು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷ."},
+        {"9.30-5.30", "ಒಂಬತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷದಿಂದ ಐದು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷ"},
+        {"10.00-12.00", "ಹತ್ತು ಗಂಟೆಯಿಂದ ಹನ್ನೆರಡು ಗಂಟೆ"},
+        {"1.25–1.50", "ಒಂದು ದಶಮಾಂಶ ಎರಡು ಐದು – ಒಂದು ದಶಮಾಂಶ ಐದು ಸೊನ್ನೆ"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, AnXBetweenOrAfterNumbers) {
+    // Between two numbers an x is times, glued to a count before a word so many times; a
+    // formula's term keeps its x.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1920x1080 ಪರದೆ", "ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರ ಇಪ್ಪತ್ತು ಗುಣಿಸು ಒಂದು ಸಾವಿರದ ಎಂಬತ್ತು ಪರದೆ"},
+        {"30 x 40 ಸೈಟ್", "ಮೂವತ್ತು ಗುಣಿಸು ನಲವತ್ತು ಸೈಟ್"},
+        {"2 x 3 = 6", "ಎರಡು ಗುಣಿಸು ಮೂರು ಸಮ ಆರು"},
+        {"5x ವೇಗ", "ಐದು ಪಟ್ಟು ವೇಗ"},
+        {"2x + 1 = 0", "ಎರಡು ಎಕ್ಸ್ ಕೂಡು ಒಂದು ಸಮ ಸೊನ್ನೆ"},
+        {"y = 3x ಆಗಿದೆ", "y ಸಮ ಮೂರು ಎಕ್ಸ್ ಆಗಿದೆ"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, TheMarkOfAPercentageAndAPricePerKiloOrLitre) {
+    // ಶೇ and ಶೇ. before a number, spaced or glued, are ಶೇಕಡಾ; ಕೀ.ಶೇ. stays its own word. A
+    // price over ಕೆಜಿ or ಲೀಟರ್ reads per that unit, no slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಶೇ 72.81 ಮತದಾನ", "ಶೇಕಡಾ ಎಪ್ಪತ್ತೆರಡು ದಶಮಾಂಶ ಎಂಟು ಒಂದು ಮತದಾನ"},
+        {"ಶೇ. 50ರಷ್ಟು", "ಶೇಕಡಾ ಐವತ್ತರಷ್ಟು"},
+        {"ಶೇ.10ರಷ್ಟು ಏರಿಕೆ", "ಶೇಕಡಾ ಹತ್ತರಷ್ಟು ಏರಿಕೆ"},
+        {"ಕೀ.ಶೇ. ರಾವ್", "ಕೀರ್ತಿಶೇಷ ರಾವ್"},
+        {"ಅಕ್ಕಿ ₹40/ಕೆಜಿ", "ಅಕ್ಕಿ ಕೆಜಿಗೆ ನಲವತ್ತು ರೂಪಾಯಿ"},
+        {"₹90/ಲೀಟರ್", "ಲೀಟರ್‌ಗೆ ತೊಂಬತ್ತು ರೂಪಾಯಿ"},
     };
     check(cases, "kn");
 }

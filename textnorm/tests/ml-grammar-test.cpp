@@ -124,7 +124,8 @@ TEST(MlGrammar, MalayalamWordsRunOnOnlyIntoKnownPhrases) {
     EXPECT_EQ(ends("ജനുവരി 2024"), text::decode_utf8("ജനുവരി 2024").size());
     EXPECT_EQ(ends("മലയാളം ഭാഷ"), text::decode_utf8("മലയാളം").size());
     EXPECT_EQ(ends("10:30 മണി"), 5u);
-    EXPECT_EQ(ends("5 കിലോ"), text::decode_utf8("5").size());
+    EXPECT_EQ(ends("5 കിലോമീ"), text::decode_utf8("5").size());
+    EXPECT_EQ(ends("5 കിലോ"), text::decode_utf8("5 കിലോ").size());
     EXPECT_EQ(ends("5 കിലോമീറ്റർ"), text::decode_utf8("5 കിലോമീറ്റർ").size());
 }
 

@@ -80,6 +80,11 @@ TEST(MlSentences, ComparisonAndPlusSigns) {
         {"18+", "പതിനെട്ട് പ്ലസ്"},
         {"C++", "C++"},
         {"+919876543210", "പ്ലസ് ഒൻപത് ഒന്ന് ഒൻപത് എട്ട് ഏഴ് ആറ് അഞ്ച് നാല് മൂന്ന് രണ്ട് ഒന്ന് പൂജ്യം"},
+        // A short count after a plus sign, alone or before a word, is signed too.
+        {"+5", "പ്ലസ് അഞ്ച്"},
+        {"താപനില -3 മുതൽ +4 ഡിഗ്രി വരെ.", "താപനില മൈനസ് മൂന്ന് മുതൽ പ്ലസ് നാല് ഡിഗ്രി വരെ."},
+        {"(+5)", "(പ്ലസ് അഞ്ച്)"},
+        {"+91 9876543210", "പ്ലസ് ഒൻപത് ഒന്ന് ഒൻപത് എട്ട് ഏഴ് ആറ് അഞ്ച് നാല് മൂന്ന് രണ്ട് ഒന്ന് പൂജ്യം"},
     };
     check(cases, "ml");
 }
@@ -879,6 +884,61 @@ TEST(MlSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "അഞ്ച് മൂന്നിന് തുല്യമല്ല"},
         {"2 ≠ 1000", "രണ്ട് ആയിരത്തിന് തുല്യമല്ല"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ABloodPressureAndALawsNumberAfterTheirWords) {
+    // After a blood pressure's word the slash parts two readings, after a law's it parts its
+    // numbers; elsewhere a slash stays a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"രക്തസമ്മർദ്ദം 120/80 ആണ്.", "രക്തസമ്മർദ്ദം നൂറ്റി ഇരുപത് ബൈ എൺപത് ആണ്."},
+        {"ബിപി 140/90", "ബിപി നൂറ്റി നാൽപ്പത് ബൈ തൊണ്ണൂറ്"},
+        {"നിയമം 15/2020", "നിയമം പതിനഞ്ച് സ്ലാഷ് രണ്ടായിരത്തി ഇരുപത്"},
+        {"മാർക്ക് 45/50", "മാർക്ക് അൻപതിൽ നാൽപ്പത്തിയഞ്ച്"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ARangeOfClockTimesWrittenWithPoints) {
+    // A range that falls, ends past noon or runs between whole hours is one of clock times.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ഓഫീസ് സമയം 8.30–16.30.", "ഓഫീസ് സമയം എട്ട് മുപ്പത് മുതൽ പതിനാറ് മുപ്പത് വരെ."},
+        {"9.30-5.30", "ഒൻപത് മുപ്പത് മുതൽ അഞ്ച് മുപ്പത് വരെ"},
+        {"10.00-12.00", "പത്ത് മണി മുതൽ പന്ത്രണ്ട് മണി വരെ"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, AnAgeWrittenWithItsNumber) {
+    // -കാരൻ and -കാരി after a number join it, its final virama turned to u; കാരണം stays a word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"25-കാരൻ അറസ്റ്റിൽ", "ഇരുപത്തിയഞ്ചുകാരൻ അറസ്റ്റിൽ"},
+        {"30കാരി", "മുപ്പതുകാരി"},
+        {"18-കാരന്റെ മരണം", "പതിനെട്ടുകാരന്റെ മരണം"},
+        {"5 കാരണങ്ങൾ", "അഞ്ച് കാരണങ്ങൾ"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, OneKiloAndAPricePerKiloOrLitre) {
+    // One before കിലോ is ഒരു as before any unit; a price over കിലോ or ലിറ്റർ reads per that
+    // unit, no longer as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 കിലോ അരിക്ക് ₹60", "ഒരു കിലോ അരിക്ക് അറുപത് രൂപ"},
+        {"5കിലോ", "അഞ്ച് കിലോ"},
+        {"₹40/കിലോ", "നാൽപ്പത് രൂപ കിലോയ്ക്ക്"},
+        {"₹100/ലിറ്റർ", "നൂറ് രൂപ ലിറ്ററിന്"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ACountGluedToAnX) {
+    // An x glued to a count before a word is so many times; a formula's term keeps its x.
+    const std::pair<const char *, const char *> cases[] = {
+        {"5x വേഗത", "അഞ്ച് മടങ്ങ് വേഗത"},
+        {"10× സൂം", "പത്ത് മടങ്ങ് സൂം"},
+        {"2x + 1 = 0", "രണ്ട് എക്സ് കൂട്ടുക ഒന്ന് സമം പൂജ്യം"},
     };
     check(cases, "ml");
 }

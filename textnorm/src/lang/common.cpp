@@ -974,6 +974,38 @@ std::optional<DayPartClock> day_part_clock(std::u32string_view chars, size_t sta
     return DayPartClock{point, end};
 }
 
+namespace {
+
+// An hour of a day and two digits of minutes parted by a point ("8.30"): hours and minutes.
+std::optional<std::pair<int, int>> dotted_clock(std::string_view text) {
+    const size_t point = text.find('.');
+    if (point == 0 || point > 2 || text.size() != point + 3 || !all_ascii_digits(text.substr(0, point)) ||
+        !all_ascii_digits(text.substr(point + 1))) {
+        return std::nullopt;
+    }
+    const int hours = std::stoi(std::string(text.substr(0, point)));
+    const int minutes = std::stoi(std::string(text.substr(point + 1)));
+    if (hours > 23 || minutes > 59) {
+        return std::nullopt;
+    }
+    return std::make_pair(hours, minutes);
+}
+
+}  // namespace
+
+std::optional<std::pair<std::string, std::string>> dotted_clock_range(std::string_view from, std::string_view to) {
+    const std::optional<std::pair<int, int>> a = dotted_clock(from);
+    const std::optional<std::pair<int, int>> b = a ? dotted_clock(to) : std::nullopt;
+    if (!b || !(*b < *a || b->first > 12 || (a->second == 0 && b->second == 0))) {
+        return std::nullopt;
+    }
+    std::string first(from);
+    std::string second(to);
+    first[first.find('.')] = ':';
+    second[second.find('.')] = ':';
+    return std::make_pair(first, second);
+}
+
 std::optional<std::pair<size_t, std::string>> day_part_clock_text(std::u32string_view chars, size_t start,
                                                                   std::initializer_list<std::u32string_view> day_parts) {
     const std::optional<DayPartClock> shape = day_part_clock(chars, start, day_parts, U'0');
@@ -1136,6 +1168,18 @@ bool number_x_term(std::u32string_view chars, size_t pos, size_t end,
         const bool after = char_at(chars, end) == ' ' && chars.substr(end + 1, sign.size()) == sign;
         return before || after;
     });
+}
+
+std::optional<size_t> times_count_end(std::u32string_view chars, size_t pos, char32_t first, char32_t last,
+                                      std::initializer_list<std::u32string_view> signs) {
+    const size_t x = digit_run_end(chars, pos);
+    const size_t end = x + 1;
+    const char32_t letter = char_at(chars, end + 1);
+    if (x == pos || x - pos > 3 || chars[pos] == '0' || (char_at(chars, x) != 'x' && char_at(chars, x) != U'×') ||
+        char_at(chars, end) != ' ' || letter < first || letter > last || number_x_term(chars, pos, end, signs)) {
+        return std::nullopt;
+    }
+    return x;
 }
 
 std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start) {

@@ -456,6 +456,11 @@ std::optional<std::pair<size_t, std::string>> day_part_clock_text(std::u32string
 // letter or percent after it.
 std::optional<std::pair<size_t, std::string>> dotted_clock_range(std::u32string_view chars, size_t start);
 
+// The sides of a range of clock times written with points ("8.30–16.30", "9.30-5.30"): each an
+// hour of a day and two ASCII digits of minutes, and a range no decimal one could be, as it
+// falls, ends past noon or runs between whole hours. Both written with a colon, or nothing.
+std::optional<std::pair<std::string, std::string>> dotted_clock_range(std::string_view from, std::string_view to);
+
 // An Indian toll-free number: 1800 or 1860, then ten or eleven digits in all, in one run or
 // in groups of two or more parted by one blank or hyphen each ("1800-425-1234", "1800 11 4000").
 bool is_toll_free(std::string_view text);
@@ -810,6 +815,11 @@ std::optional<std::string> subscript_formula(std::string_view text);
 // ("2x + 1", "y = 3x", whose signs come as words): a formula's term, not so many times.
 bool number_x_term(std::u32string_view chars, size_t pos, size_t end,
                    std::initializer_list<std::u32string_view> signs);
+// A count of one to three ASCII digits at `pos`, not led by a zero, with an x or a times sign
+// glued to it, then a blank and a letter from `first` to `last` ("5x ವೇಗ", "10x zoom"): so many
+// times, no formula's term beside one of `signs`. The count's end; the sign ends one further.
+std::optional<size_t> times_count_end(std::u32string_view chars, size_t pos, char32_t first, char32_t last,
+                                      std::initializer_list<std::u32string_view> signs);
 // The last verse of a range after chapter and verse ("3:16-18"): a dash ("-" or "–") at `pos`,
 // right after the first verse, one to three ASCII digits of a verse after `first`, and no digit
 // after them (ASCII or of the script whose zero is `zero`). The verse and its end.

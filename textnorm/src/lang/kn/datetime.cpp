@@ -461,14 +461,20 @@ std::optional<std::string> spoken_clock(std::string_view text) {
 }
 
 void clock_range(std::string_view text, Analyses & out) {
-    // Both readings need a colon on each side.
-    if (text.find(':') == std::string_view::npos) {
+    // Both readings need a colon on each side, or times written with points ("8.30–16.30").
+    if (text.find(':') == std::string_view::npos && text.find('.') == std::string_view::npos) {
         return;
     }
     for (const std::string_view dash : DASHES) {
-        const auto sides = split_at(text, dash);
+        auto sides = split_at(text, dash);
         if (!sides) {
             continue;
+        }
+        const std::optional<std::pair<std::string, std::string>> dotted =
+            common::dotted_clock_range(sides->first, sides->second);
+        if (dotted) {
+            sides->first = dotted->first;
+            sides->second = dotted->second;
         }
         const std::optional<std::string> l = spoken_clock(sides->first);
         const std::optional<std::string> r = spoken_clock(sides->second);

@@ -21,6 +21,9 @@ namespace talvex_textnorm::lang::kn {
 namespace {
 
 constexpr int64_t PUNCT_WEIGHT = 2100000;
+// Marks a case ending written apart from its number, joined to the number's last word when
+// the tokens are said.
+constexpr std::string_view ENDING_MARK = "\u2060";
 constexpr int64_t NUMBER_WEIGHT = 1100000;
 // Below the abbreviation's own reading.
 constexpr int64_t MOBILE_WEIGHT = 1000000;
@@ -49,8 +52,8 @@ constexpr std::u32string_view DATE_SECOND = U"ಕಸCABaApPUGIE-–—";
 constexpr std::u32string_view WORD_SIGNS = U"%&~‰§¶";
 
 // A sign before a number and its words; "than" signs follow the number in its than form, a
-// root's follow it in the genitive. A plus sign is said only before a decimal or a quantity,
-// never as a telephone number's.
+// root's follow it in the genitive. A plus sign is said only before a decimal, a quantity or a
+// short count standing alone, never as a telephone number's.
 struct PrefixSign {
     char32_t written;
     std::string_view words;
@@ -313,7 +316,8 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
     amount::analyze(rest, inner);
     const std::string word = name_tag(sign->words);
     for (const Analysis & a : inner) {
-        if (sign->quantity_only && common::starts_with(a.text, "cardinal")) {
+        if (sign->quantity_only && common::starts_with(a.text, "cardinal") &&
+            !common::short_count(chars, end - text::decode_utf8(rest).size(), end)) {
             continue;
         }
         if (!common::starts_with(a.text, "name:") && !common::starts_with(a.text, "ordinal")) {
@@ -458,6 +462,23 @@ bool kannada_word(std::u32string_view chars, size_t start, std::vector<lattice::
     return true;
 }
 
+// A case ending written apart after a number and a blank ("2020 ರಲ್ಲಿ", "10:30 ಕ್ಕೆ"): its end;
+// the ending joins the number's last word as when glued (ಇಪ್ಪತ್ತರಲ್ಲಿ, ನಿಮಿಷಕ್ಕೆ).
+std::optional<size_t> detached_ending(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view ENDINGS[] = {U"ರ",    U"ರಲ್ಲಿ",  U"ರಲ್ಲೂ", U"ರಂದು", U"ರಿಂದ", U"ರವರೆಗೆ",
+                                                      U"ರಷ್ಟು", U"ರೊಳಗೆ", U"ಕ್ಕೆ",   U"ಕ್ಕಿಂತ", U"ಕ್ಕೂ"};
+    if (start < 2 || chars[start - 1] != ' ' || !is_digit(chars[start - 2])) {
+        return std::nullopt;
+    }
+    for (const std::u32string_view ending : ENDINGS) {
+        const size_t end = start + ending.size();
+        if (chars.substr(start, ending.size()) == ending && (end == chars.size() || boundary(chars[end]))) {
+            return end;
+        }
+    }
+    return std::nullopt;
+}
+
 // Whether the hour word follows chars[0, end) after one space ("9:30 ಗಂಟೆಗೆ"): the clock
 // then leaves the word to the text and says its numbers alone.
 bool hour_word_follows(std::u32string_view chars, size_t end) {
@@ -590,17 +611,58 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
                                                  *other::letters(std::string(1, seat->capital))));
 }
 
-// After a number's word a slash parts a house's or a case's numbers: ನಂ. 12/3 is ಹನ್ನೆರಡು
-// ಸ್ಲ್ಯಾಶ್ ಮೂರು, no fraction.
+// After a number's or a law's word a slash parts a house's or a case's numbers: ನಂ. 12/3 is
+// ಹನ್ನೆರಡು ಸ್ಲ್ಯಾಶ್ ಮೂರು, no fraction; after a blood pressure's word it parts two readings, ನೂರ
+// ಇಪ್ಪತ್ತು ಬೈ ಎಂಬತ್ತು.
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ನಂ.", U"ನಂಬರ್", U"ಸಂಖ್ಯೆ"};
-    const std::optional<common::SlashNumbers> numbers = common::numbered_slash(chars, start, WORDS);
+    static constexpr std::u32string_view WORDS[] = {U"ನಂ.", U"ನಂಬರ್", U"ಸಂಖ್ಯೆ", U"ಕಾಯ್ದೆ", U"ಕಾನೂನು", U"ಅಧಿನಿಯಮ", U"ಆದೇಶ"};
+    static constexpr std::u32string_view PRESSURE_WORDS[] = {U"ರಕ್ತದೊತ್ತಡ", U"ಬಿಪಿ", U"BP"};
+    const bool pressure = common::any_word_before(chars, start, PRESSURE_WORDS);
+    const std::optional<common::SlashNumbers> numbers =
+        pressure ? common::slash_numbers(chars, start) : common::numbered_slash(chars, start, WORDS);
     const std::optional<std::string> a = numbers ? graph_utils::cardinal(numbers->first) : std::nullopt;
     const std::optional<std::string> b = numbers ? graph_utils::cardinal(numbers->second) : std::nullopt;
     if (!a || !b) {
         return std::nullopt;
     }
-    return std::make_pair(numbers->end, other::name(*a + " ಸ್ಲ್ಯಾಶ್ " + *b));
+    return std::make_pair(numbers->end, other::name(*a + (pressure ? " ಬೈ " : " ಸ್ಲ್ಯಾಶ್ ") + *b));
+}
+
+// Two sizes parted by an x, 1920x1080 or 30 x 40: the first times the second, no letter.
+std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view chars, size_t start) {
+    constexpr size_t MOST_DIGITS = 5;
+    const size_t first_end = common::digit_run_end(chars, start);
+    const size_t x = first_end + (common::char_at(chars, first_end) == ' ' ? 1 : 0);
+    if (first_end == start || first_end - start > MOST_DIGITS ||
+        (common::char_at(chars, x) != 'x' && common::char_at(chars, x) != U'×')) {
+        return std::nullopt;
+    }
+    const size_t second = x + 1 + (x > first_end && common::char_at(chars, x + 1) == ' ' ? 1 : 0);
+    const size_t end = common::digit_run_end(chars, second);
+    const char32_t after = common::char_at(chars, end);
+    if (end == second || end - second > MOST_DIGITS || common::is_alphanumeric(after) ||
+        ((after == '.' || after == ',') && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> a =
+        graph_utils::cardinal(text::encode_utf8(chars.substr(start, first_end - start)));
+    const std::optional<std::string> b = graph_utils::cardinal(text::encode_utf8(chars.substr(second, end - second)));
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, other::name(*a + " ಗುಣಿಸು " + *b));
+}
+
+// A count with an x glued to it before a Kannada word, 5x ವೇಗ: ಐದು ಪಟ್ಟು, so many times; a
+// formula's term (2x + 1, its signs said as words) keeps its x.
+std::optional<std::pair<size_t, std::string>> times_count(std::u32string_view chars, size_t start) {
+    const std::optional<size_t> x =
+        common::times_count_end(chars, start, 0x0C85, 0x0CB9, {U"ಕೂಡು", U"ಕಳೆ", U"ಸಮ", U"-"});
+    if (!x) {
+        return std::nullopt;
+    }
+    return std::make_pair(
+        *x + 1, other::name(*graph_utils::cardinal(text::encode_utf8(chars.substr(start, *x - start))) + " ಪಟ್ಟು"));
 }
 
 // A height in feet and inches, 5'11": ಐದು ಅಡಿ ಹನ್ನೊಂದು ಇಂಚು.
@@ -825,6 +887,10 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
         (is_digit(chars[after]) || chars.substr(after, NUMBER_MARK.size()) == NUMBER_MARK)) {
         push(out, start + MOBILE.size(), MOBILE_WEIGHT, NUMBER_ID, other::name("ಮೊಬೈಲ್"));
     }
+    if (const std::optional<size_t> ending = detached_ending(chars, start)) {
+        push(out, *ending, NUMBER_WEIGHT, NUMBER_ID,
+             name_tag(std::string(ENDING_MARK) + text::encode_utf8(chars.substr(start, *ending - start))));
+    }
     if ((is_kannada_letter(c0) || is_joiner(c0)) && kannada_word(chars, start, out)) {
         return;
     }
@@ -847,6 +913,10 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, r->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(r->second));
         } else if (std::optional<std::pair<size_t, std::string>> h = feet_inches(chars, start)) {
             push(out, h->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(h->second));
+        } else if (std::optional<std::pair<size_t, std::string>> x = dimensions(chars, start)) {
+            push(out, x->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(x->second));
+        } else if (std::optional<std::pair<size_t, std::string>> p = times_count(chars, start)) {
+            push(out, p->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(p->second));
         } else if (std::optional<std::pair<size_t, std::string>> y = tyre_size(chars, start)) {
             push(out, y->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(y->second));
         } else if (std::optional<std::pair<size_t, std::string>> l = numbered_letter(chars, start)) {
@@ -961,6 +1031,48 @@ Kn::Kn()
 
 std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);
+}
+
+std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const {
+    constexpr std::u32string_view PERCENT_MARK = U"ಶೇ.";
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t at = chars.find(PERCENT_MARK); at != std::u32string_view::npos; at = chars.find(PERCENT_MARK, at + 1)) {
+        const size_t after = at + PERCENT_MARK.size();
+        if ((at == 0 || !is_kannada_letter(chars[at - 1])) && is_digit(common::char_at(chars, after))) {
+            out.append(chars.substr(copied, after - copied));
+            out.push_back(' ');
+            copied = after;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
+std::optional<std::string> Kn::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    std::string out;
+    for (const tag::FieldList & token : tokens) {
+        if (token.size() == 1 && token[0].key == "tokens" && token[0].value.kind == tag::Value::Kind::Dict &&
+            token[0].value.dict.size() == 1 && token[0].value.dict[0].key == "name") {
+            const std::optional<std::string_view> v = common::str_value(token[0].value.dict[0].value);
+            if (v && common::starts_with(*v, ENDING_MARK) && !out.empty()) {
+                out = graph_utils::with_ending(out, v->substr(ENDING_MARK.size()));
+                continue;
+            }
+        }
+        const std::optional<std::string> words = Grammar::verbalize_split({token});
+        if (!words) {
+            return std::nullopt;
+        }
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += *words;
+    }
+    return out;
 }
 
 const pipeline::Grammar & grammar() {

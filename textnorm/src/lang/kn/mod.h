@@ -50,7 +50,11 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(0); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
+    // "ಶೇ.10" is read as "ಶೇ. 10": the mark of a percentage, then its number.
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+    // A case ending written apart from its number joins the number's last word.
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
 
     const KnPunctuation & punctuation() const { return punct_; }
 

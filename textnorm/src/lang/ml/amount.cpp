@@ -23,7 +23,7 @@ constexpr int32_t SPEED_ID = 6;
 constexpr std::string_view POINT = " ദശാംശം ";
 constexpr std::string_view THOUSAND = "ആയിരം";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 27> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 29> PER_UNIT = {{
     {"sec", "സെക്കൻഡിൽ"},
     {"min", "മിനിറ്റിൽ"},
     {"day", "ദിവസത്തിൽ"},
@@ -51,6 +51,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 27> PER_UNIT
     {"year", "വർഷത്തിൽ"},
     {"വർഷം", "വർഷത്തിൽ"},
     {"ദിവസം", "ദിവസത്തിൽ"},
+    {"കിലോ", "കിലോയ്ക്ക്"},
+    {"ലിറ്റർ", "ലിറ്ററിന്"},
 }};
 
 constexpr std::array<std::pair<char, std::string_view>, 7> MAGNITUDES = {{

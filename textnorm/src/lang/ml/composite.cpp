@@ -169,9 +169,13 @@ void expressions(std::string_view text, Readings & readings) {
         } else if (sr) {
             composite::emit(range_phrase(sl->words, sr->words), sl->penalty + sr->penalty, readings);
         }
-        if (l.find(':') != std::string_view::npos && r.find(':') != std::string_view::npos) {
-            const std::optional<Words> cl = composite::spoken_clock(l);
-            const std::optional<Words> cr = cl ? composite::spoken_clock(r) : std::nullopt;
+        // Times written with points, 8.30–16.30, read as those written with colons.
+        const std::optional<std::pair<std::string, std::string>> dotted = common::dotted_clock_range(l, r);
+        const std::string_view from = dotted ? std::string_view(dotted->first) : l;
+        const std::string_view to = dotted ? std::string_view(dotted->second) : r;
+        if (from.find(':') != std::string_view::npos && to.find(':') != std::string_view::npos) {
+            const std::optional<Words> cl = composite::spoken_clock(from);
+            const std::optional<Words> cr = cl ? composite::spoken_clock(to) : std::nullopt;
             if (cr) {
                 composite::emit(range_phrase(cl->words, cr->words), cl->penalty + cr->penalty, readings);
             }
@@ -867,14 +871,17 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
 }
 
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"നം.", U"നമ്പർ"};
-    const std::optional<common::SlashNumbers> numbers = common::numbered_slash(chars, start, WORDS);
+    static constexpr std::u32string_view WORDS[] = {U"നം.", U"നമ്പർ", U"നിയമം", U"ഉത്തരവ്"};
+    static constexpr std::u32string_view PRESSURE_WORDS[] = {U"രക്തസമ്മർദ്ദം", U"ബിപി", U"BP"};
+    const bool pressure = common::any_word_before(chars, start, PRESSURE_WORDS);
+    const std::optional<common::SlashNumbers> numbers =
+        pressure ? common::slash_numbers(chars, start) : common::numbered_slash(chars, start, WORDS);
     const std::optional<Words> a = numbers ? short_number(numbers->first) : std::nullopt;
     const std::optional<Words> b = numbers ? short_number(numbers->second) : std::nullopt;
     if (!a || !b) {
         return std::nullopt;
     }
-    return std::make_pair(numbers->end, lexical::name_tag(a->words + " സ്ലാഷ് " + b->words));
+    return std::make_pair(numbers->end, lexical::name_tag(a->words + (pressure ? " ബൈ " : " സ്ലാഷ് ") + b->words));
 }
 
 }  // namespace composite

@@ -30,8 +30,9 @@ std::optional<std::pair<size_t, std::string>> regnal(std::u32string_view chars, 
 // A capital after a seat's, a gate's or a house's word and its number ("സീറ്റ് 11A" is
 // പതിനൊന്ന് എ, no ampere): its end and its name tag.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start);
-// Two numbers parted by a slash after a number's word ("നമ്പർ 12/3" is പന്ത്രണ്ട് സ്ലാഷ്
-// മൂന്ന്, no fraction): its end and its name tag.
+// Two numbers parted by a slash after a number's or a law's word ("നമ്പർ 12/3" is പന്ത്രണ്ട്
+// സ്ലാഷ് മൂന്ന്, no fraction), or after a blood pressure's word, read "by" (നൂറ്റി ഇരുപത് ബൈ
+// എൺപത്): its end and its name tag.
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start);
 
 }  // namespace composite

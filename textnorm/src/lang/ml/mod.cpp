@@ -55,8 +55,8 @@ constexpr std::string_view RANGE_END = "വരെ";
 constexpr std::u32string_view UNIT_SYMBOLS = U"$£¥°€₹℃℉";
 
 // A sign before a number and its word; a comparison's word follows the number in the
-// locative (പത്തിൽ കുറവ്). A plus sign is said only before a quantity, never as a telephone
-// number's.
+// locative (പത്തിൽ കുറവ്). A plus sign is said only before a quantity or a short count standing
+// alone, never as a telephone number's.
 struct Prefix {
     std::string_view sign;
     std::string_view word;
@@ -261,9 +261,18 @@ constexpr std::u32string_view GLUED_ENDINGS[] = {U"ന്", U"നും", U"ന�
 constexpr std::u32string_view TT = U"ത്ത";
 // The plural before a case ending; the plural alone (കൾ) reads as a decade.
 constexpr std::u32string_view PLURAL_CASE = U"കള";
+constexpr std::u32string_view AGE_ENDINGS[] = {U"കാരൻ", U"കാരന", U"കാരി"};
+
+// Whether `suffix` makes the number an age, a person of so many years (25-കാരൻ, 30കാരി);
+// കാരണം after a number stays a word of its own.
+bool age_ending(std::u32string_view suffix) {
+    return std::any_of(std::begin(AGE_ENDINGS), std::end(AGE_ENDINGS),
+                       [&](std::u32string_view e) { return suffix.substr(0, e.size()) == e; });
+}
 
 bool glued_ending(std::u32string_view suffix) {
-    return suffix[0] == 0x0D7D || suffix.substr(0, TT.size()) == TT || suffix.substr(0, PLURAL_CASE.size()) == PLURAL_CASE ||
+    return suffix[0] == 0x0D7D || suffix.substr(0, TT.size()) == TT ||
+           suffix.substr(0, PLURAL_CASE.size()) == PLURAL_CASE || age_ending(suffix) ||
            std::find(std::begin(GLUED_ENDINGS), std::end(GLUED_ENDINGS), suffix) != std::end(GLUED_ENDINGS);
 }
 
@@ -315,7 +324,8 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
         head_end = cut;
     }
     if (head_end == 0 || cut == token.size() ||
-        !(ending_start(token[cut]) || token.substr(cut, PLURAL_CASE.size()) == PLURAL_CASE) ||
+        !(ending_start(token[cut]) || token.substr(cut, PLURAL_CASE.size()) == PLURAL_CASE ||
+          age_ending(token.substr(cut))) ||
         token.substr(0, head_end).find(' ') != std::u32string_view::npos) {
         return;
     }
@@ -436,8 +446,8 @@ void other_token(std::u32string_view token, const std::string & buffer, size_t e
 }
 
 // Case (e): readings after the approximate and plus-minus signs.
-void prefixed(std::u32string_view token, const std::string & buffer, size_t end, const Union & u,
-              std::vector<lattice::Candidate> & out) {
+void prefixed(std::u32string_view chars, std::u32string_view token, const std::string & buffer, size_t end,
+              const Union & u, std::vector<lattice::Candidate> & out) {
     for (const Prefix & p : PREFIXES) {
         if (!common::starts_with(buffer, p.sign)) {
             continue;
@@ -460,7 +470,8 @@ void prefixed(std::u32string_view token, const std::string & buffer, size_t end,
             const std::string head =
                 after ? std::string() : lexical::name_tag(p.word) + std::string(common::TOKEN_BREAK);
             for (const Reading & r : readings) {
-                if (!p.quantity_only || !common::starts_with(r.text, "cardinal")) {
+                if (!p.quantity_only || !common::starts_with(r.text, "cardinal") ||
+                    common::short_count(chars, end - text::decode_utf8(rest).size(), end)) {
                     push(out, end, r.weight, r.id, head + r.text + tail);
                 }
             }
@@ -676,6 +687,19 @@ std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_vie
     return std::make_pair(count->end, lexical::name_tag(*words));
 }
 
+// A count with an x glued to it before a Malayalam word, 5x വേഗത: അഞ്ച് മടങ്ങ്, so many times;
+// a formula's term (2x + 1, its signs said as words) keeps its x.
+std::optional<std::pair<size_t, std::string>> times_count(std::u32string_view chars, size_t start) {
+    const std::optional<size_t> x =
+        common::times_count_end(chars, start, 0x0D05, 0x0D39, {U"കൂട്ടുക", U"കുറയ്ക്കുക", U"സമം", U"-"});
+    const std::optional<std::string> words =
+        x ? number::cardinal(text::encode_utf8(chars.substr(start, *x - start))) : std::nullopt;
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(*x + 1, lexical::name_tag(*words + " മടങ്ങ്"));
+}
+
 // A season and an episode written short, S01E05: സീസൺ ഒന്ന് എപ്പിസോഡ് അഞ്ച്. Where they end
 // and their tag.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
@@ -731,6 +755,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (std::optional<std::pair<size_t, std::string>> k = thousands_count(chars, position)) {
             out.push_back({std::move(k->second), k->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
+        if (std::optional<std::pair<size_t, std::string>> x = times_count(chars, position)) {
+            out.push_back({std::move(x->second), x->first, DAY_PART_TIME_WEIGHT, WORD_ID});
         }
         if (std::optional<std::pair<size_t, std::string>> c = cricket_score(chars, position)) {
             out.push_back({std::move(c->second), c->first, DAY_PART_TIME_WEIGHT, WORD_ID});
@@ -833,7 +860,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
             push(out, end, ANY_WORD_WEIGHT, ANY_WORD_ID);
         }
-        prefixed(token, buffer, end, *this, out);
+        prefixed(chars, token, buffer, end, *this, out);
     }
 }
 

@@ -437,6 +437,14 @@ std::string with_ending(std::string_view words, std::string_view ending) {
         }
         return out + '-' + std::string(ending);
     }
+    // An age's ending turns a final virama to u (ഇരുപത്തിയഞ്ചുകാരൻ).
+    if (common::starts_with(ending, "കാര")) {
+        if (common::ends_with(out, "\u0D4D")) {
+            out.resize(out.size() - 3);
+            out += "\u0D41";
+        }
+        return out + std::string(ending);
+    }
     // The sociative ഓടെ joins as a vowel sign: നാൽപ്പതോടെ, മണിയോടെ, ആയിരത്തോടെ.
     if (common::starts_with(ending, "ഓ")) {
         const std::string rest = "\u0D4B" + std::string(ending.substr(std::string_view("ഓ").size()));
