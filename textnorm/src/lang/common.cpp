@@ -20,6 +20,18 @@ std::optional<std::string_view> str_value(const tag::Value & value) {
     return value.text;
 }
 
+std::optional<std::string_view> apart_ending(const tag::FieldList & token) {
+    if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict ||
+        token[0].value.dict.size() != 1 || token[0].value.dict[0].key != "name") {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> v = str_value(token[0].value.dict[0].value);
+    if (!v || !starts_with(*v, ENDING_MARK)) {
+        return std::nullopt;
+    }
+    return v->substr(ENDING_MARK.size());
+}
+
 void field(std::string & out, std::string_view name, std::string_view value) {
     out.append(name).append(": \"").append(value).append("\"");
 }

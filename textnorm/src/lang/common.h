@@ -24,6 +24,12 @@ namespace talvex_textnorm::lang::common {
 // A string value without a double quote; nothing for none, dicts, true and quoted text.
 std::optional<std::string_view> str_value(const tag::Value & value);
 
+// Opens the `name` token of a case ending written apart from its number, which the
+// verbalizer joins to the number's last word.
+inline constexpr std::string_view ENDING_MARK = "\u2060";
+// The ending of such a token (without its mark), or nothing for any other token.
+std::optional<std::string_view> apart_ending(const tag::FieldList & token);
+
 // Appends `name: "value"` (no blank after the closing quote).
 void field(std::string & out, std::string_view name, std::string_view value);
 

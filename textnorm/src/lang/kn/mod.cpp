@@ -21,9 +21,6 @@ namespace talvex_textnorm::lang::kn {
 namespace {
 
 constexpr int64_t PUNCT_WEIGHT = 2100000;
-// Marks a case ending written apart from its number, joined to the number's last word when
-// the tokens are said.
-constexpr std::string_view ENDING_MARK = "\u2060";
 constexpr int64_t NUMBER_WEIGHT = 1100000;
 // Below the abbreviation's own reading.
 constexpr int64_t MOBILE_WEIGHT = 1000000;
@@ -889,7 +886,7 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
     }
     if (const std::optional<size_t> ending = detached_ending(chars, start)) {
         push(out, *ending, NUMBER_WEIGHT, NUMBER_ID,
-             name_tag(std::string(ENDING_MARK) + text::encode_utf8(chars.substr(start, *ending - start))));
+             name_tag(std::string(common::ENDING_MARK) + text::encode_utf8(chars.substr(start, *ending - start))));
     }
     if ((is_kannada_letter(c0) || is_joiner(c0)) && kannada_word(chars, start, out)) {
         return;
@@ -1055,13 +1052,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
 std::optional<std::string> Kn::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
     std::string out;
     for (const tag::FieldList & token : tokens) {
-        if (token.size() == 1 && token[0].key == "tokens" && token[0].value.kind == tag::Value::Kind::Dict &&
-            token[0].value.dict.size() == 1 && token[0].value.dict[0].key == "name") {
-            const std::optional<std::string_view> v = common::str_value(token[0].value.dict[0].value);
-            if (v && common::starts_with(*v, ENDING_MARK) && !out.empty()) {
-                out = graph_utils::with_ending(out, v->substr(ENDING_MARK.size()));
-                continue;
-            }
+        if (const std::optional<std::string_view> ending = common::apart_ending(token); ending && !out.empty()) {
+            out = graph_utils::with_ending(out, *ending);
+            continue;
         }
         const std::optional<std::string> words = Grammar::verbalize_split({token});
         if (!words) {

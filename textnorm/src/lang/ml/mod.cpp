@@ -47,8 +47,6 @@ constexpr int32_t ANY_WORD_ID = 14;
 
 // Marks that stand alone in the punctuation.
 constexpr std::u32string_view LONE_MARKS = U"~§¶%&‰";
-// Opens the `name` token of a case ending that the verbalizer joins to the word before.
-constexpr std::string_view ENDING_MARK = "\u2060";
 // The word that closes a range.
 constexpr std::string_view RANGE_END = "വരെ";
 // Symbols of units and currencies: no letters of a name token.
@@ -351,8 +349,8 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
             all(head, false, readings);
         }
     }
-    const std::string ending =
-        std::string(common::TOKEN_BREAK) + lexical::name_tag(std::string(ENDING_MARK) + text::encode_utf8(suffix));
+    const std::string ending = std::string(common::TOKEN_BREAK) +
+                               lexical::name_tag(std::string(common::ENDING_MARK) + text::encode_utf8(suffix));
     for (const Reading & r : readings) {
         push(out, end, r.weight, r.id, r.text + ending);
     }
@@ -463,10 +461,11 @@ void prefixed(std::u32string_view chars, std::u32string_view token, const std::s
         all(rest, false, readings);
         const bool after = !p.ending.empty();
         if (after || p.quantity_only) {
-            const std::string tail = after ? std::string(common::TOKEN_BREAK) +
-                                                 lexical::name_tag(std::string(ENDING_MARK) + std::string(p.ending)) +
-                                                 std::string(common::TOKEN_BREAK) + lexical::name_tag(p.word)
-                                           : std::string();
+            const std::string tail =
+                after ? std::string(common::TOKEN_BREAK) +
+                            lexical::name_tag(std::string(common::ENDING_MARK) + std::string(p.ending)) +
+                            std::string(common::TOKEN_BREAK) + lexical::name_tag(p.word)
+                      : std::string();
             const std::string head =
                 after ? std::string() : lexical::name_tag(p.word) + std::string(common::TOKEN_BREAK);
             for (const Reading & r : readings) {
@@ -974,13 +973,9 @@ std::optional<std::string> Ml::verbalize(const tag::FieldList & fields) const {
 std::optional<std::string> Ml::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
     std::string out;
     for (const tag::FieldList & token : tokens) {
-        if (token.size() == 1 && token[0].key == "tokens" && token[0].value.kind == tag::Value::Kind::Dict &&
-            token[0].value.dict.size() == 1 && token[0].value.dict[0].key == "name") {
-            const std::optional<std::string_view> v = common::str_value(token[0].value.dict[0].value);
-            if (v && common::starts_with(*v, ENDING_MARK) && !out.empty()) {
-                out = verbalize::with_ending(out, v->substr(ENDING_MARK.size()));
-                continue;
-            }
+        if (const std::optional<std::string_view> ending = common::apart_ending(token); ending && !out.empty()) {
+            out = verbalize::with_ending(out, *ending);
+            continue;
         }
         const std::optional<std::string> words = Grammar::verbalize_split({token});
         if (!words) {
