@@ -196,15 +196,7 @@ std::optional<std::string> dotted(std::string_view text) {
     const std::string_view rest = text.substr(version ? 1 : 0);
     const size_t colon = rest.find(':');
     const std::string_view main = rest.substr(0, colon);
-    std::vector<std::string_view> pieces;
-    for (size_t from = 0;;) {
-        const size_t dot = main.find('.', from);
-        pieces.push_back(main.substr(from, dot == std::string_view::npos ? dot : dot - from));
-        if (dot == std::string_view::npos) {
-            break;
-        }
-        from = dot + 1;
-    }
+    const std::vector<std::string_view> pieces = common::split(main, '.');
     const bool counted = version ? pieces.size() >= 2 && pieces.size() <= 5 : pieces.size() >= 3 && pieces.size() <= 6;
     bool digits = counted;
     for (const std::string_view p : pieces) {
