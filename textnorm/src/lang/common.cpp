@@ -663,17 +663,11 @@ std::optional<std::string> dotted_clock_range(std::string_view text) {
         }
         for (const size_t begin : {size_t{0}, at + dash.size()}) {
             const std::string_view part = text.substr(begin, begin == 0 ? at : std::string_view::npos);
-            const size_t point = part.find('.');
-            if (point < 1 || point > 2 || part.size() != point + 3 || !all_ascii_digits(part.substr(0, point)) ||
-                !all_ascii_digits(part.substr(point + 1))) {
+            const std::optional<std::pair<int, int>> clock = dotted_clock(part);
+            if (!clock || (clock->second >= 1 && clock->second <= 12)) {
                 return std::nullopt;
             }
-            const int hour = std::stoi(std::string(part.substr(0, point)));
-            const int minute = std::stoi(std::string(part.substr(point + 1)));
-            if (hour > 23 || minute > 59 || (minute >= 1 && minute <= 12)) {
-                return std::nullopt;
-            }
-            span[begin + point] = ':';
+            span[begin + part.find('.')] = ':';
         }
         return span;
     }
@@ -986,9 +980,6 @@ std::optional<DayPartClock> day_part_clock(std::u32string_view chars, size_t sta
     return DayPartClock{point, end};
 }
 
-namespace {
-
-// An hour of a day and two digits of minutes parted by a point ("8.30"): hours and minutes.
 std::optional<std::pair<int, int>> dotted_clock(std::string_view text) {
     const size_t point = text.find('.');
     if (point == 0 || point > 2 || text.size() != point + 3 || !all_ascii_digits(text.substr(0, point)) ||
@@ -1002,8 +993,6 @@ std::optional<std::pair<int, int>> dotted_clock(std::string_view text) {
     }
     return std::make_pair(hours, minutes);
 }
-
-}  // namespace
 
 std::optional<std::pair<std::string, std::string>> dotted_clock_range(std::string_view from, std::string_view to) {
     const std::optional<std::pair<int, int>> a = dotted_clock(from);
@@ -1036,13 +1025,15 @@ std::optional<std::pair<size_t, std::string>> dotted_clock_range(std::u32string_
     // The hours of a time at `p` and its end.
     const auto clock_at = [chars](size_t p) -> std::optional<std::pair<uint64_t, size_t>> {
         const std::optional<std::pair<uint64_t, size_t>> hours = number_at(chars, p, 2);
-        const std::optional<std::pair<uint64_t, size_t>> minutes =
-            hours && hours->first <= 23 && char_at(chars, hours->second) == '.' ? number_at(chars, hours->second + 1, 2)
-                                                                                : std::nullopt;
-        if (!minutes || minutes->second != hours->second + 3 || minutes->first > 59) {
+        const size_t end = hours ? hours->second + 3 : p;
+        const std::optional<std::pair<int, int>> clock =
+            hours && !is_ascii_digit(char_at(chars, end)) && end <= chars.size()
+                ? dotted_clock(text::encode_utf8(chars.substr(p, end - p)))
+                : std::nullopt;
+        if (!clock) {
             return std::nullopt;
         }
-        return std::make_pair(hours->first, minutes->second);
+        return std::make_pair(static_cast<uint64_t>(clock->first), end);
     };
     const char32_t before = start == 0 ? U' ' : chars[start - 1];
     const std::optional<std::pair<uint64_t, size_t>> first =

@@ -285,6 +285,9 @@ bool short_count(std::u32string_view chars, size_t begin, size_t end);
 // or not ("पुणे 411001", "नई दिल्ली-110001"); all of `text` when no such mark begins it.
 std::string_view after_pin_mark(std::string_view text);
 
+// A clock time written with a point ("8.30"): its hours up to 23 and its two digits of minutes
+// up to 59, or nothing.
+std::optional<std::pair<int, int>> dotted_clock(std::string_view text);
 // "8.30–16.30": two clock times parted by points and joined by a dash, written with colons
 // ("8:30–16:30"); minutes 01 to 12 may make a span of days and months (10.05–15.05).
 std::optional<std::string> dotted_clock_range(std::string_view text);
