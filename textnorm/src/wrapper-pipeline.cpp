@@ -256,6 +256,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     }
     if (code == "fr") {
         Rewrite r = then(arithmetic(std::nullopt, text, FR_ARITHMETIC), text, marks_apart);
+        r = then(std::move(r), text, fr_sign_after_amount);
         return then(std::move(r), text, [](std::string_view t) {
             return number_times(t, ',', {"fois", "fois", "fois", "fois", false, true});
         });

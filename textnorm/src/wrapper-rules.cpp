@@ -1182,6 +1182,39 @@ Rewrite pressure_values(std::string_view text, std::u32string_view stem, std::st
     });
 }
 
+Rewrite fr_sign_after_amount(std::string_view text) {
+    if (text.find("\xE2\x82\xAC") == std::string_view::npos && text.find("\xC2\xA3") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if ((c[i] != U'\u20AC' && c[i] != U'\u00A3') || (i > 0 && word_at(c, i - 1))) {
+            return i;
+        }
+        const size_t amount = c.compare(i + 1, 1, U" ") == 0 ? i + 2 : i + 1;
+        size_t end = amount;
+        while (ascii_digit_at(c, end) || (end > amount && c[end] == ' ' && short_run_end(c, end + 1, 3) == end + 4)) {
+            ++end;
+        }
+        if (end == amount) {
+            return i;
+        }
+        // Its cents after a decimal comma, or after a point as English writes them.
+        const bool cents = end < c.size() && text::among(U",.", c[end]) && short_run_end(c, end + 1, 2) == end + 3;
+        const size_t amount_end = cents ? end + 3 : end;
+        if (word_at(c, amount_end) ||
+            (amount_end < c.size() && text::among(U",.", c[amount_end]) && ascii_digit_at(c, amount_end + 1))) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + amount, end - amount));
+        if (cents) {
+            out += "," + text::encode_utf8(std::u32string_view(c.data() + end + 1, 2));
+        }
+        out.push_back(' ');
+        text::append_utf8(out, c[i]);
+        return amount_end;
+    });
+}
+
 Rewrite approximately_sign(std::string_view text, std::string_view about) {
     if (text.find('~') == std::string_view::npos) {
         return std::nullopt;

@@ -220,6 +220,10 @@ Rewrite us_dollar_sign(std::string_view text, bool letters_known);
 // fraction; with its unit after it ("120/80 mmHg") the grammar reads it.
 Rewrite pressure_values(std::string_view text, std::u32string_view stem, std::string_view over);
 
+// French: a euro's or a pound's sign written before the amount ("€50", "£3.50") goes after
+// it, as French writes it ("50 €", "3,50 £"); cents after a point take the decimal comma.
+Rewrite fr_sign_after_amount(std::string_view text);
+
 // A plus sign before a decimal or a percentage ("+2,5 %", "+3%") becomes the word `plus`;
 // a telephone number's "+" is left alone.
 Rewrite plus_before_amount(std::string_view text, std::string_view plus);

@@ -66,11 +66,15 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"3,05", "trois virgule zéro cinq"},
         {"-1,5", "moins un virgule cinq"},
         {"Total : 1.234,56 €", "Total: mille deux cent trente-quatre euros cinquante-six"},
+        // A sign written before the amount, as English writes it.
+        {"Ça coûte €50, £3.50 ou € 1 500 par mois ; le symbole €.",
+         "Ça coûte cinquante euros, trois livres cinquante ou mille cinq cents euros par mois; le symbole €."},
         {"Il y a 2,5 milliards de personnes", "Il y a deux virgule cinq milliards de personnes"},
         {"2 millions de votes", "deux millions de votes"},
         // A point before one or two digits: a frequency, a version.
-        {"Écoutez 98.5 FM, version 2.10 ou 3.05", "Écoutez quatre-vingt-dix-huit point cinq FM, version deux point dix ou "
-                                                "trois point zéro cinq"},
+        {"Écoutez 98.5 FM, version 2.10 ou 3.05",
+         "Écoutez quatre-vingt-dix-huit point cinq FM, version deux point dix ou "
+         "trois point zéro cinq"},
         {"1.500 habitants", "mille cinq cents habitants"},
         // Counts written short; 4K is a resolution.
         {"10k abonnés, 1,2M de vues, 3M de likes et une télé 4K",
