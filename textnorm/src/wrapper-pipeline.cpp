@@ -313,9 +313,15 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         const bool letters_known = code_in(code, {"he", "tr"});
         r = then(std::move(r), text, [&](std::string_view t) { return us_dollar_sign(t, letters_known); });
     }
-    if (code_in(code, {"da", "nb", "sv"})) {
-        const std::u32string_view stem = code == "da" ? U"blodtryk" : code == "nb" ? U"blodtrykk" : U"blodtryck";
-        const std::string_view over = code == "sv" ? "över" : "over";
+    if (code_in(code, {"cs", "sk"})) {
+        r = then(std::move(r), text, whole_amount_mark);
+    }
+    if (code_in(code, {"cs", "da", "nb", "sv"})) {
+        const std::u32string_view stem = code == "cs"   ? U"tlak"
+                                         : code == "da" ? U"blodtryk"
+                                         : code == "nb" ? U"blodtrykk"
+                                                        : U"blodtryck";
+        const std::string_view over = code == "cs" ? "na" : code == "sv" ? "över" : "over";
         r = then(std::move(r), text, [&](std::string_view t) { return pressure_values(t, stem, over); });
     }
     if (const std::optional<std::string_view> about = approximately_word(code)) {

@@ -1215,6 +1215,23 @@ Rewrite fr_sign_after_amount(std::string_view text) {
     });
 }
 
+Rewrite whole_amount_mark(std::string_view text) {
+    if (text.find(",-") == std::string_view::npos && text.find(",\xE2\x80\x93") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != ',' || i == 0 || !ascii_digit_at(c, i - 1) || i + 1 >= c.size() ||
+            !text::among(U"-\u2013", c[i + 1])) {
+            return i;
+        }
+        const size_t end = i + 2 < c.size() && c[i + 2] == '-' ? i + 3 : i + 2;
+        if (end < c.size() && (word_at(c, end) || text::among(U"-\u2013", c[end]))) {
+            return i;
+        }
+        return end;
+    });
+}
+
 Rewrite approximately_sign(std::string_view text, std::string_view about) {
     if (text.find('~') == std::string_view::npos) {
         return std::nullopt;

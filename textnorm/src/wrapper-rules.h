@@ -224,6 +224,10 @@ Rewrite pressure_values(std::string_view text, std::u32string_view stem, std::st
 // it, as French writes it ("50 €", "3,50 £"); cents after a point take the decimal comma.
 Rewrite fr_sign_after_amount(std::string_view text);
 
+// The mark of a whole amount after a number ("129,- Kč", "50,-", "99,--") goes: the number
+// alone is said.
+Rewrite whole_amount_mark(std::string_view text);
+
 // A plus sign before a decimal or a percentage ("+2,5 %", "+3%") becomes the word `plus`;
 // a telephone number's "+" is left alone.
 Rewrite plus_before_amount(std::string_view text, std::string_view plus);

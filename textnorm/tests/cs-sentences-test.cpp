@@ -133,6 +133,10 @@ TEST(CsSentences, ReadingClasses) {
         {"3/7", "tři lomeno sedm"},
         // An abbreviation that starts a sentence, with its capital; an initial stays.
         {"Tzn. přijde 5 lidí. P. Novák přijde.", "to znamená přijde pět lidí. P. Novák přijde."},
+        // A number glued to an adjective of its count is one word; a price's whole mark is not read.
+        {"25letý muž, 21letá žena a 3denní pobyt za 129,- Kč; 5let zůstává.",
+         "pětadvacetiletý muž, jednadvacetiletá žena a třídenní pobyt za sto dvacet devět korun; 5let zůstává."},
+        {"Krevní tlak byl 140/90.", "Krevní tlak byl sto čtyřicet na devadesát."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -456,6 +456,18 @@ TEST(NumberRules, ABloodPressureAfterItsName) {
     }
 }
 
+TEST(NumberRules, TheMarkOfAWholeAmount) {
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"Teď 129,- Kč, dříve 150,-. A 99,-- a 50,\u2013!", "Teď 129 Kč, dříve 150. A 99 a 50!"},
+        // A list of numbers, a sign before a number or a word.
+        {"1,-2 a 3,-x", std::nullopt},
+        {"a,- b", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::whole_amount_mark(in), out) << in;
+    }
+}
+
 TEST(SignRules, ATildeBeforeAnAmount) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"~50 people, (~$50) and ~3.5 kg", "about 50 people, (about $50) and about 3.5 kg"},

@@ -41,6 +41,7 @@ TEST(SkSentences, GroupedThousands) {
         {"Bolo to 1.500 ľudí.", "Bolo to tisíc päťsto ľudí."},
         {"Stálo to 1.500 €.", "Stálo to tisíc päťsto eur."},
         {"Stálo to 1 500 €.", "Stálo to tisíc päťsto eur."},
+        {"Cena 129,- €.", "Cena sto dvadsaťdeväť eur."},
         {"Bolo to 12 345 678 ľudí.",
          "Bolo to dvanásť miliónov tristo štyridsaťpäť tisíc šesťsto sedemdesiatosem ľudí."},
     };

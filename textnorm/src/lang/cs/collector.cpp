@@ -1374,6 +1374,48 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
     return std::nullopt;
 }
 
+// The number 1 to 100 as the first part of a compound: «jedno», «dvou», «pěti», «dvaceti»,
+// units before tens after 20 («pětadvaceti», «jednadvaceti»), «sto».
+std::optional<std::string> compound_part(std::string_view digits) {
+    const std::optional<uint64_t> n = digits == "100" ? std::optional<uint64_t>(100) : small_value(digits);
+    if (!n || *n == 0 || digits[0] == '0') {
+        return std::nullopt;
+    }
+    if (*n == 1 || *n == 100) {
+        return std::string(*n == 1 ? "jedno" : "sto");
+    }
+    const auto joined = [](std::optional<std::string> words) {
+        if (words) {
+            words->erase(std::remove(words->begin(), words->end(), ' '), words->end());
+        }
+        return words;
+    };
+    if (*n < 21 || *n % 10 == 0) {
+        return joined(declined_count(digits, 'g'));
+    }
+    const std::optional<std::string> tens = joined(declined_count(std::to_string(*n / 10 * 10), 'g'));
+    const std::string units = graph_utils::under_thousand(*n % 10, false);
+    return tens ? std::optional<std::string>(units + (*n % 10 == 1 ? "" : "a") + *tens) : std::nullopt;
+}
+
+// A number glued to an adjective of its count («25letý» pětadvacetiletý, «3denní» třídenní,
+// «5-minutový» pětiminutový): one word.
+std::optional<std::string> compound_reading(std::string_view s) {
+    static constexpr std::array<std::string_view, 11> STEMS = {
+        "let", "den", "hodinov", "minutov", "měsíčn", "týdenn", "násob", "procentn", "členn", "patrov", "pokojov"};
+    size_t digits = 0;
+    while (digits < s.size() && common::is_ascii_digit(char32_t(s[digits]))) {
+        ++digits;
+    }
+    const std::string_view word = s.substr(digits + (digits < s.size() && s[digits] == '-' ? 1 : 0));
+    const bool stem = std::any_of(STEMS.begin(), STEMS.end(), [word](std::string_view st) {
+        return common::starts_with(word, st) && word.size() > st.size();
+    });
+    const std::optional<std::string> part =
+        digits > 0 && digits <= 3 && stem ? compound_part(s.substr(0, digits)) : std::nullopt;
+    return part ? std::optional<std::string>(*part + std::string(word)) : std::nullopt;
+}
+
 // A count of times: «3krát» třikrát, «2x» dvakrát, «1,5-krát» jeden a půl krát, «1x» jednou.
 std::optional<std::string> times_reading(std::string_view s) {
     const std::optional<std::string_view> times = common::count_of_times(s);
@@ -1799,6 +1841,11 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         next.size() >= 2 && std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), next) == OPERATOR_WORDS.end();
     if (digit && !span.whitespace && (word_after || s.back() != 'x')) {
         if (std::optional<std::string> words = times_reading(view)) {
+            offer(out, end, *words, 2.02, CARDINAL_ID);
+        }
+    }
+    if (digit && !span.whitespace && span.letter) {
+        if (std::optional<std::string> words = compound_reading(view)) {
             offer(out, end, *words, 2.02, CARDINAL_ID);
         }
     }
