@@ -124,21 +124,41 @@ Rewrite arithmetic(Rewrite r, std::string_view text, const ArithmeticWords & wor
                 [&](std::string_view t) { return number_dimensions(t, ',', words.by, words.times); });
 }
 
-// The words for a count of times written 2x, in the languages that read them here.
-std::optional<TimesWords> times_words(std::string_view code) {
-    static constexpr std::pair<std::string_view, TimesWords> WORDS[] = {
-        {"ru", {"раз", "раза", "раз", "раза", true}},   {"uk", {"раз", "рази", "разів", "раза", true}},
-        {"pl", {"raz", "razy", "razy", "razy"}},        {"bg", {"път", "пъти", "пъти", "пъти"}},
-        {"sv", {"gång", "gånger", "gånger", "gånger"}}, {"da", {"gang", "gange", "gange", "gange"}},
-        {"nb", {"gang", "ganger", "ganger", "ganger"}}, {"el", {"φορά", "φορές", "φορές", "φορές"}},
-        {"vi", {"lần", "lần", "lần", "lần"}},           {"tl", {"beses", "beses", "beses", "beses"}},
-        {"nl", {"keer", "keer", "keer", "keer", false, true}}};
-    for (const auto & [language, words] : WORDS) {
+// The entry of the language `code` in a table of languages, or nothing.
+template <class T, size_t N>
+std::optional<T> entry_of(const std::pair<std::string_view, T> (&table)[N], std::string_view code) {
+    for (const auto & [language, value] : table) {
         if (language == code) {
-            return words;
+            return value;
         }
     }
     return std::nullopt;
+}
+
+// The words for a count of times written 2x, in the languages that read them here.
+std::optional<TimesWords> times_words(std::string_view code) {
+    static constexpr std::pair<std::string_view, TimesWords> WORDS[] = {
+        {"ru", {"раз", "раза", "раз", "раза", true}},
+        {"uk", {"раз", "рази", "разів", "раза", true}},
+        {"pl", {"raz", "razy", "razy", "razy"}},
+        {"bg", {"път", "пъти", "пъти", "пъти"}},
+        {"sv", {"gång", "gånger", "gånger", "gånger"}},
+        {"da", {"gang", "gange", "gange", "gange"}},
+        {"nb", {"gang", "ganger", "ganger", "ganger"}},
+        {"el", {"φορά", "φορές", "φορές", "φορές"}},
+        {"vi", {"lần", "lần", "lần", "lần"}},
+        {"tl", {"beses", "beses", "beses", "beses"}},
+        {"nl", {"keer", "keer", "keer", "keer", false, true}},
+        {"pt", {"vez", "vezes", "vezes", "vezes", false, true}},
+        {"es", {"vez", "veces", "veces", "veces", false, true}},
+        {"it", {"volta", "volte", "volte", "volte", false, true}},
+        {"fr", {"fois", "fois", "fois", "fois", false, true}}};
+    return entry_of(WORDS, code);
+}
+
+// The language's own count of times after its other rules, with a decimal comma.
+Rewrite then_times(Rewrite r, std::string_view text, std::string_view code) {
+    return then(std::move(r), text, [code](std::string_view t) { return number_times(t, ',', *times_words(code)); });
 }
 
 // The word for a tilde before an amount, in the languages whose own rules do not read it there.
@@ -155,12 +175,21 @@ std::optional<std::string_view> approximately_word(std::string_view code) {
                                                                               {"tl", "humigit-kumulang"},
                                                                               {"th", "ประมาณ"},
                                                                               {"ml", "ഏകദേശം"}};
-    for (const auto & [language, word] : WORDS) {
-        if (language == code) {
-            return word;
-        }
-    }
-    return std::nullopt;
+    return entry_of(WORDS, code);
+}
+
+// The word that names a blood pressure (its stem) and the word said between its values, in
+// the languages that read it here.
+struct PressureWords {
+    std::u32string_view stem;
+    std::string_view over;
+};
+std::optional<PressureWords> pressure_words(std::string_view code) {
+    static constexpr std::pair<std::string_view, PressureWords> WORDS[] = {{"cs", {U"tlak", "na"}},
+                                                                           {"da", {U"blodtryk", "over"}},
+                                                                           {"nb", {U"blodtrykk", "over"}},
+                                                                           {"sv", {U"blodtryck", "över"}}};
+    return entry_of(WORDS, code);
 }
 
 // The rules of the language itself.
@@ -193,10 +222,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (code == "pt") {
         Rewrite r = then(arithmetic(then(pt_middle_dot_products(text), text, pt_scores), text, PT_ARITHMETIC), text,
                          pt_trail_punct);
-        r = then(std::move(r), text, [](std::string_view t) {
-            return number_times(t, ',', {"vez", "vezes", "vezes", "vezes", false, true});
-        });
-        return then(std::move(r), text, pt_lead_bracket);
+        return then(then_times(std::move(r), text, code), text, pt_lead_bracket);
     }
     if (code == "en") {
         Rewrite r = space_digit_punct(text, ".!?,;:", 6);
@@ -242,24 +268,15 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     }
     const auto marks_apart = [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); };
     if (code == "it") {
-        Rewrite r = then(arithmetic(it_numeric_dates(text), text, IT_ARITHMETIC), text, marks_apart);
-        return then(std::move(r), text, [](std::string_view t) {
-            return number_times(t, ',', {"volta", "volte", "volte", "volte", false, true});
-        });
+        return then_times(then(arithmetic(it_numeric_dates(text), text, IT_ARITHMETIC), text, marks_apart), text, code);
     }
     if (code == "es") {
         Rewrite r = arithmetic(unit_point_in_sentence(text, {U"min", U"seg", U"h"}), text, ES_ARITHMETIC);
-        r = then(std::move(r), text, marks_apart);
-        return then(std::move(r), text, [](std::string_view t) {
-            return number_times(t, ',', {"vez", "veces", "veces", "veces", false, true});
-        });
+        return then_times(then(std::move(r), text, marks_apart), text, code);
     }
     if (code == "fr") {
         Rewrite r = then(arithmetic(std::nullopt, text, FR_ARITHMETIC), text, marks_apart);
-        r = then(std::move(r), text, fr_sign_after_amount);
-        return then(std::move(r), text, [](std::string_view t) {
-            return number_times(t, ',', {"fois", "fois", "fois", "fois", false, true});
-        });
+        return then_times(then(std::move(r), text, fr_sign_after_amount), text, code);
     }
     if (code == "ko") {
         return marks_apart(text);
@@ -316,13 +333,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code_in(code, {"cs", "sk"})) {
         r = then(std::move(r), text, whole_amount_mark);
     }
-    if (code_in(code, {"cs", "da", "nb", "sv"})) {
-        const std::u32string_view stem = code == "cs"   ? U"tlak"
-                                         : code == "da" ? U"blodtryk"
-                                         : code == "nb" ? U"blodtrykk"
-                                                        : U"blodtryck";
-        const std::string_view over = code == "cs" ? "na" : code == "sv" ? "över" : "over";
-        r = then(std::move(r), text, [&](std::string_view t) { return pressure_values(t, stem, over); });
+    if (const std::optional<PressureWords> pressure = pressure_words(code)) {
+        r = then(std::move(r), text,
+                 [&](std::string_view t) { return pressure_values(t, pressure->stem, pressure->over); });
     }
     if (const std::optional<std::string_view> about = approximately_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return approximately_sign(t, *about); });
