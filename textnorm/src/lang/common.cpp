@@ -137,35 +137,38 @@ std::string sentence_start_form(std::string_view key) {
     return text::py_capitalize(key.substr(0, i)) + std::string(key.substr(i));
 }
 
-std::vector<std::vector<std::string>> with_sentence_starts(std::vector<std::vector<std::string>> rows) {
+namespace {
+
+// Appends to `rows` a copy of each row whose key (`key_of`) has a sentence_start_form the rows
+// do not hold already, with that form as its key.
+template <class Row, class KeyOf>
+void add_sentence_starts(std::vector<Row> & rows, KeyOf key_of) {
     std::unordered_set<std::string> keys;
-    for (const std::vector<std::string> & row : rows) {
-        keys.insert(row.empty() ? std::string() : row[0]);
+    for (Row & row : rows) {
+        keys.insert(key_of(row));
     }
     const size_t n = rows.size();
     for (size_t r = 0; r < n; ++r) {
-        std::string capital = rows[r].empty() ? std::string() : sentence_start_form(rows[r][0]);
+        std::string capital = sentence_start_form(key_of(rows[r]));
         if (!capital.empty() && keys.insert(capital).second) {
-            std::vector<std::string> row = rows[r];
-            row[0] = std::move(capital);
+            Row row = rows[r];
+            key_of(row) = std::move(capital);
             rows.push_back(std::move(row));
         }
     }
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> with_sentence_starts(std::vector<std::vector<std::string>> rows) {
+    // (tab_rows gives no empty row.)
+    add_sentence_starts(rows, [](std::vector<std::string> & row) -> std::string & { return row[0]; });
     return rows;
 }
 
 text::Table with_sentence_starts(const text::Table & table) {
     std::vector<text::Row> rows = table.rows;
-    std::unordered_set<std::string> keys;
-    for (const text::Row & row : rows) {
-        keys.insert(row.key);
-    }
-    for (const text::Row & row : table.rows) {
-        std::string capital = sentence_start_form(row.key);
-        if (!capital.empty() && keys.insert(capital).second) {
-            rows.push_back({std::move(capital), row.value, row.weight});
-        }
-    }
+    add_sentence_starts(rows, [](text::Row & row) -> std::string & { return row.key; });
     return text::Table::from_rows(std::move(rows));
 }
 
