@@ -314,11 +314,17 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code == "de") {
         r = then(std::move(r), text, ordinal_point_apart);
     }
-    if (code_in(code, {"bg", "cs", "da", "de", "es", "fi", "fr", "hu", "it", "nb", "nl", "pl", "pt", "ro", "ru", "sk",
-                       "sv", "tr", "uk"})) {
+    const bool decimal_comma = code_in(code, {"bg", "cs", "da", "de", "es", "fi", "fr", "hu", "it", "nb", "nl", "pl",
+                                              "pt", "ro", "ru", "sk", "sv", "tr", "uk"});
+    if (decimal_comma) {
         const char32_t group = code == "da" ? '.' : ' ';
         r = then(std::move(r), text, [&](std::string_view t) { return comma_grouped_number(t, group); });
     }
+    // English reads a long run of digits digit by digit, but not one grouped by commas.
+    const std::string_view apostrophe_group = code == "da" ? "." : decimal_comma ? " " : code == "en" ? "," : "";
+    r = then(std::move(r), text, [&](std::string_view t) {
+        return apostrophe_grouped_number(t, apostrophe_group, decimal_comma ? ',' : '.');
+    });
     if (code_in(code, {"bg", "cs", "de", "el", "es", "fi", "fr", "gu", "he", "hu", "id", "it", "ka", "kn",
                        "ml", "mr", "ms", "nb", "nl", "pl", "ro", "ru", "sk", "ta", "te", "th", "tl", "tr"})) {
         r = then(std::move(r), text, slashed_iso_date);

@@ -1070,6 +1070,45 @@ Rewrite comma_grouped_number(std::string_view text, char32_t group) {
     });
 }
 
+Rewrite apostrophe_grouped_number(std::string_view text, std::string_view group, char32_t decimal) {
+    if (text.find('\'') == std::string_view::npos && text.find("\u2019") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto apostrophe = [](const std::u32string & c, size_t k) {
+        return k < c.size() && text::among(U"'\u2019", c[k]);
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || (i > 0 && (word_at(c, i - 1) || text::among(U".,'\u2019", c[i - 1])))) {
+            return i;
+        }
+        const size_t lead = short_run_end(c, i, 3);
+        size_t end = lead;
+        while (lead > i && apostrophe(c, end) && short_run_end(c, end + 1, 3) == end + 4) {
+            end += 4;
+        }
+        if (end == lead || ascii_digit_at(c, end) || (apostrophe(c, end) && ascii_digit_at(c, end + 1))) {
+            return i;
+        }
+        size_t decimals_end = end;
+        if (end < c.size() && c[end] == '.' && ascii_digit_at(c, end + 1)) {
+            for (decimals_end = end + 1; ascii_digit_at(c, decimals_end);) {
+                ++decimals_end;
+            }
+            if (decimals_end < c.size() && c[decimals_end] == '.' && ascii_digit_at(c, decimals_end + 1)) {
+                return i;
+            }
+        }
+        for (size_t k = i; k < decimals_end; ++k) {
+            if (apostrophe(c, k)) {
+                out += group;
+            } else {
+                text::append_utf8(out, k == end ? decimal : c[k]);
+            }
+        }
+        return decimals_end;
+    });
+}
+
 Rewrite slashed_iso_date(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;

@@ -198,6 +198,11 @@ Rewrite marking_asterisks(std::string_view text);
 // path ("~/docs"), between words or apart ("230 V ~ 50 Hz", alternating current) stays.
 Rewrite approximately_sign(std::string_view text, std::string_view about);
 
+// A number grouped by apostrophes in threes, as in Switzerland ("1'000'000", "CHF 5'000"),
+// gets the `group` mark between its groups instead ("" joins them), and the `decimal` mark
+// for the point before its decimals ("1'234.50").
+Rewrite apostrophe_grouped_number(std::string_view text, std::string_view group, char32_t decimal);
+
 // A number grouped by commas in threes, at least twice ("1,000,000"), which no decimal
 // comma writes, gets the blank, or the `group` mark, between its groups ("1 000 000").
 Rewrite comma_grouped_number(std::string_view text, char32_t group);

@@ -274,6 +274,10 @@ TEST(GermanSentences, Money) {
         {"Er zahlte 12,50 Dollar oder 3,00 Euro.", "Er zahlte zwölf dollar fünfzig cent oder drei euro."},
         {"Es kostet 12,50 CHF oder 9,90 Franken.",
          "Es kostet zwölf schweizer franken fünfzig oder neun franken neunzig."},
+        // Swiss amounts grouped by apostrophes, with a decimal point.
+        {"Es kostet 1'250.50 CHF, die Stadt hat 415'000 Einwohner.",
+         "Es kostet ein tausend zwei hundert fünfzig schweizer franken fünfzig, die Stadt hat vier hundert fünfzehn "
+         "tausend Einwohner."},
         {"Es kostet 12,50 Euro/Nacht.", "Es kostet zwölf euro fünfzig cent pro Nacht."},
         // A minus after a blank belongs to the amount; a hyphen between numbers is a range.
         {"Saldo: -250,50 €, Gebühr -5 €, Preis 10-20 €",

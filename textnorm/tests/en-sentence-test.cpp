@@ -16,12 +16,15 @@ TEST(EnglishSentences, Cardinals) {
         {"About 1,001,001 votes.", "About one million one thousand and one votes."},
         {"A total of 100,000,000,000 cells.", "A total of one hundred billion cells."},
         {"Code 007 and 12345 here.", "Code zero zero seven and one two three four five here."},
-        {"Then 110, 111, 120 and 101.", "Then one hundred and ten, one hundred and eleven, one hundred and twenty and one hundred and one."},
+        {"Then 110, 111, 120 and 101.",
+         "Then one hundred and ten, one hundred and eleven, one hundred and twenty and one hundred and one."},
         {"We saw 0 cats.", "We saw zero cats."},
         // Thousands grouped by blanks.
         {"The town has 12 000 people.", "The town has twelve thousand people."},
         {"It weighs 1 500 kg.", "It weighs one thousand five hundred kilograms."},
         {"It cost $1 250 000 in all.", "It cost one million two hundred fifty thousand dollars in all."},
+        // And by apostrophes, as in Switzerland.
+        {"The town has 412'000 people.", "The town has four hundred twelve thousand people."},
         {"A 12 000-seat arena held 3,000+ fans.", "A twelve thousand-seat arena held three thousand plus fans."},
     });
 }

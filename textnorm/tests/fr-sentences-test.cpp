@@ -456,6 +456,7 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Il a payé 1 200 $, 20 $ US, 2 £ et 30 CHF.",
          "Il a payé mille deux cents dollars, vingt dollars américains, deux livres et trente francs "
          "suisses."},
+        {"La ville compte 415’000 habitants.", "La ville compte quatre cent quinze mille habitants."},
         {"Le café à 4,99 $ et le timbre à 0,25 $.",
          "Le café à quatre dollars quatre-vingt-dix-neuf et le timbre à "
          "vingt-cinq cents."},

@@ -423,6 +423,23 @@ TEST(NumberRules, CommaGroupsAndSlashedDates) {
     }
 }
 
+TEST(NumberRules, ApostropheGroups) {
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"1'000'000 und CHF 5’000", "1 000 000 und CHF 5 000"},
+        {"CHF 1'234.50.", "CHF 1 234,50."},
+        // Feet and inches, a year cut short, a word's apostrophe and broken groups stay.
+        {"5'10\" and '99", std::nullopt},
+        {"l'an 2'00 et 12'3456", std::nullopt},
+        {"a1'000", std::nullopt},
+        {"1'234.5.6", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::apostrophe_grouped_number(in, " ", ','), out) << in;
+    }
+    EXPECT_EQ(wrapper::apostrophe_grouped_number("1'250.50", ",", '.'), "1,250.50");
+    EXPECT_EQ(wrapper::apostrophe_grouped_number("1'250'000", "", '.'), "1250000");
+}
+
 TEST(NumberRules, VersionsAndTheUsDollarsSign) {
     const std::pair<const char *, std::optional<std::string>> versions[] = {
         {"v2.1 and (v10.15)", "v 2.1 and (v 10.15)"},
