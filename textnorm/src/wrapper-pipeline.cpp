@@ -146,6 +146,18 @@ std::optional<TimesWords> times_words(std::string_view code) {
         {"da", {"gang", "gange", "gange", "gange"}},
         {"nb", {"gang", "ganger", "ganger", "ganger"}},
         {"el", {"φορά", "φορές", "φορές", "φορές"}},
+        {"tr", {"kat", "kat", "kat", "kat"}},
+        {"hi", {"गुना", "गुना", "गुना", "गुना"}},
+        {"ur", {"گنا", "گنا", "گنا", "گنا"}},
+        {"mr", {"पट", "पट", "पट", "पट"}},
+        {"pa", {"ਗੁਣਾ", "ਗੁਣਾ", "ਗੁਣਾ", "ਗੁਣਾ"}},
+        {"bn", {"গুণ", "গুণ", "গুণ", "গুণ"}},
+        {"gu", {"ગણું", "ગણું", "ગણું", "ગણું"}},
+        {"or", {"ଗୁଣ", "ଗୁଣ", "ଗୁଣ", "ଗୁଣ"}},
+        {"ta", {"மடங்கு", "மடங்கு", "மடங்கு", "மடங்கு"}},
+        {"te", {"రెట్లు", "రెట్లు", "రెట్లు", "రెట్లు"}},
+        {"kn", {"ಪಟ್ಟು", "ಪಟ್ಟು", "ಪಟ್ಟು", "ಪಟ್ಟು"}},
+        {"ml", {"മടങ്ങ്", "മടങ്ങ്", "മടങ്ങ്", "മടങ്ങ്"}},
         {"vi", {"lần", "lần", "lần", "lần"}},
         {"tl", {"beses", "beses", "beses", "beses"}},
         {"nl", {"keer", "keer", "keer", "keer", false, true}},
@@ -159,6 +171,15 @@ std::optional<TimesWords> times_words(std::string_view code) {
 // The language's own count of times after its other rules, with a decimal comma.
 Rewrite then_times(Rewrite r, std::string_view text, std::string_view code) {
     return then(std::move(r), text, [code](std::string_view t) { return number_times(t, ',', *times_words(code)); });
+}
+
+// How a count of times with decimals is written for the languages whose own rules misread
+// "1.5x" (decimal_times_sign).
+std::optional<std::string_view> decimal_times_word(std::string_view code) {
+    static constexpr std::pair<std::string_view, std::string_view> WORDS[] = {
+        {"cs", "krát"}, {"sk", "krát"}, {"fi", " kertaa"}, {"he", " x"}, {"hu", " x"},
+        {"ka", " x"},   {"ro", " x"},   {"de", ""},        {"sv", ""}};
+    return entry_of(WORDS, code);
 }
 
 // The word for a tilde before an amount, in the languages whose own rules do not read it there.
@@ -208,7 +229,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         }
         // Before the signs are read, so that a term of a sum stays as it is.
         if (const std::optional<TimesWords> times = times_words(code)) {
-            const char32_t decimal = code == "tl" ? '.' : ',';
+            const bool point = code_in(code, {"bn", "gu", "hi", "kn", "ml", "mr", "or", "pa", "ta", "te", "tl", "ur"});
+            const char32_t decimal = point ? '.' : ',';
             r = then(std::move(r), text, [&](std::string_view t) { return number_times(t, decimal, *times); });
         }
         return then(std::move(r), text, [&](std::string_view t) { return new_locale_pre(t, code, *words); });
@@ -342,6 +364,14 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (const std::optional<PressureWords> pressure = pressure_words(code)) {
         r = then(std::move(r), text,
                  [&](std::string_view t) { return pressure_values(t, pressure->stem, pressure->over); });
+    }
+    if (!code_in(code, {"cs", "da", "de", "en", "fi", "fr", "hu", "id", "it", "ja", "ko", "ms", "nb", "nl", "sk", "sv",
+                        "th", "vi", "zh"})) {
+        r = then(std::move(r), text, times_sign_as_x);
+    }
+    if (const std::optional<std::string_view> times = decimal_times_word(code)) {
+        const char32_t decimal = code_in(code, {"cs", "sk", "fi"}) ? ',' : 0;
+        r = then(std::move(r), text, [&](std::string_view t) { return decimal_times_sign(t, *times, decimal); });
     }
     if (const std::optional<std::string_view> about = approximately_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return approximately_sign(t, *about); });

@@ -1944,7 +1944,10 @@ Rewrite number_times(std::string_view text, char32_t decimal, const TimesWords &
         return std::nullopt;
     }
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
-        const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? plain_number_end(c, i, decimal) : i;
+        size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? plain_number_end(c, i, decimal) : i;
+        if (decimal == ',' && end > i && end == plain_number_end(c, i, '\0')) {
+            end = plain_number_end(c, i, '.');  // a decimal point, as written in technical texts
+        }
         if (end == i || end >= c.size() || (c[end] != 'x' && c[end] != 'X') || word_at(c, end + 1) ||
             lang::common::term_of_sum(c, i, end + 1)) {
             return i;
@@ -1965,11 +1968,82 @@ Rewrite number_times(std::string_view text, char32_t decimal, const TimesWords &
         const bool few = (!words.east_slavic || tens != 1) && last >= 2 && last <= 4;
         out += text::encode_utf8(number);
         out += ' ';
-        out += number.find(decimal) != std::u32string_view::npos ? words.part
-               : one                                             ? words.one
-               : few                                             ? words.few
-                                                                 : words.many;
+        out += number.find_first_of(U".,") != std::u32string_view::npos ? words.part
+               : one                                                    ? words.one
+               : few                                                    ? words.few
+                                                                        : words.many;
         return end + 1;
+    });
+}
+
+namespace {
+
+// A count of times at i: a number, then the times sign x or × glued on or after a blank,
+// ending a word, with no number after it (no product such as "1.5x2" or "2 x 3") and no
+// term of a sum ("2x + 1"). A decimal takes either mark.
+struct TimesCount {
+    size_t end = 0;   // of the number; 0 when there is no count here
+    size_t sign = 0;  // where the sign is
+    bool decimal = false;
+};
+
+TimesCount times_count_at(const std::u32string & c, size_t i) {
+    if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+        return {};
+    }
+    const size_t digits_end = plain_number_end(c, i, '\0');
+    size_t end = plain_number_end(c, i, '.');
+    if (end == digits_end) {
+        end = plain_number_end(c, i, ',');
+    }
+    const size_t sign = end < c.size() && c[end] == ' ' ? end + 1 : end;
+    if (sign >= c.size() || !text::among(U"xX\u00D7", c[sign]) || word_at(c, sign + 1) ||
+        lang::common::term_of_sum(c, i, sign + 1)) {
+        return {};
+    }
+    size_t next = sign + 1;
+    while (next < c.size() && c[next] == ' ') {
+        ++next;
+    }
+    return ascii_digit_at(c, next) ? TimesCount{} : TimesCount{end, sign, end > digits_end};
+}
+
+}  // namespace
+
+Rewrite times_sign_as_x(std::string_view text) {
+    if (text.find("\u00D7") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const TimesCount count = times_count_at(c, i);
+        if (count.end == 0 || count.sign != count.end || c[count.sign] != U'\u00D7') {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, count.end - i));
+        out += 'x';
+        return count.sign + 1;
+    });
+}
+
+Rewrite decimal_times_sign(std::string_view text, std::string_view times, char32_t decimal) {
+    if (text.find_first_of("xX") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        const TimesCount count = times_count_at(c, i);
+        const bool glued = count.sign == count.end;
+        if (!count.decimal || c[count.sign] == U'\u00D7' || (times.empty() && glued) || (times == " x" && !glued)) {
+            return i;
+        }
+        for (size_t k = i; k < count.end; ++k) {
+            text::append_utf8(out, decimal != 0 && text::among(U".,", c[k]) ? decimal : c[k]);
+        }
+        if (times.empty()) {
+            text::append_utf8(out, c[count.sign]);
+        } else {
+            out += times;
+        }
+        return count.sign + 1;
     });
 }
 

@@ -121,9 +121,19 @@ struct TimesWords {
 };
 
 // "2x plus rapide", "3x par jour": a number with an x glued on (and no number glued after it)
-// counts times, read with the word for times after it. A term of a sum or an equation ("2x + 1
-// = 0") stays.
+// counts times, read with the word for times after it; with a decimal comma, a decimal point
+// counts too ("1.5x"). A term of a sum or an equation ("2x + 1 = 0") stays.
 Rewrite number_times(std::string_view text, char32_t decimal, const TimesWords & words);
+
+// A count of times written with the sign ×, glued to its number ("2× faster", "1,5×"),
+// is written with an x, as the languages read it.
+Rewrite times_sign_as_x(std::string_view text);
+
+// A count of times with decimals, "1.5x" or "1,5 x" (no number after the sign), for the
+// languages that read a decimal glued to a letter as two numbers or the x apart as a product
+// of its last digits: the sign becomes `times` ("krát" glued on, " kertaa", " x" apart), and
+// the decimal mark `decimal` (0 keeps it); with no `times` a sign apart is glued on ("1,5x").
+Rewrite decimal_times_sign(std::string_view text, std::string_view times, char32_t decimal);
 
 // "2 + 3 = 5", "2 x 3 = 6", "8 : 2 = 4": in a chain of numbers joined by arithmetic
 // signs that holds an equals sign, each sign as its word (decimal: the decimal mark).

@@ -259,6 +259,8 @@ TEST(ArSentences, MeasuresAndRanges) {
         {"دقة 1080p", "دقة ألف وثمانون بي"},
         {"100 Mbit/s وكاميرا 24 MP", "مئة ميغابت في الثانية وكاميرا أربعة وعشرون ميغابكسل"},
         {"10x", "عشرة x"},
+        // A Latin letter has no dual.
+        {"2x و 2×", "اثنان x و اثنان x"},
         {"64-bit", "أربعة وستون bit"},
         {"2.5-MB", "اثنان وخمسة من عشرة MB"},
         // A name with its number keeps its order.

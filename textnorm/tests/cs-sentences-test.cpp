@@ -526,6 +526,7 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
          "Je dvakrát rychlejší, cvičím jednou týdně a desetkrát do roka."},
         {"Je 1,5krát dražší, 1,5-krát těžší a 3-krát delší.",
          "Je jeden a půl krát dražší, jeden a půl krát těžší a třikrát delší."},
+        {"Je 1.5x rychlejší a 2,5 x dražší.", "Je jeden a půl krát rychlejší a dva a půl krát dražší."},
         // an x before a sign or at the end stays a letter
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tři rovná se sedm a dva x."},
         {"Přidejte 50 µl, ping 12 ms, 100 µF, 10 N, 5 J, 1 eV a 1000 IU.",

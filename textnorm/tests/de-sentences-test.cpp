@@ -748,6 +748,7 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "Ein Widerstand von vier komma sieben kiloohm und ein hundert mikrofarad."},
         {"Die Kraft beträgt 10 N, die Energie 1 eV.", "Die Kraft beträgt zehn newton, die Energie ein elektronvolt."},
         {"1000 I.E. Vitamin D, 2× täglich.", "ein tausend internationale Einheiten Vitamin D, zweimal täglich."},
+        {"Das ist 1,5 x schneller.", "Das ist eins komma fünf mal schneller."},
         {"Zinsen 1,5 % p.a. ab heute", "Zinsen eins komma fünf prozent pro Jahr ab heute"},
         {"Der Grenzwert ist ∞.", "Der Grenzwert ist unendlich."},
         // A power in raised digits, the times sign before it.

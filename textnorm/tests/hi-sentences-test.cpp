@@ -838,10 +838,12 @@ TEST(HiSentences, LabelDatesOfAMonthAndAYear) {
 }
 
 TEST(HiSentences, SchoolMathematicsAndAirQuality) {
-    // An x written onto a number is a letter, one apart between numbers is "by"; a map's
-    // scale is a ratio, no clock time; pi, infinity and the units of air quality are read.
+    // An x written onto a number is a letter in a sum and counts times elsewhere, one apart
+    // between numbers is "by"; a map's scale is a ratio, no clock time; pi, infinity and the
+    // units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
         {"f(x) = 2x + 1", "f(x) बराबर दो एक्स धन एक"},
+        {"यह 2x तेज़ है और 1.5x सस्ता।", "यह दो गुना तेज़ है और एक दशमलव पाँच गुना सस्ता।"},
         {"8 x 2 मीटर", "आठ बाई दो मीटर"},
         {"नक्शे का पैमाना 1:50,000 है", "नक्शे का पैमाना एक अनुपात पचास हज़ार है"},
         {"1:25000 के नक्शे", "एक अनुपात पच्चीस हज़ार के नक्शे"},

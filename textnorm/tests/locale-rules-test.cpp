@@ -520,6 +520,7 @@ TEST(UnitRules, CountsOfTimes) {
     const std::tuple<const wrapper::TimesWords *, const char *, std::optional<std::string>> cases[] = {
         {&russian, "2x быстрее, 3X в день, 1x, 5x", "2 раза быстрее, 3 раза в день, 1 раз, 5 раз"},
         {&russian, "21x, 11x, 12x, 22x и 1,5x", "21 раз, 11 раз, 12 раз, 22 раза и 1,5 раза"},
+        {&polish, "1.5x szybciej", "1.5 razy szybciej"},
         {&polish, "1x, 21x", "1 raz, 21 razy"},
         {&french, "2x 500 mg", "2 fois 500 mg"},
         // A product, a hexadecimal number, a size, a word and a term of a sum stay; so does a
@@ -529,6 +530,24 @@ TEST(UnitRules, CountsOfTimes) {
     };
     for (const auto & [words, in, out] : cases) {
         EXPECT_EQ(wrapper::number_times(in, ',', *words), out) << in;
+    }
+    const std::pair<const char *, std::optional<std::string>> signs[] = {
+        {"2× faster, 1,5× and 3 ×.", "2x faster, 1,5x and 3 ×."},
+        {"2×3, 2 × 3 and 2×y", std::nullopt},
+    };
+    for (const auto & [in, out] : signs) {
+        EXPECT_EQ(wrapper::times_sign_as_x(in), out) << in;
+    }
+    const std::tuple<const char *, char32_t, const char *, std::optional<std::string>> decimals[] = {
+        {" x", 0, "1.5x faster, 2,5X zoom", "1.5 x faster, 2,5 x zoom"},
+        {"krát", ',', "1.5x rychlejší, 2,5 x dražší", "1,5krát rychlejší, 2,5krát dražší"},
+        {"", 0, "1,5 x schneller", "1,5x schneller"},
+        // Whole counts, products, terms of a sum and a sign already in place stay.
+        {" x", 0, "2x, 1.5x2, 1.5 x 2, 1.5x + 1, 1.5 x", std::nullopt},
+        {"", 0, "2 x schneller, 1,5x, 1,5 x 2", std::nullopt},
+    };
+    for (const auto & [times, decimal, in, out] : decimals) {
+        EXPECT_EQ(wrapper::decimal_times_sign(in, times, decimal), out) << in;
     }
 }
 
