@@ -347,6 +347,7 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     r = then(std::move(r), text, [&](std::string_view t) {
         return apostrophe_grouped_number(t, apostrophe_group, decimal_comma ? ',' : '.');
     });
+    r = then(std::move(r), text, number_sign_apart);
     if (code_in(code, {"bg", "cs", "de", "el", "es", "fi", "fr", "gu", "he", "hu", "id", "it", "ka", "kn",
                        "ml", "mr", "ms", "nb", "nl", "pl", "ro", "ru", "sk", "ta", "te", "th", "tl", "tr"})) {
         r = then(std::move(r), text, slashed_iso_date);

@@ -1109,6 +1109,21 @@ Rewrite apostrophe_grouped_number(std::string_view text, std::string_view group,
     });
 }
 
+Rewrite number_sign_apart(std::string_view text) {
+    if (text.find("o.") == std::string_view::npos && text.find("r.") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const bool sign = c.compare(i, 3, U"No.") == 0 || c.compare(i, 3, U"Nr.") == 0 || c.compare(i, 3, U"nr.") == 0;
+        if (!sign || (i > 0 && word_at(c, i - 1)) || !ascii_digit_at(c, i + 3)) {
+            return i;
+        }
+        out += text::encode_utf8(c.substr(i, 3));
+        out += ' ';
+        return i + 3;
+    });
+}
+
 Rewrite slashed_iso_date(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;

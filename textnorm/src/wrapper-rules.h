@@ -208,6 +208,9 @@ Rewrite marking_asterisks(std::string_view text);
 // path ("~/docs"), between words or apart ("230 V ~ 50 Hz", alternating current) stays.
 Rewrite approximately_sign(std::string_view text, std::string_view about);
 
+// The sign for a number glued to it ("No.1", "Nr.12") goes apart, as the languages read it.
+Rewrite number_sign_apart(std::string_view text);
+
 // A number grouped by apostrophes in threes, as in Switzerland ("1'000'000", "CHF 5'000"),
 // gets the `group` mark between its groups instead ("" joins them), and the `decimal` mark
 // for the point before its decimals ("1'234.50").

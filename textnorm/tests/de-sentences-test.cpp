@@ -749,6 +749,7 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"Die Kraft beträgt 10 N, die Energie 1 eV.", "Die Kraft beträgt zehn newton, die Energie ein elektronvolt."},
         {"1000 I.E. Vitamin D, 2× täglich.", "ein tausend internationale Einheiten Vitamin D, zweimal täglich."},
         {"Das ist 1,5 x schneller.", "Das ist eins komma fünf mal schneller."},
+        {"Er wohnt in der Goethestraße Nr.12.", "Er wohnt in der Goethestraße nummer zwölf."},
         {"Zinsen 1,5 % p.a. ab heute", "Zinsen eins komma fünf prozent pro Jahr ab heute"},
         {"Der Grenzwert ist ∞.", "Der Grenzwert ist unendlich."},
         // A power in raised digits, the times sign before it.

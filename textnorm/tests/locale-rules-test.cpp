@@ -423,7 +423,7 @@ TEST(NumberRules, CommaGroupsAndSlashedDates) {
     }
 }
 
-TEST(NumberRules, ApostropheGroups) {
+TEST(NumberRules, ApostropheGroupsAndANumberSignGluedOn) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"1'000'000 und CHF 5’000", "1 000 000 und CHF 5 000"},
         {"CHF 1'234.50.", "CHF 1 234,50."},
@@ -437,6 +437,8 @@ TEST(NumberRules, ApostropheGroups) {
         EXPECT_EQ(wrapper::apostrophe_grouped_number(in, " ", ','), out) << in;
     }
     EXPECT_EQ(wrapper::apostrophe_grouped_number("1'250.50", ",", '.'), "1,250.50");
+    EXPECT_EQ(wrapper::number_sign_apart("No.1, Nr.12 und nr.3"), "No. 1, Nr. 12 und nr. 3");
+    EXPECT_EQ(wrapper::number_sign_apart("No. 1, DNo.1, No.x, no.1"), std::nullopt);
     EXPECT_EQ(wrapper::apostrophe_grouped_number("1'250'000", "", '.'), "1250000");
 }
 
