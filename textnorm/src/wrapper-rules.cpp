@@ -1044,6 +1044,47 @@ std::pair<std::string_view, size_t> equation_sign_at(const std::u32string & c, s
 
 }  // namespace
 
+Rewrite en_counted_thousands(std::string_view text) {
+    // Words that count what a number before them counts, and words that make the number after
+    // them an amount.
+    static constexpr std::u32string_view COUNTED[] = {
+        U"people",       U"persons",     U"residents",  U"inhabitants", U"citizens", U"visitors",   U"tourists",
+        U"spectators",   U"fans",        U"supporters", U"voters",      U"votes",    U"members",    U"users",
+        U"customers",    U"subscribers", U"followers",  U"students",    U"pupils",   U"children",   U"men",
+        U"women",        U"workers",     U"employees",  U"jobs",        U"troops",   U"soldiers",   U"refugees",
+        U"patients",     U"cases",       U"deaths",     U"victims",     U"homes",    U"houses",     U"households",
+        U"families",     U"cars",        U"vehicles",   U"copies",      U"books",    U"words",      U"pages",
+        U"acres",        U"hectares",    U"tons",       U"tonnes",      U"years",    U"signatures", U"seats",
+        U"applications", U"species",     U"animals",    U"trees",       U"birds",    U"views",      U"downloads"};
+    static constexpr std::u32string_view AMOUNT_AFTER[] = {U"about",   U"around",    U"approximately", U"nearly",
+                                                           U"almost",  U"over",      U"some",          U"than",
+                                                           U"roughly", U"estimated", U"least",         U"of"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || c[i] == '0' || !starts_word(c, i) || (i > 0 && c[i - 1] != ' ')) {
+            return i;
+        }
+        size_t end = i;
+        while (ascii_digit_at(c, end)) {
+            ++end;
+        }
+        if (end - i < 5 || end - i > 9 || !ends_free_number(c, end) ||
+            (end < c.size() && text::among(U"-/#%", c[end]))) {
+            return i;
+        }
+        const bool counted = end < c.size() && c[end] == ' ' && listed(COUNTED, word_starting_at(c, end + 1));
+        if (!counted && !(i > 1 && listed_in_either_case(AMOUNT_AFTER, std::u32string(word_ending_at(c, i - 1))))) {
+            return i;
+        }
+        for (size_t k = i; k < end; ++k) {
+            if (k > i && (end - k) % 3 == 0) {
+                out += ',';
+            }
+            out += (char)c[k];
+        }
+        return end;
+    });
+}
+
 Rewrite comma_grouped_number(std::string_view text, char32_t group) {
     if (text.find(',') == std::string_view::npos) {
         return std::nullopt;

@@ -64,6 +64,10 @@ Rewrite en_slash(std::string_view text);
 Rewrite en_scores(std::string_view text);
 Rewrite en_money_k(std::string_view text);
 Rewrite en_blank_thousands(std::string_view text);
+// A number of five to nine digits written without groups is a count where the word after it
+// counts something ("25000 people") or the word before it makes it an amount ("about 25000"),
+// and gets its commas ("25,000"); elsewhere it stays a code read digit by digit.
+Rewrite en_counted_thousands(std::string_view text);
 // A height's feet and inches, '5 ft 10 in' and '5'10"', become '5 ft 10"'.
 Rewrite en_feet_inches(std::string_view text);
 // A quote that closes after a digit ("Top 40"), not an inch mark, and its opening quote as curly

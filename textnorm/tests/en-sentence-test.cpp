@@ -16,6 +16,8 @@ TEST(EnglishSentences, Cardinals) {
         {"About 1,001,001 votes.", "About one million one thousand and one votes."},
         {"A total of 100,000,000,000 cells.", "A total of one hundred billion cells."},
         {"Code 007 and 12345 here.", "Code zero zero seven and one two three four five here."},
+        // A count without groups, by the word that counts or the word before it.
+        {"About 25000 people came.", "About twenty five thousand people came."},
         {"Then 110, 111, 120 and 101.",
          "Then one hundred and ten, one hundred and eleven, one hundred and twenty and one hundred and one."},
         {"We saw 0 cats.", "We saw zero cats."},

@@ -297,6 +297,20 @@ TEST(EnglishRules, ThousandsGroupedByBlanks) {
     }
 }
 
+TEST(EnglishRules, CountsOfThousandsWithoutGroups) {
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"25000 people and about 1500000.", "25,000 people and about 1,500,000."},
+        {"Over 10000 years", "Over 10,000 years"},
+        // Codes: no counted word, a leading zero, four or ten digits, a number glued on.
+        {"Code 12345 here, zip 90210", std::nullopt},
+        {"about 012345 people, 1234 people, 1234567890 users", std::nullopt},
+        {"about #12345 and 12345-people", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::en_counted_thousands(in), out) << in;
+    }
+}
+
 TEST(EnglishRules, HeightsRaceTimesRatiosMonthDaysAndNumberSigns) {
     using Rule = Rewrite (*)(std::string_view);
     const std::tuple<Rule, const char *, std::optional<std::string>> cases[] = {
