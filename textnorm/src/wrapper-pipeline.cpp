@@ -199,6 +199,18 @@ std::optional<std::string_view> approximately_word(std::string_view code) {
     return entry_of(WORDS, code);
 }
 
+// The words for the signs < and > before a number, in the languages whose own rules leave them.
+std::optional<ComparisonWords> comparison_words(std::string_view code) {
+    static constexpr std::pair<std::string_view, ComparisonWords> WORDS[] = {{"da", {"under", "over"}},
+                                                                             {"de", {"kleiner als", "größer als"}},
+                                                                             {"nl", {"kleiner dan", "groter dan"}},
+                                                                             {"tl", {"mas maliit sa", "mas malaki sa"}},
+                                                                             {"ja", {"小なり", "大なり"}},
+                                                                             {"zh", {"小于", "大于"}},
+                                                                             {"ko", {"미만", "초과", true}}};
+    return entry_of(WORDS, code);
+}
+
 // The word that names a blood pressure (its stem) and the word said between its values, in
 // the languages that read it here.
 struct PressureWords {
@@ -374,6 +386,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (const std::optional<std::string_view> times = decimal_times_word(code)) {
         const char32_t decimal = code_in(code, {"cs", "sk", "fi"}) ? ',' : 0;
         r = then(std::move(r), text, [&](std::string_view t) { return decimal_times_sign(t, *times, decimal); });
+    }
+    if (const std::optional<ComparisonWords> comparison = comparison_words(code)) {
+        r = then(std::move(r), text, [&](std::string_view t) { return comparison_sign(t, *comparison); });
     }
     if (const std::optional<std::string_view> about = approximately_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return approximately_sign(t, *about); });

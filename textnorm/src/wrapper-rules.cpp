@@ -1348,6 +1348,43 @@ Rewrite approximately_sign(std::string_view text, std::string_view about) {
     });
 }
 
+Rewrite comparison_sign(std::string_view text, const ComparisonWords & words) {
+    if (text.find_first_of("<>") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if ((c[i] != '<' && c[i] != '>') || (i > 0 && !text::among(U" (", c[i - 1]))) {
+            return i;
+        }
+        const size_t number = i + 1 < c.size() && c[i + 1] == ' ' ? i + 2 : i + 1;
+        const size_t digits = number < c.size() && text::among(U"-\u2212", c[number]) ? number + 1 : number;
+        size_t end = plain_number_end(c, digits, '.');
+        if (end == plain_number_end(c, digits, '\0')) {
+            end = plain_number_end(c, digits, ',');
+        }
+        // "<3" glued on is a heart.
+        if (end == digits || word_at(c, end) || (number == i + 1 && c.compare(number, end - number, U"3") == 0)) {
+            return i;
+        }
+        const std::string_view word = c[i] == '<' ? words.less : words.greater;
+        // Said after the number, the word would part it from a unit or a counted noun ("<5 °C",
+        // "<18 वर्ष").
+        const bool bare = end == c.size() || text::among(U".,;:!?)", c[end]);
+        if (words.after && !bare) {
+            return i;
+        }
+        if (words.after) {
+            out += text::encode_utf8(std::u32string_view(c.data() + number, end - number));
+            out += ' ';
+            out += word;
+            return end;
+        }
+        out += word;
+        out += ' ';
+        return number;
+    });
+}
+
 Rewrite marking_asterisks(std::string_view text) {
     if (text.find('*') == std::string_view::npos) {
         return std::nullopt;

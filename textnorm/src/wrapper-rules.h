@@ -208,6 +208,16 @@ Rewrite season_slash(std::string_view text, bool whole_years = false);
 // start of a line. Between two operands ("5*3") or alone between blanks they stay.
 Rewrite marking_asterisks(std::string_view text);
 
+// The words for the signs < and > before a number, said before it or, with `after`, after it.
+struct ComparisonWords {
+    std::string_view less, greater;
+    bool after = false;
+};
+
+// A sign < or > before a number ("< 5", "x >10", "<-3") becomes its word ("kleiner als 5",
+// "5 미만"); a heart ("<3"), a tag and an arrow stay.
+Rewrite comparison_sign(std::string_view text, const ComparisonWords & words);
+
 // A tilde glued to an amount ("~50", "~$50", "~3.5 kg") becomes the word `about`; one in a
 // path ("~/docs"), between words or apart ("230 V ~ 50 Hz", alternating current) stays.
 Rewrite approximately_sign(std::string_view text, std::string_view about);

@@ -393,6 +393,23 @@ TEST(SignRules, PlusBeforeAnAmount) {
     }
 }
 
+TEST(SignRules, ComparisonsBeforeANumber) {
+    const wrapper::ComparisonWords german{"kleiner als", "größer als"};
+    const wrapper::ComparisonWords korean{"미만", "초과", true};
+    const std::tuple<const wrapper::ComparisonWords *, const char *, std::optional<std::string>> cases[] = {
+        {&german, "< 5 °C, x >10, (<-3) und <2,5",
+         "kleiner als 5 °C, x größer als 10, (kleiner als -3) und kleiner als 2,5"},
+        {&korean, "온도 < 5, x >10.", "온도 5 미만, x 10 초과."},
+        // After the number the word would part it from its unit; a heart, tags, arrows and
+        // signs inside a word stay.
+        {&korean, "<5 °C", std::nullopt},
+        {&german, "I <3 you, <b>5</b>, a -> 5, a<5, <x", std::nullopt},
+    };
+    for (const auto & [words, in, out] : cases) {
+        EXPECT_EQ(wrapper::comparison_sign(in, *words), out) << in;
+    }
+}
+
 TEST(SignRules, AsterisksThatOnlyMark) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"**Note:** save 50%* today", "Note: save 50% today"},
