@@ -361,6 +361,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         return apostrophe_grouped_number(t, apostrophe_group, decimal_comma ? ',' : '.');
     });
     r = then(std::move(r), text, number_sign_apart);
+    if (code_in(code, {"ar", "de", "he", "it", "ja", "ko", "zh"})) {
+        r = then(std::move(r), text, minus_after_bracket);
+    }
     if (code_in(code, {"bg", "cs", "de", "el", "es", "fi", "fr", "gu", "he", "hu", "id", "it", "ka", "kn",
                        "ml", "mr", "ms", "nb", "nl", "pl", "ro", "ru", "sk", "ta", "te", "th", "tl", "tr"})) {
         r = then(std::move(r), text, slashed_iso_date);
@@ -795,7 +798,7 @@ Normalized finish(std::string_view text, std::string_view code, std::string_view
         }
     } else {
         out = std::string(result_of(remove_space_before(trimmed, ".!?,;:", 6, false), trimmed));
-        if (code_in(code, {"fr", "it"}) && holds_bracket(text)) {
+        if (code_in(code, {"fr", "it", "ja", "ko", "zh"}) && holds_bracket(text)) {
             out = bracket_spacing(text, out);
         }
     }

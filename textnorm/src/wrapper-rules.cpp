@@ -1150,6 +1150,21 @@ Rewrite apostrophe_grouped_number(std::string_view text, std::string_view group,
     });
 }
 
+Rewrite minus_after_bracket(std::string_view text) {
+    if (text.find_first_of("([") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!text::among(U"([", c[i]) || i + 2 >= c.size() || !text::among(U"-\u2212", c[i + 1]) ||
+            !ascii_digit_at(c, i + 2)) {
+            return i;
+        }
+        text::append_utf8(out, c[i]);
+        out += ' ';
+        return i + 1;
+    });
+}
+
 Rewrite number_sign_apart(std::string_view text) {
     if (text.find("o.") == std::string_view::npos && text.find("r.") == std::string_view::npos) {
         return std::nullopt;

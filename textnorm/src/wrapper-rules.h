@@ -222,6 +222,10 @@ Rewrite comparison_sign(std::string_view text, const ComparisonWords & words);
 // path ("~/docs"), between words or apart ("230 V ~ 50 Hz", alternating current) stays.
 Rewrite approximately_sign(std::string_view text, std::string_view about);
 
+// A minus after an opening bracket ("(-3)", "[-2,5]") gets a blank before it, so that the
+// bracket and the minus are not taken as one mark.
+Rewrite minus_after_bracket(std::string_view text);
+
 // The sign for a number glued to it ("No.1", "Nr.12") goes apart, as the languages read it.
 Rewrite number_sign_apart(std::string_view text);
 

@@ -558,8 +558,9 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"Sabato 14/6 e dal 1/7 al 3/7.", "Sabato quattordici giugno e dal primo luglio al tre luglio."},
         {"Una densità di 240 ab./km².", "Una densità di duecento quaranta abitanti per chilometro quadrato."},
         // An elided article before a number, and a decade written short.
-        {"Dall'1 al 3 giugno, l'8 marzo, negli anni '60 e ’80", "Dall' uno al tre giugno, l' otto marzo, negli anni "
-                                                              "sessanta e ottanta"},
+        {"Dall'1 al 3 giugno, l'8 marzo, negli anni '60 e ’80",
+         "Dall' uno al tre giugno, l' otto marzo, negli anni "
+         "sessanta e ottanta"},
         {"c.v.d.", "come volevasi dimostrare."},
         {"Sig.ra Rossi", "signora Rossi"},
         {"Prof.ssa Bianchi", "professoressa Bianchi"},
@@ -586,6 +587,7 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         // A number read inside brackets or quotes keeps their spacing.
         {"Aveva (12 anni) e [3 anni], disse «25» e \"7\".",
          "Aveva (dodici anni) e [tre anni], disse «venticinque» e \"sette\"."},
+        {"Temperatura (-3 gradi)", "Temperatura (meno tre gradi)"},
     };
     check(cases, "it");
 }

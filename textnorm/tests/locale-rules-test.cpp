@@ -469,6 +469,8 @@ TEST(NumberRules, ApostropheGroupsAndANumberSignGluedOn) {
     }
     EXPECT_EQ(wrapper::apostrophe_grouped_number("1'250.50", ",", '.'), "1,250.50");
     EXPECT_EQ(wrapper::number_sign_apart("No.1, Nr.12 und nr.3"), "No. 1, Nr. 12 und nr. 3");
+    EXPECT_EQ(wrapper::minus_after_bracket("(-3) und [\u22122,5]"), "( -3) und [ \u22122,5]");
+    EXPECT_EQ(wrapper::minus_after_bracket("f(-x), (-), ( -3)"), std::nullopt);
     EXPECT_EQ(wrapper::number_sign_apart("No. 1, DNo.1, No.x, no.1"), std::nullopt);
     EXPECT_EQ(wrapper::apostrophe_grouped_number("1'250'000", "", '.'), "1250000");
 }
