@@ -364,6 +364,10 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code_in(code, {"ar", "de", "he", "it", "ja", "ko", "zh"})) {
         r = then(std::move(r), text, minus_after_bracket);
     }
+    if (code_in(code,
+                {"ar", "bg", "bn", "fr", "hi", "hu", "it", "ja", "ko", "mr", "pt", "ru", "te", "tr", "ur", "zh"})) {
+        r = then(std::move(r), text, international_number_digits);
+    }
     if (code_in(code, {"bg", "cs", "de", "el", "es", "fi", "fr", "gu", "he", "hu", "id", "it", "ka", "kn",
                        "ml", "mr", "ms", "nb", "nl", "pl", "ro", "ru", "sk", "ta", "te", "th", "tl", "tr"})) {
         r = then(std::move(r), text, slashed_iso_date);

@@ -1150,6 +1150,61 @@ Rewrite apostrophe_grouped_number(std::string_view text, std::string_view group,
     });
 }
 
+Rewrite international_number_digits(std::string_view text) {
+    if (text.find('+') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const bool term = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2);  // "3 +49 1234567"
+        if (c[i] != '+' || (i > 0 && word_at(c, i - 1)) || term || !ascii_digit_at(c, i + 1)) {
+            return i;
+        }
+        const size_t code_end = short_run_end(c, i + 1, 3);
+        if (ascii_digit_at(c, code_end) || code_end >= c.size() || c[code_end] != ' ') {
+            return i;
+        }
+        // The groups after the country's code, with a trunk zero in brackets left out and a
+        // group of six digits or more spelled digit by digit.
+        std::string rest;
+        size_t k = code_end + 1, digits = 0;
+        bool changed = false;
+        if (c.compare(k, 3, U"(0)") == 0) {
+            k += c.compare(k + 3, 1, U" ") == 0 ? 4 : 3;
+            changed = true;
+        }
+        size_t end = k;
+        while (ascii_digit_at(c, k)) {
+            const size_t group = k;
+            while (ascii_digit_at(c, k)) {
+                ++k;
+            }
+            if (k - group > 8) {
+                return i;
+            }
+            const bool spelled = k - group >= 6;
+            for (size_t d = group; d < k; ++d) {
+                if (spelled && d > group) {
+                    rest.push_back(' ');
+                }
+                rest.push_back((char)c[d]);
+            }
+            changed = changed || spelled;
+            digits += k - group;
+            end = k;
+            if (k < c.size() && text::among(U" -", c[k]) && ascii_digit_at(c, k + 1)) {
+                text::append_utf8(rest, c[k++]);
+            }
+        }
+        if (!changed || digits < 6 || digits > 13 || word_at(c, end) ||
+            (end < c.size() && text::among(U".,", c[end]) && ascii_digit_at(c, end + 1))) {
+            return i;
+        }
+        out += text::encode_utf8(c.substr(i, code_end + 1 - i));
+        out += rest;
+        return end;
+    });
+}
+
 Rewrite minus_after_bracket(std::string_view text) {
     if (text.find_first_of("([") == std::string_view::npos) {
         return std::nullopt;

@@ -222,6 +222,12 @@ Rewrite comparison_sign(std::string_view text, const ComparisonWords & words);
 // path ("~/docs"), between words or apart ("230 V ~ 50 Hz", alternating current) stays.
 Rewrite approximately_sign(std::string_view text, std::string_view about);
 
+// An international telephone number ("+49 30 1234567", "+49 (0)30 1234567") leaves out the
+// trunk zero in brackets and spells a group of six digits or more digit by digit ("+49 30
+// 1 2 3 4 5 6 7"), for the languages that would read that group as an amount; its shorter
+// groups stay as the languages read them.
+Rewrite international_number_digits(std::string_view text);
+
 // A minus after an opening bracket ("(-3)", "[-2,5]") gets a blank before it, so that the
 // bracket and the minus are not taken as one mark.
 Rewrite minus_after_bracket(std::string_view text);

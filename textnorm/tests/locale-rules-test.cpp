@@ -470,6 +470,15 @@ TEST(NumberRules, ApostropheGroupsAndANumberSignGluedOn) {
     EXPECT_EQ(wrapper::apostrophe_grouped_number("1'250.50", ",", '.'), "1,250.50");
     EXPECT_EQ(wrapper::number_sign_apart("No.1, Nr.12 und nr.3"), "No. 1, Nr. 12 und nr. 3");
     EXPECT_EQ(wrapper::minus_after_bracket("(-3) und [\u22122,5]"), "( -3) und [ \u22122,5]");
+    const std::pair<const char *, std::optional<std::string>> telephones[] = {
+        {"Tel. +49 30 1234567.", "Tel. +49 30 1 2 3 4 5 6 7."},
+        {"+49 (0)30 123 4567 and +41 (0) 44 123-45-67", "+49 30 123 4567 and +41 44 123-45-67"},
+        // Groups the languages read as they are, amounts and sums stay.
+        {"+44 20 7946 0958, +5 °C, 3 +49 1234567, +49 30 1234567,5", std::nullopt},
+    };
+    for (const auto & [in, out] : telephones) {
+        EXPECT_EQ(wrapper::international_number_digits(in), out) << in;
+    }
     EXPECT_EQ(wrapper::minus_after_bracket("f(-x), (-), ( -3)"), std::nullopt);
     EXPECT_EQ(wrapper::number_sign_apart("No. 1, DNo.1, No.x, no.1"), std::nullopt);
     EXPECT_EQ(wrapper::apostrophe_grouped_number("1'250'000", "", '.'), "1250000");
