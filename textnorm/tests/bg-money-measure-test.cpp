@@ -65,9 +65,10 @@ TEST(BgMoney, Classify) {
 }
 
 TEST(BgMoney, PartsAndMinorUnits) {
-    EXPECT_FALSE(money::minor("00", true));
-    EXPECT_EQ(*money::minor("01", true), "една стотинка");
-    EXPECT_EQ(*money::minor("21", false), "двадесет и един цента");
+    EXPECT_FALSE(money::minor("00", "lev"));
+    EXPECT_EQ(*money::minor("01", "lev"), "една стотинка");
+    EXPECT_EQ(*money::minor("21", "usd"), "двадесет и един цента");
+    EXPECT_EQ(*money::minor("50", "gbp"), "петдесет пенса");
     EXPECT_EQ(*money::lev_parts("5лв"), std::make_pair(std::string("5"), std::string("lev")));
     EXPECT_EQ(*money::lev_parts("5 ст."), std::make_pair(std::string("5"), std::string("stot")));
     EXPECT_FALSE(money::lev_parts("05 лв"));

@@ -146,6 +146,7 @@ TEST(ElText, Fractions) {
 
 TEST(ElText, Money) {
     const std::pair<const char *, const char *> cases[] = {
+        {"£3,50", "τρεις λίρες και πενήντα πένες"},
         {"5 €", "πέντε ευρώ"},
         {"5€", "πέντε ευρώ"},
         {"€5", "πέντε ευρώ"},

@@ -98,6 +98,7 @@ TEST(NbSentences, ReadingClasses) {
         {"49,90 kr", "førtini kroner og nitti øre"},
         {"USD 12.50", "tolv dollar og femti cent"},
         // One digit after the mark of money is tenths.
+        {"£3,50 og 2,00 £", "tre pund og femti pence og to pund"},
         {"1,5 € eller €2,5", "en euro og femti cent eller to euro og femti cent"},
         {"100,-", "hundre kroner"},
         // A price with ,- keeps the sentence's mark after it.

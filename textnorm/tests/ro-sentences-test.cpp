@@ -144,6 +144,7 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă 5,50 lei.", "Costă cinci lei și cincizeci de bani."},
         {"Costă 0,50 lei.", "Costă cincizeci de bani."},
         // Milliards and millions written short.
+        {"Biletul costă £3,50.", "Biletul costă trei lire și cincizeci de pence."},
         {"Bugetul: 5 mld. lei, 1 mld lei, 300 mil. euro și 2 mil. de motive.",
          "Bugetul: cinci miliarde lei, un miliard lei, trei sute de milioane euro și două milioane de motive."},
         {"Costă $5 sau 5€.", "Costă cinci dolari sau cinci euro."},

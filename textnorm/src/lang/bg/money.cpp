@@ -94,10 +94,9 @@ void read_amount(std::vector<Reading> & out, const Currency & c, std::string_vie
     if (amt == "1" && is_one_key(c.key)) {
         out.push_back({one_variant(c), c.cost});
     }
-    if (c.key != "lev" && c.key != "eur" && c.key != "usd") {
+    if (c.key != "lev" && c.key != "eur" && c.key != "usd" && c.key != "gbp") {
         return;
     }
-    const bool lev = c.key == "lev";
     if (const auto split = cent_split(amt)) {
         const std::string_view whole = split->first;
         const std::string_view fraction = split->second;
@@ -112,7 +111,7 @@ void read_amount(std::vector<Reading> & out, const Currency & c, std::string_vie
             }
             return;
         }
-        const std::optional<std::string> cents = minor(fraction, lev);
+        const std::optional<std::string> cents = minor(fraction, c.key);
         if (!cents) {
             return;
         }
@@ -150,7 +149,7 @@ void decimal_cents(std::vector<Reading> & out, std::string_view text, std::strin
                 const std::string_view whole = split->first;
                 const std::string_view fraction = split->second;
                 if (whole == "0") {
-                    if (const std::optional<std::string> cents = minor(fraction, false)) {
+                    if (const std::optional<std::string> cents = minor(fraction, key)) {
                         out.push_back({*cents, 1.04});
                     }
                 }
@@ -246,7 +245,7 @@ std::optional<std::string> amount(std::string_view digits, std::string_view key)
     return std::nullopt;
 }
 
-std::optional<std::string> minor(std::string_view d, bool lev) {
+std::optional<std::string> minor(std::string_view d, std::string_view key) {
     if (d.empty() || d.size() > 2 || !common::all_ascii_digits(d)) {
         return std::nullopt;
     }
@@ -254,9 +253,13 @@ std::optional<std::string> minor(std::string_view d, bool lev) {
     if (c == 0) {
         return std::nullopt;
     }
+    const bool lev = key == "lev";
     const std::string words = *numeric::number(std::to_string(c), lev ? FEMININE : MASCULINE);
     if (lev) {
         return words + (c == 1 ? " стотинка" : " стотинки");
+    }
+    if (key == "gbp") {
+        return words + (c == 1 ? " пенс" : " пенса");
     }
     return words + (c == 1 ? " цент" : " цента");
 }

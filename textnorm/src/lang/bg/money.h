@@ -45,7 +45,8 @@ std::vector<Reading> classify(std::string_view text);
 std::vector<Reading> simple(std::string_view text);
 std::vector<Reading> primary(std::string_view text);
 std::optional<std::string> amount(std::string_view digits, std::string_view key);
-std::optional<std::string> minor(std::string_view two_digits, bool is_lev);
+// The minor amount of the currency `key` (stotinki of the lev, pence of the pound, else cents).
+std::optional<std::string> minor(std::string_view two_digits, std::string_view key);
 bool is_lev(std::string_view text);
 // A count of leva or stotinki with its unit: (digits, "lev" or "stot").
 std::optional<std::pair<std::string, std::string>> lev_parts(std::string_view text);

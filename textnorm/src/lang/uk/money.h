@@ -16,6 +16,7 @@ struct Currency {
     std::string              one, few, many;  // by count form
     uint32_t                 cost = 0;        // hundredths
     bool                     feminine = false;
+    std::string minor;  // the minor unit's nouns, "|" between them, or ""
 };
 
 // The currencies in their fixed order; record 0 is the hryvnia and record 1 the kopeck.
@@ -26,6 +27,9 @@ bool may_have_key_at_an_end(std::string_view text);
 const Currency * find_currency(std::string_view word);
 // Cents, for amounts written with "¢" and for the two decimal digits of dollars and euros.
 const Currency & cent();
+// The unit of the two decimal digits of an amount of `currency`: its own minor unit, the
+// kopeck for a feminine currency, else cents.
+Currency minor_unit(const Currency & currency);
 
 // The number of plain or grouped digits in the currency's gender, then the noun in the
 // number's count form.

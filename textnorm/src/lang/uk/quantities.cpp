@@ -59,7 +59,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SHORTHAND
     {"EUR", "євро"},
 }};
 
-constexpr std::array<std::string_view, 8> DECIMAL_KEYS = {"$", "USD", "€", "EUR", "₴", "UAH", "грн", "грн."};
+constexpr std::array<std::string_view, 10> DECIMAL_KEYS = {"$",   "USD", "€",   "EUR", "£",
+                                                           "GBP", "₴",   "UAH", "грн", "грн."};
 
 constexpr std::array<RangeKey, 7> MEASURE_RANGE_KEYS = {{
     {"%", "відсотків", false},
@@ -221,8 +222,7 @@ std::optional<std::string> with_minor(std::string_view n, const money::Currency 
         minor.remove_prefix(1);
     }
     const std::optional<std::string> a = money::amount(n.substr(0, mark), currency);
-    const std::optional<std::string> b =
-        a ? money::amount(minor, currency.feminine ? money::currencies()[1] : money::cent()) : std::nullopt;
+    const std::optional<std::string> b = a ? money::amount(minor, money::minor_unit(currency)) : std::nullopt;
     if (b && n.substr(0, mark) == "0") {
         return b;
     }

@@ -22,6 +22,7 @@ struct Currency {
     std::string singular;
     std::string plural;
     bool feminine;
+    std::string minor_singular = {}, minor_plural = {};  // "" for none
 };
 
 // The euro and dollar forms first, then the table of the other currencies.
@@ -34,7 +35,9 @@ const std::vector<Currency> & currencies() {
             {"usd", Kind::DOLLAR, "δολάριο", "δολάρια", false},
         };
         for (const std::vector<std::string> & row : data_rows("el-currencies.tsv")) {
-            list.push_back({row[0], Kind::OTHER, row[1], row[2], row[3] == "f"});
+            const bool minor = row.size() > 5;
+            list.push_back(
+                {row[0], Kind::OTHER, row[1], row[2], row[3] == "f", minor ? row[4] : "", minor ? row[5] : ""});
         }
         return list;
     }();
@@ -320,6 +323,34 @@ number::Words currency_number(std::string_view digits) {
     return decimal::whole_number(digits);
 }
 
+// An amount of a currency with a feminine minor unit ("£3,50" τρεις λίρες και πενήντα πένες).
+number::Words amount_with_minor(std::string_view amount, const Currency & c) {
+    const size_t mark = amount.find_last_of(".,");
+    const std::string_view written_minor = mark == std::string_view::npos ? "" : amount.substr(mark + 1);
+    if (written_minor.empty() || written_minor.size() > 2 || !common::all_ascii_digits(written_minor)) {
+        return std::nullopt;
+    }
+    const std::string_view integer = amount.substr(0, mark);
+    const std::string minor = cent_digits(written_minor);
+    const number::Words whole = currency_number(integer);
+    const number::Words minor_words = number::cardinal(without_zero(minor));
+    if (!whole || !minor_words) {
+        return std::nullopt;
+    }
+    const auto counted = [](const std::string & words, std::string_view digits, std::string_view one,
+                            std::string_view other) {
+        return number::agree(words, false) + " " + std::string(digits == "1" ? one : other);
+    };
+    const std::string minor_part = counted(*minor_words, without_zero(minor), c.minor_singular, c.minor_plural);
+    if (small_value(minor) == 0) {
+        return counted(*whole, integer, c.singular, c.plural);
+    }
+    if (integer == "0") {
+        return minor_part;
+    }
+    return counted(*whole, integer, c.singular, c.plural) + " και " + minor_part;
+}
+
 number::Words currency_amount(std::string_view amount, Kind kind, std::string_view singular, std::string_view plural,
                               bool feminine) {
     // A scale word written apart from the number: 3,5 δισ. €, 2 εκατομμύρια $.
@@ -373,11 +404,15 @@ number::Words money_single(std::string_view text) {
         if (found || text.size() < c.symbol.size()) {
             return;
         }
+        const auto amount = [&](std::string_view digits) {
+            const number::Words with_minor = c.minor_singular.empty() ? std::nullopt : amount_with_minor(digits, c);
+            return with_minor ? with_minor : currency_amount(digits, c.kind, c.singular, c.plural, c.feminine);
+        };
         if (common::starts_with(text, c.symbol)) {
-            found = currency_amount(after_symbol(text, c.symbol.size()), c.kind, c.singular, c.plural, c.feminine);
+            found = amount(after_symbol(text, c.symbol.size()));
         }
         if (!found && common::ends_with(text, c.symbol)) {
-            found = currency_amount(before_symbol(text, c.symbol.size()), c.kind, c.singular, c.plural, c.feminine);
+            found = amount(before_symbol(text, c.symbol.size()));
         }
     });
     return found ? found : cents(text);
