@@ -357,6 +357,10 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     }
     // English reads a long run of digits digit by digit, but not one grouped by commas.
     const std::string_view apostrophe_group = code == "da" ? "." : decimal_comma ? " " : code == "en" ? "," : "";
+    r = then(std::move(r), text, swiss_whole_amount);
+    if (code != "zh") {
+        r = then(std::move(r), text, em_dash_range);
+    }
     r = then(std::move(r), text, [&](std::string_view t) {
         return apostrophe_grouped_number(t, apostrophe_group, decimal_comma ? ',' : '.');
     });

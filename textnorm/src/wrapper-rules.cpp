@@ -1397,6 +1397,61 @@ Rewrite whole_amount_mark(std::string_view text) {
     });
 }
 
+Rewrite em_dash_range(std::string_view text) {
+    if (text.find("\xE2\x80\x94") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != U'\u2014' || i == 0 || !ascii_digit_at(c, i - 1) || !ascii_digit_at(c, i + 1)) {
+            return i;
+        }
+        out += "\xE2\x80\x93";
+        return i + 1;
+    });
+}
+
+Rewrite swiss_whole_amount(std::string_view text) {
+    if (text.find(".-") == std::string_view::npos && text.find(".\xE2\x80\x93") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    static constexpr std::u32string_view FRANCS[] = {U"CHF", U"Fr.", U"SFr.", U"sFr."};
+    const auto francs_at = [](const std::u32string & c, size_t k) {
+        for (const std::u32string_view word : FRANCS) {
+            if (c.compare(k, word.size(), word) == 0 && !word_at(c, k + word.size())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto francs_before = [](const std::u32string & c, size_t k) {
+        for (const std::u32string_view word : FRANCS) {
+            const size_t n = word.size() + 1;  // the word and a blank
+            if (k >= n && c[k - 1] == ' ' && c.compare(k - n, word.size(), word) == 0 &&
+                (k == n || !word_at(c, k - n - 1))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != '.' || i == 0 || !ascii_digit_at(c, i - 1) || i + 1 >= c.size() ||
+            !text::among(U"-\u2013", c[i + 1])) {
+            return i;
+        }
+        const size_t end = i + 2 < c.size() && c[i + 2] == '-' ? i + 3 : i + 2;
+        size_t start = i;
+        while (start > 0 && (ascii_digit_at(c, start - 1) || c[start - 1] == '\'')) {
+            --start;
+        }
+        const size_t after = end < c.size() && c[end] == ' ' ? end + 1 : end;
+        const bool francs = francs_before(c, start) || (after > end && francs_at(c, after));
+        if (!francs || (end < c.size() && (word_at(c, end) || text::among(U"-\u2013", c[end])))) {
+            return i;
+        }
+        return end;
+    });
+}
+
 Rewrite approximately_sign(std::string_view text, std::string_view about) {
     if (text.find('~') == std::string_view::npos) {
         return std::nullopt;

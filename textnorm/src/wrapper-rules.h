@@ -270,6 +270,12 @@ Rewrite fr_sign_after_amount(std::string_view text);
 // alone is said.
 Rewrite whole_amount_mark(std::string_view text);
 
+// An em dash between two numbers ("10—20") is the dash of a range ("10–20").
+Rewrite em_dash_range(std::string_view text);
+
+// The Swiss mark of a whole amount of francs ("15.– CHF", "Fr. 12'500.-") goes the same way.
+Rewrite swiss_whole_amount(std::string_view text);
+
 // A plus sign before a decimal or a percentage ("+2,5 %", "+3%") becomes the word `plus`;
 // a telephone number's "+" is left alone.
 Rewrite plus_before_amount(std::string_view text, std::string_view plus);

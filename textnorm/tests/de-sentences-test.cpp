@@ -751,6 +751,7 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"Das ist 1,5 x schneller.", "Das ist eins komma fünf mal schneller."},
         {"Er wohnt in der Goethestraße Nr.12.", "Er wohnt in der Goethestraße nummer zwölf."},
         {"Die Temperatur (-3) sank.", "Die Temperatur ( minus drei ) sank."},
+        {"Der Eintritt kostet 15.– CHF.", "Der Eintritt kostet fünfzehn CHF."},
         {"Bei Temperaturen < 5 °C und x > 10 gilt das.",
          "Bei Temperaturen kleiner als fünf grad celsius und x größer als zehn gilt das."},
         {"Zinsen 1,5 % p.a. ab heute", "Zinsen eins komma fünf prozent pro Jahr ab heute"},

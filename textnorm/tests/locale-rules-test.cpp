@@ -527,6 +527,16 @@ TEST(NumberRules, TheMarkOfAWholeAmount) {
     for (const auto & [in, out] : cases) {
         EXPECT_EQ(wrapper::whole_amount_mark(in), out) << in;
     }
+    const std::pair<const char *, std::optional<std::string>> swiss[] = {
+        {"15.- CHF, Fr. 12'500.\u2013 und CHF 99.--.", "15 CHF, Fr. 12'500 und CHF 99."},
+        // Without francs, a range of days and a word stay.
+        {"15.- und vom 15.-20. Mai, CHF 15.-x", std::nullopt},
+    };
+    for (const auto & [in, out] : swiss) {
+        EXPECT_EQ(wrapper::swiss_whole_amount(in), out) << in;
+    }
+    EXPECT_EQ(wrapper::em_dash_range("10\u201420 and 1990\u20142000"), "10\u201320 and 1990\u20132000");
+    EXPECT_EQ(wrapper::em_dash_range("A\u20145, 5 \u2014 6 and 5\u2014"), std::nullopt);
 }
 
 TEST(SignRules, ATildeBeforeAnAmount) {
