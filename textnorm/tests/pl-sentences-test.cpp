@@ -333,6 +333,8 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Od 10 do 12 stopni.", "Od dziesięciu do dwunastu stopni."},
         {"Grozi mu do 5 lat więzienia.", "Grozi mu do pięciu lat więzienia."},
         {"ok. 300 osób", "około trzystu osób"},
+        {"ok. 12 500 osób, od 12 500 do 15 000",
+         "około dwunastu tysięcy pięciuset osób, od dwunastu tysięcy pięciuset do piętnastu tysięcy"},
         {"dla 4 osób", "dla czterech osób"},
         {"od -5 do 1", "od minus pięciu do jednego"},
         {"do 2050", "do dwa tysiące pięćdziesiąt"},

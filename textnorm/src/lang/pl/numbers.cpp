@@ -344,7 +344,16 @@ void cardinals(const Call & call) {
             }
         }
         if (!ranged && is_number(c)) {
-            call.propose(numeric::card(call.buffer), e);
+            Readings readings = numeric::card(call.buffer);
+            // A number grouped in thousands after a word that asks the genitive ("około 12 500 osób").
+            const std::optional<std::string> genitive =
+                word_before(call.chars, call.pos, GENITIVE_PREPOSITIONS) != std::u32string_view::npos
+                    ? numeric::grouped(call.buffer, false, true, true)
+                    : std::nullopt;
+            if (genitive && !readings.empty()) {
+                readings.front().text = *genitive;
+            }
+            call.propose(readings, e);
         }
         // A school grade with a sign after it: "5+" pięć plus, "4-" cztery minus, and an age
         // rating "18+" osiemnaście plus; lighter than the number alone, so a mark after it
