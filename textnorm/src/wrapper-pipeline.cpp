@@ -390,6 +390,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text,
                  [&](std::string_view t) { return pressure_values(t, pressure->stem, pressure->over); });
     }
+    if (code_in(code, {"de", "el", "es", "fr", "hu", "it", "pt", "tr"})) {
+        r = then(std::move(r), text, variable_term_apart);
+    }
     if (!code_in(code, {"cs", "da", "de", "en", "fi", "fr", "hu", "id", "it", "ja", "ko", "ms", "nb", "nl", "sk", "sv",
                         "th", "vi", "zh"})) {
         r = then(std::move(r), text, times_sign_as_x);

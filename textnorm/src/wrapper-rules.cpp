@@ -2228,6 +2228,29 @@ TimesCount times_count_at(const std::u32string & c, size_t i) {
 
 }  // namespace
 
+Rewrite variable_term_apart(std::string_view text) {
+    if (text.find_first_of("xX") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+            return i;
+        }
+        size_t end = plain_number_end(c, i, '.');
+        if (end == plain_number_end(c, i, '\0')) {
+            end = plain_number_end(c, i, ',');
+        }
+        if (end >= c.size() || !text::among(U"xX", c[end]) || word_at(c, end + 1) ||
+            !lang::common::term_of_sum(c, i, end + 1)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+        out += ' ';
+        text::append_utf8(out, c[end]);
+        return end + 1;
+    });
+}
+
 Rewrite times_sign_as_x(std::string_view text) {
     if (text.find("\u00D7") == std::string_view::npos) {
         return std::nullopt;

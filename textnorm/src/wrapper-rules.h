@@ -129,6 +129,10 @@ struct TimesWords {
 // counts too ("1.5x"). A term of a sum or an equation ("2x + 1 = 0") stays.
 Rewrite number_times(std::string_view text, char32_t decimal, const TimesWords & words);
 
+// A term of a sum or an equation with the variable x glued to its number ("y = 3x",
+// "2x + 1") gets the x apart ("3 x"), so that no count of times is read there.
+Rewrite variable_term_apart(std::string_view text);
+
 // A count of times written with the sign ×, glued to its number ("2× faster", "1,5×"),
 // is written with an x, as the languages read it.
 Rewrite times_sign_as_x(std::string_view text);

@@ -752,6 +752,7 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"Er wohnt in der Goethestraße Nr.12.", "Er wohnt in der Goethestraße nummer zwölf."},
         {"Die Temperatur (-3) sank.", "Die Temperatur ( minus drei ) sank."},
         {"Der Eintritt kostet 15.– CHF.", "Der Eintritt kostet fünfzehn CHF."},
+        {"Es gilt y = 3x.", "Es gilt y gleich drei x."},
         {"Bei Temperaturen < 5 °C und x > 10 gilt das.",
          "Bei Temperaturen kleiner als fünf grad celsius und x größer als zehn gilt das."},
         {"Zinsen 1,5 % p.a. ab heute", "Zinsen eins komma fünf prozent pro Jahr ab heute"},

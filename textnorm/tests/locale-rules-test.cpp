@@ -592,6 +592,8 @@ TEST(UnitRules, CountsOfTimes) {
     for (const auto & [in, out] : signs) {
         EXPECT_EQ(wrapper::times_sign_as_x(in), out) << in;
     }
+    EXPECT_EQ(wrapper::variable_term_apart("y = 3x, 2x + 1 = 0 und 1,5x-2"), "y = 3 x, 2 x + 1 = 0 und 1,5 x-2");
+    EXPECT_EQ(wrapper::variable_term_apart("3x schneller, 2xl und 3x3"), std::nullopt);
     const std::tuple<const char *, char32_t, const char *, std::optional<std::string>> decimals[] = {
         {" x", 0, "1.5x faster, 2,5X zoom", "1.5 x faster, 2,5 x zoom"},
         {"krát", ',', "1.5x rychlejší, 2,5 x dražší", "1,5krát rychlejší, 2,5krát dražší"},
