@@ -358,6 +358,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     // English reads a long run of digits digit by digit, but not one grouped by commas.
     const std::string_view apostrophe_group = code == "da" ? "." : decimal_comma ? " " : code == "en" ? "," : "";
     r = then(std::move(r), text, swiss_whole_amount);
+    if (code != "en") {
+        r = then(std::move(r), text, isbn_digits);
+    }
     if (code != "zh") {
         r = then(std::move(r), text, em_dash_range);
     }

@@ -1397,6 +1397,51 @@ Rewrite whole_amount_mark(std::string_view text) {
     });
 }
 
+Rewrite isbn_digits(std::string_view text) {
+    if (text.find("ISBN") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c.compare(i, 4, U"ISBN") != 0 || (i > 0 && word_at(c, i - 1))) {
+            return i;
+        }
+        size_t k = i + 4;
+        if (c.compare(k, 3, U"-10") == 0 || c.compare(k, 3, U"-13") == 0) {
+            k += 3;
+        }
+        if (k < c.size() && c[k] == ':') {
+            ++k;
+        }
+        if (k >= c.size() || c[k] != ' ' || !ascii_digit_at(c, k + 1)) {
+            return i;
+        }
+        const size_t number = k + 1;
+        std::string spelled;
+        size_t end = number, digits = 0;
+        for (k = number; k < c.size();) {
+            const bool check_x = c[k] == 'X' && digits == 9;  // an ISBN-10's last character
+            if (ascii_digit_at(c, k) || check_x) {
+                if (k > number) {
+                    spelled += c[k - 1] == '-' || c[k - 1] == ' ' ? ", " : " ";
+                }
+                spelled += (char)c[k];
+                end = ++k;
+                ++digits;
+            } else if (text::among(U"- ", c[k]) && (ascii_digit_at(c, k + 1) || c.compare(k + 1, 1, U"X") == 0)) {
+                ++k;
+            } else {
+                break;
+            }
+        }
+        if ((digits != 10 && digits != 13) || word_at(c, end)) {
+            return i;
+        }
+        out += text::encode_utf8(c.substr(i, number - i));
+        out += spelled;
+        return end;
+    });
+}
+
 Rewrite em_dash_range(std::string_view text) {
     if (text.find("\xE2\x80\x94") == std::string_view::npos) {
         return std::nullopt;

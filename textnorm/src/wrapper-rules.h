@@ -274,6 +274,10 @@ Rewrite fr_sign_after_amount(std::string_view text);
 // alone is said.
 Rewrite whole_amount_mark(std::string_view text);
 
+// The ten or thirteen digits of a book number after "ISBN" are spelled one by one, a comma
+// between the groups ("ISBN 978-3-16-148410-0" "ISBN 9 7 8, 3, 1 6, 1 4 8 4 1 0, 0").
+Rewrite isbn_digits(std::string_view text);
+
 // An em dash between two numbers ("10—20") is the dash of a range ("10–20").
 Rewrite em_dash_range(std::string_view text);
 
