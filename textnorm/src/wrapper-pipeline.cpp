@@ -361,6 +361,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code != "en") {
         r = then(std::move(r), text, isbn_digits);
     }
+    if (code_in(code, {"es", "pt"})) {
+        r = then(std::move(r), text, point_decimal_percent);
+    }
     if (code != "zh") {
         r = then(std::move(r), text, em_dash_range);
     }

@@ -1397,6 +1397,28 @@ Rewrite whole_amount_mark(std::string_view text) {
     });
 }
 
+Rewrite point_decimal_percent(std::string_view text) {
+    if (text.find('%') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+            return i;
+        }
+        const size_t point = plain_number_end(c, i, '\0');
+        const size_t end = plain_number_end(c, i, '.');
+        const size_t sign = end < c.size() && c[end] == ' ' ? end + 1 : end;
+        // Three digits after the point group thousands ("1.500%").
+        if (end == point || end - point == 4 || sign >= c.size() || c[sign] != '%') {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, point - i));
+        out += ',';
+        out += text::encode_utf8(std::u32string_view(c.data() + point + 1, end - point - 1));
+        return end;
+    });
+}
+
 Rewrite isbn_digits(std::string_view text) {
     if (text.find("ISBN") == std::string_view::npos) {
         return std::nullopt;

@@ -274,6 +274,11 @@ Rewrite fr_sign_after_amount(std::string_view text);
 // alone is said.
 Rewrite whole_amount_mark(std::string_view text);
 
+// A percentage with a decimal point ("1.5%", "0.25 %") gets the decimal comma of the
+// languages that read only that one before a percent sign; three digits after the point
+// group thousands and stay.
+Rewrite point_decimal_percent(std::string_view text);
+
 // The ten or thirteen digits of a book number after "ISBN" are spelled one by one, a comma
 // between the groups ("ISBN 978-3-16-148410-0" "ISBN 9 7 8, 3, 1 6, 1 4 8 4 1 0, 0").
 Rewrite isbn_digits(std::string_view text);

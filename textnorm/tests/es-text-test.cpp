@@ -676,14 +676,16 @@ TEST(SpanishText, Measures) {
         {"2,5 kg", "dos coma cinco kilogramos"},
         {"3 m²", "tres metros cuadrados"},
         // A plus sign before a measure is read with it.
-        {"De -3 °C a +4 °C, +2 kg y +50 XP.", "De menos tres grados centígrados a más cuatro grados centígrados, más "
-                                              "dos kilogramos y más cincuenta XP."},
+        {"De -3 °C a +4 °C, +2 kg y +50 XP.",
+         "De menos tres grados centígrados a más cuatro grados centígrados, más "
+         "dos kilogramos y más cincuenta XP."},
         // An inch mark right after its number; a quote it closes stays.
         {"Pantalla de 6,1\" y TV de 55″.", "Pantalla de seis coma una pulgadas y TV de cincuenta y cinco pulgadas."},
         {"Dijo \"tengo 3\".", "Dijo \"tengo tres\"."},
         {"90 km/h", "noventa kilómetros por hora"},
         {"21 mph", "veintiuna millas por hora"},
         {"100 %", "cien por ciento"},
+        {"subió un 0.5%", "subió un cero coma cinco por ciento"},
         {"1 %", "uno por ciento"},
         {"21 %", "veintiuno por ciento"},
         {"½ h", "media hora"},

@@ -538,6 +538,8 @@ TEST(NumberRules, TheMarkOfAWholeAmount) {
     EXPECT_EQ(wrapper::em_dash_range("10\u201420 and 1990\u20142000"), "10\u201320 and 1990\u20132000");
     EXPECT_EQ(wrapper::isbn_digits("ISBN 978-3-16-148410-0 und ISBN-10: 3-16-148410-X."),
               "ISBN 9 7 8, 3, 1 6, 1 4 8 4 1 0, 0 und ISBN-10: 3, 1 6, 1 4 8 4 1 0, X.");
+    EXPECT_EQ(wrapper::point_decimal_percent("0.5%, 12.25 % y 1,5%"), "0,5%, 12,25 % y 1,5%");
+    EXPECT_EQ(wrapper::point_decimal_percent("1.500%, 1.5 veces, v1.5%"), std::nullopt);
     // Not ten or thirteen digits, or no ISBN.
     EXPECT_EQ(wrapper::isbn_digits("ISBN 12, ISBN 978-3-16, Nr. 978-3-16-148410-0"), std::nullopt);
     EXPECT_EQ(wrapper::em_dash_range("A\u20145, 5 \u2014 6 and 5\u2014"), std::nullopt);

@@ -17,6 +17,7 @@ TEST(PortugueseText, Cardinals) {
         {"-5", "menos cinco"},
         {"Tenho 21 anos.", "Tenho vinte e um anos."},
         {"Prazo: 10—20 dias.", "Prazo: dez a vinte dias."},
+        {"A inflação subiu 0.5%.", "A inflação subiu zero vírgula cinco por cento."},
         {"São 1 000 000 de pessoas", "São um milhão de pessoas"},
         {"Foram 123.456.789 votos",
          "Foram cento e vinte e três milhões quatrocentos e cinquenta e seis mil setecentos "
