@@ -2479,9 +2479,9 @@ Rewrite en_two_part_numbers(std::string_view text) {
         }
         // "Boeing 747", "Flight 370", "Room 1203", "flight LH 441": a number said in two parts.
         const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : std::u32string_view();
-        const size_t code_blank = i - 2 - before.size();
+        const size_t code_blank = i - 2 - before.size();  // before the airline's code, when there is one
         const bool airline = before.size() == 2 && is_ascii_capital(before[0]) && is_ascii_capital(before[1]) &&
-                             code_blank > 1 && c[code_blank] == ' ' && word_before_is(c, code_blank, U"flight");
+                             i > 5 && c[code_blank] == ' ' && word_before_is(c, code_blank, U"flight");
         const bool named = listed(NAMING, before) || airline;
         // "A320", "BA2490", "RTX4090", "F-150": a model's or a flight's code, its number in two parts.
         const size_t code_end = i > 0 && c[i - 1] == '-' ? i - 1 : i;
@@ -3188,7 +3188,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     }
     // "Messi 23', 67'", "45+2'": the minutes of a match.
     const bool mark = end > i && end - i <= 3 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2019');
-    const bool mark_ends = end + 1 == c.size() || text::among(U",;).", c[end + 1]);
+    const bool mark_ends = end + 1 >= c.size() || text::among(U",;).", c[end + 1]);
     const std::u32string_view named = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : std::u32string_view();
     const bool listed_after = i > 3 && c[i - 1] == ' ' && c[i - 2] == ',' && text::among(U"'\u2019", c[i - 3]);
     const bool stoppage = i > 1 && c[i - 1] == '+' && ascii_digit_at(c, i - 2);

@@ -703,7 +703,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         }
         // A comparison may stand before zero or a fraction of one ("p < 0.05"), which takes no
         // scale word.
-        const std::string_view compared = in(U"<>", c0) ? drop_space_front(rest.substr(1)) : std::string_view();
+        const std::string_view compared =
+            in(U"<>", c0) ? drop_space_front(std::string_view(rest).substr(1)) : std::string_view();
         const bool number_start = sign_start || c0 == U'¼' || c0 == U'½' || c0 == U'¾' || vulgar(c0) ||
                                   common::starts_with(compared, "0") || common::starts_with(compared, "૦");
         const bool no_number = !(number_start || date_start || sign_start || currency_start || phone);

@@ -586,8 +586,8 @@ std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view char
         if (end > chars.size() || (end < chars.size() && !boundary(chars[end]))) {
             continue;
         }
-        if (const std::optional<common::TyreSize> size =
-                common::tyre_size(text::encode_utf8(chars.substr(start, length)))) {
+        const std::string text = text::encode_utf8(chars.substr(start, length));  // the size's parts point into it
+        if (const std::optional<common::TyreSize> size = common::tyre_size(text)) {
             return std::make_pair(
                 end, other::name(*graph_utils::cardinal(size->width) + " " + *graph_utils::cardinal(size->ratio) + " " +
                                  *other::letters(size->letters) + " " + *graph_utils::cardinal(size->rim)));

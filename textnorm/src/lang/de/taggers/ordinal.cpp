@@ -147,7 +147,7 @@ void roman(std::u32string_view chars, size_t pos, Sink & sink) {
     // kommt stays as written.
     const bool stop = r < chars.size() && chars[r] == '.';
     const bool sentence_end =
-        r + 1 == chars.size() || (chars[r + 1] == ' ' && r + 2 < chars.size() && !text::is_lowercase(chars[r + 2]));
+        r + 1 >= chars.size() || (chars[r + 1] == ' ' && r + 2 < chars.size() && !text::is_lowercase(chars[r + 2]));
     const bool century = stop && chars.substr(r + 1, CENTURY.size()) == CENTURY;
     if (after_part_word(chars, pos) || (!century && (!stop || sentence_end) && after_title(chars, pos, r, value))) {
         sink.push(r, 1100000, [&](std::string & out) {
