@@ -969,6 +969,13 @@ size_t plain_number_end(const std::u32string & c, size_t k, char32_t decimal = '
     return end;
 }
 
+// The end of a number at k with decimals after either mark ("1.5", "1,5"), as technical
+// texts write them whatever the language.
+size_t either_mark_number_end(const std::u32string & c, size_t k) {
+    const size_t end = plain_number_end(c, k, '.');
+    return end == plain_number_end(c, k, '\0') ? plain_number_end(c, k, ',') : end;
+}
+
 // The end of the times sign between two numbers from k ("x" or "×", blanks around it or
 // none), or k when there is none.
 size_t times_sign_end(const std::u32string & c, size_t k) {
@@ -1550,10 +1557,7 @@ Rewrite comparison_sign(std::string_view text, const ComparisonWords & words) {
         }
         const size_t number = i + 1 < c.size() && c[i + 1] == ' ' ? i + 2 : i + 1;
         const size_t digits = number < c.size() && text::among(U"-\u2212", c[number]) ? number + 1 : number;
-        size_t end = plain_number_end(c, digits, '.');
-        if (end == plain_number_end(c, digits, '\0')) {
-            end = plain_number_end(c, digits, ',');
-        }
+        const size_t end = either_mark_number_end(c, digits);
         // "<3" glued on is a heart.
         if (end == digits || word_at(c, end) || (number == i + 1 && c.compare(number, end - number, U"3") == 0)) {
             return i;
@@ -2277,10 +2281,7 @@ TimesCount times_count_at(const std::u32string & c, size_t i) {
         return {};
     }
     const size_t digits_end = plain_number_end(c, i, '\0');
-    size_t end = plain_number_end(c, i, '.');
-    if (end == digits_end) {
-        end = plain_number_end(c, i, ',');
-    }
+    const size_t end = either_mark_number_end(c, i);
     const size_t sign = end < c.size() && c[end] == ' ' ? end + 1 : end;
     if (sign >= c.size() || !text::among(U"xX\u00D7", c[sign]) || word_at(c, sign + 1) ||
         lang::common::term_of_sum(c, i, sign + 1)) {
@@ -2303,10 +2304,7 @@ Rewrite variable_term_apart(std::string_view text) {
         if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
             return i;
         }
-        size_t end = plain_number_end(c, i, '.');
-        if (end == plain_number_end(c, i, '\0')) {
-            end = plain_number_end(c, i, ',');
-        }
+        const size_t end = either_mark_number_end(c, i);
         if (end >= c.size() || !text::among(U"xX", c[end]) || word_at(c, end + 1) ||
             !lang::common::term_of_sum(c, i, end + 1)) {
             return i;
