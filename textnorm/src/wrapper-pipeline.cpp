@@ -355,8 +355,6 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         const char32_t group = code == "da" ? '.' : ' ';
         r = then(std::move(r), text, [&](std::string_view t) { return comma_grouped_number(t, group); });
     }
-    // English reads a long run of digits digit by digit, but not one grouped by commas.
-    const std::string_view apostrophe_group = code == "da" ? "." : decimal_comma ? " " : code == "en" ? "," : "";
     r = then(std::move(r), text, swiss_whole_amount);
     if (code != "en") {
         r = then(std::move(r), text, isbn_digits);
@@ -367,6 +365,8 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code != "zh") {
         r = then(std::move(r), text, em_dash_range);
     }
+    // English reads a long run of digits digit by digit, but not one grouped by commas.
+    const std::string_view apostrophe_group = code == "da" ? "." : decimal_comma ? " " : code == "en" ? "," : "";
     r = then(std::move(r), text, [&](std::string_view t) {
         return apostrophe_grouped_number(t, apostrophe_group, decimal_comma ? ',' : '.');
     });

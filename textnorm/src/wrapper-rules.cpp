@@ -770,11 +770,7 @@ Rewrite en_month_day(std::string_view text) {
             {U"Mon", "Monday"},    {U"Tue", "Tuesday"},  {U"Tues", "Tuesday"},
             {U"Wed", "Wednesday"}, {U"Thu", "Thursday"}, {U"Thurs", "Thursday"},
             {U"Fri", "Friday"},    {U"Sat", "Saturday"}, {U"Sun", "Sunday"}};
-        // "venceu por 2 x 1": the word of the match stands before "por".
         const std::u32string_view before = word_ending_at(c, i - 1);
-        const size_t before_start = i - 1 - before.size();
-        const bool by = before == U"por" && before_start >= 2 && c[before_start - 1] == ' ';
-        const std::u32string_view match_word = by ? word_ending_at(c, before_start - 1) : before;
         if (const std::string_view day_name = words_for(DAYS, before); !day_name.empty()) {
             out.replace(out.size() - before.size() - 1, before.size(), day_name);
         }
@@ -1092,6 +1088,24 @@ Rewrite en_counted_thousands(std::string_view text) {
     });
 }
 
+namespace {
+
+// The end of a number at i of one to three digits and then groups of three, each after a
+// mark for which `is_mark` holds; `groups` counts the groups. i when no digit leads.
+template <class Mark>
+size_t thousands_groups_end(const std::u32string & c, size_t i, Mark is_mark, int & groups) {
+    const size_t lead = short_run_end(c, i, 3);
+    size_t end = lead;
+    groups = 0;
+    while (lead > i && end < c.size() && is_mark(c[end]) && short_run_end(c, end + 1, 3) == end + 4) {
+        end += 4;
+        ++groups;
+    }
+    return end;
+}
+
+}  // namespace
+
 Rewrite comma_grouped_number(std::string_view text, char32_t group) {
     if (text.find(',') == std::string_view::npos) {
         return std::nullopt;
@@ -1100,13 +1114,9 @@ Rewrite comma_grouped_number(std::string_view text, char32_t group) {
         if (!ascii_digit_at(c, i) || (i > 0 && (word_at(c, i - 1) || text::among(U".,", c[i - 1])))) {
             return i;
         }
-        const size_t lead = short_run_end(c, i, 3);
-        size_t end = lead;
         int groups = 0;
-        while (lead > i && end < c.size() && c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4) {
-            end += 4;
-            ++groups;
-        }
+        const size_t end = thousands_groups_end(
+            c, i, [](char32_t x) { return x == ','; }, groups);
         if (groups < 2 || ascii_digit_at(c, end) ||
             (end < c.size() && text::among(U".,", c[end]) && ascii_digit_at(c, end + 1))) {
             return i;
@@ -1122,19 +1132,15 @@ Rewrite apostrophe_grouped_number(std::string_view text, std::string_view group,
     if (text.find('\'') == std::string_view::npos && text.find("\u2019") == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto apostrophe = [](const std::u32string & c, size_t k) {
-        return k < c.size() && text::among(U"'\u2019", c[k]);
-    };
+    const auto is_apostrophe = [](char32_t x) { return x == '\'' || x == U'\u2019'; };
+    const auto apostrophe = [&](const std::u32string & c, size_t k) { return k < c.size() && is_apostrophe(c[k]); };
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
         if (!ascii_digit_at(c, i) || (i > 0 && (word_at(c, i - 1) || text::among(U".,'\u2019", c[i - 1])))) {
             return i;
         }
-        const size_t lead = short_run_end(c, i, 3);
-        size_t end = lead;
-        while (lead > i && apostrophe(c, end) && short_run_end(c, end + 1, 3) == end + 4) {
-            end += 4;
-        }
-        if (end == lead || ascii_digit_at(c, end) || (apostrophe(c, end) && ascii_digit_at(c, end + 1))) {
+        int groups = 0;
+        const size_t end = thousands_groups_end(c, i, is_apostrophe, groups);
+        if (groups == 0 || ascii_digit_at(c, end) || (apostrophe(c, end) && ascii_digit_at(c, end + 1))) {
             return i;
         }
         size_t decimals_end = end;
@@ -1387,21 +1393,27 @@ Rewrite fr_sign_after_amount(std::string_view text) {
     });
 }
 
+namespace {
+
+// The end of the mark of a whole amount at i, `mark` after a digit and one or two dashes
+// ("129,-", "99,--", "15.\u2013"), where no word or dash follows; i when there is none.
+size_t whole_mark_end(const std::u32string & c, size_t i, char32_t mark) {
+    if (c[i] != mark || i == 0 || !ascii_digit_at(c, i - 1) || i + 1 >= c.size() ||
+        !text::among(U"-\u2013", c[i + 1])) {
+        return i;
+    }
+    const size_t end = i + 2 < c.size() && c[i + 2] == '-' ? i + 3 : i + 2;
+    return end < c.size() && (word_at(c, end) || text::among(U"-\u2013", c[end])) ? i : end;
+}
+
+}  // namespace
+
 Rewrite whole_amount_mark(std::string_view text) {
     if (text.find(",-") == std::string_view::npos && text.find(",\xE2\x80\x93") == std::string_view::npos) {
         return std::nullopt;
     }
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        if (c[i] != ',' || i == 0 || !ascii_digit_at(c, i - 1) || i + 1 >= c.size() ||
-            !text::among(U"-\u2013", c[i + 1])) {
-            return i;
-        }
-        const size_t end = i + 2 < c.size() && c[i + 2] == '-' ? i + 3 : i + 2;
-        if (end < c.size() && (word_at(c, end) || text::among(U"-\u2013", c[end]))) {
-            return i;
-        }
-        return end;
-    });
+    return rewrite_each(text,
+                        [](const std::u32string & c, size_t i, std::string &) { return whole_mark_end(c, i, ','); });
 }
 
 Rewrite point_decimal_percent(std::string_view text) {
@@ -1507,22 +1519,18 @@ Rewrite swiss_whole_amount(std::string_view text) {
         }
         return false;
     };
-    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
-        if (c[i] != '.' || i == 0 || !ascii_digit_at(c, i - 1) || i + 1 >= c.size() ||
-            !text::among(U"-\u2013", c[i + 1])) {
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string &) {
+        const size_t end = whole_mark_end(c, i, '.');
+        if (end == i) {
             return i;
         }
-        const size_t end = i + 2 < c.size() && c[i + 2] == '-' ? i + 3 : i + 2;
         size_t start = i;
         while (start > 0 && (ascii_digit_at(c, start - 1) || c[start - 1] == '\'')) {
             --start;
         }
         const size_t after = end < c.size() && c[end] == ' ' ? end + 1 : end;
         const bool francs = francs_before(c, start) || (after > end && francs_at(c, after));
-        if (!francs || (end < c.size() && (word_at(c, end) || text::among(U"-\u2013", c[end])))) {
-            return i;
-        }
-        return end;
+        return francs ? end : i;
     });
 }
 
@@ -1592,7 +1600,7 @@ Rewrite marking_asterisks(std::string_view text) {
         return is_word_char(x) || x == '%' || x == ')' || x == ']' || x == '"' || x == ':' || x == '.' || x == '!' ||
                x == '?';
     };
-    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string &) {
         if (c[i] != '*' || (i > 0 && c[i - 1] == '*')) {
             return i;
         }
@@ -3457,11 +3465,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     // "I <3 NY": a heart ("x <3" compares a variable).
     if (c.compare(i, 2, U"<3") == 0 && i > 1 && c[i - 1] == ' ' && !word_at(c, i + 2) && !ascii_digit_at(c, i + 2) &&
         !ascii_digit_at(c, i + 3)) {
-        // "venceu por 2 x 1": the word of the match stands before "por".
         const std::u32string_view before = word_ending_at(c, i - 1);
-        const size_t before_start = i - 1 - before.size();
-        const bool by = before == U"por" && before_start >= 2 && c[before_start - 1] == ' ';
-        const std::u32string_view match_word = by ? word_ending_at(c, before_start - 1) : before;
         if (!before.empty() && std::all_of(before.begin(), before.end(), is_ascii_letter) &&
             !(before.size() == 1 && text::is_lowercase(before[0]))) {
             out += "heart";

@@ -37,7 +37,7 @@ const Currency * find_currency(std::string_view word) {
 }
 
 const Currency & cent() {
-    static const Currency CENT{{}, "цент", "центи", "центів", 10, false};
+    static const Currency CENT{{}, "цент", "центи", "центів", 10, false, {}};
     return CENT;
 }
 
@@ -46,7 +46,7 @@ Currency minor_unit(const Currency & currency) {
         return currency.feminine ? currencies()[1] : cent();
     }
     const std::vector<std::string> nouns = split_keys(currency.minor);
-    return Currency{{}, nouns.at(0), nouns.at(1), nouns.at(2), currency.cost, false};
+    return Currency{{}, nouns.at(0), nouns.at(1), nouns.at(2), currency.cost, false, {}};
 }
 
 std::optional<std::string> amount(std::string_view digits, const Currency & currency) {

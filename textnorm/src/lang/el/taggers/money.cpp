@@ -341,14 +341,12 @@ number::Words amount_with_minor(std::string_view amount, const Currency & c) {
                             std::string_view other) {
         return number::agree(words, false) + " " + std::string(digits == "1" ? one : other);
     };
+    const std::string whole_part = counted(*whole, integer, c.singular, c.plural);
     const std::string minor_part = counted(*minor_words, without_zero(minor), c.minor_singular, c.minor_plural);
     if (small_value(minor) == 0) {
-        return counted(*whole, integer, c.singular, c.plural);
+        return whole_part;
     }
-    if (integer == "0") {
-        return minor_part;
-    }
-    return counted(*whole, integer, c.singular, c.plural) + " και " + minor_part;
+    return integer == "0" ? minor_part : whole_part + " και " + minor_part;
 }
 
 number::Words currency_amount(std::string_view amount, Kind kind, std::string_view singular, std::string_view plural,
