@@ -1271,6 +1271,43 @@ Rewrite slashed_iso_date(std::string_view text) {
     });
 }
 
+Rewrite iso_timestamp_apart(std::string_view text) {
+    if (text.find('T') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const auto digits = [&](size_t k, size_t n) { return short_run_end(c, k, n) == k + n; };
+        const auto mark = [&](size_t k, char32_t m) { return k < c.size() && c[k] == m; };
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i) || !digits(i, 4) || !mark(i + 4, '-') ||
+            !digits(i + 5, 2) || !mark(i + 7, '-') || !digits(i + 8, 2) || !mark(i + 10, 'T') || !digits(i + 11, 2) ||
+            !mark(i + 13, ':') || !digits(i + 14, 2)) {
+            return i;
+        }
+        size_t end = i + 16;
+        const bool seconds = mark(end, ':') && digits(end + 1, 2);
+        const bool zero_seconds = seconds && c[end + 1] == '0' && c[end + 2] == '0';
+        const size_t minutes_end = end;
+        if (seconds) {
+            end += 3;
+        }
+        const bool utc = mark(end, 'Z');
+        if (utc) {
+            ++end;
+        }
+        // A fraction of a second or an offset from UTC is left as written.
+        if (word_at(c, end) || (end < c.size() && text::among(U".,:+-", c[end]) && ascii_digit_at(c, end + 1))) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, 10)) + " ";
+        out += text::encode_utf8(
+            std::u32string_view(c.data() + i + 11, (zero_seconds ? minutes_end : end - utc) - i - 11));
+        if (utc) {
+            out += " UTC";
+        }
+        return end;
+    });
+}
+
 Rewrite version_after_v(std::string_view text) {
     if (text.find('v') == std::string_view::npos) {
         return std::nullopt;

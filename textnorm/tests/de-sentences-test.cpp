@@ -753,6 +753,8 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"Die Temperatur (-3) sank.", "Die Temperatur ( minus drei ) sank."},
         {"Der Eintritt kostet 15.– CHF.", "Der Eintritt kostet fünfzehn CHF."},
         {"Es gilt y = 3x.", "Es gilt y gleich drei x."},
+        {"Gemeldet am 2024-05-12T10:30:00Z.",
+         "Gemeldet am zwölften mai zwei tausend vier und zwanzig zehn uhr dreißig UTC."},
         {"Das Buch: ISBN 978-3-16-148410-0.",
          "Das Buch: ISBN neun sieben acht, drei, eins sechs, eins vier acht vier eins null, null."},
         {"Bei Temperaturen < 5 °C und x > 10 gilt das.",

@@ -454,6 +454,21 @@ TEST(NumberRules, CommaGroupsAndSlashedDates) {
     }
 }
 
+TEST(NumberRules, ATimestampsDateAndTimeApart) {
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"Am 2024-05-12T10:30 und 2024-05-12T10:30:00Z.", "Am 2024-05-12 10:30 und 2024-05-12 10:30 UTC."},
+        {"(2024-05-12T10:30:15)", "(2024-05-12 10:30:15)"},
+        // A fraction of a second, an offset, a longer code or a word around it stay.
+        {"2024-05-12T10:30:15.250Z", std::nullopt},
+        {"2024-05-12T10:30+02:00", std::nullopt},
+        {"12024-05-12T10:30 und 2024-05-12T10:30Zeit", std::nullopt},
+        {"2024-05-12T1030 und 2024-05-12 T10:30", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::iso_timestamp_apart(in), out) << in;
+    }
+}
+
 TEST(NumberRules, ApostropheGroupsAndANumberSignGluedOn) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"1'000'000 und CHF 5’000", "1 000 000 und CHF 5 000"},
