@@ -158,7 +158,7 @@ TEST(SpanishText, Decimals) {
         {"1 1/2 tazas y 2 1/2 horas", "una taza y media y dos horas y media"},
         // Counts written short; 4K is a resolution.
         {"10k seguidores, 1,2M de visitas, 1M de likes y una tele 4K",
-         "diez mil seguidores, uno coma dos millones de visitas, un millón de likes y una tele 4K"},
+         "diez mil seguidores, uno coma dos millones de visitas, un millón de likes y una tele cuatro K"},
     };
     expect_all(cases, std::size(cases));
 }
@@ -292,7 +292,9 @@ TEST(SpanishText, Ordinals) {
         {"Es el #1, bonus x2, y #viaje2024.", "Es el número uno, bonus por dos, y #viaje2024."},
         {"Voy por el lvl 5.", "Voy por el nivel cinco."},
         // A capital after a number: a seat, a network; 4K is a resolution, 1080p its lines.
-        {"Asiento 14C, la 5G y una tele 4K en 1080p", "Asiento catorce C, la cinco G y una tele 4K en mil ochenta p"},
+        {"Asiento 14C, la 5G y una tele 4K en 1080p",
+         "Asiento catorce C, la cinco G y una tele cuatro K en mil ochenta p"},
+        {"Una pantalla (8K) por 4K€", "Una pantalla (ocho K) por 4K€"},
         // A price for each night.
         {"3 noches a 120 €/noche, 1 €/persona", "tres noches a ciento veinte euros por noche, un euro por persona"},
         {"Desde €120/noche", "Desde ciento veinte euros por noche"},

@@ -76,9 +76,9 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
          "Écoutez quatre-vingt-dix-huit point cinq FM, version deux point dix ou "
          "trois point zéro cinq"},
         {"1.500 habitants", "mille cinq cents habitants"},
-        // Counts written short; 4K is a resolution.
+        // Counts written short; 4K is a screen.
         {"10k abonnés, 1,2M de vues, 3M de likes et une télé 4K",
-         "dix mille abonnés, un virgule deux million de vues, trois millions de likes et une télé 4K"},
+         "dix mille abonnés, un virgule deux million de vues, trois millions de likes et une télé quatre K"},
     };
     check(cases, "fr");
 }
@@ -355,8 +355,10 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"La COVID-19 a frappé.", "La COVID dix-neuf a frappé."},
         {"La vitamine B12, le MP3 et la route A-4", "La vitamine B douze, le MP trois et la route A quatre"},
         {"Prenez l'A7 puis l’E45.", "Prenez l'A sept puis l’E quarante-cinq."},
-        // A capital after a number: a seat, a network; 4K is a resolution.
-        {"Siège 14C, la 5G et une télé 4K", "Siège quatorze C, la cinq G et une télé 4K"},
+        // A capital after a number: a seat, a network, a screen; a count in thousands or an
+        // amount keeps its K.
+        {"Siège 14C, la 5G et une télé 4K", "Siège quatorze C, la cinq G et une télé quatre K"},
+        {"Un écran 8K. 300K vues, 4K€", "Un écran huit K. 300K vues, 4K€"},
         {"En 1080p ou 720p", "En mille quatre-vingts p ou sept cent vingt p"},
         // Music, games and opening hours.
         {"Sonate en do# mineur, op. 27, en si♭ majeur.", "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},

@@ -102,7 +102,7 @@ TEST(ItalianSentences, Decimals) {
         {"-1,5 miliardi", "meno uno virgola cinque miliardi"},
         // Counts written short; 4K is a resolution.
         {"10k follower, 1,2M di visualizzazioni, 1M di like e una TV 4K",
-         "diecimila follower, uno virgola due milioni di visualizzazioni, un milione di like e una TV 4K"},
+         "diecimila follower, uno virgola due milioni di visualizzazioni, un milione di like e una TV quattro K"},
     };
     check(cases, "it");
 }
@@ -313,7 +313,7 @@ TEST(ItalianSentences, Measures) {
          "Viti M sei per venti, diametro otto millimetri, carico massimo "
          "cento venti chilogrammi"},
         // Kelvin take a space; "4K" is a resolution.
-        {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo 4K"},
+        {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo quattro K"},
         // Storage, charge, power and torque.
         {"Disco da 1 TB e 16 GB di RAM", "Disco da un terabyte e sedici gigabyte di RAM"},
         {"5000 mAh, 65 W, 110 kW, 150 CV e 250 Nm",
@@ -352,6 +352,8 @@ TEST(ItalianSentences, Measures) {
         {"Partita 1v1 o 11v11, a 230 v", "Partita uno contro uno o undici contro undici, a duecento trenta volt"},
         // A capital after a number: a seat, a network; a unit keeps its name.
         {"Posto 14C, il 5G e 10A", "Posto quattordici C, il cinque G e dieci ampere"},
+        // A screen, but not an amount in thousands.
+        {"Un televisore 4K, 8K. Costa 4K€", "Un televisore quattro K, otto K. Costa 4K€"},
         {"In 1080p o 720p", "In mille ottanta p o settecento venti p"},
         {"È il #1, bonus x2, e #viaggio2024.", "È il numero uno, bonus per due, e #viaggio2024."},
         {"Sono al lvl 5.", "Sono al livello cinque."},

@@ -1945,6 +1945,12 @@ std::optional<ColonScore> colon_score(std::u32string_view chars, size_t pos) {
     return ColonScore{first->first, second->first, second->second};
 }
 
+bool screen_resolution(std::u32string_view chars, size_t pos, size_t letter) {
+    const size_t end = letter + 1;
+    return letter == pos + 1 && (chars[pos] == '4' || chars[pos] == '8') && chars[letter] == 'K' &&
+           (end == chars.size() || text::among(U" \u00A0.,;:!?)]\"'\u00BB\u201D/-", chars[end]));
+}
+
 std::optional<size_t> number_and_letter(std::u32string_view chars, size_t pos) {
     size_t letter = pos;
     while (letter < chars.size() && letter - pos < 5 && is_ascii_digit(chars[letter])) {
@@ -1952,8 +1958,9 @@ std::optional<size_t> number_and_letter(std::u32string_view chars, size_t pos) {
     }
     const bool lines = letter < chars.size() && chars[letter] == 'p' && letter - pos >= 3;
     if (letter == pos || letter - pos > (lines ? 4 : 3) || (chars[pos] == '0' && letter > pos + 1) ||
-        letter >= chars.size() || (!lines && (chars[letter] < 'A' || chars[letter] > 'Z')) || chars[letter] == 'K' ||
-        chars[letter] == 'M' || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
+        letter >= chars.size() || (!lines && (chars[letter] < 'A' || chars[letter] > 'Z')) ||
+        (chars[letter] == 'K' && !screen_resolution(chars, pos, letter)) || chars[letter] == 'M' ||
+        (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
         (letter + 1 < chars.size() && is_alphanumeric(chars[letter + 1]))) {
         return std::nullopt;
     }

@@ -1131,10 +1131,14 @@ struct ColonScore {
 };
 std::optional<ColonScore> colon_score(std::u32string_view chars, size_t pos);
 
-// A number and one capital glued after it, a seat or a network ("14C", "5G"), or a video's
-// lines and their "p" ("1080p"): where the letter stands. One to three digits (four before the
-// "p") without a leading zero, not inside a word; K and M are counts and resolutions ("4K",
-// "10M"), no letters.
+// Whether the number from pos and the letter after it are a screen's "4K" or "8K", before a
+// blank, a mark or the end (not "4K€").
+bool screen_resolution(std::u32string_view chars, size_t pos, size_t letter);
+
+// A number and one capital glued after it, a seat or a network ("14C", "5G"), a screen ("4K"),
+// or a video's lines and their "p" ("1080p"): where the letter stands. One to three digits
+// (four before the "p") without a leading zero, not inside a word; other Ks and the M are
+// counts ("5K", "10M"), no letters.
 std::optional<size_t> number_and_letter(std::u32string_view chars, size_t pos);
 
 // The end of the word after the slash at `slash`, of three or more letters, none a capital

@@ -244,24 +244,19 @@ void formula(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(formula->end, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
-// A number and one capital glued after it, a seat or a network: 14C, catorce C; 5G. K and M
-// are counts and resolutions (4K, 10M), no letters. A video's lines take a "p": 1080p.
+// A number and one capital glued after it, a seat or a network: 14C, catorce C; 5G; a screen,
+// 4K. Other Ks and the M are counts (5K, 10M), no letters. A video's lines take a "p": 1080p.
 void number_and_letter(std::u32string_view chars, size_t pos, Sink & sink) {
-    size_t letter = pos;
-    while (letter < chars.size() && letter - pos < 5 && common::is_ascii_digit(chars[letter])) {
-        ++letter;
-    }
-    const bool lines = letter < chars.size() && chars[letter] == 'p' && letter - pos >= 3;
-    if (letter == pos || letter - pos > (lines ? 4 : 3) || (chars[pos] == '0' && letter > pos + 1) ||
-        letter >= chars.size() || (!lines && (chars[letter] < 'A' || chars[letter] > 'Z')) || chars[letter] == 'K' ||
-        chars[letter] == 'M' || (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1]))) {
+    const std::optional<size_t> found = common::number_and_letter(chars, pos);
+    if (!found) {
         return;
     }
+    const size_t letter = *found;
     // A unit keeps its name, 16A, 9V, unless a seat, a gate or a runway is numbered.
     static constexpr std::u32string_view SEATS[] = {U"asiento", U"Asiento", U"fila",  U"Fila",
                                                     U"puerta",  U"Puerta",  U"pista", U"Pista"};
     if (!UNITS().exact(std::string(1, static_cast<char>(chars[letter]))).empty() &&
-        !common::any_word_before(chars, pos, SEATS)) {
+        !common::any_word_before(chars, pos, SEATS) && !common::screen_resolution(chars, pos, letter)) {
         return;
     }
     const std::optional<cardinal::Reading> number =

@@ -41,14 +41,14 @@ void push_name(size_t end, int64_t cost, std::string_view words, std::vector<lat
     out.push_back(std::move(c));
 }
 
-// A number and one capital glued after it, a seat or a network: 14C, quattordici C; 5G. K and
-// M are counts and resolutions (4K, 10M), and a unit keeps its name (10A) unless a seat or a
-// runway is numbered (posto 23A). A video's lines take a "p": 1080p.
+// A number and one capital glued after it, a seat or a network: 14C, quattordici C; 5G; a
+// screen, 4K. Other Ks and the M are counts (5K, 10M), and a unit keeps its name (10A) unless
+// a seat or a runway is numbered (posto 23A). A video's lines take a "p": 1080p.
 void number_and_letter(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     const std::optional<size_t> found = common::number_and_letter(chars, pos);
     const size_t letter = found ? *found : pos;
     if (!found || (!measure::singular().exact(text::encode_utf8(chars.substr(letter, 1))).empty() &&
-                   !measure::after_seat(chars, pos))) {
+                   !measure::after_seat(chars, pos) && !common::screen_resolution(chars, pos, letter))) {
         return;
     }
     std::string words;
