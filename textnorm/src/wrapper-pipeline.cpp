@@ -368,6 +368,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code != "en") {
         r = then(std::move(r), text, iso_timestamp_apart);
     }
+    if (code_in(code, {"fi", "ja", "ko", "nb", "sv"})) {
+        r = then(std::move(r), text, formula_subscripts);
+    }
     // English reads a long run of digits digit by digit, but not one grouped by commas.
     const std::string_view apostrophe_group = code == "da" ? "." : decimal_comma ? " " : code == "en" ? "," : "";
     r = then(std::move(r), text, [&](std::string_view t) {

@@ -1271,6 +1271,30 @@ Rewrite slashed_iso_date(std::string_view text) {
     });
 }
 
+Rewrite formula_subscripts(std::string_view text) {
+    // Every subscript digit is three bytes from E2 82 80.
+    if (text.find("\xE2\x82") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto subscript = [](char32_t x) { return x >= U'\u2080' && x <= U'\u2089'; };
+    // A run of them after an element's symbol ("H", "Ca") or a bracket; a variable's index
+    // ("x₁") stays.
+    const auto formula_before = [](const std::u32string & c, size_t i) {
+        const char32_t x = c[i - 1];
+        return is_ascii_capital(x) || text::among(U")]", x) ||
+               (x >= 'a' && x <= 'z' && i >= 2 && is_ascii_capital(c[i - 2]));
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if (!subscript(c[i]) || i == 0 || !formula_before(c, i)) {
+            return i;
+        }
+        for (; i < c.size() && subscript(c[i]); ++i) {
+            out += static_cast<char>('0' + (c[i] - U'\u2080'));
+        }
+        return i;
+    });
+}
+
 Rewrite iso_timestamp_apart(std::string_view text) {
     if (text.find('T') == std::string_view::npos) {
         return std::nullopt;

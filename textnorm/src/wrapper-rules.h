@@ -283,6 +283,10 @@ Rewrite point_decimal_percent(std::string_view text);
 // between the groups ("ISBN 978-3-16-148410-0" "ISBN 9 7 8, 3, 1 6, 1 4 8 4 1 0, 0").
 Rewrite isbn_digits(std::string_view text);
 
+// The subscript digits of a chemical formula, after an element or a bracket, as digits
+// ("H₂SO₄" "H2SO4", "Ca(OH)₂" "Ca(OH)2").
+Rewrite formula_subscripts(std::string_view text);
+
 // A timestamp with its date and time joined by a T ("2024-05-12T10:30:00Z") has them apart,
 // without seconds of zero and with UTC for the Z ("2024-05-12 10:30 UTC").
 Rewrite iso_timestamp_apart(std::string_view text);

@@ -454,6 +454,12 @@ TEST(NumberRules, CommaGroupsAndSlashedDates) {
     }
 }
 
+TEST(NumberRules, SubscriptDigitsOfAFormula) {
+    EXPECT_EQ(wrapper::formula_subscripts("H₂SO₄, Ca(OH)₂ und NaCl₂"), "H2SO4, Ca(OH)2 und NaCl2");
+    // A variable's index, a digit alone or after a word.
+    EXPECT_EQ(wrapper::formula_subscripts("x₁, a₁₂, ₂ und wort₂"), std::nullopt);
+}
+
 TEST(NumberRules, ATimestampsDateAndTimeApart) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"Am 2024-05-12T10:30 und 2024-05-12T10:30:00Z.", "Am 2024-05-12 10:30 und 2024-05-12 10:30 UTC."},

@@ -295,3 +295,15 @@ TEST(Readings, PowersInFrenchItalianSpanishAndPortuguese) {
     };
     check_in_languages(cases);
 }
+
+// The subscript digits of a chemical formula, where the grammars left them as written; a
+// variable's index stays.
+TEST(Readings, ChemicalFormulasWithSubscriptDigits) {
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"sv", "Luften innehåller CO\u2082, inte x\u2081.", "Luften innehåller CO två, inte x\u2081."},
+        {"nb", "Formelen er C\u2086H\u2081\u2082O\u2086.", "Formelen er C seks H tolv O seks."},
+        {"ja", "水は H\u2082O です。", "水は H二O です。"},
+        {"ko", "물은 H\u2082O 이다.", "물은 H 이 O 이다."},
+    };
+    check_in_languages(cases);
+}
