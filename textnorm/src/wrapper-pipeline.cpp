@@ -334,6 +334,20 @@ std::optional<std::string_view> plus_word(std::string_view code) {
     return std::nullopt;
 }
 
+// What stands between the halves of an even split ("50/50") in the languages whose grammars
+// read it as a fraction, or "".
+std::string_view even_split_word(std::string_view code) {
+    static constexpr std::pair<std::string_view, std::string_view> WORDS[] = {
+        {"de", " zu "},   {"ru", " на "}, {"ja", "対"}, {"zh", "比"}, {"ko", " 대 "},
+        {"el", " προς "}, {"es", " "},    {"fi", " "},  {"pt", " "},  {"sv", " "}};
+    for (const auto & [language, between] : WORDS) {
+        if (language == code) {
+            return between;
+        }
+    }
+    return {};
+}
+
 // Step 2: the locale pre-rules of the language, after the steps that several languages share:
 // asterisks that only mark, full-width digits, numbers grouped by commas where the comma is
 // the decimal mark, dates with slashes, a tilde before an amount, a season's two years with a slash (where the
@@ -370,6 +384,13 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     }
     if (code_in(code, {"fi", "ja", "ko", "nb", "sv"})) {
         r = then(std::move(r), text, formula_subscripts);
+    }
+    if (code_in(code, {"da", "es", "or", "pt"})) {
+        const bool apart = code_in(code, {"es", "pt"});
+        r = then(std::move(r), text, [&](std::string_view t) { return plus_minus_spacing(t, apart); });
+    }
+    if (const std::string_view between = even_split_word(code); !between.empty()) {
+        r = then(std::move(r), text, [&](std::string_view t) { return even_split(t, between); });
     }
     // English reads a long run of digits digit by digit, but not one grouped by commas.
     const std::string_view apostrophe_group = code == "da" ? "." : decimal_comma ? " " : code == "en" ? "," : "";

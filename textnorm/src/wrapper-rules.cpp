@@ -1295,6 +1295,40 @@ Rewrite formula_subscripts(std::string_view text) {
     });
 }
 
+Rewrite plus_minus_spacing(std::string_view text, bool apart) {
+    if (text.find("\xC2\xB1") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [apart](const std::u32string & c, size_t i, std::string & out) {
+        const size_t number = i + 1 < c.size() && c[i + 1] == ' ' ? i + 2 : i + 1;
+        if (c[i] != U'\u00B1' || !ascii_digit_at(c, number) || (number == i + 2) == apart) {
+            return i;
+        }
+        out += apart ? "\xC2\xB1 " : "\xC2\xB1";
+        return number;
+    });
+}
+
+Rewrite even_split(std::string_view text, std::string_view between) {
+    if (text.find("50/50") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [between](const std::u32string & c, size_t i, std::string & out) {
+        // (Glued to a word only in the scripts written without blanks.)
+        const auto alphanumeric = [&](size_t k) {
+            return k < c.size() && (is_ascii_letter(c[k]) || ascii_digit_at(c, k));
+        };
+        if (c.compare(i, 5, U"50/50") != 0 || (i > 0 && (alphanumeric(i - 1) || text::among(U"/.,:", c[i - 1]))) ||
+            alphanumeric(i + 5) || (i + 6 < c.size() && text::among(U"/.,:", c[i + 5]) && ascii_digit_at(c, i + 6))) {
+            return i;
+        }
+        out += "50";
+        out += between;
+        out += "50";
+        return i + 5;
+    });
+}
+
 Rewrite iso_timestamp_apart(std::string_view text) {
     if (text.find('T') == std::string_view::npos) {
         return std::nullopt;

@@ -287,6 +287,14 @@ Rewrite isbn_digits(std::string_view text);
 // ("H₂SO₄" "H2SO4", "Ca(OH)₂" "Ca(OH)2").
 Rewrite formula_subscripts(std::string_view text);
 
+// A plus-minus sign before a number set apart from it by a blank ("± 2") or glued to it
+// ("±2"), whichever the language reads.
+Rewrite plus_minus_spacing(std::string_view text, bool apart);
+
+// An even split, "50/50", as two numbers with `between` between them ("50 zu 50"), not a
+// fraction; a date's or a path's parts stay.
+Rewrite even_split(std::string_view text, std::string_view between);
+
 // A timestamp with its date and time joined by a T ("2024-05-12T10:30:00Z") has them apart,
 // without seconds of zero and with UTC for the Z ("2024-05-12 10:30 UTC").
 Rewrite iso_timestamp_apart(std::string_view text);

@@ -460,6 +460,15 @@ TEST(NumberRules, SubscriptDigitsOfAFormula) {
     EXPECT_EQ(wrapper::formula_subscripts("x₁, a₁₂, ₂ und wort₂"), std::nullopt);
 }
 
+TEST(NumberRules, AnEvenSplitAndAPlusMinusSign) {
+    EXPECT_EQ(wrapper::even_split("(50/50) und 50/50.", " zu "), "(50 zu 50) und 50 zu 50.");
+    // Another fraction, a date's or a path's parts.
+    EXPECT_EQ(wrapper::even_split("150/50, 50/500, 1/50/50, 50/50/2024, x50/50", " zu "), std::nullopt);
+    EXPECT_EQ(wrapper::plus_minus_spacing("\u00B12 mm, \u00B1 3", true), "\u00B1 2 mm, \u00B1 3");
+    EXPECT_EQ(wrapper::plus_minus_spacing("\u00B12 mm, \u00B1 3", false), "\u00B12 mm, \u00B13");
+    EXPECT_EQ(wrapper::plus_minus_spacing("\u00B1x, \u00B1  3", true), std::nullopt);
+}
+
 TEST(NumberRules, ATimestampsDateAndTimeApart) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"Am 2024-05-12T10:30 und 2024-05-12T10:30:00Z.", "Am 2024-05-12 10:30 und 2024-05-12 10:30 UTC."},

@@ -307,3 +307,20 @@ TEST(Readings, ChemicalFormulasWithSubscriptDigits) {
     };
     check_in_languages(cases);
 }
+
+// An even split is two numbers, not a fraction; a plus-minus sign is read glued to its number or
+// set apart.
+TEST(Readings, AnEvenSplitAndAPlusMinusSign) {
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"de", "Die Chancen stehen 50/50, nicht 50/500.",
+         "Die Chancen stehen fünfzig zu fünfzig, nicht fünfzig fünf hundertstel."},
+        {"ru", "Шансы 50/50.", "Шансы пятьдесят на пятьдесят."},
+        {"ja", "確率は50/50です。", "確率は五十対五十です。"},
+        {"el", "Οι πιθανότητες είναι 50/50.", "Οι πιθανότητες είναι πενήντα προς πενήντα."},
+        {"sv", "Chansen är 50/50.", "Chansen är femtio femtio."},
+        {"es", "Con una tolerancia de ±2 mm.", "Con una tolerancia de más menos dos milímetros."},
+        {"pt", "Erro de ±2 %.", "Erro de mais ou menos dois por cento."},
+        {"da", "En fejl på ± 2 mm.", "En fejl på plus-minus to millimeter."},
+    };
+    check_in_languages(cases);
+}
