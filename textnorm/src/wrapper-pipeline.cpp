@@ -382,8 +382,13 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code != "en") {
         r = then(std::move(r), text, iso_timestamp_apart);
     }
-    if (code_in(code, {"fi", "ja", "ko", "nb", "sv"})) {
+    if (code_in(code, {"ja", "ko", "nb", "sv"})) {
         r = then(std::move(r), text, formula_subscripts);
+    }
+    if (!code_in(code, {"en", "nl", "sv"})) {
+        // German has its own words for 3D and 2D ("drei-D-Drucker").
+        const bool but_d = code == "de";
+        r = then(std::move(r), text, [&](std::string_view t) { return number_letter_compound(t, but_d); });
     }
     if (code_in(code, {"da", "es", "or", "pt"})) {
         const bool apart = code_in(code, {"es", "pt"});

@@ -1329,6 +1329,22 @@ Rewrite even_split(std::string_view text, std::string_view between) {
     });
 }
 
+Rewrite number_letter_compound(std::string_view text, bool but_d) {
+    if (text.find('-') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [but_d](const std::u32string & c, size_t i, std::string & out) {
+        const size_t letter = short_run_end(c, i, 2);
+        if (!ascii_digit_at(c, i) || letter == i || !starts_free_number(c, i) || c[i] == '0' ||
+            letter + 2 >= c.size() || !is_ascii_capital(c[letter]) || (but_d && c[letter] == 'D') ||
+            c[letter + 1] != '-' || !is_word_char(c[letter + 2]) || ascii_digit_at(c, letter + 2)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, letter + 1 - i)) + " ";
+        return letter + 2;
+    });
+}
+
 Rewrite iso_timestamp_apart(std::string_view text) {
     if (text.find('T') == std::string_view::npos) {
         return std::nullopt;

@@ -295,6 +295,10 @@ Rewrite plus_minus_spacing(std::string_view text, bool apart);
 // fraction; a date's or a path's parts stay.
 Rewrite even_split(std::string_view text, std::string_view between);
 
+// A number and a capital at the head of a compound ("5G-Netz", "3D-принтер") stand apart
+// from the word ("5G Netz"), which the grammars then read as a word; `but_d` keeps a "3D-".
+Rewrite number_letter_compound(std::string_view text, bool but_d);
+
 // A timestamp with its date and time joined by a T ("2024-05-12T10:30:00Z") has them apart,
 // without seconds of zero and with UTC for the Z ("2024-05-12 10:30 UTC").
 Rewrite iso_timestamp_apart(std::string_view text);

@@ -469,6 +469,14 @@ TEST(NumberRules, AnEvenSplitAndAPlusMinusSign) {
     EXPECT_EQ(wrapper::plus_minus_spacing("\u00B1x, \u00B1  3", true), std::nullopt);
 }
 
+TEST(NumberRules, ANumberAndACapitalAtTheHeadOfACompound) {
+    EXPECT_EQ(wrapper::number_letter_compound("3D-принтер, 5G-Netz und 12V-Akku", false),
+              "3D принтер, 5G Netz und 12V Akku");
+    EXPECT_EQ(wrapper::number_letter_compound("3D-Drucker und 5G-Netz", true), "3D-Drucker und 5G Netz");
+    // A code, a count of three digits, a leading zero, a letter before it, a range of numbers.
+    EXPECT_EQ(wrapper::number_letter_compound("12B-3, 100G-x, 05G-x, A4-Blatt, 3D-, 3d-druk", false), std::nullopt);
+}
+
 TEST(NumberRules, ATimestampsDateAndTimeApart) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"Am 2024-05-12T10:30 und 2024-05-12T10:30:00Z.", "Am 2024-05-12 10:30 und 2024-05-12 10:30 UTC."},

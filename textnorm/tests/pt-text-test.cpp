@@ -397,6 +397,8 @@ TEST(PortugueseText, Measures) {
         // Line speeds, and a network's generation is no weight.
         {"Plano 5G ou 4G, 1 Gbit/s ou 50 Mbps", "Plano cinco G ou quatro G, um gigabit por segundo ou cinquenta "
                                                 "megabits por segundo"},
+        // A picture's dimensions and a screen, but not an amount in thousands.
+        {"Um filme 3D numa TV 4K por 4K€.", "Um filme três D numa TV quatro K por 4K€."},
         {"Máximo 4 g/dia, 20 mg/ml", "Máximo quatro gramas por dia, vinte miligramas por mililitro"},
         // The ordinal mark for the degree sign, as often typed.
         {"Febre de 38,5 ºC e 25ºC lá fora", "Febre de trinta e oito vírgula cinco graus celsius e vinte e cinco graus "

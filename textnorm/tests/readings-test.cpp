@@ -324,3 +324,16 @@ TEST(Readings, AnEvenSplitAndAPlusMinusSign) {
     };
     check_in_languages(cases);
 }
+
+// A number and a capital at the head of a compound: the compound's word is read as a word.
+TEST(Readings, ANumberAndACapitalAtTheHeadOfACompound) {
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"ru", "3D-принтер и 5G-сеть.", "три ди принтер и пять джи сеть."},
+        {"uk", "3D-принтер і 5G-мережа", "три ді принтер і п'ять джі мережа"},
+        {"de", "Das 5G-Netz, die 2G-Regel und ein 3D-Drucker.",
+         "Das fünf G Netz, die zwei G Regel und ein drei-D-Drucker."},
+        {"fi", "Uusi 3D-tulostin", "Uusi kolme D tulostin"},
+        {"da", "En 3D-printer", "En tre D printer"},
+    };
+    check_in_languages(cases);
+}

@@ -334,7 +334,9 @@ number::Words whitelist_words(std::string_view text) {
             return *left + " εναντίον " + *right;
         }
     }
-    if (common::ends_with(text, "G") || common::ends_with(text, "K") || common::ends_with(text, "p")) {
+    // A network, a screen, a picture's dimensions, a video's lines: "5G", "4K", "3D", "1080p".
+    if (common::ends_with(text, "G") || common::ends_with(text, "K") || common::ends_with(text, "D") ||
+        common::ends_with(text, "p")) {
         std::string_view number = text.substr(0, text.size() - 1);
         if (common::ends_with(number, " ")) {
             number.remove_suffix(1);

@@ -486,12 +486,13 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
             return 2;
         }
         // The degree sign of a coordinate follows its one to three digits: "120°"; a network's
-        // generation, its digit: "5G"; a month on a label, its leading zero: "08/2027"; a dose
-        // schedule, a dash after its first digit: "1-0-1".
+        // generation, its digit: "5G", as do a picture's dimensions and a screen's: "3D", "4K"; a
+        // month on a label, its leading zero: "08/2027"; a dose schedule, a dash after its first
+        // digit: "1-0-1".
         const std::u32string_view head = chars.substr(start, 4);
         return head.substr(0, 2) == U"1:" || bare_postal_code(chars, start) ||
                        head.find('+') != std::u32string_view::npos || head.find(U'°') != std::u32string_view::npos ||
-                       (head.size() >= 2 && head[1] == 'G') ||
+                       (head.size() >= 2 && text::among(U"GDK", head[1])) ||
                        (head.size() == 4 && ((head[0] == '0' && head[2] == '/') || (head[1] == '-' && head[3] == '-')))
                    ? 1
                    : 0;
@@ -632,10 +633,14 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         }
         return graph_utils::Tagged{name_tag(words + text::encode_utf8(span.substr(per.size()))), 0};
     }
-    // A network's generation, "5G": cinco G.
-    if (per.size() == 2 && per[0] >= '2' && per[0] <= '6' && per[1] == 'G') {
-        return graph_utils::Tagged{
-            name_tag(cardinal::digit_words()[per[0] - '0'] + " G" + text::encode_utf8(span.substr(per.size()))), 0};
+    // A network's generation, "5G": cinco G; a picture's dimensions, "3D", and a screen, "4K".
+    const bool generation = per.size() == 2 && per[0] >= '2' && per[0] <= '6' && per[1] == 'G';
+    const bool dimensions = per.size() == 2 && per[0] >= '2' && per[0] <= '4' && per[1] == 'D';
+    const bool screen = per.size() == 2 && (per[0] == '4' || per[0] == '8') && per[1] == 'K';
+    if (generation || dimensions || screen) {
+        return graph_utils::Tagged{name_tag(cardinal::digit_words()[per[0] - '0'] + " " + char(per[1]) +
+                                            text::encode_utf8(span.substr(per.size()))),
+                                   0};
     }
     // A quarter or a half of a year, "Q1/2026": Q um dois mil e vinte e seis, as "Q1 2026" reads.
     if (const std::optional<common::FiscalPeriod> period = common::fiscal_period(per, 0);
