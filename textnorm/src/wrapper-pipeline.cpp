@@ -385,6 +385,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code_in(code, {"ja", "ko", "nb", "sv"})) {
         r = then(std::move(r), text, formula_subscripts);
     }
+    if (code_in(code, {"ar", "bg", "fi", "ka", "ml", "nb", "nl", "pt", "ro", "ru", "sk", "tl", "tr", "uk"})) {
+        r = then(std::move(r), text, percent_range);
+    }
     if (!code_in(code, {"en", "nl", "sv"})) {
         // German has its own words for 3D and 2D ("drei-D-Drucker").
         const bool but_d = code == "de";

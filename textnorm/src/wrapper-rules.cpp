@@ -1345,6 +1345,37 @@ Rewrite number_letter_compound(std::string_view text, bool but_d) {
     });
 }
 
+Rewrite percent_range(std::string_view text) {
+    if (text.find('%') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+            return i;
+        }
+        // A number, its percent sign (after a blank or not), and the sign once more.
+        const auto percent_after = [&](size_t number_end) {
+            const size_t sign = number_end < c.size() && c[number_end] == ' ' ? number_end + 1 : number_end;
+            return sign < c.size() && c[sign] == '%' ? sign : std::u32string::npos;
+        };
+        const size_t first_end = either_mark_number_end(c, i);
+        const size_t first_sign = percent_after(first_end);
+        const size_t second = first_sign + 2;
+        if (first_sign == std::u32string::npos || second >= c.size() || !text::among(U"-\u2013", c[first_sign + 1]) ||
+            !ascii_digit_at(c, second)) {
+            return i;
+        }
+        const size_t second_end = either_mark_number_end(c, second);
+        const size_t second_sign = percent_after(second_end);
+        if (second_sign == std::u32string::npos || word_at(c, second_sign + 1)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, first_end - i)) + "\xE2\x80\x93";
+        out += text::encode_utf8(std::u32string_view(c.data() + second, second_sign + 1 - second));
+        return second_sign + 1;
+    });
+}
+
 Rewrite iso_timestamp_apart(std::string_view text) {
     if (text.find('T') == std::string_view::npos) {
         return std::nullopt;

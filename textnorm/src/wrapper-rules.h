@@ -299,6 +299,10 @@ Rewrite even_split(std::string_view text, std::string_view between);
 // from the word ("5G Netz"), which the grammars then read as a word; `but_d` keeps a "3D-".
 Rewrite number_letter_compound(std::string_view text, bool but_d);
 
+// A range of percentages with the sign after both ends ("10 %–20 %", "10%-20%") has it once,
+// at its end ("10–20 %"), as the grammars read a range.
+Rewrite percent_range(std::string_view text);
+
 // A timestamp with its date and time joined by a T ("2024-05-12T10:30:00Z") has them apart,
 // without seconds of zero and with UTC for the Z ("2024-05-12 10:30 UTC").
 Rewrite iso_timestamp_apart(std::string_view text);

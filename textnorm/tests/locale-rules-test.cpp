@@ -477,6 +477,12 @@ TEST(NumberRules, ANumberAndACapitalAtTheHeadOfACompound) {
     EXPECT_EQ(wrapper::number_letter_compound("12B-3, 100G-x, 05G-x, A4-Blatt, 3D-, 3d-druk", false), std::nullopt);
 }
 
+TEST(NumberRules, ARangeOfPercentages) {
+    EXPECT_EQ(wrapper::percent_range("von 10 %\u201320 % und 1,5%-2,5%."), "von 10\u201320 % und 1,5\u20132,5%.");
+    // One sign, a word after the second, no second number.
+    EXPECT_EQ(wrapper::percent_range("10\u201320 %, 10%-20%ig, 10%-x"), std::nullopt);
+}
+
 TEST(NumberRules, ATimestampsDateAndTimeApart) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"Am 2024-05-12T10:30 und 2024-05-12T10:30:00Z.", "Am 2024-05-12 10:30 und 2024-05-12 10:30 UTC."},

@@ -337,3 +337,14 @@ TEST(Readings, ANumberAndACapitalAtTheHeadOfACompound) {
     };
     check_in_languages(cases);
 }
+
+// A range of percentages with the sign after both ends reads as a range.
+TEST(Readings, ARangeOfPercentagesWithTwoSigns) {
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"nb", "En økning på 1,5 %\u20132,5 %.", "En økning på en komma fem til to komma fem prosent."},
+        {"ru", "Рост 10%\u201320%.", "Рост от десяти до двадцати процентов."},
+        {"tr", "Artış %10\u2013%20 değil, 10%\u201320%.", "Artış yüzde on ila yüzde yirmi değil, yüzde on ila yirmi."},
+        {"ar", "نمو 10 %\u201320 %", "نمو عشرة إلى عشرين في المائة"},
+    };
+    check_in_languages(cases);
+}
