@@ -334,6 +334,21 @@ std::optional<std::string_view> plus_word(std::string_view code) {
     return std::nullopt;
 }
 
+// What stands for the dash of a range from a number with decimals in the languages whose
+// grammars read only whole numbers as a range, or "": their word for it where the numbers
+// keep their case, else the dash between blanks.
+std::string_view decimal_range_word(std::string_view code) {
+    static constexpr std::pair<std::string_view, std::string_view> WORDS[] = {
+        {"bg", " до "},     {"da", " til "},    {"pt", " a "},     {"ro", " până la "},
+        {"pl", " \u2013 "}, {"ru", " \u2013 "}, {"uk", " \u2013 "}};
+    for (const auto & [language, between] : WORDS) {
+        if (language == code) {
+            return between;
+        }
+    }
+    return {};
+}
+
 // What stands between the halves of an even split ("50/50") in the languages whose grammars
 // read it as a fraction, or "".
 std::string_view even_split_word(std::string_view code) {
@@ -396,6 +411,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code_in(code, {"da", "es", "or", "pt"})) {
         const bool apart = code_in(code, {"es", "pt"});
         r = then(std::move(r), text, [&](std::string_view t) { return plus_minus_spacing(t, apart); });
+    }
+    if (const std::string_view between = decimal_range_word(code); !between.empty()) {
+        r = then(std::move(r), text, [&](std::string_view t) { return decimal_range(t, between); });
     }
     if (const std::string_view between = even_split_word(code); !between.empty()) {
         r = then(std::move(r), text, [&](std::string_view t) { return even_split(t, between); });

@@ -1376,6 +1376,32 @@ Rewrite percent_range(std::string_view text) {
     });
 }
 
+Rewrite decimal_range(std::string_view text, std::string_view between) {
+    if (text.find(',') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [between](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+            return i;
+        }
+        const size_t dash = plain_number_end(c, i, ',');
+        const size_t second = dash + 1;
+        if (dash == plain_number_end(c, i, '\0') || second >= c.size() || !text::among(U"-\u2013", c[dash]) ||
+            !ascii_digit_at(c, second)) {
+            return i;
+        }
+        // A unit, a sign or a word after the range.
+        const size_t end = plain_number_end(c, second, ',');
+        if (end + 1 >= c.size() || c[end] != ' ' ||
+            !(is_word_char(c[end + 1]) || text::among(U"%\u00B0", c[end + 1])) || ascii_digit_at(c, end + 1)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, dash - i));
+        out += between;
+        return second;
+    });
+}
+
 Rewrite iso_timestamp_apart(std::string_view text) {
     if (text.find('T') == std::string_view::npos) {
         return std::nullopt;

@@ -303,6 +303,10 @@ Rewrite number_letter_compound(std::string_view text, bool but_d);
 // at its end ("10–20 %"), as the grammars read a range.
 Rewrite percent_range(std::string_view text);
 
+// A range from a number with decimals before a unit or a word ("1,5–2 kg") with `between`
+// for its dash ("1,5 til 2 kg"), where the grammars read only whole numbers as a range.
+Rewrite decimal_range(std::string_view text, std::string_view between);
+
 // A timestamp with its date and time joined by a T ("2024-05-12T10:30:00Z") has them apart,
 // without seconds of zero and with UTC for the Z ("2024-05-12 10:30 UTC").
 Rewrite iso_timestamp_apart(std::string_view text);

@@ -483,6 +483,12 @@ TEST(NumberRules, ARangeOfPercentages) {
     EXPECT_EQ(wrapper::percent_range("10\u201320 %, 10%-20%ig, 10%-x"), std::nullopt);
 }
 
+TEST(NumberRules, ARangeFromANumberWithDecimals) {
+    EXPECT_EQ(wrapper::decimal_range("1,5\u20132 kg und 2,5-3,5 %.", " til "), "1,5 til 2 kg und 2,5 til 3,5 %.");
+    // Whole numbers, nothing after the range, a number after it, a list of numbers.
+    EXPECT_EQ(wrapper::decimal_range("1\u20132 kg, 1,5\u20132, 1,5\u20132 3, 1,5-2,5,", " til "), std::nullopt);
+}
+
 TEST(NumberRules, ATimestampsDateAndTimeApart) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"Am 2024-05-12T10:30 und 2024-05-12T10:30:00Z.", "Am 2024-05-12 10:30 und 2024-05-12 10:30 UTC."},

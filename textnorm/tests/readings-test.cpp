@@ -348,3 +348,14 @@ TEST(Readings, ARangeOfPercentagesWithTwoSigns) {
     };
     check_in_languages(cases);
 }
+
+// A range from a number with decimals, where only whole numbers were read as a range.
+TEST(Readings, ARangeFromANumberWithDecimals) {
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"da", "Den vejer 1,5\u20132 kg.", "Den vejer en komma fem til to kilogram."},
+        {"ro", "Cântărește 1,5-2 kg.", "Cântărește unu virgulă cinci până la două kilograme."},
+        {"pt", "Pesa 1,5\u20132 kg.", "Pesa um vírgula cinco a dois quilos."},
+        {"ru", "Весит 1,5\u20132 кг.", "Весит одна целая пять десятых \u2013 два килограмма."},
+    };
+    check_in_languages(cases);
+}
