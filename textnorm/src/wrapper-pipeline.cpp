@@ -412,6 +412,11 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         const bool apart = code_in(code, {"es", "pt"});
         r = then(std::move(r), text, [&](std::string_view t) { return plus_minus_spacing(t, apart); });
     }
+    if (code_in(code, {"bg", "da", "el", "fi", "nb", "pl", "ro", "sk", "tr"})) {
+        // (Bulgarian reads a range after the dollar's sign, Romanian no dollar's sign after one.)
+        const std::u32string_view signs = code_in(code, {"bg", "ro"}) ? U"\u20AC" : U"\u20AC$";
+        r = then(std::move(r), text, [&](std::string_view t) { return sign_after_range(t, signs); });
+    }
     if (const std::string_view between = decimal_range_word(code); !between.empty()) {
         r = then(std::move(r), text, [&](std::string_view t) { return decimal_range(t, between); });
     }

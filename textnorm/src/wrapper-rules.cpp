@@ -1402,6 +1402,28 @@ Rewrite decimal_range(std::string_view text, std::string_view between) {
     });
 }
 
+Rewrite sign_after_range(std::string_view text, std::u32string_view signs) {
+    if (text.find("\xE2\x82\xAC") == std::string_view::npos && text.find('$') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [signs](const std::u32string & c, size_t i, std::string & out) {
+        if (!text::among(signs, c[i]) || (i > 0 && word_at(c, i - 1)) || !ascii_digit_at(c, i + 1)) {
+            return i;
+        }
+        const size_t dash = plain_number_end(c, i + 1, '\0');
+        if (dash + 1 >= c.size() || !text::among(U"-\u2013", c[dash]) || !ascii_digit_at(c, dash + 1)) {
+            return i;
+        }
+        const size_t end = plain_number_end(c, dash + 1, '\0');
+        if (word_at(c, end) || (end + 1 < c.size() && text::among(U".,", c[end]) && ascii_digit_at(c, end + 1))) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i + 1, end - i - 1)) + " ";
+        text::append_utf8(out, c[i]);
+        return end;
+    });
+}
+
 Rewrite iso_timestamp_apart(std::string_view text) {
     if (text.find('T') == std::string_view::npos) {
         return std::nullopt;

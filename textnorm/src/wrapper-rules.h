@@ -307,6 +307,10 @@ Rewrite percent_range(std::string_view text);
 // for its dash ("1,5 til 2 kg"), where the grammars read only whole numbers as a range.
 Rewrite decimal_range(std::string_view text, std::string_view between);
 
+// A currency's sign, one of `signs`, before a range of whole amounts ("€10–20") goes after
+// it ("10–20 €"), where the grammars read a range only so.
+Rewrite sign_after_range(std::string_view text, std::u32string_view signs);
+
 // A timestamp with its date and time joined by a T ("2024-05-12T10:30:00Z") has them apart,
 // without seconds of zero and with UTC for the Z ("2024-05-12 10:30 UTC").
 Rewrite iso_timestamp_apart(std::string_view text);

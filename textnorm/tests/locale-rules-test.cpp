@@ -489,6 +489,13 @@ TEST(NumberRules, ARangeFromANumberWithDecimals) {
     EXPECT_EQ(wrapper::decimal_range("1\u20132 kg, 1,5\u20132, 1,5\u20132 3, 1,5-2,5,", " til "), std::nullopt);
 }
 
+TEST(NumberRules, ACurrencysSignBeforeARange) {
+    EXPECT_EQ(wrapper::sign_after_range("Pris \u20AC10\u201320 og $5-10.", U"\u20AC$"), "Pris 10\u201320 \u20AC og 5-10 $.");
+    EXPECT_EQ(wrapper::sign_after_range("$5-10", U"\u20AC"), std::nullopt);
+    // One amount, decimals, a word after it.
+    EXPECT_EQ(wrapper::sign_after_range("\u20AC10, \u20AC10\u201320,50, \u20AC1-2x, a\u20AC1-2", U"\u20AC$"), std::nullopt);
+}
+
 TEST(NumberRules, ATimestampsDateAndTimeApart) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"Am 2024-05-12T10:30 und 2024-05-12T10:30:00Z.", "Am 2024-05-12 10:30 und 2024-05-12 10:30 UTC."},

@@ -359,3 +359,13 @@ TEST(Readings, ARangeFromANumberWithDecimals) {
     };
     check_in_languages(cases);
 }
+
+// A currency's sign before a range of amounts.
+TEST(Readings, ACurrencysSignBeforeARange) {
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"da", "Prisen er €10\u201320 eller $5-10.", "Prisen er ti til tyve euro eller fem til ti dollar."},
+        {"tr", "Fiyat €10\u201320.", "Fiyat on ila yirmi euro."},
+        {"ro", "Prețul este €10\u201320.", "Prețul este zece până la douăzeci de euro."},
+    };
+    check_in_languages(cases);
+}
