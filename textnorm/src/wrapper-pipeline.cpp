@@ -866,6 +866,9 @@ Normalized finish(std::string_view text, std::string_view code, std::string_view
     } else if (code == "pt") {
         const Rewrite r = then(remove_space_before(trimmed, ".!?,;:)]", 8, true), trimmed, remove_space_after_open);
         out = std::string(result_of(r, trimmed));
+        if (holds_bracket(text)) {
+            out = bracket_spacing(text, out);
+        }
     } else if (code == "es") {
         out = std::string(result_of(remove_space_before(trimmed, ".!?,;:)]", 8, true), trimmed));
         if (holds_bracket(text)) {

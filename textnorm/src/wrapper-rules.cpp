@@ -141,7 +141,7 @@ std::string thousand_times(const std::u32string & c, size_t from, size_t to) {
 }
 
 constexpr std::u32string_view DE_CLOSING_MARKS = U"\"')]\u201C\u201D\u00BB";
-constexpr std::u32string_view PT_TRAILING_MARKS = U".!?,;:)]";
+constexpr std::u32string_view PT_TRAILING_MARKS = U".!?,;:)]\"\u201D\u00BB\u2026";
 
 bool has_digit_period(std::string_view text) {
     const std::u32string c = text::decode_utf8(text);
@@ -4688,7 +4688,7 @@ Rewrite de_long_period(std::string_view text) {
 }
 
 Rewrite pt_trail_punct(std::string_view text) {
-    if (text.find_first_of(".!?,;:)]") == std::string_view::npos) {
+    if (text.find_first_of(".!?,;:)]\"\xE2\xC2") == std::string_view::npos) {
         return std::nullopt;
     }
     const std::u32string c = text::decode_utf8(text);
@@ -4809,7 +4809,7 @@ Rewrite pt_scores(std::string_view text) {
 }
 
 Rewrite pt_lead_bracket(std::string_view text) {
-    if (text.find_first_of("([") == std::string_view::npos) {
+    if (text.find_first_of("([\"\xE2\xC2") == std::string_view::npos) {
         return std::nullopt;
     }
     const std::u32string c = text::decode_utf8(text);
@@ -4818,7 +4818,7 @@ Rewrite pt_lead_bracket(std::string_view text) {
     out.reserve(text.size() + 4);
     for (size_t i = 0; i < n; ++i) {
         text::append_utf8(out, c[i]);
-        if ((c[i] != '(' && c[i] != '[') || (i > 0 && !text::is_py_space(c[i - 1]))) {
+        if (!text::among(U"([\"\u201C\u00AB", c[i]) || (i > 0 && !text::is_py_space(c[i - 1]))) {
             continue;
         }
         size_t k = i + 1;

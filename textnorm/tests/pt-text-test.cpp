@@ -471,6 +471,9 @@ TEST(PortugueseText, GenderBeforeNouns) {
 TEST(PortugueseText, SymbolsInitialsAndWords) {
     expect_normalized({
         {"Tom & Jerry", "Tom e comercial Jerry"},
+        // A number in quotes or before an ellipsis; the quotes keep their spacing.
+        {"O número “10”, «20» e \"5\"; foram 10… e \"sim\".",
+         "O número “dez”, «vinte» e \"cinco\"; foram dez … e \"sim\"."},
         {"A vitamina B12, o MP3 e a A-4", "A vitamina B doze, o MP três e a A quatro"},
         {"O Dr. Silva e a Profa. Alves", "O doutor Silva e a professora Alves"},
         {"Av. Paulista, apto. 12", "avenida Paulista, apartamento doze"},
