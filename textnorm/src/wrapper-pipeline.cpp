@@ -335,32 +335,22 @@ std::optional<std::string_view> plus_word(std::string_view code) {
 }
 
 // What stands for the dash of a range from a number with decimals in the languages whose
-// grammars read only whole numbers as a range, or "": their word for it where the numbers
+// grammars read only whole numbers as a range: their word for it where the numbers
 // keep their case, else the dash between blanks.
-std::string_view decimal_range_word(std::string_view code) {
+std::optional<std::string_view> decimal_range_word(std::string_view code) {
     static constexpr std::pair<std::string_view, std::string_view> WORDS[] = {
         {"bg", " до "},     {"da", " til "},    {"pt", " a "},     {"ro", " până la "},
         {"pl", " \u2013 "}, {"ru", " \u2013 "}, {"uk", " \u2013 "}};
-    for (const auto & [language, between] : WORDS) {
-        if (language == code) {
-            return between;
-        }
-    }
-    return {};
+    return entry_of(WORDS, code);
 }
 
 // What stands between the halves of an even split ("50/50") in the languages whose grammars
-// read it as a fraction, or "".
-std::string_view even_split_word(std::string_view code) {
+// read it as a fraction.
+std::optional<std::string_view> even_split_word(std::string_view code) {
     static constexpr std::pair<std::string_view, std::string_view> WORDS[] = {
         {"de", " zu "},   {"ru", " на "}, {"ja", "対"}, {"zh", "比"}, {"ko", " 대 "},
         {"el", " προς "}, {"es", " "},    {"fi", " "},  {"pt", " "},  {"sv", " "}};
-    for (const auto & [language, between] : WORDS) {
-        if (language == code) {
-            return between;
-        }
-    }
-    return {};
+    return entry_of(WORDS, code);
 }
 
 // Step 2: the locale pre-rules of the language, after the steps that several languages share:
@@ -417,11 +407,11 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         const std::u32string_view signs = code_in(code, {"bg", "ro"}) ? U"\u20AC" : U"\u20AC$";
         r = then(std::move(r), text, [&](std::string_view t) { return sign_after_range(t, signs); });
     }
-    if (const std::string_view between = decimal_range_word(code); !between.empty()) {
-        r = then(std::move(r), text, [&](std::string_view t) { return decimal_range(t, between); });
+    if (const std::optional<std::string_view> between = decimal_range_word(code)) {
+        r = then(std::move(r), text, [&](std::string_view t) { return decimal_range(t, *between); });
     }
-    if (const std::string_view between = even_split_word(code); !between.empty()) {
-        r = then(std::move(r), text, [&](std::string_view t) { return even_split(t, between); });
+    if (const std::optional<std::string_view> between = even_split_word(code)) {
+        r = then(std::move(r), text, [&](std::string_view t) { return even_split(t, *between); });
     }
     // English reads a long run of digits digit by digit, but not one grouped by commas.
     const std::string_view apostrophe_group = code == "da" ? "." : decimal_comma ? " " : code == "en" ? "," : "";
