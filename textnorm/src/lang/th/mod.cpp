@@ -826,6 +826,42 @@ std::optional<std::pair<size_t, std::string>> score(std::u32string_view chars, s
     return std::make_pair(end, *points + "เต็ม" + *out_of);
 }
 
+// The days of the week, each also after วัน.
+constexpr std::u32string_view WEEKDAYS[] = {U"จันทร์", U"อังคาร", U"พุธ", U"พฤหัสบดี", U"พฤหัส", U"ศุกร์", U"เสาร์", U"อาทิตย์"};
+
+// A dash between two days of the week, จันทร์–ศุกร์ or วันจันทร์ - วันศุกร์: ถึง.
+bool weekday_dash(std::u32string_view chars, size_t position) {
+    const char32_t c = chars[position];
+    if (c != U'-' && c != 0x2013) {
+        return false;
+    }
+    size_t next = position + 1 + (common::char_at(chars, position + 1) == ' ' ? 1 : 0);
+    if (common::starts_with(chars, next, U"วัน")) {
+        next += std::u32string_view(U"วัน").size();
+    }
+    const auto is_day = [&](std::u32string_view day) {
+        return after_word(chars, position, day) && std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), [&](auto d) {
+                   return common::starts_with(chars, next, d);
+               });
+    };
+    return std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), is_day);
+}
+
+// A plus sign before a number after a blank or a word, +4 องศา: บวก. A number that goes on
+// past a blank or a dash with digits (+66 81 234 5678) is a telephone number's.
+bool plus_sign(std::u32string_view chars, size_t position) {
+    if (chars[position] != U'+' ||
+        (position > 0 && (is_digit(chars[position - 1]) || common::is_ascii_letter(chars[position - 1])))) {
+        return false;
+    }
+    size_t end = position + 1;
+    while (end < chars.size() && (is_digit(chars[end]) || chars[end] == '.' || chars[end] == ',')) {
+        ++end;
+    }
+    const char32_t after = common::char_at(chars, end);
+    return end > position + 1 && !((after == ' ' || after == '-') && is_digit(common::char_at(chars, end + 1)));
+}
+
 // After a seat's, a gate's or a room's word a capital closes the number: ที่นั่ง 23A is
 // ยี่สิบสามA, no ampere. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
@@ -895,9 +931,11 @@ std::optional<std::string> slash_number(std::string_view span, bool numbered) {
     return *a + "ทับ" + *b;
 }
 
-// `digit_next`: a digit follows the span, so its number goes on ("ที่ 29" holds no "ที่ 2").
+// `next`: the code point after the span (0 at the end). After a digit the span's number goes
+// on ("ที่ 29" holds no "ที่ 2"), and after a range mark so do its parts (ยา 1-0-1).
 void numerals(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end,
-              bool digit_next) {
+              char32_t next) {
+    const bool digit_next = is_digit(next);
     if ((flags.number_start || flags.vulgar) && (flags.vulgar || flags.slash) && flags.fraction_shape) {
         if (const std::optional<std::string> words = fraction::fraction(span)) {
             push(out, end, 1080000, FRACTION, *words);
@@ -936,11 +974,16 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             }
             const std::optional<std::string> a = decimal::positive(left);
             const std::optional<std::string> b = a ? decimal::positive(right) : std::nullopt;
-            const std::string_view joiner = common::is_score(left, right) ? "ต่อ" : "ถึง";
+            const bool scored = common::is_score(left, right);
+            const std::string_view joiner = scored ? "ต่อ" : "ถึง";
             if (a && b) {
                 push(out, end, 2130000, DECIMAL, *a + std::string(joiner) + *b);
             }
-            if (starts_nonzero_number(left) && starts_nonzero_number(right)) {
+            // A side of a score may be nil (3-0, 0-0).
+            const auto side = [&](std::string_view n) {
+                return starts_nonzero_number(n) || (scored && n == "0" && !is_range_mark(next));
+            };
+            if (side(left) && side(right)) {
                 push(out, end, RANGE_WEIGHT, NUMBER,
                      *number::cardinal(left) + std::string(joiner) + *number::cardinal(right));
             }
@@ -1389,11 +1432,12 @@ bool run_end(size_t length, bool whole) {
     return length <= RUN_ENDS || whole;
 }
 
-// The plain run from `position`, at most MAX_SPAN long.
+// The plain run from `position`, at most MAX_SPAN long; a dash between days of the week ends it.
 void letters(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const size_t last = std::min(chars.size(), position + MAX_SPAN);
-    for (size_t end = position + 1; end <= last && is_plain(chars[end - 1]); ++end) {
-        if (run_end(end - position, end == last || !is_plain(chars[end]))) {
+    const auto plain = [&](size_t at) { return is_plain(chars[at]) && !weekday_dash(chars, at); };
+    for (size_t end = position + 1; end <= last && plain(end - 1); ++end) {
+        if (run_end(end - position, end == last || !plain(end))) {
             push_empty(out, end, LETTERS_WEIGHT, LETTERS);
         }
     }
@@ -1666,6 +1710,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         position > 0 && is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "คูณ");
     }
+    if (weekday_dash(chars, position)) {
+        push(out, position + 1, CLOCK_BASE, NUMBER, "ถึง");
+    }
+    if (plus_sign(chars, position)) {
+        push(out, position + 1, CLOCK_BASE, NUMBER, "บวก");
+    }
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);
         return;
@@ -1920,7 +1970,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
             if (!flags.colon) {
                 measures(span, flags, out, end);
-                numerals(span, flags, out, end, end < chars.size() && is_digit(chars[end]));
+                numerals(span, flags, out, end, common::char_at(chars, end));
             }
             if (!flags.colon && flags.digits >= 7 && flags.phone && points.size() <= MAX_PHONE &&
                 (c == U'+' || (flags.digit_start && (flags.range || flags.blank) && points.size() <= MAX_LOCAL_PHONE))) {
