@@ -1156,9 +1156,17 @@ void day_range(std::u32string_view chars, size_t position, std::vector<lattice::
             c = static_cast<char>(c - 'A' + 'a');
         }
     }
-    if (const std::optional<std::string> days = common::day_range(lower, DAYS, "hanggang")) {
-        out.push_back({name(*days), e, WHITELIST_WEIGHT, WHITELIST});
+    std::optional<std::string> days = common::day_range(lower, DAYS, "hanggang");
+    if (!days) {
+        return;
     }
+    // Days written with a capital keep it: "Lunes–Biyernes".
+    if (chars[position] >= 'A' && chars[position] <= 'Z') {
+        (*days)[0] = static_cast<char>((*days)[0] - 'a' + 'A');
+        const size_t last = days->rfind(' ') + 1;
+        (*days)[last] = static_cast<char>((*days)[last] - 'a' + 'A');
+    }
+    out.push_back({name(*days), e, WHITELIST_WEIGHT, WHITELIST});
 }
 
 // A rating in stars, "★★★★☆": apat sa limang bituin; "★★★": tatlong bituin.
