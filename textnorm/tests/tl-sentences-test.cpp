@@ -61,6 +61,10 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // No linker before a particle, a pronoun or a verb after a year.
         {"Noong 2020 nagsimula ang 3 ngayon.", "Noong dalawang libo dalawampu nagsimula ang tatlo ngayon."},
         {"Track 3 feat. Sarah Geronimo.", "Track tatlo feat. Sarah Geronimo."},
+        // Nor before an adverb of up or down; an age and over reads its plus.
+        {"Edad 18 pataas, mga 5 pababa.", "Edad labingwalo pataas, mga lima pababa."},
+        {"Para sa edad 18+ lamang.", "Para sa edad labingwalo plus lamang."},
+        {"Ang 5+3 ay 8.", "Ang lima dagdag tatlo ay walo."},
         {"Panoorin ang S01E05, hindi XS01E05.", "Panoorin ang season isa, episode lima, hindi XS01E05."},
         // A coordinate and an offset from universal time.
         {"Lipad sa 35,000 ft at 250 kt.",

@@ -1193,6 +1193,20 @@ void bar_code(std::u32string_view chars, size_t position, std::vector<lattice::C
     out.push_back({name(*graph_utils::digit_sequence(digits)), e, WHITELIST_WEIGHT, WHITELIST});
 }
 
+// An age and over, "18+": labingwalo plus.
+void and_over(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const size_t plus = common::digit_run_end(chars, position);
+    if (plus == position || plus - position > 3 || common::char_at(chars, plus) != '+' ||
+        common::is_alphanumeric(common::char_at(chars, plus + 1)) || common::char_at(chars, plus + 1) == '+') {
+        return;
+    }
+    const std::optional<std::string> words =
+        graph_utils::cardinal(text::encode_utf8(chars.substr(position, plus - position)));
+    if (words) {
+        out.push_back({name(*words + " plus"), plus + 1, WHITELIST_WEIGHT, WHITELIST});
+    }
+}
+
 }  // namespace
 
 void Taggers::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -1211,6 +1225,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     stars(chars, position, out);
     day_range(chars, position, out);
     bar_code(chars, position, out);
+    and_over(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];
