@@ -198,6 +198,8 @@ struct Flags {
     bool bar_code = false;
     // The number the span opens follows ข้อ or มาตรา: "ข้อ 5 ก." is an item, no grams.
     bool item = false;
+    // The span follows the word of a discount (ลด, ส่วนลด).
+    bool discount = false;
 };
 
 // Whether no date can end at or after the span: from a digit, three full stops in its
@@ -741,6 +743,14 @@ void measures(std::string_view span, const Flags & flags, std::vector<lattice::C
         measure::unit(span.substr(1))) {
         for (const Reading & r : measure::parse(span.substr(1))) {
             push(out, end, r.weight + 1060000, MEASURE, "บวก" + r.words);
+        }
+        return;
+    }
+    // After the word of a discount its minus is not read: ลด -30% ลดสามสิบเปอร์เซ็นต์.
+    std::string_view discounted = span;
+    if (flags.discount && ends_with(span, "%") && common::strip_minus(discounted)) {
+        for (const Reading & r : measure::parse(discounted)) {
+            push(out, end, r.weight + 1060000, MEASURE, r.words);
         }
         return;
     }
@@ -1765,6 +1775,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     flags.approx = measure::sign_opens(c);
     flags.numbered = after_number_word(chars, position);
     flags.postal = after_word(chars, position, U"รหัสไปรษณีย์");
+    flags.discount = after_word(chars, position, U"ลด");
     flags.dialled = std::any_of(std::begin(CALL_WORDS), std::end(CALL_WORDS),
                                 [&](std::u32string_view word) { return after_word(chars, position, word); });
     flags.bar_code = std::any_of(std::begin(BAR_CODE_WORDS), std::end(BAR_CODE_WORDS),
