@@ -15,6 +15,9 @@ TEST(ViMeasureSentences, Measures) {
         {"Dài 12 km.", "Dài mười hai ki lô mét."},
         {"Nhiệt độ -5 km.", "Nhiệt độ âm năm ki lô mét."},
         {"Tăng 50% rồi.", "Tăng năm mươi phần trăm rồi."},
+        // After the word of a discount the minus of a percentage is not read; elsewhere it is.
+        {"Giảm giá -30% hôm nay, Sale −50%!", "Giảm giá ba mươi phần trăm hôm nay, Sale năm mươi phần trăm!"},
+        {"Lợi nhuận -30%, giảm -5 độ.", "Lợi nhuận âm ba mươi phần trăm, giảm âm năm độ."},
         {"Chạy 60 km/h.", "Chạy sáu mươi ki lô mét trên giờ."},
         {"Gia tốc 9,8 m/s².", "Gia tốc chín phẩy tám mét trên giây bình phương."},
         // A unit per a Vietnamese word of time.

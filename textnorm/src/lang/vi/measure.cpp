@@ -58,6 +58,15 @@ bool after_labelled_word(std::u32string_view chars, size_t p) {
     });
 }
 
+// Whether the word of a discount and one blank end at `p`: "giảm giá -20%", "Sale -50%".
+bool after_discount_word(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WORDS[] = {
+        U"giảm ", U"Giảm ", U"giảm giá ", U"Giảm giá ", U"khuyến mãi ", U"Khuyến mãi ", U"sale ", U"Sale ", U"SALE "};
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+        return p >= word.size() && chars.substr(p - word.size(), word.size()) == word;
+    });
+}
+
 // One scan at one position: the sign, the number start and whether the selected reading
 // has been handed on.
 class Scan {
@@ -102,7 +111,7 @@ private:
         if (wanted_) {
             std::string fields;
             body(fields);
-            tag = measure_text(negative_, number_class, fields, unit);
+            tag = measure_text(negative_ && !(discount_ && unit.unit == "phần trăm"), number_class, fields, unit);
         }
         output_(end, std::move(tag), cost);
         found_ = selection_.has_value();
@@ -126,6 +135,7 @@ private:
     const Output &           output_;
     bool                     found_ = false;
     bool                     negative_ = false;
+    bool discount_ = false;
     size_t                   start_ = 0;       // first character of the number
     size_t                   plain_end_ = 0;   // after the last digit of the plain reading
     size_t                   mark_ = 0;        // the decimal mark after the plain digits
@@ -201,7 +211,10 @@ void Scan::run(size_t position) {
     if (position >= chars_.size()) {
         return;
     }
+    // After the word of a discount a minus before a percentage is no sign: "giảm -30%" giảm ba
+    // mươi phần trăm.
     negative_ = chars_[position] == U'-' && position + 1 < chars_.size();
+    discount_ = negative_ && after_discount_word(chars_, position);
     start_ = negative_ ? position + 1 : position;
     const char32_t first = chars_[start_];
     if (!common::is_ascii_digit(first) && !fraction::is_vulgar_fraction(first)) {
