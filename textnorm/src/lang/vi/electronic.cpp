@@ -373,7 +373,7 @@ void Scan::email(size_t p) const {
 }
 
 // The words a version follows.
-constexpr std::u32string_view VERSION_WORDS[] = {U"phiên bản ", U"Phiên bản ", U"iOS ", U"Android "};
+constexpr std::u32string_view VERSION_WORDS[] = {U"phiên bản", U"Phiên bản", U"iOS", U"Android"};
 // A version after its word goes before a decimal of the same digits.
 constexpr int64_t VERSION_PREFERENCE = 20000;
 
@@ -392,9 +392,7 @@ void Scan::run(size_t p) {
             return;
         }
         // After the word for a version its points are read: "phiên bản 2.1" hai chấm một.
-        const bool version = std::any_of(std::begin(VERSION_WORDS), std::end(VERSION_WORDS), [&](auto word) {
-            return p >= word.size() && common::starts_with(chars_, p - word.size(), word);
-        });
+        const bool version = common::any_word_before(chars_, p, VERSION_WORDS);
         std::array<size_t, MAX_SEGMENTS> counts{};
         segments(p, p, version ? c : 0, 0, std::string(), version ? -VERSION_PREFERENCE : 0, counts, true);
     } else if (common::is_ascii_letter(c)) {

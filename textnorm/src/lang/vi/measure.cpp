@@ -58,14 +58,9 @@ bool after_labelled_word(std::u32string_view chars, size_t p) {
     });
 }
 
-// Whether the word of a discount and one blank end at `p`: "giảm giá -20%", "Sale -50%".
-bool after_discount_word(std::u32string_view chars, size_t p) {
-    static constexpr std::u32string_view WORDS[] = {
-        U"giảm ", U"Giảm ", U"giảm giá ", U"Giảm giá ", U"khuyến mãi ", U"Khuyến mãi ", U"sale ", U"Sale ", U"SALE "};
-    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
-        return p >= word.size() && chars.substr(p - word.size(), word.size()) == word;
-    });
-}
+// The words of a discount before a percentage: "giảm giá -20%", "Sale -50%".
+constexpr std::u32string_view DISCOUNT_WORDS[] = {U"giảm",       U"Giảm", U"giảm giá", U"Giảm giá", U"khuyến mãi",
+                                                  U"Khuyến mãi", U"sale", U"Sale",     U"SALE"};
 
 // One scan at one position: the sign, the number start and whether the selected reading
 // has been handed on.
@@ -214,7 +209,7 @@ void Scan::run(size_t position) {
     // After the word of a discount a minus before a percentage is no sign: "giảm -30%" giảm ba
     // mươi phần trăm.
     negative_ = chars_[position] == U'-' && position + 1 < chars_.size();
-    discount_ = negative_ && after_discount_word(chars_, position);
+    discount_ = negative_ && common::any_word_before(chars_, position, DISCOUNT_WORDS);
     start_ = negative_ ? position + 1 : position;
     const char32_t first = chars_[start_];
     if (!common::is_ascii_digit(first) && !fraction::is_vulgar_fraction(first)) {

@@ -342,15 +342,10 @@ std::string run_words(std::u32string_view digits) {
     return words;
 }
 
-// Whether the word of a lane or a house and a blank end at `i` ("ngõ 34/5", "số nhà 12/3").
-bool after_address_word(std::u32string_view chars, size_t i) {
-    static constexpr std::u32string_view WORDS[] = {U"ngõ ",    U"ngách ",  U"hẻm ",     U"kiệt ",   U"số nhà ",
-                                                    U"nhà số ", U"Ngõ ",    U"Ngách ",   U"Hẻm ",    U"Kiệt ",
-                                                    U"Số nhà ", U"Nhà số ", U"địa chỉ ", U"Địa chỉ "};
-    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
-        return i >= word.size() && chars.substr(i - word.size(), word.size()) == word;
-    });
-}
+// The words of a lane or a house before its number: "ngõ 34/5", "số nhà 12/3".
+constexpr std::u32string_view ADDRESS_WORDS[] = {U"ngõ",    U"ngách",  U"hẻm",     U"kiệt",   U"số nhà",
+                                                 U"nhà số", U"Ngõ",    U"Ngách",   U"Hẻm",    U"Kiệt",
+                                                 U"Số nhà", U"Nhà số", U"địa chỉ", U"Địa chỉ"};
 
 }  // namespace
 
@@ -454,7 +449,7 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
     // A house number after the word of its lane or house, its parts over slashes: "ngõ 34/5"
     // ba mươi tư trên năm, "số nhà 45/2/1".
     if (whole > position && whole - position <= 4 && char_at(chars, whole, U'/') &&
-        after_address_word(chars, position)) {
+        common::any_word_before(chars, position, ADDRESS_WORDS)) {
         constexpr size_t MOST_PARTS = 4;
         constexpr size_t MOST_DIGITS = 4;
         std::string words = run_words(chars.substr(position, whole - position));
