@@ -260,6 +260,9 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
          "Hotline: satu lima nol nol satu dua tiga atau call center satu empat nol empat lima."},
         {"Hubungi hotline 119, buka 24 jam.", "Hubungi hotline satu satu sembilan, buka dua puluh empat jam."},
         {"Layanan hotline 2 jam saja.", "Layanan hotline dua jam saja."},
+        // After the word of a discount the minus of a percentage is not read; elsewhere it is.
+        {"Diskon -30% dan potongan −20% hari ini.", "Diskon tiga puluh persen dan potongan dua puluh persen hari ini."},
+        {"Sale -50%! Laba -30%.", "Sale lima puluh persen! Laba negatif tiga puluh persen."},
         // More than twelve digits are a code; a grouped amount stays a number.
         {"EAN 8991234567890", "EAN delapan sembilan sembilan satu dua tiga empat lima enam tujuh delapan sembilan nol"},
         {"Rp1.234.567.890.123",

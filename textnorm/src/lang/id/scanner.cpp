@@ -717,6 +717,17 @@ void Call::numbers() {
             push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
         }
     }
+    // A percentage after the word of a discount reads no minus: "Diskon -30%" diskon tiga puluh persen.
+    for (std::string_view name :
+         {"diskon ", "Diskon ", "potongan ", "Potongan ", "promo ", "Promo ", "sale ", "Sale "}) {
+        std::string_view percent = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
+        const std::optional<std::string> words = common::strip_minus(percent) && ends_with(percent, "%")
+                                                     ? number::cardinal(percent.substr(0, percent.size() - 1))
+                                                     : std::nullopt;
+        if (words && wants(CARDINAL)) {
+            push(other::name(std::string(name) + *words + " persen"), NUMBER_COST, CARDINAL);
+        }
+    }
     // A match-up of two sides: "5v5" lima lawan lima.
     const size_t versus = text_.find('v');
     if (versus != std::string_view::npos && wants(CARDINAL)) {
