@@ -247,6 +247,10 @@ TEST(MsSentences, OtherForms) {
         {"Port USB-C, versi 2.1.", "Port USB-C, versi dua titik satu."},
         {"iOS 17.2 dan Android 4.4 sahaja.", "iOS tujuh belas titik dua dan Android empat titik empat sahaja."},
         {"Harga 2.1 juta, versi baharu 2.5.", "Harga dua perpuluhan satu juta, versi baharu dua perpuluhan lima."},
+        // After the word of a discount the minus of a percentage is not read; elsewhere it is.
+        {"Diskaun -30% dan potongan −20% hari ini.",
+         "Diskaun tiga puluh peratus dan potongan dua puluh peratus hari ini."},
+        {"Sale -50%! Untung -30%.", "Sale lima puluh peratus! Untung negatif tiga puluh peratus."},
     };
     check(cases, "ms");
 }

@@ -125,6 +125,20 @@ void version(std::string_view t, const Step & step) {
     }
 }
 
+// A percentage after the word of a discount reads no minus: "Diskaun -30%" diskaun tiga puluh
+// peratus.
+void discount(std::string_view t, const Step & step) {
+    for (std::string_view name : {"diskaun ", "Diskaun ", "potongan ", "Potongan ", "sale ", "Sale "}) {
+        std::string_view percent = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
+        const std::optional<std::string> words = common::strip_minus(percent) && common::ends_with(percent, "%")
+                                                     ? number::cardinal(percent.substr(0, percent.size() - 1))
+                                                     : std::nullopt;
+        if (words) {
+            step.push(other::name(std::string(name) + *words + " peratus"), NUMBER_WEIGHT);
+        }
+    }
+}
+
 // A match-up of two sides: "5v5" lima lawan lima.
 void match_up(std::string_view t, const Step & step) {
     const size_t versus = t.find('v');
@@ -514,6 +528,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             postcode(text, Step(out, end, CARDINAL));
             and_over(text, Step(out, end, CARDINAL));
             match_up(text, Step(out, end, CARDINAL));
+            discount(text, Step(out, end, CARDINAL));
         }
         if (runs(ORDINAL)) {
             ordinal(text, Step(out, end, ORDINAL));
