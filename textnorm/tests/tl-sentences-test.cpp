@@ -65,6 +65,10 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Edad 18 pataas, mga 5 pababa.", "Edad labingwalo pataas, mga lima pababa."},
         {"Para sa edad 18+ lamang.", "Para sa edad labingwalo plus lamang."},
         {"Ang 5+3 ay 8.", "Ang lima dagdag tatlo ay walo."},
+        // After the word of a discount the minus of a percentage is not read; elsewhere it is.
+        {"Diskwento -30% ngayon, Sale −50% bukas.",
+         "Diskwento tatlumpung porsiyento ngayon, Sale limampung porsiyento bukas."},
+        {"Ang kita ay -30%.", "Ang kita ay minus tatlumpung porsiyento."},
         {"Panoorin ang S01E05, hindi XS01E05.", "Panoorin ang season isa, episode lima, hindi XS01E05."},
         // A coordinate and an offset from universal time.
         {"Lipad sa 35,000 ft at 250 kt.",

@@ -1207,6 +1207,24 @@ void and_over(std::u32string_view chars, size_t position, std::vector<lattice::C
     }
 }
 
+// A percentage after the word of a discount with a minus, "Diskwento -30%": the discount says
+// it, so the sign is not read (tatlumpung porsiyento).
+void discount(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"diskwento", U"Diskwento", U"sale", U"Sale", U"SALE"};
+    if ((chars[position] != '-' && chars[position] != 0x2212) || !common::any_word_before(chars, position, WORDS)) {
+        return;
+    }
+    const size_t percent = common::digit_run_end(chars, position + 1);
+    std::optional<std::string> words =
+        percent > position + 1 && common::char_at(chars, percent) == '%'
+            ? graph_utils::cardinal(text::encode_utf8(chars.substr(position + 1, percent - position - 1)))
+            : std::nullopt;
+    if (words) {
+        graph_utils::link_in_place(*words);
+        out.push_back({name(*words + " porsiyento"), percent + 1, WHITELIST_WEIGHT, WHITELIST});
+    }
+}
+
 }  // namespace
 
 void Taggers::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -1226,6 +1244,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     day_range(chars, position, out);
     bar_code(chars, position, out);
     and_over(chars, position, out);
+    discount(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];
