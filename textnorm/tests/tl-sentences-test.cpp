@@ -69,6 +69,10 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Diskwento -30% ngayon, Sale −50% bukas.",
          "Diskwento tatlumpung porsiyento ngayon, Sale limampung porsiyento bukas."},
         {"Ang kita ay -30%.", "Ang kita ay minus tatlumpung porsiyento."},
+        // A service number after hotline or a word for calling, digit by digit; a count stays.
+        {"Tumawag sa 911. I-dial ang 117.", "Tumawag sa siyam isa isa. I-dial ang isa isa pito."},
+        {"Tumawag sa hotline 8888 ngayon.", "Tumawag sa hotline walo walo walo walo ngayon."},
+        {"Tumawag sa 100 tao siya.", "Tumawag sa isang daang tao siya."},
         {"Panoorin ang S01E05, hindi XS01E05.", "Panoorin ang season isa, episode lima, hindi XS01E05."},
         // A coordinate and an offset from universal time.
         {"Lipad sa 35,000 ft at 250 kt.",

@@ -1225,6 +1225,26 @@ void discount(std::u32string_view chars, size_t position, std::vector<lattice::C
     }
 }
 
+// A service number after hotline, or after a word for calling where no word it counts follows,
+// digit by digit: "hotline 8888" walo walo walo walo, "Tumawag sa 911." siyam isa isa; "tumawag
+// sa 100 tao" counts.
+void service_number(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view LINES[] = {U"hotline", U"Hotline"};
+    static constexpr std::u32string_view CALLING[] = {U"tumawag sa", U"Tumawag sa", U"i-dial ang", U"I-dial ang"};
+    const size_t end = common::digit_run_end(chars, position);
+    if (end - position < 3 || end - position > 5 || common::is_alphanumeric(common::char_at(chars, end))) {
+        return;
+    }
+    const bool word_after = common::char_at(chars, end) == ' ' &&
+                            common::is_alphabetic(common::char_at(chars, end + 1)) &&
+                            !common::starts_with(chars, end, U" o ");
+    if (common::any_word_before(chars, position, LINES) ||
+        (!word_after && common::any_word_before(chars, position, CALLING))) {
+        const std::string digits = text::encode_utf8(chars.substr(position, end - position));
+        out.push_back({name(*graph_utils::digit_sequence(digits)), end, WHITELIST_WEIGHT, WHITELIST});
+    }
+}
+
 }  // namespace
 
 void Taggers::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -1245,6 +1265,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     bar_code(chars, position, out);
     and_over(chars, position, out);
     discount(chars, position, out);
+    service_number(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];
