@@ -328,7 +328,9 @@ TEST(ThSentences, SlashNumbers) {
 // The day after วันที่ takes the whole digit run, and a plus sign before a measure is said.
 TEST(ThSentences, DayRunsAndPlusSigns) {
     const std::pair<const char *, const char *> cases[] = {
-        {"วันที่ 15/9", "วันที่สิบห้า/เก้า"},
+        {"วันที่ 15/9", "วันที่สิบห้า กันยายน"},
+        {"วันที่ 15/9 ที่ผ่านมา", "วันที่สิบห้า กันยายนที่ผ่านมา"},
+        {"วันที่ 15/13", "วันที่สิบห้า/สิบสาม"},
         {"วันที่ 5", "วันที่ห้า"},
         {"ดัชนีเพิ่มขึ้น +2.5%", "ดัชนีเพิ่มขึ้นบวกสองจุดห้าเปอร์เซ็นต์"},
         {"อุณหภูมิ +5 °C", "อุณหภูมิบวกห้าองศาเซลเซียส"},

@@ -444,6 +444,15 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
             }
         }
     }
+    // A day and a month number after the date word: วันที่ 15/9 วันที่สิบห้า กันยายน.
+    const size_t slash = numeric.find('/');
+    if (numeric.size() != span.size() && slash != std::string_view::npos && !digit_next) {
+        const std::optional<std::string> day = date::day(numeric.substr(0, slash));
+        const std::optional<std::string> month = day ? date::month_num(numeric.substr(slash + 1)) : std::nullopt;
+        if (month) {
+            push(out, end, 2040000, DATE, std::string(lead) + *day + " " + *month);
+        }
+    }
     if (ends_with(span, "s")) {
         if (const std::optional<std::string> year = date::four(span.substr(0, span.size() - 1))) {
             push(out, end, 2060000, DATE, "ทศวรรษ " + *year);
