@@ -200,6 +200,10 @@ struct Flags {
     bool item = false;
     // The span follows the word of a discount (ลด, ส่วนลด).
     bool discount = false;
+    // The span follows แพ้: a lower first number is the loser's score (แพ้ 0-2).
+    bool lost = false;
+    // The span follows a number and a range mark (the 0 of ยา 1-0-1).
+    bool joined = false;
 };
 
 // Whether no date can end at or after the span: from a digit, three full stops in its
@@ -993,14 +997,14 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             }
             const std::optional<std::string> a = decimal::positive(left);
             const std::optional<std::string> b = a ? decimal::positive(right) : std::nullopt;
-            const bool scored = common::is_score(left, right);
+            const bool scored = common::is_score(left, right) || (flags.lost && common::is_score(right, left));
             const std::string_view joiner = scored ? "ต่อ" : "ถึง";
             if (a && b) {
                 push(out, end, 2130000, DECIMAL, *a + std::string(joiner) + *b);
             }
-            // A side of a score may be nil (3-0, 0-0).
+            // A side of a score or a range may be nil (3-0, 0-2 ปี).
             const auto side = [&](std::string_view n) {
-                return starts_nonzero_number(n) || (scored && n == "0" && !is_range_mark(next));
+                return starts_nonzero_number(n) || (n == "0" && !flags.joined && !is_range_mark(next));
             };
             if (side(left) && side(right)) {
                 push(out, end, RANGE_WEIGHT, NUMBER,
@@ -1785,6 +1789,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     flags.numbered = after_number_word(chars, position);
     flags.postal = after_word(chars, position, U"รหัสไปรษณีย์");
     flags.discount = after_word(chars, position, U"ลด");
+    flags.lost = after_word(chars, position, U"แพ้");
+    flags.joined = position > 1 && is_range_mark(chars[position - 1]) && is_digit(chars[position - 2]);
     flags.dialled = std::any_of(std::begin(CALL_WORDS), std::end(CALL_WORDS),
                                 [&](std::u32string_view word) { return after_word(chars, position, word); });
     flags.bar_code = std::any_of(std::begin(BAR_CODE_WORDS), std::end(BAR_CODE_WORDS),
