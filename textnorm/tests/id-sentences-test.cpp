@@ -255,10 +255,19 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Usia 5 thn.", "Usia lima tahun."},
         // A postal code after its name, digit by digit.
         {"Jakarta, kode pos 10310.", "Jakarta, kode pos satu nol tiga satu nol."},
+        // A service number after its line's name, digit by digit, not a range; a count stays.
+        {"Hotline: 1500-123 atau call center 14045.",
+         "Hotline: satu lima nol nol satu dua tiga atau call center satu empat nol empat lima."},
+        {"Hubungi hotline 119, buka 24 jam.", "Hubungi hotline satu satu sembilan, buka dua puluh empat jam."},
+        {"Layanan hotline 2 jam saja.", "Layanan hotline dua jam saja."},
+        // After the word of a discount the minus of a percentage is not read; elsewhere it is.
+        {"Diskon -30% dan potongan −20% hari ini.", "Diskon tiga puluh persen dan potongan dua puluh persen hari ini."},
+        {"Sale -50%! Laba -30%.", "Sale lima puluh persen! Laba negatif tiga puluh persen."},
         // More than twelve digits are a code; a grouped amount stays a number.
         {"EAN 8991234567890", "EAN delapan sembilan sembilan satu dua tiga empat lima enam tujuh delapan sembilan nol"},
-        {"Rp1.234.567.890.123", "satu triliun dua ratus tiga puluh empat miliar lima ratus enam puluh tujuh juta delapan "
-                                "ratus sembilan puluh ribu seratus dua puluh tiga rupiah"},
+        {"Rp1.234.567.890.123",
+         "satu triliun dua ratus tiga puluh empat miliar lima ratus enam puluh tujuh juta delapan "
+         "ratus sembilan puluh ribu seratus dua puluh tiga rupiah"},
         {"Nilai A+ dan B+.", "Nilai A plus dan B plus."},
         // Page and section signs at the start of a sentence and doubled.
         {"Hlm. 12–15 dan Hal. 5.", "halaman dua belas sampai lima belas dan halaman lima."},
@@ -266,8 +275,10 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
          "tanggal lahir: satu Juni seribu sembilan ratus sembilan puluh, tanggal lima Mei."},
         {"Lihat §§ 3–7.", "Lihat pasal tiga sampai tujuh."},
         {"Rumus x² dan x^5 dan x^-5.", "Rumus x kuadrat dan x pangkat lima dan x pangkat negatif lima."},
-        {"Plat B1234XYZ dan A2.5 dan A.1.", "Plat B seribu dua ratus tiga puluh empat XYZ dan A dua titik lima dan A satu."},
-        {"Kirim ke info.s99@gmail.com sekarang.", "Kirim ke info titik s sembilan sembilan et gmail titik com sekarang."},
+        {"Plat B1234XYZ dan A2.5 dan A.1.",
+         "Plat B seribu dua ratus tiga puluh empat XYZ dan A dua titik lima dan A satu."},
+        {"Kirim ke info.s99@gmail.com sekarang.",
+         "Kirim ke info titik s sembilan sembilan et gmail titik com sekarang."},
         {"Buka kompas.com sekarang.", "Buka kompas titik com sekarang."},
         {"Pesan di tokopedia.com/toko.", "Pesan di tokopedia titik com garis miring toko."},
         {"Tulis ke humas@contoh.co.id.", "Tulis ke humas et contoh titik co titik i d."},

@@ -219,8 +219,9 @@ TEST(MsSentences, OtherForms) {
          "Jalan Ampang, poskod lima kosong empat lima kosong Kuala Lumpur."},
         // More than twelve digits are a code; a grouped amount stays a number.
         {"EAN 9551234567890", "EAN sembilan lima lima satu dua tiga empat lima enam tujuh lapan sembilan kosong"},
-        {"1,234,567,890,123", "satu trilion dua ratus tiga puluh empat bilion lima ratus enam puluh tujuh juta lapan "
-                              "ratus sembilan puluh ribu seratus dua puluh tiga"},
+        {"1,234,567,890,123",
+         "satu trilion dua ratus tiga puluh empat bilion lima ratus enam puluh tujuh juta lapan "
+         "ratus sembilan puluh ribu seratus dua puluh tiga"},
         // Titles, page and section signs at the start of a sentence and doubled.
         {"Tn. Hj. Ahmad hadir.", "tuan haji Ahmad hadir."},
         {"Hlm. 12 dan §§ 3–7.", "halaman dua belas dan seksyen tiga sampai tujuh."},
@@ -242,6 +243,14 @@ TEST(MsSentences, OtherForms) {
          "kosong kosong kosong, tahun seribu lapan ratus sampai seribu sembilan ratus."},
         {"Layari www.abc.com sekarang.", "Layari w w w titik abc titik com sekarang."},
         {"E-mel ali.baba@contoh.com.my sekarang.", "E-mel ali titik baba et contoh titik com titik m y sekarang."},
+        // After the word of a version its points are titik; elsewhere a point is a decimal's.
+        {"Port USB-C, versi 2.1.", "Port USB-C, versi dua titik satu."},
+        {"iOS 17.2 dan Android 4.4 sahaja.", "iOS tujuh belas titik dua dan Android empat titik empat sahaja."},
+        {"Harga 2.1 juta, versi baharu 2.5.", "Harga dua perpuluhan satu juta, versi baharu dua perpuluhan lima."},
+        // After the word of a discount the minus of a percentage is not read; elsewhere it is.
+        {"Diskaun -30% dan potongan −20% hari ini.",
+         "Diskaun tiga puluh peratus dan potongan dua puluh peratus hari ini."},
+        {"Sale -50%! Untung -30%.", "Sale lima puluh peratus! Untung negatif tiga puluh peratus."},
     };
     check(cases, "ms");
 }

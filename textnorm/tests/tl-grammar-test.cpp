@@ -122,7 +122,7 @@ TEST(TlGrammar, Materialized) {
     EXPECT_EQ(rendered("3:30 PHT", 2),
               "time { hours: \"tatlo\" minutes: \"tatlumpu\" zone: \"P\u00A0H\u00A0T\" preserve_order: true }");
     EXPECT_EQ(rendered("3:30-5:00", 2),
-              "time { range: \"ika-tatlo\u00A0at\u00A0tatlumpu\u00A0minuto\u00A0hanggang\u00A0ika-lima\" "
+              "time { range: \"ika-tatlo\u00A0at\u00A0tatlumpung\u00A0minuto\u00A0hanggang\u00A0ika-lima\" "
               "preserve_order: true }");
     EXPECT_EQ(rendered("3.30", 2), "<none>");
     EXPECT_EQ(rendered("5 km", 6),

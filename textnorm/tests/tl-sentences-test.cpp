@@ -61,6 +61,18 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // No linker before a particle, a pronoun or a verb after a year.
         {"Noong 2020 nagsimula ang 3 ngayon.", "Noong dalawang libo dalawampu nagsimula ang tatlo ngayon."},
         {"Track 3 feat. Sarah Geronimo.", "Track tatlo feat. Sarah Geronimo."},
+        // Nor before an adverb of up or down; an age and over reads its plus.
+        {"Edad 18 pataas, mga 5 pababa.", "Edad labingwalo pataas, mga lima pababa."},
+        {"Para sa edad 18+ lamang.", "Para sa edad labingwalo plus lamang."},
+        {"Ang 5+3 ay 8.", "Ang lima dagdag tatlo ay walo."},
+        // After the word of a discount the minus of a percentage is not read; elsewhere it is.
+        {"Diskwento -30% ngayon, Sale −50% bukas.",
+         "Diskwento tatlumpung porsiyento ngayon, Sale limampung porsiyento bukas."},
+        {"Ang kita ay -30%.", "Ang kita ay minus tatlumpung porsiyento."},
+        // A service number after hotline or a word for calling, digit by digit; a count stays.
+        {"Tumawag sa 911. I-dial ang 117.", "Tumawag sa siyam isa isa. I-dial ang isa isa pito."},
+        {"Tumawag sa hotline 8888 ngayon.", "Tumawag sa hotline walo walo walo walo ngayon."},
+        {"Tumawag sa 100 tao siya.", "Tumawag sa isang daang tao siya."},
         {"Panoorin ang S01E05, hindi XS01E05.", "Panoorin ang season isa, episode lima, hindi XS01E05."},
         // A coordinate and an offset from universal time.
         {"Lipad sa 35,000 ft at 250 kt.",
@@ -78,8 +90,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
         // A rating with a decimal.
         {"Rating: 4.5/5 at 8/10.", "Rating: apat tuldok lima sa lima at walo sa sampu."},
-        // Opening days, a range of two weekdays.
-        {"Bukas Lun-Biy, Sab–Lin.", "Bukas lunes hanggang biyernes, sabado hanggang linggo."},
+        // Opening days, a range of two weekdays; a capital stays.
+        {"Bukas Lun-Biy, Sab–Lin.", "Bukas Lunes hanggang Biyernes, Sabado hanggang Linggo."},
+        {"Bukas Lunes–Biyernes, sarado lunes-martes.", "Bukas Lunes hanggang Biyernes, sarado lunes hanggang martes."},
         // A rating in stars gives its scale when some are empty.
         {"Rating: ★★★★☆, ★☆☆☆☆ o ★★★.", "Rating: apat sa limang bituin, isa sa limang bituin o tatlong bituin."},
         // Signs of school mathematics: pi, roots glued or spaced, times between letters.
@@ -155,6 +168,9 @@ TEST(TlSentences, DatesAndTimes) {
         {"Sa 3.30 n.h. tayo.", "Sa ika-tatlo at tatlumpung minuto ng hapon tayo."},
         {"Sa 3:30 PHT tayo.", "Sa ika-tatlo at tatlumpung minuto P H T tayo."},
         {"Bukas 3:00-5:00 ang tindahan.", "Bukas ika-tatlo hanggang ika-lima ang tindahan."},
+        // The minutes of a range of times take the linker before minuto.
+        {"Bukas mula 8:30–4:30.", "Bukas mula ika-walo at tatlumpung minuto hanggang ika-apat at tatlumpung minuto."},
+        {"Mula 9:15 - 10:45.", "Mula ika-siyam at labinlimang minuto hanggang ika-sampu at apatnapu't limang minuto."},
         {"Sa 12:05:09 eksakto.", "Sa ika-labindalawa at limang minuto at siyam na segundo eksakto."},
         // A chapter and verses after a book of the Bible are no clock time.
         {"Basahin ang Juan 3:16 at Juan 3:16-18.",
@@ -164,8 +180,9 @@ TEST(TlSentences, DatesAndTimes) {
         {"Magkita tayo sa 12/25.", "Magkita tayo sa dalawampu't lima ng Disyembre."},
         {"Simula 6/15", "Simula labinlima ng Hunyo"},
         // A month and a year, as on a label; past twelve a fraction.
-        {"Exp. 08/2027, gamitin bago ang 12/2027.", "Exp. Agosto dalawang libo dalawampu't pito, gamitin bago ang "
-                                                    "Disyembre dalawang libo dalawampu't pito."},
+        {"Exp. 08/2027, gamitin bago ang 12/2027.",
+         "Exp. Agosto dalawang libo dalawampu't pito, gamitin bago ang "
+         "Disyembre dalawang libo dalawampu't pito."},
         {"13/2027", "labintatlo sa dalawang libo dalawampu't pito"},
         {"1/20", "isa sa dalawampu"},
         {"3/4 ng tasa", "tatlong-kapat ng tasa"},

@@ -15,6 +15,9 @@ TEST(ViMeasureSentences, Measures) {
         {"Dài 12 km.", "Dài mười hai ki lô mét."},
         {"Nhiệt độ -5 km.", "Nhiệt độ âm năm ki lô mét."},
         {"Tăng 50% rồi.", "Tăng năm mươi phần trăm rồi."},
+        // After the word of a discount the minus of a percentage is not read; elsewhere it is.
+        {"Giảm giá -30% hôm nay, Sale −50%!", "Giảm giá ba mươi phần trăm hôm nay, Sale năm mươi phần trăm!"},
+        {"Lợi nhuận -30%, giảm -5 độ.", "Lợi nhuận âm ba mươi phần trăm, giảm âm năm độ."},
         {"Chạy 60 km/h.", "Chạy sáu mươi ki lô mét trên giờ."},
         {"Gia tốc 9,8 m/s².", "Gia tốc chín phẩy tám mét trên giây bình phương."},
         // A unit per a Vietnamese word of time.
@@ -50,6 +53,7 @@ TEST(ViMeasureSentences, Measures) {
         // A letter written onto the number of a class, a house or a lane labels it.
         {"Em học lớp 10A, nhà số 12b.", "Em học lớp mười A, nhà số mười hai b."},
         {"Nhà 221B, căn hộ 4B, ngõ 15A.", "Nhà hai trăm hai mươi mốt B, căn hộ bốn B, ngõ mười lăm A."},
+        {"Văn phòng tầng 12A, lầu 3B.", "Văn phòng tầng mười hai A, lầu ba B."},
         {"Dòng điện 15A.", "Dòng điện mười lăm am pe."},
         // So does it a seat, a highway, a code or a match-up: no coulomb, ampere or volt.
         {"Ghế 14C, quốc lộ 1A, đường QL1A.", "Ghế mười bốn C, quốc lộ một A, đường QL một A."},

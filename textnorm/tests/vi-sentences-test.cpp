@@ -136,6 +136,11 @@ TEST(ViSentences, Dates) {
         {"Ngày 3/9 tôi đi học, ngày 5/3 về.", "Ngày ba tháng chín tôi đi học, ngày năm tháng ba về."},
         {"Ngày 5 tháng 3 năm 2023.", "Ngày năm tháng ba năm hai nghìn hai mươi ba."},
         {"Luật số 45/2019/QH14.", "Luật số bốn mươi lăm / hai nghìn mười chín /QH mười bốn."},
+        // A house number after its lane's or house's word reads its slashes as trên.
+        {"Nhà ở ngõ 34/5 phố Huế.", "Nhà ở ngõ ba mươi tư trên năm phố Huế."},
+        {"Số nhà 45/2/1, hẻm 12/3B.", "Số nhà bốn mươi lăm trên hai trên một, hẻm mười hai trên ba B."},
+        {"Địa chỉ 123/45 Nguyễn Trãi.", "Địa chỉ một trăm hai mươi ba trên bốn mươi lăm Nguyễn Trãi."},
+        {"Thêm số 3/4 cốc đường.", "Thêm số ba phần tư cốc đường."},
     };
     check(cases, "vi");
 }
@@ -237,8 +242,13 @@ TEST(ViSentences, ElectronicAddresses) {
         {"Xem vi-du.com nhé.", "Xem vi gạch ngang du chấm com nhé."},
         {"Viết cho an@vi-du.com nhé.", "Viết cho an a còng vi gạch ngang du chấm com nhé."},
         {"Viết cho user_01@abc.vn nhé.", "Viết cho user gạch dưới không một a còng abc chấm v n nhé."},
-        {"Địa chỉ 192.168.1.25 đó.", "Địa chỉ một trăm chín mươi hai chấm một trăm sáu mươi tám chấm một chấm hai mươi lăm đó."},
+        {"Địa chỉ 192.168.1.25 đó.",
+         "Địa chỉ một trăm chín mươi hai chấm một trăm sáu mươi tám chấm một chấm hai mươi lăm đó."},
         {"Bản v1.2 mới.", "Bản v một chấm hai mới."},
+        // After the word of a version its point is chấm, elsewhere a decimal's phẩy.
+        {"Cổng USB-C, phiên bản 2.1.", "Cổng USB-C, phiên bản hai chấm một."},
+        {"Máy chạy iOS 17.2 và Android 4.4.", "Máy chạy iOS mười bảy chấm hai và Android bốn chấm bốn."},
+        {"Giá 2.1 triệu, phiên bản 2,5.", "Giá hai phẩy một triệu, phiên bản hai phẩy năm."},
     };
     check(cases, "vi");
 }

@@ -701,6 +701,33 @@ void Call::numbers() {
             push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
         }
     }
+    // A service number after the name of its line, digit by digit: "hotline 1500-123" ...
+    // satu lima nol nol satu dua tiga.
+    for (std::string_view name :
+         {"hotline ", "Hotline ", "Hotline: ", "call center ", "Call center ", "Call Center "}) {
+        const std::string_view code = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
+        const size_t dash = code.find('-');
+        const std::string digits = dash == std::string_view::npos
+                                       ? std::string(code)
+                                       : std::string(code.substr(0, dash)).append(code.substr(dash + 1));
+        const std::optional<std::string> words =
+            digits.size() >= 3 && digits.size() <= 8 && dash != 0 && dash + 1 != code.size() ? number::digits(digits)
+                                                                                             : std::nullopt;
+        if (words && wants(CARDINAL)) {
+            push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
+        }
+    }
+    // A percentage after the word of a discount reads no minus: "Diskon -30%" diskon tiga puluh persen.
+    for (std::string_view name :
+         {"diskon ", "Diskon ", "potongan ", "Potongan ", "promo ", "Promo ", "sale ", "Sale "}) {
+        std::string_view percent = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
+        const std::optional<std::string> words = common::strip_minus(percent) && ends_with(percent, "%")
+                                                     ? number::cardinal(percent.substr(0, percent.size() - 1))
+                                                     : std::nullopt;
+        if (words && wants(CARDINAL)) {
+            push(other::name(std::string(name) + *words + " persen"), NUMBER_COST, CARDINAL);
+        }
+    }
     // A match-up of two sides: "5v5" lima lawan lima.
     const size_t versus = text_.find('v');
     if (versus != std::string_view::npos && wants(CARDINAL)) {

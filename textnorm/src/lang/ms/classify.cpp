@@ -109,6 +109,36 @@ void postcode(std::string_view t, const Step & step) {
     }
 }
 
+// A version after its word, its points read titik: "versi 2.1" versi dua titik satu, "iOS 17.2".
+void version(std::string_view t, const Step & step) {
+    for (std::string_view name : {"versi ", "Versi ", "iOS ", "Android "}) {
+        const std::string_view number = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
+        const std::optional<std::vector<std::string>> parts =
+            number.find('.') != std::string_view::npos ? serial::number_list(number, '.') : std::nullopt;
+        if (parts) {
+            std::string words(name);
+            for (size_t i = 0; i < parts->size(); ++i) {
+                words.append(i == 0 ? "" : " titik ").append((*parts)[i]);
+            }
+            step.push(other::name(words), NUMBER_WEIGHT);
+        }
+    }
+}
+
+// A percentage after the word of a discount reads no minus: "Diskaun -30%" diskaun tiga puluh
+// peratus.
+void discount(std::string_view t, const Step & step) {
+    for (std::string_view name : {"diskaun ", "Diskaun ", "potongan ", "Potongan ", "sale ", "Sale "}) {
+        std::string_view percent = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
+        const std::optional<std::string> words = common::strip_minus(percent) && common::ends_with(percent, "%")
+                                                     ? number::cardinal(percent.substr(0, percent.size() - 1))
+                                                     : std::nullopt;
+        if (words) {
+            step.push(other::name(std::string(name) + *words + " peratus"), NUMBER_WEIGHT);
+        }
+    }
+}
+
 // A match-up of two sides: "5v5" lima lawan lima.
 void match_up(std::string_view t, const Step & step) {
     const size_t versus = t.find('v');
@@ -498,12 +528,14 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             postcode(text, Step(out, end, CARDINAL));
             and_over(text, Step(out, end, CARDINAL));
             match_up(text, Step(out, end, CARDINAL));
+            discount(text, Step(out, end, CARDINAL));
         }
         if (runs(ORDINAL)) {
             ordinal(text, Step(out, end, ORDINAL));
         }
         if ((scan.comma_or_dot || common::is_ascii_letter(static_cast<unsigned char>(last))) && runs(DECIMAL)) {
             Step(out, end, DECIMAL).push_all(numeric::decimal_tags(text), NUMBER_BASE);
+            version(text, Step(out, end, DECIMAL));
         }
         if ((starts_with(text, "0") || starts_with(text, "(0") || starts_with(text, "+") || other::toll_free(text)) &&
             runs(TELEPHONE)) {

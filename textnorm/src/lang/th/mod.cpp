@@ -198,6 +198,12 @@ struct Flags {
     bool bar_code = false;
     // The number the span opens follows ข้อ or มาตรา: "ข้อ 5 ก." is an item, no grams.
     bool item = false;
+    // The span follows the word of a discount (ลด, ส่วนลด).
+    bool discount = false;
+    // The span follows แพ้: a lower first number is the loser's score (แพ้ 0-2).
+    bool lost = false;
+    // The span follows a number and a range mark (the 0 of ยา 1-0-1).
+    bool joined = false;
 };
 
 // Whether no date can end at or after the span: from a digit, three full stops in its
@@ -440,6 +446,15 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
             if (day && month && year) {
                 push(out, end, 2040000, DATE, std::string(lead) + *day + " " + *month + " " + *year);
             }
+        }
+    }
+    // A day and a month number after the date word: วันที่ 15/9 วันที่สิบห้า กันยายน.
+    const size_t slash = numeric.find('/');
+    if (numeric.size() != span.size() && slash != std::string_view::npos && !digit_next) {
+        const std::optional<std::string> day = date::day(numeric.substr(0, slash));
+        const std::optional<std::string> month = day ? date::month_num(numeric.substr(slash + 1)) : std::nullopt;
+        if (month) {
+            push(out, end, 2040000, DATE, std::string(lead) + *day + " " + *month);
         }
     }
     if (ends_with(span, "s")) {
@@ -744,6 +759,14 @@ void measures(std::string_view span, const Flags & flags, std::vector<lattice::C
         }
         return;
     }
+    // After the word of a discount its minus is not read: ลด -30% ลดสามสิบเปอร์เซ็นต์.
+    std::string_view discounted = span;
+    if (flags.discount && ends_with(span, "%") && common::strip_minus(discounted)) {
+        for (const Reading & r : measure::parse(discounted)) {
+            push(out, end, r.weight + 1060000, MEASURE, r.words);
+        }
+        return;
+    }
     const bool approx = flags.approx;
     if (!(approx || flags.number_start || flags.vulgar) || (!approx && flags.measure_dead)) {
         return;
@@ -826,6 +849,42 @@ std::optional<std::pair<size_t, std::string>> score(std::u32string_view chars, s
     return std::make_pair(end, *points + "เต็ม" + *out_of);
 }
 
+// The days of the week, each also after วัน.
+constexpr std::u32string_view WEEKDAYS[] = {U"จันทร์", U"อังคาร", U"พุธ", U"พฤหัสบดี", U"พฤหัส", U"ศุกร์", U"เสาร์", U"อาทิตย์"};
+
+// A dash between two days of the week, จันทร์–ศุกร์ or วันจันทร์ - วันศุกร์: ถึง.
+bool weekday_dash(std::u32string_view chars, size_t position) {
+    const char32_t c = chars[position];
+    if (c != U'-' && c != 0x2013) {
+        return false;
+    }
+    size_t next = position + 1 + (common::char_at(chars, position + 1) == ' ' ? 1 : 0);
+    if (common::starts_with(chars, next, U"วัน")) {
+        next += std::u32string_view(U"วัน").size();
+    }
+    const auto is_day = [&](std::u32string_view day) {
+        return after_word(chars, position, day) && std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), [&](auto d) {
+                   return common::starts_with(chars, next, d);
+               });
+    };
+    return std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), is_day);
+}
+
+// A plus sign before a number after a blank or a word, +4 องศา: บวก. A number that goes on
+// past a blank or a dash with digits (+66 81 234 5678) is a telephone number's.
+bool plus_sign(std::u32string_view chars, size_t position) {
+    if (chars[position] != U'+' ||
+        (position > 0 && (is_digit(chars[position - 1]) || common::is_ascii_letter(chars[position - 1])))) {
+        return false;
+    }
+    size_t end = position + 1;
+    while (end < chars.size() && (is_digit(chars[end]) || chars[end] == '.' || chars[end] == ',')) {
+        ++end;
+    }
+    const char32_t after = common::char_at(chars, end);
+    return end > position + 1 && !((after == ' ' || after == '-') && is_digit(common::char_at(chars, end + 1)));
+}
+
 // After a seat's, a gate's or a room's word a capital closes the number: ที่นั่ง 23A is
 // ยี่สิบสามA, no ampere. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
@@ -895,9 +954,11 @@ std::optional<std::string> slash_number(std::string_view span, bool numbered) {
     return *a + "ทับ" + *b;
 }
 
-// `digit_next`: a digit follows the span, so its number goes on ("ที่ 29" holds no "ที่ 2").
+// `next`: the code point after the span (0 at the end). After a digit the span's number goes
+// on ("ที่ 29" holds no "ที่ 2"), and after a range mark so do its parts (ยา 1-0-1).
 void numerals(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end,
-              bool digit_next) {
+              char32_t next) {
+    const bool digit_next = is_digit(next);
     if ((flags.number_start || flags.vulgar) && (flags.vulgar || flags.slash) && flags.fraction_shape) {
         if (const std::optional<std::string> words = fraction::fraction(span)) {
             push(out, end, 1080000, FRACTION, *words);
@@ -936,11 +997,16 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             }
             const std::optional<std::string> a = decimal::positive(left);
             const std::optional<std::string> b = a ? decimal::positive(right) : std::nullopt;
-            const std::string_view joiner = common::is_score(left, right) ? "ต่อ" : "ถึง";
+            const bool scored = common::is_score(left, right) || (flags.lost && common::is_score(right, left));
+            const std::string_view joiner = scored ? "ต่อ" : "ถึง";
             if (a && b) {
                 push(out, end, 2130000, DECIMAL, *a + std::string(joiner) + *b);
             }
-            if (starts_nonzero_number(left) && starts_nonzero_number(right)) {
+            // A side of a score or a range may be nil (3-0, 0-2 ปี).
+            const auto side = [&](std::string_view n) {
+                return starts_nonzero_number(n) || (n == "0" && !flags.joined && !is_range_mark(next));
+            };
+            if (side(left) && side(right)) {
                 push(out, end, RANGE_WEIGHT, NUMBER,
                      *number::cardinal(left) + std::string(joiner) + *number::cardinal(right));
             }
@@ -1389,11 +1455,12 @@ bool run_end(size_t length, bool whole) {
     return length <= RUN_ENDS || whole;
 }
 
-// The plain run from `position`, at most MAX_SPAN long.
+// The plain run from `position`, at most MAX_SPAN long; a dash between days of the week ends it.
 void letters(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const size_t last = std::min(chars.size(), position + MAX_SPAN);
-    for (size_t end = position + 1; end <= last && is_plain(chars[end - 1]); ++end) {
-        if (run_end(end - position, end == last || !is_plain(chars[end]))) {
+    const auto plain = [&](size_t at) { return is_plain(chars[at]) && !weekday_dash(chars, at); };
+    for (size_t end = position + 1; end <= last && plain(end - 1); ++end) {
+        if (run_end(end - position, end == last || !plain(end))) {
             push_empty(out, end, LETTERS_WEIGHT, LETTERS);
         }
     }
@@ -1666,6 +1733,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         position > 0 && is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "คูณ");
     }
+    if (weekday_dash(chars, position)) {
+        push(out, position + 1, CLOCK_BASE, NUMBER, "ถึง");
+    }
+    if (plus_sign(chars, position)) {
+        push(out, position + 1, CLOCK_BASE, NUMBER, "บวก");
+    }
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);
         return;
@@ -1715,6 +1788,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     flags.approx = measure::sign_opens(c);
     flags.numbered = after_number_word(chars, position);
     flags.postal = after_word(chars, position, U"รหัสไปรษณีย์");
+    flags.discount = after_word(chars, position, U"ลด");
+    flags.lost = after_word(chars, position, U"แพ้");
+    flags.joined = position > 1 && is_range_mark(chars[position - 1]) && is_digit(chars[position - 2]);
     flags.dialled = std::any_of(std::begin(CALL_WORDS), std::end(CALL_WORDS),
                                 [&](std::u32string_view word) { return after_word(chars, position, word); });
     flags.bar_code = std::any_of(std::begin(BAR_CODE_WORDS), std::end(BAR_CODE_WORDS),
@@ -1920,7 +1996,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
             if (!flags.colon) {
                 measures(span, flags, out, end);
-                numerals(span, flags, out, end, end < chars.size() && is_digit(chars[end]));
+                numerals(span, flags, out, end, common::char_at(chars, end));
             }
             if (!flags.colon && flags.digits >= 7 && flags.phone && points.size() <= MAX_PHONE &&
                 (c == U'+' || (flags.digit_start && (flags.range || flags.blank) && points.size() <= MAX_LOCAL_PHONE))) {

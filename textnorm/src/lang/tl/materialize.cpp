@@ -29,7 +29,9 @@ std::string_view trim_blanks(std::string_view s) {
 std::string range_side(const ClockParts & parts) {
     std::string out = "ika-" + parts.hours;
     if (parts.minutes) {
-        out += " at " + *parts.minutes + " minuto";
+        std::string minutes = *parts.minutes;
+        graph_utils::link_in_place(minutes);
+        out += " at " + minutes + " minuto";
     }
     return out;
 }

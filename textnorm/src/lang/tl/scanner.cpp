@@ -1156,9 +1156,17 @@ void day_range(std::u32string_view chars, size_t position, std::vector<lattice::
             c = static_cast<char>(c - 'A' + 'a');
         }
     }
-    if (const std::optional<std::string> days = common::day_range(lower, DAYS, "hanggang")) {
-        out.push_back({name(*days), e, WHITELIST_WEIGHT, WHITELIST});
+    std::optional<std::string> days = common::day_range(lower, DAYS, "hanggang");
+    if (!days) {
+        return;
     }
+    // Days written with a capital keep it: "Lunes–Biyernes".
+    if (chars[position] >= 'A' && chars[position] <= 'Z') {
+        (*days)[0] = static_cast<char>((*days)[0] - 'a' + 'A');
+        const size_t last = days->rfind(' ') + 1;
+        (*days)[last] = static_cast<char>((*days)[last] - 'a' + 'A');
+    }
+    out.push_back({name(*days), e, WHITELIST_WEIGHT, WHITELIST});
 }
 
 // A rating in stars, "★★★★☆": apat sa limang bituin; "★★★": tatlong bituin.
@@ -1185,6 +1193,58 @@ void bar_code(std::u32string_view chars, size_t position, std::vector<lattice::C
     out.push_back({name(*graph_utils::digit_sequence(digits)), e, WHITELIST_WEIGHT, WHITELIST});
 }
 
+// An age and over, "18+": labingwalo plus.
+void and_over(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const size_t plus = common::digit_run_end(chars, position);
+    if (plus == position || plus - position > 3 || common::char_at(chars, plus) != '+' ||
+        common::is_alphanumeric(common::char_at(chars, plus + 1)) || common::char_at(chars, plus + 1) == '+') {
+        return;
+    }
+    const std::optional<std::string> words =
+        graph_utils::cardinal(text::encode_utf8(chars.substr(position, plus - position)));
+    if (words) {
+        out.push_back({name(*words + " plus"), plus + 1, WHITELIST_WEIGHT, WHITELIST});
+    }
+}
+
+// A percentage after the word of a discount with a minus, "Diskwento -30%": the discount says
+// it, so the sign is not read (tatlumpung porsiyento).
+void discount(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"diskwento", U"Diskwento", U"sale", U"Sale", U"SALE"};
+    if ((chars[position] != '-' && chars[position] != 0x2212) || !common::any_word_before(chars, position, WORDS)) {
+        return;
+    }
+    const size_t percent = common::digit_run_end(chars, position + 1);
+    std::optional<std::string> words =
+        percent > position + 1 && common::char_at(chars, percent) == '%'
+            ? graph_utils::cardinal(text::encode_utf8(chars.substr(position + 1, percent - position - 1)))
+            : std::nullopt;
+    if (words) {
+        graph_utils::link_in_place(*words);
+        out.push_back({name(*words + " porsiyento"), percent + 1, WHITELIST_WEIGHT, WHITELIST});
+    }
+}
+
+// A service number after hotline, or after a word for calling where no word it counts follows,
+// digit by digit: "hotline 8888" walo walo walo walo, "Tumawag sa 911." siyam isa isa; "tumawag
+// sa 100 tao" counts.
+void service_number(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view LINES[] = {U"hotline", U"Hotline"};
+    static constexpr std::u32string_view CALLING[] = {U"tumawag sa", U"Tumawag sa", U"i-dial ang", U"I-dial ang"};
+    const size_t end = common::digit_run_end(chars, position);
+    if (end - position < 3 || end - position > 5 || common::is_alphanumeric(common::char_at(chars, end))) {
+        return;
+    }
+    const bool word_after = common::char_at(chars, end) == ' ' &&
+                            common::is_alphabetic(common::char_at(chars, end + 1)) &&
+                            !common::starts_with(chars, end, U" o ");
+    if (common::any_word_before(chars, position, LINES) ||
+        (!word_after && common::any_word_before(chars, position, CALLING))) {
+        const std::string digits = text::encode_utf8(chars.substr(position, end - position));
+        out.push_back({name(*graph_utils::digit_sequence(digits)), end, WHITELIST_WEIGHT, WHITELIST});
+    }
+}
+
 }  // namespace
 
 void Taggers::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -1203,6 +1263,9 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     stars(chars, position, out);
     day_range(chars, position, out);
     bar_code(chars, position, out);
+    and_over(chars, position, out);
+    discount(chars, position, out);
+    service_number(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];

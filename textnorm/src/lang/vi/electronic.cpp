@@ -372,6 +372,11 @@ void Scan::email(size_t p) const {
     });
 }
 
+// The words a version follows.
+constexpr std::u32string_view VERSION_WORDS[] = {U"phiên bản", U"Phiên bản", U"iOS", U"Android"};
+// A version after its word goes before a decimal of the same digits.
+constexpr int64_t VERSION_PREFERENCE = 20000;
+
 void Scan::run(size_t p) {
     if (p >= chars_.size()) {
         return;
@@ -386,8 +391,10 @@ void Scan::run(size_t p) {
         if (i >= chars_.size() || (chars_[i] != U'.' && chars_[i] != U'@')) {
             return;
         }
+        // After the word for a version its points are read: "phiên bản 2.1" hai chấm một.
+        const bool version = common::any_word_before(chars_, p, VERSION_WORDS);
         std::array<size_t, MAX_SEGMENTS> counts{};
-        segments(p, p, 0, 0, std::string(), 0, counts, true);
+        segments(p, p, version ? c : 0, 0, std::string(), version ? -VERSION_PREFERENCE : 0, counts, true);
     } else if (common::is_ascii_letter(c)) {
         size_t run_end = p;
         while (letter_at(chars_, run_end) && run_end - p < MAX_HOST) {

@@ -38,10 +38,10 @@ std::string measure_text(bool negative, std::string_view number_class, std::stri
 }
 
 // Words before a number that a letter labels: 'lớp 5A', 'nhà 221B', 'ngõ 15A', 'ghế 14C',
-// 'quốc lộ 1A', 'đường băng 27L' hold no ampere, byte, coulomb or litre.
-constexpr std::array<std::u32string_view, 18> LABELLED = {
-    U"lớp", U"số", U"nhà", U"ngõ", U"ngách", U"hẻm", U"kiệt", U"phòng", U"hộ", U"lô", U"tòa", U"dãy", U"khu",
-    U"ghế", U"lộ", U"toa", U"cửa", U"băng",
+// 'quốc lộ 1A', 'đường băng 27L', 'tầng 12A' hold no ampere, byte, coulomb or litre.
+constexpr std::array<std::u32string_view, 20> LABELLED = {
+    U"lớp", U"số",  U"nhà", U"ngõ", U"ngách", U"hẻm", U"kiệt", U"phòng", U"hộ",   U"lô",
+    U"tòa", U"dãy", U"khu", U"ghế", U"lộ",    U"toa", U"cửa",  U"băng",  U"tầng", U"lầu",
 };
 
 // Whether one of LABELLED, in lower case or capitalised, and one space end at `p`.
@@ -57,6 +57,10 @@ bool after_labelled_word(std::u32string_view chars, size_t p) {
                chars.substr(w + 1, n - 1) == word.substr(1);
     });
 }
+
+// The words of a discount before a percentage: "giảm giá -20%", "Sale -50%".
+constexpr std::u32string_view DISCOUNT_WORDS[] = {U"giảm",       U"Giảm", U"giảm giá", U"Giảm giá", U"khuyến mãi",
+                                                  U"Khuyến mãi", U"sale", U"Sale",     U"SALE"};
 
 // One scan at one position: the sign, the number start and whether the selected reading
 // has been handed on.
@@ -102,7 +106,7 @@ private:
         if (wanted_) {
             std::string fields;
             body(fields);
-            tag = measure_text(negative_, number_class, fields, unit);
+            tag = measure_text(negative_ && !(discount_ && unit.unit == "phần trăm"), number_class, fields, unit);
         }
         output_(end, std::move(tag), cost);
         found_ = selection_.has_value();
@@ -126,6 +130,7 @@ private:
     const Output &           output_;
     bool                     found_ = false;
     bool                     negative_ = false;
+    bool discount_ = false;
     size_t                   start_ = 0;       // first character of the number
     size_t                   plain_end_ = 0;   // after the last digit of the plain reading
     size_t                   mark_ = 0;        // the decimal mark after the plain digits
@@ -201,7 +206,10 @@ void Scan::run(size_t position) {
     if (position >= chars_.size()) {
         return;
     }
+    // After the word of a discount a minus before a percentage is no sign: "giảm -30%" giảm ba
+    // mươi phần trăm.
     negative_ = chars_[position] == U'-' && position + 1 < chars_.size();
+    discount_ = negative_ && common::any_word_before(chars_, position, DISCOUNT_WORDS);
     start_ = negative_ ? position + 1 : position;
     const char32_t first = chars_[start_];
     if (!common::is_ascii_digit(first) && !fraction::is_vulgar_fraction(first)) {

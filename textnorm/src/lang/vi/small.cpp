@@ -342,6 +342,11 @@ std::string run_words(std::u32string_view digits) {
     return words;
 }
 
+// The words of a lane or a house before its number: "ngõ 34/5", "số nhà 12/3".
+constexpr std::u32string_view ADDRESS_WORDS[] = {U"ngõ",    U"ngách",  U"hẻm",     U"kiệt",   U"số nhà",
+                                                 U"nhà số", U"Ngõ",    U"Ngách",   U"Hẻm",    U"Kiệt",
+                                                 U"Số nhà", U"Nhà số", U"địa chỉ", U"Địa chỉ"};
+
 }  // namespace
 
 namespace verse {
@@ -440,6 +445,34 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
             run_words(chars.substr(position, 3)) + " trên " + run_words(chars.substr(whole + 1, 2));
         out.push_back({name_tag(words), whole + 3, READ_OVER_WEIGHT, 0});
         return;
+    }
+    // A house number after the word of its lane or house, its parts over slashes: "ngõ 34/5"
+    // ba mươi tư trên năm, "số nhà 45/2/1".
+    if (whole > position && whole - position <= 4 && char_at(chars, whole, U'/') &&
+        common::any_word_before(chars, position, ADDRESS_WORDS)) {
+        constexpr size_t MOST_PARTS = 4;
+        constexpr size_t MOST_DIGITS = 4;
+        std::string words = run_words(chars.substr(position, whole - position));
+        size_t end = whole;
+        bool short_parts = true;
+        for (size_t parts = 1; parts < MOST_PARTS && char_at(chars, end, U'/') && digit_at(chars, end + 1); ++parts) {
+            const size_t part_end = common::digit_run_end(chars, end + 1);
+            short_parts = short_parts && part_end - end - 1 <= MOST_DIGITS;
+            words += " trên " + run_words(chars.substr(end + 1, std::min(part_end - end - 1, MOST_DIGITS)));
+            end = part_end;
+        }
+        // A capital may close the last part: "ngõ 34/5A".
+        const char32_t after = common::char_at(chars, end);
+        if (after >= U'A' && after <= U'Z' && !common::is_alphanumeric(common::char_at(chars, end + 1))) {
+            words += ' ';
+            text::append_utf8(words, after);
+            ++end;
+        }
+        if (end > whole && short_parts && !char_at(chars, end, U'/') &&
+            !common::is_alphanumeric(common::char_at(chars, end))) {
+            out.push_back({name_tag(words), end, READ_OVER_WEIGHT, 0});
+            return;
+        }
     }
     // Round the clock: "24/7".
     if (chars.substr(position, 4) == U"24/7" && !digit_at(chars, position + 4) &&
