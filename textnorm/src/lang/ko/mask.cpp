@@ -72,7 +72,7 @@ struct Lead {
 const Lead & lead() {
     static const Lead table = [] {
         Lead t;
-        t.add(bit(CARDINAL), U"-\u2212+(");
+        t.add(bit(CARDINAL), U"-\u2212+");
         t.add(bit(DECIMAL), U"-\u2212\uB9C8");
         t.add(bit(DATE), U"\uAE30(\uFF08 \t\n\r\u00A0");
         t.add_first(bit(DATE), taggers::date::week());
@@ -187,10 +187,11 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     }
     const bool dash = c == '-' || c == U'\u2013';
     const bool after_counter = k >= 2 && is_hangul_syllable(chars[k - 1]) && is_ascii_digit(chars[k - 2]);
-    if ((dash || c == '~' || c == ':') && k > 0 &&
-        (is_ascii_digit(chars[k - 1]) || (c == '~' && is_hangul_syllable(chars[k - 1])) || (dash && after_counter)) &&
-        (is_ascii_digit(char_at(chars, k + 1)) || (c == '~' && (taggers::punctuation::day_period_at(chars, k + 1) ||
-                                                                 taggers::punctuation::price_at(chars, k + 1))))) {
+    if (((dash || c == '~' || c == ':') && k > 0 &&
+         (is_ascii_digit(chars[k - 1]) || (c == '~' && is_hangul_syllable(chars[k - 1])) || (dash && after_counter)) &&
+         (is_ascii_digit(char_at(chars, k + 1)) || (c == '~' && (taggers::punctuation::day_period_at(chars, k + 1) ||
+                                                                 taggers::punctuation::price_at(chars, k + 1))))) ||
+        taggers::punctuation::open_range_at(chars, k)) {
         m |= bit(PUNCTUATION);
     }
     if (common::minus_in_equation(chars, k)) {

@@ -181,7 +181,7 @@ size_t day_end(Chars chars, size_t at) {
     return starts_with(chars, at + 1, U"요일") ? at + 3 : at + 1;
 }
 
-// A range of days of the week, and the marks written onto it ("월~금,"): 월요일 부터 금요일.
+// A range of days of the week, and the marks written onto it ("월~금,", "월-금"): 월요일 부터 금요일.
 void weekday_range(Chars chars, size_t start, Spans & result) {
     const size_t last = weekday_range_end(chars, start);
     if (last == start) {
@@ -210,7 +210,7 @@ size_t weekday_range_end(Chars chars, size_t start) {
         return start;
     }
     const size_t first = day_end(chars, start);
-    if (first == start || !text::among(U"~\u301C\uFF5E", char_at(chars, first))) {
+    if (first == start || !text::among(U"~\u301C\uFF5E-\u2013", char_at(chars, first))) {
         return start;
     }
     const size_t last = day_end(chars, first + 1);
