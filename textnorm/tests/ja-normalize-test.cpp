@@ -237,6 +237,23 @@ TEST(JapaneseNormalize, ReadsTelephoneNumbersAndPostalCodesDigitByDigit) {
     }
 }
 
+TEST(JapaneseNormalize, ReadsMailAndWebAddressesMarkByMark) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"連絡先：abc123@gmail.com。", "連絡先：abc一二三アットマークgmailドットcom。"},
+        {"my_name-1@ex.jp", "myアンダーバーnameハイフン一アットマークexドットjp"},
+        {"https://www.example.co.jp/p/2024",
+         "httpsコロンスラッシュスラッシュwwwドットexampleドットcoドットjpスラッシュpスラッシュ二零二四"},
+        // No address without a domain or with two @; a code keeps its reading.
+        {"a@b、a@@b.jp、COVID-19", "a@b、a@@b.jp、COVID-十九"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
 TEST(JapaneseNormalize, ReadsZeroPaddedDaysWithoutTheZero) {
     EXPECT_EQ(normalize("2024年05月06日", "ja"), "二千二十四年五月六日");
     EXPECT_EQ(normalize("06日(月)", "ja"), "六日月曜日");
