@@ -369,6 +369,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"約60mph", "約六十マイル毎時"},
         // A currency symbol before an amount is said after it.
         {"1泊¥12,000、€120、$9.99", "一泊一万二千円、百二十ユーロ、九点九九ドル"},
+        // A dash that closes a price is not said; one before another price joins a range.
+        {"価格¥3,000-（税込）、¥3,000-。", "価格三千円（税込）、三千円。"},
+        {"¥3,000-¥5,000、$5-a", "三千円から五千円、五ドル-a"},
         {"価格は$20です", "価格は二十ドルです"},
         // A dollar sign after its country's letters names the country's dollar.
         {"US$100、HK$1,200、USB", "百米ドル、千二百香港ドル、USB"},

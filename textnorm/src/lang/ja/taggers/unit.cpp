@@ -131,7 +131,12 @@ template <class S> void currency(std::u32string_view chars, size_t p, int64_t we
     if (digits.size() > cardinal::MAX_DIGITS || runs_on) {
         return;
     }
-    const size_t end = fraction > whole + 1 ? fraction : whole;
+    const size_t price_end = fraction > whole + 1 ? fraction : whole;
+    // A dash after a price closes it and is not said ("¥3,000-" 三千円).
+    const char32_t after_dash = cardinal::char_at(chars, price_end + 1);
+    const bool closing_dash = cardinal::char_at(chars, price_end) == '-' && !cardinal::is_ascii_digit(after_dash) &&
+                              !common::is_ascii_letter(after_dash) && !text::among(U"$¥￥€£₩", after_dash);
+    const size_t end = closing_dash ? price_end + 1 : price_end;
     sink.push(end, weight, negative ? 1 : 0, [&](std::string & out) {
         out += "cardinal { ";
         if (negative) {
@@ -140,9 +145,9 @@ template <class S> void currency(std::u32string_view chars, size_t p, int64_t we
         }
         out += "integer: \"";
         cardinal::spell_into(digits, out);
-        if (end > whole) {
+        if (price_end > whole) {
             out += "点";
-            decimal::digit_words(chars.substr(whole + 1, end - whole - 1), out);
+            decimal::digit_words(chars.substr(whole + 1, price_end - whole - 1), out);
         }
         out += row->second;
         out += "\" }";
