@@ -68,6 +68,9 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
         {"最低気温は－5℃", "最低気温はマイナス五度"},
         {"−2.5%", "マイナス二点五パーセント"},
         {"気温は(-3)度でした。", "気温は(マイナス三)度でした。"},
+        // A loss grouped by commas, or with its sign before the currency, also after a mark.
+        {"損益は-1,200円、−1,200円", "損益はマイナス千二百円、マイナス千二百円"},
+        {"-¥1,200、−¥1,200、-$5", "マイナス千二百円、マイナス千二百円、マイナス五ドル"},
         {"3−1", "三−一"},
         {"10-20%の割引", "十から二十パーセントの割引"},
         {"3-1で勝った", "三対一で勝った"},
@@ -175,9 +178,16 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         {"9:00~12:30", "九時から十二時三十分"},
         {"月～金 10:00～19:00", "月から金十時から十九時"},
         {"気温は20～25度", "気温は二十から二十五度"},
-        // A dash between rising numbers before a counted word; an address keeps its dashes.
+        // A dash between rising numbers before a counted word, or after a counted number.
         {"2-3日でお届け、3-5営業日、1-2人", "二から三日でお届け、三から五営業日、一から二人"},
-        {"港区1-2-3", "港区一-二-三"},
+        {"3月-5月、9時-17時、10人-20人", "三月から五月、九時から十七時、十人から二十人"},
+        // A dash between days of the week; a month's 月 or a word's kanji is no day.
+        {"月-金、月曜日–金曜日、土-日曜日", "月から金、月曜日から金曜日、土から日曜日"},
+        {"金-銀、今月-来月", "金-銀、今月-来月"},
+        // An address's block, lot and house are joined by の.
+        {"港区1-2-3", "港区一の二の三"},
+        {"六本木6-10-1 ビル、1-2-3号", "六本木六の十の一ビル、一の二の三号"},
+        {"1-2-3-4、A1-2-3", "一-二-三-四、A一-二-三"},
         // An en dash between rising numbers is a range too: a lifespan, pages.
         {"シェイクスピア（1564–1616）", "シェイクスピア（千五百六十四から千六百十六）"},
         {"10–20人", "十から二十人"},
@@ -221,6 +231,23 @@ TEST(JapaneseNormalize, ReadsTelephoneNumbersAndPostalCodesDigitByDigit) {
         {"〒100-0001 東京都", "郵便番号一零零の零零零一東京都"},
         // A date joined by hyphens stays a date.
         {"2024-05-06", "二千二十四年五月六日"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
+TEST(JapaneseNormalize, ReadsMailAndWebAddressesMarkByMark) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"連絡先：abc123@gmail.com。", "連絡先：abc一二三アットマークgmailドットcom。"},
+        {"my_name-1@ex.jp", "myアンダーバーnameハイフン一アットマークexドットjp"},
+        {"https://www.example.co.jp/p/2024",
+         "httpsコロンスラッシュスラッシュwwwドットexampleドットcoドットjpスラッシュpスラッシュ二零二四"},
+        // No address without a domain or with two @; a code keeps its reading.
+        {"a@b、a@@b.jp、COVID-19", "a@b、a@@b.jp、COVID-十九"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
@@ -316,6 +343,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"x ≈ 5、y ≤ 5、z ≥ 18、w ≠ 0", "x 約五、y 小なりイコール五、z 大なりイコール十八、w ノットイコール零"},
         // A blood pressure over a slash reads its numbers in order.
         {"血圧は120/80mmHgだった。", "血圧は百二十の八十水銀柱ミリメートルだった。"},
+        {"血圧は120/80です。血圧の薬を1/2錠", "血圧は百二十の八十です。血圧の薬を二分の一錠"},
         {"20cm²の紙", "二十平方センチメートルの紙"},
         {"最高100km/hで走る", "最高百キロメートル毎時で走る"},
         {"24h営業", "二十四時間営業"},
@@ -341,6 +369,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"約60mph", "約六十マイル毎時"},
         // A currency symbol before an amount is said after it.
         {"1泊¥12,000、€120、$9.99", "一泊一万二千円、百二十ユーロ、九点九九ドル"},
+        // A dash that closes a price is not said; one before another price joins a range.
+        {"価格¥3,000-（税込）、¥3,000-。", "価格三千円（税込）、三千円。"},
+        {"¥3,000-¥5,000、$5-a", "三千円から五千円、五ドル-a"},
         {"価格は$20です", "価格は二十ドルです"},
         // A dollar sign after its country's letters names the country's dollar.
         {"US$100、HK$1,200、USB", "百米ドル、千二百香港ドル、USB"},

@@ -152,8 +152,10 @@ TEST(KoTelephone, ThreeGroupsAndCountryCodes) {
     EXPECT_EQ(spans(taggers::telephone::tag, "02-123-4567"), (std::vector<Report>{number(11, "영이 일이삼 사오육칠")}));
     EXPECT_EQ(spans(taggers::telephone::tag, "(02) 1234-5678"),
               (std::vector<Report>{number(14, "영이 일이삼사 오육칠팔")}));
-    for (const char * none :
-         {"+82 10-1234-5678", "03-123-4567", "(03) 123-4567", "1234-5678", "010 1234 5678", "+", "+a"}) {
+    // After the code and a blank or a dash the area may drop its 0.
+    EXPECT_EQ(spans(taggers::telephone::tag, "+82 10-1234-5678"),
+              (std::vector<Report>{{16, 0, "country_code: \"팔이\" number_part: \"일영 일이삼사 오육칠팔\""}}));
+    for (const char * none : {"03-123-4567", "(03) 123-4567", "1234-5678", "010 1234 5678", "+", "+a"}) {
         EXPECT_TRUE(spans(taggers::telephone::tag, none).empty()) << none;
     }
 }

@@ -99,13 +99,11 @@ TEST(KoCardinal, PlainAndSignedNumbers) {
     EXPECT_EQ(long_run.back().end, 20u);
 }
 
-TEST(KoCardinal, ParenthesisedNegatives) {
-    EXPECT_EQ(reports(taggers::cardinal::tag, "(12)"),
-              (std::vector<Report>{{4, 0, "cardinal { negative: \"true\" integer: \"십이\" }"}}));
-    EXPECT_EQ(reports(taggers::cardinal::tag, "( 12 )"),
-              (std::vector<Report>{{6, 0, "cardinal { negative: \"true\"  integer: \"십이\"  }"}}));
-    EXPECT_TRUE(reports(taggers::cardinal::tag, "(12").empty());
-    EXPECT_TRUE(reports(taggers::cardinal::tag, "(   12)").empty());
+// A number in brackets is no loss: the bracket stays a mark of its own.
+TEST(KoCardinal, BracketsAroundANumber) {
+    for (const char * text : {"(12)", "( 12 )", "(12", "(   12)"}) {
+        EXPECT_TRUE(reports(taggers::cardinal::tag, text).empty()) << text;
+    }
 }
 
 TEST(KoCardinal, NativeNumbersBeforeCounters) {

@@ -22,8 +22,10 @@ TEST(KoText, Numbers) {
         {"1,234,567,890,123원", "일조이천삼백사십오억육천칠백팔십구만백이십삼원"},
         {"-5", "마이너스 오"},
         {"+5", "플러스 오"},
-        {"(12)", "마이너스 십이"},
-        {"( 12 )", "마이너스 십이"},
+        // A number in brackets is no loss: an age after a name, or a list's number.
+        {"(12)", "(십이)"},
+        {"( 12 )", "( 십이 )"},
+        {"홍길동(45) 대표, (1) 서론", "홍길동(사십오) 대표, (일) 서론"},
         {"3개", "세개"},
         {"23살", "스물세살"},
         {"2시간", "두시간"},
@@ -134,6 +136,9 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"3억~5억", "삼 억 부터 오 억"},
         {"4월~6월", "사월 부터 유월"},
         {"정말~ 좋아", "정말~ 좋아"},
+        // A tilde after a number or its counter with nothing after it opens a range.
+        {"1,299원~, 10:00~ 영업, 3시~.", "천이백구십구원 부터, 열시 부터 영업, 세시 부터."},
+        {"3시~ 고마워~, 정말~!", "세시 부터 고마워~, 정말~!"},
         {"~5", "~오"},
         {"기온이 -5도", "기온이 마이너스 오 도"},
         // A plus before a number is a sign; after a digit it adds.
@@ -222,8 +227,10 @@ TEST(KoText, MoneyAndMeasures) {
         {"보잉 787기, 747편", "보잉 칠팔칠 기, 칠백사십칠 편"},
         // A plus after an age is 플러스, not 더하기; between numbers it adds.
         {"18+ 콘텐츠, 1+1", "십팔 플러스 콘텐츠, 일 더하기 일"},
-        // A blood pressure before mmHg reads its numbers in order.
+        // A blood pressure before mmHg or after 혈압 reads its numbers in order.
         {"혈압은 120/80mmHg였다.", "혈압은 백이십에 팔십 수은주밀리미터 였다."},
+        {"혈압은 120/80이었다.", "혈압은 백이십에 팔십 이었다."},
+        {"혈압약 1/2 알, 혈압 60/80", "혈압약 이분의 일 알, 혈압 팔십분의 육십"},
     };
     check(cases, "ko");
 }
@@ -233,6 +240,11 @@ TEST(KoText, TelephoneNumbers) {
         {"010-1234-5678", "영일영 일이삼사 오육칠팔"},
         {"(031) 123-4567", "영삼일 일이삼 사오육칠"},
         {"+82 010-1234-5678", "국가번호 팔이 영일영 일이삼사 오육칠팔"},
+        // After the country's code the area drops its 0.
+        {"+82 10-1234-5678, +82-2-123-4567", "국가번호 팔이 일영 일이삼사 오육칠팔, 국가번호 팔이 이 일이삼 사오육칠"},
+        // A nationwide number of two groups; a rising pair of years is a span.
+        {"고객센터 1588-1234, 1577-1577", "고객센터 일오팔팔 일이삼사, 일오칠칠 일오칠칠"},
+        {"(1588-1620)", "(천오백팔십팔 부터 천육백이십)"},
         // Seoul's area code has two digits.
         {"02-1234-5678", "영이 일이삼사 오육칠팔"},
         {"02-123-4567", "영이 일이삼 사오육칠"},
@@ -300,6 +312,9 @@ TEST(KoText, Dates) {
         {"5월에", "오월에"},
         {"10월", "시월"},
         {"1990년대", "천구백구십년대"},
+        // A day named after its month and day before the word of its event.
+        {"3·1절, 6.25전쟁, 5·18 민주화운동, 12.12 사태", "삼일 절, 육이오 전쟁, 오일팔 민주화운동, 십이십이 사태"},
+        {"6.25kg, 3.1 버전, 13.1절", "육점이오 킬로그램, 삼점일 버전, 십삼점일 절"},
         {"기원전500년", "기원전 오백년"},
         {"2024-05-01(수)", "이천이십사년 오월 일일 수요일"},
         {"5일월요일", "오일 월요일"},
@@ -370,6 +385,9 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         {"10:00~19:00", "열시 부터 십구시"},
         // A dash after a counter written onto its number is a range too.
         {"회의는 오전 9시-10시", "회의는 오전 아홉시 부터 열시"},
+        // A dash between clock times or days of the week is a range, not a score or a minus.
+        {"월-금 8:30-16:30", "월요일 부터 금요일 여덟시 삼십분 부터 십육시 삼십분"},
+        {"토–일 10:30-12:15", "토요일 부터 일요일 열시 삼십분 부터 열두시 십오분"},
         {"1일-3일 휴무", "일일 부터 삼일 휴무"},
         // Percentage points, kilocalories and newton metres.
         {"지지율 3.5%p 상승", "지지율 삼점오 퍼센트포인트 상승"},
@@ -379,7 +397,8 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         // Power plants, currents, an air reading and a displacement.
         {"1.2 MW 발전기, 5 GW 원전", "일점이 메가와트 발전기, 오 기가와트 원전"},
         {"최대 1.5 A, 500mA 충전", "최대 일점오 암페어, 오백 밀리암페어 충전"},
-        {"미세먼지 40 µg/m³, 배기량 1,598cm³", "미세먼지 사십 마이크로그램 퍼 세제곱미터, 배기량 천오백구십팔 세제곱센티미터"},
+        {"미세먼지 40 µg/m³, 배기량 1,598cm³",
+         "미세먼지 사십 마이크로그램 퍼 세제곱미터, 배기량 천오백구십팔 세제곱센티미터"},
     };
     check(cases, "ko");
 }

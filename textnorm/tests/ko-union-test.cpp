@@ -44,8 +44,8 @@ TEST(KoMask, BranchesByPosition) {
     EXPECT_EQ(masks(month),
               (std::vector<uint16_t>{bits({CARDINAL, DATE}), bits({CARDINAL, DATE}), bits({DATE, WORD})}));
     EXPECT_EQ(masks(chars(" (월) x")),
-              (std::vector<uint16_t>{bits({DATE}), bits({DATE, CARDINAL, WHITELIST, TELEPHONE, WORD}),
-                                     bits({DATE, WORD}), bits({WHITELIST, WORD}), 0, bits({WORD})}));
+              (std::vector<uint16_t>{bits({DATE}), bits({DATE, WHITELIST, TELEPHONE, WORD}), bits({DATE, WORD}),
+                                     bits({WHITELIST, WORD}), 0, bits({WORD})}));
     const std::u32string fraction = chars("3/4");
     EXPECT_EQ(masks(fraction),
               (std::vector<uint16_t>{bits({CARDINAL, FRACTION, MEASURE, DATE}), bits({WORD}), bits({CARDINAL})}));
@@ -62,7 +62,7 @@ TEST(KoMask, BranchesByPosition) {
     EXPECT_EQ(m[0], bits({CARDINAL, FRACTION, DECIMAL, WORD, MEASURE, WHITELIST}));
     EXPECT_EQ(m[1], bits({CARDINAL, FRACTION, MEASURE}));
     EXPECT_EQ(m[2], 0);
-    EXPECT_EQ(m[7], bits({CARDINAL, WORD, WHITELIST, TELEPHONE, DATE}));
+    EXPECT_EQ(m[7], bits({WORD, WHITELIST, TELEPHONE, DATE}));
     const std::vector<uint16_t> phone = masks(chars("010-1234-5678"));
     EXPECT_EQ(phone[0], bits({CARDINAL, TELEPHONE, DATE}));
     EXPECT_EQ(phone[4], bits({CARDINAL, DATE, ELECTRONIC}));

@@ -94,6 +94,19 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
     textnorm_test::check(cases, "zh");
 }
 
+TEST(ChineseNormalize, ReadsMailAndWebAddressesMarkByMark) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"邮箱abc@163.com", "邮箱abc艾特一六三点com"},
+        {"请发至zhang.san@qq.com。", "请发至zhang点san艾特qq点com。"},
+        {"123456789@qq.com", "一二三四五六七八九艾特qq点com"},
+        {"网址www.baidu.com，下载：http://www.abc123.com/a1",
+         "网址www点baidu点com，下载：http冒号斜杠斜杠www点abc一二三点com斜杠a一"},
+        // No address without a domain, or with two @.
+        {"a@b，a@@b.com，v2.1", "a@b，a@@b.com，v二点一"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
 TEST(ChineseNormalize, ReadsOrdinalsAndTheirRanges) {
     const std::pair<const char *, const char *> cases[] = {
         {"第3", "第三"},        {"第05", "第零五"},        {"第15名", "第十五名"},     {"从第3到第5", "从第三到第五"},
@@ -154,6 +167,9 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"营业时间9:00-17:00。", "营业时间九点到十七点。"},
         {"10:30~12:00开会", "十点三十分到十二点开会"},
         {"营业时间9:00–17:00", "营业时间九点到十七点"},
+        // A dash or a tilde between days of the week; 至 stays.
+        {"周一-周五，星期一~星期六，礼拜一～礼拜天", "周一到周五，星期一到星期六，礼拜一到礼拜天"},
+        {"周一至周五，第一周-第二周", "周一至周五，第一周-第二周"},
         // A dash between decimals or around 万 joins a range.
         {"95% CI 1.2–3.4，增重1.5-2.5kg", "百分之九十五 CI 一点二到三点四，增重一点五到二点五千克"},
         {"年薪15万–20万元，月薪15-20万元", "年薪十五万到二十万元，月薪十五到二十万元"},
@@ -279,6 +295,9 @@ TEST(ChineseNormalize, ReadsMinusSignsComparisonSignsAndTimeZones) {
         {"气温－3℃", "气温负三摄氏度"},
         {"最低−3.5℃", "最低负三点五摄氏度"},
         {"−7", "负七"},
+        // After a mark a sign is read too; a dash after a percentage joins a range.
+        {"气温：-3℃，-5℃（-2）", "气温：负三摄氏度，负五摄氏度（负二）"},
+        {"5%-8%", "百分之五到百分之八"},
         {"－5%", "负百分之五"},
         {"3－1", "三－一"},
         {"误差±0.5mm", "误差正负零点五毫米"},
@@ -416,6 +435,9 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"2h后复查，2min内完成", "两小时后复查，两分钟内完成"},
         {"24h营业，休息2.5h", "二十四小时营业，休息二点五小时"},
         {"血压80mmHg，心率72bpm", "血压八十毫米汞柱，心率七十二次每分钟"},
+        // A blood pressure reads its numbers in order, after 血压 or before mmHg.
+        {"血压120/80，血压为140/90 mmHg", "血压一百二十比八十，血压为一百四十比九十毫米汞柱"},
+        {"血压药1/2片，120/80", "血压药二分之一片，八十分之一百二十"},
         // Sizes, sums, race times and dotted numbers.
         {"尺寸30x40厘米，分辨率1920×1080。", "尺寸三十乘四十厘米，分辨率一千九百二十乘一千零八十。"},
         {"2+2=4，3×4=12，10÷2=5，5-3=2。", "二加二等于四，三乘四等于十二，十除以二等于五，五减三等于二。"},

@@ -703,6 +703,18 @@ bool word_before(std::u32string_view chars, size_t pos, std::u32string_view word
            chars.substr(pos - need, word.size()) == word && (pos == need || !is_alphanumeric(chars[pos - need - 1]));
 }
 
+bool word_shortly_before(std::u32string_view chars, size_t pos, std::u32string_view word, size_t gap) {
+    for (size_t end = pos; end + gap >= pos && end >= word.size(); --end) {
+        if (chars.substr(end - word.size(), word.size()) == word) {
+            return true;
+        }
+        if (end == 0 || is_ascii_digit(chars[end - 1])) {
+            return false;
+        }
+    }
+    return false;
+}
+
 bool sentence_ends(std::u32string_view chars, size_t end) {
     size_t next = end;
     while (next < chars.size() && text::is_py_space(chars[next])) {

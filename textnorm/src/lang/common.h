@@ -296,6 +296,10 @@ std::optional<std::string> dotted_clock_range(std::string_view text);
 // number is a denominator.
 size_t pressure_slash(std::string_view text);
 
+// Whether `word` ends at most `gap` characters before `pos` with no digit in between, as a
+// topic before its particle ("血圧は120/80", "혈압은 120/80").
+bool word_shortly_before(std::u32string_view chars, size_t pos, std::u32string_view word, size_t gap);
+
 // The words before a count and the cases they give it (Czech, Slovak, Russian, Ukrainian).
 //
 // Whether `word` and one blank stand right before `pos`, no letter or digit before the word.

@@ -8,6 +8,7 @@
 #include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/punctuation.h"
+#include "taggers/telephone.h"
 #include "taggers/time.h"
 #include "taggers/whitelist.h"
 
@@ -72,7 +73,7 @@ struct Lead {
 const Lead & lead() {
     static const Lead table = [] {
         Lead t;
-        t.add(bit(CARDINAL), U"-\u2212+(");
+        t.add(bit(CARDINAL), U"-\u2212+");
         t.add(bit(DECIMAL), U"-\u2212\uB9C8");
         t.add(bit(DATE), U"\uAE30(\uFF08 \t\n\r\u00A0");
         t.add_first(bit(DATE), taggers::date::week());
@@ -142,7 +143,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
         m |= bit(DATE);
     }
     // A whitelist key of digits over a slash: "24/7"; a shop's offer: "1+1"; a factorial: "5!".
-    if ((f == '/' && (lead().of(chars[k]) & bit(WHITELIST)) != 0) || (f == '+' && run_end - k == 1) || f == '!') {
+    if ((f == '/' && (lead().of(chars[k]) & bit(WHITELIST)) != 0) || (f == '+' && run_end - k == 1) || f == '!' ||
+        taggers::whitelist::historic_day(chars, k)) {
         m |= bit(WHITELIST);
     }
     if (f == U'분' || f == U'시' || f == U'초' || char_at(chars, skip_space(chars, run_end)) == ':') {
@@ -165,7 +167,7 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
         m |= bit(MEASURE);
     }
     const bool seoul = run_end - k == 2 && chars[k] == '0' && chars[k + 1] == '2';
-    if ((run_end - k == 3 || seoul) && (f == '-' || f == '.')) {
+    if (((run_end - k == 3 || seoul) && (f == '-' || f == '.')) || taggers::telephone::nationwide_at(chars, k)) {
         m |= bit(TELEPHONE);
     }
     if (dotted || (run_end - k == 4 && (f == '-' || f == ' '))) {
@@ -187,10 +189,11 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     }
     const bool dash = c == '-' || c == U'\u2013';
     const bool after_counter = k >= 2 && is_hangul_syllable(chars[k - 1]) && is_ascii_digit(chars[k - 2]);
-    if ((dash || c == '~' || c == ':') && k > 0 &&
-        (is_ascii_digit(chars[k - 1]) || (c == '~' && is_hangul_syllable(chars[k - 1])) || (dash && after_counter)) &&
-        (is_ascii_digit(char_at(chars, k + 1)) || (c == '~' && (taggers::punctuation::day_period_at(chars, k + 1) ||
-                                                                 taggers::punctuation::price_at(chars, k + 1))))) {
+    if (((dash || c == '~' || c == ':') && k > 0 &&
+         (is_ascii_digit(chars[k - 1]) || (c == '~' && is_hangul_syllable(chars[k - 1])) || (dash && after_counter)) &&
+         (is_ascii_digit(char_at(chars, k + 1)) || (c == '~' && (taggers::punctuation::day_period_at(chars, k + 1) ||
+                                                                 taggers::punctuation::price_at(chars, k + 1))))) ||
+        taggers::punctuation::open_range_at(chars, k)) {
         m |= bit(PUNCTUATION);
     }
     if (common::minus_in_equation(chars, k)) {

@@ -107,10 +107,14 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
             // vulgar fraction ("½마리").
             const bool stars = chars[start] == U'★';
             const auto vulgar = [](char32_t c) { return c == U'½' || c == U'¼' || c == U'¾'; };
-            // A tilde between a word and a number is a range's, not the word's ("4,500만~5,500만").
+            // A tilde between a word and a number is a range's, not the word's ("4,500만~5,500만");
+            // so is one that opens a range after a number or a counter, a word of its own before
+            // marks ("1,299원~,").
+            const bool open_range = taggers::punctuation::open_range_at(chars, start);
             const auto range_tilde = [&](size_t k) {
-                return k > start && chars[k] == '~' && is_hangul_syllable(chars[k - 1]) &&
-                       is_ascii_digit(char_at(chars, k + 1));
+                return k > start &&
+                       (open_range || taggers::punctuation::open_range_at(chars, k) ||
+                        (chars[k] == '~' && is_hangul_syllable(chars[k - 1]) && is_ascii_digit(char_at(chars, k + 1))));
             };
             while (stop < chars.size() && !text::is_lattice_space(chars[stop]) && !is_ascii_digit(chars[stop]) &&
                    (!stars || chars[stop] == U'★' || chars[stop] == U'☆') && !range_tilde(stop) &&

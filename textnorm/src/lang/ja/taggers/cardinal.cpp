@@ -90,6 +90,10 @@ text::Table numbers_table(int count) {
     return text::Table::from_pairs(pairs);
 }
 
+bool after_counted_number(std::u32string_view chars, size_t p) {
+    return p >= 2 && is_kanji(chars[p - 1]) && is_ascii_digit(chars[p - 2]);
+}
+
 bool is_sign_dash(std::u32string_view chars, size_t p) {
     const char32_t c = char_at(chars, p);
     if (c != '-' && c != U'\u2212' && c != U'\uFF0D') {
@@ -97,7 +101,7 @@ bool is_sign_dash(std::u32string_view chars, size_t p) {
     }
     const char32_t before = p > 0 ? chars[p - 1] : 0;
     const bool zone = p >= 3 && (chars.substr(p - 3, 3) == U"UTC" || chars.substr(p - 3, 3) == U"GMT");
-    return zone || (!is_ascii_digit(before) && !common::is_ascii_letter(before));
+    return zone || (!is_ascii_digit(before) && !common::is_ascii_letter(before) && !after_counted_number(chars, p));
 }
 
 template <class S> void negative(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
@@ -124,16 +128,23 @@ template <class S> void negative(std::u32string_view chars, size_t p, int64_t we
 }
 
 template <class S> void grouped(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
-    const size_t end = common::grouped_number_end(chars, p, ',');
-    if (end == p) {
+    const bool negative = is_sign_dash(chars, p);
+    const size_t d = negative ? p + 1 : p;
+    const size_t end = common::grouped_number_end(chars, d, ',');
+    if (end == d) {
         return;
     }
-    const std::u32string digits = *common::grouped_digits(chars.substr(p, end - p), ',');
+    const std::u32string digits = *common::grouped_digits(chars.substr(d, end - d), ',');
     if (digits.size() > MAX_DIGITS) {
         return;
     }
-    sink.push(end, weight, 0, [&](std::string & out) {
-        out += "cardinal { integer: \"";
+    sink.push(end, weight, negative ? 1 : 0, [&](std::string & out) {
+        out += "cardinal { ";
+        if (negative) {
+            common::field(out, "negative", "マイナス");
+            out += ' ';
+        }
+        out += "integer: \"";
         spell_into(digits, out);
         out += "\" }";
     });

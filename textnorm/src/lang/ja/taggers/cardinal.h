@@ -55,9 +55,16 @@ template <class F> void small_number(std::u32string_view chars, size_t index, co
 // The table of the numbers 1 .. count as spell_into writes them.
 text::Table numbers_table(int count);
 
+inline bool is_kanji(char32_t c) {
+    return c >= 0x4E00 && c <= 0x9FFF;
+}
+
+// Whether a counter written onto its number stands right before p ("10人-20人", "3月-5月").
+bool after_counted_number(std::u32string_view chars, size_t p);
+
 // Whether a "-" (or a minus sign "−", "－") at p is a sign: not after a letter or digit,
-// where it joins a range, a score or a code ("10-20", "3-1", "COVID-19"), save a time
-// zone's offset ("UTC−5").
+// where it joins a range, a score or a code ("10-20", "3-1", "COVID-19"), nor after a
+// counted number, where it joins a range ("10人-20人"), save a time zone's offset ("UTC−5").
 bool is_sign_dash(std::u32string_view chars, size_t p);
 
 // The negative cardinal: "-" or "マイナス" and 1 to 12 digits ("0" alone), shortest first,

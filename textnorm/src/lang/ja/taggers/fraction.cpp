@@ -139,9 +139,17 @@ private:
                second.end() == first.start + 4 && chars_.substr(first.start, 4) == U"24/7";
     }
 
+    // Whether 血圧 and at most a particle stand before the first number of a blood pressure
+    // ("血圧は120/80").
+    bool pressure_after_word(const Num & first, const Num & second) const {
+        return common::word_shortly_before(chars_, first.start, U"血圧", 2) &&
+               common::pressure_slash(text::encode_utf8(chars_.substr(first.start, second.end() - first.start))) > 0;
+    }
+
     // A blood pressure or a tyre reads its two numbers in order with の ("120/80mmHg" 百二十の八十).
     void emit(const std::optional<Whole> & whole, bool slash, const Num & first, const Num & second) {
-        const bool pressure = slash && !whole && !negative_ && pressure_at(second.end());
+        const bool pressure =
+            slash && !whole && !negative_ && (pressure_at(second.end()) || pressure_after_word(first, second));
         const bool over = slash && !pressure;
         if (over && !whole && !negative_ && round_the_clock(first, second)) {
             sink_.push(second.end(), fraction_.weight, 0,

@@ -127,6 +127,29 @@ bool between_years(std::u32string_view chars, size_t p) {
 // The wave dashes, an en dash between rising numbers, a dash between rising numbers before a
 // counted word, between two prices or between two years, a dash between rising decimals before
 // a counted word, and a dash or tilde between two clock times, read "から".
+// A dash between two days of the week, each alone or before 曜 or 曜日 ("月-金", "月曜-金曜");
+// a month's 月 after its number or a word's kanji is no day ("3月-5月", "今月").
+bool between_weekdays(std::u32string_view chars, size_t p) {
+    constexpr std::u32string_view DAYS = U"月火水木金土日";
+    size_t first = p;
+    if (first >= 2 && chars.substr(first - 2, 2) == U"曜日") {
+        first -= 2;
+    } else if (first >= 1 && chars[first - 1] == U'曜') {
+        first -= 1;
+    }
+    if (first == 0 || !text::among(DAYS, chars[first - 1]) ||
+        (first >= 2 && (digit_at(chars, first - 2) || cardinal::is_kanji(chars[first - 2])))) {
+        return false;
+    }
+    size_t last = p + 2;
+    if (cardinal::starts_with(chars, last, U"曜日")) {
+        last += 2;
+    } else if (cardinal::char_at(chars, last) == U'曜') {
+        last += 1;
+    }
+    return text::among(DAYS, cardinal::char_at(chars, p + 1)) && !cardinal::is_kanji(cardinal::char_at(chars, last));
+}
+
 bool is_range_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
     const bool price = text::among(U"$€£¥￥", cardinal::char_at(chars, p + 1));
@@ -134,7 +157,9 @@ bool is_range_dash(std::u32string_view chars, size_t p) {
            ((c == '-' || c == U'–') && between_rising_decimals(chars, p)) ||
            (c == '-' && (counted_after(chars, p) || price || between_years(chars, p)) &&
             between_rising_numbers(chars, p)) ||
-           ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p));
+           ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p)) ||
+           ((c == '-' || c == U'–') &&
+            (between_weekdays(chars, p) || (cardinal::after_counted_number(chars, p) && digit_at(chars, p + 1))));
 }
 
 }  // namespace
@@ -201,6 +226,38 @@ bool is_times_sign(std::u32string_view chars, size_t p) {
     return digit_at(chars, p - 1) || (c == U'×' && !text::is_lattice_space(chars[p - 1]));
 }
 
+// Whether the dash at p is one of the two that join an address's block, lot and house, three
+// numbers of up to three digits with no digit, dash, point or letter around them
+// ("丸の内1-2-3" 一の二の三).
+bool in_address(std::u32string_view chars, size_t p) {
+    if (cardinal::char_at(chars, p) != '-') {
+        return false;
+    }
+    const auto group_start = [&](size_t end) {
+        size_t s = end;
+        while (s > 0 && end - s < 4 && digit_at(chars, s - 1)) {
+            --s;
+        }
+        return s;
+    };
+    const auto group_end = [&](size_t start) {
+        const size_t e = cardinal::digit_run_end(chars, start);
+        return e - start <= 3 ? e : start;
+    };
+    const auto outside = [&](char32_t c) {
+        return !cardinal::is_ascii_digit(c) && !common::is_ascii_letter(c) && c != '-' && c != '.';
+    };
+    const auto address_at = [&](size_t first) {
+        const size_t a = group_end(first);
+        const size_t b = a < chars.size() && chars[a] == '-' ? group_end(a + 1) : a + 1;
+        const size_t c = b < chars.size() && chars[b] == '-' ? group_end(b + 1) : b + 1;
+        return a > first && chars[first] != '0' && b > a + 1 && c > b + 1 && (p == a || p == b) &&
+               (first == 0 || outside(chars[first - 1])) && outside(cardinal::char_at(chars, c));
+    };
+    const size_t second = group_start(p);
+    return address_at(second) || (second >= 2 && chars[second - 1] == '-' && address_at(group_start(second - 1)));
+}
+
 void write_name(std::u32string_view chars, size_t from, size_t to, std::string & out) {
     out += "name: \"";
     for (size_t k = from; k < to; ++k) {
@@ -229,8 +286,13 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     if (!marks.is_mark(c) && c != '<' && !range_dash && !times && !minus && c != U'か') {
         return;
     }
+    // A run of marks ends before the sign of a number ("、-5", "、-$5").
+    const auto sign_at = [&](size_t k) {
+        return cardinal::is_sign_dash(chars, k) &&
+               (digit_at(chars, k + 1) || text::among(U"$¥￥€£₩", cardinal::char_at(chars, k + 1)));
+    };
     size_t run_end = p;
-    while (run_end < chars.size() && marks.is_mark(chars[run_end])) {
+    while (run_end < chars.size() && marks.is_mark(chars[run_end]) && !(run_end > p && sign_at(run_end))) {
         ++run_end;
     }
     // A long run of marks is covered by several tokens; with nothing between the spoken
@@ -252,6 +314,9 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     }
     if (minus) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "マイナス"); });
+    }
+    if (in_address(chars, p)) {
+        sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "の"); });
     }
     if (is_score_colon(chars, p) || is_score_dash(chars, p)) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "対"); });

@@ -1,6 +1,7 @@
 #include "tokenize_and_classify.h"
 
 #include "cardinal.h"
+#include "electronic.h"
 #include "ordinal.h"
 #include "phone.h"
 #include "punctuation.h"
@@ -89,8 +90,8 @@ Union::Union()
         if (c >= 0xD800 && c <= 0xDFFF) {
             continue;
         }
-        const bool other_tagger = date::can_start(c) || cardinal::is_ascii_digit(c) || c == U'半' ||
-                                  text::among(division_first, c) || text::among(whitelist_first, c) ||
+        const bool other_tagger = date::can_start(c) || cardinal::is_ascii_digit(c) || common::is_ascii_letter(c) ||
+                                  c == U'半' || text::among(division_first, c) || text::among(whitelist_first, c) ||
                                   text::among(unit_first, c) || marks_.is_mark(c) || text::among(U"\t\n\r -<|", c) ||
                                   text::among(U"\u00A0\u2212\u221A\u301C\uFF0D\uFF5E~か第マ〒$¥￥€£₩★x×QUHIVX", c) ||
                                   (c >= U'\u2160' && c <= U'\u216B');
@@ -125,6 +126,7 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         break;
     case WHITELIST:
         whitelist::run(chars, p, WHITELIST_WEIGHT, sink);
+        electronic::run(chars, p, WHITELIST_WEIGHT, sink);
         break;
     case UNIT:
         unit::run(chars, p, UNIT_WEIGHT, sink);

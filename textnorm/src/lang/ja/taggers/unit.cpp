@@ -109,11 +109,14 @@ template <class S> void currency(std::u32string_view chars, size_t p, int64_t we
         {U"¥", "円"},     {U"￥", "円"},    {U"$", "ドル"},     {U"€", "ユーロ"},
         {U"£", "ポンド"}, {U"₩", "ウォン"}, {U"US$", "米ドル"}, {U"HK$", "香港ドル"},
     };
+    // A loss puts its sign before the currency ("-¥1,200" マイナス千二百円).
+    const bool negative = cardinal::is_sign_dash(chars, p);
+    const size_t sign_end = negative ? p + 1 : p;
     const auto row = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
                                   [&](const std::pair<std::u32string_view, std::string_view> & r) {
-                                      return cardinal::starts_with(chars, p, r.first);
+                                      return cardinal::starts_with(chars, sign_end, r.first);
                                   });
-    const size_t d = row == std::end(CURRENCIES) ? p : p + row->first.size();
+    const size_t d = row == std::end(CURRENCIES) ? p : sign_end + row->first.size();
     if (row == std::end(CURRENCIES) || !cardinal::is_ascii_digit(cardinal::char_at(chars, d))) {
         return;
     }
@@ -128,13 +131,23 @@ template <class S> void currency(std::u32string_view chars, size_t p, int64_t we
     if (digits.size() > cardinal::MAX_DIGITS || runs_on) {
         return;
     }
-    const size_t end = fraction > whole + 1 ? fraction : whole;
-    sink.push(end, weight, 0, [&](std::string & out) {
-        out += "cardinal { integer: \"";
+    const size_t price_end = fraction > whole + 1 ? fraction : whole;
+    // A dash after a price closes it and is not said ("¥3,000-" 三千円).
+    const char32_t after_dash = cardinal::char_at(chars, price_end + 1);
+    const bool closing_dash = cardinal::char_at(chars, price_end) == '-' && !cardinal::is_ascii_digit(after_dash) &&
+                              !common::is_ascii_letter(after_dash) && !text::among(U"$¥￥€£₩", after_dash);
+    const size_t end = closing_dash ? price_end + 1 : price_end;
+    sink.push(end, weight, negative ? 1 : 0, [&](std::string & out) {
+        out += "cardinal { ";
+        if (negative) {
+            common::field(out, "negative", "マイナス");
+            out += ' ';
+        }
+        out += "integer: \"";
         cardinal::spell_into(digits, out);
-        if (end > whole) {
+        if (price_end > whole) {
             out += "点";
-            decimal::digit_words(chars.substr(whole + 1, end - whole - 1), out);
+            decimal::digit_words(chars.substr(whole + 1, price_end - whole - 1), out);
         }
         out += row->second;
         out += "\" }";

@@ -94,10 +94,6 @@ bool after_aircraft_maker(Chars chars, size_t p) {
     });
 }
 
-void spaces(std::string & out, size_t n) {
-    out.append(n, ' ');
-}
-
 }  // namespace
 
 std::vector<text::Row> native_rows() {
@@ -239,39 +235,6 @@ void range_with_counter(Chars chars, size_t start, size_t r, SpanCallback report
 
 void tag(Chars chars, size_t start, SpanCallback report) {
     if (start >= chars.size()) {
-        return;
-    }
-    if (chars[start] == '(') {
-        size_t starts[3] = {start + 1, 0, 0};
-        size_t count = 1;
-        if (char_at(chars, start + 1) == ' ') {
-            starts[count++] = start + 2;
-            if (char_at(chars, start + 2) == ' ') {
-                starts[count++] = start + 3;
-            }
-        }
-        for (size_t s = 0; s < count; ++s) {
-            const size_t i = starts[s];
-            each_number_end(chars, i, [&](size_t e) {
-                for (size_t q = e; q <= e + 2; ++q) {
-                    if (q > e && char_at(chars, q - 1) != ' ') {
-                        break;
-                    }
-                    if (char_at(chars, q) != ')') {
-                        continue;
-                    }
-                    report(q + 1, 0, false, [&](std::string & out) {
-                        out += "cardinal { negative: \"true\" ";
-                        spaces(out, i - start - 1);
-                        out += "integer: \"";
-                        push_reading(chars, i, e, out);
-                        out += '"';
-                        spaces(out, q - e);
-                        out += " }";
-                    });
-                }
-            });
-        }
         return;
     }
     const char32_t c = chars[start];

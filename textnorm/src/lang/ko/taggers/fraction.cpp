@@ -113,12 +113,16 @@ Spans graph(Chars chars, size_t start) {
                     continue;
                 }
                 for (const TaggedSpan & b : numeral(chars, a.end + 1)) {
-                    // A blood pressure before mmHg reads its numbers in order: "120/80mmHg" 백이십에 팔십;
-                    // a tyre's width and profile before R and its rim, as a pair: "205/55R16" 이백오 오십오.
+                    // A blood pressure before mmHg or after 혈압 reads its numbers in order: "120/80mmHg"
+                    // 백이십에 팔십; a tyre's width and profile before R and its rim, as a pair: "205/55R16"
+                    // 이백오 오십오.
                     const size_t after = skip_space(chars, b.end);
                     const bool tyre = a.end == s + 3 && b.end == a.end + 3 && char_at(chars, after) == 'R' &&
                                       is_ascii_digit(char_at(chars, after + 1));
-                    if (piece.empty() && (tyre || starts_with(chars, after, U"mmHg"))) {
+                    const bool pressure = starts_with(chars, after, U"mmHg") ||
+                                          (common::word_shortly_before(chars, s, U"혈압", 3) &&
+                                           common::pressure_slash(text::encode_utf8(chars.substr(s, b.end - s))) > 0);
+                    if (piece.empty() && (tyre || pressure)) {
                         fractions.push_back({quoted("denominator", a.text) + " morphosyntactic_features: \"" +
                                                  (tyre ? "pair" : "에") + "\" " + quoted("numerator", b.text),
                                              b.end});

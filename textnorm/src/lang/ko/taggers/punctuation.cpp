@@ -48,6 +48,16 @@ bool price_at(Chars chars, size_t p) {
     return text::among(U"$€£¥₩", char_at(chars, p)) && is_ascii_digit(char_at(chars, p + 1));
 }
 
+bool open_range_at(Chars chars, size_t p) {
+    if (char_at(chars, p) != '~' || p == 0) {
+        return false;
+    }
+    const char32_t next = char_at(chars, p + 1);
+    const bool counted =
+        is_ascii_digit(chars[p - 1]) || (p >= 2 && is_hangul_syllable(chars[p - 1]) && is_ascii_digit(chars[p - 2]));
+    return counted && !is_ascii_digit(next) && !is_hangul_syllable(next) && !common::is_ascii_letter(next);
+}
+
 void tag(Chars chars, size_t start, SpanCallback report) {
     const auto writer = graph_utils::cross("name: \"부터\"");
     const char32_t c = char_at(chars, start);
@@ -56,7 +66,8 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     if (c == U'\u301C' || c == U'\uFF5E' ||
         (c == '~' && start > 0 && (is_ascii_digit(chars[start - 1]) || is_hangul_syllable(chars[start - 1])) &&
          (is_ascii_digit(char_at(chars, start + 1)) || day_period_at(chars, start + 1) ||
-          price_at(chars, start + 1)))) {
+          price_at(chars, start + 1))) ||
+        open_range_at(chars, start)) {
         report(start + 1, 0, false, writer);
     }
     // A dash before the last number of an equation subtracts ("10-3=7" 십 빼기 삼).
@@ -92,9 +103,11 @@ void tag(Chars chars, size_t start, SpanCallback report) {
                    !digit(i + 5) && char_at(chars, i + 5) != '-';
         };
         const bool dose = dose_at(start - 1) || (start >= 3 && dose_at(start - 3));
+        // Between two clock times the dash is a range too ("8:30-16:30").
+        const bool times = a > 0 && chars[a - 1] == ':' && char_at(chars, d) == ':';
         if (dose) {
             report(start + 1, 0, false, graph_utils::cross("name: \",\""));
-        } else if (less(chars, a, start, start + 1, d) || season) {
+        } else if (less(chars, a, start, start + 1, d) || season || times) {
             report(start + 1, 0, false, writer);
         } else if (start - a <= 2 && d - start - 1 <= 2) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));

@@ -12,6 +12,10 @@ bool day_period_at(Chars chars, size_t p);
 // Whether a price starts at p: a currency sign and a digit ("€89").
 bool price_at(Chars chars, size_t p);
 
+// Whether the tilde at p closes an open range after a number or its counter, with nothing
+// counted after it ("1,299원~", "10:00~" 부터); a tilde after a word ("고마워~") is no range.
+bool open_range_at(Chars chars, size_t p);
+
 // Whether a word of a dilution or a mix follows at p, after 으로, 로 or 의 or none: the
 // colon pair before it is a ratio, no clock time ("1:10으로 희석", "1:20 비율").
 bool mix_follows(Chars chars, size_t p);

@@ -31,16 +31,38 @@ std::optional<std::string> digits_ko(Chars chars, size_t i, size_t n) {
     return out;
 }
 
-Spans number_part(Chars chars, size_t i) {
+bool nationwide_at(Chars chars, size_t i) {
+    if ((i > 0 && is_ascii_digit(chars[i - 1])) || char_at(chars, i) != '1' ||
+        !text::among(U"568", char_at(chars, i + 1)) || digit_run_end(chars, i) != i + 4 ||
+        !is_separator(char_at(chars, i + 4)) || digit_run_end(chars, i + 5) != i + 9) {
+        return false;
+    }
+    // A rising pair is a span of years ("1588-1600").
+    return chars.substr(i + 5, 4) <= chars.substr(i, 4);
+}
+
+Spans number_part(Chars chars, size_t i, bool international) {
     Spans result;
+    if (nationwide_at(chars, i)) {
+        graph_utils::add(result, i + 9,
+                         "number_part: \"" + *digits_ko(chars, i, 4) + " " + *digits_ko(chars, i + 5, 4) + "\"", 0);
+        return result;
+    }
     std::vector<std::pair<size_t, std::string>> prefixes;
-    const size_t length = area_length(chars, i);
-    if (std::optional<std::string> area = digits_ko(chars, i, length);
-        area && is_separator(char_at(chars, i + length))) {
-        prefixes.push_back({i + length + 1, *area});
-    } else if (char_at(chars, i) == '(') {
+    // After a country's code the area drops its 0 ("+82 10-1234-5678", "+82 2-123-4567").
+    std::vector<size_t> lengths = {area_length(chars, i)};
+    if (international && char_at(chars, i) != '0') {
+        lengths = {1, 2};
+    }
+    for (const size_t length : lengths) {
+        if (std::optional<std::string> area = digits_ko(chars, i, length);
+            area && is_separator(char_at(chars, i + length))) {
+            prefixes.push_back({i + length + 1, *area});
+        }
+    }
+    if (prefixes.empty() && char_at(chars, i) == '(') {
         const size_t m = area_length(chars, i + 1);
-        area = digits_ko(chars, i + 1, m);
+        const std::optional<std::string> area = digits_ko(chars, i + 1, m);
         if (area && char_at(chars, i + m + 1) == ')') {
             for (size_t s = i + m + 2; s <= i + m + 3; ++s) {
                 if (s == i + m + 3 && char_at(chars, i + m + 2) != ' ') {
@@ -82,8 +104,9 @@ Spans tag(Chars chars, size_t start) {
                     break;
                 }
                 const size_t b = skip_space(chars, s);
+                // Only an area apart from the code may drop its 0.
                 for (size_t e = s; e <= b; ++e) {
-                    for (const TaggedSpan & t : number_part(chars, e)) {
+                    for (const TaggedSpan & t : number_part(chars, e, e > w)) {
                         graph_utils::add(result, t.end, "country_code: \"" + code + "\" " + t.text, t.weight);
                     }
                 }
@@ -94,7 +117,7 @@ Spans tag(Chars chars, size_t start) {
     if (!is_ascii_digit(c) && c != '(') {
         return result;
     }
-    for (TaggedSpan & t : number_part(chars, start)) {
+    for (TaggedSpan & t : number_part(chars, start, false)) {
         graph_utils::add(result, t.end, std::move(t.text), t.weight);
     }
     return result;

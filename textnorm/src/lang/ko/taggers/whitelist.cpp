@@ -181,7 +181,7 @@ size_t day_end(Chars chars, size_t at) {
     return starts_with(chars, at + 1, U"요일") ? at + 3 : at + 1;
 }
 
-// A range of days of the week, and the marks written onto it ("월~금,"): 월요일 부터 금요일.
+// A range of days of the week, and the marks written onto it ("월~금,", "월-금"): 월요일 부터 금요일.
 void weekday_range(Chars chars, size_t start, Spans & result) {
     const size_t last = weekday_range_end(chars, start);
     if (last == start) {
@@ -205,12 +205,41 @@ void weekday_range(Chars chars, size_t start, Spans & result) {
 
 }  // namespace
 
+std::optional<HistoricDay> historic_day(Chars chars, size_t start) {
+    // The days named after their month and day, as they are said.
+    static constexpr std::pair<std::u32string_view, std::string_view> DAYS[] = {
+        {U"3.1", "삼일"},    {U"4.19", "사일구"}, {U"5.18", "오일팔"},  {U"6.10", "육십"},
+        {U"6.25", "육이오"}, {U"8.15", "팔일오"}, {U"10.26", "십이육"}, {U"12.12", "십이십이"},
+    };
+    static constexpr std::u32string_view EVENTS[] = {U"절",   U"전쟁", U"운동", U"혁명", U"민주",
+                                                     U"광복", U"사태", U"항쟁", U"사변", U"기념"};
+    if (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
+        return std::nullopt;
+    }
+    for (const auto & [key, reading] : DAYS) {
+        const size_t dot = key.find(U'.');
+        const size_t end = start + key.size();
+        const bool written = end <= chars.size() && chars.substr(start, dot) == key.substr(0, dot) &&
+                             text::among(U".·\u30FB", chars[start + dot]) &&
+                             chars.substr(start + dot + 1, key.size() - dot - 1) == key.substr(dot + 1);
+        if (!written || is_ascii_digit(char_at(chars, end))) {
+            continue;
+        }
+        const size_t word = skip_space(chars, end);
+        if (std::any_of(std::begin(EVENTS), std::end(EVENTS),
+                        [&](std::u32string_view e) { return starts_with(chars, word, e); })) {
+            return HistoricDay{end, reading};
+        }
+    }
+    return std::nullopt;
+}
+
 size_t weekday_range_end(Chars chars, size_t start) {
     if (start > 0 && (is_hangul_syllable(chars[start - 1]) || is_ascii_digit(chars[start - 1]))) {
         return start;
     }
     const size_t first = day_end(chars, start);
-    if (first == start || !text::among(U"~\u301C\uFF5E", char_at(chars, first))) {
+    if (first == start || !text::among(U"~\u301C\uFF5E-\u2013", char_at(chars, first))) {
         return start;
     }
     const size_t last = day_end(chars, first + 1);
@@ -229,6 +258,12 @@ Spans tag(Chars chars, size_t start) {
     vulgar(chars, start, result);
     per_unit(chars, start, result);
     weekday_range(chars, start, result);
+    if (const std::optional<HistoricDay> day = historic_day(chars, start)) {
+        std::string text;
+        graph_utils::name_field(text, day->reading);
+        // Cheaper than the decimal of its digits.
+        graph_utils::add(result, day->end, std::move(text), -100000);
+    }
     // A plus sign before a number, with no number before it, is 플러스 ("+2.5%"), not 더하기;
     // so is one after a number with none after it ("18+").
     const bool before = start > 0 && is_ascii_digit(chars[start - 1]);

@@ -6,14 +6,23 @@
 
 #include "../../../text.h"
 
+#include <optional>
+
 namespace talvex_textnorm::lang::ko::taggers::whitelist {
 
 // The keys (case-sensitive) and their words.
 const text::Table & table();
 
-// The end of a range of days of the week over a tilde at `start` ("월~금", "금요일~일요일");
+// The end of a range of days of the week over a tilde or a dash at `start` ("월~금", "월-금");
 // `start` when none starts there.
 size_t weekday_range_end(Chars chars, size_t start);
+// A day named after its month and day before the word of its event, and how it is said
+// ("3.1절" 삼일, "6·25 전쟁" 육이오).
+struct HistoricDay {
+    size_t end;
+    std::string_view reading;
+};
+std::optional<HistoricDay> historic_day(Chars chars, size_t start);
 
 // The list tagger of the whitelist branch; each text is a `name` token.
 Spans tag(Chars chars, size_t start);

@@ -113,6 +113,29 @@ bool tyre_size(Chars chars, size_t s, size_t slash) {
            chars[r] == U'R' && is_ascii_digit(chars[r + 1]);
 }
 
+// A blood pressure at [s, slash) and after the slash, with mmHg after it and at most one
+// blank, or after 血压 ("血压120/80", "140/90mmHg"): the end of its second number, and of
+// the unit when mmHg follows.
+struct Pressure {
+    size_t end = 0;
+    size_t unit_end = 0;
+};
+
+std::optional<Pressure> pressure(Chars chars, size_t s, size_t slash) {
+    const size_t end = digit_run_end(chars, slash + 1);
+    if (common::pressure_slash(text::encode_utf8(chars.substr(s, end - s))) == 0) {
+        return std::nullopt;
+    }
+    const size_t unit = common::char_at(chars, end) == U' ' ? end + 1 : end;
+    if (starts_with(chars, unit, U"mmHg")) {
+        return Pressure{end, unit + 4};
+    }
+    if (common::word_shortly_before(chars, s, U"血压", 2)) {
+        return Pressure{end, end};
+    }
+    return std::nullopt;
+}
+
 // A quarter over its year ("Q1/2026" 二零二六年第一季度).
 void quarter(Chars chars, size_t p, Sink & sink) {
     if (p + 7 > chars.size() || chars[p] != U'Q' || (p > 0 && common::is_ascii_letter(chars[p - 1])) ||
@@ -239,6 +262,20 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 digit_names(chars.substr(s, 3), t);
                 digit_names(chars.substr(r + 1, 2), t);
                 t.append("\" }");
+            });
+        } else if (const std::optional<Pressure> blood =
+                       chars[r] == U'/' && signs == 0 ? pressure(chars, s, r) : std::nullopt) {
+            // A blood pressure reads its numbers in order ("120/80" 一百二十比八十).
+            sink.offer(blood->unit_end, -3000000, [&](std::string & t) {
+                cardinal::write_tag(chars, s, r, t);
+                t.append(common::TOKEN_BREAK);
+                field(t, "name", "比");
+                t.append(common::TOKEN_BREAK);
+                cardinal::write_tag(chars, r + 1, blood->end, t);
+                if (blood->unit_end > blood->end) {
+                    t.append(common::TOKEN_BREAK);
+                    field(t, "name", "毫米汞柱");
+                }
             });
         } else if (chars[r] == U'/' && signs == 0 && year_month(chars, s, r)) {
             // "2027/08" on a label: a year and its month (二零二七年八月).

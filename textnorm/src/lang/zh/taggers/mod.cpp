@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "decimal.h"
+#include "electronic.h"
 #include "fraction.h"
 #include "measure.h"
 #include "money.h"
@@ -9,6 +10,7 @@
 
 #include "../../../fatal.h"
 #include "../../common.h"
+#include "../../common_address.h"
 
 #include <algorithm>
 #include <array>
@@ -93,6 +95,7 @@ uint32_t selection(Chars chars, size_t pos) {
     if (is_ascii_digit(c)) {
         const size_t grouped = cardinal::grouped_end(chars, pos);
         return (1u << 6 | 1u << WORD_BRANCH) | follower_branches(chars, digit_run_end(chars, pos)) |
+               (common::address_end(chars, pos) > pos ? 1u << 5 : 0) |
                (grouped > pos ? follower_branches(chars, grouped) : 0) |
                (measure::counted_pair_end(chars, pos) > pos ? 1u << 3 : 0);
     }
@@ -326,10 +329,15 @@ void Union::punctuation(Chars chars, size_t p, Sink & sink) const {
     auto name = [&](size_t end) { return [&chars, p, end](std::string & t) { name_tag(chars, p, end, t); }; };
     // Runs longer than the shared limit take several candidates, so that a run of marks
     // gives a number of candidates linear in its length.
-    // A loss's minus sign ends the run: it is read with its amount ("：-200元").
+    // A loss's minus sign ends the run: it is read with its amount ("：-200元"); so does the
+    // sign of any number ("，-5℃").
+    const auto sign_at = [&](size_t k) {
+        return whitelist::loss_sign_at(chars, k) ||
+               (is_minus(chars[k]) && is_ascii_digit(common::char_at(chars, k + 1)) &&
+                !text::among(U"%％‰", chars[k - 1]));
+    };
     size_t r = p;
-    while (r < chars.size() && r - p < common::MAX_MARK_RUN && is_mark(chars[r]) &&
-           !(r > p && whitelist::loss_sign_at(chars, r))) {
+    while (r < chars.size() && r - p < common::MAX_MARK_RUN && is_mark(chars[r]) && !(r > p && sign_at(r))) {
         ++r;
         sink.offer(r, 0, name(r));
     }
@@ -379,6 +387,7 @@ void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
             break;
         case 5:
             whitelist::spans(chars, pos, sink);
+            electronic::spans(chars, pos, sink);
             break;
         case 6: {
             // Materialize writes cardinal texts directly, so nothing is written here.

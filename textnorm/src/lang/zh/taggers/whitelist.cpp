@@ -79,6 +79,28 @@ bool day_range_dash(Chars chars, size_t p) {
     return after < chars.size() && chars[after] == U'日';
 }
 
+// Whether a day of the week ends at `end` or starts at `start`: 周, 星期 or 礼拜 and its
+// number ("周一", "星期五", "礼拜天").
+constexpr std::u32string_view WEEK_DAYS = U"一二三四五六日天";
+bool week_word_at(Chars chars, size_t p) {
+    return starts_with(chars, p, U"星期") || starts_with(chars, p, U"礼拜");
+}
+bool weekday_ends_at(Chars chars, size_t end) {
+    return end >= 2 && text::among(WEEK_DAYS, chars[end - 1]) &&
+           (chars[end - 2] == U'周' || (end >= 3 && week_word_at(chars, end - 3)));
+}
+bool weekday_starts_at(Chars chars, size_t start) {
+    const size_t day = common::char_at(chars, start) == U'周' ? start + 1
+                       : week_word_at(chars, start)           ? start + 2
+                                                              : start;
+    return day > start && text::among(WEEK_DAYS, common::char_at(chars, day));
+}
+
+// A dash or a tilde between two days of the week: "周一-周五", "星期一~星期五".
+bool weekday_range_dash(Chars chars, size_t p) {
+    return text::among(U"-–~～〜", chars[p]) && weekday_ends_at(chars, p) && weekday_starts_at(chars, p + 1);
+}
+
 // A slash between a word of length and one of time, a speed: "120公里/小时" 公里每小时.
 bool speed_slash(Chars chars, size_t p) {
     const bool length = p > 0 && (chars[p - 1] == U'米' || (p >= 2 && chars.substr(p - 2, 2) == U"公里"));
@@ -136,7 +158,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
         });
     }
     // Cheaper than the dash as a mark.
-    if (decimal_range_dash(chars, p) || day_range_dash(chars, p)) {
+    if (decimal_range_dash(chars, p) || day_range_dash(chars, p) || weekday_range_dash(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "到"); });
     }
     if (speed_slash(chars, p)) {
