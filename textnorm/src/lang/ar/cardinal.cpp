@@ -136,10 +136,13 @@ constexpr std::u32string_view DUAL_NOUNS[] = {
 // The words before a count that put it in the genitive ("قبل 2 ساعة" is قبل ساعتين, "عام
 // 2023" عام ألفين وثلاثة وعشرين, "منتصف القرن 20" منتصف القرن العشرين) and يساوي, whose
 // accusative has the same forms (يساوي عشرين).
-constexpr std::u32string_view GENITIVE_WORDS[] = {U"قبل",   U"بعد",   U"منذ",   U"خلال",  U"في",    U"من",    U"إلى",
-                                                  U"على",   U"مع",    U"لمدة",  U"حوالي", U"بين",   U"حتى",   U"نحو",
-                                                  U"بنسبة", U"نسبة",  U"عام",   U"عامي",  U"سنة",   U"يساوي", U"بداية",
-                                                  U"مطلع",  U"منتصف", U"نهاية", U"أواخر", U"أوائل", U"أواسط"};
+constexpr std::u32string_view GENITIVE_WORDS[] = {
+    U"قبل",   U"بعد",   U"منذ",   U"خلال", U"في",    U"من",    U"إلى",   U"على",   U"مع",   U"لمدة",
+    U"حوالي", U"بين",   U"حتى",   U"نحو",  U"بنسبة", U"نسبة",  U"عام",   U"عامي",  U"سنة",  U"لسنة",
+    U"لعام",  U"يساوي", U"بداية", U"مطلع", U"منتصف", U"نهاية", U"أواخر", U"أوائل", U"أواسط"};
+
+// The nouns after which a number is its rank: القرن 20, الطابق 3.
+constexpr std::u32string_view RANKED_NOUNS[] = {U"القرن", U"الدقيقة", U"المركز", U"الطابق", U"المرتبة", U"الجولة"};
 
 // The chapter and verse at `pos` after a book of the Bible ("يوحنا 3:16") or after the
 // name of a sura that follows سورة ("سورة البقرة 2:255").
@@ -227,7 +230,7 @@ std::string cardinal_words(uint64_t n, bool feminine) {
         join(out, spell_magnitude((n / 1000000) % 1000, "مليون", "مليونان", "ملايين"));
     }
     if ((n / 1000) % 1000 != 0) {
-        join(out, spell_magnitude((n / 1000) % 1000, "ألف", "ألفان", "اَلاف"));
+        join(out, spell_magnitude((n / 1000) % 1000, "ألف", "ألفان", "آلاف"));
     }
     join(out, under_1000(n % 1000, feminine));
     return out;
@@ -666,17 +669,24 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
 void CardinalClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     bool negative = false;
     const size_t f = char_util::after_sign(chars, start, negative);
-    // A number after القرن (والقرن, بالقرن) counts the century: "القرن 20" is القرن العشرون.
-    static constexpr std::u32string_view CENTURY = U"القرن ";
-    if (!negative && start >= CENTURY.size() && chars.substr(start - CENTURY.size(), CENTURY.size()) == CENTURY) {
+    // A number after a noun that ranks (والقرن, بالقرن) is its ordinal, in the noun's gender:
+    // "القرن 20" القرن العشرون, "في الدقيقة 45" في الدقيقة الخامسة والأربعين.
+    const size_t noun_end = start - (start >= 1 && chars[start - 1] == ' ' ? 1 : 0);
+    const std::u32string_view ranked = noun_end == start ? std::u32string_view() : chars.substr(0, noun_end);
+    const auto ranks = [&](std::u32string_view noun) {
+        return ranked.size() >= noun.size() && ranked.substr(ranked.size() - noun.size()) == noun;
+    };
+    if (!negative && std::any_of(std::begin(RANKED_NOUNS), std::end(RANKED_NOUNS), ranks)) {
         std::string key;
         char_util::append_folded(key, chars, f, candidate.end);
         const text::RowRange rows = ordinal::ordinals().exact(key);
-        if (!rows.empty()) {
+        const uint64_t n = char_util::digits_value(chars, f, candidate.end);
+        if (!rows.empty() && (ranked.back() != U'ة' || n <= 99)) {
             candidate.text.clear();
             common::TagWriter tag(candidate.text, "ordinal");
-            const std::string_view words = (*rows.begin()).value;
-            tag.field("integer", noun_in_genitive(chars, start) ? in_genitive(words) : std::string(words));
+            const std::string words = ranked.back() == U'ة' ? ordinal::feminine(static_cast<uint32_t>(n))
+                                                            : std::string((*rows.begin()).value);
+            tag.field("integer", noun_in_genitive(chars, start) ? in_genitive(words) : words);
             tag.close();
             return;
         }

@@ -188,10 +188,14 @@ void paths(std::u32string_view chars, size_t start, const Sink & sink) {
             attach_units(chars, b, {number, {}, 0, start, b, w + PATH_WEIGHT, false}, sink);
         });
     }
-    // 3. Unit then number.
+    // 3. Unit then number. A unit right after a number is that number's (500 ملغ 3 مرات), and
+    // an inch mark before a number opens a quotation.
     const auto edge_split = [&](size_t e) { return char_util::right_edge(chars, e); };
+    const size_t before = start >= 1 && chars[start - 1] == ' ' ? start - 1 : start;
+    const bool after_number = before >= 1 && char_util::is_digit(chars[before - 1]);
+    const bool inch_mark = first == '"' || first == U'″';
     for (const text::PrefixMatch & m : units().prefix_matches(chars, start)) {
-        if (m.end == start) {
+        if (m.end == start || after_number || inch_mark) {
             continue;
         }
         for (size_t q = m.end; q <= m.end + 1 && q < n; ++q) {
