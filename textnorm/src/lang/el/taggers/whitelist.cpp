@@ -43,13 +43,24 @@ number::Words weekday(std::string_view text) {
     return std::nullopt;
 }
 
-// A weekday or a span of two written short: "Δευ–Παρ" is Δευτέρα έως Παρασκευή.
+// A weekday in a span of two, written short or in full.
+number::Words spanned_weekday(std::string_view text) {
+    for (const Weekday & day : WEEKDAYS) {
+        if (day.spoken == text) {
+            return std::string(day.spoken);
+        }
+    }
+    return weekday(text);
+}
+
+// A weekday written short or a span of two: "Δευ–Παρ" and "Δευτέρα–Παρασκευή" are Δευτέρα
+// έως Παρασκευή.
 number::Words weekdays(std::string_view text) {
     for (const std::string_view dash : {"-", "\u2013"}) {
         const size_t at = text.find(dash);
         if (at != std::string_view::npos) {
-            const number::Words from = weekday(text.substr(0, at));
-            const number::Words to = from ? weekday(text.substr(at + dash.size())) : std::nullopt;
+            const number::Words from = spanned_weekday(text.substr(0, at));
+            const number::Words to = from ? spanned_weekday(text.substr(at + dash.size())) : std::nullopt;
             return to ? std::optional<std::string>(*from + " έως " + *to) : std::nullopt;
         }
     }
