@@ -180,6 +180,8 @@ TEST(HeSentences, PrefixLetterBeforeANumber) {
         {"עלה ב-15% השנה", "עלה בחמישה עשר אחוזים השנה"},
         {"משלוח חינם מ-₪50, ירד ל-$20", "משלוח חינם מחמישים שקלים, ירד לעשרים דולר"},
         {"הוא ה-5 בתור", "הוא החמישי בתור"},
+        // After the conjunction ו both letters are spoken with it.
+        {"ב-2020 וב-2021, וה-3 במאי ול-5 אנשים", "באלפיים ועשרים ובאלפיים עשרים ואחת, והשלושה במאי ולחמישה אנשים"},
     };
     check(cases, "he");
 }
@@ -363,6 +365,9 @@ TEST(HeSentences, RatiosBesideTheirWordsAreNoClockTimes) {
         {"תערובת 1:1", "תערובת אחת לאחת"},
         // Without such a word: a score, a verse.
         {"התוצאה 3:1, יוחנן 3:16", "התוצאה שלוש לאחת, יוחנן שלוש, שש עשרה"},
+        // A blood pressure's two values after its words; without them a fraction.
+        {"לחץ דם 120/80, לחץ הדם 140/90 ורק 120/80",
+         "לחץ דם מאה ועשרים על שמונים, לחץ הדם מאה וארבעים על תשעים ורק מאה ועשרים חלקי שמונים"},
     };
     check(cases, "he");
 }

@@ -615,6 +615,15 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(ratio->end, *left + " ל" + *right);
         }
     }
+    // A blood pressure after its words, no fraction: "לחץ דם 120/80" מאה ועשרים על שמונים.
+    static constexpr std::u32string_view PRESSURE[] = {U"לחץ דם", U"לחץ הדם"};
+    if (const std::optional<common::SlashNumbers> pressure = common::odds_after(chars, start, PRESSURE)) {
+        const std::optional<std::string> high = cardinal::base_num(pressure->first, false);
+        const std::optional<std::string> low = high ? cardinal::base_num(pressure->second, false) : std::nullopt;
+        if (low) {
+            return std::make_pair(pressure->end, *high + " על " + *low);
+        }
+    }
     if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
         return place;
     }
@@ -809,6 +818,17 @@ void Rules::prefixed_candidates(std::u32string_view chars, size_t pos, std::vect
             }
             return;
         }
+    }
+    // The conjunction before a prefix letter and a dash, "וב-2021": both letters are glued.
+    if (chars[pos] == U'ו' && pos + 2 < chars.size() &&
+        PREFIX_LETTERS.find(chars[pos + 1]) != std::u32string_view::npos &&
+        (chars[pos + 2] == '-' || chars[pos + 2] == 0x05BE)) {
+        const size_t first = out.size();
+        prefixed_candidates(chars, pos + 1, out);
+        for (size_t k = first; k < out.size(); ++k) {
+            out[k].id += GLUED;
+        }
+        return;
     }
     const size_t q = pos + 2;
     // Money may begin with its sign: "מ-₪50"; an address with a letter: "ל-info@example.co.il".
