@@ -4,6 +4,7 @@
 #include "char_util.h"
 #include "date.h"
 #include "ordinal.h"
+#include "telephone.h"
 
 #include <algorithm>
 #include <array>
@@ -62,6 +63,9 @@ constexpr std::u32string_view FACTORIAL_WORD = U" مضروب";
 constexpr int32_t ONE = 9;
 // The id of a count read with the form of its singular noun that it takes ("3 ساعة" ثلاث ساعات).
 constexpr int32_t COUNTED = 10;
+// The id of a postal code, read digit by digit ("الرمز البريدي 11511").
+constexpr int32_t POSTAL_CODE = 12;
+constexpr std::u32string_view POSTAL_WORD = U"البريدي";
 // Books of the Bible whose chapter and verse follow: "يوحنا 3:16".
 constexpr std::initializer_list<std::u32string_view> BIBLE_BOOKS = {
     U"متى", U"مرقس", U"لوقا", U"يوحنا", U"التكوين", U"الخروج", U"المزامير", U"رومية", U"أعمال", U"إشعياء"};
@@ -137,9 +141,10 @@ constexpr std::u32string_view DUAL_NOUNS[] = {
 // 2023" عام ألفين وثلاثة وعشرين, "منتصف القرن 20" منتصف القرن العشرين) and يساوي, whose
 // accusative has the same forms (يساوي عشرين).
 constexpr std::u32string_view GENITIVE_WORDS[] = {
-    U"قبل",   U"بعد",   U"منذ",   U"خلال", U"في",    U"من",    U"إلى",   U"على",   U"مع",   U"لمدة",
-    U"حوالي", U"بين",   U"حتى",   U"نحو",  U"بنسبة", U"نسبة",  U"عام",   U"عامي",  U"سنة",  U"لسنة",
-    U"لعام",  U"يساوي", U"بداية", U"مطلع", U"منتصف", U"نهاية", U"أواخر", U"أوائل", U"أواسط"};
+    U"قبل",   U"بعد",   U"منذ",   U"خلال",  U"في",    U"من",    U"إلى",   U"على",    U"مع",    U"لمدة",
+    U"حوالي", U"بين",   U"حتى",   U"نحو",   U"بنسبة", U"نسبة",  U"عام",   U"عامي",   U"سنة",   U"لسنة",
+    U"لعام",  U"يساوي", U"بداية", U"مطلع",  U"منتصف", U"نهاية", U"أواخر", U"أوائل",  U"أواسط", U"أصل",
+    U"بسعر",  U"بقيمة", U"بمبلغ", U"بمعدل", U"بسرعة", U"برصيد", U"بعمر",  U"بإجمالي"};
 
 // The nouns after which a number is its rank: القرن 20, الطابق 3.
 constexpr std::u32string_view RANKED_NOUNS[] = {U"القرن", U"الدقيقة", U"المركز", U"الطابق", U"المرتبة", U"الجولة"};
@@ -621,6 +626,14 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
                    char_util::char_at(chars, second) != ':') {
             out.push_back({std::string(), second, weight_of(1.1), RATIO});
         }
+        // After the word and a blank, or a colon and a blank: "الرمز البريدي: 11511".
+        const size_t code_end = common::digit_run_end(chars, f);
+        const size_t word_end = f >= 2 && chars[f - 1] == ' ' ? f - 1 - (chars[f - 2] == ':' ? 1 : 0) : 0;
+        if (word_end >= POSTAL_WORD.size() &&
+            chars.substr(word_end - POSTAL_WORD.size(), POSTAL_WORD.size()) == POSTAL_WORD && code_end - f >= 4 &&
+            code_end - f <= 6 && char_util::right_edge(chars, code_end)) {
+            out.push_back({std::string(), code_end, weight_of(0.9), POSTAL_CODE});
+        }
         // "18+": a number and the plus after it.
         size_t e = f;
         while (e < chars.size() && e - f < 3 && char_util::ascii_digit_at(chars, e)) {
@@ -749,6 +762,14 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
             words += " إلى " + spell_cardinal(char_util::digits_value(chars, verse->end + 1, candidate.end));
         }
         writer.field("integer", words);
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
+    if (candidate.id == POSTAL_CODE) {
+        std::string digits;
+        common::append_chars(digits, chars.substr(f, candidate.end - f));
+        writer.field("integer", telephone::spell_digits(digits));
         writer.close();
         candidate.text = std::move(text);
         return;
