@@ -105,6 +105,15 @@ number::Words unmodified(std::string_view text) {
             continue;
         }
         const std::string_view n = less_trailing_blank(text.substr(0, text.size() - scale.suffix.size()));
+        // One of a scale is its singular: "1 εκατ." ένα εκατομμύριο, "1 χιλ." χίλια.
+        if (n == "1" && scale.word == "χιλιάδες") {
+            return in_phase(std::string("χίλια"));
+        }
+        if (n == "1" && common::ends_with(scale.word, "ύρια")) {
+            std::string singular(scale.word);
+            singular.replace(singular.size() - std::string_view("α").size(), std::string::npos, "ο");
+            return in_phase("ένα " + singular);
+        }
         number::Words words = decimal_core(n);
         if (!words) {
             words = number::cardinal(n);

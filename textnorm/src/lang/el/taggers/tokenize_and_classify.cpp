@@ -141,12 +141,16 @@ const Starts & starts() {
 
         for (const whitelist::Abbreviation & a : whitelist::abbreviations()) {
             s.whitelist_starts.insert(first_char(a.written));
+            if (a.written.find(' ') != std::string::npos) {
+                s.phrase_heads.insert(first_word(a.written));
+            }
         }
         for (const std::string_view w : whitelist::NUMBER_PREFIXES) {
             s.whitelist_starts.insert(first_char(w));
         }
         for (const std::string_view w : whitelist::VERSION_WORDS) {
             s.whitelist_starts.insert(first_char(w));
+            s.phrase_heads.insert(std::string(w));
         }
         for (const whitelist::Weekday & day : whitelist::WEEKDAYS) {
             s.whitelist_starts.insert(first_char(day.written));
@@ -395,11 +399,12 @@ number::Words seat_number(std::u32string_view chars, size_t p, std::string_view 
 
 // Two numbers over a slash after the word that names them, no fraction: a lottery's draw
 // ("Λόττο 6/49" έξι από σαράντα εννέα), a blood pressure ("πίεση 120/80" εκατόν είκοσι με
-// ογδόντα) or a law and its year ("νόμος 15/2020" δεκαπέντε του δύο χιλιάδες είκοσι).
+// ογδόντα) or a law or decision and its year ("νόμος 15/2020" δεκαπέντε του δύο χιλιάδες
+// είκοσι, "υπ' αριθμ. 1234/2020").
 number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
     static const std::u32string_view LOTTERIES[] = {U"Λόττο", U"Λότο", U"Τζόκερ", U"Lotto", U"Eurojackpot"};
     static const std::u32string_view PRESSURES[] = {U"πίεση", U"Πίεση", U"πίεσης", U"Πίεσης"};
-    static const std::u32string_view LAWS[] = {U"νόμος", U"Νόμος", U"νόμου", U"Νόμου", U"νόμο", U"Νόμο"};
+    static const std::u32string_view LAWS[] = {U"νόμος", U"Νόμος", U"νόμου", U"Νόμου", U"νόμο", U"Νόμο", U"αριθμ."};
     std::string_view joiner = " από ";
     std::optional<common::SlashNumbers> pair = common::odds_after(chars, p, LOTTERIES);
     if (!pair && (pair = common::odds_after(chars, p, PRESSURES))) {

@@ -12,7 +12,7 @@
 namespace talvex_textnorm::lang::el::taggers::whitelist {
 
 const std::array<std::string_view, 6> TITLE_WORDS = {"Dr", "Dr.", "Δρ", "δρ", "Δρ.", "δρ."};
-const std::array<std::string_view, 5> VERSION_WORDS = {"v", "v.", "iOS", "Android", "Windows"};
+const std::array<std::string_view, 7> VERSION_WORDS = {"v", "v.", "iOS", "Android", "Windows", "έκδοση", "Έκδοση"};
 // "Νο" and "νο" in Greek letters.
 const std::array<std::string_view, 9> NUMBER_PREFIXES = {"No.", "No", "no.", "no", "Νο.", "Νο", "νο.", "νο", "#"};
 const std::array<LegalAct, 3> LEGAL_ACTS = {
