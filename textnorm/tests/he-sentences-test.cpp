@@ -202,6 +202,9 @@ TEST(HeSentences, FeminineTimeUnits) {
         // One comes after its unit.
         {"במרחק 1 ק\"מ, כעבור 1 h ו-1 °", "במרחק קילומטר אחד, כעבור שעה אחת ומעלה אחת"},
         {"טמפרטורות 20–25 °C", "טמפרטורות עשרים עד עשרים וחמש מעלות צלזיוס"},
+        // The unit may stand after both ends of a range.
+        {"מחר: 18°-24°, ובשבוע הבא 5 ק\"ג-10 ק\"ג",
+         "מחר: שמונה עשרה עד עשרים וארבע מעלות, ובשבוע הבא חמישה עד עשרה קילוגרמים"},
         {"100 Mbit/s ומצלמה 24 MP", "מאה מגהביט לשנייה ומצלמה עשרים וארבעה מגה פיקסל"},
     };
     check(cases, "he");
@@ -226,6 +229,8 @@ TEST(HeSentences, CountsAgreeWithTheirNoun) {
         {"בשנת 1990 נולד", "בשנת אלף תשע מאות ותשעים נולד"},
         // One follows its singular noun; after a label and before a word that is no noun it stays.
         {"קח 1 טבליה ו-1 כדור ביום", "קח טבליה אחת וכדור אחד ביום"},
+        // No noun follows: the word keeps its place.
+        {"קנו 2 קבלו 1 חינם, 1 כלב", "קנו שתיים קבלו אחת חינם, כלב אחד"},
         {"1 שנה ו-1 לילה", "שנה אחת ולילה אחד"},
         {"יש לי 3 חתולים ו-1 כלב.", "יש לי שלושה חתולים וכלב אחד."},
         // One digit after the point of money is tenths.

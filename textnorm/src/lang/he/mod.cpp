@@ -917,6 +917,12 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
             common::quote_open(chars, pos, {}, true)) {
             return;
         }
+        // A range with its unit after both ends ("18°-24°") starts its second number.
+        if (kind_ == MEASURE && complete && (c == '-' || c == U'–') && i + 1 < chars.size() &&
+            common::is_ascii_digit(chars[i + 1])) {
+            unit_start = std::string::npos;
+            complete = false;
+        }
         text::append_utf8(span, c);
         flags = static_cast<uint16_t>(flags | flag_of(kind_, c));
         if (kind_ == DATE && !common::is_ascii_digit(c) && !date_may_grow(sign, span)) {
