@@ -158,6 +158,10 @@ const Starts & starts() {
         for (const char32_t c : {U'&', U'©', U'§', U'@', U'+', U'★'}) {
             s.whitelist_starts.insert(c);
         }
+        // The Greek capitals that begin a code: "Β12".
+        for (char32_t c = U'Α'; c <= U'Ω'; ++c) {
+            s.whitelist_starts.insert(c);
+        }
         return s;
     }();
     return STARTS;
@@ -353,19 +357,23 @@ bool after_hour_word(std::u32string_view chars, size_t p) {
     return word_before(chars, p, WORDS);
 }
 
-// A minute of a game with its mark after στο ("στο 45'", "στο 90'+3"): the number, and the
-// minutes of stoppage time after συν.
-number::Words game_minute(std::u32string_view chars, size_t p, std::string_view text) {
+// Minutes with their mark: "30'" τριάντα λεπτά; a minute of a game after στο ("στο 45'", "στο
+// 90'+3"), the number alone and the minutes of stoppage time after συν.
+number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view text) {
     static const std::u32string_view WORDS[] = {U"στο", U"Στο"};
     const size_t digits = std::min(text.find('\''), text.find("′"));
-    if (digits == 0 || digits == std::string_view::npos || digits > 3 || !word_before(chars, p, WORDS)) {
+    if (digits == 0 || digits == std::string_view::npos || digits > 3) {
         return std::nullopt;
     }
     const size_t mark = text[digits] == '\'' ? 1 : std::string_view("′").size();
     const std::string_view added = text.substr(digits + mark);
-    const number::Words minute = number::cardinal(text.substr(0, digits));
+    const std::string_view count = text.substr(0, digits);
+    const number::Words minute = number::cardinal(count);
     if (!minute || (!added.empty() && (added[0] != '+' || added.size() > 3))) {
         return std::nullopt;
+    }
+    if (!word_before(chars, p, WORDS)) {
+        return added.empty() ? in_phase(*minute + (count == "1" ? " λεπτό" : " λεπτά")) : std::nullopt;
     }
     const number::Words extra = added.empty() ? std::string() : number::cardinal(added.substr(1));
     if (!extra) {
@@ -1007,7 +1015,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         if (digit_start) {
             push_words(out, e, 1.05, SEAT, seat_number(chars, s, S));
             push_words(out, e, 1.05, AGE, age::years_old(S));
-            push_words(out, e, 1.05, GAME_MINUTE, game_minute(chars, s, S));
+            push_words(out, e, 1.05, MINUTE_MARK, minute_mark(chars, s, S));
             push_words(out, e, 1.04, NAMED_PAIR, named_pair(chars, s, e));
             if (S.find("′") != std::string::npos) {
                 push_words(out, e, 1.05, COORDINATE, coordinate(S));
@@ -1192,8 +1200,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             case SEAT:
                 words = seat_number(chars, start, S);
                 break;
-            case GAME_MINUTE:
-                words = game_minute(chars, start, S);
+            case MINUTE_MARK:
+                words = minute_mark(chars, start, S);
                 break;
             case AGE:
                 words = age::years_old(S);

@@ -43,7 +43,7 @@ enum Id : int32_t {
     NAMED_PAIR = 24,
     WHITELIST_STOP = 25,  // an abbreviation whose point is left to end the text
     AGE = 26,
-    GAME_MINUTE = 27,
+    MINUTE_MARK = 27,
     MIXED = 100,
     MIXED_RATIO = 1000,
 };

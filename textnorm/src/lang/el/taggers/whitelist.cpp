@@ -130,6 +130,27 @@ number::Words letters_and_numbers(std::string_view text) {
     return out;
 }
 
+// A Greek capital and a number, the code of an exit, a seat or a motorway: "Β12" βήτα δώδεκα.
+number::Words greek_letter_code(std::string_view text) {
+    static constexpr std::array<std::string_view, 24> NAMES = {
+        "άλφα", "βήτα", "γάμμα",   "δέλτα", "έψιλον", "ζήτα",  "ήτα", "θήτα",   "γιώτα", "κάπα", "λάμδα", "μι",
+        "νι",   "ξι",   "όμικρον", "πι",    "ρο",     "σίγμα", "ταυ", "ύψιλον", "φι",    "χι",   "ψι",    "ωμέγα",
+    };
+    // Α to Ω are CE 91 to CE A9 in UTF-8, with no letter at CE A2.
+    if (text.size() < 3 || text.size() > 5 || static_cast<unsigned char>(text[0]) != 0xCE) {
+        return std::nullopt;
+    }
+    const unsigned char second = static_cast<unsigned char>(text[1]);
+    if (second < 0x91 || second > 0xA9 || second == 0xA2) {
+        return std::nullopt;
+    }
+    const number::Words digits = number::cardinal(text.substr(2));
+    if (!digits) {
+        return std::nullopt;
+    }
+    return std::string(NAMES[second - 0x91 - (second > 0xA2 ? 1 : 0)]) + " " + *digits;
+}
+
 // A hashtag or a handle (#εκλογές2023, @nikos_p): the sign's word, then the words and
 // letters as written, each number read and each underscore said.
 number::Words tag_words(std::string_view text) {
@@ -382,6 +403,9 @@ number::Words whitelist_words(std::string_view text) {
         return words;
     }
     if (number::Words words = letters_and_numbers(text)) {
+        return words;
+    }
+    if (number::Words words = greek_letter_code(text)) {
         return words;
     }
     if (number::Words words = tag_words(text)) {
