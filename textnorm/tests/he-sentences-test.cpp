@@ -246,6 +246,8 @@ TEST(HeSentences, CountsAgreeWithTheirNoun) {
         // A mixed number too; before a unit or a word of neither gender it stays masculine.
         {"הוסיפו 1 1/2 כוסות קמח, 2½ כפות סוכר ו-2½ ספרים",
          "הוסיפו אחת וחצי כוסות קמח, שתיים וחצי כפות סוכר ושניים וחצי ספרים"},
+        // So is a half written as a decimal, from two on.
+        {"דירת 4.5 חדרים, 3.5 מיליון ו-1.5 ליטר", "דירת ארבעה וחצי חדרים, שלושה וחצי מיליון ואחת נקודה חמש ליטר"},
         {"במשך ~1½ שעות, 3 1/2 ק\"ג בשר, 2 1/2 בערך",
          "במשך בערך אחת וחצי שעות, שלושה וחצי קילוגרם בשר, שניים וחצי בערך"},
     };

@@ -517,6 +517,17 @@ private:
     SpanBuffer & buffer_;
 };
 
+// A whole number from two on and a half written as a decimal, as the mixed number it counts
+// before a plural noun ("4.5 חדרים" ארבעה וחצי חדרים): "4½"; the empty text otherwise.
+std::string half_as_fraction(std::string_view text) {
+    const std::string_view whole = text.size() > 2 ? text.substr(0, text.size() - 2) : std::string_view();
+    if (!common::ends_with(text, ".5") || whole.empty() || whole[0] == '0' || whole == "1" ||
+        !common::all_ascii_digits(whole)) {
+        return std::string();
+    }
+    return std::string(whole) + "½";
+}
+
 // The Hebrew word after the blank at chars[end], or nothing.
 std::u32string_view noun_after(std::u32string_view chars, size_t end) {
     if (end >= chars.size() || chars[end] != ' ') {
@@ -1038,8 +1049,11 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if (kind_ == FRACTION) {
-        if (const std::optional<std::string> counted = fraction::counting(body, noun_after(chars, candidate.end))) {
+    if (kind_ == FRACTION || kind_ == DECIMAL) {
+        const std::string mixed = kind_ == FRACTION ? std::string(body) : half_as_fraction(body);
+        const std::optional<std::string> counted =
+            mixed.empty() ? std::nullopt : fraction::counting(mixed, noun_after(chars, candidate.end));
+        if (counted) {
             candidate.text = sign == nullptr ? plain_form(*counted) : approximate_form(*sign, plain_form(*counted));
             return;
         }
