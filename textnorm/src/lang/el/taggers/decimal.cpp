@@ -22,7 +22,8 @@ struct Scale {
     std::string_view suffix;
     std::string_view word;
 };
-constexpr std::array<Scale, 16> SCALES = {{
+// " εκ." is a million only before a currency, which the caller checks; else centimetres.
+constexpr std::array<Scale, 17> SCALES = {{
     {"k", "χιλιάδες"},
     {"K", "χιλιάδες"},
     {"M", "εκατομμύρια"},
@@ -31,6 +32,7 @@ constexpr std::array<Scale, 16> SCALES = {{
     {" χιλ", "χιλιάδες"},
     {" εκατ.", "εκατομμύρια"},
     {" εκατ", "εκατομμύρια"},
+    {" εκ.", "εκατομμύρια"},
     {" δισ.", "δισεκατομμύρια"},
     {" δισ", "δισεκατομμύρια"},
     {" εκατομμύριο", "εκατομμύριο"},

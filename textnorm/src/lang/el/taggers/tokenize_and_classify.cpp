@@ -1022,8 +1022,10 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             }
         }
         if (number && numeric_start) {
+            // "5 εκ. ευρώ" counts millions, "5 εκ." alone centimetres.
             const bool money_after =
-                (common::ends_with(S, " χιλ.") || common::ends_with(S, " χιλ")) && currency_follows(chars, e);
+                (common::ends_with(S, " χιλ.") || common::ends_with(S, " χιλ") || common::ends_with(S, " εκ.")) &&
+                currency_follows(chars, e);
             const bool quote_closed =
                 c == '"' &&
                 (!common::is_ascii_digit(static_cast<unsigned char>(S[S.size() - 2])) || common::quote_open(chars, s));
