@@ -624,6 +624,17 @@ number::Words counting_plural(const std::string & words, std::u32string_view cha
     return accusative_words;
 }
 
+// The end of the second number of a range written out after a number ending at e ("3 έως 4
+// ώρες"), whose noun the first number counts too; e where none follows.
+size_t range_end(std::u32string_view chars, size_t e) {
+    static constexpr std::u32string_view UNTIL = U" έως ";
+    if (!common::starts_with(chars, e, UNTIL)) {
+        return e;
+    }
+    const size_t end = common::digit_run_end(chars, e + UNTIL.size());
+    return end > e + UNTIL.size() ? end : e;
+}
+
 // Half before a noun agrees with it by the noun's ending: "½ στροφή" is μισή στροφή, "½ λεμόνι"
 // μισό λεμόνι, "½ τόνος" μισός τόνος; none before another word.
 std::optional<std::string_view> half_before(std::u32string_view chars, size_t e) {
@@ -741,10 +752,11 @@ std::string genitive_plural(const std::string & words) {
 // Whether one of the feminine nouns a dose or a time counts follows the blank at e: "1 φορά
 // την ημέρα" is μία φορά.
 // The gender of a number next to the plural article στους or στις, as in a share: "1 στους 4"
-// is ένας στους τέσσερις, "1 στις 5" μία στις πέντε.
+// is ένας στους τέσσερις, "1 στις 5" μία στις πέντε; and of an hour after τις or στη ("μέχρι
+// τις 3" μέχρι τις τρεις, "στη 1" στη μία).
 std::optional<bool> article_gender(std::u32string_view chars, size_t start, size_t end) {
     static const std::u32string_view MASCULINE[] = {U"στους", U"Στους"};
-    static const std::u32string_view FEMININE[] = {U"στις", U"Στις"};
+    static const std::u32string_view FEMININE[] = {U"στις", U"Στις", U"τις", U"Τις", U"στη", U"Στη"};
     const auto followed_by = [chars, end](std::u32string_view word) {
         const size_t after = end + 1 + word.size();
         return end < chars.size() && chars[end] == ' ' && chars.substr(end + 1, word.size()) == word &&
@@ -1163,7 +1175,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 if (const number::Words code = postal_code(chars, start, candidate.end, S)) {
                     words = code;
                 } else if (number::Words counted =
-                               words ? counting_plural(*words, chars, candidate.end) : std::nullopt) {
+                               words ? counting_plural(*words, chars, range_end(chars, candidate.end)) : std::nullopt) {
                     words = std::move(counted);
                 } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
                     words = std::string("μία");
