@@ -180,6 +180,8 @@ TEST(HeSentences, PrefixLetterBeforeANumber) {
         {"עלה ב-15% השנה", "עלה בחמישה עשר אחוזים השנה"},
         {"משלוח חינם מ-₪50, ירד ל-$20", "משלוח חינם מחמישים שקלים, ירד לעשרים דולר"},
         {"הוא ה-5 בתור", "הוא החמישי בתור"},
+        // After the conjunction ו both letters are spoken with it.
+        {"ב-2020 וב-2021, וה-3 במאי ול-5 אנשים", "באלפיים ועשרים ובאלפיים עשרים ואחת, והשלושה במאי ולחמישה אנשים"},
     };
     check(cases, "he");
 }
@@ -200,6 +202,9 @@ TEST(HeSentences, FeminineTimeUnits) {
         // One comes after its unit.
         {"במרחק 1 ק\"מ, כעבור 1 h ו-1 °", "במרחק קילומטר אחד, כעבור שעה אחת ומעלה אחת"},
         {"טמפרטורות 20–25 °C", "טמפרטורות עשרים עד עשרים וחמש מעלות צלזיוס"},
+        // The unit may stand after both ends of a range.
+        {"מחר: 18°-24°, ובשבוע הבא 5 ק\"ג-10 ק\"ג",
+         "מחר: שמונה עשרה עד עשרים וארבע מעלות, ובשבוע הבא חמישה עד עשרה קילוגרמים"},
         {"100 Mbit/s ומצלמה 24 MP", "מאה מגהביט לשנייה ומצלמה עשרים וארבעה מגה פיקסל"},
     };
     check(cases, "he");
@@ -224,6 +229,8 @@ TEST(HeSentences, CountsAgreeWithTheirNoun) {
         {"בשנת 1990 נולד", "בשנת אלף תשע מאות ותשעים נולד"},
         // One follows its singular noun; after a label and before a word that is no noun it stays.
         {"קח 1 טבליה ו-1 כדור ביום", "קח טבליה אחת וכדור אחד ביום"},
+        // No noun follows: the word keeps its place.
+        {"קנו 2 קבלו 1 חינם, 1 כלב", "קנו שתיים קבלו אחת חינם, כלב אחד"},
         {"1 שנה ו-1 לילה", "שנה אחת ולילה אחד"},
         {"יש לי 3 חתולים ו-1 כלב.", "יש לי שלושה חתולים וכלב אחד."},
         // One digit after the point of money is tenths.
@@ -239,6 +246,8 @@ TEST(HeSentences, CountsAgreeWithTheirNoun) {
         // A mixed number too; before a unit or a word of neither gender it stays masculine.
         {"הוסיפו 1 1/2 כוסות קמח, 2½ כפות סוכר ו-2½ ספרים",
          "הוסיפו אחת וחצי כוסות קמח, שתיים וחצי כפות סוכר ושניים וחצי ספרים"},
+        // So is a half written as a decimal, from two on.
+        {"דירת 4.5 חדרים, 3.5 מיליון ו-1.5 ליטר", "דירת ארבעה וחצי חדרים, שלושה וחצי מיליון ואחת נקודה חמש ליטר"},
         {"במשך ~1½ שעות, 3 1/2 ק\"ג בשר, 2 1/2 בערך",
          "במשך בערך אחת וחצי שעות, שלושה וחצי קילוגרם בשר, שניים וחצי בערך"},
     };
@@ -363,6 +372,9 @@ TEST(HeSentences, RatiosBesideTheirWordsAreNoClockTimes) {
         {"תערובת 1:1", "תערובת אחת לאחת"},
         // Without such a word: a score, a verse.
         {"התוצאה 3:1, יוחנן 3:16", "התוצאה שלוש לאחת, יוחנן שלוש, שש עשרה"},
+        // A blood pressure's two values after its words; without them a fraction.
+        {"לחץ דם 120/80, לחץ הדם 140/90 ורק 120/80",
+         "לחץ דם מאה ועשרים על שמונים, לחץ הדם מאה וארבעים על תשעים ורק מאה ועשרים חלקי שמונים"},
     };
     check(cases, "he");
 }

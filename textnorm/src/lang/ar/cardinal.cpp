@@ -4,6 +4,7 @@
 #include "char_util.h"
 #include "date.h"
 #include "ordinal.h"
+#include "telephone.h"
 
 #include <algorithm>
 #include <array>
@@ -62,6 +63,9 @@ constexpr std::u32string_view FACTORIAL_WORD = U" مضروب";
 constexpr int32_t ONE = 9;
 // The id of a count read with the form of its singular noun that it takes ("3 ساعة" ثلاث ساعات).
 constexpr int32_t COUNTED = 10;
+// The id of a postal code, read digit by digit ("الرمز البريدي 11511").
+constexpr int32_t POSTAL_CODE = 12;
+constexpr std::u32string_view POSTAL_WORD = U"البريدي";
 // Books of the Bible whose chapter and verse follow: "يوحنا 3:16".
 constexpr std::initializer_list<std::u32string_view> BIBLE_BOOKS = {
     U"متى", U"مرقس", U"لوقا", U"يوحنا", U"التكوين", U"الخروج", U"المزامير", U"رومية", U"أعمال", U"إشعياء"};
@@ -127,19 +131,23 @@ bool counts_feminine(std::u32string_view noun) {
 
 // Nouns that two counts in the dual: "2 ساعة" is ساعتان.
 constexpr std::u32string_view DUAL_NOUNS[] = {
-    U"ساعة", U"دقيقة", U"ثانية",   U"يوم",   U"ليلة",   U"أسبوع",    U"شهر", U"سنة",   U"عام",  U"مرة",
-    U"شخص",  U"طالب",  U"لاعب",    U"هدف",   U"نقطة",   U"كتاب",     U"قلم", U"سيارة", U"غرفة", U"تذكرة",
-    U"رحلة", U"نجمة",  U"حلقة",    U"موسم",  U"مباراة", U"طفل",      U"رجل", U"بيت",   U"صفحة", U"صورة",
-    U"درس",  U"سؤال",  U"كوب",     U"ملعقة", U"قطعة",   U"حبة",      U"جزء", U"مقعد",  U"فندق", U"مدينة",
-    U"دولة", U"متر",   U"كيلومتر", U"ميل",   U"لتر",    U"كيلوغرام",
+    U"ساعة", U"دقيقة", U"ثانية",   U"يوم",   U"ليلة",   U"أسبوع",    U"شهر", U"سنة",    U"عام",  U"مرة",
+    U"شخص",  U"طالب",  U"لاعب",    U"هدف",   U"نقطة",   U"كتاب",     U"قلم", U"سيارة",  U"غرفة", U"تذكرة",
+    U"رحلة", U"نجمة",  U"حلقة",    U"موسم",  U"مباراة", U"طفل",      U"رجل", U"بيت",    U"صفحة", U"صورة",
+    U"درس",  U"سؤال",  U"كوب",     U"ملعقة", U"قطعة",   U"حبة",      U"جزء", U"مقعد",   U"فندق", U"مدينة",
+    U"دولة", U"متر",   U"كيلومتر", U"ميل",   U"لتر",    U"كيلوغرام", U"قرص", U"كبسولة", U"جرعة",
 };
 // The words before a count that put it in the genitive ("قبل 2 ساعة" is قبل ساعتين, "عام
 // 2023" عام ألفين وثلاثة وعشرين, "منتصف القرن 20" منتصف القرن العشرين) and يساوي, whose
 // accusative has the same forms (يساوي عشرين).
-constexpr std::u32string_view GENITIVE_WORDS[] = {U"قبل",   U"بعد",   U"منذ",   U"خلال",  U"في",    U"من",    U"إلى",
-                                                  U"على",   U"مع",    U"لمدة",  U"حوالي", U"بين",   U"حتى",   U"نحو",
-                                                  U"بنسبة", U"نسبة",  U"عام",   U"عامي",  U"سنة",   U"يساوي", U"بداية",
-                                                  U"مطلع",  U"منتصف", U"نهاية", U"أواخر", U"أوائل", U"أواسط"};
+constexpr std::u32string_view GENITIVE_WORDS[] = {
+    U"قبل",   U"بعد",   U"منذ",   U"خلال",  U"في",    U"من",    U"إلى",   U"على",    U"مع",    U"لمدة",
+    U"حوالي", U"بين",   U"حتى",   U"نحو",   U"بنسبة", U"نسبة",  U"عام",   U"عامي",   U"سنة",   U"لسنة",
+    U"لعام",  U"يساوي", U"بداية", U"مطلع",  U"منتصف", U"نهاية", U"أواخر", U"أوائل",  U"أواسط", U"أصل",
+    U"بسعر",  U"بقيمة", U"بمبلغ", U"بمعدل", U"بسرعة", U"برصيد", U"بعمر",  U"بإجمالي"};
+
+// The nouns after which a number is its rank: القرن 20, الطابق 3.
+constexpr std::u32string_view RANKED_NOUNS[] = {U"القرن", U"الدقيقة", U"المركز", U"الطابق", U"المرتبة", U"الجولة"};
 
 // The chapter and verse at `pos` after a book of the Bible ("يوحنا 3:16") or after the
 // name of a sura that follows سورة ("سورة البقرة 2:255").
@@ -227,7 +235,7 @@ std::string cardinal_words(uint64_t n, bool feminine) {
         join(out, spell_magnitude((n / 1000000) % 1000, "مليون", "مليونان", "ملايين"));
     }
     if ((n / 1000) % 1000 != 0) {
-        join(out, spell_magnitude((n / 1000) % 1000, "ألف", "ألفان", "اَلاف"));
+        join(out, spell_magnitude((n / 1000) % 1000, "ألف", "ألفان", "آلاف"));
     }
     join(out, under_1000(n % 1000, feminine));
     return out;
@@ -618,6 +626,14 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
                    char_util::char_at(chars, second) != ':') {
             out.push_back({std::string(), second, weight_of(1.1), RATIO});
         }
+        // After the word and a blank, or a colon and a blank: "الرمز البريدي: 11511".
+        const size_t code_end = common::digit_run_end(chars, f);
+        const size_t word_end = f >= 2 && chars[f - 1] == ' ' ? f - 1 - (chars[f - 2] == ':' ? 1 : 0) : 0;
+        if (word_end >= POSTAL_WORD.size() &&
+            chars.substr(word_end - POSTAL_WORD.size(), POSTAL_WORD.size()) == POSTAL_WORD && code_end - f >= 4 &&
+            code_end - f <= 6 && char_util::right_edge(chars, code_end)) {
+            out.push_back({std::string(), code_end, weight_of(0.9), POSTAL_CODE});
+        }
         // "18+": a number and the plus after it.
         size_t e = f;
         while (e < chars.size() && e - f < 3 && char_util::ascii_digit_at(chars, e)) {
@@ -666,17 +682,24 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
 void CardinalClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     bool negative = false;
     const size_t f = char_util::after_sign(chars, start, negative);
-    // A number after القرن (والقرن, بالقرن) counts the century: "القرن 20" is القرن العشرون.
-    static constexpr std::u32string_view CENTURY = U"القرن ";
-    if (!negative && start >= CENTURY.size() && chars.substr(start - CENTURY.size(), CENTURY.size()) == CENTURY) {
+    // A number after a noun that ranks (والقرن, بالقرن) is its ordinal, in the noun's gender:
+    // "القرن 20" القرن العشرون, "في الدقيقة 45" في الدقيقة الخامسة والأربعين.
+    const size_t noun_end = start - (start >= 1 && chars[start - 1] == ' ' ? 1 : 0);
+    const std::u32string_view ranked = noun_end == start ? std::u32string_view() : chars.substr(0, noun_end);
+    const auto ranks = [&](std::u32string_view noun) {
+        return ranked.size() >= noun.size() && ranked.substr(ranked.size() - noun.size()) == noun;
+    };
+    if (!negative && std::any_of(std::begin(RANKED_NOUNS), std::end(RANKED_NOUNS), ranks)) {
         std::string key;
         char_util::append_folded(key, chars, f, candidate.end);
         const text::RowRange rows = ordinal::ordinals().exact(key);
-        if (!rows.empty()) {
+        const uint64_t n = char_util::digits_value(chars, f, candidate.end);
+        if (!rows.empty() && (ranked.back() != U'ة' || n <= 99)) {
             candidate.text.clear();
             common::TagWriter tag(candidate.text, "ordinal");
-            const std::string_view words = (*rows.begin()).value;
-            tag.field("integer", noun_in_genitive(chars, start) ? in_genitive(words) : std::string(words));
+            const std::string words = ranked.back() == U'ة' ? ordinal::feminine(static_cast<uint32_t>(n))
+                                                            : std::string((*rows.begin()).value);
+            tag.field("integer", noun_in_genitive(chars, start) ? in_genitive(words) : words);
             tag.close();
             return;
         }
@@ -739,6 +762,14 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
             words += " إلى " + spell_cardinal(char_util::digits_value(chars, verse->end + 1, candidate.end));
         }
         writer.field("integer", words);
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
+    if (candidate.id == POSTAL_CODE) {
+        std::string digits;
+        common::append_chars(digits, chars.substr(f, candidate.end - f));
+        writer.field("integer", telephone::spell_digits(digits));
         writer.close();
         candidate.text = std::move(text);
         return;

@@ -231,7 +231,8 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     } else if (plural && common::contains(PLURAL_NUMERATORS, *numerator)) {
         out.append(*numerator).append(" ").append(*denominator);
     } else {
-        out.append(*numerator).append(" على ").append(*denominator);
+        // The number after على is in the genitive: ثمانية على عشرين.
+        out.append(*numerator).append(" على ").append(cardinal::in_genitive(*denominator));
     }
     return out;
 }

@@ -123,9 +123,9 @@ void digit_ranges(std::u32string_view chars, size_t s, const Emit & emit) {
         if (!first || a >= chars.size()) {
             continue;
         }
-        // A percent sign may stand after both numbers ("5%-10%").
-        const char32_t percent = chars[a] == '%' || chars[a] == 0x66A ? chars[a] : 0;
-        const size_t d = a + (percent != 0 ? 1 : 0);
+        // A percent or degree sign may stand after both numbers ("5%-10%", "18°-24°").
+        const char32_t sign = chars[a] == '%' || chars[a] == 0x66A || chars[a] == U'°' ? chars[a] : 0;
+        const size_t d = a + (sign != 0 ? 1 : 0);
         size_t b0 = 0;
         if (d < chars.size() && is_range_dash(chars[d])) {
             b0 = d + 1;
@@ -136,7 +136,7 @@ void digit_ranges(std::u32string_view chars, size_t s, const Emit & emit) {
         }
         for (size_t b = b0 + 1; b <= chars.size() && b - b0 <= MAX_RANGE_DIGITS && common::is_ascii_digit(chars[b - 1]);
              ++b) {
-            if ((chars[b0] == '0' && b - b0 > 1) || (percent != 0 && char_util::char_at(chars, b) != percent)) {
+            if ((chars[b0] == '0' && b - b0 > 1) || (sign != 0 && char_util::char_at(chars, b) != sign)) {
                 continue;
             }
             if (const std::optional<cardinal::Number> second = cardinal::parse_cardinal_span(chars, b0, b, false)) {
@@ -188,10 +188,14 @@ void paths(std::u32string_view chars, size_t start, const Sink & sink) {
             attach_units(chars, b, {number, {}, 0, start, b, w + PATH_WEIGHT, false}, sink);
         });
     }
-    // 3. Unit then number.
+    // 3. Unit then number. A unit right after a number is that number's (500 ملغ 3 مرات), and
+    // an inch mark before a number opens a quotation.
     const auto edge_split = [&](size_t e) { return char_util::right_edge(chars, e); };
+    const size_t before = start >= 1 && chars[start - 1] == ' ' ? start - 1 : start;
+    const bool after_number = before >= 1 && char_util::is_digit(chars[before - 1]);
+    const bool inch_mark = first == '"' || first == U'″';
     for (const text::PrefixMatch & m : units().prefix_matches(chars, start)) {
-        if (m.end == start) {
+        if (m.end == start || after_number || inch_mark) {
             continue;
         }
         for (size_t q = m.end; q <= m.end + 1 && q < n; ++q) {

@@ -33,6 +33,30 @@ size_t digits_start(std::u32string_view chars, size_t pos) {
     return pos + 2 + (char_util::char_at(chars, pos + 2) == 0x640 ? 1 : 0);
 }
 
+// The rounds of a knockout named by how many teams play them: "دور الـ16" دور الستة عشر.
+constexpr std::pair<uint64_t, std::string_view> KNOCKOUT_ROUNDS[] = {
+    {4, "الأربعة"}, {8, "الثمانية"}, {16, "الستة عشر"}, {32, "الاثنين والثلاثين"}, {64, "الأربعة والستين"},
+};
+
+// The round of the knockout named at `start` after دور (ودور), or nothing.
+std::optional<std::string_view> knockout_round(std::u32string_view chars, size_t start, uint64_t n) {
+    static constexpr std::u32string_view ROUND = U"دور ";
+    if (start < ROUND.size() || chars.substr(start - ROUND.size(), ROUND.size()) != ROUND) {
+        return std::nullopt;
+    }
+    size_t word = start - ROUND.size();
+    word -= word > 0 && chars[word - 1] == U'و' ? 1 : 0;
+    if (!char_util::left_edge(chars, word)) {
+        return std::nullopt;
+    }
+    for (const auto & [teams, words] : KNOCKOUT_ROUNDS) {
+        if (teams == n) {
+            return words;
+        }
+    }
+    return std::nullopt;
+}
+
 // Whether a word in ة stands before `start`: "الدورة", "القمة العربية".
 bool after_feminine_noun(std::u32string_view chars, size_t start) {
     return start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'ة';
@@ -92,7 +116,9 @@ void OrdinalClassifier::materialize(std::u32string_view chars, size_t start, lat
     // عشرة); it takes the noun's genitive ("في القرن الـ21" في القرن الحادي والعشرين).
     const uint64_t n = char_util::digits_value(chars, from, candidate.end);
     std::string words = n <= 99 && after_feminine_noun(chars, start) ? feminine(static_cast<uint32_t>(n)) : row->value;
-    if (cardinal::noun_in_genitive(chars, start)) {
+    if (const std::optional<std::string_view> round = knockout_round(chars, start, n)) {
+        words = *round;
+    } else if (cardinal::noun_in_genitive(chars, start)) {
         words = cardinal::in_genitive(words);
     }
     candidate.text.clear();

@@ -74,7 +74,11 @@ bool after_product_name(std::u32string_view chars, size_t pos) {
         --from;
     }
     const std::u32string_view word = chars.substr(from, pos - 1 - from);
-    return std::find(PRODUCTS.begin(), PRODUCTS.end(), word) != PRODUCTS.end();
+    const auto known = [&](std::u32string_view w) {
+        return std::find(PRODUCTS.begin(), PRODUCTS.end(), w) != PRODUCTS.end();
+    };
+    // Also past a conjunction joined to the word: "والإصدار 2.1".
+    return known(word) || (word.size() > 1 && word[0] == U'و' && known(word.substr(1)));
 }
 
 bool alnum(char32_t c) {

@@ -12,6 +12,8 @@ namespace {
 enum Form : int32_t { INTERNATIONAL = 0, NATIONAL = 1, AREA_CODE = 2 };
 
 constexpr int64_t WEIGHT = 1100000;
+// A unified or free call number, lighter than the count its digits also make.
+constexpr int64_t SERVICE_WEIGHT = 1000000;
 // A run stops counting past the most digits any form takes, so that a long run of
 // spaced digits is walked a bounded number of times.
 constexpr size_t MAX_RUN_DIGITS = 15;
@@ -85,6 +87,12 @@ void TelephoneClassifier::candidates(std::u32string_view chars, size_t pos, std:
         const size_t end = digit_run(chars, pos, digits);
         if (digits >= 9 && digits <= 12 && char_util::right_edge(chars, end)) {
             out.push_back({std::string(), end, WEIGHT, NATIONAL});
+        }
+    } else if (common::starts_with(chars, pos, U"9200") || common::starts_with(chars, pos, U"800")) {
+        // A unified number (920012345) or a free call (8001234567), of a fixed length.
+        const size_t end = digit_run(chars, pos, digits);
+        if (digits == (chars[pos] == '9' ? 9u : 10u) && char_util::right_edge(chars, end)) {
+            out.push_back({std::string(), end, SERVICE_WEIGHT, NATIONAL});
         }
     } else if (chars[pos] == '(') {
         size_t c = pos + 1;

@@ -333,11 +333,11 @@ std::optional<std::string> counting(std::string_view text, std::u32string_view n
 
 std::optional<std::string> one_before(std::u32string_view noun) {
     static constexpr std::u32string_view NOT_NOUNS[] = {
-        U"הוא",  U"היא",   U"הם",    U"הן",    U"זה",    U"זו",   U"זאת",  U"של",    U"מתוך", U"עד",
-        U"או",   U"על",    U"את",    U"עם",    U"אל",    U"בלבד", U"גם",   U"רק",    U"לא",   U"כן",
-        U"יש",   U"אין",   U"היה",   U"הייתה", U"אחרי",  U"לפני", U"בין",  U"מול",   U"כבר",  U"אז",
-        U"כי",   U"אם",    U"אבל",   U"מן",    U"אצל",   U"נגד",  U"פלוס", U"מינוס", U"ועוד", U"כפול",
-        U"חלקי", U"לעומת", U"ומעלה", U"בערך",  U"לפחות", U"מכל",  U"לכל",  U"בכל",   U"ליום", U"ביום"};
+        U"הוא",   U"היא",   U"הם",   U"הן",   U"זה",    U"זו",   U"זאת",  U"של",    U"מתוך",  U"עד",    U"או",
+        U"על",    U"את",    U"עם",   U"אל",   U"בלבד",  U"גם",   U"רק",   U"לא",    U"כן",    U"יש",    U"אין",
+        U"היה",   U"הייתה", U"אחרי", U"לפני", U"בין",   U"מול",  U"כבר",  U"אז",    U"כי",    U"אם",    U"אבל",
+        U"מן",    U"אצל",   U"נגד",  U"פלוס", U"מינוס", U"ועוד", U"כפול", U"חלקי",  U"לעומת", U"ומעלה", U"בערך",
+        U"לפחות", U"מכל",   U"לכל",  U"בכל",  U"ליום",  U"ביום", U"חינם", U"בחינם", U"יותר",  U"פחות"};
     // "1 מיליון" is מיליון alone.
     static constexpr std::u32string_view SCALES[] = {U"אלף", U"מיליון", U"מיליארד", U"טריליון"};
     // Feminine nouns without a feminine ending, and masculine ones with it.

@@ -143,7 +143,11 @@ Readings readings(std::string_view text) {
                 text::next_char(num, i);
                 continue;
             }
-            const std::string_view left = drop_last_blank(num.substr(0, i));
+            std::string_view left = drop_last_blank(num.substr(0, i));
+            // The unit may stand after both ends: "18°-24°".
+            if (left.size() > unit.symbol.size() && common::ends_with(left, unit.symbol)) {
+                left = drop_last_blank(left.substr(0, left.size() - unit.symbol.size()));
+            }
             const std::string_view right = drop_first_blank(num.substr(i + width));
             const Readings rights = numbers(right);
             for (const Reading & l : numbers(left)) {

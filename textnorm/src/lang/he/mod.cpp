@@ -517,6 +517,17 @@ private:
     SpanBuffer & buffer_;
 };
 
+// A whole number from two on and a half written as a decimal, as the mixed number it counts
+// before a plural noun ("4.5 חדרים" ארבעה וחצי חדרים): "4½"; the empty text otherwise.
+std::string half_as_fraction(std::string_view text) {
+    const std::string_view whole = text.size() > 2 ? text.substr(0, text.size() - 2) : std::string_view();
+    if (!common::ends_with(text, ".5") || whole.empty() || whole[0] == '0' || whole == "1" ||
+        !common::all_ascii_digits(whole)) {
+        return std::string();
+    }
+    return std::string(whole) + "½";
+}
+
 // The Hebrew word after the blank at chars[end], or nothing.
 std::u32string_view noun_after(std::u32string_view chars, size_t end) {
     if (end >= chars.size() || chars[end] != ' ') {
@@ -613,6 +624,15 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             left ? cardinal::base_num(text::encode_utf8(ratio->right), false) : std::nullopt;
         if (right) {
             return std::make_pair(ratio->end, *left + " ל" + *right);
+        }
+    }
+    // A blood pressure after its words, no fraction: "לחץ דם 120/80" מאה ועשרים על שמונים.
+    static constexpr std::u32string_view PRESSURE[] = {U"לחץ דם", U"לחץ הדם"};
+    if (const std::optional<common::SlashNumbers> pressure = common::odds_after(chars, start, PRESSURE)) {
+        const std::optional<std::string> high = cardinal::base_num(pressure->first, false);
+        const std::optional<std::string> low = high ? cardinal::base_num(pressure->second, false) : std::nullopt;
+        if (low) {
+            return std::make_pair(pressure->end, *high + " על " + *low);
         }
     }
     if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
@@ -810,6 +830,17 @@ void Rules::prefixed_candidates(std::u32string_view chars, size_t pos, std::vect
             return;
         }
     }
+    // The conjunction before a prefix letter and a dash, "וב-2021": both letters are glued.
+    if (chars[pos] == U'ו' && pos + 2 < chars.size() &&
+        PREFIX_LETTERS.find(chars[pos + 1]) != std::u32string_view::npos &&
+        (chars[pos + 2] == '-' || chars[pos + 2] == 0x05BE)) {
+        const size_t first = out.size();
+        prefixed_candidates(chars, pos + 1, out);
+        for (size_t k = first; k < out.size(); ++k) {
+            out[k].id += GLUED;
+        }
+        return;
+    }
     const size_t q = pos + 2;
     // Money may begin with its sign: "מ-₪50"; an address with a letter: "ל-info@example.co.il".
     const bool prefixed = q < chars.size() && PREFIX_LETTERS.find(chars[pos]) != std::u32string_view::npos &&
@@ -896,6 +927,12 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
         if (kind_ == MEASURE && c == '"' && common::is_ascii_digit(chars[i - 1]) &&
             common::quote_open(chars, pos, {}, true)) {
             return;
+        }
+        // A range with its unit after both ends ("18°-24°") starts its second number.
+        if (kind_ == MEASURE && complete && (c == '-' || c == U'–') && i + 1 < chars.size() &&
+            common::is_ascii_digit(chars[i + 1])) {
+            unit_start = std::string::npos;
+            complete = false;
         }
         text::append_utf8(span, c);
         flags = static_cast<uint16_t>(flags | flag_of(kind_, c));
@@ -1012,8 +1049,11 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if (kind_ == FRACTION) {
-        if (const std::optional<std::string> counted = fraction::counting(body, noun_after(chars, candidate.end))) {
+    if (kind_ == FRACTION || kind_ == DECIMAL) {
+        const std::string mixed = kind_ == FRACTION ? std::string(body) : half_as_fraction(body);
+        const std::optional<std::string> counted =
+            mixed.empty() ? std::nullopt : fraction::counting(mixed, noun_after(chars, candidate.end));
+        if (counted) {
             candidate.text = sign == nullptr ? plain_form(*counted) : approximate_form(*sign, plain_form(*counted));
             return;
         }

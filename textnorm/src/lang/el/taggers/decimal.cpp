@@ -22,7 +22,8 @@ struct Scale {
     std::string_view suffix;
     std::string_view word;
 };
-constexpr std::array<Scale, 16> SCALES = {{
+// " εκ." is a million only before a currency, which the caller checks; else centimetres.
+constexpr std::array<Scale, 17> SCALES = {{
     {"k", "χιλιάδες"},
     {"K", "χιλιάδες"},
     {"M", "εκατομμύρια"},
@@ -31,6 +32,7 @@ constexpr std::array<Scale, 16> SCALES = {{
     {" χιλ", "χιλιάδες"},
     {" εκατ.", "εκατομμύρια"},
     {" εκατ", "εκατομμύρια"},
+    {" εκ.", "εκατομμύρια"},
     {" δισ.", "δισεκατομμύρια"},
     {" δισ", "δισεκατομμύρια"},
     {" εκατομμύριο", "εκατομμύριο"},
@@ -105,6 +107,15 @@ number::Words unmodified(std::string_view text) {
             continue;
         }
         const std::string_view n = less_trailing_blank(text.substr(0, text.size() - scale.suffix.size()));
+        // One of a scale is its singular: "1 εκατ." ένα εκατομμύριο, "1 χιλ." χίλια.
+        if (n == "1" && scale.word == "χιλιάδες") {
+            return in_phase(std::string("χίλια"));
+        }
+        if (n == "1" && common::ends_with(scale.word, "ύρια")) {
+            std::string singular(scale.word);
+            singular.replace(singular.size() - std::string_view("α").size(), std::string::npos, "ο");
+            return in_phase("ένα " + singular);
+        }
         number::Words words = decimal_core(n);
         if (!words) {
             words = number::cardinal(n);

@@ -147,7 +147,10 @@ number::Words electronic_words(std::string_view text) {
         }
         return read_out(text);
     }
-    if (is_domain_name(text)) {
+    // A domain name, alone or with a path: "www.site.gr/page?id=5".
+    const size_t slash = text.find('/');
+    if (is_domain_name(text.substr(0, slash)) &&
+        (slash == std::string_view::npos || pieces_alnum(text.substr(slash + 1), "&-./:=?_"))) {
         return read_out(text);
     }
     return std::nullopt;

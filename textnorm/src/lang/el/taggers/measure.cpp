@@ -56,7 +56,7 @@ number::Words counted_number(std::string_view number, Gender gender) {
 }
 
 // A range of two whole or decimal numbers counted as a unit of `gender` counts them; `sign`
-// may also follow the first ("5%–10%").
+// may also follow the first ("5%–10%", "18°-24°").
 std::optional<std::pair<std::string, std::string>> number_range(std::string_view number, std::string_view sign = {},
                                                                 Gender gender = Gender::NEUTER) {
     const auto parts = split_range(number);
@@ -107,7 +107,7 @@ number::Words with_unit(std::string_view number, const Unit & unit, bool allow_r
     const bool masculine_object = accusative && unit.gender == Gender::MASCULINE;
     const std::string plural = masculine_object ? masculine_accusative(unit.plural) : unit.plural;
     if (allow_range) {
-        if (const auto range = number_range(number, {}, unit.gender)) {
+        if (const auto range = number_range(number, unit.symbol, unit.gender)) {
             return range->first + " έως " + range->second + " " + plural;
         }
     }

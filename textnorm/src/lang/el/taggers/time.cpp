@@ -130,4 +130,22 @@ number::Words dotted_time(std::string_view text) {
     return time(written);
 }
 
+number::Words dotted_range(std::string_view text) {
+    if (!may_hold_dash(text)) {
+        return std::nullopt;
+    }
+    for (const std::string_view sep : RANGE_SEPARATORS) {
+        const size_t at = text.find(sep);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const number::Words a = dotted_time(text.substr(0, at));
+        const number::Words b = dotted_time(text.substr(at + sep.size()));
+        if (a && b) {
+            return in_phase(*a + " έως " + *b);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::el::taggers::time

@@ -4,6 +4,7 @@
 #include "../../common.h"
 #include "../number.h"
 #include "../write_tags.h"
+#include "age.h"
 #include "cardinal.h"
 #include "date.h"
 #include "decimal.h"
@@ -140,17 +141,25 @@ const Starts & starts() {
 
         for (const whitelist::Abbreviation & a : whitelist::abbreviations()) {
             s.whitelist_starts.insert(first_char(a.written));
+            if (a.written.find(' ') != std::string::npos) {
+                s.phrase_heads.insert(first_word(a.written));
+            }
         }
         for (const std::string_view w : whitelist::NUMBER_PREFIXES) {
             s.whitelist_starts.insert(first_char(w));
         }
         for (const std::string_view w : whitelist::VERSION_WORDS) {
             s.whitelist_starts.insert(first_char(w));
+            s.phrase_heads.insert(std::string(w));
         }
         for (const whitelist::Weekday & day : whitelist::WEEKDAYS) {
             s.whitelist_starts.insert(first_char(day.written));
         }
         for (const char32_t c : {U'&', U'©', U'§', U'@', U'+', U'★'}) {
+            s.whitelist_starts.insert(c);
+        }
+        // The Greek capitals that begin a code: "Β12".
+        for (char32_t c = U'Α'; c <= U'Ω'; ++c) {
             s.whitelist_starts.insert(c);
         }
         return s;
@@ -348,6 +357,31 @@ bool after_hour_word(std::u32string_view chars, size_t p) {
     return word_before(chars, p, WORDS);
 }
 
+// Minutes with their mark: "30'" τριάντα λεπτά; a minute of a game after στο ("στο 45'", "στο
+// 90'+3"), the number alone and the minutes of stoppage time after συν.
+number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view text) {
+    static const std::u32string_view WORDS[] = {U"στο", U"Στο"};
+    const size_t digits = std::min(text.find('\''), text.find("′"));
+    if (digits == 0 || digits == std::string_view::npos || digits > 3) {
+        return std::nullopt;
+    }
+    const size_t mark = text[digits] == '\'' ? 1 : std::string_view("′").size();
+    const std::string_view added = text.substr(digits + mark);
+    const std::string_view count = text.substr(0, digits);
+    const number::Words minute = number::cardinal(count);
+    if (!minute || (!added.empty() && (added[0] != '+' || added.size() > 3))) {
+        return std::nullopt;
+    }
+    if (!word_before(chars, p, WORDS)) {
+        return added.empty() ? in_phase(*minute + (count == "1" ? " λεπτό" : " λεπτά")) : std::nullopt;
+    }
+    const number::Words extra = added.empty() ? std::string() : number::cardinal(added.substr(1));
+    if (!extra) {
+        return std::nullopt;
+    }
+    return in_phase(added.empty() ? *minute : *minute + " συν " + *extra);
+}
+
 // Whether the word before the number at p makes a day and a month with a slash a date ("στις
 // 29/12", "την 3/1", "Σάβ 14/6"), not a fraction.
 bool before_day_word(std::u32string_view chars, size_t p) {
@@ -371,13 +405,25 @@ number::Words seat_number(std::u32string_view chars, size_t p, std::string_view 
     return n ? std::optional<std::string>(*n + " " + text.back()) : std::nullopt;
 }
 
-// A lottery's draw after its name ("Λόττο 6/49"): "έξι από σαράντα εννέα", no fraction.
-number::Words lottery(std::u32string_view chars, size_t p, size_t e) {
-    static const std::u32string_view WORDS[] = {U"Λόττο", U"Λότο", U"Τζόκερ", U"Lotto", U"Eurojackpot"};
-    const std::optional<common::SlashNumbers> draw = common::odds_after(chars, p, WORDS);
-    const number::Words first = draw && draw->end == e ? number::cardinal(draw->first) : std::nullopt;
-    const number::Words second = first ? number::cardinal(draw->second) : std::nullopt;
-    return second ? std::optional<std::string>(*first + " από " + *second) : std::nullopt;
+// Two numbers over a slash after the word that names them, no fraction: a lottery's draw
+// ("Λόττο 6/49" έξι από σαράντα εννέα), a blood pressure ("πίεση 120/80" εκατόν είκοσι με
+// ογδόντα) or a law or decision and its year ("νόμος 15/2020" δεκαπέντε του δύο χιλιάδες
+// είκοσι, "υπ' αριθμ. 1234/2020").
+number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
+    static const std::u32string_view LOTTERIES[] = {U"Λόττο", U"Λότο", U"Τζόκερ", U"Lotto", U"Eurojackpot"};
+    static const std::u32string_view PRESSURES[] = {U"πίεση", U"Πίεση", U"πίεσης", U"Πίεσης"};
+    static const std::u32string_view LAWS[] = {U"νόμος", U"Νόμος", U"νόμου", U"Νόμου", U"νόμο", U"Νόμο", U"αριθμ."};
+    std::string_view joiner = " από ";
+    std::optional<common::SlashNumbers> pair = common::odds_after(chars, p, LOTTERIES);
+    if (!pair && (pair = common::odds_after(chars, p, PRESSURES))) {
+        joiner = " με ";
+    }
+    if (!pair && (pair = common::odds_after(chars, p, LAWS))) {
+        joiner = " του ";
+    }
+    const number::Words first = pair && pair->end == e ? number::cardinal(pair->first) : std::nullopt;
+    const number::Words second = first ? number::cardinal(pair->second) : std::nullopt;
+    return second ? std::optional<std::string>(*first + std::string(joiner) + *second) : std::nullopt;
 }
 
 // A chapter and a verse after a book of the Bible ("Ιω 3:16", "Ματθ. 5:3-12"): the numbers,
@@ -511,13 +557,16 @@ std::optional<std::u32string_view> word_after(std::u32string_view chars, size_t 
 }
 
 // The gender of the plural noun after the blank at e, when its ending tells it: masculine
-// in -οι, -είς and -τές/-τες and a few in -ες (μήνες), feminine in -εις, the other -ες and a
-// few in -οι (τρεις φορές, τέσσερις ώρες, ψήφοι); nothing for a neuter or any other word.
+// in -οι, -ους, -είς and -τές/-τες and a few in -ες (μήνες), feminine in -εις, the other -ες
+// and a few in -οι and -ους (τρεις φορές, τέσσερις ώρες, ψήφοι); nothing for a neuter or any
+// other word.
 std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
     static const std::u32string_view MASCULINE_ES[] = {U"μήνες",   U"αιώνες",   U"άντρες",  U"άνδρες",
                                                        U"πατέρες", U"γείτονες", U"Έλληνες", U"ήρωες"};
     static const std::u32string_view FEMININE_TES[] = {U"νύχτες", U"ταμπλέτες"};
-    static const std::u32string_view FEMININE_OI[] = {U"ψήφοι", U"περίοδοι", U"μέθοδοι", U"είσοδοι", U"έξοδοι"};
+    static const std::u32string_view FEMININE_OI[] = {U"ψήφοι",    U"περίοδοι", U"μέθοδοι",   U"είσοδοι",
+                                                      U"έξοδοι",   U"ψήφους",   U"περιόδους", U"μεθόδους",
+                                                      U"εισόδους", U"εξόδους",  U"οδούς"};
     const std::optional<std::u32string_view> word = word_after(chars, e);
     if (!word) {
         return std::nullopt;
@@ -532,7 +581,8 @@ std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
     if (listed(FEMININE_OI)) {
         return false;
     }
-    if (ends(U"οι") || ends(U"οί") || ends(U"είς")) {
+    // The article στους starts a share ("1 στους 4"), no noun.
+    if (ends(U"οι") || ends(U"οί") || ((ends(U"ους") || ends(U"ούς")) && noun != U"στους") || ends(U"είς")) {
         return true;
     }
     if (ends(U"εις")) {
@@ -542,6 +592,47 @@ std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
         return listed(MASCULINE_ES) || ((ends(U"τες") || ends(U"τές")) && !listed(FEMININE_TES));
     }
     return std::nullopt;
+}
+
+// `words` agreeing with the plural noun after the blank at e; a masculine noun in -ους takes
+// the accusative: "500 κατοίκους" πεντακόσιους κατοίκους. None where the noun tells no gender.
+number::Words counting_plural(const std::string & words, std::u32string_view chars, size_t e) {
+    const std::optional<bool> masculine = plural_is_masculine(chars, e);
+    if (!masculine) {
+        return std::nullopt;
+    }
+    std::string out = number::agree(words, *masculine);
+    const std::u32string_view noun = *word_after(chars, e);
+    const bool accusative =
+        noun.size() > 3 && (noun.substr(noun.size() - 3) == U"ους" || noun.substr(noun.size() - 3) == U"ούς");
+    if (!*masculine || !accusative) {
+        return out;
+    }
+    // The nominative forms agree() gives: ένας, and χίλιοι and the hundreds in -οι.
+    std::string accusative_words;
+    for (size_t at = 0; at <= out.size();) {
+        const size_t blank = std::min(out.find(' ', at), out.size());
+        std::string word = out.substr(at, blank - at);
+        if (word == "ένας") {
+            word = "έναν";
+        } else if (common::ends_with(word, "οι")) {
+            word.replace(word.size() - std::string_view("οι").size(), std::string_view::npos, "ους");
+        }
+        accusative_words.append(accusative_words.empty() ? "" : " ").append(word);
+        at = blank + 1;
+    }
+    return accusative_words;
+}
+
+// The end of the second number of a range written out after a number ending at e ("3 έως 4
+// ώρες"), whose noun the first number counts too; e where none follows.
+size_t range_end(std::u32string_view chars, size_t e) {
+    static constexpr std::u32string_view UNTIL = U" έως ";
+    if (!common::starts_with(chars, e, UNTIL)) {
+        return e;
+    }
+    const size_t end = common::digit_run_end(chars, e + UNTIL.size());
+    return end > e + UNTIL.size() ? end : e;
 }
 
 // Half before a noun agrees with it by the noun's ending: "½ στροφή" is μισή στροφή, "½ λεμόνι"
@@ -600,9 +691,10 @@ number::Words mixed_count(number::Words words, std::u32string_view chars, size_t
 // A grouped whole number `span` read as `words` agrees with the plural noun after it:
 // "12.345 ψήφοι" ends in τριακόσιες σαράντα πέντε.
 number::Words grouped_count(number::Words words, std::string_view span, std::u32string_view chars, size_t end) {
-    const std::optional<bool> masculine = plural_is_masculine(chars, end);
-    if (words && masculine && span.find(',') == std::string_view::npos) {
-        words = number::agree(*words, *masculine);
+    if (words && span.find(',') == std::string_view::npos) {
+        if (number::Words counted = counting_plural(*words, chars, end)) {
+            return counted;
+        }
     }
     return words;
 }
@@ -626,9 +718,19 @@ std::string genitive_plural(const std::string & words) {
         {"επτακόσια", "επτακοσίων"},
         {"οκτακόσια", "οκτακοσίων"},
         {"εννιακόσια", "εννιακοσίων"},
+        {"διακόσιες", "διακοσίων"},
+        {"τριακόσιες", "τριακοσίων"},
+        {"τετρακόσιες", "τετρακοσίων"},
+        {"πεντακόσιες", "πεντακοσίων"},
+        {"εξακόσιες", "εξακοσίων"},
+        {"επτακόσιες", "επτακοσίων"},
+        {"οκτακόσιες", "οκτακοσίων"},
+        {"εννιακόσιες", "εννιακοσίων"},
+        {"μία", "μίας"},
         {"χίλια", "χιλίων"},
         {"χιλιάδες", "χιλιάδων"},
         {"εκατομμύρια", "εκατομμυρίων"},
+        {"δισεκατομμύρια", "δισεκατομμυρίων"},
         {"λεπτά", "λεπτών"},
     };
     std::string out;
@@ -650,10 +752,11 @@ std::string genitive_plural(const std::string & words) {
 // Whether one of the feminine nouns a dose or a time counts follows the blank at e: "1 φορά
 // την ημέρα" is μία φορά.
 // The gender of a number next to the plural article στους or στις, as in a share: "1 στους 4"
-// is ένας στους τέσσερις, "1 στις 5" μία στις πέντε.
+// is ένας στους τέσσερις, "1 στις 5" μία στις πέντε; and of an hour after τις or στη ("μέχρι
+// τις 3" μέχρι τις τρεις, "στη 1" στη μία).
 std::optional<bool> article_gender(std::u32string_view chars, size_t start, size_t end) {
     static const std::u32string_view MASCULINE[] = {U"στους", U"Στους"};
-    static const std::u32string_view FEMININE[] = {U"στις", U"Στις"};
+    static const std::u32string_view FEMININE[] = {U"στις", U"Στις", U"τις", U"Τις", U"στη", U"Στη"};
     const auto followed_by = [chars, end](std::u32string_view word) {
         const size_t after = end + 1 + word.size();
         return end < chars.size() && chars[end] == ' ' && chars.substr(end + 1, word.size()) == word &&
@@ -901,6 +1004,14 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         if (digit_start && !span.has_colon && after_hour_word(chars, s)) {
             push_words(out, e, 1.04, TIME, time::dotted_time(S));
         }
+        // Opening hours with full stops, "8.30–16.30": times also where no word follows them
+        // that a number could count.
+        if (digit_start && !span.has_colon) {
+            const std::optional<std::u32string_view> next = word_after(chars, e);
+            if (!next || next->empty() || after_hour_word(chars, s)) {
+                push_words(out, e, 1.04, TIME, time::dotted_range(S));
+            }
+        }
         if (S == "0:00" || S == "00:00") {
             push(out, e, 1.04, ZERO, "μηδέν");
         }
@@ -915,14 +1026,18 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         }
         if (digit_start) {
             push_words(out, e, 1.05, SEAT, seat_number(chars, s, S));
-            push_words(out, e, 1.04, LOTTERY, lottery(chars, s, e));
+            push_words(out, e, 1.05, AGE, age::years_old(S));
+            push_words(out, e, 1.05, MINUTE_MARK, minute_mark(chars, s, S));
+            push_words(out, e, 1.04, NAMED_PAIR, named_pair(chars, s, e));
             if (S.find("′") != std::string::npos) {
                 push_words(out, e, 1.05, COORDINATE, coordinate(S));
             }
         }
         if (number && numeric_start) {
+            // "5 εκ. ευρώ" counts millions, "5 εκ." alone centimetres.
             const bool money_after =
-                (common::ends_with(S, " χιλ.") || common::ends_with(S, " χιλ")) && currency_follows(chars, e);
+                (common::ends_with(S, " χιλ.") || common::ends_with(S, " χιλ") || common::ends_with(S, " εκ.")) &&
+                currency_follows(chars, e);
             const bool quote_closed =
                 c == '"' &&
                 (!common::is_ascii_digit(static_cast<unsigned char>(S[S.size() - 2])) || common::quote_open(chars, s));
@@ -1009,7 +1124,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words = money::money(S);
                 break;
             case TIME:
-                words = S.find(':') == std::string::npos ? time::dotted_time(S) : time::time(S);
+                words = S.find(':') != std::string::npos ? time::time(S) : time::dotted_time(S);
+                if (!words) {
+                    words = time::dotted_range(S);
+                }
                 break;
             case DATE:
                 words = date::date(S);
@@ -1056,9 +1174,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words = cardinal::all_cardinal(S);
                 if (const number::Words code = postal_code(chars, start, candidate.end, S)) {
                     words = code;
-                } else if (const std::optional<bool> masculine = plural_is_masculine(chars, candidate.end);
-                           words && masculine) {
-                    words = number::agree(*words, *masculine);
+                } else if (number::Words counted =
+                               words ? counting_plural(*words, chars, range_end(chars, candidate.end)) : std::nullopt) {
+                    words = std::move(counted);
                 } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
                     words = std::string("μία");
                 } else if (const std::optional<bool> gender = article_gender(chars, start, candidate.end);
@@ -1096,8 +1214,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             case SEAT:
                 words = seat_number(chars, start, S);
                 break;
-            case LOTTERY:
-                words = lottery(chars, start, candidate.end);
+            case MINUTE_MARK:
+                words = minute_mark(chars, start, S);
+                break;
+            case AGE:
+                words = age::years_old(S);
+                break;
+            case NAMED_PAIR:
+                words = named_pair(chars, start, candidate.end);
                 break;
             case COORDINATE:
                 words = coordinate(S);

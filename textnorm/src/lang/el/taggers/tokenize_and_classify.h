@@ -40,8 +40,10 @@ enum Id : int32_t {
     COORDINATE = 21,
     VERSE = 22,
     NOTE = 23,
-    LOTTERY = 24,
+    NAMED_PAIR = 24,
     WHITELIST_STOP = 25,  // an abbreviation whose point is left to end the text
+    AGE = 26,
+    MINUTE_MARK = 27,
     MIXED = 100,
     MIXED_RATIO = 1000,
 };

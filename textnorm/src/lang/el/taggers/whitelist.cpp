@@ -12,7 +12,7 @@
 namespace talvex_textnorm::lang::el::taggers::whitelist {
 
 const std::array<std::string_view, 6> TITLE_WORDS = {"Dr", "Dr.", "Δρ", "δρ", "Δρ.", "δρ."};
-const std::array<std::string_view, 5> VERSION_WORDS = {"v", "v.", "iOS", "Android", "Windows"};
+const std::array<std::string_view, 7> VERSION_WORDS = {"v", "v.", "iOS", "Android", "Windows", "έκδοση", "Έκδοση"};
 // "Νο" and "νο" in Greek letters.
 const std::array<std::string_view, 9> NUMBER_PREFIXES = {"No.", "No", "no.", "no", "Νο.", "Νο", "νο.", "νο", "#"};
 const std::array<LegalAct, 3> LEGAL_ACTS = {
@@ -43,13 +43,24 @@ number::Words weekday(std::string_view text) {
     return std::nullopt;
 }
 
-// A weekday or a span of two written short: "Δευ–Παρ" is Δευτέρα έως Παρασκευή.
+// A weekday in a span of two, written short or in full.
+number::Words spanned_weekday(std::string_view text) {
+    for (const Weekday & day : WEEKDAYS) {
+        if (day.spoken == text) {
+            return std::string(day.spoken);
+        }
+    }
+    return weekday(text);
+}
+
+// A weekday written short or a span of two: "Δευ–Παρ" and "Δευτέρα–Παρασκευή" are Δευτέρα
+// έως Παρασκευή.
 number::Words weekdays(std::string_view text) {
     for (const std::string_view dash : {"-", "\u2013"}) {
         const size_t at = text.find(dash);
         if (at != std::string_view::npos) {
-            const number::Words from = weekday(text.substr(0, at));
-            const number::Words to = from ? weekday(text.substr(at + dash.size())) : std::nullopt;
+            const number::Words from = spanned_weekday(text.substr(0, at));
+            const number::Words to = from ? spanned_weekday(text.substr(at + dash.size())) : std::nullopt;
             return to ? std::optional<std::string>(*from + " έως " + *to) : std::nullopt;
         }
     }
@@ -117,6 +128,27 @@ number::Words letters_and_numbers(std::string_view text) {
         out.append(out.empty() ? "" : " ").append(*words);
     }
     return out;
+}
+
+// A Greek capital and a number, the code of an exit, a seat or a motorway: "Β12" βήτα δώδεκα.
+number::Words greek_letter_code(std::string_view text) {
+    static constexpr std::array<std::string_view, 24> NAMES = {
+        "άλφα", "βήτα", "γάμμα",   "δέλτα", "έψιλον", "ζήτα",  "ήτα", "θήτα",   "γιώτα", "κάπα", "λάμδα", "μι",
+        "νι",   "ξι",   "όμικρον", "πι",    "ρο",     "σίγμα", "ταυ", "ύψιλον", "φι",    "χι",   "ψι",    "ωμέγα",
+    };
+    // Α to Ω are CE 91 to CE A9 in UTF-8, with no letter at CE A2.
+    if (text.size() < 3 || text.size() > 5 || static_cast<unsigned char>(text[0]) != 0xCE) {
+        return std::nullopt;
+    }
+    const unsigned char second = static_cast<unsigned char>(text[1]);
+    if (second < 0x91 || second > 0xA9 || second == 0xA2) {
+        return std::nullopt;
+    }
+    const number::Words digits = number::cardinal(text.substr(2));
+    if (!digits) {
+        return std::nullopt;
+    }
+    return std::string(NAMES[second - 0x91 - (second > 0xA2 ? 1 : 0)]) + " " + *digits;
 }
 
 // A hashtag or a handle (#εκλογές2023, @nikos_p): the sign's word, then the words and
@@ -373,6 +405,9 @@ number::Words whitelist_words(std::string_view text) {
         return words;
     }
     if (number::Words words = letters_and_numbers(text)) {
+        return words;
+    }
+    if (number::Words words = greek_letter_code(text)) {
         return words;
     }
     if (number::Words words = tag_words(text)) {
