@@ -323,6 +323,13 @@ TEST(CsSentences, OrdinalsAgreeWithMasculineAndNeuterNouns) {
         // Each word of a compound ordinal; a neuter nominative stays.
         {"Ve 21. kole, ze 22. kola, před 23. kolem; 2. kolo.",
          "Ve dvacátém prvním kole, ze dvacátého druhého kola, před dvacátým třetím kolem; druhé kolo."},
+        // A feminine noun after a preposition, and a neuter one in -í or -iště by its preposition;
+        // with none, or with "na" before the accusative, the neuter nominative stays.
+        {"Z 5. koleje, na 5. koleji, ve 2. sezoně, od 3. zastávky a v 1. etapě.",
+         "Z páté koleje, na páté koleji, ve druhé sezoně, od třetí zastávky a v první etapě."},
+        {"Vlak z 3. nástupiště, na 3. nástupišti, na 3. nástupiště, k 50. výročí, do 100. výročí; 50. výročí.",
+         "Vlak z třetího nástupiště, na třetím nástupišti, na třetí nástupiště, k padesátému výročí, do stého "
+         "výročí; padesáté výročí."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -350,6 +357,11 @@ TEST(CsSentences, CountsBeforeFeminineNouns) {
         {"2 kamarádi, bez 2 osob, 5 nocí.", "dva kamarádi, bez dvou osob, pět nocí."},
         {"Má 2 miliardy korun a 22 miliardy dluhu.", "Má dvě miliardy korun a dvacet dvě miliardy dluhu."},
         {"Stojí 2,1 bil. Kč a 2 bil. Kč.", "Stojí dvě celé jedna bilionu korun a dva biliony korun."},
+        // An abbreviated scale word takes the form of its count before any word; its point
+        // at the end of a sentence is the full stop.
+        {"Město má 1,2 mil. obyvatel, kraj 2 mil. obyvatel a obec 3 tis. lidí.",
+         "Město má jedna celá dva milionu obyvatel, kraj dva miliony obyvatel a obec tři tisíce lidí."},
+        {"Dluh je 5 mld. Pak 2 mil.", "Dluh je pět miliard. Pak dva miliony."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -358,6 +370,10 @@ TEST(CsSentences, CountsBeforeFeminineNouns) {
 TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"Podle § 5, v § 6 a se § 7; viz § 8.", "Podle paragrafu pět, v paragrafu šest a se paragrafem sedm; viz paragraf osm."},
+        // The collection of laws after a law's number, also as the full stop; a house number.
+        {"Podle zákona č. 89/2012 Sb., dům č. p. 123.",
+         "Podle zákona číslo osmdesát devět lomeno dva tisíce dvanáct Sbírky, dům číslo popisné sto dvacet tři."},
+        {"Platí zákon č. 15/2020 Sb. Pak ne.", "Platí zákon číslo patnáct lomeno dva tisíce dvacet Sbírky. Pak ne."},
         {"U MUDr. Nováka, s prof. Novákem; Prof. Novák.", "U doktora Nováka, s profesorem Novákem; profesor Novák."},
         // the point of an abbreviation that ends the text, a list or a rate is also the full stop
         {"Jablka, hrušky atd.", "Jablka, hrušky a tak dále."},

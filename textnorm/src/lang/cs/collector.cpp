@@ -1221,19 +1221,20 @@ constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verze", U"Verze"
 struct CaseNoun {
     std::string_view noun;
     // The cases the form may stand in: 'g', 'd', 'l' or 'i' masculine or neuter, 'f' a
-    // feminine genitive, dative or locative or a neuter nominative, which end alike
+    // feminine genitive, dative or locative or a neuter nominative, which end alike. A
+    // leading 'f' is also the reading when the preposition gives none of the others.
     std::string_view cases;
 };
 
 // The nouns whose case an ordinal before them takes: «do 5. třídy» do páté třídy,
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
 // padesáté výročí. A form of more cases takes the one the preposition before it gives:
-// «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu.
-constexpr std::array<CaseNoun, 66> ORDINAL_CASE_NOUNS = {{
+// «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu, «k 50. výročí» k padesátému výročí.
+constexpr std::array<CaseNoun, 79> ORDINAL_CASE_NOUNS = {{
     {"třídy", "f"},      {"třídě", "f"},      {"kapitoly", "f"},  {"kapitole", "f"}, {"patra", "g"},
     {"patře", "l"},      {"patrem", "i"},     {"typu", "g"},      {"stupně", "g"},   {"stupni", "dl"},
     {"stupněm", "i"},    {"místa", "g"},      {"místě", "l"},     {"místem", "i"},   {"vydání", "f"},
-    {"výročí", "f"},     {"narozeniny", "f"}, {"světové", "f"},   {"poločase", "l"}, {"poločasu", "gdl"},
+    {"výročí", "fgdi"},  {"narozeniny", "f"}, {"světové", "f"},   {"poločase", "l"}, {"poločasu", "gdl"},
     {"poločasem", "i"},  {"kolo", "f"},       {"kola", "g"},      {"kole", "l"},     {"kolem", "i"},
     {"ročníku", "gdl"},  {"ročníkem", "i"},   {"dílu", "gdl"},    {"díle", "l"},     {"dílem", "i"},
     {"roku", "gdl"},     {"roce", "l"},       {"rokem", "i"},     {"týdne", "g"},    {"týdnu", "dl"},
@@ -1243,7 +1244,9 @@ constexpr std::array<CaseNoun, 66> ORDINAL_CASE_NOUNS = {{
     {"odstavci", "dl"},  {"odstavcem", "i"},  {"článku", "gdl"},  {"článkem", "i"},  {"bodu", "gdl"},
     {"bodě", "l"},       {"bodem", "i"},      {"případu", "gdl"}, {"případě", "l"},  {"případem", "i"},
     {"minutě", "f"},     {"minuty", "f"},     {"ligy", "f"},      {"lize", "f"},     {"ceny", "f"},
-    {"ceně", "f"},
+    {"ceně", "f"},       {"koleje", "f"},     {"koleji", "f"},    {"sezony", "f"},   {"sezóny", "f"},
+    {"sezoně", "f"},     {"sezóně", "f"},     {"zastávky", "f"},  {"zastávce", "f"}, {"etapy", "f"},
+    {"etapě", "f"},      {"nástupiště", "fgi"}, {"nástupišti", "dl"},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case
@@ -1354,7 +1357,8 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
             const std::string_view spoken_noun = noun == "vyd." ? std::string_view("vydání") : noun;
             for (const CaseNoun & w : ORDINAL_CASE_NOUNS) {
                 const bool case_given = noun_case != 0 && w.cases.find(noun_case) != std::string_view::npos;
-                if (dotted && !is_roman && spoken_noun == w.noun && (case_given || w.cases.size() == 1)) {
+                if (dotted && !is_roman && spoken_noun == w.noun &&
+                    (case_given || w.cases.size() == 1 || w.cases[0] == 'f')) {
                     const char word_case = case_given ? noun_case : w.cases[0];
                     std::optional<std::string> o = ordinal::neut(*n);
                     if (o && word_case != 'f') {
@@ -1734,7 +1738,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {
         // The point of an abbreviation that ends the text, or of one that ends a list or a rate
         // before a new sentence, is also the full stop: «hrušky atd.», «4,5 % p. a. Pak».
-        const bool final_abbreviation = s == "atd." || s == "apod." || s == "p. a.";
+        const bool final_abbreviation = s == "atd." || s == "apod." || s == "p. a." || s == "Sb.";
         const bool sentence_stop = s.back() == '.' && (end == span.chars.size() ||
                                                        (final_abbreviation && common::sentence_ends(span.chars, end)));
         words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, sentence_stop, out);
@@ -1803,6 +1807,13 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         if (!hours && !(top && counted_money(view, span.count_case, start, end, out)) && money_shaped(view)) {
             for (const Reading & r : money::paths(view)) {
                 offer(out, end, r.words, 2.05 + r.cost, MONEY_ID);
+            }
+        }
+        // «3 tis. lidí» tři tisíce lidí; the point of «2 mil.» at the end of a sentence stays.
+        const size_t blank = view.find(' ');
+        if (s.back() == '.' && blank != std::string_view::npos && view.find(' ', blank + 1) == std::string_view::npos) {
+            if (std::optional<std::string> words = money::scaled_count(view.substr(0, blank), view.substr(blank + 1))) {
+                offer(out, common::sentence_ends(span.chars, end) ? end - 1 : end, *words, 2.05, MONEY_ID);
             }
         }
         // "2h 15m": an "m" after hours is minutes, not metres; "5 s." is seconds.
