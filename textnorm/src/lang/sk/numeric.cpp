@@ -308,15 +308,14 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
                 found(2.26, building() ? std::string(a) + " " + *words : std::string());
             }
         }
-        // "3-izbový" trojizbový: up to 19 or a round ten before five or more small letters.
+        // "3-izbový" trojizbový, "25-ročný" dvadsaťpäťročný: a number up to 99 before five or more
+        // small letters.
         const std::string_view word = text.substr(h + 1);
         if (h >= 1 && h <= 2 && a[0] != '0' && common::all_ascii_digits(a) && word.size() > 5 &&
             whitelist::letters(word) && text::is_lowercase(common::first_char(word))) {
             static constexpr std::string_view SMALL[] = {"", "jedno", "dvoj", "troj", "štvor"};
             const unsigned n = static_cast<unsigned>(std::stoul(std::string(a)));
-            const Text prefix = n <= 4                 ? Text(std::string(SMALL[n]))
-                                : n < 20 || n % 10 == 0 ? number::positive(a)
-                                                        : std::nullopt;
+            const Text prefix = n <= 4 ? Text(std::string(SMALL[n])) : number::positive(a);
             if (prefix) {
                 found(2.26, building() ? *prefix + std::string(word) : std::string());
             }
