@@ -60,6 +60,12 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"Durează între 2 și 3 ore sau 2 sau 3 săptămâni.", "Durează între două și trei ore sau două sau trei săptămâni."},
         {"Am 2 și ea are 3 mere, 2 și 3 fac 5.", "Am doi și ea are trei mere, doi și trei fac cinci."},
         {"Între 1 și 3 iunie sau între 2 și 5 mai.", "Între unu și trei iunie sau între doi și cinci mai."},
+        // A range of counts before a feminine noun, or of a unit, in its gender; a score stays.
+        {"Livrare în 3–4 săptămâni, au venit 2-3 femei, 20-30 de persoane, în 2-3 zile, 2-3 kg.",
+         "Livrare în trei până la patru săptămâni, au venit două până la trei femei, douăzeci până la treizeci de "
+         "persoane, în două până la trei zile, două până la trei kilograme."},
+        {"A pierdut cu 1-2 acasă, scor 2-3 duminică, între 2-3 săptămâni.",
+         "A pierdut cu unu la doi acasă, scor doi la trei duminică, între două și trei săptămâni."},
     };
     check(cases, "ro");
 }
@@ -294,6 +300,11 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Dr. Popescu și Prof. Ionescu.", "doctor Popescu și profesor Ionescu."},
         {"Dl. Popescu și dna Ionescu, dna. Pop", "domnul Popescu și doamna Ionescu, doamna Pop"},
         {"Locuiește pe str. Florilor nr. 5.", "Locuiește pe strada Florilor numărul cinci."},
+        // An age and above, a blood pressure after its word and a version after its word.
+        {"Film 12+, acces 18+. Tensiunea 120/80, mărimea 38/40.",
+         "Film doisprezece plus, acces optsprezece plus. Tensiunea o sută douăzeci pe optzeci, mărimea treizeci și opt "
+         "patruzeci."},
+        {"Versiunea 2.1 a apărut, costă 2.1 lei.", "Versiunea doi punct unu a apărut, costă doi lei și zece bani."},
         // An act is numbered within its year.
         {"Potrivit Legii nr. 31/1990 și HG nr. 1/2016.",
          "Potrivit Legii numărul treizeci și unu din o mie nouă sute nouăzeci și HG numărul unu din două mii "
