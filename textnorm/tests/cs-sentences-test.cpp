@@ -235,6 +235,11 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
         {"Do 18. století, z 1. století a v polovině 18. století.",
          "Do osmnáctého století, z prvního století a v polovině osmnáctého století."},
         {"15. století bylo jiné.", "patnácté století bylo jiné."},
+        // Two ordinals joined by "a" or "až" share the noun and the preposition's case; alone the
+        // first stays.
+        {"V 15. a 16. století, ve 2. až 4. třídě, z 1. a 2. kola; dne 1. a 2. května; skončil 3. a postoupil.",
+         "V patnáctém a šestnáctém století, ve druhé až čtvrté třídě, z prvního a druhého kola; dne prvního a "
+         "druhého května; skončil třetí a postoupil."},
         // r. before a year takes the case of its preposition
         {"V r. 2020 skončil, od r. 2010 do r. 2015 a před r. 2000 ne.",
          "V roce dva tisíce dvacet skončil, od roku dva tisíce deset do roku dva tisíce patnáct a před rokem dva "
@@ -463,6 +468,7 @@ TEST(CsSentences, RatingsAndRoundTheClock) {
         {"Film přístupný od 15+, hra 18+, otevřeno 24/7.",
          "Film přístupný od patnáct plus, hra osmnáct plus, otevřeno dvacet čtyři sedm."},
         {"Skóre 3:1 a 24 hodin.", "Skóre tři jedna a dvacet čtyři hodin."},
+        {"Basketbal skončil 105:98, začíná v 10:30.", "Basketbal skončil sto pět devadesát osm, začíná v deset třicet."},
         {"Sledujte S01E05 a s10e112.", "Sledujte řada jedna, díl pět a řada deset, díl sto dvanáct."},
         {"Sonáta op. 27 č. 2, otevřeno Po–Pá ráno.", "Sonáta opus dvacet sedm číslo dva, otevřeno od pondělí do pátku ráno."},
         // A rating with a decimal out of 5, 10 or 100; other numbers by a solidus stay "lomeno".

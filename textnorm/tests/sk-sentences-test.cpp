@@ -208,6 +208,10 @@ TEST(SkSentences, CenturiesAndDecadesTakeTheCaseOfTheirNoun) {
         {"V XIX. storočí a v 3. storočí.", "V devätnástom storočí a v treťom storočí."},
         {"Koniec 21. storočia a XVIII. storočia.", "Koniec dvadsiateho prvého storočia a osemnásteho storočia."},
         {"21. storočie je iné.", "dvadsiate prvé storočie je iné."},
+        // Two ordinals joined by "a" or "až" share the noun; alone the first stays.
+        {"V 15. a 16. storočí, z 15. a 16. storočia, do 2. a 3. kola, 1. a 2. mája; skončil 3. a postúpil.",
+         "V pätnástom a šestnástom storočí, z pätnásteho a šestnásteho storočia, do druhého a tretieho kola, prvého "
+         "a druhého mája; skončil tretí a postúpil."},
         {"Hudba 90. rokov, v 80. rokoch, 70. roky.",
          "Hudba deväťdesiatych rokov, v osemdesiatych rokoch, sedemdesiate roky."},
         // Without the period the number counts years.
@@ -438,6 +442,10 @@ TEST(SkSentences, CountsWithScaleLetters) {
     const std::pair<const char *, const char *> cases[] = {
         {"Má 10k sledovateľov, video má 1.2M videní a 2M lajkov vo 4K.",
          "Má desať tisíc sledovateľov, video má jedna celá dve desatiny milióna videní a dva milióny lajkov vo štyri K."},
+        // A decimal before an abbreviated scale takes its genitive singular; "tis." is read.
+        {"Mesto má 1,2 mil. obyvateľov, kraj 5 mil. obyvateľov a predali 3 tis. kusov.",
+         "Mesto má jedna celá dve desatiny milióna obyvateľov, kraj päť miliónov obyvateľov a predali tri tisíc "
+         "kusov."},
     };
     check(cases, "sk");
 }

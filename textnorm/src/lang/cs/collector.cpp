@@ -844,9 +844,10 @@ std::optional<std::string> map_scale(std::string_view s) {
                  : std::nullopt;
 }
 
-// One or two digits, a colon and one digit: no clock time but a score («vyhráli 2:1» dva
-// jedna); beside a word of a ratio, with up to three digits on each side, a ratio («v poměru
-// 2:1» dva ku jedné, «ředění 1:10» jedna ku deseti).
+// One or two digits, a colon and one digit, or three digits and two or three: no clock time
+// but a score («vyhráli 2:1» dva jedna, «105:98» sto pět devadesát osm); beside a word of a
+// ratio, with up to three digits on each side, a ratio («v poměru 2:1» dva ku jedné, «ředění
+// 1:10» jedna ku deseti).
 std::optional<std::string> score_or_ratio(std::string_view s, std::u32string_view chars, size_t start) {
     const std::optional<common::ColonRatio> ratio =
         common::named_ratio(chars, start, {U"poměr", U"ředění", U"zředění", U"měřítk", U"směs", U"proporc"});
@@ -860,8 +861,10 @@ std::optional<std::string> score_or_ratio(std::string_view s, std::u32string_vie
         }
     }
     const size_t colon = s.find(':');
-    if (colon == 0 || colon > 2 || s.size() != colon + 2 || !common::all_ascii_digits(s.substr(0, colon)) ||
-        !common::is_ascii_digit(static_cast<unsigned char>(s.back()))) {
+    const size_t right = s.size() - colon - 1;
+    const bool shaped = (colon >= 1 && colon <= 2 && right == 1) || (colon == 3 && right >= 2 && right <= 3);
+    if (!shaped || !common::all_ascii_digits(s.substr(0, colon)) || !common::all_ascii_digits(s.substr(colon + 1)) ||
+        (right > 1 && s[colon + 1] == '0')) {
         return std::nullopt;
     }
     const std::optional<std::string> left = numbers::cardinal(s.substr(0, colon));
@@ -1214,6 +1217,9 @@ char noun_case(std::u32string_view chars, size_t pos) {
 
 // The books of the Bible whose chapter and verse follow with a comma: «J 3,16», «Mt 5,3».
 constexpr std::array<std::u32string_view, 8> BIBLE_BOOKS = {U"J", U"Jan", U"Mt", U"Mk", U"L", U"Lk", U"Ž", U"Gn"};
+
+// The words that join two ordinals sharing one noun: «15. a 16. století».
+constexpr std::initializer_list<std::u32string_view> ORDINAL_JOINTS = {U"a", U"až", U"nebo"};
 
 constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verze", U"Verze", U"verzi",
                                                               U"Verzi", U"verzí", U"Verzí"};
@@ -1860,6 +1866,21 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             offer(out, end, *words, 2.02, CARDINAL_ID);
         }
     }
+    // «v 15. a 16. století», «1. a 2. května»: the first ordinal agrees with the noun after the second.
+    const std::u32string_view joined_noun = digit && !span.whitespace && s.back() == '.'
+                                                ? common::noun_after_next_ordinal(span.chars, end, ORDINAL_JOINTS)
+                                                : std::u32string_view();
+    if (!joined_noun.empty()) {
+        const std::string noun = " " + text::encode_utf8(joined_noun);
+        std::optional<std::string> words =
+            ordinal_reading(std::string(view) + noun, span.century_case, span.noun_case, false);
+        if (!words) {
+            words = datetime::written_date(std::string(view) + noun, false);
+        }
+        if (words && common::ends_with(*words, noun)) {
+            offer(out, end, words->substr(0, words->size() - noun.size()), 2.08, ORDINAL_ID);
+        }
+    }
     if (!digit || span.whitespace || s.back() == '.') {
         const bool sentence_stop = s.back() == '.' && common::stop_ends_sentence(span.chars, end, {U"ý", U"í"});
         if (std::optional<std::string> words =
@@ -1934,9 +1955,11 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     Span span;
     span.text.reserve(std::min<size_t>(32, chars.size() - pos));
     span.chars = chars;
-    span.century_case = common::case_before(chars, pos, CASE_WORDS);
+    // «v 15. a 16. století»: the second ordinal takes the case of the preposition before the first.
+    const size_t first_ordinal = common::first_joined_ordinal(chars, pos, ORDINAL_JOINTS);
+    span.century_case = common::case_before(chars, first_ordinal, CASE_WORDS);
     span.count_case = count_case(chars, pos);
-    span.noun_case = noun_case(chars, pos);
+    span.noun_case = noun_case(chars, first_ordinal);
     span.after_book = common::any_word_before(chars, pos, BIBLE_BOOKS);
     span.after_version_word = common::any_word_before(chars, pos, VERSION_WORDS);
     bool crossing = false;

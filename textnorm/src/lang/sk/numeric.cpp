@@ -180,9 +180,10 @@ Text decimal(std::string_view text) {
         out += *number::positive(std::to_string(v)) + " ";
         out += v <= 4 ? noun.plural : noun.genitive_plural;
     }
+    // A decimal takes the genitive singular: "1,2 mil." jedna celá dve desatiny milióna.
     if (!scale.empty()) {
         out += ' ';
-        out += scale;
+        out += scale == "miliardy" ? scale : "milióna";
     }
     return out;
 }
@@ -287,7 +288,10 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
             const Text left = number::positive(text.substr(0, at));
             const Text right = left ? number::positive(text.substr(at + 1)) : std::nullopt;
             if (left && right) {
-                const bool scored = score_side(text.substr(0, at)) && score_side(text.substr(at + 1));
+                // "105:98" of a basketball game is a score too.
+                const bool hundreds = at == 3 && text.size() - at - 1 >= 2 && text.size() - at - 1 <= 3 &&
+                                      text[0] != '0' && text[at + 1] != '0';
+                const bool scored = hundreds || (score_side(text.substr(0, at)) && score_side(text.substr(at + 1)));
                 found(1.11, building() ? (scored ? score(text.substr(0, at), text.substr(at + 1))
                                                  : *left + " dvojbodka " + *right)
                                        : std::string());

@@ -393,7 +393,23 @@ Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text
         {U"kole", 'l'},     {U"diele", 'l'},      {U"zápase", 'l'},    {U"polčase", 'l'},   {U"týždni", 'l'},
         {U"ročníku", 'l'},  {U"nástupišti", 'l'}, {U"bode", 'l'},      {U"bodu", 'g'},
     }};
-    const std::u32string_view noun = common::word_after(chars, end);
+    // «v 15. a 16. storočí», «1. a 2. mája»: the first of two joined ordinals agrees with the noun after both.
+    const std::u32string_view joined = common::noun_after_next_ordinal(chars, end, {U"a", U"až", U"alebo"});
+    const std::u32string_view noun = joined.empty() ? common::word_after(chars, end) : joined;
+    if (!joined.empty()) {
+        const std::string written = " " + text::encode_utf8(joined);
+        const Text century = roman::roman(std::string(text) + written);
+        if (century && common::ends_with(*century, written)) {
+            return century->substr(0, century->size() - written.size());
+        }
+        const std::string_view digits = text.substr(0, text.size() - 1);
+        const unsigned day = !digits.empty() && digits.size() <= 2 && common::all_ascii_digits(digits)
+                                 ? static_cast<unsigned>(std::stoul(std::string(digits)))
+                                 : 0;
+        if (day >= 1 && day <= 31 && common::contains(date::MONTH_GENITIVES, std::string_view(written).substr(1))) {
+            return std::string(date::DAY_GENITIVES[day - 1]);
+        }
+    }
     const auto found = std::find_if(NOUNS.begin(), NOUNS.end(), [&](const auto & n) { return n.first == noun; });
     // A feminine adjective after the ordinal ends in "á", in the accusative "ú" or in another
     // oblique case "ej": "101. výsadková divízia", "na 2. svetovú vojnu", "po 1. svetovej".

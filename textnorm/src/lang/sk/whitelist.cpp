@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 72> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 73> ABBREVIATIONS = {{
     {"&", "a"},
     {"≠", "sa nerovná"},
     {"©", "autorské práva"},
@@ -51,6 +51,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 72> ABBREVIATION
     {"kap.", "kapitola"},
     {"Kap.", "Kapitola"},
     {"obr.", "obrázok"},
+    {"tis.", "tisíc"},
     {"p. a.", "ročne"},
     {"3+", "tri plus"},
     {"×", "krát"},
