@@ -332,6 +332,8 @@ TEST(CsSentences, OrdinalsAgreeWithMasculineAndNeuterNouns) {
         // with none, or with "na" before the accusative, the neuter nominative stays.
         {"Z 5. koleje, na 5. koleji, ve 2. sezoně, od 3. zastávky a v 1. etapě.",
          "Z páté koleje, na páté koleji, ve druhé sezoně, od třetí zastávky a v první etapě."},
+        {"Gól ve 2. třetině, do 3. čtvrtiny, ve 2. polovině roku.",
+         "Gól ve druhé třetině, do třetí čtvrtiny, ve druhé polovině roku."},
         {"Vlak z 3. nástupiště, na 3. nástupišti, na 3. nástupiště, k 50. výročí, do 100. výročí; 50. výročí.",
          "Vlak z třetího nástupiště, na třetím nástupišti, na třetí nástupiště, k padesátému výročí, do stého "
          "výročí; padesáté výročí."},
@@ -360,6 +362,7 @@ TEST(CsSentences, CountsBeforeFeminineNouns) {
         {"Sleva na 2 noci pro 2 osoby, film má 2 hvězdy a 22 epizody.",
          "Sleva na dvě noci pro dvě osoby, film má dvě hvězdy a dvacet dvě epizody."},
         {"2 kamarádi, bez 2 osob, 5 nocí.", "dva kamarádi, bez dvou osob, pět nocí."},
+        {"Mám 2 děti, on 22 děti a 2 syny.", "Mám dvě děti, on dvacet dvě děti a dva syny."},
         {"Má 2 miliardy korun a 22 miliardy dluhu.", "Má dvě miliardy korun a dvacet dvě miliardy dluhu."},
         {"Stojí 2,1 bil. Kč a 2 bil. Kč.", "Stojí dvě celé jedna bilionu korun a dva biliony korun."},
         // An abbreviated scale word takes the form of its count before any word; its point

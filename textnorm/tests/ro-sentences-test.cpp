@@ -129,6 +129,7 @@ TEST(RoSentences, DatesAndTimes) {
         {"Art. 5 lit. a), vol. II, p. 45.", "articolul cinci litera a), volumul doi, pagina patruzeci și cinci."},
         {"Bd. Unirii nr. 10, bl. A1, sc. 2, et. 3, jud. Cluj",
          "bulevardul Unirii numărul zece, blocul A unu, scara doi, etajul trei, județul Cluj"},
+        {"Bl. C3, ap. 7.", "blocul C trei, apartamentul șapte."},
         {"Glicemie 110 mg/dl, d-na Ene.", "Glicemie o sută zece miligrame pe decilitru, doamna Ene."},
         {"Scade la 25.50 pe oră.", "Scade la douăzeci și cinci virgulă cincizeci pe oră."},
         {"Nota 9.50 e mare.", "Nota nouă virgulă cincizeci e mare."},
@@ -355,6 +356,9 @@ TEST(RoSentences, WordsAndAbbreviations) {
                                                              "lei."},
         // Opening days, a range of two weekdays.
         {"Deschis Lun-Vin, Sâm–Dum.", "Deschis de luni până vineri, de sâmbătă până duminică."},
+        // or by their capitals; a lone capital stays
+        {"Program L-V 9-17, S–D închis, clasa a V-a.",
+         "Program de luni până vineri nouă la șaptesprezece, de sâmbătă până duminică închis, clasa a cincea."},
         // A rating in stars gives its scale when some are empty; more than ten stay as written.
         {"Rating: ★★★★☆, ★☆☆☆☆ sau ★★★.", "Rating: patru stele din cinci, o stea din cinci sau trei stele."},
         {"★★★★★★★★★★★★", "★★★★★★★★★★★★"},

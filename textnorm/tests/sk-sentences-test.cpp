@@ -242,6 +242,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "polčase; druhé kolo."},
         {"Vlak z 3. nástupišťa na 5. koľaji, v 2. sezóne, vo 4. týždni, v 3. ročníku.",
          "Vlak z tretieho nástupišťa na piatej koľaji, v druhej sezóne, vo štvrtom týždni, v treťom ročníku."},
+        {"Stav 3:2 po 1. tretine, gól v 2. tretine a do 4. štvrtiny.",
+         "Stav tri dva po prvej tretine, gól v druhej tretine a do štvrtej štvrtiny."},
         // Money and measures after a preposition of the genitive; a decimal keeps its reading.
         {"Bez 3 eur, od 5 do 10 km, z 2 l vody, do 3,5 kg; stojí 3 eurá.",
          "Bez troch eur, od piatich do desiatich kilometrov, z dvoch litrov vody, do tri celé päť desatín kilogramu; "
