@@ -153,7 +153,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         // Milliards and millions written short.
         {"Biletul costă £3,50.", "Biletul costă trei lire și cincizeci de pence."},
         {"Bugetul: 5 mld. lei, 1 mld lei, 300 mil. euro și 2 mil. de motive.",
-         "Bugetul: cinci miliarde lei, un miliard lei, trei sute de milioane euro și două milioane de motive."},
+         "Bugetul: cinci miliarde de lei, un miliard lei, trei sute de milioane de euro și două milioane de motive."},
+        {"Costă 1,5 mil. lei, 3 mil. RON și 21 mil. lei.",
+         "Costă unu virgulă cinci milioane de lei, trei milioane de lei și douăzeci și unu de milioane de lei."},
         {"Costă $5 sau 5€.", "Costă cinci dolari sau cinci euro."},
         {"Costă 2 £.", "Costă două lire."},
         {"Plata e 50 lei/h.", "Plata e cincizeci de lei pe oră."},
