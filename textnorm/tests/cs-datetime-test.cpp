@@ -80,6 +80,9 @@ TEST(CsClock, TimesWrittenWithAFullStop) {
         {"8.30", "osm třicet"}, {"17.05", "sedmnáct nula pět"}, {"24.00", NONE}, {"8.60", NONE},
         {"8.3", NONE},          {"1.500", NONE},                {"123.45", NONE},
         {"20.00 h", "dvacet hodin"}, {"8.5 h", NONE},
+        // a span of two such times
+        {"8.30–16.30", "osm třicet až šestnáct třicet"}, {"8.30-16.30 h", "osm třicet až šestnáct třicet hodin"},
+        {"8.30–16", NONE}, {"1.5-3.5", NONE},
     };
     for (const auto & [text, words] : cases) {
         EXPECT_EQ(dt::dotted_time(text), words) << text;

@@ -235,6 +235,11 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
         {"Do 18. století, z 1. století a v polovině 18. století.",
          "Do osmnáctého století, z prvního století a v polovině osmnáctého století."},
         {"15. století bylo jiné.", "patnácté století bylo jiné."},
+        // Two ordinals joined by "a" or "až" share the noun and the preposition's case; alone the
+        // first stays.
+        {"V 15. a 16. století, ve 2. až 4. třídě, z 1. a 2. kola; dne 1. a 2. května; skončil 3. a postoupil.",
+         "V patnáctém a šestnáctém století, ve druhé až čtvrté třídě, z prvního a druhého kola; dne prvního a "
+         "druhého května; skončil třetí a postoupil."},
         // r. before a year takes the case of its preposition
         {"V r. 2020 skončil, od r. 2010 do r. 2015 a před r. 2000 ne.",
          "V roce dva tisíce dvacet skončil, od roku dva tisíce deset do roku dva tisíce patnáct a před rokem dva "
@@ -323,6 +328,15 @@ TEST(CsSentences, OrdinalsAgreeWithMasculineAndNeuterNouns) {
         // Each word of a compound ordinal; a neuter nominative stays.
         {"Ve 21. kole, ze 22. kola, před 23. kolem; 2. kolo.",
          "Ve dvacátém prvním kole, ze dvacátého druhého kola, před dvacátým třetím kolem; druhé kolo."},
+        // A feminine noun after a preposition, and a neuter one in -í or -iště by its preposition;
+        // with none, or with "na" before the accusative, the neuter nominative stays.
+        {"Z 5. koleje, na 5. koleji, ve 2. sezoně, od 3. zastávky a v 1. etapě.",
+         "Z páté koleje, na páté koleji, ve druhé sezoně, od třetí zastávky a v první etapě."},
+        {"Gól ve 2. třetině, do 3. čtvrtiny, ve 2. polovině roku.",
+         "Gól ve druhé třetině, do třetí čtvrtiny, ve druhé polovině roku."},
+        {"Vlak z 3. nástupiště, na 3. nástupišti, na 3. nástupiště, k 50. výročí, do 100. výročí; 50. výročí.",
+         "Vlak z třetího nástupiště, na třetím nástupišti, na třetí nástupiště, k padesátému výročí, do stého "
+         "výročí; padesáté výročí."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -348,8 +362,14 @@ TEST(CsSentences, CountsBeforeFeminineNouns) {
         {"Sleva na 2 noci pro 2 osoby, film má 2 hvězdy a 22 epizody.",
          "Sleva na dvě noci pro dvě osoby, film má dvě hvězdy a dvacet dvě epizody."},
         {"2 kamarádi, bez 2 osob, 5 nocí.", "dva kamarádi, bez dvou osob, pět nocí."},
+        {"Mám 2 děti, on 22 děti a 2 syny.", "Mám dvě děti, on dvacet dvě děti a dva syny."},
         {"Má 2 miliardy korun a 22 miliardy dluhu.", "Má dvě miliardy korun a dvacet dvě miliardy dluhu."},
         {"Stojí 2,1 bil. Kč a 2 bil. Kč.", "Stojí dvě celé jedna bilionu korun a dva biliony korun."},
+        // An abbreviated scale word takes the form of its count before any word; its point
+        // at the end of a sentence is the full stop.
+        {"Město má 1,2 mil. obyvatel, kraj 2 mil. obyvatel a obec 3 tis. lidí.",
+         "Město má jedna celá dva milionu obyvatel, kraj dva miliony obyvatel a obec tři tisíce lidí."},
+        {"Dluh je 5 mld. Pak 2 mil.", "Dluh je pět miliard. Pak dva miliony."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -358,6 +378,10 @@ TEST(CsSentences, CountsBeforeFeminineNouns) {
 TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"Podle § 5, v § 6 a se § 7; viz § 8.", "Podle paragrafu pět, v paragrafu šest a se paragrafem sedm; viz paragraf osm."},
+        // The collection of laws after a law's number, also as the full stop; a house number.
+        {"Podle zákona č. 89/2012 Sb., dům č. p. 123.",
+         "Podle zákona číslo osmdesát devět lomeno dva tisíce dvanáct Sbírky, dům číslo popisné sto dvacet tři."},
+        {"Platí zákon č. 15/2020 Sb. Pak ne.", "Platí zákon číslo patnáct lomeno dva tisíce dvacet Sbírky. Pak ne."},
         {"U MUDr. Nováka, s prof. Novákem; Prof. Novák.", "U doktora Nováka, s profesorem Novákem; profesor Novák."},
         // the point of an abbreviation that ends the text, a list or a rate is also the full stop
         {"Jablka, hrušky atd.", "Jablka, hrušky a tak dále."},
@@ -447,6 +471,7 @@ TEST(CsSentences, RatingsAndRoundTheClock) {
         {"Film přístupný od 15+, hra 18+, otevřeno 24/7.",
          "Film přístupný od patnáct plus, hra osmnáct plus, otevřeno dvacet čtyři sedm."},
         {"Skóre 3:1 a 24 hodin.", "Skóre tři jedna a dvacet čtyři hodin."},
+        {"Basketbal skončil 105:98, začíná v 10:30.", "Basketbal skončil sto pět devadesát osm, začíná v deset třicet."},
         {"Sledujte S01E05 a s10e112.", "Sledujte řada jedna, díl pět a řada deset, díl sto dvanáct."},
         {"Sonáta op. 27 č. 2, otevřeno Po–Pá ráno.", "Sonáta opus dvacet sedm číslo dva, otevřeno od pondělí do pátku ráno."},
         // A rating with a decimal out of 5, 10 or 100; other numbers by a solidus stay "lomeno".

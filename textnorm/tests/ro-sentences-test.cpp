@@ -60,6 +60,12 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"Durează între 2 și 3 ore sau 2 sau 3 săptămâni.", "Durează între două și trei ore sau două sau trei săptămâni."},
         {"Am 2 și ea are 3 mere, 2 și 3 fac 5.", "Am doi și ea are trei mere, doi și trei fac cinci."},
         {"Între 1 și 3 iunie sau între 2 și 5 mai.", "Între unu și trei iunie sau între doi și cinci mai."},
+        // A range of counts before a feminine noun, or of a unit, in its gender; a score stays.
+        {"Livrare în 3–4 săptămâni, au venit 2-3 femei, 20-30 de persoane, în 2-3 zile, 2-3 kg.",
+         "Livrare în trei până la patru săptămâni, au venit două până la trei femei, douăzeci până la treizeci de "
+         "persoane, în două până la trei zile, două până la trei kilograme."},
+        {"A pierdut cu 1-2 acasă, scor 2-3 duminică, între 2-3 săptămâni.",
+         "A pierdut cu unu la doi acasă, scor doi la trei duminică, între două și trei săptămâni."},
     };
     check(cases, "ro");
 }
@@ -123,6 +129,7 @@ TEST(RoSentences, DatesAndTimes) {
         {"Art. 5 lit. a), vol. II, p. 45.", "articolul cinci litera a), volumul doi, pagina patruzeci și cinci."},
         {"Bd. Unirii nr. 10, bl. A1, sc. 2, et. 3, jud. Cluj",
          "bulevardul Unirii numărul zece, blocul A unu, scara doi, etajul trei, județul Cluj"},
+        {"Bl. C3, ap. 7.", "blocul C trei, apartamentul șapte."},
         {"Glicemie 110 mg/dl, d-na Ene.", "Glicemie o sută zece miligrame pe decilitru, doamna Ene."},
         {"Scade la 25.50 pe oră.", "Scade la douăzeci și cinci virgulă cincizeci pe oră."},
         {"Nota 9.50 e mare.", "Nota nouă virgulă cincizeci e mare."},
@@ -146,7 +153,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         // Milliards and millions written short.
         {"Biletul costă £3,50.", "Biletul costă trei lire și cincizeci de pence."},
         {"Bugetul: 5 mld. lei, 1 mld lei, 300 mil. euro și 2 mil. de motive.",
-         "Bugetul: cinci miliarde lei, un miliard lei, trei sute de milioane euro și două milioane de motive."},
+         "Bugetul: cinci miliarde de lei, un miliard lei, trei sute de milioane de euro și două milioane de motive."},
+        {"Costă 1,5 mil. lei, 3 mil. RON și 21 mil. lei.",
+         "Costă unu virgulă cinci milioane de lei, trei milioane de lei și douăzeci și unu de milioane de lei."},
         {"Costă $5 sau 5€.", "Costă cinci dolari sau cinci euro."},
         {"Costă 2 £.", "Costă două lire."},
         {"Plata e 50 lei/h.", "Plata e cincizeci de lei pe oră."},
@@ -294,6 +303,11 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Dr. Popescu și Prof. Ionescu.", "doctor Popescu și profesor Ionescu."},
         {"Dl. Popescu și dna Ionescu, dna. Pop", "domnul Popescu și doamna Ionescu, doamna Pop"},
         {"Locuiește pe str. Florilor nr. 5.", "Locuiește pe strada Florilor numărul cinci."},
+        // An age and above, a blood pressure after its word and a version after its word.
+        {"Film 12+, acces 18+. Tensiunea 120/80, mărimea 38/40.",
+         "Film doisprezece plus, acces optsprezece plus. Tensiunea o sută douăzeci pe optzeci, mărimea treizeci și opt "
+         "patruzeci."},
+        {"Versiunea 2.1 a apărut, costă 2.1 lei.", "Versiunea doi punct unu a apărut, costă doi lei și zece bani."},
         // An act is numbered within its year.
         {"Potrivit Legii nr. 31/1990 și HG nr. 1/2016.",
          "Potrivit Legii numărul treizeci și unu din o mie nouă sute nouăzeci și HG numărul unu din două mii "
@@ -344,6 +358,9 @@ TEST(RoSentences, WordsAndAbbreviations) {
                                                              "lei."},
         // Opening days, a range of two weekdays.
         {"Deschis Lun-Vin, Sâm–Dum.", "Deschis de luni până vineri, de sâmbătă până duminică."},
+        // or by their capitals; a lone capital stays
+        {"Program L-V 9-17, S–D închis, clasa a V-a.",
+         "Program de luni până vineri nouă la șaptesprezece, de sâmbătă până duminică închis, clasa a cincea."},
         // A rating in stars gives its scale when some are empty; more than ten stay as written.
         {"Rating: ★★★★☆, ★☆☆☆☆ sau ★★★.", "Rating: patru stele din cinci, o stea din cinci sau trei stele."},
         {"★★★★★★★★★★★★", "★★★★★★★★★★★★"},

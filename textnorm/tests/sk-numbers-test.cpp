@@ -146,6 +146,7 @@ TEST(SkNumeric, CardinalFormsInOrderWithTheirCosts) {
         {"5:3", {{1.11, "päť tri"}}},
         {"1:100", {{1.11, "jedna ku stu"}}},
         {"3:250", {{1.11, "tri dvojbodka dvesto päťdesiat"}}},
+        {"105:98", {{1.11, "sto päť deväťdesiatosem"}}},
         {"3-0", {{2.19, "tri nula"}}},
         {"12", {{2.21, "dvanásť"}}},
         {"5-A-6", {{2.26, "päť A šesť"}}},

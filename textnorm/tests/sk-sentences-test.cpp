@@ -147,6 +147,8 @@ TEST(SkSentences, MoneyAndMeasures) {
         // A compound written with digits is one word.
         {"Predám 3-izbový byt v 12-poschodovom dome, 2-ročná záruka.",
          "Predám trojizbový byt v dvanásťposchodovom dome, dvojročná záruka."},
+        {"Zomrel 25-ročný muž, 21-ročná žena prežila, 24-hodinová služba.",
+         "Zomrel dvadsaťpäťročný muž, dvadsaťjedenročná žena prežila, dvadsaťštyrihodinová služba."},
         {"Krútiaci moment 250 Nm, tep 72 bpm a 3 Nm navyše.",
          "Krútiaci moment dvesto päťdesiat newtonmetrov, tep sedemdesiatdva úderov za minútu a tri newtonmetre "
          "navyše."},
@@ -206,6 +208,10 @@ TEST(SkSentences, CenturiesAndDecadesTakeTheCaseOfTheirNoun) {
         {"V XIX. storočí a v 3. storočí.", "V devätnástom storočí a v treťom storočí."},
         {"Koniec 21. storočia a XVIII. storočia.", "Koniec dvadsiateho prvého storočia a osemnásteho storočia."},
         {"21. storočie je iné.", "dvadsiate prvé storočie je iné."},
+        // Two ordinals joined by "a" or "až" share the noun; alone the first stays.
+        {"V 15. a 16. storočí, z 15. a 16. storočia, do 2. a 3. kola, 1. a 2. mája; skončil 3. a postúpil.",
+         "V pätnástom a šestnástom storočí, z pätnásteho a šestnásteho storočia, do druhého a tretieho kola, prvého "
+         "a druhého mája; skončil tretí a postúpil."},
         {"Hudba 90. rokov, v 80. rokoch, 70. roky.",
          "Hudba deväťdesiatych rokov, v osemdesiatych rokoch, sedemdesiate roky."},
         // Without the period the number counts years.
@@ -230,6 +236,14 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Vyhral 1. cenu, obsadil 3. priečku, hrá 1. ligu a postúpil do 1. ligy na 2. svetovú výstavu.",
          "Vyhral prvú cenu, obsadil tretiu priečku, hrá prvú ligu a postúpil do prvej ligy na druhú svetovú výstavu."},
         {"Gól padol v 8. minúte, do 20. minúty.", "Gól padol v ôsmej minúte, do dvadsiatej minúty."},
+        // Past 21, and before masculine and neuter nouns in the genitive and the locative.
+        {"Gól v 45. minúte, postup do 16. kola, v 3. kole, z 2. polčasu, v 1. polčase; 2. kolo.",
+         "Gól v štyridsiatej piatej minúte, postup do šestnásteho kola, v treťom kole, z druhého polčasu, v prvom "
+         "polčase; druhé kolo."},
+        {"Vlak z 3. nástupišťa na 5. koľaji, v 2. sezóne, vo 4. týždni, v 3. ročníku.",
+         "Vlak z tretieho nástupišťa na piatej koľaji, v druhej sezóne, vo štvrtom týždni, v treťom ročníku."},
+        {"Stav 3:2 po 1. tretine, gól v 2. tretine a do 4. štvrtiny.",
+         "Stav tri dva po prvej tretine, gól v druhej tretine a do štvrtej štvrtiny."},
         // Money and measures after a preposition of the genitive; a decimal keeps its reading.
         {"Bez 3 eur, od 5 do 10 km, z 2 l vody, do 3,5 kg; stojí 3 eurá.",
          "Bez troch eur, od piatich do desiatich kilometrov, z dvoch litrov vody, do tri celé päť desatín kilogramu; "
@@ -245,6 +259,10 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Kniha, 2. vyd., vyšlo aj 3. vydanie.", "Kniha, druhé vydanie, vyšlo aj tretie vydanie."},
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
         {"Pozri Jn 3,16 a Mt 5,3; cena 3,5 l.", "Pozri Jn tri šestnásť a Mt päť tri; cena tri celé päť desatín litra."},
+        // A span of two clock times with a full stop or a colon.
+        {"Otvorené 8.30–16.30, v sobotu 9.30-12.30.",
+         "Otvorené osem hodín tridsať minút až šestnásť hodín tridsať minút, v sobotu deväť hodín tridsať minút až "
+         "dvanásť hodín tridsať minút."},
         {"Otvorené od 9 do 17 h, v sobotu do 12 h.", "Otvorené od deviatich do sedemnástich hodín, v sobotu do dvanástich hodín."},
         {"Otvorené od 9.00 do 17.00 hod., o 9.00 hod. je porada.",
          "Otvorené od deviatej do sedemnástej hodiny, o deviatej hodine je porada."},
@@ -275,6 +293,14 @@ TEST(SkSentences, ParagraphsAndDoses) {
         {"PSČ 811 01 Bratislava, PSČ 040 01 Košice, PSČ 81101.",
          "PSČ osemsto jedenásť nula jeden Bratislava, PSČ nula štyri nula nula jeden Košice, PSČ osemsto jedenásť nula "
          "jeden."},
+        // also before the town without "PSČ"; a count before a word stays
+        {"Hlavná 12, 811 01 Bratislava; 040 01 Košice; prišlo 811 ľudí.",
+         "Hlavná dvanásť, osemsto jedenásť nula jeden Bratislava; nula štyri nula nula jeden Košice; prišlo osemsto "
+         "jedenásť ľudí."},
+        // A law's number over its year, and the collection of laws, also as the full stop.
+        {"Podľa zákona č. 311/2001 Z. z., vyhláška č. 5/2019 Z. z.",
+         "Podľa zákona číslo tristo jedenásť lomeno dvetisíc jeden Zbierky zákonov, vyhláška číslo päť lomeno "
+         "dvetisíc devätnásť Zbierky zákonov."},
         {"Píšte na @jan_novak, téma #správy, objednávka #5.",
          "Píšte na zavináč jan podčiarkovník novak, téma hashtag správy, objednávka číslo päť."},
     };
@@ -418,6 +444,10 @@ TEST(SkSentences, CountsWithScaleLetters) {
     const std::pair<const char *, const char *> cases[] = {
         {"Má 10k sledovateľov, video má 1.2M videní a 2M lajkov vo 4K.",
          "Má desať tisíc sledovateľov, video má jedna celá dve desatiny milióna videní a dva milióny lajkov vo štyri K."},
+        // A decimal before an abbreviated scale takes its genitive singular; "tis." is read.
+        {"Mesto má 1,2 mil. obyvateľov, kraj 5 mil. obyvateľov a predali 3 tis. kusov.",
+         "Mesto má jedna celá dve desatiny milióna obyvateľov, kraj päť miliónov obyvateľov a predali tri tisíc "
+         "kusov."},
     };
     check(cases, "sk");
 }

@@ -2788,6 +2788,41 @@ std::u32string_view word_after(std::u32string_view chars, size_t end) {
     return chars.substr(end + 1, stop - end - 1);
 }
 
+std::u32string_view noun_after_next_ordinal(std::u32string_view chars, size_t end,
+                                            std::initializer_list<std::u32string_view> words) {
+    const std::u32string_view joint = word_after(chars, end);
+    const size_t p = end + 1 + joint.size() + 1;
+    if (joint.empty() || std::find(words.begin(), words.end(), joint) == words.end() || p >= chars.size() ||
+        chars[p - 1] != ' ') {
+        return {};
+    }
+    const size_t digits_end = digit_run_end(chars, p);
+    if (digits_end == p || digits_end - p > 3 || digits_end >= chars.size() || chars[digits_end] != '.') {
+        return {};
+    }
+    return word_after(chars, digits_end + 1);
+}
+
+size_t first_joined_ordinal(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return pos;
+    }
+    size_t joint = pos - 1;
+    while (joint > 0 && is_alphabetic(chars[joint - 1])) {
+        --joint;
+    }
+    const std::u32string_view word = chars.substr(joint, pos - 1 - joint);
+    if (std::find(words.begin(), words.end(), word) == words.end() || joint < 3 || chars[joint - 1] != ' ' ||
+        chars[joint - 2] != '.') {
+        return pos;
+    }
+    size_t first = joint - 2;
+    while (first > 0 && is_ascii_digit(chars[first - 1])) {
+        --first;
+    }
+    return first == joint - 2 || joint - 2 - first > 3 ? pos : first;
+}
+
 bool term_of_sum(std::u32string_view chars, size_t start, size_t end) {
     static constexpr std::u32string_view SIGNS = U"+-=\u2212*/^<>\u00B2\u00B3";
     size_t next = end, before = start;

@@ -1328,6 +1328,12 @@ std::optional<WeekdayRange> weekday_range(std::string_view text, std::initialize
 // The letters of the word after one blank at `end` ("noci" after the count of "2 noci");
 // empty when no blank stands there.
 std::u32string_view word_after(std::u32string_view chars, size_t end);
+// Two ordinals in digits joined by one of `words` («v 15. a 16. století»): after the first,
+// ending at `end`, the word after the second; empty when none follows so.
+std::u32string_view noun_after_next_ordinal(std::u32string_view chars, size_t end,
+                                            std::initializer_list<std::u32string_view> words);
+// The start of the first of two such ordinals when the second starts at `pos`, else `pos`.
+size_t first_joined_ordinal(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words);
 // The count before the Czech and Slovak mark of times («3krát», «2x», «1,5-krát», «10×»): none
 // where no mark ends `s` or the count is empty or starts with a zero.
 std::optional<std::string_view> count_of_times(std::string_view s);

@@ -844,9 +844,10 @@ std::optional<std::string> map_scale(std::string_view s) {
                  : std::nullopt;
 }
 
-// One or two digits, a colon and one digit: no clock time but a score («vyhráli 2:1» dva
-// jedna); beside a word of a ratio, with up to three digits on each side, a ratio («v poměru
-// 2:1» dva ku jedné, «ředění 1:10» jedna ku deseti).
+// One or two digits, a colon and one digit, or three digits and two or three: no clock time
+// but a score («vyhráli 2:1» dva jedna, «105:98» sto pět devadesát osm); beside a word of a
+// ratio, with up to three digits on each side, a ratio («v poměru 2:1» dva ku jedné, «ředění
+// 1:10» jedna ku deseti).
 std::optional<std::string> score_or_ratio(std::string_view s, std::u32string_view chars, size_t start) {
     const std::optional<common::ColonRatio> ratio =
         common::named_ratio(chars, start, {U"poměr", U"ředění", U"zředění", U"měřítk", U"směs", U"proporc"});
@@ -860,8 +861,10 @@ std::optional<std::string> score_or_ratio(std::string_view s, std::u32string_vie
         }
     }
     const size_t colon = s.find(':');
-    if (colon == 0 || colon > 2 || s.size() != colon + 2 || !common::all_ascii_digits(s.substr(0, colon)) ||
-        !common::is_ascii_digit(static_cast<unsigned char>(s.back()))) {
+    const size_t right = s.size() - colon - 1;
+    const bool shaped = (colon >= 1 && colon <= 2 && right == 1) || (colon == 3 && right >= 2 && right <= 3);
+    if (!shaped || !common::all_ascii_digits(s.substr(0, colon)) || !common::all_ascii_digits(s.substr(colon + 1)) ||
+        (right > 1 && s[colon + 1] == '0')) {
         return std::nullopt;
     }
     const std::optional<std::string> left = numbers::cardinal(s.substr(0, colon));
@@ -1215,25 +1218,29 @@ char noun_case(std::u32string_view chars, size_t pos) {
 // The books of the Bible whose chapter and verse follow with a comma: «J 3,16», «Mt 5,3».
 constexpr std::array<std::u32string_view, 8> BIBLE_BOOKS = {U"J", U"Jan", U"Mt", U"Mk", U"L", U"Lk", U"Ž", U"Gn"};
 
+// The words that join two ordinals sharing one noun: «15. a 16. století».
+constexpr std::initializer_list<std::u32string_view> ORDINAL_JOINTS = {U"a", U"až", U"nebo"};
+
 constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verze", U"Verze", U"verzi",
                                                               U"Verzi", U"verzí", U"Verzí"};
 
 struct CaseNoun {
     std::string_view noun;
     // The cases the form may stand in: 'g', 'd', 'l' or 'i' masculine or neuter, 'f' a
-    // feminine genitive, dative or locative or a neuter nominative, which end alike
+    // feminine genitive, dative or locative or a neuter nominative, which end alike. A
+    // leading 'f' is also the reading when the preposition gives none of the others.
     std::string_view cases;
 };
 
 // The nouns whose case an ordinal before them takes: «do 5. třídy» do páté třídy,
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
 // padesáté výročí. A form of more cases takes the one the preposition before it gives:
-// «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu.
-constexpr std::array<CaseNoun, 66> ORDINAL_CASE_NOUNS = {{
+// «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu, «k 50. výročí» k padesátému výročí.
+constexpr std::array<CaseNoun, 85> ORDINAL_CASE_NOUNS = {{
     {"třídy", "f"},      {"třídě", "f"},      {"kapitoly", "f"},  {"kapitole", "f"}, {"patra", "g"},
     {"patře", "l"},      {"patrem", "i"},     {"typu", "g"},      {"stupně", "g"},   {"stupni", "dl"},
     {"stupněm", "i"},    {"místa", "g"},      {"místě", "l"},     {"místem", "i"},   {"vydání", "f"},
-    {"výročí", "f"},     {"narozeniny", "f"}, {"světové", "f"},   {"poločase", "l"}, {"poločasu", "gdl"},
+    {"výročí", "fgdi"},  {"narozeniny", "f"}, {"světové", "f"},   {"poločase", "l"}, {"poločasu", "gdl"},
     {"poločasem", "i"},  {"kolo", "f"},       {"kola", "g"},      {"kole", "l"},     {"kolem", "i"},
     {"ročníku", "gdl"},  {"ročníkem", "i"},   {"dílu", "gdl"},    {"díle", "l"},     {"dílem", "i"},
     {"roku", "gdl"},     {"roce", "l"},       {"rokem", "i"},     {"týdne", "g"},    {"týdnu", "dl"},
@@ -1243,7 +1250,10 @@ constexpr std::array<CaseNoun, 66> ORDINAL_CASE_NOUNS = {{
     {"odstavci", "dl"},  {"odstavcem", "i"},  {"článku", "gdl"},  {"článkem", "i"},  {"bodu", "gdl"},
     {"bodě", "l"},       {"bodem", "i"},      {"případu", "gdl"}, {"případě", "l"},  {"případem", "i"},
     {"minutě", "f"},     {"minuty", "f"},     {"ligy", "f"},      {"lize", "f"},     {"ceny", "f"},
-    {"ceně", "f"},
+    {"ceně", "f"},       {"koleje", "f"},     {"koleji", "f"},    {"sezony", "f"},   {"sezóny", "f"},
+    {"sezoně", "f"},     {"sezóně", "f"},     {"zastávky", "f"},  {"zastávce", "f"}, {"etapy", "f"},
+    {"etapě", "f"},      {"nástupiště", "fgi"}, {"nástupišti", "dl"}, {"polovině", "f"}, {"poloviny", "f"},
+    {"třetině", "f"},    {"třetiny", "f"},    {"čtvrtině", "f"},  {"čtvrtiny", "f"},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case
@@ -1354,7 +1364,8 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
             const std::string_view spoken_noun = noun == "vyd." ? std::string_view("vydání") : noun;
             for (const CaseNoun & w : ORDINAL_CASE_NOUNS) {
                 const bool case_given = noun_case != 0 && w.cases.find(noun_case) != std::string_view::npos;
-                if (dotted && !is_roman && spoken_noun == w.noun && (case_given || w.cases.size() == 1)) {
+                if (dotted && !is_roman && spoken_noun == w.noun &&
+                    (case_given || w.cases.size() == 1 || w.cases[0] == 'f')) {
                     const char word_case = case_given ? noun_case : w.cases[0];
                     std::optional<std::string> o = ordinal::neut(*n);
                     if (o && word_case != 'f') {
@@ -1734,7 +1745,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {
         // The point of an abbreviation that ends the text, or of one that ends a list or a rate
         // before a new sentence, is also the full stop: «hrušky atd.», «4,5 % p. a. Pak».
-        const bool final_abbreviation = s == "atd." || s == "apod." || s == "p. a.";
+        const bool final_abbreviation = s == "atd." || s == "apod." || s == "p. a." || s == "Sb.";
         const bool sentence_stop = s.back() == '.' && (end == span.chars.size() ||
                                                        (final_abbreviation && common::sentence_ends(span.chars, end)));
         words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, sentence_stop, out);
@@ -1805,6 +1816,13 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                 offer(out, end, r.words, 2.05 + r.cost, MONEY_ID);
             }
         }
+        // «3 tis. lidí» tři tisíce lidí; the point of «2 mil.» at the end of a sentence stays.
+        const size_t blank = view.find(' ');
+        if (s.back() == '.' && blank != std::string_view::npos && view.find(' ', blank + 1) == std::string_view::npos) {
+            if (std::optional<std::string> words = money::scaled_count(view.substr(0, blank), view.substr(blank + 1))) {
+                offer(out, common::sentence_ends(span.chars, end) ? end - 1 : end, *words, 2.05, MONEY_ID);
+            }
+        }
         // "2h 15m": an "m" after hours is minutes, not metres; "5 s." is seconds.
         const std::string unit_in_full =
             view.back() == 'm' && after_hours(span.chars, start) ? std::string(view) + "in"
@@ -1847,6 +1865,21 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (digit && !span.whitespace && span.letter) {
         if (std::optional<std::string> words = compound_reading(view)) {
             offer(out, end, *words, 2.02, CARDINAL_ID);
+        }
+    }
+    // «v 15. a 16. století», «1. a 2. května»: the first ordinal agrees with the noun after the second.
+    const std::u32string_view joined_noun = digit && !span.whitespace && s.back() == '.'
+                                                ? common::noun_after_next_ordinal(span.chars, end, ORDINAL_JOINTS)
+                                                : std::u32string_view();
+    if (!joined_noun.empty()) {
+        const std::string noun = " " + text::encode_utf8(joined_noun);
+        std::optional<std::string> words =
+            ordinal_reading(std::string(view) + noun, span.century_case, span.noun_case, false);
+        if (!words) {
+            words = datetime::written_date(std::string(view) + noun, false);
+        }
+        if (words && common::ends_with(*words, noun)) {
+            offer(out, end, words->substr(0, words->size() - noun.size()), 2.08, ORDINAL_ID);
         }
     }
     if (!digit || span.whitespace || s.back() == '.') {
@@ -1923,9 +1956,11 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     Span span;
     span.text.reserve(std::min<size_t>(32, chars.size() - pos));
     span.chars = chars;
-    span.century_case = common::case_before(chars, pos, CASE_WORDS);
+    // «v 15. a 16. století»: the second ordinal takes the case of the preposition before the first.
+    const size_t first_ordinal = common::first_joined_ordinal(chars, pos, ORDINAL_JOINTS);
+    span.century_case = common::case_before(chars, first_ordinal, CASE_WORDS);
     span.count_case = count_case(chars, pos);
-    span.noun_case = noun_case(chars, pos);
+    span.noun_case = noun_case(chars, first_ordinal);
     span.after_book = common::any_word_before(chars, pos, BIBLE_BOOKS);
     span.after_version_word = common::any_word_before(chars, pos, VERSION_WORDS);
     bool crossing = false;

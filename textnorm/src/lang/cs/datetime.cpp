@@ -272,7 +272,7 @@ std::optional<std::string> unmarked_time(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::string> unmarked_dotted_time(std::string_view text) {
+std::optional<std::string> one_dotted_time(std::string_view text) {
     const size_t dot = text.find('.');
     if (dot == std::string_view::npos || text.size() - dot != 3) {
         return std::nullopt;
@@ -285,6 +285,18 @@ std::optional<std::string> unmarked_dotted_time(std::string_view text) {
     std::string colon(text);
     colon[dot] = ':';
     return core(colon);
+}
+
+// «8.30» osm třicet, «8.30–16.30» osm třicet až šestnáct třicet.
+std::optional<std::string> unmarked_dotted_time(std::string_view text) {
+    for (const auto & [left, right] : numbers::split_range(text)) {
+        std::optional<std::string> l = one_dotted_time(left);
+        std::optional<std::string> r = l ? one_dotted_time(right) : std::nullopt;
+        if (r) {
+            return *l + " až " + *r;
+        }
+    }
+    return one_dotted_time(text);
 }
 
 // `read` of the text, or of the text before an hour mark with the hour word after it.

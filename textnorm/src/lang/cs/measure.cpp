@@ -88,10 +88,11 @@ const Indexes & indexes() {
 
 namespace {
 
-constexpr std::array<std::u32string_view, 27> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 28> FEMININE_NOUNS = {
     U"noci",      U"osoby",    U"hvězdy",  U"hvězdičky", U"minuty", U"hodiny", U"sekundy", U"hry",    U"části",
     U"série",     U"epizody",  U"řady",    U"kapitoly",  U"strany", U"verze",  U"třídy",   U"ženy",   U"knihy",
     U"vstupenky", U"jízdenky", U"tablety", U"tobolky",   U"kapsle", U"dávky",  U"lžíce",   U"lžičky", U"miliardy",
+    U"děti",
 };
 
 }  // namespace

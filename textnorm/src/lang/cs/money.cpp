@@ -218,29 +218,14 @@ constexpr std::array<ScaleWord, 18> SCALE_WORDS = {{
 
 }  // namespace
 
-std::optional<std::string> scaled_amount(std::string_view text) {
-    const size_t first = text.find(' ');
-    const size_t second = first == std::string_view::npos ? first : text.find(' ', first + 1);
-    if (second == std::string_view::npos || text.find(' ', second + 1) != std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::string_view number = text.substr(0, first);
-    const std::string_view scale = text.substr(first + 1, second - first - 1);
-    const std::string_view key = text.substr(second + 1);
-    const Currency * currency = nullptr;
-    for (const CurrencyEntry & e : walk(key)) {
-        if (e.key == key) {
-            currency = e.currency;
-            break;
-        }
-    }
+std::optional<std::string> scaled_count(std::string_view number, std::string_view scale) {
     const ScaleWord * word = nullptr;
     for (const ScaleWord & w : SCALE_WORDS) {
         if (w.written == scale) {
             word = &w;
         }
     }
-    if (currency == nullptr || word == nullptr) {
+    if (word == nullptr) {
         return std::nullopt;
     }
     std::string words;
@@ -257,7 +242,27 @@ std::optional<std::string> scaled_amount(std::string_view text) {
         return std::nullopt;
     }
     const std::string_view scale_words = word->forms[0].empty() ? word->written : word->forms[form];
-    return words + " " + std::string(scale_words) + " " + currency->many;
+    return words + " " + std::string(scale_words);
+}
+
+std::optional<std::string> scaled_amount(std::string_view text) {
+    const size_t first = text.find(' ');
+    const size_t second = first == std::string_view::npos ? first : text.find(' ', first + 1);
+    if (second == std::string_view::npos || text.find(' ', second + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view key = text.substr(second + 1);
+    const Currency * currency = nullptr;
+    for (const CurrencyEntry & e : walk(key)) {
+        if (e.key == key) {
+            currency = e.currency;
+            break;
+        }
+    }
+    const std::optional<std::string> count =
+        currency == nullptr ? std::nullopt
+                            : scaled_count(text.substr(0, first), text.substr(first + 1, second - first - 1));
+    return count ? std::optional<std::string>(*count + " " + currency->many) : std::nullopt;
 }
 
 const CurrencyIndex & currency_index() {

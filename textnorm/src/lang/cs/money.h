@@ -45,6 +45,9 @@ std::optional<std::string> minor(std::string_view digits, bool haler);
 // Whether a span starting with `word` may cross a blank: it begins with a currency key.
 bool may_cross_space(std::string_view word);
 
+// A number with a scale word in the form it asks: «3 tis.» tři tisíce, «1,2 mil.» jedna celá dva
+// milionu; «2 miliardy» keeps the written word.
+std::optional<std::string> scaled_count(std::string_view number, std::string_view scale);
 // An amount with a scale word before the currency: «2,5 miliardy Kč», «3 mil. €».
 std::optional<std::string> scaled_amount(std::string_view text);
 std::optional<std::string> base(std::string_view text);

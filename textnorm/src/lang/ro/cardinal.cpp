@@ -318,14 +318,16 @@ void dose_schedule(std::vector<Weighted> & out, std::string_view text) {
     out.push_back({std::move(words), LETTERS});
 }
 
-void version(std::vector<Weighted> & out, std::string_view text) {
+}  // namespace
+
+std::optional<std::string> version_words(std::string_view text) {
     std::string prefix;
     if (!text.empty() && (text[0] == 'V' || text[0] == 'v')) {
         prefix = std::string(1, text[0]) + " ";
         text.remove_prefix(1);
     }
     if (text.find('.') == std::string_view::npos) {
-        return;
+        return std::nullopt;
     }
     std::string words = prefix;
     size_t parts = 0;
@@ -335,7 +337,7 @@ void version(std::vector<Weighted> & out, std::string_view text) {
         const std::string_view part = text.substr(at, dot == std::string_view::npos ? dot : dot - at);
         const std::optional<std::string> n = part.size() <= 4 ? n0(part) : std::nullopt;
         if (!n || ++parts > 5) {
-            return;
+            return std::nullopt;
         }
         if (parts > 1) {
             words.append(" punct ");
@@ -346,12 +348,8 @@ void version(std::vector<Weighted> & out, std::string_view text) {
         }
         at = dot + 1;
     }
-    if (parts >= 2) {
-        out.push_back({std::move(words), LETTERS});
-    }
+    return parts >= 2 ? std::optional<std::string>(std::move(words)) : std::nullopt;
 }
-
-}  // namespace
 
 std::string normalize_alpha(std::string_view text) {
     std::string out;
@@ -435,6 +433,12 @@ std::vector<Weighted> cardinal(std::string_view text) {
     prefixed(out, text, "±", "plus-minus", OPERATOR);
     prefixed(out, text, "√", "radical din", OPERATOR);
     prefixed(out, text, "+", "plus", OPERATOR);
+    // An age or a size and above: «18+» optsprezece plus.
+    if (text.size() >= 2 && text.back() == '+') {
+        if (const std::optional<std::string> n = n0(text.substr(0, text.size() - 1))) {
+            out.push_back({*n + " plus", OPERATOR});
+        }
+    }
     operators(out, text);
     superscript_power(out, text);
     letters_and_number(out, text);
@@ -448,7 +452,7 @@ std::vector<Weighted> cardinal(std::string_view text) {
     if (std::optional<Weighted> chemical = formula(text)) {
         out.push_back(std::move(*chemical));
     }
-    version(out, text);
+    add(out, version_words(text), LETTERS);
     return out;
 }
 

@@ -28,6 +28,8 @@ std::vector<Weighted> cardinal(std::string_view text);
 // A chemical formula with its counts in subscript, "H₂O", or in digits before another element,
 // "H2SO4" (not "MP3"), or an ion with its charge, "Fe³⁺": H doi O, H doi S O patru, Fe trei plus.
 std::optional<Weighted> formula(std::string_view text);
+// A version number of two to five parts, "2.1", "v3.0.1": doi punct unu, v trei punct zero punct unu.
+std::optional<std::string> version_words(std::string_view text);
 // An absolute value of a letter or a number, "|x|", "|-5|": modulul lui x.
 std::optional<Weighted> absolute_value(std::string_view text);
 

@@ -94,7 +94,7 @@ void unit_readings(std::vector<std::string> & out, const Unit & u, std::string_v
     }
     if (opening.empty()) {
         for_each_range(part, [&](std::string_view left, std::string_view right) {
-            const std::optional<std::string> l = graph_utils::number(left, graph_utils::MASCULINE);
+            const std::optional<std::string> l = graph_utils::number(left, u.noun.form);
             const std::optional<std::string> r =
                 l ? money::counted(right, u.noun.singular, u.noun.plural, u.noun.form) : std::nullopt;
             if (r) {

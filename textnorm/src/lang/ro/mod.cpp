@@ -108,6 +108,13 @@ constexpr std::array<std::u32string_view, 8> SEAT_WORDS = {U"locul", U"Locul", U
 // Words after which two numbers with a slash are two sizes, no fraction: "mărimea 38/40".
 constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"mărimea", U"Mărimea", U"mărimile", U"Mărimile"};
 
+// Words after which a number with a point is a version: "versiunea 2.1".
+constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"versiunea", U"Versiunea", U"versiune", U"Versiune"};
+
+// Words after which two numbers with a slash are a blood pressure: "tensiunea 120/80".
+constexpr std::array<std::u32string_view, 6> PRESSURE_WORDS = {U"tensiune",  U"Tensiune", U"tensiunea",
+                                                               U"Tensiunea", U"TA",       U"tensiunii"};
+
 // Whether one space and one of `words` come right before `start`.
 template <size_t N>
 bool after_word(std::u32string_view chars, size_t start, const std::array<std::u32string_view, N> & words) {
@@ -344,6 +351,30 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
     return feminine ? std::optional<uint8_t>(graph_utils::FEMININE) : std::nullopt;
 }
 
+// A range of counts before a feminine or neuter noun, its smaller end first: «3-4 săptămâni»
+// trei până la patru săptămâni, «2-3 femei» două până la trei femei. A score after "cu" or
+// "scor" stays (cu 1-2 acasă).
+std::optional<std::string> counted_range(std::u32string_view chars, size_t start, size_t end, std::string_view t) {
+    static constexpr std::array<std::u32string_view, 4> SCORE_WORDS = {U"cu", U"Cu", U"scor", U"scorul"};
+    const size_t left_end = std::min(t.find_first_not_of("0123456789"), t.size());
+    const std::string_view left = t.substr(0, left_end);
+    std::string_view right = t.substr(left_end);
+    if (!common::starts_with(right, "-") && !common::starts_with(right, "\u2013")) {
+        return std::nullopt;
+    }
+    right.remove_prefix(right[0] == '-' ? 1 : std::string_view("\u2013").size());
+    const std::optional<uint64_t> low = common::all_ascii_digits(left) ? graph_utils::parse_number(left) : std::nullopt;
+    const std::optional<uint64_t> high =
+        low && common::all_ascii_digits(right) ? graph_utils::parse_number(right) : std::nullopt;
+    if (!high || *low >= *high || after_word(chars, start, SCORE_WORDS)) {
+        return std::nullopt;
+    }
+    const std::optional<uint8_t> form = noun_form(chars, start, end);
+    const std::optional<std::string> l = form ? graph_utils::number(left, *form) : std::nullopt;
+    const std::optional<std::string> r = l ? graph_utils::number(right, *form) : std::nullopt;
+    return r ? std::optional<std::string>(*l + " până la " + *r) : std::nullopt;
+}
+
 // Whether "între" stands before `start`, alone or with the plural noun of what it counts: între
 // 10-15 km, între anii 1990-2000.
 bool after_between(std::u32string_view chars, size_t start) {
@@ -439,22 +470,25 @@ std::optional<std::pair<size_t, std::string>> tyre(std::u32string_view chars, si
     return std::make_pair(rim->second, words(width->first) + " " + words(ratio->first) + " R " + words(rim->first));
 }
 
-// Two sizes after a size word, "mărimea 38/40", read whole where they end: treizeci și opt
-// patruzeci.
+// Two sizes after a size word, "mărimea 38/40", or a blood pressure after its word,
+// "tensiunea 120/80", read whole where they end: treizeci și opt patruzeci, o sută douăzeci pe
+// optzeci.
 std::optional<std::pair<size_t, std::string>> sizes(std::u32string_view chars, size_t start) {
-    if (!after_word(chars, start, SIZE_WORDS)) {
+    const bool pressure = after_word(chars, start, PRESSURE_WORDS);
+    if (!pressure && !after_word(chars, start, SIZE_WORDS)) {
         return std::nullopt;
     }
-    const auto first = common::number_at(chars, start, 2);
+    const size_t digits = pressure ? 3 : 2;
+    const auto first = common::number_at(chars, start, digits);
     const auto second = first && first->second < chars.size() && chars[first->second] == '/'
-                            ? common::number_at(chars, first->second + 1, 2)
+                            ? common::number_at(chars, first->second + 1, digits)
                             : std::nullopt;
     if (!second || (second->second < chars.size() &&
                     (common::is_alphanumeric(chars[second->second]) || chars[second->second] == '/'))) {
         return std::nullopt;
     }
     const auto words = [](uint64_t n) { return *graph_utils::number(std::to_string(n), graph_utils::MASCULINE); };
-    return std::make_pair(second->second, words(first->first) + " " + words(second->first));
+    return std::make_pair(second->second, words(first->first) + (pressure ? " pe " : " ") + words(second->first));
 }
 
 // A ratio after or before the word that names it, "diluție 1:10", read whole where it ends:
@@ -693,6 +727,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + cardinal::normalize_alpha(t) + "\"";
         return;
     }
+    if (after_word(chars, start, VERSION_WORDS) && t.find(',') == std::string::npos) {
+        if (const std::optional<std::string> version = cardinal::version_words(t)) {
+            candidate.text = tag_name(*version);
+            return;
+        }
+    }
     std::optional<std::string> words;
     if (category == TIME) {
         words = time_reading(t, j);
@@ -706,6 +746,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (!words && !readings.empty()) {
             words = readings[0].text;
         }
+    } else if (category == CARDINAL) {
+        words = counted_range(chars, start, candidate.end, t);
     }
     // "2h 15m": after a count of hours, "m" is minutes.
     if (!words && id == MEASURE_ID && common::ends_with(t, "m") && start >= 3 && chars[start - 1] == ' ' &&

@@ -2,6 +2,7 @@
 
 #include "../../text.h"
 #include "../common.h"
+#include "decimal.h"
 #include "graph_utils.h"
 #include "measure.h"
 
@@ -169,6 +170,30 @@ void ranges(std::vector<Weighted> & out, std::string_view text) {
     });
 }
 
+// An amount with an abbreviated scale word before the currency: «2 mil.» două milioane,
+// «1,5 mld.» unu virgulă cinci miliarde; the currency follows with "de".
+std::optional<std::string> scaled_amount(std::string_view part) {
+    struct Scale {
+        std::string_view written, singular, plural;
+    };
+    static constexpr std::array<Scale, 2> SCALES = {{{"mil.", "milion", "milioane"}, {"mld.", "miliard", "miliarde"}}};
+    for (const Scale & scale : SCALES) {
+        if (part.size() <= scale.written.size() + 1 || !common::ends_with(part, scale.written)) {
+            continue;
+        }
+        const std::string_view number = graph_utils::drop_space_end(part.substr(0, part.size() - scale.written.size()));
+        if (std::optional<std::string> w = money::counted(number, scale.singular, scale.plural, graph_utils::NEUTER)) {
+            return w;
+        }
+        const std::vector<std::string> decimals =
+            number.find(',') != std::string_view::npos ? decimal::readings(number) : std::vector<std::string>();
+        if (!decimals.empty()) {
+            return decimals.front() + " " + std::string(scale.plural);
+        }
+    }
+    return std::nullopt;
+}
+
 // "$5k" and "€5k" as thousands, "$1.5M" as millions.
 void abbreviations(std::vector<Weighted> & out, std::string_view text) {
     std::string_view plural;
@@ -325,6 +350,9 @@ std::vector<Weighted> base(std::string_view text) {
         for (const std::string_view part : parts) {
             if (const std::optional<std::string> w = counted(part, c.noun.singular, c.noun.plural, c.noun.form)) {
                 out.push_back({std::string(sign) + *w, 0});
+            }
+            if (const std::optional<std::string> w = scaled_amount(part)) {
+                out.push_back({std::string(sign) + *w + " de " + c.noun.plural, 0});
             }
             if (!c.minor_singular.empty() && !part.empty()) {
                 cents(out, c, part, sign);

@@ -237,8 +237,24 @@ void stars(Sink & sink, std::string_view text) {
     }
 }
 
+// Opening hours write the days by their capitals: "L-V" de luni până vineri.
+constexpr std::array<Pair, 6> LETTER_DAY_RANGES = {{
+    {"L-V", "de luni până vineri"},
+    {"L\u2013V", "de luni până vineri"},
+    {"L-S", "de luni până sâmbătă"},
+    {"L\u2013S", "de luni până sâmbătă"},
+    {"S-D", "de sâmbătă până duminică"},
+    {"S\u2013D", "de sâmbătă până duminică"},
+}};
+
 // A range of two weekdays written short or whole, "Lun-Vin": de luni până vineri.
 void day_range(Sink & sink, std::string_view text) {
+    for (const Pair & p : LETTER_DAY_RANGES) {
+        if (text == p.written) {
+            sink.words(ABBREVIATION, std::string(p.spoken));
+            return;
+        }
+    }
     static constexpr common::WeekDays DAYS = {{"luni", "lun"},    {"marți", "mar"},  {"miercuri", "mie"},
                                               {"joi", "joi"},     {"vineri", "vin"}, {"sâmbătă", "sâm"},
                                               {"duminică", "dum"}};

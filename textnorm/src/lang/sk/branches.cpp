@@ -226,7 +226,9 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
         }
         const bool hour_mark = flags.white && (common::ends_with(text, " h") || common::ends_with(text, " hod") ||
                                                common::ends_with(text, " hod."));
-        if (flags.colon || (flags.dot && flags.white) || hour_mark) {
+        // "8.30–16.30": a span of two clock times.
+        const bool dotted_span = flags.dot && (flags.hyphen || text.find("\u2013") != std::string_view::npos);
+        if (flags.colon || (flags.dot && flags.white) || hour_mark || dotted_span) {
             const std::vector<Costed> times = time_readings(text);
             emit_all(emit, TIME, times);
             clock = !times.empty();

@@ -180,9 +180,10 @@ Text decimal(std::string_view text) {
         out += *number::positive(std::to_string(v)) + " ";
         out += v <= 4 ? noun.plural : noun.genitive_plural;
     }
+    // A decimal takes the genitive singular: "1,2 mil." jedna celá dve desatiny milióna.
     if (!scale.empty()) {
         out += ' ';
-        out += scale;
+        out += scale == "miliardy" ? scale : "milióna";
     }
     return out;
 }
@@ -287,7 +288,10 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
             const Text left = number::positive(text.substr(0, at));
             const Text right = left ? number::positive(text.substr(at + 1)) : std::nullopt;
             if (left && right) {
-                const bool scored = score_side(text.substr(0, at)) && score_side(text.substr(at + 1));
+                // "105:98" of a basketball game is a score too.
+                const bool hundreds = at == 3 && text.size() - at - 1 >= 2 && text.size() - at - 1 <= 3 &&
+                                      text[0] != '0' && text[at + 1] != '0';
+                const bool scored = hundreds || (score_side(text.substr(0, at)) && score_side(text.substr(at + 1)));
                 found(1.11, building() ? (scored ? score(text.substr(0, at), text.substr(at + 1))
                                                  : *left + " dvojbodka " + *right)
                                        : std::string());
@@ -308,15 +312,14 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
                 found(2.26, building() ? std::string(a) + " " + *words : std::string());
             }
         }
-        // "3-izbový" trojizbový: up to 19 or a round ten before five or more small letters.
+        // "3-izbový" trojizbový, "25-ročný" dvadsaťpäťročný: a number up to 99 before five or more
+        // small letters.
         const std::string_view word = text.substr(h + 1);
         if (h >= 1 && h <= 2 && a[0] != '0' && common::all_ascii_digits(a) && word.size() > 5 &&
             whitelist::letters(word) && text::is_lowercase(common::first_char(word))) {
             static constexpr std::string_view SMALL[] = {"", "jedno", "dvoj", "troj", "štvor"};
             const unsigned n = static_cast<unsigned>(std::stoul(std::string(a)));
-            const Text prefix = n <= 4                 ? Text(std::string(SMALL[n]))
-                                : n < 20 || n % 10 == 0 ? number::positive(a)
-                                                        : std::nullopt;
+            const Text prefix = n <= 4 ? Text(std::string(SMALL[n])) : number::positive(a);
             if (prefix) {
                 found(2.26, building() ? *prefix + std::string(word) : std::string());
             }

@@ -193,6 +193,17 @@ Text fraction(std::string_view text) {
             return building() ? *high + " lomeno " + *low : std::string();
         }
     }
+    // A number over a year, of a law or a file («15/2020»), is no fraction: pätnásť lomeno dvetisíc dvadsať.
+    const size_t slash = text.find('/');
+    if (sign.empty() && slash != std::string_view::npos && slash >= 1 && slash <= 4 && text[0] != '0' &&
+        text.size() == slash + 5 && (text.compare(slash + 1, 2, "19") == 0 || text.compare(slash + 1, 2, "20") == 0) &&
+        common::all_ascii_digits(text.substr(0, slash)) && common::all_ascii_digits(text.substr(slash + 1))) {
+        const Text number = number::positive(text.substr(0, slash));
+        const Text year = number ? number::positive(text.substr(slash + 1)) : std::nullopt;
+        if (year) {
+            return building() ? *number + " lomeno " + *year : std::string();
+        }
+    }
     for (const auto & [key, reading] : FRACTIONS) {
         if (text == key) {
             return building() ? std::string(sign) + std::string(reading) : std::string();

@@ -519,8 +519,10 @@ std::vector<Costed> time_readings(std::string_view text) {
     for_each_dash(text, TIME_DASHES, [&](size_t at, size_t length) {
         const std::string_view left = without_one_blank(text.substr(0, at), true);
         const std::string_view right = without_one_blank(text.substr(at + length), false);
-        const Text l = time::base(left);
-        const Text r = l ? time::base(right) : std::nullopt;
+        // "8:30-16:30", or "8.30–16.30" with the stops of both times.
+        const bool colon = left.find(':') != std::string_view::npos;
+        const Text l = colon ? time::base(left) : time::dotted(left);
+        const Text r = !l ? std::nullopt : colon ? time::base(right) : time::dotted(right);
         if (l && r) {
             out.push_back({TIME_RANGE_COST, joined({*l, "až", *r})});
         }

@@ -67,30 +67,6 @@ int digits_numeral(std::string_view text) {
     return v <= static_cast<int>(ORDINALS.size()) ? v - 1 : -1;
 }
 
-// Each word of a masculine ordinal with the ending of another case: "devätnásty" as
-// "devätnástom", "tretí" as "treťom", "deväťdesiaty" as "deväťdesiatych".
-std::string with_ending(std::string_view masculine, std::string_view ending) {
-    std::string out;
-    for (std::string_view word : common::split(masculine, ' ')) {
-        if (!out.empty()) {
-            out.push_back(' ');
-        }
-        if (word == "tretí" && ending == "om") {
-            out.append("treťom");
-            continue;
-        }
-        // "ý", "í" and "y" drop before the ending.
-        for (std::string_view last : {"ý", "í", "y"}) {
-            if (common::ends_with(word, last)) {
-                word.remove_suffix(last.size());
-                break;
-            }
-        }
-        out.append(word).append(ending);
-    }
-    return out;
-}
-
 // The century noun's case gives the ordinal's: "storočí" the locative, "storočia" the
 // genitive.
 std::string century_ordinal(const Ordinal & o, std::string_view noun) {
@@ -177,6 +153,28 @@ Text before_case_noun(std::string_view text) {
 }
 
 }  // namespace
+
+std::string with_ending(std::string_view masculine, std::string_view ending) {
+    std::string out;
+    for (std::string_view word : common::split(masculine, ' ')) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        if (word == "tretí" && ending == "om") {
+            out.append("treťom");
+            continue;
+        }
+        // "ý", "í" and "y" drop before the ending.
+        for (std::string_view last : {"ý", "í", "y"}) {
+            if (common::ends_with(word, last)) {
+                word.remove_suffix(last.size());
+                break;
+            }
+        }
+        out.append(word).append(ending);
+    }
+    return out;
+}
 
 const std::vector<std::string> & rulers() {
     static const std::vector<std::string> RULERS = [] {

@@ -14,6 +14,9 @@ namespace talvex_textnorm::lang::sk::roman {
 // The given names of rulers and popes that a numeral may follow (masculine ordinal).
 const std::vector<std::string> & rulers();
 Text roman(std::string_view text);
+// Each word of a masculine ordinal with the ending of another case: "devätnásty" as
+// "devätnástom", "tretí" as "treťom", "deväťdesiaty" as "deväťdesiatych".
+std::string with_ending(std::string_view masculine, std::string_view ending);
 // Whether the text ends in a numeral and its point ("Karol IV.").
 bool ends_in_numeral_point(std::string_view text);
 

@@ -376,17 +376,41 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
 
 // An ordinal before a neuter or plural noun ('n', "50. výročie" päťdesiate výročie), a
 // feminine one ('f', "2. svetová vojna" druhá), a feminine one in the accusative ('a', "1. cenu"
-// prvú) or in another oblique case ('o', "po 2. svetovej vojne" po druhej), or a neuter one in
-// the genitive ('g', "100. výročia" stého): each word of the masculine ordinal takes that ending.
+// prvú) or in another oblique case ('o', "po 2. svetovej vojne" po druhej, "v 45. minúte"), a
+// masculine or neuter one in the genitive ('g', "100. výročia" stého, "do 16. kola") or in the
+// locative ('l', "v 3. kole" v treťom): each word of the masculine ordinal takes that ending.
 Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text) {
-    static constexpr std::array<std::pair<std::u32string_view, char>, 23> NOUNS = {{
+    static constexpr std::array<std::pair<std::u32string_view, char>, 56> NOUNS = {{
         {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},  {U"miesto", 'n'},    {U"symfónia", 'f'},
         {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'}, {U"trieda", 'f'},    {U"symfónii", 'o'},
         {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},      {U"republiky", 'o'}, {U"cenu", 'a'},
         {U"priečku", 'a'},  {U"ligu", 'a'},       {U"triedu", 'a'},    {U"symfóniu", 'a'},  {U"sériu", 'a'},
         {U"ligy", 'o'},     {U"ceny", 'o'},       {U"výročia", 'g'},
+        {U"minúte", 'o'},   {U"minúty", 'o'},     {U"sezóne", 'o'},    {U"sezóny", 'o'},    {U"koľaji", 'o'},
+        {U"koľaje", 'o'},   {U"zastávke", 'o'},   {U"zastávky", 'o'},  {U"etape", 'o'},     {U"etapy", 'o'},
+        {U"kolo", 'n'},     {U"nástupište", 'n'}, {U"kola", 'g'},      {U"dielu", 'g'},     {U"zápasu", 'g'},
+        {U"polčasu", 'g'},  {U"týždňa", 'g'},     {U"dňa", 'g'},       {U"ročníka", 'g'},   {U"nástupišťa", 'g'},
+        {U"kole", 'l'},     {U"diele", 'l'},      {U"zápase", 'l'},    {U"polčase", 'l'},   {U"týždni", 'l'},
+        {U"ročníku", 'l'},  {U"nástupišti", 'l'}, {U"bode", 'l'},      {U"bodu", 'g'},
+        {U"tretine", 'o'},  {U"tretiny", 'o'},    {U"štvrtine", 'o'},  {U"štvrtiny", 'o'},
     }};
-    const std::u32string_view noun = common::word_after(chars, end);
+    // «v 15. a 16. storočí», «1. a 2. mája»: the first of two joined ordinals agrees with the noun after both.
+    const std::u32string_view joined = common::noun_after_next_ordinal(chars, end, {U"a", U"až", U"alebo"});
+    const std::u32string_view noun = joined.empty() ? common::word_after(chars, end) : joined;
+    if (!joined.empty()) {
+        const std::string written = " " + text::encode_utf8(joined);
+        const Text century = roman::roman(std::string(text) + written);
+        if (century && common::ends_with(*century, written)) {
+            return century->substr(0, century->size() - written.size());
+        }
+        const std::string_view digits = text.substr(0, text.size() - 1);
+        const unsigned day = !digits.empty() && digits.size() <= 2 && common::all_ascii_digits(digits)
+                                 ? static_cast<unsigned>(std::stoul(std::string(digits)))
+                                 : 0;
+        if (day >= 1 && day <= 31 && common::contains(date::MONTH_GENITIVES, std::string_view(written).substr(1))) {
+            return std::string(date::DAY_GENITIVES[day - 1]);
+        }
+    }
     const auto found = std::find_if(NOUNS.begin(), NOUNS.end(), [&](const auto & n) { return n.first == noun; });
     // A feminine adjective after the ordinal ends in "á", in the accusative "ú" or in another
     // oblique case "ej": "101. výsadková divízia", "na 2. svetovú vojnu", "po 1. svetovej".
@@ -401,6 +425,9 @@ Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text
     const Text masculine = form != 0 ? ordfrac::ordinal(text) : std::nullopt;
     if (!masculine) {
         return std::nullopt;
+    }
+    if (form == 'l') {
+        return roman::with_ending(*masculine, "om");
     }
     // By 'n', 'f', 'o', 'a' and 'g' (a neuter genitive), the endings for a masculine "ý", "y" and "í".
     static constexpr std::array<std::array<std::string_view, 3>, 5> ENDINGS = {{
@@ -429,10 +456,24 @@ Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text
     return out;
 }
 
-bool in_postal_code(std::u32string_view chars, size_t start) {
-    const bool second = start >= 4 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2]) &&
-                        common::is_ascii_digit(chars[start - 3]) && common::is_ascii_digit(chars[start - 4]);
-    return common::word_before(chars, start, U"PSČ") || (second && common::word_before(chars, start - 4, U"PSČ"));
+// Whether the digits from `start` to `end` are a group of a postal code: after "PSČ", or
+// before the name of a town («811 01 Bratislava»).
+bool in_postal_code(std::u32string_view chars, size_t start, size_t end) {
+    const auto digits = [&](size_t from, size_t count) {
+        return from + count <= chars.size() &&
+               std::all_of(chars.begin() + from, chars.begin() + from + count, common::is_ascii_digit);
+    };
+    const auto town = [&](size_t at) {
+        return at + 1 < chars.size() && chars[at] == U' ' && common::is_alphabetic(chars[at + 1]) &&
+               !text::is_lowercase(chars[at + 1]);
+    };
+    const bool second = start >= 4 && chars[start - 1] == U' ' && digits(start - 4, 3);
+    const bool lone_first = start == 0 || !common::is_ascii_digit(chars[start - 1]);
+    const bool first_before_town = end - start == 3 && lone_first && end + 3 < chars.size() && chars[end] == U' ' &&
+                                   digits(end + 1, 2) && town(end + 3);
+    const bool second_before_town = end - start == 2 && second && (start == 4 || chars[start - 5] == U' ') && town(end);
+    return common::word_before(chars, start, U"PSČ") || (second && common::word_before(chars, start - 4, U"PSČ")) ||
+           first_before_town || second_before_town;
 }
 
 // The abbreviations of law, books and titles that take the case of a preposition before
@@ -517,7 +558,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     // The point of an abbreviation that ends the text, or of one that ends a list or a rate
     // before a new sentence, is also the full stop: «hrušky atď.», «4,5 % p. a. Potom».
-    const bool final_abbreviation = text == "atď." || text == "a pod." || text == "p. a.";
+    const bool final_abbreviation = text == "atď." || text == "a pod." || text == "p. a." || text == "Z. z.";
     if (id / KIND_SPAN == WORDS && common::ends_with(text, ".") &&
         (candidate.end == chars.size() || (final_abbreviation && common::sentence_ends(chars, candidate.end)))) {
         const std::vector<Costed> words = word_readings(text);
@@ -529,7 +570,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // A postal code is read by its groups of three and two digits, a group that begins with
     // a zero digit by digit («PSČ 040 01» nula štyri nula nula jeden, «PSČ 81101» osemsto
     // jedenásť nula jeden).
-    if (id / KIND_SPAN == CARDINAL && common::all_ascii_digits(text) && in_postal_code(chars, start)) {
+    if (id / KIND_SPAN == CARDINAL && common::all_ascii_digits(text) && in_postal_code(chars, start, candidate.end)) {
         const auto group = [](std::string_view g) { return g[0] == '0' ? numeric::digits(g) : number::positive(g); };
         const std::string_view digits(text);
         const Text words = digits.size() == 5 ? joined_groups(group(digits.substr(0, 3)), group(digits.substr(3)))

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 71> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 73> ABBREVIATIONS = {{
     {"&", "a"},
     {"≠", "sa nerovná"},
     {"©", "autorské práva"},
@@ -51,6 +51,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 71> ABBREVIATION
     {"kap.", "kapitola"},
     {"Kap.", "Kapitola"},
     {"obr.", "obrázok"},
+    {"tis.", "tisíc"},
     {"p. a.", "ročne"},
     {"3+", "tri plus"},
     {"×", "krát"},
@@ -79,6 +80,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 71> ABBREVIATION
     {"z. d.", "západnej dĺžky"},
     {"n. m.", "nad morom"},
     {"n. l.", "nášho letopočtu"},
+    {"Z. z.", "Zbierky zákonov"},
     {"CO2", "cé ó dva"},
     {"CO₂", "cé ó dva"},
     {"H2O", "há dva ó"},
