@@ -2952,6 +2952,28 @@ bool counted_plural(std::u32string_view word) {
     return listed(IRREGULAR, word) || (plural && !listed(RACES, word));
 }
 
+// Whether a single quote opened before the number at i, in its sentence, is still open, so
+// that a mark right after the number closes it ("the 'top 10' list"). An opening quote
+// starts a word; a year's "'95" or "'90s" is none. The look back is bounded.
+bool single_quote_open(const std::u32string & c, size_t i) {
+    for (size_t k = i; k > 0 && i - k < 120; --k) {
+        const size_t q = k - 1;
+        if (text::among(U".!?", c[q]) && k < c.size() && c[k] == ' ') {
+            return false;
+        }
+        if (c[q] != '\'' && c[q] != U'\u2018') {
+            continue;
+        }
+        if (!starts_word(c, q)) {
+            return false;
+        }
+        const bool year =
+            short_run_end(c, q + 1, 2) == q + 3 && !(q + 3 < c.size() && is_ascii_letter(c[q + 3]) && c[q + 3] != 's');
+        return q + 1 < i && !text::is_py_space(c[q + 1]) && !year;
+    }
+    return false;
+}
+
 // What en_short_marks writes for the number or letter at i (the position after it), or i.
 size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
@@ -3198,12 +3220,14 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const std::u32string_view named = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : std::u32string_view();
     const bool listed_after = i > 3 && c[i - 1] == ' ' && c[i - 2] == ',' && text::among(U"'\u2019", c[i - 3]);
     const bool stoppage = i > 1 && c[i - 1] == '+' && ascii_digit_at(c, i - 2);
-    if (mark && (stoppage || (mark_ends && ((!named.empty() && is_ascii_capital(named[0])) || listed_after)))) {
+    const bool closes_quote = mark && !stoppage && single_quote_open(c, i);
+    if (mark && !closes_quote &&
+        (stoppage || (mark_ends && ((!named.empty() && is_ascii_capital(named[0])) || listed_after)))) {
         return with(end, end == i + 1 && c[i] == '1' ? " minute" : " minutes", end + 1);
     }
     // "6' tall": feet; "5′ 11″", "5'11\"": feet and inches.
     const bool feet = end > i && end - i <= 2 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2032') &&
-                      (i == 0 || c[i - 1] != '\'');
+                      (i == 0 || c[i - 1] != '\'') && !closes_quote;
     const size_t inches = feet && end + 2 < c.size() && c[end + 1] == ' ' ? end + 2 : end + 1;
     const size_t inches_end = feet ? short_run_end(c, inches, 2) : inches;
     if (inches_end > inches && inches_end < c.size() && text::among(U"\"\u2033", c[inches_end]) &&

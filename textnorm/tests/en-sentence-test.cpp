@@ -313,6 +313,10 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Messi 23', 67', Mbappe 90'; Kane (45+1'), the 49ers and 76ers; he is 6' tall.",
          "Messi twenty three minutes, sixty seven minutes, Mbappe ninety minutes; Kane (forty five plus one minute), "
          "the forty niners and seventy sixers; he is six feet tall."},
+        // A single quote that closes after a number is no foot or minute mark.
+        {"PM 'to cut tax by 5', the 'Top 10', a 'no' vote; in '95 he was 6' tall, it's 6' wide.",
+         "PM 'to cut tax by five', the 'Top ten', a 'no' vote; in ninety five he was six feet tall, it's six feet "
+         "wide."},
         // Versions, video and codecs; a date with its year first needs two-digit parts.
         {"iOS 17.2.1 streams 1080p60 in H.264; on 24.03.15 it was out.",
          "iOS seventeen point two point one streams ten eighty p sixty in H two sixty four; on the twenty fourth of "
