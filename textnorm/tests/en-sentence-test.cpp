@@ -675,6 +675,12 @@ TEST(EnglishSentences, TelephoneNumbers) {
         {"Call 020 7946 0958.", "Call zero two zero, seven nine four six, zero nine five eight."},
         {"Call 07700 900123 or 0161 496 0000.",
          "Call zero seven seven zero zero, nine zero zero one two three or zero one six one, four nine six, zero zero zero zero."},
+        // The first group may stand in brackets.
+        {"Call (020) 7946 0958 or (0161) 496 0000 (office).",
+         "Call zero two zero, seven nine four six, zero nine five eight or zero one six one, four nine six, zero zero "
+         "zero zero (office)."},
+        {"Call (555) 123 4567; in (2020) 100 people came.",
+         "Call " + local + "; in (twenty twenty) one hundred people came."},
         {"Rooms 155 123 4567.", "Rooms one hundred and fifty five one hundred and twenty three four thousand five hundred and sixty seven."},
     });
 }
