@@ -22,6 +22,10 @@ TEST(EnglishReadingSentences, Dates) {
          "Rome fell in four seventy six AD and rose in seven fifty three BC they say."},
         {"Results for 1Q21 and 2H21.", "Results for the first quarter of twenty one and the second half of twenty one."},
         {"Built in 1905, 2000 and 2010.", "Built in nineteen oh five, two thousand and twenty ten."},
+        // Points part a day before its month; slashes keep the month first.
+        {"Born 12.03.1985, met 03.04.2024, due 12/03/2024.",
+         "Born the twelfth of march nineteen eighty five, met the third of april twenty twenty four, due december "
+         "third twenty twenty four."},
     });
 }
 
