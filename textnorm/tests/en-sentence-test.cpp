@@ -104,6 +104,8 @@ TEST(EnglishSentences, EverydayShapes) {
         // Weekday abbreviations where they cannot be words, and a sentence's last point.
         {"Open Mon-Fri, Sat 10:00 and Sun.", "Open Monday to Friday, Saturday ten o'clock and Sun."},
         {"Sat on the chair until Wed.", "Sat on the chair until Wednesday."},
+        {"Open Sat & Sun, Tue and Thu 10-4; he sat & ate. Sat and waited.",
+         "Open Saturday and Sunday, Tuesday and Thursday ten to four; he sat and ate. Sat and waited."},
         {"Sent Sun, 5 Jun 2024; due Mon, Jan 6; in The Sun, 5 June; Sun, 5 people came.",
          "Sent Sunday, the fifth of june twenty twenty four; due Monday, january sixth; in The Sun, the fifth of "
          "june; Sun, five people came."},
