@@ -75,6 +75,10 @@ TEST(EnglishReadingSentences, Times) {
          "Open Monday to Friday eight thirty AM to four thirty PM, Saturday nine AM to one PM."},
         {"Staffed from 9:00 to 17:00 and from 08.00 to 12.00.",
          "Staffed from nine AM to five PM and from eight AM to noon."},
+        // A whole hour on one side of a clock time's range.
+        {"Open Mon-Sat 9-5:30, Sun 9:30 - 4; it takes 1:30-2 hours; pages 45-50.",
+         "Open Monday to Saturday nine to five thirty, Sunday nine thirty to four; it takes one thirty to two hours; "
+         "pages forty five to fifty."},
         {"Yields of 13.00-15.00% and 10.30-14.50 or 2.00-3.00.",
          "Yields of thirteen point zero zero to fifteen point zero zero percent and ten point three zero to "
          "fourteen point five zero or two point zero zero to three point zero zero."},

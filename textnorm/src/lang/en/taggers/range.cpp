@@ -132,6 +132,17 @@ std::optional<Words> with_and(std::u32string_view chars, size_t start) {
     return Words{std::move(reading->first), i, reading->second};
 }
 
+// A whole hour of the clock at p, 1 to 24, that no minutes follow ("5" of "9:30-5").
+std::optional<Words> bare_hour(std::u32string_view chars, size_t p) {
+    const size_t end = common::digit_run_end(chars, p);
+    if (end == p || end - p > 2 || chars[p] == U'0' || char_at(chars, end, U':') ||
+        ((char_at(chars, end, U'.') || char_at(chars, end, U',')) && digit_at(chars, end + 1))) {
+        return std::nullopt;
+    }
+    const int hour = std::stoi(std::string(slice(chars, p, end)));
+    return hour <= 24 ? with_and(chars, p) : std::nullopt;
+}
+
 void Range::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     const char32_t c = chars[start];
     const std::u32string_view stretch = chars.substr(start, ENTRY_STRETCH);
@@ -166,6 +177,18 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
                     for (const Words & t2 : time_final(chars, s)) {
                         add(t1.words + " to " + t2.words, t2.end, 0);
                     }
+                    // "9:30-5": a clock time to a whole hour.
+                    if (const std::optional<Words> h2 = bare_hour(chars, s)) {
+                        add(t1.words + " to " + h2->words, h2->end, 0);
+                    }
+                }
+            }
+        }
+        // "9-5:30": a whole hour to a clock time.
+        if (const std::optional<Words> h1 = bare_hour(chars, start)) {
+            for (size_t s : second_starts(chars, h1->end)) {
+                for (const Words & t2 : time_final(chars, s)) {
+                    add(h1->words + " to " + t2.words, t2.end, 0);
                 }
             }
         }
