@@ -3546,19 +3546,21 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " hours";
         return i + hours_word;
     }
-    // "34.5p/kWh", "53.35p": pence with a decimal, per a unit.
-    size_t pence = x == 'p' && i > 2 && ascii_digit_at(c, i - 1) ? i - 1 : 0;
-    while (pence > 0 && ascii_digit_at(c, pence - 1)) {
+    // "34.5p/kWh", "53.35p": pence with a decimal, per a unit; "59p/lb": whole pence per a unit.
+    const bool after_digit = x == 'p' && i > 0 && ascii_digit_at(c, i - 1);
+    size_t pence = after_digit ? i - 1 : i;
+    while (after_digit && pence > 0 && ascii_digit_at(c, pence - 1)) {
         --pence;
     }
-    const bool point = pence > 1 && c[pence - 1] == '.';
+    const bool point = after_digit && pence > 1 && c[pence - 1] == '.';
     size_t pounds = point ? pence - 1 : 0;
     while (pounds > 0 && ascii_digit_at(c, pounds - 1)) {
         --pounds;
     }
     const bool decimal_pence = point && pounds + 1 < pence && starts_free_number(c, pounds) && !word_at(c, i + 1);
-    if (decimal_pence) {
-        const bool per = i + 2 < c.size() && c[i + 1] == '/' && is_ascii_letter(c[i + 2]);
+    const bool per = i + 2 < c.size() && c[i + 1] == '/' && is_ascii_letter(c[i + 2]);
+    const bool whole_pence = after_digit && per && starts_free_number(c, pence);
+    if (decimal_pence || whole_pence) {
         out += per ? " pence per " : " pence";
         return per ? i + 2 : i + 1;
     }

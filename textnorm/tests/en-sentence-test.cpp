@@ -518,6 +518,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Pay \u00A335,000 - \u00A340,000; the unit costs 34.5p/kWh, standing charge 53.35p/day, a 50p coin.",
          "Pay thirty five thousand pounds to forty thousand pounds; the unit costs thirty four point five pence per "
          "kilowatt hour, standing charge fifty three point three five pence per day, a fifty p coin."},
+        {"Bananas 59p/lb, apples 99p/kg, a 20p bag; rooms from \u00A379pp, 5pp up.",
+         "Bananas fifty nine pence per pound, apples ninety nine pence per kilogram, a twenty p bag; rooms from "
+         "seventy nine pounds per person, five percentage points up."},
         {"Officers attended at 02:15hrs, 09:00 hrs and 14:15 hours; dims 25x18x6cm, 2x500mg.",
          "Officers attended at oh two fifteen hours, oh nine hundred hours and fourteen fifteen hours; dims twenty "
          "five by eighteen by six centimeters, two times five hundred milligrams."},
