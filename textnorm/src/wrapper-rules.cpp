@@ -3214,15 +3214,21 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         out += "fan, ";
         return i + 4;
     }
-    // "Messi 23', 67'", "45+2'": the minutes of a match.
+    // "Messi 23', 67'", "Kane (23')", "45+2'": the minutes of a match.
     const bool mark = end > i && end - i <= 3 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2019');
     const bool mark_ends = end + 1 >= c.size() || text::among(U",;).", c[end + 1]);
-    const std::u32string_view named = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : std::u32string_view();
+    const size_t name_end = i > 2 && c[i - 1] == '(' && c[i - 2] == ' ' ? i - 2 : i > 1 && c[i - 1] == ' ' ? i - 1 : 0;
+    const std::u32string_view named = name_end > 0 ? word_ending_at(c, name_end) : std::u32string_view();
     const bool listed_after = i > 3 && c[i - 1] == ' ' && c[i - 2] == ',' && text::among(U"'\u2019", c[i - 3]);
+    // "(23', 67')": a bracket opens a list of minutes.
+    const size_t next_end = mark && c.compare(end + 1, 2, U", ") == 0 ? short_run_end(c, end + 3, 3) : end + 3;
+    const bool listed_before =
+        i > 0 && c[i - 1] == '(' && next_end > end + 3 && next_end < c.size() && text::among(U"'\u2019", c[next_end]);
     const bool stoppage = i > 1 && c[i - 1] == '+' && ascii_digit_at(c, i - 2);
     const bool closes_quote = mark && !stoppage && single_quote_open(c, i);
     if (mark && !closes_quote &&
-        (stoppage || (mark_ends && ((!named.empty() && is_ascii_capital(named[0])) || listed_after)))) {
+        (stoppage ||
+         (mark_ends && ((!named.empty() && is_ascii_capital(named[0])) || listed_after || listed_before)))) {
         return with(end, end == i + 1 && c[i] == '1' ? " minute" : " minutes", end + 1);
     }
     // "6' tall": feet; "5′ 11″", "5'11\"": feet and inches.

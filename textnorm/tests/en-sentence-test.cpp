@@ -315,6 +315,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Messi 23', 67', Mbappe 90'; Kane (45+1'), the 49ers and 76ers; he is 6' tall.",
          "Messi twenty three minutes, sixty seven minutes, Mbappe ninety minutes; Kane (forty five plus one minute), "
          "the forty niners and seventy sixers; he is six feet tall."},
+        {"Goals: Kane (23'), Saka (45', 90'), he scored twice (12', 67'); a wall (6') fell.",
+         "Goals: Kane (twenty three minutes), Saka (forty five minutes, ninety minutes), he scored twice (twelve "
+         "minutes, sixty seven minutes); a wall (six') fell."},
         // A single quote that closes after a number is no foot or minute mark.
         {"PM 'to cut tax by 5', the 'Top 10', a 'no' vote; in '95 he was 6' tall, it's 6' wide.",
          "PM 'to cut tax by five', the 'Top ten', a 'no' vote; in ninety five he was six feet tall, it's six feet "
