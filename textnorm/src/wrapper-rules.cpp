@@ -2908,10 +2908,17 @@ Rewrite en_money_before_noun(std::string_view text) {
         }
         // "a $5 bill": a whole amount that qualifies the noun after it takes the singular word.
         // ("a $1.5-billion plan": joined by its hyphen, the amount qualifies any noun.)
+        // ("a £2m house": after a or an, the amount qualifies any noun.)
         const bool hyphened = scale_end > read_end && c[read_end] == '-';
+        static constexpr std::u32string_view ARTICLES[] = {U"a", U"an", U"A", U"An"};
+        static constexpr std::u32string_view LINKS[] = {U"and", U"or",  U"but",  U"of", U"to",   U"in",   U"on",
+                                                        U"at",  U"for", U"from", U"by", U"with", U"than", U"per"};
+        const std::u32string_view next = scale_end + 1 < c.size() ? word_starting_at(c, scale_end + 1) : U"";
+        const bool after_article =
+            i > 1 && c[i - 1] == ' ' && listed(ARTICLES, word_ending_at(c, i - 1)) && !listed(LINKS, next);
         const bool qualifies =
             scale_end > i + 1 && scale_end + 1 < c.size() && c[scale_end] == ' ' &&
-            (listed(NOUNS, word_starting_at(c, scale_end + 1)) || (hyphened && text::is_lowercase(c[scale_end + 1])));
+            (listed(NOUNS, next) || ((hyphened || after_article) && text::is_lowercase(c[scale_end + 1])));
         if (!qualifies && hyphened) {  // "it cost $5-million": the amount without its hyphen
             out += text::encode_utf8(std::u32string_view(c.data() + i, read_end - i));
             out += scale;

@@ -504,6 +504,10 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "question; he paid five million dollars for it."},
         {"A $1.5-billion plan and a \u00A33-million home; it cost $5-million.",
          "A one point five billion dollar plan and a three million pound home; it cost five million dollars."},
+        // After a or an, an amount qualifies any noun; a word that joins keeps the plural.
+        {"A \u00A31.2m house, an \u20AC80 increase; I paid a $5 and left, it cost \u00A32m to build.",
+         "A one point two million pound house, an eighty euro increase; I paid a five dollars and left, it cost two "
+         "million pounds to build."},
         {"A $45M contract, a $2B deal and a $500K salary; it cost $45M.",
          "A forty five million dollar contract, a two billion dollar deal and a five hundred thousand dollar salary; "
          "it cost forty five million dollars."},
