@@ -3189,8 +3189,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     // "Bake at 180C (160C fan)", "highs of 25-30C", "at -5C": degrees Celsius ("Seat 12C" stays a seat).
     if (end > i && end - i <= 3 && end < c.size() && c[end] == 'C' && !word_at(c, end + 1)) {
         static constexpr std::u32string_view TEMPERATURE_WORDS[] = {
-            U"at",   U"to",    U"of",   U"around", U"about", U"reach", U"reaches", U"reached", U"hit",
-            U"hits", U"highs", U"lows", U"below",  U"above", U"over",  U"under",   U"near",    U"than"};
+            U"at",    U"to",   U"of",    U"around", U"about", U"reach", U"reaches", U"reached", U"hit",  U"hits",
+            U"highs", U"lows", U"below", U"above",  U"over",  U"under", U"near",    U"than",    U"minus"};
         const size_t lead = i > 0 && text::among(U"-\u2212", c[i - 1]) ? i - 1 : i;
         size_t first = lead;  // "25-30C": the range's first number
         while (lead < i && first > 0 && ascii_digit_at(c, first - 1)) {
@@ -3200,7 +3200,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         const size_t from = range ? first : lead;
         const bool word_before =
             from > 1 && c[from - 1] == ' ' && listed(TEMPERATURE_WORDS, word_ending_at(c, from - 1));
-        if (word_before || c.compare(end + 1, 4, U" fan") == 0) {
+        const bool below_zero = lead < i && !range && starts_word(c, lead);  // "It's -2C"
+        if (word_before || below_zero || c.compare(end + 1, 4, U" fan") == 0) {
             // "180C/gas 4", "200C/180C fan": an oven's settings apart, as with the degree sign.
             const size_t next = end + 2;
             const size_t digits_end = short_run_end(c, next, 3);

@@ -578,6 +578,8 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"Bake at 180C (160C fan); highs of 25-30C, lows of -3C; Seat 12C, Flat 5C.",
          "Bake at one hundred and eighty degrees Celsius (one hundred and sixty degrees Celsius fan); highs of twenty "
          "five to thirty degrees Celsius, lows of minus three degrees Celsius; Seat twelve C, Flat five C."},
+        {"It's -2C outside (-4C overnight); Row A-2C.",
+         "It's minus two degrees Celsius outside (minus four degrees Celsius overnight); Row A-two C."},
         {"Bake at 180C/gas 4, or heat to 200C/180C fan/gas 6 (at 200C/400F); Seat 12C/D; a flat of 85 sq m.",
          "Bake at one hundred and eighty degrees Celsius, gas four, or heat to two hundred degrees Celsius, one "
          "hundred and eighty degrees Celsius fan, gas six (at two hundred degrees Celsius, four hundred degrees "
