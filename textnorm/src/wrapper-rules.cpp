@@ -1823,6 +1823,27 @@ bool ordinal_number(std::u32string_view word) {
 
 }  // namespace
 
+// Whether a file number may start at i: after "No." or "ref:" ("case no. 123/26"), or with
+// a year as one of its two parts after a law's or a case's noun ("Law 15/2020"; "in case
+// 1/2 fail" is a fraction).
+bool file_number_at(const std::u32string & c, size_t i) {
+    static constexpr std::u32string_view NUMBER_WORDS[] = {U"no", U"nos", U"ref"};
+    static constexpr std::u32string_view NUMBERED[] = {U"law",        U"case",     U"regulation", U"directive",
+                                                       U"resolution", U"decision", U"file"};
+    if (i <= 3 || c[i - 1] != ' ') {
+        return false;
+    }
+    if (text::among(U".:", c[i - 2])) {
+        return listed_in_either_case(NUMBER_WORDS, std::u32string(word_ending_at(c, i - 2)));
+    }
+    const auto year_at = [&](size_t k) {
+        return short_run_end(c, k, 4) == k + 4 && (c.compare(k, 2, U"19") == 0 || c.compare(k, 2, U"20") == 0);
+    };
+    const size_t slash = short_run_end(c, i, 4);
+    const bool year_part = slash > i && slash < c.size() && c[slash] == '/' && (year_at(i) || year_at(slash + 1));
+    return year_part && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
+}
+
 Rewrite en_reference_words(std::string_view text) {
     // Before a number.
     static constexpr std::pair<std::u32string_view, std::string_view> WORDS[] = {
@@ -1839,7 +1860,6 @@ Rewrite en_reference_words(std::string_view text) {
     // A life's years after a bracket or a comma: "(b. 1879, d. 1955)"; a reign's or a marriage's
     // year, "(r. 1837–1901)", ", m. 1925".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
-    static constexpr std::u32string_view NUMBER_WORDS[] = {U"no", U"nos", U"ref"};
     static constexpr std::pair<std::u32string_view, std::string_view> YEAR_AFTER[] = {{U"r", "reigned"},
                                                                                       {U"m", "married"}};
     const bool candidates =
@@ -1921,8 +1941,7 @@ Rewrite en_reference_words(std::string_view text) {
         }
         // "case no. 123/26", "ref. no. 2024/117", "Crime ref: 12/34567/23": a file number's parts, a
         // long one digit by digit.
-        const bool numbered = i > 3 && c[i - 1] == ' ' && text::among(U".:", c[i - 2]) &&
-                              listed_in_either_case(NUMBER_WORDS, std::u32string(word_ending_at(c, i - 2)));
+        const bool numbered = file_number_at(c, i);
         std::vector<std::pair<size_t, size_t>> parts;
         for (size_t at = i; numbered && ascii_digit_at(c, at) && (at == i || c[at - 1] == '/');) {
             const size_t part_end = short_run_end(c, at, 6);
@@ -4294,7 +4313,8 @@ Rewrite en_month_year(std::string_view text) {
     // "best before 12/2027", "BBE 03.2027": a month and a year (a dotted month with its zero);
     // a shutter's "1/2000 s" stays.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        const bool free = ascii_digit_at(c, i) && starts_free_number(c, i) && !(i > 0 && text::among(U"/-", c[i - 1]));
+        const bool free = ascii_digit_at(c, i) && starts_free_number(c, i) &&
+                          !(i > 0 && text::among(U"/-", c[i - 1])) && !file_number_at(c, i);
         const size_t month_end = free ? short_run_end(c, i, 2) : i;
         const bool dotted = month_end == i + 2 && c[i] == '0' && c[month_end] == '.';
         const bool slashed = month_end > i && month_end < c.size() && c[month_end] == '/';

@@ -458,6 +458,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Case number one hundred and twenty three slash twenty six on the A seven near kilometer one hundred and "
          "twenty three, ran five kilometers three times; tracking number one Z nine nine nine A A one zero one two "
          "three four five six seven eight four, not A three twenty; arrives six twenty the next day."},
+        {"Law 15/2020, Case No. 12/2020 and Regulation 2016/679; in case 1/2 fail; best before 12/2025.",
+         "Law fifteen slash twenty twenty, Case number twelve slash twenty twenty and Regulation twenty sixteen slash "
+         "six hundred and seventy nine; in case one half fail; best before december twenty twenty five."},
         {"Order ISBN 978-3-16-148410-0 or ISBN: 0-306-40615-2; ISBN 12; CVE-2021-44228.",
          "Order ISBN nine seven eight, three, one six, one four eight four one zero, zero or ISBN: zero, three zero "
          "six, four zero six one five, two; ISBN twelve; CVE twenty twenty one four four two two eight."},
