@@ -19,6 +19,7 @@ namespace talvex_textnorm::lang::en::taggers::range {
 namespace {
 
 constexpr int64_t WEIGHT = 1100000;
+constexpr int64_t VERSION_WEIGHT = -1000;
 constexpr size_t ENTRY_STRETCH = 48;
 
 bool follows(std::u32string_view chars, size_t p, std::u32string_view what) {
@@ -39,9 +40,23 @@ std::vector<size_t> second_starts(std::u32string_view chars, size_t end) {
     return starts;
 }
 
-// The lengths of three or more groups of one to three digits joined by single points at
-// `start`, none when they do not stand there. Four groups are an IP address, and a last
-// group of four digits makes a date.
+// Whether the word version stands before `start` ("version 2.10", "ver. 2.10").
+bool after_version_word(std::u32string_view chars, size_t start) {
+    for (std::u32string_view word : {U"version ", U"Version ", U"ver. ", U"Ver. "}) {
+        if (start < word.size()) {
+            continue;
+        }
+        const size_t from = start - word.size();
+        if (chars.substr(from, word.size()) == word && (from == 0 || !is_ascii_letter(chars[from - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The lengths of three groups of one to three digits joined by single points at `start`,
+// or two after the word version, none when they do not stand there. Four groups are an
+// IP address, and a last group of four digits makes a date.
 std::vector<size_t> dotted_groups(std::u32string_view chars, size_t start) {
     std::vector<size_t> groups;
     size_t p = start;
@@ -56,7 +71,8 @@ std::vector<size_t> dotted_groups(std::u32string_view chars, size_t start) {
         }
         p = end + 1;
     }
-    return groups.size() == 3 ? groups : std::vector<size_t>{};
+    const bool version = groups.size() == 2 && after_version_word(chars, start);
+    return groups.size() == 3 || version ? groups : std::vector<size_t>{};
 }
 
 }  // namespace
@@ -346,10 +362,10 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
     }
 
-    // A section or version number: 4.2.1, 3.11.4.
+    // A section or version number: 4.2.1, 3.11.4; version 2.10 before its decimal reading.
     if (!groups.empty()) {
         std::string words;
-        int64_t weight = 0;
+        int64_t weight = groups.size() == 2 ? VERSION_WEIGHT : 0;
         size_t p = start;
         for (size_t length : groups) {
             const lazy::Restore guard(false, lazy::NO_TARGET, 0);
