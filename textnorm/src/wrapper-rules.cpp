@@ -1856,7 +1856,7 @@ Rewrite en_reference_words(std::string_view text) {
         {U"Figs", "figures"},   {U"Op", "opus"},         {U"op", "opus"},          {U"min", "minimum"},
         {U"Min", "minimum"},    {U"max", "maximum"},     {U"Max", "maximum"},      {U"Ep", "episode"},
         {U"ep", "episode"},     {U"Pt", "part"},         {U"pt", "part"},          {U"no", "number"},
-        {U"nos", "numbers"}};
+        {U"nos", "numbers"},    {U"s", "section"},       {U"ss", "sections"}};
     // A life's years after a bracket or a comma: "(b. 1879, d. 1955)"; a reign's or a marriage's
     // year, "(r. 1837–1901)", ", m. 1925".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
@@ -2040,9 +2040,9 @@ Rewrite en_reference_words(std::string_view text) {
             return i;
         }
         const bool after_mark = i > 0 && (c[i - 1] == '(' || (i > 1 && c[i - 1] == ' ' && c[i - 2] == ','));
-        // "5 min. 3" is five minutes.
-        const bool minutes = word == U"min" && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2);
-        std::string_view reading = minutes ? std::string_view() : words_for(WORDS, word);
+        // "5 min. 3" is five minutes, "5 s. 3" five seconds.
+        const bool unit = (word == U"min" || word == U"s") && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2);
+        std::string_view reading = unit ? std::string_view() : words_for(WORDS, word);
         if (reading.empty() && after_mark) {
             reading = words_for(LIFE, word);
         }

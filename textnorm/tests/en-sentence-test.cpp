@@ -219,6 +219,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "fifty "
          "miles."},
         // Laws and their parts.
+        {"Under s. 12(3) and ss. 7-9 of the Act; it took 5 s. 3 more tries.",
+         "Under section twelve three and sections seven to nine of the Act; it took five seconds. three more tries."},
         {"See \u00A7\u00A7 3\u20137, Art. 12, para. 2, Sec. 4 and Article 5(1)(a), section 3(b).",
          "See sections three to seven, article twelve, paragraph two, section four and Article five one a, section "
          "three b."},
