@@ -2611,16 +2611,24 @@ Rewrite en_opening_hours(std::string_view text) {
 }
 
 Rewrite en_clock_shapes(std::string_view text) {
-    if (text.find("at ") == std::string_view::npos && text.find("At ") == std::string_view::npos) {
+    if (text.find("at ") == std::string_view::npos && text.find("At ") == std::string_view::npos &&
+        text.find("he ") == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        const bool after_at = i > 2 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"at") && starts_free_number(c, i);
-        if (!after_at) {
+        const bool free = i > 2 && c[i - 1] == ' ' && starts_free_number(c, i);
+        const size_t hour_end = free ? short_run_end(c, i, 4) : i;
+        const size_t hour_len = hour_end - i;
+        // "the 11.15 to Glasgow", "The 07.30 from Leeds": a train by the time it leaves.
+        const size_t way_at = hour_end + 4;
+        const std::u32string_view way = word_starting_at(c, way_at);
+        const size_t place_at = way_at + way.size() + 1;
+        const bool train = free && word_before_is(c, i - 1, U"the") && hour_end + 3 < c.size() &&
+                           c[hour_end + 3] == ' ' && (way == U"to" || way == U"from") && place_at < c.size() &&
+                           c[place_at - 1] == ' ' && is_ascii_capital(c[place_at]);
+        if (!free || !(word_before_is(c, i - 1, U"at") || train)) {
             return i;
         }
-        const size_t hour_end = short_run_end(c, i, 4);
-        const size_t hour_len = hour_end - i;
         // "at 11.30": a clock time with a point, not a rate ("at 4.50 per cent", "at 5.25-5.50%").
         const size_t minutes_end = hour_end + 3;
         const bool dash = minutes_end < c.size() && (c[minutes_end] == '-' || c[minutes_end] == U'\u2013');

@@ -75,6 +75,10 @@ TEST(EnglishReadingSentences, Times) {
          "Open Monday to Friday eight thirty AM to four thirty PM, Saturday nine AM to one PM."},
         {"Staffed from 9:00 to 17:00 and from 08.00 to 12.00.",
          "Staffed from nine AM to five PM and from eight AM to noon."},
+        // A train by the time it leaves; a share of a country stays a decimal.
+        {"The 11.15 to Glasgow and the 07.30 from Leeds run; the 1.75 to Brazil; the 11.15 figure.",
+         "The eleven fifteen to Glasgow and the seven thirty from Leeds run; the one point seven five to Brazil; the "
+         "eleven point one five figure."},
         // A whole hour on one side of a clock time's range.
         {"Open Mon-Sat 9-5:30, Sun 9:30 - 4; it takes 1:30-2 hours; pages 45-50.",
          "Open Monday to Saturday nine to five thirty, Sunday nine thirty to four; it takes one thirty to two hours; "
