@@ -1821,8 +1821,6 @@ bool ordinal_number(std::u32string_view word) {
     return word.size() >= 3 && is_ascii_digit(word[0]) && listed(ENDINGS, word.substr(word.size() - 2));
 }
 
-}  // namespace
-
 // Whether a file number may start at i: after "No." or "ref:" ("case no. 123/26"), or with
 // a year as one of its two parts after a law's or a case's noun ("Law 15/2020"; "in case
 // 1/2 fail" is a fraction).
@@ -1843,6 +1841,8 @@ bool file_number_at(const std::u32string & c, size_t i) {
     const bool year_part = slash > i && slash < c.size() && c[slash] == '/' && (year_at(i) || year_at(slash + 1));
     return year_part && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
 }
+
+}  // namespace
 
 Rewrite en_reference_words(std::string_view text) {
     // Before a number.
