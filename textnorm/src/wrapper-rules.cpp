@@ -1755,6 +1755,20 @@ Rewrite en_scores(std::string_view text) {
                                                            U"slide", U"step", U"day",     U"chapter", U"photo"};
         const bool numbered =
             i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
+        // "England were 245/6", "India 320/4 (45 overs)", "Australia 350/8 declared": a batting
+        // side's runs for wickets, after a verb or after the side's name before what the innings did.
+        static constexpr std::u32string_view BATTED[] = {U"were", U"reached", U"posted", U"closed", U"finished"};
+        static constexpr std::u32string_view INNINGS[] = {U"declared", U"at", U"in", U"after", U"overnight"};
+        const std::u32string_view side = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
+        const bool overs = c.compare(end, 2, U" (") == 0 && ascii_digit_at(c, end + 2);
+        const bool named_side = !side.empty() && is_ascii_capital(side[0]) && !numbered &&
+                                std::strtod(score.c_str(), nullptr) >= 50 && (overs || listed(INNINGS, next));
+        if ((listed(BATTED, side) || named_side) && !of_after && slash - i >= 2 && end - slash - 1 <= 2 &&
+            std::strtod(scale.c_str(), nullptr) <= 10 && score.find('.') == std::string::npos &&
+            scale.find('.') == std::string::npos) {
+            out += score + " for " + scale;
+            return end;
+        }
         // "in 3/4 time", "a 6/8 meter": a time signature, its two numbers.
         // "size 38/40", "sizes 10/12": a size that spans two.
         static constexpr std::u32string_view SIZE_WORDS[] = {U"size", U"sizes", U"Size", U"Sizes", U"EU", U"UK"};

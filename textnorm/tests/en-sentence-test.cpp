@@ -620,6 +620,10 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"EUR/USD at 1.0845; a TCP/IP stack, an I/O error and the AC/DC tour; it trades at 3.5x EBITDA, 1,000x more.",
          "euro dollar at one point zero eight four five; a TCP IP stack, an I O error and the AC DC tour; it trades at "
          "three point five times EBITDA, one thousand times more."},
+        {"England were 245/6; India 320/4 (45 overs), Australia 350/8 declared; x = 245/6 at most, open 24/7.",
+         "England were two hundred and forty five for six; India three hundred and twenty for four (forty five "
+         "overs), Australia three hundred and fifty for eight declared; x equals two hundred forty five sixths at "
+         "most, open twenty four seven."},
         {"WBC 7.2 \u00D7 10\u2079/L; a par-5 hole of 540 yds; he bowled 4/32 and she took 3/4 of the cake.",
          "WBC seven point two times ten to the power of nine per liter; a par-five hole of five hundred and forty "
          "yards; he bowled four for thirty two and she took three quarters of the cake."},
