@@ -1882,7 +1882,7 @@ Rewrite en_reference_words(std::string_view text) {
         text.find("Lvl ") != std::string_view::npos || text.find("km ") != std::string_view::npos ||
         text.find(" st") != std::string_view::npos || text.find("st ") != std::string_view::npos ||
         text.find(':') != std::string_view::npos || text.find('/') != std::string_view::npos ||
-        text.find('-') != std::string_view::npos;
+        text.find('-') != std::string_view::npos || text.find(" min") != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;
     }
@@ -1928,6 +1928,13 @@ Rewrite en_reference_words(std::string_view text) {
         if (!street.empty() && named && street_ends(c, end + 1)) {
             out += street;
             return end + 1 == c.size() ? end : end + 1;
+        }
+        // "in the 89th min.", "the 45th min": a match's minute, its point kept where it ends the sentence.
+        if (word == U"min" && ordinal_number(before)) {
+            out += "minute";
+            const bool point_goes =
+                end + 2 < c.size() && c[end] == '.' && c[end + 1] == ' ' && !is_ascii_capital(c[end + 2]);
+            return point_goes ? end + 1 : end;
         }
         // "9 st 4 lb", "9st 7lb": a weight in stone ("11st" alone is a misspelt ordinal).
         if (word == U"st" && !before.empty() && std::all_of(before.begin(), before.end(), is_ascii_digit) &&

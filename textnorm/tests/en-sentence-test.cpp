@@ -317,6 +317,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Messi 23', 67', Mbappe 90'; Kane (45+1'), the 49ers and 76ers; he is 6' tall.",
          "Messi twenty three minutes, sixty seven minutes, Mbappe ninety minutes; Kane (forty five plus one minute), "
          "the forty niners and seventy sixers; he is six feet tall."},
+        {"Sent off in the 89th min. after a foul in the 45th min; it took 5 min. Then they won.",
+         "Sent off in the eighty ninth minute after a foul in the forty fifth minute; it took five minutes. Then they "
+         "won."},
         {"Goals: Kane (23'), Saka (45', 90'), he scored twice (12', 67'); a wall (6') fell.",
          "Goals: Kane (twenty three minutes), Saka (forty five minutes, ninety minutes), he scored twice (twelve "
          "minutes, sixty seven minutes); a wall (six') fell."},
