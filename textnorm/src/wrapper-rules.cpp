@@ -2481,9 +2481,11 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
 
 Rewrite en_two_part_numbers(std::string_view text) {
     // Words a number of three or four digits after them names rather than counts.
-    static constexpr std::u32string_view NAMING[] = {U"Boeing", U"Airbus",  U"Cessna",     U"RTX",     U"GTX",
-                                                     U"RX",     U"Flight",  U"flight",     U"Room",    U"Bus",
-                                                     U"Route",  U"Highway", U"Interstate", U"Section", U"BWV"};
+    static constexpr std::u32string_view NAMING[] = {
+        U"Boeing", U"Airbus", U"Cessna",  U"RTX",        U"GTX",     U"RX",  U"Flight", U"flight", U"Room",
+        U"Bus",    U"Route",  U"Highway", U"Interstate", U"Section", U"BWV", U"Error",  U"error",  U"HTTP"};
+    // And words after it: "the 737 MAX", "a 404 error".
+    static constexpr std::u32string_view NAMED_BY_NEXT[] = {U"MAX", U"error"};
     if (text.find_first_of("123456789") == std::string_view::npos) {
         return std::nullopt;
     }
@@ -2528,7 +2530,10 @@ Rewrite en_two_part_numbers(std::string_view text) {
         const size_t code_blank = i - 2 - before.size();  // before the airline's code, when there is one
         const bool airline = before.size() == 2 && is_ascii_capital(before[0]) && is_ascii_capital(before[1]) &&
                              i > 5 && c[code_blank] == ' ' && word_before_is(c, code_blank, U"flight");
-        const bool named = listed(NAMING, before) || airline;
+        const size_t after = i + digits;
+        const bool named_by_next =
+            after + 1 < c.size() && c[after] == ' ' && listed(NAMED_BY_NEXT, word_starting_at(c, after + 1));
+        const bool named = listed(NAMING, before) || airline || named_by_next;
         // "A320", "BA2490", "RTX4090", "F-150": a model's or a flight's code, its number in two parts.
         const size_t code_end = i > 0 && c[i - 1] == '-' ? i - 1 : i;
         size_t letters = 0;

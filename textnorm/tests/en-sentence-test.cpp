@@ -128,6 +128,10 @@ TEST(EnglishSentences, EverydayShapes) {
         // Aircraft, clock shapes and money before the noun it qualifies.
         {"A Boeing 747, a Boeing 707 and an Airbus A320.",
          "A Boeing seven forty seven, a Boeing seven oh seven and an Airbus A three twenty."},
+        // A code named by the word after it; a count of errors stays a count.
+        {"The 737 MAX showed Error 404, then a 502 error; 250 errors in all.",
+         "The seven thirty seven MAX showed Error four oh four, then a five oh two error; two hundred and fifty "
+         "errors in all."},
         // A model's variant after a dash; a range of rooms stays a range.
         {"A Boeing 787-9, an A350-900 and rooms 101-105.",
          "A Boeing seven eighty seven nine, an A three fifty nine hundred and rooms one hundred and one to one "
