@@ -144,6 +144,9 @@ TEST(EnglishSentences, StreetAddresses) {
          "It is at forty five West thirty fourth Street and three fifty East fifty seventh Street; a sixty watt bulb, "
          "forty five watts."},
         {"Visit 40 Martin Luther King Blvd today.", "Visit forty Martin Luther King Boulevard today."},
+        {"Mail Chicago, IL 60601-1234 for 10000-20000 people.",
+         "Mail Chicago, Illinois six zero six zero one, one two three four for ten thousand to twenty thousand "
+         "people."},
         {"Send it to 40 Main St, Springfield, IL 62704 today.",
          "Send it to forty Main Street, Springfield, Illinois six two seven zero four today."},
         {"Write to 123 Main St, CA.", "Write to one twenty three Main Street, California."},

@@ -327,7 +327,15 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         };
         const size_t first = run - start, second = b ? b->end - second_start : 0;
         const bool years = first == 4 && (second == 4 || second == 2), local_number = first == 3 && second == 4;
-        if (a && b && a->end == run && !joined_on(b->end) && !years && !local_number) {
+        // "60601-1234": a ZIP code and its four more digits, digit by digit.
+        const bool zip = first == 5 && second == 4;
+        if (a && b && a->end == run && !joined_on(b->end) && zip) {
+            const auto code = cardinal::single_digits(slice(chars, start, run));
+            const auto more = cardinal::single_digits(slice(chars, second_start, b->end));
+            if (code && more) {
+                add(*code + ", " + *more, b->end, a->weight + b->weight);
+            }
+        } else if (a && b && a->end == run && !joined_on(b->end) && !years && !local_number) {
             add(a->words + " to " + b->words, b->end, a->weight + b->weight);
         }
     }
