@@ -713,6 +713,9 @@ TEST(EnglishSentences, TelephoneNumbers) {
         {"Call (020) 7946 0958 or (0161) 496 0000 (office).",
          "Call zero two zero, seven nine four six, zero nine five eight or zero one six one, four nine six, zero zero "
          "zero zero (office)."},
+        {"Call (02) 9876 5432; in (12) 3456 cases.",
+         "Call zero two, nine eight seven six, five four three two; in (twelve) three thousand four hundred and fifty "
+         "six cases."},
         {"Call (555) 123 4567; in (2020) 100 people came.",
          "Call " + local + "; in (twenty twenty) one hundred people came."},
         {"Rooms 155 123 4567.", "Rooms one hundred and fifty five one hundred and twenty three four thousand five hundred and sixty seven."},

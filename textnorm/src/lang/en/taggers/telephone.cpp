@@ -250,15 +250,16 @@ void international(std::u32string_view chars, size_t start, const std::function<
 
 // A national number in groups split by single blanks: 555 123 4567, and with a leading
 // zero 10 or 11 digits in two or three groups (020 7946 0958, 0161 496 0000, 07700 900123);
-// read group by group as the international ones. The first group may stand in brackets:
-// (020) 7946 0958, (555) 123 4567.
+// read group by group as the international ones. The first group may stand in brackets,
+// there also of two digits: (020) 7946 0958, (555) 123 4567, (02) 9876 5432.
 void national(std::u32string_view chars, size_t start, const std::function<void(size_t, const TelR &)> & step) {
     const bool bracketed = chars[start] == U'(';
     const size_t first_start = bracketed ? start + 1 : start;
     const size_t first_end = common::digit_run_end(chars, first_start);
     const size_t first = first_end - first_start;
     const size_t groups_start = bracketed ? first_end + 1 : first_end;
-    if (first < 3 || first > 5 || (bracketed && !char_at(chars, first_end, U')')) || !space_at(chars, groups_start)) {
+    if (first < (bracketed ? 2 : 3) || first > 5 || (bracketed && !char_at(chars, first_end, U')')) ||
+        !space_at(chars, groups_start)) {
         return;
     }
     size_t digits = first;
