@@ -1882,15 +1882,18 @@ Rewrite en_reference_words(std::string_view text) {
         text.find("Lvl ") != std::string_view::npos || text.find("km ") != std::string_view::npos ||
         text.find(" st") != std::string_view::npos || text.find("st ") != std::string_view::npos ||
         text.find(':') != std::string_view::npos || text.find('/') != std::string_view::npos ||
-        text.find('-') != std::string_view::npos || text.find(" min") != std::string_view::npos;
+        text.find('-') != std::string_view::npos || text.find(" min") != std::string_view::npos ||
+        text.find("der ") != std::string_view::npos || text.find("ver ") != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;
     }
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
-        // "under-5s", "Over-60s": the people of an age and under or over it.
-        const std::u32string_view joined = c[i] == '-' ? word_ending_at(c, i) : std::u32string_view();
+        // "under-5s", "Over-60s", "Under 5s go free": the people of an age and under or over it
+        // ("in under 5s" is a time).
+        const std::u32string_view joined = c[i] == '-' || c[i] == ' ' ? word_ending_at(c, i) : std::u32string_view();
         const bool age_word = joined == U"under" || joined == U"over" || joined == U"Under" || joined == U"Over";
-        const size_t age_end = age_word ? short_run_end(c, i + 1, 2) : i + 1;
+        const bool timed = c[i] == ' ' && i > joined.size() + 1 && word_before_is(c, i - joined.size() - 1, U"in");
+        const size_t age_end = age_word && !timed ? short_run_end(c, i + 1, 2) : i + 1;
         if (age_end > i + 1 && c.compare(age_end, 1, U"s") == 0 && !word_at(c, age_end + 1)) {
             static constexpr std::string_view AGES[] = {"",         "ones",     "twos",       "threes",    "fours",
                                                         "fives",    "sixes",    "sevens",     "eights",    "nines",
@@ -1900,7 +1903,7 @@ Rewrite en_reference_words(std::string_view text) {
                                                         "fift", "sixt", "sevent", "eight", "ninet"};
             const unsigned age = std::stoul(text::encode_utf8(c.substr(i + 1, age_end - i - 1)));
             if (age > 0) {
-                out.push_back('-');
+                out.push_back(static_cast<char>(c[i]));
                 if (age >= 20) {  // "sixties", "sixty-fives"
                     out.append(TENS[age / 10]).append(age % 10 == 0 ? "ies" : "y-");
                 }
