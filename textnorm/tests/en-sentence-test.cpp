@@ -543,6 +543,8 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Pay \u00A335,000 - \u00A340,000; the unit costs 34.5p/kWh, standing charge 53.35p/day, a 50p coin.",
          "Pay thirty five thousand pounds to forty thousand pounds; the unit costs thirty four point five pence per "
          "kilowatt hour, standing charge fifty three point three five pence per day, a fifty p coin."},
+        {"Tees \u00A34.50 ea, caps $3 ea. Walk \u00A32 east of here.",
+         "Tees four pounds fifty pence each, caps three dollars each. Walk two pounds east of here."},
         {"Bananas 59p/lb, apples 99p/kg, a 20p bag; rooms from \u00A379pp, 5pp up.",
          "Bananas fifty nine pence per pound, apples ninety nine pence per kilogram, a twenty p bag; rooms from "
          "seventy nine pounds per person, five percentage points up."},
