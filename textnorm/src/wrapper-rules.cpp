@@ -1932,9 +1932,11 @@ Rewrite en_reference_words(std::string_view text) {
             out += street;
             return end + 1 == c.size() ? end : end + 1;
         }
-        // "in the 89th min.", "the 45th min": a match's minute, its point kept where it ends the sentence.
-        if (word == U"min" && ordinal_number(before)) {
-            out += "minute";
+        // "in the 89th min.", "the 45th min": a match's minute; "the 17th C. church": a century. The
+        // point is kept where it ends the sentence.
+        const bool century = (word == U"C" || word == U"c") && end < c.size() && c[end] == '.';
+        if ((word == U"min" || century) && ordinal_number(before)) {
+            out += century ? "century" : "minute";
             const bool point_goes =
                 end + 2 < c.size() && c[end] == '.' && c[end + 1] == ' ' && !is_ascii_capital(c[end + 2]);
             return point_goes ? end + 1 : end;
