@@ -104,6 +104,9 @@ TEST(EnglishSentences, EverydayShapes) {
         // Weekday abbreviations where they cannot be words, and a sentence's last point.
         {"Open Mon-Fri, Sat 10:00 and Sun.", "Open Monday to Friday, Saturday ten o'clock and Sun."},
         {"Sat on the chair until Wed.", "Sat on the chair until Wednesday."},
+        {"Mon-Fri: 8am-6pm; Sat: 9am-1pm; Sun: closed. The Sun: 5 facts; Sun: bright and hot.",
+         "Monday to Friday: eight AM to six PM; Saturday: nine AM to one PM; Sunday: closed. The Sun: five facts; "
+         "Sun: bright and hot."},
         {"Open Sat & Sun, Tue and Thu 10-4; he sat & ate. Sat and waited.",
          "Open Saturday and Sunday, Tuesday and Thursday ten to four; he sat and ate. Sat and waited."},
         {"Sent Sun, 5 Jun 2024; due Mon, Jan 6; in The Sun, 5 June; Sun, 5 people came.",

@@ -374,7 +374,8 @@ bool day_and_month_at(std::u32string_view chars, size_t p) {
 
 // A weekday abbreviation where it cannot be a word: in a range ("Mon-Fri"), before a
 // number ("Tue 9:00"), before a comma and a date ("Sun, 5 Jun 2024"), with its point
-// ("Wed."; "Sun." may be the star) or paired with another ("Sat & Sun").
+// ("Wed."; "Sun." may be the star), paired with another ("Sat & Sun") or before its hours
+// ("Sat: 9am-1pm").
 template <typename Propose> void weekday_readings(std::u32string_view chars, size_t start, const Propose & propose) {
     const auto first = weekday_at(chars, start);
     if (!first) {
@@ -402,7 +403,10 @@ template <typename Propose> void weekday_readings(std::u32string_view chars, siz
     const bool date_after = char_at(chars, after, U',') && char_at(chars, after + 1, U' ') && !after_the &&
                             day_and_month_at(chars, after + 2);
     const bool paired = weekday_pair_joint(chars, after) != after || weekday_pair_before(chars, start);
-    if ((number_after || date_after || paired || (dot && day != 6)) && lazy::keep_end(chars, after)) {
+    const bool hours_after = !after_the && char_at(chars, after, U':') && char_at(chars, after + 1, U' ') &&
+                             (digit_at(chars, after + 2) || starts_with(chars, after + 2, U"closed") ||
+                              starts_with(chars, after + 2, U"Closed"));
+    if ((number_after || date_after || paired || hours_after || (dot && day != 6)) && lazy::keep_end(chars, after)) {
         propose(after, WhitelistR::of(WhitelistR::WEEKDAY, 0, day, after));
     }
 }
