@@ -3019,8 +3019,10 @@ bool counted_plural(std::u32string_view word) {
 
 // Whether a single quote opened before the number at i, in its sentence, is still open, so
 // that a mark right after the number closes it ("the 'top 10' list"). An opening quote
-// starts a word; a year's "'95" or "'90s" is none. The look back is bounded.
+// starts a word; a year's "'95" or "'90s" and a word's elision ("'Tis", "'em") are none.
+// The look back is bounded.
 bool single_quote_open(const std::u32string & c, size_t i) {
+    static constexpr std::u32string_view ELISIONS[] = {U"tis", U"twas", U"em", U"til", U"cause", U"n", U"bout"};
     for (size_t k = i; k > 0 && i - k < 120; --k) {
         const size_t q = k - 1;
         if (text::among(U".!?", c[q]) && k < c.size() && c[k] == ' ') {
@@ -3034,7 +3036,8 @@ bool single_quote_open(const std::u32string & c, size_t i) {
         }
         const bool year =
             short_run_end(c, q + 1, 2) == q + 3 && !(q + 3 < c.size() && is_ascii_letter(c[q + 3]) && c[q + 3] != 's');
-        return q + 1 < i && !text::is_py_space(c[q + 1]) && !year;
+        const bool elision = listed_in_either_case(ELISIONS, std::u32string(word_starting_at(c, q + 1)));
+        return q + 1 < i && !text::is_py_space(c[q + 1]) && !year && !elision;
     }
     return false;
 }

@@ -334,6 +334,7 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"PM 'to cut tax by 5', the 'Top 10', a 'no' vote; in '95 he was 6' tall, it's 6' wide.",
          "PM 'to cut tax by five', the 'Top ten', a 'no' vote; in ninety five he was six feet tall, it's six feet "
          "wide."},
+        {"'Tis a 6' wall; let 'em in.", "'Tis a six foot wall; let 'em in."},
         // Versions, video and codecs; a date with its year first needs two-digit parts.
         {"iOS 17.2.1 streams 1080p60 in H.264; on 24.03.15 it was out.",
          "iOS seventeen point two point one streams ten eighty p sixty in H two sixty four; on the twenty fourth of "
