@@ -1945,6 +1945,20 @@ Rewrite en_scores(std::string_view text) {
                                                            U"slide", U"step", U"day",     U"chapter", U"photo"};
         const bool numbered =
             i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
+        // "England were 245/6", "India 320/4 (45 overs)", "Australia 350/8 declared": a batting
+        // side's runs for wickets, after a verb or after the side's name before what the innings did.
+        static constexpr std::u32string_view BATTED[] = {U"were", U"reached", U"posted", U"closed", U"finished"};
+        static constexpr std::u32string_view INNINGS[] = {U"declared", U"at", U"in", U"after", U"overnight"};
+        const std::u32string_view side = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
+        const bool overs = c.compare(end, 2, U" (") == 0 && ascii_digit_at(c, end + 2);
+        const bool named_side = !side.empty() && is_ascii_capital(side[0]) && !numbered &&
+                                std::strtod(score.c_str(), nullptr) >= 50 && (overs || listed(INNINGS, next));
+        if ((listed(BATTED, side) || named_side) && !of_after && slash - i >= 2 && end - slash - 1 <= 2 &&
+            std::strtod(scale.c_str(), nullptr) <= 10 && score.find('.') == std::string::npos &&
+            scale.find('.') == std::string::npos) {
+            out += score + " for " + scale;
+            return end;
+        }
         // "in 3/4 time", "a 6/8 meter": a time signature, its two numbers.
         // "size 38/40", "sizes 10/12": a size that spans two.
         static constexpr std::u32string_view SIZE_WORDS[] = {U"size", U"sizes", U"Size", U"Sizes", U"EU", U"UK"};
@@ -2011,6 +2025,27 @@ bool ordinal_number(std::u32string_view word) {
     return word.size() >= 3 && is_ascii_digit(word[0]) && listed(ENDINGS, word.substr(word.size() - 2));
 }
 
+// Whether a file number may start at i: after "No." or "ref:" ("case no. 123/26"), or with
+// a year as one of its two parts after a law's or a case's noun ("Law 15/2020"; "in case
+// 1/2 fail" is a fraction).
+bool file_number_at(const std::u32string & c, size_t i) {
+    static constexpr std::u32string_view NUMBER_WORDS[] = {U"no", U"nos", U"ref"};
+    static constexpr std::u32string_view NUMBERED[] = {U"law",        U"case",     U"regulation", U"directive",
+                                                       U"resolution", U"decision", U"file"};
+    if (i <= 3 || c[i - 1] != ' ') {
+        return false;
+    }
+    if (text::among(U".:", c[i - 2])) {
+        return listed_in_either_case(NUMBER_WORDS, std::u32string(word_ending_at(c, i - 2)));
+    }
+    const auto year_at = [&](size_t k) {
+        return short_run_end(c, k, 4) == k + 4 && (c.compare(k, 2, U"19") == 0 || c.compare(k, 2, U"20") == 0);
+    };
+    const size_t slash = short_run_end(c, i, 4);
+    const bool year_part = slash > i && slash < c.size() && c[slash] == '/' && (year_at(i) || year_at(slash + 1));
+    return year_part && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
+}
+
 }  // namespace
 
 Rewrite en_reference_words(std::string_view text) {
@@ -2025,11 +2060,10 @@ Rewrite en_reference_words(std::string_view text) {
         {U"Figs", "figures"},   {U"Op", "opus"},         {U"op", "opus"},          {U"min", "minimum"},
         {U"Min", "minimum"},    {U"max", "maximum"},     {U"Max", "maximum"},      {U"Ep", "episode"},
         {U"ep", "episode"},     {U"Pt", "part"},         {U"pt", "part"},          {U"no", "number"},
-        {U"nos", "numbers"}};
+        {U"nos", "numbers"},    {U"s", "section"},       {U"ss", "sections"}};
     // A life's years after a bracket or a comma: "(b. 1879, d. 1955)"; a reign's or a marriage's
     // year, "(r. 1837–1901)", ", m. 1925".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
-    static constexpr std::u32string_view NUMBER_WORDS[] = {U"no", U"nos", U"ref"};
     static constexpr std::pair<std::u32string_view, std::string_view> YEAR_AFTER[] = {{U"r", "reigned"},
                                                                                       {U"m", "married"}};
     const bool candidates =
@@ -2038,15 +2072,18 @@ Rewrite en_reference_words(std::string_view text) {
         text.find("Lvl ") != std::string_view::npos || text.find("km ") != std::string_view::npos ||
         text.find(" st") != std::string_view::npos || text.find("st ") != std::string_view::npos ||
         text.find(':') != std::string_view::npos || text.find('/') != std::string_view::npos ||
-        text.find('-') != std::string_view::npos;
+        text.find('-') != std::string_view::npos || text.find(" min") != std::string_view::npos ||
+        text.find("der ") != std::string_view::npos || text.find("ver ") != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;
     }
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
-        // "under-5s", "Over-60s": the people of an age and under or over it.
-        const std::u32string_view joined = c[i] == '-' ? word_ending_at(c, i) : std::u32string_view();
+        // "under-5s", "Over-60s", "Under 5s go free": the people of an age and under or over it
+        // ("in under 5s" is a time).
+        const std::u32string_view joined = c[i] == '-' || c[i] == ' ' ? word_ending_at(c, i) : std::u32string_view();
         const bool age_word = joined == U"under" || joined == U"over" || joined == U"Under" || joined == U"Over";
-        const size_t age_end = age_word ? short_run_end(c, i + 1, 2) : i + 1;
+        const bool timed = c[i] == ' ' && i > joined.size() + 1 && word_before_is(c, i - joined.size() - 1, U"in");
+        const size_t age_end = age_word && !timed ? short_run_end(c, i + 1, 2) : i + 1;
         if (age_end > i + 1 && c.compare(age_end, 1, U"s") == 0 && !word_at(c, age_end + 1)) {
             static constexpr std::string_view AGES[] = {"",         "ones",     "twos",       "threes",    "fours",
                                                         "fives",    "sixes",    "sevens",     "eights",    "nines",
@@ -2056,7 +2093,7 @@ Rewrite en_reference_words(std::string_view text) {
                                                         "fift", "sixt", "sevent", "eight", "ninet"};
             const unsigned age = std::stoul(text::encode_utf8(c.substr(i + 1, age_end - i - 1)));
             if (age > 0) {
-                out.push_back('-');
+                out.push_back(static_cast<char>(c[i]));
                 if (age >= 20) {  // "sixties", "sixty-fives"
                     out.append(TENS[age / 10]).append(age % 10 == 0 ? "ies" : "y-");
                 }
@@ -2085,6 +2122,15 @@ Rewrite en_reference_words(std::string_view text) {
             out += street;
             return end + 1 == c.size() ? end : end + 1;
         }
+        // "in the 89th min.", "the 45th min": a match's minute; "the 17th C. church": a century. The
+        // point is kept where it ends the sentence.
+        const bool century = (word == U"C" || word == U"c") && end < c.size() && c[end] == '.';
+        if ((word == U"min" || century) && ordinal_number(before)) {
+            out += century ? "century" : "minute";
+            const bool point_goes =
+                end + 2 < c.size() && c[end] == '.' && c[end + 1] == ' ' && !is_ascii_capital(c[end + 2]);
+            return point_goes ? end + 1 : end;
+        }
         // "9 st 4 lb", "9st 7lb": a weight in stone ("11st" alone is a misspelt ordinal).
         if (word == U"st" && !before.empty() && std::all_of(before.begin(), before.end(), is_ascii_digit) &&
             !word_at(c, end) && c.compare(end, 1, U".") != 0) {
@@ -2111,8 +2157,7 @@ Rewrite en_reference_words(std::string_view text) {
         }
         // "case no. 123/26", "ref. no. 2024/117", "Crime ref: 12/34567/23": a file number's parts, a
         // long one digit by digit.
-        const bool numbered = i > 3 && c[i - 1] == ' ' && text::among(U".:", c[i - 2]) &&
-                              listed_in_either_case(NUMBER_WORDS, std::u32string(word_ending_at(c, i - 2)));
+        const bool numbered = file_number_at(c, i);
         std::vector<std::pair<size_t, size_t>> parts;
         for (size_t at = i; numbered && ascii_digit_at(c, at) && (at == i || c[at - 1] == '/');) {
             const size_t part_end = short_run_end(c, at, 6);
@@ -2211,9 +2256,9 @@ Rewrite en_reference_words(std::string_view text) {
             return i;
         }
         const bool after_mark = i > 0 && (c[i - 1] == '(' || (i > 1 && c[i - 1] == ' ' && c[i - 2] == ','));
-        // "5 min. 3" is five minutes.
-        const bool minutes = word == U"min" && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2);
-        std::string_view reading = minutes ? std::string_view() : words_for(WORDS, word);
+        // "5 min. 3" is five minutes, "5 s. 3" five seconds.
+        const bool unit = (word == U"min" || word == U"s") && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2);
+        std::string_view reading = unit ? std::string_view() : words_for(WORDS, word);
         if (reading.empty() && after_mark) {
             reading = words_for(LIFE, word);
         }
@@ -2631,9 +2676,11 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
 
 Rewrite en_two_part_numbers(std::string_view text) {
     // Words a number of three or four digits after them names rather than counts.
-    static constexpr std::u32string_view NAMING[] = {U"Boeing", U"Airbus",  U"Cessna",     U"RTX",     U"GTX",
-                                                     U"RX",     U"Flight",  U"flight",     U"Room",    U"Bus",
-                                                     U"Route",  U"Highway", U"Interstate", U"Section", U"BWV"};
+    static constexpr std::u32string_view NAMING[] = {
+        U"Boeing", U"Airbus", U"Cessna",  U"RTX",        U"GTX",     U"RX",  U"Flight", U"flight", U"Room",
+        U"Bus",    U"Route",  U"Highway", U"Interstate", U"Section", U"BWV", U"Error",  U"error",  U"HTTP"};
+    // And words after it: "the 737 MAX", "a 404 error".
+    static constexpr std::u32string_view NAMED_BY_NEXT[] = {U"MAX", U"error"};
     if (text.find_first_of("123456789") == std::string_view::npos) {
         return std::nullopt;
     }
@@ -2678,7 +2725,10 @@ Rewrite en_two_part_numbers(std::string_view text) {
         const size_t code_blank = i - 2 - before.size();  // before the airline's code, when there is one
         const bool airline = before.size() == 2 && is_ascii_capital(before[0]) && is_ascii_capital(before[1]) &&
                              i > 5 && c[code_blank] == ' ' && word_before_is(c, code_blank, U"flight");
-        const bool named = listed(NAMING, before) || airline;
+        const size_t after = i + digits;
+        const bool named_by_next =
+            after + 1 < c.size() && c[after] == ' ' && listed(NAMED_BY_NEXT, word_starting_at(c, after + 1));
+        const bool named = listed(NAMING, before) || airline || named_by_next;
         // "A320", "BA2490", "RTX4090", "F-150": a model's or a flight's code, its number in two parts.
         const size_t code_end = i > 0 && c[i - 1] == '-' ? i - 1 : i;
         size_t letters = 0;
@@ -2782,16 +2832,24 @@ Rewrite en_opening_hours(std::string_view text) {
 }
 
 Rewrite en_clock_shapes(std::string_view text) {
-    if (text.find("at ") == std::string_view::npos && text.find("At ") == std::string_view::npos) {
+    if (text.find("at ") == std::string_view::npos && text.find("At ") == std::string_view::npos &&
+        text.find("he ") == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        const bool after_at = i > 2 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"at") && starts_free_number(c, i);
-        if (!after_at) {
+        const bool free = i > 2 && c[i - 1] == ' ' && starts_free_number(c, i);
+        const size_t hour_end = free ? short_run_end(c, i, 4) : i;
+        const size_t hour_len = hour_end - i;
+        // "the 11.15 to Glasgow", "The 07.30 from Leeds": a train by the time it leaves.
+        const size_t way_at = hour_end + 4;
+        const std::u32string_view way = word_starting_at(c, way_at);
+        const size_t place_at = way_at + way.size() + 1;
+        const bool train = free && word_before_is(c, i - 1, U"the") && hour_end + 3 < c.size() &&
+                           c[hour_end + 3] == ' ' && (way == U"to" || way == U"from") && place_at < c.size() &&
+                           c[place_at - 1] == ' ' && is_ascii_capital(c[place_at]);
+        if (!free || !(word_before_is(c, i - 1, U"at") || train)) {
             return i;
         }
-        const size_t hour_end = short_run_end(c, i, 4);
-        const size_t hour_len = hour_end - i;
         // "at 11.30": a clock time with a point, not a rate ("at 4.50 per cent", "at 5.25-5.50%").
         const size_t minutes_end = hour_end + 3;
         const bool dash = minutes_end < c.size() && (c[minutes_end] == '-' || c[minutes_end] == U'\u2013');
@@ -3098,10 +3156,17 @@ Rewrite en_money_before_noun(std::string_view text) {
         }
         // "a $5 bill": a whole amount that qualifies the noun after it takes the singular word.
         // ("a $1.5-billion plan": joined by its hyphen, the amount qualifies any noun.)
+        // ("a £2m house": after a or an, the amount qualifies any noun.)
         const bool hyphened = scale_end > read_end && c[read_end] == '-';
+        static constexpr std::u32string_view ARTICLES[] = {U"a", U"an", U"A", U"An"};
+        static constexpr std::u32string_view LINKS[] = {U"and", U"or",  U"but",  U"of", U"to",   U"in",   U"on",
+                                                        U"at",  U"for", U"from", U"by", U"with", U"than", U"per"};
+        const std::u32string_view next = scale_end + 1 < c.size() ? word_starting_at(c, scale_end + 1) : U"";
+        const bool after_article =
+            i > 1 && c[i - 1] == ' ' && listed(ARTICLES, word_ending_at(c, i - 1)) && !listed(LINKS, next);
         const bool qualifies =
             scale_end > i + 1 && scale_end + 1 < c.size() && c[scale_end] == ' ' &&
-            (listed(NOUNS, word_starting_at(c, scale_end + 1)) || (hyphened && text::is_lowercase(c[scale_end + 1])));
+            (listed(NOUNS, next) || ((hyphened || after_article) && text::is_lowercase(c[scale_end + 1])));
         if (!qualifies && hyphened) {  // "it cost $5-million": the amount without its hyphen
             out += text::encode_utf8(std::u32string_view(c.data() + i, read_end - i));
             out += scale;
@@ -3140,6 +3205,31 @@ bool counted_plural(std::u32string_view word) {
     const bool plural = word.size() > 2 && text::is_lowercase(word[0]) && word.back() == 's' &&
                         !listed(SINGULAR_ENDINGS, word.substr(word.size() - 2));
     return listed(IRREGULAR, word) || (plural && !listed(RACES, word));
+}
+
+// Whether a single quote opened before the number at i, in its sentence, is still open, so
+// that a mark right after the number closes it ("the 'top 10' list"). An opening quote
+// starts a word; a year's "'95" or "'90s" and a word's elision ("'Tis", "'em") are none.
+// The look back is bounded.
+bool single_quote_open(const std::u32string & c, size_t i) {
+    static constexpr std::u32string_view ELISIONS[] = {U"tis", U"twas", U"em", U"til", U"cause", U"n", U"bout"};
+    for (size_t k = i; k > 0 && i - k < 120; --k) {
+        const size_t q = k - 1;
+        if (text::among(U".!?", c[q]) && k < c.size() && c[k] == ' ') {
+            return false;
+        }
+        if (c[q] != '\'' && c[q] != U'\u2018') {
+            continue;
+        }
+        if (!starts_word(c, q)) {
+            return false;
+        }
+        const bool year =
+            short_run_end(c, q + 1, 2) == q + 3 && !(q + 3 < c.size() && is_ascii_letter(c[q + 3]) && c[q + 3] != 's');
+        const bool elision = listed_in_either_case(ELISIONS, std::u32string(word_starting_at(c, q + 1)));
+        return q + 1 < i && !text::is_py_space(c[q + 1]) && !year && !elision;
+    }
+    return false;
 }
 
 // What en_short_marks writes for the number or letter at i (the position after it), or i.
@@ -3350,8 +3440,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     // "Bake at 180C (160C fan)", "highs of 25-30C", "at -5C": degrees Celsius ("Seat 12C" stays a seat).
     if (end > i && end - i <= 3 && end < c.size() && c[end] == 'C' && !word_at(c, end + 1)) {
         static constexpr std::u32string_view TEMPERATURE_WORDS[] = {
-            U"at",   U"to",    U"of",   U"around", U"about", U"reach", U"reaches", U"reached", U"hit",
-            U"hits", U"highs", U"lows", U"below",  U"above", U"over",  U"under",   U"near",    U"than"};
+            U"at",    U"to",   U"of",    U"around", U"about", U"reach", U"reaches", U"reached", U"hit",  U"hits",
+            U"highs", U"lows", U"below", U"above",  U"over",  U"under", U"near",    U"than",    U"minus"};
         const size_t lead = i > 0 && text::among(U"-\u2212", c[i - 1]) ? i - 1 : i;
         size_t first = lead;  // "25-30C": the range's first number
         while (lead < i && first > 0 && ascii_digit_at(c, first - 1)) {
@@ -3361,7 +3451,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         const size_t from = range ? first : lead;
         const bool word_before =
             from > 1 && c[from - 1] == ' ' && listed(TEMPERATURE_WORDS, word_ending_at(c, from - 1));
-        if (word_before || c.compare(end + 1, 4, U" fan") == 0) {
+        const bool below_zero = lead < i && !range && starts_word(c, lead);  // "It's -2C"
+        if (word_before || below_zero || c.compare(end + 1, 4, U" fan") == 0) {
             // "180C/gas 4", "200C/180C fan": an oven's settings apart, as with the degree sign.
             const size_t next = end + 2;
             const size_t digits_end = short_run_end(c, next, 3);
@@ -3382,18 +3473,26 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         out += "fan, ";
         return i + 4;
     }
-    // "Messi 23', 67'", "45+2'": the minutes of a match.
+    // "Messi 23', 67'", "Kane (23')", "45+2'": the minutes of a match.
     const bool mark = end > i && end - i <= 3 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2019');
     const bool mark_ends = end + 1 >= c.size() || text::among(U",;).", c[end + 1]);
-    const std::u32string_view named = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : std::u32string_view();
+    const size_t name_end = i > 2 && c[i - 1] == '(' && c[i - 2] == ' ' ? i - 2 : i > 1 && c[i - 1] == ' ' ? i - 1 : 0;
+    const std::u32string_view named = name_end > 0 ? word_ending_at(c, name_end) : std::u32string_view();
     const bool listed_after = i > 3 && c[i - 1] == ' ' && c[i - 2] == ',' && text::among(U"'\u2019", c[i - 3]);
+    // "(23', 67')": a bracket opens a list of minutes.
+    const size_t next_end = mark && c.compare(end + 1, 2, U", ") == 0 ? short_run_end(c, end + 3, 3) : end + 3;
+    const bool listed_before =
+        i > 0 && c[i - 1] == '(' && next_end > end + 3 && next_end < c.size() && text::among(U"'\u2019", c[next_end]);
     const bool stoppage = i > 1 && c[i - 1] == '+' && ascii_digit_at(c, i - 2);
-    if (mark && (stoppage || (mark_ends && ((!named.empty() && is_ascii_capital(named[0])) || listed_after)))) {
+    const bool closes_quote = mark && !stoppage && single_quote_open(c, i);
+    if (mark && !closes_quote &&
+        (stoppage ||
+         (mark_ends && ((!named.empty() && is_ascii_capital(named[0])) || listed_after || listed_before)))) {
         return with(end, end == i + 1 && c[i] == '1' ? " minute" : " minutes", end + 1);
     }
     // "6' tall": feet; "5′ 11″", "5'11\"": feet and inches.
     const bool feet = end > i && end - i <= 2 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2032') &&
-                      (i == 0 || c[i - 1] != '\'');
+                      (i == 0 || c[i - 1] != '\'') && !closes_quote;
     const size_t inches = feet && end + 2 < c.size() && c[end + 1] == ' ' ? end + 2 : end + 1;
     const size_t inches_end = feet ? short_run_end(c, inches, 2) : inches;
     if (inches_end > inches && inches_end < c.size() && text::among(U"\"\u2033", c[inches_end]) &&
@@ -3712,19 +3811,21 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " hours";
         return i + hours_word;
     }
-    // "34.5p/kWh", "53.35p": pence with a decimal, per a unit.
-    size_t pence = x == 'p' && i > 2 && ascii_digit_at(c, i - 1) ? i - 1 : 0;
-    while (pence > 0 && ascii_digit_at(c, pence - 1)) {
+    // "34.5p/kWh", "53.35p": pence with a decimal, per a unit; "59p/lb": whole pence per a unit.
+    const bool after_digit = x == 'p' && i > 0 && ascii_digit_at(c, i - 1);
+    size_t pence = after_digit ? i - 1 : i;
+    while (after_digit && pence > 0 && ascii_digit_at(c, pence - 1)) {
         --pence;
     }
-    const bool point = pence > 1 && c[pence - 1] == '.';
+    const bool point = after_digit && pence > 1 && c[pence - 1] == '.';
     size_t pounds = point ? pence - 1 : 0;
     while (pounds > 0 && ascii_digit_at(c, pounds - 1)) {
         --pounds;
     }
     const bool decimal_pence = point && pounds + 1 < pence && starts_free_number(c, pounds) && !word_at(c, i + 1);
-    if (decimal_pence) {
-        const bool per = i + 2 < c.size() && c[i + 1] == '/' && is_ascii_letter(c[i + 2]);
+    const bool per = i + 2 < c.size() && c[i + 1] == '/' && is_ascii_letter(c[i + 2]);
+    const bool whole_pence = after_digit && per && starts_free_number(c, pence);
+    if (decimal_pence || whole_pence) {
         out += per ? " pence per " : " pence";
         return per ? i + 2 : i + 1;
     }
@@ -4444,7 +4545,8 @@ Rewrite en_month_year(std::string_view text) {
     // "best before 12/2027", "BBE 03.2027": a month and a year (a dotted month with its zero);
     // a shutter's "1/2000 s" stays.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        const bool free = ascii_digit_at(c, i) && starts_free_number(c, i) && !(i > 0 && text::among(U"/-", c[i - 1]));
+        const bool free = ascii_digit_at(c, i) && starts_free_number(c, i) &&
+                          !(i > 0 && text::among(U"/-", c[i - 1])) && !file_number_at(c, i);
         const size_t month_end = free ? short_run_end(c, i, 2) : i;
         const bool dotted = month_end == i + 2 && c[i] == '0' && c[month_end] == '.';
         const bool slashed = month_end > i && month_end < c.size() && c[month_end] == '/';

@@ -132,6 +132,10 @@ TEST(EnglishSentences, StreetAddresses) {
         {"Go to 1234 Oak Ave or 105 Oak Ave now.",
          "Go to twelve thirty four Oak Avenue or one oh five Oak Avenue now."},
         {"Go to 100 Oak Ave or 12 Oak Ave now.", "Go to one hundred Oak Avenue or twelve Oak Avenue now."},
+        // A range of house numbers; a score before a street's name stays a score.
+        {"Unit 7, 23-25 High St. and 101\u2013105 Oak Ave; they won 3-2 at Elland Road.",
+         "Unit seven, twenty three to twenty five High Street and one oh one to one oh five Oak Avenue; they won "
+         "three to two at Elland Road."},
         {"Try 123 N Main St and 123 N. Main St now.",
          "Try one twenty three North Main Street and one twenty three North Main Street now."},
         {"Meet at 12 5th Ave today.", "Meet at twelve fifth Avenue today."},
@@ -140,6 +144,9 @@ TEST(EnglishSentences, StreetAddresses) {
          "It is at forty five West thirty fourth Street and three fifty East fifty seventh Street; a sixty watt bulb, "
          "forty five watts."},
         {"Visit 40 Martin Luther King Blvd today.", "Visit forty Martin Luther King Boulevard today."},
+        {"Mail Chicago, IL 60601-1234 for 10000-20000 people.",
+         "Mail Chicago, Illinois six zero six zero one, one two three four for ten thousand to twenty thousand "
+         "people."},
         {"Send it to 40 Main St, Springfield, IL 62704 today.",
          "Send it to forty Main Street, Springfield, Illinois six two seven zero four today."},
         {"Write to 123 Main St, CA.", "Write to one twenty three Main Street, California."},

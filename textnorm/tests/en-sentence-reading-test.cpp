@@ -22,6 +22,10 @@ TEST(EnglishReadingSentences, Dates) {
          "Rome fell in four seventy six AD and rose in seven fifty three BC they say."},
         {"Results for 1Q21 and 2H21.", "Results for the first quarter of twenty one and the second half of twenty one."},
         {"Built in 1905, 2000 and 2010.", "Built in nineteen oh five, two thousand and twenty ten."},
+        // Points part a day before its month; slashes keep the month first.
+        {"Born 12.03.1985, met 03.04.2024, due 12/03/2024.",
+         "Born the twelfth of march nineteen eighty five, met the third of april twenty twenty four, due december "
+         "third twenty twenty four."},
     });
 }
 
@@ -71,6 +75,14 @@ TEST(EnglishReadingSentences, Times) {
          "Open Monday to Friday eight thirty AM to four thirty PM, Saturday nine AM to one PM."},
         {"Staffed from 9:00 to 17:00 and from 08.00 to 12.00.",
          "Staffed from nine AM to five PM and from eight AM to noon."},
+        // A train by the time it leaves; a share of a country stays a decimal.
+        {"The 11.15 to Glasgow and the 07.30 from Leeds run; the 1.75 to Brazil; the 11.15 figure.",
+         "The eleven fifteen to Glasgow and the seven thirty from Leeds run; the one point seven five to Brazil; the "
+         "eleven point one five figure."},
+        // A whole hour on one side of a clock time's range.
+        {"Open Mon-Sat 9-5:30, Sun 9:30 - 4; it takes 1:30-2 hours; pages 45-50.",
+         "Open Monday to Saturday nine to five thirty, Sunday nine thirty to four; it takes one thirty to two hours; "
+         "pages forty five to fifty."},
         {"Yields of 13.00-15.00% and 10.30-14.50 or 2.00-3.00.",
          "Yields of thirteen point zero zero to fifteen point zero zero percent and ten point three zero to "
          "fourteen point five zero or two point zero zero to three point zero zero."},

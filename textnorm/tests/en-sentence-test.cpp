@@ -104,6 +104,11 @@ TEST(EnglishSentences, EverydayShapes) {
         // Weekday abbreviations where they cannot be words, and a sentence's last point.
         {"Open Mon-Fri, Sat 10:00 and Sun.", "Open Monday to Friday, Saturday ten o'clock and Sun."},
         {"Sat on the chair until Wed.", "Sat on the chair until Wednesday."},
+        {"Mon-Fri: 8am-6pm; Sat: 9am-1pm; Sun: closed. The Sun: 5 facts; Sun: bright and hot.",
+         "Monday to Friday: eight AM to six PM; Saturday: nine AM to one PM; Sunday: closed. The Sun: five facts; "
+         "Sun: bright and hot."},
+        {"Open Sat & Sun, Tue and Thu 10-4; he sat & ate. Sat and waited.",
+         "Open Saturday and Sunday, Tuesday and Thursday ten to four; he sat and ate. Sat and waited."},
         {"Sent Sun, 5 Jun 2024; due Mon, Jan 6; in The Sun, 5 June; Sun, 5 people came.",
          "Sent Sunday, the fifth of june twenty twenty four; due Monday, january sixth; in The Sun, the fifth of "
          "june; Sun, five people came."},
@@ -126,6 +131,10 @@ TEST(EnglishSentences, EverydayShapes) {
         // Aircraft, clock shapes and money before the noun it qualifies.
         {"A Boeing 747, a Boeing 707 and an Airbus A320.",
          "A Boeing seven forty seven, a Boeing seven oh seven and an Airbus A three twenty."},
+        // A code named by the word after it; a count of errors stays a count.
+        {"The 737 MAX showed Error 404, then a 502 error; 250 errors in all.",
+         "The seven thirty seven MAX showed Error four oh four, then a five oh two error; two hundred and fifty "
+         "errors in all."},
         // A model's variant after a dash; a range of rooms stays a range.
         {"A Boeing 787-9, an A350-900 and rooms 101-105.",
          "A Boeing seven eighty seven nine, an A three fifty nine hundred and rooms one hundred and one to one "
@@ -217,6 +226,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "fifty "
          "miles."},
         // Laws and their parts.
+        {"Under s. 12(3) and ss. 7-9 of the Act; it took 5 s. 3 more tries.",
+         "Under section twelve three and sections seven to nine of the Act; it took five seconds. three more tries."},
         {"See \u00A7\u00A7 3\u20137, Art. 12, para. 2, Sec. 4 and Article 5(1)(a), section 3(b).",
          "See sections three to seven, article twelve, paragraph two, section four and Article five one a, section "
          "three b."},
@@ -313,10 +324,25 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Messi 23', 67', Mbappe 90'; Kane (45+1'), the 49ers and 76ers; he is 6' tall.",
          "Messi twenty three minutes, sixty seven minutes, Mbappe ninety minutes; Kane (forty five plus one minute), "
          "the forty niners and seventy sixers; he is six feet tall."},
+        {"Sent off in the 89th min. after a foul in the 45th min; it took 5 min. Then they won.",
+         "Sent off in the eighty ninth minute after a foul in the forty fifth minute; it took five minutes. Then they "
+         "won."},
+        {"Goals: Kane (23'), Saka (45', 90'), he scored twice (12', 67'); a wall (6') fell.",
+         "Goals: Kane (twenty three minutes), Saka (forty five minutes, ninety minutes), he scored twice (twelve "
+         "minutes, sixty seven minutes); a wall (six') fell."},
+        // A single quote that closes after a number is no foot or minute mark.
+        {"PM 'to cut tax by 5', the 'Top 10', a 'no' vote; in '95 he was 6' tall, it's 6' wide.",
+         "PM 'to cut tax by five', the 'Top ten', a 'no' vote; in ninety five he was six feet tall, it's six feet "
+         "wide."},
+        {"'Tis a 6' wall; let 'em in.", "'Tis a six foot wall; let 'em in."},
         // Versions, video and codecs; a date with its year first needs two-digit parts.
         {"iOS 17.2.1 streams 1080p60 in H.264; on 24.03.15 it was out.",
          "iOS seventeen point two point one streams ten eighty p sixty in H two sixty four; on the twenty fourth of "
          "march fifteen it was out."},
+        // After the word version, two parts are a version too.
+        {"Update to version 2.10 or v3.12, from Version 2.1; it fell 2.10 points.",
+         "Update to version two point ten or version three point twelve, from Version two point one; it fell two "
+         "point one zero points."},
         {"Stream at 60 fps, lvl 5, Double points x2!",
          "Stream at sixty frames per second, level five, Double "
          "points times two!"},
@@ -393,6 +419,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "above sea level and two hundred and forty inhabitants per square kilometer on a one to twenty five "
          "thousand map."},
         // Times, prices and dates of an event.
+        {"A 17th C. church, a 12th c. abbey; built in the 18th C. Then the 3rd C section.",
+         "A seventeenth century church, a twelfth century abbey; built in the eighteenth century. Then the third C "
+         "section."},
         {"Join us Sat 14/6 or Fri 3/5; tickets \u20AC45\u2013\u20AC89, 60 words/min; built in the mid-19th century.",
          "Join us Saturday the fourteenth of june or Friday march fifth; tickets forty five euros to eighty nine "
          "euros, sixty words per minute; built in the mid nineteenth century."},
@@ -449,6 +478,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Case number one hundred and twenty three slash twenty six on the A seven near kilometer one hundred and "
          "twenty three, ran five kilometers three times; tracking number one Z nine nine nine A A one zero one two "
          "three four five six seven eight four, not A three twenty; arrives six twenty the next day."},
+        {"Law 15/2020, Case No. 12/2020 and Regulation 2016/679; in case 1/2 fail; best before 12/2025.",
+         "Law fifteen slash twenty twenty, Case number twelve slash twenty twenty and Regulation twenty sixteen slash "
+         "six hundred and seventy nine; in case one half fail; best before december twenty twenty five."},
         {"Order ISBN 978-3-16-148410-0 or ISBN: 0-306-40615-2; ISBN 12; CVE-2021-44228.",
          "Order ISBN nine seven eight, three, one six, one four eight four one zero, zero or ISBN: zero, three zero "
          "six, four zero six one five, two; ISBN twelve; CVE twenty twenty one four four two two eight."},
@@ -461,6 +493,8 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"A 50/50 split, a 60/40 mix; she scored 50/50 and got 10/10.",
          "A fifty fifty split, a sixty forty mix; she scored fifty out of fifty and got ten out of ten."},
         {"Over-50s and Under-5s go free.", "Over-fifties and Under-fives go free."},
+        {"Under 5s and over 65s go free; it loads in under 2s.",
+         "Under fives and over sixty-fives go free; it loads in under two seconds."},
         {"Free for under-5s, over-18s and over-65s; a jig in 6/8, but cut in 3/8.",
          "Free for under-fives, over-eighteens and over-sixty-fives; a jig in six eight, but cut in three eighths."},
         {"The car uses 16 kWh/100 km; 5.2 Gt a year; round to 2 d.p., quoting 15/03 or 05/12; 2 \u00D7 AAA in "
@@ -495,6 +529,10 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "question; he paid five million dollars for it."},
         {"A $1.5-billion plan and a \u00A33-million home; it cost $5-million.",
          "A one point five billion dollar plan and a three million pound home; it cost five million dollars."},
+        // After a or an, an amount qualifies any noun; a word that joins keeps the plural.
+        {"A \u00A31.2m house, an \u20AC80 increase; I paid a $5 and left, it cost \u00A32m to build.",
+         "A one point two million pound house, an eighty euro increase; I paid a five dollars and left, it cost two "
+         "million pounds to build."},
         {"A $45M contract, a $2B deal and a $500K salary; it cost $45M.",
          "A forty five million dollar contract, a two billion dollar deal and a five hundred thousand dollar salary; "
          "it cost forty five million dollars."},
@@ -512,6 +550,11 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Pay \u00A335,000 - \u00A340,000; the unit costs 34.5p/kWh, standing charge 53.35p/day, a 50p coin.",
          "Pay thirty five thousand pounds to forty thousand pounds; the unit costs thirty four point five pence per "
          "kilowatt hour, standing charge fifty three point three five pence per day, a fifty p coin."},
+        {"Tees \u00A34.50 ea, caps $3 ea. Walk \u00A32 east of here.",
+         "Tees four pounds fifty pence each, caps three dollars each. Walk two pounds east of here."},
+        {"Bananas 59p/lb, apples 99p/kg, a 20p bag; rooms from \u00A379pp, 5pp up.",
+         "Bananas fifty nine pence per pound, apples ninety nine pence per kilogram, a twenty p bag; rooms from "
+         "seventy nine pounds per person, five percentage points up."},
         {"Officers attended at 02:15hrs, 09:00 hrs and 14:15 hours; dims 25x18x6cm, 2x500mg.",
          "Officers attended at oh two fifteen hours, oh nine hundred hours and fourteen fifteen hours; dims twenty "
          "five by eighteen by six centimeters, two times five hundred milligrams."},
@@ -562,6 +605,8 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"Bake at 180C (160C fan); highs of 25-30C, lows of -3C; Seat 12C, Flat 5C.",
          "Bake at one hundred and eighty degrees Celsius (one hundred and sixty degrees Celsius fan); highs of twenty "
          "five to thirty degrees Celsius, lows of minus three degrees Celsius; Seat twelve C, Flat five C."},
+        {"It's -2C outside (-4C overnight); Row A-2C.",
+         "It's minus two degrees Celsius outside (minus four degrees Celsius overnight); Row A-two C."},
         {"Bake at 180C/gas 4, or heat to 200C/180C fan/gas 6 (at 200C/400F); Seat 12C/D; a flat of 85 sq m.",
          "Bake at one hundred and eighty degrees Celsius, gas four, or heat to two hundred degrees Celsius, one "
          "hundred and eighty degrees Celsius fan, gas six (at two hundred degrees Celsius, four hundred degrees "
@@ -593,6 +638,10 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"EUR/USD at 1.0845; a TCP/IP stack, an I/O error and the AC/DC tour; it trades at 3.5x EBITDA, 1,000x more.",
          "euro dollar at one point zero eight four five; a TCP IP stack, an I O error and the AC DC tour; it trades at "
          "three point five times EBITDA, one thousand times more."},
+        {"England were 245/6; India 320/4 (45 overs), Australia 350/8 declared; x = 245/6 at most, open 24/7.",
+         "England were two hundred and forty five for six; India three hundred and twenty for four (forty five "
+         "overs), Australia three hundred and fifty for eight declared; x equals two hundred forty five sixths at "
+         "most, open twenty four seven."},
         {"WBC 7.2 \u00D7 10\u2079/L; a par-5 hole of 540 yds; he bowled 4/32 and she took 3/4 of the cake.",
          "WBC seven point two times ten to the power of nine per liter; a par-five hole of five hundred and forty "
          "yards; he bowled four for thirty two and she took three quarters of the cake."},
@@ -671,6 +720,15 @@ TEST(EnglishSentences, TelephoneNumbers) {
         {"Call 020 7946 0958.", "Call zero two zero, seven nine four six, zero nine five eight."},
         {"Call 07700 900123 or 0161 496 0000.",
          "Call zero seven seven zero zero, nine zero zero one two three or zero one six one, four nine six, zero zero zero zero."},
+        // The first group may stand in brackets.
+        {"Call (020) 7946 0958 or (0161) 496 0000 (office).",
+         "Call zero two zero, seven nine four six, zero nine five eight or zero one six one, four nine six, zero zero "
+         "zero zero (office)."},
+        {"Call (02) 9876 5432; in (12) 3456 cases.",
+         "Call zero two, nine eight seven six, five four three two; in (twelve) three thousand four hundred and fifty "
+         "six cases."},
+        {"Call (555) 123 4567; in (2020) 100 people came.",
+         "Call " + local + "; in (twenty twenty) one hundred people came."},
         {"Rooms 155 123 4567.", "Rooms one hundred and fifty five one hundred and twenty three four thousand five hundred and sixty seven."},
     });
 }

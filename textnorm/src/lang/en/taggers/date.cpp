@@ -497,7 +497,13 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
 
     if (runs(2)) {
         for (char32_t c : SEPARATORS) {
-            for (const MonthMatch & mm : month_numbers(chars, pos, c)) {
+            // Two digits that are no month start a day, and after them points always do: 12.03.1985.
+            const bool two_digits = digit_at(chars, pos) && digit_at(chars, pos + 1) && char_at(chars, pos + 2, c);
+            const bool day_first =
+                two_digits && (c == U'.' || MONTH_NUMBER().exact(slice(chars, pos, pos + 2)).empty());
+            const std::vector<MonthMatch> month_first =
+                day_first ? std::vector<MonthMatch>() : month_numbers(chars, pos, c);
+            for (const MonthMatch & mm : month_first) {
                 const std::string month = q("month", mm.name);
                 std::vector<size_t> day_starts = {mm.end + 1};
                 if (char_at(chars, mm.end + 1, U'0')) {
@@ -516,9 +522,9 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
                     });
                 }
             }
-            if (digit_at(chars, pos) && digit_at(chars, pos + 1) && pos + 2 < len && chars[pos + 2] == c &&
-                MONTH_NUMBER().exact(slice(chars, pos, pos + 2)).empty()) {
-                days_if(chars, pos, [&](size_t e) { return e == pos + 2; },
+            const size_t day_start = char_at(chars, pos, U'0') ? pos + 1 : pos;
+            if (day_first) {
+                days_if(chars, day_start, [&](size_t e) { return e == pos + 2; },
                         [&](size_t, const std::string & w, uint8_t v) {
                             for (const MonthMatch & mm : month_numbers(chars, pos + 3, c)) {
                                 const std::string x = join({q("day", w), " ", q("month", mm.name), " "});

@@ -1,6 +1,7 @@
 #include "measure.h"
 
 #include "embedded.h"
+#include "../../common.h"
 #include "../lazy.h"
 #include "../scan.h"
 #include "../tables.h"
@@ -164,9 +165,13 @@ struct Street {
 
 void address(std::u32string_view chars, size_t start, graph_utils::Outs<> & out) {
     const size_t n = chars.size();
-    size_t h = start;
-    while (h < n && is_ascii_digit(chars[h])) {
-        ++h;
+    size_t h = common::digit_run_end(chars, start);
+    // "23-25 High Street": a range of house numbers.
+    const bool range = h > start && (char_at(chars, h, U'-') || char_at(chars, h, U'\u2013')) && digit_at(chars, h + 1);
+    const size_t first_end = h;
+    const size_t house_start = range ? h + 1 : start;
+    if (range) {
+        h = common::digit_run_end(chars, house_start);
     }
     const size_t digits_end = h;
     // "221B Baker Street": a house number with its letter.
@@ -194,7 +199,11 @@ void address(std::u32string_view chars, size_t start, graph_utils::Outs<> & out)
     if (!fired || digits_end - start > MAX_HOUSE_DIGITS) {
         return;
     }
-    std::optional<std::string> house = house_reading(slice(chars, start, digits_end));
+    std::optional<std::string> house = house_reading(slice(chars, house_start, digits_end));
+    if (range) {
+        const std::optional<std::string> first = house_reading(slice(chars, start, first_end));
+        house = first && house ? std::optional<std::string>(*first + " to " + *house) : std::nullopt;
+    }
     if (!house) {
         return;
     }

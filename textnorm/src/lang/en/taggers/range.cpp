@@ -19,6 +19,7 @@ namespace talvex_textnorm::lang::en::taggers::range {
 namespace {
 
 constexpr int64_t WEIGHT = 1100000;
+constexpr int64_t VERSION_WEIGHT = -1000;
 constexpr size_t ENTRY_STRETCH = 48;
 
 bool follows(std::u32string_view chars, size_t p, std::u32string_view what) {
@@ -39,9 +40,23 @@ std::vector<size_t> second_starts(std::u32string_view chars, size_t end) {
     return starts;
 }
 
-// The lengths of three or more groups of one to three digits joined by single points at
-// `start`, none when they do not stand there. Four groups are an IP address, and a last
-// group of four digits makes a date.
+// Whether the word version stands before `start` ("version 2.10", "ver. 2.10").
+bool after_version_word(std::u32string_view chars, size_t start) {
+    for (std::u32string_view word : {U"version ", U"Version ", U"ver. ", U"Ver. "}) {
+        if (start < word.size()) {
+            continue;
+        }
+        const size_t from = start - word.size();
+        if (chars.substr(from, word.size()) == word && (from == 0 || !is_ascii_letter(chars[from - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The lengths of three groups of one to three digits joined by single points at `start`,
+// or two after the word version, none when they do not stand there. Four groups are an
+// IP address, and a last group of four digits makes a date.
 std::vector<size_t> dotted_groups(std::u32string_view chars, size_t start) {
     std::vector<size_t> groups;
     size_t p = start;
@@ -56,7 +71,8 @@ std::vector<size_t> dotted_groups(std::u32string_view chars, size_t start) {
         }
         p = end + 1;
     }
-    return groups.size() == 3 ? groups : std::vector<size_t>{};
+    const bool version = groups.size() == 2 && after_version_word(chars, start);
+    return groups.size() == 3 || version ? groups : std::vector<size_t>{};
 }
 
 }  // namespace
@@ -132,6 +148,17 @@ std::optional<Words> with_and(std::u32string_view chars, size_t start) {
     return Words{std::move(reading->first), i, reading->second};
 }
 
+// A whole hour of the clock at p, 1 to 24, that no minutes follow ("5" of "9:30-5").
+std::optional<Words> bare_hour(std::u32string_view chars, size_t p) {
+    const size_t end = common::digit_run_end(chars, p);
+    if (end == p || end - p > 2 || chars[p] == U'0' || char_at(chars, end, U':') ||
+        ((char_at(chars, end, U'.') || char_at(chars, end, U',')) && digit_at(chars, end + 1))) {
+        return std::nullopt;
+    }
+    const int hour = std::stoi(std::string(slice(chars, p, end)));
+    return hour <= 24 ? with_and(chars, p) : std::nullopt;
+}
+
 void Range::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     const char32_t c = chars[start];
     const std::u32string_view stretch = chars.substr(start, ENTRY_STRETCH);
@@ -166,6 +193,18 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
                     for (const Words & t2 : time_final(chars, s)) {
                         add(t1.words + " to " + t2.words, t2.end, 0);
                     }
+                    // "9:30-5": a clock time to a whole hour.
+                    if (const std::optional<Words> h2 = bare_hour(chars, s)) {
+                        add(t1.words + " to " + h2->words, h2->end, 0);
+                    }
+                }
+            }
+        }
+        // "9-5:30": a whole hour to a clock time.
+        if (const std::optional<Words> h1 = bare_hour(chars, start)) {
+            for (size_t s : second_starts(chars, h1->end)) {
+                for (const Words & t2 : time_final(chars, s)) {
+                    add(h1->words + " to " + t2.words, t2.end, 0);
                 }
             }
         }
@@ -288,7 +327,15 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         };
         const size_t first = run - start, second = b ? b->end - second_start : 0;
         const bool years = first == 4 && (second == 4 || second == 2), local_number = first == 3 && second == 4;
-        if (a && b && a->end == run && !joined_on(b->end) && !years && !local_number) {
+        // "60601-1234": a ZIP code and its four more digits, digit by digit.
+        const bool zip = first == 5 && second == 4;
+        if (a && b && a->end == run && !joined_on(b->end) && zip) {
+            const auto code = cardinal::single_digits(slice(chars, start, run));
+            const auto more = cardinal::single_digits(slice(chars, second_start, b->end));
+            if (code && more) {
+                add(*code + ", " + *more, b->end, a->weight + b->weight);
+            }
+        } else if (a && b && a->end == run && !joined_on(b->end) && !years && !local_number) {
             add(a->words + " to " + b->words, b->end, a->weight + b->weight);
         }
     }
@@ -323,10 +370,10 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
     }
 
-    // A section or version number: 4.2.1, 3.11.4.
+    // A section or version number: 4.2.1, 3.11.4; version 2.10 before its decimal reading.
     if (!groups.empty()) {
         std::string words;
-        int64_t weight = 0;
+        int64_t weight = groups.size() == 2 ? VERSION_WEIGHT : 0;
         size_t p = start;
         for (size_t length : groups) {
             const lazy::Restore guard(false, lazy::NO_TARGET, 0);

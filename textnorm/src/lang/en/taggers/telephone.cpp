@@ -250,23 +250,30 @@ void international(std::u32string_view chars, size_t start, const std::function<
 
 // A national number in groups split by single blanks: 555 123 4567, and with a leading
 // zero 10 or 11 digits in two or three groups (020 7946 0958, 0161 496 0000, 07700 900123);
-// read group by group as the international ones.
+// read group by group as the international ones. The first group may stand in brackets,
+// there also of two digits: (020) 7946 0958, (555) 123 4567, (02) 9876 5432.
 void national(std::u32string_view chars, size_t start, const std::function<void(size_t, const TelR &)> & step) {
-    const size_t first = common::digit_run_end(chars, start) - start;
-    if (first < 3 || first > 5 || !space_at(chars, start + first)) {
+    const bool bracketed = chars[start] == U'(';
+    const size_t first_start = bracketed ? start + 1 : start;
+    const size_t first_end = common::digit_run_end(chars, first_start);
+    const size_t first = first_end - first_start;
+    const size_t groups_start = bracketed ? first_end + 1 : first_end;
+    if (first < (bracketed ? 2 : 3) || first > 5 || (bracketed && !char_at(chars, first_end, U')')) ||
+        !space_at(chars, groups_start)) {
         return;
     }
     size_t digits = first;
     std::vector<size_t> groups{first};
-    const size_t end = blank_groups_end(chars, start + first, 11, digits, &groups);
-    const bool american = groups == std::vector<size_t>{3, 3, 4} && chars[start] != U'0' && chars[start] != U'1';
-    const bool leading_zero = chars[start] == U'0' && (groups.size() == 2 || groups.size() == 3) &&
+    const size_t end = blank_groups_end(chars, groups_start, 11, digits, &groups);
+    const char32_t lead = chars[first_start];
+    const bool american = groups == std::vector<size_t>{3, 3, 4} && lead != U'0' && lead != U'1';
+    const bool leading_zero = lead == U'0' && (groups.size() == 2 || groups.size() == 3) &&
                               (digits == 10 || digits == 11) &&
                               std::all_of(groups.begin() + 1, groups.end(), [](size_t g) { return g >= 3; });
     if ((american || leading_zero) && ends_number_at(chars, end)) {
         TelR record;
         record.variant = TelR::BLANK_GROUPS;
-        record.number_start = static_cast<uint32_t>(start);
+        record.number_start = static_cast<uint32_t>(first_start);
         step(end, record);
     }
 }
@@ -377,7 +384,7 @@ void telephone_spans(std::u32string_view chars, size_t start, const std::functio
 
     if (c == U'+') {
         international(chars, start, step);
-    } else if (is_ascii_digit(c)) {
+    } else if (is_ascii_digit(c) || c == U'(') {
         national(chars, start, step);
     }
     with_phrases(IP_PROMPT(), chars, start, [&](size_t q, uint16_t phrase, uint16_t row) { ipv4(chars, q, phrase, row, step); });
@@ -427,7 +434,7 @@ std::string tag(std::u32string_view chars, size_t end, const TelR & record) {
                 value.append(", ");
             }
             spell(value, chars, p, group_end - p);
-            p = group_end + 1;
+            p = group_end + (char_at(chars, group_end, U')') ? 2 : 1);
         }
     } else {
         const CcR & cc = record.prefix;

@@ -171,6 +171,28 @@ std::optional<std::pair<uint16_t, size_t>> weekday_at(std::u32string_view chars,
     return std::nullopt;
 }
 
+// The end of " & " or " and " before a weekday abbreviation at p ("Sat & Sun"), or p.
+size_t weekday_pair_joint(std::u32string_view chars, size_t p) {
+    for (std::u32string_view joint : {std::u32string_view(U" & "), std::u32string_view(U" and ")}) {
+        if (starts_with(chars, p, joint) && weekday_at(chars, p + joint.size())) {
+            return p + joint.size();
+        }
+    }
+    return p;
+}
+
+// Whether a weekday abbreviation and " & " or " and " end at p ("Sat & " of "Sat & Sun").
+bool weekday_pair_before(std::u32string_view chars, size_t p) {
+    for (size_t from = p >= 10 ? p - 10 : 0; from < p; ++from) {
+        const auto day = weekday_at(chars, from);
+        if (day && (from == 0 || !common::is_ascii_letter(chars[from - 1])) &&
+            weekday_pair_joint(chars, day->second) == p) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Cardinal words of 1 to 89.
 std::string number_words(uint16_t value) {
     cardinal::Digits digits;
@@ -351,8 +373,9 @@ bool day_and_month_at(std::u32string_view chars, size_t p) {
 }
 
 // A weekday abbreviation where it cannot be a word: in a range ("Mon-Fri"), before a
-// number ("Tue 9:00"), before a comma and a date ("Sun, 5 Jun 2024") or with its point
-// ("Wed."; "Sun." may be the star).
+// number ("Tue 9:00"), before a comma and a date ("Sun, 5 Jun 2024"), with its point
+// ("Wed."; "Sun." may be the star), paired with another ("Sat & Sun") or before its hours
+// ("Sat: 9am-1pm").
 template <typename Propose> void weekday_readings(std::u32string_view chars, size_t start, const Propose & propose) {
     const auto first = weekday_at(chars, start);
     if (!first) {
@@ -379,7 +402,11 @@ template <typename Propose> void weekday_readings(std::u32string_view chars, siz
         start >= 4 && (chars.substr(start - 4, 4) == U"The " || chars.substr(start - 4, 4) == U"the ");
     const bool date_after = char_at(chars, after, U',') && char_at(chars, after + 1, U' ') && !after_the &&
                             day_and_month_at(chars, after + 2);
-    if ((number_after || date_after || (dot && day != 6)) && lazy::keep_end(chars, after)) {
+    const bool paired = weekday_pair_joint(chars, after) != after || weekday_pair_before(chars, start);
+    const bool hours_after = !after_the && char_at(chars, after, U':') && char_at(chars, after + 1, U' ') &&
+                             (digit_at(chars, after + 2) || starts_with(chars, after + 2, U"closed") ||
+                              starts_with(chars, after + 2, U"Closed"));
+    if ((number_after || date_after || paired || hours_after || (dot && day != 6)) && lazy::keep_end(chars, after)) {
         propose(after, WhitelistR::of(WhitelistR::WEEKDAY, 0, day, after));
     }
 }
