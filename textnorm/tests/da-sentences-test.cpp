@@ -155,6 +155,8 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"Det koster 99,- kr. i dag", "Det koster nioghalvfems kroner i dag"},
         {"Det koster 99,-. Skoene 1.299,-!",
          "Det koster nioghalvfems kroner. Skoene et tusind tohundrede og nioghalvfems kroner!"},
+        {"Det kostede kr. 250,-. Sofaen DKK 1.250,-!",
+         "Det kostede tohundrede og halvtreds kroner. Sofaen et tusind tohundrede og halvtreds kroner!"},
         {"1,5 mio. kr.", "en komma fem millioner kroner."},
         {"Det koster 1,25 mia. kr. Godt.", "Det koster en komma to fem milliarder kroner. Godt."},
         {"5 mio. kr.", "fem millioner kroner."},

@@ -156,6 +156,8 @@ TEST(SvText, Money) {
         {"Tröjan kostar 99:-, byxorna 1 299:-.",
          "Tröjan kostar nittionio kronor, byxorna tusen tvåhundranittionio kronor."},
         {"Det kostar 1:- styck", "Det kostar en krona styck"},
+        {"Det kostade kr 250:-. Sedan SEK 1 500:-!",
+         "Det kostade tvåhundrafemtio kronor. Sedan tusen femhundra kronor!"},
         {"Det kostar 1 £ idag", "Det kostar ett pund idag"},
         {"Det kostar 1 GBP idag", "Det kostar ett brittiskt pund idag"},
         {"Det kostar 2 GBP idag", "Det kostar två brittiska pund idag"},

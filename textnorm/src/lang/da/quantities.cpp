@@ -365,7 +365,9 @@ std::optional<Scored> money_core(std::string_view text) {
     }
     // A price with ",-" and no currency is in kroner: 99,- is nioghalvfems kroner.
     if (common::ends_with(text, ",-")) {
-        return money_amount(text, currency_rows().front());
+        if (std::optional<Scored> reading = money_amount(text, currency_rows().front())) {
+            return reading;
+        }
     }
     for (const CurrencyRow & row : currency_rows()) {
         if (common::starts_with(text, row.symbol)) {

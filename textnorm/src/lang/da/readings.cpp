@@ -683,8 +683,10 @@ std::vector<Reading> readings(std::string_view text) {
         add_one(measure_category(text), 1.05, MEASURE);
     }
     if (digit) {
-        if (letter || marks.currency || common::ends_with(text, ",-")) {
-            add_one(money_category(text), 1.05, MONEY);
+        // A price's ",-" is its own and no mark before the sentence's point: kr. 250,-.
+        const bool whole_price = common::ends_with(text, ",-");
+        if (letter || marks.currency || whole_price) {
+            add_one(money_category(text), whole_price ? 1.03 : 1.05, MONEY);
         }
     }
     if (marks.fraction) {

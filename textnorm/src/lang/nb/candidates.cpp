@@ -424,8 +424,8 @@ void Boundary::evaluate() {
             push_all(readings::ordinals(span_), 1.06, ORDINAL);
         }
         // A price with ,- beats its number followed by the marks ,- and a sentence's point:
-        // «99,-.» is nittini kroner.
-        if (start_.digit && min_ >= 1060000 && common::ends_with(span_, ",-")) {
+        // «99,-.» and «kr 99,-.» are nittini kroner.
+        if (min_ >= 1060000 && common::ends_with(span_, ",-")) {
             push_texts(money::parse(span_), 1060000, MONEY);
         }
         if (!cardinal_value && is_digit(last) && min_ >= 1070000 && start_.numeric) {
