@@ -192,6 +192,7 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"3 netter, 1200 kr/natt, 299 kr/mnd, 50 kr/stk",
          "tre netter, tusen to hundre kroner per natt, to hundre og nittini kroner per måned, femti kroner per stykk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus tjuesju nummer to og opus hundre og elleve"},
+        {"Se art. 12 og Art. 5. Det er en sjelden art.", "Se artikkel tolv og artikkel fem. Det er en sjelden art."},
         {"I kveld S01E05, i morgen s3e10", "I kveld sesong en episode fem, i morgen sesong tre episode ti"},
         {"Åpent man.–fre. 9–17, Man-tor 8-16, mann-fre",
          "Åpent mandag til fredag ni til sytten, mandag til torsdag åtte til seksten, mann-fre"},

@@ -443,6 +443,7 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         {"Lotto 7/35 eller Eurojackpot 5/50, inte 7/35.",
          "Lotto sju av trettiofem eller Eurojackpot fem av femtio, inte sju trettiofemtedelar."},
         {"Sonat op. 27 nr 2, men han gick op. och ned", "Sonat opus tjugosju nummer två, men han gick op. och ned"},
+        {"Se art. 12 och Art. 5. Det är en sällsynt art.", "Se artikel tolv och artikel fem. Det är en sällsynt art."},
         {"I kväll S01E05, i morgon s3e10", "I kväll säsong ett avsnitt fem, i morgon säsong tre avsnitt tio"},
         {"Öppet mån–fre 9–17, Mån.-tors. 8-16 och tis-tor.",
          "Öppet måndag till fredag nio till sjutton, måndag till torsdag åtta till sexton och tisdag till torsdag."},

@@ -30,11 +30,12 @@ constexpr std::array<std::string_view, 90> FIXED_INTERNAL_WORDS = {
     // A number of times (2 x dagligt).
     "x"};
 
-constexpr std::array<Pair, 20> REFERENCE_WORDS = {{
+constexpr std::array<Pair, 22> REFERENCE_WORDS = {{
     {"Nr.", "nummer"},  {"nr.", "nummer"},  {"Nr", "nummer"},    {"nr", "nummer"},    {"No.", "nummer"},
     {"no.", "nummer"},  {"No", "nummer"},   {"no", "nummer"},    {"s.", "side"},      {"S.", "side"},
     {"kap.", "kapitel"}, {"Kap.", "kapitel"}, {"fig.", "figur"},  {"Fig.", "figur"},   {"tab.", "tabel"},
     {"Tab.", "tabel"},  {"§§", "paragraffer"}, {"§", "paragraf"}, {"op.", "opus"},   {"Op.", "opus"},
+    {"art.", "artikel"}, {"Art.", "artikel"},
 }};
 
 constexpr std::array<Pair, 7> VERSION_WORDS = {{

@@ -34,8 +34,9 @@ constexpr size_t MAX_CLOSING_RUN = 32;
 
 constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
 
-constexpr std::array<std::string_view, 16> CROSSING_PREFIXES = {
-    "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl", "op.", "Op."};
+constexpr std::array<std::string_view, 18> CROSSING_PREFIXES = {
+    "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl", "op.", "Op.",
+    "art.", "Art."};
 constexpr std::array<std::string_view, 40> CROSSING_WORDS = {
     "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "Version", "century", "Century", "århundrede",
     "Århundrede",

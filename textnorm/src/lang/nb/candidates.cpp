@@ -47,9 +47,9 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 94> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 96> CONTEXT_WORDS = {
     "f.",    "s.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
-    "op.",   "Op.",
+    "op.",   "Op.",   "art.",  "Art.",
     "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
     "ca.",   "kr.",   "Rs.",    "US$",    "CA$",     "MX$",      "Del",      "del",      "Akt",      "akt",
     "Bok",   "bok",   "Pave",   "Kong",   "Bind",    "bind",     "Vol.",     "vol.",     "Scene",    "scene",

@@ -15,7 +15,9 @@ namespace talvex_textnorm::lang::nb::basic {
 namespace {
 
 constexpr std::array<std::string_view, 6> NUMBER_PREFIXES = {"nr. ", "nr ", "Nr. ", "Nr ", "No. ", "no. "};
-constexpr std::array<std::string_view, 2> OPUS_PREFIXES = {"op. ", "Op. "};
+// Words shortened before a number: «op. 27», «art. 12».
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> NUMBERED_WORDS = {
+    {{"op. ", "opus"}, {"Op. ", "opus"}, {"art. ", "artikkel"}, {"Art. ", "artikkel"}}};
 
 struct Entries {
     text::Table table;
@@ -262,12 +264,12 @@ Readings whitelist(std::string_view span) {
     for (std::string & size : inch_compound(span)) {
         out.push_back({std::move(size), 0.0});
     }
-    for (const std::string_view prefix : OPUS_PREFIXES) {
+    for (const auto & [prefix, word] : NUMBERED_WORDS) {
         if (!common::starts_with(span, prefix)) {
             continue;
         }
         if (std::optional<std::string> n = number::cardinal(span.substr(prefix.size()), false)) {
-            out.push_back({"opus " + *n, 0.0});
+            out.push_back({std::string(word) + " " + *n, 0.0});
         }
     }
     for (const std::string_view prefix : NUMBER_PREFIXES) {

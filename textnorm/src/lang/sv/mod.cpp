@@ -430,10 +430,16 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
         (pos == 0 || !is_any_letter(chars[pos - 1])) && !after_number) {
         sink.push(pos + 2, WHITELIST_WEIGHT, WHITELIST_ID, [] { return name_text("sidan"); });
     }
-    // op. before a number is opus (op. 27).
-    if ((common::starts_with(chars, pos, U"op. ") || common::starts_with(chars, pos, U"Op. ")) &&
-        common::is_ascii_digit(common::char_at(chars, pos + 4)) && (pos == 0 || !is_any_letter(chars[pos - 1]))) {
-        sink.push(pos + 3, WHITELIST_WEIGHT, WHITELIST_ID, [] { return name_text("opus"); });
+    // A word shortened before a number: op. 27 is opus tjugosju, art. 12 artikel tolv.
+    static constexpr std::pair<std::u32string_view, std::string_view> NUMBERED_WORDS[] = {
+        {U"op. ", "opus"}, {U"Op. ", "opus"}, {U"art. ", "artikel"}, {U"Art. ", "artikel"}};
+    for (const auto & [written, word] : NUMBERED_WORDS) {
+        if (common::starts_with(chars, pos, written) &&
+            common::is_ascii_digit(common::char_at(chars, pos + written.size())) &&
+            (pos == 0 || !is_any_letter(chars[pos - 1]))) {
+            sink.push(pos + written.size() - 1, WHITELIST_WEIGHT, WHITELIST_ID,
+                      [word = word] { return name_text(word); });
+        }
     }
     // tr. after a floor is a count of flights: 1 tr. is en trappa, 3 tr. tre trappor.
     if (common::starts_with(chars, pos, U"1 tr.") && (pos == 0 || !common::is_ascii_digit(chars[pos - 1]))) {
