@@ -178,6 +178,11 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"15%", "femten procent"},
         {"3/4", "tre fjerdedele"},
         {"2 3/4", "to og tre fjerdedele"},
+        // A case's number and year and a season are no fractions.
+        {"Sag nr. 2021/1234 og lov nr. 15/2020 i sæsonen 2023/24, ikke 999/1000 eller 3/2020",
+         "Sag nummer to tusind og enogtyve skråstreg tusind tohundrede og fireogtredive og lov nummer femten skråstreg "
+         "to tusind og tyve i sæsonen to tusind og treogtyve fireogtyve, ikke nihundrede og nioghalvfems tusindedele "
+         "eller marts to tusind og tyve"},
         {"½", "en halv"},
         {"-1/2", "minus en halv"},
         {"1/2 time", "en halv time"},

@@ -356,6 +356,11 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
          "Lader tolv volt, to hundre og tretti volt og femti hertz, Karl den femte og Rocky fire"},
         {"Vi kommer den 14.6. om morgenen og møtes 3.10. i år",
          "Vi kommer den fjortende juni om morgenen og møtes tredje oktober i år"},
+        // A case's number and year and a season are no fractions.
+        {"Sak nr. 2021/1234 og lov 15/2020 i sesongen 2023/24, ikke 999/1000 eller 3/2020",
+         "Sak nummer to tusen og tjueen skråstrek tusen to hundre og trettifire og lov femten skråstrek to tusen og "
+         "tjue i sesongen to tusen og tjuetre tjuefire, ikke ni hundre og nittini tusendeler eller mars to tusen og "
+         "tjue"},
         {"Best før 12/2027 eller 03.2027, 3/4 og 1/2",
          "Best før desember to tusen og tjuesju eller mars to tusen og tjuesju, tre fjerdedeler og en halv"},
         {"Strømmen koster 0,32 kr/kWh, bensin 20 kr/l.",

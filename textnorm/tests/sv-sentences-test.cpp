@@ -440,6 +440,10 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
          "Det gäller från och med första januari. kapitel tre handlar om det."},
         {"Filmen är 15+, inte C++", "Filmen är femton plus, inte C++"},
         {"En 1v1 eller 5v5", "En en mot en eller fem mot fem"},
+        // A case number is no fraction.
+        {"Dnr 2021/1234, 999/1000 och 2023/24.",
+         "Dnr tvåtusen tjugoett tusen tvåhundratrettiofyra, niohundranittionio tusendelar och tjugotjugotre "
+         "tjugofyra."},
         {"Lotto 7/35 eller Eurojackpot 5/50, inte 7/35.",
          "Lotto sju av trettiofem eller Eurojackpot fem av femtio, inte sju trettiofemtedelar."},
         {"Sonat op. 27 nr 2, men han gick op. och ned", "Sonat opus tjugosju nummer två, men han gick op. och ned"},

@@ -447,6 +447,7 @@ void Boundary::evaluate() {
             // Half agrees with a neuter noun after it: «1 1/2 år» is ett og ett halvt år.
             const Readings neuter = neuter_noun_after(after_, 0) ? measure::halves(span_) : Readings{};
             push_all(neuter.empty() ? basic::fraction(span_) : neuter, 1.11, FRACTION);
+            push_all(readings::slash_pair(span_), 1.12, CARDINAL);
         }
     }
     if (min_ >= 1020000 && (flags_.digit_seen || flags_.web_mark) &&

@@ -3,6 +3,7 @@
 // «S01E05».
 
 #include "basic.h"
+#include "readings.h"
 
 #include "../common.h"
 
@@ -279,6 +280,9 @@ Readings whitelist(std::string_view span) {
         const std::string_view rest = span.substr(prefix.size());
         if (std::optional<std::string> n = number::cardinal(rest, false)) {
             out.push_back({"nummer " + *n, 0.0});
+        }
+        for (const Reading & pair : readings::slash_pair(rest)) {
+            out.push_back({"nummer " + pair.text, 0.0});
         }
         // A compound after the number: nr. 1-hit is nummer en hit.
         const size_t hyphen = rest.find('-');
