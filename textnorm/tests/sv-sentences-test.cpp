@@ -440,6 +440,12 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
          "Det gäller från och med första januari. kapitel tre handlar om det."},
         {"Filmen är 15+, inte C++", "Filmen är femton plus, inte C++"},
         {"En 1v1 eller 5v5", "En en mot en eller fem mot fem"},
+        // f. and ff. after a page are the pages that follow; f. Kr. stays an era.
+        {"Se s. 12 f. och s. 40 ff. Han dog 500 f. Kr.",
+         "Se sidan tolv och följande och sidan fyrtio och följande. Han dog femhundra före Kristus."},
+        // A year shortened after född has no sign.
+        {"Han är född -85, hon föddes -05. Det var -85 grader.",
+         "Han är född åttiofem, hon föddes noll fem. Det var minus åttiofem grader."},
         // A case number is no fraction.
         {"Dnr 2021/1234, 999/1000 och 2023/24.",
          "Dnr tvåtusen tjugoett tusen tvåhundratrettiofyra, niohundranittionio tusendelar och tjugotjugotre "

@@ -287,6 +287,15 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
             readings.emplace_back(pos + 4, tag({{"year", *format_year(ascii(r.substr(0, 4)))}}, false));
         }
     }
+    // A year shortened to two digits after a dash, after född: född -85 is född åttiofem, född -05
+    // född noll fem.
+    static constexpr std::u32string_view BORN_WORDS[] = {U"född", U"Född", U"föddes", U"Föddes"};
+    if (r[0] == '-' && common::digit_run_end(r, 1) == 3 && common::any_word_before(chars, pos, BORN_WORDS)) {
+        const std::string digits = ascii(r.substr(1, 2));
+        const std::string year =
+            digits[0] == '0' ? "noll " + *number::cardinal(digits.substr(1)) : *number::cardinal(digits);
+        readings.emplace_back(pos + 3, tag({{"year", year}}, false));
+    }
     // Year and era.
     const size_t year_run = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 5)), 0);
     if (year_run >= 1 && year_run <= 4 && r[0] != '0') {

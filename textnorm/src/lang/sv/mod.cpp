@@ -445,6 +445,21 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     if (common::starts_with(chars, pos, U"1 tr.") && (pos == 0 || !common::is_ascii_digit(chars[pos - 1]))) {
         sink.push(pos + 5, WHITELIST_WEIGHT - 1, WHITELIST_ID, [] { return name_text(common::nbsp_for_blanks("en trappa")); });
     }
+    // f. and ff. after a page are the pages that follow: s. 12 f. is sidan tolv och följande.
+    static constexpr std::u32string_view PAGE_WORDS[] = {U"s.", U"S.", U"sid.", U"Sid.", U"sidan"};
+    size_t page = after_number ? pos - 1 : pos;
+    while (after_number && page > 0 && common::is_ascii_digit(chars[page - 1])) {
+        --page;
+    }
+    const bool after_page = after_number && common::any_word_before(chars, page, PAGE_WORDS);
+    for (const std::u32string_view following : {U"f.", U"ff."}) {
+        if (after_page && common::starts_with(chars, pos, following) &&
+            !is_any_letter(common::char_at(chars, pos + following.size()))) {
+            const bool closes = common::sentence_ends(chars, pos + following.size());
+            sink.push(pos + following.size() - (closes ? 1 : 0), WHITELIST_WEIGHT, WHITELIST_ID,
+                      [] { return name_text(common::nbsp_for_blanks("och följande")); });
+        }
+    }
     if (after_number && common::starts_with(chars, pos, U"tr.")) {
         sink.push(pos + 3, WHITELIST_WEIGHT - 1, WHITELIST_ID, [] { return name_text("trappor"); });
     }
