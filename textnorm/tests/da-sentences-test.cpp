@@ -274,6 +274,9 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
         // A version is no date, after Version or with a one-digit last part.
         {"Version 2.3.1 er ude.", "Version to punktum tre punktum et er ude."},
         {"Appen 4.2.1 virker.", "Appen fire punktum to punktum et virker."},
+        // After a system's name too, also at a sentence's end, where a date keeps its reading.
+        {"Android 14.1 er ude og Windows 11 og iOS 17.2. Vi ses 17.2.",
+         "Android fjorten punktum et er ude og Windows elleve og iOS sytten punktum to. Vi ses syttende februar."},
         {"Ring 12 34 56 78", "Ring tolv fireogtredive seksoghalvtreds otteoghalvfjerds"},
         {"Ring på +45 33 12 34 56.", "Ring på plus femogfyrre treogtredive tolv fireogtredive seksoghalvtreds."},
         {"(555) 123-4567", "fem fem fem et to tre femogfyrre syvogtres"},

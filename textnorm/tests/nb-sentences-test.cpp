@@ -155,6 +155,9 @@ TEST(NbSentences, ReadingClasses) {
         {"Besøk www.vg.no for mer.", "Besøk w w w punktum vg punktum n o for mer."},
         {"192.168.1.1", "hundre og nittito punktum hundre og sekstiåtte punktum en punktum en"},
         {"iOS 17.2.1", "iOS sytten punktum to punktum en"},
+        // A version at a sentence's end is no date; a date keeps its reading.
+        {"Android 14.1 er ute og iOS 17.2. Vi ses 17.2.",
+         "Android fjorten komma en er ute og iOS sytten komma to. Vi ses syttende februar."},
         {"Versjon v2.3.1 er ute.", "Versjon v to punktum tre punktum en er ute."},
         // the full stop after an address ends the sentence
         {"Gå til https://vg.no.", "Gå til h t t p s kolon dobbelt skråstrek vg punktum no."},

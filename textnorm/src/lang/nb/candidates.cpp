@@ -75,6 +75,9 @@ constexpr std::u32string_view CURRENCY_SIGNS =
 constexpr std::array<std::u32string_view, 4> CLOCK_WORDS = {U"klokka", U"Klokka", U"klokken", U"Klokken"};
 constexpr std::array<std::u32string_view, 4> CLOCK_VERBS = {U"er", U"var", U"ble", U"blir"};
 
+// Words before a version, which is no date though it has a day's and a month's shape (iOS 17.2.).
+constexpr std::array<std::u32string_view, 5> VERSION_NAMES = {U"iOS", U"Android", U"macOS", U"versjon", U"Versjon"};
+
 constexpr std::array<std::string_view, 7> TIME_ENDINGS = {"am", "AM", "a.m.", "f.m.", "pm", "PM", "p.m."};
 constexpr std::array<std::string_view, 8> TIME_ENDINGS_MORE = {"e.m.", "UTC", "GMT", "CET", "EST", "PST", "cet", "est"};
 
@@ -193,6 +196,7 @@ struct Start {
     bool numeric = false;
     bool signed_start = false;
     bool after_clock = false;  // a clock word before the span
+    bool after_version = false;  // a system's name or the word versjon before the span
     bool text_start = false;   // the span starts the text
 };
 
@@ -290,7 +294,8 @@ bool Boundary::date_shaped() const {
     const bool slash_date = slash != std::string_view::npos && slash > span_.rfind(' ') && slash + 3 >= n &&
                             slash + 1 < n && common::all_ascii_digits(span_.substr(slash + 1));
     // A day and a month with their points: den 14.6. om morgenen.
-    const bool dotted = n >= 2 && span_[n - 1] == '.' && is_digit(span_[n - 2]) && !start_.after_clock;
+    const bool dotted =
+        n >= 2 && span_[n - 1] == '.' && is_digit(span_[n - 2]) && !start_.after_clock && !start_.after_version;
     return four_digits || digit_s || slash_date || dotted || common::ends_with(span_, "-tallet") ||
            common::ends_with(span_, "-årene") || ends_with_any(span_, date::MONTHS) ||
            ends_with_any(span_, DATE_ABBREVIATIONS) || ends_with_any(span_, ERA_MARKS);
@@ -412,6 +417,11 @@ void Boundary::evaluate() {
         }
         if (start_.digit && min_ >= 1050000 && back() == '-' && shared_decade_ending()) {
             push_all(date::shared_decade(span_), 1.05, DATE);
+        }
+        // After a system's name a version keeps one of the two points it has at a sentence's end
+        // (iOS 17.2.), as a date would: the other is the sentence's.
+        if (min_ >= 1035000 && start_.after_version && back() == '.' && !after_.empty() && after_[0] == U'.') {
+            push_texts(basic::decimal(span_.substr(0, span_.size() - 1)), 1035000, DECIMAL);
         }
         if ((start_.digit || (flags_.blank_seen && !amount_follows())) && min_ >= 1050000 &&
             (flags_.dash_dot_count > 1 || flags_.letter_or_dash || span_.size() <= 7) && !ends_in_space &&
@@ -556,6 +566,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     s.numeric = s.digit || first == U'-' || first == 0x2212;
     s.signed_start = s.numeric || first == 0xB1;
     s.after_clock = s.digit && common::clock_word_before(chars, start, CLOCK_WORDS, CLOCK_VERBS);
+    s.after_version = s.digit && common::any_word_before(chars, start, VERSION_NAMES);
     s.text_start = start == 0;
     Flags flags;
     bool alnum_seen = false;
