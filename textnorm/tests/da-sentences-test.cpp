@@ -263,6 +263,9 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
 TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         // A floor and its side; the last point also ends the sentence.
+        // A capital glued to a house's number is its letter; a B apart from a number is bytes.
+        {"Strøget 45B. Nørregade 7A, 2. tv. Disken har 512 B.",
+         "Strøget femogfyrre B. Nørregade syv A, anden til venstre. Disken har femhundrede og tolv byte."},
         {"Han bor på Nørregade 12, 2. tv., 8000 Aarhus og på 3. th.",
          "Han bor på Nørregade tolv, anden til venstre, otte tusind Aarhus og på tredje til højre."},
         {"Det var 2. tv-kanal", "Det var anden tv-kanal"},

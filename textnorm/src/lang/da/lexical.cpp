@@ -825,11 +825,13 @@ std::vector<std::string> whitelist(std::string_view text) {
     if (!digit) {
         return out;
     }
-    // A number and one of the first small letters number a part: rubrik 4a is rubrik fire a, § 8a
-    // paragraf otte a; other letters may be units (5m, 2l).
+    // A number and one of the first letters number a part or a house: rubrik 4a is rubrik fire a,
+    // § 8a paragraf otte a, Strøget 45B Strøget femogfyrre B; other letters may be units (5m, 2l)
+    // or a network (5G), a B apart from its number bytes (512 B).
     const std::string_view part = text.substr(0, text.size() - 1);
-    if (text.size() >= 2 && text.size() <= 4 && text.back() >= 'a' && text.back() <= 'f' && part[0] != '0' &&
-        common::only_ascii_digits(part)) {
+    const char last = text.back();
+    const bool letter = (last >= 'a' && last <= 'f') || (last >= 'A' && last <= 'F');
+    if (text.size() >= 2 && text.size() <= 4 && letter && part[0] != '0' && common::only_ascii_digits(part)) {
         if (const std::optional<std::string> n = numeric::number(part, false)) {
             out.push_back(*n + " " + text.back());
         }

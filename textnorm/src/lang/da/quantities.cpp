@@ -426,6 +426,11 @@ std::optional<Scored> measure_of(std::string_view text, bool pointed) {
         if (pointed && (row->symbol == row->singular || row->symbol == row->plural)) {
             continue;
         }
+        // A B glued to its number is a house's letter (Strøget 45B.), apart from it bytes (512 B).
+        const size_t glue = text.size() - row->symbol.size();
+        if (row->symbol == "B" && glue > 0 && common::is_ascii_digit(static_cast<unsigned char>(text[glue - 1]))) {
+            continue;
+        }
         const std::string_view num = numeric::drop_end_space(before_suffix(text, row->symbol));
         if (num == "1") {
             return Scored{std::string(row->gender == "c" ? "en " : "et ") + row->singular, 0.0};
