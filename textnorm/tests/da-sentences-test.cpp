@@ -348,6 +348,9 @@ TEST(DaSentences, TravelTimes) {
         {"I aften S01E05, i morgen s3e10", "I aften sæson et afsnit fem, i morgen sæson tre afsnit ti"},
         {"Åbent man.–fre. 9–17, Man-tor 8-16, mann-fre",
          "Åbent mandag til fredag ni til sytten, mandag til torsdag otte til seksten, mann-fre"},
+        // Two letters shorten a day too; ti and to together are numbers.
+        {"Åbent ma-fr 9-17, Lø-sø 10-14, to-ti personer",
+         "Åbent mandag til fredag ni til sytten, lørdag til søndag ti til fjorten, to-ti personer"},
         // The last point of a range of days stays with it before the hours, else it may end
         // the sentence.
         {"Åbent man.-fre. kl. 9-17. Lukket lør.-søn. Ring",

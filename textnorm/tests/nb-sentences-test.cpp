@@ -199,6 +199,9 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"I kveld S01E05, i morgen s3e10", "I kveld sesong en episode fem, i morgen sesong tre episode ti"},
         {"Åpent man.–fre. 9–17, Man-tor 8-16, mann-fre",
          "Åpent mandag til fredag ni til sytten, mandag til torsdag åtte til seksten, mann-fre"},
+        // Two letters shorten a day too; ti and to together are numbers.
+        {"Åpent ma–fr 9–17, Lø–sø 10–14, to–ti personer",
+         "Åpent mandag til fredag ni til sytten, lørdag til søndag ti til fjorten, to–ti personer"},
         // The last point of a range of days stays with it before the hours, else it may end
         // the sentence.
         {"Åpent man.-fre. kl. 9-17. Stengt lør.-søn. Ring",

@@ -789,13 +789,24 @@ namespace {
 
 // Days of the week as opening hours shorten them, and their words.
 constexpr std::array<std::string_view, 7> SHORT_WEEKDAYS = {"man", "tir", "ons", "tor", "fre", "lør", "søn"};
+constexpr std::array<std::string_view, 7> TWO_LETTER_WEEKDAYS = {"ma", "ti", "on", "to", "fr", "lø", "sø"};
 constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsdag", "torsdag",
                                                       "fredag", "lørdag",  "søndag"};
 
 }  // namespace
 
 std::optional<std::string> weekday_range(std::string_view text) {
-    const std::optional<common::WeekdayRange> days = common::weekday_range(text, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
+    std::optional<common::WeekdayRange> days = common::weekday_range(text, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
+    if (!days) {
+        days = common::weekday_range(text, {"-", "\u2013"}, TWO_LETTER_WEEKDAYS, true);
+        // ti and to are numbers too: to-ti is no range of days (ma-fr is).
+        const auto number = [](size_t day) {
+            return TWO_LETTER_WEEKDAYS[day] == "ti" || TWO_LETTER_WEEKDAYS[day] == "to";
+        };
+        if (days && number(days->first) && number(days->last)) {
+            return std::nullopt;
+        }
+    }
     if (!days) {
         return std::nullopt;
     }

@@ -52,6 +52,7 @@ void add_signed_number(Readings & out, std::string_view span, std::string_view s
 
 // Days of the week as opening hours shorten them, and their words.
 constexpr std::array<std::string_view, 7> SHORT_WEEKDAYS = {"man", "tir", "ons", "tor", "fre", "lør", "søn"};
+constexpr std::array<std::string_view, 7> TWO_LETTER_WEEKDAYS = {"ma", "ti", "on", "to", "fr", "lø", "sø"};
 constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsdag", "torsdag",
                                                       "fredag", "lørdag",  "søndag"};
 
@@ -192,7 +193,17 @@ std::optional<std::string> named_ratio(std::string_view span) {
 }  // namespace
 
 std::optional<std::string> weekday_range(std::string_view span) {
-    const std::optional<common::WeekdayRange> days = common::weekday_range(span, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
+    std::optional<common::WeekdayRange> days = common::weekday_range(span, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
+    if (!days) {
+        days = common::weekday_range(span, {"-", "\u2013"}, TWO_LETTER_WEEKDAYS, true);
+        // ti and to are numbers too: to-ti is no range of days (ma-fr is).
+        const auto number = [](size_t day) {
+            return TWO_LETTER_WEEKDAYS[day] == "ti" || TWO_LETTER_WEEKDAYS[day] == "to";
+        };
+        if (days && number(days->first) && number(days->last)) {
+            return std::nullopt;
+        }
+    }
     if (!days) {
         return std::nullopt;
     }
