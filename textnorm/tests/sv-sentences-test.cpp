@@ -436,6 +436,9 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         {"Skriv i C# nu", "Skriv i C# nu"},
         {"Storgatan 5, 3 tr. och Ringvägen 2, 1 tr. upp",
          "Storgatan fem, tre trappor och Ringvägen två, en trappa upp"},
+        // fr.o.m. and t.o.m. open a day and a month with a slash; a fraction after from stays.
+        {"Gäller fr.o.m. 1/7 t.o.m. 31/8, från 1/2 till 3/4.",
+         "Gäller från och med första juli till och med trettioförsta augusti, från en halv till tre fjärdedelar."},
         {"Det gäller fr.o.m. 1 jan. Kap. 3 handlar om det.",
          "Det gäller från och med första januari. kapitel tre handlar om det."},
         {"Filmen är 15+, inte C++", "Filmen är femton plus, inte C++"},

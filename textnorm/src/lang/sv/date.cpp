@@ -457,6 +457,9 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
                     std::find(std::begin(DAY_WORDS), std::end(DAY_WORDS), chars.substr(word, end - word)) !=
                         std::end(DAY_WORDS);
     }
+    // fr.o.m. and t.o.m. open a date too: fr.o.m. 1/7 is från och med första juli.
+    static constexpr std::u32string_view BOUND_WORDS[] = {U"fr.o.m.", U"Fr.o.m.", U"t.o.m.", U"T.o.m."};
+    after_den = after_den || common::any_word_before(chars, pos, BOUND_WORDS);
     // With a year after a blank it needs no den: tillträde 1/3 2027.
     const size_t day_end = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 3)), 0);
     if (day_end >= 1 && day_end <= 2 && common::char_at(r, day_end) == '/') {
