@@ -155,6 +155,9 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"Det koster 99,- kr. i dag", "Det koster nioghalvfems kroner i dag"},
         {"Det koster 99,-. Skoene 1.299,-!",
          "Det koster nioghalvfems kroner. Skoene et tusind tohundrede og nioghalvfems kroner!"},
+        {"Kr. 250 i alt, Kr. 1.500,- om måneden. Han døde 30 f. Kr.",
+         "tohundrede og halvtreds kroner i alt, et tusind femhundrede kroner om måneden. Han døde tredive før "
+         "Kristus."},
         {"Det kostede kr. 250,-. Sofaen DKK 1.250,-!",
          "Det kostede tohundrede og halvtreds kroner. Sofaen et tusind tohundrede og halvtreds kroner!"},
         {"1,5 mio. kr.", "en komma fem millioner kroner."},
