@@ -103,6 +103,8 @@ TEST(NbSentences, ReadingClasses) {
         {"100,-", "hundre kroner"},
         // A price with ,- keeps the sentence's mark after it.
         {"Det koster 99,-. Skoene 1 299,-!", "Det koster nittini kroner. Skoene tusen to hundre og nittini kroner!"},
+        {"Det koster 12,50 kr per stk. Han fikk 3 stk.",
+         "Det koster tolv kroner og femti øre per stykk. Han fikk tre stykker."},
         {"Det kostet kr. 250,-. Sofaen NOK 1 250,-!",
          "Det kostet to hundre og femti kroner. Sofaen tusen to hundre og femti kroner!"},
         {"\xC2\xA3"

@@ -336,9 +336,10 @@ void Boundary::evaluate() {
         return;
     }
     // The full stop of an abbreviation that ends a text after other words, or of a word that
-    // ends a list before a new sentence, also closes the sentence: «epler osv. Så» is «epler
-    // og så videre. Så»; the reading ends before the point.
-    static constexpr std::string_view LIST_ENDS[] = {"osv.", "etc.", "m.m.", "m.fl."};
+    // ends a list or a price before a new sentence, also closes the sentence: «epler osv. Så» is
+    // «epler og så videre. Så», «5 kr per stk. Så» «fem kroner per stykk. Så»; the reading ends
+    // before the point.
+    static constexpr std::string_view LIST_ENDS[] = {"osv.", "etc.", "m.m.", "m.fl.", "stk."};
     const auto point_closes = [this](std::string_view abbreviation, size_t after_point) {
         return (after_point == after_.size() && !start_.text_start) ||
                (std::find(std::begin(LIST_ENDS), std::end(LIST_ENDS), abbreviation) != std::end(LIST_ENDS) &&
