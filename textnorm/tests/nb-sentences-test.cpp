@@ -309,6 +309,7 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Hamsun (f. 1859, d. 1952)", "Hamsun (f. atten femtini, d. nitten femtito)"},
         {"jf. §§ 3–7", "jamfør paragrafene tre til sju"},
         {"Jf. § 5 og blodtrykket 140/90.", "jamfør paragraf fem og blodtrykket hundre og førti over nitti."},
+        {"Pulsen var 72 slag/min.", "Pulsen var syttito slag per minutt."},
         {"Blodtrykk 120/80 mmHg og puls 72 bpm.",
          "Blodtrykk hundre og tjue over åtti millimeter kvikksølv og puls syttito slag i minuttet."},
         {"Gi 0,5 mg/kg mot COVID-19", "Gi null komma fem milligram per kilo mot covid nitten"},

@@ -432,6 +432,7 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         {"Blodtrycket var 120/80 mmHg och pulsen 72 bpm.",
          "Blodtrycket var hundratjugo över åttio millimeter kvicksilver och pulsen sjuttiotvå slag per minut."},
         {"Blodtrycket var 140/90. Jfr. 5 §.", "Blodtrycket var hundrafyrtio över nittio. jämför femte paragrafen."},
+        {"Pulsen var 72 slag/min.", "Pulsen var sjuttiotvå slag per minut."},
         {"Följ @anna_svensson och #semester!", "Följ snabel-a anna understreck svensson och hashtagg semester!"},
         {"Skriv i C# nu", "Skriv i C# nu"},
         {"Storgatan 5, 3 tr. och Ringvägen 2, 1 tr. upp",
