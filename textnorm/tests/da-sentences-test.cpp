@@ -155,6 +155,11 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"Det koster 99,- kr. i dag", "Det koster nioghalvfems kroner i dag"},
         {"Det koster 99,-. Skoene 1.299,-!",
          "Det koster nioghalvfems kroner. Skoene et tusind tohundrede og nioghalvfems kroner!"},
+        {"Kr. 250 i alt, Kr. 1.500,- om måneden. Han døde 30 f. Kr.",
+         "tohundrede og halvtreds kroner i alt, et tusind femhundrede kroner om måneden. Han døde tredive før "
+         "Kristus."},
+        {"Det kostede kr. 250,-. Sofaen DKK 1.250,-!",
+         "Det kostede tohundrede og halvtreds kroner. Sofaen et tusind tohundrede og halvtreds kroner!"},
         {"1,5 mio. kr.", "en komma fem millioner kroner."},
         {"Det koster 1,25 mia. kr. Godt.", "Det koster en komma to fem milliarder kroner. Godt."},
         {"5 mio. kr.", "fem millioner kroner."},
@@ -176,6 +181,11 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"15%", "femten procent"},
         {"3/4", "tre fjerdedele"},
         {"2 3/4", "to og tre fjerdedele"},
+        // A case's number and year and a season are no fractions.
+        {"Sag nr. 2021/1234 og lov nr. 15/2020 i sæsonen 2023/24, ikke 999/1000 eller 3/2020",
+         "Sag nummer to tusind og enogtyve skråstreg tusind tohundrede og fireogtredive og lov nummer femten skråstreg "
+         "to tusind og tyve i sæsonen to tusind og treogtyve fireogtyve, ikke nihundrede og nioghalvfems tusindedele "
+         "eller marts to tusind og tyve"},
         {"½", "en halv"},
         {"-1/2", "minus en halv"},
         {"1/2 time", "en halv time"},
@@ -256,6 +266,9 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
 TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         // A floor and its side; the last point also ends the sentence.
+        // A capital glued to a house's number is its letter; a B apart from a number is bytes.
+        {"Strøget 45B. Nørregade 7A, 2. tv. Disken har 512 B.",
+         "Strøget femogfyrre B. Nørregade syv A, anden til venstre. Disken har femhundrede og tolv byte."},
         {"Han bor på Nørregade 12, 2. tv., 8000 Aarhus og på 3. th.",
          "Han bor på Nørregade tolv, anden til venstre, otte tusind Aarhus og på tredje til højre."},
         {"Det var 2. tv-kanal", "Det var anden tv-kanal"},
@@ -267,6 +280,9 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
         // A version is no date, after Version or with a one-digit last part.
         {"Version 2.3.1 er ude.", "Version to punktum tre punktum et er ude."},
         {"Appen 4.2.1 virker.", "Appen fire punktum to punktum et virker."},
+        // After a system's name too, also at a sentence's end, where a date keeps its reading.
+        {"Android 14.1 er ude og Windows 11 og iOS 17.2. Vi ses 17.2.",
+         "Android fjorten punktum et er ude og Windows elleve og iOS sytten punktum to. Vi ses syttende februar."},
         {"Ring 12 34 56 78", "Ring tolv fireogtredive seksoghalvtreds otteoghalvfjerds"},
         {"Ring på +45 33 12 34 56.", "Ring på plus femogfyrre treogtredive tolv fireogtredive seksoghalvtreds."},
         {"(555) 123-4567", "fem fem fem et to tre femogfyrre syvogtres"},
@@ -331,9 +347,13 @@ TEST(DaSentences, TravelTimes) {
         {"3 nætter, 900 kr./nat, 5 kr/kg og 25 kr/stk",
          "tre nætter, nihundrede kroner per nat, fem kroner per kilogram og femogtyve kroner per styk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus syvogtyve nummer to og opus hundrede og elleve"},
+        {"Se art. 12 og Art. 5. Det er en sjælden art.", "Se artikel tolv og artikel fem. Det er en sjælden art."},
         {"I aften S01E05, i morgen s3e10", "I aften sæson et afsnit fem, i morgen sæson tre afsnit ti"},
         {"Åbent man.–fre. 9–17, Man-tor 8-16, mann-fre",
          "Åbent mandag til fredag ni til sytten, mandag til torsdag otte til seksten, mann-fre"},
+        // Two letters shorten a day too; ti and to together are numbers.
+        {"Åbent ma-fr 9-17, Lø-sø 10-14, to-ti personer",
+         "Åbent mandag til fredag ni til sytten, lørdag til søndag ti til fjorten, to-ti personer"},
         // The last point of a range of days stays with it before the hours, else it may end
         // the sentence.
         {"Åbent man.-fre. kl. 9-17. Lukket lør.-søn. Ring",
@@ -349,6 +369,7 @@ TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
         {"Blodtryk 120/80 mmHg og puls 72 bpm.",
          "Blodtryk hundrede og tyve over firs millimeter kviksølv og puls tooghalvfjerds slag i minuttet."},
         {"Blodtrykket var 140/90. Jf. § 5.", "Blodtrykket var hundrede og fyrre over halvfems. jævnfør paragraf fem."},
+        {"Pulsen var 72 slag/min.", "Pulsen var tooghalvfjerds slag i minuttet."},
         {"Giv 0,5 mg/kg mod COVID-19", "Giv nul komma fem milligram per kilogram mod covid nitten"},
         {"Tag 1-0-1 tablet, 1-1-1-1 dråber", "Tag en nul en tablet, en en en en dråber"},
         {"2 x dagligt og 1 x om natten, 2 x 500 mg",

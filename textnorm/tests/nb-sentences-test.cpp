@@ -103,6 +103,10 @@ TEST(NbSentences, ReadingClasses) {
         {"100,-", "hundre kroner"},
         // A price with ,- keeps the sentence's mark after it.
         {"Det koster 99,-. Skoene 1 299,-!", "Det koster nittini kroner. Skoene tusen to hundre og nittini kroner!"},
+        {"Det koster 12,50 kr per stk. Han fikk 3 stk.",
+         "Det koster tolv kroner og femti øre per stykk. Han fikk tre stykker."},
+        {"Det kostet kr. 250,-. Sofaen NOK 1 250,-!",
+         "Det kostet to hundre og femti kroner. Sofaen tusen to hundre og femti kroner!"},
         {"\xC2\xA3"
          "20",
          "tjue pund"},
@@ -153,6 +157,9 @@ TEST(NbSentences, ReadingClasses) {
         {"Besøk www.vg.no for mer.", "Besøk w w w punktum vg punktum n o for mer."},
         {"192.168.1.1", "hundre og nittito punktum hundre og sekstiåtte punktum en punktum en"},
         {"iOS 17.2.1", "iOS sytten punktum to punktum en"},
+        // A version at a sentence's end is no date; a date keeps its reading.
+        {"Android 14.1 er ute og iOS 17.2. Vi ses 17.2.",
+         "Android fjorten komma en er ute og iOS sytten komma to. Vi ses syttende februar."},
         {"Versjon v2.3.1 er ute.", "Versjon v to punktum tre punktum en er ute."},
         // the full stop after an address ends the sentence
         {"Gå til https://vg.no.", "Gå til h t t p s kolon dobbelt skråstrek vg punktum no."},
@@ -190,9 +197,13 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"3 netter, 1200 kr/natt, 299 kr/mnd, 50 kr/stk",
          "tre netter, tusen to hundre kroner per natt, to hundre og nittini kroner per måned, femti kroner per stykk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus tjuesju nummer to og opus hundre og elleve"},
+        {"Se art. 12 og Art. 5. Det er en sjelden art.", "Se artikkel tolv og artikkel fem. Det er en sjelden art."},
         {"I kveld S01E05, i morgen s3e10", "I kveld sesong en episode fem, i morgen sesong tre episode ti"},
         {"Åpent man.–fre. 9–17, Man-tor 8-16, mann-fre",
          "Åpent mandag til fredag ni til sytten, mandag til torsdag åtte til seksten, mann-fre"},
+        // Two letters shorten a day too; ti and to together are numbers.
+        {"Åpent ma–fr 9–17, Lø–sø 10–14, to–ti personer",
+         "Åpent mandag til fredag ni til sytten, lørdag til søndag ti til fjorten, to–ti personer"},
         // The last point of a range of days stays with it before the hours, else it may end
         // the sentence.
         {"Åpent man.-fre. kl. 9-17. Stengt lør.-søn. Ring",
@@ -298,6 +309,7 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Hamsun (f. 1859, d. 1952)", "Hamsun (f. atten femtini, d. nitten femtito)"},
         {"jf. §§ 3–7", "jamfør paragrafene tre til sju"},
         {"Jf. § 5 og blodtrykket 140/90.", "jamfør paragraf fem og blodtrykket hundre og førti over nitti."},
+        {"Pulsen var 72 slag/min.", "Pulsen var syttito slag per minutt."},
         {"Blodtrykk 120/80 mmHg og puls 72 bpm.",
          "Blodtrykk hundre og tjue over åtti millimeter kvikksølv og puls syttito slag i minuttet."},
         {"Gi 0,5 mg/kg mot COVID-19", "Gi null komma fem milligram per kilo mot covid nitten"},
@@ -353,6 +365,11 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
          "Lader tolv volt, to hundre og tretti volt og femti hertz, Karl den femte og Rocky fire"},
         {"Vi kommer den 14.6. om morgenen og møtes 3.10. i år",
          "Vi kommer den fjortende juni om morgenen og møtes tredje oktober i år"},
+        // A case's number and year and a season are no fractions.
+        {"Sak nr. 2021/1234 og lov 15/2020 i sesongen 2023/24, ikke 999/1000 eller 3/2020",
+         "Sak nummer to tusen og tjueen skråstrek tusen to hundre og trettifire og lov femten skråstrek to tusen og "
+         "tjue i sesongen to tusen og tjuetre tjuefire, ikke ni hundre og nittini tusendeler eller mars to tusen og "
+         "tjue"},
         {"Best før 12/2027 eller 03.2027, 3/4 og 1/2",
          "Best før desember to tusen og tjuesju eller mars to tusen og tjuesju, tre fjerdedeler og en halv"},
         {"Strømmen koster 0,32 kr/kWh, bensin 20 kr/l.",

@@ -1783,6 +1783,27 @@ bool is_season(std::string_view text) {
     return std::stoi(std::string(text.substr(5))) == std::stoi(std::string(text.substr(0, 4))) + 1;
 }
 
+std::optional<SlashPair> slash_pair(std::string_view text) {
+    constexpr size_t LONGEST = 6;
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view first = text.substr(0, slash);
+    const std::string_view second = text.substr(slash + 1);
+    if (first.empty() || second.empty() || first.size() > LONGEST || second.size() > LONGEST ||
+        !all_ascii_digits(first) || !all_ascii_digits(second) || first[0] == '0') {
+        return std::nullopt;
+    }
+    const std::string next = std::to_string(std::stoi(std::string(first)) + 1);
+    const bool season = first.size() == 4 && (second == next || (second.size() == 2 && second == next.substr(2)));
+    const bool year_after = second.size() == 4 && (starts_with(second, "19") || starts_with(second, "20"));
+    if (!season && (second[0] == '0' || !(first.size() >= 4 || (first.size() >= 2 && year_after)))) {
+        return std::nullopt;
+    }
+    return SlashPair{first, second, season};
+}
+
 std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t start) {
     if (start >= chars.size() || (start > 0 && is_alphanumeric(chars[start - 1]))) {
         return std::nullopt;

@@ -1075,6 +1075,16 @@ std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t star
 // first: "2023/2024".
 bool is_season(std::string_view text);
 
+// Two numbers parted by a slash that are no fraction: a season, the second part the next year
+// in two or four digits ("2023/24"), or a case's number and year ("2021/1234", "15/2020"):
+// the first part has four digits or more, or two or more before a year.
+struct SlashPair {
+    std::string_view first;
+    std::string_view second;
+    bool season;
+};
+std::optional<SlashPair> slash_pair(std::string_view text);
+
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //
 // Chapter and verse after the name of a book of the Bible and a blank ("John 3:16"), the

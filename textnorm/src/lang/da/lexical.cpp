@@ -30,11 +30,12 @@ constexpr std::array<std::string_view, 90> FIXED_INTERNAL_WORDS = {
     // A number of times (2 x dagligt).
     "x"};
 
-constexpr std::array<Pair, 20> REFERENCE_WORDS = {{
+constexpr std::array<Pair, 22> REFERENCE_WORDS = {{
     {"Nr.", "nummer"},  {"nr.", "nummer"},  {"Nr", "nummer"},    {"nr", "nummer"},    {"No.", "nummer"},
     {"no.", "nummer"},  {"No", "nummer"},   {"no", "nummer"},    {"s.", "side"},      {"S.", "side"},
     {"kap.", "kapitel"}, {"Kap.", "kapitel"}, {"fig.", "figur"},  {"Fig.", "figur"},   {"tab.", "tabel"},
     {"Tab.", "tabel"},  {"§§", "paragraffer"}, {"§", "paragraf"}, {"op.", "opus"},   {"Op.", "opus"},
+    {"art.", "artikel"}, {"Art.", "artikel"},
 }};
 
 constexpr std::array<Pair, 7> VERSION_WORDS = {{
@@ -788,13 +789,24 @@ namespace {
 
 // Days of the week as opening hours shorten them, and their words.
 constexpr std::array<std::string_view, 7> SHORT_WEEKDAYS = {"man", "tir", "ons", "tor", "fre", "lør", "søn"};
+constexpr std::array<std::string_view, 7> TWO_LETTER_WEEKDAYS = {"ma", "ti", "on", "to", "fr", "lø", "sø"};
 constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsdag", "torsdag",
                                                       "fredag", "lørdag",  "søndag"};
 
 }  // namespace
 
 std::optional<std::string> weekday_range(std::string_view text) {
-    const std::optional<common::WeekdayRange> days = common::weekday_range(text, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
+    std::optional<common::WeekdayRange> days = common::weekday_range(text, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
+    if (!days) {
+        days = common::weekday_range(text, {"-", "\u2013"}, TWO_LETTER_WEEKDAYS, true);
+        // ti and to are numbers too: to-ti is no range of days (ma-fr is).
+        const auto number = [](size_t day) {
+            return TWO_LETTER_WEEKDAYS[day] == "ti" || TWO_LETTER_WEEKDAYS[day] == "to";
+        };
+        if (days && number(days->first) && number(days->last)) {
+            return std::nullopt;
+        }
+    }
     if (!days) {
         return std::nullopt;
     }
@@ -824,11 +836,13 @@ std::vector<std::string> whitelist(std::string_view text) {
     if (!digit) {
         return out;
     }
-    // A number and one of the first small letters number a part: rubrik 4a is rubrik fire a, § 8a
-    // paragraf otte a; other letters may be units (5m, 2l).
+    // A number and one of the first letters number a part or a house: rubrik 4a is rubrik fire a,
+    // § 8a paragraf otte a, Strøget 45B Strøget femogfyrre B; other letters may be units (5m, 2l)
+    // or a network (5G), a B apart from its number bytes (512 B).
     const std::string_view part = text.substr(0, text.size() - 1);
-    if (text.size() >= 2 && text.size() <= 4 && text.back() >= 'a' && text.back() <= 'f' && part[0] != '0' &&
-        common::only_ascii_digits(part)) {
+    const char last = text.back();
+    const bool letter = (last >= 'a' && last <= 'f') || (last >= 'A' && last <= 'F');
+    if (text.size() >= 2 && text.size() <= 4 && letter && part[0] != '0' && common::only_ascii_digits(part)) {
         if (const std::optional<std::string> n = numeric::number(part, false)) {
             out.push_back(*n + " " + text.back());
         }

@@ -34,8 +34,9 @@ constexpr size_t MAX_CLOSING_RUN = 32;
 
 constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
 
-constexpr std::array<std::string_view, 16> CROSSING_PREFIXES = {
-    "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl", "op.", "Op."};
+constexpr std::array<std::string_view, 18> CROSSING_PREFIXES = {
+    "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl", "op.", "Op.",
+    "art.", "Art."};
 constexpr std::array<std::string_view, 40> CROSSING_WORDS = {
     "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "Version", "century", "Century", "århundrede",
     "Århundrede",
@@ -436,6 +437,30 @@ size_t named_ratio_end(std::u32string_view chars, size_t p) {
                : 0;
 }
 
+// A version after the name of a system or the word version, though it looks like a date or a
+// decimal: iOS 17.2. is iOS sytten punktum to with the sentence's point.
+constexpr int32_t NAMED_VERSION = CARDINAL * 1000 + 904;
+constexpr int64_t NAMED_VERSION_WEIGHT = 1010000;
+
+size_t named_version_end(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WORDS[] = {U"iOS", U"Android", U"macOS", U"version", U"Version"};
+    if (!common::any_word_before(chars, p, WORDS)) {
+        return 0;
+    }
+    size_t end = common::digit_run_end(chars, p);
+    bool dotted = false;
+    while (end > p && common::char_at(chars, end) == '.' && common::is_ascii_digit(common::char_at(chars, end + 1))) {
+        end = common::digit_run_end(chars, end + 1);
+        dotted = true;
+    }
+    if (!dotted || common::is_alphanumeric(common::char_at(chars, end))) {
+        return 0;
+    }
+    // A version that ends the sentence keeps one of the two points it has there, as a date
+    // would: the other is the sentence's.
+    return common::char_at(chars, end) == '.' && common::char_at(chars, end + 1) == '.' ? end + 1 : end;
+}
+
 // A score out of its scale before the word it counts: 92/100 point is tooghalvfems ud af hundrede
 // point, where 92/100 alone is a fraction.
 constexpr int32_t SCORE = CARDINAL * 1000 + 902;
@@ -770,6 +795,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const size_t end = named_ratio_end(chars, pos)) {
         out.push_back(lazy(end, NAMED_RATIO_WEIGHT, NAMED_RATIO));
     }
+    if (const size_t end = common::is_ascii_digit(c0) ? named_version_end(chars, pos) : 0) {
+        out.push_back(lazy(end, NAMED_VERSION_WEIGHT, NAMED_VERSION));
+    }
     if (const size_t end = common::is_ascii_digit(c0) ? score_end(chars, pos) : 0) {
         out.push_back(lazy(end, SCORE_WEIGHT, SCORE));
     }
@@ -896,6 +924,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const size_t colon = t.find(':');
         candidate.text = spoken_tag(*numeric::number(t.substr(0, colon), true) + " til " +
                                     *numeric::number(t.substr(colon + 1), true));
+        return;
+    }
+    if (d == NAMED_VERSION && w == NAMED_VERSION_WEIGHT) {
+        std::string words;
+        const std::string_view version = common::ends_with(t, ".") ? std::string_view(t).substr(0, t.size() - 1) : t;
+        for (const std::string_view part : common::split(version, '.')) {
+            words += (words.empty() ? "" : " punktum ") + numeric::number(part, false).value_or(std::string(part));
+        }
+        candidate.text = spoken_tag(words);
         return;
     }
     if (d == STARS && w == STARS_WEIGHT) {

@@ -365,7 +365,9 @@ std::optional<Scored> money_core(std::string_view text) {
     }
     // A price with ",-" and no currency is in kroner: 99,- is nioghalvfems kroner.
     if (common::ends_with(text, ",-")) {
-        return money_amount(text, currency_rows().front());
+        if (std::optional<Scored> reading = money_amount(text, currency_rows().front())) {
+            return reading;
+        }
     }
     for (const CurrencyRow & row : currency_rows()) {
         if (common::starts_with(text, row.symbol)) {
@@ -422,6 +424,11 @@ std::optional<Scored> measure_of(std::string_view text, bool pointed) {
             continue;
         }
         if (pointed && (row->symbol == row->singular || row->symbol == row->plural)) {
+            continue;
+        }
+        // A B glued to its number is a house's letter (Strøget 45B.), apart from it bytes (512 B).
+        const size_t glue = text.size() - row->symbol.size();
+        if (row->symbol == "B" && glue > 0 && common::is_ascii_digit(static_cast<unsigned char>(text[glue - 1]))) {
             continue;
         }
         const std::string_view num = numeric::drop_end_space(before_suffix(text, row->symbol));

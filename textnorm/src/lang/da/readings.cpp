@@ -420,6 +420,25 @@ std::optional<Scored> fraction_category(std::string_view text) {
     return found;
 }
 
+// Two numbers with a slash that are no fraction: sæsonen 2023/24 is to tusind og treogtyve
+// fireogtyve, sag 2021/1234 to tusind og enogtyve skråstreg et tusind tohundrede og fireogtredive.
+std::optional<Scored> slash_pair_category(std::string_view text) {
+    const std::optional<common::SlashPair> pair = common::slash_pair(text);
+    if (!pair) {
+        return std::nullopt;
+    }
+    // A season's years in four digits read as years.
+    const auto words = [&pair](std::string_view part) {
+        return pair->season && part.size() == 4 ? datetime::year(part) : numeric::number(part, true);
+    };
+    const std::optional<std::string> first = words(pair->first);
+    const std::optional<std::string> second = words(pair->second);
+    if (!first || !second) {
+        return std::nullopt;
+    }
+    return Scored{*first + (pair->season ? " " : " skråstreg ") + *second, 0.0};
+}
+
 std::vector<Scored> decimal_category(std::string_view text) {
     std::vector<Scored> out;
     after_first_char(text, [&](size_t at) {
@@ -683,12 +702,15 @@ std::vector<Reading> readings(std::string_view text) {
         add_one(measure_category(text), 1.05, MEASURE);
     }
     if (digit) {
-        if (letter || marks.currency || common::ends_with(text, ",-")) {
-            add_one(money_category(text), 1.05, MONEY);
+        // A price's ",-" is its own and no mark before the sentence's point: kr. 250,-.
+        const bool whole_price = common::ends_with(text, ",-");
+        if (letter || marks.currency || whole_price) {
+            add_one(money_category(text), whole_price ? 1.03 : 1.05, MONEY);
         }
     }
     if (marks.fraction) {
         add_one(fraction_category(text), 1.05, FRACTION);
+        add_one(slash_pair_category(text), 1.1, CARDINAL);
     }
     if (digit) {
         if (marks.stop_comma || letter) {

@@ -47,9 +47,9 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 94> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 96> CONTEXT_WORDS = {
     "f.",    "s.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
-    "op.",   "Op.",
+    "op.",   "Op.",   "art.",  "Art.",
     "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
     "ca.",   "kr.",   "Rs.",    "US$",    "CA$",     "MX$",      "Del",      "del",      "Akt",      "akt",
     "Bok",   "bok",   "Pave",   "Kong",   "Bind",    "bind",     "Vol.",     "vol.",     "Scene",    "scene",
@@ -74,6 +74,9 @@ constexpr std::u32string_view CURRENCY_SIGNS =
 // Words after which 9.05. is a time, no date: klokka er 9.05.
 constexpr std::array<std::u32string_view, 4> CLOCK_WORDS = {U"klokka", U"Klokka", U"klokken", U"Klokken"};
 constexpr std::array<std::u32string_view, 4> CLOCK_VERBS = {U"er", U"var", U"ble", U"blir"};
+
+// Words before a version, which is no date though it has a day's and a month's shape (iOS 17.2.).
+constexpr std::array<std::u32string_view, 5> VERSION_NAMES = {U"iOS", U"Android", U"macOS", U"versjon", U"Versjon"};
 
 constexpr std::array<std::string_view, 7> TIME_ENDINGS = {"am", "AM", "a.m.", "f.m.", "pm", "PM", "p.m."};
 constexpr std::array<std::string_view, 8> TIME_ENDINGS_MORE = {"e.m.", "UTC", "GMT", "CET", "EST", "PST", "cet", "est"};
@@ -193,6 +196,7 @@ struct Start {
     bool numeric = false;
     bool signed_start = false;
     bool after_clock = false;  // a clock word before the span
+    bool after_version = false;  // a system's name or the word versjon before the span
     bool text_start = false;   // the span starts the text
 };
 
@@ -290,7 +294,8 @@ bool Boundary::date_shaped() const {
     const bool slash_date = slash != std::string_view::npos && slash > span_.rfind(' ') && slash + 3 >= n &&
                             slash + 1 < n && common::all_ascii_digits(span_.substr(slash + 1));
     // A day and a month with their points: den 14.6. om morgenen.
-    const bool dotted = n >= 2 && span_[n - 1] == '.' && is_digit(span_[n - 2]) && !start_.after_clock;
+    const bool dotted =
+        n >= 2 && span_[n - 1] == '.' && is_digit(span_[n - 2]) && !start_.after_clock && !start_.after_version;
     return four_digits || digit_s || slash_date || dotted || common::ends_with(span_, "-tallet") ||
            common::ends_with(span_, "-årene") || ends_with_any(span_, date::MONTHS) ||
            ends_with_any(span_, DATE_ABBREVIATIONS) || ends_with_any(span_, ERA_MARKS);
@@ -331,9 +336,10 @@ void Boundary::evaluate() {
         return;
     }
     // The full stop of an abbreviation that ends a text after other words, or of a word that
-    // ends a list before a new sentence, also closes the sentence: «epler osv. Så» is «epler
-    // og så videre. Så»; the reading ends before the point.
-    static constexpr std::string_view LIST_ENDS[] = {"osv.", "etc.", "m.m.", "m.fl."};
+    // ends a list or a price before a new sentence, also closes the sentence: «epler osv. Så» is
+    // «epler og så videre. Så», «5 kr per stk. Så» «fem kroner per stykk. Så»; the reading ends
+    // before the point.
+    static constexpr std::string_view LIST_ENDS[] = {"osv.", "etc.", "m.m.", "m.fl.", "stk."};
     const auto point_closes = [this](std::string_view abbreviation, size_t after_point) {
         return (after_point == after_.size() && !start_.text_start) ||
                (std::find(std::begin(LIST_ENDS), std::end(LIST_ENDS), abbreviation) != std::end(LIST_ENDS) &&
@@ -413,6 +419,11 @@ void Boundary::evaluate() {
         if (start_.digit && min_ >= 1050000 && back() == '-' && shared_decade_ending()) {
             push_all(date::shared_decade(span_), 1.05, DATE);
         }
+        // After a system's name a version keeps one of the two points it has at a sentence's end
+        // (iOS 17.2.), as a date would: the other is the sentence's.
+        if (min_ >= 1035000 && start_.after_version && back() == '.' && !after_.empty() && after_[0] == U'.') {
+            push_texts(basic::decimal(span_.substr(0, span_.size() - 1)), 1035000, DECIMAL);
+        }
         if ((start_.digit || (flags_.blank_seen && !amount_follows())) && min_ >= 1050000 &&
             (flags_.dash_dot_count > 1 || flags_.letter_or_dash || span_.size() <= 7) && !ends_in_space &&
             date_shaped()) {
@@ -424,8 +435,8 @@ void Boundary::evaluate() {
             push_all(readings::ordinals(span_), 1.06, ORDINAL);
         }
         // A price with ,- beats its number followed by the marks ,- and a sentence's point:
-        // «99,-.» is nittini kroner.
-        if (start_.digit && min_ >= 1060000 && common::ends_with(span_, ",-")) {
+        // «99,-.» and «kr 99,-.» are nittini kroner.
+        if (min_ >= 1060000 && common::ends_with(span_, ",-")) {
             push_texts(money::parse(span_), 1060000, MONEY);
         }
         if (!cardinal_value && is_digit(last) && min_ >= 1070000 && start_.numeric) {
@@ -447,6 +458,7 @@ void Boundary::evaluate() {
             // Half agrees with a neuter noun after it: «1 1/2 år» is ett og ett halvt år.
             const Readings neuter = neuter_noun_after(after_, 0) ? measure::halves(span_) : Readings{};
             push_all(neuter.empty() ? basic::fraction(span_) : neuter, 1.11, FRACTION);
+            push_all(readings::slash_pair(span_), 1.12, CARDINAL);
         }
     }
     if (min_ >= 1020000 && (flags_.digit_seen || flags_.web_mark) &&
@@ -555,6 +567,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     s.numeric = s.digit || first == U'-' || first == 0x2212;
     s.signed_start = s.numeric || first == 0xB1;
     s.after_clock = s.digit && common::clock_word_before(chars, start, CLOCK_WORDS, CLOCK_VERBS);
+    s.after_version = s.digit && common::any_word_before(chars, start, VERSION_NAMES);
     s.text_start = start == 0;
     Flags flags;
     bool alnum_seen = false;

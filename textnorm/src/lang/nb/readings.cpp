@@ -433,4 +433,25 @@ bool bracketed(std::string_view span, const common::Punctuation & marks) {
     return letter_digit_words(inner) || ipa_form(inner, marks);
 }
 
+Readings slash_pair(std::string_view span) {
+    const std::optional<common::SlashPair> pair = common::slash_pair(span);
+    if (!pair) {
+        return {};
+    }
+    // A season reads as years: «2023/24» is to tusen og tjuetre tjuefire.
+    const auto words = [&pair](std::string_view part) -> std::optional<std::string> {
+        if (pair->season && part.size() == 4) {
+            const Readings years = date::year(part);
+            return years.empty() ? std::nullopt : std::optional<std::string>(years.front().text);
+        }
+        return number::cardinal(part, false);
+    };
+    const std::optional<std::string> first = words(pair->first);
+    const std::optional<std::string> second = words(pair->second);
+    if (!first || !second) {
+        return {};
+    }
+    return {{*first + (pair->season ? " " : " skråstrek ") + *second, 0.0}};
+}
+
 }  // namespace talvex_textnorm::lang::nb::readings

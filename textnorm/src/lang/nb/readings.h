@@ -37,6 +37,8 @@ struct IsoDate {
 // «2024-05-17»: one date per reading of the year.
 std::vector<IsoDate> iso_dates(std::string_view span);
 
+// Two numbers with a slash that are no fraction: «sesongen 2023/24», «sak 2021/1234».
+Readings slash_pair(std::string_view span);
 // Measures, after "~" or "ca.", and ranges «5-10 km».
 Readings measures(std::string_view span);
 // «[AH0 B]» or «[ˈnuːr]»: a pronunciation that stays as written.

@@ -3,6 +3,7 @@
 // «S01E05».
 
 #include "basic.h"
+#include "readings.h"
 
 #include "../common.h"
 
@@ -15,7 +16,9 @@ namespace talvex_textnorm::lang::nb::basic {
 namespace {
 
 constexpr std::array<std::string_view, 6> NUMBER_PREFIXES = {"nr. ", "nr ", "Nr. ", "Nr ", "No. ", "no. "};
-constexpr std::array<std::string_view, 2> OPUS_PREFIXES = {"op. ", "Op. "};
+// Words shortened before a number: «op. 27», «art. 12».
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> NUMBERED_WORDS = {
+    {{"op. ", "opus"}, {"Op. ", "opus"}, {"art. ", "artikkel"}, {"Art. ", "artikkel"}}};
 
 struct Entries {
     text::Table table;
@@ -49,6 +52,7 @@ void add_signed_number(Readings & out, std::string_view span, std::string_view s
 
 // Days of the week as opening hours shorten them, and their words.
 constexpr std::array<std::string_view, 7> SHORT_WEEKDAYS = {"man", "tir", "ons", "tor", "fre", "lør", "søn"};
+constexpr std::array<std::string_view, 7> TWO_LETTER_WEEKDAYS = {"ma", "ti", "on", "to", "fr", "lø", "sø"};
 constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsdag", "torsdag",
                                                       "fredag", "lørdag",  "søndag"};
 
@@ -189,7 +193,17 @@ std::optional<std::string> named_ratio(std::string_view span) {
 }  // namespace
 
 std::optional<std::string> weekday_range(std::string_view span) {
-    const std::optional<common::WeekdayRange> days = common::weekday_range(span, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
+    std::optional<common::WeekdayRange> days = common::weekday_range(span, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
+    if (!days) {
+        days = common::weekday_range(span, {"-", "\u2013"}, TWO_LETTER_WEEKDAYS, true);
+        // ti and to are numbers too: to-ti is no range of days (ma-fr is).
+        const auto number = [](size_t day) {
+            return TWO_LETTER_WEEKDAYS[day] == "ti" || TWO_LETTER_WEEKDAYS[day] == "to";
+        };
+        if (days && number(days->first) && number(days->last)) {
+            return std::nullopt;
+        }
+    }
     if (!days) {
         return std::nullopt;
     }
@@ -262,12 +276,12 @@ Readings whitelist(std::string_view span) {
     for (std::string & size : inch_compound(span)) {
         out.push_back({std::move(size), 0.0});
     }
-    for (const std::string_view prefix : OPUS_PREFIXES) {
+    for (const auto & [prefix, word] : NUMBERED_WORDS) {
         if (!common::starts_with(span, prefix)) {
             continue;
         }
         if (std::optional<std::string> n = number::cardinal(span.substr(prefix.size()), false)) {
-            out.push_back({"opus " + *n, 0.0});
+            out.push_back({std::string(word) + " " + *n, 0.0});
         }
     }
     for (const std::string_view prefix : NUMBER_PREFIXES) {
@@ -277,6 +291,9 @@ Readings whitelist(std::string_view span) {
         const std::string_view rest = span.substr(prefix.size());
         if (std::optional<std::string> n = number::cardinal(rest, false)) {
             out.push_back({"nummer " + *n, 0.0});
+        }
+        for (const Reading & pair : readings::slash_pair(rest)) {
+            out.push_back({"nummer " + pair.text, 0.0});
         }
         // A compound after the number: nr. 1-hit is nummer en hit.
         const size_t hyphen = rest.find('-');

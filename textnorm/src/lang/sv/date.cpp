@@ -287,6 +287,15 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
             readings.emplace_back(pos + 4, tag({{"year", *format_year(ascii(r.substr(0, 4)))}}, false));
         }
     }
+    // A year shortened to two digits after a dash, after född: född -85 is född åttiofem, född -05
+    // född noll fem.
+    static constexpr std::u32string_view BORN_WORDS[] = {U"född", U"Född", U"föddes", U"Föddes"};
+    if (r[0] == '-' && common::digit_run_end(r, 1) == 3 && common::any_word_before(chars, pos, BORN_WORDS)) {
+        const std::string digits = ascii(r.substr(1, 2));
+        const std::string year =
+            digits[0] == '0' ? "noll " + *number::cardinal(digits.substr(1)) : *number::cardinal(digits);
+        readings.emplace_back(pos + 3, tag({{"year", year}}, false));
+    }
     // Year and era.
     const size_t year_run = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 5)), 0);
     if (year_run >= 1 && year_run <= 4 && r[0] != '0') {
@@ -448,6 +457,9 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
                     std::find(std::begin(DAY_WORDS), std::end(DAY_WORDS), chars.substr(word, end - word)) !=
                         std::end(DAY_WORDS);
     }
+    // fr.o.m. and t.o.m. open a date too: fr.o.m. 1/7 is från och med första juli.
+    static constexpr std::u32string_view BOUND_WORDS[] = {U"fr.o.m.", U"Fr.o.m.", U"t.o.m.", U"T.o.m."};
+    after_den = after_den || common::any_word_before(chars, pos, BOUND_WORDS);
     // With a year after a blank it needs no den: tillträde 1/3 2027.
     const size_t day_end = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 3)), 0);
     if (day_end >= 1 && day_end <= 2 && common::char_at(r, day_end) == '/') {

@@ -197,6 +197,12 @@ bool round_the_clock(const FractionRecipe & reading) {
     return !reading.integer && reading.numerator.written == U"24" && reading.denominator.written == U"7";
 }
 
+// A case number such as Dnr 2021/1234 is no fraction: its numerator has four digits or more,
+// its denominator three or more.
+bool case_number(const FractionRecipe & reading) {
+    return !reading.integer && reading.numerator.digits().size() >= 4 && reading.denominator.digits().size() >= 3;
+}
+
 void fraction_body(std::u32string_view chars, size_t pos, const std::optional<IntegerPart> & integer, bool slash,
                    bool vulgar, const cardinal::DigitRuns * numerators, const Callback & callback) {
     if (slash) {
@@ -279,6 +285,9 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
         }
         if (!negative && round_the_clock(reading)) {
             sink.push(reading.end, WEIGHT, ID + k++, [] { return std::string("cardinal { integer: \"tjugofyra sju\" }"); });
+            return;
+        }
+        if (case_number(reading)) {
             return;
         }
         const bool neuter = neuter_noun_after(chars, reading.end);

@@ -430,14 +430,35 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
         (pos == 0 || !is_any_letter(chars[pos - 1])) && !after_number) {
         sink.push(pos + 2, WHITELIST_WEIGHT, WHITELIST_ID, [] { return name_text("sidan"); });
     }
-    // op. before a number is opus (op. 27).
-    if ((common::starts_with(chars, pos, U"op. ") || common::starts_with(chars, pos, U"Op. ")) &&
-        common::is_ascii_digit(common::char_at(chars, pos + 4)) && (pos == 0 || !is_any_letter(chars[pos - 1]))) {
-        sink.push(pos + 3, WHITELIST_WEIGHT, WHITELIST_ID, [] { return name_text("opus"); });
+    // A word shortened before a number: op. 27 is opus tjugosju, art. 12 artikel tolv.
+    static constexpr std::pair<std::u32string_view, std::string_view> NUMBERED_WORDS[] = {
+        {U"op. ", "opus"}, {U"Op. ", "opus"}, {U"art. ", "artikel"}, {U"Art. ", "artikel"}};
+    for (const auto & [written, word] : NUMBERED_WORDS) {
+        if (common::starts_with(chars, pos, written) &&
+            common::is_ascii_digit(common::char_at(chars, pos + written.size())) &&
+            (pos == 0 || !is_any_letter(chars[pos - 1]))) {
+            sink.push(pos + written.size() - 1, WHITELIST_WEIGHT, WHITELIST_ID,
+                      [word = word] { return name_text(word); });
+        }
     }
     // tr. after a floor is a count of flights: 1 tr. is en trappa, 3 tr. tre trappor.
     if (common::starts_with(chars, pos, U"1 tr.") && (pos == 0 || !common::is_ascii_digit(chars[pos - 1]))) {
         sink.push(pos + 5, WHITELIST_WEIGHT - 1, WHITELIST_ID, [] { return name_text(common::nbsp_for_blanks("en trappa")); });
+    }
+    // f. and ff. after a page are the pages that follow: s. 12 f. is sidan tolv och följande.
+    static constexpr std::u32string_view PAGE_WORDS[] = {U"s.", U"S.", U"sid.", U"Sid.", U"sidan"};
+    size_t page = after_number ? pos - 1 : pos;
+    while (after_number && page > 0 && common::is_ascii_digit(chars[page - 1])) {
+        --page;
+    }
+    const bool after_page = after_number && common::any_word_before(chars, page, PAGE_WORDS);
+    for (const std::u32string_view following : {U"f.", U"ff."}) {
+        if (after_page && common::starts_with(chars, pos, following) &&
+            !is_any_letter(common::char_at(chars, pos + following.size()))) {
+            const bool closes = common::sentence_ends(chars, pos + following.size());
+            sink.push(pos + following.size() - (closes ? 1 : 0), WHITELIST_WEIGHT, WHITELIST_ID,
+                      [] { return name_text(common::nbsp_for_blanks("och följande")); });
+        }
     }
     if (after_number && common::starts_with(chars, pos, U"tr.")) {
         sink.push(pos + 3, WHITELIST_WEIGHT - 1, WHITELIST_ID, [] { return name_text("trappor"); });

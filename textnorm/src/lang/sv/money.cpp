@@ -333,17 +333,22 @@ struct Tagger {
         }
     }
 
+    // The end of a price tag's :- right after a plain amount, or 0.
+    size_t price_tag_end(const AmountReading & a) const {
+        const char32_t dash = common::char_at(chars, a.end + 1);
+        return a.plain && common::char_at(chars, a.end) == ':' && (dash == '-' || dash == 0x2013) ? a.end + 2 : 0;
+    }
+
     void amount_then_currency(bool common, const AmountReading & a) const {
         currency_after(a, common, a.end);
         if (!a.plain) {
             return;
         }
         // A price tag's :- stands for kronor: 99:- is nittionio kronor.
-        if (common::char_at(chars, a.end) == ':' &&
-            (common::char_at(chars, a.end + 1) == '-' || common::char_at(chars, a.end + 1) == 0x2013)) {
+        if (const size_t end = price_tag_end(a)) {
             const text::Table & keys = a.singular ? major_table(common) : plural_table_of(common);
             for (const text::Row & row : keys.exact("kr")) {
-                push(a, row.value, a.end + 2, a.weight + PRICE_TAG_WEIGHT, false);
+                push(a, row.value, end, a.weight + PRICE_TAG_WEIGHT, false);
             }
         }
         amount_endings(chars, a.end, [&](size_t end) { currency_after(a, common, end); });
@@ -377,6 +382,10 @@ struct Tagger {
         push(a, m.name, a.end, a.weight + WEIGHT, true);
         if (!a.plain) {
             return;
+        }
+        // kr 99:- says its kronor once.
+        if (const size_t end = price_tag_end(a)) {
+            push(a, m.name, end, a.weight + PRICE_TAG_WEIGHT, true);
         }
         amount_endings(chars, a.end, [&](size_t end) { push(a, m.name, end, a.weight + WEIGHT, true); });
         const bool close = a.start == key_end || (a.start == key_end + 1 && chars[key_end] == ' ');
