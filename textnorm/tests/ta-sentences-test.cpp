@@ -841,4 +841,21 @@ TEST(TaSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "ta");
 }
 
+// A timetable's hours written with points are clock times; a landline's number in two groups
+// is read digit by digit; two numbers joined by an x are read as with a times sign.
+TEST(TaSentences, TimetableHoursLandlinesAndSizes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"நேரம் 8.30–16.30", "நேரம் எட்டு மணி முப்பது நிமிடங்கள் முதல் பதினாறு மணி முப்பது நிமிடங்கள் வரை"},
+        {"அலுவலகம் 9.00-17.00 வரை", "அலுவலகம் ஒன்பது மணி முதல் பதினேழு மணி வரை"},
+        {"தொலைபேசி: 044 2345 6789, (044) 2345 6789 அல்லது 0431 241 5678",
+         "தொலைபேசி: பூஜ்யம் நான்கு நான்கு இரண்டு மூன்று நான்கு ஐந்து ஆறு ஏழு எட்டு ஒன்பது, பூஜ்யம் நான்கு நான்கு "
+         "இரண்டு மூன்று நான்கு ஐந்து ஆறு ஏழு எட்டு ஒன்பது அல்லது பூஜ்யம் நான்கு மூன்று ஒன்று இரண்டு நான்கு ஒன்று "
+         "ஐந்து ஆறு ஏழு எட்டு"},
+        {"1920x1080 திரை, 10x20 அடி அறை, 0x1F",
+         "ஆயிரத்து தொள்ளாயிரத்து இருபது பெருக்கல் ஆயிரத்து எண்பது திரை, பத்து பெருக்கல் இருபது அடி அறை, பூஜ்யம் எக்ஸ் "
+         "ஒன்று எப்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

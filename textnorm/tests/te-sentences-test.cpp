@@ -955,4 +955,21 @@ TEST(TeSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "te");
 }
 
+// A timetable's hours written with points are clock times, a range of decimals stays one; a
+// landline's number in two groups is read digit by digit; two numbers joined by an x are read
+// as with a times sign.
+TEST(TeSentences, TimetableHoursLandlinesAndSizes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"సమయం 8.30–16.30", "సమయం ఎనిమిది గంటల ముప్పై నిమిషాల నుండి పదహారు గంటల ముప్పై నిమిషాలు"},
+        {"కార్యాలయం 9.00-17.00", "కార్యాలయం తొమ్మిది గంటల నుండి పదిహేడు గంటలు"},
+        {"బరువు 2.5-3.5 కిలోలు", "బరువు రెండు దశాంశం ఐదు నుండి మూడు దశాంశం ఐదు కిలోలు"},
+        {"ఫోన్: 040 2345 6789, (040) 2345 6789 లేదా 0863 234 5678",
+         "ఫోన్: సున్నా నాలుగు సున్నా రెండు మూడు నాలుగు ఐదు ఆరు ఏడు ఎనిమిది తొమ్మిది, సున్నా నాలుగు సున్నా రెండు మూడు "
+         "నాలుగు ఐదు ఆరు ఏడు ఎనిమిది తొమ్మిది లేదా సున్నా ఎనిమిది ఆరు మూడు రెండు మూడు నాలుగు ఐదు ఆరు ఏడు ఎనిమిది"},
+        {"1920x1080 స్క్రీన్, 10X20 అడుగుల గది, 0x1F",
+         "వెయ్యి తొమ్మిది వందల ఇరవై గుణకారం వెయ్యి ఎనభై స్క్రీన్, పది గుణకారం ఇరవై అడుగుల గది, సున్నా ఎక్స్ ఒకటి ఎఫ్"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -161,6 +161,19 @@ void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice:
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// Two numbers joined by an x, 1920x1080, read as with a times sign: గుణకారం.
+void times_x(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::NumberPair> shape = common::times_x(chars, start);
+    if (!shape) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(numbers::spell_cardinal(std::stoull(shape->first)) + " గుణకారం " +
+                                          numbers::spell_cardinal(std::stoull(shape->second))));
+    out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
 // A count with a decimal in millions or billions, 1.2M: ఒకటి దశాంశం రెండు మిలియన్, no
 // letter code parted at its point.
 void decimal_millions(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -648,6 +661,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     if (c0 >= '0' && c0 <= '9') {
         time_after_day_part(chars, start, out);
         hours_minutes(chars, start, out);
+        times_x(chars, start, out);
         decimal_millions(chars, start, out);
         thousands_count(chars, start, out);
         count_before_noun(chars, start, out);
