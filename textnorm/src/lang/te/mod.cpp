@@ -107,6 +107,24 @@ void time_after_day_part(std::u32string_view chars, size_t start, std::vector<la
     }
     w.close();
     out.push_back({std::move(tag), end, DAY_PART_TIME_WEIGHT, time::TIME_ID});
+    // A postposition after it takes the oblique form, as after a time written with a colon:
+    // "ఉదయం 9.00 నుండి" is తొమ్మిది గంటల నుండి.
+    size_t word_end = end + 1;
+    while (word_end < chars.size() && serial::telugu_char(chars[word_end])) {
+        ++word_end;
+    }
+    if (common::char_at(chars, end) != ' ' || word_end == end + 1) {
+        return;
+    }
+    std::vector<lattice::Candidate> oblique;
+    {
+        const lazy::Restore restore(lazy::BUILD);
+        lazy::BUILD = true;
+        composite::classify(h + ":" + m + text::encode_utf8(chars.substr(end, word_end - end)), word_end, oblique);
+    }
+    for (lattice::Candidate & c : oblique) {
+        out.push_back({std::move(c.text), c.end, DAY_PART_TIME_WEIGHT, PLAIN_WORD_ID});
+    }
 }
 
 // Chapter and verse after a book of the Bible, యోహాను 3:16, are no clock time: మూడవ అధ్యాయం
