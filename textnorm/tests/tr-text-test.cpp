@@ -211,6 +211,11 @@ TEST(TrText, Scores) {
         {"Maç 1-1 bitti, basketbolda 85-78.", "Maç bir bir bitti, basketbolda seksen beş yetmiş sekiz."},
         {"Sıcaklık 18-25 derece arasında.", "Sıcaklık on sekiz ila yirmi beş derece arasında."},
         {"Sayfa 10-20 arası.", "Sayfa on ila yirmi arası."},
+        // A case suffix after the second number joins its word.
+        {"3-1'lik galibiyet, maç 2-0'a döndü, 1-0'lık skor.",
+         "üç birlik galibiyet, maç iki sıfıra döndü, bir sıfırlık skor."},
+        {"10-20'ye kadar say, 1990-2000'li yıllar.",
+         "on ila yirmiye kadar say, bin dokuz yüz doksan ila iki binli yıllar."},
     };
     textnorm_test::check(cases, "tr");
 }
