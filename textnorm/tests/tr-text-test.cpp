@@ -182,8 +182,9 @@ TEST(TrText, TravelMediaAndSocial) {
     textnorm_test::check(cases, "tr");
 }
 
-// Shops, timetables and software: prices closed by a dash, a suffix after an amount whose
-// currency comes first, weekdays in full, the end of a day and a version after its word.
+// Shops, timetables, software and forms: prices closed by a dash, a suffix after an amount
+// whose currency comes first, weekdays in full, the end of a day, a version after its word and
+// an identity's number after No.
 TEST(TrText, ShopsTimetablesAndVersions) {
     const std::pair<const char *, const char *> cases[] = {
         {"Fiyat 99,- TL, indirimle 1.250,-₺ yerine 150.- €.",
@@ -196,6 +197,8 @@ TEST(TrText, ShopsTimetablesAndVersions) {
         {"Sürüm 2.1 çıktı, versiyon 3.0 ve sürüm 10.4.1, 2,5 kat hızlı.",
          "Sürüm iki nokta bir çıktı, versiyon üç nokta sıfır ve sürüm on nokta dört nokta bir, iki virgül beş kat "
          "hızlı."},
+        {"Vergi No: 1234567890, Kapı No: 15",
+         "Vergi numara bir iki üç dört beş altı yedi sekiz dokuz sıfır, Kapı numara on beş"},
         {"Tarifte 13/8 değil 1 3/8 bardak, 11/2 numara.",
          "Tarifte on üç bölü sekiz değil bir tam sekizde üç bardak, on bir bölü iki numara."},
     };

@@ -624,7 +624,11 @@ std::vector<std::string> readings(std::string_view text) {
     }
     for (const std::string_view prefix : NUMBER_PREFIXES) {
         if (common::starts_with(text, prefix)) {
-            if (std::optional<std::string> words = graph_utils::cardinal(text.substr(prefix.size()))) {
+            // A number of seven digits or more is an identity's or an account's, said digit by digit.
+            const std::string_view number = text.substr(prefix.size());
+            if (std::optional<std::string> words = number.size() >= 7 && graph_utils::is_positive(number)
+                                                       ? graph_utils::digit_sequence(number)
+                                                       : graph_utils::cardinal(number)) {
                 out.push_back("numara " + *words);
             }
             if (std::optional<std::string> words = lettered_number(text.substr(prefix.size()))) {
