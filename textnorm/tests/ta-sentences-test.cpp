@@ -822,9 +822,11 @@ TEST(TaSentences, SchoolMathematicsSigns) {
 }
 
 TEST(TaSentences, APricePerTimeWrittenInTheLanguage) {
-    // A price over a word of time in the language's own script reads per that time, no slash.
+    // A price over a word of time or weight in the language's own script reads per that time
+    // or weight, no slash.
     const std::pair<const char *, const char *> cases[] = {
         {"அழைப்பு ₹1/நிமிடம்", "அழைப்பு ஒரு நிமிடத்திற்கு ஒரு ரூபாய்"},
+        {"தக்காளி ₹40/கிலோ", "தக்காளி ஒரு கிலோவிற்கு நாற்பது ரூபாய்"},
         {"₹1/min", "ஒரு நிமிடத்திற்கு ஒரு ரூபாய்"},
         {"₹100/மணிநேரம்", "ஒரு மணிநேரத்திற்கு நூறு ரூபாய்"},
     };
