@@ -822,9 +822,11 @@ TEST(TaSentences, SchoolMathematicsSigns) {
 }
 
 TEST(TaSentences, APricePerTimeWrittenInTheLanguage) {
-    // A price over a word of time in the language's own script reads per that time, no slash.
+    // A price over a word of time or weight in the language's own script reads per that time
+    // or weight, no slash.
     const std::pair<const char *, const char *> cases[] = {
         {"அழைப்பு ₹1/நிமிடம்", "அழைப்பு ஒரு நிமிடத்திற்கு ஒரு ரூபாய்"},
+        {"தக்காளி ₹40/கிலோ", "தக்காளி ஒரு கிலோவிற்கு நாற்பது ரூபாய்"},
         {"₹1/min", "ஒரு நிமிடத்திற்கு ஒரு ரூபாய்"},
         {"₹100/மணிநேரம்", "ஒரு மணிநேரத்திற்கு நூறு ரூபாய்"},
     };
@@ -837,6 +839,23 @@ TEST(TaSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ஐந்து மூன்றுக்குச் சமம் இல்லை"},
         {"2 ≠ 1000", "இரண்டு ஆயிரத்துக்குச் சமம் இல்லை"},
+    };
+    check(cases, "ta");
+}
+
+// A timetable's hours written with points are clock times; a landline's number in two groups
+// is read digit by digit; two numbers joined by an x are read as with a times sign.
+TEST(TaSentences, TimetableHoursLandlinesAndSizes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"நேரம் 8.30–16.30", "நேரம் எட்டு மணி முப்பது நிமிடங்கள் முதல் பதினாறு மணி முப்பது நிமிடங்கள் வரை"},
+        {"அலுவலகம் 9.00-17.00 வரை", "அலுவலகம் ஒன்பது மணி முதல் பதினேழு மணி வரை"},
+        {"தொலைபேசி: 044 2345 6789, (044) 2345 6789 அல்லது 0431 241 5678",
+         "தொலைபேசி: பூஜ்யம் நான்கு நான்கு இரண்டு மூன்று நான்கு ஐந்து ஆறு ஏழு எட்டு ஒன்பது, பூஜ்யம் நான்கு நான்கு "
+         "இரண்டு மூன்று நான்கு ஐந்து ஆறு ஏழு எட்டு ஒன்பது அல்லது பூஜ்யம் நான்கு மூன்று ஒன்று இரண்டு நான்கு ஒன்று "
+         "ஐந்து ஆறு ஏழு எட்டு"},
+        {"1920x1080 திரை, 10x20 அடி அறை, 0x1F",
+         "ஆயிரத்து தொள்ளாயிரத்து இருபது பெருக்கல் ஆயிரத்து எண்பது திரை, பத்து பெருக்கல் இருபது அடி அறை, பூஜ்யம் எக்ஸ் "
+         "ஒன்று எப்"},
     };
     check(cases, "ta");
 }

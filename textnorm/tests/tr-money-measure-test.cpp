@@ -123,6 +123,19 @@ TEST(TrMoney, Readings) {
         {"20 $'a", {"yirmi dolara"}},
         {"99,90 TL'den", {"doksan dokuz lira doksan kuruştan"}},
         {"5,50 $'dan", {"beş dolar elli sentten"}},
+        // After an amount with its currency before it, the suffix joins the currency's word.
+        {"$100'ü", {"yüz doları"}},
+        {"₺100'e", {"yüz liraya"}},
+        {"₺100'ün", {"yüz liranın"}},
+        {"€50'yle", {"elli euroyla"}},
+        {"$5'lık", {"beş dolarlık"}},
+        // A whole amount closed by ",-" or ".-".
+        {"99,- TL", {"doksan dokuz lira"}},
+        {"1.250,-₺", {"bin iki yüz elli lira"}},
+        {"150.- €", {"yüz elli euro"}},
+        {"₺99,-", {"doksan dokuz lira"}},
+        {"99,-", {}},
+        {"99,5- TL", {}},
     };
     for (const auto & [text, readings] : cases) {
         EXPECT_EQ(money::readings(text), readings) << text;

@@ -182,6 +182,29 @@ TEST(TrText, TravelMediaAndSocial) {
     textnorm_test::check(cases, "tr");
 }
 
+// Shops, timetables, software and forms: prices closed by a dash, a suffix after an amount
+// whose currency comes first, weekdays in full, the end of a day, a version after its word and
+// an identity's number after No.
+TEST(TrText, ShopsTimetablesAndVersions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Fiyat 99,- TL, indirimle 1.250,-₺ yerine 150.- €.",
+         "Fiyat doksan dokuz lira, indirimle bin iki yüz elli lira yerine yüz elli euro."},
+        {"₺100'e aldım, $5'lık kart, €50'den başlayan fiyatlar, 100'e kadar say.",
+         "yüz liraya aldım, beş dolarlık kart, elli eurodan başlayan fiyatlar, yüze kadar say."},
+        {"Market Pazartesi-Cuma 08:00-24:00 açık, Salı–Perşembe kapalı, Ali-Cuma geldi.",
+         "Market pazartesiden cumaya sekiz ila yirmi dört açık, salıdan perşembeye kapalı, Ali-Cuma geldi."},
+        {"Gece 24:00'e kadar, saat 24.00'te kapanır.", "Gece yirmi dörde kadar, saat yirmi dörtte kapanır."},
+        {"Sürüm 2.1 çıktı, versiyon 3.0 ve sürüm 10.4.1, 2,5 kat hızlı.",
+         "Sürüm iki nokta bir çıktı, versiyon üç nokta sıfır ve sürüm on nokta dört nokta bir, iki virgül beş kat "
+         "hızlı."},
+        {"Vergi No: 1234567890, Kapı No: 15",
+         "Vergi numara bir iki üç dört beş altı yedi sekiz dokuz sıfır, Kapı numara on beş"},
+        {"Tarifte 13/8 değil 1 3/8 bardak, 11/2 numara.",
+         "Tarifte on üç bölü sekiz değil bir tam sekizde üç bardak, on bir bölü iki numara."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 // A score is said number after number: after a colon, and around a dash where the second
 // number is not above the first; a range keeps "ila".
 TEST(TrText, Scores) {
@@ -191,6 +214,11 @@ TEST(TrText, Scores) {
         {"Maç 1-1 bitti, basketbolda 85-78.", "Maç bir bir bitti, basketbolda seksen beş yetmiş sekiz."},
         {"Sıcaklık 18-25 derece arasında.", "Sıcaklık on sekiz ila yirmi beş derece arasında."},
         {"Sayfa 10-20 arası.", "Sayfa on ila yirmi arası."},
+        // A case suffix after the second number joins its word.
+        {"3-1'lik galibiyet, maç 2-0'a döndü, 1-0'lık skor.",
+         "üç birlik galibiyet, maç iki sıfıra döndü, bir sıfırlık skor."},
+        {"10-20'ye kadar say, 1990-2000'li yıllar.",
+         "on ila yirmiye kadar say, bin dokuz yüz doksan ila iki binli yıllar."},
     };
     textnorm_test::check(cases, "tr");
 }

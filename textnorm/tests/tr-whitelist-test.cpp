@@ -31,6 +31,9 @@ TEST(TrWhitelist, Readings) {
         {"#5", {"numara beş"}},
         {"No. 05", {}},
         {"No. 1.000", {"numara bin"}},
+        // An identity's or an account's number, said digit by digit.
+        {"No: 1234567890", {"numara bir iki üç dört beş altı yedi sekiz dokuz sıfır"}},
+        {"No 123456", {"numara yüz yirmi üç bin dört yüz elli altı"}},
         {"%50", {"yüzde elli"}},
         {"50%", {"yüzde elli"}},
         {"%2,5", {"yüzde iki virgül beş"}},

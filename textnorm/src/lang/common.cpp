@@ -1445,6 +1445,23 @@ std::optional<NumberPair> hours_minutes(std::u32string_view chars, size_t start)
     return found && stands_alone(chars, start, found->end) ? found : std::nullopt;
 }
 
+std::optional<NumberPair> times_x(std::u32string_view chars, size_t start) {
+    const auto number_end = [&](size_t from) {
+        const size_t end = digit_run_end(chars, from);
+        return end > from && end - from <= 5 && chars[from] != '0' ? end : from;
+    };
+    const size_t x = number_end(start);
+    if (x == start || (char_at(chars, x) != 'x' && char_at(chars, x) != 'X')) {
+        return std::nullopt;
+    }
+    const size_t end = number_end(x + 1);
+    if (end == x + 1 || !stands_alone(chars, start, end)) {
+        return std::nullopt;
+    }
+    return NumberPair{text::encode_utf8(chars.substr(start, x - start)),
+                      text::encode_utf8(chars.substr(x + 1, end - x - 1)), end};
+}
+
 std::optional<NumberPair> season_episode_shape(std::u32string_view chars, size_t start) {
     const char32_t s = char_at(chars, start);
     if (s != 'S' && s != 's') {

@@ -924,6 +924,9 @@ struct NumberPair {
 // digits and "m", one blank allowed before each letter and after "h".
 std::optional<NumberPair> hours_minutes_shape(std::u32string_view chars, size_t start);
 std::optional<NumberPair> hours_minutes(std::u32string_view chars, size_t start);
+// Two whole numbers joined by an x and no blank, a screen's or a size's "1920x1080" or "10X20":
+// one to five digits each, not led by 0, no letter or digit around them.
+std::optional<NumberPair> times_x(std::u32string_view chars, size_t start);
 // A season and an episode written short ("S01E05"): "S" or "s", one or two digits, "E" or
 // "e" and one to three digits; each number without its leading zeros ("1", "5").
 std::optional<NumberPair> season_episode_shape(std::u32string_view chars, size_t start);

@@ -138,6 +138,22 @@ std::string range_words(std::string_view left, std::string_view right) {
     return std::string(left) + " முதல் " + std::string(right) + " வரை";
 }
 
+// Two clock times around a dash, 5:30-6:45: their range's words and the weight of both.
+std::optional<std::pair<std::string, double>> clock_range(std::string_view text) {
+    for (std::string_view separator : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
+        const size_t at = text.find(separator);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const auto l = date_time::spoken_clock(drop_blank_before(text.substr(0, at)));
+        const auto r = date_time::spoken_clock(drop_blank_after(text.substr(at + separator.size())));
+        if (l && r) {
+            return std::make_pair(range_words(l->first, r->first), l->second + r->second);
+        }
+    }
+    return std::nullopt;
+}
+
 // A tyre size, "205/55 R16" or "225/45ZR17": its numbers and letters in a row, no fraction.
 std::optional<std::string> tyre_size(std::string_view text) {
     const std::optional<common::TyreSize> size = common::tyre_size(text);
@@ -220,16 +236,8 @@ void composed(const Span & s, Out & out) {
             }
         }
     }
-    for (std::string_view separator : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
-        const size_t at = s.dash ? text.find(separator) : text.npos;
-        if (at == std::string_view::npos) {
-            continue;
-        }
-        const auto l = date_time::spoken_clock(drop_blank_before(text.substr(0, at)));
-        const auto r = date_time::spoken_clock(drop_blank_after(text.substr(at + separator.size())));
-        if (l && r) {
-            push(out, s, to_weight(l->second + 1.03 + r->second), NAME_ID, name_field(range_words(l->first, r->first)));
-        }
+    if (const auto clocks = s.dash ? clock_range(text) : std::nullopt) {
+        push(out, s, to_weight(clocks->second + 1.03), NAME_ID, name_field(clocks->first));
     }
     for (std::string_view value : whitelist(text)) {
         push(out, s, 1010000, WHITELIST_ID, name_field(value));
@@ -944,16 +952,17 @@ void telephones(const Span & s, Out & out) {
             landline_chars = false;
         }
     }
-    bool landline = (n >= 10 && n <= 12) && d[0] == '0' && landline_chars && separators <= 1;
+    // The code and the number, the number perhaps in two groups: 044 2345 6789.
+    bool landline = (n >= 10 && n <= 12) && d[0] == '0' && landline_chars && separators <= 2;
     if (!text.empty() && text[0] == '(') {
         const size_t close = text.find(')');
         if (close != std::string_view::npos) {
             const std::string_view inner = text.substr(1, close - 1);
             const std::string_view after = drop_blank_after(text.substr(close + 1));
-            const size_t           in = number::char_count(inner);
-            const size_t           on = number::char_count(after);
-            landline = landline || (in >= 3 && in <= 6 && number::all_digits(inner) && number::digit_value(common::first_char(inner)) == 0 &&
-                                    on >= 6 && on <= 8 && number::all_digits(after));
+            const size_t in = number::char_count(inner);
+            landline =
+                landline || (in >= 3 && in <= 6 && number::all_digits(inner) &&
+                             number::digit_value(common::first_char(inner)) == 0 && separated_digits(after, 6, 8));
         }
     }
     if (landline) {
@@ -1327,6 +1336,17 @@ void take_written_until(std::u32string_view chars, size_t first, std::vector<lat
 
 }  // namespace
 
+// A timetable's hours written with points, 8.30–16.30, read as the same range with colons:
+// its end and its tag.
+std::optional<std::pair<size_t, std::string>> dotted_hours(std::u32string_view chars, size_t start) {
+    const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(chars, start);
+    const auto clocks = range ? clock_range(range->second) : std::nullopt;
+    if (!clocks) {
+        return std::nullopt;
+    }
+    return std::make_pair(range->first, name_field(clocks->first));
+}
+
 // "காலை 10.30": after a word for a part of the day a point parts the hours and minutes of a
 // time on the twelve-hour clock; its end and its tag, written at once since the digits alone
 // do not show the word before.
@@ -1367,6 +1387,17 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
                               name_field(words + " முதல் " + ordinal::number(last->first, false) + " வசனம் வரை"));
     }
     return std::make_pair(found->end, name_field(words));
+}
+
+// Two numbers joined by an x, 1920x1080, read as with a times sign: பெருக்கல்.
+std::optional<std::pair<size_t, std::string>> times_x(std::u32string_view chars, size_t start) {
+    const std::optional<common::NumberPair> shape = common::times_x(chars, start);
+    const auto left = shape ? number::cardinal(shape->first) : std::nullopt;
+    const auto right = left ? number::cardinal(shape->second) : std::nullopt;
+    if (!right) {
+        return std::nullopt;
+    }
+    return std::make_pair(shape->end, name_field(left->words + " பெருக்கல் " + right->words));
 }
 
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
@@ -1523,8 +1554,14 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (auto t = after_day_part(chars, start)) {
             out.push_back({std::move(t->second), t->first, 900000, TIME_ID});
         }
+        if (auto h = dotted_hours(chars, start)) {
+            out.push_back({std::move(h->second), h->first, 900000, NAME_ID});
+        }
         if (auto d = hours_minutes(chars, start)) {
             out.push_back({std::move(d->second), d->first, 900000, NAME_ID});
+        }
+        if (auto x = times_x(chars, start)) {
+            out.push_back({std::move(x->second), x->first, 900000, NAME_ID});
         }
         if (auto r = rating(chars, start)) {
             out.push_back({std::move(r->second), r->first, 900000, FRACTION_ID});

@@ -262,7 +262,13 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     range(text, "–", end, out, short_number);
     if (text.find('.') != std::string_view::npos) {
         for (const std::string_view separator : {std::string_view("-"), std::string_view("–")}) {
-            range(text, separator, end, out, decimal_side);
+            // A timetable's hours written with points, "8.30–16.30", are read as with colons.
+            const auto parts = sides(text, separator);
+            if (const auto clocks = parts ? common::dotted_clock_range(parts->first, parts->second) : std::nullopt) {
+                range(clocks->first + std::string(separator) + clocks->second, separator, end, out, spoken_clock);
+            } else {
+                range(text, separator, end, out, decimal_side);
+            }
         }
     }
     clock_before_hours(text, end, out);

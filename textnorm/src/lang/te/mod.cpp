@@ -107,6 +107,24 @@ void time_after_day_part(std::u32string_view chars, size_t start, std::vector<la
     }
     w.close();
     out.push_back({std::move(tag), end, DAY_PART_TIME_WEIGHT, time::TIME_ID});
+    // A postposition after it takes the oblique form, as after a time written with a colon:
+    // "ఉదయం 9.00 నుండి" is తొమ్మిది గంటల నుండి.
+    size_t word_end = end + 1;
+    while (word_end < chars.size() && serial::telugu_char(chars[word_end])) {
+        ++word_end;
+    }
+    if (common::char_at(chars, end) != ' ' || word_end == end + 1) {
+        return;
+    }
+    std::vector<lattice::Candidate> oblique;
+    {
+        const lazy::Restore restore(lazy::BUILD);
+        lazy::BUILD = true;
+        composite::classify(h + ":" + m + text::encode_utf8(chars.substr(end, word_end - end)), word_end, oblique);
+    }
+    for (lattice::Candidate & c : oblique) {
+        out.push_back({std::move(c.text), c.end, DAY_PART_TIME_WEIGHT, PLAIN_WORD_ID});
+    }
 }
 
 // Chapter and verse after a book of the Bible, యోహాను 3:16, are no clock time: మూడవ అధ్యాయం
@@ -158,6 +176,19 @@ void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice:
                                           (hours == 1 ? " గంట " : " గంటలు ") +
                                           numbers::to_attributive(numbers::spell_cardinal(minutes)) +
                                           (minutes == 1 ? " నిమిషం" : " నిమిషాలు")));
+    out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
+// Two numbers joined by an x, 1920x1080, read as with a times sign: గుణకారం.
+void times_x(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::NumberPair> shape = common::times_x(chars, start);
+    if (!shape) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(numbers::spell_cardinal(std::stoull(shape->first)) + " గుణకారం " +
+                                          numbers::spell_cardinal(std::stoull(shape->second))));
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
@@ -648,6 +679,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     if (c0 >= '0' && c0 <= '9') {
         time_after_day_part(chars, start, out);
         hours_minutes(chars, start, out);
+        times_x(chars, start, out);
         decimal_millions(chars, start, out);
         thousands_count(chars, start, out);
         count_before_noun(chars, start, out);

@@ -39,9 +39,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 30> PER_UNIT
     {"month", "నెలకు"},        {"year", "సంవత్సరానికి"},
 }};
 
-// Telugu words of time after the slash of a price ("₹499/నెల"); their letters would
-// otherwise let an amount run on into the words after it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> PER_WORD = {{
+// Telugu words of time or weight after the slash of a price ("₹499/నెల", "₹40/కిలో"); their
+// letters would otherwise let an amount run on into the words after it.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> PER_WORD = {{
     {"నెల", "నెలకు"},
     {"రోజు", "రోజుకు"},
     {"గంట", "గంటకు"},
@@ -49,6 +49,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> PER_WORD 
     {"సంవత్సరం", "సంవత్సరానికి"},
     {"ఏడాది", "ఏడాదికి"},
     {"నిమిషం", "నిమిషానికి"},
+    {"కిలో", "కిలోకు"},
 }};
 
 constexpr std::array<std::string_view, 4> RANGE_SEPARATORS = {" - ", " – ", "–", "-"};

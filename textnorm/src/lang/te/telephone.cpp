@@ -154,8 +154,10 @@ bool trunk_landline(std::u32string_view chars) {
         if (local[0] == ' ' || local[0] == '-' || local[0] == '.') {
             local.remove_prefix(1);
         }
-        const size_t total = k + local.size();
-        if (numbers::all_digits(local) && local.size() >= 6 && local.size() <= 8 && total >= 10 && total <= 12) {
+        // The number perhaps in two groups: 040 2345 6789.
+        const size_t digits = separated_digits(local);
+        const size_t total = k + digits;
+        if (digits >= 6 && digits <= 8 && local.size() - digits <= 1 && total >= 10 && total <= 12) {
             return true;
         }
     }
@@ -172,8 +174,9 @@ bool bracketed_landline(std::u32string_view chars) {
     if (!local.empty() && local[0] == ' ') {
         local.remove_prefix(1);
     }
+    const size_t digits = separated_digits(local);
     return code.size() >= 3 && code.size() <= 6 && numbers::all_digits(code) && numbers::is_zero(code[0]) &&
-           local.size() >= 6 && local.size() <= 8 && numbers::all_digits(local);
+           digits >= 6 && digits <= 8 && local.size() - digits <= 1;
 }
 
 bool context_before(std::string_view text, size_t position, const std::vector<std::string_view> & list) {

@@ -71,13 +71,27 @@ void visit(std::string_view text, Emit && emit) {
             emit([before, suffix] { return std::optional<std::string>(join_suffix(*graph_utils::cardinal(before), suffix)); },
                  suffix_ok(suffix) && is_positive(before));
         } else if (is_range_mark(x)) {
-            const auto [left, right] = range_sides(text, at, i, x);
+            const auto [left, written_right] = range_sides(text, at, i, x);
+            // A case suffix after the second number joins the words: "3-1'lik" üç birlik.
+            std::string_view right = written_right;
+            std::string_view suffix;
+            for (size_t k = 0; k < written_right.size();) {
+                const size_t mark = k;
+                if (is_apostrophe(text::next_char(written_right, k))) {
+                    right = written_right.substr(0, mark);
+                    suffix = written_right.substr(k);
+                    break;
+                }
+            }
+            const bool suffixed = right.size() < written_right.size();
             const std::string_view connector = x == ':' || common::is_score(left, right) ? " " : " ila ";
             emit(
-                [left = left, right = right, connector] {
-                    return *graph_utils::cardinal(left) + std::string(connector) + *graph_utils::cardinal(right);
+                [left = left, right, suffix, suffixed, connector] {
+                    const std::string words =
+                        *graph_utils::cardinal(left) + std::string(connector) + *graph_utils::cardinal(right);
+                    return std::optional<std::string>(suffixed ? join_suffix(words, suffix) : words);
                 },
-                is_positive(left) && is_positive(right));
+                is_positive(left) && is_positive(right) && (!suffixed || suffix_ok(suffix)));
         }
     }
 }

@@ -50,8 +50,11 @@ void walk(std::string_view text, Emit && emit) {
             emit([sign, &row] { return std::string(sign) + std::string(row.reading); });
         }
         if (rest.size() > row.key.size() && common::ends_with(rest, row.key)) {
-            const std::string_view whole = graph_utils::drop_trailing(rest.substr(0, rest.size() - row.key.size()));
-            if (graph_utils::is_positive(whole)) {
+            const std::string_view before = rest.substr(0, rest.size() - row.key.size());
+            const std::string_view whole = graph_utils::drop_trailing(before);
+            // "2 1/2" is a whole and a half, "13/8" thirteen eighths.
+            const bool apart = !common::is_ascii_digit(row.key.front()) || whole.size() < before.size();
+            if (apart && graph_utils::is_positive(whole)) {
                 emit([sign, whole, &row] {
                     const std::string after =
                         row.after_whole.empty() ? "tam " + std::string(row.reading) : std::string(row.after_whole);

@@ -283,8 +283,14 @@ bool is_suffix_word_start(std::string_view word) {
     return false;
 }
 
-std::vector<std::string> amount(std::string_view text, std::string_view name, std::string_view minor,
+// A whole amount closed by ",-" or ".-" ("99,- TL"): the amount before the mark.
+std::string_view without_dash_cents(std::string_view text) {
+    return common::ends_with(text, ",-") || common::ends_with(text, ".-") ? text.substr(0, text.size() - 2) : text;
+}
+
+std::vector<std::string> amount(std::string_view written, std::string_view name, std::string_view minor,
                                 std::string_view sign) {
+    const std::string_view text = without_dash_cents(written);
     std::vector<std::string> out;
     const std::string major = " " + std::string(name);
     const std::string cent = " " + std::string(minor);
@@ -307,7 +313,8 @@ std::vector<std::string> amount(std::string_view text, std::string_view name, st
     return out;
 }
 
-size_t amount_count(std::string_view text) {
+size_t amount_count(std::string_view written) {
+    const std::string_view text = without_dash_cents(written);
     size_t n = graph_utils::is_positive(text) ? 1 : 0;
     std::string_view whole;
     std::string cents;
@@ -383,7 +390,9 @@ struct Suffixed {
 std::optional<Suffixed> case_suffix(std::string_view text) {
     for (const std::string_view apostrophe : {"'", "\u2019"}) {
         const size_t at = text.rfind(apostrophe);
-        if (at == std::string_view::npos || at == 0 || common::is_ascii_digit(static_cast<unsigned char>(text[at - 1]))) {
+        // After a digit only when the currency stands before the amount ("$100'e").
+        if (at == std::string_view::npos || at == 0 ||
+            (common::is_ascii_digit(static_cast<unsigned char>(text[at - 1])) && prefix_match(text).empty())) {
             continue;
         }
         const std::string_view suffix = text.substr(at + apostrophe.size());
@@ -396,7 +405,8 @@ std::optional<Suffixed> case_suffix(std::string_view text) {
 
 // `suffix`, written after a currency sign, joined to the last word of `words` in its harmony:
 // after a back vowel "TL'ye" is "liraya"; after a consonant its buffer letter drops and, after
-// a voiceless one, its d hardens: "kuruşa", "kuruştan", "sentten".
+// a voiceless one, its d hardens: "kuruşa", "kuruştan", "sentten"; after a vowel a suffix
+// written after the amount gets one: "₺100'e" «yüz liraya», "₺100'ün" «yüz liranın».
 std::string harmonized(const std::string & words, std::string_view suffix) {
     static constexpr std::u32string_view VOWELS = U"aeıioöuü";
     const std::u32string w = text::decode_utf8(words);
@@ -411,6 +421,10 @@ std::string harmonized(const std::string & words, std::string_view suffix) {
     }
     if (consonant && !s.empty() && s[0] == 'd' && text::among(U"çfhkpsşt", w.back())) {
         s[0] = 't';
+    }
+    const bool with = s == U"la" || s == U"le";
+    if (!consonant && !s.empty() && (with || text::among(VOWELS, s[0]))) {
+        s.insert(0, 1, s.size() == 2 && s[1] == 'n' ? U'n' : U'y');
     }
     char32_t previous = w[last];
     for (char32_t & c : s) {

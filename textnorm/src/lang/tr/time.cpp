@@ -30,6 +30,11 @@ bool is_minute(std::string_view text) {
     return text.size() == 2 && common::all_ascii_digits(text) && text[0] < '6';
 }
 
+// 24 is an hour only in "24:00", the end of a day.
+bool end_of_day(const Parts & p) {
+    return p.hour == "24" && p.minute == "00" && p.second.empty();
+}
+
 std::optional<Parts> split(std::string_view text, char mark = ':') {
     const size_t first = text.find(mark);
     if (first == std::string_view::npos) {
@@ -47,7 +52,7 @@ std::optional<Parts> split(std::string_view text, char mark = ':') {
             return std::nullopt;
         }
     }
-    if (!valid_hour(p.hour) || !is_minute(p.minute)) {
+    if ((!valid_hour(p.hour) && !end_of_day(p)) || !is_minute(p.minute)) {
         return std::nullopt;
     }
     return p;
@@ -60,7 +65,7 @@ std::optional<Parts> split_after_lead(std::string_view text) {
 }
 
 std::string words_of(const Parts & p) {
-    std::string out = *hour(p.hour);
+    std::string out = end_of_day(p) ? *graph_utils::cardinal(p.hour) : *hour(p.hour);
     if (!(p.minute == "00" && p.second.empty())) {
         out.append(" ").append(*minute(p.minute));
     }
@@ -95,7 +100,11 @@ void append_minute(std::string & out, std::string_view text) {
 }
 
 void append_base(std::string & out, const Parts & p) {
-    append_hour(out, p.hour);
+    if (end_of_day(p)) {
+        graph_utils::append_positive(out, p.hour, common::NBSP);
+    } else {
+        append_hour(out, p.hour);
+    }
     if (!(p.minute == "00" && p.second.empty())) {
         out.append(common::NBSP);
         append_minute(out, p.minute);

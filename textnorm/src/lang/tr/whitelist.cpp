@@ -216,18 +216,25 @@ void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
 
 struct Weekday {
     std::string_view written;
+    std::string_view name;
     std::string_view from;  // ablative
     std::string_view to;    // dative
 };
 constexpr Weekday WEEKDAYS[] = {
-    {"Pzt", "pazartesiden", "pazartesiye"}, {"Sal", "salıdan", "salıya"},  {"Çar", "çarşambadan", "çarşambaya"},
-    {"Per", "perşembeden", "perşembeye"},   {"Cum", "cumadan", "cumaya"},  {"Cts", "cumartesiden", "cumartesiye"},
-    {"Cmt", "cumartesiden", "cumartesiye"}, {"Paz", "pazardan", "pazara"},
+    {"Pzt", "pazartesi", "pazartesiden", "pazartesiye"},
+    {"Sal", "salı", "salıdan", "salıya"},
+    {"Çar", "çarşamba", "çarşambadan", "çarşambaya"},
+    {"Per", "perşembe", "perşembeden", "perşembeye"},
+    {"Cum", "cuma", "cumadan", "cumaya"},
+    {"Cts", "cumartesi", "cumartesiden", "cumartesiye"},
+    {"Cmt", "cumartesi", "cumartesiden", "cumartesiye"},
+    {"Paz", "pazar", "pazardan", "pazara"},
 };
 
+// The weekday written short or in full, with or without its capital ("Pzt", "Pazartesi").
 const Weekday * weekday(std::string_view text) {
     for (const Weekday & day : WEEKDAYS) {
-        if (day.written == text) {
+        if (day.written == text || day.name == text || text::py_capitalize(day.name) == text) {
             return &day;
         }
     }
@@ -488,8 +495,9 @@ bool valid_version(std::string_view text, bool two_parts) {
 }
 
 bool names_version(std::string_view word) {
-    static constexpr std::string_view PRODUCTS[] = {"Android", "Chrome", "Firefox", "iOS",    "Java",   "Linux",
-                                                    "macOS",   "Office", "PHP",     "Python", "Ubuntu", "Windows"};
+    static constexpr std::string_view PRODUCTS[] = {"Android", "Chrome", "Firefox", "iOS",      "Java",    "Linux",
+                                                    "macOS",   "Office", "PHP",     "Python",   "Ubuntu",  "Windows",
+                                                    "Sürüm",   "sürüm",  "sürümü",  "Versiyon", "versiyon"};
     return std::find(std::begin(PRODUCTS), std::end(PRODUCTS), word) != std::end(PRODUCTS);
 }
 
@@ -534,9 +542,9 @@ std::optional<std::string> letter_code(std::string_view text) {
 }
 
 std::optional<std::string> day_span(std::string_view text) {
-    // Two abbreviations of three letters and a dash.
+    // Two weekdays and a dash.
     std::optional<std::string> out;
-    if (text.size() > 14) {
+    if (text.size() > 24) {
         return out;
     }
     graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
@@ -616,7 +624,11 @@ std::vector<std::string> readings(std::string_view text) {
     }
     for (const std::string_view prefix : NUMBER_PREFIXES) {
         if (common::starts_with(text, prefix)) {
-            if (std::optional<std::string> words = graph_utils::cardinal(text.substr(prefix.size()))) {
+            // A number of seven digits or more is an identity's or an account's, said digit by digit.
+            const std::string_view number = text.substr(prefix.size());
+            if (std::optional<std::string> words = number.size() >= 7 && graph_utils::is_positive(number)
+                                                       ? graph_utils::digit_sequence(number)
+                                                       : graph_utils::cardinal(number)) {
                 out.push_back("numara " + *words);
             }
             if (std::optional<std::string> words = lettered_number(text.substr(prefix.size()))) {

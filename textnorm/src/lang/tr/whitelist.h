@@ -38,7 +38,8 @@ size_t arith_count(std::string_view text, unsigned depth);
 // A three-part version number read with "nokta"; with `two_parts` also one of two parts.
 std::optional<std::string> version(std::string_view text, bool two_parts = false);
 bool valid_version(std::string_view text, bool two_parts = false);
-// Whether `word` names a program or system whose versions follow it ('Windows 3.11').
+// Whether `word` names a program or system whose versions follow it ('Windows 3.11'), or
+// the word for a version itself ('Sürüm 2.1').
 bool names_version(std::string_view word);
 // ASCII letters spelled one by one in lower case.
 std::optional<std::string> spaced(std::string_view text);
@@ -46,7 +47,7 @@ std::optional<std::string> spaced(std::string_view text);
 std::optional<std::string> episode(std::string_view text);
 // A match of two sides written "5v5": beşe beş.
 std::optional<std::string> versus(std::string_view text);
-// A span of weekdays written short ("Pzt-Cum"): pazartesiden cumaya.
+// A span of weekdays ("Pzt-Cum", "Pazartesi-Cuma"): pazartesiden cumaya.
 std::optional<std::string> day_span(std::string_view text);
 // Capital letters and numbers in turn, one dash allowed after the letters (B12, F-16,
 // COVID-19, H1N1): up to three letters spelled, a longer word as written, the numbers read.
