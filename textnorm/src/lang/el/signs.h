@@ -4,6 +4,8 @@
 
 #include "../common.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -62,6 +64,27 @@ inline bool may_hold_dash(std::string_view text) {
         }
     }
     return false;
+}
+
+// The two sides of `text` around the first of `separators` in it that `read` reads both of,
+// joined by έως ("9:00-17:00" εννέα έως πέντε); nothing when no dash parts it so.
+template <class Separators, class Read>
+std::optional<std::string> range_reading(std::string_view text, const Separators & separators, Read read) {
+    if (!may_hold_dash(text)) {
+        return std::nullopt;
+    }
+    for (const std::string_view sep : separators) {
+        const size_t at = text.find(sep);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<std::string> a = read(text.substr(0, at));
+        const std::optional<std::string> b = read(text.substr(at + sep.size()));
+        if (a && b) {
+            return *a + " έως " + *b;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace talvex_textnorm::lang::el

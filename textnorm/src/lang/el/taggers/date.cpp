@@ -150,21 +150,7 @@ std::optional<number::Words> month_word_date(std::string_view text) {
 }
 
 number::Words year_range(std::string_view text) {
-    if (!may_hold_dash(text)) {
-        return std::nullopt;
-    }
-    for (const std::string_view sep : RANGE_SEPARATORS) {
-        const size_t at = text.find(sep);
-        if (at == std::string_view::npos) {
-            continue;
-        }
-        const number::Words a = year(text.substr(0, at));
-        const number::Words b = year(text.substr(at + sep.size()));
-        if (a && b) {
-            return *a + " έως " + *b;
-        }
-    }
-    return std::nullopt;
+    return range_reading(text, RANGE_SEPARATORS, year);
 }
 
 // The two years of a season with a slash: "2023/2024" is δύο χιλιάδες είκοσι τρία έως δύο

@@ -49,18 +49,9 @@ number::Words time_words(std::string_view text) {
     if (text == "0:00" || text == "00:00") {
         return std::string("μεσάνυχτα");
     }
-    if (may_hold_dash(text)) {
-        for (const std::string_view sep : RANGE_SEPARATORS) {
-            const size_t at = text.find(sep);
-            if (at == std::string_view::npos) {
-                continue;
-            }
-            const number::Words a = clock(text.substr(0, at), false);
-            const number::Words b = clock(text.substr(at + sep.size()), false);
-            if (a && b) {
-                return *a + " έως " + *b;
-            }
-        }
+    if (number::Words range =
+            range_reading(text, RANGE_SEPARATORS, [](std::string_view side) { return clock(side, false); })) {
+        return range;
     }
     for (const DayHalf & half : DAY_HALVES) {
         if (!common::ends_with(text, half.suffix)) {
@@ -131,19 +122,8 @@ number::Words dotted_time(std::string_view text) {
 }
 
 number::Words dotted_range(std::string_view text) {
-    if (!may_hold_dash(text)) {
-        return std::nullopt;
-    }
-    for (const std::string_view sep : RANGE_SEPARATORS) {
-        const size_t at = text.find(sep);
-        if (at == std::string_view::npos) {
-            continue;
-        }
-        const number::Words a = dotted_time(text.substr(0, at));
-        const number::Words b = dotted_time(text.substr(at + sep.size()));
-        if (a && b) {
-            return in_phase(*a + " έως " + *b);
-        }
+    if (const number::Words range = range_reading(text, RANGE_SEPARATORS, dotted_time)) {
+        return in_phase(*range);
     }
     return std::nullopt;
 }

@@ -104,6 +104,15 @@ bool is_sign_dash(std::u32string_view chars, size_t p) {
     return zone || (!is_ascii_digit(before) && !common::is_ascii_letter(before) && !after_counted_number(chars, p));
 }
 
+void open_cardinal(std::string & out, bool negative) {
+    out += "cardinal { ";
+    if (negative) {
+        common::field(out, "negative", "マイナス");
+        out += ' ';
+    }
+    out += "integer: \"";
+}
+
 template <class S> void negative(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     size_t d = 0;
     if (is_sign_dash(chars, p)) {
@@ -118,9 +127,7 @@ template <class S> void negative(std::u32string_view chars, size_t p, int64_t we
     }
     for (size_t end = d + 1; end <= number_end(chars, d) && !sink.done(); ++end) {
         sink.push(end, weight, 1, [&](std::string & out) {
-            out += "cardinal { ";
-            common::field(out, "negative", "マイナス");
-            out += " integer: \"";
+            open_cardinal(out, true);
             spell_into(chars.substr(d, end - d), out);
             out += "\" }";
         });
@@ -139,12 +146,7 @@ template <class S> void grouped(std::u32string_view chars, size_t p, int64_t wei
         return;
     }
     sink.push(end, weight, negative ? 1 : 0, [&](std::string & out) {
-        out += "cardinal { ";
-        if (negative) {
-            common::field(out, "negative", "マイナス");
-            out += ' ';
-        }
-        out += "integer: \"";
+        open_cardinal(out, negative);
         spell_into(digits, out);
         out += "\" }";
     });
@@ -180,12 +182,7 @@ template <class S> void power(std::u32string_view chars, size_t p, int64_t weigh
         return;
     }
     sink.push(exponent->end, weight, negative ? 1 : 0, [&](std::string & out) {
-        out += "cardinal { ";
-        if (negative) {
-            common::field(out, "negative", "マイナス");
-            out += ' ';
-        }
-        out += "integer: \"";
+        open_cardinal(out, negative);
         spell_into(chars.substr(d, base_end - d), out);
         out += exponent->minus ? "のマイナス" : "の";
         spell_into(exponent->digits, out);

@@ -29,6 +29,10 @@ size_t number_end(std::u32string_view chars, size_t at);
 // longer run, a non-digit, or two or more digits that begin with "0".
 void spell_into(std::u32string_view digits, std::string & out);
 
+// The start of a cardinal tag up to its integer's words: `cardinal { integer: "`, with the
+// negative field first for a number below zero.
+void open_cardinal(std::string & out, bool negative);
+
 // One group of four digits (n < 10000); lead_one writes "一" before "千".
 void group(uint64_t n, bool lead_one, std::string & out);
 

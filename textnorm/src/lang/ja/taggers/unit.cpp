@@ -138,12 +138,7 @@ template <class S> void currency(std::u32string_view chars, size_t p, int64_t we
                               !common::is_ascii_letter(after_dash) && !text::among(U"$¥￥€£₩", after_dash);
     const size_t end = closing_dash ? price_end + 1 : price_end;
     sink.push(end, weight, negative ? 1 : 0, [&](std::string & out) {
-        out += "cardinal { ";
-        if (negative) {
-            common::field(out, "negative", "マイナス");
-            out += ' ';
-        }
-        out += "integer: \"";
+        cardinal::open_cardinal(out, negative);
         cardinal::spell_into(digits, out);
         if (price_end > whole) {
             out += "点";
