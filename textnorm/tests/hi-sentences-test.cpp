@@ -281,6 +281,11 @@ TEST(HiSentences, RomanNumeralsInContext) {
         {"Vवे", "पाँचवें"},
         {"XIVवां अध्याय", "चौदहवां अध्याय"},
         {"XIV", "XIV"},
+        // C beside a word is a letter; X after a class is ten.
+        {"विटामिन C की कमी", "विटामिन C की कमी"},
+        {"USB-C पोर्ट", "USB-C पोर्ट"},
+        {"ग्रेड C मिला", "ग्रेड C मिला"},
+        {"कक्षा X में", "कक्षा दस में"},
     };
     check(cases, "hi");
 }

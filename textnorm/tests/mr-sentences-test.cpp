@@ -245,6 +245,10 @@ TEST(MrSentences, RomanNumerals) {
         {"XXIवा", "एकविसावा"},
         {"Lवे", "पन्नासवे"},
         {"Vवा भाग", "पाचवा भाग"},
+        // C beside a word is a letter.
+        {"व्हिटॅमिन C ची कमतरता", "व्हिटॅमिन C ची कमतरता"},
+        {"USB-C पोर्ट", "USB-C पोर्ट"},
+        {"भाग II", "भाग दोन"},
     };
     check(cases, "mr");
 }
