@@ -734,6 +734,24 @@ TEST(HiSentences, ClockTimeRanges) {
         {"बैठक 10:00–11:30", "बैठक दस बजे से साढ़े ग्यारह"},
         {"9:30-10:30 बजे तक", "साढ़े नौ से साढ़े दस बजे तक"},
         {"1:30 - 2:30", "डेढ़ से ढाई"},
+        // A timetable writes them with points; decimals stay where no clock shows (both below
+        // thirteen) or a unit follows.
+        {"दफ़्तर 8.30–16.30 खुला रहता है।", "दफ़्तर साढ़े आठ से साढ़े सोलह खुला रहता है।"},
+        {"9.00 - 17.00 बजे तक", "नौ बजे से सत्रह बजे तक"},
+        {"1.30 - 2.30", "एक दशमलव तीन शून्य - दो दशमलव तीन शून्य"},
+        {"वज़न 8.30–16.30 kg", "वज़न आठ दशमलव तीन शून्य से सोलह दशमलव तीन शून्य किलोग्राम"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, ScoresWithAColon) {
+    // One digit either side of a colon, the second not above the first, is a score read as with
+    // a dash; a verse and a clock time keep their readings.
+    const std::pair<const char *, const char *> cases[] = {
+        {"भारत ने मैच 2:1 से जीता।", "भारत ने मैच दो-एक से जीता।"},
+        {"(3:0)", "(तीन-शून्य)"},
+        {"सूरह 2:1", "सूरह दो आयत एक"},
+        {"12:45 पर", "बारह बजकर पैंतालीस मिनट पर"},
     };
     check(cases, "hi");
 }

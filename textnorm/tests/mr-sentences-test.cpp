@@ -530,6 +530,21 @@ TEST(MrSentences, ClockTimesWithADotBeforeVajta) {
         {"10.00 वाजता", "दहा वाजता"},
         {"3.5 किलो", "तीन दशांश पाच किलो"},
         {"29.12.2026 रोजी", "एकोणतीस डिसेंबर दोन हजार सव्वीस रोजी"},
+        // A timetable's range with points; two times below thirteen may be decimals.
+        {"कार्यालय 8.30–16.30", "कार्यालय आठ वाजून तीस मिनिटे ते सोळा वाजून तीस मिनिटे"},
+        {"1.30 - 2.30", "एक दशांश तीन शून्य - दोन दशांश तीन शून्य"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, ScoresWithAColon) {
+    // One digit either side of a colon, the second not above the first, is a score read as with
+    // a dash; a verse and a clock time keep their readings.
+    const std::pair<const char *, const char *> cases[] = {
+        {"भारताने सामना 2:1 ने जिंकला.", "भारताने सामना दोन-एक ने जिंकला."},
+        {"3:0", "तीन-शून्य"},
+        {"सूरा 2:1", "सूरा दोन आयत एक"},
+        {"वेळ 3:16", "वेळ तीन वाजून सोळा मिनिटे"},
     };
     check(cases, "mr");
 }

@@ -501,6 +501,23 @@ TEST(UrSentences, ClockTimesWithADotBeforeBaje) {
         {"10.00 بجے", "دس بجے"},
         {"14.20 بجے", "چودہ بج کر بیس منٹ"},
         {"9.30", "نو اعشاریہ تین صفر"},
+        // A timetable's range with points, and the clock word after it; two times below
+        // thirteen may be decimals.
+        {"دفتر 8.30–16.30 کھلا ہے۔", "دفتر ساڑھے آٹھ سے ساڑھے سولہ کھلا ہے۔"},
+        {"9.00 - 17.00 بجے تک", "نو بجے سے سترہ بجے تک"},
+        {"1.30 - 2.30", "ایک اعشاریہ تین صفر - دو اعشاریہ تین صفر"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, ScoresWithAColon) {
+    // One digit either side of a colon, the second not above the first, is a score read as with
+    // a dash; a verse and a clock time keep their readings.
+    const std::pair<const char *, const char *> cases[] = {
+        {"پاکستان نے میچ 2:1 سے جیتا۔", "پاکستان نے میچ دو-ایک سے جیتا۔"},
+        {"3:0", "تین-صفر"},
+        {"سورہ 2:1", "سورہ دو آیت ایک"},
+        {"وقت 3:16", "وقت تین بج کر سولہ منٹ"},
     };
     check(cases, "ur");
 }

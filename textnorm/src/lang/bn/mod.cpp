@@ -603,18 +603,50 @@ void push_year_after_word(std::u32string_view chars, size_t start, std::vector<l
 // The words of a sura of the Quran, after which its number and a verse's are read ("সূরা 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"সূরা", U"সুরা"};
 
+// A score written with a colon ("২:১", "2:1"): দুই-এক, as a score with a dash; and a
+// timetable's hours with points ("৮.৩০–১৬.৩০"), read as the same times with colons. Their
+// readers take ASCII digits: they look at a copy of the characters near `start` in them.
+void push_score_or_hours(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    // From the character before `start` past the longest range and the two after it.
+    constexpr size_t REACH = 18;
+    const size_t from = start == 0 ? 0 : start - 1;
+    std::u32string near(chars.substr(from, REACH));
+    for (char32_t & c : near) {
+        c = c >= 0x09E6 && c <= 0x09EF ? U'0' + (c - 0x09E6) : c;
+    }
+    if (const std::optional<common::ColonScore> score = common::colon_score(near, start - from)) {
+        push_words(out, from + score->end,
+                   [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
+    }
+    const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(near, start - from);
+    std::vector<lattice::Candidate> readings;
+    if (range) {
+        time::classify(range->second, from + range->first, readings);
+    }
+    const auto best = std::min_element(readings.begin(), readings.end(),
+                                       [](const auto & a, const auto & b) { return a.weight < b.weight; });
+    if (best != readings.end()) {
+        out.push_back({std::move(best->text), best->end, CONTEXT_WEIGHT, CONTEXT_ID});
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
+    const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
+    if (around) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
     push_day_month(chars, start, out);
     push_year_after_word(chars, start, out);
-    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6)) {
+    const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6);
+    if (sura) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " আয়াত " + cardinal_words(sura->verse); });
+    }
+    if (!around && !sura) {
+        push_score_or_hours(chars, start, out);
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {

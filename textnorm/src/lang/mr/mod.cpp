@@ -475,18 +475,41 @@ void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरा 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरा", U"सुरा", U"सूरह"};
 
+// "8.30–16.30": a timetable's hours, read as the same times with colons.
+void push_dotted_clock_range(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(chars, start);
+    if (!range) {
+        return;
+    }
+    std::vector<lattice::Candidate> readings;
+    time::classify(range->second, range->first, false, readings);
+    const auto best = std::min_element(readings.begin(), readings.end(),
+                                       [](const auto & a, const auto & b) { return a.weight < b.weight; });
+    if (best != readings.end()) {
+        out.push_back({std::move(best->text), range->first, CONTEXT_WEIGHT, CONTEXT});
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
+    const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
+    if (around) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
     push_day_month(chars, start, out);
-    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966)) {
+    const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966);
+    if (sura) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " आयत " + cardinal_words(sura->verse); });
     }
+    // A score, not a verse: दोन-एक, as a score with a dash.
+    const std::optional<common::ColonScore> score = around || sura ? std::nullopt : common::colon_score(chars, start);
+    if (score) {
+        push_words(out, score->end, [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
+    }
+    push_dotted_clock_range(chars, start, out);
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
