@@ -678,8 +678,11 @@ TEST(BnSentences, ClockTimesWithAPointBeforeTay) {
         {"রাত ৯.৩০টায় শো", "রাত নয়টা ত্রিশ মিনিটে শো"},
         {"১০.০০টায়", "দশটায়"},
         {"৩.৫ কেজি", "তিন দশমিক পাঁচ কিলোগ্রাম"},
-        // A timetable's range with points; two times below thirteen may be decimals.
+        // A timetable's range with points and a time after a part of the day; two times below
+        // thirteen may be decimals.
         {"অফিস ৮.৩০–১৬.৩০", "অফিস আটটা ত্রিশ মিনিট থেকে ষোলোটা ত্রিশ মিনিট"},
+        {"সকাল ৯.৩০", "সকাল নয়টা ত্রিশ মিনিট"},
+        {"সকাল ৯.৭৫", "সকাল নয় দশমিক সাত পাঁচ"},
         {"9.00 - 17.00", "নয়টা থেকে সতেরোটা"},
         {"১.৩০ - ২.৩০", "এক দশমিক তিন শূন্য - দুই দশমিক তিন শূন্য"},
     };

@@ -530,8 +530,10 @@ TEST(MrSentences, ClockTimesWithADotBeforeVajta) {
         {"10.00 वाजता", "दहा वाजता"},
         {"3.5 किलो", "तीन दशांश पाच किलो"},
         {"29.12.2026 रोजी", "एकोणतीस डिसेंबर दोन हजार सव्वीस रोजी"},
-        // A timetable's range with points; two times below thirteen may be decimals.
+        // A timetable's range with points and a time after a part of the day; two times below
+        // thirteen may be decimals.
         {"कार्यालय 8.30–16.30", "कार्यालय आठ वाजून तीस मिनिटे ते सोळा वाजून तीस मिनिटे"},
+        {"सकाळी 9.30", "सकाळी नऊ वाजून तीस मिनिटे"},
         {"1.30 - 2.30", "एक दशांश तीन शून्य - दोन दशांश तीन शून्य"},
     };
     check(cases, "mr");

@@ -501,10 +501,11 @@ TEST(UrSentences, ClockTimesWithADotBeforeBaje) {
         {"10.00 بجے", "دس بجے"},
         {"14.20 بجے", "چودہ بج کر بیس منٹ"},
         {"9.30", "نو اعشاریہ تین صفر"},
-        // A timetable's range with points, and the clock word after it; two times below
-        // thirteen may be decimals.
+        // A timetable's range with points, and the clock word after it, and a time after a part
+        // of the day; two times below thirteen may be decimals.
         {"دفتر 8.30–16.30 کھلا ہے۔", "دفتر ساڑھے آٹھ سے ساڑھے سولہ کھلا ہے۔"},
         {"9.00 - 17.00 بجے تک", "نو بجے سے سترہ بجے تک"},
+        {"سہ پہر 3.15", "سہ پہر سوا تین"},
         {"1.30 - 2.30", "ایک اعشاریہ تین صفر - دو اعشاریہ تین صفر"},
     };
     check(cases, "ur");

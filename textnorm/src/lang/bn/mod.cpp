@@ -603,14 +603,22 @@ void push_year_after_word(std::u32string_view chars, size_t start, std::vector<l
 // The words of a sura of the Quran, after which its number and a verse's are read ("সূরা 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"সূরা", U"সুরা"};
 
-// A score written with a colon ("২:১", "2:1"): দুই-এক, as a score with a dash; and a
-// timetable's hours with points ("৮.৩০–১৬.৩০"), read as the same times with colons. Their
-// readers take ASCII digits: they look at a copy of the characters near `start` in them.
+// The words of the parts of the day, after which a time may be written with a point.
+constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"ভোর",   U"ভোরে",   U"সকাল",   U"সকালে", U"দুপুর",
+                                                                  U"দুপুরে",  U"বিকাল",  U"বিকালে", U"বিকেল", U"বিকেলে",
+                                                                  U"সন্ধ্যা", U"সন্ধ্যায়", U"রাত",    U"রাতে"};
+
+// A score written with a colon ("২:১", "2:1"): দুই-এক, as a score with a dash; and times
+// written with points, a timetable's range ("৮.৩০–১৬.৩০") and a time after a part of the day
+// ("সকাল ৯.৩০"), read as the same times with colons. Their readers take ASCII digits: they
+// look at a copy of the characters near `start` in them.
 void push_score_or_hours(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    // From the character before `start` past the longest range and the two after it.
-    constexpr size_t REACH = 18;
-    const size_t from = start == 0 ? 0 : start - 1;
-    std::u32string near(chars.substr(from, REACH));
+    // Back over the longest part of the day, its blank and the character before it; on past
+    // the longest range and the two characters after it.
+    constexpr size_t BEFORE = 12;
+    constexpr size_t AFTER = 17;
+    const size_t from = start - std::min(start, BEFORE);
+    std::u32string near(chars.substr(from, start - from + AFTER));
     for (char32_t & c : near) {
         c = c >= 0x09E6 && c <= 0x09EF ? U'0' + (c - 0x09E6) : c;
     }
@@ -618,10 +626,13 @@ void push_score_or_hours(std::u32string_view chars, size_t start, std::vector<la
         push_words(out, from + score->end,
                    [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
     }
-    const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(near, start - from);
+    std::optional<std::pair<size_t, std::string>> times = common::dotted_clock_range(near, start - from);
+    if (!times) {
+        times = common::day_part_clock_text(near, start - from, DAY_PARTS);
+    }
     std::vector<lattice::Candidate> readings;
-    if (range) {
-        time::classify(range->second, from + range->first, readings);
+    if (times) {
+        time::classify(times->second, from + times->first, readings);
     }
     const auto best = std::min_element(readings.begin(), readings.end(),
                                        [](const auto & a, const auto & b) { return a.weight < b.weight; });

@@ -486,6 +486,19 @@ void push_clock_range(std::u32string_view whole, size_t start, std::vector<latti
     out.push_back({std::move(text), start + end, CONTEXT_WEIGHT, CONTEXT});
 }
 
+// The words of the parts of the day, after which a time may be written with a point.
+constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"सुबह", U"सवेरे", U"दोपहर", U"शाम", U"रात"};
+
+// A time written with a point after a part of the day ("सुबह 9.30"): read as with a colon,
+// सुबह साढ़े नौ.
+void push_day_part_clock(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<std::pair<size_t, std::string>> clock =
+            common::day_part_clock_text(chars, start, DAY_PARTS)) {
+        out.push_back({lazy::build() ? clock_tag(text::decode_utf8(clock->second)) : std::string(), clock->first,
+                       CONTEXT_WEIGHT, CONTEXT});
+    }
+}
+
 // A clock time or an hour before "am" or "pm" ("10:30 am", "7 PM"): the part of the day, then
 // the time with बजे, सुबह साढ़े दस बजे.
 void push_meridiem(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -598,6 +611,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_number_sign(chars, start, out);
     push_clock_range(chars, start, out);
+    push_day_part_clock(chars, start, out);
     push_meridiem(chars, start, out);
 }
 

@@ -475,18 +475,26 @@ void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरा 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरा", U"सुरा", U"सूरह"};
 
-// "8.30–16.30": a timetable's hours, read as the same times with colons.
-void push_dotted_clock_range(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(chars, start);
-    if (!range) {
+// The words of the parts of the day, after which a time may be written with a point.
+constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"सकाळी",   U"दुपारी", U"संध्याकाळी",
+                                                                  U"सायंकाळी", U"रात्री", U"पहाटे"};
+
+// Times written with points, read as the same times with colons: a timetable's range
+// ("8.30–16.30") and a time after a part of the day ("सकाळी 9.30").
+void push_dotted_clock(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    std::optional<std::pair<size_t, std::string>> times = common::dotted_clock_range(chars, start);
+    if (!times) {
+        times = common::day_part_clock_text(chars, start, DAY_PARTS);
+    }
+    if (!times) {
         return;
     }
     std::vector<lattice::Candidate> readings;
-    time::classify(range->second, range->first, false, readings);
+    time::classify(times->second, times->first, false, readings);
     const auto best = std::min_element(readings.begin(), readings.end(),
                                        [](const auto & a, const auto & b) { return a.weight < b.weight; });
     if (best != readings.end()) {
-        out.push_back({std::move(best->text), range->first, CONTEXT_WEIGHT, CONTEXT});
+        out.push_back({std::move(best->text), times->first, CONTEXT_WEIGHT, CONTEXT});
     }
 }
 
@@ -509,7 +517,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     if (score) {
         push_words(out, score->end, [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
     }
-    push_dotted_clock_range(chars, start, out);
+    push_dotted_clock(chars, start, out);
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {

@@ -210,16 +210,23 @@ void push_day_month(std::u32string_view chars, size_t pos, std::vector<lattice::
 // The words of a sura of the Quran, after which its number and a verse's are read ("سورہ 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"سورہ", U"سورۃ", U"سورت"};
 
-// "8.30–16.30": a timetable's hours, read as the same times with colons, and the clock word
-// after them with them.
-void push_dotted_clock_range(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(chars, pos);
-    if (!range) {
+// The words of the parts of the day, after which a time may be written with a point.
+constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"صبح",    U"سویرے", U"دوپہر",
+                                                                  U"سہ پہر", U"شام",   U"رات"};
+
+// Times written with points, read as the same times with colons, and the clock word after them
+// with them: a timetable's range ("8.30–16.30") and a time after a part of the day ("صبح 9.30").
+void push_dotted_clock(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    std::optional<std::pair<size_t, std::string>> dotted = common::dotted_clock_range(chars, pos);
+    if (!dotted) {
+        dotted = common::day_part_clock_text(chars, pos, DAY_PARTS);
+    }
+    if (!dotted) {
         return;
     }
-    const size_t times = range->first - pos;
-    const std::u32string colons = text::decode_utf8(range->second) +
-                                  std::u32string(chars.substr(range->first, taggers::time::CLOCK_WORD.size() + 1));
+    const size_t times = dotted->first - pos;
+    const std::u32string colons = text::decode_utf8(dotted->second) +
+                                  std::u32string(chars.substr(dotted->first, taggers::time::CLOCK_WORD.size() + 1));
     std::vector<lattice::Candidate> readings;
     taggers::Sink all = taggers::Sink::collect(readings);
     taggers::time::classify(colons, 0, all);
@@ -261,7 +268,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     if (score) {
         push_words(out, score->end, [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
     }
-    push_dotted_clock_range(chars, pos, out);
+    push_dotted_clock(chars, pos, out);
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
