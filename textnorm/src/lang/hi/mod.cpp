@@ -583,6 +583,27 @@ void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice
     }
 }
 
+// The words of the rupee and the paisa as written after an amount.
+constexpr std::u32string_view CURRENCY_WORDS[] = {U"रुपये", U"रुपए", U"रुपया", U"पैसे"};
+
+// A currency's word before a slash and a unit ("999 रुपये/किलो"): रुपये प्रति किलो.
+void push_currency_per_unit(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    for (std::u32string_view word : CURRENCY_WORDS) {
+        const size_t slash = start + word.size();
+        if (chars.substr(start, word.size()) != word || common::char_at(chars, slash) != '/') {
+            continue;
+        }
+        size_t end = slash + 1;
+        while (end < chars.size() &&
+               (is_devanagari_letter(chars[end]) || chars[end] == 0x093C || common::is_ascii_letter(chars[end]))) {
+            ++end;
+        }
+        if (const auto spoken = money::per_unit_words(text::encode_utf8(chars.substr(slash, end - slash)))) {
+            push_words(out, end, [&] { return text::encode_utf8(word) + " " + std::string(*spoken); });
+        }
+    }
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरह 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरह", U"सूरा", U"सूरत"};
 
@@ -613,6 +634,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_clock_range(chars, start, out);
     push_day_part_clock(chars, start, out);
     push_meridiem(chars, start, out);
+    push_currency_per_unit(chars, start, out);
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);
