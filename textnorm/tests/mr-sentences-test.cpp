@@ -870,6 +870,9 @@ TEST(MrSentences, PricesPerUnitAndShortUnits) {
         {"₹299/month", "दोनशे नव्व्याण्णव रुपये प्रति महिना"},
         {"9.8 मी/से²", "नऊ दशांश आठ मीटर प्रति सेकंद वर्ग"},
         {"10 मिलि", "दहा मिलीलीटर"},
+        // The rupee's word written after the amount keeps its spelling.
+        {"टोमॅटो 40 रुपये/किलो", "टोमॅटो चाळीस रुपये प्रति किलो"},
+        {"रुपये/डॉलर", "रुपये/डॉलर"},
     };
     check(cases, "mr");
 }

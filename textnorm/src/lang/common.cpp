@@ -1945,6 +1945,23 @@ std::optional<ColonScore> colon_score(std::u32string_view chars, size_t pos) {
     return ColonScore{first->first, second->first, second->second};
 }
 
+std::optional<WordPerUnit> word_per_unit(std::u32string_view chars, size_t start,
+                                         std::initializer_list<std::u32string_view> words) {
+    for (std::u32string_view word : words) {
+        const size_t slash = start + word.size();
+        if (chars.substr(start, word.size()) != word || char_at(chars, slash) != '/') {
+            continue;
+        }
+        size_t end = slash + 1;
+        while (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+               (chars[end] < 0x80 ? is_ascii_letter(chars[end]) : !text::PUNCT_RANGES.contains(chars[end]))) {
+            ++end;
+        }
+        return WordPerUnit{word, chars.substr(slash, end - slash), end};
+    }
+    return std::nullopt;
+}
+
 std::optional<size_t> number_and_letter(std::u32string_view chars, size_t pos) {
     size_t letter = pos;
     while (letter < chars.size() && letter - pos < 5 && is_ascii_digit(chars[letter])) {

@@ -1137,6 +1137,17 @@ std::optional<ColonScore> colon_score(std::u32string_view chars, size_t pos);
 // "10M"), no letters.
 std::optional<size_t> number_and_letter(std::u32string_view chars, size_t pos);
 
+// A currency's word written after an amount, then a slash and a unit at `start` ("रुपये/किलो",
+// "টাকা/কেজি"): the word, one of `words`, the unit with its slash ("/किलो") and where it ends.
+// The unit runs to a blank, a mark or an ASCII character other than a letter.
+struct WordPerUnit {
+    std::u32string_view word;
+    std::u32string_view unit;
+    size_t end;
+};
+std::optional<WordPerUnit> word_per_unit(std::u32string_view chars, size_t start,
+                                         std::initializer_list<std::u32string_view> words);
+
 // The end of the word after the slash at `slash`, of three or more letters, none a capital
 // ("/noche", "/notte"), or nothing.
 std::optional<size_t> small_word_after_slash(std::u32string_view chars, size_t slash);

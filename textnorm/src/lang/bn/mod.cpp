@@ -603,6 +603,24 @@ void push_year_after_word(std::u32string_view chars, size_t start, std::vector<l
 // The words of a sura of the Quran, after which its number and a verse's are read ("সূরা 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"সূরা", U"সুরা"};
 
+// The taka's word as written after an amount.
+constexpr std::initializer_list<std::u32string_view> CURRENCY_WORDS = {U"টাকা"};
+
+// A currency's word before a slash and a unit ("৯৯৯ টাকা/কেজি"): টাকা প্রতি কেজি.
+void push_currency_per_unit(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::WordPerUnit> priced = common::word_per_unit(chars, start, CURRENCY_WORDS);
+    if (!priced) {
+        return;
+    }
+    const std::string unit = text::encode_utf8(priced->unit.substr(1));
+    for (const auto & [key, phrase] : money::tables().per_unit) {
+        if (key == unit) {
+            push_words(out, priced->end, [&] { return text::encode_utf8(priced->word) + " " + phrase; });
+            return;
+        }
+    }
+}
+
 // The words of the parts of the day, after which a time may be written with a point.
 constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"ভোর",   U"ভোরে",   U"সকাল",   U"সকালে", U"দুপুর",
                                                                   U"দুপুরে",  U"বিকাল",  U"বিকালে", U"বিকেল", U"বিকেলে",
@@ -659,6 +677,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     if (!around && !sura) {
         push_score_or_hours(chars, start, out);
     }
+    push_currency_per_unit(chars, start, out);
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {

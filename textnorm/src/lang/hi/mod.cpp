@@ -584,23 +584,13 @@ void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice
 }
 
 // The words of the rupee and the paisa as written after an amount.
-constexpr std::u32string_view CURRENCY_WORDS[] = {U"रुपये", U"रुपए", U"रुपया", U"पैसे"};
+constexpr std::initializer_list<std::u32string_view> CURRENCY_WORDS = {U"रुपये", U"रुपए", U"रुपया", U"पैसे"};
 
 // A currency's word before a slash and a unit ("999 रुपये/किलो"): रुपये प्रति किलो.
 void push_currency_per_unit(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    for (std::u32string_view word : CURRENCY_WORDS) {
-        const size_t slash = start + word.size();
-        if (chars.substr(start, word.size()) != word || common::char_at(chars, slash) != '/') {
-            continue;
-        }
-        size_t end = slash + 1;
-        while (end < chars.size() &&
-               (is_devanagari_letter(chars[end]) || chars[end] == 0x093C || common::is_ascii_letter(chars[end]))) {
-            ++end;
-        }
-        if (const auto spoken = money::per_unit_words(text::encode_utf8(chars.substr(slash, end - slash)))) {
-            push_words(out, end, [&] { return text::encode_utf8(word) + " " + std::string(*spoken); });
-        }
+    const std::optional<common::WordPerUnit> priced = common::word_per_unit(chars, start, CURRENCY_WORDS);
+    if (const auto spoken = priced ? money::per_unit_words(text::encode_utf8(priced->unit)) : std::nullopt) {
+        push_words(out, priced->end, [&] { return text::encode_utf8(priced->word) + " " + std::string(*spoken); });
     }
 }
 

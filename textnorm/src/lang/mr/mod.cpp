@@ -475,6 +475,17 @@ void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरा 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरा", U"सुरा", U"सूरह"};
 
+// The words of the rupee and the paisa as written after an amount.
+constexpr std::initializer_list<std::u32string_view> CURRENCY_WORDS = {U"रुपये", U"रुपया", U"पैसे"};
+
+// A currency's word before a slash and a unit ("40 रुपये/किलो"): रुपये प्रति किलो.
+void push_currency_per_unit(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::WordPerUnit> priced = common::word_per_unit(chars, start, CURRENCY_WORDS);
+    if (const auto spoken = priced ? money::per_unit_words(text::encode_utf8(priced->unit)) : std::nullopt) {
+        push_words(out, priced->end, [&] { return text::encode_utf8(priced->word) + " " + std::string(*spoken); });
+    }
+}
+
 // The words of the parts of the day, after which a time may be written with a point.
 constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"सकाळी",   U"दुपारी", U"संध्याकाळी",
                                                                   U"सायंकाळी", U"रात्री", U"पहाटे"};
@@ -526,6 +537,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_clock_case(chars, start, out);
+    push_currency_per_unit(chars, start, out);
 }
 
 }  // namespace

@@ -210,6 +210,17 @@ void push_day_month(std::u32string_view chars, size_t pos, std::vector<lattice::
 // The words of a sura of the Quran, after which its number and a verse's are read ("سورہ 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"سورہ", U"سورۃ", U"سورت"};
 
+// The words of the rupee and the paisa as written after an amount.
+constexpr std::initializer_list<std::u32string_view> CURRENCY_WORDS = {U"روپے", U"روپیہ", U"پیسے"};
+
+// A currency's word before a slash and a unit ("40 روپے/کلو"): روپے فی کلو.
+void push_currency_per_unit(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::WordPerUnit> priced = common::word_per_unit(chars, pos, CURRENCY_WORDS);
+    if (const auto spoken = priced ? taggers::money::per_unit_words(priced->unit.substr(1)) : std::nullopt) {
+        push_words(out, priced->end, [&] { return text::encode_utf8(priced->word) + " " + std::string(*spoken); });
+    }
+}
+
 // The words of the parts of the day, after which a time may be written with a point.
 constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"صبح",    U"سویرے", U"دوپہر",
                                                                   U"سہ پہر", U"شام",   U"رات"};
@@ -269,6 +280,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
         push_words(out, score->end, [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
     }
     push_dotted_clock(chars, pos, out);
+    push_currency_per_unit(chars, pos, out);
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
