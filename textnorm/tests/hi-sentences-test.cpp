@@ -434,7 +434,9 @@ TEST(HiSentences, Addresses) {
         {"नई दिल्ली-110001", "नई दिल्ली एक एक शून्य शून्य शून्य एक"},
         {"मुंबई - 400001", "मुंबई चार शून्य शून्य शून्य शून्य एक"},
         {"पटना-2", "पटना-दो"},
-        // A year before a postposition is no house number.
+        // After a city of the larger ones too; a year before a postposition is no house number.
+        {"सेक्टर 62, नोएडा 201301", "सेक्टर बासठ, नोएडा दो शून्य एक तीन शून्य एक"},
+        {"पुणे 411001", "पुणे चार एक एक शून्य शून्य एक"},
         {"2024 में मुंबई", "दो हज़ार चौबीस में मुंबई"},
     };
     check(cases, "hi");
