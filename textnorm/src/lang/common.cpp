@@ -1962,6 +1962,18 @@ std::optional<WordPerUnit> word_per_unit(std::u32string_view chars, size_t start
     return std::nullopt;
 }
 
+std::optional<WordPlus> word_and_plus(std::u32string_view chars, size_t start,
+                                      std::initializer_list<std::u32string_view> words) {
+    for (std::u32string_view word : words) {
+        const size_t end = start + word.size() + 1;
+        if (chars.substr(start, word.size()) == word && char_at(chars, end - 1) == '+' &&
+            (end >= chars.size() || !is_alphanumeric(chars[end]))) {
+            return WordPlus{word, end};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<size_t> number_and_letter(std::u32string_view chars, size_t pos) {
     size_t letter = pos;
     while (letter < chars.size() && letter - pos < 5 && is_ascii_digit(chars[letter])) {

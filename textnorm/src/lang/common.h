@@ -1147,6 +1147,14 @@ struct WordPerUnit {
 };
 std::optional<WordPerUnit> word_per_unit(std::u32string_view chars, size_t start,
                                          std::initializer_list<std::u32string_view> words);
+// A scale's word with a plus glued after it at `start` ("10 लाख+", "১০ লাখ+"): the word, one of
+// `words`, and where the plus ends; no letter or digit follows it.
+struct WordPlus {
+    std::u32string_view word;
+    size_t end;
+};
+std::optional<WordPlus> word_and_plus(std::u32string_view chars, size_t start,
+                                      std::initializer_list<std::u32string_view> words);
 
 // The end of the word after the slash at `slash`, of three or more letters, none a capital
 // ("/noche", "/notte"), or nothing.

@@ -621,6 +621,16 @@ void push_currency_per_unit(std::u32string_view chars, size_t start, std::vector
     }
 }
 
+// The scale words after which a plus means "and more" ("১০ লাখ+").
+constexpr std::initializer_list<std::u32string_view> SCALE_WORDS = {U"হাজার", U"লাখ", U"লক্ষ", U"কোটি"};
+
+// A scale word and a plus: লাখ প্লাস.
+void push_scale_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::WordPlus> more = common::word_and_plus(chars, start, SCALE_WORDS)) {
+        push_words(out, more->end, [&] { return text::encode_utf8(more->word) + " প্লাস"; });
+    }
+}
+
 // The words of the parts of the day, after which a time may be written with a point.
 constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"ভোর",   U"ভোরে",   U"সকাল",   U"সকালে", U"দুপুর",
                                                                   U"দুপুরে",  U"বিকাল",  U"বিকালে", U"বিকেল", U"বিকেলে",
@@ -678,6 +688,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_score_or_hours(chars, start, out);
     }
     push_currency_per_unit(chars, start, out);
+    push_scale_plus(chars, start, out);
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {

@@ -594,6 +594,17 @@ void push_currency_per_unit(std::u32string_view chars, size_t start, std::vector
     }
 }
 
+// The scale words after which a plus means "and more" ("10 लाख+"), with and without nukta.
+constexpr std::initializer_list<std::u32string_view> SCALE_WORDS = {U"हज़ार", U"ह\u095Bार", U"हजार", U"लाख",
+                                                                    U"करोड़", U"करो\u095C", U"अरब"};
+
+// A scale word and a plus: लाख प्लस.
+void push_scale_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::WordPlus> more = common::word_and_plus(chars, start, SCALE_WORDS)) {
+        push_words(out, more->end, [&] { return text::encode_utf8(more->word) + " प्लस"; });
+    }
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरह 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरह", U"सूरा", U"सूरत"};
 
@@ -625,6 +636,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_day_part_clock(chars, start, out);
     push_meridiem(chars, start, out);
     push_currency_per_unit(chars, start, out);
+    push_scale_plus(chars, start, out);
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);

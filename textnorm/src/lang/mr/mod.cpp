@@ -486,6 +486,16 @@ void push_currency_per_unit(std::u32string_view chars, size_t start, std::vector
     }
 }
 
+// The scale words after which a plus means "and more" ("10 लाख+").
+constexpr std::initializer_list<std::u32string_view> SCALE_WORDS = {U"हजार", U"लाख", U"कोटी", U"अब्ज"};
+
+// A scale word and a plus: लाख प्लस.
+void push_scale_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::WordPlus> more = common::word_and_plus(chars, start, SCALE_WORDS)) {
+        push_words(out, more->end, [&] { return text::encode_utf8(more->word) + " प्लस"; });
+    }
+}
+
 // The words of the parts of the day, after which a time may be written with a point.
 constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"सकाळी",   U"दुपारी", U"संध्याकाळी",
                                                                   U"सायंकाळी", U"रात्री", U"पहाटे"};
@@ -538,6 +548,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_clock_case(chars, start, out);
     push_currency_per_unit(chars, start, out);
+    push_scale_plus(chars, start, out);
 }
 
 }  // namespace

@@ -221,6 +221,16 @@ void push_currency_per_unit(std::u32string_view chars, size_t pos, std::vector<l
     }
 }
 
+// The scale words after which a plus means "and more" ("10 لاکھ+").
+constexpr std::initializer_list<std::u32string_view> SCALE_WORDS = {U"ہزار", U"لاکھ", U"کروڑ", U"ارب"};
+
+// A scale word and a plus: لاکھ پلس.
+void push_scale_plus(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::WordPlus> more = common::word_and_plus(chars, pos, SCALE_WORDS)) {
+        push_words(out, more->end, [&] { return text::encode_utf8(more->word) + " پلس"; });
+    }
+}
+
 // The words of the parts of the day, after which a time may be written with a point.
 constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"صبح",    U"سویرے", U"دوپہر",
                                                                   U"سہ پہر", U"شام",   U"رات"};
@@ -281,6 +291,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     }
     push_dotted_clock(chars, pos, out);
     push_currency_per_unit(chars, pos, out);
+    push_scale_plus(chars, pos, out);
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
