@@ -709,7 +709,7 @@ std::optional<std::string> render(const std::string & tags, const std::vector<Pa
 
 constexpr std::u32string_view FINAL_MARKS = U"!,.:;?\u0589\u060C\u061B\u061F\u0964\u0965\u06D4";
 constexpr std::u32string_view CLOSING_MARKS = U"\"'\u00BB\u201D\u2019)]";
-constexpr std::u32string_view BRACKETS = U"()[]{}\"\u00AB\u00BB\u201C\u201D\u201E";
+constexpr std::u32string_view BRACKETS = U"()[]{}\"'\u00AB\u00BB\u2018\u2019\u201C\u201D\u201E";
 
 // Step 17 for languages with symbol words.
 std::string symbol_final_spacing(std::string_view text) {

@@ -66,6 +66,11 @@ TEST(BnSentences, ScoresAreNoRanges) {
         {"১-১", "এক-এক"},
         {"1-2 দিন", "এক থেকে দুই দিন"},
         {"20-25 ডিগ্রি", "কুড়ি থেকে পঁচিশ ডিগ্রি"},
+        // With a colon, one digit either side: a verse and a clock time keep their readings.
+        {"বাংলাদেশ ২:১ গোলে জিতেছে।", "বাংলাদেশ দুই-এক গোলে জিতেছে।"},
+        {"3:0", "তিন-শূন্য"},
+        {"সূরা ২:১", "সূরা দুই আয়াত এক"},
+        {"২:১২", "দুইটা বারো মিনিট"},
     };
     check(cases, "bn");
 }
@@ -524,6 +529,7 @@ TEST(BnSentences, PlusComparisonApproximationAtLeastAndAtMostSigns) {
         {"+91 9876543210", "প্লাস নয় এক নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য"},
         {"1,000+ ডাউনলোড", "এক হাজার প্লাস ডাউনলোড"},
         {"18+", "আঠারো প্লাস"},
+        {"১০ লাখ+ ডাউনলোড", "দশ লাখ প্লাস ডাউনলোড"},
         {"বয়স ≥ 18 বছর", "বয়স অন্তত আঠারো বছর"},
         {"≤ 5 kg", "সর্বোচ্চ পাঁচ কিলোগ্রাম"},
         {"≤5%", "সর্বোচ্চ পাঁচ শতাংশ"},
@@ -673,6 +679,27 @@ TEST(BnSentences, ClockTimesWithAPointBeforeTay) {
         {"রাত ৯.৩০টায় শো", "রাত নয়টা ত্রিশ মিনিটে শো"},
         {"১০.০০টায়", "দশটায়"},
         {"৩.৫ কেজি", "তিন দশমিক পাঁচ কিলোগ্রাম"},
+        // A timetable's range with points and a time after a part of the day; two times below
+        // thirteen may be decimals.
+        {"অফিস ৮.৩০–১৬.৩০", "অফিস আটটা ত্রিশ মিনিট থেকে ষোলোটা ত্রিশ মিনিট"},
+        {"সকাল ৯.৩০", "সকাল নয়টা ত্রিশ মিনিট"},
+        {"সকাল ৯.৭৫", "সকাল নয় দশমিক সাত পাঁচ"},
+        {"9.00 - 17.00", "নয়টা থেকে সতেরোটা"},
+        {"১.৩০ - ২.৩০", "এক দশমিক তিন শূন্য - দুই দশমিক তিন শূন্য"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, PairsOverASlashThatMakeNoPart) {
+    // A larger number over a smaller one, or a number over a year, is read in its order with
+    // বাই; a part stays a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"রক্তচাপ ১২০/৮০", "রক্তচাপ একশো কুড়ি বাই আশি"},
+        {"১২/৩ নম্বর বাড়ি", "বারো বাই তিন নম্বর বাড়ি"},
+        {"আইন ১৫/২০২০", "আইন পনেরো বাই দুই হাজার কুড়ি"},
+        {"৭/১০", "দশ ভাগের সাত"},
+        {"১/১০০০", "এক হাজার ভাগের এক"},
+        {"১০/২০২৪", "অক্টোবর দুই হাজার চব্বিশ"},
     };
     check(cases, "bn");
 }
@@ -693,7 +720,7 @@ TEST(BnSentences, CricketScoresReadWicketsAndRuns) {
         {"KKR 180/5", "KKR পাঁচ উইকেটে একশো আশি"},
         {"বাংলাদেশ 50 ওভারে 245/7 রান", "বাংলাদেশ পঞ্চাশ ওভারে সাত উইকেটে দুইশো পঁয়তাল্লিশ রান"},
         {"স্কোর 98/2 (15 ওভার)", "স্কোর দুই উইকেটে আটানব্বই (পনেরো ওভার)"},
-        {"KKR 180/11", "KKR এগারো ভাগের একশো আশি"},
+        {"KKR 180/11", "KKR একশো আশি বাই এগারো"},
         {"3/4 কাপ দুধ", "তিন চতুর্থাংশ কাপ দুধ"},
         {"IPL 2/3", "IPL দুই তৃতীয়াংশ"},
     };
@@ -800,14 +827,15 @@ TEST(BnSentences, RupeesInLakhsAndCrores) {
 
 TEST(BnSentences, TyreSizesAndDaysOfTheMonth) {
     // A tyre's width and height before its rim, and a day and a month after a weekday or a date
-    // word, are no fraction; elsewhere a fraction stays one.
+    // word, are no fraction; elsewhere a fraction stays one, and a larger number over a smaller one
+    // reads with বাই.
     const std::pair<const char *, const char *> cases[] = {
         {"205/55 R16 টায়ার", "দুইশো পাঁচ পঞ্চান্ন আর ষোলো টায়ার"},
         {"225/45ZR17", "দুইশো পঁচিশ পঁয়তাল্লিশ জেড আর সতেরো"},
         {"শনিবার, 14/6 সন্ধ্যা 7টায়", "শনিবার, চৌদ্দ জুন সন্ধ্যা সাতটায়"},
         {"তারিখ ১৪/৬", "তারিখ চৌদ্দ জুন"},
         {"3/4 কাপ", "তিন চতুর্থাংশ কাপ"},
-        {"শনিবার 14/13", "শনিবার তেরো ভাগের চৌদ্দ"},
+        {"শনিবার 14/13", "শনিবার চৌদ্দ বাই তেরো"},
     };
     check(cases, "bn");
 }
@@ -834,12 +862,12 @@ TEST(BnSentences, CoordinatesAndDensities) {
 }
 
 TEST(BnSentences, LabelDatesOfAMonthAndAYear) {
-    // A month and a year of this era or the last are a date; a thirteenth month stays a fraction, a
+    // A month and a year of this era or the last are a date; a thirteenth month is no date, a
     // dot after one digit a decimal.
     const std::pair<const char *, const char *> cases[] = {
         {"মেয়াদ 12/2027 পর্যন্ত", "মেয়াদ ডিসেম্বর দুই হাজার সাতাশ পর্যন্ত"},
         {"ব্যবহারের শেষ তারিখ 03.2027", "ব্যবহারের শেষ তারিখ মার্চ দুই হাজার সাতাশ"},
-        {"13/2027", "দুই হাজার সাতাশ ভাগের তেরো"},
+        {"13/2027", "তেরো বাই দুই হাজার সাতাশ"},
         {"3.2027 মিটার", "তিন দশমিক দুই শূন্য দুই সাত মিটার"},
     };
     check(cases, "bn");
@@ -917,6 +945,9 @@ TEST(BnSentences, PricesPerUnitAndSpeeds) {
         {"৳৫০/GB", "পঞ্চাশ টাকা প্রতি গিগাবাইট"},
         {"g = ৯.৮ মি/সে²", "g সমান নয় দশমিক আট মিটার প্রতি বর্গ সেকেন্ড"},
         {"৫ মি/সে", "পাঁচ মিটার প্রতি সেকেন্ড"},
+        // The taka's word written after the amount.
+        {"দাম ৯৯৯ টাকা/কেজি", "দাম নয়শো নিরানব্বই টাকা প্রতি কেজি"},
+        {"টাকা/ডলার", "টাকা/ডলার"},
     };
     check(cases, "bn");
 }

@@ -57,6 +57,9 @@ TEST(HiSentences, SignedGroupedAndDecimalNumbers) {
         {"जनसंख्या 12,34,567 है", "जनसंख्या बारह लाख चौंतीस हज़ार पाँच सौ सड़सठ है"},
         {"1.5", "एक दशमलव पाँच"},
         {"1.2.3", "एक दशमलव दो दशमलव तीन"},
+        // A grouped whole part before the decimal point.
+        {"1,234.56", "एक हज़ार दो सौ चौंतीस दशमलव पाँच छह"},
+        {"कुल 12,34,567.89 किलो", "कुल बारह लाख चौंतीस हज़ार पाँच सौ सड़सठ दशमलव आठ नौ किलो"},
     };
     check(cases, "hi");
 }
@@ -281,6 +284,11 @@ TEST(HiSentences, RomanNumeralsInContext) {
         {"Vवे", "पाँचवें"},
         {"XIVवां अध्याय", "चौदहवां अध्याय"},
         {"XIV", "XIV"},
+        // C beside a word is a letter; X after a class is ten.
+        {"विटामिन C की कमी", "विटामिन C की कमी"},
+        {"USB-C पोर्ट", "USB-C पोर्ट"},
+        {"ग्रेड C मिला", "ग्रेड C मिला"},
+        {"कक्षा X में", "कक्षा दस में"},
     };
     check(cases, "hi");
 }
@@ -429,6 +437,10 @@ TEST(HiSentences, Addresses) {
         {"नई दिल्ली-110001", "नई दिल्ली एक एक शून्य शून्य शून्य एक"},
         {"मुंबई - 400001", "मुंबई चार शून्य शून्य शून्य शून्य एक"},
         {"पटना-2", "पटना-दो"},
+        // After a city of the larger ones too; a year before a postposition is no house number.
+        {"सेक्टर 62, नोएडा 201301", "सेक्टर बासठ, नोएडा दो शून्य एक तीन शून्य एक"},
+        {"पुणे 411001", "पुणे चार एक एक शून्य शून्य एक"},
+        {"2024 में मुंबई", "दो हज़ार चौबीस में मुंबई"},
     };
     check(cases, "hi");
 }
@@ -455,6 +467,9 @@ TEST(HiSentences, PlainWordsAndPunctuationSpacing) {
         // A sign between words keeps the space before it; a plus before a number is read.
         {"शेयर +5 बढ़ा", "शेयर प्लस पाँच बढ़ा"},
         {"100 USD = 8300 INR", "एक सौ अमेरिकी डॉलर = आठ हज़ार तीन सौ रुपए"},
+        // Single quotes keep their spacing as brackets do.
+        {"उसने '5' लिखा।", "उसने 'पाँच' लिखा।"},
+        {"‘5’ और '90 के दशक", "‘पाँच’ और 'नब्बे के दशक"},
     };
     check(cases, "hi");
 }
@@ -502,6 +517,8 @@ TEST(HiSentences, PlusComparisonAtLeastAndAtMostSigns) {
         {"+3.5%", "प्लस तीन दशमलव पाँच प्रतिशत"},
         {"1,000+ डाउनलोड", "एक हज़ार प्लस डाउनलोड"},
         {"18+", "अठारह प्लस"},
+        {"10 लाख+ डाउनलोड", "दस लाख प्लस डाउनलोड"},
+        {"1 करोड़+ यूज़र", "एक करोड़ प्लस यूज़र"},
         {"5 + 3 = 8", "पाँच धन तीन बराबर आठ"},
         {"+91 9876543210", "प्लस नौ एक नौ आठ सात छह पाँच चार तीन दो एक शून्य"},
         {"आयु ≥ 18 वर्ष", "आयु कम से कम अठारह वर्ष"},
@@ -605,6 +622,10 @@ TEST(HiSentences, ClockTimesWithADotBeforeBaje) {
         {"सुबह 10.15 बजे पहुँचेगी", "सुबह सवा दस बजे पहुँचेगी"},
         {"14.20 बजे", "चौदह बजकर बीस मिनट"},
         {"3.5 किलो", "तीन दशमलव पाँच किलो"},
+        // After a part of the day, too; minutes past fifty-nine stay a decimal.
+        {"सुबह 9.30 पर", "सुबह साढ़े नौ पर"},
+        {"शाम 5.45 की ट्रेन", "शाम पाँच बजकर पैंतालीस मिनट की ट्रेन"},
+        {"सुबह 9.75", "सुबह नौ दशमलव सात पाँच"},
     };
     check(cases, "hi");
 }
@@ -729,6 +750,24 @@ TEST(HiSentences, ClockTimeRanges) {
         {"बैठक 10:00–11:30", "बैठक दस बजे से साढ़े ग्यारह"},
         {"9:30-10:30 बजे तक", "साढ़े नौ से साढ़े दस बजे तक"},
         {"1:30 - 2:30", "डेढ़ से ढाई"},
+        // A timetable writes them with points; decimals stay where no clock shows (both below
+        // thirteen) or a unit follows.
+        {"दफ़्तर 8.30–16.30 खुला रहता है।", "दफ़्तर साढ़े आठ से साढ़े सोलह खुला रहता है।"},
+        {"9.00 - 17.00 बजे तक", "नौ बजे से सत्रह बजे तक"},
+        {"1.30 - 2.30", "एक दशमलव तीन शून्य - दो दशमलव तीन शून्य"},
+        {"वज़न 8.30–16.30 kg", "वज़न आठ दशमलव तीन शून्य से सोलह दशमलव तीन शून्य किलोग्राम"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, ScoresWithAColon) {
+    // One digit either side of a colon, the second not above the first, is a score read as with
+    // a dash; a verse and a clock time keep their readings.
+    const std::pair<const char *, const char *> cases[] = {
+        {"भारत ने मैच 2:1 से जीता।", "भारत ने मैच दो-एक से जीता।"},
+        {"(3:0)", "(तीन-शून्य)"},
+        {"सूरह 2:1", "सूरह दो आयत एक"},
+        {"12:45 पर", "बारह बजकर पैंतालीस मिनट पर"},
     };
     check(cases, "hi");
 }
@@ -925,6 +964,10 @@ TEST(HiSentences, PricesPerUnit) {
         {"₹49/GB", "उनचास रुपए प्रति गीगाबाइट"},
         {"₹1/मिनट", "एक रुपया प्रति मिनट"},
         {"₹299/month", "दो सौ निन्यानबे रुपए प्रति महीना"},
+        // The rupee's word written after the amount keeps its spelling.
+        {"टमाटर 40 रुपये/किलो", "टमाटर चालीस रुपये प्रति किलो"},
+        {"50 रुपए/लीटर", "पचास रुपए प्रति लीटर"},
+        {"रुपये/डॉलर", "रुपये/डॉलर"},
     };
     check(cases, "hi");
 }

@@ -174,6 +174,7 @@ TEST(MrSentences, Telephone) {
         {"+91 9876543210", "प्लस नऊ एक नऊ आठ सात सहा पाच चार तीन दोन एक शून्य"},
         {"1,000+ डाउनलोड", "एक हजार प्लस डाउनलोड"},
         {"18+", "अठरा प्लस"},
+        {"10 लाख+ डाउनलोड", "दहा लाख प्लस डाउनलोड"},
         {"5+3", "पाच अधिक तीन"},
         {"(022) 26543210", "शून्य दोन दोन दोन सहा पाच चार तीन दोन एक शून्य"},
         {"फोन 022-23456789 करा", "फोन शून्य दोन दोन दोन तीन चार पाच सहा सात आठ नऊ करा"},
@@ -245,6 +246,10 @@ TEST(MrSentences, RomanNumerals) {
         {"XXIवा", "एकविसावा"},
         {"Lवे", "पन्नासवे"},
         {"Vवा भाग", "पाचवा भाग"},
+        // C beside a word is a letter.
+        {"व्हिटॅमिन C ची कमतरता", "व्हिटॅमिन C ची कमतरता"},
+        {"USB-C पोर्ट", "USB-C पोर्ट"},
+        {"भाग II", "भाग दोन"},
     };
     check(cases, "mr");
 }
@@ -377,6 +382,8 @@ TEST(MrSentences, Addresses) {
         {"मुंबई - 400001", "मुंबई चार शून्य शून्य शून्य शून्य एक"},
         {"पुणे – 411001", "पुणे चार एक एक शून्य शून्य एक"},
         {"पुणे-4", "पुणे-चार"},
+        // A year before a postposition is no house number.
+        {"2024 मध्ये मुंबई", "दोन हजार चोवीस मध्ये मुंबई"},
     };
     check(cases, "mr");
 }
@@ -526,6 +533,23 @@ TEST(MrSentences, ClockTimesWithADotBeforeVajta) {
         {"10.00 वाजता", "दहा वाजता"},
         {"3.5 किलो", "तीन दशांश पाच किलो"},
         {"29.12.2026 रोजी", "एकोणतीस डिसेंबर दोन हजार सव्वीस रोजी"},
+        // A timetable's range with points and a time after a part of the day; two times below
+        // thirteen may be decimals.
+        {"कार्यालय 8.30–16.30", "कार्यालय आठ वाजून तीस मिनिटे ते सोळा वाजून तीस मिनिटे"},
+        {"सकाळी 9.30", "सकाळी नऊ वाजून तीस मिनिटे"},
+        {"1.30 - 2.30", "एक दशांश तीन शून्य - दोन दशांश तीन शून्य"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, ScoresWithAColon) {
+    // One digit either side of a colon, the second not above the first, is a score read as with
+    // a dash; a verse and a clock time keep their readings.
+    const std::pair<const char *, const char *> cases[] = {
+        {"भारताने सामना 2:1 ने जिंकला.", "भारताने सामना दोन-एक ने जिंकला."},
+        {"3:0", "तीन-शून्य"},
+        {"सूरा 2:1", "सूरा दोन आयत एक"},
+        {"वेळ 3:16", "वेळ तीन वाजून सोळा मिनिटे"},
     };
     check(cases, "mr");
 }
@@ -849,6 +873,9 @@ TEST(MrSentences, PricesPerUnitAndShortUnits) {
         {"₹299/month", "दोनशे नव्व्याण्णव रुपये प्रति महिना"},
         {"9.8 मी/से²", "नऊ दशांश आठ मीटर प्रति सेकंद वर्ग"},
         {"10 मिलि", "दहा मिलीलीटर"},
+        // The rupee's word written after the amount keeps its spelling.
+        {"टोमॅटो 40 रुपये/किलो", "टोमॅटो चाळीस रुपये प्रति किलो"},
+        {"रुपये/डॉलर", "रुपये/डॉलर"},
     };
     check(cases, "mr");
 }

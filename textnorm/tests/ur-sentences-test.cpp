@@ -369,6 +369,8 @@ TEST(UrSentences, Addresses) {
         {"مکان 12 گلی 5 لاہور 540000", "مکان بارہ گلی پانچ لاہور پانچ چار صفر صفر صفر صفر"},
         {"گلی 3-B لاہور", "گلی تین-بی لاہور"},
         {"مکان 5 B گلی", "مکان پانچ بی گلی"},
+        // A year before a postposition is no house number.
+        {"2024 میں لاہور", "دو ہزار چوبیس میں لاہور"},
     };
     check(cases, "ur");
 }
@@ -405,11 +407,9 @@ TEST(UrSentences, ScienceAndTechnologyUnits) {
 
 TEST(UrSentences, PlusAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
-        {"1,000+ ڈاؤن لوڈ", "ایک ہزار پلس ڈاؤن لوڈ"},
-        {"18+", "اٹھارہ پلس"},
-        {"5+3", "پانچ جمع تین"},
-        {"عمر ≥ 18 سال", "عمر کم از کم اٹھارہ سال"},
-        {"≤ 5 kg", "زیادہ سے زیادہ پانچ کلو گرام"},
+        {"1,000+ ڈاؤن لوڈ", "ایک ہزار پلس ڈاؤن لوڈ"},  {"18+", "اٹھارہ پلس"},
+        {"10 لاکھ+ ڈاؤن لوڈ", "دس لاکھ پلس ڈاؤن لوڈ"}, {"5+3", "پانچ جمع تین"},
+        {"عمر ≥ 18 سال", "عمر کم از کم اٹھارہ سال"},   {"≤ 5 kg", "زیادہ سے زیادہ پانچ کلو گرام"},
         {"≤5%", "زیادہ سے زیادہ پانچ فیصد"},
     };
     check(cases, "ur");
@@ -501,6 +501,24 @@ TEST(UrSentences, ClockTimesWithADotBeforeBaje) {
         {"10.00 بجے", "دس بجے"},
         {"14.20 بجے", "چودہ بج کر بیس منٹ"},
         {"9.30", "نو اعشاریہ تین صفر"},
+        // A timetable's range with points, and the clock word after it, and a time after a part
+        // of the day; two times below thirteen may be decimals.
+        {"دفتر 8.30–16.30 کھلا ہے۔", "دفتر ساڑھے آٹھ سے ساڑھے سولہ کھلا ہے۔"},
+        {"9.00 - 17.00 بجے تک", "نو بجے سے سترہ بجے تک"},
+        {"سہ پہر 3.15", "سہ پہر سوا تین"},
+        {"1.30 - 2.30", "ایک اعشاریہ تین صفر - دو اعشاریہ تین صفر"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, ScoresWithAColon) {
+    // One digit either side of a colon, the second not above the first, is a score read as with
+    // a dash; a verse and a clock time keep their readings.
+    const std::pair<const char *, const char *> cases[] = {
+        {"پاکستان نے میچ 2:1 سے جیتا۔", "پاکستان نے میچ دو-ایک سے جیتا۔"},
+        {"3:0", "تین-صفر"},
+        {"سورہ 2:1", "سورہ دو آیت ایک"},
+        {"وقت 3:16", "وقت تین بج کر سولہ منٹ"},
     };
     check(cases, "ur");
 }
@@ -795,6 +813,9 @@ TEST(UrSentences, PricesPerUnit) {
         {"Rs 95/لیٹر", "پچانوے روپے فی لیٹر"},
         {"Rs. 1/منٹ", "ایک روپیہ فی منٹ"},
         {"Rs. 49/GB", "انچاس روپے فی گیگابائٹ"},
+        // The rupee's word written after the amount.
+        {"ٹماٹر 40 روپے/کلو", "ٹماٹر چالیس روپے فی کلو"},
+        {"روپے/ڈالر", "روپے/ڈالر"},
     };
     check(cases, "ur");
 }

@@ -2001,6 +2001,35 @@ bool screen_resolution(std::u32string_view chars, size_t pos, size_t letter) {
            (end == chars.size() || text::among(U" \u00A0.,;:!?)]\"'\u00BB\u201D/-", chars[end]));
 }
 
+std::optional<WordPerUnit> word_per_unit(std::u32string_view chars, size_t start,
+                                         std::initializer_list<std::u32string_view> words) {
+    for (std::u32string_view word : words) {
+        const size_t slash = start + word.size();
+        if (chars.substr(start, word.size()) != word || char_at(chars, slash) != '/') {
+            continue;
+        }
+        size_t end = slash + 1;
+        while (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+               (chars[end] < 0x80 ? is_ascii_letter(chars[end]) : !text::PUNCT_RANGES.contains(chars[end]))) {
+            ++end;
+        }
+        return WordPerUnit{word, chars.substr(slash, end - slash), end};
+    }
+    return std::nullopt;
+}
+
+std::optional<WordPlus> word_and_plus(std::u32string_view chars, size_t start,
+                                      std::initializer_list<std::u32string_view> words) {
+    for (std::u32string_view word : words) {
+        const size_t end = start + word.size() + 1;
+        if (chars.substr(start, word.size()) == word && char_at(chars, end - 1) == '+' &&
+            (end >= chars.size() || !is_alphanumeric(chars[end]))) {
+            return WordPlus{word, end};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<size_t> number_and_letter(std::u32string_view chars, size_t pos) {
     size_t letter = pos;
     while (letter < chars.size() && letter - pos < 5 && is_ascii_digit(chars[letter])) {

@@ -1158,6 +1158,25 @@ bool screen_resolution(std::u32string_view chars, size_t pos, size_t letter);
 // counts ("5K", "10M"), no letters.
 std::optional<size_t> number_and_letter(std::u32string_view chars, size_t pos);
 
+// A currency's word written after an amount, then a slash and a unit at `start` ("रुपये/किलो",
+// "টাকা/কেজি"): the word, one of `words`, the unit with its slash ("/किलो") and where it ends.
+// The unit runs to a blank, a mark or an ASCII character other than a letter.
+struct WordPerUnit {
+    std::u32string_view word;
+    std::u32string_view unit;
+    size_t end;
+};
+std::optional<WordPerUnit> word_per_unit(std::u32string_view chars, size_t start,
+                                         std::initializer_list<std::u32string_view> words);
+// A scale's word with a plus glued after it at `start` ("10 लाख+", "১০ লাখ+"): the word, one of
+// `words`, and where the plus ends; no letter or digit follows it.
+struct WordPlus {
+    std::u32string_view word;
+    size_t end;
+};
+std::optional<WordPlus> word_and_plus(std::u32string_view chars, size_t start,
+                                      std::initializer_list<std::u32string_view> words);
+
 // The end of the word after the slash at `slash`, of three or more letters, none a capital
 // ("/noche", "/notte"), or nothing.
 std::optional<size_t> small_word_after_slash(std::u32string_view chars, size_t slash);

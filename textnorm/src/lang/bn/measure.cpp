@@ -132,18 +132,6 @@ void dimensions(std::string_view text, size_t end, std::vector<lattice::Candidat
     }
 }
 
-// The value of the whole part of a number, up to its first twelve digits.
-int64_t whole_value(std::string_view number) {
-    int64_t value = 0;
-    for (const char32_t c : text::decode_utf8(number)) {
-        if (!numbers::is_digit(c) || value >= 100000000000) {
-            break;
-        }
-        value = value * 10 + numbers::digit_value(c);
-    }
-    return value;
-}
-
 // The seconds key after a decade: 1990s and '80s.
 bool decade_before_s(std::string_view number) {
     if (common::starts_with(number, "'")) {
@@ -204,7 +192,7 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
         const std::optional<std::string> right = left ? parse_range_num(bottom) : std::nullopt;
         if (right) {
             ranged = true;
-            const bool part = whole_value(top) < whole_value(bottom);
+            const bool part = numbers::whole_value(top) < numbers::whole_value(bottom);
             out.push_back({lazy::tag([&] {
                                return measure_tag(sign.sign, part ? *right + " ভাগের " + *left : *left + " বাই " + *right,
                                                   {}, name);

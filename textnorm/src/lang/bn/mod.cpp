@@ -603,19 +603,92 @@ void push_year_after_word(std::u32string_view chars, size_t start, std::vector<l
 // The words of a sura of the Quran, after which its number and a verse's are read ("সূরা 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"সূরা", U"সুরা"};
 
+// The taka's word as written after an amount.
+constexpr std::initializer_list<std::u32string_view> CURRENCY_WORDS = {U"টাকা"};
+
+// A currency's word before a slash and a unit ("৯৯৯ টাকা/কেজি"): টাকা প্রতি কেজি.
+void push_currency_per_unit(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::WordPerUnit> priced = common::word_per_unit(chars, start, CURRENCY_WORDS);
+    if (!priced) {
+        return;
+    }
+    const std::string unit = text::encode_utf8(priced->unit.substr(1));
+    for (const auto & [key, phrase] : money::tables().per_unit) {
+        if (key == unit) {
+            push_words(out, priced->end, [&] { return text::encode_utf8(priced->word) + " " + phrase; });
+            return;
+        }
+    }
+}
+
+// The scale words after which a plus means "and more" ("১০ লাখ+").
+constexpr std::initializer_list<std::u32string_view> SCALE_WORDS = {U"হাজার", U"লাখ", U"লক্ষ", U"কোটি"};
+
+// A scale word and a plus: লাখ প্লাস.
+void push_scale_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::WordPlus> more = common::word_and_plus(chars, start, SCALE_WORDS)) {
+        push_words(out, more->end, [&] { return text::encode_utf8(more->word) + " প্লাস"; });
+    }
+}
+
+// The words of the parts of the day, after which a time may be written with a point.
+constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"ভোর",   U"ভোরে",   U"সকাল",   U"সকালে", U"দুপুর",
+                                                                  U"দুপুরে",  U"বিকাল",  U"বিকালে", U"বিকেল", U"বিকেলে",
+                                                                  U"সন্ধ্যা", U"সন্ধ্যায়", U"রাত",    U"রাতে"};
+
+// A score written with a colon ("২:১", "2:1"): দুই-এক, as a score with a dash; and times
+// written with points, a timetable's range ("৮.৩০–১৬.৩০") and a time after a part of the day
+// ("সকাল ৯.৩০"), read as the same times with colons. Their readers take ASCII digits: they
+// look at a copy of the characters near `start` in them.
+void push_score_or_hours(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    // Back over the longest part of the day, its blank and the character before it; on past
+    // the longest range and the two characters after it.
+    constexpr size_t BEFORE = 12;
+    constexpr size_t AFTER = 17;
+    const size_t from = start - std::min(start, BEFORE);
+    std::u32string near(chars.substr(from, start - from + AFTER));
+    for (char32_t & c : near) {
+        c = c >= 0x09E6 && c <= 0x09EF ? U'0' + (c - 0x09E6) : c;
+    }
+    if (const std::optional<common::ColonScore> score = common::colon_score(near, start - from)) {
+        push_words(out, from + score->end,
+                   [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
+    }
+    std::optional<std::pair<size_t, std::string>> times = common::dotted_clock_range(near, start - from);
+    if (!times) {
+        times = common::day_part_clock_text(near, start - from, DAY_PARTS);
+    }
+    std::vector<lattice::Candidate> readings;
+    if (times) {
+        time::classify(times->second, from + times->first, readings);
+    }
+    const auto best = std::min_element(readings.begin(), readings.end(),
+                                       [](const auto & a, const auto & b) { return a.weight < b.weight; });
+    if (best != readings.end()) {
+        out.push_back({std::move(best->text), best->end, CONTEXT_WEIGHT, CONTEXT_ID});
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
+    const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
+    if (around) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
     push_day_month(chars, start, out);
     push_year_after_word(chars, start, out);
-    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6)) {
+    const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6);
+    if (sura) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " আয়াত " + cardinal_words(sura->verse); });
     }
+    if (!around && !sura) {
+        push_score_or_hours(chars, start, out);
+    }
+    push_currency_per_unit(chars, start, out);
+    push_scale_plus(chars, start, out);
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {

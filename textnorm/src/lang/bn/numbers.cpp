@@ -258,6 +258,17 @@ bool append_selected_inner(const char32_t * digits, size_t n, int64_t target, st
     return true;
 }
 
+int64_t whole_value(std::string_view number) {
+    int64_t value = 0;
+    for (const char32_t c : text::decode_utf8(number)) {
+        if (!is_digit(c) || value >= 100000000000) {
+            break;
+        }
+        value = value * 10 + digit_value(c);
+    }
+    return value;
+}
+
 std::optional<std::string> digitwise(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;

@@ -47,6 +47,8 @@ std::vector<Reading> graph(std::string_view text);
 // Appends the reading of the digits whose weight is `target`; false, with `out` as it
 // was, when there is none.
 bool append_selected_inner(const char32_t * digits, size_t n, int64_t target, std::string & out);
+// The value of the whole part of a number, up to its first twelve digits.
+int64_t whole_value(std::string_view number);
 std::optional<std::string> digitwise(std::string_view text);
 std::optional<std::string> code_num(std::string_view text);
 

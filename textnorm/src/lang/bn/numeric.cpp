@@ -324,8 +324,18 @@ void fractions(std::string_view rest, std::optional<std::string_view> sign, size
         }
         return;
     }
+    // Two numbers over a slash that make no part, a pressure's 120/80 or an address's 12/3,
+    // or a number over a year, a law's 15/2020, are read in their order with বাই.
+    const int64_t below = numbers::whole_value(denominator);
+    const bool pair = !has_whole && (numbers::whole_value(numerator) > below ||
+                                     (text::decode_utf8(denominator).size() == 4 && below >= 1900 && below < 2100));
     for (const numbers::Reading & d : numbers::graph(denominator)) {
         for (const numbers::Reading & n : numbers::graph(numerator)) {
+            if (pair) {
+                push(out, end, n.weight + d.weight + 1050000, FRACTION, "fraction", sign,
+                     {{"morphosyntactic_features", n.text + " বাই " + d.text}});
+                continue;
+            }
             if (!has_whole) {
                 push(out, end, n.weight + d.weight + 1050000, FRACTION, "fraction", sign,
                      {{"numerator", n.text}, {"denominator", d.text}});

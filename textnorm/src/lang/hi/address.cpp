@@ -8,6 +8,7 @@
 #include "serial.h"
 #include "whitelist.h"
 
+#include <algorithm>
 #include <string>
 
 namespace talvex_textnorm::lang::hi::measure {
@@ -22,6 +23,8 @@ constexpr int64_t NUMBER_COST = 500000;
 constexpr int64_t WORD_COST = 100000;
 constexpr int64_t ORDINAL_OFFSET = 1100100;
 constexpr size_t MAX_WINDOW = 5;
+// The postpositions after which a number is no part of an address.
+constexpr std::string_view POSTPOSITIONS[] = {"में", "से", "को", "का", "की", "के", "तक", "ने", "पर"};
 // Ordinals ("12वीं") and codes ("12A") are short: their edges reach this many characters
 // at most, so the reading of a span stays linear in its length.
 constexpr size_t MAX_ORDINAL = 8;
@@ -132,6 +135,14 @@ void place_names(std::string_view span, size_t end, std::vector<lattice::Candida
                         first_digits = all_digits(segment);
                     }
                     if (++segments > (first_digits ? MAX_WINDOW + 1 : MAX_WINDOW)) {
+                        stopped = true;
+                        break;
+                    }
+                    // A number before a postposition is no house number: "2024 में मुंबई".
+                    const std::string_view after = s < head.size() ? head.substr(s, head.find(' ', s) - s) : "";
+                    if (all_digits(segment) && !comma &&
+                        std::find(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS), after) !=
+                            std::end(POSTPOSITIONS)) {
                         stopped = true;
                         break;
                     }

@@ -449,9 +449,17 @@ std::string clock_tag(std::u32string_view chars) {
     return best == readings.end() ? std::string() : best->text;
 }
 
-// Two clock times parted by a dash ("10:00–11:30"): दस बजे से साढ़े ग्यारह.
-void push_clock_range(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const size_t first = clock_end(chars, start);
+// Two clock times parted by a dash ("10:00–11:30"): दस बजे से साढ़े ग्यारह; a timetable's
+// times with points ("8.30–16.30") are read as the same times with colons.
+void push_clock_range(std::u32string_view whole, size_t start, std::vector<lattice::Candidate> & out) {
+    std::u32string dotted;
+    std::u32string_view chars = whole.substr(start);
+    if (const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(whole, start)) {
+        dotted = text::decode_utf8(range->second);
+        dotted += whole.substr(range->first, CLOCK_WORD.size() + 1);
+        chars = dotted;
+    }
+    const size_t first = clock_end(chars, 0);
     size_t second = first + (first < chars.size() && chars[first] == ' ');
     if (first == 0 || second >= chars.size() || (chars[second] != '-' && chars[second] != 0x2013)) {
         return;
@@ -468,14 +476,27 @@ void push_clock_range(std::u32string_view chars, size_t start, std::vector<latti
     }
     std::string text;
     if (lazy::build()) {
-        const std::string from = clock_tag(chars.substr(start, first - start));
+        const std::string from = clock_tag(chars.substr(0, first));
         const std::string to = clock_tag(chars.substr(second, end - second));
         if (from.empty() || to.empty()) {
             return;
         }
         text = from + std::string(common::TOKEN_BREAK) + "name: \"से\"" + std::string(common::TOKEN_BREAK) + to;
     }
-    out.push_back({std::move(text), end, CONTEXT_WEIGHT, CONTEXT});
+    out.push_back({std::move(text), start + end, CONTEXT_WEIGHT, CONTEXT});
+}
+
+// The words of the parts of the day, after which a time may be written with a point.
+constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"सुबह", U"सवेरे", U"दोपहर", U"शाम", U"रात"};
+
+// A time written with a point after a part of the day ("सुबह 9.30"): read as with a colon,
+// सुबह साढ़े नौ.
+void push_day_part_clock(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<std::pair<size_t, std::string>> clock =
+            common::day_part_clock_text(chars, start, DAY_PARTS)) {
+        out.push_back({lazy::build() ? clock_tag(text::decode_utf8(clock->second)) : std::string(), clock->first,
+                       CONTEXT_WEIGHT, CONTEXT});
+    }
 }
 
 // A clock time or an hour before "am" or "pm" ("10:30 am", "7 PM"): the part of the day, then
@@ -562,28 +583,60 @@ void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice
     }
 }
 
+// The words of the rupee and the paisa as written after an amount.
+constexpr std::initializer_list<std::u32string_view> CURRENCY_WORDS = {U"रुपये", U"रुपए", U"रुपया", U"पैसे"};
+
+// A currency's word before a slash and a unit ("999 रुपये/किलो"): रुपये प्रति किलो.
+void push_currency_per_unit(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::WordPerUnit> priced = common::word_per_unit(chars, start, CURRENCY_WORDS);
+    if (const auto spoken = priced ? money::per_unit_words(text::encode_utf8(priced->unit)) : std::nullopt) {
+        push_words(out, priced->end, [&] { return text::encode_utf8(priced->word) + " " + std::string(*spoken); });
+    }
+}
+
+// The scale words after which a plus means "and more" ("10 लाख+"), with and without nukta.
+constexpr std::initializer_list<std::u32string_view> SCALE_WORDS = {U"हज़ार", U"ह\u095Bार", U"हजार", U"लाख",
+                                                                    U"करोड़", U"करो\u095C", U"अरब"};
+
+// A scale word and a plus: लाख प्लस.
+void push_scale_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::WordPlus> more = common::word_and_plus(chars, start, SCALE_WORDS)) {
+        push_words(out, more->end, [&] { return text::encode_utf8(more->word) + " प्लस"; });
+    }
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरह 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरह", U"सूरा", U"सूरत"};
 
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
+    const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
+    if (around) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
     push_day_month(chars, start, out);
     push_year_after_colon(chars, start, out);
-    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966)) {
+    const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966);
+    if (sura) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " आयत " + cardinal_words(sura->verse); });
+    }
+    // A score, not a verse: दो-एक, as a score with a dash.
+    const std::optional<common::ColonScore> score = around || sura ? std::nullopt : common::colon_score(chars, start);
+    if (score) {
+        push_words(out, score->end, [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] { return common::figure_text(*figure, cardinal_words, letter_name); });
     }
     push_number_sign(chars, start, out);
     push_clock_range(chars, start, out);
+    push_day_part_clock(chars, start, out);
     push_meridiem(chars, start, out);
+    push_currency_per_unit(chars, start, out);
+    push_scale_plus(chars, start, out);
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);

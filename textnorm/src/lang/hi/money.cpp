@@ -397,6 +397,15 @@ bool currency_then_amount(std::string_view text) {
     return false;
 }
 
+std::optional<std::string_view> per_unit_words(std::string_view suffix) {
+    for (const Pair & p : PER_UNIT_SUFFIXES) {
+        if (p.written == suffix) {
+            return p.spoken;
+        }
+    }
+    return std::nullopt;
+}
+
 bool currency_prefix_or_complete(std::string_view text) {
     if (currency_trie().is_key_prefix(text)) {
         return true;

@@ -24,6 +24,8 @@ bool currency_prefix_or_complete(std::string_view text);
 // Some currency key occurs in `text`.
 bool currency_inside(std::string_view text);
 std::optional<std::string_view> currency_minor(std::string_view major);
+// The words of a per-unit suffix with its slash ("/किलो": प्रति किलो), or nothing.
+std::optional<std::string_view> per_unit_words(std::string_view suffix);
 // The digits after the decimal point as a count of minor units.
 numbers::Readings fractional(std::string_view digits);
 // A number with an optional decimal part.

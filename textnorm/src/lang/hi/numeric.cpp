@@ -140,7 +140,10 @@ void decimal(std::string_view rest, const Emitter & emit) {
     if (!fraction) {
         return;
     }
-    for (const auto & w_c : numbers::readings(rest.substr(0, dot))) {
+    // The whole part may be grouped: 1,234.56.
+    const std::string_view whole = rest.substr(0, dot);
+    const std::optional<std::string> grouped = clean_separators(whole);
+    for (const auto & w_c : numbers::readings(grouped ? std::string_view(*grouped) : whole)) {
         const auto & w = w_c.first;
         const auto & c = w_c.second;
         emit.push("decimal", c + BASE, DECIMAL, {{"integer_part", w}, {"fractional_part", *fraction}});

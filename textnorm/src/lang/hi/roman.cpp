@@ -153,9 +153,11 @@ std::optional<Ordinal> century_ordinal(std::string_view numeral, std::string_vie
     return ordinal(std::string(numeral) + "वीं");
 }
 
-// Whether a numeral may be read beside words: L and XL there are clothing sizes ("XL साइज़").
+// Whether a numeral may be read beside words: L and XL there are clothing sizes ("XL साइज़"),
+// C a letter (विटामिन C, USB-C).
 bool beside(std::string_view numeral) {
-    return numeral != "L" && numeral != "XL" && numeral.size() <= MAX_NUMERAL && numerals().count(numeral) > 0;
+    return numeral != "L" && numeral != "XL" && numeral != "C" && numeral.size() <= MAX_NUMERAL &&
+           numerals().count(numeral) > 0;
 }
 
 }  // namespace

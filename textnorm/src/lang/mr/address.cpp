@@ -24,6 +24,8 @@ constexpr int64_t DIGITS_COST = 500000;
 constexpr int64_t SERIAL_BASE = 1110000;
 constexpr int64_t ORDINAL_BASE = 1100100;
 constexpr size_t MAX_WORDS = 5;
+// The postpositions after which a number is no part of an address.
+constexpr std::string_view POSTPOSITIONS[] = {"मध्ये", "ला", "ते", "पासून", "पर्यंत", "ने", "वर", "साली"};
 constexpr size_t PIN_DIGITS = 6;
 
 const std::vector<std::string_view> & places() {
@@ -274,6 +276,12 @@ void classify_place(std::string_view text, size_t end, std::vector<lattice::Cand
                     }
                 }
                 words.push_back({piece, comma});
+            }
+            // A number before a postposition is no house number: "2024 मध्ये मुंबई".
+            for (size_t i = 0; i + 1 < words.size() && !rejected; ++i) {
+                rejected = all_digits(words[i].first) && !words[i].second &&
+                           std::find(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS), words[i + 1].first) !=
+                               std::end(POSTPOSITIONS);
             }
             if (rejected) {
                 continue;

@@ -475,18 +475,70 @@ void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरा 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरा", U"सुरा", U"सूरह"};
 
+// The words of the rupee and the paisa as written after an amount.
+constexpr std::initializer_list<std::u32string_view> CURRENCY_WORDS = {U"रुपये", U"रुपया", U"पैसे"};
+
+// A currency's word before a slash and a unit ("40 रुपये/किलो"): रुपये प्रति किलो.
+void push_currency_per_unit(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::WordPerUnit> priced = common::word_per_unit(chars, start, CURRENCY_WORDS);
+    if (const auto spoken = priced ? money::per_unit_words(text::encode_utf8(priced->unit)) : std::nullopt) {
+        push_words(out, priced->end, [&] { return text::encode_utf8(priced->word) + " " + std::string(*spoken); });
+    }
+}
+
+// The scale words after which a plus means "and more" ("10 लाख+").
+constexpr std::initializer_list<std::u32string_view> SCALE_WORDS = {U"हजार", U"लाख", U"कोटी", U"अब्ज"};
+
+// A scale word and a plus: लाख प्लस.
+void push_scale_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::WordPlus> more = common::word_and_plus(chars, start, SCALE_WORDS)) {
+        push_words(out, more->end, [&] { return text::encode_utf8(more->word) + " प्लस"; });
+    }
+}
+
+// The words of the parts of the day, after which a time may be written with a point.
+constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"सकाळी",   U"दुपारी", U"संध्याकाळी",
+                                                                  U"सायंकाळी", U"रात्री", U"पहाटे"};
+
+// Times written with points, read as the same times with colons: a timetable's range
+// ("8.30–16.30") and a time after a part of the day ("सकाळी 9.30").
+void push_dotted_clock(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    std::optional<std::pair<size_t, std::string>> times = common::dotted_clock_range(chars, start);
+    if (!times) {
+        times = common::day_part_clock_text(chars, start, DAY_PARTS);
+    }
+    if (!times) {
+        return;
+    }
+    std::vector<lattice::Candidate> readings;
+    time::classify(times->second, times->first, false, readings);
+    const auto best = std::min_element(readings.begin(), readings.end(),
+                                       [](const auto & a, const auto & b) { return a.weight < b.weight; });
+    if (best != readings.end()) {
+        out.push_back({std::move(best->text), times->first, CONTEXT_WEIGHT, CONTEXT});
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
+    const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
+    if (around) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
     push_day_month(chars, start, out);
-    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966)) {
+    const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966);
+    if (sura) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " आयत " + cardinal_words(sura->verse); });
     }
+    // A score, not a verse: दोन-एक, as a score with a dash.
+    const std::optional<common::ColonScore> score = around || sura ? std::nullopt : common::colon_score(chars, start);
+    if (score) {
+        push_words(out, score->end, [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
+    }
+    push_dotted_clock(chars, start, out);
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
@@ -495,6 +547,8 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_clock_case(chars, start, out);
+    push_currency_per_unit(chars, start, out);
+    push_scale_plus(chars, start, out);
 }
 
 }  // namespace

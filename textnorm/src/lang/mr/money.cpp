@@ -317,6 +317,15 @@ bool per_unit_end(std::string_view text) {
     return false;
 }
 
+std::optional<std::string_view> per_unit_words(std::string_view ending) {
+    for (const auto & p : PER_UNIT) {
+        if (p.first == ending) {
+            return p.second;
+        }
+    }
+    return std::nullopt;
+}
+
 bool begins_with_key(std::string_view text) {
     for (const Entry & e : major_index().starts(text)) {
         if (common::starts_with(text, e.key)) {

@@ -6,6 +6,7 @@
 
 #include "../../lattice.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ bool holds_key(std::string_view text);
 bool matching_suffix(std::string_view text);
 // Whether `text` ends with a per-unit ending ("/kg").
 bool per_unit_end(std::string_view text);
+// The words of a per-unit ending with its slash ("/किलो": प्रति किलो), or nothing.
+std::optional<std::string_view> per_unit_words(std::string_view ending);
 // Whether `c` begins a currency key, and whether it may stand in a money text.
 bool initial(char32_t c);
 bool possible_char(char32_t c);

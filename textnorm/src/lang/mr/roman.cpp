@@ -138,9 +138,10 @@ std::optional<std::string_view> spoken(std::string_view numeral) {
     return find(numerals(), numeral);
 }
 
-// Whether a numeral may be read beside words: L and XL there are clothing sizes ("XL साइज").
+// Whether a numeral may be read beside words: L and XL there are clothing sizes ("XL साइज"),
+// C a letter (व्हिटॅमिन C, USB-C).
 bool beside(std::string_view numeral) {
-    return numeral != "L" && numeral != "XL" && spoken(numeral);
+    return numeral != "L" && numeral != "XL" && numeral != "C" && spoken(numeral);
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {

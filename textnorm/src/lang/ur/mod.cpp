@@ -1,5 +1,6 @@
 #include "mod.h"
 
+#include "../../text.h"
 #include "../common.h"
 #include "lazy.h"
 #include "taggers/cardinal.h"
@@ -209,18 +210,88 @@ void push_day_month(std::u32string_view chars, size_t pos, std::vector<lattice::
 // The words of a sura of the Quran, after which its number and a verse's are read ("سورہ 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"سورہ", U"سورۃ", U"سورت"};
 
+// The words of the rupee and the paisa as written after an amount.
+constexpr std::initializer_list<std::u32string_view> CURRENCY_WORDS = {U"روپے", U"روپیہ", U"پیسے"};
+
+// A currency's word before a slash and a unit ("40 روپے/کلو"): روپے فی کلو.
+void push_currency_per_unit(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::WordPerUnit> priced = common::word_per_unit(chars, pos, CURRENCY_WORDS);
+    if (const auto spoken = priced ? taggers::money::per_unit_words(priced->unit.substr(1)) : std::nullopt) {
+        push_words(out, priced->end, [&] { return text::encode_utf8(priced->word) + " " + std::string(*spoken); });
+    }
+}
+
+// The scale words after which a plus means "and more" ("10 لاکھ+").
+constexpr std::initializer_list<std::u32string_view> SCALE_WORDS = {U"ہزار", U"لاکھ", U"کروڑ", U"ارب"};
+
+// A scale word and a plus: لاکھ پلس.
+void push_scale_plus(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::WordPlus> more = common::word_and_plus(chars, pos, SCALE_WORDS)) {
+        push_words(out, more->end, [&] { return text::encode_utf8(more->word) + " پلس"; });
+    }
+}
+
+// The words of the parts of the day, after which a time may be written with a point.
+constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"صبح",    U"سویرے", U"دوپہر",
+                                                                  U"سہ پہر", U"شام",   U"رات"};
+
+// Times written with points, read as the same times with colons, and the clock word after them
+// with them: a timetable's range ("8.30–16.30") and a time after a part of the day ("صبح 9.30").
+void push_dotted_clock(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    std::optional<std::pair<size_t, std::string>> dotted = common::dotted_clock_range(chars, pos);
+    if (!dotted) {
+        dotted = common::day_part_clock_text(chars, pos, DAY_PARTS);
+    }
+    if (!dotted) {
+        return;
+    }
+    const size_t times = dotted->first - pos;
+    const std::u32string colons = text::decode_utf8(dotted->second) +
+                                  std::u32string(chars.substr(dotted->first, taggers::time::CLOCK_WORD.size() + 1));
+    std::vector<lattice::Candidate> readings;
+    taggers::Sink all = taggers::Sink::collect(readings);
+    taggers::time::classify(colons, 0, all);
+    readings.erase(
+        std::remove_if(readings.begin(), readings.end(), [&](const lattice::Candidate & c) { return c.end < times; }),
+        readings.end());
+    // The longest reading, the lightest of those.
+    const auto best = std::min_element(readings.begin(), readings.end(), [](const auto & a, const auto & b) {
+        return a.end != b.end ? a.end > b.end : a.weight < b.weight;
+    });
+    if (best == readings.end()) {
+        return;
+    }
+    std::string tag;
+    if (lazy::build()) {
+        taggers::Sink one = taggers::Sink::find(best->end, best->weight, best->id);
+        taggers::time::classify(colons, 0, one);
+        tag = one.found().value_or(std::string());
+    }
+    out.push_back({std::move(tag), pos + best->end, CONTEXT_WEIGHT, CONTEXT_ID});
+}
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    if (const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND)) {
+    const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
+    if (around) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
     push_day_month(chars, pos, out);
-    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0)) {
+    const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0);
+    if (sura) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " آیت " + cardinal_words(sura->verse); });
     }
+    // A score, not a verse: دو-ایک, as a score with a dash.
+    const std::optional<common::ColonScore> score = around || sura ? std::nullopt : common::colon_score(chars, pos);
+    if (score) {
+        push_words(out, score->end, [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
+    }
+    push_dotted_clock(chars, pos, out);
+    push_currency_per_unit(chars, pos, out);
+    push_scale_plus(chars, pos, out);
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {

@@ -23,6 +23,8 @@ using cardinal::Reading;
 // A code piece of an address is at most this long, so the path search stays linear in
 // the window.
 constexpr size_t MAX_CODE_PIECE = 12;
+// The postpositions after which a number is no part of an address.
+constexpr std::u32string_view POSTPOSITIONS[] = {U"میں", U"سے", U"کو", U"کا", U"کی", U"کے", U"تک", U"نے", U"پر"};
 
 std::vector<std::u32string> lines_of(const char * name) {
     std::vector<std::u32string> lines;
@@ -158,6 +160,12 @@ void city_reading(std::u32string_view w, size_t end, Sink & sink) {
                 }
                 pieces.push_back({piece, comma});
                 at = space + 1;
+            }
+            // A number before a postposition is no house number: "2024 میں لاہور".
+            for (size_t i = 0; ok && i + 1 < pieces.size(); ++i) {
+                ok = !(common::is_ascii_digit(pieces[i].text[0]) && !pieces[i].comma &&
+                       std::find(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS), pieces[i + 1].text) !=
+                           std::end(POSTPOSITIONS));
             }
             const bool house_number = !pieces.empty() && common::is_ascii_digit(pieces[0].text[0]);
             if (!ok || pieces.size() > (house_number ? 6u : 5u)) {

@@ -481,6 +481,15 @@ private:
 
 }  // namespace
 
+std::optional<std::string_view> per_unit_words(std::u32string_view unit) {
+    for (const PerUnit & p : PER_UNITS) {
+        if (p.key == unit) {
+            return p.spoken;
+        }
+    }
+    return std::nullopt;
+}
+
 const text::Table & CURRENCIES() {
     static const text::Table TABLE = common::embedded_table("ur-currencies.tsv");
     return TABLE;

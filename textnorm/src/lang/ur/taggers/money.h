@@ -7,6 +7,8 @@
 #include "../../../text.h"
 #include "sink.h"
 
+#include <optional>
+
 namespace talvex_textnorm::lang::ur::taggers::money {
 
 // Symbol or code to plural name, to singular name; major name to minor-unit name.
@@ -16,6 +18,8 @@ const text::Table & MINOR();
 
 // Whether `c` begins some key of CURRENCIES or SINGULAR.
 bool currency_start(char32_t c);
+// The words of a unit after a price's slash ("کلو": فی کلو), or nothing.
+std::optional<std::string_view> per_unit_words(std::u32string_view unit);
 
 void classify(std::u32string_view chars, size_t start, Sink & sink);
 
