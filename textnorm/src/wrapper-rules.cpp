@@ -69,6 +69,11 @@ bool ascii_digit_at(const std::u32string & c, size_t k) {
     return k < c.size() && is_ascii_digit(c[k]);
 }
 
+// k, or the position after it where a blank stands at k ("2 in" and "2in" alike).
+size_t one_blank_past(const std::u32string & c, size_t k) {
+    return k < c.size() && c[k] == ' ' ? k + 1 : k;
+}
+
 // The word that ends at k, before a blank ("" when none does).
 std::u32string_view word_ending_at(const std::u32string & c, size_t k) {
     size_t from = k;
@@ -408,7 +413,7 @@ size_t inches_end(const std::u32string & c, size_t k, bool after_ft, size_t & ma
         return 0;
     }
     if (after_ft) {
-        mark = digits_end < c.size() && c[digits_end] == ' ' ? digits_end + 1 : digits_end;  // "2 in", "2in"
+        mark = one_blank_past(c, digits_end);  // "2 in", "2in"
         const bool in_word = mark + 1 < c.size() && c[mark] == 'i' && c[mark + 1] == 'n' && !word_at(c, mark + 2);
         return in_word ? mark + 2 : 0;
     }
@@ -1355,7 +1360,7 @@ Rewrite percent_range(std::string_view text) {
         }
         // A number, its percent sign (after a blank or not), and the sign once more.
         const auto percent_after = [&](size_t number_end) {
-            const size_t sign = number_end < c.size() && c[number_end] == ' ' ? number_end + 1 : number_end;
+            const size_t sign = one_blank_past(c, number_end);
             return sign < c.size() && c[sign] == '%' ? sign : std::u32string::npos;
         };
         const size_t first_end = either_mark_number_end(c, i);
@@ -1616,7 +1621,7 @@ Rewrite point_decimal_percent(std::string_view text) {
         }
         const size_t point = plain_number_end(c, i, '\0');
         const size_t end = plain_number_end(c, i, '.');
-        const size_t sign = end < c.size() && c[end] == ' ' ? end + 1 : end;
+        const size_t sign = one_blank_past(c, end);
         // Three digits after the point group thousands ("1.500%").
         if (end == point || end - point == 4 || sign >= c.size() || c[sign] != '%') {
             return i;
@@ -1718,7 +1723,7 @@ Rewrite swiss_whole_amount(std::string_view text) {
         while (start > 0 && (ascii_digit_at(c, start - 1) || c[start - 1] == '\'')) {
             --start;
         }
-        const size_t after = end < c.size() && c[end] == ' ' ? end + 1 : end;
+        const size_t after = one_blank_past(c, end);
         const bool francs = francs_before(c, start) || (after > end && francs_at(c, after));
         return francs ? end : i;
     });
@@ -1879,7 +1884,7 @@ Rewrite en_scores(std::string_view text) {
         const size_t end = slash > i && slash < c.size() && c[slash] == '/' ? plain_number_end(c, slash + 1) : slash;
         // "225/45 R17", "205/55R16": a tyre's width, its profile and its rim, two twenty five forty five R
         // seventeen.
-        const size_t rim = end < c.size() && c[end] == ' ' ? end + 1 : end;
+        const size_t rim = one_blank_past(c, end);
         const size_t rim_digits = c.compare(rim, 2, U"ZR") == 0  ? rim + 2
                                   : c.compare(rim, 1, U"R") == 0 ? rim + 1
                                                                  : rim;
@@ -2455,7 +2460,7 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
         }
         // "2 x 4", "30 x 40 x 50 cm": every sign of the chain is "by"; a count of doses,
         // "2 x 500 mg", or of an amount, "12 × 250 €", is "times".
-        const size_t unit = chain_end < c.size() && c[chain_end] == ' ' ? chain_end + 1 : chain_end;
+        const size_t unit = one_blank_past(c, chain_end);
         const bool amount = unit < c.size() && text::among(U"$\u20AC\u00A3\u00A5", c[unit]) && !word_at(c, unit + 1);
         const std::string_view sign = dose_unit(word_starting_at(c, unit)) || dose_unit(glued) || amount ? times : by;
         size_t from = i;
@@ -2525,7 +2530,7 @@ TimesCount times_count_at(const std::u32string & c, size_t i) {
     }
     const size_t digits_end = plain_number_end(c, i, '\0');
     const size_t end = either_mark_number_end(c, i);
-    const size_t sign = end < c.size() && c[end] == ' ' ? end + 1 : end;
+    const size_t sign = one_blank_past(c, end);
     if (sign >= c.size() || !text::among(U"xX\u00D7", c[sign]) || word_at(c, sign + 1) ||
         lang::common::term_of_sum(c, i, sign + 1)) {
         return {};
@@ -2974,7 +2979,7 @@ Rewrite en_currency_after_amount(std::string_view text) {
         const size_t cents_end = whole > i && c[whole] == ',' ? short_run_end(c, whole + 1, 3) : whole;
         const bool cents = cents_end > whole + 1 && cents_end <= whole + 3 && (i == 0 || !text::among(U".,", c[i - 1]));
         end = cents ? cents_end : end > i ? plain_number_end(c, end - 1) : i;
-        const size_t sign = end < c.size() && c[end] == ' ' ? end + 1 : end;
+        const size_t sign = one_blank_past(c, end);
         // "99¢", "15¢/kWh": cents as the hundredths of a dollar.
         if (end > i && end <= i + 2 && ascii_digit_at(c, end - 1) && !ascii_digit_at(c, i - 1) &&
             !(i > 0 && text::among(U".,", c[i - 1])) && c.compare(sign, 1, U"\u00A2") == 0 && !word_at(c, sign + 1)) {
@@ -3568,7 +3573,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     // "2-3pm": two hours of a range before the half of the day.
     const size_t second_end =
         end > i && end - i <= 2 && end < c.size() && c[end] == '-' ? short_run_end(c, end + 1, 2) : 0;
-    const size_t half = second_end < c.size() && c[second_end] == ' ' ? second_end + 1 : second_end;
+    const size_t half = one_blank_past(c, second_end);
     if (second_end > end + 1 && day_half_at(c, half)) {
         return with(end, " to ", end + 1);
     }
@@ -4091,7 +4096,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     }
     // "+5 °C": a temperature above zero.
     const size_t degrees_end = x == '+' && free_before && ascii_digit_at(c, i + 1) ? plain_number_end(c, i + 1) : i;
-    const size_t degree = degrees_end < c.size() && c[degrees_end] == ' ' ? degrees_end + 1 : degrees_end;
+    const size_t degree = one_blank_past(c, degrees_end);
     if (degrees_end > i && degree < c.size() && c[degree] == U'\u00B0') {
         out += "plus ";
         return i + 1;
@@ -4371,7 +4376,7 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
     }
     static constexpr std::pair<char32_t, std::string_view> POINTS[] = {
         {'N', " north"}, {'S', " south"}, {'E', " east"}, {'W', " west"}};
-    const size_t point = k < c.size() && c[k] == ' ' ? k + 1 : k;
+    const size_t point = one_blank_past(c, k);
     const auto row = std::find_if(std::begin(POINTS), std::end(POINTS),
                                   [&](const auto & p) { return point < c.size() && p.first == c[point]; });
     if (row == std::end(POINTS) || word_at(c, point + 1)) {
@@ -4665,7 +4670,7 @@ Rewrite plus_before_amount(std::string_view text, std::string_view plus) {
             const size_t k = number_end(c.data(), c.size(), sign_first ? i + 2 : i + 1);
             const bool decimal =
                 std::any_of(c.begin() + i + 1, c.begin() + k, [](char32_t x) { return x == ',' || x == '.'; });
-            const size_t sign = k < c.size() && c[k] == ' ' ? k + 1 : k;
+            const size_t sign = one_blank_past(c, k);
             amount = decimal || sign_first || (sign < c.size() && c[sign] == '%');
         }
         if (amount) {

@@ -1077,6 +1077,14 @@ std::optional<std::pair<size_t, std::string>> dotted_clock_range(std::u32string_
     return std::make_pair(end, colons);
 }
 
+std::optional<std::pair<size_t, std::string>> dotted_clock_text(std::u32string_view chars, size_t start,
+                                                                std::initializer_list<std::u32string_view> day_parts) {
+    if (std::optional<std::pair<size_t, std::string>> range = dotted_clock_range(chars, start)) {
+        return range;
+    }
+    return day_part_clock_text(chars, start, day_parts);
+}
+
 // Coordinates: the written parts that every language reads in its own words.
 std::optional<CoordinateParts> coordinate_parts(std::string_view text) {
     static constexpr std::string_view MARKS[] = {"°", "′", "″"};

@@ -468,6 +468,10 @@ std::optional<std::pair<size_t, std::string>> day_part_clock_text(std::u32string
 // and two of minutes up to 59; a blank, a bracket or a quote stands before it, and no digit,
 // letter or percent after it.
 std::optional<std::pair<size_t, std::string>> dotted_clock_range(std::u32string_view chars, size_t start);
+// A range of such times or, where there is none, a time after one of `day_parts` ("सुबह 9.30"),
+// as day_part_clock_text gives it.
+std::optional<std::pair<size_t, std::string>> dotted_clock_text(std::u32string_view chars, size_t start,
+                                                                std::initializer_list<std::u32string_view> day_parts);
 
 // The sides of a range of clock times written with points ("8.30–16.30", "9.30-5.30"): each an
 // hour of a day and two ASCII digits of minutes, and a range no decimal one could be, as it

@@ -654,10 +654,8 @@ void push_score_or_hours(std::u32string_view chars, size_t start, std::vector<la
         push_words(out, from + score->end,
                    [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
     }
-    std::optional<std::pair<size_t, std::string>> times = common::dotted_clock_range(near, start - from);
-    if (!times) {
-        times = common::day_part_clock_text(near, start - from, DAY_PARTS);
-    }
+    const std::optional<std::pair<size_t, std::string>> times =
+        common::dotted_clock_text(near, start - from, DAY_PARTS);
     std::vector<lattice::Candidate> readings;
     if (times) {
         time::classify(times->second, from + times->first, readings);

@@ -503,10 +503,7 @@ constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"सकाळ
 // Times written with points, read as the same times with colons: a timetable's range
 // ("8.30–16.30") and a time after a part of the day ("सकाळी 9.30").
 void push_dotted_clock(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    std::optional<std::pair<size_t, std::string>> times = common::dotted_clock_range(chars, start);
-    if (!times) {
-        times = common::day_part_clock_text(chars, start, DAY_PARTS);
-    }
+    const std::optional<std::pair<size_t, std::string>> times = common::dotted_clock_text(chars, start, DAY_PARTS);
     if (!times) {
         return;
     }

@@ -238,10 +238,7 @@ constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"صبح",    
 // Times written with points, read as the same times with colons, and the clock word after them
 // with them: a timetable's range ("8.30–16.30") and a time after a part of the day ("صبح 9.30").
 void push_dotted_clock(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    std::optional<std::pair<size_t, std::string>> dotted = common::dotted_clock_range(chars, pos);
-    if (!dotted) {
-        dotted = common::day_part_clock_text(chars, pos, DAY_PARTS);
-    }
+    const std::optional<std::pair<size_t, std::string>> dotted = common::dotted_clock_text(chars, pos, DAY_PARTS);
     if (!dotted) {
         return;
     }
