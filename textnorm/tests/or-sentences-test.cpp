@@ -745,11 +745,15 @@ TEST(OrSentences, ALetterAfterASeatsOrAHousesNumber) {
 }
 
 TEST(OrSentences, AMapsScale) {
-    // A colon before a grouped number or one of three digits makes a scale, no clock time.
+    // A colon before a grouped number or one of three digits makes a scale, no clock time;
+    // two Odia digits after it are minutes.
     const std::pair<const char *, const char *> cases[] = {
         {"1:50,000 ମାପର ମାନଚିତ୍ର", "ଏକ ଅନୁପାତ ପଚାଶ ହଜାର ମାପର ମାନଚିତ୍ର"},
         {"1:100", "ଏକ ଅନୁପାତ ଶହେ"},
+        {"୧:୧୦୦୦୦୦ ମାନଚିତ୍ର", "ଏକ ଅନୁପାତ ଏକ ଲକ୍ଷ ମାନଚିତ୍ର"},
         {"10:30", "ଦଶଟା ତିରିଶ"},
+        {"ସେ ୧୨:୩୦ ରେ ଆସିଲେ", "ସେ ବାରଟା ତିରିଶ ରେ ଆସିଲେ"},
+        {"୯:୪୫", "ନଅଟା ପଞ୍ଚଚାଳିଶ"},
     };
     check(cases, "or");
 }
@@ -843,6 +847,21 @@ TEST(OrSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ପାଞ୍ଚ ତିନି ସହ ସମାନ ନୁହେଁ"},
         {"2 ≠ 1000", "ଦୁଇ ଏକ ହଜାର ସହ ସମାନ ନୁହେଁ"},
+    };
+    check(cases, "or");
+}
+
+// A counting word on the second number of a range goes on after it, and a unit's
+// abbreviation is read with or without its last point.
+TEST(OrSentences, ARecipesCountsAndUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"୨-୩ଟି ଅଣ୍ଡା", "ଦୁଇ ରୁ ତିନିଟି ଅଣ୍ଡା"},
+        {"5-10 ଜଣ", "ପାଞ୍ଚ ରୁ ଦଶ ଜଣ"},
+        {"୩ଟି ଅଣ୍ଡା", "ତିନିଟି ଅଣ୍ଡା"},
+        {"୫ କି.ମି ଦୂର", "ପାଞ୍ଚ କିଲୋମିଟର ଦୂର"},
+        {"୫ କି.ମି. ଦୂର", "ପାଞ୍ଚ କିଲୋମିଟର ଦୂର"},
+        {"୨ କି.ଗ୍ରା ଚାଉଳ", "ଦୁଇ କିଲୋଗ୍ରାମ ଚାଉଳ"},
+        {"୧୦ ସେ.ମି", "ଦଶ ସେଣ୍ଟିମିଟର"},
     };
     check(cases, "or");
 }

@@ -310,7 +310,8 @@ std::optional<std::string> scale(std::string_view text) {
     const size_t colon = text.find(':');
     const auto left = colon == std::string_view::npos ? std::nullopt : graph_utils::digit_values(text.substr(0, colon));
     const std::string_view right = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
-    const bool long_side = right.find(',') != std::string_view::npos || right.size() >= 3;
+    const std::optional<std::vector<unsigned>> right_digits = graph_utils::digit_values(right);
+    const bool long_side = right.find(',') != std::string_view::npos || (right_digits && right_digits->size() >= 3);
     const std::optional<std::string> words = left && long_side ? numbers::grouped_cardinal(right) : std::nullopt;
     if (!words || left->empty() || left->size() > 2) {
         return std::nullopt;

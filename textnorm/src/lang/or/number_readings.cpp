@@ -266,12 +266,19 @@ void cardinals(const Span & s, Out & out) {
             }
             const std::optional<std::string> left = range_side(text.substr(0, at));
             std::string_view second = text.substr(at + dash.size());
-            // A case ending goes on after the second number: ଭାରତ 3-1ରେ ଜିତିଲା.
+            // A case ending or a counting word goes on after the second number: ଭାରତ 3-1ରେ
+            // ଜିତିଲା, 2-3ଟି ଅଣ୍ଡା.
             std::string_view ending;
             for (const std::string_view e : CASE_ENDINGS) {
                 if (ending.empty() && second.size() > e.size() && ends_with(second, e)) {
                     ending = e;
                     second.remove_suffix(e.size());
+                }
+            }
+            for (const Affix & c : COUNTING) {
+                if (ending.empty() && second.size() > c.written.size() && ends_with(second, c.written)) {
+                    ending = c.spoken;
+                    second.remove_suffix(c.written.size());
                 }
             }
             const std::optional<std::string> right = left ? range_side(second) : std::nullopt;
