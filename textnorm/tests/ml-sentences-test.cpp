@@ -943,4 +943,18 @@ TEST(MlSentences, ACountGluedToAnX) {
     check(cases, "ml");
 }
 
+// An ending glued to the second number of a range joins that number, the dash kept; a
+// score keeps its own reading.
+TEST(MlSentences, AnEndingGluedToARangesSecondNumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1914–1918ൽ ഒന്നാം ലോകമഹായുദ്ധം",
+         "ആയിരത്തി തൊള്ളായിരത്തി പതിനാല്-ആയിരത്തി തൊള്ളായിരത്തി പതിനെട്ടിൽ ഒന്നാം ലോകമഹായുദ്ധം"},
+        {"2019-2024ലെ കണക്ക്", "രണ്ടായിരത്തി പത്തൊൻപത്-രണ്ടായിരത്തി ഇരുപത്തിനാലിലെ കണക്ക്"},
+        {"10-15ന്", "പത്ത്-പതിനഞ്ചിന്"},
+        {"ഇന്ത്യ 3-1ന് ജയിച്ചു", "ഇന്ത്യ മൂന്നേ ഒന്നിന് ജയിച്ചു"},
+        {"1914-1918 കാലത്ത്", "ആയിരത്തി തൊള്ളായിരത്തി പതിനാല് മുതൽ ആയിരത്തി തൊള്ളായിരത്തി പതിനെട്ട് വരെ കാലത്ത്"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

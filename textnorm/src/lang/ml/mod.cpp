@@ -291,6 +291,34 @@ std::optional<std::string> dotted_clock(std::u32string_view head, std::u32string
     return text::encode_utf8(clock);
 }
 
+// A rising range with an ending glued to its second number (1914-1918ൽ, 1914–1918ലെ): both
+// numbers joined by the dash, the ending a token of its own joined to the second.
+void range_suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candidate> & out) {
+    size_t dash = 0;
+    while (dash < token.size() && is_digit(token[dash])) {
+        ++dash;
+    }
+    size_t cut = dash + 1;
+    while (cut < token.size() && is_digit(token[cut])) {
+        ++cut;
+    }
+    if (dash == 0 || cut >= token.size() || cut == dash + 1 || (token[dash] != '-' && token[dash] != 0x2013) ||
+        !glued_ending(token.substr(cut)) ||
+        !std::all_of(token.begin() + static_cast<std::ptrdiff_t>(cut), token.end(), is_malayalam_letter) ||
+        common::is_score(token.substr(0, dash), token.substr(dash + 1, cut - dash - 1))) {
+        return;
+    }
+    const std::optional<Words> first = number::final_cardinal(text::encode_utf8(token.substr(0, dash)));
+    const std::optional<Words> second =
+        first ? number::final_cardinal(text::encode_utf8(token.substr(dash + 1, cut - dash - 1))) : std::nullopt;
+    if (!second) {
+        return;
+    }
+    push(out, end, NUMBER_WEIGHT + first->penalty + second->penalty, NUMBER_ID,
+         lexical::name_tag(first->words + "-" + second->words) + std::string(common::TOKEN_BREAK) +
+             lexical::name_tag(std::string(common::ENDING_MARK) + text::encode_utf8(token.substr(cut))));
+}
+
 // A number, date or time with a case ending after a hyphen (15-ന്, 2019-ൽ) or directly
 // after its digits (1998ൽ): the readings of the part before the ending, and the ending as
 // a token of its own that the verbalizer joins to the last word.
@@ -441,6 +469,7 @@ void other_token(std::u32string_view token, const std::string & buffer, size_t e
     all(buffer, unit_matched, readings);
     add_readings(readings, end, out);
     suffixed(token, end, out);
+    range_suffixed(token, end, out);
 }
 
 // Case (e): readings after the approximate and plus-minus signs.
