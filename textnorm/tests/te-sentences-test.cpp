@@ -750,6 +750,8 @@ TEST(TeSentences, ACountInThousandsBeforeAWordThatCounts) {
     const std::pair<const char *, const char *> cases[] = {
         {"10K ఫాలోవర్స్", "పది వేల ఫాలోవర్స్"},
         {"5K లైకులు వచ్చాయి", "ఐదు వేల లైకులు వచ్చాయి"},
+        {"5k అనుచరులు", "ఐదు వేల అనుచరులు"},
+        {"20k చందాదారులు", "ఇరవై వేల చందాదారులు"},
         {"10k steps", "పది వేల steps"},
         {"ఉష్ణోగ్రత 300K", "ఉష్ణోగ్రత మూడు వందల కెల్విన్స్"},
     };

@@ -328,7 +328,8 @@ void thousands_count(std::u32string_view chars, size_t start, std::vector<lattic
     const std::optional<common::ThousandsCount> count = common::thousands_count(
         chars, start,
         {U"లైక", U"ఫాలోవర", U"ఫాలోయర", U"వ్యూ", U"వీక్షణ", U"సబ్‌స్క్రైబ", U"సబ్స్క్రైబ", U"అభిమాను", U"కామెంట",
-         U"షేర", U"డౌన్‌లోడ", U"డౌన్లోడ", U"యూజర్", U"వినియోగదారు", U"అడుగు", U"సభ్యు", U"ఓట", U"మంది"});
+         U"షేర", U"డౌన్‌లోడ", U"డౌన్లోడ", U"యూజర్", U"వినియోగదారు", U"అడుగు", U"సభ్యు", U"ఓట", U"మంది",
+         U"అనుచరు", U"చందాదారు"});
     if (!count) {
         return;
     }
