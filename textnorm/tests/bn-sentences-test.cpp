@@ -998,4 +998,14 @@ TEST(BnSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "bn");
 }
 
+// Square kilometres written in Bengali letters, joined or with a superscript two.
+TEST(BnSentences, SquareKilometresInBengaliLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"আয়তন ১৪৭৫৭০ বর্গকিমি।", "আয়তন এক লাখ সাতচল্লিশ হাজার পাঁচশো সত্তর বর্গকিলোমিটার।"},
+        {"১০ কিমি² এলাকা", "দশ বর্গ কিলোমিটার এলাকা"},
+        {"২৫ কিমি দূরে", "পঁচিশ কিলোমিটার দূরে"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace
