@@ -909,4 +909,15 @@ TEST(KnSentences, TheMarkOfAPercentageAndAPricePerKiloOrLitre) {
     check(cases, "kn");
 }
 
+// A map's scale, one to a number of three digits or more, is said with the dative of one;
+// a colon before two digits stays a clock time.
+TEST(KnSentences, AMapsScale) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1:100000 ಪ್ರಮಾಣದ ನಕ್ಷೆ", "ಒಂದಕ್ಕೆ ಒಂದು ಲಕ್ಷ ಪ್ರಮಾಣದ ನಕ್ಷೆ"},
+        {"1:50,000", "ಒಂದಕ್ಕೆ ಐವತ್ತು ಸಾವಿರ"},
+        {"1:30 ಕ್ಕೆ", "ಒಂದು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

@@ -870,4 +870,26 @@ TEST(TaSentences, AUnitPerSecondSaysPer) {
     check(cases, "ta");
 }
 
+// A map's scale, one to a number of three digits or more, is said with the dative of one;
+// a colon before two digits stays a clock time.
+TEST(TaSentences, AMapsScale) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1:100000 அளவு வரைபடம்", "ஒன்றுக்கு ஒரு லட்சம் அளவு வரைபடம்"},
+        {"1:50,000 அளவில்", "ஒன்றுக்கு ஐம்பதாயிரம் அளவில்"},
+        {"1:30 மணிக்கு", "ஒன்று முப்பது மணிக்கு"},
+    };
+    check(cases, "ta");
+}
+
+// An ending glued to the second number of a range joins that number, the dash kept.
+TEST(TaSentences, AnEndingGluedToARangesSecondNumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1914-1918இல் முதல் உலகப் போர்",
+         "ஆயிரத்து தொள்ளாயிரத்து பதினான்கு-ஆயிரத்து தொள்ளாயிரத்து பதினெட்டில் முதல் உலகப் போர்"},
+        {"5-10க்கு", "ஐந்து-பத்துக்கு"},
+        {"2024இல்", "இரண்டாயிரத்து இருபத்து நான்கில்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

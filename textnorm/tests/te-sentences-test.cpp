@@ -979,4 +979,15 @@ TEST(TeSentences, TimetableHoursLandlinesAndSizes) {
     check(cases, "te");
 }
 
+// A map's scale, one to a number of three digits or more, is said with the dative of one;
+// a colon before two digits stays a clock time.
+TEST(TeSentences, AMapsScale) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1:100000 స్కేలు మ్యాప్", "ఒకటికి ఒక లక్ష స్కేలు మ్యాప్"},
+        {"1:50,000", "ఒకటికి యాభై వేల"},
+        {"1:30 కి", "ఒంటి గంట ముప్పై నిమిషాలు కి"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

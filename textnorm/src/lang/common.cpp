@@ -1470,6 +1470,25 @@ std::optional<NumberPair> times_x(std::u32string_view chars, size_t start) {
                       text::encode_utf8(chars.substr(x + 1, end - x - 1)), end};
 }
 
+std::optional<MapScale> map_scale(std::u32string_view chars, size_t start) {
+    if (char_at(chars, start) != '1' || char_at(chars, start + 1) != ':' || (start > 0 && chars[start - 1] == ':')) {
+        return std::nullopt;
+    }
+    const size_t from = start + 2;
+    const size_t end = std::max(grouped_number_end(chars, from, ','), digit_run_end(chars, from));
+    if (end - from < 3 || end - from > 17 || chars[from] == '0' || !stands_alone(chars, start, end) ||
+        char_at(chars, end) == ':') {
+        return std::nullopt;
+    }
+    std::string digits;
+    for (size_t i = from; i < end; ++i) {
+        if (chars[i] != ',') {
+            digits += static_cast<char>(chars[i]);
+        }
+    }
+    return digits.size() > 13 ? std::nullopt : std::optional<MapScale>(MapScale{std::move(digits), end});
+}
+
 std::optional<NumberPair> season_episode_shape(std::u32string_view chars, size_t start) {
     const char32_t s = char_at(chars, start);
     if (s != 'S' && s != 's') {

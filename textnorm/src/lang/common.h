@@ -931,6 +931,14 @@ std::optional<NumberPair> hours_minutes(std::u32string_view chars, size_t start)
 // Two whole numbers joined by an x and no blank, a screen's or a size's "1920x1080" or "10X20":
 // one to five digits each, not led by 0, no letter or digit around them.
 std::optional<NumberPair> times_x(std::u32string_view chars, size_t start);
+// A map's scale ("1:50,000", "1:100000"): one, a colon and a number of three to thirteen
+// ASCII digits or grouped with commas, no letter, digit or colon around them. The scale's
+// digits without commas and where it ends.
+struct MapScale {
+    std::string denominator;
+    size_t end;
+};
+std::optional<MapScale> map_scale(std::u32string_view chars, size_t start);
 // A season and an episode written short ("S01E05"): "S" or "s", one or two digits, "E" or
 // "e" and one to three digits; each number without its leading zeros ("1", "5").
 std::optional<NumberPair> season_episode_shape(std::u32string_view chars, size_t start);

@@ -702,6 +702,16 @@ std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view 
     return std::make_pair(shape->end, other::name(graph_utils::with_ending(*r, "ಕ್ಕೆ") + " " + *w));
 }
 
+// A map's scale, 1:50,000: ಒಂದಕ್ಕೆ ಐವತ್ತು ಸಾವಿರ, no colon between two numbers.
+std::optional<std::pair<size_t, std::string>> map_scale(std::u32string_view chars, size_t start) {
+    const std::optional<common::MapScale> scale = common::map_scale(chars, start);
+    const std::optional<std::string> words = scale ? graph_utils::cardinal(scale->denominator) : std::nullopt;
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(scale->end, other::name("ಒಂದಕ್ಕೆ " + *words));
+}
+
 // A count in thousands written short before a word that counts, 10K ಫಾಲೋವರ್ಸ್: ಹತ್ತು
 // ಸಾವಿರ, no kelvins.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
@@ -907,6 +917,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, k->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(k->second));
         } else if (std::optional<std::pair<size_t, std::string>> c = cricket_score(chars, start)) {
             push(out, c->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(c->second));
+        } else if (std::optional<std::pair<size_t, std::string>> m = map_scale(chars, start)) {
+            push(out, m->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(m->second));
         } else if (std::optional<std::pair<size_t, std::string>> r = race_time(chars, start)) {
             push(out, r->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(r->second));
         } else if (std::optional<std::pair<size_t, std::string>> h = feet_inches(chars, start)) {

@@ -852,6 +852,15 @@ void suffixed(const Span & s, Out & out) {
             }
             const auto reading = number::final_graph(number_text);
             const size_t point = number_text.find('.');
+            // A range with its ending on the second number (1914-1918இல்): both numbers, of at
+            // most four digits, and the dash between them.
+            const size_t dash = number_text.find('-');
+            const auto first = dash == std::string::npos || percent || dash > 4 || number_text.size() - dash > 5
+                                   ? std::nullopt
+                                   : number::final_graph(std::string_view(number_text).substr(0, dash));
+            const auto second = first && !first->digit_by_digit
+                                    ? number::final_graph(std::string_view(number_text).substr(dash + 1))
+                                    : std::nullopt;
             // A date's ending joins its year (29.12.2026இல்).
             if (const auto date = spaced ? std::nullopt : numeric_date_words(number_text)) {
                 // A word glued to it that joins no number (அன்று, முதல்) is said after it.
@@ -860,6 +869,8 @@ void suffixed(const Span & s, Out & out) {
                 return;
             } else if (reading && !reading->digit_by_digit) {
                 words = reading->words;
+            } else if (second && !second->digit_by_digit) {
+                words = first->words + "-" + second->words;
             } else if (point != std::string::npos && point > 0) {
                 // A decimal (2.5க்கு): the ending joins its last digit.
                 const auto whole = number::final_graph(std::string_view(number_text).substr(0, point));
@@ -1497,6 +1508,16 @@ std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view 
     return std::make_pair(shape->end, name_field(*dative + " " + w->words));
 }
 
+// A map's scale, 1:50,000: ஒன்றுக்கு ஐம்பதாயிரம், no colon between two numbers.
+std::optional<std::pair<size_t, std::string>> map_scale(std::u32string_view chars, size_t start) {
+    const std::optional<common::MapScale> scale = common::map_scale(chars, start);
+    const auto words = scale ? number::cardinal(scale->denominator) : std::nullopt;
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(scale->end, name_field("ஒன்றுக்கு " + words->words));
+}
+
 // A count in thousands written short before a word that counts, 10K பின்தொடர்பவர்கள்:
 // பத்தாயிரம், no kelvins.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
@@ -1574,6 +1595,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         if (auto c = cricket_score(chars, start)) {
             out.push_back({std::move(c->second), c->first, 900000, NAME_ID});
+        }
+        if (auto m = map_scale(chars, start)) {
+            out.push_back({std::move(m->second), m->first, 900000, NAME_ID});
         }
         // Above a chapter and verse after a book's name.
         if (auto r = race_time(chars, start)) {

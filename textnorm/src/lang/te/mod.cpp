@@ -322,6 +322,18 @@ void cricket_score(std::u32string_view chars, size_t start, std::vector<lattice:
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// A map's scale, 1:50,000: ఒకటికి యాభై వేల, no colon between two numbers.
+void map_scale(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::MapScale> scale = common::map_scale(chars, start);
+    if (!scale) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks("ఒకటికి " + numbers::spell_cardinal(std::stoull(scale->denominator))));
+    out.push_back({std::move(tag), scale->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
 // A count in thousands written short before a word that counts, 10K ఫాలోవర్స్: పది వేల,
 // no kelvins.
 void thousands_count(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -685,6 +697,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         thousands_count(chars, start, out);
         count_before_noun(chars, start, out);
         cricket_score(chars, start, out);
+        map_scale(chars, start, out);
         race_time(chars, start, out);
         feet_inches(chars, start, out);
         numbered_letter(chars, start, out);
