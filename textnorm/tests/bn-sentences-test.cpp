@@ -1008,4 +1008,14 @@ TEST(BnSentences, SquareKilometresInBengaliLetters) {
     check(cases, "bn");
 }
 
+// A case ending after a hyphen on the second year of a range stays on that year, as on a
+// year alone.
+TEST(BnSentences, AYearRangeWithACaseEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"১৯১৪-১৯১৮-এ প্রথম বিশ্বযুদ্ধ", "উনিশশো চৌদ্দ থেকে উনিশশো আঠারো-এ প্রথম বিশ্বযুদ্ধ"},
+        {"১৯৩৯–১৯৪৫-এর যুদ্ধ", "উনিশশো উনচল্লিশ থেকে উনিশশো পঁয়তাল্লিশ-এর যুদ্ধ"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -175,12 +175,19 @@ void ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> &
         }
         const std::string_view left = text::trim_lattice_space(text.substr(0, at));
         std::string_view right = text::trim_lattice_space(text.substr(at + dash.size()));
-        // A year word after the range is kept after it: ২০১০-২০১৫ সালে.
+        // A year word after the range is kept after it, a case ending on its second year:
+        // ২০১০-২০১৫ সালে, ১৯১৪-১৯১৮-এ.
         std::string word;
         for (const std::string_view w : YEAR_WORDS) {
             if (common::ends_with(right, w)) {
                 right = trim_blanks_right(right.substr(0, right.size() - w.size()));
                 word = " " + std::string(w);
+            }
+        }
+        for (const std::string_view e : HYPHEN_ENDINGS) {
+            if (word.empty() && right.size() > e.size() && common::ends_with(right, e)) {
+                right.remove_suffix(e.size());
+                word = std::string(e);
             }
         }
         // Years joined by থেকে are a range only before a year word: ১৯৯৬ থেকে ২০০১ সাল.
