@@ -957,4 +957,19 @@ TEST(MlSentences, AnEndingGluedToARangesSecondNumber) {
     check(cases, "ml");
 }
 
+// One before a kitchen measure or a unit of time takes the form that stands before a noun;
+// before other words it stays ഒന്ന്.
+TEST(MlSentences, OneBeforeAMeasureOrAUnitOfTime) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 കപ്പ് പാൽ", "ഒരു കപ്പ് പാൽ"},
+        {"1 ടീസ്പൂൺ ഉപ്പ്", "ഒരു ടീസ്പൂൺ ഉപ്പ്"},
+        {"1 മിനിറ്റ് കാത്തിരിക്കുക", "ഒരു മിനിറ്റ് കാത്തിരിക്കുക"},
+        {"1 ദിവസം", "ഒരു ദിവസം"},
+        {"2 കപ്പ് മാവ്", "രണ്ട് കപ്പ് മാവ്"},
+        {"2 മണിക്കൂർ 15 മിനിറ്റ്", "രണ്ട് മണിക്കൂർ പതിനഞ്ച് മിനിറ്റ്"},
+        {"ഉത്തരം 1 ആണ്", "ഉത്തരം ഒന്ന് ആണ്"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace
