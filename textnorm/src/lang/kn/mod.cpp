@@ -599,8 +599,10 @@ std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view char
 // After a seat's, a gate's or a house's word a capital closes the number: ಆಸನ 11A is ಹನ್ನೊಂದು
 // ಎ, no ampere.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberedCapital> seat = common::numbered_capital(
-        chars, start, {U"ಆಸನ", U"ಸೀಟು", U"ಸೀಟ್", U"ರನ್‌ವೇ", U"ಗೇಟ್", U"ಕೊಠಡಿ", U"ನಂ.", U"ನಂಬರ್", U"ಸಾಲು"});
+    const std::optional<common::NumberedCapital> seat =
+        common::numbered_capital(chars, start,
+                                 {U"ಆಸನ", U"ಸೀಟು", U"ಸೀಟ್", U"ರನ್‌ವೇ", U"ಗೇಟ್", U"ಕೊಠಡಿ", U"ನಂ.", U"ನಂಬರ್",
+                                  U"ಸಾಲು", U"ಪ್ಲಾಟ್‌ಫಾರ್ಮ್"});
     if (!seat) {
         return std::nullopt;
     }

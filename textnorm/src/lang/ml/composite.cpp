@@ -859,8 +859,8 @@ std::optional<std::pair<size_t, std::string>> regnal(std::u32string_view chars, 
 }
 
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberedCapital> seat =
-        common::numbered_capital(chars, start, {U"സീറ്റ്", U"റൺവേ", U"ഗേറ്റ്", U"മുറി", U"നം.", U"നമ്പർ", U"നിര"});
+    const std::optional<common::NumberedCapital> seat = common::numbered_capital(
+        chars, start, {U"സീറ്റ്", U"റൺവേ", U"ഗേറ്റ്", U"മുറി", U"നം.", U"നമ്പർ", U"നിര", U"പ്ലാറ്റ്ഫോം"});
     if (!seat) {
         return std::nullopt;
     }

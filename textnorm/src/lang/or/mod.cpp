@@ -205,7 +205,8 @@ std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view ch
 // After a seat's, a gate's or a house's word a capital closes the number, a case ending may
 // follow: ସିଟ 11Aରେ is ଏଗାର Aରେ, no ampere. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ସିଟ", U"ସିଟ୍", U"ଆସନ", U"ରନୱେ", U"ଗେଟ", U"କୋଠରୀ", U"ନଂ.", U"ନମ୍ବର"};
+    static constexpr std::u32string_view WORDS[] = {U"ସିଟ",    U"ସିଟ୍",  U"ଆସନ",  U"ରନୱେ",   U"ଗେଟ",
+                                                    U"କୋଠରୀ", U"ନଂ.", U"ନମ୍ବର", U"ପ୍ଲାଟଫର୍ମ"};
     size_t end = start;
     while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
         ++end;

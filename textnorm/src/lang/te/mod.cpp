@@ -250,7 +250,8 @@ void feet_inches(std::u32string_view chars, size_t start, std::vector<lattice::C
 
 // The words of a seat, a gate, a room or a number, before that number.
 constexpr std::u32string_view NUMBER_WORDS[] = {
-    U"సీటు", U"సీట్", U"రన్‌వే", U"గేట్", U"గేటు", U"గది", U"నం.", U"నంబర్", U"వరుస"};
+    U"సీటు", U"సీట్", U"రన్‌వే", U"గేట్", U"గేటు", U"గది", U"నం.", U"నంబర్", U"వరుస",
+    U"ప్లాట్‌ఫాం", U"ప్లాట్‌ఫారమ్"};
 
 // After a seat's, a gate's or a house's word a capital closes the number: సీటు 11A is
 // పదకొండు ఎ, no ampere.
