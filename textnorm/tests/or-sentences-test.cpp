@@ -839,6 +839,7 @@ TEST(OrSentences, PricesPerKilometrePowersFormulasAndQuarters) {
         {"K2Cr2O7", "K ଦୁଇ Cr ଦୁଇ O ସାତ"},
         {"Q1/2026 ରିପୋର୍ଟ", "Q ଏକ ଦୁଇ ହଜାର ଛବିଶ ରିପୋର୍ଟ"},
         {"FY2024-25", "FY ଦୁଇ ହଜାର ଚଉବିଶ ରୁ ପଚିଶ"},
+        {"FY2023/24 ବଜେଟ", "FY ଦୁଇ ହଜାର ତେଇଶ ରୁ ଚଉବିଶ ବଜେଟ"},
     };
     check(cases, "or");
 }

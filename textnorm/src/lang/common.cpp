@@ -1863,7 +1863,8 @@ std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t star
     if (end != year + 4 || !(starts_with(chars, year, U"19") || starts_with(chars, year, U"20"))) {
         return std::nullopt;
     }
-    const bool next = fiscal && char_at(chars, end) == '-' && digit_run_end(chars, end + 1) == end + 3;
+    const bool next = fiscal && (char_at(chars, end) == '-' || char_at(chars, end) == '/') &&
+                      digit_run_end(chars, end + 1) == end + 3;
     end += next ? 3 : 0;
     if (is_alphanumeric(char_at(chars, end))) {
         return std::nullopt;
