@@ -223,7 +223,7 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
                 // "с первого по десятое": the last day of a span after "по" keeps its form.
                 p.day = number::ordinal(*d, from && governing == nullptr ? 2 : day_form);
                 if (from) {
-                    p.day = "с " + number::ordinal(*from, 4) + " по " + p.day;
+                    p.day = (*from == 2 ? "со " : "с ") + number::ordinal(*from, 4) + " по " + p.day;
                 }
                 p.month = MONTHS_GENITIVE[month - 1];
                 if (count == 2) {
@@ -283,7 +283,7 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
         }
         const uint64_t from = std::stoull(std::string(first)), to = std::stoull(std::string(second));
         auto both = [&](unsigned form, std::string_view spoken) {
-            return number::ordinal(from, form) + " " + number::ordinal(to, form) + " " + std::string(spoken);
+            return number::ordinal(from, form) + " — " + number::ordinal(to, form) + " " + std::string(spoken);
         };
         if (word == "гг." || word == "гг") {
             parsed.year = governing != nullptr ? both(governing->year_form, governing->years_word)
