@@ -602,6 +602,10 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         if ((end < chars.size() && !boundary(chars[end])) || common::no_number_reading(numbers, ch)) {
             continue;
         }
+        // The points of "5..." are an ellipsis.
+        if (ch == '.' && ((end < chars.size() && chars[end] == '.') || (i > start && chars[i - 1] == '.'))) {
+            continue;
+        }
         if (ch == '.') {
             f.point_gender = gender_after_point(common::word_after(chars, end));
         }
