@@ -253,6 +253,10 @@ void ordinals(const Call & call) {
         if (!(c == 'a' || c == 'i' || c == 'y' || c == '.') || !call.boundary(e) || call.skipped(e)) {
             continue;
         }
+        // The points of "5..." are an ellipsis.
+        if (c == '.' && e < call.chars.size() && call.chars[e] == '.') {
+            continue;
+        }
         // After a number with a point the noun gives the gender and case: "1. miejsce", "w 2. rundzie".
         std::optional<number_names::OrdinalForm> form;
         if (c == '.') {
