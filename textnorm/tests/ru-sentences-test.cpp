@@ -813,13 +813,15 @@ TEST(RuText, RecipesSchoolPagesAndMarks) {
     check(cases, "ru");
 }
 
-// An abbreviation that closes a phrase leaves its point to the sentence it ends; one that
-// opens a phrase keeps it before a capital. A span of days from the second reads со.
+// An abbreviation that closes a phrase leaves its point to the sentence it ends, an era only
+// to the end of the text; one that opens a phrase keeps it before a capital. A span of days from the second reads со.
 TEST(RuText, ClosingAbbreviationsAndSpans) {
     const std::pair<const char *, const char *> cases[] = {
         {"Купил яблоки и т. д. Потом ушёл.", "Купил яблоки и так далее. Потом ушёл."},
-        {"Памятник 12 века до н. э. Он стоит, и т. п.",
-         "Памятник двенадцатого века до нашей эры. Он стоит, и тому подобное."},
+        {"Город основан до н. э., стоит и т. п.", "Город основан до нашей эры, стоит и тому подобное."},
+        {"Рим основан до н. э.", "Рим основан до нашей эры."},
+        // Before a capital an era may stand before a name.
+        {"Памятник 12 века до н. э. Цезарь видел его.", "Памятник двенадцатого века до нашей эры Цезарь видел его."},
         {"Т. е. Москва, проф. Иванов и т. д. и т. п.", "то есть Москва, профессор Иванов и так далее и тому подобное."},
         {"Праздник 2-3 марта и 1-10 мая.", "Праздник со второго по третье марта и с первого по десятое мая."},
         {"В 1914–1918 гг. шла война.",

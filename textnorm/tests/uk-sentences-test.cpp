@@ -525,7 +525,7 @@ TEST(UkSentences, DosesLaboratoryAndMeasuresAfterPrepositions) {
 }
 
 // A school class after a number, a temperature after "при", kitchen ranges, and marks after a
-// number.
+// number or a closing abbreviation.
 TEST(UkSentences, SchoolKitchenAndMarks) {
     check({{"Учень 5 класу, учениця 11 класу, пішов у 5 клас.",
             "Учень п'ятого класу, учениця одинадцятого класу, пішов у п'ятий клас."},
@@ -541,7 +541,11 @@ TEST(UkSentences, SchoolKitchenAndMarks) {
            {"Об'єм 5 см³, 1 см³, кабель 4 мм².",
             "Об'єм п'ять кубічних сантиметрів, один кубічний сантиметр, кабель чотири квадратні міліметри."},
            {"Курс: 1 EUR = 1,08 USD.", "Курс: один євро дорівнює один долар вісім центів."},
-           {"Ура 2024!! Знижка 100%?!", "Ура дві тисячі двадцять чотири!! Знижка сто відсотків?!"}},
+           {"Ура 2024!! Знижка 100%?!", "Ура дві тисячі двадцять чотири!! Знижка сто відсотків?!"},
+           // A closing abbreviation leaves its point to the sentence it ends.
+           {"Купив яблука і т. д. Потім пішов, груші і т. п.",
+            "Купив яблука і так далі. Потім пішов, груші і тому подібне."},
+           {"Купив яблука і т. д., а потім пішов.", "Купив яблука і так далі, а потім пішов."}},
           "uk");
 }
 

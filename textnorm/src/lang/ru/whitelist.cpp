@@ -95,12 +95,18 @@ bool ends_word(std::u32string_view chars, size_t end) {
     return end == chars.size() || !common::is_alphanumeric(chars[end]);
 }
 
-// Abbreviations that close a phrase and so often end a sentence, where their point is the
-// full stop too: "и т. д. Потом" и так далее. Потом.
-constexpr std::array<std::u32string_view, 12> CLOSING_ABBREVIATIONS = {
-    U"и т. д.", U"и т.д.", U"т. д.",    U"и т. п.", U"и т.п.", U"т. п.",
-    U"и др.",   U"и пр.",  U"до н. э.", U"до н.э.", U"н. э.",  U"н.э.",
+// Abbreviations that close a phrase and so end the sentence before a capital, where their
+// point is the full stop too: "и т. д. Потом" и так далее. Потом. An era does so only at the
+// end of the text: a name often follows it ("в 44 г. до н. э. Цезарь").
+constexpr std::array<std::u32string_view, 8> CLOSING_ABBREVIATIONS = {
+    U"и т. д.", U"и т.д.", U"т. д.", U"и т. п.", U"и т.п.", U"т. п.", U"и др.", U"и пр.",
 };
+constexpr std::array<std::u32string_view, 4> ERA_ABBREVIATIONS = {U"до н. э.", U"до н.э.", U"н. э.", U"н.э."};
+
+// Whether only blanks follow `end`.
+bool text_ends(std::u32string_view chars, size_t end) {
+    return std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(end), chars.end(), text::is_py_space);
+}
 
 // "г. Москва": before a blank and a capital letter "г." is a town, not a year.
 bool before_town(std::u32string_view span, std::u32string_view chars, size_t end) {
@@ -353,9 +359,11 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         if (readings != nullptr && ends_word(chars, i + 1)) {
             const std::u32string_view key = chars.substr(pos, i + 1 - pos);
             const bool town = before_town(key, chars, i + 1);
-            const bool closing = std::find(CLOSING_ABBREVIATIONS.begin(), CLOSING_ABBREVIATIONS.end(), key) !=
-                                     CLOSING_ABBREVIATIONS.end() &&
-                                 common::sentence_ends(chars, i + 1);
+            const auto listed = [&](const auto & keys) {
+                return std::find(keys.begin(), keys.end(), key) != keys.end();
+            };
+            const bool closing = (listed(CLOSING_ABBREVIATIONS) && common::sentence_ends(chars, i + 1)) ||
+                                 (listed(ERA_ABBREVIATIONS) && text_ends(chars, i + 1));
             for (size_t k = 0; k < readings->size(); ++k) {
                 const bool first = town && (*readings)[k].text == "город";
                 out.push_back({"", closing ? i : i + 1, first ? FIRST_WEIGHT - 10000 : (*readings)[k].weight,
