@@ -481,7 +481,7 @@ TEST(BgText, Decades) {
 }
 
 // Kitchen spoons and the gender of a unit after a range or a decimal; an ellipsis after a
-// number keeps its three points and no ordinal.
+// number keeps its three points and no ordinal; a closing abbreviation ends its sentence.
 TEST(BgText, RecipesUnitsAndMarksAfterNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"Добавете 1 ч. л. сол, 2 с. л. олио и 3 ч.л. захар.",
@@ -497,6 +497,10 @@ TEST(BgText, RecipesUnitsAndMarksAfterNumbers) {
         {"Бяха 5... И още 2024!! Чакам 5... минути.",
          "Бяха пет... И още две хиляди двадесет и четири!! Чакам пет... минути."},
         {"На 1. място, бяха 5.", "На първо място, бяха пет."},
+        // An abbreviation that closes a phrase ends the sentence before a capital; a title does not.
+        {"Купих ябълки и т. н. После и др. Накрая и т.н., после.",
+         "Купих ябълки и така нататък. После и други. Накрая и така нататък, после."},
+        {"Говори проф. Иванов и др. неща.", "Говори професор Иванов и други неща."},
     };
     check(cases, "bg");
 }
