@@ -749,7 +749,7 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
 
 // An ellipsis after a number keeps its points and makes no ordinal; a run of marks after a
 // number follows it without a blank; a school class after a number that counts in another
-// form is an ordinal.
+// form is an ordinal; one before a feminine noun in an oblique case is jednej.
 TEST(PolishSentences, MarksAfterNumbersClassesAndRoundTheClock) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ura 2024... Było ich 5...", "Ura dwa tysiące dwadzieścia cztery... Było ich pięć..."},
@@ -761,6 +761,9 @@ TEST(PolishSentences, MarksAfterNumbersClassesAndRoundTheClock) {
          "Pracujemy dwadzieścia cztery na siedem! Dzień dwudziestego czwartego lipca dwa tysiące dwudziestego "
          "czwartego roku."},
         {"Kurs: 1 EUR = 4,30 PLN.", "Kurs: jedno euro równa się cztery złote trzydzieści groszy."},
+        // After one a feminine noun in an oblique singular; a nominative and a masculine stay.
+        {"Cena 1 akcji, dla 1 osoby, w 1 linii.", "Cena jednej akcji, dla jednej osoby, w jednej linii."},
+        {"Jest 1 osoba, kosztuje 1 złoty.", "Jest jedna osoba, kosztuje jeden złoty."},
     };
     check(cases, "pl");
 }
