@@ -814,7 +814,8 @@ TEST(RuText, RecipesSchoolPagesAndMarks) {
 }
 
 // An abbreviation that closes a phrase leaves its point to the sentence it ends, an era only
-// to the end of the text; one that opens a phrase keeps it before a capital. A span of days from the second reads со.
+// to the end of the text; one that opens a phrase keeps it before a capital. A span of days
+// from the second reads со, and after "с" opens with it.
 TEST(RuText, ClosingAbbreviationsAndSpans) {
     const std::pair<const char *, const char *> cases[] = {
         {"Купил яблоки и т. д. Потом ушёл.", "Купил яблоки и так далее. Потом ушёл."},
@@ -824,6 +825,8 @@ TEST(RuText, ClosingAbbreviationsAndSpans) {
         {"Памятник 12 века до н. э. Цезарь видел его.", "Памятник двенадцатого века до нашей эры Цезарь видел его."},
         {"Т. е. Москва, проф. Иванов и т. д. и т. п.", "то есть Москва, профессор Иванов и так далее и тому подобное."},
         {"Праздник 2-3 марта и 1-10 мая.", "Праздник со второго по третье марта и с первого по десятое мая."},
+        // After "с" the span of days opens with it.
+        {"С 2-3 марта отпуск с 1-10 мая.", "С второго по третье марта отпуск с первого по десятое мая."},
         {"В 1914–1918 гг. шла война.",
          "В тысяча девятьсот четырнадцатом — тысяча девятьсот восемнадцатом годах шла война."},
     };
