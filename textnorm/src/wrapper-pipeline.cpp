@@ -707,7 +707,7 @@ std::optional<std::string> render(const std::string & tags, const std::vector<Pa
     return output;
 }
 
-constexpr std::u32string_view FINAL_MARKS = U"!,.:;?\u0589\u060C\u061B\u061F\u0964\u0965\u06D4";
+constexpr std::u32string_view FINAL_MARKS = U"!,.:;?\u2026\u0589\u060C\u061B\u061F\u0964\u0965\u06D4";
 constexpr std::u32string_view CLOSING_MARKS = U"\"'\u00BB\u201D\u2019)]";
 constexpr std::u32string_view BRACKETS = U"()[]{}\"'\u00AB\u00BB\u2018\u2019\u201C\u201D\u201E";
 
@@ -732,6 +732,9 @@ std::string symbol_final_spacing(std::string_view text) {
         bool drop = false;
         if (h < n && text::among(FINAL_MARKS, c[h])) {
             size_t k = h + 1;
+            while (k < n && text::among(FINAL_MARKS, c[k])) {
+                ++k;
+            }
             while (k < n && text::among(CLOSING_MARKS, c[k])) {
                 ++k;
             }

@@ -89,7 +89,7 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
         {"1 kcal", "една килокалория;една килокалории;"},
         {"2 kcal", "две килокалории;"},
         {"2,5 km", "две цяло и пет километра;"},
-        {"2,5 kcal", ""},
+        {"2,5 kcal", "две цяло и пет килокалории;"},
         {"-5 °C", "минус пет градуса по Целзий;"},
         {"-1 kcal", "минус един килокалории;"},
         {"5mm", "пет милиметра;"},
@@ -109,7 +109,7 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 148u);
+    EXPECT_EQ(rows, 157u);
     EXPECT_EQ(measure::units().size(), 47u);
 }
 

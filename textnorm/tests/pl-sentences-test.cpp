@@ -687,7 +687,7 @@ TEST(PolishSentences, ScalesAndRangesToLargeNumbers) {
          "Skala jeden do pięćdziesięciu tysięcy, a wyjazd o pierwszej dwadzieścia pięć."},
         {"Wynagrodzenie 8000–10 000 zł brutto.", "Wynagrodzenie osiem tysięcy do dziesięciu tysięcy złotych brutto."},
         // One digit after the comma of money is tenths.
-        {"Bilet 1,5 €, kawa 0,5 zł.", "Bilet jeden euro pięćdziesiąt centów, kawa pięćdziesiąt groszy."},
+        {"Bilet 1,5 €, kawa 0,5 zł.", "Bilet jedno euro pięćdziesiąt centów, kawa pięćdziesiąt groszy."},
         // A scale word between a number and its unit or currency.
         {"Trasa 15 tys. km, 1,5 mln km i 20 tys. m², koszt 1,5 tys. zł.",
          "Trasa piętnaście tysięcy kilometrów, jeden przecinek pięć miliona kilometrów i dwadzieścia tysięcy metrów "
@@ -743,6 +743,27 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
         {"Internet 1 Gbit/s, rozmowy 0,09 zł/min, klasa A++. Lodówka A+++, pralka A++!",
          "Internet jeden gigabit na sekundę, rozmowy dziewięć groszy za minutę, klasa a plus plus. Lodówka a plus "
          "plus plus, pralka a plus plus!"},
+    };
+    check(cases, "pl");
+}
+
+// An ellipsis after a number keeps its points and makes no ordinal; a run of marks after a
+// number follows it without a blank; a school class after a number that counts in another
+// form is an ordinal; one before a feminine noun in an oblique case is jednej.
+TEST(PolishSentences, MarksAfterNumbersClassesAndRoundTheClock) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ura 2024... Było ich 5...", "Ura dwa tysiące dwadzieścia cztery... Było ich pięć..."},
+        {"Zajął 1. miejsce.", "Zajął pierwsze miejsce."},
+        {"100%!! Ura 2024?!", "sto procent!! Ura dwa tysiące dwadzieścia cztery?!"},
+        {"Uczeń 5 klasy i uczennica 1 klasy.", "Uczeń piątej klasy i uczennica pierwszej klasy."},
+        {"Są 2 klasy, 24 klasy i 5 klas.", "Są dwie klasy, dwadzieścia cztery klasy i pięć klas."},
+        {"Pracujemy 24/7! Dzień 24/7/2024.",
+         "Pracujemy dwadzieścia cztery na siedem! Dzień dwudziestego czwartego lipca dwa tysiące dwudziestego "
+         "czwartego roku."},
+        {"Kurs: 1 EUR = 4,30 PLN.", "Kurs: jedno euro równa się cztery złote trzydzieści groszy."},
+        // After one a feminine noun in an oblique singular; a nominative and a masculine stay.
+        {"Cena 1 akcji, dla 1 osoby, w 1 linii.", "Cena jednej akcji, dla jednej osoby, w jednej linii."},
+        {"Jest 1 osoba, kosztuje 1 złoty.", "Jest jedna osoba, kosztuje jeden złoty."},
     };
     check(cases, "pl");
 }

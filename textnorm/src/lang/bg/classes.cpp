@@ -209,6 +209,9 @@ bool prefix_alive(std::string_view span, char32_t first) {
     return false;
 }
 
+// Abbreviations that close a phrase, so that a capital after them opens the next sentence.
+constexpr std::array<std::string_view, 4> CLOSING = {"и т.н.", "и т. н.", "и др.", "etc."};
+
 // Whether a point at `end` - 1 also ends the sentence: the text ends after blanks, or, when
 // `capital`, a capital letter follows them.
 bool ends_sentence(std::u32string_view chars, size_t end, bool capital) {
@@ -602,6 +605,10 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         if ((end < chars.size() && !boundary(chars[end])) || common::no_number_reading(numbers, ch)) {
             continue;
         }
+        // The points of "5..." are an ellipsis.
+        if (ch == '.' && ((end < chars.size() && chars[end] == '.') || (i > start && chars[i - 1] == '.'))) {
+            continue;
+        }
         if (ch == '.') {
             f.point_gender = gender_after_point(common::word_after(chars, end));
         }
@@ -614,8 +621,9 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
                       out.end());
         }
         // The point of an abbreviation that ends the sentence is its full stop too: "15 хил. лв.",
-        // "в 17:00 ч."; before a capital only after digits, since a name often follows a title.
-        if (ch == '.' && ends_sentence(chars, end, common::is_ascii_digit(first))) {
+        // "в 17:00 ч."; before a capital only after digits, since a name often follows a title,
+        // or after an abbreviation that closes a phrase ("и т.н. После").
+        if (ch == '.' && ends_sentence(chars, end, common::is_ascii_digit(first) || common::contains(CLOSING, span))) {
             // A unit's point that ends the sentence stays its full stop: "250 гр." is read
             // without it.
             out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(),

@@ -98,10 +98,8 @@ std::vector<std::string> base(std::string_view text) {
             continue;
         }
         add_count(out, count, unit.feminine ? FEMININE : MASCULINE, unit.singular, unit.plural);
-        if (!unit.feminine) {
-            if (const std::optional<std::string> words = numeric::decimal(count)) {
-                out.push_back(*words + " " + unit.plural);
-            }
+        if (const std::optional<std::string> words = numeric::decimal(count)) {
+            out.push_back(*words + " " + unit.plural);
         }
         std::string_view rest;
         if (numeric::strip_minus(count, rest)) {

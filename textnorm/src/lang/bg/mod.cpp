@@ -14,6 +14,15 @@ bool is_punct(char32_t c) {
     return boundary(c) && c != '\t' && c != '\n' && c != '\r' && c != ' ' && c != 0xA0;
 }
 
+// The end of the mark at `start`; an ellipsis is one mark, so "5..." keeps its three points.
+size_t mark_end(std::u32string_view chars, size_t start) {
+    size_t end = start + 1;
+    while (chars[start] == '.' && end < chars.size() && chars[end] == '.') {
+        ++end;
+    }
+    return end;
+}
+
 // The value of a `name` field whose words hold no plain blank, blanks restored.
 std::optional<std::string> name_value(const tag::FieldList & fields) {
     if (fields.size() != 1 || fields[0].key != "name" || fields[0].value.kind != tag::Value::Kind::String ||
@@ -30,7 +39,7 @@ void Punct::candidates(std::u32string_view chars, size_t start, std::vector<latt
         return;
     }
     lattice::Candidate candidate;
-    candidate.end = start + 1;
+    candidate.end = mark_end(chars, start);
     candidate.weight = PUNCT_WEIGHT;
     out.push_back(std::move(candidate));
 }
@@ -40,7 +49,7 @@ void Punct::materialize(std::u32string_view chars, size_t start, lattice::Candid
         std::abort();
     }
     candidate.text.assign(NAME_PREFIX);
-    text::append_utf8(candidate.text, chars[start]);
+    candidate.text.append(text::encode_utf8(chars.substr(start, mark_end(chars, start) - start)));
     candidate.text.push_back('"');
 }
 

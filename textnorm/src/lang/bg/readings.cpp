@@ -1075,11 +1075,17 @@ void measure(std::string_view span, const Sink & sink) {
         }
     }
     for (const auto & dash : numeric::dashes(span)) {
-        const std::optional<std::string> count = numeric::number(span.substr(0, dash.first), MASCULINE);
+        const std::string_view after = span.substr(dash.first + dash.second);
+        // The first count takes the unit's gender: "2-3 с. л." две до три супени лъжици.
+        const std::vector<measure::Unit> & units = measure::units_ending(after);
+        const bool feminine = std::any_of(units.begin(), units.end(), [&](const measure::Unit & row) {
+            return row.feminine && common::ends_with(after, row.written);
+        });
+        const std::optional<std::string> count =
+            numeric::number(span.substr(0, dash.first), feminine ? FEMININE : MASCULINE);
         if (!count) {
             continue;
         }
-        const std::string_view after = span.substr(dash.first + dash.second);
         for (std::string & text : measure::base(after)) {
             out.push_back({*count + " до " + text, 0.96});
         }

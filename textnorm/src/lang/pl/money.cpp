@@ -415,7 +415,7 @@ void materialize_money(std::u32string_view chars, size_t start, lattice::Candida
                     return;
                 }
             }
-            if (const std::optional<std::string> words = numeric::grouped(number, false, false, true)) {
+            if (const std::optional<std::string> words = quantities::major_count(number, row)) {
                 candidate.text = name_tag(prefix + *words + " " + row[static_cast<size_t>(quantities::count_form(number))] +
                                           std::string(rated.phrase));
             }

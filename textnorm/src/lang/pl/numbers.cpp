@@ -253,6 +253,10 @@ void ordinals(const Call & call) {
         if (!(c == 'a' || c == 'i' || c == 'y' || c == '.') || !call.boundary(e) || call.skipped(e)) {
             continue;
         }
+        // The points of "5..." are an ellipsis.
+        if (c == '.' && e < call.chars.size() && call.chars[e] == '.') {
+            continue;
+        }
         // After a number with a point the noun gives the gender and case: "1. miejsce", "w 2. rundzie".
         std::optional<number_names::OrdinalForm> form;
         if (c == '.') {
@@ -391,6 +395,15 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
                               std::find(PERSONAL_NOUNS.begin(), PERSONAL_NOUNS.end(), noun) != PERSONAL_NOUNS.end() ||
                               (word_before(chars, start, FROM) != std::u32string_view::npos &&
                                !instrumental_noun_after(chars, candidate.end));
+        // "cena 1 akcji", "1 osoby": after one a feminine noun in its form after two to four or
+        // in -ji or -ii is a singular of the genitive, dative or locative, which all read jednej.
+        const bool feminine_oblique =
+            (noun.size() >= 3 && (noun.back() == U'i' || noun.back() == U'y') &&
+             feminine_noun_after(chars, candidate.end)) ||
+            (noun.size() >= 4 && (noun.substr(noun.size() - 2) == U"ji" || noun.substr(noun.size() - 2) == U"ii"));
+        if (!number && sign.rest == "1" && feminine_oblique) {
+            number = "jednej";
+        }
         if (!number && genitive) {
             number = number_names::cardinal(sign.rest, false, true);
         }

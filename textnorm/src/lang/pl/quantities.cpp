@@ -226,10 +226,17 @@ Readings scaled(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> major_count(std::string_view number, const Row & row) {
+    if (number == "1" && row[1] == "euro") {
+        return "jedno";
+    }
+    return numeric::grouped(number, false, false, true);
+}
+
 Readings amounts(std::string_view text, const Row & row) {
     Readings out;
     auto major = [&](std::string_view number) { return row[static_cast<size_t>(count_form(number))]; };
-    if (const std::optional<std::string> words = numeric::grouped(text, false, false, true)) {
+    if (const std::optional<std::string> words = major_count(text, row)) {
         out.push_back({*words + " " + major(text), 0.0});
     }
     for (const Reading & reading : scaled(text)) {
@@ -255,7 +262,7 @@ Readings amounts(std::string_view text, const Row & row) {
             out.push_back({minor, -0.2});
             continue;
         }
-        if (const std::optional<std::string> words = numeric::grouped(whole, false, false, true)) {
+        if (const std::optional<std::string> words = major_count(whole, row)) {
             const std::string major_text = *words + " " + major(whole);
             if (cents == "00") {
                 out.push_back({major_text, -0.1});

@@ -49,6 +49,9 @@ const std::vector<size_t> & unit_rows(std::optional<char32_t> c);
 // Whether `text` is a prefix, from one of its letters on, of a unit key.
 bool unit_prefix(std::string_view text);
 
+// The words of a whole count of the currency `row`, euro being neuter: "1 €" jedno euro.
+std::optional<std::string> major_count(std::string_view number, const Row & row);
+
 // A plain integer of 1 to 12 digits or one grouped by '.', ' ' or U+00A0.
 bool integer(std::string_view text);
 

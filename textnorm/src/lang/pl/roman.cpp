@@ -5,6 +5,7 @@
 #include "branches.h"
 #include "context.h"
 #include "number_names.h"
+#include "quantities.h"
 #include "strings.h"
 
 #include "../common.h"
@@ -18,7 +19,7 @@ namespace talvex_textnorm::lang::pl::branches {
 namespace {
 
 // When a suffix reads its ordinal: always, always in the locative, or only after a
-// preposition of the genitive.
+// preposition of the genitive or a number that would not count in it.
 enum class Use { ALWAYS, LOCATIVE, AFTER_GENITIVE };
 
 struct Suffix {
@@ -31,7 +32,7 @@ struct Suffix {
 };
 
 // "w." is read in the genitive of "koniec XIX w.", "z XIX w.", or the locative after "w".
-// "do 5 klasy" is a school class; "3 klasy" alone counts classes.
+// "do 5 klasy" and "uczeń 5 klasy" are a school class; "3 klasy" alone counts classes.
 constexpr std::array<Suffix, 15> SUFFIXES = {{
     {" wiek", false, false, " wiek", true},
     {" wieku", false, true, " wieku", true},
@@ -115,7 +116,8 @@ std::vector<std::string> readings(std::string_view buffer, bool locative, bool g
             for (const std::string_view written : {numeral, std::string_view(digits)}) {
                 if ((written == digits && !suffix.digits) || buffer.size() != written.size() + suffix.text.size() ||
                     !common::starts_with(buffer, written) || buffer.substr(written.size()) != suffix.text ||
-                    (suffix.use == Use::AFTER_GENITIVE && !genitive)) {
+                    (suffix.use == Use::AFTER_GENITIVE && !genitive &&
+                     (written != digits || quantities::count_form(digits) == quantities::FEW))) {
                     continue;
                 }
                 if (const std::optional<std::string> ordinal =

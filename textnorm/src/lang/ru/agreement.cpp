@@ -212,6 +212,12 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
     if (feminine_nominative(noun)) {
         return words;
     }
+    // «цена 1 акции»: after one a noun in -ы or -и is a feminine singular of the genitive,
+    // dative or prepositional, which all read одной; "сутки" has no singular, "в 1 ночи" is
+    // an hour.
+    if (feminine_few_form(noun) && noun != U"сутки" && noun != U"ночи") {
+        return head + "одной";
+    }
     if (last_letter_in(noun, U"ую")) {
         return head + "одну";
     }

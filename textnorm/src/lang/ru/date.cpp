@@ -199,11 +199,14 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
             ++count;
         }
         if (count >= 2 && count <= 4) {
-            // "1-10 марта" is a span of days, "с первого по десятое марта".
+            // "1-10 марта" is a span of days, "с первого по десятое марта"; after "с" the
+            // preposition is the span's own.
+            const bool after_from = governing != nullptr && (governing->word == "с" || governing->word == "С");
+            const bool spans = governing == nullptr || after_from;
             std::optional<uint64_t> d = number_field(pieces[0]), from;
             for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
                 const size_t at = pieces[0].find(dash);
-                if (!d && governing == nullptr && at != std::string_view::npos && at > 0 && at <= 2 &&
+                if (!d && spans && at != std::string_view::npos && at > 0 && at <= 2 &&
                     pieces[0].size() - at - dash.size() <= 2) {
                     from = number_field(pieces[0].substr(0, at));
                     d = from ? number_field(pieces[0].substr(at + dash.size())) : std::nullopt;
@@ -221,9 +224,10 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
             if (d && *d >= 1 && *d <= 31 && month != 0 && day_form != NO_DAY) {
                 Parsed p;
                 // "с первого по десятое": the last day of a span after "по" keeps its form.
-                p.day = number::ordinal(*d, from && governing == nullptr ? 2 : day_form);
+                p.day = number::ordinal(*d, from && spans ? 2 : day_form);
                 if (from) {
-                    p.day = "с " + number::ordinal(*from, 4) + " по " + p.day;
+                    const std::string_view opening = after_from ? "" : *from == 2 ? "со " : "с ";
+                    p.day = std::string(opening) + number::ordinal(*from, 4) + " по " + p.day;
                 }
                 p.month = MONTHS_GENITIVE[month - 1];
                 if (count == 2) {
@@ -283,7 +287,7 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
         }
         const uint64_t from = std::stoull(std::string(first)), to = std::stoull(std::string(second));
         auto both = [&](unsigned form, std::string_view spoken) {
-            return number::ordinal(from, form) + " " + number::ordinal(to, form) + " " + std::string(spoken);
+            return number::ordinal(from, form) + " — " + number::ordinal(to, form) + " " + std::string(spoken);
         };
         if (word == "гг." || word == "гг") {
             parsed.year = governing != nullptr ? both(governing->year_form, governing->years_word)

@@ -61,10 +61,11 @@ struct Word {
     std::string spoken;
 };
 
-// The singular nouns that also follow a century written in digits; "2 века" and
-// "3 столетия" count centuries.
-bool is_century_word(std::string_view word) {
-    for (std::string_view noun : {"век", "века", "веку", "веке", "веком", "в.", "столетие", "столетия", "столетии"}) {
+// The singular nouns after which a number in digits is an ordinal, a century or a school
+// class ("5 века", "5 класса"); "2 века", "3 столетия" and "2 класса" count them.
+bool follows_ordinal_digits(std::string_view word) {
+    for (std::string_view noun :
+         {"век", "века", "веку", "веке", "веком", "в.", "столетие", "столетия", "столетии", "класс", "класса"}) {
         if (word == noun) {
             return true;
         }
@@ -72,9 +73,9 @@ bool is_century_word(std::string_view word) {
     return false;
 }
 
-bool counts_centuries(unsigned n, std::string_view word) {
+bool counts_nouns(unsigned n, std::string_view word) {
     const bool few = n % 10 >= 2 && n % 10 <= 4 && n / 10 != 1;
-    return few && (word == "века" || word == "столетия");
+    return few && (word == "века" || word == "столетия" || word == "класса");
 }
 
 // A century of one or two digits, 1 to 30, or 0.
@@ -146,9 +147,9 @@ const Tables & tables() {
             t.after.insert(century, 2);
         }
         for (const Word & word : t.after_words) {
-            if (is_century_word(word.written)) {
+            if (follows_ordinal_digits(word.written)) {
                 for (const std::string & variant : {word.written, capitalize(word.written), upper(word.written)}) {
-                    t.after.insert(variant, counts_centuries(2, word.written) ? 4 : 12);
+                    t.after.insert(variant, counts_nouns(2, word.written) ? 4 : 12);
                 }
             }
         }
@@ -285,7 +286,7 @@ void RomanClassifier::candidates(std::u32string_view chars, size_t pos, std::vec
         }
         const unsigned n = century_digits(text::encode_utf8(chars.substr(pos, end - pos)));
         if (n != 0 && common::char_at(chars, end) == ' ') {
-            emit_after(chars, end + 1, counts_centuries(n, "века") ? 8 : 4, out);
+            emit_after(chars, end + 1, counts_nouns(n, "века") ? 8 : 4, out);
         }
         return;
     }
@@ -382,7 +383,7 @@ std::optional<std::string> reading(std::string_view span) {
         const std::string_view head = span.substr(0, space), noun = span.substr(space + 1);
         if (const unsigned n = century_digits(head)) {
             for (const Word & word : t.after_words) {
-                if (is_century_word(word.written) && !counts_centuries(n, word.written) &&
+                if (follows_ordinal_digits(word.written) && !counts_nouns(n, word.written) &&
                     (noun == word.written || noun == capitalize(word.written) ||
                      std::string(noun) + "." == word.written)) {
                     return join(number::ordinal(n, word.form), word.spoken);

@@ -594,11 +594,12 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
     return "с " + number::ordinal(std::stoull(first), 4) + " по " + number::ordinal(std::stoull(second), 0) + " год";
 }
 
-// The words of time and count a range often stands before ("2-3 дня", "3-5 рабочих дней");
-// years are left out, which often give an age ("дети 5-7 лет").
-constexpr std::array<std::u32string_view, 19> RANGE_NOUNS = {
-    U"дня",  U"дней",  U"недели", U"недель",  U"часа",    U"часов", U"минуты", U"минут", U"раза",  U"раз",
-    U"месяца", U"месяцев", U"ночи", U"ночей", U"суток",   U"рабочих", U"человек", U"штуки", U"штук",
+// The words of time, count and cooking a range often stands before ("2-3 дня", "3-5 рабочих
+// дней", "2-3 яйца"); years are left out, which often give an age ("дети 5-7 лет").
+constexpr std::array<std::u32string_view, 27> RANGE_NOUNS = {
+    U"дня",  U"дней",   U"недели",  U"недель", U"часа",  U"часов",   U"минуты",   U"минут",   U"раза",
+    U"раз",  U"месяца", U"месяцев", U"ночи",   U"ночей", U"суток",   U"рабочих",  U"человек", U"штуки",
+    U"штук", U"яйца",   U"яиц",     U"ложки",  U"ложек", U"стакана", U"стаканов", U"зубчика", U"зубчиков",
 };
 
 // A range of counts at chars[start, end) before one of RANGE_NOUNS: its numbers joined by a
@@ -761,7 +762,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     std::vector<lattice::Candidate> & scratch = material_scratch();
     const int32_t id = candidate.id;
-    if ((id <= -1 && id >= whitelist::PHONE_ID) || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::PAGE_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {

@@ -95,6 +95,19 @@ bool ends_word(std::u32string_view chars, size_t end) {
     return end == chars.size() || !common::is_alphanumeric(chars[end]);
 }
 
+// Abbreviations that close a phrase and so end the sentence before a capital, where their
+// point is the full stop too: "и т. д. Потом" и так далее. Потом. An era does so only at the
+// end of the text: a name often follows it ("в 44 г. до н. э. Цезарь").
+constexpr std::array<std::u32string_view, 8> CLOSING_ABBREVIATIONS = {
+    U"и т. д.", U"и т.д.", U"т. д.", U"и т. п.", U"и т.п.", U"т. п.", U"и др.", U"и пр.",
+};
+constexpr std::array<std::u32string_view, 4> ERA_ABBREVIATIONS = {U"до н. э.", U"до н.э.", U"н. э.", U"н.э."};
+
+// Whether only blanks follow `end`.
+bool text_ends(std::u32string_view chars, size_t end) {
+    return std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(end), chars.end(), text::is_py_space);
+}
+
 // "г. Москва": before a blank and a capital letter "г." is a town, not a year.
 bool before_town(std::u32string_view span, std::u32string_view chars, size_t end) {
     return (span == U"г." || span == U"Г.") && end + 1 < chars.size() && chars[end] == ' ' &&
@@ -182,9 +195,16 @@ size_t noun_case(std::u32string_view chars, size_t pos) {
     return form == 3 ? 0 : form;
 }
 
-// The id of "ул." or "тел." at `pos` after a preposition that governs a case, or 0.
+// The id of "ул." or "тел." at `pos` after a preposition that governs a case, of "с." before a
+// number or "стр." after such a preposition, or 0.
 int32_t governed_noun_at(std::u32string_view chars, size_t pos) {
     const std::u32string_view street = chars.substr(pos, 3), phone = chars.substr(pos, 4);
+    if ((street == U"с. " || street == U"С. ") && digits_end(chars, pos + 3) > pos + 3) {
+        return PAGE_ID;
+    }
+    if ((phone == U"стр." || phone == U"Стр.") && ends_word(chars, pos + 4) && noun_case(chars, pos) != 0) {
+        return PAGE_ID;
+    }
     if ((street == U"ул." || street == U"Ул.") && ends_word(chars, pos + 3) && noun_case(chars, pos) != 0) {
         return STREET_ID;
     }
@@ -317,7 +337,8 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         return;
     }
     if (const int32_t noun = governed_noun_at(chars, pos)) {
-        out.push_back({"", pos + (noun == STREET_ID ? 3 : 4), FIRST_WEIGHT - 10000, noun});
+        const size_t length = noun == STREET_ID ? 3 : noun == PAGE_ID && chars[pos + 1] == '.' ? 2 : 4;
+        out.push_back({"", pos + length, FIRST_WEIGHT - 10000, noun});
     }
     if (const std::optional<common::Formula> formula = common::chemical_formula(chars, pos)) {
         out.push_back({"", formula->end, FIRST_WEIGHT, FORMULA_ID});
@@ -336,10 +357,17 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         node = it->second;
         const std::vector<Reading> * readings = list.trie[node].readings;
         if (readings != nullptr && ends_word(chars, i + 1)) {
-            const bool town = before_town(chars.substr(pos, i + 1 - pos), chars, i + 1);
+            const std::u32string_view key = chars.substr(pos, i + 1 - pos);
+            const bool town = before_town(key, chars, i + 1);
+            const auto listed = [&](const auto & keys) {
+                return std::find(keys.begin(), keys.end(), key) != keys.end();
+            };
+            const bool closing = (listed(CLOSING_ABBREVIATIONS) && common::sentence_ends(chars, i + 1)) ||
+                                 (listed(ERA_ABBREVIATIONS) && text_ends(chars, i + 1));
             for (size_t k = 0; k < readings->size(); ++k) {
                 const bool first = town && (*readings)[k].text == "город";
-                out.push_back({"", i + 1, first ? FIRST_WEIGHT - 10000 : (*readings)[k].weight, static_cast<int32_t>(k)});
+                out.push_back({"", closing ? i : i + 1, first ? FIRST_WEIGHT - 10000 : (*readings)[k].weight,
+                               static_cast<int32_t>(k)});
             }
         }
     }
@@ -368,6 +396,10 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
     if (id >= 0) {
         const Whitelist & list = whitelist();
         auto it = list.map.find(text::encode_utf8(span));
+        // A closing abbreviation read without the point it leaves to the sentence.
+        if (it == list.map.end() && end < chars.size() && chars[end] == '.') {
+            it = list.map.find(text::encode_utf8(chars.substr(start, end + 1 - start)));
+        }
         if (it != list.map.end() && static_cast<size_t>(id) < it->second.size()) {
             return "name: \"" + it->second[static_cast<size_t>(id)].text + "\"";
         }
@@ -384,12 +416,13 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
         const size_t form = inner ? 1 : law_case(chars, start);
         return "name: \"" + std::string(LAW_WORDS[std::min<int32_t>(POINT_ID - id, 2)][form]) + "\"";
     }
-    if (id == STREET_ID || id == PHONE_ID) {
+    if (id == STREET_ID || id == PHONE_ID || id == PAGE_ID) {
         static constexpr std::string_view NOUNS[][5] = {
             {"улица", "улицы", "улице", "улицей", "улице"},
             {"телефон", "телефона", "телефону", "телефоном", "телефоне"},
+            {"страница", "страницы", "странице", "страницей", "странице"},
         };
-        return "name: \"" + std::string(NOUNS[id == STREET_ID ? 0 : 1][noun_case(chars, start)]) + "\"";
+        return "name: \"" + std::string(NOUNS[STREET_ID - id][noun_case(chars, start)]) + "\"";
     }
     if (id == BY_ID) {
         return "name: \"на\"";

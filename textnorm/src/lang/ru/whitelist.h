@@ -43,6 +43,9 @@ constexpr int32_t POWER_ID = -9;
 // Тверской" на улице, "по тел." по телефону).
 constexpr int32_t STREET_ID = -10;
 constexpr int32_t PHONE_ID = -11;
+// The id of "с." before a page number, or of "стр." after a preposition, in the case it
+// governs ("с. 12" страница, "на стр. 5" на странице).
+constexpr int32_t PAGE_ID = -12;
 
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
 // ("ч. 2 ст. 105").

@@ -216,6 +216,13 @@ void latin_roman(std::string_view text, Readings & out) {
         }
         return;
     }
+    // A school class, which no count reads in "класу" or "клас": *учень п'ятого класу*.
+    if (const std::optional<unsigned> grade = century_value(first); grade && (rest == "класу" || rest == "клас")) {
+        const std::optional<std::string> o =
+            ordinal::ordinal(std::to_string(*grade), rest == "клас" ? ordinal::MASCULINE : ordinal::GENITIVE);
+        out.push_back({*o + " " + std::string(rest), 107, LATIN_ROMAN});
+        return;
+    }
     std::optional<unsigned> v = century_value(first);
     if (v && not_a_century(first, *v, rest, false)) {
         v.reset();

@@ -80,11 +80,11 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 30> FEMININE_NOUNS = {
-    U"ніч",     U"ночі",    U"зірка",   U"зірки",   U"хвилина", U"хвилини", U"секунда", U"секунди",
-    U"година",  U"години",  U"серія",   U"серії",   U"команда", U"команди", U"гра",     U"гри",
-    U"частина", U"частини", U"книжка",  U"книжки",  U"кімната", U"кімнати", U"таблетка", U"таблетки",
-    U"капсула", U"капсули", U"ложка",   U"ложки",   U"штука",   U"штуки",
+constexpr std::array<std::u32string_view, 32> FEMININE_NOUNS = {
+    U"ніч",     U"ночі",    U"зірка",  U"зірки",  U"хвилина", U"хвилини", U"секунда",  U"секунди",
+    U"година",  U"години",  U"серія",  U"серії",  U"команда", U"команди", U"гра",      U"гри",
+    U"частина", U"частини", U"книжка", U"книжки", U"кімната", U"кімнати", U"таблетка", U"таблетки",
+    U"капсула", U"капсули", U"ложка",  U"ложки",  U"штука",   U"штуки",   U"склянка",  U"склянки",
 };
 
 // A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
@@ -137,11 +137,12 @@ std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, 
     return ordinal::ordinal(text::encode_utf8(span.substr(0, digits)), ordinal::FEMININE_LOCATIVE);
 }
 
-// The words of time and count a range often stands before ("2-3 дні", "3-5 робочих днів");
-// years are left out, which often give an age ("діти від 5 до 10 років").
-constexpr std::array<std::u32string_view, 18> RANGE_NOUNS = {
-    U"дні",    U"днів",  U"тижні", U"тижнів",  U"години",  U"годин", U"хвилини", U"хвилин", U"рази",
-    U"разів",  U"місяці", U"місяців", U"ночі", U"ночей",   U"доби",  U"робочих", U"осіб",   U"штуки",
+// The words of time, count and cooking a range often stands before ("2-3 дні", "3-5 робочих
+// днів", "2-3 яйця"); years are left out, which often give an age ("діти від 5 до 10 років").
+constexpr std::array<std::u32string_view, 26> RANGE_NOUNS = {
+    U"дні",   U"днів",   U"тижні",   U"тижнів", U"години",  U"годин",   U"хвилини", U"хвилин",   U"рази",
+    U"разів", U"місяці", U"місяців", U"ночі",   U"ночей",   U"доби",    U"робочих", U"осіб",     U"штуки",
+    U"яйця",  U"яєць",   U"ложки",   U"ложок",  U"склянки", U"склянок", U"зубчики", U"зубчиків",
 };
 
 // A range of counts `span` at `end` before one of RANGE_NOUNS: its numbers joined by a
@@ -322,6 +323,16 @@ bool genitive_before_years(std::u32string_view chars, size_t end, std::string_vi
     }
     const unsigned n = static_cast<unsigned>(std::stoul(std::string(digits)));
     return n % 10 >= 2 && n % 10 <= 4 && n % 100 / 10 != 1;
+}
+
+// The unit of a whole measure of one to three digits, "180 °C" or "21 %", or null.
+const measure::Unit * whole_measure(std::string_view written) {
+    const size_t digits = std::min(written.find_first_not_of("0123456789"), written.size());
+    std::string_view key = written.substr(digits);
+    if (common::starts_with(key, " ")) {
+        key.remove_prefix(1);
+    }
+    return digits > 0 && digits <= 3 ? measure::find_unit(key) : nullptr;
 }
 
 // After "з" or "із", a noun in the instrumental ("з 5 особами", "з 21 учасником") asks it of
@@ -566,20 +577,29 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A whole temperature after "при" is locative: «при 180 °C» при ста вісімдесяти градусах Цельсія.
+    if (common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"при", U"При"})) {
+        const std::string_view written(t);
+        const measure::Unit * unit = whole_measure(written);
+        const std::string_view degree = "градус";
+        if (unit != nullptr && common::starts_with(unit->one, degree)) {
+            const std::string_view digits = written.substr(0, written.find_first_not_of("0123456789"));
+            const bool one = cardinal::count_form(digits) == cardinal::ONE;
+            candidate.text = name_tag(*cardinal::locative(digits) + (one ? " градусі" : " градусах") +
+                                      unit->one.substr(degree.size()));
+            return;
+        }
+    }
     // A whole percentage or measure after such a word too: «проти 21 %» проти двадцяти одного
     // відсотка, «до 100 Мбіт/с» до ста мегабіт на секунду.
     if (after_genitive_word(chars, start)) {
         const std::string_view written(t);
-        const size_t digits = std::min(written.find_first_not_of("0123456789"), written.size());
-        std::string_view key = written.substr(digits);
-        if (common::starts_with(key, " ")) {
-            key.remove_prefix(1);
-        }
-        const measure::Unit * unit = digits > 0 && digits <= 3 ? measure::find_unit(key) : nullptr;
+        const measure::Unit * unit = whole_measure(written);
+        const std::string_view digits = written.substr(0, written.find_first_not_of("0123456789"));
         const std::optional<std::string> words =
-            unit != nullptr ? cardinal::number(written.substr(0, digits), unit->feminine, true) : std::nullopt;
+            unit != nullptr ? cardinal::number(digits, unit->feminine, true) : std::nullopt;
         if (words) {
-            const bool one = cardinal::count_form(written.substr(0, digits)) == cardinal::ONE;
+            const bool one = cardinal::count_form(digits) == cardinal::ONE;
             candidate.text = name_tag(*words + " " + (one ? unit->fraction : unit->many));
             return;
         }

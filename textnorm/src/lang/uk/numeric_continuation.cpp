@@ -11,9 +11,9 @@ namespace talvex_textnorm::lang::uk::numeric_continuation {
 
 namespace {
 
-constexpr std::array<std::string_view, 21> FIXED = {
-    "до", "н.", "е.", "BC", "B.C.", "AD", "A.D.", "UTC", "GMT", "EST", "PST",
-    "млн", "млрд", "тис", "трлн", "р", "г", "року", "года", "століття", "столітті",
+constexpr std::array<std::string_view, 23> FIXED = {
+    "до",   "н.",  "е.",   "BC", "B.C.", "AD",   "A.D.", "UTC",      "GMT",      "EST",  "PST",   "млн",
+    "млрд", "тис", "трлн", "р",  "г",    "року", "года", "століття", "столітті", "клас", "класу",
 };
 
 }  // namespace
