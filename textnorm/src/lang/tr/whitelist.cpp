@@ -18,8 +18,8 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr Pair SYMBOLS[] = {{"&", "ve"},        {"\u00A9", "telif hakkı"}, {"\u00A7", "madde"}, {"CO2", "c o iki"},
-                            {"H2O", "h iki o"}, {"O2", "o iki"},           {"N2", "n iki"}};
+constexpr Pair SYMBOLS[] = {{"&", "ve"},        {"\u00A9", "telif hakkı"}, {"\u00A7", "madde"}, {"CO2", "C O iki"},
+                            {"H2O", "H iki O"}, {"O2", "O iki"},           {"N2", "N iki"}};
 
 constexpr std::string_view NUMBER_PREFIXES[] = {"No. ", "No ", "No: ", "No:", "no. ", "no ", "no: ", "#"};
 
@@ -197,15 +197,14 @@ bool code_parts(std::string_view text, std::array<std::string_view, 3> & parts) 
     return true;
 }
 
-// A door number with its letter after a slash: "12/A" is on iki bölü a.
+// A door number with its letter after a slash: "12/A" is on iki bölü A.
 std::optional<std::string> lettered_number(std::string_view text) {
     const size_t slash = text.find('/');
     if (slash == std::string_view::npos || text.size() != slash + 2 || text[slash + 1] < 'A' || text[slash + 1] > 'Z') {
         return std::nullopt;
     }
     const std::optional<std::string> words = graph_utils::cardinal(text.substr(0, slash));
-    return words ? std::optional<std::string>(*words + " bölü " + static_cast<char>(text[slash + 1] | 0x20))
-                 : std::nullopt;
+    return words ? std::optional<std::string>(*words + " bölü " + text[slash + 1]) : std::nullopt;
 }
 
 void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
@@ -383,12 +382,7 @@ std::optional<std::string> formula(std::string_view text) {
     }
     return common::whole_formula_words(
         text, [](const std::string & count) { return graph_utils::cardinal(count).value_or(count); },
-        [](std::string symbol) {
-            // In small letters, as the codes are: "h iki o" for H2O too.
-            symbol[0] = static_cast<char>(symbol[0] - 'A' + 'a');
-            return symbol;
-        },
-        "artı", "eksi");
+        [](std::string symbol) { return symbol; }, "artı", "eksi");
 }
 
 size_t power_count(std::string_view text) {
@@ -510,7 +504,7 @@ std::optional<std::string> spaced(std::string_view text) {
         if (!out.empty()) {
             out.push_back(' ');
         }
-        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+        out.push_back(c);
     }
     return out;
 }
@@ -708,7 +702,7 @@ std::vector<std::string> readings(std::string_view text) {
         if (counted) {
             out.push_back(*counted);
         } else if (std::optional<std::string> words = graph_utils::cardinal(number)) {
-            out.push_back(*words + " " + static_cast<char>(letter[0] | 0x20));
+            out.push_back(*words + " " + std::string(letter));
         }
     }
     std::array<std::string_view, 3> parts;
