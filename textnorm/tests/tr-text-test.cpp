@@ -178,6 +178,9 @@ TEST(TrText, TravelMediaAndSocial) {
         {"10k takipçi, 1,2M izlenme, 3 Mn beğeni, 4k video.",
          "on bin takipçi, bir virgül iki milyon izlenme, üç milyon beğeni, dört k video."},
         {"18+ içerik, 2+3=5.", "on sekiz artı içerik, iki artı üç eşittir beş."},
+        // A run of marks stays on the word before it.
+        {"%100!! 2024!!! Ne?! 5?! 5 !", "yüzde yüz!! iki bin yirmi dört!!! Ne?! beş?! beş!"},
+        {"Bekle ... 5 ... 6", "Bekle ... beş ... altı"},
         {"Günde 1-0-1 alın, 5-3-2 dizilişi.", "Günde bir sıfır bir alın, beş üç iki dizilişi."},
         {"Pzt-Cum açık, Cts-Paz kapalı; Pzt ve Sal.",
          "pazartesiden cumaya açık, cumartesiden pazara kapalı; pazartesi ve salı."},
