@@ -1253,6 +1253,25 @@ Rewrite number_sign_apart(std::string_view text) {
     });
 }
 
+Rewrite emoji_apart(std::string_view text) {
+    // The pictographs from U+1F300 on; the older symbols (★, ☀) have readings of their own.
+    if (text.find("\xF0\x9F") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto emoji = [](const std::u32string & c, size_t k) {
+        return k < c.size() && c[k] >= 0x1F300 && c[k] <= 0x1FAFF;
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        const bool before_digit = emoji(c, i) && ascii_digit_at(c, i + 1);
+        if (!before_digit && !(ascii_digit_at(c, i) && emoji(c, i + 1))) {
+            return i;
+        }
+        text::append_utf8(out, c[i]);
+        out += ' ';
+        return i + 1;
+    });
+}
+
 Rewrite slashed_iso_date(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;

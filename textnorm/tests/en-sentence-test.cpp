@@ -362,6 +362,12 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
          "Tickets: twenty five pounds per adult, twelve pounds fifty pence per child, five dollars per hour; Apollo "
          "eleven, Super Bowl fifty seven, Rocky four; three hours ago \u00B7 one point four thousand comments."},
         {"Call 555-0123 ext. 45.", "Call five five five, zero one two three extension forty five."},
+        // A number written onto an emoji is read; a word written onto one stays.
+        {"\U0001F525"
+         "5 stars, top 10\U0001F525\U0001F525, \U0001F44D\U0001F3FB"
+         "3 in 2024\U0001F600; hi\U0001F525 there, 5\uFE0F\u20E3 tips!",
+         "\U0001F525 five stars, top ten \U0001F525\U0001F525, \U0001F44D\U0001F3FB three in twenty twenty four "
+         "\U0001F600; hi\U0001F525 there, 5\uFE0F\u20E3 tips!"},
         {"It departs at 14h30, at 7h05 or 09h00; it took 2h30 and 1h05.",
          "It departs at fourteen thirty, at seven o five or nine o'clock; it took two hours thirty and one hour "
          "five."},
