@@ -3547,10 +3547,16 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         U"people",     U"children",  U"men",    U"women",    U"adults",  U"users",      U"customers",   U"viewers",
         U"visitors",   U"residents", U"voters", U"jobs",     U"homes",   U"households", U"subscribers", U"followers",
         U"passengers", U"downloads", U"views",  U"patients", U"workers", U"refugees",   U"tourists"};
-    const bool counted = scale == 'm' ? listed(PEOPLE, counted_word) : counted_plural(counted_word);
+    // "Class 3B students", "Room 3B patients": a class or a room with its letter.
+    static constexpr std::u32string_view LABELS[] = {U"class", U"grade", U"year", U"form",  U"room",
+                                                     U"flat",  U"apt",   U"unit", U"suite", U"gate"};
+    const bool label = scale == 'B' && !decimal && i > 1 && c[i - 1] == ' ' &&
+                       listed_in_either_case(LABELS, std::u32string(word_ending_at(c, i - 1)));
+    const bool counted = scale == 'm' ? listed(PEOPLE, counted_word) : counted_plural(counted_word) && !label;
+    // "1.2bn", "3bn": "bn" names no unit.
     const bool scaled = !scale_word.empty() && !word_at(c, scale_end) && !screen &&
                         (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) &&
-                        ((decimal && scale != 'm' && !billions) || counted);
+                        ((decimal && scale != 'm') || billions || counted);
     if (scaled) {
         return with(count_end, scale_word, scale_end);
     }
@@ -4469,6 +4475,17 @@ size_t media_word_at(const std::u32string & c, size_t i, std::string & out) {
     }
     if (i > 0 && !text::is_py_space(c[i - 1])) {
         out.push_back(' ');
+    }
+    // "4.5★", "5 ★", "a 5★ hotel": one star after a number names the rating's unit, in the
+    // singular before a noun.
+    const size_t number = i > 1 && c[i - 1] == ' ' ? i - 2 : i - 1;
+    if (i > 0 && ascii_digit_at(c, number) && all == i + 1) {
+        static constexpr std::u32string_view LINKS[] = {U"by", U"on", U"in", U"from", U"and", U"or", U"for", U"at"};
+        const std::u32string_view next = all + 1 < c.size() && c[all] == ' ' ? word_starting_at(c, all + 1) : U"";
+        const bool noun = !next.empty() && text::is_lowercase(next[0]) && !listed(LINKS, next);
+        const bool one = c[number] == '1' && (number == 0 || text::is_py_space(c[number - 1]));
+        out += one || noun ? "star" : "stars";
+        return all;
     }
     out += std::to_string(full - i);
     if (all > full) {

@@ -300,6 +300,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Watch S01E05 and s2e10; \u2605\u2605\u2605\u2605\u2606, \u2605 and \u2605\u2605\u2605; Rated 4.5/5.",
          "Watch season one episode five and season two episode ten; four out of five stars, one star and three "
          "stars; Rated four point five out of five."},
+        // One star after a number is the rating's unit, in the singular before a noun.
+        {"The hotel is rated 4.5\u2605, a 5\u2605 hotel; 1\u2605 and 5 \u2605 by guests.",
+         "The hotel is rated four point five stars, a five star hotel; one star and five stars by guests."},
         // A lottery's draw after its name, an invoice's code and opening hours on the 24-hour clock.
         {"Play Lotto 6/49 or EuroJackpot 5/50, not 6/49.",
          "Play Lotto six forty nine or EuroJackpot five fifty, not six forty ninths."},
@@ -346,6 +349,10 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Stream at 60 fps, lvl 5, Double points x2!",
          "Stream at sixty frames per second, level five, Double "
          "points times two!"},
+        // Billions written bn; a class's or a room's letter B before a plural noun counts nothing.
+        {"Class 3B students and Room 3B patients; 2B people, over 3B users, revenue of 1.2bn and a 3bn loss.",
+         "Class three B students and Room three B patients; two billion people, over three billion users, revenue of "
+         "one point two billion and a three billion loss."},
         // Counts in thousands and millions before what they count; a screen's and a race's K stay.
         {"10k followers, 1.2M views, 5K likes and 2B people; a 4K TV, 4K videos, a 5K run and 10k runs.",
          "ten thousand followers, one point two million views, five thousand likes and two billion people; a four K "
