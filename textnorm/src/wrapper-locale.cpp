@@ -63,9 +63,9 @@ constexpr std::u32string_view SYMBOL_GATE = U"!#*+-=^\u00B7\u00D7\u00F7\u2212";
 constexpr std::u32string_view TRIGGERS = U"#*+=^\u00D7\u00F7\u2212\uE013";
 constexpr std::u32string_view MINUS_SIGNED = U"$£€¥₹₨₦৳֏₽₩₫₱฿₺₪₴₵¢¼½¾";
 // The signs of amounts written after their numbers.
-constexpr std::u32string_view AMOUNT_SIGNS[] = {U"%",    U"€",   U"$",   U"£", U"kr.", U"kr",  U"zł",
-                                                U"Kč",   U"Ft",  U"₺",   U"₪", U"₾", U"лв.", U"лв",
-                                                U"руб.", U"руб", U"₽", U"₴", U"грн"};
+constexpr std::u32string_view AMOUNT_SIGNS[] = {U"%",   U"€", U"$",   U"£",   U"kr.", U"kr",  U"zł",   U"Kč",
+                                                U"Ft",  U"₺", U"₪",   U"₾", U"лв.", U"лв",  U"руб.", U"руб",
+                                                U"₽", U"₴", U"грн", U"EUR", U"USD", U"GBP", U"CHF",  U"TL"};
 constexpr char32_t ORDINAL_MARK = 0xE013;
 constexpr char32_t MINUS_SIGN = 0x2212;
 

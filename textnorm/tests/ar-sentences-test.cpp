@@ -180,6 +180,8 @@ TEST(ArSentences, DecimalsAndFractions) {
 
 TEST(ArSentences, MoneyAmounts) {
     const std::pair<const char *, const char *> cases[] = {
+        {"1 EUR = 1.08 USD", "واحد يورو يساوي واحد دولار أمريكي وثمانية سنتات"},
+        {"100 USD - 200 USD", "مئة إلى مئتين دولار أمريكي"},
         {"$5", "خمسة دولارات"},
         {"5$", "خمسة دولارات"},
         {"$1", "دولار واحد"},

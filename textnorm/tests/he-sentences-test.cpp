@@ -79,6 +79,8 @@ TEST(HeSentences, DatesAndTimes) {
 
 TEST(HeSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
+        {"שער 1 EUR = 1.08 USD, מחיר 100 USD - 200 USD",
+         "שער אירו אחד שווה דולר אחד ושמונה סנטים, מחיר מאה דולר עד מאתיים דולר"},
         {"עלה ₪1", "עלה שקל אחד"},
         {"עלה ₪5", "עלה חמישה שקלים"},
         {"עלה ₪100", "עלה מאה שקלים"},

@@ -466,7 +466,7 @@ TEST(HiSentences, PlainWordsAndPunctuationSpacing) {
         {"hello , world", "hello, world"},
         // A sign between words keeps the space before it; a plus before a number is read.
         {"शेयर +5 बढ़ा", "शेयर प्लस पाँच बढ़ा"},
-        {"100 USD = 8300 INR", "एक सौ अमेरिकी डॉलर = आठ हज़ार तीन सौ रुपए"},
+        {"100 USD = 8300 INR", "एक सौ अमेरिकी डॉलर बराबर आठ हज़ार तीन सौ रुपए"},
         // Single quotes keep their spacing as brackets do.
         {"उसने '5' लिखा।", "उसने 'पाँच' लिखा।"},
         {"‘5’ और '90 के दशक", "‘पाँच’ और 'नब्बे के दशक"},

@@ -121,6 +121,7 @@ TEST(KaSentences, DatesAndTimes) {
 
 TEST(KaSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
+        {"კურსი 1 EUR = 1,08 USD.", "კურსი ერთი ევრო უდრის ერთი დოლარი და რვა ცენტი."},
         {"ფასი 3,15 ₾ გახდა.", "ფასი სამი ლარი და თხუთმეტი თეთრი გახდა."},
         {"ფასი ₾5 არის.", "ფასი ხუთი ლარი არის."},
         // A currency sign after the amount names the major unit; only ¢ counts minor units.

@@ -195,6 +195,10 @@ TEST(TrText, TravelMediaAndSocial) {
 // an identity's number after No.
 TEST(TrText, ShopsTimetablesAndVersions) {
     const std::pair<const char *, const char *> cases[] = {
+        // An exchange rate and a sum of amounts with a currency's code; a range of them stays a range.
+        {"Kur 1 EUR = 1,08 USD, 100 TL + 19 TL = 119 TL, fiyat 100 USD - 200 USD.",
+         "Kur bir euro eşittir bir amerikan doları sekiz sent, yüz lira artı on dokuz lira eşittir yüz on dokuz lira, "
+         "fiyat yüz amerikan doları ila iki yüz amerikan doları."},
         {"Fiyat 99,- TL, indirimle 1.250,-₺ yerine 150.- €.",
          "Fiyat doksan dokuz lira, indirimle bin iki yüz elli lira yerine yüz elli euro."},
         {"₺100'e aldım, $5'lık kart, €50'den başlayan fiyatlar, 100'e kadar say.",
