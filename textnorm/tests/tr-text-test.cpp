@@ -267,7 +267,8 @@ TEST(TrText, NoReading) {
     textnorm_test::check(cases, "tr");
 }
 
-// Opening hours written with points: a range of two clock times.
+// Opening hours written with points: a range of two clock times, and a time HH.MM alone that
+// no date reads.
 TEST(TrText, DottedClockRanges) {
     const std::pair<const char *, const char *> cases[] = {
         {"Salı 10.00-17.00 arası açık.", "Salı on ila on yedi arası açık."},
@@ -275,6 +276,12 @@ TEST(TrText, DottedClockRanges) {
         {"Saat 10.00–17.00", "Saat on ila on yedi"},
         {"12.30-12.45 arası", "on iki otuz ila on iki kırk beş arası"},
         {"1.000-2.000 TL", "bin ila iki bin lira"},
+        {"Giriş 14.00, çıkış 11.00; kalkış 06.45.", "Giriş on dört, çıkış on bir; kalkış altı kırk beş."},
+        {"Mağaza 09.00 - 18.00 açık, 10.30 ile 12.00 arasında.",
+         "Mağaza dokuz ila on sekiz açık, on otuz ile on iki arasında."},
+        {"11.05 tarihinde, oran 1.25, boy 1.80, 25.30 ve 10.15.7 sürümü.",
+         "on bir mayıs tarihinde, oran bir virgül yirmi beş, boy bir virgül seksen, yirmi beş virgül otuz ve on "
+         "nokta on beş nokta yedi sürümü."},
     };
     textnorm_test::check(cases, "tr");
 }

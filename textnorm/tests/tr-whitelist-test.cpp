@@ -59,6 +59,7 @@ TEST(TrWhitelist, Readings) {
         {"ABC 1.2.3", {"A B C bir nokta iki nokta üç"}},
         {"iOS 17.4.1", {"i O S on yedi nokta dört nokta bir"}},
         {"MIUI 14.0.2", {"M I U I on dört nokta sıfır nokta iki"}},
+        {"ve 14.0.2", {}},
         {"Python 3.11.4", {}},
         {"versiyon 3.11.2", {}},
         {"5G", {"beş G"}},

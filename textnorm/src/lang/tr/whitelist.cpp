@@ -75,13 +75,15 @@ bool ascii_letters(std::string_view text, size_t min, size_t max) {
     return true;
 }
 
-// A name before a version that is spelled letter by letter: up to three letters or up to five
-// capitals (iOS, MIUI); a word such as Python or versiyon is said as a word.
+// A name before a version that is spelled letter by letter: up to three letters with a capital
+// or up to five capitals (iOS, MIUI); a word such as Python, versiyon or ve is said as a word.
 bool spelled_code(std::string_view word) {
     if (!ascii_letters(word, 1, 5)) {
         return false;
     }
-    return word.size() <= 3 || std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return (word.size() <= 3 && std::any_of(word.begin(), word.end(), capital)) ||
+           std::all_of(word.begin(), word.end(), capital);
 }
 
 // A time zone and its offset: "UTC+3" is "u t c artı üç".
