@@ -2151,9 +2151,18 @@ Rewrite en_reference_words(std::string_view text) {
         const bool century = (word == U"C" || word == U"c") && end < c.size() && c[end] == '.';
         if ((word == U"min" || century) && ordinal_number(before)) {
             out += century ? "century" : "minute";
-            const bool point_goes =
-                end + 2 < c.size() && c[end] == '.' && c[end + 1] == ' ' && !is_ascii_capital(c[end + 2]);
+            // "the 5th c. BC": an era goes on the sentence.
+            static constexpr std::u32string_view ERAS[] = {U"BC", U"BCE", U"AD", U"CE"};
+            const bool point_goes = end + 2 < c.size() && c[end] == '.' && c[end + 1] == ' ' &&
+                                    (!is_ascii_capital(c[end + 2]) || listed(ERAS, word_starting_at(c, end + 2)));
             return point_goes ? end + 1 : end;
+        }
+        // "the 2nd ed.", "2nd ed., 2019": an edition before the end of the text or a mark; the
+        // point is kept where it ends the text.
+        if ((word == U"ed" || word == U"edn") && ordinal_number(before) && end < c.size() && c[end] == '.' &&
+            (end + 1 == c.size() || text::among(U",;:)", c[end + 1]))) {
+            out += "edition";
+            return end + 1 == c.size() ? end : end + 1;
         }
         // "9 st 4 lb", "9st 7lb": a weight in stone ("11st" alone is a misspelt ordinal).
         if (word == U"st" && !before.empty() && std::all_of(before.begin(), before.end(), is_ascii_digit) &&
@@ -3541,8 +3550,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
                                         : scale == 'B' || billions     ? " billion"
                                                                        : "";
     const bool screen = scale == 'K' && count_end == i + 1 && (c[i] == '4' || c[i] == '8');
+    // "10k+ followers", "1M+": at least so many.
+    const size_t plus = scale_end < c.size() && c[scale_end] == '+' ? scale_end + 1 : scale_end;
     const std::u32string_view counted_word =
-        scale_end < c.size() && c[scale_end] == ' ' ? word_starting_at(c, scale_end + 1) : std::u32string_view();
+        plus < c.size() && c[plus] == ' ' ? word_starting_at(c, plus + 1) : std::u32string_view();
     static constexpr std::u32string_view PEOPLE[] = {
         U"people",     U"children",  U"men",    U"women",    U"adults",  U"users",      U"customers",   U"viewers",
         U"visitors",   U"residents", U"voters", U"jobs",     U"homes",   U"households", U"subscribers", U"followers",
@@ -3556,7 +3567,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     // "1.2bn", "3bn": "bn" names no unit.
     const bool scaled = !scale_word.empty() && !word_at(c, scale_end) && !screen &&
                         (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) &&
-                        ((decimal && scale != 'm') || billions || counted);
+                        ((decimal && scale != 'm') || billions || counted || (plus > scale_end && scale != 'm'));
     if (scaled) {
         return with(count_end, scale_word, scale_end);
     }

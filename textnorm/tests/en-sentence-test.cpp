@@ -209,6 +209,12 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
 
 TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
     expect_sentences({
+        // A numbered volume or chapter written short, an edition and a century before an era.
+        {"See Vol. II, ch. IV and Ch. 3 of the 2nd ed., the 3rd edn. of 2019 and the 2nd ed.",
+         "See volume two, chapter four and chapter three of the second edition, the third edition of twenty nineteen "
+         "and the second edition."},
+        {"Built in the 5th c. BC, rebuilt in the 17th c. The end; I think he ed. it.",
+         "Built in the fifth century BC, rebuilt in the seventeenth century. The end; I think he ed. it."},
         // Lives, streets, ranks and a case's parties.
         {"Einstein (b. 1879, d. 1955) lived on Mercer St. near campus; born c. 1450, d. 1519.",
          "Einstein (born eighteen seventy nine, died nineteen fifty five) lived on Mercer Street near campus; born "
@@ -349,6 +355,10 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Stream at 60 fps, lvl 5, Double points x2!",
          "Stream at sixty frames per second, level five, Double "
          "points times two!"},
+        // At least so many, with a plus after the scale; a length in meters keeps its m.
+        {"10k+ followers, 1M+ downloads and 2.5k+ likes; 5m+ tall.",
+         "ten thousand plus followers, one million plus downloads and two point five thousand plus likes; five m "
+         "plus tall."},
         // Billions written bn; a class's or a room's letter B before a plural noun counts nothing.
         {"Class 3B students and Room 3B patients; 2B people, over 3B users, revenue of 1.2bn and a 3bn loss.",
          "Class three B students and Room three B patients; two billion people, over three billion users, revenue of "
