@@ -178,6 +178,8 @@ TEST(TrText, TravelMediaAndSocial) {
         {"10k takipçi, 1,2M izlenme, 3 Mn beğeni, 4k video.",
          "on bin takipçi, bir virgül iki milyon izlenme, üç milyon beğeni, dört k video."},
         {"18+ içerik, 2+3=5.", "on sekiz artı içerik, iki artı üç eşittir beş."},
+        {"5k+ takipçi, 10k+ beğeni, 100+ kişi ve 4k video.",
+         "beş bin artı takipçi, on bin artı beğeni, yüz artı kişi ve dört k video."},
         // A run of marks stays on the word before it.
         {"%100!! 2024!!! Ne?! 5?! 5 !", "yüzde yüz!! iki bin yirmi dört!!! Ne?! beş?! beş!"},
         {"Bekle ... 5 ... 6", "Bekle ... beş ... altı"},

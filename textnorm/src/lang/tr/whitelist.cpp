@@ -260,12 +260,24 @@ std::optional<std::string> multiplier(std::string_view text) {
     return *graph_utils::cardinal(text.substr(1)) + " kat";
 }
 
-// The number before a plus that ends the text, an age limit ("18+"), or nothing.
-std::optional<std::string_view> and_over(std::string_view text) {
-    if (text.size() < 2 || text.back() != '+' || !graph_utils::is_positive(text.substr(0, text.size() - 1))) {
+// The words of a count, also of thousands written with a small k, as on social media: "10k" is
+// on bin; "4k" and "8k" name screens.
+std::optional<std::string> count_words(std::string_view text) {
+    const std::string_view number = text.substr(0, text.empty() ? 0 : text.size() - 1);
+    if (!text.empty() && text.back() == 'k' && !number.empty() && number[0] != '0' && number != "4" && number != "8" &&
+        common::all_ascii_digits(number)) {
+        return graph_utils::cardinal(std::string(number) + "000");
+    }
+    return graph_utils::is_positive(text) ? graph_utils::cardinal(text) : std::nullopt;
+}
+
+// The count before a plus that ends the text, an age limit ("18+") or at least so many
+// ("5k+"), or nothing.
+std::optional<std::string> and_over(std::string_view text) {
+    if (text.size() < 2 || text.back() != '+') {
         return std::nullopt;
     }
-    return text.substr(0, text.size() - 1);
+    return count_words(text.substr(0, text.size() - 1));
 }
 
 // A power as written with a caret: "2³" is "2^3", "10⁻³" "10^-3".
@@ -604,8 +616,8 @@ std::vector<std::string> readings(std::string_view text) {
     if (std::optional<std::string> words = versus(text)) {
         out.push_back(std::move(*words));
     }
-    if (const std::optional<std::string_view> number = and_over(text)) {
-        out.push_back(*graph_utils::cardinal(*number) + " artı");
+    if (const std::optional<std::string> count = and_over(text)) {
+        out.push_back(*count + " artı");
     }
     for (const auto & [key, expansion] : abbreviations().rows) {
         if (key == text) {
@@ -696,11 +708,7 @@ std::vector<std::string> readings(std::string_view text) {
             continue;
         }
         const std::string_view number = text.substr(0, text.size() - 1);
-        // A small k counts thousands, as on social media: "10k" is on bin; "4k" and "8k" name screens.
-        const bool thousands = letter == "k" && !number.empty() && number[0] != '0' && number != "4" && number != "8" &&
-                               common::all_ascii_digits(number);
-        const std::optional<std::string> counted =
-            thousands ? graph_utils::cardinal(std::string(number) + "000") : std::nullopt;
+        const std::optional<std::string> counted = letter == "k" ? count_words(text) : std::nullopt;
         if (counted) {
             out.push_back(*counted);
         } else if (std::optional<std::string> words = graph_utils::cardinal(number)) {
