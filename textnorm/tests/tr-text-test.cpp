@@ -158,6 +158,7 @@ TEST(TrText, OrdinalsBeforeNames) {
          "Louis on dördüncü ve Elizabeth ikinci, on dördüncü Louis ve ikinci Elizabeth."},
         {"Bölüm III, Cilt II, bölüm IV ve Chapter V.", "Bölüm üç, Cilt iki, bölüm dört ve bölüm beş."},
         {"II. Ali geldi, Louis bey geldi.", "II. Ali geldi, Louis bey geldi."},
+        {"Papa II. Jean Paul Polonyalıydı; Jean 5 yaşında.", "Papa ikinci Jean Paul Polonyalıydı; Jean beş yaşında."},
     };
     textnorm_test::check(cases, "tr");
 }
