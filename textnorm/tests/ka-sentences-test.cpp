@@ -96,6 +96,10 @@ TEST(KaSentences, GroupedThousands) {
 
 TEST(KaSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
+        // A word of years after a range of years stays.
+        {"1914-1918 წლის ომი და 2020-2021 წწ. სეზონი, 1914–1918 წლებში.",
+         "ათას ცხრაას თოთხმეტიდან ათას ცხრაას თვრამეტამდე წლის ომი და ორი ათას ოციდან ორი ათას ოცდაერთამდე წწ. "
+         "სეზონი, ათას ცხრაას თოთხმეტიდან ათას ცხრაას თვრამეტამდე წლებში."},
         {"შეხვედრა 10:30-ზე.", "შეხვედრა ათი და ოცდაათზე."},
         {"შეხვედრა 10:00 იყო.", "შეხვედრა ათი იყო."},
         // Beside the word of a ratio the colon joins no hours and minutes.
