@@ -782,6 +782,10 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
             }
             continue;
         }
+        // A point that opens an ellipsis ends no ordinal: "5..." is beş.
+        if (kind == ORDINAL && span.back() == '.' && end < chars.size() && chars[end] == '.') {
+            continue;
+        }
         if (kind == ORDINAL && common::ends_with(span, " .") &&
             !(opens_word(chars, start) && ordinal::name_follows(chars, end))) {
             continue;
