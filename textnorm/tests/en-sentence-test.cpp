@@ -801,6 +801,12 @@ TEST(EnglishSentences, WordsAroundNumbers) {
         {"See [citation needed] and [A1].", "See [citation needed] and [A one]."},
         {"Tabs\tand  spaces 5   here.", "Tabs and spaces five here."},
         {"Rich 2.5 millionaire.", "Rich two point five millionaire."},
+        // Angle quotes keep their spacing as written.
+        {"He said \u00AB15 cats\u00BB, \u2039"
+         "5\u203A and \u00AB 10 \u00BB.",
+         "He said \u00AB"
+         "fifteen cats\u00BB, \u2039"
+         "five\u203A and \u00AB ten \u00BB."},
     });
 }
 
