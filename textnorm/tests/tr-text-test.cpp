@@ -214,6 +214,10 @@ TEST(TrText, ShopsTimetablesAndVersions) {
         {"Sürüm 2.1 çıktı, versiyon 3.0 ve sürüm 10.4.1, 2,5 kat hızlı.",
          "Sürüm iki nokta bir çıktı, versiyon üç nokta sıfır ve sürüm on nokta dört nokta bir, iki virgül beş kat "
          "hızlı."},
+        // The number of a table, a figure or a chart is read with nokta, a decimal after another word with virgül.
+        {"Şekil 2.1 ve Tablo 3.2, grafik 1.12; şişe 1.5 litre, Tablo 1,5.",
+         "Şekil iki nokta bir ve Tablo üç nokta iki, grafik bir nokta on iki; şişe bir virgül beş litre, Tablo bir "
+         "virgül beş."},
         {"Vergi No: 1234567890, Kapı No: 15",
          "Vergi numara bir iki üç dört beş altı yedi sekiz dokuz sıfır, Kapı numara on beş"},
         {"Tarifte 13/8 değil 1 3/8 bardak, 11/2 numara.",

@@ -293,14 +293,14 @@ bool is_raised(char32_t c) {
 
 bool may_hold(char32_t c) {
     // Digits and letters of numbers, words and codes; the marks of numbers, ratios,
-    // powers, operators and prefixes; the symbols; the letters of "eşittir" and "milyarlık";
+    // powers, operators and prefixes; the symbols; the letters of "eşittir", "milyarlık" and "Şekil";
     // the apostrophe and "ü" of a ratio's case suffix ("%50'si", "%3'lük"); the slash of a
     // door number ("No: 12/A"); the lowered digits and the raised plus of a formula ("H₂O", "Fe³⁺").
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
         return true;
     }
     return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131'\u2019\u00FC/", c) ||
-           is_raised(c) || (c >= U'\u2080' && c <= U'\u2089') || c == U'\u207A' ||
+           c == U'\u015E' || is_raised(c) || (c >= U'\u2080' && c <= U'\u2089') || c == U'\u207A' ||
            text::among(abbreviations().key_chars, c);
 }
 
@@ -503,9 +503,10 @@ bool valid_version(std::string_view text, bool two_parts) {
 }
 
 bool names_version(std::string_view word) {
-    static constexpr std::string_view PRODUCTS[] = {"Android", "Chrome", "Firefox", "iOS",      "Java",    "Linux",
-                                                    "macOS",   "Office", "PHP",     "Python",   "Ubuntu",  "Windows",
-                                                    "Sürüm",   "sürüm",  "sürümü",  "Versiyon", "versiyon"};
+    static constexpr std::string_view PRODUCTS[] = {"Android", "Chrome", "Firefox", "iOS",      "Java",     "Linux",
+                                                    "macOS",   "Office", "PHP",     "Python",   "Ubuntu",   "Windows",
+                                                    "Sürüm",   "sürüm",  "sürümü",  "Versiyon", "versiyon", "Tablo",
+                                                    "tablo",   "Şekil",  "şekil",   "Grafik",   "grafik"};
     return std::find(std::begin(PRODUCTS), std::end(PRODUCTS), word) != std::end(PRODUCTS);
 }
 
