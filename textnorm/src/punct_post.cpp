@@ -9,7 +9,8 @@ namespace talvex_textnorm::punct_post {
 
 namespace {
 
-constexpr std::u32string_view MARKS = U"!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+// The ASCII marks and the angle quotes.
+constexpr std::u32string_view MARKS = U"!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~\u00AB\u00BB\u2039\u203A";
 
 // One character of the output, or none when removed, with the blanks appended after it.
 struct Cell {

@@ -1253,6 +1253,25 @@ Rewrite number_sign_apart(std::string_view text) {
     });
 }
 
+Rewrite emoji_apart(std::string_view text) {
+    // The pictographs from U+1F300 on; the older symbols (★, ☀) have readings of their own.
+    if (text.find("\xF0\x9F") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto emoji = [](const std::u32string & c, size_t k) {
+        return k < c.size() && c[k] >= 0x1F300 && c[k] <= 0x1FAFF;
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        const bool before_digit = emoji(c, i) && ascii_digit_at(c, i + 1);
+        if (!before_digit && !(ascii_digit_at(c, i) && emoji(c, i + 1))) {
+            return i;
+        }
+        text::append_utf8(out, c[i]);
+        out += ' ';
+        return i + 1;
+    });
+}
+
 Rewrite slashed_iso_date(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
@@ -2132,9 +2151,18 @@ Rewrite en_reference_words(std::string_view text) {
         const bool century = (word == U"C" || word == U"c") && end < c.size() && c[end] == '.';
         if ((word == U"min" || century) && ordinal_number(before)) {
             out += century ? "century" : "minute";
-            const bool point_goes =
-                end + 2 < c.size() && c[end] == '.' && c[end + 1] == ' ' && !is_ascii_capital(c[end + 2]);
+            // "the 5th c. BC": an era goes on the sentence.
+            static constexpr std::u32string_view ERAS[] = {U"BC", U"BCE", U"AD", U"CE"};
+            const bool point_goes = end + 2 < c.size() && c[end] == '.' && c[end + 1] == ' ' &&
+                                    (!is_ascii_capital(c[end + 2]) || listed(ERAS, word_starting_at(c, end + 2)));
             return point_goes ? end + 1 : end;
+        }
+        // "the 2nd ed.", "2nd ed., 2019": an edition before the end of the text or a mark; the
+        // point is kept where it ends the text.
+        if ((word == U"ed" || word == U"edn") && ordinal_number(before) && end < c.size() && c[end] == '.' &&
+            (end + 1 == c.size() || text::among(U",;:)", c[end + 1]))) {
+            out += "edition";
+            return end + 1 == c.size() ? end : end + 1;
         }
         // "9 st 4 lb", "9st 7lb": a weight in stone ("11st" alone is a misspelt ordinal).
         if (word == U"st" && !before.empty() && std::all_of(before.begin(), before.end(), is_ascii_digit) &&
@@ -3522,16 +3550,24 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
                                         : scale == 'B' || billions     ? " billion"
                                                                        : "";
     const bool screen = scale == 'K' && count_end == i + 1 && (c[i] == '4' || c[i] == '8');
+    // "10k+ followers", "1M+": at least so many.
+    const size_t plus = scale_end < c.size() && c[scale_end] == '+' ? scale_end + 1 : scale_end;
     const std::u32string_view counted_word =
-        scale_end < c.size() && c[scale_end] == ' ' ? word_starting_at(c, scale_end + 1) : std::u32string_view();
+        plus < c.size() && c[plus] == ' ' ? word_starting_at(c, plus + 1) : std::u32string_view();
     static constexpr std::u32string_view PEOPLE[] = {
         U"people",     U"children",  U"men",    U"women",    U"adults",  U"users",      U"customers",   U"viewers",
         U"visitors",   U"residents", U"voters", U"jobs",     U"homes",   U"households", U"subscribers", U"followers",
         U"passengers", U"downloads", U"views",  U"patients", U"workers", U"refugees",   U"tourists"};
-    const bool counted = scale == 'm' ? listed(PEOPLE, counted_word) : counted_plural(counted_word);
+    // "Class 3B students", "Room 3B patients": a class or a room with its letter.
+    static constexpr std::u32string_view LABELS[] = {U"class", U"grade", U"year", U"form",  U"room",
+                                                     U"flat",  U"apt",   U"unit", U"suite", U"gate"};
+    const bool label = scale == 'B' && !decimal && i > 1 && c[i - 1] == ' ' &&
+                       listed_in_either_case(LABELS, std::u32string(word_ending_at(c, i - 1)));
+    const bool counted = scale == 'm' ? listed(PEOPLE, counted_word) : counted_plural(counted_word) && !label;
+    // "1.2bn", "3bn": "bn" names no unit.
     const bool scaled = !scale_word.empty() && !word_at(c, scale_end) && !screen &&
                         (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) &&
-                        ((decimal && scale != 'm' && !billions) || counted);
+                        ((decimal && scale != 'm') || billions || counted || (plus > scale_end && scale != 'm'));
     if (scaled) {
         return with(count_end, scale_word, scale_end);
     }
@@ -4450,6 +4486,17 @@ size_t media_word_at(const std::u32string & c, size_t i, std::string & out) {
     }
     if (i > 0 && !text::is_py_space(c[i - 1])) {
         out.push_back(' ');
+    }
+    // "4.5★", "5 ★", "a 5★ hotel": one star after a number names the rating's unit, in the
+    // singular before a noun.
+    const size_t number = i > 1 && c[i - 1] == ' ' ? i - 2 : i - 1;
+    if (i > 0 && ascii_digit_at(c, number) && all == i + 1) {
+        static constexpr std::u32string_view LINKS[] = {U"by", U"on", U"in", U"from", U"and", U"or", U"for", U"at"};
+        const std::u32string_view next = all + 1 < c.size() && c[all] == ' ' ? word_starting_at(c, all + 1) : U"";
+        const bool noun = !next.empty() && text::is_lowercase(next[0]) && !listed(LINKS, next);
+        const bool one = c[number] == '1' && (number == 0 || text::is_py_space(c[number - 1]));
+        out += one || noun ? "star" : "stars";
+        return all;
     }
     out += std::to_string(full - i);
     if (all > full) {

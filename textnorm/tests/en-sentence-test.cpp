@@ -209,6 +209,12 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
 
 TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
     expect_sentences({
+        // A numbered volume or chapter written short, an edition and a century before an era.
+        {"See Vol. II, ch. IV and Ch. 3 of the 2nd ed., the 3rd edn. of 2019 and the 2nd ed.",
+         "See volume two, chapter four and chapter three of the second edition, the third edition of twenty nineteen "
+         "and the second edition."},
+        {"Built in the 5th c. BC, rebuilt in the 17th c. The end; I think he ed. it.",
+         "Built in the fifth century BC, rebuilt in the seventeenth century. The end; I think he ed. it."},
         // Lives, streets, ranks and a case's parties.
         {"Einstein (b. 1879, d. 1955) lived on Mercer St. near campus; born c. 1450, d. 1519.",
          "Einstein (born eighteen seventy nine, died nineteen fifty five) lived on Mercer Street near campus; born "
@@ -300,6 +306,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Watch S01E05 and s2e10; \u2605\u2605\u2605\u2605\u2606, \u2605 and \u2605\u2605\u2605; Rated 4.5/5.",
          "Watch season one episode five and season two episode ten; four out of five stars, one star and three "
          "stars; Rated four point five out of five."},
+        // One star after a number is the rating's unit, in the singular before a noun.
+        {"The hotel is rated 4.5\u2605, a 5\u2605 hotel; 1\u2605 and 5 \u2605 by guests.",
+         "The hotel is rated four point five stars, a five star hotel; one star and five stars by guests."},
         // A lottery's draw after its name, an invoice's code and opening hours on the 24-hour clock.
         {"Play Lotto 6/49 or EuroJackpot 5/50, not 6/49.",
          "Play Lotto six forty nine or EuroJackpot five fifty, not six forty ninths."},
@@ -346,6 +355,14 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Stream at 60 fps, lvl 5, Double points x2!",
          "Stream at sixty frames per second, level five, Double "
          "points times two!"},
+        // At least so many, with a plus after the scale; a length in meters keeps its m.
+        {"10k+ followers, 1M+ downloads and 2.5k+ likes; 5m+ tall.",
+         "ten thousand plus followers, one million plus downloads and two point five thousand plus likes; five m "
+         "plus tall."},
+        // Billions written bn; a class's or a room's letter B before a plural noun counts nothing.
+        {"Class 3B students and Room 3B patients; 2B people, over 3B users, revenue of 1.2bn and a 3bn loss.",
+         "Class three B students and Room three B patients; two billion people, over three billion users, revenue of "
+         "one point two billion and a three billion loss."},
         // Counts in thousands and millions before what they count; a screen's and a race's K stay.
         {"10k followers, 1.2M views, 5K likes and 2B people; a 4K TV, 4K videos, a 5K run and 10k runs.",
          "ten thousand followers, one point two million views, five thousand likes and two billion people; a four K "
@@ -362,6 +379,12 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
          "Tickets: twenty five pounds per adult, twelve pounds fifty pence per child, five dollars per hour; Apollo "
          "eleven, Super Bowl fifty seven, Rocky four; three hours ago \u00B7 one point four thousand comments."},
         {"Call 555-0123 ext. 45.", "Call five five five, zero one two three extension forty five."},
+        // A number written onto an emoji is read; a word written onto one stays.
+        {"\U0001F525"
+         "5 stars, top 10\U0001F525\U0001F525, \U0001F44D\U0001F3FB"
+         "3 in 2024\U0001F600; hi\U0001F525 there, 5\uFE0F\u20E3 tips!",
+         "\U0001F525 five stars, top ten \U0001F525\U0001F525, \U0001F44D\U0001F3FB three in twenty twenty four "
+         "\U0001F600; hi\U0001F525 there, 5\uFE0F\u20E3 tips!"},
         {"It departs at 14h30, at 7h05 or 09h00; it took 2h30 and 1h05.",
          "It departs at fourteen thirty, at seven o five or nine o'clock; it took two hours thirty and one hour "
          "five."},
@@ -778,6 +801,12 @@ TEST(EnglishSentences, WordsAroundNumbers) {
         {"See [citation needed] and [A1].", "See [citation needed] and [A one]."},
         {"Tabs\tand  spaces 5   here.", "Tabs and spaces five here."},
         {"Rich 2.5 millionaire.", "Rich two point five millionaire."},
+        // Angle quotes keep their spacing as written.
+        {"He said \u00AB15 cats\u00BB, \u2039"
+         "5\u203A and \u00AB 10 \u00BB.",
+         "He said \u00AB"
+         "fifteen cats\u00BB, \u2039"
+         "five\u203A and \u00AB ten \u00BB."},
     });
 }
 

@@ -220,7 +220,8 @@ TEST(HeGrammar, WhitelistReadings) {
             << fifty;
     }
     EXPECT_EQ(pairs(he::whitelist::readings("2.5%")), (Pairs{{"שתיים נקודה חמש אחוז", 2660000}}));
-    EXPECT_TRUE(he::whitelist::readings("2.55%").empty());
+    EXPECT_EQ(pairs(he::whitelist::readings("2.55%")), (Pairs{{"שתיים נקודה חמש חמש אחוז", 2660000}}));
+    EXPECT_EQ(pairs(he::whitelist::readings("2.%")), Pairs{});
     EXPECT_EQ(pairs(he::whitelist::readings("5-10%")), (Pairs{{"חמישה עד עשרה אחוזים", 2640000}}));
     EXPECT_EQ(pairs(he::whitelist::readings("5 – 10%")), (Pairs{{"חמישה עד עשרה אחוזים", 2640000}}));
     EXPECT_EQ(pairs(he::whitelist::readings("3 ‰")), (Pairs{{"שלושה פרומיל", 1690000}, {"שלוש פרומיל", 2240000}}));

@@ -19,7 +19,7 @@ TEST(TrText, WholeTexts) {
         {"1. çeyrek 20-18 bitti, takım 2. çeyrekte 10 sayı attı.",
          "birinci çeyrek yirmi on sekiz bitti, takım ikinci çeyrekte on sayı attı."},
         {"XIX. yüzyıl", "on dokuzuncu yüzyıl"},
-        {"Bölüm IV", "bölüm dört"},
+        {"Bölüm IV", "Bölüm dört"},
         {"Toplantı 4'e ertelendi", "Toplantı dörde ertelendi"},
         {"0012", "sıfır sıfır bir iki"},
         {"~5", "yaklaşık beş"},
@@ -33,8 +33,8 @@ TEST(TrText, WholeTexts) {
         {"100 ₺ + 19 ₺ = 119 ₺", "yüz lira artı on dokuz lira eşittir yüz on dokuz lira"},
         {"Sürüm 1.2.3 çıktı", "Sürüm bir nokta iki nokta üç çıktı"},
         {"Nüfus 2,5 milyon kişi", "Nüfus iki virgül beş milyon kişi"},
-        {"II. Dünya Savaşı", "ikinci dünya savaşı"},
-        {"5G ağı", "beş g ağı"},
+        {"II. Dünya Savaşı", "ikinci Dünya Savaşı"},
+        {"5G ağı", "beş G ağı"},
         {"5 Ocak 2020 tarihinde", "beş ocak iki bin yirmi tarihinde"},
         {"2020-01-05 günü", "beş ocak iki bin yirmi günü"},
         // A number grouped by commas and a date with slashes, as written in English.
@@ -73,7 +73,7 @@ TEST(TrText, MendedReadings) {
         {"Gelir 3,2 milyar TL oldu", "Gelir üç virgül iki milyar lira oldu"},
         // A chemical formula or an ion.
         {"Su H₂O ve CO₂, asit H2SO4, iyonlar Fe³⁺ ve Cl⁻.",
-         "Su h iki o ve c o iki, asit h iki s o dört, iyonlar fe üç artı ve cl eksi."},
+         "Su H iki O ve C O iki, asit H iki S O dört, iyonlar Fe üç artı ve Cl eksi."},
         {"Bütçe 500 bin € ve 5 milyon TL", "Bütçe beş yüz bin euro ve beş milyon lira"},
         // A percent sign before a number with a case suffix.
         {"Oyların %52'sini aldı", "Oyların yüzde elli ikisini aldı"},
@@ -92,7 +92,7 @@ TEST(TrText, MendedReadings) {
          "Endeks eksi yüzde sıfır virgül sekiz düştü, dolar yüzde bir virgül iki arttı."},
         // A word before a version is said as a word; only a short code is spelled.
         {"Python 3.11.4 ve versiyon 2.0.1 gerekli, iOS 17.4.1 değil.",
-         "Python üç nokta on bir nokta dört ve versiyon iki nokta sıfır nokta bir gerekli, i o s on yedi nokta "
+         "Python üç nokta on bir nokta dört ve versiyon iki nokta sıfır nokta bir gerekli, i O S on yedi nokta "
          "dört nokta bir değil."},
         // A unit with a case suffix joins the suffix to the unit's reading.
         {"100 m'de 9,58 saniyelik rekor.", "yüz metrede dokuz virgül elli sekiz saniyelik rekor."},
@@ -112,13 +112,13 @@ TEST(TrText, MendedReadings) {
         {"Koşul: n ≠ 0 ve 8 ≠ 40", "Koşul: n sıfıra eşit değil ve sekiz kırka eşit değil"},
         // A two-part version after a product's name is no date.
         {"Windows 3.11 eskiydi, Python 3.12 yeni; iOS 17.2 çıktı. Toplantı 3.11 tarihinde.",
-         "Windows üç nokta on bir eskiydi, Python üç nokta on iki yeni; i o s on yedi nokta iki çıktı. Toplantı üç "
+         "Windows üç nokta on bir eskiydi, Python üç nokta on iki yeni; i O S on yedi nokta iki çıktı. Toplantı üç "
          "kasım tarihinde."},
         // A decimal with a case suffix joins the suffix to its last word.
         {"Oyların %45,5'i, faiz %3,5'e çıktı; 2,5'lik artış.",
          "Oyların yüzde kırk beş virgül beşi, faiz yüzde üç virgül beşe çıktı; iki virgül beşlik artış."},
         // A time zone's offset.
-        {"Saat dilimi UTC+3, New York GMT-5.", "Saat dilimi u t c artı üç, New York g m t eksi beş."},
+        {"Saat dilimi UTC+3, New York GMT-5.", "Saat dilimi U T C artı üç, New York G M T eksi beş."},
         // A percent sign after the number, also after a blank.
         {"Artış 3,5 % ve 5–10 % oldu.", "Artış yüzde üç virgül beş ve yüzde beş ila on oldu."},
         // Short units of time and science.
@@ -149,10 +149,16 @@ TEST(TrText, OrdinalsBeforeNames) {
         {"Sayfa 12. Bu konuda bilgi var.", "Sayfa on iki. Bu konuda bilgi var."},
         {"Yıl 1923. Cumhuriyet ilan edildi.", "Yıl bin dokuz yüz yirmi üç. Cumhuriyet ilan edildi."},
         {"Skor 2-2. Dünya basını yazdı.", "Skor iki iki. Dünya basını yazdı."},
-        {"II. Perde, 3. Sahne'de 5. Madde okundu.", "ikinci perde, üçüncü Sahne'de beşinci Madde okundu."},
-        {"IV. Murat tahta çıktı, II. Beyazıt ise öldü.", "dördüncü murat tahta çıktı, ikinci beyazıt ise öldü."},
+        {"II. Perde, 3. Sahne'de 5. Madde okundu.", "ikinci Perde, üçüncü Sahne'de beşinci Madde okundu."},
+        {"IV. Murat tahta çıktı, II. Beyazıt ise öldü.", "dördüncü Murat tahta çıktı, ikinci Beyazıt ise öldü."},
         {"II. Mehmet'in fethi ve II. Dünya Savaşı'nda olanlar.",
          "ikinci Mehmet'in fethi ve ikinci Dünya Savaşı'nda olanlar."},
+        // The names and words around a numeral keep their case.
+        {"Louis XIV ve Elizabeth II, XIV. Louis ve II. Elizabeth.",
+         "Louis on dördüncü ve Elizabeth ikinci, on dördüncü Louis ve ikinci Elizabeth."},
+        {"Bölüm III, Cilt II, bölüm IV ve Chapter V.", "Bölüm üç, Cilt iki, bölüm dört ve bölüm beş."},
+        {"II. Ali geldi, Louis bey geldi.", "II. Ali geldi, Louis bey geldi."},
+        {"Papa II. Jean Paul Polonyalıydı; Jean 5 yaşında.", "Papa ikinci Jean Paul Polonyalıydı; Jean beş yaşında."},
     };
     textnorm_test::check(cases, "tr");
 }
@@ -166,13 +172,20 @@ TEST(TrText, TravelMediaAndSocial) {
         {"Puan: 4,5/5, 8/10 verdim.", "Puan: dört virgül beş bölü beş, sekiz bölü on verdim."},
         {"Chopin, Op. 27 No. 2", "Chopin, opus yirmi yedi numara iki"},
         {"Film süresi 135 min, 2 sa 30 dk.", "Film süresi yüz otuz beş dakika, iki saat otuz dakika."},
-        {"1v1 ve 11v11 maç, 1080p video, 5G ağı.", "bire bir ve on bire on bir maç, bin seksen p video, beş g ağı."},
-        {"x2 bonus, BMW X3 ve 2x3", "iki kat bonus, BMW x üç ve iki çarpı üç"},
+        {"1v1 ve 11v11 maç, 1080p video, 5G ağı.", "bire bir ve on bire on bir maç, bin seksen p video, beş G ağı."},
+        {"x2 bonus, BMW X3 ve 2x3", "iki kat bonus, BMW X üç ve iki çarpı üç"},
         {"Bu 2x daha hızlı, zoom 1,5x.", "Bu iki kat daha hızlı, zoom bir virgül beş kat."},
         {"Dün S01E05 ve s2e10 izledim.", "Dün birinci sezon beşinci bölüm ve ikinci sezon onuncu bölüm izledim."},
         {"10k takipçi, 1,2M izlenme, 3 Mn beğeni, 4k video.",
          "on bin takipçi, bir virgül iki milyon izlenme, üç milyon beğeni, dört k video."},
         {"18+ içerik, 2+3=5.", "on sekiz artı içerik, iki artı üç eşittir beş."},
+        {"5k+ takipçi, 10k+ beğeni, 100+ kişi ve 4k video.",
+         "beş bin artı takipçi, on bin artı beğeni, yüz artı kişi ve dört k video."},
+        // A run of marks stays on the word before it.
+        {"%100!! 2024!!! Ne?! 5?! 5 !", "yüzde yüz!! iki bin yirmi dört!!! Ne?! beş?! beş!"},
+        {"Bekle ... 5 ... 6", "Bekle ... beş ... altı"},
+        // A point that opens an ellipsis makes no ordinal.
+        {"Bekle 5... 10.. tamam, 3. sırada...", "Bekle beş ... on .. tamam, üçüncü sırada..."},
         {"Günde 1-0-1 alın, 5-3-2 dizilişi.", "Günde bir sıfır bir alın, beş üç iki dizilişi."},
         {"Pzt-Cum açık, Cts-Paz kapalı; Pzt ve Sal.",
          "pazartesiden cumaya açık, cumartesiden pazara kapalı; pazartesi ve salı."},
@@ -187,6 +200,10 @@ TEST(TrText, TravelMediaAndSocial) {
 // an identity's number after No.
 TEST(TrText, ShopsTimetablesAndVersions) {
     const std::pair<const char *, const char *> cases[] = {
+        // An exchange rate and a sum of amounts with a currency's code; a range of them stays a range.
+        {"Kur 1 EUR = 1,08 USD, 100 TL + 19 TL = 119 TL, fiyat 100 USD - 200 USD.",
+         "Kur bir euro eşittir bir amerikan doları sekiz sent, yüz lira artı on dokuz lira eşittir yüz on dokuz lira, "
+         "fiyat yüz amerikan doları ila iki yüz amerikan doları."},
         {"Fiyat 99,- TL, indirimle 1.250,-₺ yerine 150.- €.",
          "Fiyat doksan dokuz lira, indirimle bin iki yüz elli lira yerine yüz elli euro."},
         {"₺100'e aldım, $5'lık kart, €50'den başlayan fiyatlar, 100'e kadar say.",
@@ -197,6 +214,10 @@ TEST(TrText, ShopsTimetablesAndVersions) {
         {"Sürüm 2.1 çıktı, versiyon 3.0 ve sürüm 10.4.1, 2,5 kat hızlı.",
          "Sürüm iki nokta bir çıktı, versiyon üç nokta sıfır ve sürüm on nokta dört nokta bir, iki virgül beş kat "
          "hızlı."},
+        // The number of a table, a figure or a chart is read with nokta, a decimal after another word with virgül.
+        {"Şekil 2.1 ve Tablo 3.2, grafik 1.12; şişe 1.5 litre, Tablo 1,5.",
+         "Şekil iki nokta bir ve Tablo üç nokta iki, grafik bir nokta on iki; şişe bir virgül beş litre, Tablo bir "
+         "virgül beş."},
         {"Vergi No: 1234567890, Kapı No: 15",
          "Vergi numara bir iki üç dört beş altı yedi sekiz dokuz sıfır, Kapı numara on beş"},
         {"Tarifte 13/8 değil 1 3/8 bardak, 11/2 numara.",
@@ -234,10 +255,10 @@ TEST(TrText, ReferencesAndPrescriptions) {
         {"Frekans 50 Hz. Süre 5 s.", "Frekans elli hertz. Süre beş s."},
         {"0,5 mg/kg, nabız 72 bpm", "sıfır virgül beş miligram bölü kilogram, nabız yetmiş iki atım bölü dakika"},
         {"Tansiyon 120/80 mmHg.", "Tansiyon yüz yirmi bölü seksen milimetre cıva."},
-        {"Atatürk Cad. No: 12/A.", "Atatürk caddesi numara on iki bölü a."},
-        {"Daire 4B, 512 B veri", "Daire dört b, beş yüz on iki bayt veri"},
+        {"Atatürk Cad. No: 12/A.", "Atatürk caddesi numara on iki bölü A."},
+        {"Daire 4B, 512 B veri", "Daire dört B, beş yüz on iki bayt veri"},
         {"COVID-19 salgını, H1N1 virüsü ve B12 vitamini.",
-         "COVID on dokuz salgını, h bir n bir virüsü ve b on iki vitamini."},
+         "COVID on dokuz salgını, H bir N bir virüsü ve B on iki vitamini."},
     };
     textnorm_test::check(cases, "tr");
 }
@@ -255,7 +276,8 @@ TEST(TrText, NoReading) {
     textnorm_test::check(cases, "tr");
 }
 
-// Opening hours written with points: a range of two clock times.
+// Opening hours written with points: a range of two clock times, and a time HH.MM alone that
+// no date reads.
 TEST(TrText, DottedClockRanges) {
     const std::pair<const char *, const char *> cases[] = {
         {"Salı 10.00-17.00 arası açık.", "Salı on ila on yedi arası açık."},
@@ -263,6 +285,12 @@ TEST(TrText, DottedClockRanges) {
         {"Saat 10.00–17.00", "Saat on ila on yedi"},
         {"12.30-12.45 arası", "on iki otuz ila on iki kırk beş arası"},
         {"1.000-2.000 TL", "bin ila iki bin lira"},
+        {"Giriş 14.00, çıkış 11.00; kalkış 06.45.", "Giriş on dört, çıkış on bir; kalkış altı kırk beş."},
+        {"Mağaza 09.00 - 18.00 açık, 10.30 ile 12.00 arasında.",
+         "Mağaza dokuz ila on sekiz açık, on otuz ile on iki arasında."},
+        {"11.05 tarihinde, oran 1.25, boy 1.80, 25.30 ve 10.15.7 sürümü.",
+         "on bir mayıs tarihinde, oran bir virgül yirmi beş, boy bir virgül seksen, yirmi beş virgül otuz ve on "
+         "nokta on beş nokta yedi sürümü."},
     };
     textnorm_test::check(cases, "tr");
 }
@@ -289,7 +317,7 @@ TEST(TrText, SizesWithTheirUnit) {
         {"3 x 4 = 12", "üç çarpı dört eşittir on iki"},
         {"Hacim 2³ ve yoğunluk 10⁻³, alan x².", "Hacim iki küp ve yoğunluk on üzeri eksi üç, alan x kare."},
         {"Güven aralığı 1,2–3,4 idi.", "Güven aralığı bir virgül iki ila üç virgül dört idi."},
-        {"PM2,5 ve PM10 değerleri", "p m iki virgül beş ve p m on değerleri"},
+        {"PM2,5 ve PM10 değerleri", "P M iki virgül beş ve P M on değerleri"},
         {"Yük maks. 120 kg, süre 5 min.", "Yük maksimum yüz yirmi kilogram, süre beş dakika."},
         {"Elektrik 0,32 €/kWh, benzin 1,89 €/l.",
          "Elektrik otuz iki sent bölü kilovatsaat, benzin bir euro seksen dokuz sent bölü litre."},
@@ -353,7 +381,9 @@ TEST(TrText, ShoppingCarsAndRatings) {
 TEST(TrText, SeatsInchesAndConcerts) {
     const std::pair<const char *, const char *> cases[] = {
         {"23A koltuk, koltuk 12C, Pist 27L ve 16A sigorta.",
-         "yirmi üç a koltuk, koltuk on iki c, Pist yirmi yedi l ve on altı amper sigorta."},
+         "yirmi üç A koltuk, koltuk on iki C, Pist yirmi yedi L ve on altı amper sigorta."},
+        {"Kapı B12, koltuk 14C, 3B sınıfı; 5 A ve 2 L.",
+         "Kapı B on iki, koltuk on dört C, üç B sınıfı; beş amper ve iki litre."},
         {"Uçak 35.000 ft irtifada, sonra 30.000 feet, şişe 2L.",
          "Uçak otuz beş bin fit irtifada, sonra otuz bin fit, şişe iki litre."},
         {"55\" televizyon, 15,6\" dizüstü ve 55\"'lik ekran.",

@@ -19,10 +19,10 @@ TEST(TrWhitelist, Readings) {
         {"dr.", {}},
         {"etc", {"ve saire"}},
         {"etc.", {"ve saire"}},
-        {"H2O", {"h iki o"}},
-        {"H₂O", {"h iki o"}},
-        {"Fe³⁺", {"fe üç artı"}},
-        {"Cl⁻", {"cl eksi"}},
+        {"H2O", {"H iki O"}},
+        {"H₂O", {"H iki O"}},
+        {"Fe³⁺", {"Fe üç artı"}},
+        {"Cl⁻", {"Cl eksi"}},
         {"h2o", {}},
         {"&", {"ve"}},
         {"No. 5", {"numara beş"}},
@@ -56,24 +56,25 @@ TEST(TrWhitelist, Readings) {
         {"2^^3", {}},
         {"2+3=5", {"iki artı üç eşittir beş"}},
         {"1.2.3", {"bir nokta iki nokta üç"}},
-        {"ABC 1.2.3", {"a b c bir nokta iki nokta üç"}},
-        {"iOS 17.4.1", {"i o s on yedi nokta dört nokta bir"}},
-        {"MIUI 14.0.2", {"m i u i on dört nokta sıfır nokta iki"}},
+        {"ABC 1.2.3", {"A B C bir nokta iki nokta üç"}},
+        {"iOS 17.4.1", {"i O S on yedi nokta dört nokta bir"}},
+        {"MIUI 14.0.2", {"M I U I on dört nokta sıfır nokta iki"}},
+        {"ve 14.0.2", {}},
         {"Python 3.11.4", {}},
         {"versiyon 3.11.2", {}},
-        {"5G", {"beş g"}},
+        {"5G", {"beş G"}},
         {"4k", {"dört k"}},
         {"05G", {}},
-        {"221B", {"iki yüz yirmi bir b"}},
-        {"No: 12/A", {"numara on iki bölü a"}},
+        {"221B", {"iki yüz yirmi bir B"}},
+        {"No: 12/A", {"numara on iki bölü A"}},
         {"No: 12/AB", {}},
-        {"AB-12-CD", {"a b on iki c d"}},
+        {"AB-12-CD", {"A B on iki C D"}},
         {"AB-12-CD-3", {}},
         {"A1-12-CD", {}},
         // Capitals and numbers in turn; a longer word stays as written.
-        {"B12", {"b on iki"}},
-        {"F-16", {"f on altı"}},
-        {"H1N1", {"h bir n bir"}},
+        {"B12", {"B on iki"}},
+        {"F-16", {"F on altı"}},
+        {"H1N1", {"H bir N bir"}},
         {"COVID-19", {"COVID on dokuz"}},
         {"h2o", {}},
     };
@@ -114,8 +115,8 @@ TEST(TrWhitelist, VersionsAndLetters) {
         EXPECT_FALSE(wl::version(text)) << text;
         EXPECT_FALSE(wl::valid_version(text)) << text;
     }
-    EXPECT_EQ(wl::spaced("ABC").value_or("<none>"), "a b c");
-    EXPECT_EQ(wl::spaced("AbC").value_or("<none>"), "a b c");
+    EXPECT_EQ(wl::spaced("ABC").value_or("<none>"), "A B C");
+    EXPECT_EQ(wl::spaced("AbC").value_or("<none>"), "A b C");
     for (const char * text : {"AB1", "\u00C7", ""}) {
         EXPECT_FALSE(wl::spaced(text)) << text;
     }

@@ -303,6 +303,10 @@ std::string spell_feminine_count(uint64_t count, std::string_view singular, std:
     return spell_feminine(count) + " " + std::string(count <= 10 ? plural : singular);
 }
 
+bool counts_feminine_after(std::u32string_view chars, size_t end) {
+    return counts_feminine(next_word(chars, end));
+}
+
 std::string spell_feminine(uint64_t n) {
     return cardinal_words(n, true);
 }

@@ -24,6 +24,8 @@ std::string spell_feminine(uint64_t n);
 // ساعات, خمس عشرة دقيقة.
 std::string spell_feminine_count(uint64_t count, std::string_view singular, std::string_view dual,
                                  std::string_view plural);
+// Whether the word after `end` is a noun counted in the feminine forms: خمس دقائق, ثلاث بيضات.
+bool counts_feminine_after(std::u32string_view chars, size_t end);
 // Counted nouns (words joined by blanks) and their plurals.
 const text::Table & counted_nouns();
 // The form of a counted noun after n: its plural after three to ten (خمسة كيلومترات), its

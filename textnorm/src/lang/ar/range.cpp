@@ -508,7 +508,10 @@ std::string words_of(std::u32string_view chars, size_t start, const lattice::Can
         if (score) {
             return spell(digits_of(left)) + std::string(VERSUS) + spell(digits_of(right));
         }
-        return low_words(spell(digits_of(left))) + std::string(TO) + cardinal::in_genitive(spell(digits_of(right)));
+        // Both numbers count the noun after them: ثلاث إلى أربع ملاعق.
+        const bool feminine = cardinal::counts_feminine_after(chars, candidate.end);
+        const auto count = [feminine, spell](uint64_t n) { return feminine ? cardinal::spell_feminine(n) : spell(n); };
+        return low_words(count(digits_of(left))) + std::string(TO) + cardinal::in_genitive(count(digits_of(right)));
     }
     if (!split) {
         fatal("recognized range dash");

@@ -163,7 +163,11 @@ std::optional<bool> plural_is_masculine(std::u32string_view noun) {
     const auto listed = [noun](const auto & words) {
         return std::find(std::begin(words), std::end(words), noun) != std::end(words);
     };
-    if (listed(MASCULINE_SINGULAR)) {
+    // The days of a month count in the masculine: "3–5 במאי" is שלושה עד חמישה במאי.
+    static constexpr std::u32string_view IN_MONTHS[] = {U"בינואר",   U"בפברואר", U"במרץ",  U"במרס",    U"באפריל",
+                                                        U"במאי",     U"ביוני",   U"ביולי", U"באוגוסט", U"בספטמבר",
+                                                        U"באוקטובר", U"בנובמבר", U"בדצמבר"};
+    if (listed(MASCULINE_SINGULAR) || listed(IN_MONTHS)) {
         return true;
     }
     static constexpr std::u32string_view FEMININE_IM[] = {U"שנים",  U"פעמים", U"ערים",  U"נשים",

@@ -3,6 +3,7 @@
 #include "../../text.h"
 #include "../common.h"
 #include "cardinal.h"
+#include "decimal.h"
 #include "serial.h"
 
 #include <algorithm>
@@ -111,14 +112,12 @@ void numbers_before_sign(Readings & out, std::string_view text) {
         if (const std::optional<std::string> f = feminine(num)) {
             out.push_back({*f + " " + std::string(s.feminine_word), s.feminine_weight});
         }
-        const size_t dot = num.find('.');
-        if (dot != std::string_view::npos && dot + 2 == num.size()) {
-            const std::optional<std::string> integer = feminine(num.substr(0, dot));
-            const std::optional<std::string> digit = integer ? feminine(num.substr(dot + 1)) : std::nullopt;
-            if (digit) {
-                out.push_back(
-                    {*integer + " נקודה " + *digit + " " + std::string(s.feminine_word), DECIMAL_PERCENT_WEIGHT});
-            }
+        // A decimal in its first reading, digit by digit: "3.75%" is שלוש נקודה שבע חמש אחוז. A
+        // signed one is read below, after its minus.
+        std::string_view magnitude;
+        const Readings decimals = strip_minus(num, magnitude) ? Readings() : decimal::decimal_num(num);
+        if (!decimals.empty()) {
+            out.push_back({decimals.front().words + " " + std::string(s.feminine_word), DECIMAL_PERCENT_WEIGHT});
         }
         if (s.sign != PERCENT) {
             continue;

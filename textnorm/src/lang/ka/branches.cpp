@@ -1052,8 +1052,9 @@ void Dispatch::date() {
                 tag("date", field("year", dative ? graph_utils::short_number(*words) : *words) + " " + field("era", w.era)));
         }
     }
+    // A word of years after a range stays as written: "1914-1918 წლის ომი".
     const auto [at, width] = numeric::first_dash(h);
-    if (at != std::string_view::npos) {
+    if (at != std::string_view::npos && ys.mark.empty()) {
         const auto l = year(h.substr(0, at));
         const auto r = year(h.substr(at + width));
         if (l && r) {

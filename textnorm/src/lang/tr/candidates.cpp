@@ -226,11 +226,14 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
             while (e < chars.size() && is_digit(chars[e])) {
                 ++e;
             }
-            // H.MM'da or H.MM-H.MM: two digits and an apostrophe or a dash after the point.
-            const bool dotted = e < chars.size() && chars[e] == '.' && e + 3 < chars.size() && is_digit(chars[e + 1]) &&
-                                is_digit(chars[e + 2]) &&
-                                (cardinal::is_apostrophe(chars[e + 3]) || chars[e + 3] == '-' ||
-                                 chars[e + 3] == U'\u2013');
+            // H.MM'da or H.MM-H.MM: two digits and an apostrophe or a dash after the point; HH.MM
+            // alone when no digit follows, nor a point or a comma before one ("10.15.7").
+            const auto at = [&](size_t k) { return k < chars.size() ? chars[k] : U' '; };
+            const char32_t after = at(e + 3);
+            const bool alone =
+                e == s + 2 && !is_digit(after) && !((after == '.' || after == ',') && is_digit(at(e + 4)));
+            const bool dotted = at(e) == '.' && is_digit(at(e + 1)) && is_digit(at(e + 2)) &&
+                                (cardinal::is_apostrophe(after) || after == '-' || after == U'\u2013' || alone);
             return e > s && e < chars.size() && (chars[e] == ':' || dotted);
         }
         case MONEY:
@@ -594,7 +597,8 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
             return money_gate(t);
         case TIME:
             return f.separator_seen || common::starts_with(t, "saat ") || common::starts_with(t, "Saat ") ||
-                   common::starts_with(t, "kl. ") || time::dotted_suffixed(t) || time::dotted_range(t);
+                   common::starts_with(t, "kl. ") || time::dotted_suffixed(t) || time::dotted_range(t) ||
+                   time::is_dotted_clock(t);
         case ROMAN: {
             const size_t blank = t.rfind(' ');
             return blank != std::string_view::npos && roman::is_closing_word(t.substr(blank + 1));
@@ -776,6 +780,10 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
             if (t.size() != span.size()) {
                 visit(t, sink);
             }
+            continue;
+        }
+        // A point that opens an ellipsis ends no ordinal: "5..." is beş.
+        if (kind == ORDINAL && span.back() == '.' && end < chars.size() && chars[end] == '.') {
             continue;
         }
         if (kind == ORDINAL && common::ends_with(span, " .") &&

@@ -3,6 +3,7 @@
 #include "../common.h"
 #include "graph_utils.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::tr::roman {
@@ -19,17 +20,18 @@ constexpr Pair CENTURIES[] = {
     {"yüzyıldan", "yüzyıldan"}, {"yüzyılı", "yüzyılı"},   {"yy.", "yüzyıl"},        {"yy", "yüzyıl"}};
 
 constexpr Pair SECTIONS[] = {
-    {"Bölüm", "bölüm"},     {"bölüm", "bölüm"},     {"Chapter", "bölüm"}, {"chapter", "bölüm"},
-    {"Cilt", "cilt"},       {"cilt", "cilt"},       {"Volume", "cilt"},   {"volume", "cilt"},
-    {"Kısım", "kısım"},     {"kısım", "kısım"},     {"Part", "kısım"},    {"part", "kısım"},
-    {"Fasikül", "fasikül"}, {"fasikül", "fasikül"}, {"Madde", "madde"},   {"madde", "madde"},
+    {"Bölüm", "Bölüm"},     {"bölüm", "bölüm"},     {"Chapter", "bölüm"}, {"chapter", "bölüm"},
+    {"Cilt", "Cilt"},       {"cilt", "cilt"},       {"Volume", "cilt"},   {"volume", "cilt"},
+    {"Kısım", "Kısım"},     {"kısım", "kısım"},     {"Part", "kısım"},    {"part", "kısım"},
+    {"Fasikül", "Fasikül"}, {"fasikül", "fasikül"}, {"Madde", "Madde"},   {"madde", "madde"},
 };
 
 constexpr std::string_view WORLD_WAR = "Dünya Savaşı";
 
+// The names are read as written.
 struct Names {
-    std::vector<std::pair<std::string, std::string>> after;
-    std::vector<std::pair<std::string, std::string>> before;
+    std::vector<std::string> after;
+    std::vector<std::string> before;
     std::vector<std::string_view> lead;
     std::array<bool, 128> initials{};
 };
@@ -38,16 +40,16 @@ const Names & names() {
     static const Names NAMES = [] {
         Names n;
         for (const std::vector<std::string> & row : common::embedded_rows("tr-roman-names.tsv")) {
-            if (row.size() != 3) {
+            if (row.size() != 2) {
                 continue;
             }
-            (row[0] == "after" ? n.after : n.before).emplace_back(row[1], row[2]);
+            (row[0] == "after" ? n.after : n.before).push_back(row[1]);
         }
         for (const Pair & section : SECTIONS) {
             n.lead.push_back(section.first);
         }
-        for (const auto & name : n.before) {
-            n.lead.push_back(name.first);
+        for (const std::string & name : n.before) {
+            n.lead.push_back(name);
         }
         for (const std::string_view word : n.lead) {
             n.initials[static_cast<unsigned char>(word[0]) & 0x7F] = true;
@@ -96,21 +98,15 @@ void visit(std::string_view text, Emit && emit) {
                 emit(with(spoken));
             }
             if (front) {
-                if (right == WORLD_WAR) {
-                    emit(with("dünya savaşı"));
-                }
-                for (const auto & [written, spoken] : n.after) {
-                    if (right == written) {
-                        emit(with(spoken));
-                    }
+                if (right == WORLD_WAR || std::find(n.after.begin(), n.after.end(), right) != n.after.end()) {
+                    emit(with(right));
                 }
             }
             // With a case suffix the words stay as written: "II. Mehmet'in" ikinci Mehmet'in,
             // "II. Dünya Savaşı'nda" ikinci Dünya Savaşı'nda.
             const std::string_view stem = before_suffix(right);
             const bool named =
-                front && (stem == WORLD_WAR || std::any_of(n.after.begin(), n.after.end(),
-                                                           [stem](const auto & name) { return name.first == stem; }));
+                front && (stem == WORLD_WAR || std::find(n.after.begin(), n.after.end(), stem) != n.after.end());
             if (stem.size() < right.size() && (named || !century(stem).empty())) {
                 emit(with(right));
             }
@@ -124,12 +120,9 @@ void visit(std::string_view text, Emit && emit) {
                     });
                 }
             }
-            for (const auto & [written, spoken] : n.before) {
-                if (left == written) {
-                    const std::string_view s = spoken;
-                    emit([number, s] { return std::string(s) + " " + *graph_utils::ordinal(number); });
-                    emit([number, s] { return std::string(s) + " " + *graph_utils::cardinal(number); });
-                }
+            if (std::find(n.before.begin(), n.before.end(), left) != n.before.end()) {
+                emit([number, left] { return std::string(left) + " " + *graph_utils::ordinal(number); });
+                emit([number, left] { return std::string(left) + " " + *graph_utils::cardinal(number); });
             }
         }
     }
@@ -176,12 +169,8 @@ bool is_closing_word(std::string_view word) {
     if (roman(word) || !century(word).empty() || word == "Savaşı") {
         return true;
     }
-    for (const auto & name : names().after) {
-        if (word == name.first) {
-            return true;
-        }
-    }
-    return false;
+    const std::vector<std::string> & after = names().after;
+    return std::find(after.begin(), after.end(), word) != after.end();
 }
 
 }  // namespace talvex_textnorm::lang::tr::roman

@@ -149,7 +149,18 @@ std::optional<std::string> range_end(std::string_view text) {
     return p ? std::optional<std::string>(words_of(*p)) : std::nullopt;
 }
 
+// HH.MM alone ("14.30", "09.00") when no date reads it: the minutes are 00 or above 12.
+std::optional<Parts> dotted_clock(std::string_view text) {
+    const std::optional<Parts> p = dotted(text);
+    const bool date = p && p->minute != "00" && p->minute <= "12";
+    return p && p->hour.size() == 2 && !end_of_day(*p) && !date ? p : std::nullopt;
+}
+
 }  // namespace
+
+bool is_dotted_clock(std::string_view text) {
+    return dotted_clock(text).has_value();
+}
 
 bool dotted_suffixed(std::string_view text) {
     std::string_view time_part, suffix;
@@ -255,6 +266,9 @@ std::vector<std::string> readings(std::string_view text) {
             out.push_back(*l + " ila " + *r);
         }
     });
+    if (const std::optional<Parts> p = dotted_clock(text)) {
+        out.push_back(words_of(*p));
+    }
     std::string_view time_part, suffix;
     if (suffixed(text, time_part, suffix)) {
         for (const std::string & r : readings(time_part)) {
@@ -279,6 +293,7 @@ size_t count(std::string_view text) {
         const auto clock = [](std::string_view t) { return split(t) || dotted(t); };
         n += clock(left) && clock(right) ? 1 : 0;
     });
+    n += dotted_clock(text) ? 1 : 0;
     std::string_view time_part, suffix;
     if (suffixed(text, time_part, suffix)) {
         n += count(time_part) + (dotted(time_part) ? 1 : 0);

@@ -12,6 +12,8 @@ namespace talvex_textnorm::lang::tr::time {
 
 // H.MM with a case suffix ("20.30'da"), read as a clock time without "saat".
 bool dotted_suffixed(std::string_view text);
+// HH.MM alone ("14.30", "09.00") that no date reads, since a decimal takes a comma.
+bool is_dotted_clock(std::string_view text);
 // Two clock times written H.MM joined by a dash ("10.00-17.00").
 bool dotted_range(std::string_view text);
 bool valid_hour(std::string_view text);

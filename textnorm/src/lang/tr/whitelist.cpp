@@ -18,8 +18,8 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr Pair SYMBOLS[] = {{"&", "ve"},        {"\u00A9", "telif hakkı"}, {"\u00A7", "madde"}, {"CO2", "c o iki"},
-                            {"H2O", "h iki o"}, {"O2", "o iki"},           {"N2", "n iki"}};
+constexpr Pair SYMBOLS[] = {{"&", "ve"},        {"\u00A9", "telif hakkı"}, {"\u00A7", "madde"}, {"CO2", "C O iki"},
+                            {"H2O", "H iki O"}, {"O2", "O iki"},           {"N2", "N iki"}};
 
 constexpr std::string_view NUMBER_PREFIXES[] = {"No. ", "No ", "No: ", "No:", "no. ", "no ", "no: ", "#"};
 
@@ -75,13 +75,15 @@ bool ascii_letters(std::string_view text, size_t min, size_t max) {
     return true;
 }
 
-// A name before a version that is spelled letter by letter: up to three letters or up to five
-// capitals (iOS, MIUI); a word such as Python or versiyon is said as a word.
+// A name before a version that is spelled letter by letter: up to three letters with a capital
+// or up to five capitals (iOS, MIUI); a word such as Python, versiyon or ve is said as a word.
 bool spelled_code(std::string_view word) {
     if (!ascii_letters(word, 1, 5)) {
         return false;
     }
-    return word.size() <= 3 || std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return (word.size() <= 3 && std::any_of(word.begin(), word.end(), capital)) ||
+           std::all_of(word.begin(), word.end(), capital);
 }
 
 // A time zone and its offset: "UTC+3" is "u t c artı üç".
@@ -197,15 +199,14 @@ bool code_parts(std::string_view text, std::array<std::string_view, 3> & parts) 
     return true;
 }
 
-// A door number with its letter after a slash: "12/A" is on iki bölü a.
+// A door number with its letter after a slash: "12/A" is on iki bölü A.
 std::optional<std::string> lettered_number(std::string_view text) {
     const size_t slash = text.find('/');
     if (slash == std::string_view::npos || text.size() != slash + 2 || text[slash + 1] < 'A' || text[slash + 1] > 'Z') {
         return std::nullopt;
     }
     const std::optional<std::string> words = graph_utils::cardinal(text.substr(0, slash));
-    return words ? std::optional<std::string>(*words + " bölü " + static_cast<char>(text[slash + 1] | 0x20))
-                 : std::nullopt;
+    return words ? std::optional<std::string>(*words + " bölü " + text[slash + 1]) : std::nullopt;
 }
 
 void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
@@ -259,12 +260,24 @@ std::optional<std::string> multiplier(std::string_view text) {
     return *graph_utils::cardinal(text.substr(1)) + " kat";
 }
 
-// The number before a plus that ends the text, an age limit ("18+"), or nothing.
-std::optional<std::string_view> and_over(std::string_view text) {
-    if (text.size() < 2 || text.back() != '+' || !graph_utils::is_positive(text.substr(0, text.size() - 1))) {
+// The words of a count, also of thousands written with a small k, as on social media: "10k" is
+// on bin; "4k" and "8k" name screens.
+std::optional<std::string> count_words(std::string_view text) {
+    const std::string_view number = text.substr(0, text.empty() ? 0 : text.size() - 1);
+    if (!text.empty() && text.back() == 'k' && !number.empty() && number[0] != '0' && number != "4" && number != "8" &&
+        common::all_ascii_digits(number)) {
+        return graph_utils::cardinal(std::string(number) + "000");
+    }
+    return graph_utils::is_positive(text) ? graph_utils::cardinal(text) : std::nullopt;
+}
+
+// The count before a plus that ends the text, an age limit ("18+") or at least so many
+// ("5k+"), or nothing.
+std::optional<std::string> and_over(std::string_view text) {
+    if (text.size() < 2 || text.back() != '+') {
         return std::nullopt;
     }
-    return text.substr(0, text.size() - 1);
+    return count_words(text.substr(0, text.size() - 1));
 }
 
 // A power as written with a caret: "2³" is "2^3", "10⁻³" "10^-3".
@@ -280,14 +293,14 @@ bool is_raised(char32_t c) {
 
 bool may_hold(char32_t c) {
     // Digits and letters of numbers, words and codes; the marks of numbers, ratios,
-    // powers, operators and prefixes; the symbols; the letters of "eşittir" and "milyarlık";
+    // powers, operators and prefixes; the symbols; the letters of "eşittir", "milyarlık" and "Şekil";
     // the apostrophe and "ü" of a ratio's case suffix ("%50'si", "%3'lük"); the slash of a
     // door number ("No: 12/A"); the lowered digits and the raised plus of a formula ("H₂O", "Fe³⁺").
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
         return true;
     }
     return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131'\u2019\u00FC/", c) ||
-           is_raised(c) || (c >= U'\u2080' && c <= U'\u2089') || c == U'\u207A' ||
+           c == U'\u015E' || is_raised(c) || (c >= U'\u2080' && c <= U'\u2089') || c == U'\u207A' ||
            text::among(abbreviations().key_chars, c);
 }
 
@@ -383,12 +396,7 @@ std::optional<std::string> formula(std::string_view text) {
     }
     return common::whole_formula_words(
         text, [](const std::string & count) { return graph_utils::cardinal(count).value_or(count); },
-        [](std::string symbol) {
-            // In small letters, as the codes are: "h iki o" for H2O too.
-            symbol[0] = static_cast<char>(symbol[0] - 'A' + 'a');
-            return symbol;
-        },
-        "artı", "eksi");
+        [](std::string symbol) { return symbol; }, "artı", "eksi");
 }
 
 size_t power_count(std::string_view text) {
@@ -495,9 +503,10 @@ bool valid_version(std::string_view text, bool two_parts) {
 }
 
 bool names_version(std::string_view word) {
-    static constexpr std::string_view PRODUCTS[] = {"Android", "Chrome", "Firefox", "iOS",      "Java",    "Linux",
-                                                    "macOS",   "Office", "PHP",     "Python",   "Ubuntu",  "Windows",
-                                                    "Sürüm",   "sürüm",  "sürümü",  "Versiyon", "versiyon"};
+    static constexpr std::string_view PRODUCTS[] = {"Android", "Chrome", "Firefox", "iOS",      "Java",     "Linux",
+                                                    "macOS",   "Office", "PHP",     "Python",   "Ubuntu",   "Windows",
+                                                    "Sürüm",   "sürüm",  "sürümü",  "Versiyon", "versiyon", "Tablo",
+                                                    "tablo",   "Şekil",  "şekil",   "Grafik",   "grafik"};
     return std::find(std::begin(PRODUCTS), std::end(PRODUCTS), word) != std::end(PRODUCTS);
 }
 
@@ -510,7 +519,7 @@ std::optional<std::string> spaced(std::string_view text) {
         if (!out.empty()) {
             out.push_back(' ');
         }
-        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+        out.push_back(c);
     }
     return out;
 }
@@ -608,8 +617,8 @@ std::vector<std::string> readings(std::string_view text) {
     if (std::optional<std::string> words = versus(text)) {
         out.push_back(std::move(*words));
     }
-    if (const std::optional<std::string_view> number = and_over(text)) {
-        out.push_back(*graph_utils::cardinal(*number) + " artı");
+    if (const std::optional<std::string> count = and_over(text)) {
+        out.push_back(*count + " artı");
     }
     for (const auto & [key, expansion] : abbreviations().rows) {
         if (key == text) {
@@ -700,15 +709,11 @@ std::vector<std::string> readings(std::string_view text) {
             continue;
         }
         const std::string_view number = text.substr(0, text.size() - 1);
-        // A small k counts thousands, as on social media: "10k" is on bin; "4k" and "8k" name screens.
-        const bool thousands = letter == "k" && !number.empty() && number[0] != '0' && number != "4" && number != "8" &&
-                               common::all_ascii_digits(number);
-        const std::optional<std::string> counted =
-            thousands ? graph_utils::cardinal(std::string(number) + "000") : std::nullopt;
+        const std::optional<std::string> counted = letter == "k" ? count_words(text) : std::nullopt;
         if (counted) {
             out.push_back(*counted);
         } else if (std::optional<std::string> words = graph_utils::cardinal(number)) {
-            out.push_back(*words + " " + static_cast<char>(letter[0] | 0x20));
+            out.push_back(*words + " " + std::string(letter));
         }
     }
     std::array<std::string_view, 3> parts;

@@ -38,8 +38,8 @@ size_t arith_count(std::string_view text, unsigned depth);
 // A three-part version number read with "nokta"; with `two_parts` also one of two parts.
 std::optional<std::string> version(std::string_view text, bool two_parts = false);
 bool valid_version(std::string_view text, bool two_parts = false);
-// Whether `word` names a program or system whose versions follow it ('Windows 3.11'), or
-// the word for a version itself ('Sürüm 2.1').
+// Whether `word` names a program or system whose versions follow it ('Windows 3.11'), the
+// word for a version itself ('Sürüm 2.1') or a numbered table, figure or chart ('Tablo 2.1').
 bool names_version(std::string_view word);
 // ASCII letters spelled one by one in lower case.
 std::optional<std::string> spaced(std::string_view text);

@@ -155,6 +155,19 @@ bool counts(std::u32string_view word) {
     return false;
 }
 
+// The counting words written short before a numeral ("Vol. II" is volume two), as they are said.
+constexpr std::pair<std::u32string_view, std::string_view> SHORT_COUNTS[] = {
+    {U"Vol.", "volume"}, {U"vol.", "volume"}, {U"Ch.", "chapter"}, {U"ch.", "chapter"}};
+
+std::string_view short_count(std::u32string_view word) {
+    for (const auto & [written, spoken] : SHORT_COUNTS) {
+        if (word == written) {
+            return spoken;
+        }
+    }
+    return {};
+}
+
 constexpr std::string_view WEEKDAYS[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
 // The weekday abbreviated at p ("Mon", "Tues", "Thurs") and where it ends, or nothing.
@@ -299,9 +312,12 @@ std::string tag(std::u32string_view chars, size_t start, WhitelistR reading) {
             value = slice(chars, start, start + reading.width()) + " the " +
                     verbalizers::ordinal::suffix(number_words(reading.row()));
             break;
-        case WhitelistR::COUNTED:
-            value = slice(chars, start, start + reading.width()) + " " + number_words(reading.row());
+        case WhitelistR::COUNTED: {
+            const std::string_view spoken = short_count(chars.substr(start, reading.width()));
+            value = (spoken.empty() ? slice(chars, start, start + reading.width()) : std::string(spoken)) + " " +
+                    number_words(reading.row());
             break;
+        }
         case WhitelistR::WEEKDAY:
             value = WEEKDAYS[reading.row()];
             if (reading.width() > 0) {
@@ -330,6 +346,10 @@ template <typename Propose> void roman_readings(std::u32string_view chars, size_
     while (word_end < chars.size() && word_end - start < 24 && common::is_ascii_letter(chars[word_end])) {
         ++word_end;
     }
+    if (word_end < chars.size() && chars[word_end] == U'.' &&
+        !short_count(chars.substr(start, word_end + 1 - start)).empty()) {
+        ++word_end;
+    }
     if (word_end == start || word_end + 1 >= chars.size() || chars[word_end] != U' ') {
         return;
     }
@@ -341,7 +361,7 @@ template <typename Propose> void roman_readings(std::u32string_view chars, size_
     }
     const uint8_t width = static_cast<uint8_t>(word_end - start);
     const std::u32string_view word = chars.substr(start, word_end - start);
-    if (counts(word)) {
+    if (counts(word) || !short_count(word).empty()) {
         propose(end, WhitelistR::of(WhitelistR::COUNTED, width, value, end));
         return;
     }
