@@ -712,15 +712,31 @@ constexpr std::u32string_view FINAL_MARKS = U"!,.:;?\u2026\u0589\u060C\u061B\u06
 constexpr std::u32string_view CLOSING_MARKS = U"\"'\u00BB\u201D\u2019)]";
 constexpr std::u32string_view BRACKETS = U"()[]{}\"'\u00AB\u00BB\u2018\u2019\u201C\u201D\u201E";
 
-// Step 17 for languages with symbol words.
-std::string symbol_final_spacing(std::string_view text) {
+// The runs of two or more points in c, in order: whether a blank stands before each.
+std::vector<bool> blanks_before_dots(const std::u32string & c) {
+    std::vector<bool> blanks;
+    for (size_t i = 0; i + 1 < c.size(); ++i) {
+        if (c[i] == '.' && c[i + 1] == '.' && (i == 0 || c[i - 1] != '.')) {
+            blanks.push_back(i > 0 && (c[i - 1] == ' ' || c[i - 1] == 0xA0));
+        }
+    }
+    return blanks;
+}
+
+// Step 17 for languages with symbol words. An ellipsis of points keeps the blank
+// before it where the caller's text had one.
+std::string symbol_final_spacing(std::string_view original, std::string_view text) {
     const std::u32string c = text::decode_utf8(text);
     const size_t n = c.size();
+    const std::vector<bool> given = blanks_before_dots(text::decode_utf8(original));
+    const std::vector<bool> made = blanks_before_dots(c);
+    size_t dots_seen = 0;
     std::u32string out;
     out.reserve(n);
     size_t i = 0;
     while (i < n) {
         if (c[i] != ' ' && c[i] != 0xA0) {
+            dots_seen += c[i] == '.' && i + 1 < n && c[i + 1] == '.' && (i == 0 || c[i - 1] != '.');
             out.push_back(c[i++]);
             continue;
         }
@@ -733,7 +749,11 @@ std::string symbol_final_spacing(std::string_view text) {
         bool drop = false;
         if (h < n && text::among(FINAL_MARKS, c[h])) {
             size_t k = h + 1;
-            while (k < n && text::among(FINAL_MARKS, c[k])) {
+            const bool dots = c[h] == '.' && k < n && c[k] == '.';
+            const bool as_given = given.size() == made.size() && dots_seen < given.size() && !given[dots_seen];
+            // A run of them goes with the mark: "!!", "?!", and "..." where the text wrote it so.
+            while (k < n && (((c[h] == '!' || c[h] == '?') && (c[k] == '!' || c[k] == '?')) ||
+                             (dots && as_given && c[k] == '.'))) {
                 ++k;
             }
             while (k < n && text::among(CLOSING_MARKS, c[k])) {
@@ -853,7 +873,7 @@ Normalized finish(std::string_view text, std::string_view code, std::string_view
     }
     std::string out;
     if (symbol_words(code)) {
-        out = symbol_final_spacing(trimmed);
+        out = symbol_final_spacing(text, trimmed);
         if (holds_bracket(text)) {
             out = bracket_spacing(text, out);
         }

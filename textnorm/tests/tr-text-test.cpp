@@ -185,7 +185,7 @@ TEST(TrText, TravelMediaAndSocial) {
         {"%100!! 2024!!! Ne?! 5?! 5 !", "yüzde yüz!! iki bin yirmi dört!!! Ne?! beş?! beş!"},
         {"Bekle ... 5 ... 6", "Bekle ... beş ... altı"},
         // A point that opens an ellipsis makes no ordinal.
-        {"Bekle 5... 10.. tamam, 3. sırada...", "Bekle beş ... on .. tamam, üçüncü sırada..."},
+        {"Bekle 5... 10.. tamam, 3. sırada...", "Bekle beş... on.. tamam, üçüncü sırada..."},
         {"Günde 1-0-1 alın, 5-3-2 dizilişi.", "Günde bir sıfır bir alın, beş üç iki dizilişi."},
         {"Pzt-Cum açık, Cts-Paz kapalı; Pzt ve Sal.",
          "pazartesiden cumaya açık, cumartesiden pazara kapalı; pazartesi ve salı."},
