@@ -731,7 +731,11 @@ std::string symbol_final_spacing(std::string_view text) {
         }
         bool drop = false;
         if (h < n && text::among(FINAL_MARKS, c[h])) {
+            // A run of marks ("!!", "...", "?!") goes with the word before it as one does.
             size_t k = h + 1;
+            while (k < n && text::among(FINAL_MARKS, c[k])) {
+                ++k;
+            }
             while (k < n && text::among(CLOSING_MARKS, c[k])) {
                 ++k;
             }

@@ -871,4 +871,17 @@ TEST(GuSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "gu");
 }
 
+// A run of marks after a number stays on it as one mark does; a dash keeps its blanks.
+TEST(GuSentences, RunOfMarksAfterANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"100%!!", "એક સો ટકા!!"},
+        {"2024!!!", "બે હજાર ચોવીસ!!!"},
+        {"5?!", "પાંચ?!"},
+        {"5 km...", "પાંચ કિલોમીટર..."},
+        {"(5)!!", "(પાંચ)!!"},
+        {"5 -- 6", "પાંચ -- છ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

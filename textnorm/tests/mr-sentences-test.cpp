@@ -934,4 +934,17 @@ TEST(MrSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "mr");
 }
 
+// A run of marks after a number stays on it as one mark does; a dash keeps its blanks.
+TEST(MrSentences, RunOfMarksAfterANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"100%!!", "शंभर टक्के!!"},
+        {"2024!!!", "दोन हजार चोवीस!!!"},
+        {"5?!", "पाच?!"},
+        {"5 km...", "पाच किलोमीटर..."},
+        {"(5)!!", "(पाच)!!"},
+        {"5 -- 6", "पाच -- सहा"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -823,4 +823,17 @@ TEST(PaSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "pa");
 }
 
+// A run of marks after a number stays on it as one mark does; a dash keeps its blanks.
+TEST(PaSentences, RunOfMarksAfterANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"100%!!", "ਇੱਕ ਸੌ ਪ੍ਰਤੀਸ਼ਤ!!"},
+        {"2024!!!", "ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ!!!"},
+        {"5?!", "ਪੰਜ?!"},
+        {"5 km...", "ਪੰਜ ਕਿਲੋਮੀਟਰ..."},
+        {"(5)!!", "(ਪੰਜ)!!"},
+        {"5 -- 6", "ਪੰਜ -- ਛੇ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -862,4 +862,17 @@ TEST(UrSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "ur");
 }
 
+// A run of marks after a number stays on it as one mark does; a dash keeps its blanks.
+TEST(UrSentences, RunOfMarksAfterANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"100%!!", "ایک سو فیصد!!"},
+        {"2024!!!", "دو ہزار چوبیس!!!"},
+        {"5?!", "پانچ?!"},
+        {"5 km...", "پانچ کلومیٹر..."},
+        {"(5)!!", "(پانچ)!!"},
+        {"5 -- 6", "پانچ -- چھ"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace
