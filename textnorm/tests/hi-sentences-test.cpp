@@ -1027,4 +1027,16 @@ TEST(HiSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "hi");
 }
 
+// A year and the next one's last two digits with a slash are a fiscal year or a season,
+// no fraction; two years further apart stay a fraction.
+TEST(HiSentences, FiscalYearWithASlash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY 2023/24 में", "FY दो हज़ार तेईस से चौबीस में"},
+        {"2019/20", "दो हज़ार उन्नीस से बीस"},
+        {"2023/25", "दो हज़ार तेईस बटा पच्चीस"},
+        {"3/4", "तीन चौथाई"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

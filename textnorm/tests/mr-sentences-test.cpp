@@ -947,4 +947,16 @@ TEST(MrSentences, RunOfMarksAfterANumber) {
     check(cases, "mr");
 }
 
+// A year and the next one's last two digits with a slash are a fiscal year or a season,
+// no fraction; two years further apart stay a fraction.
+TEST(MrSentences, FiscalYearWithASlash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY 2023/24 में", "FY दोन हजार तेवीस ते चोवीस में"},
+        {"2019/20", "दोन हजार एकोणीस ते वीस"},
+        {"2023/25", "दोन हजार तेवीस बटे पंचवीस"},
+        {"3/4", "पाऊण"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

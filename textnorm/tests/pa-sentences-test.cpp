@@ -836,4 +836,16 @@ TEST(PaSentences, RunOfMarksAfterANumber) {
     check(cases, "pa");
 }
 
+// A year and the next one's last two digits with a slash are a fiscal year or a season,
+// no fraction; two years further apart stay a fraction.
+TEST(PaSentences, FiscalYearWithASlash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY 2023/24", "FY ਦੋ ਹਜ਼ਾਰ ਤੇਈ ਤੋਂ ਚੌਵੀ"},
+        {"2019/20", "ਦੋ ਹਜ਼ਾਰ ਉੱਨੀ ਤੋਂ ਵੀਹ"},
+        {"2023/25", "ਦੋ ਹਜ਼ਾਰ ਤੇਈ ਬਟਾ ਪੱਚੀ"},
+        {"3/4", "ਪੌਣਾ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -875,4 +875,16 @@ TEST(UrSentences, RunOfMarksAfterANumber) {
     check(cases, "ur");
 }
 
+// A year and the next one's last two digits with a slash are a fiscal year or a season,
+// no fraction; two years further apart stay a fraction.
+TEST(UrSentences, FiscalYearWithASlash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY 2023/24", "FY دو ہزار تئیس سے چوبیس"},
+        {"2019/20", "دو ہزار انیس سے بیس"},
+        {"2023/25", "دو ہزار تئیس بٹا پچیس"},
+        {"3/4", "تین چوتھائی"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace
