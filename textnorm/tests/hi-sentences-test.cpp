@@ -1039,4 +1039,18 @@ TEST(HiSentences, FiscalYearWithASlash) {
     check(cases, "hi");
 }
 
+// Four digits after a year word or an era's mark are a year; fewer stay a number.
+TEST(HiSentences, YearAfterAYearWordOrEraMark) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"वर्ष 1947", "वर्ष उन्नीस सौ सैंतालीस"},
+        {"वर्ष 1947 में", "वर्ष उन्नीस सौ सैंतालीस में"},
+        {"ई. 1526", "ईसवी पंद्रह सौ छब्बीस"},
+        {"ई. 1469 को", "ईसवी चौदह सौ उनहत्तर को"},
+        {"ईस्वी 1526", "ईस्वी पंद्रह सौ छब्बीस"},
+        {"वर्ष 5", "वर्ष पाँच"},
+        {"5 वर्ष", "पाँच वर्ष"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -959,4 +959,14 @@ TEST(MrSentences, FiscalYearWithASlash) {
     check(cases, "mr");
 }
 
+// Four digits after a year word are a year; fewer stay a number.
+TEST(MrSentences, YearAfterAYearWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"वर्ष 1947", "वर्ष एकोणीसशे सत्तेचाळीस"},
+        {"साल 1857", "साल अठराशे सत्तावन्न"},
+        {"वर्ष 5", "वर्ष पाच"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

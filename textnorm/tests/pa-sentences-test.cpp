@@ -848,4 +848,17 @@ TEST(PaSentences, FiscalYearWithASlash) {
     check(cases, "pa");
 }
 
+// Four digits after ਈਸਵੀ or an era's mark are a year, and the mark is said; fewer stay a
+// number. ਈ. ਪੂ. with its blank is before Christ.
+TEST(PaSentences, YearAfterAnEraWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਈਸਵੀ 1947", "ਈਸਵੀ ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ"},
+        {"ਈ. 1947", "ਈਸਵੀ ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ"},
+        {"ਈ. ਪੂ. 326", "ਈਸਾ ਪੂਰਵ ਤਿੰਨ ਸੌ ਛੱਬੀ"},
+        {"ਈ. ਪੂ. 326 ਵਿੱਚ", "ਈਸਾ ਪੂਰਵ ਤਿੰਨ ਸੌ ਛੱਬੀ ਵਿੱਚ"},
+        {"ਈਸਵੀ 5", "ਈਸਵੀ ਪੰਜ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -18,7 +18,7 @@ using Map = TextMap;
 using Words = std::vector<std::string_view>;
 
 constexpr int64_t STEP = 100000;
-constexpr std::string_view PREFIXES[] = {"सन्", "सन", "साल", "दशक", "जन्म", "मृत्यु", "निधन"};
+constexpr std::string_view PREFIXES[] = {"सन्", "सन", "साल", "वर्ष", "ईस्वी", "ईसवी", "दशक", "जन्म", "मृत्यु", "निधन"};
 constexpr std::string_view SUFFIXES[] = {" में", " का", " की", " के", " से", " तक", " ईस्वी", " शताब्दी", " दशक", " सदी"};
 constexpr std::string_view SPOKEN_DIGITS[] = {"एक", "दो", "तीन", "चार", "पाँच", "छह", "सात", "आठ", "नौ"};
 constexpr std::string_view CENTURY = "वीं";
@@ -374,9 +374,10 @@ void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & ou
 }
 
 void prefix_and_suffix_years(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
-    for (std::string_view p : PREFIXES) {
+    // A year after the word `p`, said as `said`, and maybe before a postposition.
+    const auto after_word = [&](std::string_view p, std::string_view said) {
         if (t.size() <= p.size() || !common::starts_with(t, p) || t[p.size()] != ' ') {
-            continue;
+            return;
         }
         const std::string_view r = t.substr(p.size() + 1);
         for (std::string_view suffix : SUFFIXES) {
@@ -384,12 +385,19 @@ void prefix_and_suffix_years(std::string_view t, size_t end, std::vector<lattice
                 continue;
             }
             if (const auto y = year_spoken(without_end(r, suffix))) {
-                push(out, end, 1090000 + y->second, [&] { return field("era", s(p) + " " + y->first + s(suffix)); });
+                push(out, end, 1090000 + y->second, [&] { return field("era", s(said) + " " + y->first + s(suffix)); });
             }
         }
         if (const auto y = year_spoken(r)) {
-            push(out, end, 1091000 + y->second, [&] { return field("era", s(p) + " " + y->first); });
+            push(out, end, 1091000 + y->second, [&] { return field("era", s(said) + " " + y->first); });
         }
+    };
+    for (std::string_view p : PREFIXES) {
+        after_word(p, p);
+    }
+    // An era's mark before the year: "ई. 1526".
+    for (const auto & [abbreviation, era] : era_rows()) {
+        after_word(abbreviation, era);
     }
     for (std::string_view suffix : SUFFIXES) {
         if (!common::ends_with(t, suffix)) {

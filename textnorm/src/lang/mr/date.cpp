@@ -21,8 +21,8 @@ constexpr int64_t DECADE_WEIGHT = 1090000;
 // Words after which four digits are a year, written apart or on them: 1857 च्या उठावात,
 // 1947मध्ये.
 constexpr std::string_view YEAR_WORDS[] = {"च्या", "मध्ये", "साली", "पासून", "पर्यंत"};
-// The word before which four digits are a year: सन 1947.
-constexpr std::string_view YEAR_PREFIX = "सन ";
+// The words before which four digits are a year: सन 1947, वर्ष 1947.
+constexpr std::string_view YEAR_PREFIXES[] = {"सन ", "वर्ष ", "साल "};
 
 using numbers::Reading;
 using numbers::Readings;
@@ -278,7 +278,9 @@ const gu::address::KeywordIndex & words() {
         for (const std::string_view word : YEAR_WORDS) {
             index.insert(word);
         }
-        index.insert(YEAR_PREFIX);
+        for (const std::string_view word : YEAR_PREFIXES) {
+            index.insert(word);
+        }
         return index;
     }();
     return INDEX;
@@ -297,7 +299,9 @@ bool possible_char(char32_t c) {
         for (const std::string_view word : YEAR_WORDS) {
             add(word);
         }
-        add(YEAR_PREFIX);
+        for (const std::string_view word : YEAR_PREFIXES) {
+            add(word);
+        }
         add("-/.\u2013 ',s");
         for (const gu::Row & row : gu::rows(data("mr-month-abbreviations.tsv"))) {
             add(row.key);
@@ -322,9 +326,11 @@ bool glued_year_word(std::string_view text) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    if (common::starts_with(text, YEAR_PREFIX) && char_count(text.substr(YEAR_PREFIX.size())) == 4) {
-        for (const Reading & y : year(text.substr(YEAR_PREFIX.size()))) {
-            push_date(out, end, ERA_WEIGHT + y.weight, {{"year", std::string(YEAR_PREFIX) + y.words}});
+    for (const std::string_view prefix : YEAR_PREFIXES) {
+        if (common::starts_with(text, prefix) && char_count(text.substr(prefix.size())) == 4) {
+            for (const Reading & y : year(text.substr(prefix.size()))) {
+                push_date(out, end, ERA_WEIGHT + y.weight, {{"year", std::string(prefix) + y.words}});
+            }
         }
     }
     std::string_view a;

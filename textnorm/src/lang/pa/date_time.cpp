@@ -185,7 +185,7 @@ std::optional<int64_t> numeric_date(std::string_view text, std::string * tag, bo
 
 // Words before which four digits are a year (ਜਨਮ 1920), and words after which they are one,
 // kept after it: 1947 ਵਿੱਚ is ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਵਿੱਚ.
-constexpr std::string_view YEAR_PREFIXES[] = {"ਸੰਨ", "ਸਨ", "ਸਾਲ", "ਜਨਮ", "ਮੌਤ"};
+constexpr std::string_view YEAR_PREFIXES[] = {"ਸੰਨ", "ਸਨ", "ਸਾਲ", "ਈਸਵੀ", "ਜਨਮ", "ਮੌਤ"};
 constexpr std::string_view YEAR_WORDS[] = {"ਵਿੱਚ", "ਵਿਚ", "ਤੱਕ", "ਤੋਂ", "ਦੇ ਦਹਾਕੇ", "ਦਾ ਦਹਾਕਾ", "ਦੀ"};
 
 // The words of four digits read as a year, and their cost.
@@ -230,12 +230,16 @@ std::optional<int64_t> year_and_word(std::string_view text, std::string * tag) {
 }
 
 // A word before a year or a range of years, and the years: ਜਨਮ 1920 is ਜਨਮ ਉੱਨੀ ਸੌ ਵੀਹ,
-// ਸਾਲ 2025-26 ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ ਤੋਂ ਛੱਬੀ.
+// ਸਾਲ 2025-26 ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ ਤੋਂ ਛੱਬੀ; an era's mark there is said: ਈ. 1600 ਈਸਵੀ ਸੋਲਾਂ ਸੌ.
 std::optional<int64_t> word_and_year(std::string_view text, std::string * tag) {
     const size_t space = text.find(' ');
-    if (space == std::string_view::npos || !year_prefix(text.substr(0, space))) {
+    if (space == std::string_view::npos) {
         return std::nullopt;
     }
+    if (!year_prefix(text.substr(0, space))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> era = graph_utils::lookup(Table::ERA_WORDS, text.substr(0, space));
     std::string words;
     std::string second;
     const std::string_view year = text.substr(space + 1);
@@ -257,7 +261,7 @@ std::optional<int64_t> word_and_year(std::string_view text, std::string * tag) {
         return std::nullopt;
     }
     DateFields d;
-    d.add("era", std::string(text.substr(0, space + 1)) + words);
+    d.add("era", std::string(era ? *era : text.substr(0, space)) + " " + words);
     return finish(*w, d, tag);
 }
 
@@ -509,7 +513,8 @@ const PrefixSet & month_prefixes() {
 }
 
 bool year_prefix(std::string_view word) {
-    return std::find(std::begin(YEAR_PREFIXES), std::end(YEAR_PREFIXES), word) != std::end(YEAR_PREFIXES);
+    return std::find(std::begin(YEAR_PREFIXES), std::end(YEAR_PREFIXES), word) != std::end(YEAR_PREFIXES) ||
+           graph_utils::lookup(Table::ERA_WORDS, word);
 }
 
 const PrefixSet & era_prefixes() {

@@ -529,7 +529,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     // Digits right after a digit and a joining mark end a longer number or date ("29.12.2026",
     // "500-1000"), which reads from its own start: they begin no date of their own.
     const bool joined = pos >= 2 && in(U".-/–", chars[pos - 1]) && is_digit(chars[pos - 2]);
-    set(DATE, (digit && !joined) || c == '\'' || in(U"ਜਫਮਅਸਨਦ", c));
+    set(DATE, (digit && !joined) || c == '\'' || in(U"ਜਫਮਅਸਨਦਈ", c));
     set(TIME, digit);
     set(ORDINAL, digit);
     set(MONEY, sign_or_digit || in(commerce::currency_starts(), c));
