@@ -891,4 +891,15 @@ TEST(GuSentences, RunOfMarksAfterANumber) {
     check(cases, "gu");
 }
 
+// An equals sign after a number's unit or currency and before a number is read; without a
+// number before the unit it stays.
+TEST(GuSentences, EqualsAfterAUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 km = 1000 m", "એક કિલોમીટર બરાબર એક હજાર મીટર"},
+        {"5 kg = 5000 g", "પાંચ કિલોગ્રામ બરાબર પાંચ હજાર ગ્રામ"},
+        {"km = 5", "km = પાંચ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -464,9 +464,10 @@ TEST(HiSentences, PlainWordsAndPunctuationSpacing) {
         {"मेरे पास 123 किताबें हैं।", "मेरे पास एक सौ तेईस किताबें हैं।"},
         {"(5)", "(पाँच)"},
         {"hello , world", "hello, world"},
-        // A sign between words keeps the space before it; a plus before a number is read.
+        // A sign between words keeps the space before it; a plus before a number and an equals
+        // sign between amounts are read.
         {"शेयर +5 बढ़ा", "शेयर प्लस पाँच बढ़ा"},
-        {"100 USD = 8300 INR", "एक सौ अमेरिकी डॉलर = आठ हज़ार तीन सौ रुपए"},
+        {"100 USD = 8300 INR", "एक सौ अमेरिकी डॉलर बराबर आठ हज़ार तीन सौ रुपए"},
         // Single quotes keep their spacing as brackets do.
         {"उसने '5' लिखा।", "उसने 'पाँच' लिखा।"},
         {"‘5’ और '90 के दशक", "‘पाँच’ और 'नब्बे के दशक"},
@@ -1058,6 +1059,18 @@ TEST(HiSentences, YearAfterAYearWordOrEraMark) {
         {"ईस्वी 1526", "ईस्वी पंद्रह सौ छब्बीस"},
         {"वर्ष 5", "वर्ष पाँच"},
         {"5 वर्ष", "पाँच वर्ष"},
+    };
+    check(cases, "hi");
+}
+
+// An equals sign after a number's unit or currency and before a number is read; without a
+// number before the unit it stays.
+TEST(HiSentences, EqualsAfterAUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 km = 1000 m", "एक किलोमीटर बराबर एक हज़ार मीटर"},
+        {"1 USD = 83 INR", "एक अमेरिकी डॉलर बराबर तिरासी रुपए"},
+        {"5 kg = 5000 g", "पाँच किलोग्राम बराबर पाँच हज़ार ग्राम"},
+        {"km = 5", "km = पाँच"},
     };
     check(cases, "hi");
 }

@@ -976,4 +976,15 @@ TEST(MrSentences, YearAfterAYearWord) {
     check(cases, "mr");
 }
 
+// An equals sign after a number's unit or currency and before a number is read; without a
+// number before the unit it stays.
+TEST(MrSentences, EqualsAfterAUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 km = 1000 m", "एक किलोमीटर बरोबर एक हजार मीटर"},
+        {"5 kg = 5000 g", "पाच किलोग्रॅम बरोबर पाच हजार ग्रॅम"},
+        {"km = 5", "km = पाच"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

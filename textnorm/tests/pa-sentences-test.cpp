@@ -861,4 +861,15 @@ TEST(PaSentences, YearAfterAnEraWord) {
     check(cases, "pa");
 }
 
+// An equals sign after a number's unit or currency and before a number is read; without a
+// number before the unit it stays.
+TEST(PaSentences, EqualsAfterAUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 km = 1000 m", "ਇੱਕ ਕਿਲੋਮੀਟਰ ਬਰਾਬਰ ਇੱਕ ਹਜ਼ਾਰ ਮੀਟਰ"},
+        {"5 kg = 5000 g", "ਪੰਜ ਕਿਲੋਗ੍ਰਾਮ ਬਰਾਬਰ ਪੰਜ ਹਜ਼ਾਰ ਗ੍ਰਾਮ"},
+        {"km = 5", "km = ਪੰਜ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -887,4 +887,15 @@ TEST(UrSentences, FiscalYearWithASlash) {
     check(cases, "ur");
 }
 
+// An equals sign after a number's unit or currency and before a number is read; without a
+// number before the unit it stays.
+TEST(UrSentences, EqualsAfterAUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 km = 1000 m", "ایک کلومیٹر برابر ایک ہزار میٹر"},
+        {"5 kg = 5000 g", "پانچ کلو گرام برابر پانچ ہزار گرام"},
+        {"km = 5", "km = پانچ"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace
