@@ -419,6 +419,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         return apostrophe_grouped_number(t, apostrophe_group, decimal_comma ? ',' : '.');
     });
     r = then(std::move(r), text, number_sign_apart);
+    if (code_in(code, {"gu", "hi", "mr", "pa", "ur"})) {
+        r = then(std::move(r), text, pictograph_apart);
+    }
     if (code_in(code, {"ar", "de", "he", "it", "ja", "ko", "zh"})) {
         r = then(std::move(r), text, minus_after_bracket);
     }

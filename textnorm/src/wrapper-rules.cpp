@@ -1238,6 +1238,33 @@ Rewrite minus_after_bracket(std::string_view text) {
     });
 }
 
+namespace {
+
+// Whether c is an emoji's pictograph or the selector that makes a symbol one.
+bool is_pictograph(char32_t c) {
+    return (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || c == 0xFE0F;
+}
+
+}  // namespace
+
+Rewrite pictograph_apart(std::string_view text) {
+    // Every pictograph and the selector are encoded from E2, EF or F0.
+    if (text.find_first_of("\xE2\xEF\xF0") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // A keycap's selector ("1️⃣") stays on its digit.
+        const bool glued = i > 0 && ((text::is_digit(c[i]) && is_pictograph(c[i - 1])) ||
+                                     (c[i] != 0xFE0F && is_pictograph(c[i]) && text::is_digit(c[i - 1])));
+        if (!glued) {
+            return i;
+        }
+        out.push_back(' ');
+        text::append_utf8(out, c[i]);
+        return i + 1;
+    });
+}
+
 Rewrite number_sign_apart(std::string_view text) {
     if (text.find("o.") == std::string_view::npos && text.find("r.") == std::string_view::npos) {
         return std::nullopt;

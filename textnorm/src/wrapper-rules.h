@@ -239,6 +239,9 @@ Rewrite minus_after_bracket(std::string_view text);
 // The sign for a number glued to it ("No.1", "Nr.12") goes apart, as the languages read it.
 Rewrite number_sign_apart(std::string_view text);
 
+// A number glued to an emoji ("🔥100", "100🔥", "❤️5") goes apart from it, so that it is read.
+Rewrite pictograph_apart(std::string_view text);
+
 // A number grouped by apostrophes in threes, as in Switzerland ("1'000'000", "CHF 5'000"),
 // gets the `group` mark between its groups instead ("" joins them), and the `decimal` mark
 // for the point before its decimals ("1'234.50").

@@ -902,4 +902,15 @@ TEST(GuSentences, EqualsAfterAUnit) {
     check(cases, "gu");
 }
 
+// A number glued to an emoji is read apart from it; a keycap's digit stays as written.
+TEST(GuSentences, NumberBesideAnEmoji) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"🔥100 લાઇક્સ", "🔥 એક સો લાઇક્સ"},
+        {"100🔥", "એક સો 🔥"},
+        {"❤️5", "❤️ પાંચ"},
+        {"1️⃣", "1️⃣"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

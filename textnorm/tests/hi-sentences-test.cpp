@@ -1075,4 +1075,15 @@ TEST(HiSentences, EqualsAfterAUnit) {
     check(cases, "hi");
 }
 
+// A number glued to an emoji is read apart from it; a keycap's digit stays as written.
+TEST(HiSentences, NumberBesideAnEmoji) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"🔥100 लाइक्स", "🔥 एक सौ लाइक्स"},
+        {"100🔥", "एक सौ 🔥"},
+        {"❤️5", "❤️ पाँच"},
+        {"1️⃣", "1️⃣"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -987,4 +987,15 @@ TEST(MrSentences, EqualsAfterAUnit) {
     check(cases, "mr");
 }
 
+// A number glued to an emoji is read apart from it; a keycap's digit stays as written.
+TEST(MrSentences, NumberBesideAnEmoji) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"🔥100 लाइक्स", "🔥 शंभर लाइक्स"},
+        {"100🔥", "शंभर 🔥"},
+        {"❤️5", "❤️ पाच"},
+        {"1️⃣", "1️⃣"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -872,4 +872,15 @@ TEST(PaSentences, EqualsAfterAUnit) {
     check(cases, "pa");
 }
 
+// A number glued to an emoji is read apart from it; a keycap's digit stays as written.
+TEST(PaSentences, NumberBesideAnEmoji) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"🔥100 ਲਾਈਕਸ", "🔥 ਇੱਕ ਸੌ ਲਾਈਕਸ"},
+        {"100🔥", "ਇੱਕ ਸੌ 🔥"},
+        {"❤️5", "❤️ ਪੰਜ"},
+        {"1️⃣", "1️⃣"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -898,4 +898,15 @@ TEST(UrSentences, EqualsAfterAUnit) {
     check(cases, "ur");
 }
 
+// A number glued to an emoji is read apart from it; a keycap's digit stays as written.
+TEST(UrSentences, NumberBesideAnEmoji) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"🔥100 لائکس", "🔥 ایک سو لائکس"},
+        {"100🔥", "ایک سو 🔥"},
+        {"❤️5", "❤️ پانچ"},
+        {"1️⃣", "1️⃣"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace
