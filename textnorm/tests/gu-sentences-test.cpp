@@ -913,4 +913,15 @@ TEST(GuSentences, NumberBesideAnEmoji) {
     check(cases, "gu");
 }
 
+// Two scale words after an amount are read together before the currency.
+TEST(GuSentences, TwoScaleWordsAfterAnAmount) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹1.2 લાખ કરોડ", "એક દશાંશ બે લાખ કરોડ રૂપિયા"},
+        {"₹5 લાખ કરોડનું બજેટ", "પાંચ લાખ કરોડ રૂપિયાનું બજેટ"},
+        {"₹5 હજાર કરોડ", "પાંચ હજાર કરોડ રૂપિયા"},
+        {"₹5 લાખ", "પાંચ લાખ રૂપિયા"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

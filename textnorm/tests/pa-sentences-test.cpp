@@ -883,4 +883,14 @@ TEST(PaSentences, NumberBesideAnEmoji) {
     check(cases, "pa");
 }
 
+// Two scale words after an amount are read together before the currency.
+TEST(PaSentences, TwoScaleWordsAfterAnAmount) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹5 ਲੱਖ ਕਰੋੜ", "ਪੰਜ ਲੱਖ ਕਰੋੜ ਰੁਪਏ"},
+        {"₹1.2 ਲੱਖ ਕਰੋੜ", "ਇੱਕ ਦਸ਼ਮਲਵ ਦੋ ਲੱਖ ਕਰੋੜ ਰੁਪਏ"},
+        {"₹5 ਕਰੋੜ", "ਪੰਜ ਕਰੋੜ ਰੁਪਏ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -909,4 +909,14 @@ TEST(UrSentences, NumberBesideAnEmoji) {
     check(cases, "ur");
 }
 
+// Two scale words after an amount are read together before the currency.
+TEST(UrSentences, TwoScaleWordsAfterAnAmount) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹1.2 لاکھ کروڑ", "ایک اعشاریہ دو لاکھ کروڑ بھارتی روپے"},
+        {"Rs 9 ہزار ارب", "نو ہزار ارب روپے"},
+        {"Rs 5 لاکھ", "پانچ لاکھ روپے"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace
