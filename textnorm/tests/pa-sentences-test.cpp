@@ -893,4 +893,14 @@ TEST(PaSentences, TwoScaleWordsAfterAnAmount) {
     check(cases, "pa");
 }
 
+// A plus after a scale word is "and more"; after a number it is read as before.
+TEST(PaSentences, PlusAfterAScaleWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 ਲੱਖ+", "ਦਸ ਲੱਖ ਪਲੱਸ"},
+        {"10 ਕਰੋੜ+ ਲੋਕ", "ਦਸ ਕਰੋੜ ਪਲੱਸ ਲੋਕ"},
+        {"5+", "ਪੰਜ ਪਲੱਸ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace
