@@ -538,7 +538,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     set(ELECTRONIC, common::is_ascii_letter(c) || common::is_ascii_digit(c) || digit || (c >= 0x2080 && c <= 0x2089) ||
                         in(U"#@\\/.-_$()+\u2013", c));
     set(SERIAL, common::is_ascii_letter(c) || digit || is_gurmukhi(c));
-    set(ROMAN, in(U"IVXLCDM", c) || in(U"ਅਭਕਜਸ਼ਸਦਧਪਹਲਐਚਵਬ", c));
+    set(ROMAN, in(U"IVXLCDM", c) || in(U"ਅਭਕਜਸ਼ਸਦਧਪਹਲਐਚਵਬਰ", c));
     if (!digit) {
         return mask;
     }
