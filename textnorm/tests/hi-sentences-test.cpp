@@ -1086,4 +1086,18 @@ TEST(HiSentences, NumberBesideAnEmoji) {
     check(cases, "hi");
 }
 
+// Two years joined by और, या or व, the second before a postposition, are both years; without
+// the postposition, or for small numbers, they stay numbers.
+TEST(HiSentences, TwoJoinedYears) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1947 और 1950 में", "उन्नीस सौ सैंतालीस और उन्नीस सौ पचास में"},
+        {"1914 और 1918 के बीच", "उन्नीस सौ चौदह और उन्नीस सौ अठारह के बीच"},
+        {"1999 या 2000 में", "उन्नीस सौ निन्यानबे या दो हज़ार में"},
+        {"1962 व 1965 के युद्ध", "उन्नीस सौ बासठ व उन्नीस सौ पैंसठ के युद्ध"},
+        {"1947 और 1950", "एक हज़ार नौ सौ सैंतालीस और एक हज़ार नौ सौ पचास"},
+        {"5 और 6 में", "पाँच और छह में"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace
