@@ -907,4 +907,16 @@ TEST(PaSentences, PlusAfterAScaleWord) {
     check(cases, "pa");
 }
 
+// Two years joined by ਅਤੇ or ਜਾਂ before a year word are both years; without the word, or for
+// small numbers, they stay numbers.
+TEST(PaSentences, TwoJoinedYears) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1914 ਅਤੇ 1918 ਵਿੱਚ", "ਉੱਨੀ ਸੌ ਚੌਦਾਂ ਅਤੇ ਉੱਨੀ ਸੌ ਅਠਾਰਾਂ ਵਿੱਚ"},
+        {"1999 ਜਾਂ 2000 ਤੱਕ", "ਉੱਨੀ ਸੌ ਨੜ੍ਹਿੰਨਵੇ ਜਾਂ ਦੋ ਹਜ਼ਾਰ ਤੱਕ"},
+        {"1914 ਅਤੇ 1918", "ਇੱਕ ਹਜ਼ਾਰ ਨੌਂ ਸੌ ਚੌਦਾਂ ਅਤੇ ਇੱਕ ਹਜ਼ਾਰ ਨੌਂ ਸੌ ਅਠਾਰਾਂ"},
+        {"5 ਅਤੇ 6 ਵਿੱਚ", "ਪੰਜ ਅਤੇ ਛੇ ਵਿੱਚ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

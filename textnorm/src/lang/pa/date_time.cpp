@@ -187,6 +187,8 @@ std::optional<int64_t> numeric_date(std::string_view text, std::string * tag, bo
 // kept after it: 1947 ਵਿੱਚ is ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਵਿੱਚ.
 constexpr std::string_view YEAR_PREFIXES[] = {"ਸੰਨ", "ਸਨ", "ਸਾਲ", "ਈਸਵੀ", "ਜਨਮ", "ਮੌਤ"};
 constexpr std::string_view YEAR_WORDS[] = {"ਵਿੱਚ", "ਵਿਚ", "ਤੱਕ", "ਤੋਂ", "ਦੇ ਦਹਾਕੇ", "ਦਾ ਦਹਾਕਾ", "ਦੀ"};
+// The words that join two years before a year word: 1914 ਅਤੇ 1918 ਵਿੱਚ.
+constexpr std::string_view YEAR_JOINERS[] = {"ਅਤੇ", "ਜਾਂ"};
 
 // The words of four digits read as a year, and their cost.
 std::optional<int64_t> four_digit_year(std::string_view text, std::string * words) {
@@ -209,6 +211,21 @@ std::optional<int64_t> year_and_word(std::string_view text, std::string * tag) {
         std::string first;
         std::string second;
         DateFields d;
+        for (const std::string_view joiner : YEAR_JOINERS) {
+            const size_t at = years.find(joiner);
+            if (at == std::string_view::npos || at == 0 || years[at - 1] != ' ' ||
+                years.substr(at + joiner.size(), 1) != " ") {
+                continue;
+            }
+            const std::optional<int64_t> a = four_digit_year(years.substr(0, at - 1), tag ? &first : nullptr);
+            const std::optional<int64_t> b =
+                a ? four_digit_year(years.substr(at + joiner.size() + 1), tag ? &second : nullptr) : std::nullopt;
+            if (!b) {
+                return std::nullopt;
+            }
+            d.add("era", first + " " + std::string(joiner) + " " + second + " " + std::string(word));
+            return finish(*a + *b, d, tag);
+        }
         if (dash == std::string_view::npos) {
             if (!four_digit_year(years, tag ? &first : nullptr)) {
                 return std::nullopt;
@@ -524,6 +541,9 @@ const PrefixSet & era_prefixes() {
             s.add(row.at(0));
         }
         for (const std::string_view word : YEAR_WORDS) {
+            s.add(word);
+        }
+        for (const std::string_view word : YEAR_JOINERS) {
             s.add(word);
         }
         return s;
