@@ -998,4 +998,17 @@ TEST(MrSentences, NumberBesideAnEmoji) {
     check(cases, "mr");
 }
 
+// Two years joined by आणि, किंवा or व before a year word are both years; without the word, or
+// for small numbers, they stay numbers.
+TEST(MrSentences, TwoJoinedYears) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1914 आणि 1918 मध्ये", "एकोणीसशे चौदा आणि एकोणीसशे अठरा मध्ये"},
+        {"1999 किंवा 2000 साली", "एकोणीसशे नव्व्याण्णव किंवा दोन हजार साली"},
+        {"1962 व 1965 च्या युद्धात", "एकोणीसशे बासष्ट व एकोणीसशे पासष्ट च्या युद्धात"},
+        {"1914 आणि 1918", "एक हजार नऊशे चौदा आणि एक हजार नऊशे अठरा"},
+        {"5 आणि 6 मध्ये", "पाच आणि सहा मध्ये"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace
