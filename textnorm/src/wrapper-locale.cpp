@@ -321,6 +321,20 @@ bool letter_term_before_sign(const std::u32string & c, size_t i) {
     return lang::common::is_formula_letter(last) && (start == i - 2 || digits == i - 2 || change);
 }
 
+// Whether the equals sign at i, between blanks, follows a number and its unit or currency and
+// comes before a number ("1 km = 1000 m", "1 USD = 83 INR").
+bool unit_before_equals(const std::u32string & c, size_t i) {
+    if (c[i] != '=' || i < 4 || c[i - 1] != ' ' || i + 2 >= c.size() || c[i + 1] != ' ' || !text::is_digit(c[i + 2])) {
+        return false;
+    }
+    size_t start = i - 1;
+    while (start > 0 && is_word_char(c[start - 1])) {
+        --start;
+    }
+    return start + 1 < i && start >= 2 && !text::is_digit(c[start]) && c[start - 1] == ' ' &&
+           text::is_digit(c[start - 2]);
+}
+
 std::u32string symbol_pass(std::u32string c, std::string_view code, const SymbolWords & words) {
     if (std::none_of(c.begin(), c.end(), [](char32_t x) { return text::among(SYMBOL_GATE, x); }) &&
         !(reads_times_x(code) && has_times_x(c))) {
@@ -353,7 +367,7 @@ std::u32string symbol_pass(std::u32string c, std::string_view code, const Symbol
         }
         // "x = 5", "f(x) = 2x + 1", "a² + b² = c²": a sum of letter terms; "m · a": a product.
         const bool product = x == U'\u00B7' && i + 2 < n && lang::common::is_formula_letter(c[i + 2]);
-        if ((x == '=' || x == '+' || product) && letter_term_before_sign(c, i)) {
+        if (((x == '=' || x == '+' || product) && letter_term_before_sign(c, i)) || unit_before_equals(c, i)) {
             out += x == '=' ? words.equals : x == '+' ? words.plus : words.times;
             ++i;
             continue;

@@ -1254,16 +1254,22 @@ Rewrite number_sign_apart(std::string_view text) {
 }
 
 Rewrite emoji_apart(std::string_view text) {
-    // The pictographs from U+1F300 on; the older symbols (★, ☀) have readings of their own.
-    if (text.find("\xF0\x9F") == std::string_view::npos) {
+    // The pictographs from U+1F300 on, and an older symbol that the selector U+FE0F makes
+    // one ("❤️"); the older symbols alone (★, ☀) have readings of their own.
+    if (text.find("\xF0\x9F") == std::string_view::npos && text.find("\xEF\xB8\x8F") == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto emoji = [](const std::u32string & c, size_t k) {
+    const auto pictograph = [](const std::u32string & c, size_t k) {
         return k < c.size() && c[k] >= 0x1F300 && c[k] <= 0x1FAFF;
     };
+    const auto emoji_ends = [&](const std::u32string & c, size_t k) { return pictograph(c, k) || c[k] == 0xFE0F; };
+    // A keycap's digit ("1️⃣") comes before the selector alone and stays on it.
+    const auto emoji_starts = [&](const std::u32string & c, size_t k) {
+        return pictograph(c, k) || (k + 1 < c.size() && c[k] >= 0x2600 && c[k] <= 0x27BF && c[k + 1] == 0xFE0F);
+    };
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
-        const bool before_digit = emoji(c, i) && ascii_digit_at(c, i + 1);
-        if (!before_digit && !(ascii_digit_at(c, i) && emoji(c, i + 1))) {
+        const bool before_digit = emoji_ends(c, i) && ascii_digit_at(c, i + 1);
+        if (!before_digit && !(ascii_digit_at(c, i) && emoji_starts(c, i + 1))) {
             return i;
         }
         text::append_utf8(out, c[i]);

@@ -858,6 +858,13 @@ TEST(GuSentences, HalfBeforeAFeminineNoun) {
         {"½ ગોળી રાત્રે", "અડધી ગોળી રાત્રે"},
         {"½ ચમચી", "અડધી ચમચી"},
         {"½ કપ", "અડધો કપ"},
+        // Written with a slash, and after a whole number as a mixed number.
+        {"1/2 ચમચી મીઠું", "અડધી ચમચી મીઠું"},
+        {"૧/૨ વાટકી", "અડધી વાટકી"},
+        {"1 1/2 ચમચી", "દોઢ ચમચી"},
+        {"2 ½ રોટલી", "અઢી રોટલી"},
+        {"3 1/2 વાટકી", "સાડા ત્રણ વાટકી"},
+        {"1/2 કપ", "અડધો કપ"},
     };
     check(cases, "gu");
 }
@@ -867,6 +874,52 @@ TEST(GuSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "પાંચ ત્રણની બરાબર નથી"},
         {"જો 10 ≠ 12 તો", "જો દસ બારની બરાબર નથી તો"},
+    };
+    check(cases, "gu");
+}
+
+// A run of marks after a number stays on it as one mark does; a dash keeps its blanks.
+TEST(GuSentences, RunOfMarksAfterANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"100%!!", "એક સો ટકા!!"},
+        {"2024!!!", "બે હજાર ચોવીસ!!!"},
+        {"5?!", "પાંચ?!"},
+        {"5 km...", "પાંચ કિલોમીટર..."},
+        {"(5)!!", "(પાંચ)!!"},
+        {"5 -- 6", "પાંચ -- છ"},
+    };
+    check(cases, "gu");
+}
+
+// An equals sign after a number's unit or currency and before a number is read; without a
+// number before the unit it stays.
+TEST(GuSentences, EqualsAfterAUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 km = 1000 m", "એક કિલોમીટર બરાબર એક હજાર મીટર"},
+        {"5 kg = 5000 g", "પાંચ કિલોગ્રામ બરાબર પાંચ હજાર ગ્રામ"},
+        {"km = 5", "km = પાંચ"},
+    };
+    check(cases, "gu");
+}
+
+// A number glued to an emoji is read apart from it; a keycap's digit stays as written.
+TEST(GuSentences, NumberBesideAnEmoji) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"🔥100 લાઇક્સ", "🔥 એક સો લાઇક્સ"},
+        {"100🔥", "એક સો 🔥"},
+        {"❤️5", "❤️ પાંચ"},
+        {"1️⃣", "1️⃣"},
+    };
+    check(cases, "gu");
+}
+
+// Two scale words after an amount are read together before the currency.
+TEST(GuSentences, TwoScaleWordsAfterAnAmount) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹1.2 લાખ કરોડ", "એક દશાંશ બે લાખ કરોડ રૂપિયા"},
+        {"₹5 લાખ કરોડનું બજેટ", "પાંચ લાખ કરોડ રૂપિયાનું બજેટ"},
+        {"₹5 હજાર કરોડ", "પાંચ હજાર કરોડ રૂપિયા"},
+        {"₹5 લાખ", "પાંચ લાખ રૂપિયા"},
     };
     check(cases, "gu");
 }

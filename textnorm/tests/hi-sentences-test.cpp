@@ -464,7 +464,8 @@ TEST(HiSentences, PlainWordsAndPunctuationSpacing) {
         {"मेरे पास 123 किताबें हैं।", "मेरे पास एक सौ तेईस किताबें हैं।"},
         {"(5)", "(पाँच)"},
         {"hello , world", "hello, world"},
-        // A sign between words keeps the space before it; a plus before a number is read.
+        // A sign between words keeps the space before it; a plus before a number and an equals
+        // sign between amounts are read.
         {"शेयर +5 बढ़ा", "शेयर प्लस पाँच बढ़ा"},
         {"100 USD = 8300 INR", "एक सौ अमेरिकी डॉलर बराबर आठ हज़ार तीन सौ रुपए"},
         // Single quotes keep their spacing as brackets do.
@@ -1013,6 +1014,15 @@ TEST(HiSentences, HalfBeforeAFeminineNoun) {
         {"½ रोटी", "आधी रोटी"},
         {"½ प्लेट", "आधी प्लेट"},
         {"½ कप", "आधा कप"},
+        // Written with a slash, and after a whole number as a mixed number.
+        {"1/2 गोली रात को", "आधी गोली रात को"},
+        {"१/२ कटोरी दही", "आधी कटोरी दही"},
+        {"1 ½ गोली", "डेढ़ गोली"},
+        {"1 1/2 गोली", "डेढ़ गोली"},
+        {"2 1/2 कटोरी", "ढाई कटोरी"},
+        {"3 ½ कटोरी", "साढ़े तीन कटोरी"},
+        {"1/2 कप", "आधा कप"},
+        {"1 1/2 कप", "डेढ़ कप"},
     };
     check(cases, "hi");
 }
@@ -1023,6 +1033,69 @@ TEST(HiSentences, NotEqualAfterTheSecondNumber) {
         {"5 ≠ 3", "पाँच तीन के बराबर नहीं है"},
         {"यदि 10 ≠ 12 तो", "यदि दस बारह के बराबर नहीं है तो"},
         {"2≠1000", "दो एक हज़ार के बराबर नहीं है"},
+    };
+    check(cases, "hi");
+}
+
+// A year and the next one's last two digits with a slash are a fiscal year or a season,
+// no fraction; two years further apart stay a fraction.
+TEST(HiSentences, FiscalYearWithASlash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY 2023/24 में", "FY दो हज़ार तेईस से चौबीस में"},
+        {"2019/20", "दो हज़ार उन्नीस से बीस"},
+        {"2023/25", "दो हज़ार तेईस बटा पच्चीस"},
+        {"3/4", "तीन चौथाई"},
+    };
+    check(cases, "hi");
+}
+
+// Four digits after a year word or an era's mark are a year; fewer stay a number.
+TEST(HiSentences, YearAfterAYearWordOrEraMark) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"वर्ष 1947", "वर्ष उन्नीस सौ सैंतालीस"},
+        {"वर्ष 1947 में", "वर्ष उन्नीस सौ सैंतालीस में"},
+        {"ई. 1526", "ईसवी पंद्रह सौ छब्बीस"},
+        {"ई. 1469 को", "ईसवी चौदह सौ उनहत्तर को"},
+        {"ईस्वी 1526", "ईस्वी पंद्रह सौ छब्बीस"},
+        {"वर्ष 5", "वर्ष पाँच"},
+        {"5 वर्ष", "पाँच वर्ष"},
+    };
+    check(cases, "hi");
+}
+
+// An equals sign after a number's unit or currency and before a number is read; without a
+// number before the unit it stays.
+TEST(HiSentences, EqualsAfterAUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 km = 1000 m", "एक किलोमीटर बराबर एक हज़ार मीटर"},
+        {"1 USD = 83 INR", "एक अमेरिकी डॉलर बराबर तिरासी रुपए"},
+        {"5 kg = 5000 g", "पाँच किलोग्राम बराबर पाँच हज़ार ग्राम"},
+        {"km = 5", "km = पाँच"},
+    };
+    check(cases, "hi");
+}
+
+// A number glued to an emoji is read apart from it; a keycap's digit stays as written.
+TEST(HiSentences, NumberBesideAnEmoji) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"🔥100 लाइक्स", "🔥 एक सौ लाइक्स"},
+        {"100🔥", "एक सौ 🔥"},
+        {"❤️5", "❤️ पाँच"},
+        {"1️⃣", "1️⃣"},
+    };
+    check(cases, "hi");
+}
+
+// Two years joined by और, या or व, the second before a postposition, are both years; without
+// the postposition, or for small numbers, they stay numbers.
+TEST(HiSentences, TwoJoinedYears) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1947 और 1950 में", "उन्नीस सौ सैंतालीस और उन्नीस सौ पचास में"},
+        {"1914 और 1918 के बीच", "उन्नीस सौ चौदह और उन्नीस सौ अठारह के बीच"},
+        {"1999 या 2000 में", "उन्नीस सौ निन्यानबे या दो हज़ार में"},
+        {"1962 व 1965 के युद्ध", "उन्नीस सौ बासठ व उन्नीस सौ पैंसठ के युद्ध"},
+        {"1947 और 1950", "एक हज़ार नौ सौ सैंतालीस और एक हज़ार नौ सौ पचास"},
+        {"5 और 6 में", "पाँच और छह में"},
     };
     check(cases, "hi");
 }

@@ -921,6 +921,13 @@ TEST(MrSentences, HalfBeforeAFeminineNoun) {
         {"½ गोळी रात्री", "अर्धी गोळी रात्री"},
         {"½ वाटी", "अर्धी वाटी"},
         {"½ कप", "अर्धा कप"},
+        // Written with a slash, and after a whole number as a mixed number.
+        {"1/2 वाटी", "अर्धी वाटी"},
+        {"१/२ गोळी", "अर्धी गोळी"},
+        {"1 1/2 वाटी", "दीड वाटी"},
+        {"2 ½ पोळी", "अडीच पोळी"},
+        {"3 1/2 वाटी", "साडे तीन वाटी"},
+        {"1/2 कप", "अर्धा कप"},
     };
     check(cases, "mr");
 }
@@ -930,6 +937,76 @@ TEST(MrSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "पाच तीनच्या बरोबर नाही"},
         {"जर 10 ≠ 12 तर", "जर दहा बाराच्या बरोबर नाही तर"},
+    };
+    check(cases, "mr");
+}
+
+// A run of marks after a number stays on it as one mark does; a dash keeps its blanks.
+TEST(MrSentences, RunOfMarksAfterANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"100%!!", "शंभर टक्के!!"},
+        {"2024!!!", "दोन हजार चोवीस!!!"},
+        {"5?!", "पाच?!"},
+        {"5 km...", "पाच किलोमीटर..."},
+        {"(5)!!", "(पाच)!!"},
+        {"5 -- 6", "पाच -- सहा"},
+    };
+    check(cases, "mr");
+}
+
+// A year and the next one's last two digits with a slash are a fiscal year or a season,
+// no fraction; two years further apart stay a fraction.
+TEST(MrSentences, FiscalYearWithASlash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY 2023/24 में", "FY दोन हजार तेवीस ते चोवीस में"},
+        {"2019/20", "दोन हजार एकोणीस ते वीस"},
+        {"2023/25", "दोन हजार तेवीस बटे पंचवीस"},
+        {"3/4", "पाऊण"},
+    };
+    check(cases, "mr");
+}
+
+// Four digits after a year word are a year; fewer stay a number.
+TEST(MrSentences, YearAfterAYearWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"वर्ष 1947", "वर्ष एकोणीसशे सत्तेचाळीस"},
+        {"साल 1857", "साल अठराशे सत्तावन्न"},
+        {"वर्ष 5", "वर्ष पाच"},
+    };
+    check(cases, "mr");
+}
+
+// An equals sign after a number's unit or currency and before a number is read; without a
+// number before the unit it stays.
+TEST(MrSentences, EqualsAfterAUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 km = 1000 m", "एक किलोमीटर बरोबर एक हजार मीटर"},
+        {"5 kg = 5000 g", "पाच किलोग्रॅम बरोबर पाच हजार ग्रॅम"},
+        {"km = 5", "km = पाच"},
+    };
+    check(cases, "mr");
+}
+
+// A number glued to an emoji is read apart from it; a keycap's digit stays as written.
+TEST(MrSentences, NumberBesideAnEmoji) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"🔥100 लाइक्स", "🔥 शंभर लाइक्स"},
+        {"100🔥", "शंभर 🔥"},
+        {"❤️5", "❤️ पाच"},
+        {"1️⃣", "1️⃣"},
+    };
+    check(cases, "mr");
+}
+
+// Two years joined by आणि, किंवा or व before a year word are both years; without the word, or
+// for small numbers, they stay numbers.
+TEST(MrSentences, TwoJoinedYears) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1914 आणि 1918 मध्ये", "एकोणीसशे चौदा आणि एकोणीसशे अठरा मध्ये"},
+        {"1999 किंवा 2000 साली", "एकोणीसशे नव्व्याण्णव किंवा दोन हजार साली"},
+        {"1962 व 1965 च्या युद्धात", "एकोणीसशे बासष्ट व एकोणीसशे पासष्ट च्या युद्धात"},
+        {"1914 आणि 1918", "एक हजार नऊशे चौदा आणि एक हजार नऊशे अठरा"},
+        {"5 आणि 6 मध्ये", "पाच आणि सहा मध्ये"},
     };
     check(cases, "mr");
 }

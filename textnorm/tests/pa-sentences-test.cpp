@@ -317,6 +317,10 @@ TEST(PaSentences, RegnalNumeralsAfterANameAreOrdinals) {
         {"ਹੈਨਰੀ VIII", "ਹੈਨਰੀ ਅੱਠਵਾਂ"},
         {"ਲੂਈ XIV ਰਾਜਾ ਸੀ।", "ਲੂਈ ਚੌਦਵਾਂ ਰਾਜਾ ਸੀ।"},
         {"ਪੋਪ ਜੌਨ ਪੌਲ II", "ਪੋਪ ਜੌਨ ਪੌਲ ਦੂਜਾ"},
+        {"ਪੋਪ ਜੌਨ ਪਾਲ II", "ਪੋਪ ਜੌਨ ਪਾਲ ਦੂਜਾ"},
+        {"ਰਿਚਰਡ III", "ਰਿਚਰਡ ਤੀਜਾ"},
+        {"ਜੇਮਜ਼ I", "ਜੇਮਜ਼ ਪਹਿਲਾ"},
+        {"ਰਾਮ II", "ਰਾਮ II"},
         {"ਜਾਰਜ V", "ਜਾਰਜ ਪੰਜਵਾਂ"},
         {"ਅਧਿਆਇ IV ਪੜ੍ਹੋ।", "ਅਧਿਆਇ ਚਾਰ ਪੜ੍ਹੋ।"},
     };
@@ -819,6 +823,98 @@ TEST(PaSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ਪੰਜ ਤਿੰਨ ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ"},
         {"ਜੇ 10 ≠ 12 ਤਾਂ", "ਜੇ ਦਸ ਬਾਰਾਂ ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ ਤਾਂ"},
+    };
+    check(cases, "pa");
+}
+
+// A run of marks after a number stays on it as one mark does; a dash keeps its blanks.
+TEST(PaSentences, RunOfMarksAfterANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"100%!!", "ਇੱਕ ਸੌ ਪ੍ਰਤੀਸ਼ਤ!!"},
+        {"2024!!!", "ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ!!!"},
+        {"5?!", "ਪੰਜ?!"},
+        {"5 km...", "ਪੰਜ ਕਿਲੋਮੀਟਰ..."},
+        {"(5)!!", "(ਪੰਜ)!!"},
+        {"5 -- 6", "ਪੰਜ -- ਛੇ"},
+    };
+    check(cases, "pa");
+}
+
+// A year and the next one's last two digits with a slash are a fiscal year or a season,
+// no fraction; two years further apart stay a fraction.
+TEST(PaSentences, FiscalYearWithASlash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY 2023/24", "FY ਦੋ ਹਜ਼ਾਰ ਤੇਈ ਤੋਂ ਚੌਵੀ"},
+        {"2019/20", "ਦੋ ਹਜ਼ਾਰ ਉੱਨੀ ਤੋਂ ਵੀਹ"},
+        {"2023/25", "ਦੋ ਹਜ਼ਾਰ ਤੇਈ ਬਟਾ ਪੱਚੀ"},
+        {"3/4", "ਪੌਣਾ"},
+    };
+    check(cases, "pa");
+}
+
+// Four digits after ਈਸਵੀ or an era's mark are a year, and the mark is said; fewer stay a
+// number. ਈ. ਪੂ. with its blank is before Christ.
+TEST(PaSentences, YearAfterAnEraWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਈਸਵੀ 1947", "ਈਸਵੀ ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ"},
+        {"ਈ. 1947", "ਈਸਵੀ ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ"},
+        {"ਈ. ਪੂ. 326", "ਈਸਾ ਪੂਰਵ ਤਿੰਨ ਸੌ ਛੱਬੀ"},
+        {"ਈ. ਪੂ. 326 ਵਿੱਚ", "ਈਸਾ ਪੂਰਵ ਤਿੰਨ ਸੌ ਛੱਬੀ ਵਿੱਚ"},
+        {"ਈਸਵੀ 5", "ਈਸਵੀ ਪੰਜ"},
+    };
+    check(cases, "pa");
+}
+
+// An equals sign after a number's unit or currency and before a number is read; without a
+// number before the unit it stays.
+TEST(PaSentences, EqualsAfterAUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 km = 1000 m", "ਇੱਕ ਕਿਲੋਮੀਟਰ ਬਰਾਬਰ ਇੱਕ ਹਜ਼ਾਰ ਮੀਟਰ"},
+        {"5 kg = 5000 g", "ਪੰਜ ਕਿਲੋਗ੍ਰਾਮ ਬਰਾਬਰ ਪੰਜ ਹਜ਼ਾਰ ਗ੍ਰਾਮ"},
+        {"km = 5", "km = ਪੰਜ"},
+    };
+    check(cases, "pa");
+}
+
+// A number glued to an emoji is read apart from it; a keycap's digit stays as written.
+TEST(PaSentences, NumberBesideAnEmoji) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"🔥100 ਲਾਈਕਸ", "🔥 ਇੱਕ ਸੌ ਲਾਈਕਸ"},
+        {"100🔥", "ਇੱਕ ਸੌ 🔥"},
+        {"❤️5", "❤️ ਪੰਜ"},
+        {"1️⃣", "1️⃣"},
+    };
+    check(cases, "pa");
+}
+
+// Two scale words after an amount are read together before the currency.
+TEST(PaSentences, TwoScaleWordsAfterAnAmount) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹5 ਲੱਖ ਕਰੋੜ", "ਪੰਜ ਲੱਖ ਕਰੋੜ ਰੁਪਏ"},
+        {"₹1.2 ਲੱਖ ਕਰੋੜ", "ਇੱਕ ਦਸ਼ਮਲਵ ਦੋ ਲੱਖ ਕਰੋੜ ਰੁਪਏ"},
+        {"₹5 ਕਰੋੜ", "ਪੰਜ ਕਰੋੜ ਰੁਪਏ"},
+    };
+    check(cases, "pa");
+}
+
+// A plus after a scale word is "and more"; after a number it is read as before.
+TEST(PaSentences, PlusAfterAScaleWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 ਲੱਖ+", "ਦਸ ਲੱਖ ਪਲੱਸ"},
+        {"10 ਕਰੋੜ+ ਲੋਕ", "ਦਸ ਕਰੋੜ ਪਲੱਸ ਲੋਕ"},
+        {"5+", "ਪੰਜ ਪਲੱਸ"},
+    };
+    check(cases, "pa");
+}
+
+// Two years joined by ਅਤੇ or ਜਾਂ before a year word are both years; without the word, or for
+// small numbers, they stay numbers.
+TEST(PaSentences, TwoJoinedYears) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1914 ਅਤੇ 1918 ਵਿੱਚ", "ਉੱਨੀ ਸੌ ਚੌਦਾਂ ਅਤੇ ਉੱਨੀ ਸੌ ਅਠਾਰਾਂ ਵਿੱਚ"},
+        {"1999 ਜਾਂ 2000 ਤੱਕ", "ਉੱਨੀ ਸੌ ਨੜ੍ਹਿੰਨਵੇ ਜਾਂ ਦੋ ਹਜ਼ਾਰ ਤੱਕ"},
+        {"1914 ਅਤੇ 1918", "ਇੱਕ ਹਜ਼ਾਰ ਨੌਂ ਸੌ ਚੌਦਾਂ ਅਤੇ ਇੱਕ ਹਜ਼ਾਰ ਨੌਂ ਸੌ ਅਠਾਰਾਂ"},
+        {"5 ਅਤੇ 6 ਵਿੱਚ", "ਪੰਜ ਅਤੇ ਛੇ ਵਿੱਚ"},
     };
     check(cases, "pa");
 }

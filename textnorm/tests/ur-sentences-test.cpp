@@ -862,4 +862,61 @@ TEST(UrSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "ur");
 }
 
+// A run of marks after a number stays on it as one mark does; a dash keeps its blanks.
+TEST(UrSentences, RunOfMarksAfterANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"100%!!", "ایک سو فیصد!!"},
+        {"2024!!!", "دو ہزار چوبیس!!!"},
+        {"5?!", "پانچ?!"},
+        {"5 km...", "پانچ کلومیٹر..."},
+        {"(5)!!", "(پانچ)!!"},
+        {"5 -- 6", "پانچ -- چھ"},
+    };
+    check(cases, "ur");
+}
+
+// A year and the next one's last two digits with a slash are a fiscal year or a season,
+// no fraction; two years further apart stay a fraction.
+TEST(UrSentences, FiscalYearWithASlash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY 2023/24", "FY دو ہزار تئیس سے چوبیس"},
+        {"2019/20", "دو ہزار انیس سے بیس"},
+        {"2023/25", "دو ہزار تئیس بٹا پچیس"},
+        {"3/4", "تین چوتھائی"},
+    };
+    check(cases, "ur");
+}
+
+// An equals sign after a number's unit or currency and before a number is read; without a
+// number before the unit it stays.
+TEST(UrSentences, EqualsAfterAUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 km = 1000 m", "ایک کلومیٹر برابر ایک ہزار میٹر"},
+        {"5 kg = 5000 g", "پانچ کلو گرام برابر پانچ ہزار گرام"},
+        {"km = 5", "km = پانچ"},
+    };
+    check(cases, "ur");
+}
+
+// A number glued to an emoji is read apart from it; a keycap's digit stays as written.
+TEST(UrSentences, NumberBesideAnEmoji) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"🔥100 لائکس", "🔥 ایک سو لائکس"},
+        {"100🔥", "ایک سو 🔥"},
+        {"❤️5", "❤️ پانچ"},
+        {"1️⃣", "1️⃣"},
+    };
+    check(cases, "ur");
+}
+
+// Two scale words after an amount are read together before the currency.
+TEST(UrSentences, TwoScaleWordsAfterAnAmount) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹1.2 لاکھ کروڑ", "ایک اعشاریہ دو لاکھ کروڑ بھارتی روپے"},
+        {"Rs 9 ہزار ارب", "نو ہزار ارب روپے"},
+        {"Rs 5 لاکھ", "پانچ لاکھ روپے"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -306,11 +306,24 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
         std::string_view                part;
         std::optional<std::string_view> scale;
         std::string_view                ending;
+        std::string_view inner_scale = {};  // a scale word before `scale` ("લાખ કરોડ")
     };
     std::vector<Split> splits{{number, std::nullopt, {}}};
+    // The amount before the scale word `word`, and before a second scale word ahead of it, which
+    // is read with it ("₹5 લાખ કરોડ").
+    const auto push_scaled = [&](std::string_view part, std::string_view word, std::string_view ending) {
+        splits.push_back({part, word, ending});
+        for (const Row & row : numeric::scale_rows()) {
+            if (part.size() > row.key.size() && common::ends_with(part, row.key) &&
+                part[part.size() - row.key.size() - 1] == ' ') {
+                splits.push_back(
+                    {drop_space_back(part.substr(0, part.size() - row.key.size())), word, ending, row.value});
+            }
+        }
+    };
     const auto scaled = [&](std::string_view suffix, std::string_view word) {
         if (common::ends_with(number, suffix)) {
-            splits.push_back({drop_space_back(number.substr(0, number.size() - suffix.size())), word, {}});
+            push_scaled(drop_space_back(number.substr(0, number.size() - suffix.size())), word, {});
         }
     };
     for (const Row & row : numeric::scale_rows()) {
@@ -332,7 +345,7 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
             }
             for (const Row & row : numeric::scale_rows()) {
                 if (common::ends_with(stem, row.key)) {
-                    splits.push_back({drop_space_back(stem.substr(0, stem.size() - row.key.size())), row.value, ending});
+                    push_scaled(drop_space_back(stem.substr(0, stem.size() - row.key.size())), row.value, ending);
                 }
             }
             for (const auto & [suffix, word] : SCALE_ABBREVIATIONS) {
@@ -362,7 +375,10 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
             }
             const std::string currency = std::string(name) + std::string(split.ending);
             for (const numbers::Reading & r : readings) {
-                a.push_plain(joined(r.words, " ", std::string(*scale)), currency, currency_first, r.weight + SCALED_WEIGHT);
+                const std::string scales = split.inner_scale.empty()
+                                               ? std::string(*scale)
+                                               : std::string(split.inner_scale) + " " + std::string(*scale);
+                a.push_plain(joined(r.words, " ", scales), currency, currency_first, r.weight + SCALED_WEIGHT);
             }
             continue;
         }

@@ -479,6 +479,13 @@ std::optional<size_t> last_lexical_end(std::string_view text, size_t pos) {
                 index.insert(row.key);
             }
         }
+        // The noun after the half of a common fraction ("½ ચમચી"), also after a whole number.
+        for (const Row & row : rows(common_text())) {
+            const size_t blank = row.key.find(' ');
+            if (blank != std::string_view::npos) {
+                index.insert(row.key.substr(blank + 1));
+            }
+        }
         return index;
     }();
     static const address::KeywordIndex EXACT = [] {
@@ -623,6 +630,29 @@ size_t most_dashes() {
     return MOST;
 }
 
+// A whole number before a half and the noun it agrees with ("1 ½ ચમચી", "3 1/2 વાટકી") is the
+// mixed number said before the noun: દોઢ ચમચી, સાડા ત્રણ વાટકી.
+void mixed_half_before_noun(std::string_view rest, Emit & emit) {
+    constexpr std::string_view HALF = "અડધી ";
+    const size_t blank = rest.find(' ');
+    const std::optional<std::string_view> half_noun =
+        blank == std::string_view::npos ? std::nullopt : find(common_index(), rest.substr(blank + 1));
+    if (!half_noun || !common::starts_with(*half_noun, HALF)) {
+        return;
+    }
+    const std::string_view whole = rest.substr(0, blank);
+    const std::string noun(half_noun->substr(HALF.size()));
+    if (whole == "1" || whole == "૧" || whole == "2" || whole == "૨") {
+        const std::string_view said = whole == "1" || whole == "૧" ? "દોઢ" : "અઢી";
+        emit.fraction_words(lazy::BUILD ? std::string(said) + " " + noun : std::string(), IRREGULAR_QUARTER_WEIGHT);
+        return;
+    }
+    for (const numbers::Reading & r : cardinal(whole)) {
+        emit.fraction_words(lazy::BUILD ? std::string(SADA) + " " + r.words + " " + noun : std::string(),
+                            r.weight + IRREGULAR_QUARTER_WEIGHT);
+    }
+}
+
 }  // namespace
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
@@ -670,6 +700,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (const std::optional<std::string_view> v = find(common_index(), rest)) {
         emit.fraction_words(*v, COMMON_FRACTION_WEIGHT);
     }
+    mixed_half_before_noun(rest, emit);
     digit_fractions(rest, emit);
     quarter_words(rest, emit);
 }

@@ -18,8 +18,11 @@ using Map = TextMap;
 using Words = std::vector<std::string_view>;
 
 constexpr int64_t STEP = 100000;
-constexpr std::string_view PREFIXES[] = {"सन्", "सन", "साल", "दशक", "जन्म", "मृत्यु", "निधन"};
+constexpr std::string_view PREFIXES[] = {"सन्", "सन", "साल", "वर्ष", "ईस्वी", "ईसवी", "दशक", "जन्म", "मृत्यु", "निधन"};
 constexpr std::string_view SUFFIXES[] = {" में", " का", " की", " के", " से", " तक", " ईस्वी", " शताब्दी", " दशक", " सदी"};
+// The words that join two years of which the second is one by its postposition ("1914 और 1918
+// के बीच").
+constexpr std::string_view YEAR_JOINERS[] = {" और ", " या ", " व "};
 constexpr std::string_view SPOKEN_DIGITS[] = {"एक", "दो", "तीन", "चार", "पाँच", "छह", "सात", "आठ", "नौ"};
 constexpr std::string_view CENTURY = "वीं";
 
@@ -373,10 +376,32 @@ void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & ou
     }
 }
 
-void prefix_and_suffix_years(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
-    for (std::string_view p : PREFIXES) {
-        if (t.size() <= p.size() || !common::starts_with(t, p) || t[p.size()] != ' ') {
+// Two years joined by a word, the second before a postposition: both are years.
+void joined_years(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
+    for (std::string_view joiner : YEAR_JOINERS) {
+        const size_t at = t.find(joiner);
+        const auto first = at == std::string_view::npos ? std::nullopt : year_spoken(t.substr(0, at));
+        if (!first) {
             continue;
+        }
+        const std::string_view r = t.substr(at + joiner.size());
+        for (std::string_view suffix : SUFFIXES) {
+            if (!common::ends_with(r, suffix)) {
+                continue;
+            }
+            if (const auto second = year_spoken(without_end(r, suffix))) {
+                push(out, end, 1090000 + first->second + second->second,
+                     [&] { return field("era", first->first + s(joiner) + second->first + s(suffix)) + " "; });
+            }
+        }
+    }
+}
+
+void prefix_and_suffix_years(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
+    // A year after the word `p`, said as `said`, and maybe before a postposition.
+    const auto after_word = [&](std::string_view p, std::string_view said) {
+        if (t.size() <= p.size() || !common::starts_with(t, p) || t[p.size()] != ' ') {
+            return;
         }
         const std::string_view r = t.substr(p.size() + 1);
         for (std::string_view suffix : SUFFIXES) {
@@ -384,12 +409,19 @@ void prefix_and_suffix_years(std::string_view t, size_t end, std::vector<lattice
                 continue;
             }
             if (const auto y = year_spoken(without_end(r, suffix))) {
-                push(out, end, 1090000 + y->second, [&] { return field("era", s(p) + " " + y->first + s(suffix)); });
+                push(out, end, 1090000 + y->second, [&] { return field("era", s(said) + " " + y->first + s(suffix)); });
             }
         }
         if (const auto y = year_spoken(r)) {
-            push(out, end, 1091000 + y->second, [&] { return field("era", s(p) + " " + y->first); });
+            push(out, end, 1091000 + y->second, [&] { return field("era", s(said) + " " + y->first); });
         }
+    };
+    for (std::string_view p : PREFIXES) {
+        after_word(p, p);
+    }
+    // An era's mark before the year: "ई. 1526".
+    for (const auto & [abbreviation, era] : era_rows()) {
+        after_word(abbreviation, era);
     }
     for (std::string_view suffix : SUFFIXES) {
         if (!common::ends_with(t, suffix)) {
@@ -694,6 +726,9 @@ const trie::Trie & numeric_lexemes() {
             // must keep the date alive too ("1990 में").
             keys.push_back(suffix.substr(1));
         }
+        for (std::string_view joiner : YEAR_JOINERS) {
+            keys.push_back(joiner.substr(1, joiner.size() - 2));
+        }
         keys.insert(keys.end(), std::begin(SPOKEN_DIGITS), std::end(SPOKEN_DIGITS));
         keys.insert(keys.end(), spoken_pairs().begin(), spoken_pairs().end());
         return trie::Trie::from_keys(keys);
@@ -752,6 +787,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     century_and_decade(span, end, out);
     ranges(span, end, out);
     prefix_and_suffix_years(span, end, out);
+    joined_years(span, end, out);
     numeric_dates(span, end, out);
     month_dates(span, end, out);
     // A postposition after a numeric date stays with its year: 31/03/2026 तक.

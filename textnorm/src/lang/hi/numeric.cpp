@@ -218,6 +218,28 @@ void quarter_word(std::string_view rest, std::string_view word, std::string_view
     }
 }
 
+// A whole number before a half and the noun it agrees with ("1 ½ गोली", "3 1/2 कटोरी") is
+// the mixed number said before the noun: डेढ़ गोली, साढ़े तीन कटोरी.
+void mixed_half_before_noun(std::string_view rest, const Emitter & emit) {
+    constexpr std::string_view HALF = "आधी ";
+    const size_t blank = rest.find(' ');
+    if (blank == std::string_view::npos) {
+        return;
+    }
+    const auto it = common_index().find(rest.substr(blank + 1));
+    if (it == common_index().end() || !common::starts_with(it->second, HALF)) {
+        return;
+    }
+    const std::string_view whole = rest.substr(0, blank);
+    const std::string_view noun = std::string_view(it->second).substr(HALF.size());
+    const std::string digits = devanagari_digits(whole);
+    for (const auto & w_c : cardinal(whole)) {
+        const std::string said = digits == "१" ? "डेढ़" : digits == "२" ? "ढाई" : "साढ़े " + w_c.first;
+        emit.push("fraction", w_c.second + HALF_WORD_WEIGHT, FRACTION,
+                  {{"morphosyntactic_features", lazy::tag([&] { return said + " " + std::string(noun); })}});
+    }
+}
+
 void slash_fraction(std::string_view rest, const Emitter & emit) {
     size_t at = rest.find(" / ");
     size_t width = 3;
@@ -519,6 +541,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
             emit.push("fraction", HALF_WORD_WEIGHT, FRACTION, {{"morphosyntactic_features", words("ढाई")}});
         }
     }
+    mixed_half_before_noun(rest, emit);
     paune(halves, emit);
     quarter_word(halves, "सवा", " १/४", "¼", emit);
     quarter_word(halves, "साढ़े", " १/२", "½", emit);
@@ -561,16 +584,19 @@ const trie::Trie & ordinal_starts() {
         for (const auto & suffix : ordinal_suffixes()) {
             keys.push_back(suffix.first);
         }
-        for (const auto & row : exception_index()) {
-            const std::u32string chars = text::decode_utf8(row.first);
-            size_t skip = 0;
-            size_t bytes = 0;
-            while (skip < chars.size() && is_numeric_char(chars[skip])) {
-                bytes += text::encode_utf8(std::u32string_view(&chars[skip], 1)).size();
-                ++skip;
-            }
-            if (skip < chars.size()) {
-                keys.push_back(row.first.substr(bytes));
+        // The words after the digits of an exception or a common fraction ("1/2 गोली").
+        for (const Index * index : {&exception_index(), &common_index()}) {
+            for (const auto & row : *index) {
+                const std::u32string chars = text::decode_utf8(row.first);
+                size_t skip = 0;
+                size_t bytes = 0;
+                while (skip < chars.size() && is_numeric_char(chars[skip])) {
+                    bytes += text::encode_utf8(std::u32string_view(&chars[skip], 1)).size();
+                    ++skip;
+                }
+                if (skip < chars.size()) {
+                    keys.push_back(row.first.substr(bytes));
+                }
             }
         }
         return trie::Trie::from_keys(keys);

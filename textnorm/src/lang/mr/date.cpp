@@ -21,8 +21,10 @@ constexpr int64_t DECADE_WEIGHT = 1090000;
 // Words after which four digits are a year, written apart or on them: 1857 च्या उठावात,
 // 1947मध्ये.
 constexpr std::string_view YEAR_WORDS[] = {"च्या", "मध्ये", "साली", "पासून", "पर्यंत"};
-// The word before which four digits are a year: सन 1947.
-constexpr std::string_view YEAR_PREFIX = "सन ";
+// The words that join two years before a year word: 1914 आणि 1918 मध्ये.
+constexpr std::string_view YEAR_JOINERS[] = {" आणि ", " किंवा ", " व "};
+// The words before which four digits are a year: सन 1947, वर्ष 1947.
+constexpr std::string_view YEAR_PREFIXES[] = {"सन ", "वर्ष ", "साल "};
 
 using numbers::Reading;
 using numbers::Readings;
@@ -230,6 +232,24 @@ void year_ranges(std::string_view text, std::string_view after, size_t end, std:
     }
 }
 
+// Two years joined by a word ("1914 आणि 1918"), said with `after`.
+void joined_years(std::string_view text, std::string_view after, size_t end, std::vector<lattice::Candidate> & out) {
+    for (const std::string_view joiner : YEAR_JOINERS) {
+        const size_t at = text.find(joiner);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view a = text.substr(0, at);
+        const std::string_view b = text.substr(at + joiner.size());
+        for (const Reading & left : char_count(a) == 4 ? year(a) : Readings()) {
+            for (const Reading & right : char_count(b) == 4 ? year(b) : Readings()) {
+                push_date(out, end, ERA_WEIGHT + left.weight + right.weight,
+                          {{"year", left.words + std::string(joiner) + right.words + std::string(after)}});
+            }
+        }
+    }
+}
+
 bool digit_or_date_mark(char32_t c) {
     return is_digit(c) || c == '-' || c == '.' || c == '/' || c == 0x2013;
 }
@@ -278,7 +298,12 @@ const gu::address::KeywordIndex & words() {
         for (const std::string_view word : YEAR_WORDS) {
             index.insert(word);
         }
-        index.insert(YEAR_PREFIX);
+        for (const std::string_view word : YEAR_PREFIXES) {
+            index.insert(word);
+        }
+        for (const std::string_view word : YEAR_JOINERS) {
+            index.insert(word.substr(1, word.size() - 2));
+        }
         return index;
     }();
     return INDEX;
@@ -297,7 +322,12 @@ bool possible_char(char32_t c) {
         for (const std::string_view word : YEAR_WORDS) {
             add(word);
         }
-        add(YEAR_PREFIX);
+        for (const std::string_view word : YEAR_PREFIXES) {
+            add(word);
+        }
+        for (const std::string_view word : YEAR_JOINERS) {
+            add(word);
+        }
         add("-/.\u2013 ',s");
         for (const gu::Row & row : gu::rows(data("mr-month-abbreviations.tsv"))) {
             add(row.key);
@@ -322,9 +352,11 @@ bool glued_year_word(std::string_view text) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    if (common::starts_with(text, YEAR_PREFIX) && char_count(text.substr(YEAR_PREFIX.size())) == 4) {
-        for (const Reading & y : year(text.substr(YEAR_PREFIX.size()))) {
-            push_date(out, end, ERA_WEIGHT + y.weight, {{"year", std::string(YEAR_PREFIX) + y.words}});
+    for (const std::string_view prefix : YEAR_PREFIXES) {
+        if (common::starts_with(text, prefix) && char_count(text.substr(prefix.size())) == 4) {
+            for (const Reading & y : year(text.substr(prefix.size()))) {
+                push_date(out, end, ERA_WEIGHT + y.weight, {{"year", std::string(prefix) + y.words}});
+            }
         }
     }
     std::string_view a;
@@ -467,6 +499,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
                 push_date(out, end, DECADE_WEIGHT + y.weight, {{"year", y.words + after}});
             }
             year_ranges(stem, after, end, out);
+            joined_years(stem, after, end, out);
         }
     }
     year_ranges(text, {}, end, out);

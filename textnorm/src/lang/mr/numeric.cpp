@@ -163,6 +163,13 @@ const gu::address::KeywordIndex & suffix_index() {
         for (const std::string_view s : quantities()) {
             index.insert(s);
         }
+        // The noun after the half of a common fraction ("½ वाटी"), also after a whole number.
+        for (const gu::Row & row : gu::rows(data("mr-common-fractions.tsv"))) {
+            const size_t blank = row.key.find(' ');
+            if (blank != std::string_view::npos) {
+                index.insert(row.key.substr(blank + 1));
+            }
+        }
         return index;
     }();
     return INDEX;
@@ -507,6 +514,22 @@ void classify_fraction(std::string_view text, size_t end, std::vector<lattice::C
     const size_t space = r.find(' ');
     const std::string_view whole = space == std::string_view::npos ? std::string_view() : r.substr(0, space);
     const std::string_view part = space == std::string_view::npos ? r : r.substr(space + 1);
+    // A whole number before a half and the noun it agrees with ("1 ½ वाटी", "3 1/2 पोळी") is the
+    // mixed number said before the noun: दीड वाटी, साडे तीन पोळी.
+    constexpr std::string_view HALF = "अर्धी ";
+    const std::optional<std::string_view> half_noun = whole.empty() ? std::nullopt : find(common_fractions(), part);
+    if (half_noun && common::starts_with(*half_noun, HALF)) {
+        const std::string noun(half_noun->substr(HALF.size()));
+        const auto said = std::find_if(std::begin(ONE_AND_A_HALF), std::end(ONE_AND_A_HALF),
+                                       [&](const auto & row) { return row.first == whole; });
+        if (said != std::end(ONE_AND_A_HALF)) {
+            word_form(WORD_FORM_WEIGHT, std::string(said->second) + " " + noun);
+        } else {
+            cardinals(whole, false, [&](std::string words, int64_t weight) {
+                word_form(weight + QUARTER_WEIGHT, "साडे " + words + " " + noun);
+            });
+        }
+    }
     std::string_view numerator;
     std::string_view denominator;
     const size_t slash = part.find('/');

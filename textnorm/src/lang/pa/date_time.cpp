@@ -185,8 +185,10 @@ std::optional<int64_t> numeric_date(std::string_view text, std::string * tag, bo
 
 // Words before which four digits are a year (ਜਨਮ 1920), and words after which they are one,
 // kept after it: 1947 ਵਿੱਚ is ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਵਿੱਚ.
-constexpr std::string_view YEAR_PREFIXES[] = {"ਸੰਨ", "ਸਨ", "ਸਾਲ", "ਜਨਮ", "ਮੌਤ"};
+constexpr std::string_view YEAR_PREFIXES[] = {"ਸੰਨ", "ਸਨ", "ਸਾਲ", "ਈਸਵੀ", "ਜਨਮ", "ਮੌਤ"};
 constexpr std::string_view YEAR_WORDS[] = {"ਵਿੱਚ", "ਵਿਚ", "ਤੱਕ", "ਤੋਂ", "ਦੇ ਦਹਾਕੇ", "ਦਾ ਦਹਾਕਾ", "ਦੀ"};
+// The words that join two years before a year word: 1914 ਅਤੇ 1918 ਵਿੱਚ.
+constexpr std::string_view YEAR_JOINERS[] = {"ਅਤੇ", "ਜਾਂ"};
 
 // The words of four digits read as a year, and their cost.
 std::optional<int64_t> four_digit_year(std::string_view text, std::string * words) {
@@ -209,6 +211,21 @@ std::optional<int64_t> year_and_word(std::string_view text, std::string * tag) {
         std::string first;
         std::string second;
         DateFields d;
+        for (const std::string_view joiner : YEAR_JOINERS) {
+            const size_t at = years.find(joiner);
+            if (at == std::string_view::npos || at == 0 || years[at - 1] != ' ' ||
+                years.substr(at + joiner.size(), 1) != " ") {
+                continue;
+            }
+            const std::optional<int64_t> a = four_digit_year(years.substr(0, at - 1), tag ? &first : nullptr);
+            const std::optional<int64_t> b =
+                a ? four_digit_year(years.substr(at + joiner.size() + 1), tag ? &second : nullptr) : std::nullopt;
+            if (!b) {
+                return std::nullopt;
+            }
+            d.add("era", first + " " + std::string(joiner) + " " + second + " " + std::string(word));
+            return finish(*a + *b, d, tag);
+        }
         if (dash == std::string_view::npos) {
             if (!four_digit_year(years, tag ? &first : nullptr)) {
                 return std::nullopt;
@@ -230,12 +247,16 @@ std::optional<int64_t> year_and_word(std::string_view text, std::string * tag) {
 }
 
 // A word before a year or a range of years, and the years: ਜਨਮ 1920 is ਜਨਮ ਉੱਨੀ ਸੌ ਵੀਹ,
-// ਸਾਲ 2025-26 ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ ਤੋਂ ਛੱਬੀ.
+// ਸਾਲ 2025-26 ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ ਤੋਂ ਛੱਬੀ; an era's mark there is said: ਈ. 1600 ਈਸਵੀ ਸੋਲਾਂ ਸੌ.
 std::optional<int64_t> word_and_year(std::string_view text, std::string * tag) {
     const size_t space = text.find(' ');
-    if (space == std::string_view::npos || !year_prefix(text.substr(0, space))) {
+    if (space == std::string_view::npos) {
         return std::nullopt;
     }
+    if (!year_prefix(text.substr(0, space))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> era = graph_utils::lookup(Table::ERA_WORDS, text.substr(0, space));
     std::string words;
     std::string second;
     const std::string_view year = text.substr(space + 1);
@@ -257,7 +278,7 @@ std::optional<int64_t> word_and_year(std::string_view text, std::string * tag) {
         return std::nullopt;
     }
     DateFields d;
-    d.add("era", std::string(text.substr(0, space + 1)) + words);
+    d.add("era", std::string(era ? *era : text.substr(0, space)) + " " + words);
     return finish(*w, d, tag);
 }
 
@@ -509,7 +530,8 @@ const PrefixSet & month_prefixes() {
 }
 
 bool year_prefix(std::string_view word) {
-    return std::find(std::begin(YEAR_PREFIXES), std::end(YEAR_PREFIXES), word) != std::end(YEAR_PREFIXES);
+    return std::find(std::begin(YEAR_PREFIXES), std::end(YEAR_PREFIXES), word) != std::end(YEAR_PREFIXES) ||
+           graph_utils::lookup(Table::ERA_WORDS, word);
 }
 
 const PrefixSet & era_prefixes() {
@@ -519,6 +541,9 @@ const PrefixSet & era_prefixes() {
             s.add(row.at(0));
         }
         for (const std::string_view word : YEAR_WORDS) {
+            s.add(word);
+        }
+        for (const std::string_view word : YEAR_JOINERS) {
             s.add(word);
         }
         return s;

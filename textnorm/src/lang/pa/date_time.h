@@ -25,7 +25,7 @@ private:
 
 const std::unordered_set<std::string> & day_keys();
 const PrefixSet & month_prefixes();
-// Whether four digits after `word` are a year (ਜਨਮ 1920).
+// Whether four digits after `word` are a year (ਜਨਮ 1920, ਈ. 1600).
 bool year_prefix(std::string_view word);
 // The starts of the era words and of the words a year takes after it (1947 ਵਿੱਚ).
 const PrefixSet & era_prefixes();

@@ -529,7 +529,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     // Digits right after a digit and a joining mark end a longer number or date ("29.12.2026",
     // "500-1000"), which reads from its own start: they begin no date of their own.
     const bool joined = pos >= 2 && in(U".-/–", chars[pos - 1]) && is_digit(chars[pos - 2]);
-    set(DATE, (digit && !joined) || c == '\'' || in(U"ਜਫਮਅਸਨਦ", c));
+    set(DATE, (digit && !joined) || c == '\'' || in(U"ਜਫਮਅਸਨਦਈ", c));
     set(TIME, digit);
     set(ORDINAL, digit);
     set(MONEY, sign_or_digit || in(commerce::currency_starts(), c));
@@ -538,7 +538,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     set(ELECTRONIC, common::is_ascii_letter(c) || common::is_ascii_digit(c) || digit || (c >= 0x2080 && c <= 0x2089) ||
                         in(U"#@\\/.-_$()+\u2013", c));
     set(SERIAL, common::is_ascii_letter(c) || digit || is_gurmukhi(c));
-    set(ROMAN, in(U"IVXLCDM", c) || in(U"ਅਭਕਜਸ਼ਸਦਧਪਹਲਐਚਵਬ", c));
+    set(ROMAN, in(U"IVXLCDM", c) || in(U"ਅਭਕਜਸ਼ਸਦਧਪਹਲਐਚਵਬਰ", c));
     if (!digit) {
         return mask;
     }
@@ -705,6 +705,9 @@ void push_day_month(std::u32string_view chars, size_t pos, const Context & out) 
 // The words of a sura of the Quran, after which its number and a verse's are read ("ਸੂਰਾ 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"ਸੂਰਾ", U"ਸੂਰਤ"};
 
+// The scale words after which a plus means "and more" ("10 ਲੱਖ+").
+constexpr std::initializer_list<std::u32string_view> SCALE_WORDS = {U"ਹਜ਼ਾਰ", U"ਲੱਖ", U"ਕਰੋੜ", U"ਅਰਬ"};
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
@@ -714,6 +717,10 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
         });
     }
     push_day_month(chars, pos, out);
+    // A scale word and a plus: ਲੱਖ ਪਲੱਸ.
+    if (const std::optional<common::WordPlus> more = common::word_and_plus(chars, pos, SCALE_WORDS)) {
+        out.push(more->end, [&] { return text::encode_utf8(more->word) + " ਪਲੱਸ"; });
+    }
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x0A66);
     if (sura) {
         out.push(sura->end, [&] { return cardinal_words(sura->chapter) + " ਆਇਤ " + cardinal_words(sura->verse); });

@@ -75,14 +75,17 @@ struct MoneyAmount {
     }
 };
 
-// The Urdu scale words, written as a word of their own after the amount.
+// The Urdu scale words, written as a word of their own after the amount; two of them are
+// read together ("5 لاکھ کروڑ") and come first.
 struct UrduScale {
     std::u32string_view key;
     std::string_view    word;
 };
 const UrduScale URDU_SCALES[] = {
-    {U"ہزار", "ہزار"}, {U"لاکھ", "لاکھ"}, {U"کروڑ", "کروڑ"}, {U"ارب", "ارب"}, {U"کھرب", "کھرب"},
-    {U"ملین", "ملین"}, {U"بلین", "بلین"}, {U"ٹریلین", "ٹریلین"},
+    {U"ہزار ارب", "ہزار ارب"}, {U"ہزار کروڑ", "ہزار کروڑ"}, {U"لاکھ کروڑ", "لاکھ کروڑ"},
+    {U"ہزار", "ہزار"},         {U"لاکھ", "لاکھ"},           {U"کروڑ", "کروڑ"},
+    {U"ارب", "ارب"},           {U"کھرب", "کھرب"},           {U"ملین", "ملین"},
+    {U"بلین", "بلین"},         {U"ٹریلین", "ٹریلین"},
 };
 
 struct ScaleMatch {
