@@ -119,6 +119,10 @@ TEST(NlNormalize, ScoresWithADashAndShortenedScaleWords) {
         {"Dat kost 450 mln euro.", "Dat kost vierhonderdvijftig miljoen euro."},
         {"Er wonen 17 mln mensen.", "Er wonen zeventien miljoen mensen."},
         {"Ruim 2 mld mensen.", "Ruim twee miljard mensen."},
+        // Their full stop goes inside a sentence and stays where it ends one.
+        {"Er kwamen 1,5 mln. bezoekers, omzet 3,5 mld. euro.",
+         "Er kwamen een komma vijf miljoen bezoekers, omzet drie komma vijf miljard euro."},
+        {"Hij verdient 2 mld. Dat is veel, zij 3 mln.", "Hij verdient twee miljard. Dat is veel, zij drie miljoen."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -269,6 +269,12 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (const std::optional<std::string> count = title_numeral(chars, start, e, word)) {
             out.push_back({name(*count), e, 1040000, ROMAN});
         }
+        // A scale shortened with a full stop inside a sentence: 2 mln. mensen is twee miljoen
+        // mensen. Before a capital or at the end the stop ends the sentence.
+        if ((word == "mln" || word == "mld") && e + 2 < len && chars[e] == '.' && is_space(chars[e + 1]) &&
+            text::is_lowercase(chars[e + 2])) {
+            out.push_back({name(*lexical::whitelist(word)), e + 1, 1010000, ABBREVIATION});
+        }
         if (e == len || (is_space(chars[e]) && !opens_span(word))) {
             plain_word(word, e, out);
             return;
