@@ -321,6 +321,8 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
          "Charles den tredje, Henry den ottende og Johannes Paul den anden"},
         // A regnal numeral with the genitive ending.
         {"Christian IV's død og Margrethe II’s tale.", "Christian den fjerdes død og Margrethe den andens tale."},
+        {"Zar Nikolaj II, Peter I, Katarina II og Felipe VI",
+         "Zar Nikolaj den anden, Peter den første, Katarina den anden og Felipe den sjette"},
         // The point of a word that ends a list also closes the sentence.
         {"Vi købte æbler osv. Så spiste vi pærer m.m.", "Vi købte æbler og så videre. Så spiste vi pærer med mere."},
         {"Æbler, pærer osv. er sundt", "Æbler, pærer og så videre er sundt"},

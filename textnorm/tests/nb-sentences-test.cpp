@@ -292,6 +292,8 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
          "Johannes Paul den andre, Charles den tredje og Henry den åttende"},
         // A regnal numeral with the genitive ending.
         {"Kong Harald V's tale og Olav V’s død.", "Kong Harald den femtes tale og Olav den femtes død."},
+        {"Kristian IV, tsar Nikolai II, Peter I, Katarina II og Felipe VI.",
+         "Kristian den fjerde, tsar Nikolai den andre, Peter den første, Katarina den andre og Felipe den sjette."},
         {"Vurdering ★★★★☆, ellers ★☆☆☆☆", "Vurdering fire av fem stjerner, ellers en av fem stjerner"},
         // A tyre size and a pace.
         {"Dekk 205/55 R16 og 225/45ZR17",

@@ -186,6 +186,8 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         {"Ik zag Rocky IV en speel GTA V, niet Malcolm X of Willem III",
          "Ik zag Rocky vier en speel GTA vijf, niet Malcolm X of Willem de derde"},
         {"Charles III, Henry VIII en Edward VIII", "Charles de derde, Henry de achtste en Edward de achtste"},
+        {"Tsaar Nicolaas II, Peter I, Catharina II en Felipe VI",
+         "Tsaar Nicolaas de tweede, Peter de eerste, Catharina de tweede en Felipe de zesde"},
         {"Score ★★★★☆, anders ★☆☆☆☆", "Score vier van de vijf sterren, anders een van de vijf sterren"},
         // A price per unit keeps its cents, and a pace reads per kilometer.
         {"Kaas €2,49/kg, huur €12,50/m²", "Kaas twee euro en negenenveertig cent per kilogram, huur twaalf euro en vijftig cent per vierkante meter"},
