@@ -514,6 +514,10 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         // K before a count word is tausend; elsewhere it stays kelvin.
         {"5K Likes, 10K Follower, bei 300K", "fünf tausend Likes, zehn tausend Follower, bei drei hundert kelvin"},
         {"10k Schritte, 1k Follower", "zehn tausend Schritte, ein tausend Follower"},
+        // M before a count word is millionen; a model's code stays.
+        {"1,2M Aufrufe, 5M Follower, 1M Views",
+         "eins komma zwei millionen Aufrufe, fünf millionen Follower, eine million Views"},
+        {"Die A5M Likes", "Die A5M Likes"},
         {"Bewertung ★★★★☆, sonst ★☆☆☆☆", "Bewertung vier von fünf sternen, sonst eins von fünf sternen"},
         // A title counts with its numeral; a ruler and a century take the ordinal.
         {"Rocky IV, GTA V, Typ II, Heinrich VIII., Malcolm X, im XIX. Jahrhundert",

@@ -373,6 +373,9 @@ TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
         // K before a count word is tusen; elsewhere it stays kelvin.
         {"5K gillningar och 10K följare, men 300K", "fem tusen gillningar och tio tusen följare, men trehundra kelvin"},
         {"10k steg och 1k följare", "tio tusen steg och ett tusen följare"},
+        // M before a count word is miljon, which is no neuter.
+        {"1,2M visningar, 5M följare och 1M likes",
+         "en komma två miljoner visningar, fem miljoner följare och en miljon likes"},
         {"Betyg ★★★★☆, annars ★☆☆☆☆", "Betyg fyra av fem stjärnor, annars en av fem stjärnor"},        // A tyre size and a pace.
         {"Däck 205/55 R16 och 225/45ZR17", "Däck tvåhundrafem femtiofem R sexton och tvåhundratjugofem fyrtiofem ZR sjutton"},
         {"Snitt 5:20/km, sist 4:05 min/km", "Snitt fem tjugo per kilometer, sist fyra noll fem per kilometer"},

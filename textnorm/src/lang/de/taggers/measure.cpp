@@ -332,7 +332,7 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
         return false;
     }
     const char32_t x = chars[i];
-    if (x == 'x' || x == 'X' || (x == 'k' && before_count_word(chars, i + 1)) ||
+    if (x == 'x' || x == 'X' || ((x == 'k' || x == 'M') && before_count_word(chars, i + 1)) ||
         (i > pos && chars[i - 1] == '-' && is_letter(x)) ||
         (x == ' ' && chars.substr(i, 3) == U" x ")) {
         return true;
@@ -490,34 +490,46 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const size_t r = digit_end(chars, pos);
-    // A decimal count glued to k before a count word: 2,5k Likes is zwei komma fünf tausend Likes.
-    const auto before_k = [chars](size_t e) { return common::char_at(chars, e) == 'k' && before_count_word(chars, e + 1); };
-    decimal::wo_negative(chars, pos, before_k, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
+    // A decimal count glued to k or M before a count word: 2,5k Likes is zwei komma fünf tausend
+    // Likes, 1,2M Aufrufe eins komma zwei millionen Aufrufe.
+    const auto count_scale = [chars](size_t e) -> std::string_view {
+        const char32_t letter = common::char_at(chars, e);
+        if ((letter != 'k' && letter != 'M') || !before_count_word(chars, e + 1)) {
+            return {};
+        }
+        return letter == 'k' ? "tausend" : "millionen";
+    };
+    const auto before_scale = [&](size_t e) { return !count_scale(e).empty(); };
+    decimal::wo_negative(chars, pos, before_scale, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
         if (reading.fraction && !reading.quantity) {
             sink.push(e + 1, 1100000 + cost, [&](std::string & out) {
-                write_measure(out, [&](common::TagWriter & tag) { write_plain_decimal(reading, chars, tag); }, "tausend");
+                write_measure(
+                    out, [&](common::TagWriter & tag) { write_plain_decimal(reading, chars, tag); }, count_scale(e));
             });
         }
     });
-    // A whole count glued to k before a count word: 10k Schritte is zehn tausend Schritte.
+    // A whole count glued to k or M before a count word: 10k Schritte is zehn tausend Schritte,
+    // 1M Follower eine million Follower.
     const bool whole = pos == 0 || (chars[pos - 1] != ',' && chars[pos - 1] != '.');
-    if (whole && r - pos <= 3 && common::char_at(chars, r) == 'k' && before_count_word(chars, r + 1)) {
+    const std::string_view scale = whole && r - pos <= 3 ? count_scale(r) : std::string_view();
+    if (!scale.empty()) {
         if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
             const Num integer(Int{pos, r, false});
             const bool one = r == pos + 1 && chars[pos] == '1';
+            const bool million = scale == "millionen";
             sink.push(r + 1, 1100000 + *cost, [&](std::string & out) {
                 write_measure(
                     out,
                     [&](common::TagWriter & tag) {
                         if (one) {
                             common::TagWriter count = tag.nested("cardinal");
-                            count.field("integer", "ein");
+                            count.field("integer", million ? "eine" : "ein");
                             count.close();
                         } else {
                             write_number(integer, chars, tag);
                         }
                     },
-                    "tausend");
+                    one && million ? "million" : scale);
             });
         }
     }
