@@ -133,6 +133,10 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"1989 fiel die Mauer. Er wurde 1975 geboren, die Firma 1886 gegründet.",
          "neunzehn hundert neun und achtzig fiel die Mauer. Er wurde neunzehn hundert fünf und siebzig geboren, die "
          "Firma achtzehn hundert sechs und achtzig gegründet."},
+        // After starb and verstarb four digits are a year; starben counts those who died.
+        {"Er starb 1991, sie verstarb 1887 in Wien. Es starben 1500 Menschen.",
+         "Er starb neunzehn hundert ein und neunzig, sie verstarb achtzehn hundert sieben und achtzig in Wien. Es "
+         "starben ein tausend fünf hundert Menschen."},
         {"1500 kamen. 1234 Menschen kamen, 1200 bis 1500 Euro.",
          "ein tausend fünf hundert kamen. ein tausend zwei hundert vier und dreißig Menschen kamen, ein tausend zwei "
          "hundert bis ein tausend fünf hundert Euro."},
