@@ -416,6 +416,9 @@ TEST(GermanSentences, WhitelistAndWords) {
         // Ca. at the start of a sentence, and f. and ff. after a page number.
         {"Ca. 1,2 Mio. Einwohner", "circa eins komma zwei millionen Einwohner"},
         {"Siehe Seite 5 ff. und S. 12 f. dazu", "Siehe Seite fünf folgende und seite zwölf folgende dazu"},
+        // Glued to a page number too; elsewhere a glued f stays Fahrenheit.
+        {"Siehe S. 12f. und Seiten 30ff. dazu, bei 12f.",
+         "Siehe seite zwölf folgende und Seiten dreißig folgende dazu, bei zwölf fahrenheit."},
         // A day before a date or after am; Fr. before a name is Frau and stays.
         {"Am Mo., 5.6.2023 und Di. 6.6.2023",
          "Am montag, fünfter juni zwei tausend drei und zwanzig und dienstag sechster juni zwei tausend drei und "
@@ -469,6 +472,7 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
          "Der siebzehn Jährige sucht eine ein Zimmer-Wohnung für ein fünf jähriges Kind."},
         // After a part word the numeral counts.
         {"Akt II, Szene 3 in Band IV.", "Akt zwei, Szene drei in Band vier."},
+        {"Bd. II, Kap. IV, vgl. Fn. 3 und Tab. 2", "band zwei, kapitel vier, vergleiche fußnote drei und tabelle zwei"},
         // No ruler's name, no century, no part word: the numeral stays as written.
         {"Folge II. kommt", "Folge II. kommt"},
         {"Ludwig XIIII. nie", "Ludwig XIIII. nie"},
