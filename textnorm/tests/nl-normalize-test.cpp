@@ -76,9 +76,13 @@ TEST(NlNormalize, ClockTimesWithAFullStopAndTelephoneNumbersBeforeOne) {
         {"Om 14.30 uur begint het.", "Om veertien uur dertig begint het."},
         {"Om 9.15 uur.", "Om negen uur vijftien."},
         {"Om 09.05 uur", "Om negen uur vijf"},
+        // Shortened to u, as Flemish writes it, uur is said once as well.
+        {"Om 9.30 u begint het, om 9:30 u ook; open 9.00-17.30 u.",
+         "Om negen uur dertig begint het, om negen uur dertig ook; open negen uur tot zeventien uur dertig."},
         // Without uur, or past the hours and minutes of a clock, it stays a number.
         {"Het duurt 2.75 uur.", "Het duurt twee komma vijfenzeventig uur."},
         {"Om 24.30 uur", "Om vierentwintig komma dertig uur"},
+        {"Het duurt 2.5 u.", "Het duurt twee komma vijf uur."},
         // The full stop after a telephone number ends the sentence and is kept.
         {"Bel +31 20 1234567.", "Bel plus drie een twee nul een twee drie vier vijf zes zeven."},
         {"Bel +31 20 1234567 nu.", "Bel plus drie een twee nul een twee drie vier vijf zes zeven nu."},
