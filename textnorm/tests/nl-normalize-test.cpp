@@ -208,6 +208,8 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"Mw. Smit, zie hfst. 3 en pp. 12\xE2\x80\x93"
          "15.",
          "mevrouw Smit, zie hoofdstuk drie en pagina's twaalf tot vijftien."},
+        {"Zie blz. 12 e.v. voor meer, en p. 5 e.v.",
+         "Zie bladzijde twaalf en verder voor meer, en pagina vijf en verder."},
         {"Griep H1N1", "Griep H een N een"},
         {"Neem 2 x per dag 2 x 500 mg", "Neem twee keer per dag twee maal vijfhonderd milligram"},
         {"Neem 3× per dag.", "Neem drie keer per dag."},

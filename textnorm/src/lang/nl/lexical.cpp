@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 87> ABBREVIATIONS = {{
+constexpr std::array<Pair, 88> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -85,6 +85,7 @@ constexpr std::array<Pair, 87> ABBREVIATIONS = {{
     {"overl.", "overleden"},
     {"nl.", "namelijk"},
     {"resp.", "respectievelijk"},
+    {"e.v.", "en verder"},
     {"mln", "miljoen"},
     {"mld", "miljard"},
     {"&", "en"},
