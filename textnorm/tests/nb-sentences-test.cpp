@@ -353,6 +353,8 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         {"En 55\"-TV, en 15,6\"-laptop, han sa \"5\"-ere", "En femtifem tommer TV, en femten komma seks tommer "
                                                            "laptop, han sa \"5\"-ere"},
         {"sete 23A, Rullebane 27L, en 16A sikring", "sete tjuetre A, Rullebane tjuesju L, en seksten ampere sikring"},
+        {"Ta buss 5A, linje 31E eller trikk 11B; 10A er strømmen",
+         "Ta buss fem A, linje trettien E eller trikk elleve B; ti ampere er strømmen"},
         // A coordinate and its direction; a leading zero of the minutes is no word.
         {"59°54′N 10°04′Ø, 30° helning", "femtini grader femtifire minutter nord ti grader fire minutter øst, tretti "
                                          "grader helning"},

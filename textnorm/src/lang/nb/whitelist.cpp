@@ -88,11 +88,12 @@ std::optional<std::string> pace(std::string_view span) {
            *number::cardinal(time->seconds, false) + " per kilometer";
 }
 
-// A seat or a runway: the capital after its number is a letter, no unit: «sete 23A» is «sete
-// tjuetre A».
+// A seat, a runway or a line of buses or trams: the capital after its number is a letter, no
+// unit: «sete 23A» is «sete tjuetre A», «buss 5A» «buss fem A».
 std::optional<std::string> seat(std::string_view span) {
-    static constexpr std::array<std::string_view, 8> WORDS = {"sete", "Sete", "plass",     "Plass",
-                                                              "bane", "Bane", "rullebane", "Rullebane"};
+    static constexpr std::array<std::string_view, 14> WORDS = {"sete",  "Sete",      "plass",     "Plass", "bane",
+                                                               "Bane",  "rullebane", "Rullebane", "buss",  "Buss",
+                                                               "linje", "Linje",     "trikk",     "Trikk"};
     const size_t blank = span.find(' ');
     if (blank == std::string_view::npos || !common::contains(WORDS, span.substr(0, blank)) ||
         span.size() < blank + 3 || span.back() < 'A' || span.back() > 'Z') {
