@@ -305,6 +305,7 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"§ 12", "paragraf tolv"},
         {"§§ 12-14", "paragraffer tolv til fjorten"},
         {"Side 3 og s. 10-12", "Side tre og side ti til tolv"},
+        {"Se s. 12 ff. og tab. 2.", "Se side tolv og følgende og tabel to."},
         {"Kapitel XII", "kapitel tolv"},
         {"XX. århundrede", "tyvende århundrede"},
         {"det XX. århundrede", "det tyvende århundrede"},

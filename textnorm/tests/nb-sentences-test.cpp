@@ -318,6 +318,7 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Se kap. 3, fig. 4 i bd. 2, 3. utg.", "Se kapittel tre, figur fire i bind to, tredje utgave."},
         {"Kap. 3 handler om det. Han bor i 2. etg.", "kapittel tre handler om det. Han bor i andre etasje."},
         {"Se s. 23 og s. 12–15, etter 10 s.", "Se side tjuetre og side tolv til femten, etter ti sekunder."},
+        {"Se s. 12 ff. og tab. 2.", "Se side tolv og følgende og tabell to."},
         {"Han går i klasse 5B i leil. 4B", "Han går i klasse fem B i leilighet fire B"},
         {"Følg @ola_nordmann og #ferie!", "Følg krøllalfa ola understrek nordmann og hashtag ferie!"},
         {"Les Joh 3,16 og Sal. 23,1.", "Les Johannes tre vers seksten og Salme tjuetre vers en."},

@@ -429,6 +429,7 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         {"i början av 1900-talets andra hälft", "i början av nittonhundratalets andra hälft"},
         {"enligt 5 kap. 3 § brottsbalken", "enligt femte kapitlet tredje paragrafen brottsbalken"},
         {"se kap. 3 och fig. 4 i 2:a uppl.", "se kapitel tre och figur fyra i andra upplagan."},
+        {"Se tab. 2 och Tab. 3.", "Se tabell två och tabell tre."},
         {"se sid. 12 och Joh. 3:16", "se sidan tolv och Johannes tre sexton"},
         {"se s. 23 och s. 12–15 efter 10 s.", "se sidan tjugotre och sidan tolv till femton efter tio sekunder."},
         {"2 x dagligen, 1 x på kvällen", "två gånger dagligen, en gång på kvällen"},
