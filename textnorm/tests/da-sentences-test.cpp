@@ -175,6 +175,7 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"-5 km", "minus fem kilometer"},
         // The spoons of a recipe.
         {"Tilsæt 2 spsk. sukker og 1 tsk. salt.", "Tilsæt to spiseskefulde sukker og en teskefuld salt."},
+        {"Tilsæt 1 knsp. salt og 2 knsp. peber.", "Tilsæt en knivspids salt og to knivspidser peber."},
         {"5-10 km", "fem til ti kilometer"},
         {"20 °C i dag", "tyve grader celsius i dag"},
         {"100 %", "et hundrede procent"},

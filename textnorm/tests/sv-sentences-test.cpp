@@ -140,6 +140,7 @@ TEST(SvText, Fractions) {
         {"Svaret är 1 1/2 årligen", "Svaret är en och en halv årligen"},
         // A part of one unit takes the singular.
         {"Ta ½ tsk salt och 3/4 tsk peppar", "Ta en halv tesked salt och tre fjärdedelar tesked peppar"},
+        {"Tillsätt 1 krm salt och 2 krm peppar", "Tillsätt ett kryddmått salt och två kryddmått peppar"},
         {"Det var -3/10 av alla", "Det var minus tre tiondelar av alla"},
         // A decimal over a whole number is a rating.
         {"Betyg 4,5/5 och 7,25/10", "Betyg fyra komma fem av fem och sju komma tjugofem av tio"},
