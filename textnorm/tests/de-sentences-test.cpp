@@ -495,6 +495,9 @@ TEST(GermanSentences, TravelAndSocialMedia) {
          "Du bekommst plus fünfzig XP, Platz nummer eins, opus sieben und zwanzig nummer zwei und C++ elf"},
         {"Der Film ist ab 18+, nicht 100+ oder C++", "Der Film ist ab achtzehn plus, nicht 100+ oder C++"},
         {"Ein 1v1 oder 5v5, nicht 1v05", "Ein eins gegen eins oder fünf gegen fünf, nicht 1v05"},
+        // A part out of its whole after its word; beyond the whole it stays a fraction.
+        {"Teil 1/3 der Serie, Folge 2/10, Tag 3/30 und Teil 4/3",
+         "Teil eins von drei der Serie, Folge zwei von zehn, Tag drei von dreißig und Teil vier drittel"},
         {"Lotto 6/49 oder Eurojackpot 5/50, aber 6/49",
          "Lotto sechs aus neun und vierzig oder Eurojackpot fünf aus fünfzig, aber sechs neun und vierzigstel"},
         // A price per unit after a slash.

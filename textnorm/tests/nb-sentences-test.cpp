@@ -194,6 +194,9 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"I USA 60 mph, terningkast 4,5/5", "I USA seksti miles i timen, terningkast fire komma fem av fem"},
         {"Filmen er 15+, ikke C++", "Filmen er femten pluss, ikke C++"},
         {"En 1v1 eller 5v5, ikke 1v05", "En en mot en eller fem mot fem, ikke 1v05"},
+        // A part out of its whole after del; beyond the whole it stays a fraction.
+        {"Del 1/3 av serien, se del 2/3 og Del 4/3.",
+         "Del en av tre av serien, se del to av tre og Del fire tredjedeler."},
         {"3 netter, 1200 kr/natt, 299 kr/mnd, 50 kr/stk",
          "tre netter, tusen to hundre kroner per natt, to hundre og nittini kroner per måned, femti kroner per stykk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus tjuesju nummer to og opus hundre og elleve"},

@@ -332,6 +332,9 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
         // A score out of its scale before the word it counts; alone it is a fraction.
         {"Hij kreeg 92/100 punten, 4/5 sterren en 9/10.",
          "Hij kreeg tweeënnegentig uit honderd punten, vier uit vijf sterren en negen tiende."},
+        // A part out of its whole after its word; beyond the whole it stays a fraction.
+        {"Deel 1/3 van de serie, Dag 3/30, Aflevering 2/10 en Deel 4/3",
+         "Deel een van drie van de serie, Dag drie van dertig, Aflevering twee van tien en Deel vier derde"},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -449,6 +449,9 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
          "Det gäller från och med första januari. kapitel tre handlar om det."},
         {"Filmen är 15+, inte C++", "Filmen är femton plus, inte C++"},
         {"En 1v1 eller 5v5", "En en mot en eller fem mot fem"},
+        // A part out of its whole after its word; beyond the whole it stays a fraction.
+        {"Del 1/3 av serien, Dag 3/30, Avsnitt 2/10 och Del 4/3",
+         "Del ett av tre av serien, Dag tre av trettio, Avsnitt två av tio och Del fyra tredjedelar"},
         // f. and ff. after a page are the pages that follow; f. Kr. stays an era.
         {"Se s. 12 f. och s. 40 ff. Han dog 500 f. Kr.",
          "Se sidan tolv och följande och sidan fyrtio och följande. Han dog femhundra före Kristus."},

@@ -306,6 +306,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (of && std::find(std::begin(WORDS), std::end(WORDS), common::word_after(chars, end)) != std::end(WORDS)) {
             out.push_back({name(*got + " uit " + *of), end, 1010000, ABBREVIATION});
         }
+        // A part out of its whole after the part's word: Deel 1/3 is deel een van drie. A part
+        // beyond the whole is no such count.
+        static constexpr std::u32string_view PART_WORDS[] = {U"Deel", U"Dag", U"Aflevering", U"Episode"};
+        const bool part = of && common::any_word_before(chars, start, PART_WORDS) &&
+                          (end == len || (!is_letter_or_digit(chars[end]) && chars[end] != '/')) &&
+                          digits_value(text::encode_utf8(chars.substr(start, slash - start))) <=
+                              digits_value(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
+        if (part) {
+            out.push_back({name(*got + " van " + *of), end, 1010000, ABBREVIATION});
+        }
     }
     // A value between bars: |x| is de absolute waarde van x.
     if (chars[start] == '|') {

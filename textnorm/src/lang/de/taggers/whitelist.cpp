@@ -288,6 +288,30 @@ void versus(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// A part out of its whole after the part's word: Teil 1/3 is teil eins von drei, Tag 3/30 tag
+// drei von dreißig. A part beyond the whole, or a whole of four digits, is no such count.
+void part_of_whole(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"Teil", U"Folge", U"Tag", U"Episode"};
+    const std::u32string_view part = small_number(chars, pos);
+    const size_t slash = pos + part.size();
+    if (part.empty() || common::char_at(chars, slash) != '/' || !common::any_word_before(chars, pos, WORDS)) {
+        return;
+    }
+    const std::u32string_view whole = small_number(chars, slash + 1);
+    const size_t end = slash + 1 + whole.size();
+    const auto value = [](std::u32string_view digits) { return std::stoi(text::encode_utf8(digits)); };
+    if (whole.empty() || value(part) > value(whole) ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '/'))) {
+        return;
+    }
+    sink.push(end, 1010000, [&](std::string & out) {
+        std::string words;
+        cardinal::write_graph(part, words);
+        cardinal::write_graph(whole, words += " von ");
+        common::field(out, "name", common::nbsp_for_blanks(words));
+    });
+}
+
 // A season and an episode: S01E05 is "staffel eins folge fünf".
 void episode(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto number_end = [chars](size_t from, size_t most) {
@@ -664,6 +688,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         batch_code(chars, pos, sink);
         age_and_up(chars, pos, sink);
         versus(chars, pos, sink);
+        part_of_whole(chars, pos, sink);
         tyre(chars, pos, sink);
         pace(chars, pos, sink);
         hours_taken(chars, pos, sink);
