@@ -122,6 +122,10 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"Seit 21. Sept 1905 gilt das.", "Seit ein und zwanzigstem september neunzehn hundert fünf gilt das."},
         {"Ende 1999 kam es.", "Ende neunzehn hundert neun und neunzig kam es."},
         {"Im Mai 1985 war es.", "Im Mai neunzehn hundert fünf und achtzig war es."},
+        // So is a month shortened before it; Jan. before a name stays.
+        {"Im Jan. 2024, seit Okt. 1989 und Stand Sept. 2022, nicht Jan. Müller",
+         "Im januar zwei tausend vier und zwanzig, seit oktober neunzehn hundert neun und achtzig und Stand september "
+         "zwei tausend zwei und zwanzig, nicht Jan. Müller"},
         {"Seit 1100 steht sie.", "Seit elf hundert steht sie."},
         {"Im Jahr 2009 war es.", "Im Jahr zwei tausend neun war es."},
         // Without such a word four digits stay a number; a longer run is no year.

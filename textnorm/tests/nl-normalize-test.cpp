@@ -299,6 +299,10 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
         {"Ten minste houdbaar tot 12/2027 of 03-2027",
          "Ten minste houdbaar tot december tweeduizend zevenentwintig of "
          "maart tweeduizend zevenentwintig"},
+        // A month shortened before a year; Jan. before a name stays.
+        {"In jan. 2024 en sept. 2022 (okt. 1945), niet Jan. Peters",
+         "In januari tweeduizend vierentwintig en september tweeduizend tweeëntwintig (oktober "
+         "negentienhonderdvijfenveertig), niet Jan. Peters"},
     };
     textnorm_test::check(cases, "nl");
 }

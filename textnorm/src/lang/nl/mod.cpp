@@ -1,6 +1,7 @@
 #include "mod.h"
 
 #include "cardinal.h"
+#include "date.h"
 #include "lexical.h"
 #include "measure.h"
 #include "money.h"
@@ -268,6 +269,19 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         const std::string word = text::encode_utf8(chars.substr(start, e - start));
         if (const std::optional<std::string> count = title_numeral(chars, start, e, word)) {
             out.push_back({name(*count), e, 1040000, ROMAN});
+        }
+        // A month shortened with its full stop before a year: jan. 2024 is januari tweeduizend
+        // vierentwintig.
+        const std::optional<std::string_view> month =
+            word.size() <= 4 && e + 6 <= len && chars[e] == '.' && is_space(chars[e + 1])
+                ? date::month(common::ascii_lower(word) + ".")
+                : std::nullopt;
+        const std::string year =
+            month && *month != common::ascii_lower(word) && (e + 6 == len || !is_letter_or_digit(chars[e + 6]))
+                ? text::encode_utf8(chars.substr(e + 2, 4))
+                : std::string();
+        if (const Readings years = date::years(year); !years.empty()) {
+            out.push_back({name(std::string(*month) + " " + years.front().text), e + 6, 1010000, DATE});
         }
         // A scale shortened with a full stop inside a sentence: 2 mln. mensen is twee miljoen
         // mensen. Before a capital or at the end the stop ends the sentence.
