@@ -618,6 +618,9 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
         // The spoons of a recipe.
         {"2 EL Zucker und 1 TL Salz", "zwei esslöffel Zucker und ein teelöffel Salz"},
         {"Mit 1 EL Öl anbraten.", "Mit einem esslöffel Öl anbraten."},
+        // A mixed number before a unit is one word; a lone fraction stays two.
+        {"1 1/2 TL Salz, 2 3/4 l Milch und 3/4 kg Mehl",
+         "eineinhalb teelöffel Salz, zweidreiviertel liter Milch und drei viertel kilogramm Mehl"},
         // A lone 1 before a counted noun is its article too.
         {"seit 1 Jahr, vor 1 Woche, für 1 Monat", "seit einem Jahr, vor einer Woche, für einen Monat"},
         {"1 Tag später mit 1 Kind", "ein Tag später mit einem Kind"},

@@ -338,6 +338,14 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
         return true;
     }
     const size_t q = x == ' ' ? i + 1 : i;
+    // The fraction of a mixed number: 1 1/2 kg.
+    size_t numerator = q;
+    while (x == ' ' && numerator < chars.size() && numerator - q < 3 && is_digit(chars[numerator])) {
+        ++numerator;
+    }
+    if (numerator > q && common::char_at(chars, numerator) == '/') {
+        return true;
+    }
     return has_key_at(units(), chars, q) || (x == ' ' && has_key_at(decimal::quantities(), chars, q));
 }
 
