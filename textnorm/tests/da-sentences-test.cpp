@@ -106,6 +106,9 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"Han blev født i 1985 og har siden 1990 boet her.",
          "Han blev født i nitten hundrede og femogfirs og har siden nitten hundrede og halvfems boet her."},
         {"Der var 1985 gæster i 2005.", "Der var tusind nihundrede og femogfirs gæster i to tusind og fem."},
+        // A month shortened before a year; before another word it stays.
+        {"Siden okt. 1989 og (dec. 1945), fra jan. til marts",
+         "Siden oktober nitten hundrede og niogfirs og (december nitten hundrede og femogfyrre), fra jan. til marts"},
     };
     textnorm_test::check(cases, "da");
 }

@@ -78,6 +78,9 @@ TEST(NbSentences, ReadingClasses) {
         // a year after a word that names one; before a unit or a currency the number keeps its value
         {"Han ble født i 1985 og har siden 1990 bodd her.",
          "Han ble født i nitten åttifem og har siden nitten nitti bodd her."},
+        // A month shortened before a year; before another word it stays.
+        {"Siden okt. 1989 og (des. 1945), fra jan. til mars",
+         "Siden oktober nitten åttini og (desember nitten førtifem), fra jan. til mars"},
         {"i 1500 m høyde for 1500 kr", "i tusen fem hundre meter høyde for tusen fem hundre kroner"},
         {"500 f.Kr.", "fem hundre før Kristus."},
         {"1066 e.Kr.", "tusen og sekstiseks etter Kristus."},
