@@ -34,6 +34,8 @@ TEST(NbSentences, ReadingClasses) {
         // percentages and fractions
         {"5 %", "fem prosent"},
         {"2,5%", "to komma fem prosent"},
+        {"Omsetningen økte 12 pst. i fjor, 1 pst av alle, 3 pst.",
+         "Omsetningen økte tolv prosent i fjor, en prosent av alle, tre prosent."},
         {"\xC2\xB1"
          "2 %",
          "pluss minus to prosent"},

@@ -127,6 +127,8 @@ TEST(NlNormalize, ScoresWithADashAndShortenedScaleWords) {
         {"Er kwamen 1,5 mln. bezoekers, omzet 3,5 mld. euro.",
          "Er kwamen een komma vijf miljoen bezoekers, omzet drie komma vijf miljard euro."},
         {"Hij verdient 2 mld. Dat is veel, zij 3 mln.", "Hij verdient twee miljard. Dat is veel, zij drie miljoen."},
+        {"De omzet steeg 12 pct. in 2023, 1 pct van alle, 5 pct. Dat",
+         "De omzet steeg twaalf procent in tweeduizend drieëntwintig, een procent van alle, vijf procent. Dat"},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 88> ABBREVIATIONS = {{
+constexpr std::array<Pair, 89> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -88,6 +88,7 @@ constexpr std::array<Pair, 88> ABBREVIATIONS = {{
     {"e.v.", "en verder"},
     {"mln", "miljoen"},
     {"mld", "miljard"},
+    {"pct", "procent"},
     {"&", "en"},
     {"\xC2\xA9", "copyright"},
     {"\xC2\xA7", "paragraaf"},

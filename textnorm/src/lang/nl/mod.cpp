@@ -283,10 +283,11 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (const Readings years = date::years(year); !years.empty()) {
             out.push_back({name(std::string(*month) + " " + years.front().text), e + 6, 1010000, DATE});
         }
-        // A scale shortened with a full stop inside a sentence: 2 mln. mensen is twee miljoen
-        // mensen. Before a capital or at the end the stop ends the sentence.
-        if ((word == "mln" || word == "mld") && e + 2 < len && chars[e] == '.' && is_space(chars[e + 1]) &&
-            text::is_lowercase(chars[e + 2])) {
+        // A scale or procent shortened with a full stop inside a sentence: 2 mln. mensen is twee
+        // miljoen mensen, 12 pct. in 2023 twaalf procent in tweeduizend drieëntwintig. Before a
+        // capital or at the end the stop ends the sentence.
+        if ((word == "mln" || word == "mld" || word == "pct") && e + 2 < len && chars[e] == '.' &&
+            is_space(chars[e + 1]) && text::is_lowercase(chars[e + 2])) {
             out.push_back({name(*lexical::whitelist(word)), e + 1, 1010000, ABBREVIATION});
         }
         if (e == len || (is_space(chars[e]) && !opens_span(word))) {
