@@ -621,6 +621,10 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
         // A mixed number before a unit is one word; a lone fraction stays two.
         {"1 1/2 TL Salz, 2 3/4 l Milch und 3/4 kg Mehl",
          "eineinhalb teelöffel Salz, zweidreiviertel liter Milch und drei viertel kilogramm Mehl"},
+        // So does a fraction sign; before a word that is no unit it stays the fraction.
+        {"½ kg Mehl, 1½ kg Zucker, ¼ l Milch, ½ TL Salz und ⅓ der Eier",
+         "ein halb kilogramm Mehl, eineinhalb kilogramm Zucker, ein viertel liter Milch, ein halb teelöffel Salz und "
+         "ein drittel der Eier"},
         // A lone 1 before a counted noun is its article too.
         {"seit 1 Jahr, vor 1 Woche, für 1 Monat", "seit einem Jahr, vor einer Woche, für einen Monat"},
         {"1 Tag später mit 1 Kind", "ein Tag später mit einem Kind"},

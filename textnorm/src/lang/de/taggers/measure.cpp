@@ -707,8 +707,57 @@ const text::Table & units() {
     return UNITS;
 }
 
+// The fraction signs and the numerator and denominator each writes.
+constexpr std::pair<char32_t, std::pair<std::string_view, std::string_view>> FRACTION_SIGNS[] = {
+    {U'½', {"eins", "zwei"}},
+    {U'¼', {"eins", "vier"}},
+    {U'¾', {"drei", "vier"}},
+    {U'⅓', {"eins", "drei"}},
+    {U'⅔', {"zwei", "drei"}}};
+
+// A fraction sign before a unit, with a whole number glued before it or none: ½ kg is ein halb
+// kilogramm, 1½ Std. eineinhalb stunden.
+void fraction_sign_units(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && is_digit(chars[pos - 1])) {
+        return;
+    }
+    size_t v = pos;
+    while (v < chars.size() && v - pos < 3 && is_digit(chars[v])) {
+        ++v;
+    }
+    const char32_t sign = common::char_at(chars, v);
+    const auto found = std::find_if(std::begin(FRACTION_SIGNS), std::end(FRACTION_SIGNS),
+                                    [sign](const auto & row) { return row.first == sign; });
+    if (found == std::end(FRACTION_SIGNS) || (v > pos && chars[pos] == '0')) {
+        return;
+    }
+    const std::u32string_view whole = chars.substr(pos, v - pos);
+    const size_t u = common::char_at(chars, v + 1) == ' ' ? v + 2 : v + 1;
+    for (const text::PrefixMatch & m : units().prefix_matches(chars, u)) {
+        if (m.end == u || (m.end < chars.size() && is_letter(chars[m.end]))) {
+            continue;
+        }
+        sink.push(m.end, 1100000, [&](std::string & out) {
+            write_measure(
+                out,
+                [&](common::TagWriter & tag) {
+                    common::TagWriter fraction = tag.nested("fraction");
+                    std::string words;
+                    if (!whole.empty() && cardinal::write_graph(whole, words)) {
+                        fraction.field("integer_part", words);
+                    }
+                    fraction.field("numerator", found->second.first);
+                    fraction.field("denominator", found->second.second);
+                    fraction.preserve_order();
+                    fraction.close();
+                },
+                unit_words(m.row, !whole.empty(), nullptr));
+        });
+    }
+}
+
 bool Measure::may_start(char32_t c) const {
-    return is_letter(c) || is_digit(c) || c == '-';
+    return is_letter(c) || is_digit(c) || c == '-' || text::among(U"½¼¾⅓⅔", c);
 }
 
 void Measure::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -717,8 +766,11 @@ void Measure::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         return;
     }
     if (!is_letter(c)) {
-        if (passes_quick_test(chars, pos)) {
-            number_first(chars, pos, sink);
+        fraction_sign_units(chars, pos, sink);
+        if (is_digit(c) || c == '-') {
+            if (passes_quick_test(chars, pos)) {
+                number_first(chars, pos, sink);
+            }
         }
         return;
     }
