@@ -487,6 +487,8 @@ TEST(SvText, EventsMapsLivesAndAviation) {
         {"UTC+2, UTC−5 och GMT-10", "UTC plus två, UTC minus fem och GMT minus tio"},
         // A capital glued to a seat or a runway is a letter; elsewhere it stays a unit.
         {"plats 23A, bana 27L, en 16A säkring", "plats tjugotre A, bana tjugosju L, en sexton ampere säkring"},
+        {"Ta buss 4A, linje 31E eller spårvagn 7B; 10A är strömmen",
+         "Ta buss fyra A, linje trettioett E eller spårvagn sju B; tio ampere är strömmen"},
         {"2,5k gillamarkeringar", "två komma fem tusen gillamarkeringar"},
         // kn and kt count knots, which stay knop; kN is kilonewton.
         {"Fartyget gjorde 15 kn, 1 kt, 5 kN", "Fartyget gjorde femton knop, en knop, fem kilonewton"},

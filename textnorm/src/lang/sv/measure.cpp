@@ -233,11 +233,12 @@ std::string quoted_units(const UnitRecipe & recipe) {
     return out;
 }
 
-// Whether a seat or a runway word and a blank stand before `pos`: the capital glued to the
-// number after it is a letter, no unit (plats 23A, bana 27L).
+// Whether a seat, a runway or a line word and a blank stand before `pos`: the capital glued to
+// the number after it is a letter, no unit (plats 23A, bana 27L, buss 4A).
 bool after_seat_word(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view WORDS[] = {U"plats", U"Plats", U"rad",   U"Rad", U"säte",
-                                                    U"Säte",  U"bana",  U"Bana", U"landningsbana", U"Landningsbana"};
+    static constexpr std::u32string_view WORDS[] = {
+        U"plats",         U"Plats",         U"rad",  U"Rad",  U"säte",  U"Säte",  U"bana",     U"Bana",
+        U"landningsbana", U"Landningsbana", U"buss", U"Buss", U"linje", U"Linje", U"spårvagn", U"Spårvagn"};
     return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
         const size_t start = pos - std::min(pos, word.size() + 1);
         return pos > word.size() && chars.substr(start, word.size()) == word && chars[pos - 1] == ' ' &&
