@@ -445,6 +445,11 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         // fr.o.m. and t.o.m. open a day and a month with a slash; a fraction after from stays.
         {"Gäller fr.o.m. 1/7 t.o.m. 31/8, från 1/2 till 3/4.",
          "Gäller från och med första juli till och med trettioförsta augusti, från en halv till tre fjärdedelar."},
+        // A day past 12 needs no such word; a day of 12 or less, a denominator past 12 and 24/7
+        // stay as they were.
+        {"Vi ses 24/12! Stängt 13/5, 3/4 dl, 15/16 tum och öppet 24/7",
+         "Vi ses tjugofjärde december! Stängt trettonde maj, tre fjärdedelar deciliter, femton sextondelar tum och "
+         "öppet tjugofyra sju"},
         {"Det gäller fr.o.m. 1 jan. Kap. 3 handlar om det.",
          "Det gäller från och med första januari. kapitel tre handlar om det."},
         {"Filmen är 15+, inte C++", "Filmen är femton plus, inte C++"},
