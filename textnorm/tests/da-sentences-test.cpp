@@ -106,6 +106,9 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"Han blev født i 1985 og har siden 1990 boet her.",
          "Han blev født i nitten hundrede og femogfirs og har siden nitten hundrede og halvfems boet her."},
         {"Der var 1985 gæster i 2005.", "Der var tusind nihundrede og femogfirs gæster i to tusind og fem."},
+        // A month shortened before a year; before another word it stays.
+        {"Siden okt. 1989 og (dec. 1945), fra jan. til marts",
+         "Siden oktober nitten hundrede og niogfirs og (december nitten hundrede og femogfyrre), fra jan. til marts"},
     };
     textnorm_test::check(cases, "da");
 }
@@ -175,6 +178,7 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"-5 km", "minus fem kilometer"},
         // The spoons of a recipe.
         {"Tilsæt 2 spsk. sukker og 1 tsk. salt.", "Tilsæt to spiseskefulde sukker og en teskefuld salt."},
+        {"Tilsæt 1 knsp. salt og 2 knsp. peber.", "Tilsæt en knivspids salt og to knivspidser peber."},
         {"5-10 km", "fem til ti kilometer"},
         {"20 °C i dag", "tyve grader celsius i dag"},
         {"100 %", "et hundrede procent"},
@@ -305,6 +309,7 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"§ 12", "paragraf tolv"},
         {"§§ 12-14", "paragraffer tolv til fjorten"},
         {"Side 3 og s. 10-12", "Side tre og side ti til tolv"},
+        {"Se s. 12 ff. og tab. 2.", "Se side tolv og følgende og tabel to."},
         {"Kapitel XII", "kapitel tolv"},
         {"XX. århundrede", "tyvende århundrede"},
         {"det XX. århundrede", "det tyvende århundrede"},
@@ -321,6 +326,8 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
          "Charles den tredje, Henry den ottende og Johannes Paul den anden"},
         // A regnal numeral with the genitive ending.
         {"Christian IV's død og Margrethe II’s tale.", "Christian den fjerdes død og Margrethe den andens tale."},
+        {"Zar Nikolaj II, Peter I, Katarina II og Felipe VI",
+         "Zar Nikolaj den anden, Peter den første, Katarina den anden og Felipe den sjette"},
         // The point of a word that ends a list also closes the sentence.
         {"Vi købte æbler osv. Så spiste vi pærer m.m.", "Vi købte æbler og så videre. Så spiste vi pærer med mere."},
         {"Æbler, pærer osv. er sundt", "Æbler, pærer og så videre er sundt"},

@@ -122,6 +122,10 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"Seit 21. Sept 1905 gilt das.", "Seit ein und zwanzigstem september neunzehn hundert fünf gilt das."},
         {"Ende 1999 kam es.", "Ende neunzehn hundert neun und neunzig kam es."},
         {"Im Mai 1985 war es.", "Im Mai neunzehn hundert fünf und achtzig war es."},
+        // So is a month shortened before it; Jan. before a name stays.
+        {"Im Jan. 2024, seit Okt. 1989 und Stand Sept. 2022, nicht Jan. Müller",
+         "Im januar zwei tausend vier und zwanzig, seit oktober neunzehn hundert neun und achtzig und Stand september "
+         "zwei tausend zwei und zwanzig, nicht Jan. Müller"},
         {"Seit 1100 steht sie.", "Seit elf hundert steht sie."},
         {"Im Jahr 2009 war es.", "Im Jahr zwei tausend neun war es."},
         // Without such a word four digits stay a number; a longer run is no year.
@@ -133,6 +137,10 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"1989 fiel die Mauer. Er wurde 1975 geboren, die Firma 1886 gegründet.",
          "neunzehn hundert neun und achtzig fiel die Mauer. Er wurde neunzehn hundert fünf und siebzig geboren, die "
          "Firma achtzehn hundert sechs und achtzig gegründet."},
+        // After starb and verstarb four digits are a year; starben counts those who died.
+        {"Er starb 1991, sie verstarb 1887 in Wien. Es starben 1500 Menschen.",
+         "Er starb neunzehn hundert ein und neunzig, sie verstarb achtzehn hundert sieben und achtzig in Wien. Es "
+         "starben ein tausend fünf hundert Menschen."},
         {"1500 kamen. 1234 Menschen kamen, 1200 bis 1500 Euro.",
          "ein tausend fünf hundert kamen. ein tausend zwei hundert vier und dreißig Menschen kamen, ein tausend zwei "
          "hundert bis ein tausend fünf hundert Euro."},
@@ -412,6 +420,9 @@ TEST(GermanSentences, WhitelistAndWords) {
         // Ca. at the start of a sentence, and f. and ff. after a page number.
         {"Ca. 1,2 Mio. Einwohner", "circa eins komma zwei millionen Einwohner"},
         {"Siehe Seite 5 ff. und S. 12 f. dazu", "Siehe Seite fünf folgende und seite zwölf folgende dazu"},
+        // Glued to a page number too; elsewhere a glued f stays Fahrenheit.
+        {"Siehe S. 12f. und Seiten 30ff. dazu, bei 12f.",
+         "Siehe seite zwölf folgende und Seiten dreißig folgende dazu, bei zwölf fahrenheit."},
         // A day before a date or after am; Fr. before a name is Frau and stays.
         {"Am Mo., 5.6.2023 und Di. 6.6.2023",
          "Am montag, fünfter juni zwei tausend drei und zwanzig und dienstag sechster juni zwei tausend drei und "
@@ -465,6 +476,7 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
          "Der siebzehn Jährige sucht eine ein Zimmer-Wohnung für ein fünf jähriges Kind."},
         // After a part word the numeral counts.
         {"Akt II, Szene 3 in Band IV.", "Akt zwei, Szene drei in Band vier."},
+        {"Bd. II, Kap. IV, vgl. Fn. 3 und Tab. 2", "band zwei, kapitel vier, vergleiche fußnote drei und tabelle zwei"},
         // No ruler's name, no century, no part word: the numeral stays as written.
         {"Folge II. kommt", "Folge II. kommt"},
         {"Ludwig XIIII. nie", "Ludwig XIIII. nie"},
@@ -487,6 +499,9 @@ TEST(GermanSentences, TravelAndSocialMedia) {
          "Du bekommst plus fünfzig XP, Platz nummer eins, opus sieben und zwanzig nummer zwei und C++ elf"},
         {"Der Film ist ab 18+, nicht 100+ oder C++", "Der Film ist ab achtzehn plus, nicht 100+ oder C++"},
         {"Ein 1v1 oder 5v5, nicht 1v05", "Ein eins gegen eins oder fünf gegen fünf, nicht 1v05"},
+        // A part out of its whole after its word; beyond the whole it stays a fraction.
+        {"Teil 1/3 der Serie, Folge 2/10, Tag 3/30 und Teil 4/3",
+         "Teil eins von drei der Serie, Folge zwei von zehn, Tag drei von dreißig und Teil vier drittel"},
         {"Lotto 6/49 oder Eurojackpot 5/50, aber 6/49",
          "Lotto sechs aus neun und vierzig oder Eurojackpot fünf aus fünfzig, aber sechs neun und vierzigstel"},
         // A price per unit after a slash.
@@ -514,6 +529,10 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         // K before a count word is tausend; elsewhere it stays kelvin.
         {"5K Likes, 10K Follower, bei 300K", "fünf tausend Likes, zehn tausend Follower, bei drei hundert kelvin"},
         {"10k Schritte, 1k Follower", "zehn tausend Schritte, ein tausend Follower"},
+        // M before a count word is millionen; a model's code stays.
+        {"1,2M Aufrufe, 5M Follower, 1M Views",
+         "eins komma zwei millionen Aufrufe, fünf millionen Follower, eine million Views"},
+        {"Die A5M Likes", "Die A5M Likes"},
         {"Bewertung ★★★★☆, sonst ★☆☆☆☆", "Bewertung vier von fünf sternen, sonst eins von fünf sternen"},
         // A title counts with its numeral; a ruler and a century take the ordinal.
         {"Rocky IV, GTA V, Typ II, Heinrich VIII., Malcolm X, im XIX. Jahrhundert",
@@ -599,6 +618,13 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
         // The spoons of a recipe.
         {"2 EL Zucker und 1 TL Salz", "zwei esslöffel Zucker und ein teelöffel Salz"},
         {"Mit 1 EL Öl anbraten.", "Mit einem esslöffel Öl anbraten."},
+        // A mixed number before a unit is one word; a lone fraction stays two.
+        {"1 1/2 TL Salz, 2 3/4 l Milch und 3/4 kg Mehl",
+         "eineinhalb teelöffel Salz, zweidreiviertel liter Milch und drei viertel kilogramm Mehl"},
+        // So does a fraction sign; before a word that is no unit it stays the fraction.
+        {"½ kg Mehl, 1½ kg Zucker, ¼ l Milch, ½ TL Salz und ⅓ der Eier",
+         "ein halb kilogramm Mehl, eineinhalb kilogramm Zucker, ein viertel liter Milch, ein halb teelöffel Salz und "
+         "ein drittel der Eier"},
         // A lone 1 before a counted noun is its article too.
         {"seit 1 Jahr, vor 1 Woche, für 1 Monat", "seit einem Jahr, vor einer Woche, für einen Monat"},
         {"1 Tag später mit 1 Kind", "ein Tag später mit einem Kind"},

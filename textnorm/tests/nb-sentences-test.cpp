@@ -34,6 +34,8 @@ TEST(NbSentences, ReadingClasses) {
         // percentages and fractions
         {"5 %", "fem prosent"},
         {"2,5%", "to komma fem prosent"},
+        {"Omsetningen økte 12 pst. i fjor, 1 pst av alle, 3 pst.",
+         "Omsetningen økte tolv prosent i fjor, en prosent av alle, tre prosent."},
         {"\xC2\xB1"
          "2 %",
          "pluss minus to prosent"},
@@ -78,6 +80,9 @@ TEST(NbSentences, ReadingClasses) {
         // a year after a word that names one; before a unit or a currency the number keeps its value
         {"Han ble født i 1985 og har siden 1990 bodd her.",
          "Han ble født i nitten åttifem og har siden nitten nitti bodd her."},
+        // A month shortened before a year; before another word it stays.
+        {"Siden okt. 1989 og (des. 1945), fra jan. til mars",
+         "Siden oktober nitten åttini og (desember nitten førtifem), fra jan. til mars"},
         {"i 1500 m høyde for 1500 kr", "i tusen fem hundre meter høyde for tusen fem hundre kroner"},
         {"500 f.Kr.", "fem hundre før Kristus."},
         {"1066 e.Kr.", "tusen og sekstiseks etter Kristus."},
@@ -194,6 +199,9 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"I USA 60 mph, terningkast 4,5/5", "I USA seksti miles i timen, terningkast fire komma fem av fem"},
         {"Filmen er 15+, ikke C++", "Filmen er femten pluss, ikke C++"},
         {"En 1v1 eller 5v5, ikke 1v05", "En en mot en eller fem mot fem, ikke 1v05"},
+        // A part out of its whole after del; beyond the whole it stays a fraction.
+        {"Del 1/3 av serien, se del 2/3 og Del 4/3.",
+         "Del en av tre av serien, se del to av tre og Del fire tredjedeler."},
         {"3 netter, 1200 kr/natt, 299 kr/mnd, 50 kr/stk",
          "tre netter, tusen to hundre kroner per natt, to hundre og nittini kroner per måned, femti kroner per stykk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus tjuesju nummer to og opus hundre og elleve"},
@@ -292,6 +300,8 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
          "Johannes Paul den andre, Charles den tredje og Henry den åttende"},
         // A regnal numeral with the genitive ending.
         {"Kong Harald V's tale og Olav V’s død.", "Kong Harald den femtes tale og Olav den femtes død."},
+        {"Kristian IV, tsar Nikolai II, Peter I, Katarina II og Felipe VI.",
+         "Kristian den fjerde, tsar Nikolai den andre, Peter den første, Katarina den andre og Felipe den sjette."},
         {"Vurdering ★★★★☆, ellers ★☆☆☆☆", "Vurdering fire av fem stjerner, ellers en av fem stjerner"},
         // A tyre size and a pace.
         {"Dekk 205/55 R16 og 225/45ZR17",
@@ -316,6 +326,7 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Se kap. 3, fig. 4 i bd. 2, 3. utg.", "Se kapittel tre, figur fire i bind to, tredje utgave."},
         {"Kap. 3 handler om det. Han bor i 2. etg.", "kapittel tre handler om det. Han bor i andre etasje."},
         {"Se s. 23 og s. 12–15, etter 10 s.", "Se side tjuetre og side tolv til femten, etter ti sekunder."},
+        {"Se s. 12 ff. og tab. 2.", "Se side tolv og følgende og tabell to."},
         {"Han går i klasse 5B i leil. 4B", "Han går i klasse fem B i leilighet fire B"},
         {"Følg @ola_nordmann og #ferie!", "Følg krøllalfa ola understrek nordmann og hashtag ferie!"},
         {"Les Joh 3,16 og Sal. 23,1.", "Les Johannes tre vers seksten og Salme tjuetre vers en."},
@@ -351,6 +362,8 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         {"En 55\"-TV, en 15,6\"-laptop, han sa \"5\"-ere", "En femtifem tommer TV, en femten komma seks tommer "
                                                            "laptop, han sa \"5\"-ere"},
         {"sete 23A, Rullebane 27L, en 16A sikring", "sete tjuetre A, Rullebane tjuesju L, en seksten ampere sikring"},
+        {"Ta buss 5A, linje 31E eller trikk 11B; 10A er strømmen",
+         "Ta buss fem A, linje trettien E eller trikk elleve B; ti ampere er strømmen"},
         // A coordinate and its direction; a leading zero of the minutes is no word.
         {"59°54′N 10°04′Ø, 30° helning", "femtini grader femtifire minutter nord ti grader fire minutter øst, tretti "
                                          "grader helning"},

@@ -76,9 +76,13 @@ TEST(NlNormalize, ClockTimesWithAFullStopAndTelephoneNumbersBeforeOne) {
         {"Om 14.30 uur begint het.", "Om veertien uur dertig begint het."},
         {"Om 9.15 uur.", "Om negen uur vijftien."},
         {"Om 09.05 uur", "Om negen uur vijf"},
+        // Shortened to u, as Flemish writes it, uur is said once as well.
+        {"Om 9.30 u begint het, om 9:30 u ook; open 9.00-17.30 u.",
+         "Om negen uur dertig begint het, om negen uur dertig ook; open negen uur tot zeventien uur dertig."},
         // Without uur, or past the hours and minutes of a clock, it stays a number.
         {"Het duurt 2.75 uur.", "Het duurt twee komma vijfenzeventig uur."},
         {"Om 24.30 uur", "Om vierentwintig komma dertig uur"},
+        {"Het duurt 2.5 u.", "Het duurt twee komma vijf uur."},
         // The full stop after a telephone number ends the sentence and is kept.
         {"Bel +31 20 1234567.", "Bel plus drie een twee nul een twee drie vier vijf zes zeven."},
         {"Bel +31 20 1234567 nu.", "Bel plus drie een twee nul een twee drie vier vijf zes zeven nu."},
@@ -119,6 +123,12 @@ TEST(NlNormalize, ScoresWithADashAndShortenedScaleWords) {
         {"Dat kost 450 mln euro.", "Dat kost vierhonderdvijftig miljoen euro."},
         {"Er wonen 17 mln mensen.", "Er wonen zeventien miljoen mensen."},
         {"Ruim 2 mld mensen.", "Ruim twee miljard mensen."},
+        // Their full stop goes inside a sentence and stays where it ends one.
+        {"Er kwamen 1,5 mln. bezoekers, omzet 3,5 mld. euro.",
+         "Er kwamen een komma vijf miljoen bezoekers, omzet drie komma vijf miljard euro."},
+        {"Hij verdient 2 mld. Dat is veel, zij 3 mln.", "Hij verdient twee miljard. Dat is veel, zij drie miljoen."},
+        {"De omzet steeg 12 pct. in 2023, 1 pct van alle, 5 pct. Dat",
+         "De omzet steeg twaalf procent in tweeduizend drieëntwintig, een procent van alle, vijf procent. Dat"},
     };
     textnorm_test::check(cases, "nl");
 }
@@ -182,6 +192,8 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         {"Ik zag Rocky IV en speel GTA V, niet Malcolm X of Willem III",
          "Ik zag Rocky vier en speel GTA vijf, niet Malcolm X of Willem de derde"},
         {"Charles III, Henry VIII en Edward VIII", "Charles de derde, Henry de achtste en Edward de achtste"},
+        {"Tsaar Nicolaas II, Peter I, Catharina II en Felipe VI",
+         "Tsaar Nicolaas de tweede, Peter de eerste, Catharina de tweede en Felipe de zesde"},
         {"Score ★★★★☆, anders ★☆☆☆☆", "Score vier van de vijf sterren, anders een van de vijf sterren"},
         // A price per unit keeps its cents, and a pace reads per kilometer.
         {"Kaas €2,49/kg, huur €12,50/m²", "Kaas twee euro en negenenveertig cent per kilogram, huur twaalf euro en vijftig cent per vierkante meter"},
@@ -198,6 +210,8 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"Mw. Smit, zie hfst. 3 en pp. 12\xE2\x80\x93"
          "15.",
          "mevrouw Smit, zie hoofdstuk drie en pagina's twaalf tot vijftien."},
+        {"Zie blz. 12 e.v. voor meer, en p. 5 e.v.",
+         "Zie bladzijde twaalf en verder voor meer, en pagina vijf en verder."},
         {"Griep H1N1", "Griep H een N een"},
         {"Neem 2 x per dag 2 x 500 mg", "Neem twee keer per dag twee maal vijfhonderd milligram"},
         {"Neem 3× per dag.", "Neem drie keer per dag."},
@@ -287,6 +301,10 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
         {"Ten minste houdbaar tot 12/2027 of 03-2027",
          "Ten minste houdbaar tot december tweeduizend zevenentwintig of "
          "maart tweeduizend zevenentwintig"},
+        // A month shortened before a year; Jan. before a name stays.
+        {"In jan. 2024 en sept. 2022 (okt. 1945), niet Jan. Peters",
+         "In januari tweeduizend vierentwintig en september tweeduizend tweeëntwintig (oktober "
+         "negentienhonderdvijfenveertig), niet Jan. Peters"},
     };
     textnorm_test::check(cases, "nl");
 }
@@ -320,6 +338,9 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
         // A score out of its scale before the word it counts; alone it is a fraction.
         {"Hij kreeg 92/100 punten, 4/5 sterren en 9/10.",
          "Hij kreeg tweeënnegentig uit honderd punten, vier uit vijf sterren en negen tiende."},
+        // A part out of its whole after its word; beyond the whole it stays a fraction.
+        {"Deel 1/3 van de serie, Dag 3/30, Aflevering 2/10 en Deel 4/3",
+         "Deel een van drie van de serie, Dag drie van dertig, Aflevering twee van tien en Deel vier derde"},
     };
     textnorm_test::check(cases, "nl");
 }

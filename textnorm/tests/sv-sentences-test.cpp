@@ -140,6 +140,7 @@ TEST(SvText, Fractions) {
         {"Svaret är 1 1/2 årligen", "Svaret är en och en halv årligen"},
         // A part of one unit takes the singular.
         {"Ta ½ tsk salt och 3/4 tsk peppar", "Ta en halv tesked salt och tre fjärdedelar tesked peppar"},
+        {"Tillsätt 1 krm salt och 2 krm peppar", "Tillsätt ett kryddmått salt och två kryddmått peppar"},
         {"Det var -3/10 av alla", "Det var minus tre tiondelar av alla"},
         // A decimal over a whole number is a rating.
         {"Betyg 4,5/5 och 7,25/10", "Betyg fyra komma fem av fem och sju komma tjugofem av tio"},
@@ -373,6 +374,9 @@ TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
         // K before a count word is tusen; elsewhere it stays kelvin.
         {"5K gillningar och 10K följare, men 300K", "fem tusen gillningar och tio tusen följare, men trehundra kelvin"},
         {"10k steg och 1k följare", "tio tusen steg och ett tusen följare"},
+        // M before a count word is miljon, which is no neuter.
+        {"1,2M visningar, 5M följare och 1M likes",
+         "en komma två miljoner visningar, fem miljoner följare och en miljon likes"},
         {"Betyg ★★★★☆, annars ★☆☆☆☆", "Betyg fyra av fem stjärnor, annars en av fem stjärnor"},        // A tyre size and a pace.
         {"Däck 205/55 R16 och 225/45ZR17", "Däck tvåhundrafem femtiofem R sexton och tvåhundratjugofem fyrtiofem ZR sjutton"},
         {"Snitt 5:20/km, sist 4:05 min/km", "Snitt fem tjugo per kilometer, sist fyra noll fem per kilometer"},
@@ -426,6 +430,7 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         {"i början av 1900-talets andra hälft", "i början av nittonhundratalets andra hälft"},
         {"enligt 5 kap. 3 § brottsbalken", "enligt femte kapitlet tredje paragrafen brottsbalken"},
         {"se kap. 3 och fig. 4 i 2:a uppl.", "se kapitel tre och figur fyra i andra upplagan."},
+        {"Se tab. 2 och Tab. 3.", "Se tabell två och tabell tre."},
         {"se sid. 12 och Joh. 3:16", "se sidan tolv och Johannes tre sexton"},
         {"se s. 23 och s. 12–15 efter 10 s.", "se sidan tjugotre och sidan tolv till femton efter tio sekunder."},
         {"2 x dagligen, 1 x på kvällen", "två gånger dagligen, en gång på kvällen"},
@@ -440,10 +445,18 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         // fr.o.m. and t.o.m. open a day and a month with a slash; a fraction after from stays.
         {"Gäller fr.o.m. 1/7 t.o.m. 31/8, från 1/2 till 3/4.",
          "Gäller från och med första juli till och med trettioförsta augusti, från en halv till tre fjärdedelar."},
+        // A day past 12 needs no such word; a day of 12 or less, a denominator past 12 and 24/7
+        // stay as they were.
+        {"Vi ses 24/12! Stängt 13/5, 3/4 dl, 15/16 tum och öppet 24/7",
+         "Vi ses tjugofjärde december! Stängt trettonde maj, tre fjärdedelar deciliter, femton sextondelar tum och "
+         "öppet tjugofyra sju"},
         {"Det gäller fr.o.m. 1 jan. Kap. 3 handlar om det.",
          "Det gäller från och med första januari. kapitel tre handlar om det."},
         {"Filmen är 15+, inte C++", "Filmen är femton plus, inte C++"},
         {"En 1v1 eller 5v5", "En en mot en eller fem mot fem"},
+        // A part out of its whole after its word; beyond the whole it stays a fraction.
+        {"Del 1/3 av serien, Dag 3/30, Avsnitt 2/10 och Del 4/3",
+         "Del ett av tre av serien, Dag tre av trettio, Avsnitt två av tio och Del fyra tredjedelar"},
         // f. and ff. after a page are the pages that follow; f. Kr. stays an era.
         {"Se s. 12 f. och s. 40 ff. Han dog 500 f. Kr.",
          "Se sidan tolv och följande och sidan fyrtio och följande. Han dog femhundra före Kristus."},
@@ -479,6 +492,8 @@ TEST(SvText, EventsMapsLivesAndAviation) {
         {"UTC+2, UTC−5 och GMT-10", "UTC plus två, UTC minus fem och GMT minus tio"},
         // A capital glued to a seat or a runway is a letter; elsewhere it stays a unit.
         {"plats 23A, bana 27L, en 16A säkring", "plats tjugotre A, bana tjugosju L, en sexton ampere säkring"},
+        {"Ta buss 4A, linje 31E eller spårvagn 7B; 10A är strömmen",
+         "Ta buss fyra A, linje trettioett E eller spårvagn sju B; tio ampere är strömmen"},
         {"2,5k gillamarkeringar", "två komma fem tusen gillamarkeringar"},
         // kn and kt count knots, which stay knop; kN is kilonewton.
         {"Fartyget gjorde 15 kn, 1 kt, 5 kN", "Fartyget gjorde femton knop, en knop, fem kilonewton"},

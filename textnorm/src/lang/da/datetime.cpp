@@ -355,6 +355,24 @@ void append_year_after_word(std::string_view text, std::vector<Scored> & out) {
     }
 }
 
+// A month shortened with its full stop before a year: jan. 2024 is januar to tusind og
+// fireogtyve.
+void append_short_month_year(std::string_view text, std::vector<Scored> & out) {
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || blank < 2 || text[blank - 1] != '.' || text.size() != blank + 5 ||
+        !common::only_ascii_digits(text.substr(blank + 1))) {
+        return;
+    }
+    for (const Month & month : MONTHS) {
+        if (std::find(month.forms.begin() + 1, month.forms.end(), text.substr(0, blank)) == month.forms.end()) {
+            continue;
+        }
+        for (const std::string & y : years(text.substr(blank + 1))) {
+            out.push_back({std::string(month.name) + " " + y, 0.0});
+        }
+    }
+}
+
 void append_decades(std::string_view text, std::vector<Scored> & out) {
     // Two digits with the plural ending name the decade of the 1900s: 60'erne is tresserne.
     if (text.size() > 2 && text[0] >= '2' && text[0] <= '9' && text[1] == '0' &&
@@ -483,6 +501,7 @@ std::vector<Scored> date(std::string_view text) {
     append_numeric_dates(text, out);
     append_day_slash_month(text, out);
     append_month_year(text, out);
+    append_short_month_year(text, out);
     append_month_dates(text, out);
     append_year_ranges(text, out);
     append_decades(text, out);

@@ -47,7 +47,7 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 96> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 114> CONTEXT_WORDS = {
     "f.",    "s.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
     "op.",   "Op.",   "art.",  "Art.",
     "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
@@ -60,12 +60,15 @@ constexpr std::array<std::string_view, 96> CONTEXT_WORDS = {
     // Days of the week before a day and a month (lør 14/6).
     "man",   "Man",   "tir",    "Tir",    "ons",     "Ons",      "tor",      "Tor",      "fre",      "Fre",      "lør",
     "Lør",   "søn",   "Søn",
-    // Seats and runways before a number with a letter (sete 23A).
+    // Seats, runways and lines before a number with a letter (sete 23A, buss 5A).
     "sete",  "Sete",  "plass",  "Plass",  "bane",    "Bane",     "rullebane", "Rullebane",
+    "buss",  "Buss",  "linje",  "Linje",  "trikk",   "Trikk",
     // Ratios after their word (fortynning 1:10).
     "fortynning", "Fortynning", "blanding", "Blanding",
     // A product code after its name (EAN: 7038010009457).
-    "EAN:"};
+    "EAN:",
+    // Months shortened before a year (jan. 2024).
+    "jan.", "feb.", "mar.", "apr.", "jun.", "jul.", "aug.", "sep.", "sept.", "okt.", "nov.", "des."};
 
 constexpr std::u32string_view SIGN_SET = U"$€₩£¥₹₦₽₱₪₺₴₫৳₵¢#%‰";
 constexpr std::u32string_view CURRENCY_SIGNS =

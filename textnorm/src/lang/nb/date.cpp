@@ -288,6 +288,16 @@ Readings parse(std::string_view text) {
             }
         }
     }
+    // A month shortened with its full stop before a year: jan. 2024 is januar to tusen og
+    // tjuefire.
+    for (const auto & abbreviation : ABBREVIATIONS) {
+        const std::string_view written = abbreviation.first;
+        if (text.size() == written.size() + 5 && common::starts_with(text, written) && text[written.size()] == ' ') {
+            for (const Reading & y : year(text.substr(written.size() + 1))) {
+                out.push_back({std::string(MONTHS[abbreviation.second]) + " " + y.text, y.weight});
+            }
+        }
+    }
     // Two digits name a decade of the 1900s: 60-tallet is sekstitallet.
     const bool short_decade = text.size() > 3 && text[0] >= '2' && text[0] <= '9' && text[1] == '0' && text[2] == '-';
     const std::string full = short_decade ? "19" + std::string(text) : std::string();

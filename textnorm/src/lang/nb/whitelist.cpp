@@ -88,11 +88,12 @@ std::optional<std::string> pace(std::string_view span) {
            *number::cardinal(time->seconds, false) + " per kilometer";
 }
 
-// A seat or a runway: the capital after its number is a letter, no unit: «sete 23A» is «sete
-// tjuetre A».
+// A seat, a runway or a line of buses or trams: the capital after its number is a letter, no
+// unit: «sete 23A» is «sete tjuetre A», «buss 5A» «buss fem A».
 std::optional<std::string> seat(std::string_view span) {
-    static constexpr std::array<std::string_view, 8> WORDS = {"sete", "Sete", "plass",     "Plass",
-                                                              "bane", "Bane", "rullebane", "Rullebane"};
+    static constexpr std::array<std::string_view, 14> WORDS = {"sete",  "Sete",      "plass",     "Plass", "bane",
+                                                               "Bane",  "rullebane", "Rullebane", "buss",  "Buss",
+                                                               "linje", "Linje",     "trikk",     "Trikk"};
     const size_t blank = span.find(' ');
     if (blank == std::string_view::npos || !common::contains(WORDS, span.substr(0, blank)) ||
         span.size() < blank + 3 || span.back() < 'A' || span.back() > 'Z') {
@@ -103,6 +104,28 @@ std::optional<std::string> seat(std::string_view span) {
         return std::nullopt;
     }
     return std::string(span.substr(0, blank + 1)) + *number::cardinal(digits, false) + " " + span.back();
+}
+
+// A part out of its whole after «Del»: «Del 1/3» is «Del en av tre». A part beyond the whole is
+// no such count.
+std::optional<std::string> part_of_whole(std::string_view span) {
+    static constexpr std::array<std::string_view, 2> WORDS = {"Del", "del"};
+    const size_t blank = span.find(' ');
+    const size_t slash = span.find('/');
+    if (blank == std::string_view::npos || slash == std::string_view::npos || slash < blank ||
+        !common::contains(WORDS, span.substr(0, blank))) {
+        return std::nullopt;
+    }
+    const std::string_view part = span.substr(blank + 1, slash - blank - 1);
+    const std::string_view whole = span.substr(slash + 1);
+    const auto small = [](std::string_view digits) {
+        return !digits.empty() && digits.size() <= 3 && digits[0] != '0' && common::all_ascii_digits(digits);
+    };
+    if (!small(part) || !small(whole) || std::stoi(std::string(part)) > std::stoi(std::string(whole))) {
+        return std::nullopt;
+    }
+    return std::string(span.substr(0, blank + 1)) + *number::cardinal(part, false) + " av " +
+           *number::cardinal(whole, false);
 }
 
 // An EAN code is read digit by digit: «EAN 7038010009457» is «EAN sju null tre ...».
@@ -224,6 +247,9 @@ Readings whitelist(std::string_view span) {
     }
     if (std::optional<std::string> place = seat(span)) {
         out.push_back({std::move(*place), 0.0});
+    }
+    if (std::optional<std::string> part = part_of_whole(span)) {
+        out.push_back({std::move(*part), 0.0});
     }
     if (std::optional<std::string> ratio = named_ratio(span)) {
         out.push_back({std::move(*ratio), 0.0});

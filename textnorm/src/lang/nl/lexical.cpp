@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 87> ABBREVIATIONS = {{
+constexpr std::array<Pair, 89> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -85,8 +85,10 @@ constexpr std::array<Pair, 87> ABBREVIATIONS = {{
     {"overl.", "overleden"},
     {"nl.", "namelijk"},
     {"resp.", "respectievelijk"},
+    {"e.v.", "en verder"},
     {"mln", "miljoen"},
     {"mld", "miljard"},
+    {"pct", "procent"},
     {"&", "en"},
     {"\xC2\xA9", "copyright"},
     {"\xC2\xA7", "paragraaf"},

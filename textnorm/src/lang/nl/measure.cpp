@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 120> UNITS = {{
+constexpr std::array<Pair, 121> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -140,6 +140,7 @@ constexpr std::array<Pair, 120> UNITS = {{
     {"\xC2\xA2", "cent"},
     {"\xE2\x80\xB0", "promille"},
     {"%", "procent"},
+    {"pct", "procent"},
     {"IE", "internationale eenheden"},
 }};
 

@@ -1,6 +1,7 @@
 #include "mod.h"
 
 #include "cardinal.h"
+#include "date.h"
 #include "lexical.h"
 #include "measure.h"
 #include "money.h"
@@ -269,6 +270,26 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (const std::optional<std::string> count = title_numeral(chars, start, e, word)) {
             out.push_back({name(*count), e, 1040000, ROMAN});
         }
+        // A month shortened with its full stop before a year: jan. 2024 is januari tweeduizend
+        // vierentwintig.
+        const std::optional<std::string_view> month =
+            word.size() <= 4 && e + 6 <= len && chars[e] == '.' && is_space(chars[e + 1])
+                ? date::month(common::ascii_lower(word) + ".")
+                : std::nullopt;
+        const std::string year =
+            month && *month != common::ascii_lower(word) && (e + 6 == len || !is_letter_or_digit(chars[e + 6]))
+                ? text::encode_utf8(chars.substr(e + 2, 4))
+                : std::string();
+        if (const Readings years = date::years(year); !years.empty()) {
+            out.push_back({name(std::string(*month) + " " + years.front().text), e + 6, 1010000, DATE});
+        }
+        // A scale or procent shortened with a full stop inside a sentence: 2 mln. mensen is twee
+        // miljoen mensen, 12 pct. in 2023 twaalf procent in tweeduizend drieëntwintig. Before a
+        // capital or at the end the stop ends the sentence.
+        if ((word == "mln" || word == "mld" || word == "pct") && e + 2 < len && chars[e] == '.' &&
+            is_space(chars[e + 1]) && text::is_lowercase(chars[e + 2])) {
+            out.push_back({name(*lexical::whitelist(word)), e + 1, 1010000, ABBREVIATION});
+        }
         if (e == len || (is_space(chars[e]) && !opens_span(word))) {
             plain_word(word, e, out);
             return;
@@ -299,6 +320,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             got ? cardinal::raw(text::encode_utf8(chars.substr(slash + 1, end - slash - 1))) : std::nullopt;
         if (of && std::find(std::begin(WORDS), std::end(WORDS), common::word_after(chars, end)) != std::end(WORDS)) {
             out.push_back({name(*got + " uit " + *of), end, 1010000, ABBREVIATION});
+        }
+        // A part out of its whole after the part's word: Deel 1/3 is deel een van drie. A part
+        // beyond the whole is no such count.
+        static constexpr std::u32string_view PART_WORDS[] = {U"Deel", U"Dag", U"Aflevering", U"Episode"};
+        const bool part = of && common::any_word_before(chars, start, PART_WORDS) &&
+                          (end == len || (!is_letter_or_digit(chars[end]) && chars[end] != '/')) &&
+                          digits_value(text::encode_utf8(chars.substr(start, slash - start))) <=
+                              digits_value(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
+        if (part) {
+            out.push_back({name(*got + " van " + *of), end, 1010000, ABBREVIATION});
         }
     }
     // A value between bars: |x| is de absolute waarde van x.

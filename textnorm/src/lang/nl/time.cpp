@@ -253,9 +253,13 @@ Readings parse(std::string_view text) {
     add(hms(text), 0.97);
     add(with_ampm(text), 0.95);
     add(hm(colon_for_letter(text)), 0.95);
-    // «10:30 uur» and «2:05:37 uur» say "uur" once, where the clock reading puts it.
-    if (common::ends_with(text, " uur")) {
-        const std::string_view clock = text.substr(0, text.size() - 4);
+    // «10:30 uur» and «2:05:37 uur» say "uur" once, where the clock reading puts it; «9.30 u»
+    // shortens it.
+    const std::string_view hour_word = common::ends_with(text, " uur") ? " uur"
+                                       : common::ends_with(text, " u") ? " u"
+                                                                       : "";
+    if (!hour_word.empty()) {
+        const std::string_view clock = text.substr(0, text.size() - hour_word.size());
         add(hm(clock), 0.95);
         add(hms(clock), 0.95);
         // «14.30 uur»: Dutch writes a full stop between hours and minutes as well.
@@ -296,8 +300,8 @@ Readings parse(std::string_view text) {
     }
     add_ranges(text, false, 0.96, out);
     // «9:00-17:00 uur», «9.00-17.00 uur»: the range says "uur" where its clock readings put it.
-    if (common::ends_with(text, " uur")) {
-        add_ranges(text.substr(0, text.size() - 4), true, 0.95, out);
+    if (!hour_word.empty()) {
+        add_ranges(text.substr(0, text.size() - hour_word.size()), true, 0.95, out);
     }
     return out;
 }

@@ -479,7 +479,10 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
             year_end == month_end + 5 && !common::is_ascii_digit(common::char_at(r, year_end))
                 ? format_year(ascii(r.substr(month_end + 1, 4)))
                 : std::nullopt;
-        if (dated && (after_den || year)) {
+        // A day past 12 before a month is no fraction either: 24/12 is tjugofjärde december, while
+        // 24/7 alone is round the clock.
+        const bool late_day = d > 12 && !(d == 24 && m == 7);
+        if (dated && (after_den || year || late_day)) {
             const std::string month = (*months().exact(std::to_string(m)).begin()).value;
             const std::string day = *number::ordinal(std::to_string(d));
             readings.emplace_back(pos + month_end, tag({{"day", day}, {"month", month}}, false));

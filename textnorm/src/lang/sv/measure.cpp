@@ -182,11 +182,17 @@ bool before_count_word(std::u32string_view chars, size_t end) {
 void units(std::u32string_view chars, size_t start, bool neuter, bool plural, const UnitCallback & callback) {
     static const text::Row & MINUTE = *units_common().exact("min").begin();
     const bool minutes = after_hours(chars, start);
-    // K or k before a count word is tusen, which takes the neuter: 1k följare is ett tusen.
+    // K or k before a count word is tusen, which takes the neuter: 1k följare is ett tusen. M
+    // is miljon, which does not: 1,2M visningar is en komma två miljoner.
     const char32_t k = common::char_at(chars, start);
-    const bool thousands = (k == 'k' || k == 'K') && before_count_word(chars, start + 1);
+    const bool counted = before_count_word(chars, start + 1);
+    const bool thousands = (k == 'k' || k == 'K') && counted;
+    const bool millions = k == 'M' && counted;
     if (thousands && neuter) {
         unit_and_per(chars, "tusen", start + 1, 0, callback);
+    }
+    if (millions && !neuter) {
+        unit_and_per(chars, plural ? "miljoner" : "miljon", start + 1, 0, callback);
     }
     for (size_t pos = start;; ++pos) {
         if (common::char_at(chars, pos) == '/') {
@@ -202,7 +208,7 @@ void units(std::u32string_view chars, size_t start, bool neuter, bool plural, co
             }
         }
         match_units(chars, pos, neuter, [&](const text::Row & matched, size_t end) {
-            if (thousands && end == start + 1) {
+            if ((thousands || millions) && end == start + 1) {
                 return;
             }
             const text::Row & row = minutes && matched.key == "m" ? MINUTE : matched;
@@ -227,11 +233,12 @@ std::string quoted_units(const UnitRecipe & recipe) {
     return out;
 }
 
-// Whether a seat or a runway word and a blank stand before `pos`: the capital glued to the
-// number after it is a letter, no unit (plats 23A, bana 27L).
+// Whether a seat, a runway or a line word and a blank stand before `pos`: the capital glued to
+// the number after it is a letter, no unit (plats 23A, bana 27L, buss 4A).
 bool after_seat_word(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view WORDS[] = {U"plats", U"Plats", U"rad",   U"Rad", U"säte",
-                                                    U"Säte",  U"bana",  U"Bana", U"landningsbana", U"Landningsbana"};
+    static constexpr std::u32string_view WORDS[] = {
+        U"plats",         U"Plats",         U"rad",  U"Rad",  U"säte",  U"Säte",  U"bana",     U"Bana",
+        U"landningsbana", U"Landningsbana", U"buss", U"Buss", U"linje", U"Linje", U"spårvagn", U"Spårvagn"};
     return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
         const size_t start = pos - std::min(pos, word.size() + 1);
         return pos > word.size() && chars.substr(start, word.size()) == word && chars[pos - 1] == ' ' &&

@@ -147,6 +147,26 @@ void versus(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A part out of its whole after the part's word: Del 1/3 is del ett av tre, Dag 3/30 dag tre
+// av trettio. A part beyond the whole is no such count.
+void part_of_whole(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"Del", U"Dag", U"Avsnitt", U"Episod"};
+    const size_t slash = digits_end(chars, pos, 3);
+    const size_t end = common::char_at(chars, slash) == '/' ? digits_end(chars, slash + 1, 3) : slash;
+    if (slash == pos || end <= slash + 1 || chars[pos] == '0' || chars[slash + 1] == '0' ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '/')) ||
+        !common::any_word_before(chars, pos, WORDS)) {
+        return;
+    }
+    const std::string part = text::encode_utf8(chars.substr(pos, slash - pos));
+    const std::string whole = text::encode_utf8(chars.substr(slash + 1, end - slash - 1));
+    if (std::stoi(part) > std::stoi(whole)) {
+        return;
+    }
+    const std::string words = *number::cardinal(part) + " av " + *number::cardinal(whole);
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 // A tyre size: 205/55 R16 is "tvåhundrafem femtiofem R sexton", the R glued or after a
 // blank, ZR as well.
 void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -401,6 +421,7 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     inch_compound(chars, pos, sink);
     coordinate(chars, pos, sink);
     versus(chars, pos, sink);
+    part_of_whole(chars, pos, sink);
     episode(chars, pos, sink);
     age_and_up(chars, pos, sink);
     // The full stop of an abbreviation that ends a text after other words, or of a word that

@@ -558,6 +558,35 @@ void month_year(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// A month shortened with its full stop before a year: Okt. 2023 is oktober zwei tausend drei
+// und zwanzig.
+void short_month_year(std::u32string_view chars, size_t pos, Sink & sink) {
+    const char32_t c = chars[pos];
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    std::u32string lowered(chars.substr(pos, 5));
+    if (c >= 'A' && c <= 'Z') {
+        lowered[0] = c - 'A' + 'a';
+    }
+    for (const text::PrefixMatch & m : abbreviations().prefix_matches(lowered, 0)) {
+        const size_t dot = pos + m.end;
+        if (m.end == 0 || common::char_at(chars, dot) != '.' || common::char_at(chars, dot + 1) != ' ') {
+            continue;
+        }
+        const std::optional<YearReading> y = year_reading(chars, dot + 2);
+        const size_t end = dot + 6;
+        if (!y || (end < chars.size() && (is_digit(chars[end]) || common::is_alphabetic(chars[end])))) {
+            continue;
+        }
+        const std::string_view month = m.row->value;
+        sink.push(end, 1090000 + y->cost, [&](std::string & out) {
+            const std::string year = year_words(chars, dot + 2, y->kind);
+            write_tag(out, nullptr, month, &year, true, "");
+        });
+    }
+}
+
 }  // namespace
 
 const std::string & month_name(unsigned month) {
@@ -571,12 +600,16 @@ const text::Table & names() {
 }
 
 bool Date::may_start(char32_t c) const {
-    return is_digit(c) || c == '-';
+    return is_digit(c) || c == '-' || text::among(U"JFMASONDjfmasond", c);
 }
 
 void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (chars[pos] == '-') {
         range_year(chars, pos, sink);
+        return;
+    }
+    if (common::is_alphabetic(chars[pos])) {
+        short_month_year(chars, pos, sink);
         return;
     }
     if (!is_digit(chars[pos])) {

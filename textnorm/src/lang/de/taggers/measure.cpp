@@ -332,12 +332,20 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
         return false;
     }
     const char32_t x = chars[i];
-    if (x == 'x' || x == 'X' || (x == 'k' && before_count_word(chars, i + 1)) ||
+    if (x == 'x' || x == 'X' || ((x == 'k' || x == 'M') && before_count_word(chars, i + 1)) ||
         (i > pos && chars[i - 1] == '-' && is_letter(x)) ||
         (x == ' ' && chars.substr(i, 3) == U" x ")) {
         return true;
     }
     const size_t q = x == ' ' ? i + 1 : i;
+    // The fraction of a mixed number: 1 1/2 kg.
+    size_t numerator = q;
+    while (x == ' ' && numerator < chars.size() && numerator - q < 3 && is_digit(chars[numerator])) {
+        ++numerator;
+    }
+    if (numerator > q && common::char_at(chars, numerator) == '/') {
+        return true;
+    }
     return has_key_at(units(), chars, q) || (x == ' ' && has_key_at(decimal::quantities(), chars, q));
 }
 
@@ -490,34 +498,46 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const size_t r = digit_end(chars, pos);
-    // A decimal count glued to k before a count word: 2,5k Likes is zwei komma fünf tausend Likes.
-    const auto before_k = [chars](size_t e) { return common::char_at(chars, e) == 'k' && before_count_word(chars, e + 1); };
-    decimal::wo_negative(chars, pos, before_k, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
+    // A decimal count glued to k or M before a count word: 2,5k Likes is zwei komma fünf tausend
+    // Likes, 1,2M Aufrufe eins komma zwei millionen Aufrufe.
+    const auto count_scale = [chars](size_t e) -> std::string_view {
+        const char32_t letter = common::char_at(chars, e);
+        if ((letter != 'k' && letter != 'M') || !before_count_word(chars, e + 1)) {
+            return {};
+        }
+        return letter == 'k' ? "tausend" : "millionen";
+    };
+    const auto before_scale = [&](size_t e) { return !count_scale(e).empty(); };
+    decimal::wo_negative(chars, pos, before_scale, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
         if (reading.fraction && !reading.quantity) {
             sink.push(e + 1, 1100000 + cost, [&](std::string & out) {
-                write_measure(out, [&](common::TagWriter & tag) { write_plain_decimal(reading, chars, tag); }, "tausend");
+                write_measure(
+                    out, [&](common::TagWriter & tag) { write_plain_decimal(reading, chars, tag); }, count_scale(e));
             });
         }
     });
-    // A whole count glued to k before a count word: 10k Schritte is zehn tausend Schritte.
+    // A whole count glued to k or M before a count word: 10k Schritte is zehn tausend Schritte,
+    // 1M Follower eine million Follower.
     const bool whole = pos == 0 || (chars[pos - 1] != ',' && chars[pos - 1] != '.');
-    if (whole && r - pos <= 3 && common::char_at(chars, r) == 'k' && before_count_word(chars, r + 1)) {
+    const std::string_view scale = whole && r - pos <= 3 ? count_scale(r) : std::string_view();
+    if (!scale.empty()) {
         if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
             const Num integer(Int{pos, r, false});
             const bool one = r == pos + 1 && chars[pos] == '1';
+            const bool million = scale == "millionen";
             sink.push(r + 1, 1100000 + *cost, [&](std::string & out) {
                 write_measure(
                     out,
                     [&](common::TagWriter & tag) {
                         if (one) {
                             common::TagWriter count = tag.nested("cardinal");
-                            count.field("integer", "ein");
+                            count.field("integer", million ? "eine" : "ein");
                             count.close();
                         } else {
                             write_number(integer, chars, tag);
                         }
                     },
-                    "tausend");
+                    one && million ? "million" : scale);
             });
         }
     }
@@ -687,8 +707,57 @@ const text::Table & units() {
     return UNITS;
 }
 
+// The fraction signs and the numerator and denominator each writes.
+constexpr std::pair<char32_t, std::pair<std::string_view, std::string_view>> FRACTION_SIGNS[] = {
+    {U'½', {"eins", "zwei"}},
+    {U'¼', {"eins", "vier"}},
+    {U'¾', {"drei", "vier"}},
+    {U'⅓', {"eins", "drei"}},
+    {U'⅔', {"zwei", "drei"}}};
+
+// A fraction sign before a unit, with a whole number glued before it or none: ½ kg is ein halb
+// kilogramm, 1½ Std. eineinhalb stunden.
+void fraction_sign_units(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && is_digit(chars[pos - 1])) {
+        return;
+    }
+    size_t v = pos;
+    while (v < chars.size() && v - pos < 3 && is_digit(chars[v])) {
+        ++v;
+    }
+    const char32_t sign = common::char_at(chars, v);
+    const auto found = std::find_if(std::begin(FRACTION_SIGNS), std::end(FRACTION_SIGNS),
+                                    [sign](const auto & row) { return row.first == sign; });
+    if (found == std::end(FRACTION_SIGNS) || (v > pos && chars[pos] == '0')) {
+        return;
+    }
+    const std::u32string_view whole = chars.substr(pos, v - pos);
+    const size_t u = common::char_at(chars, v + 1) == ' ' ? v + 2 : v + 1;
+    for (const text::PrefixMatch & m : units().prefix_matches(chars, u)) {
+        if (m.end == u || (m.end < chars.size() && is_letter(chars[m.end]))) {
+            continue;
+        }
+        sink.push(m.end, 1100000, [&](std::string & out) {
+            write_measure(
+                out,
+                [&](common::TagWriter & tag) {
+                    common::TagWriter fraction = tag.nested("fraction");
+                    std::string words;
+                    if (!whole.empty() && cardinal::write_graph(whole, words)) {
+                        fraction.field("integer_part", words);
+                    }
+                    fraction.field("numerator", found->second.first);
+                    fraction.field("denominator", found->second.second);
+                    fraction.preserve_order();
+                    fraction.close();
+                },
+                unit_words(m.row, !whole.empty(), nullptr));
+        });
+    }
+}
+
 bool Measure::may_start(char32_t c) const {
-    return is_letter(c) || is_digit(c) || c == '-';
+    return is_letter(c) || is_digit(c) || c == '-' || text::among(U"½¼¾⅓⅔", c);
 }
 
 void Measure::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -697,8 +766,11 @@ void Measure::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         return;
     }
     if (!is_letter(c)) {
-        if (passes_quick_test(chars, pos)) {
-            number_first(chars, pos, sink);
+        fraction_sign_units(chars, pos, sink);
+        if (is_digit(c) || c == '-') {
+            if (passes_quick_test(chars, pos)) {
+                number_first(chars, pos, sink);
+            }
         }
         return;
     }

@@ -96,9 +96,10 @@ std::pair<std::string, std::string_view> regnal_forms(std::u32string_view chars,
 }
 
 // Whether a word that numbers a part of a work stands before `pos` (one space between): Akt
-// II, Teil III.
+// II, Teil III, Bd. IV.
 bool after_part_word(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view WORDS[] = {U"Akt", U"Teil", U"Band", U"Buch", U"Kapitel", U"Szene"};
+    static constexpr std::u32string_view WORDS[] = {U"Akt",  U"Teil",    U"Band", U"Bd.",
+                                                    U"Buch", U"Kapitel", U"Kap.", U"Szene"};
     return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
         const size_t start = pos - 1 - word.size();
         return pos >= word.size() + 1 && chars[pos - 1] == ' ' && chars.substr(start, word.size()) == word &&

@@ -48,8 +48,18 @@ const std::vector<char32_t> & first_chars() {
 // Abbreviations read so only before a blank and a number: S. 23 is Seite, while S. alone
 // may be an initial and Art. a word at the end of a sentence.
 constexpr std::pair<std::u32string_view, std::string_view> BEFORE_NUMBER[] = {
-    {U"S.", "seite"}, {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"}, {U"Ps.", "psalm"},
-    {U"Ps", "psalm"}, {U"Op.", "opus"},     {U"op.", "opus"},       {U"Gr.", "größe"}};
+    {U"S.", "seite"},  {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"},
+    {U"Ps.", "psalm"}, {U"Ps", "psalm"},     {U"Op.", "opus"},     {U"op.", "opus"},
+    {U"Gr.", "größe"}, {U"Fn.", "fußnote"},  {U"Tab.", "tabelle"}};
+
+// The digits of one to three places at `pos`, or an empty view.
+std::u32string_view small_number(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 4 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    return end == pos || end - pos > 3 || chars[pos] == '0' ? std::u32string_view() : chars.substr(pos, end - pos);
+}
 
 // Whether `word`, a number of up to three digits and a blank stand before `pos`: in § 823
 // Abs. 1 S. 2 the S. is Satz.
@@ -64,11 +74,27 @@ bool after_numbered(std::u32string_view chars, size_t pos, std::u32string_view w
     return start < pos - 1 && start >= word.size() && chars.substr(start - word.size(), word.size()) == word;
 }
 
-// f. after a page number: S. 5 f. is seite fünf folgende.
+constexpr std::u32string_view PAGE_WORDS[] = {U"S. ", U"Seite ", U"Seiten "};
+
+// f. after a page number: S. 5 f. is seite fünf folgende, and so are S. 5f. and S. 5ff.
 void following_page(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (chars.substr(pos, 2) == U"f." && (after_numbered(chars, pos, U"S. ") || after_numbered(chars, pos, U"Seite ") ||
-                                          after_numbered(chars, pos, U"Seiten "))) {
+    if (chars.substr(pos, 2) == U"f." &&
+        std::any_of(std::begin(PAGE_WORDS), std::end(PAGE_WORDS),
+                    [&](std::u32string_view word) { return after_numbered(chars, pos, word); })) {
         sink.push(pos + 2, 1010000, [](std::string & out) { common::field(out, "name", "folgende"); });
+    }
+    const std::u32string_view number = small_number(chars, pos);
+    const size_t mark = pos + number.size();
+    const size_t end = chars.substr(mark, 2) == U"f." ? mark + 2 : chars.substr(mark, 3) == U"ff." ? mark + 3 : 0;
+    const bool page = std::any_of(std::begin(PAGE_WORDS), std::end(PAGE_WORDS), [&](std::u32string_view word) {
+        return pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word;
+    });
+    if (!number.empty() && end != 0 && page) {
+        sink.push(end, 1010000, [&](std::string & out) {
+            std::string words;
+            cardinal::write_graph(number, words);
+            common::field(out, "name", common::nbsp_for_blanks(words + " folgende"));
+        });
     }
 }
 
@@ -100,15 +126,6 @@ void street(std::u32string_view chars, size_t pos, Sink & sink) {
 constexpr std::pair<std::u32string_view, std::string_view> BIBLE_BOOKS[] = {
     {U"Gen", "genesis"}, {U"Ex", "exodus"}, {U"Ps", "psalm"},  {U"Jes", "jesaja"}, {U"Mt", "matthäus"},
     {U"Mk", "markus"},   {U"Lk", "lukas"},  {U"Joh", "johannes"}, {U"Röm", "römer"}, {U"Offb", "offenbarung"}};
-
-// The digits of one to three places at `pos`, or an empty view.
-std::u32string_view small_number(std::u32string_view chars, size_t pos) {
-    size_t end = pos;
-    while (end < chars.size() && end - pos < 4 && chars[end] >= '0' && chars[end] <= '9') {
-        ++end;
-    }
-    return end == pos || end - pos > 3 || chars[pos] == '0' ? std::u32string_view() : chars.substr(pos, end - pos);
-}
 
 // A book, a chapter and a verse: Joh 3,16 is "johannes drei vers sechzehn".
 void bible_reference(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -267,6 +284,30 @@ void versus(std::u32string_view chars, size_t pos, Sink & sink) {
         std::string words;
         cardinal::write_graph(left, words);
         cardinal::write_graph(right, words += " gegen ");
+        common::field(out, "name", common::nbsp_for_blanks(words));
+    });
+}
+
+// A part out of its whole after the part's word: Teil 1/3 is teil eins von drei, Tag 3/30 tag
+// drei von dreißig. A part beyond the whole, or a whole of four digits, is no such count.
+void part_of_whole(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"Teil", U"Folge", U"Tag", U"Episode"};
+    const std::u32string_view part = small_number(chars, pos);
+    const size_t slash = pos + part.size();
+    if (part.empty() || common::char_at(chars, slash) != '/' || !common::any_word_before(chars, pos, WORDS)) {
+        return;
+    }
+    const std::u32string_view whole = small_number(chars, slash + 1);
+    const size_t end = slash + 1 + whole.size();
+    const auto value = [](std::u32string_view digits) { return std::stoi(text::encode_utf8(digits)); };
+    if (whole.empty() || value(part) > value(whole) ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '/'))) {
+        return;
+    }
+    sink.push(end, 1010000, [&](std::string & out) {
+        std::string words;
+        cardinal::write_graph(part, words);
+        cardinal::write_graph(whole, words += " von ");
         common::field(out, "name", common::nbsp_for_blanks(words));
     });
 }
@@ -647,6 +688,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         batch_code(chars, pos, sink);
         age_and_up(chars, pos, sink);
         versus(chars, pos, sink);
+        part_of_whole(chars, pos, sink);
         tyre(chars, pos, sink);
         pace(chars, pos, sink);
         hours_taken(chars, pos, sink);
