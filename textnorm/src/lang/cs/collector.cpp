@@ -1461,16 +1461,14 @@ std::optional<std::string> times_reading(std::string_view s) {
 // The words of the operators the text's signs were read as before («2x + 3» dva x plus tři).
 constexpr std::array<std::u32string_view, 5> OPERATOR_WORDS = {U"plus", U"mínus", U"krát", U"děleno", U"rovná"};
 
-// Whether a word of two letters or more other than an operator and one blank stand before
-// `start` and a clause ends at `end`: not the "a" of «2x + 3 = 7 a 2x».
+// Whether a word of two letters or more other than an operator stands before `start` and a
+// clause ends at `end`: «Udělej to 3x.», not the "a" of «2x + 3 = 7 a 2x».
 bool clause_end_after_word(std::u32string_view chars, size_t start, size_t end) {
-    const auto clause_mark = [](char32_t c) { return c == U'.' || c == U'!' || c == U'?' || c == U','; };
-    const bool after_operator =
-        common::any_word_before(chars, start, OPERATOR_WORDS) ||
-        (common::word_before(chars, start, U"se") && common::word_before(chars, start - 3, U"rovná"));
-    return start >= 3 && chars[start - 1] == U' ' && common::is_alphabetic(chars[start - 2]) &&
-           common::is_alphabetic(chars[start - 3]) && !after_operator &&
-           (end == chars.size() || clause_mark(chars[end]));
+    const std::u32string_view before = common::word_before_blank(chars, start);
+    const bool equals = before == U"se" && common::word_before(chars, start - 3, U"rovná");
+    return before.size() >= 2 && !equals &&
+           std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), before) == OPERATOR_WORDS.end() &&
+           common::clause_ends(chars, end);
 }
 
 // ---- Step P: technical forms ----
@@ -1873,7 +1871,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             mixed_fractions(view, span.chars, end, out);
         }
     }
-    // "2x" is a count of times only before a word, or after one at the end of a clause: «Udělej to 3x.»
+    // "2x" is a count of times only before a word, or after one at the end of a clause.
     const std::u32string_view next = common::word_after(span.chars, end);
     const bool word_after =
         next.size() >= 2 && std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), next) == OPERATOR_WORDS.end();
