@@ -378,6 +378,10 @@ TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
          "Sibelius (syntynyt tuhatkahdeksansataakuusikymmentäviisi, kuollut tuhatyhdeksänsataaviisikymmentäseitsemän), "
          "katso sivu satakaksikymmentä"},
         {"Seuraa @matti_virtanen ja #loma!", "Seuraa miuku mauku matti alaviiva virtanen ja hashtag loma!"},
+        // a count written short
+        {"Minulla on 5k seuraajaa, videolla 1,2M katselukertaa ja 1k tykkäystä, kanavalla 2M!",
+         "Minulla on viisituhatta seuraajaa, videolla yksi pilkku kaksi miljoonaa katselukertaa ja tuhat tykkäystä, "
+         "kanavalla kaksi miljoonaa!"},
         {"Kirjoita C# nyt", "Kirjoita C# nyt"},
     };
     textnorm_test::check(cases, "fi");
@@ -536,6 +540,7 @@ TEST(FiSentences, TextsThatKeepTheirWords) {
         {"25:00", "25:00"},
         {"1:2:3:4", "1:2:3:4"},
         {"IX vuosisata", "IX vuosisata"},
+        {"A5k, k5 ja 1,0M", "A5k, k5 ja 1,0M"},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -768,10 +768,30 @@ void pace(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+// A count written short, as in social media: 5k is viisituhatta, 1,2M yksi pilkku kaksi miljoonaa.
+std::optional<std::string> short_count(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    const std::optional<common::ShortCount> c = common::short_count(chars, 0);
+    if (!c || c->end != chars.size()) {
+        return std::nullopt;
+    }
+    const std::string whole = text::encode_utf8(chars.substr(0, c->whole_end));
+    if (c->tenth == 0) {
+        const std::optional<Spoken> n = number(whole + (c->scale == 'k' ? "000" : "000000"));
+        return n ? std::optional<std::string>(n->text) : std::nullopt;
+    }
+    const std::optional<Spoken> n = number(whole);
+    const std::optional<Spoken> tenth = number(text::encode_utf8(std::u32string(1, c->tenth)));
+    return n && tenth ? std::optional<std::string>(n->text + " pilkku " + tenth->text + " miljoonaa") : std::nullopt;
+}
+
 }  // namespace
 
 void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) {
     const Facts f = facts_of(text);
+    if (const std::optional<std::string> words = short_count(text)) {
+        add(out, 1.05, CARDINAL, *words);
+    }
     if (f.has_dash) {
         iso_date(text, out);
     }
