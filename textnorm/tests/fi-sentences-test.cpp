@@ -159,6 +159,12 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"3 500 €:n palkka nousi 100 €:lla 50 €:sta 20 €:oon.",
          "kolmentuhannenviidensadan euron palkka nousi sadalla eurolla viidestäkymmenestä eurosta kahteenkymmeneen "
          "euroon."},
+        // So do degrees Celsius, and each sign in the inessive.
+        {"Paista 180 °C:ssa, jäähdytä 20 °C:een ja pidä 4 °C:n lämmössä, 2,5 %:ssa tai 5 €:ssa.",
+         "Paista sadassakahdeksassakymmenessä celsiusasteessa, jäähdytä kahteenkymmeneen celsiusasteeseen ja pidä "
+         "neljän celsiusasteen lämmössä, kahdessa pilkku viidessä prosentissa tai viidessä eurossa."},
+        {"Lämpö 180 °C, uuni 180 °C:ssa.",
+         "Lämpö satakahdeksankymmentä celsiusastetta, uuni sadassakahdeksassakymmenessä celsiusasteessa."},
         // The spoons of a recipe.
         {"Lisää 2 rkl sokeria ja 1 tl suolaa.",
          "Lisää kaksi ruokalusikallista sokeria ja yksi teelusikallinen suolaa."},
