@@ -257,6 +257,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // Measures after a preposition of the instrumental, and one in the gender of its noun.
         {"Išiel s 5 kg batožiny, s 3 km za sebou a s 2 l vody.",
          "Išiel s piatimi kilogramami batožiny, s troma kilometrami za sebou a s dvoma litrami vody."},
+        {"Pred 10 min odišiel, volal pred 30 s, o 5 min príde a trvá to 5 min.",
+         "Pred desiatimi minútami odišiel, volal pred tridsiatimi sekundami, o päť minút príde a trvá to päť minút."},
         {"S 1 kamarátom a s 1 kamarátkou pred 1 rokom.", "S jedným kamarátom a s jednou kamarátkou pred jedným rokom."},
         {"Do 5. triedy na 3. poschodí, diabetes 2. typu.", "Do piatej triedy na treťom poschodí, diabetes druhého typu."},
         {"Obsadil 1. miesto, potom 21. miesto a na 2. mieste.",

@@ -630,8 +630,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             words = readings.empty() ? std::string() : readings[0].text;
         }
         constexpr std::string_view FIVE = "päť ";
+        // Minutes and seconds take -ami on the stem of the plural: «pred 10 min» pred desiatimi minútami.
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> FEMININE_INSTRUMENTALS = {
+            {{" minút", " minútami"}, {" sekúnd", " sekundami"}}};
         if (measure_case == 'i' && common::ends_with(words, "ov")) {
             words.replace(words.size() - 2, 2, "ami");
+        }
+        for (const auto & [plural, instrumental] : FEMININE_INSTRUMENTALS) {
+            if (measure_case == 'i' && common::ends_with(words, plural)) {
+                words.replace(words.size() - plural.size(), plural.size(), instrumental);
+            }
         }
         if (common::starts_with(words, FIVE) && (measure_case == 'g' || common::ends_with(words, "ami"))) {
             candidate.text = name_tag(*count + " " + words.substr(FIVE.size()));
