@@ -355,14 +355,17 @@ TEST(CsSentences, ShopAndHousingTexts) {
     textnorm_test::check(cases, "cs");
 }
 
-// A count before a common feminine noun takes the feminine; before other nouns and in
-// other cases it stays.
+// A count or a range before a common feminine or neuter noun takes "dvě"; before other nouns
+// and in other cases it stays.
 TEST(CsSentences, CountsBeforeFeminineNouns) {
     const std::pair<const char *, const char *> cases[] = {
         {"Sleva na 2 noci pro 2 osoby, film má 2 hvězdy a 22 epizody.",
          "Sleva na dvě noci pro dvě osoby, film má dvě hvězdy a dvacet dvě epizody."},
         {"2 kamarádi, bez 2 osob, 5 nocí.", "dva kamarádi, bez dvou osob, pět nocí."},
         {"Mám 2 děti, on 22 děti a 2 syny.", "Mám dvě děti, on dvacet dvě děti a dva syny."},
+        {"Přidejte 2 vejce, 2-3 lžíce cukru, vařte 2–4 hodiny a nechte 2-3 dny.",
+         "Přidejte dvě vejce, dvě až tři lžíce cukru, vařte dvě až čtyři hodiny a nechte dva až tři dny."},
+        {"Koupil 2 jablka a 22 vejce, ne 2-3 muži.", "Koupil dvě jablka a dvacet dvě vejce, ne dva až tři muži."},
         {"Má 2 miliardy korun a 22 miliardy dluhu.", "Má dvě miliardy korun a dvacet dvě miliardy dluhu."},
         {"Stojí 2,1 bil. Kč a 2 bil. Kč.", "Stojí dvě celé jedna bilionu korun a dva biliony korun."},
         // An abbreviated scale word takes the form of its count before any word; its point
@@ -395,6 +398,9 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
          "Václavské nám. dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka há jedna en jedna."},
         // A score keeps its reading.
         {"Skóre 1-0.", "Skóre jedna nula."},
+        // a range of pages or numbers after its sign
+        {"Kapitola 3, s. 12–15, str. 20-22 a č. 3–5.",
+         "Kapitola tři, strana dvanáct až patnáct, strana dvacet až dvacet dva a číslo tři až pět."},
         {"Pište na @jan_novak, téma #zprávy, objednávka #5.",
          "Pište na zavináč jan podtržítko novak, téma hashtag zprávy, objednávka číslo pět."},
     };
@@ -432,6 +438,10 @@ TEST(CsSentences, TechnicalUnits) {
          "Napětí dvě stě třicet voltů, výkon dva kilowatty, frekvence padesát hertzů."},
         {"Soubor 1 MB, linka 100 Mb/s, hra 60 fps.",
          "Soubor jeden megabajt, linka sto megabitů za sekundu, hra šedesát snímků za sekundu."},
+        {"Motor 125 cm³, dávka 1 cm³ a 1,5 cm³, nádoba 2 dm³, zrnko 3 mm³.",
+         "Motor sto dvacet pět centimetrů krychlových, dávka jeden centimetr krychlový a jedna celá pět centimetru "
+         "krychlového, nádoba dva decimetry krychlové, zrnko tři milimetry krychlové."},
+        {"Obsah alkoholu 0,5 ‰, limit 2 ‰.", "Obsah alkoholu nula celých pět promile, limit dva promile."},
         {"Zrychlení 9,8 m/s², koncentrace 2 mol/l.",
          "Zrychlení devět celých osm metru za sekundu na druhou, koncentrace dva moly na litr."},
         {"Vyšla v2.3.1.", "Vyšla verze dva tečka tři tečka jedna."},
@@ -552,8 +562,10 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
         {"Je 1,5krát dražší, 1,5-krát těžší a 3-krát delší.",
          "Je jeden a půl krát dražší, jeden a půl krát těžší a třikrát delší."},
         {"Je 1.5x rychlejší a 2,5 x dražší.", "Je jeden a půl krát rychlejší a dva a půl krát dražší."},
-        // an x before a sign or at the end stays a letter
+        // and at the end of a clause after a word; an x after a sign or a letter stays a letter
+        {"Udělej to 3x. Opakovalo se 5x, pak 2x!", "Udělej to třikrát. Opakovalo se pětkrát, pak dvakrát!"},
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tři rovná se sedm a dva x."},
+        {"Pak y = 3x.", "Pak y rovná se tři x."},
         {"Přidejte 50 µl, ping 12 ms, 100 µF, 10 N, 5 J, 1 eV a 1000 IU.",
          "Přidejte padesát mikrolitrů, ping dvanáct milisekund, sto mikrofaradů, deset newtonů, pět joulů, jeden "
          "elektronvolt a tisíc mezinárodních jednotek."},

@@ -159,6 +159,12 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"3 500 €:n palkka nousi 100 €:lla 50 €:sta 20 €:oon.",
          "kolmentuhannenviidensadan euron palkka nousi sadalla eurolla viidestäkymmenestä eurosta kahteenkymmeneen "
          "euroon."},
+        // So do degrees Celsius, and each sign in the inessive.
+        {"Paista 180 °C:ssa, jäähdytä 20 °C:een ja pidä 4 °C:n lämmössä, 2,5 %:ssa tai 5 €:ssa.",
+         "Paista sadassakahdeksassakymmenessä celsiusasteessa, jäähdytä kahteenkymmeneen celsiusasteeseen ja pidä "
+         "neljän celsiusasteen lämmössä, kahdessa pilkku viidessä prosentissa tai viidessä eurossa."},
+        {"Lämpö 180 °C, uuni 180 °C:ssa.",
+         "Lämpö satakahdeksankymmentä celsiusastetta, uuni sadassakahdeksassakymmenessä celsiusasteessa."},
         // The spoons of a recipe.
         {"Lisää 2 rkl sokeria ja 1 tl suolaa.",
          "Lisää kaksi ruokalusikallista sokeria ja yksi teelusikallinen suolaa."},
@@ -378,6 +384,10 @@ TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
          "Sibelius (syntynyt tuhatkahdeksansataakuusikymmentäviisi, kuollut tuhatyhdeksänsataaviisikymmentäseitsemän), "
          "katso sivu satakaksikymmentä"},
         {"Seuraa @matti_virtanen ja #loma!", "Seuraa miuku mauku matti alaviiva virtanen ja hashtag loma!"},
+        // a count written short
+        {"Minulla on 5k seuraajaa, videolla 1,2M katselukertaa ja 1k tykkäystä, kanavalla 2M!",
+         "Minulla on viisituhatta seuraajaa, videolla yksi pilkku kaksi miljoonaa katselukertaa ja tuhat tykkäystä, "
+         "kanavalla kaksi miljoonaa!"},
         {"Kirjoita C# nyt", "Kirjoita C# nyt"},
     };
     textnorm_test::check(cases, "fi");
@@ -536,6 +546,7 @@ TEST(FiSentences, TextsThatKeepTheirWords) {
         {"25:00", "25:00"},
         {"1:2:3:4", "1:2:3:4"},
         {"IX vuosisata", "IX vuosisata"},
+        {"A5k, k5 ja 1,0M", "A5k, k5 ja 1,0M"},
     };
     textnorm_test::check(cases, "fi");
 }

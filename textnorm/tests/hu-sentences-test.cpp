@@ -40,6 +40,13 @@ TEST(HuSentences, Cardinals) {
         {"-5-10", "mínusz öttől tízig"},
         {"5--3", "öttől mínusz háromig"},
         {"1-1000000", "egytől egymillióig"},
+        // before "között" a range takes "és", before a counted noun its two counts
+        {"A háború 1914–1918 között zajlott, a 2010-2015 közötti évek.",
+         "A háború ezerkilencszáztizennégy és ezerkilencszáztizennyolc között zajlott, a kettőezer-tíz és "
+         "kettőezer-tizenöt közötti évek."},
+        {"Kell 2-3 tojás, süsse 20-25 percig, 1-2 kanál cukor, 10-12 éves.",
+         "Kell két-három tojás, süsse húsz-huszonöt percig, egy-két kanál cukor, tíz-tizenkét éves."},
+        {"Nyitva 9-17, szombaton 9-13.", "Nyitva kilenctől tizenhétig, szombaton kilenctől tizenháromig."},
         {"±5", "plusz-mínusz öt"},
         {"~ 10", "körülbelül tíz"},
         {"≈ 3", "körülbelül három"},
@@ -237,6 +244,9 @@ TEST(HuSentences, ReferencesAndLaw) {
         {"Pl. a macska, ill. a kutya.", "például a macska, illetve a kutya."},
         {"Szül. 1920, megh. 1990.", "született ezerkilencszázhúsz, meghalt ezerkilencszázkilencven."},
         {"old. 23, fej. 3, bek. 2", "oldal huszonhárom, fejezet három, bekezdés kettő"},
+        // the point of an abbreviation that ends the text is also the full stop
+        {"Lásd 12. old.", "Lásd tizenkettedik oldal."},
+        {"Alma, körte stb. Utána dr. Kovács jött.", "Alma, körte s a többi. Utána doktor Kovács jött."},
     });
 }
 

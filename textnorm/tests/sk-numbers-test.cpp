@@ -116,6 +116,11 @@ TEST(SkNumeric, PlainDigitsAndDecimals) {
             {"1,0123", "jedna celá sto dvadsaťtri desaťtisícin"},
             {"1,1234", NONE},
             {"1234567890,5", NONE},
+            // blanks group the thousands of the whole part
+            {"15 234,56", "pätnásťtisíc dvesto tridsaťštyri celých päťdesiatšesť stotín"},
+            {"1 234 567,5", "jeden milión dvesto tridsaťštyri tisíc päťsto šesťdesiatsedem celých päť desatín"},
+            {"1 23,5", NONE},
+            {"1 234.5", NONE},
             {"5 mil.", "päť miliónov"},
             {"5 mld", "päť miliárd"},
             // the scale agrees with its count

@@ -133,6 +133,9 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Plocha 5 m² a rýchlosť 50 km/h.", "Plocha päť štvorcových metrov a rýchlosť päťdesiat kilometrov za hodinu."},
         {"Zostáva 1 mi, 3 mi a 26,2 mi", "Zostáva jedna míľa, tri míle a dvadsaťšesť celých dve desatiny míle"},
         {"Teplota bola -5 °C.", "Teplota bola mínus päť stupňov Celzia."},
+        {"Index uzavrel na 15 234,56 bodu, rast 12 345,6 %.",
+         "Index uzavrel na pätnásťtisíc dvesto tridsaťštyri celých päťdesiatšesť stotín bodu, rast dvanásťtisíc "
+         "tristo štyridsaťpäť celých šesť desatín percenta."},
         {"Je to okolo 1 m.", "Je to okolo jedného metra."},
         {"Je to ~5 kg.", "Je to približne päť kilogramov."},
         // Prices per piece, litre or month, pieces and a decimal with a zero fraction.
@@ -178,6 +181,9 @@ TEST(SkSentences, AddressesNumbersAndWords) {
         {"MUDr. Novák a Ing. Kováč.", "doktor Novák a inžinier Kováč."},
         // the point of an abbreviation that ends the text, a list or a rate is also the full stop
         {"Jablká, hrušky atď.", "Jablká, hrušky a tak ďalej."},
+        {"Caesar zomrel v roku 44 pred n. l.", "Caesar zomrel v roku štyridsaťštyri pred naším letopočtom."},
+        {"Zomrel 44 pred n. l. Potom v roku 800 n. l. a potom nie.",
+         "Zomrel štyridsaťštyri pred naším letopočtom. Potom v roku osemsto nášho letopočtu a potom nie."},
         {"Úrok 4,5 % p. a. Potom nie, volal Ing. Novák.",
          "Úrok štyri celé päť desatín percenta ročne. Potom nie, volal inžinier Novák."},
         {"Pozri § 5 a str. 12.", "Pozri paragraf päť a strana dvanásť."},
@@ -251,6 +257,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // Measures after a preposition of the instrumental, and one in the gender of its noun.
         {"Išiel s 5 kg batožiny, s 3 km za sebou a s 2 l vody.",
          "Išiel s piatimi kilogramami batožiny, s troma kilometrami za sebou a s dvoma litrami vody."},
+        {"Pred 10 min odišiel, volal pred 30 s, o 5 min príde a trvá to 5 min.",
+         "Pred desiatimi minútami odišiel, volal pred tridsiatimi sekundami, o päť minút príde a trvá to päť minút."},
         {"S 1 kamarátom a s 1 kamarátkou pred 1 rokom.", "S jedným kamarátom a s jednou kamarátkou pred jedným rokom."},
         {"Do 5. triedy na 3. poschodí, diabetes 2. typu.", "Do piatej triedy na treťom poschodí, diabetes druhého typu."},
         {"Obsadil 1. miesto, potom 21. miesto a na 2. mieste.",
@@ -378,6 +386,9 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "Film trvá jedna hodina tridsať minút, hra beží na šesťdesiat snímok za sekundu."},
         {"Zrýchlenie 9,8 m/s², roztok 2 mol/l.",
          "Zrýchlenie deväť celých osem desatín metra za sekundu na druhú, roztok dva móly na liter."},
+        {"Motor 125 cm³, dávka 1 cm³ a 1,5 cm³, nádoba 2 dm³, zrnko 3 mm³.",
+         "Motor sto dvadsaťpäť kubických centimetrov, dávka jeden kubický centimeter a jedna celá päť desatín "
+         "kubického centimetra, nádoba dva kubické decimetre, zrnko tri kubické milimetre."},
         {"Súradnice 48°09′N 17°07′E, uhol 30°15′.",
          "Súradnice štyridsaťosem stupňov deväť minút severnej šírky sedemnásť stupňov sedem minút východnej dĺžky, "
          "uhol tridsať stupňov pätnásť minút."},
@@ -409,6 +420,9 @@ TEST(SkSentences, CountsBeforeFeminineNouns) {
         {"2 stoly, s 2 osobami, bez 2 osôb.", "dva stoly, s dvoma osobami, bez dvoch osôb."},
         {"Prišli 2 ženy, mali 2 deti a 1 auto, kúpili 22 vajcia.",
          "Prišli dve ženy, mali dve deti a jedno auto, kúpili dvadsaťdve vajcia."},
+        // a range agrees on both sides
+        {"Varte 2-3 hodiny, pridajte 1–2 vajcia, nechajte 2-3 dni.",
+         "Varte dve až tri hodiny, pridajte jedno až dve vajcia, nechajte dva až tri dni."},
     };
     check(cases, "sk");
 }
@@ -512,8 +526,10 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         {"Je 2x rýchlejší, cvičím 1x týždenne a 10× do roka.",
          "Je dvakrát rýchlejší, cvičím raz týždenne a desaťkrát do roka."},
         {"Je 1,5-krát drahší a 1,5× ťažší.", "Je jeden a pol krát drahší a jeden a pol krát ťažší."},
-        // an x before a sign or at the end stays a letter
+        // and at the end of a clause after a word; an x after a sign or a letter stays a letter
+        {"Urob to 3x. Opakovalo sa 5x, potom 2x!", "Urob to trikrát. Opakovalo sa päťkrát, potom dvakrát!"},
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tri rovná sa sedem a dva x."},
+        {"Potom y = 3x.", "Potom y rovná sa tri x."},
         {"Trvá to 5 s. Čas bol 3 s, prišli 5 s Janom, každých 6 h a o 7.30 h.",
          "Trvá to päť sekúnd. Čas bol tri sekundy, prišli päť s Janom, každých šesť hodín a o siedmej tridsať."},
         {"Pridajte 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV a 1000 IU, ping 12 ms.",

@@ -2883,6 +2883,22 @@ std::u32string_view word_after(std::u32string_view chars, size_t end) {
     return chars.substr(end + 1, stop - end - 1);
 }
 
+std::u32string_view word_before_blank(std::u32string_view chars, size_t start) {
+    if (start == 0 || start > chars.size() || chars[start - 1] != ' ') {
+        return {};
+    }
+    size_t first = start - 1;
+    while (first > 0 && is_alphabetic(chars[first - 1])) {
+        --first;
+    }
+    return chars.substr(first, start - 1 - first);
+}
+
+bool clause_ends(std::u32string_view chars, size_t end) {
+    return end == chars.size() ||
+           (end < chars.size() && std::u32string_view(U".!?,").find(chars[end]) != std::u32string_view::npos);
+}
+
 std::u32string_view noun_after_next_ordinal(std::u32string_view chars, size_t end,
                                             std::initializer_list<std::u32string_view> words) {
     const std::u32string_view joint = word_after(chars, end);

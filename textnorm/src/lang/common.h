@@ -1372,6 +1372,10 @@ std::optional<WeekdayRange> weekday_range(std::string_view text, std::initialize
 // The letters of the word after one blank at `end` ("noci" after the count of "2 noci");
 // empty when no blank stands there.
 std::u32string_view word_after(std::u32string_view chars, size_t end);
+// The letters of the word that ends one blank before `start`; empty when none stands there.
+std::u32string_view word_before_blank(std::u32string_view chars, size_t start);
+// Whether a clause ends at `end`: the text ends there or a full stop, "!", "?" or a comma follows.
+bool clause_ends(std::u32string_view chars, size_t end);
 // Two ordinals in digits joined by one of `words` («v 15. a 16. století»): after the first,
 // ending at `end`, the word after the second; empty when none follows so.
 std::u32string_view noun_after_next_ordinal(std::u32string_view chars, size_t end,

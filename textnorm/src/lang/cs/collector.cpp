@@ -333,6 +333,9 @@ std::optional<std::string> formula_or_power(const std::string & s) {
     return *base + (p->minus ? " na minus " : " na ") + accusative;
 }
 
+std::optional<std::string> number_range(std::string_view s, std::optional<std::string> (*right_words)(std::string_view),
+                                        bool dve);
+
 // `word_case`: the case a preposition before the span gives ('g', 'd', 'l', 'i' or 0);
 // the words of CASE_FORMS take it: «podle § 5» podle paragrafu pět, «v čl. 3» v článku tři.
 void words_and_signs(const std::string & s, char word_case, size_t end, bool sentence_stop, Candidates & out) {
@@ -360,6 +363,9 @@ void words_and_signs(const std::string & s, char word_case, size_t end, bool sen
         }
         if (!n) {
             n = lettered(rest);  // «č. 4B»
+        }
+        if (!n) {
+            n = number_range(rest, numbers::cardinal, false);  // «s. 12–15»
         }
         if (n) {
             const std::string_view word = common::case_form(CASE_FORMS, sign.key, word_case).value_or(sign.word);
@@ -547,9 +553,10 @@ void clock_times(const std::string & s, size_t end, Candidates & out) {
 
 // ---- Step F: dates and ranges ----
 
-// The first split at a range dash whose left side is a cardinal and whose right side `right_words` reads.
-std::optional<std::string> number_range(std::string_view s,
-                                        std::optional<std::string> (*right_words)(std::string_view)) {
+// The first split at a range dash whose left side is a cardinal and whose right side `right_words` reads;
+// `dve` agrees both with a noun after that takes "dvě": «2–3 hodiny» dvě až tři hodiny.
+std::optional<std::string> number_range(std::string_view s, std::optional<std::string> (*right_words)(std::string_view),
+                                        bool dve) {
     for (const auto & [left, right] : numbers::split_range(s)) {
         // A cardinal holds digits, group separators and a minus sign, never an ASCII letter.
         const auto letter = [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); };
@@ -559,7 +566,7 @@ std::optional<std::string> number_range(std::string_view s,
         const std::optional<std::string> l = numbers::cardinal(left);
         const std::optional<std::string> r = l ? right_words(right) : std::nullopt;
         if (l && r) {
-            return *l + " až " + *r;
+            return measure::agreed(*l, dve) + " až " + measure::agreed(*r, dve);
         }
     }
     return std::nullopt;
@@ -681,7 +688,7 @@ std::optional<std::string> score(std::string_view s) {
     return std::nullopt;
 }
 
-std::optional<std::string> date_or_range(std::string_view s, bool dative) {
+std::optional<std::string> date_or_range(std::string_view s, bool dative, bool dve) {
     for (const datetime::Era & era : datetime::ERAS) {
         if (!common::ends_with(s, era.key)) {
             continue;
@@ -709,7 +716,7 @@ std::optional<std::string> date_or_range(std::string_view s, bool dative) {
     if (std::optional<std::string> words = score(s)) {
         return words;
     }
-    return number_range(s, numbers::cardinal);
+    return number_range(s, numbers::cardinal, dve);
 }
 
 // ---- Step G: year-month-day dates ----
@@ -1111,7 +1118,7 @@ void mixed_fractions(std::string_view s, std::u32string_view chars, size_t end, 
             value = value * 10 + static_cast<uint64_t>(c - '0');
         }
         // Below the reading without the noun's gender: «2 1/2 hodiny» dvě a půl hodiny.
-        offer(out, end, prefix + numbers::mixed(value, f, measure::feminine_noun_after(chars, end)), 2.065, ORDINAL_ID);
+        offer(out, end, prefix + numbers::mixed(value, f, measure::dve_noun_after(chars, end)), 2.065, ORDINAL_ID);
         std::string words;
         graph_utils::append_under_thousand(words, value, true);
         offer(out, end, prefix + words + " celé " + std::string(f.words), 2.07, ORDINAL_ID);
@@ -1454,6 +1461,16 @@ std::optional<std::string> times_reading(std::string_view s) {
 // The words of the operators the text's signs were read as before («2x + 3» dva x plus tři).
 constexpr std::array<std::u32string_view, 5> OPERATOR_WORDS = {U"plus", U"mínus", U"krát", U"děleno", U"rovná"};
 
+// Whether a word of two letters or more other than an operator stands before `start` and a
+// clause ends at `end`: «Udělej to 3x.», not the "a" of «2x + 3 = 7 a 2x».
+bool clause_end_after_word(std::u32string_view chars, size_t start, size_t end) {
+    const std::u32string_view before = common::word_before_blank(chars, start);
+    const bool equals = before == U"se" && common::word_before(chars, start - 3, U"rovná");
+    return before.size() >= 2 && !equals &&
+           std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), before) == OPERATOR_WORDS.end() &&
+           common::clause_ends(chars, end);
+}
+
 // ---- Step P: technical forms ----
 
 struct Technical {
@@ -1609,7 +1626,7 @@ constexpr std::array<Decade, 20> DECADES = {{
     {"60.léta", "šedesátá léta"}, {"1990-léta", "devadesátá léta"},
 }};
 
-std::optional<std::string> cardinal_reading(std::string_view s) {
+std::optional<std::string> cardinal_reading(std::string_view s, bool dve) {
     for (const Decade & d : DECADES) {
         if (s == d.key) {
             return std::string(d.words);
@@ -1618,7 +1635,7 @@ std::optional<std::string> cardinal_reading(std::string_view s) {
     if (std::optional<std::string> w = numbers::cardinal(s)) {
         return w;
     }
-    return number_range(s, numbers::unsigned_words);
+    return number_range(s, numbers::unsigned_words, dve);
 }
 
 // ---- Step R: rereadings ----
@@ -1794,7 +1811,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         digit && !span.after_version_word &&
         (span.dot_or_comma || span.slash || span.dash || datetime::ERA_END[static_cast<unsigned char>(s.back())]);
     if (date_guard) {
-        if (std::optional<std::string> words = date_or_range(view, span.count_case == 'd')) {
+        if (std::optional<std::string> words =
+                date_or_range(view, span.count_case == 'd', measure::dve_noun_after(span.chars, end))) {
             // «Sejdeme se 1. 5. Pak» keeps the month's point as the full stop before a new sentence.
             const bool stop = s.back() == '.' && end < span.chars.size() && common::sentence_ends(span.chars, end);
             offer(out, stop ? end - 1 : end, *words, 2.04, DATE_ID);
@@ -1853,11 +1871,11 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             mixed_fractions(view, span.chars, end, out);
         }
     }
-    // "2x" is a count of times only before a word.
+    // "2x" is a count of times only before a word, or after one at the end of a clause.
     const std::u32string_view next = common::word_after(span.chars, end);
     const bool word_after =
         next.size() >= 2 && std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), next) == OPERATOR_WORDS.end();
-    if (digit && !span.whitespace && (word_after || s.back() != 'x')) {
+    if (digit && !span.whitespace && (word_after || s.back() != 'x' || clause_end_after_word(span.chars, start, end))) {
         if (std::optional<std::string> words = times_reading(view)) {
             offer(out, end, *words, 2.02, CARDINAL_ID);
         }
@@ -1907,7 +1925,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                 (view == "0" || (view == "1" && common::word_after(span.chars, end).empty()))) {
                 words = std::string(view == "0" ? "nule" : "jedné");
             }
-            if (words || (words = cardinal_reading(view))) {
+            if (words || (words = cardinal_reading(view, measure::dve_noun_after(span.chars, end)))) {
                 offer(out, end, *words, 2.1, CARDINAL_ID);
             }
         }

@@ -88,18 +88,19 @@ const Indexes & indexes() {
 
 namespace {
 
-constexpr std::array<std::u32string_view, 28> FEMININE_NOUNS = {
-    U"noci",      U"osoby",    U"hvězdy",  U"hvězdičky", U"minuty", U"hodiny", U"sekundy", U"hry",    U"části",
-    U"série",     U"epizody",  U"řady",    U"kapitoly",  U"strany", U"verze",  U"třídy",   U"ženy",   U"knihy",
-    U"vstupenky", U"jízdenky", U"tablety", U"tobolky",   U"kapsle", U"dávky",  U"lžíce",   U"lžičky", U"miliardy",
-    U"děti",
+// Feminine and neuter nouns in their form after two to four, which take "dvě".
+constexpr std::array<std::u32string_view, 36> DVE_NOUNS = {
+    U"noci",      U"osoby",    U"hvězdy",  U"hvězdičky", U"minuty",  U"hodiny", U"sekundy", U"hry",    U"části",
+    U"série",     U"epizody",  U"řady",    U"kapitoly",  U"strany",  U"verze",  U"třídy",   U"ženy",   U"knihy",
+    U"vstupenky", U"jízdenky", U"tablety", U"tobolky",   U"kapsle",  U"dávky",  U"lžíce",   U"lžičky", U"miliardy",
+    U"děti",      U"vejce",    U"vajíčka", U"jablka",    U"rajčata", U"auta",   U"města",   U"slova",  U"místa",
 };
 
 }  // namespace
 
-bool feminine_noun_after(std::u32string_view chars, size_t end) {
+bool dve_noun_after(std::u32string_view chars, size_t end) {
     const std::u32string_view noun = common::word_after(chars, end);
-    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
+    return std::find(DVE_NOUNS.begin(), DVE_NOUNS.end(), noun) != DVE_NOUNS.end();
 }
 
 std::string agreed(std::string words, bool feminine) {

@@ -56,8 +56,8 @@ std::optional<std::string> coordinate(std::string_view text);
 // The number words for `unit` after a number other than 1 to 4: a feminine unit takes
 // "dvě" and "jedna" at the end.
 std::string agreed(std::string words, bool feminine);
-// Whether a feminine noun a count often stands before follows `end` after one blank, in the
-// form after two to four: «2 noci» dvě noci, «2 lžíce» dvě lžíce.
-bool feminine_noun_after(std::u32string_view chars, size_t end);
+// Whether a feminine or neuter noun a count often stands before follows `end` after one blank,
+// in the form after two to four: «2 noci» dvě noci, «2 vejce» dvě vejce.
+bool dve_noun_after(std::u32string_view chars, size_t end);
 
 }  // namespace talvex_textnorm::lang::cs::measure

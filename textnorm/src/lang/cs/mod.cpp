@@ -268,7 +268,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         fatal(clock ? "recognized Czech clock" : "recognized Czech cardinal");
     }
     candidate.text =
-        name(!clock && measure::feminine_noun_after(chars, candidate.end) ? measure::agreed(*words, true) : *words);
+        name(!clock && measure::dve_noun_after(chars, candidate.end) ? measure::agreed(*words, true) : *words);
 }
 
 Czech::Czech() : classifiers_{&union_} {}

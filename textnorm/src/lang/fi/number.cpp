@@ -541,21 +541,21 @@ std::optional<std::string> number_words(std::string_view text) {
 namespace {
 
 // The words of `number` with each part in the genitive, or with the genitive's n turned
-// into the adessive ending (kahden, kahdella).
-std::optional<std::string> genitive_parts(std::string_view text, bool adessive) {
+// into the adessive ("ll", kahdella) or the inessive ending ("ss", kahdessa) of `oblique`.
+std::optional<std::string> genitive_parts(std::string_view text, std::string_view oblique) {
     // A decimal takes the case in its whole part and in each digit after the comma: 1,5 is
     // yhden pilkku viiden.
     const size_t comma = text.find(',');
     if (comma != std::string_view::npos) {
         const std::string_view fraction = text.substr(comma + 1);
-        std::optional<std::string> out = genitive_parts(text.substr(0, comma), adessive);
+        std::optional<std::string> out = genitive_parts(text.substr(0, comma), oblique);
         if (!out || fraction.empty() || fraction.size() > LONGEST_INFLECTED_FRACTION ||
             !common::all_ascii_digits(fraction)) {
             return std::nullopt;
         }
         *out += " pilkku";
         for (size_t k = 0; k < fraction.size(); ++k) {
-            *out += " " + *genitive_parts(fraction.substr(k, 1), adessive);
+            *out += " " + *genitive_parts(fraction.substr(k, 1), oblique);
         }
         return out;
     }
@@ -571,10 +571,11 @@ std::optional<std::string> genitive_parts(std::string_view text, bool adessive) 
             return std::nullopt;
         }
         std::string_view stem = part->second;
-        if (adessive && common::ends_with(stem, "n")) {
+        if (!oblique.empty() && common::ends_with(stem, "n")) {
             stem.remove_suffix(1);
             out += stem;
-            out += stem.find_first_of("aou") != std::string_view::npos ? "lla" : "llä";
+            out += oblique;
+            out += stem.find_first_of("aou") != std::string_view::npos ? "a" : "ä";
         } else {
             out += stem;
         }
@@ -586,11 +587,15 @@ std::optional<std::string> genitive_parts(std::string_view text, bool adessive) 
 }  // namespace
 
 std::optional<std::string> genitive_words(std::string_view text) {
-    return genitive_parts(text, false);
+    return genitive_parts(text, "");
 }
 
 std::optional<std::string> adessive_words(std::string_view text) {
-    return genitive_parts(text, true);
+    return genitive_parts(text, "ll");
+}
+
+std::optional<std::string> inessive_words(std::string_view text) {
+    return genitive_parts(text, "ss");
 }
 
 std::optional<std::string> elative_words(std::string_view text) {

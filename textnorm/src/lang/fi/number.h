@@ -38,6 +38,8 @@ std::optional<std::string> genitive_words(std::string_view text);
 // (neljästä, kahdestakymmenestä), or nothing.
 std::optional<std::string> adessive_words(std::string_view text);
 std::optional<std::string> elative_words(std::string_view text);
+// The words of `number` in the inessive (neljässä, sadassakahdeksassakymmenessä), or nothing.
+std::optional<std::string> inessive_words(std::string_view text);
 // The words of `number` in the illative (neljään, kymmeneen), or nothing.
 std::optional<std::string> illative_words(std::string_view text);
 // `words` with each numeral in the elative or the illative, words that are no numeral as

@@ -62,23 +62,25 @@ constexpr std::u32string_view UNIT_MARKS = U"°\u03A9\u2126²³\u00B5\u03BC";
 
 constexpr std::array<Mark, 2> PERCENT_SIGNS = {{{"%", "prosentti"}, {"‰", "promille"}}};
 
-// The signs read in the case of an ending after them: the percent signs and the euro.
-constexpr std::array<std::string_view, 3> CASE_SIGNS = {"%", "‰", "€"};
+// The signs read in the case of an ending after them: the percent signs, the euro and degrees Celsius.
+constexpr std::array<std::string_view, 4> CASE_SIGNS = {"%", "‰", "€", "°C"};
 
 // A case ending after a sign, the number's words in that case and the sign's word for each
 // of CASE_SIGNS: 5 %:n kasvu is viiden prosentin kasvu, 3 500 €:n palkka kolmentuhannen
-// viidensadan euron palkka.
+// viidensadan euron palkka, 180 °C:ssa sadassakahdeksassakymmenessä celsiusasteessa.
 struct SignCase {
     std::string_view ending;
     std::optional<std::string> (*number_words)(std::string_view);
-    std::array<std::string_view, 3> words;
+    std::array<std::string_view, 4> words;
 };
-constexpr std::array<SignCase, 5> SIGN_CASES = {{
-    {":n", genitive_words, {"prosentin", "promillen", "euron"}},
-    {":iin", illative_words, {"prosenttiin", "promilleen", ""}},
-    {":oon", illative_words, {"", "", "euroon"}},
-    {":sta", elative_words, {"prosentista", "promillesta", "eurosta"}},
-    {":lla", adessive_words, {"prosentilla", "promillella", "eurolla"}},
+constexpr std::array<SignCase, 7> SIGN_CASES = {{
+    {":n", genitive_words, {"prosentin", "promillen", "euron", "celsiusasteen"}},
+    {":iin", illative_words, {"prosenttiin", "promilleen", "", ""}},
+    {":oon", illative_words, {"", "", "euroon", ""}},
+    {":een", illative_words, {"", "", "", "celsiusasteeseen"}},
+    {":sta", elative_words, {"prosentista", "promillesta", "eurosta", "celsiusasteesta"}},
+    {":lla", adessive_words, {"prosentilla", "promillella", "eurolla", "celsiusasteella"}},
+    {":ssa", inessive_words, {"prosentissa", "promillessa", "eurossa", "celsiusasteessa"}},
 }};
 
 struct Operator {
@@ -768,10 +770,30 @@ void pace(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+// A count written short, as in social media: 5k is viisituhatta, 1,2M yksi pilkku kaksi miljoonaa.
+std::optional<std::string> short_count(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    const std::optional<common::ShortCount> c = common::short_count(chars, 0);
+    if (!c || c->end != chars.size()) {
+        return std::nullopt;
+    }
+    const std::string whole = text::encode_utf8(chars.substr(0, c->whole_end));
+    if (c->tenth == 0) {
+        const std::optional<Spoken> n = number(whole + (c->scale == 'k' ? "000" : "000000"));
+        return n ? std::optional<std::string>(n->text) : std::nullopt;
+    }
+    const std::optional<Spoken> n = number(whole);
+    const std::optional<Spoken> tenth = number(text::encode_utf8(std::u32string(1, c->tenth)));
+    return n && tenth ? std::optional<std::string>(n->text + " pilkku " + tenth->text + " miljoonaa") : std::nullopt;
+}
+
 }  // namespace
 
 void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) {
     const Facts f = facts_of(text);
+    if (const std::optional<std::string> words = short_count(text)) {
+        add(out, 1.05, CARDINAL, *words);
+    }
     if (f.has_dash) {
         iso_date(text, out);
     }

@@ -255,8 +255,9 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
         }
     }
     if (flags.digit) {
-        // "2x" is a count of times only before a word, not in «2x + 3».
-        if ((flags.word_after || !common::ends_with(text, "x")) && numeric::times(text)) {
+        // "2x" is a count of times only before a word or after one at the end of a clause, not in «2x + 3».
+        if ((flags.word_after || flags.clause_end_after_word || !common::ends_with(text, "x")) &&
+            numeric::times(text)) {
             emit(TIMES * KIND_SPAN, TIMES_COST);
             return;
         }

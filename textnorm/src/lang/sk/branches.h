@@ -53,6 +53,8 @@ struct SpanFlags {
     bool sentence_stop = false;
     // A blank and a word that is no operator follow the span: "2x" before it is dvakrát.
     bool word_after = false;
+    // A word that is no operator stands before the span and a clause ends after it: «Urob to 3x.»
+    bool clause_end_after_word = false;
     // A full stop set apart by a blank ends the text or a sentence after the span: "14. 6 .".
     bool stop_after = false;
 

@@ -143,7 +143,10 @@ Text decimal(std::string_view text) {
     if (text[sep] == '.' && scale.empty() && dot_grouped(text)) {
         return std::nullopt;
     }
-    const std::string_view whole = text.substr(0, sep);
+    // "15 234,56": blanks may group the thousands of the whole part before a comma.
+    const std::optional<std::string> ungrouped =
+        text[sep] == ',' ? common::grouped_digits(text.substr(0, sep), U' ') : std::nullopt;
+    const std::string_view whole = ungrouped ? std::string_view(*ungrouped) : text.substr(0, sep);
     const std::string_view fraction = text.substr(sep + 1);
     if (whole.size() > MAX_WHOLE || !number::positive(whole) || fraction.empty() || fraction.size() > 4 ||
         !common::all_ascii_digits(fraction)) {

@@ -204,6 +204,10 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     bool only_marks = true;
     const size_t stop = std::min(r, limit);
     common::NumberWords numbers;
+    // A word that is no operator, nor the "sa" of "rovná sa", stands before the span.
+    const std::u32string_view before = common::word_before_blank(chars, p);
+    const bool counted_before =
+        word_not_operator(before) && !(before == U"sa" && common::word_before(chars, p - 3, U"rovná"));
     for (size_t i = p; i < stop && considered < MAX_SPANS_PER_START; ++i) {
         if (text::is_lattice_space(chars[i]) && (i == p || !text::is_lattice_space(chars[i - 1])) && ++blanks > MAX_BLANKS) {
             break;
@@ -235,6 +239,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         }
         flags.sentence_stop = chars[i] == '.' && common::stop_ends_sentence(chars, i + 1, {U"ý", U"í"});
         flags.word_after = word_not_operator(common::word_after(chars, i + 1));
+        flags.clause_end_after_word = counted_before && common::clause_ends(chars, i + 1);
         flags.stop_after = chars.substr(i + 1, 2) == U" ." && (i + 3 == n || text::is_lattice_space(chars[i + 3]));
         SpanEmit emit(p, i + 1, out, readings);
         Restore restore;
@@ -544,6 +549,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     // "§ 5" and the abbreviations of law and books after a preposition: «podľa § 5» podľa
     // paragrafu päť, «v čl. 3» v článku tri.
+    // The point of an abbreviation that ends the text, or of one that ends a list, a rate or a
+    // year before a new sentence, is also the full stop: «hrušky atď.», «4,5 % p. a. Potom».
+    const bool final_abbreviation =
+        text == "atď." || text == "a pod." || text == "p. a." || text == "Z. z." || text == "n. l.";
+    const bool stop_kept =
+        common::ends_with(text, ".") &&
+        (candidate.end == chars.size() || (final_abbreviation && common::sentence_ends(chars, candidate.end)));
     if (id / KIND_SPAN == WORDS) {
         const char word_case = common::word_before(chars, start, U"v") || common::word_before(chars, start, U"V")
                                    ? 'l'
@@ -552,15 +564,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const std::optional<std::string_view> word = common::case_form(CASE_FORMS, paragraph ? "§" : text, word_case);
         const Text n = word && paragraph ? number::positive(text.substr(std::string_view("§ ").size())) : std::nullopt;
         if (word && (n || !paragraph)) {
-            candidate.text = name_tag(n ? std::string(*word) + " " + *n : std::string(*word));
+            candidate.text =
+                name_tag((n ? std::string(*word) + " " + *n : std::string(*word)) + (stop_kept ? "." : ""));
             return;
         }
     }
-    // The point of an abbreviation that ends the text, or of one that ends a list or a rate
-    // before a new sentence, is also the full stop: «hrušky atď.», «4,5 % p. a. Potom».
-    const bool final_abbreviation = text == "atď." || text == "a pod." || text == "p. a." || text == "Z. z.";
-    if (id / KIND_SPAN == WORDS && common::ends_with(text, ".") &&
-        (candidate.end == chars.size() || (final_abbreviation && common::sentence_ends(chars, candidate.end)))) {
+    if (id / KIND_SPAN == WORDS && stop_kept) {
         const std::vector<Costed> words = word_readings(text);
         if (*index < words.size()) {
             candidate.text = name_tag(words[*index].text + ".");
@@ -621,8 +630,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             words = readings.empty() ? std::string() : readings[0].text;
         }
         constexpr std::string_view FIVE = "päť ";
+        // Minutes and seconds take -ami on the stem of the plural: «pred 10 min» pred desiatimi minútami.
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> FEMININE_INSTRUMENTALS = {
+            {{" minút", " minútami"}, {" sekúnd", " sekundami"}}};
         if (measure_case == 'i' && common::ends_with(words, "ov")) {
             words.replace(words.size() - 2, 2, "ami");
+        }
+        for (const auto & [plural, instrumental] : FEMININE_INSTRUMENTALS) {
+            if (measure_case == 'i' && common::ends_with(words, plural)) {
+                words.replace(words.size() - plural.size(), plural.size(), instrumental);
+            }
         }
         if (common::starts_with(words, FIVE) && (measure_case == 'g' || common::ends_with(words, "ami"))) {
             candidate.text = name_tag(*count + " " + words.substr(FIVE.size()));
@@ -676,16 +693,31 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     // Before a common feminine or neuter noun one and a count ending in two take its gender:
     // «1 noc» jedna noc, «22 osoby» dvadsaťdve osoby, «1 auto» jedno auto, «2 deti» dve deti.
+    // A range agrees on both sides: «2-3 hodiny» dve až tri hodiny.
     const bool neuter = std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), noun) != NEUTER_NOUNS.end();
-    if (id / KIND_SPAN == CARDINAL && common::all_ascii_digits(text) &&
-        (neuter || feminine_noun_after(chars, candidate.end))) {
-        if (Text words = number::positive(text)) {
-            if (*words == "jeden") {
-                *words = neuter ? "jedno" : "jedna";
-            } else if (common::ends_with(*words, "dva")) {
-                words->back() = 'e';
+    if (id / KIND_SPAN == CARDINAL && (neuter || feminine_noun_after(chars, candidate.end))) {
+        const auto agreed = [neuter](std::string words) {
+            if (words == "jeden") {
+                return std::string(neuter ? "jedno" : "jedna");
             }
-            candidate.text = name_tag(*words);
+            if (common::ends_with(words, "dva")) {
+                words.back() = 'e';
+            }
+            return words;
+        };
+        if (common::all_ascii_digits(text)) {
+            if (Text words = number::positive(text)) {
+                candidate.text = name_tag(agreed(std::move(*words)));
+                return;
+            }
+        }
+        const std::vector<std::string> readings = numeric::cardinal(text);
+        constexpr std::string_view UNTIL = " až ";
+        const size_t until = *index < readings.size() ? readings[*index].find(UNTIL) : std::string::npos;
+        if (until != std::string::npos) {
+            const std::string & words = readings[*index];
+            candidate.text = name_tag(agreed(words.substr(0, until)) + std::string(UNTIL) +
+                                      agreed(words.substr(until + UNTIL.size())));
             return;
         }
     }

@@ -119,6 +119,19 @@ number::Words numeric_date(std::string_view text) {
     return three(*d, MONTHS[m - 1], *y);
 }
 
+// A day or a range of days: "3–5" is τρεις έως πέντε.
+number::Words day_or_range(std::string_view text) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = text.find(dash);
+        if (at != std::string_view::npos) {
+            const number::Words from = day(text.substr(0, at));
+            const number::Words to = from ? day(text.substr(at + dash.size())) : std::nullopt;
+            return to ? number::Words(*from + " έως " + *to) : std::nullopt;
+        }
+    }
+    return day(text);
+}
+
 // Nothing when the form does not apply; an empty optional inside when it applies and fails.
 std::optional<number::Words> month_word_date(std::string_view text) {
     const size_t first = text.find(' ');
@@ -130,7 +143,7 @@ std::optional<number::Words> month_word_date(std::string_view text) {
         second == std::string_view::npos && first > 0 ? month_name(text.substr(first + 1)) : std::nullopt;
     if (alone) {
         // A day and a month without a year: "στις 3 Μαΐου" is τρεις Μαΐου, not a neuter cardinal.
-        const number::Words d = day(text.substr(0, first));
+        const number::Words d = day_or_range(text.substr(0, first));
         return d ? number::Words(*d + " " + std::string(*alone)) : number::Words();
     }
     if (second == std::string_view::npos || text.find(' ', second + 1) != std::string_view::npos || first == 0 ||

@@ -4,6 +4,7 @@
 
 #include "../../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::hu::taggers::cardinal {
@@ -251,6 +252,14 @@ std::string spell_number(Value value, bool egy_before_scale) {
     return out;
 }
 
+std::string count_words(Value value) {
+    std::string words = spell_number(value, false);
+    if (common::ends_with(words, "kettő")) {
+        words.replace(words.size() - std::string_view("kettő").size(), std::string_view("kettő").size(), "két");
+    }
+    return words;
+}
+
 std::string_view unit_word(unsigned digit) {
     return UNITS[digit];
 }
@@ -332,6 +341,28 @@ std::string to_suffix(std::string_view word) {
     }
     return std::string(word).append("ig");
 }
+
+namespace {
+
+// How a range of two numbers is read by the word after it: 'között' takes "és" ("1914 és
+// 1918 között"), a counted noun the two counts ("két-három tojás"), anything else "-tól -ig".
+enum class RangeJoin { FromTo, Between, Count };
+
+RangeJoin range_join(std::u32string_view chars, size_t end) {
+    static constexpr std::array<std::u32string_view, 20> COUNTED_STEMS = {
+        U"tojás",  U"perc",   U"másodperc", U"óra",      U"órá",       U"nap",     U"hét",
+        U"het",    U"hónap",  U"év",        U"darab",    U"ember",     U"alkalom", U"szelet",
+        U"gerezd", U"csésze", U"kanál",     U"evőkanál", U"teáskanál", U"oldal"};
+    const std::u32string_view word = common::word_after(chars, end);
+    const auto starts = [word](std::u32string_view stem) { return word.substr(0, stem.size()) == stem; };
+    if (starts(U"között") || word == U"közé") {
+        return RangeJoin::Between;
+    }
+    const bool counted = std::any_of(COUNTED_STEMS.begin(), COUNTED_STEMS.end(), starts);
+    return counted ? RangeJoin::Count : RangeJoin::FromTo;
+}
+
+}  // namespace
 
 int64_t large_number_bonus(Value value) {
     if (value < 1000000) {
@@ -502,6 +533,14 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
             NumberReading u;
             while (seconds.next(u)) {
                 sink.push(u.end, w + large_number_bonus(u.value), 2, [&] {
+                    const bool signed_range = negative || second_negative;
+                    const RangeJoin join = signed_range ? RangeJoin::FromTo : range_join(chars, u.end);
+                    if (join == RangeJoin::Between) {
+                        return cardinal_tag(false, spell_number(n.value, true) + " és " + spell_number(u.value, true));
+                    }
+                    if (join == RangeJoin::Count) {
+                        return cardinal_tag(false, count_words(n.value) + "-" + count_words(u.value));
+                    }
                     std::string words = negative ? "mínusz " : "";
                     words.append(from_suffix(spell_number(n.value, true))).append(" ");
                     words.append(second_negative ? "mínusz " : "").append(to_suffix(spell_number(u.value, true)));

@@ -39,6 +39,8 @@ private:
 // and the larger scale words.
 void spell_number_impl(Value value, std::string & out, bool egy_before_scale);
 std::string spell_number(Value value, bool egy_before_scale);
+// The words of a count before its noun: two is "két" there ("tizenkét perc").
+std::string count_words(Value value);
 // The words of 0 <= n <= 999.
 void spell_up_to_999(unsigned n, std::string & out);
 // The word of one digit ("nulla" to "kilenc").

@@ -124,20 +124,11 @@ std::string hashtag_words(std::u32string_view tag, std::string_view ending) {
     return out;
 }
 
-// The words of a count before its noun: two is "két" there ("tizenkét perc").
 // The number a part is taken out of, with the elative ending: "ötből", "harmincból".
 std::string out_of(size_t value) {
     const std::string total = cardinal::spell_number(value, false);
     const bool back = total.find_last_of("aou") != std::string::npos || total.find("á") != std::string::npos;
     return cardinal::with_ending(total, back ? "ból" : "ből");
-}
-
-std::string count_words(size_t value) {
-    std::string words = cardinal::spell_number(value, false);
-    if (common::ends_with(words, "kettő")) {
-        words.replace(words.size() - std::string_view("kettő").size(), std::string_view("kettő").size(), "két");
-    }
-    return words;
 }
 
 // The end of a pace at `start` ("5:20/km"), or `start` when none is there.
@@ -185,7 +176,7 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
     if (!written) {
         return std::nullopt;
     }
-    const auto number = [](const std::string & digits) { return count_words(std::stoul(digits)); };
+    const auto number = [](const std::string & digits) { return cardinal::count_words(std::stoul(digits)); };
     const auto & sec = written->seconds;
     std::string words = number(written->degrees) + " fok " + number(written->minutes) + " perc" +
                         (sec ? " " + number(*sec) + " másodperc" : "");
@@ -226,17 +217,22 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
             return text;
         });
     }
-    matching_units(whitelist(), chars, start, [&sink](size_t end, std::string_view spoken) {
-        sink.push(end, WEIGHT, 0, [spoken] {
+    // The point of an abbreviation that ends a text after other words, or of "stb." before a new
+    // sentence, is also the full stop: 'alma, körte stb.' is "alma, körte s a többi.".
+    matching_units(whitelist(), chars, start, [&sink, chars, start](size_t end, std::string_view spoken) {
+        const bool stop =
+            chars[end - 1] == '.' && start > 0 &&
+            (end == chars.size() || (chars.substr(start, end - start) == U"stb." && common::sentence_ends(chars, end)));
+        sink.push(end, WEIGHT, 0, [spoken, stop] {
             std::string text;
-            common::field(text, "name", spoken);
+            common::field(text, "name", stop ? std::string(spoken) + "." : std::string(spoken));
             return text;
         });
     });
     // A rating in stars: '★★★★☆' is "ötből négy csillag", '★★★' "három csillag".
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         sink.push(stars->end, WEIGHT, 2, [&] {
-            const std::string filled = count_words(stars->filled) + " csillag";
+            const std::string filled = cardinal::count_words(stars->filled) + " csillag";
             std::string text;
             common::field(
                 text, "name",
@@ -281,9 +277,9 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
                 return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
             };
             const size_t whole = common::digit_run_end(chars, start);
-            std::string words = count_words(value(start, whole));
+            std::string words = cardinal::count_words(value(start, whole));
             if (fuel->second > whole) {
-                words += " egész " + count_words(value(whole + 1, fuel->second)) +
+                words += " egész " + cardinal::count_words(value(whole + 1, fuel->second)) +
                          (fuel->second - whole == 2 ? " tized" : " század");
             }
             std::string text;
@@ -301,8 +297,8 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
             const size_t seconds = value(colon + 1, colon + 3);
             std::string text;
             common::field(text, "name",
-                          common::nbsp_for_blanks(count_words(value(start, colon)) + " perc " +
-                                                  (seconds == 0 ? "" : count_words(seconds) + " másodperc ") +
+                          common::nbsp_for_blanks(cardinal::count_words(value(start, colon)) + " perc " +
+                                                  (seconds == 0 ? "" : cardinal::count_words(seconds) + " másodperc ") +
                                                   "kilométerenként"));
             return text;
         });
