@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "sink.h"
+#include "unit.h"
 
 #include "../../common.h"
 
@@ -58,9 +59,13 @@ bool between_rising_numbers(std::u32string_view chars, size_t p) {
     return value(start, p) < value(from, end);
 }
 
-// Whether a counted word stands at `at` ("2-3日", "10-20%", "3-5営業日", "17-19時").
+// Whether a counted word or a unit stands at `at`, or after one blank there ("2-3日",
+// "10-20%", "3-5営業日", "17-19時", "20-25 分", "12-15ページ", "3-4cm", "180-200℃").
 bool counted_at(std::u32string_view chars, size_t at) {
-    return text::among(U"日年人歳%回件個本台週月ヶ倍名円営時分", cardinal::char_at(chars, at));
+    const size_t word = cardinal::char_at(chars, at) == ' ' ? at + 1 : at;
+    return text::among(U"日年人歳%回件個本台週月ヶ倍名円営時分秒杯枚粒代頁冊匹頭泊階",
+                       cardinal::char_at(chars, word)) ||
+           cardinal::starts_with(chars, word, U"ページ") || unit::symbol_at(chars, word);
 }
 
 // Whether a counted word follows the number after p, so that the pair is no address.
@@ -269,8 +274,8 @@ void write_name(std::u32string_view chars, size_t from, size_t to, std::string &
 }  // namespace
 
 common::Punctuation build_marks(int64_t weight) {
-    // Primes are minutes and seconds of arc, read as units.
-    std::vector<std::string> excluded = {"[", "]", "′", "″"};
+    // Primes are minutes and seconds of arc, and ‰ a per mille, read as units.
+    std::vector<std::string> excluded = {"[", "]", "′", "″", "‰"};
     for (const std::vector<std::string> & row : common::EN_WHITELIST_SYMBOLS.rows()) {
         excluded.push_back(row.at(0));
     }
