@@ -192,6 +192,10 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"Anh ấy đứng thứ IV.", "Anh ấy đứng thứ tư."},
         {"Lần thứ I, thế kỷ thứ IV.", "Lần thứ nhất, thế kỷ thứ tư."},
         {"Trong quý II năm nay, Quý IV tới.", "Trong quý hai năm nay, Quý bốn tới."},
+        // Popes under their Vietnamese names.
+        {"Giáo hoàng Gioan Phaolô II, Gioan XXIII.", "Giáo hoàng Gioan Phaolô hai, Gioan hai mươi ba."},
+        {"Đức Piô XII và Bênêđictô XVI.", "Đức Piô mười hai và Bênêđictô mười sáu."},
+        {"Thánh Phaolô viết thư.", "Thánh Phaolô viết thư."},
         {"Thứ 4 tuần sau, thứ 2 và Thứ 7.", "Thứ tư tuần sau, thứ hai và Thứ bảy."},
         {"Gặp PGS.TS. Nam nhé.", "Gặp phó giáo sư tiến sĩ Nam nhé."},
         {"Về TP. Huế thôi.", "Về thành phố Huế thôi."},
