@@ -732,6 +732,10 @@ std::string symbol_final_spacing(std::string_view text) {
         bool drop = false;
         if (h < n && text::among(FINAL_MARKS, c[h])) {
             size_t k = h + 1;
+            // A run of exclamation and question marks goes as one mark ("2024!!!", "5?!").
+            while (k < n && text::among(U"!?", c[k - 1]) && text::among(U"!?", c[k])) {
+                ++k;
+            }
             while (k < n && text::among(CLOSING_MARKS, c[k])) {
                 ++k;
             }

@@ -298,6 +298,18 @@ TEST(IdSentences, UnreadFormsStayWritten) {
     check(cases, "id");
 }
 
+// Social media: a decimal before the letter of a scale, and a run of marks after a number.
+TEST(IdSentences, SocialMediaCountsAndMarks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Video 1,2M penonton, akun 1,5k pengikut.", "Video satu koma dua M penonton, akun satu koma lima k pengikut."},
+        {"Turun -1,2M, naik 5M.", "Turun negatif satu koma dua M, naik lima M."},
+        {"Kode 1,2a saja, dana Rp1,2M.", "Kode 1,2a saja, dana satu koma dua miliar rupiah."},
+        {"Menang 100%!! Tahun 2024!!! Benar 5?!",
+         "Menang seratus persen!! Tahun dua ribu dua puluh empat!!! Benar lima?!"},
+    };
+    check(cases, "id");
+}
+
 TEST(IdSentences, ScriptureMapsAndMountains) {
     const std::pair<const char *, const char *> cases[] = {
         // A surah and its verse; a book of the Bible keeps its chapter.

@@ -298,6 +298,18 @@ TEST(MsSentences, UnreadTextsStay) {
     check(cases, "ms");
 }
 
+// Social media: a decimal before the letter of a scale, and a run of marks after a number.
+TEST(MsSentences, SocialMediaCountsAndMarks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Video 1,2M penonton, akaun 1,5k pengikut.",
+         "Video satu perpuluhan dua M penonton, akaun satu perpuluhan lima k pengikut."},
+        {"Kod 1,2a sahaja, dana RM1,2M.", "Kod 1,2a sahaja, dana satu perpuluhan dua juta ringgit."},
+        {"Menang 100%!! Tahun 2024!!! Betul 5?!",
+         "Menang seratus peratus!! Tahun dua ribu dua puluh empat!!! Betul lima?!"},
+    };
+    check(cases, "ms");
+}
+
 TEST(MsSentences, PhysicsLabelsAndBills) {
     const std::pair<const char *, const char *> cases[] = {
         // A point before a power of ten is a decimal's; elsewhere it may group thousands.

@@ -315,6 +315,15 @@ TEST(TlSentences, RatiosBesideTheirWordsAreNoClockTimes) {
     check(cases, "tl");
 }
 
+// A run of marks after a number keeps to it, as one mark does.
+TEST(TlSentences, MarksAfterANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Panalo 100%!! Taong 2024!!! Totoo 5?!",
+         "Panalo isang daang porsiyento!! Taong dalawang libo dalawampu't apat!!! Totoo lima?!"},
+    };
+    check(cases, "tl");
+}
+
 TEST(TlSentences, NewsParagraph) {
     EXPECT_EQ(normalize("Noong 12 Hunyo 2023, inanunsiyo ng kompanya ang ₱2.5 bilyon na puhunan. Tumaas ng 15% ang "
                         "benta, at 1,250 na manggagawa ang kinuha. Magsisimula ang pulong sa 3:30 PM sa gusaling "
