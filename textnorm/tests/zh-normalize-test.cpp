@@ -151,6 +151,9 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"公元前500年", "公元前五零零年"},
         {"500BC", "公元前五零零年"},
         {"500B.C.", "公元前五零零年"},
+        // A year of two digits after the era's name is a number; without one it reads digit by digit.
+        {"公元前44年，公元25年，西元前12年", "公元前四十四年，公元二十五年，西元前十二年"},
+        {"99年毕业，公元2024年", "九九年毕业，公元二零二四年"},
         {"从5月到6月", "从五月到六月"},
         {"从2020年到2021年", "从二零二零年到二零二一年"},
         {"从2020年-2021年", "从二零二零年到二零二一年"},
@@ -276,6 +279,8 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         // So does a season, a year and the next before a word; a hyphen joins days of one month.
         {"2023-2024赛季结束", "二零二三年到二零二四年赛季结束"},
         {"比赛于3月1日-3日举行", "比赛于三月一日到三日举行"},
+        {"展会于5月3-5日举行，12月30–31日休息", "展会于五月三到五日举行，十二月三十到三十一日休息"},
+        {"第3-5日，5月3-5", "第三-五日，五月三-五"},
         {"今年1-5月，出口增长", "今年一到五月，出口增长"},
         {"3–5个工作日", "三到五个工作日"},
         // So does a range of hours, and one whose word stands at both ends; a loss keeps its sign.
