@@ -283,6 +283,10 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"第3-5日，5月3-5", "第三-五日，五月三-五"},
         {"今年1-5月，出口增长", "今年一到五月，出口增长"},
         {"3–5个工作日", "三到五个工作日"},
+        // Before words of recipes and books; a range starts at the first digit.
+        {"加1～2勺糖、1-2杯水，2-3片姜", "加一到两勺糖、一到两杯水，二到三片姜"},
+        {"见12～15页，第12-15个，第1-3章", "见十二到十五页，第十二到十五个，第一到三章"},
+        {"3-1章", "三-一章"},
         // So does a range of hours, and one whose word stands at both ends; a loss keeps its sign.
         {"营业时间9-17时，9时-17时", "营业时间九到十七时，九时到十七时"},
         {"3天-5天，10元-20元，亏损−200元", "三天到五天，十元到二十元，亏损负二百元"},
