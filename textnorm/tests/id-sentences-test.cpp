@@ -356,6 +356,10 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         {"Bunga 1,5% p.a., x → ∞", "Bunga satu koma lima persen per tahun, x → tak hingga"},
         // A quarter over its year.
         {"Laba Q3/2025 naik", "Laba kuartal ketiga tahun dua ribu dua puluh lima naik"},
+        // A quarter after its word over its year is no month.
+        {"Laba kuartal 3/2024 dan Triwulan 1/2025 naik",
+         "Laba kuartal tiga tahun dua ribu dua puluh empat dan Triwulan satu tahun dua ribu dua puluh lima naik"},
+        {"Gaji bulan 3/2024", "Gaji bulan Maret dua ribu dua puluh empat"},
         // Formulas with subscript digits.
         {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
         // A ratio after a word of a ratio is no clock time; a time stays one.
