@@ -186,6 +186,10 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         {"3-4cm、100-200g、180-200℃で", "三から四センチメートル、百から二百グラム、百八十から二百度で"},
         {"1-2杯、10-15秒、30-40代、12-15ページ", "一から二杯、十から十五秒、三十から四十代、十二から十五ページ"},
         {"1.5-2杯", "一点五から二杯"},
+        {"7-8割、3-4切れ", "七から八割、三から四切れ"},
+        // Either number may be grouped by commas; a falling pair keeps its dash.
+        {"価格は1,000-2,000円、5,000–12,000人", "価格は千から二千円、五千から一万二千人"},
+        {"2,000-1,000円", "二千-千円"},
         {"25-20ページ、大さじ1-2、1-2W1H", "二十五-二十ページ、大さじ一-二、一-二W一H"},
         // A dash between days of the week; a month's 月 or a word's kanji is no day.
         {"月-金、月曜日–金曜日、土-日曜日", "月から金、月曜日から金曜日、土から日曜日"},

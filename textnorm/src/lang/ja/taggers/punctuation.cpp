@@ -37,22 +37,37 @@ bool between_clock_times(std::u32string_view chars, size_t p) {
            digit_at(chars, colon + 2);
 }
 
-// Whether an en dash at p joins two rising whole numbers of up to 12 digits, a range
-// ("1564–1616", "10–20人", "€45–€89"); a falling pair is a score ("3–1").
+// Whether an en dash at p joins two rising whole numbers of up to 12 digits, each perhaps
+// grouped by commas, a range ("1564–1616", "10–20人", "€45–€89", "1,000-2,000円"); a falling
+// pair is a score ("3–1").
 bool between_rising_numbers(std::u32string_view chars, size_t p) {
     size_t start = p;
     while (start > 0 && p - start < cardinal::MAX_DIGITS && digit_at(chars, start - 1)) {
         --start;
     }
+    size_t groups = start;
+    while (groups >= 2 && p - groups < 16 && chars[groups - 1] == ',' && digit_at(chars, groups - 2)) {
+        --groups;
+        while (groups > 0 && digit_at(chars, groups - 1)) {
+            --groups;
+        }
+    }
+    if (groups < start && common::grouped_number_end(chars, groups, ',') == p) {
+        start = groups;
+    }
     const size_t from = text::among(U"$€£¥￥", cardinal::char_at(chars, p + 1)) ? p + 2 : p + 1;
-    const size_t end = cardinal::digit_run_end(chars, from);
-    if (start == p || end == from || end - from > cardinal::MAX_DIGITS || (start > 0 && digit_at(chars, start - 1))) {
+    const size_t end = std::max(cardinal::digit_run_end(chars, from), common::grouped_number_end(chars, from, ','));
+    const auto digits = [&](size_t from, size_t to) {
+        return std::count_if(chars.begin() + from, chars.begin() + to, cardinal::is_ascii_digit);
+    };
+    if (start == p || end == from || digits(from, end) > cardinal::MAX_DIGITS ||
+        (start > 0 && digit_at(chars, start - 1))) {
         return false;
     }
     const auto value = [&](size_t from, size_t to) {
         uint64_t v = 0;
         for (size_t k = from; k < to; ++k) {
-            v = 10 * v + (chars[k] - '0');
+            v = chars[k] == ',' ? v : 10 * v + (chars[k] - '0');
         }
         return v;
     };
@@ -63,14 +78,15 @@ bool between_rising_numbers(std::u32string_view chars, size_t p) {
 // "10-20%", "3-5営業日", "17-19時", "20-25 分", "12-15ページ", "3-4cm", "180-200℃").
 bool counted_at(std::u32string_view chars, size_t at) {
     const size_t word = cardinal::char_at(chars, at) == ' ' ? at + 1 : at;
-    return text::among(U"日年人歳%回件個本台週月ヶ倍名円営時分秒杯枚粒代頁冊匹頭泊階",
+    return text::among(U"日年人歳%回件個本台週月ヶ倍名円営時分秒杯枚粒代頁冊匹頭泊階割切",
                        cardinal::char_at(chars, word)) ||
            cardinal::starts_with(chars, word, U"ページ") || unit::symbol_at(chars, word);
 }
 
 // Whether a counted word follows the number after p, so that the pair is no address.
 bool counted_after(std::u32string_view chars, size_t p) {
-    return counted_at(chars, cardinal::digit_run_end(chars, p + 1));
+    return counted_at(chars,
+                      std::max(cardinal::digit_run_end(chars, p + 1), common::grouped_number_end(chars, p + 1, ',')));
 }
 
 // Whether a dash or an en dash at p joins two rising numbers of which one has a point, before
