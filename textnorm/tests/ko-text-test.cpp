@@ -64,6 +64,8 @@ TEST(KoText, Numbers) {
         {"사과 2개랑 배 3개", "사과 두개랑 배 세개"},
         // after the ordinal prefix 제 a counter takes the Sino-Korean number
         {"제4장을 읽어요.", "제 사 장을 읽어요."},
+        // So does the end of a range after 제; sheets of paper count natively.
+        {"제1-3장을 읽고 종이 3장", "제 일 부터 삼 장을 읽고 종이 세장"},
         {"제2권", "제 이 권"},
         {"종이 4장", "종이 네장"},
         {"문제4개", "문제 네개"},
