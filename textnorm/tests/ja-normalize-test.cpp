@@ -190,6 +190,10 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         // Either number may be grouped by commas; a falling pair keeps its dash.
         {"価格は1,000-2,000円、5,000–12,000人", "価格は千から二千円、五千から一万二千人"},
         {"2,000-1,000円", "二千-千円"},
+        // A dash or a tilde between two pairs over a slash, days or fractions.
+        {"GWは5/3-5/5、5/3~5/5", "GWは五月三日から五月五日、五月三日から五月五日"},
+        {"1/2-3/4カップ", "二分の一から四分の三カップ"},
+        {"123/4-5/6", "四分の百二十三-六分の五"},
         {"25-20ページ、大さじ1-2、1-2W1H", "二十五-二十ページ、大さじ一-二、一-二W一H"},
         // A dash between days of the week; a month's 月 or a word's kanji is no day.
         {"月-金、月曜日–金曜日、土-日曜日", "月から金、月曜日から金曜日、土から日曜日"},

@@ -171,6 +171,29 @@ bool between_weekdays(std::u32string_view chars, size_t p) {
     return text::among(DAYS, cardinal::char_at(chars, p + 1)) && !cardinal::is_kanji(cardinal::char_at(chars, last));
 }
 
+// Whether a dash or a tilde at p joins two pairs of one or two digits over a slash, days or
+// fractions ("5/3-5/5", "1/2~3/4").
+bool between_slash_pairs(std::u32string_view chars, size_t p) {
+    const auto short_run = [&](size_t from, size_t to) { return to > from && to - from <= 2; };
+    size_t day = p;
+    while (day > 0 && p - day < 3 && digit_at(chars, day - 1)) {
+        --day;
+    }
+    size_t month = day >= 2 && chars[day - 1] == '/' ? day - 1 : day;
+    const size_t slash = month;
+    while (month > 0 && slash - month < 3 && digit_at(chars, month - 1)) {
+        --month;
+    }
+    const bool left =
+        short_run(day, p) && short_run(month, slash) && (month == 0 || !text::among(U"0123456789/.", chars[month - 1]));
+    const size_t right_slash = cardinal::digit_run_end(chars, p + 1);
+    const size_t right_end = cardinal::digit_run_end(chars, right_slash + 1);
+    const bool right = short_run(p + 1, right_slash) && cardinal::char_at(chars, right_slash) == '/' &&
+                       short_run(right_slash + 1, right_end) &&
+                       !text::among(U"0123456789/.", cardinal::char_at(chars, right_end));
+    return left && right;
+}
+
 bool is_range_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
     const bool price = text::among(U"$€£¥￥", cardinal::char_at(chars, p + 1));
@@ -178,7 +201,7 @@ bool is_range_dash(std::u32string_view chars, size_t p) {
            ((c == '-' || c == U'–') && between_rising_decimals(chars, p)) ||
            (c == '-' && (counted_after(chars, p) || price || between_years(chars, p)) &&
             between_rising_numbers(chars, p)) ||
-           ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p)) ||
+           ((c == '-' || c == U'–' || c == '~') && (between_clock_times(chars, p) || between_slash_pairs(chars, p))) ||
            ((c == '-' || c == U'–') &&
             (between_weekdays(chars, p) || (cardinal::after_counted_number(chars, p) && digit_at(chars, p + 1))));
 }
