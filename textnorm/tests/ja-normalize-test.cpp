@@ -227,6 +227,10 @@ TEST(JapaneseNormalize, ReadsDigitsAfterALeadingZeroOneByOne) {
         {"120人", "百二十人"},
         // A run longer than twelve digits, a barcode, is no cardinal.
         {"JAN 4901234567894", "JAN 四九零一二三四五六七八九四"},
+        // A book's number after ISBN, written with or without a blank or a colon.
+        {"書籍（ISBN978-4-10-101001-3）", "書籍（ISBN 九七八, 四, 一零, 一零一零零一, 三）"},
+        {"ISBN：4-10-101001-X", "ISBN：四, 一零, 一零一零零一, X"},
+        {"ISBN12-3", "ISBN十二-三"},
         {"人口123456789012人", "人口一千二百三十四億五千六百七十八万九千十二人"},
     };
     for (const auto & c : cases) {

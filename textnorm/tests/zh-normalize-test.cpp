@@ -64,6 +64,8 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         // More digits than a number has places: an identity or card number.
         {"1234567890123", "一二三四五六七八九零一二三"},
         {"身份证号110101199003071234", "身份证号一一零一零一一九九零零三零七一二三四"},
+        // A book's number after ISBN, with or without a blank.
+        {"书号ISBN978-7-111-12345-6", "书号ISBN 九七八, 七, 一一一, 一二三四五, 六"},
         // A run starting with 0.
         {"05", "零五"},
         {"007", "零零七"},
