@@ -316,6 +316,8 @@ TEST(JapaneseNormalize, ReadsAMonthAndADayOverASlashAsADate) {
         {"6/15〜6/20", "六月十五日から六月二十日"},
         {"6/28～7/3", "六月二十八日から七月三日"},
         {"1/5〜1/9", "一月五日から一月九日"},
+        // Also over the new year.
+        {"年末年始12/28-1/3は休業、12/30〜1/2", "年末年始十二月二十八日から一月三日は休業、十二月三十日から一月二日"},
         // Fractions in daily use stay fractions.
         {"3/4の人が賛成した。", "四分の三の人が賛成した。"},
         {"1/2カップの砂糖", "二分の一カップの砂糖"},
