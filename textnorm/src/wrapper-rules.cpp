@@ -1663,20 +1663,25 @@ Rewrite isbn_digits(std::string_view text) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        if (c.compare(i, 4, U"ISBN") != 0 || (i > 0 && word_at(c, i - 1))) {
+        // A Latin letter or a digit before makes it part of a word; a Chinese or Japanese
+        // character does not ("书号ISBN978-7-111-12345-6").
+        if (c.compare(i, 4, U"ISBN") != 0 || (i > 0 && (is_ascii_letter(c[i - 1]) || is_ascii_digit(c[i - 1])))) {
             return i;
         }
         size_t k = i + 4;
         if (c.compare(k, 3, U"-10") == 0 || c.compare(k, 3, U"-13") == 0) {
             k += 3;
         }
-        if (k < c.size() && c[k] == ':') {
+        if (k < c.size() && (c[k] == ':' || c[k] == U'\uFF1A')) {
             ++k;
         }
-        if (k >= c.size() || c[k] != ' ' || !ascii_digit_at(c, k + 1)) {
+        // The number may follow the word or its colon with no blank, as Japanese and Chinese
+        // write it ("ISBN978-4-10-101001-3"); the reading puts one after the word.
+        const bool blank = k < c.size() && c[k] == ' ';
+        const size_t number = blank ? k + 1 : k;
+        if (!ascii_digit_at(c, number)) {
             return i;
         }
-        const size_t number = k + 1;
         std::string spelled;
         size_t end = number, digits = 0;
         for (k = number; k < c.size();) {
@@ -1698,6 +1703,9 @@ Rewrite isbn_digits(std::string_view text) {
             return i;
         }
         out += text::encode_utf8(c.substr(i, number - i));
+        if (!blank && word_at(c, number - 1)) {
+            out += ' ';
+        }
         out += spelled;
         return end;
     });

@@ -298,6 +298,18 @@ TEST(IdSentences, UnreadFormsStayWritten) {
     check(cases, "id");
 }
 
+// Social media: a decimal before the letter of a scale, and a run of marks after a number.
+TEST(IdSentences, SocialMediaCountsAndMarks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Video 1,2M penonton, akun 1,5k pengikut.", "Video satu koma dua M penonton, akun satu koma lima k pengikut."},
+        {"Turun -1,2M, naik 5M.", "Turun negatif satu koma dua M, naik lima M."},
+        {"Kode 1,2a saja, dana Rp1,2M.", "Kode 1,2a saja, dana satu koma dua miliar rupiah."},
+        {"Menang 100%!! Tahun 2024!!! Benar 5?!",
+         "Menang seratus persen!! Tahun dua ribu dua puluh empat!!! Benar lima?!"},
+    };
+    check(cases, "id");
+}
+
 TEST(IdSentences, ScriptureMapsAndMountains) {
     const std::pair<const char *, const char *> cases[] = {
         // A surah and its verse; a book of the Bible keeps its chapter.
@@ -344,6 +356,10 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         {"Bunga 1,5% p.a., x → ∞", "Bunga satu koma lima persen per tahun, x → tak hingga"},
         // A quarter over its year.
         {"Laba Q3/2025 naik", "Laba kuartal ketiga tahun dua ribu dua puluh lima naik"},
+        // A quarter after its word over its year is no month.
+        {"Laba kuartal 3/2024 dan Triwulan 1/2025 naik",
+         "Laba kuartal tiga tahun dua ribu dua puluh empat dan Triwulan satu tahun dua ribu dua puluh lima naik"},
+        {"Gaji bulan 3/2024", "Gaji bulan Maret dua ribu dua puluh empat"},
         // Formulas with subscript digits.
         {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
         // A ratio after a word of a ratio is no clock time; a time stays one.

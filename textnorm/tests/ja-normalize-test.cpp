@@ -181,6 +181,20 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         // A dash between rising numbers before a counted word, or after a counted number.
         {"2-3日でお届け、3-5営業日、1-2人", "二から三日でお届け、三から五営業日、一から二人"},
         {"3月-5月、9時-17時、10人-20人", "三月から五月、九時から十七時、十人から二十人"},
+        // Before a unit, a counter or a blank and either, as in recipes and books.
+        {"20-25分焼く。20-25 分、20-25min", "二十から二十五分焼く。二十から二十五分、二十から二十五分"},
+        {"3-4cm、100-200g、180-200℃で", "三から四センチメートル、百から二百グラム、百八十から二百度で"},
+        {"1-2杯、10-15秒、30-40代、12-15ページ", "一から二杯、十から十五秒、三十から四十代、十二から十五ページ"},
+        {"1.5-2杯", "一点五から二杯"},
+        {"7-8割、3-4切れ", "七から八割、三から四切れ"},
+        // Either number may be grouped by commas; a falling pair keeps its dash.
+        {"価格は1,000-2,000円、5,000–12,000人", "価格は千から二千円、五千から一万二千人"},
+        {"2,000-1,000円", "二千-千円"},
+        // A dash or a tilde between two pairs over a slash, days or fractions.
+        {"GWは5/3-5/5、5/3~5/5", "GWは五月三日から五月五日、五月三日から五月五日"},
+        {"1/2-3/4カップ", "二分の一から四分の三カップ"},
+        {"123/4-5/6", "四分の百二十三-六分の五"},
+        {"25-20ページ、大さじ1-2、1-2W1H", "二十五-二十ページ、大さじ一-二、一-二W一H"},
         // A dash between days of the week; a month's 月 or a word's kanji is no day.
         {"月-金、月曜日–金曜日、土-日曜日", "月から金、月曜日から金曜日、土から日曜日"},
         {"金-銀、今月-来月", "金-銀、今月-来月"},
@@ -213,6 +227,10 @@ TEST(JapaneseNormalize, ReadsDigitsAfterALeadingZeroOneByOne) {
         {"120人", "百二十人"},
         // A run longer than twelve digits, a barcode, is no cardinal.
         {"JAN 4901234567894", "JAN 四九零一二三四五六七八九四"},
+        // A book's number after ISBN, written with or without a blank or a colon.
+        {"書籍（ISBN978-4-10-101001-3）", "書籍（ISBN 九七八, 四, 一零, 一零一零零一, 三）"},
+        {"ISBN：4-10-101001-X", "ISBN：四, 一零, 一零一零零一, X"},
+        {"ISBN12-3", "ISBN十二-三"},
         {"人口123456789012人", "人口一千二百三十四億五千六百七十八万九千十二人"},
     };
     for (const auto & c : cases) {
@@ -298,6 +316,8 @@ TEST(JapaneseNormalize, ReadsAMonthAndADayOverASlashAsADate) {
         {"6/15〜6/20", "六月十五日から六月二十日"},
         {"6/28～7/3", "六月二十八日から七月三日"},
         {"1/5〜1/9", "一月五日から一月九日"},
+        // Also over the new year.
+        {"年末年始12/28-1/3は休業、12/30〜1/2", "年末年始十二月二十八日から一月三日は休業、十二月三十日から一月二日"},
         // Fractions in daily use stay fractions.
         {"3/4の人が賛成した。", "四分の三の人が賛成した。"},
         {"1/2カップの砂糖", "二分の一カップの砂糖"},
@@ -320,6 +340,11 @@ TEST(JapaneseNormalize, ReadsRoundTheClockApartFromAFraction) {
     } cases[] = {
         {"24/7対応", "二十四時間週七日対応"},
         {"24/75、3/4", "七十五分の二十四、四分の三"},
+        // A point after the last digit ends the sentence.
+        {"サポートは24/7.", "サポートは二十四時間週七日."},
+        {"砂糖は1/2.", "砂糖は二分の一."},
+        {"1. 1/2カップ", "一. 二分の一カップ"},
+        {"1/2.5、1.5 1/2", "二点五分の一、一点五と二分の一"},
         // Stars counted with the native numbers.
         {"評価は★★★★☆、★★★★★", "評価は星四つ、星五つ"},
     };
@@ -337,6 +362,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"0.5mg/kg、血糖値120mg/dL", "零点五ミリグラム毎キログラム、血糖値百二十ミリグラム毎デシリットル"},
         {"体温は38.5°Cでした。", "体温は三十八点五度でした。"},
         {"血圧は80 mmHg", "血圧は八十水銀柱ミリメートル"},
+        {"塩分濃度は3.5‰、5 ‰", "塩分濃度は三点五パーミル、五パーミル"},
         // Blanks around a number and its unit; Latin words keep theirs.
         {"気温は 25 ℃ です", "気温は二十五度です"},
         {"電圧は 12 V DC、約 3 km 歩いて New York へ", "電圧は十二ボルト DC、約三キロメートル歩いて New York へ"},

@@ -130,7 +130,9 @@ TEST(JapaneseTaggers, ReportTheirMatchesInOrder) {
          {{3, "fraction { numerator: \"一\" denominator: \"二\" }"},
           {4, "fraction { numerator: \"一\" denominator: \"二十三\" }"}}},
         {Kind::FRACTION, "2 1/2", 0, {{5, "fraction { integer_part: \"二\" numerator: \"一\" denominator: \"二\" }"}}},
-        {Kind::FRACTION, "1./2", 0, {{4, "fraction { numerator: \"一点\" denominator: \"二\" }"}}},
+        // A point with no digit after it makes no fraction.
+        {Kind::FRACTION, "1./2", 0, {}},
+        {Kind::FRACTION, "2/3.", 0, {{3, "fraction { numerator: \"二\" denominator: \"三\" }"}}},
         {Kind::FRACTION, "3分", 0, {}},
         {Kind::CARDINAL, "-012", 0, {{2, "cardinal { negative: \"マイナス\" integer: \"零\" }"}}},
         {Kind::CARDINAL, "3-1", 1, {}},

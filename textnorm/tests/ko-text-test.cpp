@@ -64,6 +64,8 @@ TEST(KoText, Numbers) {
         {"사과 2개랑 배 3개", "사과 두개랑 배 세개"},
         // after the ordinal prefix 제 a counter takes the Sino-Korean number
         {"제4장을 읽어요.", "제 사 장을 읽어요."},
+        // So does the end of a range after 제; sheets of paper count natively.
+        {"제1-3장을 읽고 종이 3장", "제 일 부터 삼 장을 읽고 종이 세장"},
         {"제2권", "제 이 권"},
         {"종이 4장", "종이 네장"},
         {"문제4개", "문제 네개"},
@@ -425,6 +427,14 @@ TEST(KoText, AreasGroupedMeasuresPerMilleAndTheMinusSign) {
         {"국토 면적 100,000 km²", "국토 면적 십만 제곱킬로미터"},
         {"1,500kg을 들었다", "천오백 킬로그램 을 들었다"},
         {"3,000m 달리기", "삼천 미터 달리기"},
+        // A decimal whose whole part is grouped by commas, alone or before a unit.
+        {"코스피는 2,534.56포인트", "코스피는 이천오백삼십사점오육 포인트"},
+        {"1,234.5원, -1,234.5%", "천이백삼십사점오 원, 마이너스 천이백삼십사점오 퍼센트"},
+        {"거리 12,345,678.9km", "거리 천이백삼십사만오천육백칠십팔점구 킬로미터"},
+        {"1,2.5와 1,234,5", "일, 이점오 와 천이백삼십사, 오"},
+        // A count with the letter of a scale is no web address; a name of one is.
+        {"조회수 1.2M, 좋아요 1.5k", "조회수 일점이 M, 좋아요 일점오 k"},
+        {"123.com", "일이삼 닷컴"},
         {"지름 5 µm 입자", "지름 오 마이크로미터 입자"},
         {"중력 가속도 9.8 m/s²", "중력 가속도 구점팔 미터 퍼 제곱초"},
         {"혈중 알코올 농도 0.5‰", "혈중 알코올 농도 영점오 퍼밀"},

@@ -232,6 +232,7 @@ TEST(MsSentences, OtherForms) {
         // A ruler's numeral is an ordinal.
         {"Raja Louis XIV mangkat.", "Raja Louis keempat belas mangkat."},
         {"Ratu Elizabeth II dan Paus Leo I.", "Ratu Elizabeth kedua dan Paus Leo pertama."},
+        {"Yang di-Pertuan Agong XVI bertitah.", "Yang di-Pertuan Agong keenam belas bertitah."},
         {"Hubungi 012-345 6789 sekarang.",
          "Hubungi kosong satu dua tiga empat lima enam tujuh lapan sembilan sekarang."},
         {"Hubungi +60 12-345 6789 sekarang.",
@@ -294,6 +295,18 @@ TEST(MsSentences, UnreadTextsStay) {
         {"Louis XL sahaja.", "Louis XL sahaja."},
         {"Ia XIV sahaja.", "Ia XIV sahaja."},
         {"Ia 5 ringgit.", "Ia lima ringgit."},
+    };
+    check(cases, "ms");
+}
+
+// Social media: a decimal before the letter of a scale, and a run of marks after a number.
+TEST(MsSentences, SocialMediaCountsAndMarks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Video 1,2M penonton, akaun 1,5k pengikut.",
+         "Video satu perpuluhan dua M penonton, akaun satu perpuluhan lima k pengikut."},
+        {"Kod 1,2a sahaja, dana RM1,2M.", "Kod 1,2a sahaja, dana satu perpuluhan dua juta ringgit."},
+        {"Menang 100%!! Tahun 2024!!! Betul 5?!",
+         "Menang seratus peratus!! Tahun dua ribu dua puluh empat!!! Betul lima?!"},
     };
     check(cases, "ms");
 }

@@ -120,6 +120,8 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Ang 2 + 3 = 5, 5 - 3 = 2 at 10 ÷ 2 = 5.",
          "Ang dalawa dagdag tatlo ay katumbas ng lima, lima bawas tatlo ay "
          "katumbas ng dalawa at sampu hinati sa dalawa ay katumbas ng lima."},
+        // An exchange rate: an amount equals another.
+        {"Ang 1 USD = 56 PHP.", "Ang isang dolyar ng US ay katumbas ng limampu't anim na piso."},
         {"Kunin ang √ 16, ∛27 at a × b ± c.",
          "Kunin ang square root ng labing-anim, cube root ng dalawampu't pito at a "
          "beses b plus-minus c."},
@@ -311,6 +313,15 @@ TEST(TlSentences, RatiosBesideTheirWordsAreNoClockTimes) {
         {"Pagbabanto 1:20", "Pagbabanto isa sa dalawampu"},
         // Without such a word: a verse.
         {"Juan 3:16.", "Juan kabanata tatlo, talata labing-anim."},
+    };
+    check(cases, "tl");
+}
+
+// A run of marks after a number keeps to it, as one mark does.
+TEST(TlSentences, MarksAfterANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Panalo 100%!! Taong 2024!!! Totoo 5?!",
+         "Panalo isang daang porsiyento!! Taong dalawang libo dalawampu't apat!!! Totoo lima?!"},
     };
     check(cases, "tl");
 }

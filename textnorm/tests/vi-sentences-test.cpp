@@ -85,6 +85,7 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
         {"Rộng 20 m^2 thôi.", "Rộng hai mươi m bình phương thôi."},
         {"Thể tích 1 km^3 nước.", "Thể tích một km lập phương nước."},
         {"Tần số s^-1 đó.", "Tần số s mũ âm một đó."},
+        {"Sai số 1,2 × 10^-3 m, hệ số 2^-1.", "Sai số một phẩy hai nhân mười mũ âm ba mét, hệ số hai mũ âm một."},
         {"Lấy x^10 đi.", "Lấy x mũ mười đi."},
         // Exponents written in superscripts, after a variable or a whole number.
         {"Giải x² + 2x + 1 = 0.", "Giải x bình phương cộng hai x cộng một bằng không."},
@@ -192,6 +193,10 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"Anh ấy đứng thứ IV.", "Anh ấy đứng thứ tư."},
         {"Lần thứ I, thế kỷ thứ IV.", "Lần thứ nhất, thế kỷ thứ tư."},
         {"Trong quý II năm nay, Quý IV tới.", "Trong quý hai năm nay, Quý bốn tới."},
+        // Popes under their Vietnamese names.
+        {"Giáo hoàng Gioan Phaolô II, Gioan XXIII.", "Giáo hoàng Gioan Phaolô hai, Gioan hai mươi ba."},
+        {"Đức Piô XII và Bênêđictô XVI.", "Đức Piô mười hai và Bênêđictô mười sáu."},
+        {"Thánh Phaolô viết thư.", "Thánh Phaolô viết thư."},
         {"Thứ 4 tuần sau, thứ 2 và Thứ 7.", "Thứ tư tuần sau, thứ hai và Thứ bảy."},
         {"Gặp PGS.TS. Nam nhé.", "Gặp phó giáo sư tiến sĩ Nam nhé."},
         {"Về TP. Huế thôi.", "Về thành phố Huế thôi."},
@@ -304,6 +309,9 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
          "Hội chợ diễn ra ngày mười lăm đến hai mươi tháng năm tại Hà Nội."},
         {"ngày 15-20/5/2024", "ngày mười lăm đến hai mươi tháng năm năm hai nghìn hai mươi tư"},
         {"Ngày 1-3/10", "Ngày một đến ba tháng mười"},
+        // With the month as a word.
+        {"Hội chợ ngày 3-5 tháng 5.", "Hội chợ ngày ba đến năm tháng năm."},
+        {"Ngày 3–5 tháng 5 năm 2024", "Ngày ba đến năm tháng năm năm hai nghìn hai mươi tư"},
         // A range of days without "ngày", and with an en dash.
         {"Hội nghị diễn ra từ 12-15/3.", "Hội nghị diễn ra từ ngày mười hai đến mười lăm tháng ba."},
         {"ngày 12–15/3", "ngày mười hai đến mười lăm tháng ba"},

@@ -64,6 +64,8 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         // More digits than a number has places: an identity or card number.
         {"1234567890123", "一二三四五六七八九零一二三"},
         {"身份证号110101199003071234", "身份证号一一零一零一一九九零零三零七一二三四"},
+        // A book's number after ISBN, with or without a blank.
+        {"书号ISBN978-7-111-12345-6", "书号ISBN 九七八, 七, 一一一, 一二三四五, 六"},
         // A run starting with 0.
         {"05", "零五"},
         {"007", "零零七"},
@@ -151,6 +153,9 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"公元前500年", "公元前五零零年"},
         {"500BC", "公元前五零零年"},
         {"500B.C.", "公元前五零零年"},
+        // A year of two digits after the era's name is a number; without one it reads digit by digit.
+        {"公元前44年，公元25年，西元前12年", "公元前四十四年，公元二十五年，西元前十二年"},
+        {"99年毕业，公元2024年", "九九年毕业，公元二零二四年"},
         {"从5月到6月", "从五月到六月"},
         {"从2020年到2021年", "从二零二零年到二零二一年"},
         {"从2020年-2021年", "从二零二零年到二零二一年"},
@@ -276,8 +281,14 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         // So does a season, a year and the next before a word; a hyphen joins days of one month.
         {"2023-2024赛季结束", "二零二三年到二零二四年赛季结束"},
         {"比赛于3月1日-3日举行", "比赛于三月一日到三日举行"},
+        {"展会于5月3-5日举行，12月30–31日休息", "展会于五月三到五日举行，十二月三十到三十一日休息"},
+        {"第3-5日，5月3-5", "第三-五日，五月三-五"},
         {"今年1-5月，出口增长", "今年一到五月，出口增长"},
         {"3–5个工作日", "三到五个工作日"},
+        // Before words of recipes and books; a range starts at the first digit.
+        {"加1～2勺糖、1-2杯水，2-3片姜", "加一到两勺糖、一到两杯水，二到三片姜"},
+        {"见12～15页，第12-15个，第1-3章", "见十二到十五页，第十二到十五个，第一到三章"},
+        {"3-1章", "三-一章"},
         // So does a range of hours, and one whose word stands at both ends; a loss keeps its sign.
         {"营业时间9-17时，9时-17时", "营业时间九到十七时，九时到十七时"},
         {"3天-5天，10元-20元，亏损−200元", "三天到五天，十元到二十元，亏损负二百元"},

@@ -310,6 +310,13 @@ Readings decimal_tags(std::string_view token) {
         }
         add_decimals(out, sign, number, &q);
     }
+    // A letter of a scale, as social media write it ("1,2M", "1,5k"), stays a letter after a
+    // decimal as after a whole number ("5M").
+    const bool point = rest.find_first_of(",.") != std::string_view::npos;
+    if (point && text::among(U"KkM", static_cast<unsigned char>(rest.back()))) {
+        const Quantity letter{std::string(1, rest.back()), std::string(1, rest.back())};
+        add_decimals(out, sign, rest.substr(0, rest.size() - 1), &letter);
+    }
     return out;
 }
 

@@ -278,6 +278,15 @@ void Call::whitelist() {
             readings.push_back(other::name("kuartal " + std::string(QUARTERS[text_[1] - '1']) + " tahun " + *year));
         }
     }
+    // So is one after its word: "kuartal 3/2024" kuartal tiga tahun dua ribu dua puluh empat.
+    for (const std::string_view word : {"kuartal ", "Kuartal ", "triwulan ", "Triwulan "}) {
+        const std::string_view rest = starts_with(text_, word) ? text_.substr(word.size()) : std::string_view();
+        if (rest.size() == 6 && rest[0] >= '1' && rest[0] <= '4' && rest[1] == '/' &&
+            common::only_ascii_digits(rest.substr(2))) {
+            readings.push_back(other::name(std::string(word) + *number::cardinal(rest.substr(0, 1)) + " tahun " +
+                                           *number::cardinal(rest.substr(2))));
+        }
+    }
     const char32_t first = text_.empty() ? 0 : common::first_char(text_);
     if (first == 'n' || first == 'N' || first == 'U' || first == 'G' || first == 0xA7 || first == 0xA9) {
         for (const Prefix & p : NUMBER_PREFIXES) {

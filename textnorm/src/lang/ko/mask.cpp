@@ -13,6 +13,7 @@
 #include "taggers/whitelist.h"
 
 #include "../../text.h"
+#include "../common.h"
 
 #include <algorithm>
 #include <utility>
@@ -153,7 +154,10 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     if (f == U'번') {
         m |= bit(ORDINAL);
     }
-    if (f == '.') {
+    // A point after the digits, or after their groups ("2,534.56").
+    const size_t groups_end = f == ',' ? common::grouped_number_end(chars, k, ',') : run_end;
+    const bool point = char_at(chars, groups_end) == '.';
+    if (point) {
         m |= bit(DECIMAL);
     }
     if (taggers::money::appended_possible(chars, k)) {
@@ -162,7 +166,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     const std::optional<common::RaisedExponent> power = common::raised_exponent(chars, run_end);
     const bool unit = unit_after_groups || taggers::measure::unit_follows(chars, run_end) ||
                       (power && taggers::measure::unit_follows(chars, power->end)) ||
-                      (f == '.' ? taggers::measure::unit_follows(chars, digit_run_end(chars, run_end + 1)) : frac);
+                      (point && taggers::measure::unit_follows(chars, digit_run_end(chars, groups_end + 1))) ||
+                      (f != '.' && frac);
     if (unit) {
         m |= bit(MEASURE);
     }

@@ -319,6 +319,13 @@ Readings decimal_tags(std::string_view text) {
                 splits.push_back({n, q.value});
             }
         }
+        // A letter of a scale, as social media write it ("1,2M", "1,5k"), stays a letter after
+        // a decimal as after a whole number ("5M").
+        const std::string_view last = s.rest.substr(s.rest.size() - 1);
+        const bool point = s.rest.find_first_of(",.") != std::string_view::npos;
+        if (point && (last == "K" || last == "k" || last == "M")) {
+            splits.push_back({s.rest.substr(0, s.rest.size() - 1), last});
+        }
     }
     for (const Split & split : splits) {
         const std::string_view n = split.number;

@@ -58,7 +58,7 @@ constexpr std::u32string_view RANGE_MARKS = U"-~\u2013\u2014\u301C\uFF5E";
 // Signs said before an amount.
 constexpr std::pair<std::string_view, std::string_view> SIGN_WORDS[] = {
     {"~", "ประมาณ"},         {"≈", "ประมาณ"},         {"±", "บวกลบ"},   {"<", "น้อยกว่า"},     {">", "มากกว่า"},
-    {"≤", "น้อยกว่าหรือเท่ากับ"}, {"≥", "มากกว่าหรือเท่ากับ"}, {"≠", "ไม่เท่ากับ"}, {"√", "รากที่สองของ"},
+    {"≤", "น้อยกว่าหรือเท่ากับ"}, {"≥", "มากกว่าหรือเท่ากับ"}, {"≠", "ไม่เท่ากับ"}, {"√", "รากที่สองของ"}, {"=", "เท่ากับ"},
 };
 
 }  // namespace
@@ -216,7 +216,7 @@ std::optional<std::string> superscript_power(std::string_view text) {
 }
 
 bool sign_opens(char32_t c) {
-    return std::u32string_view(U"~≈±<>≤≥≠√").find(c) != std::u32string_view::npos;
+    return std::u32string_view(U"~≈±<>≤≥≠√=").find(c) != std::u32string_view::npos;
 }
 
 std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text) {

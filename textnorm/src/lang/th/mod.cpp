@@ -694,6 +694,11 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
             }
         }
     }
+    if (starts_with(span, "=")) {
+        for (const Reading & r : money::positive(drop_leading_blank(span.substr(1)))) {
+            push(out, end, r.weight + 1070000 + BASE, MONEY, "เท่ากับ" + r.words);
+        }
+    }
     const std::pair<std::string_view, std::string_view> per_unit[] = {
         {"/h", "ต่อชั่วโมง"}, {"/hr", "ต่อชั่วโมง"}, {"/kg", "ต่อกิโลกรัม"}, {"/m", "ต่อเมตร"},
         {"/month", "ต่อเดือน"}, {"/year", "ต่อปี"}, {"/day", "ต่อวัน"}, {"/night", "ต่อคืน"}, {"/คืน", "ต่อคืน"},
@@ -1355,6 +1360,7 @@ constexpr std::pair<std::string_view, std::string_view> ROMAN_CONTEXTS[] = {
     {"Vol.", "เล่มที่"},       {"vol.", "เล่มที่"},        {"เล่มที่", "เล่มที่"},
     {"Louis ", "หลุยส์ที่"},   {"Henry ", "เฮนรีที่"},     {"Rama ", "รัชกาลที่"},
     {"George ", "จอร์จที่"},   {"Edward ", "เอ็ดเวิร์ดที่"}, {"Charles ", "ชาร์ลส์ที่"},
+    {"Elizabeth ", "เอลิซาเบธที่"}, {"William ", "วิลเลียมที่"},
     {"รัชกาลที่", "รัชกาลที่"}, {"century ", "ศตวรรษที่"},  {"Century ", "ศตวรรษที่"},
     {"ศตวรรษที่", "ศตวรรษที่"}, {"ที่", "ที่"},
 };
@@ -1813,7 +1819,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     size_t cap_end = 0;
     bool after_number = false;
     bool number_alive = flags.number_start;
-    const bool currency_less = !flags.number_start && !money::begins_prefix(c);
+    // An equals sign may open an amount that another equals ("1 USD = 35 บาท").
+    const bool currency_less = !flags.number_start && !money::begins_prefix(c) && c != U'=';
     // A start that opens no number, word, address, date or currency reading reads only as a
     // run of symbols or of letters, or through a vulgar fraction (its measures and fractions):
     // once the span is neither run and no such fraction lies ahead, no later end reads.

@@ -350,6 +350,7 @@ private:
     void decades(size_t start) const;
     void day_words(size_t start) const;
     void day_range(size_t first, const Slot & day, size_t p) const;
+    void spelled_month(size_t p, std::string_view days) const;
     void month_words(size_t start) const;
     void year_words(size_t start) const;
     void numeric(size_t start) const;
@@ -429,32 +430,47 @@ void Scan::day_words(size_t start) const {
         } else if (char_at(chars_, q, U'–')) {
             day_range(start + 5, day, q + 1);
         } else if (common::starts_with(chars_, q, U" tháng ")) {
-            numbers_at(chars_, q + 7, MONTHS, months, month_count);
-            for (size_t m = 0; m < month_count; ++m) {
-                const Slot month = months[m];
-                emit(month.end, 0, {{"day", day.words}, {"month", month.words}});
-                if (common::starts_with(chars_, month.end, U" năm ")) {
-                    years(month.end + 5, [&](size_t end, int64_t cost, const std::string & year) {
-                        emit(end, cost, {{"day", day.words}, {"month", month.words}, {"year", year}});
-                    });
-                }
-            }
+            spelled_month(q + 7, day.words);
+        }
+    }
+}
+
+// The month at p after "tháng" and perhaps "năm" and the year, after the days:
+// "ngày 3 tháng 5 năm 2024".
+void Scan::spelled_month(size_t p, std::string_view days) const {
+    std::array<Slot, 2> months{};
+    size_t month_count = 0;
+    numbers_at(chars_, p, MONTHS, months, month_count);
+    for (size_t m = 0; m < month_count; ++m) {
+        const Slot month = months[m];
+        emit(month.end, 0, {{"day", days}, {"month", month.words}});
+        if (common::starts_with(chars_, month.end, U" năm ")) {
+            years(month.end + 5, [&](size_t end, int64_t cost, const std::string & year) {
+                emit(end, cost, {{"day", days}, {"month", month.words}, {"year", year}});
+            });
         }
     }
 }
 
 // The second day of "ngày 15-20/5" at p, a larger one, then "/", the month and perhaps
-// "/" and the year: "ngày mười lăm đến hai mươi tháng năm".
+// "/" and the year, or "tháng" and the month: "ngày mười lăm đến hai mươi tháng năm".
 void Scan::day_range(size_t first, const Slot & day, size_t p) const {
     std::array<Slot, 2> ends{};
     size_t end_count = 0;
     numbers_at(chars_, p, DAYS, ends, end_count);
     for (size_t e = 0; e < end_count; ++e) {
         const Slot last = ends[e];
-        if (!char_at(chars_, last.end, U'/') || value(first, day.end) >= value(p, last.end)) {
+        if (value(first, day.end) >= value(p, last.end)) {
             continue;
         }
         const std::string days = std::string(day.words) + " đến " + std::string(last.words);
+        // "ngày 3-5 tháng 5": the month as a word.
+        if (common::starts_with(chars_, last.end, U" tháng ")) {
+            spelled_month(last.end + 7, days);
+        }
+        if (!char_at(chars_, last.end, U'/')) {
+            continue;
+        }
         std::array<Slot, 2> months{};
         size_t month_count = 0;
         numbers_at(chars_, last.end + 1, MONTHS, months, month_count);

@@ -278,8 +278,27 @@ void Power::candidates(std::u32string_view chars, size_t position, std::vector<l
             digits[length++] = static_cast<char>(chars[r]);
         }
         std::string tag;
-        if (superscript_at(chars, r) && cardinal::Cardinal::spell(digits, length, false, tag)) {
+        const bool spelled = static_cast<bool>(cardinal::Cardinal::spell(digits, length, false, tag));
+        if (spelled && superscript_at(chars, r)) {
             superscripts(chars, r, std::string(integer_words(tag)), out);
+        }
+        // A negative whole power after a caret: "10^-3" mười mũ âm ba.
+        const size_t a = r + 2;
+        size_t power_end = a;
+        while (digit_at(chars, power_end)) {
+            ++power_end;
+        }
+        const bool whole =
+            power_end == chars.size() || !(text::among(U".,", chars[power_end]) && digit_at(chars, power_end + 1));
+        if (spelled && whole && a < chars.size() && chars[r] == U'^' &&
+            (chars[r + 1] == U'-' || chars[r + 1] == 0x2212)) {
+            char power[MAX_DIGITS] = {};
+            size_t n = 0;
+            for (size_t m = a; n < MAX_DIGITS && digit_at(chars, m); ++m) {
+                power[n++] = static_cast<char>(chars[m]);
+                exponent(chars, a, m + 1, std::string(integer_words(tag)), true, power, n,
+                         graph_utils::cardinal_cost(power, n), out);
+            }
         }
     }
     for (size_t i = 0; i < 4 && position + i < chars.size() && common::is_ascii_letter(chars[position + i]); ++i) {

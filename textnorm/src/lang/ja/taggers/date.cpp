@@ -448,8 +448,10 @@ private:
     // An end of a range of days: the earlier first, in one month or with one end that no
     // fraction reads ("6/28〜7/3"); "1/3〜1/2" and "1/4〜3/4" stay fractions.
     bool in_range(const MonthDay & md) const {
+        // A range may run over the new year ("12/28〜1/3").
         const auto range = [](const MonthDay & a, const MonthDay & b) {
-            return a.before(b) && (a.month == b.month || a.improper() || b.improper());
+            return (a.before(b) || (a.month == 12 && b.month == 1)) &&
+                   (a.month == b.month || a.improper() || b.improper());
         };
         if (md.start > 0 && is_range_mark(chars_[md.start - 1])) {
             const std::optional<MonthDay> left = month_day_before(chars_, md.start - 1);

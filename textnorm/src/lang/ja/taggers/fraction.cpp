@@ -81,13 +81,11 @@ template <class Next> void num(std::u32string_view chars, size_t s, Next && next
         if (char_at(chars, i) != '.') {
             continue;
         }
+        // A point reads only before a digit ("24/7." 二十四時間週七日.).
         n.decimal = true;
-        for (size_t j = i + 1;; ++j) {
-            n.fraction_end = j;
+        for (size_t j = i + 1; is_ascii_digit(char_at(chars, j)); ++j) {
+            n.fraction_end = j + 1;
             next(n);
-            if (!is_ascii_digit(char_at(chars, j))) {
-                break;
-            }
         }
     }
     const size_t run = cardinal::number_end(chars, s);
@@ -237,7 +235,7 @@ void Fraction::unsigned_spans(std::u32string_view chars, size_t s, bool negative
             whole.num.decimal = true;
             for (size_t j = i + 1; j <= chars.size(); ++j) {
                 const char32_t d = char_at(chars, j);
-                if (j < chars.size() && is_joiner(d)) {
+                if (j > i + 1 && j < chars.size() && is_joiner(d)) {
                     whole.num.fraction_end = j;
                     whole.joiner = d;
                     after_whole(j + 1);

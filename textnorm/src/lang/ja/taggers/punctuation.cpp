@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "sink.h"
+#include "unit.h"
 
 #include "../../common.h"
 
@@ -36,36 +37,56 @@ bool between_clock_times(std::u32string_view chars, size_t p) {
            digit_at(chars, colon + 2);
 }
 
-// Whether an en dash at p joins two rising whole numbers of up to 12 digits, a range
-// ("1564–1616", "10–20人", "€45–€89"); a falling pair is a score ("3–1").
+// Whether an en dash at p joins two rising whole numbers of up to 12 digits, each perhaps
+// grouped by commas, a range ("1564–1616", "10–20人", "€45–€89", "1,000-2,000円"); a falling
+// pair is a score ("3–1").
 bool between_rising_numbers(std::u32string_view chars, size_t p) {
     size_t start = p;
     while (start > 0 && p - start < cardinal::MAX_DIGITS && digit_at(chars, start - 1)) {
         --start;
     }
+    size_t groups = start;
+    while (groups >= 2 && p - groups < 16 && chars[groups - 1] == ',' && digit_at(chars, groups - 2)) {
+        --groups;
+        while (groups > 0 && digit_at(chars, groups - 1)) {
+            --groups;
+        }
+    }
+    if (groups < start && common::grouped_number_end(chars, groups, ',') == p) {
+        start = groups;
+    }
     const size_t from = text::among(U"$€£¥￥", cardinal::char_at(chars, p + 1)) ? p + 2 : p + 1;
-    const size_t end = cardinal::digit_run_end(chars, from);
-    if (start == p || end == from || end - from > cardinal::MAX_DIGITS || (start > 0 && digit_at(chars, start - 1))) {
+    const size_t end = std::max(cardinal::digit_run_end(chars, from), common::grouped_number_end(chars, from, ','));
+    const auto digits = [&](size_t from, size_t to) {
+        return std::count_if(chars.begin() + from, chars.begin() + to, cardinal::is_ascii_digit);
+    };
+    if (start == p || end == from || digits(from, end) > cardinal::MAX_DIGITS ||
+        (start > 0 && digit_at(chars, start - 1))) {
         return false;
     }
     const auto value = [&](size_t from, size_t to) {
         uint64_t v = 0;
         for (size_t k = from; k < to; ++k) {
-            v = 10 * v + (chars[k] - '0');
+            v = chars[k] == ',' ? v : 10 * v + (chars[k] - '0');
         }
         return v;
     };
     return value(start, p) < value(from, end);
 }
 
-// Whether a counted word stands at `at` ("2-3日", "10-20%", "3-5営業日", "17-19時").
+// Whether a counted word or a unit stands at `at`, or after one blank there ("2-3日",
+// "10-20%", "3-5営業日", "17-19時", "20-25 分", "12-15ページ", "3-4cm", "180-200℃").
 bool counted_at(std::u32string_view chars, size_t at) {
-    return text::among(U"日年人歳%回件個本台週月ヶ倍名円営時分", cardinal::char_at(chars, at));
+    const size_t word = cardinal::char_at(chars, at) == ' ' ? at + 1 : at;
+    return text::among(U"日年人歳%回件個本台週月ヶ倍名円営時分秒杯枚粒代頁冊匹頭泊階割切",
+                       cardinal::char_at(chars, word)) ||
+           cardinal::starts_with(chars, word, U"ページ") || unit::symbol_at(chars, word);
 }
 
 // Whether a counted word follows the number after p, so that the pair is no address.
 bool counted_after(std::u32string_view chars, size_t p) {
-    return counted_at(chars, cardinal::digit_run_end(chars, p + 1));
+    return counted_at(chars,
+                      std::max(cardinal::digit_run_end(chars, p + 1), common::grouped_number_end(chars, p + 1, ',')));
 }
 
 // Whether a dash or an en dash at p joins two rising numbers of which one has a point, before
@@ -150,6 +171,29 @@ bool between_weekdays(std::u32string_view chars, size_t p) {
     return text::among(DAYS, cardinal::char_at(chars, p + 1)) && !cardinal::is_kanji(cardinal::char_at(chars, last));
 }
 
+// Whether a dash or a tilde at p joins two pairs of one or two digits over a slash, days or
+// fractions ("5/3-5/5", "1/2~3/4").
+bool between_slash_pairs(std::u32string_view chars, size_t p) {
+    const auto short_run = [&](size_t from, size_t to) { return to > from && to - from <= 2; };
+    size_t day = p;
+    while (day > 0 && p - day < 3 && digit_at(chars, day - 1)) {
+        --day;
+    }
+    size_t month = day >= 2 && chars[day - 1] == '/' ? day - 1 : day;
+    const size_t slash = month;
+    while (month > 0 && slash - month < 3 && digit_at(chars, month - 1)) {
+        --month;
+    }
+    const bool left =
+        short_run(day, p) && short_run(month, slash) && (month == 0 || !text::among(U"0123456789/.", chars[month - 1]));
+    const size_t right_slash = cardinal::digit_run_end(chars, p + 1);
+    const size_t right_end = cardinal::digit_run_end(chars, right_slash + 1);
+    const bool right = short_run(p + 1, right_slash) && cardinal::char_at(chars, right_slash) == '/' &&
+                       short_run(right_slash + 1, right_end) &&
+                       !text::among(U"0123456789/.", cardinal::char_at(chars, right_end));
+    return left && right;
+}
+
 bool is_range_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
     const bool price = text::among(U"$€£¥￥", cardinal::char_at(chars, p + 1));
@@ -157,7 +201,7 @@ bool is_range_dash(std::u32string_view chars, size_t p) {
            ((c == '-' || c == U'–') && between_rising_decimals(chars, p)) ||
            (c == '-' && (counted_after(chars, p) || price || between_years(chars, p)) &&
             between_rising_numbers(chars, p)) ||
-           ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p)) ||
+           ((c == '-' || c == U'–' || c == '~') && (between_clock_times(chars, p) || between_slash_pairs(chars, p))) ||
            ((c == '-' || c == U'–') &&
             (between_weekdays(chars, p) || (cardinal::after_counted_number(chars, p) && digit_at(chars, p + 1))));
 }
@@ -269,8 +313,8 @@ void write_name(std::u32string_view chars, size_t from, size_t to, std::string &
 }  // namespace
 
 common::Punctuation build_marks(int64_t weight) {
-    // Primes are minutes and seconds of arc, read as units.
-    std::vector<std::string> excluded = {"[", "]", "′", "″"};
+    // Primes are minutes and seconds of arc, and ‰ a per mille, read as units.
+    std::vector<std::string> excluded = {"[", "]", "′", "″", "‰"};
     for (const std::vector<std::string> & row : common::EN_WHITELIST_SYMBOLS.rows()) {
         excluded.push_back(row.at(0));
     }

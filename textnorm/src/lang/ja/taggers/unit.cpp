@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace talvex_textnorm::lang::ja::taggers::unit {
 
@@ -63,7 +64,20 @@ bool is_superscript_digit(char32_t c) {
     return c == U'¹' || c == U'²' || c == U'³' || c == U'⁰' || (c >= U'⁴' && c <= U'⁹');
 }
 
+// Whether an ASCII letter or digit goes on a symbol that ends in a letter ("5W1H", "4th").
+bool runs_on(std::u32string_view chars, const text::PrefixMatch & m) {
+    const char32_t next = cardinal::char_at(chars, m.end);
+    return common::is_ascii_letter(chars[m.end - 1]) &&
+           (common::is_ascii_letter(next) || cardinal::is_ascii_digit(next));
+}
+
 }  // namespace
+
+bool symbol_at(std::u32string_view chars, size_t p) {
+    const std::vector<text::PrefixMatch> matches = UNITS().prefix_matches(chars, p);
+    return std::any_of(matches.begin(), matches.end(),
+                       [&](const text::PrefixMatch & m) { return m.end > p && !runs_on(chars, m); });
+}
 
 // A unit with no number before it, before あたり or 当たり: a price per unit ("kgあたり500円").
 template <class S> void per(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
@@ -87,10 +101,7 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
     }
     const size_t at = cardinal::char_at(chars, p) == ' ' ? p + 1 : p;
     for (const text::PrefixMatch & m : UNITS().prefix_matches(chars, at)) {
-        const char32_t next = cardinal::char_at(chars, m.end);
-        const bool letter_runs_on = common::is_ascii_letter(chars[m.end - 1]) &&
-                                    (common::is_ascii_letter(next) || is_ascii_digit(next)) &&
-                                    !(m.row->key == "h" && minutes_follow(chars, m.end));
+        const bool letter_runs_on = runs_on(chars, m) && !(m.row->key == "h" && minutes_follow(chars, m.end));
         if (m.end > at && !letter_runs_on && !cardinal::starts_with(chars, m.end, U"サイズ") &&
             !(m.row->key == "L" && after_runway(chars, p))) {
             const std::string_view name = m.row->key == "m" && after_hours(chars, p) ? std::string_view("分")

@@ -12,6 +12,9 @@ namespace talvex_textnorm::lang::ja::taggers::unit {
 
 const text::Table & UNITS();
 
+// Whether a unit symbol stands at p that no ASCII letter or digit goes on ("cm", "min", "℃").
+bool symbol_at(std::u32string_view chars, size_t p);
+
 // Every unit symbol the text at p, or after one space at p, begins with, shortest first, as
 // a `name` token, when a digit stands just before p, no ASCII letter or digit goes on a
 // symbol that ends in a letter ("5W1H", "4th" are no units) and no サイズ follows (a

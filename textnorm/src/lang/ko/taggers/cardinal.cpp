@@ -85,6 +85,18 @@ bool after_je(Chars chars, size_t p) {
     return p >= 1 && chars[p - 1] == U'제' && (p == 1 || !is_syllable(chars[p - 2]));
 }
 
+// The second number of a range after 제 starts at `p` ("제1-3장").
+bool after_je_range(Chars chars, size_t p) {
+    if (p < 2 || (chars[p - 1] != '-' && chars[p - 1] != '~')) {
+        return false;
+    }
+    size_t first = p - 1;
+    while (first > 0 && is_ascii_digit(chars[first - 1])) {
+        --first;
+    }
+    return first < p - 1 && after_je(chars, first);
+}
+
 // "보잉" or "Boeing", and at most one blank, right before `p`.
 bool after_aircraft_maker(Chars chars, size_t p) {
     static constexpr std::u32string_view MAKERS[] = {U"보잉", U"Boeing"};
@@ -284,9 +296,11 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         });
     }
     // A counter reading begins its number: not inside "1.25개", nor after the ordinal
-    // prefix 제, which takes Sino-Korean numbers ("제4장" 제 사 장).
+    // prefix 제, which takes Sino-Korean numbers also at the end of a range ("제4장" 제 사 장,
+    // "제1-3장" 제 일 부터 삼 장).
     if (n != start || (start > 0 && is_ascii_digit(chars[start - 1])) ||
-        (start >= 2 && chars[start - 1] == '.' && is_ascii_digit(chars[start - 2])) || after_je(chars, start)) {
+        (start >= 2 && chars[start - 1] == '.' && is_ascii_digit(chars[start - 2])) || after_je(chars, start) ||
+        after_je_range(chars, start)) {
         return;
     }
     const size_t r = digit_run_end(chars, start);

@@ -4,6 +4,10 @@
 
 #include "../number.h"
 
+#include "../../common.h"
+
+#include <algorithm>
+
 namespace talvex_textnorm::lang::ko::taggers::decimal {
 
 namespace {
@@ -31,13 +35,16 @@ Spans just_decimal_if(Chars chars, size_t start, FnRef<bool(size_t)> keep) {
         if (point - start > 17) {
             return list;
         }
+        // A whole part grouped by commas ("2,534.56").
+        point = std::max(point, common::grouped_number_end(chars, start, ','));
     } else {
         return list;
     }
-    if (char_at(chars, point) != '.') {
+    const std::string whole = cardinal::read(chars, start, point);
+    if (char_at(chars, point) != '.' || whole.empty()) {
         return list;
     }
-    const std::string head = "integer_part: \"" + cardinal::read(chars, start, point) + "\" fractional_part: \"";
+    const std::string head = "integer_part: \"" + whole + "\" fractional_part: \"";
     const size_t f = digit_run_end(chars, point + 1);
     for (size_t k = point + 2; k <= f; ++k) {
         if (keep(k)) {
@@ -73,9 +80,6 @@ Spans just_decimal(Chars chars, size_t start) {
 
 Spans tag(Chars chars, size_t start) {
     if (is_ascii_digit(char_at(chars, start))) {
-        if (char_at(chars, digit_run_end(chars, start)) != '.') {
-            return {};
-        }
         return just_decimal(chars, start);
     }
     size_t i = 0;

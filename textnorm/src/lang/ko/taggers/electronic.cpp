@@ -162,7 +162,9 @@ std::vector<size_t> domain_core(Chars chars, size_t a) {
                 bool letter = digits_lead;
                 for (size_t e = k + 3; e <= l; ++e) {
                     letter = letter || common::is_ascii_letter(chars[e - 2]) || common::is_ascii_letter(chars[e - 1]);
-                    if (letter && std::find(ends.begin(), ends.end(), e) == ends.end()) {
+                    // A count with the letter of a scale is no domain ("1.2M", "3.5k").
+                    const bool scale_count = digits_lead && k == r && digit_run_end(chars, k + 1) == e - 1;
+                    if (letter && !scale_count && std::find(ends.begin(), ends.end(), e) == ends.end()) {
                         ends.push_back(e);
                         work.push_back(e);
                     }
@@ -172,8 +174,11 @@ std::vector<size_t> domain_core(Chars chars, size_t a) {
     }
     if (char_at(chars, a) == '.') {
         const size_t l = alnum_run_end(chars, a + 1);
+        const bool after_digits = a > 0 && is_ascii_digit(chars[a - 1]);
         for (size_t e = a + 3; e <= l; ++e) {
-            ends.push_back(e);
+            if (!(after_digits && digit_run_end(chars, a + 1) == e - 1)) {
+                ends.push_back(e);
+            }
         }
     }
     sort_unique(ends);

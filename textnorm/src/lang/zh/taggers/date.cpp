@@ -1,5 +1,6 @@
 #include "date.h"
 
+#include "cardinal.h"
 #include "mod.h"
 
 #include "../../../fatal.h"
@@ -291,8 +292,13 @@ void write(const G & g, Chars chars, std::string & out) {
         put("era", g.era);
     }
     if (g.has_year) {
+        // A year of two digits after the era's name is a number, as one of one digit is
+        // ("公元前44年" 公元前四十四年); a longer one reads digit by digit.
+        const Chars digits = chars.substr(g.year_start, g.year_end - g.year_start);
         std::string year;
-        digit_names(chars.substr(g.year_start, g.year_end - g.year_start), year);
+        if (!(g.era_first && !g.era.empty() && digits.size() == 2 && cardinal::just_cardinal(digits, year))) {
+            digit_names(digits, year);
+        }
         put("year", year);
     }
     if (!g.month.empty()) {

@@ -69,14 +69,18 @@ bool decimal_range_dash(Chars chars, size_t p) {
     return magnitude_before || (is_ascii_digit(chars[p - 1]) && (decimal_before || decimal_after || magnitude_after));
 }
 
-// A dash between two days of a month: "3月1日-3日".
+// A dash between two days of a month: "3月1日-3日", "5月3-5日".
 bool day_range_dash(Chars chars, size_t p) {
-    if ((chars[p] != U'-' && chars[p] != U'–') || p == 0 || chars[p - 1] != U'日' || p + 1 >= chars.size() ||
-        !is_ascii_digit(chars[p + 1])) {
+    if ((chars[p] != U'-' && chars[p] != U'–') || p == 0 || p + 1 >= chars.size() || !is_ascii_digit(chars[p + 1])) {
         return false;
     }
+    size_t first = p;
+    while (first > 0 && p - first < 2 && is_ascii_digit(chars[first - 1])) {
+        --first;
+    }
+    const bool after_month = first < p && first > 0 && chars[first - 1] == U'月';
     const size_t after = digit_run_end(chars, p + 1);
-    return after < chars.size() && chars[after] == U'日';
+    return (chars[p - 1] == U'日' || after_month) && after < chars.size() && chars[after] == U'日';
 }
 
 // Whether a day of the week ends at `end` or starts at `start`: 周, 星期 or 礼拜 and its
