@@ -677,6 +677,9 @@ TEST(SpanishText, Measures) {
         {"1000 m", "mil metros"},
         {"2,5 kg", "dos coma cinco kilogramos"},
         {"3 m²", "tres metros cuadrados"},
+        {"30 cm³, 1 cm², 2,5 mm² y 3 dm³",
+         "treinta centímetros cúbicos, un centímetro cuadrado, dos coma cinco milímetros cuadrados y tres decímetros "
+         "cúbicos"},
         // A plus sign before a measure is read with it.
         {"De -3 °C a +4 °C, +2 kg y +50 XP.",
          "De menos tres grados centígrados a más cuatro grados centígrados, más "

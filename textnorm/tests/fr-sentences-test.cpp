@@ -274,6 +274,8 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "secondes nord deux degrés vingt et une minutes est, et quarante-cinq "
          "degrés une minute sud."},
         {"25 m², 3 m³ et 5 µm", "vingt-cinq mètres carrés, trois mètres cubes et cinq micromètres"},
+        {"2,5 mm² de section, 1 mm³ et 3 dm³",
+         "deux virgule cinq millimètres carrés de section, un millimètre cube et trois décimètres cubes"},
         {"130 km/h et 9,81 m/s²",
          "cent trente kilomètres heure et neuf virgule quatre-vingt-un mètres par seconde "
          "carrée"},

@@ -262,6 +262,8 @@ TEST(ItalianSentences, Measures) {
         {"A-4", "A quattro"},
         {"Il vento soffia a 40 km/h.", "Il vento soffia a quaranta chilometri per ora."},
         {"3 m³ e 5 µm", "tre metri cubi e cinque micrometri"},
+        {"30 cm³, 1 cm², 2,5 mm² e 3 dm³",
+         "trenta centimetri cubi, un centimetro quadrato, due virgola cinque millimetri quadrati e tre decimetri cubi"},
         {"9,81 m/s²", "nove virgola ottantuno metri per secondo quadrato"},
         {"il 3 ‰ del totale", "il tre per mille del totale"},
         // A bare degree sign after 30 or more is an angle or a temperature; after less, an ordinal.

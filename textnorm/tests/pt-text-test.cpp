@@ -382,6 +382,8 @@ TEST(PortugueseText, Measures) {
         {"4,5 kWp, 415 ppm, 1 ppm e 1046 kJ", "quatro vírgula cinco quilowatts-pico, quatrocentas e quinze partes por "
                                              "milhão, uma parte por milhão e mil e quarenta e seis quilojoules"},
         {"40 µg/m³ e 0,8 g/l", "quarenta microgramas por metro cúbico e zero vírgula oito gramas por litro"},
+        {"2,5 mm², 1 mm³ e 3 dm³",
+         "dois vírgula cinco milímetros quadrados, um milímetro cúbico e três decímetros cúbicos"},
         // A feminine unit takes a feminine number.
         {"2 t, 22 mph e 250 kcal", "duas toneladas, vinte e duas milhas por hora e duzentas e cinquenta quilocalorias"},
         // The unit before a mark that ends the clause.

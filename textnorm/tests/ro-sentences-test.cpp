@@ -207,6 +207,9 @@ TEST(RoSentences, MoneyAndMeasures) {
          "părți per milion, patruzeci de micrograme pe metru cub și o mie "
          "patruzeci și șase de kilojouli."},
         {"Alcoolemie 0,8 g/l.", "Alcoolemie zero virgulă opt grame pe litru."},
+        {"30 cm³, 1 cm², 2,5 mm² și 3 dm³",
+         "treizeci de centimetri cubi, un centimetru pătrat, doi virgulă cinci milimetri pătrați și trei "
+         "decimetri cubi"},
         // The laboratory and physics; a millisecond and an atmosphere are feminine.
         {"Are 101,3 kPa, 1 atm, 2 atm și 5 mmol/l.",
          "Are o sută unu virgulă trei kilopascali, o atmosferă, două "
