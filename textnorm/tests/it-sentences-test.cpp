@@ -473,8 +473,13 @@ TEST(ItalianSentences, Fractions) {
         // A blood pressure after its name; a fraction after another word.
         {"Pressione 120/80, pressione arteriosa: 130/85, i 3/4 dei casi",
          "Pressione cento venti su ottanta, pressione arteriosa: cento trenta su ottantacinque, i tre quarti dei casi"},
-        // No fraction: an improper one, a decimal after it, a longer date.
-        {"24/7", "24/7"},
+        // No fraction: round the clock and a season read as their two numbers; an improper one
+        // stays, a longer date or one after its word is a date.
+        {"Aperto 24/7!! L'esercizio 2023/24 e la stagione 2023/2024.",
+         "Aperto ventiquattro sette !! L'esercizio duemila ventitré ventiquattro e la stagione duemila ventitré "
+         "duemila ventiquattro."},
+        {"12/24, 2023/25, il 24/7/2024 e dal 24/7 al 30/7",
+         "12/24, 2023/25, il ventiquattro luglio duemila ventiquattro e dal ventiquattro luglio al trenta luglio"},
         {"x tende a ∞", "x tende a infinito"},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6",

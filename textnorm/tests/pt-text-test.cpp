@@ -217,6 +217,10 @@ TEST(PortugueseText, Dates) {
         {"No dia 6/10 e Dia 1/2 votamos; em 6/10 dos casos", "No dia seis de outubro e Dia primeiro de fevereiro "
                                                              "votamos; em seis décimos dos casos"},
         {"Inscrições até 15/03 ou 05/11", "Inscrições até quinze de março ou cinco de novembro"},
+        // Round the clock is no date, but after «dia» it is one.
+        {"Aberto 24/7!! Suporte 24/7.", "Aberto vinte e quatro sete!! Suporte vinte e quatro sete."},
+        {"No dia 24/7 e em 24/7/2024",
+         "No dia vinte e quatro de julho e em vinte e quatro de julho de dois mil e vinte e quatro"},
         {"Use 3/4 e 1/12 da massa", "Use três quartos e um doze avos da massa"},
         {"Em 1 de Janeiro de 2000 começou", "Em primeiro de janeiro de dois mil começou"},
         {"Em 05/06/2020", "Em cinco de junho de dois mil e vinte"},
