@@ -410,6 +410,9 @@ TEST(SpanishText, Times) {
         {"8:30", "ocho y media"},
         // The scale of a map, one to a number grouped in thousands.
         {"Mapa a escala 1:25.000 o 1:50.000", "Mapa a escala uno a veinticinco mil o uno a cincuenta mil"},
+        // Groups by blanks, with no name before; a clock keeps its minutes.
+        {"Un mapa 1:25 000 o 1:100 000.", "Un mapa uno a veinticinco mil o uno a cien mil."},
+        {"A la 1:25 llegó.", "A la una y veinticinco llegó."},
         // An offset from universal time and its sign.
         {"Madrid está en UTC+2, Lima en UTC−5 y Buenos Aires en GMT-3.", "Madrid está en UTC más dos, Lima en UTC "
                                                                          "menos cinco y Buenos Aires en GMT menos "

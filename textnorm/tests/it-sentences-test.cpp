@@ -403,6 +403,10 @@ TEST(ItalianSentences, Ranges) {
         {"alle 9:05", "alle nove e cinque minuti"},
         // The scale of a map, one to a number grouped in thousands.
         {"Carta in scala 1:25.000 o 1:1.000.000", "Carta in scala uno a venticinquemila o uno a un milione"},
+        // Groups by points or blanks, with no name before; a clock keeps its minutes.
+        {"Una carta 1:25 000, in scala 1:100.000.", "Una carta uno a venticinquemila, in scala uno a cento mila."},
+        {"alle 1:10, alle 1:25 e 11:25",
+         "alle uno e dieci minuti, alle uno e venticinque minuti e undici e venticinque minuti"},
         // A dilution past what a clock shows.
         {"Adrenalina 1:1000, diluizione 1:100.", "Adrenalina uno a mille, diluizione uno a cento."},
         // After "ogni" the two numbers alone.

@@ -492,6 +492,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
         // The scale of a map.
         {"Mapa na escala 1:25.000 ou 1:1.000.000.", "Mapa na escala um para vinte e cinco mil ou um para um milhão."},
+        {"Um mapa 1:25 000, à escala 1:100 000.", "Um mapa um para vinte e cinco mil, à escala um para cem mil."},
+        {"Às 1:25 chegou.", "Às uma hora e vinte e cinco chegou."},
         // A dilution past what a clock shows.
         {"Adrenalina 1:1000, diluição 1:100 às 1:10.", "Adrenalina um para mil, diluição um para cem às uma hora e "
                                                       "dez."},

@@ -159,15 +159,15 @@ std::optional<std::string> decade(std::u32string_view span) {
     return tens ? std::optional(*tens + text::encode_utf8(span.substr(3))) : std::nullopt;
 }
 
-// The scale of a map or a dilution, "1:25.000", "1:1000": um para vinte e cinco mil (a final
-// mark kept); "1:10" is a time.
+// The scale of a map or a dilution, "1:25.000", "1:25 000", "1:1000": um para vinte e cinco
+// mil (a final mark kept); "1:10" is a time.
 std::optional<std::string> scale(std::u32string_view span) {
     if (span.size() < 5 || span.substr(0, 2) != U"1:") {
         return std::nullopt;
     }
     const size_t marks = span.size() - std::min(span.size(), span.find_last_not_of(U".,;)") + 1);
     const std::u32string_view number = span.substr(2, span.size() - 2 - std::min(marks, span.size() - 2));
-    if (number.find('.') == std::u32string_view::npos && number.size() < 3) {
+    if (number.find_first_of(U". ") == std::u32string_view::npos && number.size() < 3) {
         return std::nullopt;
     }
     const std::optional<cardinal::Words> words = cardinal::graph(number);
@@ -490,8 +490,12 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
         // month on a label, its leading zero: "08/2027"; a dose schedule, a dash after its first
         // digit: "1-0-1".
         const std::u32string_view head = chars.substr(start, 4);
-        return head.substr(0, 2) == U"1:" || bare_postal_code(chars, start) ||
-                       head.find('+') != std::u32string_view::npos || head.find(U'°') != std::u32string_view::npos ||
+        // A scale may group its thousands with a blank: "1:25 000".
+        if (head.substr(0, 2) == U"1:") {
+            return 2;
+        }
+        return bare_postal_code(chars, start) || head.find('+') != std::u32string_view::npos ||
+                       head.find(U'°') != std::u32string_view::npos ||
                        (head.size() >= 2 && text::among(U"GDK", head[1])) ||
                        (head.size() == 4 && ((head[0] == '0' && head[2] == '/') || (head[1] == '-' && head[3] == '-')))
                    ? 1
