@@ -66,6 +66,9 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
          "persoane, în două până la trei zile, două până la trei kilograme."},
         {"A pierdut cu 1-2 acasă, scor 2-3 duminică, între 2-3 săptămâni.",
          "A pierdut cu unu la doi acasă, scor doi la trei duminică, între două și trei săptămâni."},
+        // Eggs, slices, lemons and tomatoes count in the feminine, also after "cu"; children do not.
+        {"Cu 2-3 ouă, 2 felii, 2 lămâi, 2 roșii și 12 ouă; 2 copii.",
+         "Cu două până la trei ouă, două felii, două lămâi, două roșii și douăsprezece ouă; doi copii."},
     };
     check(cases, "ro");
 }

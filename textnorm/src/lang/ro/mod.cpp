@@ -295,8 +295,8 @@ bool operator_before_number(std::u32string_view chars, size_t start, size_t p, s
 
 // The form a count takes before the noun after `end` ("de" between them from twenty on): o
 // casă, un băiat, două case, două trenuri, doi băieți. A plural in -e or -uri is feminine or
-// neuter, and so are a few plurals in -i; after a noun in -ul the number is a label (trenul 2
-// pleacă); verbs end no count.
+// neuter, and so are a few plurals in -i and ouă; after a noun in -ul the number is a label
+// (trenul 2 pleacă); verbs end no count.
 std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t end) {
     const auto ends = [](std::u32string_view w, std::u32string_view tail) {
         return w.size() > tail.size() && w.substr(w.size() - tail.size()) == tail;
@@ -343,19 +343,19 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
                                               : std::optional<uint8_t>(feminine ? graph_utils::FEMININE_NOUN
                                                                                 : graph_utils::MASCULINE_NOUN);
     }
-    static constexpr std::array<std::u32string_view, 12> FEMININE_IN_I = {U"mașini", U"pâini", U"cărți",     U"flori",
-                                                                          U"nopți",  U"luni",  U"săptămâni", U"țări",
-                                                                          U"ori",    U"femei", U"idei",      U"mâini"};
-    const bool feminine = ends(noun, U"e") || ends(noun, U"uri") || ends(noun, U"ții") ||
+    static constexpr std::array<std::u32string_view, 16> FEMININE_IN_I = {
+        U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni",  U"săptămâni", U"țări",
+        U"ori",    U"femei", U"idei",  U"mâini", U"felii", U"roșii", U"lămâi",     U"bucăți"};
+    const bool feminine = ends(noun, U"e") || ends(noun, U"uri") || ends(noun, U"ții") || noun == U"ouă" ||
                           std::find(FEMININE_IN_I.begin(), FEMININE_IN_I.end(), noun) != FEMININE_IN_I.end();
     return feminine ? std::optional<uint8_t>(graph_utils::FEMININE) : std::nullopt;
 }
 
 // A range of counts before a feminine or neuter noun, its smaller end first: «3-4 săptămâni»
-// trei până la patru săptămâni, «2-3 femei» două până la trei femei. A score after "cu" or
-// "scor" stays (cu 1-2 acasă).
+// trei până la patru săptămâni, «cu 2-3 ouă» cu două până la trei ouă. A score after "scor"
+// stays, and one after "cu" counts no such noun (cu 1-2 acasă).
 std::optional<std::string> counted_range(std::u32string_view chars, size_t start, size_t end, std::string_view t) {
-    static constexpr std::array<std::u32string_view, 4> SCORE_WORDS = {U"cu", U"Cu", U"scor", U"scorul"};
+    static constexpr std::array<std::u32string_view, 2> SCORE_WORDS = {U"scor", U"scorul"};
     const size_t left_end = std::min(t.find_first_not_of("0123456789"), t.size());
     const std::string_view left = t.substr(0, left_end);
     std::string_view right = t.substr(left_end);
