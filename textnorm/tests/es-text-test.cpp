@@ -159,6 +159,11 @@ TEST(SpanishText, Decimals) {
         // Counts written short; 4K is a resolution.
         {"10k seguidores, 1,2M de visitas, 1M de likes y una tele 4K",
          "diez mil seguidores, uno coma dos millones de visitas, un millón de likes y una tele cuatro K"},
+        // Millions written short, or in full, take "de" before a plural noun the text gives
+        // without it; not before a verb or an adverb.
+        {"1,2M visitas, 1M seguidores, 5k seguidores",
+         "uno coma dos millones de visitas, un millón de seguidores, cinco mil seguidores"},
+        {"1,2M más, 3M viven, 3.000.000 más", "uno coma dos millones más, tres millones viven, tres millones más"},
     };
     expect_all(cases, std::size(cases));
 }

@@ -79,6 +79,11 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         // Counts written short; 4K is a screen.
         {"10k abonnés, 1,2M de vues, 3M de likes et une télé 4K",
          "dix mille abonnés, un virgule deux million de vues, trois millions de likes et une télé quatre K"},
+        // Millions written short take "de" before a noun the text gives without it, not before
+        // another word.
+        {"1,2M vues, 2M abonnés, 5k abonnés",
+         "un virgule deux million de vues, deux millions d'abonnés, cinq mille abonnés"},
+        {"1,2M en 2024, 3M sont venus", "un virgule deux million en deux mille vingt-quatre, trois millions sont venus"},
     };
     check(cases, "fr");
 }

@@ -103,6 +103,10 @@ TEST(ItalianSentences, Decimals) {
         // Counts written short; 4K is a resolution.
         {"10k follower, 1,2M di visualizzazioni, 1M di like e una TV 4K",
          "diecimila follower, uno virgola due milioni di visualizzazioni, un milione di like e una TV quattro K"},
+        // Millions written short take "di" before a plural noun the text gives without it.
+        {"1,2M visualizzazioni, 1M utenti, 5k utenti",
+         "uno virgola due milioni di visualizzazioni, un milione di utenti, cinquemila utenti"},
+        {"1,2M in Italia, 3M vivono", "uno virgola due milioni in Italia, tre milioni vivono"},
     };
     check(cases, "it");
 }

@@ -153,6 +153,10 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         // A point before one or two digits; k and M as counts.
         {"Ouça 98.5 FM, versão 2.5", "Ouça noventa e oito ponto cinco FM, versão dois ponto cinco"},
         {"10k seguidores e 1,2M de visualizações", "dez mil seguidores e um vírgula dois milhões de visualizações"},
+        // Millions written short take «de» before a plural noun the text gives without it.
+        {"1,2M visualizações, 1M seguidores e 5k seguidores",
+         "um vírgula dois milhões de visualizações, um milhão de seguidores e cinco mil seguidores"},
+        {"1,2M vivem, 1,2M mais", "um vírgula dois milhões vivem, um vírgula dois milhões mais"},
         // A plus sign before a short number; a telephone number keeps its reading.
         {"+50 XP, +1 e só +18", "mais cinquenta XP, mais um e só mais dezoito"},
         // A sum with no result.

@@ -142,6 +142,19 @@ bool after_round_million(std::u32string_view chars, size_t pos) {
            (b == 0 || (!common::is_alphanumeric(chars[b - 1]) && !text::among(U",$", chars[b - 1])));
 }
 
+// Whether a count of millions written short and one blank come before `pos`: "1,2M ".
+bool after_short_million(std::u32string_view chars, size_t pos) {
+    if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != 'M') {
+        return false;
+    }
+    size_t b = pos - 2;
+    while (b > 0 && pos - 2 - b < 5 && (cardinal::is_ascii_digit(chars[b - 1]) || chars[b - 1] == ',')) {
+        --b;
+    }
+    const std::optional<common::ShortCount> count = common::short_count(chars, b);
+    return count && count->scale == 'M' && count->end == pos - 1;
+}
+
 // `words` after "de", elided before a vowel: de kilomètres, d'euros.
 std::string with_de(const std::string & words) {
     return (text::among(U"aeiouéh", text::decode_utf8(words)[0]) ? "d'" : "de ") + words;
@@ -970,14 +983,16 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
                 matches.push_back(m);
             }
         }
-        // A noun after round millions takes "de" as a unit does: trois millions de personnes.
-        const size_t noun = matches.empty() && after_round_million(chars, pos) ? noun_end(chars, pos) : pos;
-        if (noun > pos) {
-            std::string tag;
-            common::field(tag, "name",
-                          common::nbsp_for_blanks(with_de(text::encode_utf8(chars.substr(pos, noun - pos)))));
-            out.push_back({std::move(tag), noun, 1010000, 0});
-        }
+    }
+    // A noun after round millions takes "de" as a unit does: trois millions de personnes, and
+    // so after millions written short: 1,2M de vues.
+    const size_t noun = matches.empty() && (after_round_million(chars, pos) || after_short_million(chars, pos))
+                            ? noun_end(chars, pos)
+                            : pos;
+    if (noun > pos) {
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(with_de(text::encode_utf8(chars.substr(pos, noun - pos)))));
+        out.push_back({std::move(tag), noun, 1010000, 0});
     }
     for (const text::PrefixMatch & m : matches) {
         if (m.end <= pos || (m.row->key == "M." && after_initial(chars, pos)) ||
