@@ -263,6 +263,13 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Calculați 1 ÷ 4, 1 - 1 și de 2 ori 3 mere.",
          "Calculați unu împărțit la patru, unu minus unu și de două ori "
          "trei mere."},
+        // A count of times written with an "x" before a word or a mark, and a multiplier up to
+        // ten after it; a term of a sum, a product and a name keep their letter.
+        {"Ia 1x pe zi, e 3x mai rapid, de 2x pe săptămână, 20x mai mare; x2, x10!",
+         "Ia o dată pe zi, e de trei ori mai rapid, de două ori pe săptămână, de douăzeci de ori mai mare; ori "
+         "doi, ori zece!"},
+        {"3x + 2 = 0, 2x = 4, un 4x4, procesor x86.",
+         "trei x plus doi egal cu zero, doi x egal cu patru, un patru ori patru, procesor x optzeci și șase."},
         // A root glued or spaced, and pi.
         {"√16 = 4, √ 2 și π ≈ 3,14.",
          "radical din șaisprezece egal cu patru, radical din doi și pi aproximativ trei "

@@ -44,6 +44,7 @@ constexpr int32_t OFFSET_ID = SEAT_ID + 1;
 constexpr int32_t DECADE_ID = OFFSET_ID + 1;
 constexpr int32_t SIZES_ID = DECADE_ID + 1;
 constexpr int32_t RATIO_ID = SIZES_ID + 1;
+constexpr int32_t TIMES_ID = RATIO_ID + 1;
 
 constexpr std::array<std::string_view, 36> GATE_WORDS = {
     "anii",   "a",       "A",      "al",     "Al",      "il",      "Il",     "Capitolul", "capitolul", "Volumul",
@@ -503,6 +504,35 @@ std::optional<std::pair<size_t, std::string>> ratio(std::u32string_view chars, s
     return right ? std::optional(std::make_pair(r->end, *left + " la " + *right)) : std::nullopt;
 }
 
+// A count of times written with an "x", read whole where it ends: before a word or a mark,
+// "3x mai rapid" de trei ori mai rapid, "1x pe zi" o dată pe zi; before a number up to ten,
+// "x2" ori doi (x86 is a name). A term of a sum ("3x + 2") keeps its letter.
+std::optional<std::pair<size_t, std::string>> times(std::u32string_view chars, size_t start) {
+    const bool sign_first = chars[start] == 'x';
+    const auto count = common::number_at(chars, sign_first ? start + 1 : start, 3);
+    const size_t end = !count ? start : sign_first ? count->second : count->second + 1;
+    if (!count || count->first == 0 || (sign_first && count->first > 10) ||
+        (!sign_first && common::char_at(chars, count->second) != 'x')) {
+        return std::nullopt;
+    }
+    static constexpr std::array<std::u32string_view, 5> OPERATORS = {U"plus", U"minus", U"ori", U"egal", U"împărțit"};
+    const size_t next = end < chars.size() && chars[end] == ' ' ? end + 1 : end;
+    const std::u32string_view word = word_at(chars, next);
+    const bool before_word =
+        next == chars.size() || text::among(U",.;!?)", chars[next]) ||
+        (next > end && !word.empty() && std::find(OPERATORS.begin(), OPERATORS.end(), word) == OPERATORS.end());
+    if (!before_word) {
+        return std::nullopt;
+    }
+    const std::string digits = std::to_string(count->first);
+    if (sign_first) {
+        return std::make_pair(end, "ori " + *graph_utils::number(digits, graph_utils::MASCULINE));
+    }
+    static constexpr std::array<std::u32string_view, 2> DE = {U"de", U"De"};
+    const std::optional<std::string> words = money::counted(digits, "dată", "ori", graph_utils::FEMININE);
+    return std::make_pair(end, (count->first == 1 || after_word(chars, start, DE) ? "" : "de ") + *words);
+}
+
 // An offset from universal time, "UTC+2", "GMT−5", read whole where it ends and spelled as
 // after a clock time: U T C plus doi.
 std::optional<std::pair<size_t, std::string>> zone_offset(std::u32string_view chars, size_t start) {
@@ -594,6 +624,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> r = ratio(chars, start)) {
         push(out, r->first, CLOCK_WEIGHT - 1, RATIO_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> t = times(chars, start)) {
+        push(out, t->first, CLOCK_WEIGHT - 1, TIMES_ID);
     }
     // A hashtag stays whole and as written: #vacanta2024.
     if (chars[start] == '#' && start + 1 < chars.size() && common::is_alphabetic(chars[start + 1])) {
@@ -707,13 +740,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
     const std::string t = text::encode_utf8(span);
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
-        id == RATIO_ID) {
+        id == RATIO_ID || id == TIMES_ID) {
         const auto whole = id == VERSE_ID     ? verse(chars, start)
                            : id == EPISODE_ID ? episode(chars, start)
                            : id == TYRE_ID    ? tyre(chars, start)
                            : id == OFFSET_ID  ? zone_offset(chars, start)
                            : id == SIZES_ID   ? sizes(chars, start)
                            : id == RATIO_ID   ? ratio(chars, start)
+                           : id == TIMES_ID   ? times(chars, start)
                                               : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;
