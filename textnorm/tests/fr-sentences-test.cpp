@@ -429,6 +429,13 @@ TEST(FrenchSentences, OneBeforeAFeminineNoun) {
         {"Prendre 1 comprimé 1 fois par jour.", "Prendre un comprimé une fois par jour."},
         {"1 heure, 21 personnes et 81 pages", "une heure, vingt et une personnes et quatre-vingt-une pages"},
         {"½ tasse de lait et ½ litre d'eau", "une demi tasse de lait et un demi litre d'eau"},
+        {"1/2 tasse de lait, 1/2 cuillère de miel et 1/2 verre d'eau",
+         "une demi tasse de lait, une demi cuillère de miel et un demi verre d'eau"},
+        // A spoon written short, one, a half or more of it; "c." alone stays.
+        {"1 c. à soupe de sucre, 2 c. à café de sel, 1/2 c. à soupe et 2 cuil. à soupe d'huile",
+         "une cuillère à soupe de sucre, deux cuillères à café de sel, une demi cuillère à soupe et deux cuillères à "
+         "soupe d'huile"},
+        {"la c. à soupe, 11/2 l", "la c. à soupe, onze demis litres"},
         // The first of every month is "premier".
         {"le 1 mai et le 1 août", "le premier mai et le premier août"},
         // Onze ends in no "un".

@@ -116,6 +116,10 @@ bool after_number_below_two(std::u32string_view chars, size_t pos) {
             --b;
         }
     }
+    // A half, 1/2, counts less than two: une demi-cuillère.
+    if (e == b + 1 && chars[b] == '2' && b > 1 && chars[b - 1] == '/' && chars[b - 2] == '1') {
+        return b == 2 || !common::is_alphanumeric(chars[b - 3]);
+    }
     const bool grouped =
         b > 1 && (chars[b - 1] == ' ' || chars[b - 1] == '.') && cardinal::is_ascii_digit(chars[b - 2]);
     return e == b + 1 && (chars[b] == '0' || chars[b] == '1') && !grouped &&
