@@ -69,6 +69,10 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         // Eggs, slices, lemons and tomatoes count in the feminine, also after "cu"; children do not.
         {"Cu 2-3 ouă, 2 felii, 2 lămâi, 2 roșii și 12 ouă; 2 copii.",
          "Cu două până la trei ouă, două felii, două lămâi, două roșii și douăsprezece ouă; doi copii."},
+        // One egg, one man; spoons written short.
+        {"1 ou, 1 om, 2 lg. de ulei, 1 lg. de zahăr, 3 lgț. de sare și 1/2 lg. de oțet.",
+         "un ou, un om, două linguri de ulei, o lingură de zahăr, trei lingurițe de sare și o jumătate de lingură de "
+         "oțet."},
     };
     check(cases, "ro");
 }
