@@ -688,6 +688,10 @@ TEST(SpanishText, Measures) {
         {"30 cm³, 1 cm², 2,5 mm² y 3 dm³",
          "treinta centímetros cúbicos, un centímetro cuadrado, dos coma cinco milímetros cuadrados y tres decímetros "
          "cúbicos"},
+        // Spoons written short are feminine.
+        {"2 cdas de aceite, 1 cda de azúcar, 1 cdta de sal, 3 cditas y 1/2 cdta",
+         "dos cucharadas de aceite, una cucharada de azúcar, una cucharadita de sal, tres cucharaditas y media "
+         "cucharadita"},
         // A plus sign before a measure is read with it.
         {"De -3 °C a +4 °C, +2 kg y +50 XP.",
          "De menos tres grados centígrados a más cuatro grados centígrados, más "
