@@ -525,6 +525,10 @@ TEST(ItalianSentences, Ordinals) {
         {"Versione 1.2.2024b, il 32/12/2024.", "Versione uno punto due punto due zero due quattro b, il 32/12/2024."},
         // A queen's numeral is feminine.
         {"Elisabetta II e Carlo III", "Elisabetta seconda e Carlo terzo"},
+        // A lone I after a ruler's name; elsewhere it is the article or a letter.
+        {"Napoleone I, Umberto I di Savoia ed Elisabetta I",
+         "Napoleone primo, Umberto primo di Savoia ed Elisabetta prima"},
+        {"I bambini, disse Mario I ragazzi, Atto I e Rocky I", "I bambini, disse Mario I ragazzi, Atto I e Rocky I"},
         // After a code of capitals, a cardinal.
         {"Ho GTA V e GTA IV, non Luigi XIV.", "Ho GTA cinque e GTA quattro, non Luigi quattordicesimo."},
         {"Star Wars: Episodio IV e Carlo V", "Star Wars: Episodio quattro e Carlo quinto"},
