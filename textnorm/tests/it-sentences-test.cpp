@@ -133,6 +133,9 @@ TEST(ItalianSentences, Times) {
         {"alle 7:30", "alle sette e mezza"},
         {"alle 9:05 di sera", "alle nove e cinque minuti di sera"},
         {"alle 14.30", "alle quattordici e mezza"},
+        // After "alle" an "h" ends the hour or parts it from the minutes; a duration keeps its hours.
+        {"Ci vediamo alle 9h, dalle 9h30 alle 18h00.", "Ci vediamo alle nove, dalle nove e mezza alle diciotto."},
+        {"dura 2h, aperto 24h", "dura due ore, aperto ventiquattro ore"},
         {"Apre alle 9.05.", "Apre alle nove e cinque minuti."},
         {"alle 10.00", "alle dieci"},
         {"ore 8.15.", "ore otto e un quarto."},
