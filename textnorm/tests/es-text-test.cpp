@@ -53,6 +53,9 @@ TEST(SpanishText, Cardinals) {
         {"Tiene 1.", "Tiene uno."},
         // Brackets and quotes keep the blanks they had.
         {"(Véase la pág. 12.) Y ( 5 ).", "(Véase la página doce.) Y ( cinco )."},
+        // A page or pages written short before their number; "p." before a word stays.
+        {"Véase p. 12–15 y pp. 20-22.", "Véase página doce a quince y páginas veinte a veintidós."},
+        {"p. ej. la p. de", "por ejemplo la p. de"},
         {"IVA incluido (21 %), [5 años] y «3 hijos».", "IVA incluido (veintiuno por ciento), [cinco años] y «tres "
                                                        "hijos»."},
         {"del 1 al 31", "del uno al treinta y uno"},
