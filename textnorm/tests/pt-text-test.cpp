@@ -516,6 +516,12 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         // A seat or a runway and its letter: no ampere, no litre.
         {"Assento 23A, poltrona 14C, pista 27L e fusível de 16A.", "Assento vinte e três A, poltrona catorze C, pista "
                                                                   "vinte e sete L e fusível de dezesseis amperes."},
+        {"Lugar 14C e lugar 3A; o lugar 3.", "Lugar catorze C e lugar três A; o lugar três."},
+        // A multiplier up to ten; a name and a letter stay.
+        {"É 3x mais rápido, x2, x10! x86, x0 e x.", "É três vezes mais rápido, vezes dois, vezes dez! x86, x0 e x."},
+        // An abbreviation before a mark.
+        {"Em 44 a.C., o Dr., maçãs, etc.; fim.,",
+         "Em quarenta e quatro antes de Cristo, o doutor, maçãs, etcétera; fim.,"},
         {"Sonata em fá♯ menor", "Sonata em fá sustenido menor"},
         // Signs of statistics and school mathematics, limits on a label.
         {"± 3 %, p < 0,05, p > 0,1 e π ≈ 3,14", "mais ou menos três por cento, p menor que zero vírgula zero cinco, p "
