@@ -382,6 +382,9 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Rating: ★★★★☆, ★☆☆☆☆ sau ★★★.", "Rating: patru stele din cinci, o stea din cinci sau trei stele."},
         {"★★★★★★★★★★★★", "★★★★★★★★★★★★"},
         // A hashtag stays whole.
+        // Regnal numbers past twenty-two and foreign rulers.
+        {"Papa Ioan al XXIII-lea, Napoleon I, Napoleon al III-lea și Filip al II-lea.",
+         "Papa Ioan al douăzeci și treilea, Napoleon întâi, Napoleon al treilea și Filip al doilea."},
         {"Urmăriți #vacanta2024 și #1.", "Urmăriți #vacanta2024 și numărul unu."},
     };
     check(cases, "ro");
