@@ -146,6 +146,11 @@ TEST(RoSentences, DatesAndTimes) {
         // Without a two-digit day it is a decimal.
         {"Media e 3.12, nu 2.10.", "Media e trei virgulă doisprezece, nu doi virgulă zece."},
         {"Pleacă la 10.05 fix.", "Pleacă la zece și cinci fix."},
+        // After "la" an "h" ends the hour or parts it from the minutes; hours of a way stay hours.
+        {"Ne vedem la 9h, la 9h30 sau la 8h de seară.", "Ne vedem la nouă, la nouă și jumătate sau la opt de seară."},
+        {"Este la 2h de mers, la 2h distanță; durează 2h.",
+         "Este la două ore de mers, la două ore distanță; durează două ore."},
+        {"Este la 2h de", "Este la două ore de"},
         {"Pe 1 IANUARIE 2020.", "Pe unu IANUARIE două mii douăzeci."},
     };
     check(cases, "ro");

@@ -132,9 +132,13 @@ bool after_word(std::u32string_view chars, size_t start, const std::array<std::u
     return false;
 }
 
-// "H.MM" written "H:MM" for the clock readings; none for any other shape.
+// "H.MM", "HhMM" and "Hh" written "H:MM" for the clock readings; none for any other shape.
 std::optional<std::string> dotted_clock(std::string_view b) {
-    const size_t dot = b.find('.');
+    const size_t h = b.find('h');
+    if ((h == 1 || h == 2) && b.size() == h + 1 && common::all_ascii_digits(b.substr(0, h))) {
+        return std::string(b.substr(0, h)) + ":00";
+    }
+    const size_t dot = h != std::string_view::npos ? h : b.find('.');
     if ((dot != 1 && dot != 2) || b.size() != dot + 3 || !common::all_ascii_digits(b.substr(0, dot)) ||
         !common::all_ascii_digits(b.substr(dot + 1))) {
         return std::nullopt;
@@ -283,6 +287,20 @@ std::u32string_view word_at(std::u32string_view chars, size_t p) {
         ++e;
     }
     return e < chars.size() && common::is_alphanumeric(chars[e]) ? std::u32string_view() : chars.substr(p, e - p);
+}
+
+// Whether the hours written short that end at `end` are the length of a way, no clock time: "la
+// 2h de mers", "la 2h distanță"; "la 9h de dimineață" is a clock time.
+bool hours_away(std::u32string_view chars, size_t end) {
+    static constexpr std::array<std::u32string_view, 4> DAY_PARTS = {U"dimineață", U"seară", U"seara", U"noapte"};
+    if (end + 1 >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    const std::u32string_view after = word_at(chars, end + 1);
+    const size_t part = end + 2 + after.size();
+    return after == U"distanță" ||
+           (after == U"de" && (part >= chars.size() || chars[part - 1] != ' ' ||
+                               std::find(DAY_PARTS.begin(), DAY_PARTS.end(), word_at(chars, part)) == DAY_PARTS.end()));
 }
 
 // Whether `word` at `p`, after the number at `start`, is an operator with a number after it: 1
@@ -727,7 +745,8 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             const bool times = digit_start && buffer.size() > 4 && common::ends_with(buffer, " ori") &&
                                operator_before_number(chars, start, next - 3, U"ori");
             if (!times && (!unmixed || !blank || marks < 2 || !no_date || !no_telephone)) {
-                classify(buffer, next, clock_word, seat_word, out);
+                classify(buffer, next, clock_word && !(buffer.back() == 'h' && hours_away(chars, next)), seat_word,
+                         out);
             }
             ++classifications;
         }
