@@ -391,6 +391,10 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Papa Ioan al XXIII-lea, Napoleon I, Napoleon al III-lea și Filip al II-lea.",
          "Papa Ioan al douăzeci și treilea, Napoleon întâi, Napoleon al treilea și Filip al doilea."},
         {"Urmăriți #vacanta2024 și #1.", "Urmăriți #vacanta2024 și numărul unu."},
+        // Millions written short; a code or a unit keeps its reading.
+        {"Are 1,2M de vizualizări, 2M, 1M și 20M; ABC2M, 2MB.",
+         "Are una virgulă doi milioane de vizualizări, două milioane, un milion și douăzeci de milioane; ABC2M, doi "
+         "megabyți."},
     };
     check(cases, "ro");
 }
