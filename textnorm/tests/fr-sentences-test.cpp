@@ -146,6 +146,11 @@ TEST(FrenchSentences, Fractions) {
         {"1/2 000 000 et 1:1", "un deux millionième et un à un"},
         // More than one half; a full mark.
         {"5/2 et 3/2", "cinq demis et trois demis"},
+        // After "les" one digit over one digit is a fraction; a date keeps its two-digit month or
+        // its year, and after "le" it is a date.
+        {"les 3/4 des Français, Les 2/3 du budget", "les trois quarts des Français, Les deux tiers du budget"},
+        {"les 12/05 et 13/05, les 3/4/2024, le 3/4",
+         "les douze mai et treize mai, les trois avril deux mille vingt-quatre, le trois avril"},
         // Odds after their name.
         {"Cote 5/2, cotes 10/1", "Cote cinq contre deux, cotes dix contre un"},
         // A blood pressure after its name; a fraction after another word.
