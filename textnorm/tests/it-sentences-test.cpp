@@ -591,6 +591,10 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"La dott.ssa Bianchi e il sig. Bruno", "La dottoressa Bianchi e il signor Bruno"},
         {"Cesare morì nel 44 a.C.", "Cesare morì nel quarantaquattro avanti Cristo."},
         {"Vedi p. 23, cap. 3, vol. 2, fig. 4", "Vedi pagina ventitré, capitolo tre, volume due, figura quattro"},
+        // An edition after its ordinal; "ed." elsewhere stays.
+        {"La 2ª ed., la 3ª ed. riveduta e la 12ª ed.",
+         "La seconda edizione, la terza edizione riveduta e la dodicesima edizione."},
+        {"ed. Einaudi", "ed. Einaudi"},
         {"Vedi pag. 25 e pagg. 3-5", "Vedi pagina venticinque e pagine da tre a cinque"},
         {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
         {"D.Lgs. 196/2003, art. 3, lett. b", "decreto legislativo 196/2003, articolo tre, lettera b"},

@@ -94,6 +94,20 @@ void sign_and_number(std::u32string_view chars, size_t pos, int64_t base, std::v
     push_name(e, base, words, out);
 }
 
+// An edition after its ordinal, "2ª ed.": seconda edizione (a lone "ed." may be "editore"). The
+// point at the end of the text still ends the sentence.
+void edition(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (pos < 3 || chars.substr(pos, 3) != U"ed." || chars[pos - 1] != ' ' || chars[pos - 2] != U'\u00AA' ||
+        !is_ascii_digit(chars[pos - 3]) || common::is_alphanumeric(common::char_at(chars, pos + 3))) {
+        return;
+    }
+    size_t next = pos + 3;
+    while (next < chars.size() && text::is_py_space(chars[next])) {
+        ++next;
+    }
+    push_name(next == chars.size() ? pos + 2 : pos + 3, base, "edizione", out);
+}
+
 // A minus sign before an amount of money, "-200 €": meno, before the amount's own reading.
 void minus_before_money(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     if (common::minus_before_money(chars, pos, U"€$£¥")) {
@@ -772,6 +786,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     number_and_letter(chars, pos, base_, out);
     sign_and_number(chars, pos, base_, out);
     age_noun(chars, pos, base_, out);
+    edition(chars, pos, base_, out);
     minus_before_money(chars, pos, base_, out);
     euros_per(chars, pos, base_, out);
     cents_per(chars, pos, base_, out);
