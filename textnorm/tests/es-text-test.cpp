@@ -53,6 +53,9 @@ TEST(SpanishText, Cardinals) {
         {"Tiene 1.", "Tiene uno."},
         // Brackets and quotes keep the blanks they had.
         {"(Véase la pág. 12.) Y ( 5 ).", "(Véase la página doce.) Y ( cinco )."},
+        // A page or pages written short before their number; "p." before a word stays.
+        {"Véase p. 12–15 y pp. 20-22.", "Véase página doce a quince y páginas veinte a veintidós."},
+        {"p. ej. la p. de", "por ejemplo la p. de"},
         {"IVA incluido (21 %), [5 años] y «3 hijos».", "IVA incluido (veintiuno por ciento), [cinco años] y «tres "
                                                        "hijos»."},
         {"del 1 al 31", "del uno al treinta y uno"},
@@ -159,6 +162,11 @@ TEST(SpanishText, Decimals) {
         // Counts written short; 4K is a resolution.
         {"10k seguidores, 1,2M de visitas, 1M de likes y una tele 4K",
          "diez mil seguidores, uno coma dos millones de visitas, un millón de likes y una tele cuatro K"},
+        // Millions written short, or in full, take "de" before a plural noun the text gives
+        // without it; not before a verb or an adverb.
+        {"1,2M visitas, 1M seguidores, 5k seguidores",
+         "uno coma dos millones de visitas, un millón de seguidores, cinco mil seguidores"},
+        {"1,2M más, 3M viven, 3.000.000 más", "uno coma dos millones más, tres millones viven, tres millones más"},
     };
     expect_all(cases, std::size(cases));
 }
@@ -410,6 +418,9 @@ TEST(SpanishText, Times) {
         {"8:30", "ocho y media"},
         // The scale of a map, one to a number grouped in thousands.
         {"Mapa a escala 1:25.000 o 1:50.000", "Mapa a escala uno a veinticinco mil o uno a cincuenta mil"},
+        // Groups by blanks, with no name before; a clock keeps its minutes.
+        {"Un mapa 1:25 000 o 1:100 000.", "Un mapa uno a veinticinco mil o uno a cien mil."},
+        {"A la 1:25 llegó.", "A la una y veinticinco llegó."},
         // An offset from universal time and its sign.
         {"Madrid está en UTC+2, Lima en UTC−5 y Buenos Aires en GMT-3.", "Madrid está en UTC más dos, Lima en UTC "
                                                                          "menos cinco y Buenos Aires en GMT menos "
@@ -677,6 +688,13 @@ TEST(SpanishText, Measures) {
         {"1000 m", "mil metros"},
         {"2,5 kg", "dos coma cinco kilogramos"},
         {"3 m²", "tres metros cuadrados"},
+        {"30 cm³, 1 cm², 2,5 mm² y 3 dm³",
+         "treinta centímetros cúbicos, un centímetro cuadrado, dos coma cinco milímetros cuadrados y tres decímetros "
+         "cúbicos"},
+        // Spoons written short are feminine.
+        {"2 cdas de aceite, 1 cda de azúcar, 1 cdta de sal, 3 cditas y 1/2 cdta",
+         "dos cucharadas de aceite, una cucharada de azúcar, una cucharadita de sal, tres cucharaditas y media "
+         "cucharadita"},
         // A plus sign before a measure is read with it.
         {"De -3 °C a +4 °C, +2 kg y +50 XP.",
          "De menos tres grados centígrados a más cuatro grados centígrados, más "

@@ -79,6 +79,11 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         // Counts written short; 4K is a screen.
         {"10k abonnés, 1,2M de vues, 3M de likes et une télé 4K",
          "dix mille abonnés, un virgule deux million de vues, trois millions de likes et une télé quatre K"},
+        // Millions written short take "de" before a noun the text gives without it, not before
+        // another word.
+        {"1,2M vues, 2M abonnés, 5k abonnés",
+         "un virgule deux million de vues, deux millions d'abonnés, cinq mille abonnés"},
+        {"1,2M en 2024, 3M sont venus", "un virgule deux million en deux mille vingt-quatre, trois millions sont venus"},
     };
     check(cases, "fr");
 }
@@ -141,6 +146,11 @@ TEST(FrenchSentences, Fractions) {
         {"1/2 000 000 et 1:1", "un deux millionième et un à un"},
         // More than one half; a full mark.
         {"5/2 et 3/2", "cinq demis et trois demis"},
+        // After "les" one digit over one digit is a fraction; a date keeps its two-digit month or
+        // its year, and after "le" it is a date.
+        {"les 3/4 des Français, Les 2/3 du budget", "les trois quarts des Français, Les deux tiers du budget"},
+        {"les 12/05 et 13/05, les 3/4/2024, le 3/4",
+         "les douze mai et treize mai, les trois avril deux mille vingt-quatre, le trois avril"},
         // Odds after their name.
         {"Cote 5/2, cotes 10/1", "Cote cinq contre deux, cotes dix contre un"},
         // A blood pressure after its name; a fraction after another word.
@@ -274,6 +284,8 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "secondes nord deux degrés vingt et une minutes est, et quarante-cinq "
          "degrés une minute sud."},
         {"25 m², 3 m³ et 5 µm", "vingt-cinq mètres carrés, trois mètres cubes et cinq micromètres"},
+        {"2,5 mm² de section, 1 mm³ et 3 dm³",
+         "deux virgule cinq millimètres carrés de section, un millimètre cube et trois décimètres cubes"},
         {"130 km/h et 9,81 m/s²",
          "cent trente kilomètres heure et neuf virgule quatre-vingt-un mètres par seconde "
          "carrée"},
@@ -422,6 +434,13 @@ TEST(FrenchSentences, OneBeforeAFeminineNoun) {
         {"Prendre 1 comprimé 1 fois par jour.", "Prendre un comprimé une fois par jour."},
         {"1 heure, 21 personnes et 81 pages", "une heure, vingt et une personnes et quatre-vingt-une pages"},
         {"½ tasse de lait et ½ litre d'eau", "une demi tasse de lait et un demi litre d'eau"},
+        {"1/2 tasse de lait, 1/2 cuillère de miel et 1/2 verre d'eau",
+         "une demi tasse de lait, une demi cuillère de miel et un demi verre d'eau"},
+        // A spoon written short, one, a half or more of it; "c." alone stays.
+        {"1 c. à soupe de sucre, 2 c. à café de sel, 1/2 c. à soupe et 2 cuil. à soupe d'huile",
+         "une cuillère à soupe de sucre, deux cuillères à café de sel, une demi cuillère à soupe et deux cuillères à "
+         "soupe d'huile"},
+        {"la c. à soupe, 11/2 l", "la c. à soupe, onze demis litres"},
         // The first of every month is "premier".
         {"le 1 mai et le 1 août", "le premier mai et le premier août"},
         // Onze ends in no "un".

@@ -103,6 +103,10 @@ TEST(ItalianSentences, Decimals) {
         // Counts written short; 4K is a resolution.
         {"10k follower, 1,2M di visualizzazioni, 1M di like e una TV 4K",
          "diecimila follower, uno virgola due milioni di visualizzazioni, un milione di like e una TV quattro K"},
+        // Millions written short take "di" before a plural noun the text gives without it.
+        {"1,2M visualizzazioni, 1M utenti, 5k utenti",
+         "uno virgola due milioni di visualizzazioni, un milione di utenti, cinquemila utenti"},
+        {"1,2M in Italia, 3M vivono", "uno virgola due milioni in Italia, tre milioni vivono"},
     };
     check(cases, "it");
 }
@@ -129,6 +133,9 @@ TEST(ItalianSentences, Times) {
         {"alle 7:30", "alle sette e mezza"},
         {"alle 9:05 di sera", "alle nove e cinque minuti di sera"},
         {"alle 14.30", "alle quattordici e mezza"},
+        // After "alle" an "h" ends the hour or parts it from the minutes; a duration keeps its hours.
+        {"Ci vediamo alle 9h, dalle 9h30 alle 18h00.", "Ci vediamo alle nove, dalle nove e mezza alle diciotto."},
+        {"dura 2h, aperto 24h", "dura due ore, aperto ventiquattro ore"},
         {"Apre alle 9.05.", "Apre alle nove e cinque minuti."},
         {"alle 10.00", "alle dieci"},
         {"ore 8.15.", "ore otto e un quarto."},
@@ -262,6 +269,8 @@ TEST(ItalianSentences, Measures) {
         {"A-4", "A quattro"},
         {"Il vento soffia a 40 km/h.", "Il vento soffia a quaranta chilometri per ora."},
         {"3 m³ e 5 µm", "tre metri cubi e cinque micrometri"},
+        {"30 cm³, 1 cm², 2,5 mm² e 3 dm³",
+         "trenta centimetri cubi, un centimetro quadrato, due virgola cinque millimetri quadrati e tre decimetri cubi"},
         {"9,81 m/s²", "nove virgola ottantuno metri per secondo quadrato"},
         {"il 3 ‰ del totale", "il tre per mille del totale"},
         // A bare degree sign after 30 or more is an angle or a temperature; after less, an ordinal.
@@ -401,6 +410,10 @@ TEST(ItalianSentences, Ranges) {
         {"alle 9:05", "alle nove e cinque minuti"},
         // The scale of a map, one to a number grouped in thousands.
         {"Carta in scala 1:25.000 o 1:1.000.000", "Carta in scala uno a venticinquemila o uno a un milione"},
+        // Groups by points or blanks, with no name before; a clock keeps its minutes.
+        {"Una carta 1:25 000, in scala 1:100.000.", "Una carta uno a venticinquemila, in scala uno a cento mila."},
+        {"alle 1:10, alle 1:25 e 11:25",
+         "alle uno e dieci minuti, alle uno e venticinque minuti e undici e venticinque minuti"},
         // A dilution past what a clock shows.
         {"Adrenalina 1:1000, diluizione 1:100.", "Adrenalina uno a mille, diluizione uno a cento."},
         // After "ogni" the two numbers alone.
@@ -471,8 +484,13 @@ TEST(ItalianSentences, Fractions) {
         // A blood pressure after its name; a fraction after another word.
         {"Pressione 120/80, pressione arteriosa: 130/85, i 3/4 dei casi",
          "Pressione cento venti su ottanta, pressione arteriosa: cento trenta su ottantacinque, i tre quarti dei casi"},
-        // No fraction: an improper one, a decimal after it, a longer date.
-        {"24/7", "24/7"},
+        // No fraction: round the clock and a season read as their two numbers; an improper one
+        // stays, a longer date or one after its word is a date.
+        {"Aperto 24/7!! L'esercizio 2023/24 e la stagione 2023/2024.",
+         "Aperto ventiquattro sette !! L'esercizio duemila ventitré ventiquattro e la stagione duemila ventitré "
+         "duemila ventiquattro."},
+        {"12/24, 2023/25, il 24/7/2024 e dal 24/7 al 30/7",
+         "12/24, 2023/25, il ventiquattro luglio duemila ventiquattro e dal ventiquattro luglio al trenta luglio"},
         {"x tende a ∞", "x tende a infinito"},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6",
@@ -510,6 +528,10 @@ TEST(ItalianSentences, Ordinals) {
         {"Versione 1.2.2024b, il 32/12/2024.", "Versione uno punto due punto due zero due quattro b, il 32/12/2024."},
         // A queen's numeral is feminine.
         {"Elisabetta II e Carlo III", "Elisabetta seconda e Carlo terzo"},
+        // A lone I after a ruler's name; elsewhere it is the article or a letter.
+        {"Napoleone I, Umberto I di Savoia ed Elisabetta I",
+         "Napoleone primo, Umberto primo di Savoia ed Elisabetta prima"},
+        {"I bambini, disse Mario I ragazzi, Atto I e Rocky I", "I bambini, disse Mario I ragazzi, Atto I e Rocky I"},
         // After a code of capitals, a cardinal.
         {"Ho GTA V e GTA IV, non Luigi XIV.", "Ho GTA cinque e GTA quattro, non Luigi quattordicesimo."},
         {"Star Wars: Episodio IV e Carlo V", "Star Wars: Episodio quattro e Carlo quinto"},
@@ -569,6 +591,10 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"La dott.ssa Bianchi e il sig. Bruno", "La dottoressa Bianchi e il signor Bruno"},
         {"Cesare morì nel 44 a.C.", "Cesare morì nel quarantaquattro avanti Cristo."},
         {"Vedi p. 23, cap. 3, vol. 2, fig. 4", "Vedi pagina ventitré, capitolo tre, volume due, figura quattro"},
+        // An edition after its ordinal; "ed." elsewhere stays.
+        {"La 2ª ed., la 3ª ed. riveduta e la 12ª ed.",
+         "La seconda edizione, la terza edizione riveduta e la dodicesima edizione."},
+        {"ed. Einaudi", "ed. Einaudi"},
         {"Vedi pag. 25 e pagg. 3-5", "Vedi pagina venticinque e pagine da tre a cinque"},
         {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
         {"D.Lgs. 196/2003, art. 3, lett. b", "decreto legislativo 196/2003, articolo tre, lettera b"},

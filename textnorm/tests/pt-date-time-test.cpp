@@ -39,6 +39,7 @@ std::optional<Cand> last(const std::vector<Cand> & found) {
 }  // namespace
 
 TEST(PortugueseDate, NumericAndSpelledForms) {
+    const std::string FULL_STOP = " } tokens { name: \".\"";
     const struct {
         const char * text;
         std::string tag;
@@ -57,10 +58,11 @@ TEST(PortugueseDate, NumericAndSpelledForms) {
         {"1 de Janeiro de 2000", date_tag("primeiro", "janeiro", "dois mil", true), W},
         {"3 de Março de 1999", date_tag("três", "março", "mil novecentos e noventa e nove", true), W},
         {"3 de jan. de 2024", date_tag("três", "janeiro", "dois mil e vinte e quatro", true), W},
-        // An abbreviated month may go without the year and without «de».
-        {"3 de jan.", day_month_tag("três", "janeiro"), W - 1},
-        {"1º de Mar.", day_month_tag("primeiro", "março"), W - 1},
-        {"25 dez.", day_month_tag("vinte e cinco", "dezembro"), W - 1},
+        // An abbreviated month may go without the year and without «de»; its point at the end
+        // of the text also ends the sentence.
+        {"3 de jan.", day_month_tag("três", "janeiro") + FULL_STOP, W - 1},
+        {"1º de Mar.", day_month_tag("primeiro", "março") + FULL_STOP, W - 1},
+        {"25 dez.", day_month_tag("vinte e cinco", "dezembro") + FULL_STOP, W - 1},
     };
     for (const auto & c : cases) {
         const std::vector<Cand> found = candidates(pt::taggers::date::Date(), W, c.text);

@@ -168,9 +168,10 @@ TEST(PortugueseGrammar, WhitelistCandidates) {
     const pt::taggers::whitelist::Whitelist whitelist;
     const auto name = [](size_t end, const char * value) { return std::vector<Cand>{{end, 1010000, value}}; };
     EXPECT_EQ(candidates(whitelist, 1010000, "&"), name(1, "name: \"e\u00A0comercial\""));
-    EXPECT_EQ(candidates(whitelist, 1010000, "A.B.C."), name(6, "name: \"ABC\""));
+    // A point at the end of the text also ends the sentence.
+    EXPECT_EQ(candidates(whitelist, 1010000, "A.B.C."), name(6, "name: \"ABC\" } tokens { name: \".\""));
     EXPECT_EQ(candidates(whitelist, 1010000, "A.B.C"), name(5, "name: \"ABC\""));
-    EXPECT_EQ(candidates(whitelist, 1010000, "A. B. C."), name(8, "name: \"ABC\""));
+    EXPECT_EQ(candidates(whitelist, 1010000, "A. B. C."), name(8, "name: \"ABC\" } tokens { name: \".\""));
     EXPECT_EQ(candidates(whitelist, 1010000, "A. B. C"), name(7, "name: \"ABC\""));
     for (const char * none : {"&x", "/", "A.B.", "A. B.", "A", "ONU", "a.b.c.", "A.B. C", "A.  B. C", "A-B-C"}) {
         EXPECT_EQ(candidates(whitelist, 1010000, none), std::vector<Cand>{}) << none;

@@ -153,6 +153,10 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         // A point before one or two digits; k and M as counts.
         {"Ouça 98.5 FM, versão 2.5", "Ouça noventa e oito ponto cinco FM, versão dois ponto cinco"},
         {"10k seguidores e 1,2M de visualizações", "dez mil seguidores e um vírgula dois milhões de visualizações"},
+        // Millions written short take «de» before a plural noun the text gives without it.
+        {"1,2M visualizações, 1M seguidores e 5k seguidores",
+         "um vírgula dois milhões de visualizações, um milhão de seguidores e cinco mil seguidores"},
+        {"1,2M vivem, 1,2M mais", "um vírgula dois milhões vivem, um vírgula dois milhões mais"},
         // A plus sign before a short number; a telephone number keeps its reading.
         {"+50 XP, +1 e só +18", "mais cinquenta XP, mais um e só mais dezoito"},
         // A sum with no result.
@@ -217,6 +221,10 @@ TEST(PortugueseText, Dates) {
         {"No dia 6/10 e Dia 1/2 votamos; em 6/10 dos casos", "No dia seis de outubro e Dia primeiro de fevereiro "
                                                              "votamos; em seis décimos dos casos"},
         {"Inscrições até 15/03 ou 05/11", "Inscrições até quinze de março ou cinco de novembro"},
+        // Round the clock is no date, but after «dia» it is one.
+        {"Aberto 24/7!! Suporte 24/7.", "Aberto vinte e quatro sete!! Suporte vinte e quatro sete."},
+        {"No dia 24/7 e em 24/7/2024",
+         "No dia vinte e quatro de julho e em vinte e quatro de julho de dois mil e vinte e quatro"},
         {"Use 3/4 e 1/12 da massa", "Use três quartos e um doze avos da massa"},
         {"Em 1 de Janeiro de 2000 começou", "Em primeiro de janeiro de dois mil começou"},
         {"Em 05/06/2020", "Em cinco de junho de dois mil e vinte"},
@@ -382,6 +390,8 @@ TEST(PortugueseText, Measures) {
         {"4,5 kWp, 415 ppm, 1 ppm e 1046 kJ", "quatro vírgula cinco quilowatts-pico, quatrocentas e quinze partes por "
                                              "milhão, uma parte por milhão e mil e quarenta e seis quilojoules"},
         {"40 µg/m³ e 0,8 g/l", "quarenta microgramas por metro cúbico e zero vírgula oito gramas por litro"},
+        {"2,5 mm², 1 mm³ e 3 dm³",
+         "dois vírgula cinco milímetros quadrados, um milímetro cúbico e três decímetros cúbicos"},
         // A feminine unit takes a feminine number.
         {"2 t, 22 mph e 250 kcal", "duas toneladas, vinte e duas milhas por hora e duzentas e cinquenta quilocalorias"},
         // The unit before a mark that ends the clause.
@@ -486,6 +496,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
         // The scale of a map.
         {"Mapa na escala 1:25.000 ou 1:1.000.000.", "Mapa na escala um para vinte e cinco mil ou um para um milhão."},
+        {"Um mapa 1:25 000, à escala 1:100 000.", "Um mapa um para vinte e cinco mil, à escala um para cem mil."},
+        {"Às 1:25 chegou.", "Às uma hora e vinte e cinco chegou."},
         // A dilution past what a clock shows.
         {"Adrenalina 1:1000, diluição 1:100 às 1:10.", "Adrenalina um para mil, diluição um para cem às uma hora e "
                                                       "dez."},
@@ -504,6 +516,12 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         // A seat or a runway and its letter: no ampere, no litre.
         {"Assento 23A, poltrona 14C, pista 27L e fusível de 16A.", "Assento vinte e três A, poltrona catorze C, pista "
                                                                   "vinte e sete L e fusível de dezesseis amperes."},
+        {"Lugar 14C e lugar 3A; o lugar 3.", "Lugar catorze C e lugar três A; o lugar três."},
+        // A multiplier up to ten; a name and a letter stay.
+        {"É 3x mais rápido, x2, x10! x86, x0 e x.", "É três vezes mais rápido, vezes dois, vezes dez! x86, x0 e x."},
+        // An abbreviation before a mark.
+        {"Em 44 a.C., o Dr., maçãs, etc.; fim.,",
+         "Em quarenta e quatro antes de Cristo, o doutor, maçãs, etcétera; fim.,"},
         {"Sonata em fá♯ menor", "Sonata em fá sustenido menor"},
         // Signs of statistics and school mathematics, limits on a label.
         {"± 3 %, p < 0,05, p > 0,1 e π ≈ 3,14", "mais ou menos três por cento, p menor que zero vírgula zero cinco, p "
@@ -524,7 +542,10 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"A 1 UA do Sol e a 2 UA", "A uma unidade astronômica do Sol e a duas unidades astronômicas"},
         {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},
         {"N.º 3 da lista, Nº 5", "número três da lista, número cinco"},
-        {"Conforme o art. 12, frutas etc.", "Conforme o artigo doze, frutas etcétera"},
+        {"Conforme o art. 12, frutas etc.", "Conforme o artigo doze, frutas etcétera."},
+        {"Falei com o Dr.", "Falei com o doutor."},
+        {"No século III a.C.", "No século terceiro antes de Cristo."},
+        {"O Sr. Silva chegou.", "O senhor Silva chegou."},
         {"A.B.C. e A. B. C", "ABC e ABC"},
         {"A.B. fim", "A.B. fim"},
         {"nota 12a", "nota 12a"},

@@ -196,13 +196,14 @@ TEST(RoRoman, Ordinals) {
         {"I", 0, "primul"},   {"I", 1, "prima"},     {"II", 0, "doilea"},
         {"II", 1, "doua"},    {"XXI", 0, "douăzeci și unulea"}, {"XXI", 1, "douăzeci și una"},
         {"XXII", 0, "douăzeci și doilea"},
+        {"XXII", 1, "douăzeci și doua"},
+        {"XXIII", 0, "douăzeci și treilea"},
+        {"XXX", 0, "treizecilea"},
     };
     for (const auto & [text, gender, words] : cases) {
         EXPECT_EQ(ro::roman::ord(text, gender).value_or("<none>"), words) << text;
     }
-    EXPECT_FALSE(ro::roman::ord("XXII", 1));
-    EXPECT_FALSE(ro::roman::ord("XXIII", 0));
-    EXPECT_FALSE(ro::roman::ord("XXX", 0));
+    EXPECT_FALSE(ro::roman::ord("XXXI", 0));
     EXPECT_FALSE(ro::roman::ord("xii", 0));
 }
 

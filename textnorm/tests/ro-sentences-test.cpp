@@ -66,6 +66,13 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
          "persoane, în două până la trei zile, două până la trei kilograme."},
         {"A pierdut cu 1-2 acasă, scor 2-3 duminică, între 2-3 săptămâni.",
          "A pierdut cu unu la doi acasă, scor doi la trei duminică, între două și trei săptămâni."},
+        // Eggs, slices, lemons and tomatoes count in the feminine, also after "cu"; children do not.
+        {"Cu 2-3 ouă, 2 felii, 2 lămâi, 2 roșii și 12 ouă; 2 copii.",
+         "Cu două până la trei ouă, două felii, două lămâi, două roșii și douăsprezece ouă; doi copii."},
+        // One egg, one man; spoons written short.
+        {"1 ou, 1 om, 2 lg. de ulei, 1 lg. de zahăr, 3 lgț. de sare și 1/2 lg. de oțet.",
+         "un ou, un om, două linguri de ulei, o lingură de zahăr, trei lingurițe de sare și o jumătate de lingură de "
+         "oțet."},
     };
     check(cases, "ro");
 }
@@ -139,6 +146,11 @@ TEST(RoSentences, DatesAndTimes) {
         // Without a two-digit day it is a decimal.
         {"Media e 3.12, nu 2.10.", "Media e trei virgulă doisprezece, nu doi virgulă zece."},
         {"Pleacă la 10.05 fix.", "Pleacă la zece și cinci fix."},
+        // After "la" an "h" ends the hour or parts it from the minutes; hours of a way stay hours.
+        {"Ne vedem la 9h, la 9h30 sau la 8h de seară.", "Ne vedem la nouă, la nouă și jumătate sau la opt de seară."},
+        {"Este la 2h de mers, la 2h distanță; durează 2h.",
+         "Este la două ore de mers, la două ore distanță; durează două ore."},
+        {"Este la 2h de", "Este la două ore de"},
         {"Pe 1 IANUARIE 2020.", "Pe unu IANUARIE două mii douăzeci."},
     };
     check(cases, "ro");
@@ -207,6 +219,9 @@ TEST(RoSentences, MoneyAndMeasures) {
          "părți per milion, patruzeci de micrograme pe metru cub și o mie "
          "patruzeci și șase de kilojouli."},
         {"Alcoolemie 0,8 g/l.", "Alcoolemie zero virgulă opt grame pe litru."},
+        {"30 cm³, 1 cm², 2,5 mm² și 3 dm³",
+         "treizeci de centimetri cubi, un centimetru pătrat, doi virgulă cinci milimetri pătrați și trei "
+         "decimetri cubi"},
         // The laboratory and physics; a millisecond and an atmosphere are feminine.
         {"Are 101,3 kPa, 1 atm, 2 atm și 5 mmol/l.",
          "Are o sută unu virgulă trei kilopascali, o atmosferă, două "
@@ -257,6 +272,13 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Calculați 1 ÷ 4, 1 - 1 și de 2 ori 3 mere.",
          "Calculați unu împărțit la patru, unu minus unu și de două ori "
          "trei mere."},
+        // A count of times written with an "x" before a word or a mark, and a multiplier up to
+        // ten after it; a term of a sum, a product and a name keep their letter.
+        {"Ia 1x pe zi, e 3x mai rapid, de 2x pe săptămână, 20x mai mare; x2, x10!",
+         "Ia o dată pe zi, e de trei ori mai rapid, de două ori pe săptămână, de douăzeci de ori mai mare; ori "
+         "doi, ori zece!"},
+        {"3x + 2 = 0, 2x = 4, un 4x4, procesor x86.",
+         "trei x plus doi egal cu zero, doi x egal cu patru, un patru ori patru, procesor x optzeci și șase."},
         // A root glued or spaced, and pi.
         {"√16 = 4, √ 2 și π ≈ 3,14.",
          "radical din șaisprezece egal cu patru, radical din doi și pi aproximativ trei "
@@ -365,7 +387,14 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Rating: ★★★★☆, ★☆☆☆☆ sau ★★★.", "Rating: patru stele din cinci, o stea din cinci sau trei stele."},
         {"★★★★★★★★★★★★", "★★★★★★★★★★★★"},
         // A hashtag stays whole.
+        // Regnal numbers past twenty-two and foreign rulers.
+        {"Papa Ioan al XXIII-lea, Napoleon I, Napoleon al III-lea și Filip al II-lea.",
+         "Papa Ioan al douăzeci și treilea, Napoleon întâi, Napoleon al treilea și Filip al doilea."},
         {"Urmăriți #vacanta2024 și #1.", "Urmăriți #vacanta2024 și numărul unu."},
+        // Millions written short; a code or a unit keeps its reading.
+        {"Are 1,2M de vizualizări, 2M, 1M și 20M; ABC2M, 2MB.",
+         "Are una virgulă doi milioane de vizualizări, două milioane, un milion și douăzeci de milioane; ABC2M, doi "
+         "megabyți."},
     };
     check(cases, "ro");
 }

@@ -123,6 +123,10 @@ class Spans : public lattice::Classifier {
         for (size_t k = 0; k < limit; ++k) {
             const size_t end = word_end(chars, pos);
             if (std::optional<Tagged> tagged = tagger_.tag(chars.substr(start, end - start))) {
+                // The point of an abbreviation at the end of the text also ends the sentence: «etc.».
+                if (end == chars.size() && chars[end - 1] == '.' && !common::ends_with(tagged->text, ".\"")) {
+                    tagged->text.append(common::TOKEN_BREAK).append("name: \".\"");
+                }
                 out.push_back({std::move(tagged->text), end, weight_ + tagged->adjust, 0});
             }
             pos = skip_blanks(chars, end);

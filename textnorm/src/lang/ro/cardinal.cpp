@@ -250,6 +250,19 @@ void letters_and_number(std::vector<Weighted> & out, std::string_view text) {
             out.push_back({normalize_alpha(text.substr(0, letters)) + " " + *n, LETTERS});
         }
     }
+    // Millions written short, as in social media: 2M două milioane, 1,2M una virgulă doi milioane.
+    const std::u32string chars = text::decode_utf8(text);
+    const std::optional<common::ShortCount> count = common::short_count(chars, 0);
+    if (count && count->scale == 'M' && count->end == chars.size()) {
+        const std::string whole = text::encode_utf8(chars.substr(0, count->whole_end));
+        if (!count->tenth) {
+            out.push_back({graph_utils::number_value(std::stoull(whole) * 1000000, graph_utils::MASCULINE), LETTERS});
+        } else if (const std::optional<std::string> w = graph_utils::number(whole, graph_utils::FEMININE)) {
+            out.push_back(
+                {*w + " virgulă " + std::string(graph_utils::DIGIT_WORDS[count->tenth - '0']) + " milioane", LETTERS});
+        }
+        return;
+    }
     const size_t others = letter_run(text, false);
     if (others > 0 && is_letters(text.substr(others))) {
         // A count written short, as in social media: 10k, zece mii.

@@ -44,6 +44,7 @@ constexpr int32_t OFFSET_ID = SEAT_ID + 1;
 constexpr int32_t DECADE_ID = OFFSET_ID + 1;
 constexpr int32_t SIZES_ID = DECADE_ID + 1;
 constexpr int32_t RATIO_ID = SIZES_ID + 1;
+constexpr int32_t TIMES_ID = RATIO_ID + 1;
 
 constexpr std::array<std::string_view, 36> GATE_WORDS = {
     "anii",   "a",       "A",      "al",     "Al",      "il",      "Il",     "Capitolul", "capitolul", "Volumul",
@@ -131,9 +132,13 @@ bool after_word(std::u32string_view chars, size_t start, const std::array<std::u
     return false;
 }
 
-// "H.MM" written "H:MM" for the clock readings; none for any other shape.
+// "H.MM", "HhMM" and "Hh" written "H:MM" for the clock readings; none for any other shape.
 std::optional<std::string> dotted_clock(std::string_view b) {
-    const size_t dot = b.find('.');
+    const size_t h = b.find('h');
+    if ((h == 1 || h == 2) && b.size() == h + 1 && common::all_ascii_digits(b.substr(0, h))) {
+        return std::string(b.substr(0, h)) + ":00";
+    }
+    const size_t dot = h != std::string_view::npos ? h : b.find('.');
     if ((dot != 1 && dot != 2) || b.size() != dot + 3 || !common::all_ascii_digits(b.substr(0, dot)) ||
         !common::all_ascii_digits(b.substr(dot + 1))) {
         return std::nullopt;
@@ -284,6 +289,20 @@ std::u32string_view word_at(std::u32string_view chars, size_t p) {
     return e < chars.size() && common::is_alphanumeric(chars[e]) ? std::u32string_view() : chars.substr(p, e - p);
 }
 
+// Whether the hours written short that end at `end` are the length of a way, no clock time: "la
+// 2h de mers", "la 2h distanță"; "la 9h de dimineață" is a clock time.
+bool hours_away(std::u32string_view chars, size_t end) {
+    static constexpr std::array<std::u32string_view, 4> DAY_PARTS = {U"dimineață", U"seară", U"seara", U"noapte"};
+    if (end + 1 >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    const std::u32string_view after = word_at(chars, end + 1);
+    const size_t part = end + 2 + after.size();
+    return after == U"distanță" ||
+           (after == U"de" && (part >= chars.size() || chars[part - 1] != ' ' ||
+                               std::find(DAY_PARTS.begin(), DAY_PARTS.end(), word_at(chars, part)) == DAY_PARTS.end()));
+}
+
 // Whether `word` at `p`, after the number at `start`, is an operator with a number after it: 1
 // ori 1, 2 plus 3; after "de" the times are counted (de două ori 3 mere).
 bool operator_before_number(std::u32string_view chars, size_t start, size_t p, std::u32string_view word) {
@@ -295,8 +314,8 @@ bool operator_before_number(std::u32string_view chars, size_t start, size_t p, s
 
 // The form a count takes before the noun after `end` ("de" between them from twenty on): o
 // casă, un băiat, două case, două trenuri, doi băieți. A plural in -e or -uri is feminine or
-// neuter, and so are a few plurals in -i; after a noun in -ul the number is a label (trenul 2
-// pleacă); verbs end no count.
+// neuter, and so are a few plurals in -i and ouă; after a noun in -ul the number is a label
+// (trenul 2 pleacă); verbs end no count.
 std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t end) {
     const auto ends = [](std::u32string_view w, std::u32string_view tail) {
         return w.size() > tail.size() && w.substr(w.size() - tail.size()) == tail;
@@ -329,8 +348,9 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
     static constexpr std::array<std::u32string_view, 15> NO_NOUNS = {
         U"este", U"merge", U"face", U"vine", U"trece", U"pune", U"spune", U"ține",
         U"vede", U"cere",  U"crede", U"are",  U"care",  U"ale",  U"șase"};
-    if (noun.size() < 3 || std::find(NO_NOUNS.begin(), NO_NOUNS.end(), noun) != NO_NOUNS.end() ||
-        ends(noun, U"ează") || ends(noun, U"ește") || noun == U"împărțit" || noun == U"egal" ||
+    if ((noun.size() < 3 && noun != U"ou" && noun != U"om") ||
+        std::find(NO_NOUNS.begin(), NO_NOUNS.end(), noun) != NO_NOUNS.end() || ends(noun, U"ează") ||
+        ends(noun, U"ește") || noun == U"împărțit" || noun == U"egal" ||
         operator_before_number(chars, start, at, noun)) {
         return std::nullopt;
     }
@@ -343,19 +363,19 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
                                               : std::optional<uint8_t>(feminine ? graph_utils::FEMININE_NOUN
                                                                                 : graph_utils::MASCULINE_NOUN);
     }
-    static constexpr std::array<std::u32string_view, 12> FEMININE_IN_I = {U"mașini", U"pâini", U"cărți",     U"flori",
-                                                                          U"nopți",  U"luni",  U"săptămâni", U"țări",
-                                                                          U"ori",    U"femei", U"idei",      U"mâini"};
-    const bool feminine = ends(noun, U"e") || ends(noun, U"uri") || ends(noun, U"ții") ||
+    static constexpr std::array<std::u32string_view, 16> FEMININE_IN_I = {
+        U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni",  U"săptămâni", U"țări",
+        U"ori",    U"femei", U"idei",  U"mâini", U"felii", U"roșii", U"lămâi",     U"bucăți"};
+    const bool feminine = ends(noun, U"e") || ends(noun, U"uri") || ends(noun, U"ții") || noun == U"ouă" ||
                           std::find(FEMININE_IN_I.begin(), FEMININE_IN_I.end(), noun) != FEMININE_IN_I.end();
     return feminine ? std::optional<uint8_t>(graph_utils::FEMININE) : std::nullopt;
 }
 
 // A range of counts before a feminine or neuter noun, its smaller end first: «3-4 săptămâni»
-// trei până la patru săptămâni, «2-3 femei» două până la trei femei. A score after "cu" or
-// "scor" stays (cu 1-2 acasă).
+// trei până la patru săptămâni, «cu 2-3 ouă» cu două până la trei ouă. A score after "scor"
+// stays, and one after "cu" counts no such noun (cu 1-2 acasă).
 std::optional<std::string> counted_range(std::u32string_view chars, size_t start, size_t end, std::string_view t) {
-    static constexpr std::array<std::u32string_view, 4> SCORE_WORDS = {U"cu", U"Cu", U"scor", U"scorul"};
+    static constexpr std::array<std::u32string_view, 2> SCORE_WORDS = {U"scor", U"scorul"};
     const size_t left_end = std::min(t.find_first_not_of("0123456789"), t.size());
     const std::string_view left = t.substr(0, left_end);
     std::string_view right = t.substr(left_end);
@@ -503,6 +523,35 @@ std::optional<std::pair<size_t, std::string>> ratio(std::u32string_view chars, s
     return right ? std::optional(std::make_pair(r->end, *left + " la " + *right)) : std::nullopt;
 }
 
+// A count of times written with an "x", read whole where it ends: before a word or a mark,
+// "3x mai rapid" de trei ori mai rapid, "1x pe zi" o dată pe zi; before a number up to ten,
+// "x2" ori doi (x86 is a name). A term of a sum ("3x + 2") keeps its letter.
+std::optional<std::pair<size_t, std::string>> times(std::u32string_view chars, size_t start) {
+    const bool sign_first = chars[start] == 'x';
+    const auto count = common::number_at(chars, sign_first ? start + 1 : start, 3);
+    const size_t end = !count ? start : sign_first ? count->second : count->second + 1;
+    if (!count || count->first == 0 || (sign_first && count->first > 10) ||
+        (!sign_first && common::char_at(chars, count->second) != 'x')) {
+        return std::nullopt;
+    }
+    static constexpr std::array<std::u32string_view, 5> OPERATORS = {U"plus", U"minus", U"ori", U"egal", U"împărțit"};
+    const size_t next = end < chars.size() && chars[end] == ' ' ? end + 1 : end;
+    const std::u32string_view word = word_at(chars, next);
+    const bool before_word =
+        next == chars.size() || text::among(U",.;!?)", chars[next]) ||
+        (next > end && !word.empty() && std::find(OPERATORS.begin(), OPERATORS.end(), word) == OPERATORS.end());
+    if (!before_word) {
+        return std::nullopt;
+    }
+    const std::string digits = std::to_string(count->first);
+    if (sign_first) {
+        return std::make_pair(end, "ori " + *graph_utils::number(digits, graph_utils::MASCULINE));
+    }
+    static constexpr std::array<std::u32string_view, 2> DE = {U"de", U"De"};
+    const std::optional<std::string> words = money::counted(digits, "dată", "ori", graph_utils::FEMININE);
+    return std::make_pair(end, (count->first == 1 || after_word(chars, start, DE) ? "" : "de ") + *words);
+}
+
 // An offset from universal time, "UTC+2", "GMT−5", read whole where it ends and spelled as
 // after a clock time: U T C plus doi.
 std::optional<std::pair<size_t, std::string>> zone_offset(std::u32string_view chars, size_t start) {
@@ -594,6 +643,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> r = ratio(chars, start)) {
         push(out, r->first, CLOCK_WEIGHT - 1, RATIO_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> t = times(chars, start)) {
+        push(out, t->first, CLOCK_WEIGHT - 1, TIMES_ID);
     }
     // A hashtag stays whole and as written: #vacanta2024.
     if (chars[start] == '#' && start + 1 < chars.size() && common::is_alphabetic(chars[start + 1])) {
@@ -693,7 +745,8 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             const bool times = digit_start && buffer.size() > 4 && common::ends_with(buffer, " ori") &&
                                operator_before_number(chars, start, next - 3, U"ori");
             if (!times && (!unmixed || !blank || marks < 2 || !no_date || !no_telephone)) {
-                classify(buffer, next, clock_word, seat_word, out);
+                classify(buffer, next, clock_word && !(buffer.back() == 'h' && hours_away(chars, next)), seat_word,
+                         out);
             }
             ++classifications;
         }
@@ -707,13 +760,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
     const std::string t = text::encode_utf8(span);
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
-        id == RATIO_ID) {
+        id == RATIO_ID || id == TIMES_ID) {
         const auto whole = id == VERSE_ID     ? verse(chars, start)
                            : id == EPISODE_ID ? episode(chars, start)
                            : id == TYRE_ID    ? tyre(chars, start)
                            : id == OFFSET_ID  ? zone_offset(chars, start)
                            : id == SIZES_ID   ? sizes(chars, start)
                            : id == RATIO_ID   ? ratio(chars, start)
+                           : id == TIMES_ID   ? times(chars, start)
                                               : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;

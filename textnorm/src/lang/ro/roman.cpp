@@ -14,9 +14,6 @@ constexpr std::array<std::string_view, 25> NUMERALS = {
     "XIV", "XV",   "XVI",   "XVII", "XVIII", "XIX", "XX", "XXI", "XXII", "XXIII", "XXIV", "XXV",
 };
 
-// ord reads no further than XXII.
-constexpr unsigned ORDINAL_LIMIT = 22;
-
 }  // namespace
 
 std::optional<unsigned> value(std::string_view text) {
@@ -33,11 +30,7 @@ std::optional<unsigned> value(std::string_view text) {
 
 std::optional<std::string> ord(std::string_view text, uint8_t gender) {
     const std::optional<unsigned> v = value(text);
-    const unsigned limit = ORDINAL_LIMIT - (gender != 0 ? 1 : 0);
-    if (!v || *v > limit) {
-        return std::nullopt;
-    }
-    std::optional<std::string> words = ordinal::ordinal_words(*v, gender);
+    std::optional<std::string> words = v ? ordinal::ordinal_words(*v, gender) : std::nullopt;
     const std::string_view article = gender != 0 ? "a " : "al ";
     if (words && common::starts_with(*words, article)) {
         words->erase(0, article.size());

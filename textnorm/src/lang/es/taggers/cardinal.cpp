@@ -7,6 +7,8 @@
 
 #include "../../../fatal.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::es::taggers::cardinal {
 
 namespace {
@@ -454,10 +456,8 @@ void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
             out += negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"";
             std::string words = words_at(chars, start, end);
             const bool alone = stands_alone(chars, end) || after_code(chars, start);
-            // A plural noun after round millions takes "de": tres millones de habitantes (a word
-            // without its -s is rather a verb: 3.000.000 viven).
-            const std::u32string_view next = common::word_after(chars, end);
-            const bool plural_after = !next.empty() && next.back() == U's';
+            // A plural noun after round millions takes "de": tres millones de habitantes.
+            const bool plural_after = plural_noun_after(chars, end);
             out += alone                                               ? graph_utils::strip_cardinal_apocope(words)
                    : graph_utils::ends_in_scale(words) && plural_after ? words + " de"
                    : graph_utils::feminine_noun_after(chars, end)      ? graph_utils::shift_cardinal_gender(words)
@@ -465,6 +465,13 @@ void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
             out += "\" }";
         });
     }
+}
+
+bool plural_noun_after(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view NOT_NOUNS[] = {U"más", U"menos", U"es", U"tras", U"hasta", U"desde"};
+    const std::u32string_view next = common::word_after(chars, end);
+    return !next.empty() && next.back() == U's' &&
+           std::find(std::begin(NOT_NOUNS), std::end(NOT_NOUNS), next) == std::end(NOT_NOUNS);
 }
 
 }  // namespace talvex_textnorm::lang::es::taggers::cardinal

@@ -56,6 +56,10 @@ bool h6_into(std::string_view six, int variant, std::string & out);
 // capitalized word or a word such as "de" or "en".
 bool stands_alone(std::u32string_view chars, size_t end);
 
+// Whether a plural noun follows one blank at `end`: a word in -s that is no verb, adverb or
+// preposition (3.000.000 habitantes; not 3.000.000 viven, 3.000.000 más).
+bool plural_noun_after(std::u32string_view chars, size_t end);
+
 class Cardinal : public Lazy {
 public:
     void run(std::u32string_view chars, size_t pos, Sink & sink) const override;

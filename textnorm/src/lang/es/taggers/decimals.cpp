@@ -359,7 +359,8 @@ void dotted_reading(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(dotted->end, BASE_WEIGHT, 1, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
-// A count written short, as in social media: 10k, diez mil; 1,2M, uno coma dos millones.
+// A count written short, as in social media: 10k, diez mil; 1,2M, uno coma dos millones, and
+// "de" before a plural noun: 1,2M visitas, uno coma dos millones de visitas.
 void short_count(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::ShortCount> count = common::short_count(chars, pos);
     if (!count) {
@@ -377,6 +378,9 @@ void short_count(std::u32string_view chars, size_t pos, Sink & sink) {
             words.append(" coma ").append(graph_digit(static_cast<char>(count->tenth)));
         }
         words += " millones";
+    }
+    if (count->scale == 'M' && cardinal::plural_noun_after(chars, count->end)) {
+        words += " de";
     }
     sink.push(count->end, BASE_WEIGHT, 2, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }

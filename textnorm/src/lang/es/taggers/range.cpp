@@ -36,25 +36,6 @@ bool score_colon(std::u32string_view chars, size_t pos) {
            !time::after_bible_book(chars, b);
 }
 
-// A colon after a one before a number grouped in thousands parts the scale of a map:
-// "1:25.000" uno a veinticinco mil; before three to seven digits, which no clock has, a
-// dilution: "1:1000" uno a mil.
-bool scale_colon(std::u32string_view chars, size_t pos) {
-    if (chars[pos] != ':' || pos == 0 || chars[pos - 1] != '1' ||
-        (pos > 1 && !text::is_lattice_space(chars[pos - 2]))) {
-        return false;
-    }
-    size_t e = pos + 1;
-    while (is_digit(chars, e) && e - pos <= 7) {
-        ++e;
-    }
-    if (e - pos >= 4 && e - pos <= 7 && chars[pos + 1] != '0') {
-        return e == chars.size() || !common::is_alphanumeric(chars[e]);
-    }
-    return e > pos + 1 && e - pos <= 4 && e + 3 < chars.size() && chars[e] == '.' && is_digit(chars, e + 1) &&
-           is_digit(chars, e + 2) && is_digit(chars, e + 3);
-}
-
 // A dash between verses after a chapter and a book of the Bible: "Juan 3:16-18", "Juan
 // 3,16-18" dieciséis al dieciocho.
 bool verse_dash(std::u32string_view chars, size_t pos) {
@@ -81,6 +62,26 @@ bool clock_dash(std::u32string_view chars, size_t pos) {
 }
 
 }  // namespace
+
+// A colon after a one before a number grouped in thousands by points or blanks parts the
+// scale of a map: "1:25.000", "1:25 000" uno a veinticinco mil; before three to seven
+// digits, which no clock has, a dilution: "1:1000" uno a mil.
+bool scale_colon(std::u32string_view chars, size_t pos) {
+    if (chars[pos] != ':' || pos == 0 || chars[pos - 1] != '1' ||
+        (pos > 1 && !text::is_lattice_space(chars[pos - 2]))) {
+        return false;
+    }
+    size_t e = pos + 1;
+    while (is_digit(chars, e) && e - pos <= 7) {
+        ++e;
+    }
+    if (e - pos >= 4 && e - pos <= 7 && chars[pos + 1] != '0') {
+        return e == chars.size() || !common::is_alphanumeric(chars[e]);
+    }
+    return e > pos + 1 && e - pos <= 4 && e + 3 < chars.size() &&
+           (chars[e] == '.' || text::is_lattice_space(chars[e])) && is_digit(chars, e + 1) && is_digit(chars, e + 2) &&
+           is_digit(chars, e + 3) && !is_digit(chars, e + 4);
+}
 
 void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     // Sides of a clock time or a date (8:30-12:30, 1/5-3/5) are no range either.

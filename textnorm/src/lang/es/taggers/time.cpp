@@ -1,6 +1,7 @@
 #include "time.h"
 
 #include "cardinal.h"
+#include "range.h"
 
 #include "../../common.h"
 
@@ -300,7 +301,8 @@ template <class Each> void hours_at(std::u32string_view chars, size_t pos, unsig
 }
 
 bool passes_start_filter(std::u32string_view chars, size_t pos) {
-    if (!digit_at(chars, pos) || after_bible_book(chars, pos) || named_ratio(chars, pos)) {
+    if (!digit_at(chars, pos) || after_bible_book(chars, pos) || named_ratio(chars, pos) ||
+        (pos + 1 < chars.size() && range::scale_colon(chars, pos + 1))) {
         return false;
     }
     size_t e = pos + 1;

@@ -72,6 +72,18 @@ void sign_and_number(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(number->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A page or pages written short before their number: "p. 12" página doce, "pp. 12-15"
+// páginas (p. ej. stays por ejemplo).
+void pages(std::u32string_view chars, size_t pos, Sink & sink) {
+    const bool many = chars.substr(pos, 3) == U"pp.";
+    const size_t end = pos + (many ? 3 : 2);
+    if ((pos > 0 && common::is_alphanumeric(chars[pos - 1])) || (!many && chars.substr(pos, 2) != U"p.") ||
+        common::char_at(chars, end) != ' ' || !common::is_ascii_digit(common::char_at(chars, end + 1))) {
+        return;
+    }
+    sink.push(end, WEIGHT, 3, [&](std::string & out) { out += name_tag(many ? "p\xC3\xA1ginas" : "p\xC3\xA1gina"); });
+}
+
 // A root sign glued to a number: "√16", raíz cuadrada de dieciséis; "∛27".
 void root(std::u32string_view chars, size_t pos, Sink & sink) {
     if (chars[pos] != U'√' && chars[pos] != U'∛') {
@@ -465,6 +477,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     versus(chars, pos, sink);
     sum(chars, pos, sink);
     sign_and_number(chars, pos, sink);
+    pages(chars, pos, sink);
     root(chars, pos, sink);
     bar_code(chars, pos, sink);
     sizes(chars, pos, sink);

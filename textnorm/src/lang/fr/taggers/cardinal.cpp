@@ -525,6 +525,10 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     if (std::find(FEMININE_UNITS.begin(), FEMININE_UNITS.end(), noun) != FEMININE_UNITS.end()) {
         return e == chars.size() || (chars[e] != '\'' && chars[e] != 0x2019);
     }
+    // A spoon written short: 1 c. à soupe, une cuillère à soupe.
+    if ((noun == U"c" || noun == U"cuil") && chars.substr(e, 4) == U". \u00E0 ") {
+        return true;
+    }
     if (noun.size() > 3 && noun.back() == 's' && noun != U"fois") {
         noun.remove_suffix(1);
     }

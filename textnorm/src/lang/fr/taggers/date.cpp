@@ -183,7 +183,9 @@ private:
     int32_t             id_ = 0;
 };
 
-void numeric_family(std::u32string_view chars, const DayOptions & options, Walk & walk) {
+// `after_les`: the text holds "les" right before the day. After "les" one digit over one digit
+// is a fraction, no date without a year: les 3/4 des gens (les 12/05 stays a date).
+void numeric_family(std::u32string_view chars, const DayOptions & options, bool after_les, Walk & walk) {
     for (char32_t s : {U'/', U'.', U'-'}) {
         for (const Day & d : options) {
             const size_t e = d.end;
@@ -198,7 +200,8 @@ void numeric_family(std::u32string_view chars, const DayOptions & options, Walk 
             const bool two_digit_day = d.end >= 2 && digit_at(chars, d.end - 2);
             // A month must end its digits: "12-15" and "1.234" hold no month.
             if (e + 2 <= chars.size() && cardinal::is_non_zero_digit(chars[e + 1]) && !digit_at(chars, e + 2)) {
-                walk.with_years(e + 2, write_days, *month_by_number()[chars[e + 1] - '0'], s, TAIL, bare);
+                const bool fraction = (after_les || d.prefix == "les ") && !two_digit_day;
+                walk.with_years(e + 2, write_days, *month_by_number()[chars[e + 1] - '0'], s, TAIL, bare && !fraction);
             }
             if (e + 3 <= chars.size()) {
                 const char32_t a = chars[e + 1];
@@ -426,7 +429,9 @@ void Date::generate(std::u32string_view chars, size_t pos, lazy::Target & target
         return;
     }
     Walk walk(chars, target);
-    numeric_family(chars, options, walk);
+    const bool after_les = pos >= 4 && (chars.substr(pos - 4, 4) == U"les " || chars.substr(pos - 4, 4) == U"Les ") &&
+                           (pos == 4 || !common::is_alphanumeric(chars[pos - 5]));
+    numeric_family(chars, options, after_les, walk);
     iso_family(chars, pos, walk);
     if (cardinal::is_ascii_digit(chars[pos])) {
         month_year_family(chars, pos, walk);

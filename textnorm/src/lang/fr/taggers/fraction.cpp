@@ -242,8 +242,10 @@ void Fraction::core(std::u32string_view chars, size_t start, bool alone, std::ve
         if (is_month_year(numerator, denominator)) {
             continue;
         }
-        body_of(numerator, *top, numerator_exact, denominator, end, is_sur(chars, numerator, denominator, end),
-                found);
+        // Half of a feminine noun, as with ½: 1/2 tasse, une demi-tasse.
+        const bool une = alone && *top == "un" && denominator == U"2" && cardinal::feminine_noun_after(chars, end);
+        body_of(numerator, une ? "une" : *top, numerator_exact, denominator, end,
+                is_sur(chars, numerator, denominator, end), found);
     }
 }
 

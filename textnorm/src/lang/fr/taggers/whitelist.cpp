@@ -116,6 +116,10 @@ bool after_number_below_two(std::u32string_view chars, size_t pos) {
             --b;
         }
     }
+    // A half, 1/2, counts less than two: une demi-cuillère.
+    if (e == b + 1 && chars[b] == '2' && b > 1 && chars[b - 1] == '/' && chars[b - 2] == '1') {
+        return b == 2 || !common::is_alphanumeric(chars[b - 3]);
+    }
     const bool grouped =
         b > 1 && (chars[b - 1] == ' ' || chars[b - 1] == '.') && cardinal::is_ascii_digit(chars[b - 2]);
     return e == b + 1 && (chars[b] == '0' || chars[b] == '1') && !grouped &&
@@ -140,6 +144,19 @@ bool after_round_million(std::u32string_view chars, size_t pos) {
     }
     return digits > 6 && zeros >= 6 &&
            (b == 0 || (!common::is_alphanumeric(chars[b - 1]) && !text::among(U",$", chars[b - 1])));
+}
+
+// Whether a count of millions written short and one blank come before `pos`: "1,2M ".
+bool after_short_million(std::u32string_view chars, size_t pos) {
+    if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != 'M') {
+        return false;
+    }
+    size_t b = pos - 2;
+    while (b > 0 && pos - 2 - b < 5 && (cardinal::is_ascii_digit(chars[b - 1]) || chars[b - 1] == ',')) {
+        --b;
+    }
+    const std::optional<common::ShortCount> count = common::short_count(chars, b);
+    return count && count->scale == 'M' && count->end == pos - 1;
 }
 
 // `words` after "de", elided before a vowel: de kilomètres, d'euros.
@@ -970,14 +987,16 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
                 matches.push_back(m);
             }
         }
-        // A noun after round millions takes "de" as a unit does: trois millions de personnes.
-        const size_t noun = matches.empty() && after_round_million(chars, pos) ? noun_end(chars, pos) : pos;
-        if (noun > pos) {
-            std::string tag;
-            common::field(tag, "name",
-                          common::nbsp_for_blanks(with_de(text::encode_utf8(chars.substr(pos, noun - pos)))));
-            out.push_back({std::move(tag), noun, 1010000, 0});
-        }
+    }
+    // A noun after round millions takes "de" as a unit does: trois millions de personnes, and
+    // so after millions written short: 1,2M de vues.
+    const size_t noun = matches.empty() && (after_round_million(chars, pos) || after_short_million(chars, pos))
+                            ? noun_end(chars, pos)
+                            : pos;
+    if (noun > pos) {
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(with_de(text::encode_utf8(chars.substr(pos, noun - pos)))));
+        out.push_back({std::move(tag), noun, 1010000, 0});
     }
     for (const text::PrefixMatch & m : matches) {
         if (m.end <= pos || (m.row->key == "M." && after_initial(chars, pos)) ||

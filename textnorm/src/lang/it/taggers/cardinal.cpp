@@ -307,6 +307,11 @@ bool ends_in_scale(std::string_view words) {
     return false;
 }
 
+bool plural_noun_after(std::u32string_view chars, size_t end) {
+    const std::u32string_view next = common::word_after(chars, end);
+    return !next.empty() && (next.back() == U'i' || next.back() == U'e') && counted_form(chars, end + 1, false);
+}
+
 namespace {
 
 // A cardinal of `digits` ending at `end`; round millions take "di" when `before_noun`: tre milioni di persone.
@@ -487,11 +492,7 @@ void Cardinal::candidates(std::u32string_view chars, size_t pos, std::vector<lat
     }
     digit_runs(chars, start, [&](const std::string & digits, size_t e) {
         const size_t c = digits.size();
-        // Millions count a plural noun (in -i or -e), not a verb of the plural: 3.000.000 vivono.
-        const std::u32string_view next = common::word_after(chars, e);
-        const bool plural_noun = !next.empty() && (next.back() == U'i' || next.back() == U'e');
-        const bool before_noun = common::ends_with(digits, "000000") && e + 1 < chars.size() && chars[e] == ' ' &&
-                                 counted_form(chars, e + 1, false) && plural_noun;
+        const bool before_noun = common::ends_with(digits, "000000") && plural_noun_after(chars, e);
         if (negative) {
             if (c == 1 || digits[0] != '0') {
                 offer(e, negative, digits, before_noun, base_, out);

@@ -43,6 +43,10 @@ bool ends_in_scale(std::string_view words);
 // The form of "1", or of "½" where `half`, before the noun at `p`: una tazza, mezza tazza.
 std::optional<std::string_view> counted_form(std::u32string_view chars, size_t p, bool half);
 
+// Whether a plural noun (in -i or -e) follows one blank at `end`, no verb of the plural:
+// "3.000.000 persone", not "3.000.000 vivono".
+bool plural_noun_after(std::u32string_view chars, size_t end);
+
 // Runs `step(digits, end)` after each digit of the run at `p` (at most 24) and, when that
 // run has 1 to 3 digits, after each "." or " " thousands group that follows it.
 template <class Step>

@@ -350,7 +350,8 @@ void Dec::fields(const Dec & dec, std::u32string_view text, std::string & out) {
 
 namespace {
 
-// A count written short, as in social media: 10k, diecimila; 1,2M, uno virgola due milioni.
+// A count written short, as in social media: 10k, diecimila; 1,2M, uno virgola due milioni, and
+// "di" before a plural noun: 1,2M visualizzazioni, uno virgola due milioni di visualizzazioni.
 void short_count(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     const std::optional<common::ShortCount> count = common::short_count(chars, pos);
     if (!count) {
@@ -370,6 +371,9 @@ void short_count(std::u32string_view chars, size_t pos, int64_t base, std::vecto
             cardinal::words_into(std::string(1, static_cast<char>(count->tenth)), words);
         }
         words += " milioni";
+    }
+    if (count->scale == 'M' && cardinal::plural_noun_after(chars, count->end)) {
+        words += " di";
     }
     lattice::Candidate c{std::string(), count->end, base, 0};
     common::field(c.text, "name", common::nbsp_for_blanks(words));

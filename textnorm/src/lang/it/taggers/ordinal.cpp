@@ -34,8 +34,8 @@ bool is_roman_letter(char32_t c) {
 }
 
 // "XXI secolo", "Giovanni XXIII", "la II guerra": a Roman numeral of I, V and X as a word of
-// its own, of two letters or more or a lone V (a lone I is the article, a lone X a letter);
-// feminine after "la" and a queen's name.
+// its own, of two letters or more or a lone V (a lone I is the article but after a ruler's
+// name, Umberto I; a lone X a letter); feminine after "la" and a queen's name.
 void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
         return;
@@ -44,7 +44,8 @@ void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     while (e < chars.size() && e - pos < 8 && is_roman_letter(chars[e])) {
         ++e;
     }
-    if ((e < chars.size() && common::is_alphanumeric(chars[e])) || (e == pos + 1 && chars[pos] != 'V')) {
+    const bool lone_i = e == pos + 1 && chars[pos] == 'I';
+    if ((e < chars.size() && common::is_alphanumeric(chars[e])) || (e == pos + 1 && chars[pos] != 'V' && !lone_i)) {
         return;
     }
     const unsigned value = common::roman_ivx_value(chars.substr(pos, e - pos));
@@ -73,6 +74,9 @@ void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     const bool capital = !lower.empty() && lower[0] >= 'A' && lower[0] <= 'Z';
     if (capital) {
         lower[0] += 'a' - 'A';
+    }
+    if (lone_i && !queen && !(capital && !regnal().exact(lower).empty())) {
+        return;
     }
     static constexpr std::array<std::string_view, 12> ARTICLES = {"il", "lo", "la", "gli", "le", "un",
                                                                   "una", "del", "nel", "al", "dal", "sul"};

@@ -55,27 +55,31 @@ std::string word_before(std::u32string_view chars, size_t pos) {
     return text::encode_utf8(word);
 }
 
-// The end of a number grouped in thousands at `from`, "25.000", or of three to seven digits,
-// "1000", or `from`.
+// The end of a number grouped in thousands by points or blanks at `from`, "25.000",
+// "25 000", or of three to seven digits, "1000", or `from`.
 size_t grouped_end(std::u32string_view chars, size_t from) {
     size_t e = from;
     while (e < chars.size() && e - from < 8 && is_ascii_digit(chars[e])) {
         ++e;
     }
+    if (e == from) {
+        return from;
+    }
+    size_t groups = 0;
+    size_t g = e;
+    for (; e - from <= 3 && g + 3 < chars.size() && (chars[g] == '.' || text::is_lattice_space(chars[g])) &&
+           is_ascii_digit(chars[g + 1]) && is_ascii_digit(chars[g + 2]) && is_ascii_digit(chars[g + 3]);
+         g += 4) {
+        ++groups;
+    }
+    if (groups > 0 && (g == chars.size() || !is_ascii_digit(chars[g]))) {
+        return g;
+    }
     // Three digits or more need no groups, a dilution "1:1000": no clock has them.
     if (e - from >= 3 && chars[from] != '0' && (e == chars.size() || !common::is_alphanumeric(chars[e]))) {
         return e - from < 8 ? e : from;
     }
-    if (e == from || e - from > 3) {
-        return from;
-    }
-    size_t groups = 0;
-    for (; e + 3 < chars.size() && chars[e] == '.' && is_ascii_digit(chars[e + 1]) && is_ascii_digit(chars[e + 2]) &&
-           is_ascii_digit(chars[e + 3]);
-         e += 4) {
-        ++groups;
-    }
-    return groups > 0 && (e == chars.size() || !is_ascii_digit(chars[e])) ? e : from;
+    return from;
 }
 
 // Whether a chapter and a comma after a book of the Bible come right before `pos`: the
@@ -89,6 +93,11 @@ bool after_chapter(std::u32string_view chars, size_t pos) {
 }
 
 }  // namespace
+
+bool map_scale(std::u32string_view chars, size_t pos) {
+    return pos + 2 < chars.size() && chars[pos] == '1' && chars[pos + 1] == ':' &&
+           grouped_end(chars, pos + 2) > pos + 2;
+}
 
 void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     // A side of a decimal, a clock time or a longer chain ("1,5-2,5", "8.30-12.30",
@@ -109,7 +118,7 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (scale > dash + 1) {
         std::string digits;
         for (char32_t c : chars.substr(dash + 1, scale - dash - 1)) {
-            if (c != '.') {
+            if (is_ascii_digit(c)) {
                 digits.push_back(static_cast<char>(c));
             }
         }

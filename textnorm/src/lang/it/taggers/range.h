@@ -8,6 +8,9 @@
 
 namespace talvex_textnorm::lang::it::taggers::range {
 
+// Whether the scale of a map or a dilution starts at `pos`: "1:25.000", "1:25 000", "1:1000".
+bool map_scale(std::u32string_view chars, size_t pos);
+
 class Range : public Tagger {
   public:
     using Tagger::Tagger;

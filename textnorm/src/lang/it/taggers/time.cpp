@@ -1,5 +1,7 @@
 #include "time.h"
 
+#include "range.h"
+
 #include "../../common.h"
 
 namespace talvex_textnorm::lang::it::taggers::time {
@@ -127,9 +129,20 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
     // Minutes (and seconds) after the hour h that ends at q: "14:30", "7:30", and with a
     // full stop, as Italian also writes the time, "alle 14.30" (two digits and no third).
     // No clock after a book of the Bible, nor inside a longer number ("45:30" is no 5:30).
-    const bool no_clock =
-        after_bible_book(chars, p) || (p > 0 && is_ascii_digit(chars[p - 1])) || named_ratio(chars, p);
+    const bool no_clock = after_bible_book(chars, p) || (p > 0 && is_ascii_digit(chars[p - 1])) ||
+                          named_ratio(chars, p) || range::map_scale(chars, p);
     const auto clock = [&](size_t q, unsigned h) {
+        // After "alle" an "h" ends the hour or parts it from the minutes: alle 9h, alle 9h30.
+        if (!no_clock && q < n && chars[q] == 'h' && after_hour_word(chars, p)) {
+            const bool zeros = q + 2 < n && chars[q + 1] == '0' && chars[q + 2] == '0';
+            const std::optional<unsigned> read = zeros ? std::optional(0u) : minute(chars, q + 1);
+            if (!common::is_alphanumeric(common::char_at(chars, q + 1))) {
+                push(q + 1, h, false, 0, false, 0);
+            } else if (read && !common::is_alphanumeric(common::char_at(chars, q + 3))) {
+                push(q + 3, h, !zeros, *read, false, 0);
+            }
+            return;
+        }
         if (no_clock || q + 1 >= n || (chars[q] != ':' && chars[q] != '.')) {
             return;
         }

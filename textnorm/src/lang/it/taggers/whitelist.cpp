@@ -94,6 +94,20 @@ void sign_and_number(std::u32string_view chars, size_t pos, int64_t base, std::v
     push_name(e, base, words, out);
 }
 
+// An edition after its ordinal, "2ª ed.": seconda edizione (a lone "ed." may be "editore"). The
+// point at the end of the text still ends the sentence.
+void edition(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (pos < 3 || chars.substr(pos, 3) != U"ed." || chars[pos - 1] != ' ' || chars[pos - 2] != U'\u00AA' ||
+        !is_ascii_digit(chars[pos - 3]) || common::is_alphanumeric(common::char_at(chars, pos + 3))) {
+        return;
+    }
+    size_t next = pos + 3;
+    while (next < chars.size() && text::is_py_space(chars[next])) {
+        ++next;
+    }
+    push_name(next == chars.size() ? pos + 2 : pos + 3, base, "edizione", out);
+}
+
 // A minus sign before an amount of money, "-200 €": meno, before the amount's own reading.
 void minus_before_money(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     if (common::minus_before_money(chars, pos, U"€$£¥")) {
@@ -699,6 +713,32 @@ void formula(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
     push_name(formula->end, base, words, out);
 }
 
+// A season or a fiscal year, "2023/24", and round the clock, "24/7": the two numbers,
+// duemila ventitré ventiquattro, ventiquattro sette.
+void season(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (!is_ascii_digit(chars[pos]) ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"/.,", chars[pos - 1])))) {
+        return;
+    }
+    const size_t slash = common::digit_run_end(chars, pos);
+    const size_t end = slash < chars.size() && chars[slash] == '/' ? common::digit_run_end(chars, slash + 1) : slash;
+    if (end == slash || end == slash + 1 || common::is_alphanumeric(common::char_at(chars, end)) ||
+        (text::among(U"/.,", common::char_at(chars, end)) && is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return;
+    }
+    const std::string first = text::encode_utf8(chars.substr(pos, slash - pos));
+    const std::string second = text::encode_utf8(chars.substr(slash + 1, end - slash - 1));
+    const std::optional<common::SlashPair> pair = common::slash_pair(first + "/" + second);
+    std::string words;
+    if (!((pair && pair->season) || (first == "24" && second == "7")) || !cardinal::words_into(first, words)) {
+        return;
+    }
+    words.push_back(' ');
+    if (cardinal::words_into(second, words)) {
+        push_name(end, base, words, out);
+    }
+}
+
 // A score out of 5, 10, 20, 30 or 100 that is no fraction read above: a decimal one, "4,5/5",
 // a full one, "10/10", or one out of more than ten, "15/20", "92/100": quattro virgola cinque
 // su cinque, dieci su dieci.
@@ -746,6 +786,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     number_and_letter(chars, pos, base_, out);
     sign_and_number(chars, pos, base_, out);
     age_noun(chars, pos, base_, out);
+    edition(chars, pos, base_, out);
     minus_before_money(chars, pos, base_, out);
     euros_per(chars, pos, base_, out);
     cents_per(chars, pos, base_, out);
@@ -760,6 +801,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     mixed_number(chars, pos, base_, out);
     leading_zero(chars, pos, base_, out);
     score(chars, pos, base_, out);
+    season(chars, pos, base_, out);
     quarter(chars, pos, base_, out);
     absolute_value(chars, pos, base_, out);
     formula(chars, pos, base_, out);

@@ -42,6 +42,22 @@ std::optional<std::u32string_view> noun_of(std::u32string_view word) {
     return word;
 }
 
+// Millions written short, «1,2M», «2M»: um vírgula dois milhões, dois milhões.
+std::optional<std::string> short_millions(std::u32string_view number) {
+    const std::optional<common::ShortCount> count = common::short_count(number, 0);
+    const std::optional<cardinal::Words> whole = count && count->scale == 'M' && count->end == number.size()
+                                                     ? cardinal::graph_digits(number.substr(0, count->whole_end))
+                                                     : std::nullopt;
+    if (!whole) {
+        return std::nullopt;
+    }
+    if (!count->tenth) {
+        return whole->words + (count->whole_end == 1 && number[0] == '1' ? " milhão" : " milhões");
+    }
+    const std::optional<cardinal::Words> tenth = cardinal::graph_digits(std::u32string(1, count->tenth));
+    return tenth ? std::optional(whole->words + " vírgula " + tenth->words + " milhões") : std::nullopt;
+}
+
 }  // namespace
 
 bool is_feminine(std::u32string_view noun) {
@@ -100,10 +116,14 @@ std::optional<graph_utils::Tagged> Counted::tag(std::u32string_view span) const 
         --number_end;
     }
     const std::optional<cardinal::Words> count = cardinal::graph(span.substr(0, number_end));
+    // So do millions written short: «1,2M visualizações» um vírgula dois milhões de visualizações.
+    const std::optional<std::string> millions = count && cardinal::ends_in_scale(count->words)
+                                                    ? std::optional(count->words)
+                                                    : short_millions(span.substr(0, number_end));
     // A word without its plural -s is rather a verb: «3.000.000 vivem».
-    if (count && cardinal::ends_in_scale(count->words) && noun->back() == U's' &&
+    if (millions && noun->back() == U's' &&
         std::find(std::begin(NOT_NOUNS), std::end(NOT_NOUNS), *noun) == std::end(NOT_NOUNS)) {
-        return graph_utils::Tagged{whitelist::name_tag(count->words + " de " + text::encode_utf8(words.back())), 0};
+        return graph_utils::Tagged{whitelist::name_tag(*millions + " de " + text::encode_utf8(words.back())), 0};
     }
     if (words.size() > 3) {
         return std::nullopt;

@@ -241,7 +241,9 @@ std::optional<graph_utils::Tagged> day_month(std::u32string_view w, bool after_d
         return std::nullopt;
     }
     const bool zero = a[0] == '0' || b[0] == '0';
-    if (!after_day_word && !zero && !(*d > *mo && (a.size() == 2 || b.size() == 2))) {
+    // Round the clock, «aberto 24/7», is no date unless after «dia».
+    const bool round_the_clock = a == U"24" && b == U"7";
+    if (!after_day_word && (round_the_clock || (!zero && !(*d > *mo && (a.size() == 2 || b.size() == 2))))) {
         return std::nullopt;
     }
     return date_tag(*day(a), *m, std::string(), true, 0);

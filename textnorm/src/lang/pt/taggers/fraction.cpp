@@ -96,12 +96,14 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
     const bool file = written.size() > 1 && written != U"10" && written != U"100" && written != U"1000" &&
                       std::all_of(numerator.begin(), numerator.end(), graph_utils::is_ascii_digit) &&
                       (numerator.size() > written.size() || (numerator.size() == written.size() && numerator > written));
-    // A year and the last two digits of the next one: a season or a fiscal year (2023/24).
-    const bool season = numerator.size() == 4 && written.size() == 2 &&
-                        (numerator.substr(0, 2) == U"19" || numerator.substr(0, 2) == U"20") &&
-                        std::all_of(numerator.begin(), numerator.end(), graph_utils::is_ascii_digit) &&
-                        ((numerator[2] - '0') * 10 + (numerator[3] - '0') + 1) % 100 ==
-                            static_cast<unsigned>((written[0] - '0') * 10 + (written[1] - '0'));
+    // A year and the last two digits of the next one: a season or a fiscal year (2023/24);
+    // round the clock, 24/7, reads as the two numbers as a season does.
+    const bool season = (numerator == U"24" && written == U"7") ||
+                        (numerator.size() == 4 && written.size() == 2 &&
+                         (numerator.substr(0, 2) == U"19" || numerator.substr(0, 2) == U"20") &&
+                         std::all_of(numerator.begin(), numerator.end(), graph_utils::is_ascii_digit) &&
+                         ((numerator[2] - '0') * 10 + (numerator[3] - '0') + 1) % 100 ==
+                             static_cast<unsigned>((written[0] - '0') * 10 + (written[1] - '0')));
     const auto word = rating              ? std::optional(std::make_pair(den->words, "de"))
                       : season            ? std::optional(std::make_pair(den->words, "season"))
                       : grouped || year || file ? std::optional(std::make_pair(den->words, "slash"))

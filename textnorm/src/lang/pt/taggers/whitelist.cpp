@@ -159,15 +159,15 @@ std::optional<std::string> decade(std::u32string_view span) {
     return tens ? std::optional(*tens + text::encode_utf8(span.substr(3))) : std::nullopt;
 }
 
-// The scale of a map or a dilution, "1:25.000", "1:1000": um para vinte e cinco mil (a final
-// mark kept); "1:10" is a time.
+// The scale of a map or a dilution, "1:25.000", "1:25 000", "1:1000": um para vinte e cinco
+// mil (a final mark kept); "1:10" is a time.
 std::optional<std::string> scale(std::u32string_view span) {
     if (span.size() < 5 || span.substr(0, 2) != U"1:") {
         return std::nullopt;
     }
     const size_t marks = span.size() - std::min(span.size(), span.find_last_not_of(U".,;)") + 1);
     const std::u32string_view number = span.substr(2, span.size() - 2 - std::min(marks, span.size() - 2));
-    if (number.find('.') == std::u32string_view::npos && number.size() < 3) {
+    if (number.find_first_of(U". ") == std::u32string_view::npos && number.size() < 3) {
         return std::nullopt;
     }
     const std::optional<cardinal::Words> words = cardinal::graph(number);
@@ -197,8 +197,9 @@ std::optional<std::string> royal_title(std::u32string_view span) {
 }
 
 // A seat, a row, a gate or a runway: the word that numbers it, "assento 23A", "pista 27L".
-constexpr std::array<std::u32string_view, 10> SEATS = {U"assento", U"Assento", U"poltrona", U"Poltrona", U"fila",
-                                                       U"Fila",    U"portão",  U"Portão",   U"pista",   U"Pista"};
+constexpr std::array<std::u32string_view, 12> SEATS = {U"assento", U"Assento", U"poltrona", U"Poltrona",
+                                                       U"lugar",   U"Lugar",   U"fila",     U"Fila",
+                                                       U"portão",  U"Portão",  U"pista",    U"Pista"};
 
 bool is_seat_word(std::u32string_view word) {
     return std::find(SEATS.begin(), SEATS.end(), word) != SEATS.end();
@@ -472,7 +473,7 @@ bool Whitelist::starts(char32_t c) const {
            std::any_of(SEATS.begin(), SEATS.end(), [c](std::u32string_view w) { return w[0] == c; }) ||
            std::any_of(BEFORE_BARE_UNIT.begin(), BEFORE_BARE_UNIT.end(),
                        [c](std::u32string_view w) { return w[0] == c; }) ||
-           c == 'k' || c == 'K' || std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
+           c == 'k' || c == 'K' || c == 'x' || std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
 }
 
 size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
@@ -490,8 +491,12 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
         // month on a label, its leading zero: "08/2027"; a dose schedule, a dash after its first
         // digit: "1-0-1".
         const std::u32string_view head = chars.substr(start, 4);
-        return head.substr(0, 2) == U"1:" || bare_postal_code(chars, start) ||
-                       head.find('+') != std::u32string_view::npos || head.find(U'°') != std::u32string_view::npos ||
+        // A scale may group its thousands with a blank: "1:25 000".
+        if (head.substr(0, 2) == U"1:") {
+            return 2;
+        }
+        return bare_postal_code(chars, start) || head.find('+') != std::u32string_view::npos ||
+                       head.find(U'°') != std::u32string_view::npos ||
                        (head.size() >= 2 && text::among(U"GDK", head[1])) ||
                        (head.size() == 4 && ((head[0] == '0' && head[2] == '/') || (head[1] == '-' && head[3] == '-')))
                    ? 1
@@ -515,6 +520,17 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         for (const text::PrefixMatch & m : k.table.prefix_matches(span, 0)) {
             if (m.end == span.size()) {
                 return graph_utils::Tagged{name_tag(m.row->value), m.row->weight};
+            }
+        }
+    }
+    // An abbreviation before a mark, «etc.,», «a.C.;»: its name, the mark kept.
+    if (span.size() >= 3 && span.size() <= k.longest + 1 && text::among(U",;:)", span.back()) &&
+        span[span.size() - 2] == '.') {
+        const std::u32string_view head = span.substr(0, span.size() - 1);
+        for (const text::PrefixMatch & m : k.table.prefix_matches(head, 0)) {
+            if (m.end == head.size()) {
+                return graph_utils::Tagged{name_tag(m.row->value + text::encode_utf8(span.substr(head.size()))),
+                                           m.row->weight};
             }
         }
     }
@@ -586,6 +602,12 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
     if (span.size() >= 2 && span.size() <= 4 && span[0] == '#') {
         if (const std::optional<std::string> rank = count_words(span.substr(1))) {
             return graph_utils::Tagged{name_tag("número " + *rank), 0};
+        }
+    }
+    // A multiplier up to ten, "x2": vezes dois (x86 is a name; a final mark kept).
+    if (((per.size() == 2 && per[1] != '0') || per == U"x10") && per[0] == 'x') {
+        if (const std::optional<std::string> times = count_words(per.substr(1))) {
+            return graph_utils::Tagged{name_tag("vezes " + *times + text::encode_utf8(span.substr(per.size()))), 0};
         }
     }
     // An absolute value of a letter or a number, "|x|", "|-5|": módulo de x.
