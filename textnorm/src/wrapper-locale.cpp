@@ -66,7 +66,7 @@ constexpr std::u32string_view MINUS_SIGNED = U"$£€¥₹₨₦৳֏₽₩₫�
 constexpr std::u32string_view AMOUNT_SIGNS[] = {U"%",   U"€",   U"$",   U"£",   U"kr.", U"kr",   U"zł",  U"Kč",  U"Ft",
                                                 U"₺",   U"₪",   U"₾", U"лв.", U"лв",  U"руб.", U"руб", U"₽", U"₴",
                                                 U"грн", U"EUR", U"USD", U"GBP", U"CHF", U"JPY",  U"CNY", U"RUB", U"UAH",
-                                                U"BGN", U"PLN", U"CZK", U"HUF", U"TRY", U"RON", U"TL"};
+                                                U"BGN", U"PLN", U"CZK", U"HUF", U"TRY", U"RON",  U"TL"};
 constexpr char32_t ORDINAL_MARK = 0xE013;
 constexpr char32_t MINUS_SIGN = 0x2212;
 

@@ -717,11 +717,11 @@ std::optional<std::pair<size_t, std::string>> map_scale(std::u32string_view char
 // A count in thousands written short before a word that counts, 10K ಫಾಲೋವರ್ಸ್: ಹತ್ತು
 // ಸಾವಿರ, no kelvins.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
-    const std::optional<common::ThousandsCount> count = common::thousands_count(
-        chars, start,
-        {U"ಲೈಕ", U"ಫಾಲೋವರ", U"ಫಾಲೋಯರ", U"ವ್ಯೂ", U"ವೀಕ್ಷಣೆ", U"ಸಬ್‌ಸ್ಕ್ರೈಬ", U"ಸಬ್ಸ್ಕ್ರೈಬ", U"ಅಭಿಮಾನಿ",
-         U"ಕಾಮೆಂಟ", U"ಶೇರ", U"ಡೌನ್‌ಲೋಡ", U"ಡೌನ್ಲೋಡ", U"ಬಳಕೆದಾರ", U"ಹೆಜ್ಜೆ", U"ಸದಸ್ಯ", U"ಮತ", U"ಜನ",
-         U"ಅನುಯಾಯಿ", U"ಚಂದಾದಾರ"});
+    const std::optional<common::ThousandsCount> count =
+        common::thousands_count(chars, start,
+                                {U"ಲೈಕ", U"ಫಾಲೋವರ", U"ಫಾಲೋಯರ", U"ವ್ಯೂ", U"ವೀಕ್ಷಣೆ", U"ಸಬ್‌ಸ್ಕ್ರೈಬ",
+                                 U"ಸಬ್ಸ್ಕ್ರೈಬ", U"ಅಭಿಮಾನಿ", U"ಕಾಮೆಂಟ", U"ಶೇರ", U"ಡೌನ್‌ಲೋಡ", U"ಡೌನ್ಲೋಡ",
+                                 U"ಬಳಕೆದಾರ", U"ಹೆಜ್ಜೆ", U"ಸದಸ್ಯ", U"ಮತ", U"ಜನ", U"ಅನುಯಾಯಿ", U"ಚಂದಾದಾರ"});
     const std::optional<std::string> words = count ? graph_utils::cardinal(count->digits) : std::nullopt;
     if (!words) {
         return std::nullopt;

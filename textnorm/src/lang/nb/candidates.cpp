@@ -48,21 +48,17 @@ constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
 constexpr std::array<std::string_view, 114> CONTEXT_WORDS = {
-    "f.",    "s.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
-    "op.",   "Op.",   "art.",  "Art.",
-    "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
-    "ca.",   "kr.",   "Rs.",    "US$",    "CA$",     "MX$",      "Del",      "del",      "Akt",      "akt",
-    "Bok",   "bok",   "Pave",   "Kong",   "Bind",    "bind",     "Vol.",     "vol.",     "Scene",    "scene",
-    "Volum", "volum", "klasse", "Klasse", "klokken", "Dronning", "Kapittel", "kapittel", "Århundre", "århundre",
+    "f.", "s.", "nr", "Nr", "kl", "Kl", "kr", "Rs", "A$", "R$", "bl.", "op.", "Op.", "art.", "Art.", "nr.", "Nr.",
+    "No.", "no.", "den", "Den", "det", "kl.", "Kl.", "iOS", "ca.", "kr.", "Rs.", "US$", "CA$", "MX$", "Del", "del",
+    "Akt", "akt", "Bok", "bok", "Pave", "Kong", "Bind", "bind", "Vol.", "vol.", "Scene", "scene", "Volum", "volum",
+    "klasse", "Klasse", "klokken", "Dronning", "Kapittel", "kapittel", "Århundre", "århundre",
     // Words before a year (i 1985, d. 1990, byggeår 1998).
-    "i",     "år",    "året",   "siden",  "Siden",   "født",     "d.",       "byggeår",  "Byggeår",  "bygget",
-    "Født",  "død",   "Død",    "Ca.",
+    "i", "år", "året", "siden", "Siden", "født", "d.", "byggeår", "Byggeår", "bygget", "Født", "død", "Død", "Ca.",
     // Days of the week before a day and a month (lør 14/6).
-    "man",   "Man",   "tir",    "Tir",    "ons",     "Ons",      "tor",      "Tor",      "fre",      "Fre",      "lør",
-    "Lør",   "søn",   "Søn",
+    "man", "Man", "tir", "Tir", "ons", "Ons", "tor", "Tor", "fre", "Fre", "lør", "Lør", "søn", "Søn",
     // Seats, runways and lines before a number with a letter (sete 23A, buss 5A).
-    "sete",  "Sete",  "plass",  "Plass",  "bane",    "Bane",     "rullebane", "Rullebane",
-    "buss",  "Buss",  "linje",  "Linje",  "trikk",   "Trikk",
+    "sete", "Sete", "plass", "Plass", "bane", "Bane", "rullebane", "Rullebane", "buss", "Buss", "linje", "Linje",
+    "trikk", "Trikk",
     // Ratios after their word (fortynning 1:10).
     "fortynning", "Fortynning", "blanding", "Blanding",
     // A product code after its name (EAN: 7038010009457).

@@ -249,9 +249,17 @@ void feet_inches(std::u32string_view chars, size_t start, std::vector<lattice::C
 }
 
 // The words of a seat, a gate, a room or a number, before that number.
-constexpr std::u32string_view NUMBER_WORDS[] = {
-    U"సీటు", U"సీట్", U"రన్‌వే", U"గేట్", U"గేటు", U"గది", U"నం.", U"నంబర్", U"వరుస",
-    U"ప్లాట్‌ఫాం", U"ప్లాట్‌ఫారమ్"};
+constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
+                                                U"సీట్",
+                                                U"రన్‌వే",
+                                                U"గేట్",
+                                                U"గేటు",
+                                                U"గది",
+                                                U"నం.",
+                                                U"నంబర్",
+                                                U"వరుస",
+                                                U"ప్లాట్‌ఫాం",
+                                                U"ప్లాట్‌ఫారమ్"};
 
 // After a seat's, a gate's or a house's word a capital closes the number: సీటు 11A is
 // పదకొండు ఎ, no ampere.
@@ -338,11 +346,27 @@ void map_scale(std::u32string_view chars, size_t start, std::vector<lattice::Can
 // A count in thousands written short before a word that counts, 10K ఫాలోవర్స్: పది వేల,
 // no kelvins.
 void thousands_count(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::ThousandsCount> count = common::thousands_count(
-        chars, start,
-        {U"లైక", U"ఫాలోవర", U"ఫాలోయర", U"వ్యూ", U"వీక్షణ", U"సబ్‌స్క్రైబ", U"సబ్స్క్రైబ", U"అభిమాను", U"కామెంట",
-         U"షేర", U"డౌన్‌లోడ", U"డౌన్లోడ", U"యూజర్", U"వినియోగదారు", U"అడుగు", U"సభ్యు", U"ఓట", U"మంది",
-         U"అనుచరు", U"చందాదారు"});
+    const std::optional<common::ThousandsCount> count = common::thousands_count(chars, start,
+                                                                                {U"లైక",
+                                                                                 U"ఫాలోవర",
+                                                                                 U"ఫాలోయర",
+                                                                                 U"వ్యూ",
+                                                                                 U"వీక్షణ",
+                                                                                 U"సబ్‌స్క్రైబ",
+                                                                                 U"సబ్స్క్రైబ",
+                                                                                 U"అభిమాను",
+                                                                                 U"కామెంట",
+                                                                                 U"షేర",
+                                                                                 U"డౌన్‌లోడ",
+                                                                                 U"డౌన్లోడ",
+                                                                                 U"యూజర్",
+                                                                                 U"వినియోగదారు",
+                                                                                 U"అడుగు",
+                                                                                 U"సభ్యు",
+                                                                                 U"ఓట",
+                                                                                 U"మంది",
+                                                                                 U"అనుచరు",
+                                                                                 U"చందాదారు"});
     if (!count) {
         return;
     }

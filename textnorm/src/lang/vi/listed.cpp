@@ -148,12 +148,12 @@ constexpr size_t  MAX_LETTERS = 15;
 // Context words before a numeral. The regnal given names at the end are our own choice
 // of monarchs' and popes' names.
 constexpr std::array<std::string_view, 48> KEY_WORD_LABELS = {
-    "thế kỉ",  "thế kỷ",   "thứ",    "chương",   "phần",        "mục",       "đoạn",    "năm",   "khoản",
-    "phụ lục", "khóa",     "số",     "điều",     "tiểu mục",    "bài",       "khối",    "tập",   "quyển",
-    "loại",    "cấp",      "vua",    "nữ hoàng", "giáo hoàng",  "đại hội",   "kỳ",      "kì",    "lần thứ", "quý",
-    "Louis",   "Henry",    "Charles", "George",  "Edward",      "Elizabeth", "William", "Pius",  "Benedict",
-    "Gregory", "Leo",      "Napoléon", "Napoleon", "Phêrô",      "John Paul", "Juan Carlos", "Phaolô",
-    "Gioan",   "Piô",      "Bênêđictô",
+    "thế kỉ",   "thế kỷ",    "thứ",       "chương",      "phần",     "mục",      "đoạn",       "năm",
+    "khoản",    "phụ lục",   "khóa",      "số",          "điều",     "tiểu mục", "bài",        "khối",
+    "tập",      "quyển",     "loại",      "cấp",         "vua",      "nữ hoàng", "giáo hoàng", "đại hội",
+    "kỳ",       "kì",        "lần thứ",   "quý",         "Louis",    "Henry",    "Charles",    "George",
+    "Edward",   "Elizabeth", "William",   "Pius",        "Benedict", "Gregory",  "Leo",        "Napoléon",
+    "Napoleon", "Phêrô",     "John Paul", "Juan Carlos", "Phaolô",   "Gioan",    "Piô",        "Bênêđictô",
 };
 
 // Each keyword as written, with its first letter upper case, and all upper case, under

@@ -333,8 +333,7 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
     }
     const char32_t x = chars[i];
     if (x == 'x' || x == 'X' || ((x == 'k' || x == 'M') && before_count_word(chars, i + 1)) ||
-        (i > pos && chars[i - 1] == '-' && is_letter(x)) ||
-        (x == ' ' && chars.substr(i, 3) == U" x ")) {
+        (i > pos && chars[i - 1] == '-' && is_letter(x)) || (x == ' ' && chars.substr(i, 3) == U" x ")) {
         return true;
     }
     const size_t q = x == ' ' ? i + 1 : i;
