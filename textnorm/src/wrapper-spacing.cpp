@@ -139,6 +139,10 @@ Rewrite remove_space_before(std::string_view text, std::string_view marks, size_
             }
         } else if (is_mark(chars[h])) {
             d = h + 1;
+            // A run of exclamation and question marks goes as one mark ("2024!!!", "5?!").
+            while (d < n && text::among(U"!?", chars[d - 1]) && text::among(U"!?", chars[d])) {
+                ++d;
+            }
         }
         if (d > h && (d == n || text::is_py_space(chars[d]))) {
             out += text::encode_utf8(std::u32string_view(chars.data() + h, d - h));

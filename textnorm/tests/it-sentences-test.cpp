@@ -487,7 +487,7 @@ TEST(ItalianSentences, Fractions) {
         // No fraction: round the clock and a season read as their two numbers; an improper one
         // stays, a longer date or one after its word is a date.
         {"Aperto 24/7!! L'esercizio 2023/24 e la stagione 2023/2024.",
-         "Aperto ventiquattro sette !! L'esercizio duemila ventitré ventiquattro e la stagione duemila ventitré "
+         "Aperto ventiquattro sette!! L'esercizio duemila ventitré ventiquattro e la stagione duemila ventitré "
          "duemila ventiquattro."},
         {"12/24, 2023/25, il 24/7/2024 e dal 24/7 al 30/7",
          "12/24, 2023/25, il ventiquattro luglio duemila ventiquattro e dal ventiquattro luglio al trenta luglio"},

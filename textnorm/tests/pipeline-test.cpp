@@ -312,13 +312,12 @@ TEST(NormalizeOnce, LanguageSteps) {
 TEST(NormalizeOnce, LongRunsOfMarksAreCoveredInPieces) {
     // 70 marks take three punctuation tokens of at most 32 marks; the cells reached first
     // keep their offers, so the pieces are 6, 32 and 32 marks. The detokenizer of en joins
-    // them again, de keeps the blanks between them.
+    // them again; in de the final spacing does, a run of marks going with the word before it.
     const std::string run(70, '!');
-    const std::string pieces = std::string(6, '!') + " " + std::string(32, '!') + " " + std::string(32, '!');
     const TestGrammar en("en", Shape::of(0));
-    EXPECT_EQ(wrapper::normalize_once("5 " + run, "en", en).text, std::optional<std::string>("five " + run));
+    EXPECT_EQ(wrapper::normalize_once("5 " + run, "en", en).text, std::optional<std::string>("five" + run));
     const TestGrammar de("de", Shape::of(6));
-    EXPECT_EQ(wrapper::normalize_once("5 " + run, "de", de).text, std::optional<std::string>("five " + pieces));
+    EXPECT_EQ(wrapper::normalize_once("5 " + run, "de", de).text, std::optional<std::string>("five" + run));
 }
 
 TEST(NormalizeOnce, PostProcessingOnlyForEnHiVi) {

@@ -369,3 +369,16 @@ TEST(Readings, ACurrencysSignBeforeARange) {
     };
     check_in_languages(cases);
 }
+
+// A run of marks after a number goes with it, as one mark does; a run of points keeps the
+// blank before it where the text had one.
+TEST(Readings, ARunOfMarksAfterANumber) {
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"de", "Wow 2024!!! Echt 5?!", "Wow zwei tausend vier und zwanzig!!! Echt fünf?!"},
+        {"it", "Evviva 2024!!!", "Evviva duemila ventiquattro!!!"},
+        {"ru", "Ура 2024!!! Было 5... И 6 ... 7", "Ура две тысячи двадцать четыре!!! Было пять... И шесть ... семь"},
+        {"tr", "Bekle ... 5 ... 6 ve 7...", "Bekle ... beş ... altı ve yedi..."},
+        {"hi", "वाह 100%!!", "वाह एक सौ प्रतिशत!!"},
+    };
+    check_in_languages(cases);
+}
