@@ -712,11 +712,16 @@ constexpr std::u32string_view FINAL_MARKS = U"!,.:;?\u2026\u0589\u060C\u061B\u06
 constexpr std::u32string_view CLOSING_MARKS = U"\"'\u00BB\u201D\u2019)]";
 constexpr std::u32string_view BRACKETS = U"()[]{}\"'\u00AB\u00BB\u2018\u2019\u201C\u201D\u201E";
 
+// Whether a run of two or more points starts at i.
+bool dots_start(const std::u32string & c, size_t i) {
+    return i + 1 < c.size() && c[i] == '.' && c[i + 1] == '.' && (i == 0 || c[i - 1] != '.');
+}
+
 // The runs of two or more points in c, in order: whether a blank stands before each.
 std::vector<bool> blanks_before_dots(const std::u32string & c) {
     std::vector<bool> blanks;
-    for (size_t i = 0; i + 1 < c.size(); ++i) {
-        if (c[i] == '.' && c[i + 1] == '.' && (i == 0 || c[i - 1] != '.')) {
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (dots_start(c, i)) {
             blanks.push_back(i > 0 && (c[i - 1] == ' ' || c[i - 1] == 0xA0));
         }
     }
@@ -736,7 +741,7 @@ std::string symbol_final_spacing(std::string_view original, std::string_view tex
     size_t i = 0;
     while (i < n) {
         if (c[i] != ' ' && c[i] != 0xA0) {
-            dots_seen += c[i] == '.' && i + 1 < n && c[i + 1] == '.' && (i == 0 || c[i - 1] != '.');
+            dots_seen += dots_start(c, i);
             out.push_back(c[i++]);
             continue;
         }
@@ -749,11 +754,11 @@ std::string symbol_final_spacing(std::string_view original, std::string_view tex
         bool drop = false;
         if (h < n && text::among(FINAL_MARKS, c[h])) {
             size_t k = h + 1;
-            const bool dots = c[h] == '.' && k < n && c[k] == '.';
+            const bool dots = dots_start(c, h);
             const bool as_given = given.size() == made.size() && dots_seen < given.size() && !given[dots_seen];
             // A run of them goes with the mark: "!!", "?!", and "..." where the text wrote it so.
-            while (k < n && (((c[h] == '!' || c[h] == '?') && (c[k] == '!' || c[k] == '?')) ||
-                             (dots && as_given && c[k] == '.'))) {
+            while (k < n &&
+                   ((text::among(U"!?", c[h]) && text::among(U"!?", c[k])) || (dots && as_given && c[k] == '.'))) {
                 ++k;
             }
             while (k < n && text::among(CLOSING_MARKS, c[k])) {

@@ -985,7 +985,7 @@ size_t times_sign_end(const std::u32string & c, size_t k) {
     if (sign >= c.size() || (c[sign] != 'x' && c[sign] != U'\u00D7')) {
         return k;
     }
-    const size_t after = sign + 1 < c.size() && c[sign + 1] == ' ' ? sign + 2 : sign + 1;
+    const size_t after = one_blank_past(c, sign + 1);
     const bool balanced = (after == sign + 2) == blank;
     return balanced && ascii_digit_at(c, after) ? after : k;
 }
@@ -1043,7 +1043,7 @@ std::pair<std::string_view, size_t> equation_sign_at(const std::u32string & c, s
     // ":" and "/" divide only between blanks; the power sign has no word here.
     const bool divides = c[sign] == ':' || c[sign] == '/';
     const std::string_view word = divides ? (blank ? words.divided : std::string_view()) : sign_word(c[sign], words);
-    const size_t after = sign + 1 < c.size() && c[sign + 1] == ' ' ? sign + 2 : sign + 1;
+    const size_t after = one_blank_past(c, sign + 1);
     const bool balanced = (after == sign + 2) == blank;
     const bool negative = after < c.size() && text::among(U"-\u2212", c[after]) && ascii_digit_at(c, after + 1);
     return word.empty() || !balanced || !(ascii_digit_at(c, after) || negative) ? std::pair{std::string_view(), k}
@@ -1330,7 +1330,7 @@ Rewrite plus_minus_spacing(std::string_view text, bool apart) {
         return std::nullopt;
     }
     return rewrite_each(text, [apart](const std::u32string & c, size_t i, std::string & out) {
-        const size_t number = i + 1 < c.size() && c[i + 1] == ' ' ? i + 2 : i + 1;
+        const size_t number = one_blank_past(c, i + 1);
         if (c[i] != U'\u00B1' || !ascii_digit_at(c, number) || (number == i + 2) == apart) {
             return i;
         }
@@ -1791,7 +1791,7 @@ Rewrite comparison_sign(std::string_view text, const ComparisonWords & words) {
         if ((c[i] != '<' && c[i] != '>') || (i > 0 && !text::among(U" (", c[i - 1]))) {
             return i;
         }
-        const size_t number = i + 1 < c.size() && c[i + 1] == ' ' ? i + 2 : i + 1;
+        const size_t number = one_blank_past(c, i + 1);
         const size_t digits = number < c.size() && text::among(U"-\u2212", c[number]) ? number + 1 : number;
         const size_t end = either_mark_number_end(c, digits);
         // "<3" glued on is a heart.
@@ -3460,7 +3460,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     }
     // "5%-10%", "5.25% – 5.50%": a range of shares.
     if (c[i] == '%' && i > 0 && ascii_digit_at(c, i - 1)) {
-        const size_t dash = i + 1 < c.size() && c[i + 1] == ' ' ? i + 2 : i + 1;
+        const size_t dash = one_blank_past(c, i + 1);
         const size_t next = dash + 1 < c.size() && c[dash + 1] == ' ' && dash > i + 1 ? dash + 2 : dash + 1;
         if (dash < c.size() && (c[dash] == '-' || c[dash] == U'\u2013') && (dash == i + 1) == (next == dash + 1) &&
             ascii_digit_at(c, next)) {
@@ -3479,7 +3479,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     }
     // "10x zoom", "3.5x EBITDA": a factor; "3x + 2" is a term of a sum.
     const size_t times_end = number_start ? number_end(c.data(), c.size(), i) : i;
-    const size_t after_x = times_end + 1 < c.size() && c[times_end + 1] == ' ' ? times_end + 2 : times_end + 1;
+    const size_t after_x = one_blank_past(c, times_end + 1);
     if (times_end > i && times_end < c.size() && c[times_end] == 'x' && !word_at(c, times_end + 1) &&
         !(after_x < c.size() && text::among(U"+-=\u2212", c[after_x]))) {
         return with(times_end, " times", times_end + 1);
@@ -3696,7 +3696,7 @@ bool amount_at(const std::u32string & c, size_t k) {
 size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const char32_t x = c[i];
     const bool free_before = i == 0 || text::is_py_space(c[i - 1]) || c[i - 1] == '(';
-    const size_t operand = i + 1 < c.size() && c[i + 1] == ' ' ? i + 2 : i + 1;
+    const size_t operand = one_blank_past(c, i + 1);
     // "10÷2": a quotient written without blanks ("10÷2=5" is an equation's).
     const size_t divisor_end = x == U'\u00F7' ? plain_number_end(c, i + 1) : i;
     if (x == U'\u00F7' && i > 0 && ascii_digit_at(c, i - 1) && ascii_digit_at(c, i + 1) &&
@@ -4466,12 +4466,12 @@ size_t media_word_at(const std::u32string & c, size_t i, std::string & out) {
     static constexpr std::pair<char32_t, std::string_view> NOTES[] = {{U'\u2669', "quarter note"},
                                                                       {U'\u266A', "eighth note"}};
     const std::string_view note = words_for(NOTES, c[i]);
-    const size_t sign = i + 1 < c.size() && c[i + 1] == ' ' ? i + 2 : i + 1;
-    if (!note.empty() && sign < c.size() && c[sign] == '=' &&
-        ascii_digit_at(c, sign + 1 < c.size() && c[sign + 1] == ' ' ? sign + 2 : sign + 1)) {
+    const size_t sign = one_blank_past(c, i + 1);
+    const size_t tempo = one_blank_past(c, sign + 1);
+    if (!note.empty() && sign < c.size() && c[sign] == '=' && ascii_digit_at(c, tempo)) {
         out += note;
         out += " equals ";
-        return sign + 1 < c.size() && c[sign + 1] == ' ' ? sign + 2 : sign + 1;
+        return tempo;
     }
     // "C# minor", "F#", "B\u266D major", "E\u266D", "Eb minor": a note, and the languages C# and F#; a
     // flat written with a "b" only before its mode.

@@ -2915,14 +2915,11 @@ std::u32string_view noun_after_next_ordinal(std::u32string_view chars, size_t en
 }
 
 size_t first_joined_ordinal(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
-    if (pos < 2 || chars[pos - 1] != ' ') {
+    const std::u32string_view word = word_before_blank(chars, pos);
+    if (word.empty()) {
         return pos;
     }
-    size_t joint = pos - 1;
-    while (joint > 0 && is_alphabetic(chars[joint - 1])) {
-        --joint;
-    }
-    const std::u32string_view word = chars.substr(joint, pos - 1 - joint);
+    const size_t joint = pos - 1 - word.size();
     if (std::find(words.begin(), words.end(), word) == words.end() || joint < 3 || chars[joint - 1] != ' ' ||
         chars[joint - 2] != '.') {
         return pos;
