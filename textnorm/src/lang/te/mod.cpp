@@ -259,7 +259,9 @@ constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
                                                 U"నంబర్",
                                                 U"వరుస",
                                                 U"ప్లాట్‌ఫాం",
-                                                U"ప్లాట్‌ఫారమ్"};
+                                                U"ప్లాట్‌ఫారమ్",
+                                                U"చట్టం",
+                                                U"నియమం"};
 
 // After a seat's, a gate's or a house's word a capital closes the number: సీటు 11A is
 // పదకొండు ఎ, no ampere.
