@@ -343,6 +343,10 @@ TEST(KnSentences, RegnalNumeralsAfterANameAreOrdinals) {
         {"ಅಧ್ಯಾಯ IV", "ಅಧ್ಯಾಯ ನಾಲ್ಕು"},
         {"ಐಫೋನ್ X", "ಐಫೋನ್ X"},
         {"World War II ಮುಗಿಯಿತು", "World War II ಮುಗಿಯಿತು"},
+        // A lone C names a type, a group or a part, no hundred.
+        {"ಟೈಪ್ C ಚಾರ್ಜರ್", "ಟೈಪ್ C ಚಾರ್ಜರ್"},
+        {"ಗ್ರೂಪ್ C ಹುದ್ದೆಗಳು", "ಗ್ರೂಪ್ C ಹುದ್ದೆಗಳು"},
+        {"ಭಾಗ XC", "ಭಾಗ ತೊಂಬತ್ತು"},
     };
     check(cases, "kn");
 }

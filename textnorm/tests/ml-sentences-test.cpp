@@ -393,6 +393,9 @@ TEST(MlSentences, RomanNumeralsAfterANameOrBeforeTheirNoun) {
         {"XIX നൂറ്റാണ്ട്", "പത്തൊൻപതാം നൂറ്റാണ്ട്"},
         {"V-ഭാഗം", "അഞ്ചാം ഭാഗം"},
         {"ഗ്രൂപ്പ് II", "ഗ്രൂപ്പ് രണ്ട്"},
+        // A lone C, D or M names a group or a part, no number.
+        {"ഗ്രൂപ്പ് C തസ്തിക", "ഗ്രൂപ്പ് C തസ്തിക"},
+        {"ഭാഗം D", "ഭാഗം D"},
         {"ഐഫോൺ X", "ഐഫോൺ X"},
         {"World War II", "World War II"},
     };

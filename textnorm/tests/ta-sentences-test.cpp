@@ -132,6 +132,11 @@ TEST(TaSentences, RegnalNumeralsAfterANameAreOrdinals) {
         {"குரூப் II தேர்வு", "குரூப் இரண்டு தேர்வு"},
         {"சந்திரயான் III", "சந்திரயான் மூன்று"},
         {"ஐபோன் X", "ஐபோன் X"},
+        // A lone C names a type, a group or a grade, no hundred.
+        {"டைப் C சார்ஜர்", "டைப் C சார்ஜர்"},
+        {"குரூப் C பணியிடங்கள்", "குரூப் C பணியிடங்கள்"},
+        {"C பிரிவு", "C பிரிவு"},
+        {"அத்தியாயம் XC", "அத்தியாயம் தொண்ணூறு"},
     };
     check(cases, "ta");
 }
