@@ -394,7 +394,9 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
             if (end - start > MAX_SPAN || analysed == MAX_ANALYSED_SPANS) {
                 return;
             }
-            if (unmarked || end == start + 1) {
+            // §§ is a word, though made of two marks.
+            const bool sections = end == start + 2 && chars[start] == U'§' && chars[start + 1] == U'§';
+            if (unmarked || end == start + 1 || sections) {
                 analyse_span(chars, start, end, text_to(end), g, f, records, out);
                 ++analysed;
             }
