@@ -488,6 +488,9 @@ TEST(OrSentences, HouseNumbersPostalCodesMedicalUnitsAndReferences) {
         // Round the clock is no fraction; sections, eras before a year and a page.
         {"24/7 ସେବା", "ଚଉବିଶ ଘଣ୍ଟା ସାତ ଦିନ ସେବା"},
         {"§§ 3–7", "ଧାରା ତିନି ରୁ ସାତ"},
+        // A section's number before its clause's in brackets was left in digits.
+        {"ଧାରା 3(2) ଅନୁସାରେ", "ଧାରା ତିନି(ଦୁଇ) ଅନୁସାରେ"},
+        {"ଧାରା ୩(୨)।", "ଧାରା ତିନି(ଦୁଇ)।"},
         {"ଖ୍ରୀ.ପୂ. 44 ରେ ସିଜର", "ଖ୍ରୀଷ୍ଟପୂର୍ବ ଚଉରାଳିଶ ରେ ସିଜର"},
         {"ଖ୍ରୀ. 476 ରେ", "ଖ୍ରୀଷ୍ଟାବ୍ଦ ଚାରି ଶହ ଛଅସତୁରୀ ରେ"},
         {"ପୃ. 23", "ପୃଷ୍ଠା ତେଇଶ"},

@@ -763,7 +763,8 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     bool unmarked = false;  // a span of marks alone reads as its marks
     size_t blanks = 0;
     size_t ends = 0;
-    size_t paren = 0;  // in span bytes, of an opening parenthesis after a letter
+    size_t paren = 0;             // in span bytes, of an opening parenthesis after a letter or a digit
+    bool numbered_paren = false;  // only digits come before it
     for (size_t i = start; i < chars.size() && i - start < MAX_SPAN; ++i) {
         const char32_t c = chars[i];
         if (stops_walk(c)) {
@@ -771,8 +772,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         const bool had_space = s.space;
         const bool had_digit = s.digit || s.fraction;
-        if (c == '(' && paren == 0 && !had_space && i > start && !boundary(chars[i - 1]) && !is_digit(chars[i - 1])) {
+        if (c == '(' && paren == 0 && !had_space && i > start && !boundary(chars[i - 1])) {
             paren = s.text.size();
+            numbered_paren = s.all_digits;
         }
         update(s, c);
         if (c == ' ') {
@@ -806,12 +808,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             }
             s.end = end;
             emit(chars, s, out);
-            // "gcd(12, 18)", "f(2)": the letters and the bracket as written, then the number.
+            // "gcd(12, 18)", "f(2)": the letters and the bracket as written, then the number; a
+            // section's number before its clause's, "3(2)", is read too.
+            const std::string_view head = std::string_view(s.text).substr(0, paren);
+            const std::optional<std::string> lead =
+                numbered_paren ? numbers::grouped_cardinal(head) : std::optional<std::string>(head);
             const std::optional<std::string> words =
-                paren != 0 && !s.space ? numbers::grouped_cardinal(std::string_view(s.text).substr(paren + 1))
-                                       : std::nullopt;
+                paren != 0 && !s.space && lead ? numbers::grouped_cardinal(std::string_view(s.text).substr(paren + 1))
+                                               : std::nullopt;
             if (words) {
-                push(out, end, WHITELIST_WEIGHT, readings::NUMBER_ID, s.text.substr(0, paren + 1) + *words);
+                push(out, end, WHITELIST_WEIGHT, readings::NUMBER_ID, *lead + "(" + *words);
             }
         }
     }
