@@ -717,6 +717,18 @@ std::optional<std::pair<size_t, std::string>> map_scale(std::u32string_view char
     return std::make_pair(scale->end, other::name("ಒಂದಕ್ಕೆ " + *words));
 }
 
+// A score written with a colon, 2:1: ಎರಡು-ಒಂದು, as with a dash.
+std::optional<std::pair<size_t, std::string>> colon_score(std::u32string_view chars, size_t start) {
+    const std::optional<common::ColonScore> score = common::colon_score(chars, start);
+    const std::optional<std::string> first = score ? graph_utils::cardinal(std::to_string(score->first)) : std::nullopt;
+    const std::optional<std::string> second =
+        first ? graph_utils::cardinal(std::to_string(score->second)) : std::nullopt;
+    if (!second) {
+        return std::nullopt;
+    }
+    return std::make_pair(score->end, other::name(*first + "-" + *second));
+}
+
 // A count in thousands written short before a word that counts, 10K ಫಾಲೋವರ್ಸ್: ಹತ್ತು
 // ಸಾವಿರ, no kelvins.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
@@ -924,6 +936,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, c->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(c->second));
         } else if (std::optional<std::pair<size_t, std::string>> m = map_scale(chars, start)) {
             push(out, m->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(m->second));
+        } else if (std::optional<std::pair<size_t, std::string>> s = colon_score(chars, start)) {
+            push(out, s->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(s->second));
         } else if (std::optional<std::pair<size_t, std::string>> r = race_time(chars, start)) {
             push(out, r->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(r->second));
         } else if (std::optional<std::pair<size_t, std::string>> h = feet_inches(chars, start)) {

@@ -1518,6 +1518,17 @@ std::optional<std::pair<size_t, std::string>> map_scale(std::u32string_view char
     return std::make_pair(scale->end, name_field("ஒன்றுக்கு " + words->words));
 }
 
+// A score written with a colon, 2:1: இரண்டு-ஒன்று, as with a dash.
+std::optional<std::pair<size_t, std::string>> colon_score(std::u32string_view chars, size_t start) {
+    const std::optional<common::ColonScore> score = common::colon_score(chars, start);
+    const auto first = score ? number::cardinal(std::to_string(score->first)) : std::nullopt;
+    const auto second = first ? number::cardinal(std::to_string(score->second)) : std::nullopt;
+    if (!second) {
+        return std::nullopt;
+    }
+    return std::make_pair(score->end, name_field(first->words + "-" + second->words));
+}
+
 // A count in thousands written short before a word that counts, 10K பின்தொடர்பவர்கள்:
 // பத்தாயிரம், no kelvins.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
@@ -1602,6 +1613,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         // Above a chapter and verse after a book's name.
         if (auto r = race_time(chars, start)) {
             out.push_back({std::move(r->second), r->first, 950000, NAME_ID});
+        }
+        if (auto s = colon_score(chars, start)) {
+            out.push_back({std::move(s->second), s->first, 950000, NAME_ID});
         }
         if (auto h = feet_inches(chars, start)) {
             out.push_back({std::move(h->second), h->first, 900000, NAME_ID});

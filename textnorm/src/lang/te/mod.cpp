@@ -345,6 +345,17 @@ void map_scale(std::u32string_view chars, size_t start, std::vector<lattice::Can
     out.push_back({std::move(tag), scale->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// A score written with a colon, 2:1: రెండు-ఒకటి, as with a dash; above a chapter and verse.
+void colon_score(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ColonScore> score = common::colon_score(chars, start);
+    if (!score) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", numbers::spell_cardinal(score->first) + "-" + numbers::spell_cardinal(score->second));
+    out.push_back({std::move(tag), score->end, SHORT_FORM_WEIGHT + 50000, PLAIN_WORD_ID});
+}
+
 // A count in thousands written short before a word that counts, 10K ఫాలోవర్స్: పది వేల,
 // no kelvins.
 void thousands_count(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -725,6 +736,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         count_before_noun(chars, start, out);
         cricket_score(chars, start, out);
         map_scale(chars, start, out);
+        colon_score(chars, start, out);
         race_time(chars, start, out);
         feet_inches(chars, start, out);
         numbered_letter(chars, start, out);
