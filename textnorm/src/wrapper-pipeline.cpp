@@ -207,7 +207,8 @@ std::optional<ComparisonWords> comparison_words(std::string_view code) {
                                                                              {"tl", {"mas maliit sa", "mas malaki sa"}},
                                                                              {"ja", {"小なり", "大なり"}},
                                                                              {"zh", {"小于", "大于"}},
-                                                                             {"ko", {"미만", "초과", true}}};
+                                                                             {"ko", {"미만", "초과", true}},
+                                                                             {"bn", {"থেকে কম", "থেকে বেশি", true}}};
     return entry_of(WORDS, code);
 }
 
@@ -327,6 +328,9 @@ std::optional<std::string_view> plus_word(std::string_view code) {
     }
     if (code == "es" || code == "it" || code == "pt") {
         return code == "es" ? "más" : code == "it" ? "più" : "mais";
+    }
+    if (code == "bn") {
+        return "প্লাস";
     }
     if (code_in(code, {"bg", "cs", "da", "fi", "he", "hu", "nb", "nl", "pl", "ro", "sk", "sv", "tr"})) {
         return symbol_words(code)->plus;

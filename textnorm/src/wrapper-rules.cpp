@@ -1801,7 +1801,7 @@ Rewrite comparison_sign(std::string_view text, const ComparisonWords & words) {
         const std::string_view word = c[i] == '<' ? words.less : words.greater;
         // Said after the number, the word would part it from a unit or a counted noun ("<5 °C",
         // "<18 वर्ष").
-        const bool bare = end == c.size() || text::among(U".,;:!?)", c[end]);
+        const bool bare = end == c.size() || text::among(U".,;:!?)\u0964", c[end]);
         if (words.after && !bare) {
             return i;
         }

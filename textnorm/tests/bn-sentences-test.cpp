@@ -534,6 +534,12 @@ TEST(BnSentences, PlusComparisonApproximationAtLeastAndAtMostSigns) {
         {"≤ 5 kg", "সর্বোচ্চ পাঁচ কিলোগ্রাম"},
         {"≤5%", "সর্বোচ্চ পাঁচ শতাংশ"},
         {"≈ 3", "প্রায় তিন"},
+        // A number that ends its clause after < or > takes the comparison after it, as a
+        // measure does.
+        {"> 100, ≥ 18।", "একশো থেকে বেশি, অন্তত আঠারো।"},
+        {"তাপমাত্রা > 40।", "তাপমাত্রা চল্লিশ থেকে বেশি।"},
+        // A plus before a percentage with a blank before its sign.
+        {"বছরে +15 %, ভালো", "বছরে প্লাস পনেরো শতাংশ, ভালো"},
     };
     check(cases, "bn");
 }
@@ -952,15 +958,17 @@ TEST(BnSentences, PricesPerUnitAndSpeeds) {
     check(cases, "bn");
 }
 
-// A comparison before zero or a fraction of one is said after the number; before a whole
-// number it may stand before a scale word, and stays.
+// A comparison before zero or a fraction of one is said after the number, and so is one
+// before a whole number that ends its clause; before a word, which may be a scale word, it
+// stays.
 TEST(BnSentences, ComparisonsWithSmallNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"p < 0.05", "p শূন্য দশমিক শূন্য পাঁচ থেকে কম"},
         {"p < ০.০৫ ছিল", "p শূন্য দশমিক শূন্য পাঁচ থেকে কম ছিল"},
         {"x > 0", "x শূন্য থেকে বেশি"},
         {"<0.5%", "শূন্য দশমিক পাঁচ শতাংশ থেকে কম"},
-        {"< 5", "< পাঁচ"},
+        {"< 5", "পাঁচ থেকে কম"},
+        {"< 5 লাখ", "< পাঁচ লাখ"},
         {"< 10 kg", "দশ কিলোগ্রাম থেকে কম"},
     };
     check(cases, "bn");
