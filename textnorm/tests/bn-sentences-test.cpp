@@ -902,6 +902,8 @@ TEST(BnSentences, NumbersInParenthesesAfterALetter) {
         {"বিন্দু A(2, 3)", "বিন্দু A(দুই, তিন)"},
         {"f(2) = 5", "f(দুই) সমান পাঁচ"},
         {"gcd(12, 18) = 6", "gcd(বারো, আঠারো) সমান ছয়"},
+        // A footnote's mark glued to a word was left in digits.
+        {"গবেষণা[১২] দেখায়।", "গবেষণা[বারো] দেখায়।"},
     };
     check(cases, "bn");
 }

@@ -817,6 +817,8 @@ TEST(KnSentences, SchoolMathematicsSigns) {
     // said; an exclamation mark after a number elsewhere stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(ಹನ್ನೆರಡು, ಹದಿನೆಂಟು) ಸಮ ಆರು"},
+        // A footnote's mark glued to a word was left in digits.
+        {"ಸಂಶೋಧನೆ[12] ತೋರಿಸುತ್ತದೆ.", "ಸಂಶೋಧನೆ[ಹನ್ನೆರಡು] ತೋರಿಸುತ್ತದೆ."},
         {"f(2) = 5", "f(ಎರಡು) ಸಮ ಐದು"},
         {"√16 = 4", "ಹದಿನಾರರ ವರ್ಗಮೂಲ ಸಮ ನಾಲ್ಕು"},
         {"√1000", "ಒಂದು ಸಾವಿರದ ವರ್ಗಮೂಲ"},

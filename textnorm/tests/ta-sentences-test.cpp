@@ -825,6 +825,8 @@ TEST(TaSentences, SchoolMathematicsSigns) {
     // said; an exclamation mark after a number elsewhere stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(பன்னிரண்டு, பதினெட்டு) சமம் ஆறு"},
+        // A footnote's mark glued to a word was left in digits.
+        {"ஆய்வு[12] காட்டுகிறது.", "ஆய்வு[பன்னிரண்டு] காட்டுகிறது."},
         {"f(2) = 5", "f(இரண்டு) சமம் ஐந்து"},
         {"√16 = 4", "பதினாறின் வர்க்கமூலம் சமம் நான்கு"},
         {"√100", "நூற்றின் வர்க்கமூலம்"},

@@ -948,6 +948,8 @@ TEST(TeSentences, SchoolMathematicsSigns) {
     // said; an exclamation mark after a number elsewhere stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(పన్నెండు, పద్దెనిమిది) సమానం ఆరు"},
+        // A footnote's mark glued to a word was left in digits.
+        {"పరిశోధన[12] చూపిస్తుంది.", "పరిశోధన[పన్నెండు] చూపిస్తుంది."},
         {"f(2) = 5", "f(రెండు) సమానం ఐదు"},
         {"√16 = 4", "పదహారు యొక్క వర్గమూలం సమానం నాలుగు"},
         {"√1000", "వెయ్యి యొక్క వర్గమూలం"},

@@ -787,8 +787,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     bool word_seen = false;
     for (size_t end = start + 1; end <= limit; ++end) {
         const char32_t c = chars[end - 1];
-        // A word ends before an opening parenthesis too, so that the numbers of A(2, 3) are read.
-        if (ends_name(c) || (c == '(' && word_seen)) {
+        // A word ends before an opening bracket too, so that the numbers of A(2, 3) and of a
+        // footnote's mark, গবেষণা[12], are read.
+        if (ends_name(c) || ((c == '(' || c == '[') && word_seen)) {
             break;
         }
         const bool mark = marks_.is_mark(c);

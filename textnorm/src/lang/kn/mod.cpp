@@ -416,8 +416,9 @@ void verbatim_spans(std::u32string_view chars, size_t start, std::vector<lattice
     size_t proposed = 0;
     VerbatimWeight weight;
     for (size_t p = start; p < chars.size() && p < limit && !text::is_lattice_space(chars[p]) && proposed < MAX_ANALYSED_SPANS;) {
-        // A span ends before an opening parenthesis, so that the numbers of gcd(12, 18) are read.
-        if (chars[p] == '"' || (chars[p] == '(' && p > start)) {
+        // A span ends before an opening bracket, so that the numbers of gcd(12, 18) and of a
+        // footnote's mark, ಸಂಶೋಧನೆ[12], are read.
+        if (chars[p] == '"' || ((chars[p] == '(' || chars[p] == '[') && p > start)) {
             return;
         }
         weight.add(chars[p]);

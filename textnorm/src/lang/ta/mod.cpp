@@ -108,8 +108,9 @@ void Word::candidates(std::u32string_view chars, size_t start, std::vector<latti
     bool    special = false;
     for (size_t i = start; i < chars.size(); ++i) {
         const char32_t c = chars[i];
-        // A word ends before an opening parenthesis, so that the numbers of gcd(12, 18) are read.
-        if (text::is_lattice_space(c) || (c == '(' && i > start)) {
+        // A word ends before an opening bracket, so that the numbers of gcd(12, 18) and of a
+        // footnote's mark, ஆய்வு[12], are read.
+        if (text::is_lattice_space(c) || ((c == '(' || c == '[') && i > start)) {
             return;
         }
         if (punct_mark(c)) {

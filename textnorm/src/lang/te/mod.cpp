@@ -1033,8 +1033,10 @@ void Union::plain_words(std::u32string_view chars, size_t start, std::vector<lat
     for (size_t e = start + 1; e <= inner_limit; ++e) {
         const char32_t c = chars[e - 1];
         const bool mark = is_mark(c);
-        // A word ends before an opening parenthesis, so that the numbers of gcd(12, 18) are read.
-        if (text::is_lattice_space(c) || c == '"' || (!mark && is_stop_symbol(c)) || (c == '(' && e - 1 > start)) {
+        // A word ends before an opening bracket, so that the numbers of gcd(12, 18) and of a
+        // footnote's mark, పరిశోధన[12], are read.
+        if (text::is_lattice_space(c) || c == '"' || (!mark && is_stop_symbol(c)) ||
+            ((c == '(' || c == '[') && e - 1 > start)) {
             break;
         }
         if (mark) {
