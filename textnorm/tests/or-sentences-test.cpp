@@ -383,6 +383,18 @@ TEST(OrSentences, NamesWithANumberAfterADash) {
     check(cases, "or");
 }
 
+// A short name with two digits glued on says the number whole, as it is spoken; longer digit
+// runs and a leading zero stay digit by digit.
+TEST(OrSentences, NamesWithTwoDigitsGluedOn) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"G20 ସମ୍ମିଳନୀ", "G କୋଡ଼ିଏ ସମ୍ମିଳନୀ"},
+        {"T20 ମ୍ୟାଚ, U19 ଦଳ", "T କୋଡ଼ିଏ ମ୍ୟାଚ, U ଊଣେଇଶ ଦଳ"},
+        {"A320", "A ତିନି ଦୁଇ ଶୂନ୍ୟ"},
+        {"G05", "G ଶୂନ୍ୟ ପାଞ୍ଚ"},
+    };
+    check(cases, "or");
+}
+
 // A time zone and its offset after it.
 TEST(OrSentences, TimeZoneOffsets) {
     const std::pair<const char *, const char *> cases[] = {
@@ -672,7 +684,7 @@ TEST(OrSentences, NamedNumbersHoursWithEndingsAndTyreSizes) {
         {"ସକାଳ 10ଟାରୁ", "ସକାଳ ଦଶଟାରୁ"},
         {"ଚନ୍ଦ୍ରୟାନ-3ର ସଫଳତା", "ଚନ୍ଦ୍ରୟାନ ତିନିର ସଫଳତା"},
         {"କୋଭିଡ-19 ମହାମାରୀ", "କୋଭିଡ ଊଣେଇଶ ମହାମାରୀ"},
-        {"PSLV-C56 ଉତକ୍ଷେପଣ", "PSLV C ପାଞ୍ଚ ଛଅ ଉତକ୍ଷେପଣ"},
+        {"PSLV-C56 ଉତକ୍ଷେପଣ", "PSLV C ଛପନ ଉତକ୍ଷେପଣ"},
         {"କମ୍ପାନୀ $3bn ବିନିଯୋଗ", "କମ୍ପାନୀ ତିନି ବିଲିଅନ୍ ଡଲାର୍ ବିନିଯୋଗ"},
         {"€2.5m", "ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ମିଲିଅନ୍ ୟୁରୋ"},
         {"205/55 R16 ଟାୟାର", "ଦୁଇ ଶହ ପାଞ୍ଚ ପଞ୍ଚାବନ R ଷୋଳ ଟାୟାର"},

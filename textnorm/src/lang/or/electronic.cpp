@@ -181,8 +181,12 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
     if (!digits || (!rest.empty() && !common::only_ascii_letters(rest))) {
         return std::nullopt;
     }
+    // A short name and two digits, G20 or T20, says the number whole.
+    const std::optional<std::string> whole = head.size() <= 3 && digit_count == 2 && rest.empty()
+                                                 ? graph_utils::cardinal(text.substr(digits_at))
+                                                 : std::nullopt;
     if (!head.empty()) {
-        return std::string(head) + " " + *digits + (rest.empty() ? "" : " " + rest);
+        return std::string(head) + " " + (whole ? *whole : *digits) + (rest.empty() ? "" : " " + rest);
     }
     if (rest.empty()) {
         return std::nullopt;
