@@ -332,16 +332,17 @@ std::string with_ending(std::string_view words, std::string_view ending) {
     }
     const bool r_opens = common::starts_with(ending, "ರ");
     const std::string_view rest = ending.substr(r_opens ? std::string_view("ರ").size() : 0);
+    const bool object = ending == "ನ್ನು";
     if (last == 0x0CBF || last == 0x0CC6 || last == 0x0CC7) {
-        // After a final i or e: ರ becomes ಯ, ಕ್ಕ becomes ಗ.
-        if (r_opens) {
-            return out + "ಯ" + std::string(rest);
+        // After a final i or e: ರ becomes ಯ, ಕ್ಕ becomes ಗ, and ನ್ನು takes ಯ before it.
+        if (r_opens || object) {
+            return out + "ಯ" + std::string(object ? ending : rest);
         }
         return common::starts_with(ending, KKA) ? out + "ಗ" + std::string(ending.substr(KKA.size())) : out + std::string(ending);
     }
     if (last >= 0x0C95 && last <= 0x0CB9) {
-        // After a final a (ಸಾವಿರ, ಲಕ್ಷ, ನಿಮಿಷ): ರ becomes ದ.
-        return r_opens ? out + "ದ" + std::string(rest) : out + std::string(ending);
+        // After a final a (ಸಾವಿರ, ಲಕ್ಷ, ನಿಮಿಷ): ರ becomes ದ, and ನ್ನು takes ವ before it.
+        return r_opens ? out + "ದ" + std::string(rest) : out + (object ? "ವ" : "") + std::string(ending);
     }
     return out + " " + std::string(ending);
 }
