@@ -849,6 +849,8 @@ TEST(MlSentences, SchoolMathematicsSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(പന്ത്രണ്ട്, പതിനെട്ട്) സമം ആറ്"},
         {"f(2) = 5", "f(രണ്ട്) സമം അഞ്ച്"},
+        // A footnote's mark glued to a word was left in digits.
+        {"പഠനം[12] കാണിക്കുന്നു.", "പഠനം[പന്ത്രണ്ട്] കാണിക്കുന്നു."},
         {"√16 = 4", "പതിനാറിന്റെ വർഗ്ഗമൂലം സമം നാല്"},
         {"√1000", "ആയിരത്തിന്റെ വർഗ്ഗമൂലം"},
         {"x → ∞", "x → അനന്തം"},

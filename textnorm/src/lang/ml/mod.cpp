@@ -811,11 +811,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     int d0 = digit_value(c0);
     bool all_digits = true;
     common::NumberWords numbers;
-    size_t paren = 0;             // in buffer bytes, of an opening parenthesis after a letter or a digit
+    size_t paren = 0;             // in buffer bytes, of an opening bracket after a letter or a digit
     bool numbered_paren = false;  // only digits come before it
     for (size_t i = position; i < chars.size() && i - position < MAX_TOKEN; ++i) {
         const char32_t c = chars[i];
-        if (c == '(' && paren == 0 && i > position && !is_mark(chars[i - 1])) {
+        if ((c == '(' || c == '[') && paren == 0 && i > position && !is_mark(chars[i - 1])) {
             paren = buffer.size();
             numbered_paren = all_digits;
         }
@@ -863,15 +863,15 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         const std::u32string_view token = chars.substr(position, end - position);
         const size_t n = token.size();
-        // "gcd(12, 18)", "f(2)": the letters and the bracket as written, then the number; a
-        // section's number before its clause's, "3(2)", is read too.
+        // "gcd(12, 18)", "f(2)", a footnote's mark "പഠനം[12]": the letters and the bracket as
+        // written, then the number; a section's number before its clause's, "3(2)", is read too.
         if (paren != 0 && first_space == std::string::npos) {
             const std::string_view head = std::string_view(buffer).substr(0, paren);
             const std::optional<std::string> lead =
                 numbered_paren ? number::cardinal(head) : std::optional<std::string>(head);
             if (const std::optional<std::string> words = number::cardinal(std::string_view(buffer).substr(paren + 1));
                 words && lead) {
-                push(out, end, NUMBER_WEIGHT, WORD_ID, lexical::name_tag(*lead + "(" + *words));
+                push(out, end, NUMBER_WEIGHT, WORD_ID, lexical::name_tag(*lead + buffer[paren] + *words));
             }
         }
         if (all_digits) {
