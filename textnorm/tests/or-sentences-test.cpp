@@ -830,6 +830,8 @@ TEST(OrSentences, SchoolMathematicsSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(ବାର, ଅଠର) ସମାନ ଛଅ"},
         {"f(2) = 5", "f(ଦୁଇ) ସମାନ ପାଞ୍ଚ"},
+        // A footnote's mark glued to a word was left in digits.
+        {"ଗବେଷଣା[12] ଦର୍ଶାଏ।", "ଗବେଷଣା[ବାର] ଦର୍ଶାଏ।"},
         {"√16 = 4", "ଷୋଳର ବର୍ଗମୂଳ ସମାନ ଚାରି"},
         {"x → ∞", "x → ଅସୀମ"},
         {"5! = 120", "ପାଞ୍ଚ ଫ୍ୟାକ୍ଟୋରିଆଲ୍ ସମାନ ଏକ ଶହ କୋଡ଼ିଏ"},

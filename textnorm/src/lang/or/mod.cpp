@@ -763,7 +763,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     bool unmarked = false;  // a span of marks alone reads as its marks
     size_t blanks = 0;
     size_t ends = 0;
-    size_t paren = 0;             // in span bytes, of an opening parenthesis after a letter or a digit
+    size_t paren = 0;             // in span bytes, of an opening bracket after a letter or a digit
     bool numbered_paren = false;  // only digits come before it
     for (size_t i = start; i < chars.size() && i - start < MAX_SPAN; ++i) {
         const char32_t c = chars[i];
@@ -772,7 +772,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         const bool had_space = s.space;
         const bool had_digit = s.digit || s.fraction;
-        if (c == '(' && paren == 0 && !had_space && i > start && !boundary(chars[i - 1])) {
+        if ((c == '(' || c == '[') && paren == 0 && !had_space && i > start && !boundary(chars[i - 1])) {
             paren = s.text.size();
             numbered_paren = s.all_digits;
         }
@@ -808,8 +808,8 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             }
             s.end = end;
             emit(chars, s, out);
-            // "gcd(12, 18)", "f(2)": the letters and the bracket as written, then the number; a
-            // section's number before its clause's, "3(2)", is read too.
+            // "gcd(12, 18)", "f(2)", a footnote's mark "ଗବେଷଣା[12]": the letters and the bracket
+            // as written, then the number; a section's number before its clause's, "3(2)", too.
             const std::string_view head = std::string_view(s.text).substr(0, paren);
             const std::optional<std::string> lead =
                 numbered_paren ? numbers::grouped_cardinal(head) : std::optional<std::string>(head);
@@ -817,7 +817,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
                 paren != 0 && !s.space && lead ? numbers::grouped_cardinal(std::string_view(s.text).substr(paren + 1))
                                                : std::nullopt;
             if (words) {
-                push(out, end, WHITELIST_WEIGHT, readings::NUMBER_ID, *lead + "(" + *words);
+                push(out, end, WHITELIST_WEIGHT, readings::NUMBER_ID, *lead + s.text[paren] + *words);
             }
         }
     }
