@@ -1302,8 +1302,14 @@ bool counted_noun(std::u32string_view word) {
 }
 
 // A count that ends in one takes ஒரு before a noun: 1 புத்தகம் ஒரு புத்தகம், 21 பேர் இருபத்து
-// ஒரு பேர்; the count's end and its tag.
+// ஒரு பேர்; the count's end and its tag. A number after a number's word or sign is no count
+// (எண் 1 இடம், #1).
 std::optional<std::pair<size_t, std::string>> count_before_noun(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view NUMBER_SIGNS[] = {U"No.", U"No"};
+    if ((start > 0 && chars[start - 1] == '#') || common::any_word_before(chars, start, CODE_WORDS) ||
+        common::any_word_before(chars, start, NUMBER_SIGNS)) {
+        return std::nullopt;
+    }
     size_t end = start;
     while (end < chars.size() && end - start < COUNT_REACH && is_digit(chars[end])) {
         ++end;
