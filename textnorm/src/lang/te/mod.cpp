@@ -410,6 +410,11 @@ bool counted_noun(std::u32string_view word) {
 // A count before a noun takes the form that stands before one: 500 గ్రాములు ఐదు వందల
 // గ్రాములు, 1 పుస్తకం ఒక పుస్తకం; before a verb it stays (500 ఇచ్చాడు ఐదు వందలు ఇచ్చాడు).
 void count_before_noun(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    // A number after a number's word is no count (నం. 1 స్థానం).
+    static constexpr std::u32string_view NUMBER_SIGNS[] = {U"No.", U"No"};
+    if (common::any_word_before(chars, start, NUMBER_WORDS) || common::any_word_before(chars, start, NUMBER_SIGNS)) {
+        return;
+    }
     size_t end = start;
     while (end < chars.size() && end - start < COUNT_REACH && (numbers::is_digit(chars[end]) || chars[end] == ',')) {
         ++end;
