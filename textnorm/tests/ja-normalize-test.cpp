@@ -359,6 +359,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         const char * spoken;
     } cases[] = {
         {"500mgを1日2回服用する。", "五百ミリグラムを一日二回服用する。"},
+        // A unit after 万 or 億; a counter there stays a word.
+        {"走行距離は2万km、1万5000km、3万m²", "走行距離は二万キロメートル、一万五千キロメートル、三万平方メートル"},
+        {"3万人、2億円", "三万人、二億円"},
         {"0.5mg/kg、血糖値120mg/dL", "零点五ミリグラム毎キログラム、血糖値百二十ミリグラム毎デシリットル"},
         {"体温は38.5°Cでした。", "体温は三十八点五度でした。"},
         {"血圧は80 mmHg", "血圧は八十水銀柱ミリメートル"},
@@ -428,6 +431,8 @@ TEST(JapaneseNormalize, ReadsTheSignsAndLetterPowersOfFormulas) {
         // A letter squared or cubed; a unit keeps its square.
         {"a² + b² = c²", "aの二乗プラス bの二乗イコール cの二乗"},
         {"x³と40 m²", "xの三乗と四十平方メートル"},
+        // A root alone as in a fraction.
+        {"√2は約1.41、√2/2", "ルート二は約一点四一、二分のルート二"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
