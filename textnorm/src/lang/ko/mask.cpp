@@ -166,6 +166,7 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     const std::optional<common::RaisedExponent> power = common::raised_exponent(chars, run_end);
     const bool unit = unit_after_groups || taggers::measure::unit_follows(chars, run_end) ||
                       (power && taggers::measure::unit_follows(chars, power->end)) ||
+                      (text::among(U"만억조", f) && taggers::measure::unit_follows(chars, run_end + 1)) ||
                       (point && taggers::measure::unit_follows(chars, digit_run_end(chars, groups_end + 1))) ||
                       (f != '.' && frac);
     if (unit) {
