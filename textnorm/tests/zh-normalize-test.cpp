@@ -361,6 +361,9 @@ TEST(ChineseNormalize, ReadsAUnitAfterABlank) {
         {"重力加速度9.8 m/s²", "重力加速度九点八米每二次方秒"},
         {"光速3×10^8 m/s", "光速三乘十的八次方米每秒"},
         {"5 L装", "五升装"},
+        // A unit after 万 or 亿; a counter or a currency there stays as it was.
+        {"行驶2万km，3万m²，12亿 kWh", "行驶两万千米，三万平方米，十二亿千瓦时"},
+        {"2万人，2万元", "两万人，两万元"},
         // A word of letters after a number is no unit.
         {"买了3 LG电视", "买了三 LG电视"},
         {"华为Mate 60 Pro", "华为Mate 六十 Pro"},

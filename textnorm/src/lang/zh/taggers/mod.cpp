@@ -97,7 +97,10 @@ uint32_t selection(Chars chars, size_t pos) {
         return (1u << 6 | 1u << WORD_BRANCH) | follower_branches(chars, digit_run_end(chars, pos)) |
                (common::address_end(chars, pos) > pos ? 1u << 5 : 0) |
                (grouped > pos ? follower_branches(chars, grouped) : 0) |
-               (measure::counted_pair_end(chars, pos) > pos ? 1u << 3 : 0);
+               (measure::counted_pair_end(chars, pos) > pos ||
+                        measure::unit_after_magnitude(chars, digit_run_end(chars, pos))
+                    ? 1u << 3
+                    : 0);
     }
     if (is_ideograph(c) && !text::among(TRIGGERS, c)) {
         return 0;
