@@ -433,6 +433,8 @@ TEST(JapaneseNormalize, ReadsTheSignsAndLetterPowersOfFormulas) {
         {"x³と40 m²", "xの三乗と四十平方メートル"},
         // A root alone as in a fraction.
         {"√2は約1.41、√2/2", "ルート二は約一点四一、二分のルート二"},
+        // A keycap stays as written; its digit alone is read.
+        {"手順：1️⃣準備、2️⃣実行、3まで", "手順：1️⃣準備、2️⃣実行、三まで"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

@@ -119,6 +119,8 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"y = x³, z = x².", "y 이퀄 x 세제곱, z 이퀄 x 제곱."},
         // A root alone as in a fraction.
         {"√2는 약 1.41, √2/2", "루트 이 는 약 일점사일, 이분의 루트 이"},
+        // A keycap stays as written; its digit alone is read.
+        {"1️⃣ 먼저, 2️⃣다음, 3단계", "1️⃣ 먼저, 2️⃣ 다음, 삼 단계"},
         {"-", "마이너스"},
         {"10〜20", "십 부터 이십"},
         // A dash right after a digit is no minus sign: a range or a score.

@@ -364,6 +364,8 @@ TEST(ChineseNormalize, ReadsAUnitAfterABlank) {
         // A unit after 万 or 亿; a counter or a currency there stays as it was.
         {"行驶2万km，3万m²，12亿 kWh", "行驶两万千米，三万平方米，十二亿千瓦时"},
         {"2万人，2万元", "两万人，两万元"},
+        // A keycap stays as written; its digit alone is read.
+        {"1️⃣首先，2️⃣然后，第3步", "1️⃣首先，2️⃣然后，第三步"},
         // A word of letters after a number is no unit.
         {"买了3 LG电视", "买了三 LG电视"},
         {"华为Mate 60 Pro", "华为Mate 六十 Pro"},
