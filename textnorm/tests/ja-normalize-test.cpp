@@ -453,6 +453,7 @@ TEST(JapaneseNormalize, ReadsMapsMusicAndTimeZonesAsSaid) {
         {"人口密度6,400人/km²、3人で", "人口密度六千四百人毎平方キロメートル、三人で"},
         // A scale is a ratio; a clock time stays one.
         {"縮尺1:25,000、1:500の模型、10:30集合", "縮尺一対二万五千、一対五百の模型、十時三十分集合"},
+        {"縮尺1:100 000、1:25 000の地図", "縮尺一対十万、一対二万五千の地図"},
         {"詩篇119:105", "詩篇百十九篇百五節"},
         // A time zone's offset is signed.
         {"UTC−5とGMT+1、UTC-3", "UTCマイナス五とGMTプラス一、UTCマイナス三"},

@@ -472,6 +472,7 @@ TEST(KoText, MapsMusicFlightsAndQuarters) {
         {"인구밀도 240명/km², 3명이", "인구밀도 이백사십 명 퍼 제곱킬로미터, 세명이"},
         // A scale is a ratio; a clock time stays one.
         {"축척 1:50,000 지도, 1:500 모형", "축척 일 대 오만 지도, 일 대 오백 모형"},
+        {"축척 1:50 000 지도, 1:100 000", "축척 일 대 오만 지도, 일 대 십만"},
         {"10:30에 출발", "열시 삼십분에 출발"},
         // A time zone's offset is signed.
         {"UTC+9와 UTC−5, GMT-3", "UTC 플러스 구 와 UTC 마이너스 오, GMT 마이너스 삼"},

@@ -530,6 +530,7 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
         {"人口密度240人/km²，有5人", "人口密度二百四十人每平方千米，有五人"},
         // A scale is a ratio, its grouped thousands read whole.
         {"比例尺1:50,000，1:25,000地图", "比例尺一比五万，一比两万五千地图"},
+        {"比例尺1:100 000，1:25 000地图", "比例尺一比十万，一比两万五千地图"},
         // 号 after a name numbers one in a series; after a word of time it is a day.
         {"阿波罗11号和嫦娥5号", "阿波罗十一号和嫦娥五号"},
         // Two digits before 年 count years after a word of amount or before one of span; else a year.
