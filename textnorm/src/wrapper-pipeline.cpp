@@ -366,6 +366,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code_in(code, {"ja", "ko", "zh"})) {
         r = then(std::move(r), text, fold_fullwidth_digits);
     }
+    if (code_in(code, {"ja", "ko", "th", "zh"})) {
+        r = then(std::move(r), text, scale_blank_groups);
+    }
     if (code_in(code, {"bn", "el", "hi", "hu", "ka", "ko", "mr", "pa", "ur", "vi"})) {
         r = then(std::move(r), text, [&](std::string_view t) { return season_slash(t, code == "hu"); });
     }

@@ -1658,6 +1658,29 @@ Rewrite point_decimal_percent(std::string_view text) {
     });
 }
 
+Rewrite scale_blank_groups(std::string_view text) {
+    if (text.find("1:") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c.compare(i, 2, U"1:") != 0 || (i > 0 && (ascii_digit_at(c, i - 1) || c[i - 1] == ':')) ||
+            !ascii_digit_at(c, i + 2) || c[i + 2] == '0') {
+            return i;
+        }
+        const size_t end = lang::common::grouped_number_end(c, i + 2, ' ');
+        if (end <= lang::common::digit_run_end(c, i + 2)) {
+            return i;
+        }
+        out += "1:";
+        for (size_t k = i + 2; k < end; ++k) {
+            if (c[k] != ' ') {
+                text::append_utf8(out, c[k]);
+            }
+        }
+        return end;
+    });
+}
+
 Rewrite isbn_digits(std::string_view text) {
     if (text.find("ISBN") == std::string_view::npos) {
         return std::nullopt;

@@ -282,6 +282,10 @@ Rewrite whole_amount_mark(std::string_view text);
 // group thousands and stay.
 Rewrite point_decimal_percent(std::string_view text);
 
+// A map's scale with its thousands grouped by blanks loses the blanks ("1:100 000"
+// "1:100000"), for the languages that group by commas and read the rest as single digits.
+Rewrite scale_blank_groups(std::string_view text);
+
 // The ten or thirteen digits of a book number after "ISBN" are spelled one by one, a comma
 // between the groups ("ISBN 978-3-16-148410-0" "ISBN 9 7 8, 3, 1 6, 1 4 8 4 1 0, 0").
 Rewrite isbn_digits(std::string_view text);

@@ -46,6 +46,9 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         {"Konten 18+, film 21+ saja.", "Konten delapan belas plus, film dua puluh satu plus saja."},
         // A match-up of two sides.
         {"Main 1v1 dan 5v5.", "Main satu lawan satu dan lima lawan lima."},
+        // A season and an episode written short; a longer code stays.
+        {"Nonton S02E05 dan S1E10, kode S02E05X.",
+         "Nonton musim dua episode lima dan musim satu episode sepuluh, kode S02E05X."},
         // An aircraft's type digit by digit.
         {"Pesawat Boeing 747 mendarat.", "Pesawat Boeing tujuh empat tujuh mendarat."},
         {"Dana 5 juta cair.", "Dana lima juta cair."},

@@ -359,6 +359,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         const char * spoken;
     } cases[] = {
         {"500mgを1日2回服用する。", "五百ミリグラムを一日二回服用する。"},
+        // A unit after 万 or 億; a counter there stays a word.
+        {"走行距離は2万km、1万5000km、3万m²", "走行距離は二万キロメートル、一万五千キロメートル、三万平方メートル"},
+        {"3万人、2億円", "三万人、二億円"},
         {"0.5mg/kg、血糖値120mg/dL", "零点五ミリグラム毎キログラム、血糖値百二十ミリグラム毎デシリットル"},
         {"体温は38.5°Cでした。", "体温は三十八点五度でした。"},
         {"血圧は80 mmHg", "血圧は八十水銀柱ミリメートル"},
@@ -428,6 +431,10 @@ TEST(JapaneseNormalize, ReadsTheSignsAndLetterPowersOfFormulas) {
         // A letter squared or cubed; a unit keeps its square.
         {"a² + b² = c²", "aの二乗プラス bの二乗イコール cの二乗"},
         {"x³と40 m²", "xの三乗と四十平方メートル"},
+        // A root alone as in a fraction.
+        {"√2は約1.41、√2/2", "ルート二は約一点四一、二分のルート二"},
+        // A keycap stays as written; its digit alone is read.
+        {"手順：1️⃣準備、2️⃣実行、3まで", "手順：1️⃣準備、2️⃣実行、三まで"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
@@ -446,6 +453,7 @@ TEST(JapaneseNormalize, ReadsMapsMusicAndTimeZonesAsSaid) {
         {"人口密度6,400人/km²、3人で", "人口密度六千四百人毎平方キロメートル、三人で"},
         // A scale is a ratio; a clock time stays one.
         {"縮尺1:25,000、1:500の模型、10:30集合", "縮尺一対二万五千、一対五百の模型、十時三十分集合"},
+        {"縮尺1:100 000、1:25 000の地図", "縮尺一対十万、一対二万五千の地図"},
         {"詩篇119:105", "詩篇百十九篇百五節"},
         // A time zone's offset is signed.
         {"UTC−5とGMT+1、UTC-3", "UTCマイナス五とGMTプラス一、UTCマイナス三"},

@@ -65,8 +65,8 @@ TEST(KoMoney, NameForms) {
               (Report{3, 0, "integer_part: \"일만\" currency_maj: \"원\" ", true}));
     EXPECT_EQ(
         reports(taggers::money::tag, "3.50달러"),
-        // once per currency row named 달러 ($ and US$)
-        (std::vector<Report>(2, {6, 0, "integer_part: \"삼\" minor_part: \"오십\" currency_maj: \"달러\" ", true})));
+        // once per currency row named 달러 ($, US$ and USD)
+        (std::vector<Report>(3, {6, 0, "integer_part: \"삼\" minor_part: \"오십\" currency_maj: \"달러\" ", true})));
     EXPECT_EQ(reports(taggers::money::tag, "1,000원").front(),
               (Report{6, 0, "integer_part: \"천\" currency_maj: \"원\" ", true}));
     EXPECT_EQ(reports(taggers::money::tag, "12,345원").front(),

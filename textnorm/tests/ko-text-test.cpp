@@ -117,6 +117,10 @@ TEST(KoText, WhitelistAndPunctuation) {
         // Before a comma or a full stop too.
         {"에너지 등급 A+++, A++, A+.", "에너지 등급 A플러스플러스플러스, A플러스플러스, A플러스."},
         {"y = x³, z = x².", "y 이퀄 x 세제곱, z 이퀄 x 제곱."},
+        // A root alone as in a fraction.
+        {"√2는 약 1.41, √2/2", "루트 이 는 약 일점사일, 이분의 루트 이"},
+        // A keycap stays as written; its digit alone is read.
+        {"1️⃣ 먼저, 2️⃣다음, 3단계", "1️⃣ 먼저, 2️⃣ 다음, 삼 단계"},
         {"-", "마이너스"},
         {"10〜20", "십 부터 이십"},
         // A dash right after a digit is no minus sign: a range or a score.
@@ -192,9 +196,14 @@ TEST(KoText, MoneyAndMeasures) {
         {"$1.5", "일점오 달러"},
         {"$1.05", "일점영오 달러"},
         {"HK$5", "오 홍콩 달러"},
+        // A currency's code after the amount, with a particle on it; a word of letters stays.
+        {"100 USD를 냈다, 50 EUR, 3 CHF입니다", "백 달러를 냈다, 오십 유로, 삼 스위스 프랑입니다"},
+        {"100 EURO, 2 USB", "백 EURO, 이 USB"},
         {"5kg", "오 킬로그램"},
         {"5 kg", "오 킬로그램"},
         {"100km/h", "백 킬로미터 퍼 시간"},
+        // A unit after 만 or 억; a counter there stays a word.
+        {"주행거리는 2만 km, 5만 m², 2만 명", "주행거리는 이 만 킬로미터, 오 만 제곱미터, 이 만 명"},
         {"나이 ≥ 18, 키 ≤ 190, 무게 ≈ 5", "나이 십팔 이상, 키 백구십 이하, 무게 약 오"},
         {"450 ppm", "사백오십 피피엠"},
         {"5 kWp", "오 킬로와트피크"},
@@ -463,6 +472,7 @@ TEST(KoText, MapsMusicFlightsAndQuarters) {
         {"인구밀도 240명/km², 3명이", "인구밀도 이백사십 명 퍼 제곱킬로미터, 세명이"},
         // A scale is a ratio; a clock time stays one.
         {"축척 1:50,000 지도, 1:500 모형", "축척 일 대 오만 지도, 일 대 오백 모형"},
+        {"축척 1:50 000 지도, 1:100 000", "축척 일 대 오만 지도, 일 대 십만"},
         {"10:30에 출발", "열시 삼십분에 출발"},
         // A time zone's offset is signed.
         {"UTC+9와 UTC−5, GMT-3", "UTC 플러스 구 와 UTC 마이너스 오, GMT 마이너스 삼"},

@@ -75,7 +75,7 @@ TEST(KoMask, BranchesByPosition) {
     const std::u32string korean = chars("삼분의 일");
     EXPECT_EQ(masks(korean)[0], bits({WORD}));
     const std::u32string root = chars("√2/2 1과 1/2");
-    EXPECT_EQ(ko::mask_at(root, 0), bits({FRACTION, WORD, MEASURE}));
+    EXPECT_EQ(ko::mask_at(root, 0), bits({FRACTION, WORD, MEASURE, WHITELIST}));
     EXPECT_EQ(ko::mask_at(root, 5), bits({CARDINAL, FRACTION, MEASURE}));
     const std::u32string ordinal = chars("12번째 3.5");
     EXPECT_EQ(masks(ordinal)[0], bits({CARDINAL, ORDINAL}));

@@ -596,6 +596,9 @@ TEST(NumberRules, TheMarkOfAWholeAmount) {
     EXPECT_EQ(wrapper::isbn_digits("ISBN 978-3-16-148410-0 und ISBN-10: 3-16-148410-X."),
               "ISBN 9 7 8, 3, 1 6, 1 4 8 4 1 0, 0 und ISBN-10: 3, 1 6, 1 4 8 4 1 0, X.");
     EXPECT_EQ(wrapper::point_decimal_percent("0.5%, 12.25 % y 1,5%"), "0,5%, 12,25 % y 1,5%");
+    // A scale starts at one; a ratio or time of other numbers keeps its blanks.
+    EXPECT_EQ(wrapper::scale_blank_groups("1:100 000, 1:25 000 000"), "1:100000, 1:25000000");
+    EXPECT_EQ(wrapper::scale_blank_groups("11:100 000, 10:30 000, 1:100, 1:012 345"), std::nullopt);
     EXPECT_EQ(wrapper::point_decimal_percent("1.500%, 1.5 veces, v1.5%"), std::nullopt);
     // Not ten or thirteen digits, or no ISBN.
     EXPECT_EQ(wrapper::isbn_digits("ISBN 12, ISBN 978-3-16, Nr. 978-3-16-148410-0"), std::nullopt);

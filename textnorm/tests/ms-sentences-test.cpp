@@ -38,6 +38,9 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Kandungan 18+ sahaja.", "Kandungan lapan belas plus sahaja."},
         // A match-up of two sides.
         {"Main 1v1 dan 5v5.", "Main satu lawan satu dan lima lawan lima."},
+        // A season and an episode written short; a longer code stays.
+        {"Tonton S02E05 dan S1E10, kod S02E05X.",
+         "Tonton musim dua episod lima dan musim satu episod sepuluh, kod S02E05X."},
         // An aircraft's type digit by digit.
         {"Pesawat Boeing 737 mendarat.", "Pesawat Boeing tujuh tiga tujuh mendarat."},
         {"Kira 2 + 3 sahaja.", "Kira dua tambah tiga sahaja."},

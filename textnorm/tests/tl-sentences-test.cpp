@@ -61,6 +61,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // No linker before a particle, a pronoun or a verb after a year.
         {"Noong 2020 nagsimula ang 3 ngayon.", "Noong dalawang libo dalawampu nagsimula ang tatlo ngayon."},
         {"Track 3 feat. Sarah Geronimo.", "Track tatlo feat. Sarah Geronimo."},
+        // Nor after a word it labels; a count before the same word links to it.
+        {"Season 2 episode 5, Level 3 boss.", "Season dalawa episode lima, Level tatlo boss."},
+        {"May 3 episode at 2 season.", "May tatlong episode at dalawang season."},
         // Nor before an adverb of up or down; an age and over reads its plus.
         {"Edad 18 pataas, mga 5 pababa.", "Edad labingwalo pataas, mga lima pababa."},
         {"Para sa edad 18+ lamang.", "Para sa edad labingwalo plus lamang."},
@@ -212,6 +215,9 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Layo: 5 km.", "Layo: limang kilometro."},
         {"Timbang 1.5 kg.", "Timbang isa tuldok limang kilo."},
         {"Bilis 5km/h.", "Bilis limang kilometro kada oras."},
+        // A car's use of fuel, per a hundred kilometres.
+        {"Konsumo 5.6 l/100 km, 6 L/100km.",
+         "Konsumo lima tuldok anim na litro kada isang daang kilometro, anim na litro kada isang daang kilometro."},
         // Floor areas as listings write them, and torque.
         {"Condo na 85 sqm, bahay na 1,200 sq ft.",
          "Condo na walumpu't limang parisukat na metro, bahay na isang libo "

@@ -46,6 +46,9 @@ TEST(ViSentences, Decimals) {
         // A per-unit suffix after a quantity word.
         {"Thuê 12 triệu/tháng, lương 15tr/tháng, vé 50k/người.",
          "Thuê mười hai triệu trên tháng, lương mười lăm triệu trên tháng, vé năm mươi nghìn một người."},
+        // A screen's K is its resolution; a price's K stays a thousand.
+        {"Tivi 4K 55 inch, quay video 8K.", "Tivi bốn K năm mươi lăm inch, quay video tám K."},
+        {"Trà đá 4K, giá 50K.", "Trà đá bốn nghìn, giá năm mươi nghìn."},
     };
     check(cases, "vi");
 }

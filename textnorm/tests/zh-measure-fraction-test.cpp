@@ -149,8 +149,8 @@ TEST(ChineseMeasure, UnitTables) {
 
 TEST(ChineseWhitelist, TableAndSpans) {
     namespace whitelist = taggers::whitelist;
-    EXPECT_EQ(whitelist::whitelist_rows().size(), 191u);
-    EXPECT_EQ(whitelist::table().rows.size(), 113u);
+    EXPECT_EQ(whitelist::whitelist_rows().size(), 201u);
+    EXPECT_EQ(whitelist::table().rows.size(), 123u);
     EXPECT_EQ(tag_at("O2O", WHITELIST, 3), "name: \"O\u00A0to\u00A0O\"");
     // A key beyond ASCII.
     EXPECT_EQ(tag_at("±5", WHITELIST, 1), "name: \"正负\"");

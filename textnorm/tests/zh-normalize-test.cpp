@@ -361,6 +361,11 @@ TEST(ChineseNormalize, ReadsAUnitAfterABlank) {
         {"重力加速度9.8 m/s²", "重力加速度九点八米每二次方秒"},
         {"光速3×10^8 m/s", "光速三乘十的八次方米每秒"},
         {"5 L装", "五升装"},
+        // A unit after 万 or 亿; a counter or a currency there stays as it was.
+        {"行驶2万km，3万m²，12亿 kWh", "行驶两万千米，三万平方米，十二亿千瓦时"},
+        {"2万人，2万元", "两万人，两万元"},
+        // A keycap stays as written; its digit alone is read.
+        {"1️⃣首先，2️⃣然后，第3步", "1️⃣首先，2️⃣然后，第三步"},
         // A word of letters after a number is no unit.
         {"买了3 LG电视", "买了三 LG电视"},
         {"华为Mate 60 Pro", "华为Mate 六十 Pro"},
@@ -525,6 +530,7 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
         {"人口密度240人/km²，有5人", "人口密度二百四十人每平方千米，有五人"},
         // A scale is a ratio, its grouped thousands read whole.
         {"比例尺1:50,000，1:25,000地图", "比例尺一比五万，一比两万五千地图"},
+        {"比例尺1:100 000，1:25 000地图", "比例尺一比十万，一比两万五千地图"},
         // 号 after a name numbers one in a series; after a word of time it is a day.
         {"阿波罗11号和嫦娥5号", "阿波罗十一号和嫦娥五号"},
         // Two digits before 年 count years after a word of amount or before one of span; else a year.

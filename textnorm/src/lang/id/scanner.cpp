@@ -746,6 +746,11 @@ void Call::numbers() {
             push(other::name(*a + " lawan " + *b), NUMBER_COST, CARDINAL);
         }
     }
+    // A season and an episode written short: "S02E05" musim dua episode lima.
+    if (const std::optional<common::NumberPair> parts = common::season_episode(text_); parts && wants(CARDINAL)) {
+        push(other::name("musim " + *number::cardinal(parts->first) + " episode " + *number::cardinal(parts->second)),
+             NUMBER_COST, CARDINAL);
+    }
     // An aircraft's type digit by digit, and its variant after a hyphen as a number: "Boeing
     // 737" Boeing tujuh tiga tujuh, "Boeing 737-800" ... tujuh delapan ratus.
     const std::string_view type = starts_with(text_, "Boeing ") ? text_.substr(7) : std::string_view();

@@ -143,9 +143,10 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     if (f == '-' || f == '.' || f == '/' || f == U'년' || f == U'월' || f == U'일') {
         m |= bit(DATE);
     }
-    // A whitelist key of digits over a slash: "24/7"; a shop's offer: "1+1"; a factorial: "5!".
+    // A whitelist key of digits over a slash: "24/7"; a shop's offer: "1+1"; a factorial: "5!";
+    // a keycap: "1️⃣".
     if ((f == '/' && (lead().of(chars[k]) & bit(WHITELIST)) != 0) || (f == '+' && run_end - k == 1) || f == '!' ||
-        taggers::whitelist::historic_day(chars, k)) {
+        f == 0xFE0F || taggers::whitelist::historic_day(chars, k)) {
         m |= bit(WHITELIST);
     }
     if (f == U'분' || f == U'시' || f == U'초' || char_at(chars, skip_space(chars, run_end)) == ':') {
@@ -166,6 +167,7 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     const std::optional<common::RaisedExponent> power = common::raised_exponent(chars, run_end);
     const bool unit = unit_after_groups || taggers::measure::unit_follows(chars, run_end) ||
                       (power && taggers::measure::unit_follows(chars, power->end)) ||
+                      (text::among(U"만억조", f) && taggers::measure::unit_follows(chars, run_end + 1)) ||
                       (point && taggers::measure::unit_follows(chars, digit_run_end(chars, groups_end + 1))) ||
                       (f != '.' && frac);
     if (unit) {

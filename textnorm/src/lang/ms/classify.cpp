@@ -150,6 +150,15 @@ void match_up(std::string_view t, const Step & step) {
     }
 }
 
+// A season and an episode written short: "S02E05" musim dua episod lima.
+void season_episode(std::string_view t, const Step & step) {
+    if (const std::optional<common::NumberPair> parts = common::season_episode(t)) {
+        step.push(
+            other::name("musim " + *number::cardinal(parts->first) + " episod " + *number::cardinal(parts->second)),
+            NUMBER_WEIGHT);
+    }
+}
+
 // An age and over: "18+" lapan belas plus.
 void and_over(std::string_view t, const Step & step) {
     const std::optional<std::string> words =
@@ -528,6 +537,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             postcode(text, Step(out, end, CARDINAL));
             and_over(text, Step(out, end, CARDINAL));
             match_up(text, Step(out, end, CARDINAL));
+            season_episode(text, Step(out, end, CARDINAL));
             discount(text, Step(out, end, CARDINAL));
         }
         if (runs(ORDINAL)) {

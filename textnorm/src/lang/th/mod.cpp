@@ -1201,6 +1201,12 @@ Readings whitelist(std::string_view span, size_t version_from) {
             out.push_back({*base_words + " ยกกำลัง " + *exponent, 20000});
         }
     }
+    // A letter squared or cubed, as after a caret: x² "x ยกกำลัง สอง"; m² and m³ are units.
+    if (span.size() == 3 && common::is_ascii_letter(static_cast<unsigned char>(span[0])) && span[0] != 'm' &&
+        (span.substr(1) == "\u00B2" || span.substr(1) == "\u00B3")) {
+        out.push_back(
+            {std::string(span.substr(0, 1)) + " ยกกำลัง " + (span.substr(1) == "\u00B2" ? "สอง" : "สาม"), 20000});
+    }
     return out;
 }
 

@@ -250,6 +250,14 @@ bool links_to_next(std::u32string_view chars, size_t end, bool capital = false) 
     return unlinked_words().exact(text::encode_utf8(chars.substr(end + 1, e - end - 1))).empty();
 }
 
+// Whether a word that a number labels stands before `start`: "Season 2 episode 5" (season
+// dalawa, episode lima), where the word after the number is no thing counted.
+bool after_label(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view LABELS[] = {U"Season", U"season", U"Episode", U"episode",
+                                                     U"Level",  U"level",  U"Track",   U"track"};
+    return common::any_word_before(chars, start, LABELS);
+}
+
 bool year_like(std::string_view t) {
     return t.size() == 4 && (t[0] == '1' || t[0] == '2') && common::only_ascii_digits(t);
 }
@@ -304,8 +312,9 @@ void Taggers::materialize(std::u32string_view chars, size_t start, lattice::Cand
         break;
     case CARDINAL:
         candidate.text = cardinal_tag(t, candidate.weight);
-        // A year takes no linker: "noong 2020 nagsimula"; nor does a score: "102-98 pabor sa".
-        if (common::starts_with(candidate.text, "cardinal { ") && !year_like(t) &&
+        // A year takes no linker ("noong 2020 nagsimula"), nor does a label ("Season 2 episode")
+        // or a score ("102-98 pabor sa").
+        if (common::starts_with(candidate.text, "cardinal { ") && !year_like(t) && !after_label(chars, start) &&
             candidate.text.find(" laban sa ") == std::string::npos && links_to_next(chars, candidate.end)) {
             mark_linked(candidate.text);
         }

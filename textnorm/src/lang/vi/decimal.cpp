@@ -37,6 +37,15 @@ constexpr size_t TR_ROWS = 3;
 // The rows of "k", "K" and "M", written in English style after a point too ("1.5k", "1.2M").
 constexpr std::array<size_t, 3> COUNT_ROWS = {3, 4, 7};
 
+// Whether "K" at `k` after one digit names a screen's resolution, after a word of screens
+// ("màn hình 4K", "video 8K"): no thousand.
+bool resolution_at(std::u32string_view chars, size_t k) {
+    static constexpr std::u32string_view SCREEN_WORDS[] = {
+        U"màn hình", U"Màn hình", U"video", U"Video", U"tivi", U"Tivi", U"TV", U"camera", U"Camera", U"phân giải"};
+    return k >= 1 && chars[k] == U'K' && common::any_word_before(chars, k - 1, SCREEN_WORDS) &&
+           !common::is_alphanumeric(common::char_at(chars, k + 1));
+}
+
 void field(std::string & out, std::string_view name, std::string_view value) {
     if (!out.empty()) {
         out += ' ';
@@ -243,7 +252,7 @@ void Scan::phase_plain(size_t start) const {
     });
     if (digits.length <= 3) {
         for (const Abbreviation & row : ABBREVIATIONS) {
-            if (common::starts_with(chars_, e, row.written)) {
+            if (common::starts_with(chars_, e, row.written) && !(digits.length == 1 && resolution_at(chars_, e))) {
                 offer(e + row.written.size(), *cost, [&](std::string & out) {
                     integer(out);
                     field(out, "quantity", row.spoken);

@@ -64,6 +64,18 @@ bool is_superscript_digit(char32_t c) {
     return c == U'¹' || c == U'²' || c == U'³' || c == U'⁰' || (c >= U'⁴' && c <= U'⁹');
 }
 
+// Whether a number ends at p: a digit, a power's superscript, or 万, 億 or 兆 after a digit
+// ("2万km").
+bool after_number(std::u32string_view chars, size_t p) {
+    using cardinal::is_ascii_digit;
+    if (p == 0) {
+        return false;
+    }
+    const char32_t c = chars[p - 1];
+    return is_ascii_digit(c) || is_superscript_digit(c) ||
+           (text::among(U"万億兆", c) && p >= 2 && is_ascii_digit(chars[p - 2]));
+}
+
 // Whether an ASCII letter or digit goes on a symbol that ends in a letter ("5W1H", "4th").
 bool runs_on(std::u32string_view chars, const text::PrefixMatch & m) {
     const char32_t next = cardinal::char_at(chars, m.end);
@@ -94,8 +106,7 @@ template <class S> void per(std::u32string_view chars, size_t p, int64_t weight,
 }
 
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
-    using cardinal::is_ascii_digit;
-    if (p == 0 || !(is_ascii_digit(chars[p - 1]) || is_superscript_digit(chars[p - 1]))) {
+    if (!after_number(chars, p)) {
         per(chars, p, weight, sink);
         return;
     }

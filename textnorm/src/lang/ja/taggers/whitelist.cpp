@@ -12,8 +12,8 @@ const text::Table & WHITELIST() {
 }
 
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
-    // Latin and Greek, and the signs of infinity and comparison, the full-width equals too.
-    if (p >= chars.size() || chars[p] < 33 || (chars[p] > 969 && !text::among(U"∞≈≠≤≥＝", chars[p]))) {
+    // Latin and Greek, the signs of infinity, comparison and root, the full-width equals too.
+    if (p >= chars.size() || chars[p] < 33 || (chars[p] > 969 && !text::among(U"∞≈≠≤≥＝√", chars[p]))) {
         return;
     }
     // A vulgar fraction after a whole number is joined to it with と ("1½" 一と二分の一).

@@ -47,8 +47,8 @@ bool is_syllable(char32_t c) {
     return c >= 0xAC00 && c <= 0xD7A3;
 }
 
-// The end of the particles that fill the syllables from `p` up to the next other character,
-// or nothing when they do not fill them.
+}  // namespace
+
 std::optional<size_t> particles_end(Chars chars, size_t p) {
     size_t run = p;
     while (run < chars.size() && is_syllable(chars[run])) {
@@ -69,6 +69,8 @@ std::optional<size_t> particles_end(Chars chars, size_t p) {
     }
     return reached[run - p] ? std::optional<size_t>(run) : std::nullopt;
 }
+
+namespace {
 
 // A span of time and one space before `p` ("하루 3번", "일주일에 2번"), after which 번
 // counts times; elsewhere it numbers ("3번 출구" 삼 번).

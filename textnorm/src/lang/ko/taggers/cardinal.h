@@ -8,12 +8,17 @@
 
 #include "../../../text.h"
 
+#include <optional>
 #include <vector>
 
 namespace talvex_textnorm::lang::ko::taggers::cardinal {
 
 // The native attributive numbers 1 to 19 and 21 to 39, keyed by their digits.
 std::vector<text::Row> native_rows();
+
+// The end of the particles that fill the syllables from `p` up to the next other character
+// ("를", "입니다"), or nothing when they do not fill them.
+std::optional<size_t> particles_end(Chars chars, size_t p);
 
 // The callback tagger of the cardinal branch.
 void tag(Chars chars, size_t start, SpanCallback report);

@@ -154,6 +154,22 @@ void minutes_after_hours(Chars chars, size_t start, Spans & result) {
                      -1);
 }
 
+// The whole numbers before a unit, and those before 만, 억 or 조 and a unit ("2만 km" 이 만
+// 킬로미터).
+Spans numbers_before_unit(Chars chars, size_t start) {
+    const auto magnitude_at = [&](size_t e) { return text::among(U"만억조", char_at(chars, e)); };
+    Spans numbers = cardinal::graph_if(chars, start, [&](size_t e) {
+        return unit_follows(chars, e) || (magnitude_at(e) && unit_follows(chars, e + 1));
+    });
+    for (TaggedSpan & number : numbers) {
+        if (magnitude_at(number.end) && !unit_follows(chars, number.end)) {
+            text::append_utf8(number.text += ' ', chars[number.end]);
+            ++number.end;
+        }
+    }
+    return numbers;
+}
+
 }  // namespace
 
 Spans tag(Chars chars, size_t start) {
@@ -165,7 +181,7 @@ Spans tag(Chars chars, size_t start) {
         return {};
     }
     const auto follows = [&](size_t e) { return unit_follows(chars, e); };
-    Spans result = with_unit(chars, cardinal::graph_if(chars, start, follows), "cardinal { integer: \"", "\" } ");
+    Spans result = with_unit(chars, numbers_before_unit(chars, start), "cardinal { integer: \"", "\" } ");
     native_hours(chars, start, result);
     minutes_after_hours(chars, start, result);
     before_particle(chars, result, CARDINAL);

@@ -7,6 +7,12 @@
 
 #include "../../common.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace talvex_textnorm::lang::ko::taggers::money {
 
 namespace {
@@ -17,6 +23,41 @@ bool is_unit(char32_t c) {
 
 bool app_at(Chars chars, size_t p) {
     return p <= chars.size() && !app().prefix_matches(chars, p).empty();
+}
+
+// The currencies' codes of three capital letters ("USD", "EUR").
+const text::Table & codes() {
+    static const text::Table t = [] {
+        std::vector<text::Row> rows;
+        for (const std::vector<std::string> & row : common::embedded_rows("ko-currency.tsv")) {
+            const std::string & key = row.at(0);
+            if (key.size() == 3 && std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+                rows.push_back({row.at(0), row.at(1), 0});
+            }
+        }
+        return text::Table::from_rows(std::move(rows));
+    }();
+    return t;
+}
+
+// A currency's code after a blank at p, with the particles written onto it ("100 USD를" 백
+// 달러를): its reading and end.
+std::optional<std::pair<std::string, size_t>> code_after(Chars chars, size_t p) {
+    if (char_at(chars, p) != ' ') {
+        return std::nullopt;
+    }
+    for (const text::PrefixMatch & m : codes().prefix_matches(chars, p + 1)) {
+        if (common::is_ascii_letter(char_at(chars, m.end))) {
+            continue;
+        }
+        const std::optional<size_t> end = cardinal::particles_end(chars, m.end);
+        if (end) {
+            std::string reading = m.row->value;
+            common::append_chars(reading, chars.substr(m.end, *end - m.end));
+            return std::pair{std::move(reading), *end};
+        }
+    }
+    return std::nullopt;
 }
 
 // The digits of the integer part without its commas (at most 17).
@@ -129,7 +170,7 @@ bool appended_possible(Chars chars, size_t pos) {
             ++n;
         }
     }
-    if (app_at(chars, n)) {
+    if (app_at(chars, n) || code_after(chars, n)) {
         return true;
     }
     if (n >= chars.size()) {
@@ -163,7 +204,8 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             }
         });
         each_integer_end(chars, n, [&](size_t i) {
-            if (name_form && !(char_at(chars, i) == '.' || is_unit(char_at(chars, i)) || app_at(chars, i))) {
+            if (name_form &&
+                !(char_at(chars, i) == '.' || is_unit(char_at(chars, i)) || app_at(chars, i) || code_after(chars, i))) {
                 return;
             }
             visit(Amount{std::nullopt, n, i, std::nullopt, std::nullopt}, i);
@@ -195,6 +237,12 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         return;
     }
     amounts(start, true, [&](const Amount & a, size_t p) {
+        if (const auto code = code_after(chars, p)) {
+            report(code->second, 0, penalized(chars, a, code->second), [&](std::string & out) {
+                a.render(chars, out);
+                out += "currency_maj: \"" + code->first + "\" ";
+            });
+        }
         for (const text::PrefixMatch & name : app().prefix_matches(chars, p)) {
             // The won has no minor unit: "1.98원" is a decimal of won.
             if (a.minor && name.row->value == "원") {

@@ -264,6 +264,12 @@ Spans tag(Chars chars, size_t start) {
         // Cheaper than the decimal of its digits.
         graph_utils::add(result, day->end, std::move(text), -100000);
     }
+    // A keycap stays as written ("1️⃣"), cheaper than its digit's reading.
+    if (is_ascii_digit(chars[start]) && char_at(chars, start + 1) == 0xFE0F && char_at(chars, start + 2) == 0x20E3) {
+        std::string text;
+        graph_utils::name_field(text, text::encode_utf8(chars.substr(start, 3)));
+        graph_utils::add(result, start + 3, std::move(text), -200000);
+    }
     // A plus sign before a number, with no number before it, is 플러스 ("+2.5%"), not 더하기;
     // so is one after a number with none after it ("18+").
     const bool before = start > 0 && is_ascii_digit(chars[start - 1]);

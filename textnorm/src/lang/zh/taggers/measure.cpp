@@ -417,6 +417,14 @@ size_t unit_start(Chars chars, size_t x) {
     return x + 1 < chars.size() && chars[x] == U' ' && chars[x + 1] < 0x2E80 && is_unit_first(chars[x + 1]) ? x + 1 : x;
 }
 
+bool unit_after_magnitude(Chars chars, size_t at) {
+    bool found = false;
+    magnitudes(chars, at, MAGNITUDES, [&](std::u32string_view, size_t end) {
+        found |= end < chars.size() && (unit_start(chars, end) > end || is_unit_first(chars[end]));
+    });
+    return found;
+}
+
 void write(Chars chars, const std::vector<Node> & nodes, int index, std::string & out) {
     const Node & node = nodes[static_cast<size_t>(index)];
     if (node.parent >= 0) {
@@ -438,12 +446,15 @@ void write(Chars chars, const std::vector<Node> & nodes, int index, std::string 
         // Two of a unit of time is 两 ("2h" 两小时, "2min" 两分钟).
         const Chars digits = chars.substr(node.start, node.end - node.start);
         const bool time_unit = node.per.empty() && (node.unit == "小时" || node.unit == "分钟" || node.unit == "秒");
-        if (digits == U"2" && time_unit) {
+        // So is two before a magnitude other than 十 ("2万km" 两万千米).
+        const bool two_before_magnitude = !node.magnitude.empty() && node.magnitude[0] != U'十';
+        if (digits == U"2" && (time_unit || two_before_magnitude)) {
             out.append("两");
         } else {
             const std::optional<std::u32string> grouped = common::grouped_digits(digits, ',');
             cardinal::just_cardinal(grouped ? Chars(*grouped) : digits, out);
         }
+        append_chars(out, node.magnitude);
         out.append("\" }  ");
     }
     if (node.per.empty()) {
@@ -487,6 +498,11 @@ void readings(Chars chars, size_t q, bool decimals, Reading && reading) {
             node.start = s;
             node.end = e;
             reading(node, e);
+            magnitudes(chars, e, MAGNITUDES, [&](std::u32string_view magnitude, size_t end) {
+                Node scaled = node;
+                scaled.magnitude = magnitude;
+                reading(scaled, end);
+            });
         }
         // Grouped thousands ("8,849 m").
         if (const size_t g = cardinal::grouped_end(chars, s); g > e) {
@@ -672,7 +688,8 @@ void spans(Chars chars, size_t p, Sink & sink) {
     const auto unit_after = [&](size_t x) {
         return x < n && (chars[x] == U'.' || unit_start(chars, x) > x || is_unit_first(chars[x]));
     };
-    if (run == d || !(unit_after(run) || unit_after(cardinal::grouped_end(chars, d)))) {
+    if (run == d ||
+        !(unit_after(run) || unit_after_magnitude(chars, run) || unit_after(cardinal::grouped_end(chars, d)))) {
         return;
     }
     for (const bool decimals : {false, true}) {

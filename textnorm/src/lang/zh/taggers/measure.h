@@ -31,6 +31,7 @@ struct Node {
     bool is_decimal = false;
     size_t start = 0;  // integer reading: its digits
     size_t end = 0;
+    std::u32string_view magnitude;  // integer reading: 万 or 亿 after its digits ("2万km")
     bool negative = false;
     decimal::Dec dec;  // decimal reading
     std::string_view unit;
@@ -41,6 +42,9 @@ struct Node {
 // Appends the chain that ends in node `index`, first node first, between the caller's
 // "measure { " and " }"; each node after the first starts a measure token of its own.
 void write(Chars chars, const std::vector<Node> & nodes, int index, std::string & out);
+
+// Whether a unit follows the magnitude word at `at` ("2万km").
+bool unit_after_magnitude(Chars chars, size_t at);
 
 void spans(Chars chars, size_t pos, Sink & sink);
 
