@@ -479,25 +479,6 @@ bool is_uppercase(char32_t c) {
     return !text::is_lowercase(c) && text::lower_mapping(c) != std::u32string(1, c);
 }
 
-// Whether a German sentence starts at k with an article, pronoun or conjunction, which no
-// noun after an abbreviation is ("5 Mio. Die Firma", not "1 Mio. Einwohner").
-bool de_sentence_opener(std::u32string_view chars, size_t k) {
-    static const std::u32string_view OPENERS[] = {
-        U"Aber", U"Auch", U"Damit", U"Danach", U"Dann",  U"Das",    U"Dabei", U"Dem",   U"Den",  U"Der",
-        U"Des",  U"Deshalb", U"Die", U"Dies",  U"Diese", U"Dieser", U"Dieses", U"Doch", U"Ein",  U"Eine",
-        U"Einen", U"Einem", U"Einer", U"Er",   U"Es",    U"Ich",    U"Im",    U"Man",   U"Sie",  U"Und",
-        U"Wir",  U"Zudem",
-    };
-    const auto letter = [](char32_t c) { return is_word_char(c) && !text::is_digit(c); };
-    size_t e = k;
-    while (e < chars.size() && e - k < 8 && letter(chars[e])) {
-        ++e;
-    }
-    const std::u32string_view word = chars.substr(k, e - k);
-    return (e == chars.size() || !letter(chars[e])) &&
-           std::find(std::begin(OPENERS), std::end(OPENERS), word) != std::end(OPENERS);
-}
-
 // Whether a time zone in capitals stands at k, which goes on with the time before it
 // ("10 a.m. EST").
 bool time_zone_at(std::u32string_view chars, size_t k) {
@@ -530,6 +511,12 @@ bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, s
         --b;
     }
     const char32_t before = chars[b];
+    // A German ordinal or date inside the text gives its point back before a word that opens
+    // a sentence ("Er wurde 3. Die Siegerin", "am 3. Dann").
+    if (code == "de" && text::is_digit(before) && start > 0) {
+        const size_t k = end < chars.size() && text::is_py_space(chars[end]) ? end + 1 : end;
+        return k > end && k < chars.size() && de_sentence_opener(chars, k);
+    }
     // A lone digit and its point is an ordinal ("3."); a lone letter and its point a unit
     // written apart from its amount ("10,85 s.").
     if (text::is_punct(before) || text::is_py_space(before) || (end - start == 2 && text::is_digit(before))) {
@@ -895,7 +882,7 @@ Normalized finish(std::string_view text, std::string_view code, std::string_view
         }
     } else {
         out = std::string(result_of(remove_space_before(trimmed, ".!?,;:", 6, false), trimmed));
-        if (code_in(code, {"fr", "it", "ja", "ko", "zh"}) && holds_bracket(text)) {
+        if (code_in(code, {"de", "fr", "it", "ja", "ko", "zh"}) && holds_bracket(text)) {
             out = bracket_spacing(text, out);
         }
     }

@@ -4767,6 +4767,40 @@ Rewrite ordinal_point_apart(std::string_view text) {
     });
 }
 
+// Whether a German sentence starts at k with an article, pronoun, preposition or conjunction,
+// which no noun after an abbreviation or an ordinal is ("5 Mio. Die Firma", not "1 Mio.
+// Einwohner").
+bool de_sentence_opener(std::u32string_view chars, size_t k) {
+    static const std::u32string_view OPENERS[] = {
+        U"Aber", U"Am",    U"Auch",  U"Auf",     U"Bei", U"Damit", U"Danach", U"Dann",   U"Das",    U"Dabei", U"Dem",
+        U"Den",  U"Der",   U"Des",   U"Deshalb", U"Die", U"Dies",  U"Diese",  U"Dieser", U"Dieses", U"Doch",  U"Ein",
+        U"Eine", U"Einen", U"Einem", U"Einer",   U"Er",  U"Es",    U"Ich",    U"Im",     U"In",     U"Man",   U"Mit",
+        U"Nach", U"Seit",  U"Sie",   U"Und",     U"Vor", U"Wenn",  U"Wie",    U"Wir",    U"Zudem",
+    };
+    const auto letter = [](char32_t c) { return is_word_char(c) && !text::is_digit(c); };
+    size_t e = k;
+    while (e < chars.size() && e - k < 8 && letter(chars[e])) {
+        ++e;
+    }
+    const std::u32string_view word = chars.substr(k, e - k);
+    return (e == chars.size() || !letter(chars[e])) && listed(OPENERS, word);
+}
+
+namespace {
+
+// Whether the number that starts at `start` follows a word other than a form of "werden",
+// after which its point ends the sentence ("Folge 10. Bei", "Ich war 3. Ich"; "Er wurde 3."
+// is a place).
+bool de_number_after_word(const std::u32string & c, size_t start) {
+    static constexpr std::u32string_view BECOMES[] = {U"wurde", U"wurden", U"wird", U"werden", U"worden", U"geworden"};
+    if (start < 2 || c[start - 1] != ' ' || !word_at(c, start - 2) || text::is_digit(c[start - 2])) {
+        return false;
+    }
+    return !listed(BECOMES, word_ending_at(c, start - 1)) && !after_de_article(c, start);
+}
+
+}  // namespace
+
 Rewrite de_final_period(std::string_view text) {
     if (!has_digit_period(text)) {
         return std::nullopt;
@@ -4775,19 +4809,25 @@ Rewrite de_final_period(std::string_view text) {
     const size_t n = c.size();
     std::string out;
     out.reserve(text.size() + 4);
+    size_t start = 0;  // where the run of digits at i starts
     for (size_t i = 0; i < n; ++i) {
         text::append_utf8(out, c[i]);
-        if (!text::is_digit(c[i]) || i + 1 >= n || c[i + 1] != '.') {
+        if (!text::is_digit(c[i])) {
+            start = i + 1;
+            continue;
+        }
+        if (i + 1 >= n || c[i + 1] != '.') {
             continue;
         }
         size_t k = i + 2;
         while (k < n && text::among(DE_CLOSING_MARKS, c[k])) {
             ++k;
         }
+        const size_t marks_end = k;
         while (k < n && text::is_py_space(c[k])) {
             ++k;
         }
-        if (k == n) {
+        if (k == n || (k > marks_end && de_sentence_opener(c, k) && de_number_after_word(c, start))) {
             out += " .";
             ++i;
         }

@@ -332,8 +332,11 @@ Rewrite plus_before_amount(std::string_view text, std::string_view plus);
 // it, so that the ordinal ends there.
 Rewrite ordinal_point_apart(std::string_view text);
 
-// German: the period after a number that ends the text or after a number of three or more
-// digits is split off.
+// Whether a German sentence starts at k with a word that no noun is.
+bool de_sentence_opener(std::u32string_view chars, size_t k);
+
+// German: the period after a number that ends the text or its sentence, or after a number of
+// three or more digits, is split off.
 Rewrite de_final_period(std::string_view text);
 Rewrite day_month_final_point(std::string_view text);
 Rewrite de_long_period(std::string_view text);

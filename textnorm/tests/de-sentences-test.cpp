@@ -583,8 +583,8 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
         {"18°04′O, 0°0′0″N", "achtzehn grad vier minuten ost, null grad null minuten null sekunden nord"},
         // Years after circa, um and the signs of a life; a product stays a count.
         {"Um 1850 gemalt, ca. 1503, Geb. 1950, († 1832), 5 * 1950",
-         "Um achtzehn hundert fünfzig gemalt, circa fünfzehn hundert drei, geboren neunzehn hundert fünfzig, ( "
-         "gestorben achtzehn hundert zwei und dreißig ), fünf * ein tausend neun hundert fünfzig"},
+         "Um achtzehn hundert fünfzig gemalt, circa fünfzehn hundert drei, geboren neunzehn hundert fünfzig, ("
+         "gestorben achtzehn hundert zwei und dreißig), fünf * ein tausend neun hundert fünfzig"},
         // A point before one digit and a unit is a decimal point; a date keeps its dots.
         {"2.0 l Hubraum, 1.6 l Motor, am 1.5.2020, Web 2.0",
          "zwei komma null liter Hubraum, eins komma sechs liter Motor, am ersten mai zwei tausend zwanzig, Web zwei "
@@ -593,7 +593,8 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
         {"Ein 55\"-Fernseher, ein 15,6\"-Laptop, 2,5k Likes",
          "Ein fünf und fünfzig zoll Fernseher, ein fünfzehn komma sechs zoll Laptop, zwei komma fünf tausend Likes"},
         // Four digits of a clock time before Uhr; a note's sign is its German name.
-        {"Um 0600 Uhr, um 1430 Uhr, 1200 Stück", "Um sechs uhr, um vierzehn uhr dreißig, ein tausend zwei hundert Stück"},
+        {"Um 0600 Uhr, um 1430 Uhr, 1200 Stück",
+         "Um sechs uhr, um vierzehn uhr dreißig, ein tausend zwei hundert Stück"},
         {"Sonate in B♭, in F♯-Moll und b♭-Moll, am Sa., erm. 8 €",
          "Sonate in B, in Fis-Moll und b-Moll, am samstag, ermäßigt acht euro"},
         // After des and an ordinal Jh. takes the genitive.
@@ -776,7 +777,7 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"1000 I.E. Vitamin D, 2× täglich.", "ein tausend internationale Einheiten Vitamin D, zweimal täglich."},
         {"Das ist 1,5 x schneller.", "Das ist eins komma fünf mal schneller."},
         {"Er wohnt in der Goethestraße Nr.12.", "Er wohnt in der Goethestraße nummer zwölf."},
-        {"Die Temperatur (-3) sank.", "Die Temperatur ( minus drei ) sank."},
+        {"Die Temperatur (-3) sank.", "Die Temperatur (minus drei) sank."},
         {"Der Eintritt kostet 15.– CHF.", "Der Eintritt kostet fünfzehn CHF."},
         {"Es gilt y = 3x.", "Es gilt y gleich drei x."},
         {"Gemeldet am 2024-05-12T10:30:00Z.",
@@ -816,6 +817,27 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         // A score out of its scale before the word it counts; alone it is a fraction.
         {"Er bekam 92/100 Punkten, 4/5 Sternen und 8/10.",
          "Er bekam zwei und neunzig von ein hundert Punkten, vier von fünf Sternen und acht zehntel."},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, NumbersEndingASentenceAndInBrackets) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A number's point before a word that opens a sentence ends it; before a noun it makes
+        // an ordinal.
+        {"Staffel 3, Folge 10. Bei 60 fps.", "Staffel drei, Folge zehn. Bei sechzig fps."},
+        {"Ich war 3. Ich bin 40!", "Ich war drei. Ich bin vierzig!"},
+        {"Er wurde 3. Die Siegerin kam aus Köln.", "Er wurde dritte. Die Siegerin kam aus Köln."},
+        {"Das war am 3. Dann kam er.", "Das war am dritten. Dann kam er."},
+        {"Wir kommen am 12.03. Dann reden wir.", "Wir kommen am zwölften märz. Dann reden wir."},
+        {"Sie spielte das 3. Klavierkonzert.", "Sie spielte das dritte Klavierkonzert."},
+        // Brackets and quotes keep the blanks the text gave them.
+        {"Die Wohnung (85 m²) kostet 950 €.",
+         "Die Wohnung (fünf und achtzig quadrat meter) kostet neun hundert fünfzig euro."},
+        {"„2024“ war gut. [3] Siehe oben, (ca. 25 Jahre).",
+         "„zwei tausend vier und zwanzig“ war gut. [drei] Siehe oben, (circa fünf und zwanzig Jahre)."},
+        {"Die CDU erhielt 28,5 % (+3,2).",
+         "Die CDU erhielt acht und zwanzig komma fünf prozent (plus drei komma zwei)."},
     };
     check(cases, "de");
 }
