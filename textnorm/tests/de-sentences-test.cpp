@@ -741,6 +741,9 @@ TEST(GermanSentences, ScoresJoinedByZu) {
         {"Anpfiff um 21:17 und Ende 21:17 Uhr",
          "Anpfiff um ein und zwanzig uhr siebzehn und Ende ein und zwanzig uhr siebzehn"},
         {"Stand 21:17, endete 1:05", "Stand ein und zwanzig zu siebzehn, endete ein uhr fünf"},
+        // A score or a ratio before a compound's hyphen.
+        {"Nach dem 2:1-Sieg und einem 1:0-Erfolg", "Nach dem zwei zu eins Sieg und einem eins zu null Erfolg"},
+        {"ein 3:2-Verhältnis, die 1-Zimmer-Wohnung", "ein drei zu zwei Verhältnis, die ein Zimmer-Wohnung"},
     };
     check(cases, "de");
 }
