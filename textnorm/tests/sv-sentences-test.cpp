@@ -367,6 +367,9 @@ TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
         // Nm is newtonmeter, not the folded nm.
         {"Ett vridmoment på 250 Nm, 5 nm tunt", "Ett vridmoment på tvåhundrafemtio newtonmeter, fem nanometer tunt"},
         {"2 rok om 65 kvm, 0,55 l/mil", "två rum och kök om sextiofem kvadratmeter, noll komma femtiofem liter per mil"},
+        // A car's consumption per hundred kilometres, its slash spaced or not.
+        {"Den drar 5,6 l/100 km, förr 1 l/100km.",
+         "Den drar fem komma sex liter per hundra kilometer, förr en liter per hundra kilometer."},
         {"Vinsten var 2,5 mkr, 3 mdkr och 1,2 milj. kr",
          "Vinsten var två komma fem miljoner kronor, tre miljarder kronor och en komma två miljoner kronor"},
         {"Tröja strl M, skor strl. 42", "Tröja storlek M, skor storlek fyrtiotvå"},
