@@ -465,6 +465,8 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         // A range of ordinals, each with its point.
         {"En tablet hver 4.–6. time, 4.-6. klasse", "En tablet hver fjerde til sjette time, fjerde til sjette klasse"},
         {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem procent om året fra i dag"},
+        // An even split is two halves.
+        {"Chancen er 50/50, fordelt 50/50.", "Chancen er halvtreds halvtreds, fordelt halvtreds halvtreds."},
         {"Ping 12 ms ved 101,3 kPa og 1 atm",
          "Ping tolv millisekunder ved hundrede og et komma tre kilopascal og en "
          "atmosfære"},

@@ -427,6 +427,8 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         // A range of ordinals, each with its point.
         {"En tablett hver 4.–6. time, 4.-6. klasse", "En tablett hver fjerde til sjette time, fjerde til sjette klasse"},
         {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem prosent per år fra i dag"},
+        // An even split is two halves.
+        {"Sjansen er 50/50, fordelt 50/50.", "Sjansen er femti femti, fordelt femti femti."},
         {"Ping 12 ms og 1 ms ved 101,3 kPa og 1 atm", "Ping tolv millisekunder og ett millisekund ved hundre og en komma "
                                                       "tre kilopascal og en atmosfære"},
         {"5 mmol/l, 50 µL og 20 mg/ml", "fem millimol per liter, femti mikroliter og tjue milligram per milliliter"},
