@@ -655,6 +655,8 @@ TEST(GermanSentences, PacksPayAndSections) {
         {"Aktenzeichen 123/26, Kennziffer 2024/117, Saison 2024/25 und 3/4",
          "Aktenzeichen ein hundert drei und zwanzig strich sechs und zwanzig, Kennziffer zwei tausend vier und "
          "zwanzig strich ein hundert siebzehn, Saison zwei tausend vier und zwanzig fünf und zwanzig und drei viertel"},
+        // A year and one digit at the end of the text.
+        {"Verordnung 2019/1", "Verordnung zwei tausend neunzehn strich eins"},
         // So does a number above 12 before a year; a month before one and a thousandth stay.
         {"Gesetz 15/2020, ab 5/2021, 1/2000 Sekunde",
          "Gesetz fünfzehn strich zwei tausend zwanzig, ab mai zwei tausend ein und zwanzig, ein zwei tausendstel "
