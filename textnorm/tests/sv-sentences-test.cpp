@@ -432,6 +432,10 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         {"f. 1920, d. 1990", "f. nittontjugo, d. nittonnittio"},
         {"i början av 1900-talets andra hälft", "i början av nittonhundratalets andra hälft"},
         {"enligt 5 kap. 3 § brottsbalken", "enligt femte kapitlet tredje paragrafen brottsbalken"},
+        // A section's paragraph after its number; pieces stay pieces.
+        {"enligt 3 § 2 st. och 12 § 1 stycket",
+         "enligt tredje paragrafen andra stycket och tolfte paragrafen första stycket"},
+        {"Köp 2 st. äpplen enligt 4 § 3 st.", "Köp två stycken äpplen enligt fjärde paragrafen tredje stycket."},
         {"se kap. 3 och fig. 4 i 2:a uppl.", "se kapitel tre och figur fyra i andra upplagan."},
         {"Se tab. 2 och Tab. 3.", "Se tabell två och tabell tre."},
         {"se sid. 12 och Joh. 3:16", "se sidan tolv och Johannes tre sexton"},

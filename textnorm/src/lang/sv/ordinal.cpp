@@ -16,8 +16,10 @@ constexpr int64_t WEIGHT = 1100000;
 constexpr int32_t ID = 800;
 
 // The end of the ordinal after the digits that end at `after`, with the noun it reads
-// before (5 kap. is femte kapitlet, 3 § tredje paragrafen); `after` itself when none follows.
-size_t ending(std::u32string_view chars, size_t after, std::string_view digits, std::string_view & noun) {
+// before (5 kap. is femte kapitlet, 3 § tredje paragrafen, and after a section 2 st. andra
+// stycket); `after` itself when none follows.
+size_t ending(std::u32string_view chars, size_t after, std::string_view digits, bool after_section,
+              std::string_view & noun) {
     const char32_t c = chars[after];
     noun = {};
     if (c == ' ') {
@@ -34,6 +36,14 @@ size_t ending(std::u32string_view chars, size_t after, std::string_view digits, 
         noun = "paragrafen";
         if (common::char_at(chars, after + 1) == U'\u00A7' && common::char_at(chars, after + 2) != U'\u00A7') {
             return after + 2;
+        }
+        noun = "stycket";
+        if (after_section && common::starts_with(chars, after + 1, U"stycket")) {
+            return after + 8;
+        }
+        if (after_section && common::starts_with(chars, after + 1, U"st") &&
+            !is_any_letter(common::char_at(chars, after + 3))) {
+            return common::char_at(chars, after + 3) == '.' ? after + 4 : after + 3;
         }
         return after;
     }
@@ -76,7 +86,8 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     std::string_view noun;
-    size_t end = ending(chars, after, digits, noun);
+    const bool after_section = pos >= 2 && chars[pos - 1] == ' ' && chars[pos - 2] == U'\u00A7';
+    size_t end = ending(chars, after, digits, after_section, noun);
     std::string last;
     if (end == after) {
         // A range marks its last ordinal only: var 4–6:e timme is var fjärde till sjätte timme.
@@ -93,13 +104,15 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
         if (!number::has_ordinal_groups(last)) {
             return;
         }
-        end = ending(chars, stop, last, noun);
+        end = ending(chars, stop, last, false, noun);
         if (end == stop) {
             return;
         }
     }
     const bool masculine = end >= 2 && chars[end - 2] == ':' && (chars[end - 1] == 'e' || chars[end - 1] == 'E');
-    sink.push(end, WEIGHT, ID, [&digits, &last, noun, masculine] {
+    // A section's paragraph wins over a count of pieces (två stycken).
+    const int64_t weight = noun == "stycket" ? WEIGHT - 1 : WEIGHT;
+    sink.push(end, weight, ID, [&digits, &last, noun, masculine] {
         std::optional<std::string> words = number::ordinal(digits);
         std::optional<std::string> last_words = last.empty() ? std::optional<std::string>("") : number::ordinal(last);
         if (!words || !last_words) {
