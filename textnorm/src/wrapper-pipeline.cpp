@@ -199,6 +199,16 @@ std::optional<std::string_view> approximately_word(std::string_view code) {
     return entry_of(WORDS, code);
 }
 
+// The words for a root sign before a number, in the languages whose own rules leave it.
+std::optional<std::string_view> root_word(std::string_view code) {
+    static constexpr std::pair<std::string_view, std::string_view> WORDS[] = {{"de", "Wurzel aus"},
+                                                                              {"nl", "de wortel van"},
+                                                                              {"sv", "roten ur"},
+                                                                              {"da", "kvadratroden af"},
+                                                                              {"nb", "kvadratroten av"}};
+    return entry_of(WORDS, code);
+}
+
 // The words for the signs < and > before a number, in the languages whose own rules leave them.
 std::optional<ComparisonWords> comparison_words(std::string_view code) {
     static constexpr std::pair<std::string_view, ComparisonWords> WORDS[] = {{"da", {"under", "over"}},
@@ -458,6 +468,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     }
     if (const std::optional<ComparisonWords> comparison = comparison_words(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return comparison_sign(t, *comparison); });
+    }
+    if (const std::optional<std::string_view> root = root_word(code)) {
+        r = then(std::move(r), text, [&](std::string_view t) { return root_sign(t, *root); });
     }
     if (const std::optional<std::string_view> about = approximately_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return approximately_sign(t, *about); });

@@ -1783,6 +1783,21 @@ Rewrite approximately_sign(std::string_view text, std::string_view about) {
     });
 }
 
+Rewrite root_sign(std::string_view text, std::string_view root) {
+    if (text.find("\u221A") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [root](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != U'\u221A' || (i > 0 && is_word_char(c[i - 1])) || i + 1 >= c.size() ||
+            !(ascii_digit_at(c, i + 1) || is_ascii_letter(c[i + 1]))) {
+            return i;
+        }
+        out += root;
+        out.push_back(' ');
+        return i + 1;
+    });
+}
+
 Rewrite comparison_sign(std::string_view text, const ComparisonWords & words) {
     if (text.find_first_of("<>") == std::string_view::npos) {
         return std::nullopt;

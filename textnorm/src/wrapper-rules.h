@@ -226,6 +226,10 @@ Rewrite comparison_sign(std::string_view text, const ComparisonWords & words);
 // path ("~/docs"), between words or apart ("230 V ~ 50 Hz", alternating current) stays.
 Rewrite approximately_sign(std::string_view text, std::string_view about);
 
+// A root sign before a number or a letter ("√2", "√x") becomes the word `root`; one glued to a
+// word before it stays.
+Rewrite root_sign(std::string_view text, std::string_view root);
+
 // An international telephone number ("+49 30 1234567", "+49 (0)30 1234567") leaves out the
 // trunk zero in brackets and spells a group of six digits or more digit by digit ("+49 30
 // 1 2 3 4 5 6 7"), for the languages that would read that group as an amount; its shorter

@@ -485,6 +485,8 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         {"Tag 1 tablet 1 gang i 1 uge, 2 tabletter", "Tag en tablet en gang i en uge, to tabletter"},
         {"Højst 4 g/døgn, λ = 500 nm", "Højst fire gram i døgnet, λ er lig med femhundrede nanometer"},
         {"Det gælder at |x| = 3, a|b bliver.", "Det gælder at den numeriske værdi af x er lig med tre, a|b bliver."},
+        // A root of a number or a letter; one glued to a word stays.
+        {"√16 = 4, √x og a√2", "kvadratroden af seksten er lig med fire, kvadratroden af x og a√2"},
         {"5G og 4G/LTE med 10 GB data", "fem g og fire g L T E med ti gigabyte data"},
         // A ratio after its word, though it looks like a clock time.
         {"Fortynding 1:10, kl. 1:10", "Fortynding en til ti, klokken et ti"},

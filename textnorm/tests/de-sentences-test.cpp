@@ -817,6 +817,8 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "Sicherung"},
         {"Es gilt |x| = 3 und |5| = 5, a|b bleibt.",
          "Es gilt betrag von x gleich drei und betrag von fünf gleich fünf, a|b bleibt."},
+        // A root of a number or a letter; one glued to a word stays.
+        {"√16 = 4, √x und a√2", "Wurzel aus sechzehn gleich vier, Wurzel aus x und a√2"},
         {"Der Tarif bietet 4G/LTE, dazu 5 Gew.-% Zucker",
          "Der Tarif bietet vier G L T E, dazu fünf gewichtsprozent Zucker"},
         // A score out of its scale before the word it counts; alone it is a fraction.

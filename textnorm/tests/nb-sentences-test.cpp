@@ -444,6 +444,8 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         {"Inkl. mva.: 100 kr + mva. 25 kr = 125 kr",
          "Inklusive merverdiavgift: hundre kroner pluss merverdiavgift tjuefem kroner er lik hundre og tjuefem kroner"},
         {"Høyst 4 g/døgn, λ = 500 nm", "Høyst fire gram per døgn, λ er lik fem hundre nanometer"},
+        // A root of a number or a letter; one glued to a word stays.
+        {"√16 = 4, √x og a√2", "kvadratroten av seksten er lik fire, kvadratroten av x og a√2"},
         {"Det gjelder at |x| = 3, a|b blir.", "Det gjelder at absoluttverdien av x er lik tre, a|b blir."},
         {"5G og 4G/LTE med 10 GB data", "fem G og fire G L T E med ti gigabyte data"},
         // A ratio after its word, though it looks like a clock time.

@@ -563,6 +563,8 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
         {"Ta 1 tablett i 1 vecka, 1 barn", "Ta en tablett i en vecka, ett barn"},
         {"Han har 1 bil och 1 son.", "Han har en bil och en son."},
         {"Det gäller att |x| = 3, a|b kvar.", "Det gäller att absolutbeloppet av x är lika med tre, a|b kvar."},
+        // A root of a number or a letter; one glued to a word stays.
+        {"√16 = 4, √x och a√2", "roten ur sexton är lika med fyra, roten ur x och a√2"},
         {"Spädning 1:10, i förhållandet 1:4", "Spädning ett till tio, i förhållandet ett till fyra"},
         // A score out of its scale before the word it counts; alone it is a fraction.
         {"Han fick 92/100 poäng, 4/5 stjärnor och 9/10.",
