@@ -799,6 +799,9 @@ std::string bracket_spacing(std::string_view original, std::string_view result) 
         }
         for (size_t k = 0; k < as.size(); ++k) {
             const size_t ak = as[k], bk = bs[k];
+            if (bk > 0 && b[bk - 1] == '\\') {
+                continue;  // a mark escaped in a token kept as written
+            }
             if (ak > 0 && bk > 0) {
                 if (b[bk - 1] == ' ' && a[ak - 1] != ' ') {
                     drop[bk - 1] = true;

@@ -4842,7 +4842,9 @@ Rewrite de_final_period(std::string_view text) {
         while (k < n && text::is_py_space(c[k])) {
             ++k;
         }
-        if (k == n || (k > marks_end && de_sentence_opener(c, k) && de_number_after_word(c, start))) {
+        // (A number of three digits or more is de_long_period's.)
+        const bool short_number = i + 1 - start < 3;
+        if (k == n || (short_number && k > marks_end && de_sentence_opener(c, k) && de_number_after_word(c, start))) {
             out += " .";
             ++i;
         }
