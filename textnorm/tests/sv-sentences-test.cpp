@@ -91,6 +91,8 @@ TEST(SvText, UnitAbbreviationPoint) {
 TEST(SvText, Ordinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"Hon kom 3:e och han 21:a i loppet", "Hon kom tredje och han tjugoförsta i loppet"},
+        // From 3:a on the place is its noun; 1:a and 2:a stay ordinals.
+        {"Han kom 3:a. Hon blev 10:a, jag 2:a.", "Han kom trea. Hon blev tia, jag andra."},
         {"Den 3. i ordningen", "Den tredje i ordningen"},
         {"Se 5 kap om detta", "Se femte kapitlet om detta"},
         {"Se 5 kapitlet om detta", "Se femte kapitlet om detta"},

@@ -56,6 +56,17 @@ size_t ending(std::u32string_view chars, size_t after, std::string_view digits, 
     return after;
 }
 
+// The noun of a place from 3:a to 10:a ("kom 3:a" is "kom trea"), or "".
+std::string_view place_noun(std::u32string_view chars, size_t after, std::string_view digits) {
+    static constexpr std::string_view PLACES[] = {"trea", "fyra", "femma", "sexa", "sjua", "åtta", "nia", "tia"};
+    const bool suffix = common::char_at(chars, after) == ':' &&
+                        (common::char_at(chars, after + 1) == 'a' || common::char_at(chars, after + 1) == 'A') &&
+                        !is_any_letter(common::char_at(chars, after + 2));
+    const unsigned value =
+        digits.size() <= 2 && digits[0] != '0' ? static_cast<unsigned>(std::stoul(std::string(digits))) : 0;
+    return suffix && value >= 3 && value <= 10 ? PLACES[value - 3] : std::string_view();
+}
+
 }  // namespace
 
 bool valid_suffix(std::string_view digits, char32_t letter) {
@@ -82,6 +93,10 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const std::string digits = cardinal::ascii_digits(chars.substr(pos, d));
+    if (const std::string_view place = place_noun(chars, after, digits); !place.empty()) {
+        sink.push(after + 2, WEIGHT, ID, [place] { return "ordinal { integer: \"" + std::string(place) + "\" }"; });
+        return;
+    }
     if (!number::has_ordinal_groups(digits)) {
         return;
     }
