@@ -838,6 +838,9 @@ TEST(GermanSentences, NumbersEndingASentenceAndInBrackets) {
         {"Das war am 3. Dann kam er.", "Das war am dritten. Dann kam er."},
         {"Wir kommen am 12.03. Dann reden wir.", "Wir kommen am zwölften märz. Dann reden wir."},
         {"Sie spielte das 3. Klavierkonzert.", "Sie spielte das dritte Klavierkonzert."},
+        // The second of two joined ordinals takes the first one's ending.
+        {"Im 18. und 19. Jahrhundert, am 3. oder 4. Oktober, der 1. und 2. Platz.",
+         "Im achtzehnten und neunzehnten Jahrhundert, am dritten oder vierten oktober, der erste und zweite Platz."},
         // Brackets and quotes keep the blanks the text gave them.
         {"Die Wohnung (85 m²) kostet 950 €.",
          "Die Wohnung (fünf und achtzig quadrat meter) kostet neun hundert fünfzig euro."},
