@@ -260,6 +260,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (code == "de") {
         Rewrite r = arithmetic(unit_point_in_sentence(text, {U"Min", U"Std", U"Sek", U"min"}), text, DE_ARITHMETIC);
         r = then(std::move(r), text, [](std::string_view t) { return space_digit_punct(t, "!?,;:", 5); });
+        r = then(std::move(r), text, [](std::string_view t) { return division_sign(t, "geteilt durch"); });
         r = then(std::move(r), text, de_final_period);
         return then(std::move(r), text, de_long_period);
     }

@@ -1798,6 +1798,28 @@ Rewrite root_sign(std::string_view text, std::string_view root) {
     });
 }
 
+Rewrite division_sign(std::string_view text, std::string_view divided) {
+    if (text.find("\u00F7") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [divided](const std::u32string & c, size_t i, std::string & out) {
+        const bool spaced = i > 0 && c[i - 1] == ' ';
+        const size_t left = spaced ? i - 1 : i;
+        const size_t divisor = one_blank_past(c, i + 1);
+        if (c[i] != U'\u00F7' || left == 0 || !ascii_digit_at(c, left - 1) || !ascii_digit_at(c, divisor) ||
+            spaced != (divisor > i + 1)) {
+            return i;
+        }
+        if (spaced) {
+            out.pop_back();
+        }
+        out.push_back(' ');
+        out += divided;
+        out.push_back(' ');
+        return divisor;
+    });
+}
+
 Rewrite comparison_sign(std::string_view text, const ComparisonWords & words) {
     if (text.find_first_of("<>") == std::string_view::npos) {
         return std::nullopt;

@@ -230,6 +230,10 @@ Rewrite approximately_sign(std::string_view text, std::string_view about);
 // word before it stays.
 Rewrite root_sign(std::string_view text, std::string_view root);
 
+// A division sign between two numbers, glued or between blanks ("10 ÷ 2", "10÷2"), becomes
+// the word `divided`.
+Rewrite division_sign(std::string_view text, std::string_view divided);
+
 // An international telephone number ("+49 30 1234567", "+49 (0)30 1234567") leaves out the
 // trunk zero in brackets and spells a group of six digits or more digit by digit ("+49 30
 // 1 2 3 4 5 6 7"), for the languages that would read that group as an amount; its shorter

@@ -819,6 +819,8 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "Es gilt betrag von x gleich drei und betrag von fünf gleich fünf, a|b bleibt."},
         // A root of a number or a letter; one glued to a word stays.
         {"√16 = 4, √x und a√2", "Wurzel aus sechzehn gleich vier, Wurzel aus x und a√2"},
+        // A quotient, its sign glued or between blanks; one between letters stays.
+        {"10 ÷ 2 und 1,5÷3, aber a ÷ b", "zehn geteilt durch zwei und eins komma fünf geteilt durch drei, aber a ÷ b"},
         {"Der Tarif bietet 4G/LTE, dazu 5 Gew.-% Zucker",
          "Der Tarif bietet vier G L T E, dazu fünf gewichtsprozent Zucker"},
         // A score out of its scale before the word it counts; alone it is a fraction.
