@@ -409,6 +409,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         const bool but_d = code == "de";
         r = then(std::move(r), text, [&](std::string_view t) { return number_letter_compound(t, but_d); });
     }
+    if (code == "de") {
+        r = then(std::move(r), text, de_code_compound);
+    }
     if (code_in(code, {"da", "es", "or", "pt"})) {
         const bool apart = code_in(code, {"es", "pt"});
         r = then(std::move(r), text, [&](std::string_view t) { return plus_minus_spacing(t, apart); });

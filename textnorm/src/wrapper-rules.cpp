@@ -1359,6 +1359,36 @@ Rewrite even_split(std::string_view text, std::string_view between) {
     });
 }
 
+Rewrite de_code_compound(std::string_view text) {
+    if (text.find('-') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i) || !is_ascii_letter(c[i])) {
+            return i;
+        }
+        // A name's capitals: one alone ("G20") or one after its first letter ("COVID", "iPhone"),
+        // not a noun's ("Typ-2-Diabetes").
+        size_t letters = i;
+        bool capital = false;
+        while (letters < c.size() && letters < i + 7 && is_ascii_letter(c[letters])) {
+            capital = capital || (letters > i && is_ascii_capital(c[letters]));
+            ++letters;
+        }
+        capital = capital || (letters == i + 1 && is_ascii_capital(c[i]));
+        const size_t digits = letters < c.size() && c[letters] == '-' ? letters + 1 : letters;
+        const size_t end = short_run_end(c, digits, 4);
+        const char32_t head = end + 1 < c.size() ? c[end + 1] : 0;
+        if (!capital || letters == i || end == digits || ascii_digit_at(c, end) || end + 1 >= c.size() ||
+            c[end] != '-' || !(is_ascii_capital(head) || text::among(U"\u00C4\u00D6\u00DC", head))) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+        out.push_back(' ');
+        return end + 1;
+    });
+}
+
 Rewrite number_letter_compound(std::string_view text, bool but_d) {
     if (text.find('-') == std::string_view::npos) {
         return std::nullopt;

@@ -310,6 +310,11 @@ Rewrite even_split(std::string_view text, std::string_view between);
 // from the word ("5G Netz"), which the grammars then read as a word; `but_d` keeps a "3D-".
 Rewrite number_letter_compound(std::string_view text, bool but_d);
 
+// German: a name with a number at the head of a compound ("COVID-19-Pandemie", "G20-Gipfel",
+// "iPhone-15-Reihe") stands apart from the word after its number ("COVID-19 Pandemie"); a
+// noun's number stays ("Typ-2-Diabetes").
+Rewrite de_code_compound(std::string_view text);
+
 // A range of percentages with the sign after both ends ("10 %–20 %", "10%-20%") has it once,
 // at its end ("10–20 %"), as the grammars read a range.
 Rewrite percent_range(std::string_view text);

@@ -746,6 +746,11 @@ TEST(GermanSentences, ScoresJoinedByZu) {
         // A score or a ratio before a compound's hyphen.
         {"Nach dem 2:1-Sieg und einem 1:0-Erfolg", "Nach dem zwei zu eins Sieg und einem eins zu null Erfolg"},
         {"ein 3:2-Verhältnis, die 1-Zimmer-Wohnung", "ein drei zu zwei Verhältnis, die ein Zimmer-Wohnung"},
+        // A name with a number at the head of a compound.
+        {"Die COVID-19-Pandemie, der G20-Gipfel und die iPhone-15-Reihe",
+         "Die COVID neunzehn Pandemie, der G zwanzig Gipfel und die iPhone fünfzehn Reihe"},
+        {"die A7-Ausfahrt, ein 5G-Netz und Typ-2-Diabetes",
+         "die A sieben Ausfahrt, ein fünf G Netz und Typ-zwei-Diabetes"},
     };
     check(cases, "de");
 }
