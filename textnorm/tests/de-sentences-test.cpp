@@ -325,15 +325,19 @@ TEST(GermanSentences, Measures) {
          "Die Datei hat zwei komma fünf gigabytes, frei sind fünf hundert megabytes."},
         {"Er hat 3,5 GHz und 2 kW bei 230 V.",
          "Er hat drei komma fünf gigahertz und zwei kilowatt bei zwei hundert dreißig volt."},
-        {"Es sind 9,81 m/s² und 5 µm.",
-         "Es sind neun komma acht eins meter pro quadrat sekunde und fünf mikrometer."},
+        {"Es sind 9,81 m/s² und 5 µm.", "Es sind neun komma acht eins meter pro quadrat sekunde und fünf mikrometer."},
         {"Er hat 0,5 ‰ bei 0,1 mol/l.", "Er hat null komma fünf promille bei null komma eins mol pro liter."},
         {"Der Hang ist 30° steil.", "Der Hang ist dreißig grad steil."},
         {"Es dauert 1 Std., wiegt 1 t und hat 5000 mAh.",
          "Es dauert eine stunde, wiegt eine tonne und hat fünf tausend milliamperestunden."},
         // Powers, and fractions written as one sign.
-        {"Es sind 3 × 10^8 m/s und 2³ Würfel.", "Es sind drei mal zehn hoch acht meter pro sekunde und zwei hoch drei Würfel."},
+        {"Es sind 3 × 10^8 m/s und 2³ Würfel.",
+         "Es sind drei mal zehn hoch acht meter pro sekunde und zwei hoch drei Würfel."},
         {"Ich brauche ½ Liter, das sind ¾ der Menge.", "Ich brauche ein halb Liter, das sind drei viertel der Menge."},
+        // A half before a counted noun agrees with it, after an article too.
+        {"½ Tasse Zucker nach ½ Stunde, seit ½ Jahr, für ½ Monat",
+         "eine halbe Tasse Zucker nach einer halben Stunde, seit einem halben Jahr, für einen halben Monat"},
+        {"Ein ½ Glas und in einer ½ Stunde", "Ein halbes Glas und in einer halben Stunde"},
     };
     check(cases, "de");
 }
@@ -765,8 +769,8 @@ TEST(GermanSentences, NewsParagraphs) {
         "gefährlich.";
     const std::string spoken =
         "Am dritten mai zwei tausend ein und zwanzig stieg der Preis für einen Liter Benzin auf ein euro fünf und "
-        "achtzig cent. Die Bahn meldet für die Strecke von ein hundert zwanzig kilometer eine Verspätung von ein halb "
-        "Stunde; der Zug kommt erst um vierzehn uhr dreißig an. "
+        "achtzig cent. Die Bahn meldet für die Strecke von ein hundert zwanzig kilometer eine Verspätung von einer "
+        "halben Stunde; der Zug kommt erst um vierzehn uhr dreißig an. "
         "Laut doktor Müller wurden am zwölften oktober zwei tausend zwanzig rund zwei komma fünf millionen Pakete mit "
         "je drei kilogramm versandt, zum beispiel nach Berlin. Fragen beantwortet die Hotline unter null drei null "
         "eins zwei drei vier fünf sechs sieben oder per Mail an i n f o at p o s t punkt de. "
