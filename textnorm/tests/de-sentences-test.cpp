@@ -280,6 +280,9 @@ TEST(GermanSentences, Money) {
         {"Das kostet 1.250,50 Euro.", "Das kostet ein tausend zwei hundert fünfzig euro fünfzig cent."},
         {"Nur 1,99 Euro und 0,01 EUR", "Nur ein euro neun und neunzig cent und ein cent"},
         {"Er zahlte 12,50 Dollar oder 3,00 Euro.", "Er zahlte zwölf dollar fünfzig cent oder drei euro."},
+        // A currency's code after a whole amount too.
+        {"Das kostet 5 USD, 1 USD, 10 CHF oder 3 GBP.",
+         "Das kostet fünf us dollar, ein us dollar, zehn schweizer franken oder drei pfund."},
         {"Es kostet 12,50 CHF oder 9,90 Franken.",
          "Es kostet zwölf schweizer franken fünfzig oder neun franken neunzig."},
         // Swiss amounts grouped by apostrophes, with a decimal point.
@@ -792,7 +795,7 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"Das ist 1,5 x schneller.", "Das ist eins komma fünf mal schneller."},
         {"Er wohnt in der Goethestraße Nr.12.", "Er wohnt in der Goethestraße nummer zwölf."},
         {"Die Temperatur (-3) sank.", "Die Temperatur (minus drei) sank."},
-        {"Der Eintritt kostet 15.– CHF.", "Der Eintritt kostet fünfzehn CHF."},
+        {"Der Eintritt kostet 15.– CHF.", "Der Eintritt kostet fünfzehn schweizer franken."},
         {"Es gilt y = 3x.", "Es gilt y gleich drei x."},
         {"Gemeldet am 2024-05-12T10:30:00Z.",
          "Gemeldet am zwölften mai zwei tausend vier und zwanzig zehn uhr dreißig UTC."},
