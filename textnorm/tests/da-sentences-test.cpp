@@ -30,6 +30,9 @@ TEST(DaSentences, NumbersOrdinalsAndDecimals) {
         {"Han vandt 1. præmie og 2. pladsen.", "Han vandt første præmie og anden pladsen."},
         {"1ste plads", "første plads"},
         {"x^2", "x i anden"},
+        // A power up to ten is said with its ordinal, a higher one and zero with the number.
+        {"10^6 celler og 2^10 = 1024", "ti i sjette celler og to i tiende er lig med tusind og fireogtyve"},
+        {"10^12 og 2^0", "ti i tolv og to i nul"},
         {"1 / 2", "et divideret med to"},
         {"CO2", "c o to"},
         {"5G", "fem g"},
