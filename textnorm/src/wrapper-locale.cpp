@@ -285,6 +285,10 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
             out += az ? "az " : "a ";
             append_factorials(out, c, p.start, p.end, factorial);
             out += ". hatványon";
+        } else if (code == "da" && p.op == 5 && digits_only &&
+                   ((p.end == p.start + 1 && c[p.start] != '0') || c.compare(p.start, p.end - p.start, U"10") == 0)) {
+            out.back() = '^';  // the grammar reads a power up to ten as its ordinal: 10^6 is ti i sjette
+            append_factorials(out, c, p.start, p.end, factorial);
         } else if (code == "uk" && p.sign == 'x') {
             out += "на ";  // "2 x 3 м": dimensions, as they are said
             append_factorials(out, c, p.start, p.end, factorial);

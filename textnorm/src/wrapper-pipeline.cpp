@@ -199,6 +199,16 @@ std::optional<std::string_view> approximately_word(std::string_view code) {
     return entry_of(WORDS, code);
 }
 
+// The words for a root sign before a number, in the languages whose own rules leave it.
+std::optional<std::string_view> root_word(std::string_view code) {
+    static constexpr std::pair<std::string_view, std::string_view> WORDS[] = {{"de", "Wurzel aus"},
+                                                                              {"nl", "de wortel van"},
+                                                                              {"sv", "roten ur"},
+                                                                              {"da", "kvadratroden af"},
+                                                                              {"nb", "kvadratroten av"}};
+    return entry_of(WORDS, code);
+}
+
 // The words for the signs < and > before a number, in the languages whose own rules leave them.
 std::optional<ComparisonWords> comparison_words(std::string_view code) {
     static constexpr std::pair<std::string_view, ComparisonWords> WORDS[] = {{"da", {"under", "over"}},
@@ -251,6 +261,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (code == "de") {
         Rewrite r = arithmetic(unit_point_in_sentence(text, {U"Min", U"Std", U"Sek", U"min"}), text, DE_ARITHMETIC);
         r = then(std::move(r), text, [](std::string_view t) { return space_digit_punct(t, "!?,;:", 5); });
+        r = then(std::move(r), text, [](std::string_view t) { return division_sign(t, "geteilt durch"); });
         r = then(std::move(r), text, de_final_period);
         return then(std::move(r), text, de_long_period);
     }
@@ -353,7 +364,7 @@ std::optional<std::string_view> decimal_range_word(std::string_view code) {
 std::optional<std::string_view> even_split_word(std::string_view code) {
     static constexpr std::pair<std::string_view, std::string_view> WORDS[] = {
         {"de", " zu "},   {"ru", " на "}, {"ja", "対"}, {"zh", "比"}, {"ko", " 대 "},
-        {"el", " προς "}, {"es", " "},    {"fi", " "},  {"pt", " "},  {"sv", " "}};
+        {"el", " προς "}, {"es", " "},    {"fi", " "},  {"pt", " "},  {"sv", " "}, {"da", " "}, {"nb", " "}};
     return entry_of(WORDS, code);
 }
 
@@ -404,6 +415,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         // German has its own words for 3D and 2D ("drei-D-Drucker").
         const bool but_d = code == "de";
         r = then(std::move(r), text, [&](std::string_view t) { return number_letter_compound(t, but_d); });
+    }
+    if (code == "de") {
+        r = then(std::move(r), text, de_code_compound);
     }
     if (code_in(code, {"da", "es", "or", "pt"})) {
         const bool apart = code_in(code, {"es", "pt"});
@@ -466,6 +480,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (const std::optional<ComparisonWords> comparison = comparison_words(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return comparison_sign(t, *comparison); });
     }
+    if (const std::optional<std::string_view> root = root_word(code)) {
+        r = then(std::move(r), text, [&](std::string_view t) { return root_sign(t, *root); });
+    }
     if (const std::optional<std::string_view> about = approximately_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return approximately_sign(t, *about); });
     }
@@ -484,25 +501,6 @@ struct PathToken {
 
 bool is_uppercase(char32_t c) {
     return !text::is_lowercase(c) && text::lower_mapping(c) != std::u32string(1, c);
-}
-
-// Whether a German sentence starts at k with an article, pronoun or conjunction, which no
-// noun after an abbreviation is ("5 Mio. Die Firma", not "1 Mio. Einwohner").
-bool de_sentence_opener(std::u32string_view chars, size_t k) {
-    static const std::u32string_view OPENERS[] = {
-        U"Aber", U"Auch", U"Damit", U"Danach", U"Dann",  U"Das",    U"Dabei", U"Dem",   U"Den",  U"Der",
-        U"Des",  U"Deshalb", U"Die", U"Dies",  U"Diese", U"Dieser", U"Dieses", U"Doch", U"Ein",  U"Eine",
-        U"Einen", U"Einem", U"Einer", U"Er",   U"Es",    U"Ich",    U"Im",    U"Man",   U"Sie",  U"Und",
-        U"Wir",  U"Zudem",
-    };
-    const auto letter = [](char32_t c) { return is_word_char(c) && !text::is_digit(c); };
-    size_t e = k;
-    while (e < chars.size() && e - k < 8 && letter(chars[e])) {
-        ++e;
-    }
-    const std::u32string_view word = chars.substr(k, e - k);
-    return (e == chars.size() || !letter(chars[e])) &&
-           std::find(std::begin(OPENERS), std::end(OPENERS), word) != std::end(OPENERS);
 }
 
 // Whether a time zone in capitals stands at k, which goes on with the time before it
@@ -537,6 +535,12 @@ bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, s
         --b;
     }
     const char32_t before = chars[b];
+    // A German ordinal or date inside the text gives its point back before a word that opens
+    // a sentence ("Er wurde 3. Die Siegerin", "am 3. Dann").
+    if (code == "de" && text::is_digit(before) && start > 0) {
+        const size_t k = end < chars.size() && text::is_py_space(chars[end]) ? end + 1 : end;
+        return k > end && k < chars.size() && de_sentence_opener(chars, k);
+    }
     // A lone digit and its point is an ordinal ("3."); a lone letter and its point a unit
     // written apart from its amount ("10,85 s.").
     if (text::is_punct(before) || text::is_py_space(before) || (end - start == 2 && text::is_digit(before))) {
@@ -806,6 +810,9 @@ std::string bracket_spacing(std::string_view original, std::string_view result) 
         }
         for (size_t k = 0; k < as.size(); ++k) {
             const size_t ak = as[k], bk = bs[k];
+            if (bk > 0 && b[bk - 1] == '\\') {
+                continue;  // a mark escaped in a token kept as written
+            }
             if (ak > 0 && bk > 0) {
                 if (b[bk - 1] == ' ' && a[ak - 1] != ' ') {
                     drop[bk - 1] = true;
@@ -902,7 +909,7 @@ Normalized finish(std::string_view text, std::string_view code, std::string_view
         }
     } else {
         out = std::string(result_of(remove_space_before(trimmed, ".!?,;:", 6, false), trimmed));
-        if (code_in(code, {"fr", "it", "ja", "ko", "zh"}) && holds_bracket(text)) {
+        if (code_in(code, {"de", "fr", "it", "ja", "ko", "zh"}) && holds_bracket(text)) {
             out = bracket_spacing(text, out);
         }
     }

@@ -1286,7 +1286,7 @@ Rewrite slashed_iso_date(std::string_view text) {
         const auto two = [&](size_t k) { return short_run_end(c, k, 2) == k + 2 ? two_digit_value(c, k) : 0u; };
         if (!ascii_digit_at(c, i) || (i > 0 && (word_at(c, i - 1) || text::among(U"/.-", c[i - 1]))) ||
             short_run_end(c, i, 4) != i + 4 || !text::among(U"12", c[i]) || c.compare(i + 4, 1, U"/") != 0 ||
-            c.compare(i + 7, 1, U"/") != 0) {
+            i + 7 >= c.size() || c.compare(i + 7, 1, U"/") != 0) {
             return i;
         }
         const unsigned month = two(i + 5), day = two(i + 8);
@@ -1356,6 +1356,36 @@ Rewrite even_split(std::string_view text, std::string_view between) {
         out += between;
         out += "50";
         return i + 5;
+    });
+}
+
+Rewrite de_code_compound(std::string_view text) {
+    if (text.find('-') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i) || !is_ascii_letter(c[i])) {
+            return i;
+        }
+        // A name's capitals: one alone ("G20") or one after its first letter ("COVID", "iPhone"),
+        // not a noun's ("Typ-2-Diabetes").
+        size_t letters = i;
+        bool capital = false;
+        while (letters < c.size() && letters < i + 7 && is_ascii_letter(c[letters])) {
+            capital = capital || (letters > i && is_ascii_capital(c[letters]));
+            ++letters;
+        }
+        capital = capital || (letters == i + 1 && is_ascii_capital(c[i]));
+        const size_t digits = letters < c.size() && c[letters] == '-' ? letters + 1 : letters;
+        const size_t end = short_run_end(c, digits, 4);
+        const char32_t head = end + 1 < c.size() ? c[end + 1] : 0;
+        if (!capital || letters == i || end == digits || ascii_digit_at(c, end) || end + 1 >= c.size() ||
+            c[end] != '-' || !(is_ascii_capital(head) || text::among(U"\u00C4\u00D6\u00DC", head))) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+        out.push_back(' ');
+        return end + 1;
     });
 }
 
@@ -1803,6 +1833,43 @@ Rewrite approximately_sign(std::string_view text, std::string_view about) {
         out += about;
         out.push_back(' ');
         return amount;
+    });
+}
+
+Rewrite root_sign(std::string_view text, std::string_view root) {
+    if (text.find("\u221A") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [root](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != U'\u221A' || (i > 0 && is_word_char(c[i - 1])) || i + 1 >= c.size() ||
+            !(ascii_digit_at(c, i + 1) || is_ascii_letter(c[i + 1]))) {
+            return i;
+        }
+        out += root;
+        out.push_back(' ');
+        return i + 1;
+    });
+}
+
+Rewrite division_sign(std::string_view text, std::string_view divided) {
+    if (text.find("\u00F7") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [divided](const std::u32string & c, size_t i, std::string & out) {
+        const bool spaced = i > 0 && c[i - 1] == ' ';
+        const size_t left = spaced ? i - 1 : i;
+        const size_t divisor = one_blank_past(c, i + 1);
+        if (c[i] != U'\u00F7' || left == 0 || !ascii_digit_at(c, left - 1) || !ascii_digit_at(c, divisor) ||
+            spaced != (divisor > i + 1)) {
+            return i;
+        }
+        if (spaced) {
+            out.pop_back();
+        }
+        out.push_back(' ');
+        out += divided;
+        out.push_back(' ');
+        return divisor;
     });
 }
 
@@ -4790,6 +4857,40 @@ Rewrite ordinal_point_apart(std::string_view text) {
     });
 }
 
+// Whether a German sentence starts at k with an article, pronoun, preposition or conjunction,
+// which no noun after an abbreviation or an ordinal is ("5 Mio. Die Firma", not "1 Mio.
+// Einwohner").
+bool de_sentence_opener(std::u32string_view chars, size_t k) {
+    static const std::u32string_view OPENERS[] = {
+        U"Aber", U"Am",    U"Auch",  U"Auf",     U"Bei", U"Damit", U"Danach", U"Dann",   U"Das",    U"Dabei", U"Dem",
+        U"Den",  U"Der",   U"Des",   U"Deshalb", U"Die", U"Dies",  U"Diese",  U"Dieser", U"Dieses", U"Doch",  U"Ein",
+        U"Eine", U"Einen", U"Einem", U"Einer",   U"Er",  U"Es",    U"Ich",    U"Im",     U"In",     U"Man",   U"Mit",
+        U"Nach", U"Seit",  U"Sie",   U"Und",     U"Vor", U"Wenn",  U"Wie",    U"Wir",    U"Zudem",
+    };
+    const auto letter = [](char32_t c) { return is_word_char(c) && !text::is_digit(c); };
+    size_t e = k;
+    while (e < chars.size() && e - k < 8 && letter(chars[e])) {
+        ++e;
+    }
+    const std::u32string_view word = chars.substr(k, e - k);
+    return (e == chars.size() || !letter(chars[e])) && listed(OPENERS, word);
+}
+
+namespace {
+
+// Whether the number that starts at `start` follows a word other than a form of "werden",
+// after which its point ends the sentence ("Folge 10. Bei", "Ich war 3. Ich"; "Er wurde 3."
+// is a place).
+bool de_number_after_word(const std::u32string & c, size_t start) {
+    static constexpr std::u32string_view BECOMES[] = {U"wurde", U"wurden", U"wird", U"werden", U"worden", U"geworden"};
+    if (start < 2 || c[start - 1] != ' ' || !word_at(c, start - 2) || text::is_digit(c[start - 2])) {
+        return false;
+    }
+    return !listed(BECOMES, word_ending_at(c, start - 1)) && !after_de_article(c, start);
+}
+
+}  // namespace
+
 Rewrite de_final_period(std::string_view text) {
     if (!has_digit_period(text)) {
         return std::nullopt;
@@ -4798,19 +4899,27 @@ Rewrite de_final_period(std::string_view text) {
     const size_t n = c.size();
     std::string out;
     out.reserve(text.size() + 4);
+    size_t start = 0;  // where the run of digits at i starts
     for (size_t i = 0; i < n; ++i) {
         text::append_utf8(out, c[i]);
-        if (!text::is_digit(c[i]) || i + 1 >= n || c[i + 1] != '.') {
+        if (!text::is_digit(c[i])) {
+            start = i + 1;
+            continue;
+        }
+        if (i + 1 >= n || c[i + 1] != '.') {
             continue;
         }
         size_t k = i + 2;
         while (k < n && text::among(DE_CLOSING_MARKS, c[k])) {
             ++k;
         }
+        const size_t marks_end = k;
         while (k < n && text::is_py_space(c[k])) {
             ++k;
         }
-        if (k == n) {
+        // (A number of three digits or more is de_long_period's.)
+        const bool short_number = i + 1 - start < 3;
+        if (k == n || (short_number && k > marks_end && de_sentence_opener(c, k) && de_number_after_word(c, start))) {
             out += " .";
             ++i;
         }

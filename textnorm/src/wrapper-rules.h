@@ -226,6 +226,14 @@ Rewrite comparison_sign(std::string_view text, const ComparisonWords & words);
 // path ("~/docs"), between words or apart ("230 V ~ 50 Hz", alternating current) stays.
 Rewrite approximately_sign(std::string_view text, std::string_view about);
 
+// A root sign before a number or a letter ("√2", "√x") becomes the word `root`; one glued to a
+// word before it stays.
+Rewrite root_sign(std::string_view text, std::string_view root);
+
+// A division sign between two numbers, glued or between blanks ("10 ÷ 2", "10÷2"), becomes
+// the word `divided`.
+Rewrite division_sign(std::string_view text, std::string_view divided);
+
 // An international telephone number ("+49 30 1234567", "+49 (0)30 1234567") leaves out the
 // trunk zero in brackets and spells a group of six digits or more digit by digit ("+49 30
 // 1 2 3 4 5 6 7"), for the languages that would read that group as an amount; its shorter
@@ -306,6 +314,11 @@ Rewrite even_split(std::string_view text, std::string_view between);
 // from the word ("5G Netz"), which the grammars then read as a word; `but_d` keeps a "3D-".
 Rewrite number_letter_compound(std::string_view text, bool but_d);
 
+// German: a name with a number at the head of a compound ("COVID-19-Pandemie", "G20-Gipfel",
+// "iPhone-15-Reihe") stands apart from the word after its number ("COVID-19 Pandemie"); a
+// noun's number stays ("Typ-2-Diabetes").
+Rewrite de_code_compound(std::string_view text);
+
 // A range of percentages with the sign after both ends ("10 %–20 %", "10%-20%") has it once,
 // at its end ("10–20 %"), as the grammars read a range.
 Rewrite percent_range(std::string_view text);
@@ -336,8 +349,11 @@ Rewrite plus_before_amount(std::string_view text, std::string_view plus);
 // it, so that the ordinal ends there.
 Rewrite ordinal_point_apart(std::string_view text);
 
-// German: the period after a number that ends the text or after a number of three or more
-// digits is split off.
+// Whether a German sentence starts at k with a word that no noun is.
+bool de_sentence_opener(std::u32string_view chars, size_t k);
+
+// German: the period after a number that ends the text or its sentence, or after a number of
+// three or more digits, is split off.
 Rewrite de_final_period(std::string_view text);
 Rewrite day_month_final_point(std::string_view text);
 Rewrite de_long_period(std::string_view text);

@@ -30,6 +30,9 @@ TEST(DaSentences, NumbersOrdinalsAndDecimals) {
         {"Han vandt 1. præmie og 2. pladsen.", "Han vandt første præmie og anden pladsen."},
         {"1ste plads", "første plads"},
         {"x^2", "x i anden"},
+        // A power up to ten is said with its ordinal, a higher one and zero with the number.
+        {"10^6 celler og 2^10 = 1024", "ti i sjette celler og to i tiende er lig med tusind og fireogtyve"},
+        {"10^12 og 2^0", "ti i tolv og to i nul"},
         {"1 / 2", "et divideret med to"},
         {"CO2", "c o to"},
         {"5G", "fem g"},
@@ -465,6 +468,8 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         // A range of ordinals, each with its point.
         {"En tablet hver 4.–6. time, 4.-6. klasse", "En tablet hver fjerde til sjette time, fjerde til sjette klasse"},
         {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem procent om året fra i dag"},
+        // An even split is two halves.
+        {"Chancen er 50/50, fordelt 50/50.", "Chancen er halvtreds halvtreds, fordelt halvtreds halvtreds."},
         {"Ping 12 ms ved 101,3 kPa og 1 atm",
          "Ping tolv millisekunder ved hundrede og et komma tre kilopascal og en "
          "atmosfære"},
@@ -483,6 +488,8 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         {"Tag 1 tablet 1 gang i 1 uge, 2 tabletter", "Tag en tablet en gang i en uge, to tabletter"},
         {"Højst 4 g/døgn, λ = 500 nm", "Højst fire gram i døgnet, λ er lig med femhundrede nanometer"},
         {"Det gælder at |x| = 3, a|b bliver.", "Det gælder at den numeriske værdi af x er lig med tre, a|b bliver."},
+        // A root of a number or a letter; one glued to a word stays.
+        {"√16 = 4, √x og a√2", "kvadratroden af seksten er lig med fire, kvadratroden af x og a√2"},
         {"5G og 4G/LTE med 10 GB data", "fem g og fire g L T E med ti gigabyte data"},
         // A ratio after its word, though it looks like a clock time.
         {"Fortynding 1:10, kl. 1:10", "Fortynding en til ti, klokken et ti"},

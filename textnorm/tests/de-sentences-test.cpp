@@ -280,6 +280,9 @@ TEST(GermanSentences, Money) {
         {"Das kostet 1.250,50 Euro.", "Das kostet ein tausend zwei hundert fünfzig euro fünfzig cent."},
         {"Nur 1,99 Euro und 0,01 EUR", "Nur ein euro neun und neunzig cent und ein cent"},
         {"Er zahlte 12,50 Dollar oder 3,00 Euro.", "Er zahlte zwölf dollar fünfzig cent oder drei euro."},
+        // A currency's code after a whole amount too.
+        {"Das kostet 5 USD, 1 USD, 10 CHF oder 3 GBP.",
+         "Das kostet fünf us dollar, ein us dollar, zehn schweizer franken oder drei pfund."},
         {"Es kostet 12,50 CHF oder 9,90 Franken.",
          "Es kostet zwölf schweizer franken fünfzig oder neun franken neunzig."},
         // Swiss amounts grouped by apostrophes, with a decimal point.
@@ -325,15 +328,19 @@ TEST(GermanSentences, Measures) {
          "Die Datei hat zwei komma fünf gigabytes, frei sind fünf hundert megabytes."},
         {"Er hat 3,5 GHz und 2 kW bei 230 V.",
          "Er hat drei komma fünf gigahertz und zwei kilowatt bei zwei hundert dreißig volt."},
-        {"Es sind 9,81 m/s² und 5 µm.",
-         "Es sind neun komma acht eins meter pro quadrat sekunde und fünf mikrometer."},
+        {"Es sind 9,81 m/s² und 5 µm.", "Es sind neun komma acht eins meter pro quadrat sekunde und fünf mikrometer."},
         {"Er hat 0,5 ‰ bei 0,1 mol/l.", "Er hat null komma fünf promille bei null komma eins mol pro liter."},
         {"Der Hang ist 30° steil.", "Der Hang ist dreißig grad steil."},
         {"Es dauert 1 Std., wiegt 1 t und hat 5000 mAh.",
          "Es dauert eine stunde, wiegt eine tonne und hat fünf tausend milliamperestunden."},
         // Powers, and fractions written as one sign.
-        {"Es sind 3 × 10^8 m/s und 2³ Würfel.", "Es sind drei mal zehn hoch acht meter pro sekunde und zwei hoch drei Würfel."},
+        {"Es sind 3 × 10^8 m/s und 2³ Würfel.",
+         "Es sind drei mal zehn hoch acht meter pro sekunde und zwei hoch drei Würfel."},
         {"Ich brauche ½ Liter, das sind ¾ der Menge.", "Ich brauche ein halb Liter, das sind drei viertel der Menge."},
+        // A half before a counted noun agrees with it, after an article too.
+        {"½ Tasse Zucker nach ½ Stunde, seit ½ Jahr, für ½ Monat",
+         "eine halbe Tasse Zucker nach einer halben Stunde, seit einem halben Jahr, für einen halben Monat"},
+        {"Ein ½ Glas und in einer ½ Stunde", "Ein halbes Glas und in einer halben Stunde"},
     };
     check(cases, "de");
 }
@@ -583,8 +590,8 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
         {"18°04′O, 0°0′0″N", "achtzehn grad vier minuten ost, null grad null minuten null sekunden nord"},
         // Years after circa, um and the signs of a life; a product stays a count.
         {"Um 1850 gemalt, ca. 1503, Geb. 1950, († 1832), 5 * 1950",
-         "Um achtzehn hundert fünfzig gemalt, circa fünfzehn hundert drei, geboren neunzehn hundert fünfzig, ( "
-         "gestorben achtzehn hundert zwei und dreißig ), fünf * ein tausend neun hundert fünfzig"},
+         "Um achtzehn hundert fünfzig gemalt, circa fünfzehn hundert drei, geboren neunzehn hundert fünfzig, ("
+         "gestorben achtzehn hundert zwei und dreißig), fünf * ein tausend neun hundert fünfzig"},
         // A point before one digit and a unit is a decimal point; a date keeps its dots.
         {"2.0 l Hubraum, 1.6 l Motor, am 1.5.2020, Web 2.0",
          "zwei komma null liter Hubraum, eins komma sechs liter Motor, am ersten mai zwei tausend zwanzig, Web zwei "
@@ -593,7 +600,8 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
         {"Ein 55\"-Fernseher, ein 15,6\"-Laptop, 2,5k Likes",
          "Ein fünf und fünfzig zoll Fernseher, ein fünfzehn komma sechs zoll Laptop, zwei komma fünf tausend Likes"},
         // Four digits of a clock time before Uhr; a note's sign is its German name.
-        {"Um 0600 Uhr, um 1430 Uhr, 1200 Stück", "Um sechs uhr, um vierzehn uhr dreißig, ein tausend zwei hundert Stück"},
+        {"Um 0600 Uhr, um 1430 Uhr, 1200 Stück",
+         "Um sechs uhr, um vierzehn uhr dreißig, ein tausend zwei hundert Stück"},
         {"Sonate in B♭, in F♯-Moll und b♭-Moll, am Sa., erm. 8 €",
          "Sonate in B, in Fis-Moll und b-Moll, am samstag, ermäßigt acht euro"},
         // After des and an ordinal Jh. takes the genitive.
@@ -654,6 +662,8 @@ TEST(GermanSentences, PacksPayAndSections) {
         {"Aktenzeichen 123/26, Kennziffer 2024/117, Saison 2024/25 und 3/4",
          "Aktenzeichen ein hundert drei und zwanzig strich sechs und zwanzig, Kennziffer zwei tausend vier und "
          "zwanzig strich ein hundert siebzehn, Saison zwei tausend vier und zwanzig fünf und zwanzig und drei viertel"},
+        // A year and one digit at the end of the text.
+        {"Verordnung 2019/1", "Verordnung zwei tausend neunzehn strich eins"},
         // So does a number above 12 before a year; a month before one and a thousandth stay.
         {"Gesetz 15/2020, ab 5/2021, 1/2000 Sekunde",
          "Gesetz fünfzehn strich zwei tausend zwanzig, ab mai zwei tausend ein und zwanzig, ein zwei tausendstel "
@@ -740,6 +750,14 @@ TEST(GermanSentences, ScoresJoinedByZu) {
         {"Anpfiff um 21:17 und Ende 21:17 Uhr",
          "Anpfiff um ein und zwanzig uhr siebzehn und Ende ein und zwanzig uhr siebzehn"},
         {"Stand 21:17, endete 1:05", "Stand ein und zwanzig zu siebzehn, endete ein uhr fünf"},
+        // A score or a ratio before a compound's hyphen.
+        {"Nach dem 2:1-Sieg und einem 1:0-Erfolg", "Nach dem zwei zu eins Sieg und einem eins zu null Erfolg"},
+        {"ein 3:2-Verhältnis, die 1-Zimmer-Wohnung", "ein drei zu zwei Verhältnis, die ein Zimmer-Wohnung"},
+        // A name with a number at the head of a compound.
+        {"Die COVID-19-Pandemie, der G20-Gipfel und die iPhone-15-Reihe",
+         "Die COVID neunzehn Pandemie, der G zwanzig Gipfel und die iPhone fünfzehn Reihe"},
+        {"die A7-Ausfahrt, ein 5G-Netz und Typ-2-Diabetes",
+         "die A sieben Ausfahrt, ein fünf G Netz und Typ-zwei-Diabetes"},
     };
     check(cases, "de");
 }
@@ -754,8 +772,8 @@ TEST(GermanSentences, NewsParagraphs) {
         "gefährlich.";
     const std::string spoken =
         "Am dritten mai zwei tausend ein und zwanzig stieg der Preis für einen Liter Benzin auf ein euro fünf und "
-        "achtzig cent. Die Bahn meldet für die Strecke von ein hundert zwanzig kilometer eine Verspätung von ein halb "
-        "Stunde; der Zug kommt erst um vierzehn uhr dreißig an. "
+        "achtzig cent. Die Bahn meldet für die Strecke von ein hundert zwanzig kilometer eine Verspätung von einer "
+        "halben Stunde; der Zug kommt erst um vierzehn uhr dreißig an. "
         "Laut doktor Müller wurden am zwölften oktober zwei tausend zwanzig rund zwei komma fünf millionen Pakete mit "
         "je drei kilogramm versandt, zum beispiel nach Berlin. Fragen beantwortet die Hotline unter null drei null "
         "eins zwei drei vier fünf sechs sieben oder per Mail an i n f o at p o s t punkt de. "
@@ -776,8 +794,8 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"1000 I.E. Vitamin D, 2× täglich.", "ein tausend internationale Einheiten Vitamin D, zweimal täglich."},
         {"Das ist 1,5 x schneller.", "Das ist eins komma fünf mal schneller."},
         {"Er wohnt in der Goethestraße Nr.12.", "Er wohnt in der Goethestraße nummer zwölf."},
-        {"Die Temperatur (-3) sank.", "Die Temperatur ( minus drei ) sank."},
-        {"Der Eintritt kostet 15.– CHF.", "Der Eintritt kostet fünfzehn CHF."},
+        {"Die Temperatur (-3) sank.", "Die Temperatur (minus drei) sank."},
+        {"Der Eintritt kostet 15.– CHF.", "Der Eintritt kostet fünfzehn schweizer franken."},
         {"Es gilt y = 3x.", "Es gilt y gleich drei x."},
         {"Gemeldet am 2024-05-12T10:30:00Z.",
          "Gemeldet am zwölften mai zwei tausend vier und zwanzig zehn uhr dreißig UTC."},
@@ -811,11 +829,39 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "Sicherung"},
         {"Es gilt |x| = 3 und |5| = 5, a|b bleibt.",
          "Es gilt betrag von x gleich drei und betrag von fünf gleich fünf, a|b bleibt."},
+        // A root of a number or a letter; one glued to a word stays.
+        {"√16 = 4, √x und a√2", "Wurzel aus sechzehn gleich vier, Wurzel aus x und a√2"},
+        // A quotient, its sign glued or between blanks; one between letters stays.
+        {"10 ÷ 2 und 1,5÷3, aber a ÷ b", "zehn geteilt durch zwei und eins komma fünf geteilt durch drei, aber a ÷ b"},
         {"Der Tarif bietet 4G/LTE, dazu 5 Gew.-% Zucker",
          "Der Tarif bietet vier G L T E, dazu fünf gewichtsprozent Zucker"},
         // A score out of its scale before the word it counts; alone it is a fraction.
         {"Er bekam 92/100 Punkten, 4/5 Sternen und 8/10.",
          "Er bekam zwei und neunzig von ein hundert Punkten, vier von fünf Sternen und acht zehntel."},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, NumbersEndingASentenceAndInBrackets) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A number's point before a word that opens a sentence ends it; before a noun it makes
+        // an ordinal.
+        {"Staffel 3, Folge 10. Bei 60 fps.", "Staffel drei, Folge zehn. Bei sechzig fps."},
+        {"Ich war 3. Ich bin 40!", "Ich war drei. Ich bin vierzig!"},
+        {"Er wurde 3. Die Siegerin kam aus Köln.", "Er wurde dritte. Die Siegerin kam aus Köln."},
+        {"Das war am 3. Dann kam er.", "Das war am dritten. Dann kam er."},
+        {"Wir kommen am 12.03. Dann reden wir.", "Wir kommen am zwölften märz. Dann reden wir."},
+        {"Sie spielte das 3. Klavierkonzert.", "Sie spielte das dritte Klavierkonzert."},
+        // The second of two joined ordinals takes the first one's ending.
+        {"Im 18. und 19. Jahrhundert, am 3. oder 4. Oktober, der 1. und 2. Platz.",
+         "Im achtzehnten und neunzehnten Jahrhundert, am dritten oder vierten oktober, der erste und zweite Platz."},
+        // Brackets and quotes keep the blanks the text gave them.
+        {"Die Wohnung (85 m²) kostet 950 €.",
+         "Die Wohnung (fünf und achtzig quadrat meter) kostet neun hundert fünfzig euro."},
+        {"„2024“ war gut. [3] Siehe oben, (ca. 25 Jahre).",
+         "„zwei tausend vier und zwanzig“ war gut. [drei] Siehe oben, (circa fünf und zwanzig Jahre)."},
+        {"Die CDU erhielt 28,5 % (+3,2).",
+         "Die CDU erhielt acht und zwanzig komma fünf prozent (plus drei komma zwei)."},
     };
     check(cases, "de");
 }

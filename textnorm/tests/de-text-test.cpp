@@ -75,8 +75,8 @@ TEST(GermanText, NumbersAsWords) {
         // them; line breaks collapse.
         {"5te!", "fünfte!"},
         {"5te, 6te", "fünfte, sechste"},
-        {"\"5te\"", "\" fünfte \""},
-        {"(5te)", "( fünfte )"},
+        {"\"5te\"", "\"fünfte\""},
+        {"(5te)", "(fünfte)"},
         {"3/4\n1/2", "drei viertel ein halb"},
     };
     for (const auto & [text, spoken] : cases) {

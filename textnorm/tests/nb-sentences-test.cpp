@@ -427,6 +427,8 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         // A range of ordinals, each with its point.
         {"En tablett hver 4.–6. time, 4.-6. klasse", "En tablett hver fjerde til sjette time, fjerde til sjette klasse"},
         {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem prosent per år fra i dag"},
+        // An even split is two halves.
+        {"Sjansen er 50/50, fordelt 50/50.", "Sjansen er femti femti, fordelt femti femti."},
         {"Ping 12 ms og 1 ms ved 101,3 kPa og 1 atm", "Ping tolv millisekunder og ett millisekund ved hundre og en komma "
                                                       "tre kilopascal og en atmosfære"},
         {"5 mmol/l, 50 µL og 20 mg/ml", "fem millimol per liter, femti mikroliter og tjue milligram per milliliter"},
@@ -442,6 +444,8 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         {"Inkl. mva.: 100 kr + mva. 25 kr = 125 kr",
          "Inklusive merverdiavgift: hundre kroner pluss merverdiavgift tjuefem kroner er lik hundre og tjuefem kroner"},
         {"Høyst 4 g/døgn, λ = 500 nm", "Høyst fire gram per døgn, λ er lik fem hundre nanometer"},
+        // A root of a number or a letter; one glued to a word stays.
+        {"√16 = 4, √x og a√2", "kvadratroten av seksten er lik fire, kvadratroten av x og a√2"},
         {"Det gjelder at |x| = 3, a|b blir.", "Det gjelder at absoluttverdien av x er lik tre, a|b blir."},
         {"5G og 4G/LTE med 10 GB data", "fem G og fire G L T E med ti gigabyte data"},
         // A ratio after its word, though it looks like a clock time.

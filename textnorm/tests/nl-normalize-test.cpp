@@ -50,6 +50,8 @@ TEST(NlNormalize, WholeTexts) {
         {"21ste", "eenentwintigste"},
         {"5e", "vijfde"},
         {"x\xC2\xB2", "x kwadraat"},
+        // A root of a number or a letter; one glued to a word stays.
+        {"√16 = 4, √x en a√2", "de wortel van zestien is gelijk aan vier, de wortel van x en a√2"},
         {"AB-12", "AB twaalf"},
         {"Paus XXI", "Paus de eenentwintigste"},
         {"Deel II", "deel twee"},

@@ -295,7 +295,7 @@ TEST(NormalizeOnce, LanguageSteps) {
         // detokenization and restoration for en, zh, ja and ko only
         {"en", 0, "(5)", "(five)"},
         {"en", 0, "<b>12", "<b>one two"},  // a markup span of the punctuation classifier
-        {"de", 0, "(5)", "( five )"},
+        {"de", 0, "(5)", "(five)"},
         {"ko", 0, "5 '", "five '"},
         {"fr", 0, "5 '", "five '"},
     };

@@ -91,6 +91,8 @@ TEST(SvText, UnitAbbreviationPoint) {
 TEST(SvText, Ordinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"Hon kom 3:e och han 21:a i loppet", "Hon kom tredje och han tjugoförsta i loppet"},
+        // From 3:a on the place is its noun; 1:a and 2:a stay ordinals.
+        {"Han kom 3:a. Hon blev 10:a, jag 2:a.", "Han kom trea. Hon blev tia, jag andra."},
         {"Den 3. i ordningen", "Den tredje i ordningen"},
         {"Se 5 kap om detta", "Se femte kapitlet om detta"},
         {"Se 5 kapitlet om detta", "Se femte kapitlet om detta"},
@@ -367,6 +369,9 @@ TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
         // Nm is newtonmeter, not the folded nm.
         {"Ett vridmoment på 250 Nm, 5 nm tunt", "Ett vridmoment på tvåhundrafemtio newtonmeter, fem nanometer tunt"},
         {"2 rok om 65 kvm, 0,55 l/mil", "två rum och kök om sextiofem kvadratmeter, noll komma femtiofem liter per mil"},
+        // A car's consumption per hundred kilometres, its slash spaced or not.
+        {"Den drar 5,6 l/100 km, förr 1 l/100km.",
+         "Den drar fem komma sex liter per hundra kilometer, förr en liter per hundra kilometer."},
         {"Vinsten var 2,5 mkr, 3 mdkr och 1,2 milj. kr",
          "Vinsten var två komma fem miljoner kronor, tre miljarder kronor och en komma två miljoner kronor"},
         {"Tröja strl M, skor strl. 42", "Tröja storlek M, skor storlek fyrtiotvå"},
@@ -429,6 +434,10 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         {"f. 1920, d. 1990", "f. nittontjugo, d. nittonnittio"},
         {"i början av 1900-talets andra hälft", "i början av nittonhundratalets andra hälft"},
         {"enligt 5 kap. 3 § brottsbalken", "enligt femte kapitlet tredje paragrafen brottsbalken"},
+        // A section's paragraph after its number; pieces stay pieces.
+        {"enligt 3 § 2 st. och 12 § 1 stycket",
+         "enligt tredje paragrafen andra stycket och tolfte paragrafen första stycket"},
+        {"Köp 2 st. äpplen enligt 4 § 3 st.", "Köp två stycken äpplen enligt fjärde paragrafen tredje stycket."},
         {"se kap. 3 och fig. 4 i 2:a uppl.", "se kapitel tre och figur fyra i andra upplagan."},
         {"Se tab. 2 och Tab. 3.", "Se tabell två och tabell tre."},
         {"se sid. 12 och Joh. 3:16", "se sidan tolv och Johannes tre sexton"},
@@ -556,6 +565,8 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
         {"Ta 1 tablett i 1 vecka, 1 barn", "Ta en tablett i en vecka, ett barn"},
         {"Han har 1 bil och 1 son.", "Han har en bil och en son."},
         {"Det gäller att |x| = 3, a|b kvar.", "Det gäller att absolutbeloppet av x är lika med tre, a|b kvar."},
+        // A root of a number or a letter; one glued to a word stays.
+        {"√16 = 4, √x och a√2", "roten ur sexton är lika med fyra, roten ur x och a√2"},
         {"Spädning 1:10, i förhållandet 1:4", "Spädning ett till tio, i förhållandet ett till fyra"},
         // A score out of its scale before the word it counts; alone it is a fraction.
         {"Han fick 92/100 poäng, 4/5 stjärnor och 9/10.",

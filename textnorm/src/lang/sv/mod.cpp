@@ -688,8 +688,7 @@ void find_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allow_a
         if (id >= 750 && run_until_found(chars, pos, sink, std::array<Module, 1>{cardinal::classify})) {
             return;
         }
-        if (id >= 800 && id <= 802 && w == 1100000 &&
-            run_until_found(chars, pos, sink, std::array<Module, 1>{ordinal::classify})) {
+        if (id >= 800 && id <= 802 && run_until_found(chars, pos, sink, std::array<Module, 1>{ordinal::classify})) {
             return;
         }
     }

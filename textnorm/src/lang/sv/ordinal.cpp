@@ -16,8 +16,10 @@ constexpr int64_t WEIGHT = 1100000;
 constexpr int32_t ID = 800;
 
 // The end of the ordinal after the digits that end at `after`, with the noun it reads
-// before (5 kap. is femte kapitlet, 3 § tredje paragrafen); `after` itself when none follows.
-size_t ending(std::u32string_view chars, size_t after, std::string_view digits, std::string_view & noun) {
+// before (5 kap. is femte kapitlet, 3 § tredje paragrafen, and after a section 2 st. andra
+// stycket); `after` itself when none follows.
+size_t ending(std::u32string_view chars, size_t after, std::string_view digits, bool after_section,
+              std::string_view & noun) {
     const char32_t c = chars[after];
     noun = {};
     if (c == ' ') {
@@ -35,6 +37,14 @@ size_t ending(std::u32string_view chars, size_t after, std::string_view digits, 
         if (common::char_at(chars, after + 1) == U'\u00A7' && common::char_at(chars, after + 2) != U'\u00A7') {
             return after + 2;
         }
+        noun = "stycket";
+        if (after_section && common::starts_with(chars, after + 1, U"stycket")) {
+            return after + 8;
+        }
+        if (after_section && common::starts_with(chars, after + 1, U"st") &&
+            !is_any_letter(common::char_at(chars, after + 3))) {
+            return common::char_at(chars, after + 3) == '.' ? after + 4 : after + 3;
+        }
         return after;
     }
     if (c == ':') {
@@ -44,6 +54,17 @@ size_t ending(std::u32string_view chars, size_t after, std::string_view digits, 
         return digits[0] != '0' || digits == "0" ? after + 1 : after;
     }
     return after;
+}
+
+// The noun of a place from 3:a to 10:a ("kom 3:a" is "kom trea"), or "".
+std::string_view place_noun(std::u32string_view chars, size_t after, std::string_view digits) {
+    static constexpr std::string_view PLACES[] = {"trea", "fyra", "femma", "sexa", "sjua", "åtta", "nia", "tia"};
+    const bool suffix = common::char_at(chars, after) == ':' &&
+                        (common::char_at(chars, after + 1) == 'a' || common::char_at(chars, after + 1) == 'A') &&
+                        !is_any_letter(common::char_at(chars, after + 2));
+    const unsigned value =
+        digits.size() <= 2 && digits[0] != '0' ? static_cast<unsigned>(std::stoul(std::string(digits))) : 0;
+    return suffix && value >= 3 && value <= 10 ? PLACES[value - 3] : std::string_view();
 }
 
 }  // namespace
@@ -72,11 +93,16 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const std::string digits = cardinal::ascii_digits(chars.substr(pos, d));
+    if (const std::string_view place = place_noun(chars, after, digits); !place.empty()) {
+        sink.push(after + 2, WEIGHT, ID, [place] { return "ordinal { integer: \"" + std::string(place) + "\" }"; });
+        return;
+    }
     if (!number::has_ordinal_groups(digits)) {
         return;
     }
     std::string_view noun;
-    size_t end = ending(chars, after, digits, noun);
+    const bool after_section = pos >= 2 && chars[pos - 1] == ' ' && chars[pos - 2] == U'\u00A7';
+    size_t end = ending(chars, after, digits, after_section, noun);
     std::string last;
     if (end == after) {
         // A range marks its last ordinal only: var 4–6:e timme is var fjärde till sjätte timme.
@@ -93,13 +119,15 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
         if (!number::has_ordinal_groups(last)) {
             return;
         }
-        end = ending(chars, stop, last, noun);
+        end = ending(chars, stop, last, false, noun);
         if (end == stop) {
             return;
         }
     }
     const bool masculine = end >= 2 && chars[end - 2] == ':' && (chars[end - 1] == 'e' || chars[end - 1] == 'E');
-    sink.push(end, WEIGHT, ID, [&digits, &last, noun, masculine] {
+    // A section's paragraph wins over a count of pieces (två stycken).
+    const int64_t weight = noun == "stycket" ? WEIGHT - 1 : WEIGHT;
+    sink.push(end, weight, ID, [&digits, &last, noun, masculine] {
         std::optional<std::string> words = number::ordinal(digits);
         std::optional<std::string> last_words = last.empty() ? std::optional<std::string>("") : number::ordinal(last);
         if (!words || !last_words) {

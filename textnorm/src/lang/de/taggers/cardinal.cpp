@@ -80,7 +80,8 @@ constexpr std::pair<std::u32string_view, measure::Gender> COUNTED_NOUNS[] = {
     {U"Glas", measure::Gender::Neuter},     {U"Stern", measure::Gender::Masculine},
 };
 
-// The gender of a counted noun after a blank at `at`, or none.
+}  // namespace
+
 std::optional<measure::Gender> counted_noun_at(std::u32string_view chars, size_t at) {
     if (at >= chars.size() || chars[at] != ' ') {
         return std::nullopt;
@@ -93,6 +94,8 @@ std::optional<measure::Gender> counted_noun_at(std::u32string_view chars, size_t
     }
     return std::nullopt;
 }
+
+namespace {
 
 // The digits right-aligned in 24 places, or none where the grammar refuses them.
 std::optional<std::array<int, MAX_DIGITS>> places(std::u32string_view digits) {

@@ -3,6 +3,8 @@
 // The German number grammar (up to 24 digits as number words, and the cost of a digit
 // string) and the cardinal tagger.
 
+#include "measure.h"
+
 #include "../mod.h"
 
 #include "../../common.h"
@@ -57,6 +59,10 @@ std::optional<Grouped> grouped(std::u32string_view chars, size_t s);
 bool ratio_word_before(std::u32string_view chars, size_t pos);
 // Whether a word for a result stands before the number at `pos`: endete 21:17, Sieg 3:0.
 bool score_word_before(std::u32string_view chars, size_t pos);
+
+// The gender of a noun often counted with a digit after a blank at `at`, or none: Tasse,
+// Jahr, Monat.
+std::optional<measure::Gender> counted_noun_at(std::u32string_view chars, size_t at);
 // The digits of chars[pos, end) without the marks of grouped thousands.
 std::u32string plain_digits(std::u32string_view chars, size_t pos, size_t end);
 

@@ -73,23 +73,48 @@ bool after_preposition(std::u32string_view chars, size_t pos) {
                        std::end(OTHER_PREPOSITIONS);
 }
 
-}  // namespace
-
-std::string_view before(std::u32string_view chars, size_t pos, Of of) {
-    static const std::vector<Row> ROWS = build_rows();
-    const std::optional<Word> word = word_before(chars, pos);
-    if (!word) {
-        return {};
+// The word before the ordinal that stands before the joining word at `start` ("im 18. und"), or
+// none.
+std::optional<Word> word_before_joined(std::u32string_view chars, size_t start) {
+    if (start < 4 || chars[start - 1] != ' ' || chars[start - 2] != '.' || !common::is_ascii_digit(chars[start - 3])) {
+        return std::nullopt;
     }
+    size_t digits = start - 3;
+    while (digits > 0 && start - digits < 6 && common::is_ascii_digit(chars[digits - 1])) {
+        --digits;
+    }
+    return word_before(chars, digits);
+}
+
+// The ending after `word`, or none when the table does not hold it.
+std::optional<std::string_view> ending_after(std::u32string_view chars, const Word & word, Of of) {
+    static const std::vector<Row> ROWS = build_rows();
     for (const Row & row : ROWS) {
-        if (row.word == word->text) {
-            if (word->text == U"der" && after_preposition(chars, word->start)) {
+        if (row.word == word.text) {
+            if (word.text == U"der" && after_preposition(chars, word.start)) {
                 return "ten";
             }
             return of == Of::Day ? row.day : row.ordinal;
         }
     }
-    return {};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view before(std::u32string_view chars, size_t pos, Of of) {
+    const std::optional<Word> word = word_before(chars, pos);
+    if (!word) {
+        return {};
+    }
+    // The second of two joined ordinals takes the first one's ending: im 18. und 19. Jahrhundert.
+    if (word->text == U"und" || word->text == U"oder" || word->text == U"bis") {
+        const std::optional<Word> first = word_before_joined(chars, word->start);
+        if (const std::optional<std::string_view> ending = first ? ending_after(chars, *first, of) : std::nullopt) {
+            return *ending;
+        }
+    }
+    return ending_after(chars, *word, of).value_or(std::string_view());
 }
 
 }  // namespace talvex_textnorm::lang::de::taggers::ending

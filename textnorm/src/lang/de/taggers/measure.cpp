@@ -554,7 +554,9 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
             });
         }
     }
-    if (r - pos <= cardinal::MAX_DIGITS && r < chars.size() && !(once && glued_x) &&
+    // The second number of a score before a compound's hyphen is the score's (score_compound).
+    const bool after_pair = pos > 1 && chars[pos - 1] == ':' && is_digit(chars[pos - 2]);
+    if (r - pos <= cardinal::MAX_DIGITS && r < chars.size() && !(once && glued_x) && !after_pair &&
         (chars[r] == 'x' || chars[r] == 'X' || chars[r] == '-')) {
         if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
             const Num integer(Int{pos, r, false});
@@ -755,13 +757,33 @@ void fraction_sign_units(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// A score's colon and second number before a compound's hyphen: 2:1-Sieg is zwei zu eins Sieg.
+void score_compound(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t r = digit_end(chars, pos + 1);
+    if (pos == 0 || !is_digit(chars[pos - 1]) || r == pos + 1 || r - pos > 3 || r >= chars.size() || chars[r] != '-') {
+        return;
+    }
+    compact_units(
+        chars, pos, r, 1100000,
+        [&](common::TagWriter & tag) {
+            common::TagWriter score = tag.nested("cardinal");
+            cardinal::fields(chars, pos, r, score, true);
+            score.close();
+        },
+        sink);
+}
+
 bool Measure::may_start(char32_t c) const {
-    return is_letter(c) || is_digit(c) || c == '-' || text::among(U"½¼¾⅓⅔", c);
+    return is_letter(c) || is_digit(c) || c == '-' || c == ':' || text::among(U"½¼¾⅓⅔", c);
 }
 
 void Measure::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     const char32_t c = chars[pos];
     if (!may_start(c)) {
+        return;
+    }
+    if (c == ':') {
+        score_compound(chars, pos, sink);
         return;
     }
     if (!is_letter(c)) {

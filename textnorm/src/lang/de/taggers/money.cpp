@@ -340,19 +340,22 @@ struct CurrencyWord {
 constexpr CurrencyWord CURRENCY_WORDS[] = {
     {U"Euro", "€", "euro"},         {U"EUR", "€", "euro"},
     {U"Dollar", "$", "dollar"},     {U"CHF", "chf", "schweizer franken"},
-    {U"Franken", "chf", "franken"},
+    {U"Franken", "chf", "franken"}, {U"USD", "$", "us dollar"},
+    {U"GBP", "£", "pfund"},
 };
 
-// 1.250,50 Euro and 5,- Euro: the amount ending at `end` in two digits after its comma or in
-// the dash of a whole amount, before a currency word and one blank.
+// 1.250,50 Euro, 5,- Euro and 5 USD: the amount ending at `end` in two digits after its comma or
+// in the dash of a whole amount, or any amount before a currency's code, before the currency
+// word and one blank.
 void word_at(std::u32string_view chars, size_t pos, size_t end, bool whole_mark, Sink & sink) {
     const bool cents = end >= pos + 4 && chars[end - 3] == ',';
-    if (!(cents || whole_mark) || end >= chars.size() || !cardinal::is_blank(chars[end])) {
+    if (end >= chars.size() || !cardinal::is_blank(chars[end])) {
         return;
     }
     for (const CurrencyWord & w : CURRENCY_WORDS) {
+        const bool code = std::all_of(w.word.begin(), w.word.end(), [](char32_t c) { return c >= 'A' && c <= 'Z'; });
         const size_t e = end + 1 + w.word.size();
-        if (chars.substr(end + 1, w.word.size()) == w.word &&
+        if ((cents || whole_mark || code) && chars.substr(end + 1, w.word.size()) == w.word &&
             (e == chars.size() || !(common::is_alphanumeric(chars[e]) || chars[e] == '-'))) {
             priced_at(chars, text::Row{w.key, common::nbsp_for_blanks(w.name)}, pos, end, e, sink);
         }

@@ -422,6 +422,47 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // A time taken, hours and minutes before h: 3:45 h is "drei stunden fünf und vierzig minuten".
+// A half, ½ or 1/2, before a counted noun agrees with it: ½ Tasse is eine halbe Tasse, nach 1/2
+// Stunde nach einer halben Stunde, eine ½ Tasse eine halbe Tasse.
+void half_before_noun(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::pair<std::u32string_view, measure::Case> ARTICLES[] = {{U"ein", measure::Case::Nominative},
+                                                                                 {U"eine", measure::Case::Nominative},
+                                                                                 {U"einen", measure::Case::Accusative},
+                                                                                 {U"einem", measure::Case::Dative},
+                                                                                 {U"einer", measure::Case::Dative}};
+    const bool slashed = chars.substr(pos, 3) == U"1/2" && (pos == 0 || !common::is_alphanumeric(chars[pos - 1]));
+    const size_t end = slashed ? pos + 3 : pos + 1;
+    const std::optional<measure::Gender> gender =
+        slashed || chars[pos] == U'\u00BD' ? cardinal::counted_noun_at(chars, end) : std::nullopt;
+    if (!gender) {
+        return;
+    }
+    size_t start = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    while (start > 0 && pos - start < 7 && common::is_alphabetic(chars[start - 1])) {
+        --start;
+    }
+    std::u32string before(start + 1 < pos ? chars.substr(start, pos - 1 - start) : std::u32string_view());
+    if (!before.empty() && before[0] == 'E') {
+        before[0] = 'e';  // at the start of a sentence
+    }
+    const auto article = std::find_if(std::begin(ARTICLES), std::end(ARTICLES), [&](const auto & a) {
+        return a.first == before && (start == 0 || !common::is_alphabetic(chars[start - 1]));
+    });
+    const measure::Case grammatical_case =
+        article != std::end(ARTICLES) ? article->second : measure::case_after(chars, pos);
+    const bool strong = grammatical_case == measure::Case::Nominative ||
+                        (grammatical_case == measure::Case::Accusative && *gender != measure::Gender::Masculine);
+    const std::string_view ending = !strong                                 ? "en"
+                                    : *gender == measure::Gender::Feminine  ? "e"
+                                    : *gender == measure::Gender::Masculine ? "er"
+                                                                            : "es";
+    std::string words = "halb" + std::string(ending);
+    if (article == std::end(ARTICLES)) {
+        words = measure::shortened("eins", *gender, grammatical_case) + " " + words;
+    }
+    sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 void hours_taken(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::u32string_view hours = small_number(chars, pos);
     const size_t colon = pos + hours.size();
@@ -684,6 +725,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     power(chars, pos, sink);
     formula(chars, pos, sink);
     absolute(chars, pos, sink);
+    half_before_noun(chars, pos, sink);
     if (digit(chars[pos])) {
         batch_code(chars, pos, sink);
         age_and_up(chars, pos, sink);
