@@ -431,4 +431,18 @@ TEST(KaSentences, ArithmeticCases) {
     check(cases, "ka");
 }
 
+TEST(KaSentences, SlashedPairsAndTimeAgo) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Two numbers around a slash, the first no smaller, are no fraction.
+        {"რეგლამენტი 2016/679, შანსი 50/50, საქმე 1234/20.",
+         "რეგლამენტი ორი ათას თექვსმეტი ექვსას სამოცდაცხრამეტი, შანსი ორმოცდაათი ორმოცდაათზე, საქმე ათას ორას "
+         "ოცდათოთხმეტი ოცზე."},
+        {"8/10 და 3/2 ნაწილი", "რვა მეათედი და სამი მეორედი ნაწილი"},
+        // A period's abbreviation before წინ is in the genitive; a written word stays.
+        {"10 წთ წინ, 2 სთ წინ და 30 წმ წინ.", "ათი წუთის წინ, ორი საათის წინ და ოცდაათი წამის წინ."},
+        {"10 წთ წინა დღეს, 10 კმ წინ, 3 დღე წინ", "ათი წუთი წინა დღეს, ათი კილომეტრი წინ, სამი დღე წინ"},
+    };
+    check(cases, "ka");
+}
+
 }  // namespace

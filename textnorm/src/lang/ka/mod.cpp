@@ -338,7 +338,28 @@ std::string cardinal_tag(bool negative, std::string_view words) {
     return numeric::tag("cardinal", negative ? numeric::field("negative", "true") + " " + integer : integer);
 }
 
-std::string measure_text(std::string_view s, const MeasureReading & r) {
+// Whether a blank and the word წინ ("ago") follow `end`.
+bool before_ago(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view AGO = U" წინ";
+    return chars.substr(end, AGO.size()) == AGO &&
+           (end + AGO.size() == chars.size() || !common::is_alphabetic(chars[end + AGO.size()]));
+}
+
+// A period's genitive, as its abbreviation is read before წინ: "10 წთ წინ" is ათი წუთის წინ.
+std::string_view period_genitive(std::string_view unit) {
+    static constexpr std::pair<std::string_view, std::string_view> GENITIVES[] = {
+        {"წამი", "წამის"},   {"წუთი", "წუთის"}, {"საათი", "საათის"}, {"დღე", "დღის"},
+        {"კვირა", "კვირის"}, {"თვე", "თვის"},   {"წელი", "წლის"},
+    };
+    for (const auto & [nominative, genitive] : GENITIVES) {
+        if (unit == nominative) {
+            return genitive;
+        }
+    }
+    return unit;
+}
+
+std::string measure_text(std::string_view s, const MeasureReading & r, bool ago) {
     const std::string_view n_raw = s.substr(0, r.number_bytes);
     std::string_view n = n_raw;
     while (!n.empty() && (n.back() == ' ' || n.back() == '\t' || n.back() == '\n' || n.back() == '\r')) {
@@ -359,7 +380,9 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     if (!unit) {
         return {};
     }
-    const std::string glued = u.suffix.empty() ? std::string(*unit) : amount::glue_unit(*unit, u.suffix);
+    const std::string glued = !u.suffix.empty()        ? amount::glue_unit(*unit, u.suffix)
+                              : ago && u.head != *unit ? std::string(period_genitive(*unit))
+                                                       : std::string(*unit);
     const std::string units = numeric::field("units", glued);
     if (r.decimal) {
         const auto b = numeric::decimal_body_weight(n);
@@ -586,7 +609,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         case MEASURE_ID:
             for (const MeasureReading & r : measures()) {
                 if (r.start == start && r.end == candidate.end && r.weight == candidate.weight) {
-                    candidate.text = measure_text(s, r);
+                    candidate.text = measure_text(s, r, before_ago(chars, candidate.end));
                     return;
                 }
             }
