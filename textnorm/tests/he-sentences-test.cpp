@@ -252,6 +252,7 @@ TEST(HeSentences, CountsAgreeWithTheirNoun) {
         // A share takes the gender of the noun it counts.
         {"1 מתוך 3 ישראלים ו-3 מתוך 10 משתתפים, 2 מתוך 5 נשים",
          "אחד מתוך שלושה ישראלים ושלושה מתוך עשרה משתתפים, שתיים מתוך חמש נשים"},
+        {"1 מכל 3 אנשים ו-1 מכל 5 נשים, 1 מכל", "אחד מכל שלושה אנשים ואחת מכל חמש נשים, אחת מכל"},
         // A mixed number too; before a unit or a word of neither gender it stays masculine.
         {"הוסיפו 1 1/2 כוסות קמח, 2½ כפות סוכר ו-2½ ספרים",
          "הוסיפו אחת וחצי כוסות קמח, שתיים וחצי כפות סוכר ושניים וחצי ספרים"},
