@@ -104,6 +104,8 @@ TEST(ArSentences, SymbolPrefixesAndWhitelist) {
     const std::pair<const char *, const char *> cases[] = {
         {"~5", "حوالي خمسة"},
         {"≈ 5", "حوالي خمسة"},
+        // The number after ~ or ≈ is in the genitive, as after the word حوالي.
+        {"~50 شخصا، ≈ 50% و ~2000 دولار", "حوالي خمسين شخصا، حوالي خمسين في المائة و حوالي ألفي دولار"},
         {"§§ 12", "الفقرات اثنا عشر"},
         {"§ 12", "الفقرة اثنا عشر"},
         {"± 5", "زائد أو ناقص خمسة"},

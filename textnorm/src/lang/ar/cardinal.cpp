@@ -455,9 +455,10 @@ bool governed_number_before(std::u32string_view chars, size_t end) {
 // one step back only, so that a long list costs no more than a short one.
 bool governed(std::u32string_view chars, size_t start, bool coordinated) {
     if (start == 0) {
-        // After a symbol said as أقل من or لا يساوي.
+        // After a symbol said as أقل من, لا يساوي or حوالي.
         const char_util::PrefixContext & context = char_util::prefix_context();
-        if (common::ends_with(context.word, "من") || common::ends_with(context.word, "يساوي")) {
+        if (common::ends_with(context.word, "من") || common::ends_with(context.word, "يساوي") ||
+            context.word == "حوالي") {
             return true;
         }
         return coordinated && context.word == "و" && governed_number_before(context.before, context.before.size());
