@@ -389,4 +389,14 @@ TEST(HeSentences, RatiosBesideTheirWordsAreNoClockTimes) {
     check(cases, "he");
 }
 
+TEST(HeSentences, TwoPartVersionsAfterTheirName) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Python 3.12 על Windows 3.11, גם v2.10",
+         "Python שלוש נקודה שתים עשרה על Windows שלוש נקודה אחת עשרה, גם v שתיים נקודה עשר"},
+        // Without a name, a decimal.
+        {"מחיר 3.12", "מחיר שלוש נקודה אחת שתיים"},
+    };
+    check(cases, "he");
+}
+
 }  // namespace
