@@ -259,6 +259,10 @@ TEST(TrText, ReferencesAndPrescriptions) {
         {"Daire 4B, 512 B veri", "Daire dört B, beş yüz on iki bayt veri"},
         {"COVID-19 salgını, H1N1 virüsü ve B12 vitamini.",
          "COVID on dokuz salgını, H bir N bir virüsü ve B on iki vitamini."},
+        // A case suffix after the code's number joins its last word.
+        {"COVID-19'a karşı F-16'ların ve A320'lerin önünde B12'yi aldı.",
+         "COVID on dokuza karşı F on altıların ve A üç yüz yirmilerin önünde B on ikiyi aldı."},
+        {"COVID-19'XY, ABD'de ve AB'nin", "COVID-19'XY, ABD'de ve AB'nin"},
     };
     textnorm_test::check(cases, "tr");
 }

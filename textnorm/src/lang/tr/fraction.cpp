@@ -53,22 +53,10 @@ std::string suffixed(std::string words, std::string_view suffix) {
     return out;
 }
 
-// The fraction written before a case suffix ("1/3'ü") and the suffix; no suffix when none
-// is written.
-std::pair<std::string_view, std::string_view> split_suffix(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        const size_t at = i;
-        if (cardinal::is_apostrophe(text::next_char(text, i))) {
-            return {text.substr(0, at), text.substr(i)};
-        }
-    }
-    return {text, {}};
-}
-
 // Calls `emit(build)` for every reading of `text`, in order.
 template <class Emit>
 void walk(std::string_view written, Emit && say) {
-    const auto [text, suffix] = split_suffix(written);
+    const auto [text, suffix] = cardinal::split_case_suffix(written);
     if (text.size() < written.size() && !cardinal::suffix_ok(suffix)) {
         return;
     }

@@ -544,6 +544,13 @@ std::optional<std::string> class_label(std::string_view text) {
 }
 
 std::optional<std::string> letter_code(std::string_view text) {
+    // A case suffix after the number joins its last word: "COVID-19'a" COVID on dokuza.
+    if (const auto [code, suffix] = cardinal::split_case_suffix(text); code.size() < text.size()) {
+        const std::optional<std::string> words =
+            !code.empty() && common::is_ascii_digit(code.back()) && cardinal::suffix_ok(suffix) ? letter_code(code)
+                                                                                                : std::nullopt;
+        return words ? std::optional<std::string>(graph_utils::harmonized(*words, suffix)) : std::nullopt;
+    }
     const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
     // A time zone keeps its signed offset (GMT-5), a formula its own reading.
     const auto formula = [text](const Pair & symbol) { return text == symbol.first; };
