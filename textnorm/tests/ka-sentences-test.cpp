@@ -445,4 +445,19 @@ TEST(KaSentences, SlashedPairsAndTimeAgo) {
     check(cases, "ka");
 }
 
+TEST(KaSentences, CodesWithCaseEndingsAndRomanPlaces) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A case ending after a code's number joins the number; a plural ending stays apart.
+        {"COVID-19-ის გამო G7-ის ქვეყნები PS5-ზე და G20-ში",
+         "COVID ცხრამეტის გამო G შვიდის ქვეყნები PS ხუთზე და G ოცში"},
+        {"F-16-ები", "F თექვსმეტი ები"},
+        // A Roman numeral before a place, a degree or a round is its ordinal, short before a
+        // postposition.
+        {"I ადგილი, II ადგილზე, III ხარისხის დამწვრობა, I ტურში და I საუკუნეში",
+         "პირველი ადგილი, მეორე ადგილზე, მესამე ხარისხის დამწვრობა, პირველ ტურში და პირველ საუკუნეში"},
+        {"C ჯგუფი და მე ვარ I", "C ჯგუფი და მე ვარ I"},
+    };
+    check(cases, "ka");
+}
+
 }  // namespace
