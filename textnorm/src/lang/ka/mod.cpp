@@ -410,11 +410,12 @@ std::string measure_text(std::string_view s, const MeasureReading & r, bool ago)
 }
 
 // A product or the result of a sum, which the wrapper has written out ("3 × 4 = 12" as
-// "3 გამრავლებული 4 უდრის 12"), at `start`: the first factor ends in ჯერ, სამჯერ ოთხი, and
-// the number after უდრის is in the dative, უდრის თორმეტს.
+// "3 გამრავლებული 4 უდრის 12"), at `start`: the first factor ends in ჯერ, სამჯერ ოთხი, the
+// number after უდრის is in the dative, უდრის თორმეტს, and a divisor takes ზე, გაყოფილი ორზე.
 std::optional<std::pair<size_t, std::string>> arithmetic(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view TIMES = U" გამრავლებული ";
     static constexpr std::u32string_view EQUALS = U"უდრის ";
+    static constexpr std::u32string_view DIVIDED = U" გაყოფილი ";
     const size_t end = common::digit_run_end(chars, start);
     const std::optional<std::string> words =
         end > start ? graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - start))) : std::nullopt;
@@ -427,10 +428,13 @@ std::optional<std::pair<size_t, std::string>> arithmetic(std::u32string_view cha
             end + TIMES.size() - 1,
             (final_i ? words->substr(0, words->size() - std::string_view("ი").size()) : *words) + "ჯერ");
     }
-    const bool after_equals = start >= EQUALS.size() && chars.substr(start - EQUALS.size(), EQUALS.size()) == EQUALS;
-    if (after_equals && !common::is_alphanumeric(common::char_at(chars, end)) &&
+    const auto after = [&](std::u32string_view word) {
+        return start >= word.size() && chars.substr(start - word.size(), word.size()) == word;
+    };
+    const bool after_equals = after(EQUALS);
+    if ((after_equals || after(DIVIDED)) && !common::is_alphanumeric(common::char_at(chars, end)) &&
         !(text::among(U".,", common::char_at(chars, end)) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
-        return std::make_pair(end, graph_utils::glue_suffix(*words, "ს"));
+        return std::make_pair(end, graph_utils::glue_suffix(*words, after_equals ? "ს" : "ზე"));
     }
     return std::nullopt;
 }
