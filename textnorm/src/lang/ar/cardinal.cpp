@@ -577,6 +577,19 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
             }
         }
     }
+    // Grouped by points, as a price often is ("1.200.000"): two groups, since one point
+    // ("1.200") is a decimal's and three ("192.168.100.100") an address.
+    const auto point_group = [&](size_t at) {
+        return char_util::char_at(chars, at) == '.' && char_util::ascii_digit_at(chars, at + 1) &&
+               char_util::ascii_digit_at(chars, at + 2) && char_util::ascii_digit_at(chars, at + 3) &&
+               !char_util::digit_at(chars, at + 4);
+    };
+    if (i - f <= 3 && char_util::digit_value(chars[f]) != 0 && point_group(i) && point_group(i + 4) &&
+        char_util::right_edge(chars, i + 8) &&
+        !(char_util::char_at(chars, i + 8) == '.' && char_util::digit_at(chars, i + 9))) {
+        const uint64_t value = char_util::digits_value(chars, f, i + 8);
+        out.push_back({std::string(), i + 8, weight_of(1.09 + zero_suffix_cost(value)), id});
+    }
     // Plain: every end of the digit run at an edge, within the digit limits.
     uint64_t value = 0;
     size_t leading_zeros = 0;
