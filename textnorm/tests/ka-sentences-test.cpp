@@ -452,6 +452,11 @@ TEST(KaSentences, CodesWithCaseEndingsAndRomanPlaces) {
         {"COVID-19-ის გამო G7-ის ქვეყნები PS5-ზე და G20-ში",
          "COVID ცხრამეტის გამო G შვიდის ქვეყნები PS ხუთზე და G ოცში"},
         {"F-16-ები", "F თექვსმეტი ები"},
+        // Where the unit's case shortens the number, it shortens the adjective before the unit too.
+        {"ბინა 60 მ²-ზე, 2 მ³-ს, 85 მ²-ში",
+         "ბინა სამოც კვადრატულ მეტრზე, ორ კუბურ მეტრს, ოთხმოცდახუთ კვადრატულ მეტრში"},
+        {"60 მ²-ის და 60 მ²-ით, 5 კმ/სთ-ით",
+         "სამოცი კვადრატული მეტრის და სამოცი კვადრატული მეტრით, ხუთი კილომეტრით საათში"},
         // A Roman numeral before a place, a degree or a round is its ordinal, short before a
         // postposition.
         {"I ადგილი, II ადგილზე, III ხარისხის დამწვრობა, I ტურში და I საუკუნეში",
