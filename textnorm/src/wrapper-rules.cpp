@@ -2783,7 +2783,9 @@ Rewrite en_two_part_numbers(std::string_view text) {
             ++letters;
         }
         const bool code = letters >= 1 && letters <= (code_end < i ? 1 : 3) && starts_word(c, code_end - letters);
-        if (!(named || code) || (variant && !code && before != U"Boeing")) {
+        // "C131/12": a case's number and year, which no split may turn into a mixed number.
+        const bool slashed = i + digits < c.size() && c[i + digits] == '/' && ascii_digit_at(c, i + digits + 1);
+        if (!(named || code) || (variant && !code && before != U"Boeing") || (code && slashed)) {
             return i;
         }
         if (code && code_end < i) {

@@ -132,6 +132,8 @@ TEST(EnglishSentences, EverydayShapes) {
         {"A Boeing 747, a Boeing 707 and an Airbus A320.",
          "A Boeing seven forty seven, a Boeing seven oh seven and an Airbus A three twenty."},
         {"An Xbox 360 and 360 games.", "An Xbox three sixty and three hundred and sixty games."},
+        // A code's number before a slash is no mixed number.
+        {"Case C131/12 and an A320.", "Case C one hundred thirty one slash twelve and an A three twenty."},
         // A code named by the word after it; a count of errors stays a count.
         {"The 737 MAX showed Error 404, then a 502 error; 250 errors in all.",
          "The seven thirty seven MAX showed Error four oh four, then a five oh two error; two hundred and fifty "
