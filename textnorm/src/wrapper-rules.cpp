@@ -2814,8 +2814,8 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
 Rewrite en_two_part_numbers(std::string_view text) {
     // Words a number of three or four digits after them names rather than counts.
     static constexpr std::u32string_view NAMING[] = {
-        U"Boeing", U"Airbus", U"Cessna",  U"RTX",        U"GTX",     U"RX",  U"Flight", U"flight", U"Room",
-        U"Bus",    U"Route",  U"Highway", U"Interstate", U"Section", U"BWV", U"Error",  U"error",  U"HTTP"};
+        U"Boeing", U"Airbus",  U"Cessna",     U"RTX",     U"GTX", U"RX",    U"Flight", U"flight", U"Room", U"Bus",
+        U"Route",  U"Highway", U"Interstate", U"Section", U"BWV", U"Error", U"error",  U"HTTP",   U"Xbox"};
     // And words after it: "the 737 MAX", "a 404 error".
     static constexpr std::u32string_view NAMED_BY_NEXT[] = {U"MAX", U"error"};
     if (text.find_first_of("123456789") == std::string_view::npos) {
@@ -2873,7 +2873,9 @@ Rewrite en_two_part_numbers(std::string_view text) {
             ++letters;
         }
         const bool code = letters >= 1 && letters <= (code_end < i ? 1 : 3) && starts_word(c, code_end - letters);
-        if (!(named || code) || (variant && !code && before != U"Boeing")) {
+        // "C131/12": a case's number and year, which no split may turn into a mixed number.
+        const bool slashed = i + digits < c.size() && c[i + digits] == '/' && ascii_digit_at(c, i + digits + 1);
+        if (!(named || code) || (variant && !code && before != U"Boeing") || (code && slashed)) {
             return i;
         }
         if (code && code_end < i) {

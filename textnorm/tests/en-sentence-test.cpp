@@ -131,6 +131,9 @@ TEST(EnglishSentences, EverydayShapes) {
         // Aircraft, clock shapes and money before the noun it qualifies.
         {"A Boeing 747, a Boeing 707 and an Airbus A320.",
          "A Boeing seven forty seven, a Boeing seven oh seven and an Airbus A three twenty."},
+        {"An Xbox 360 and 360 games.", "An Xbox three sixty and three hundred and sixty games."},
+        // A code's number before a slash is no mixed number.
+        {"Case C131/12 and an A320.", "Case C one hundred thirty one slash twelve and an A three twenty."},
         // A code named by the word after it; a count of errors stays a count.
         {"The 737 MAX showed Error 404, then a 502 error; 250 errors in all.",
          "The seven thirty seven MAX showed Error four oh four, then a five oh two error; two hundred and fifty "
@@ -352,6 +355,10 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Update to version 2.10 or v3.12, from Version 2.1; it fell 2.10 points.",
          "Update to version two point ten or version three point twelve, from Version two point one; it fell two "
          "point one zero points."},
+        // So are two parts after a program's name.
+        {"Python 3.12 on Windows 3.11 and Linux 6.10; it cost 3.12 dollars.",
+         "Python three point twelve on Windows three point eleven and Linux six point ten; it cost three dollars "
+         "twelve cents."},
         {"Stream at 60 fps, lvl 5, Double points x2!",
          "Stream at sixty frames per second, level five, Double "
          "points times two!"},

@@ -252,6 +252,7 @@ TEST(HeSentences, CountsAgreeWithTheirNoun) {
         // A share takes the gender of the noun it counts.
         {"1 מתוך 3 ישראלים ו-3 מתוך 10 משתתפים, 2 מתוך 5 נשים",
          "אחד מתוך שלושה ישראלים ושלושה מתוך עשרה משתתפים, שתיים מתוך חמש נשים"},
+        {"1 מכל 3 אנשים ו-1 מכל 5 נשים, 1 מכל", "אחד מכל שלושה אנשים ואחת מכל חמש נשים, אחת מכל"},
         // A mixed number too; before a unit or a word of neither gender it stays masculine.
         {"הוסיפו 1 1/2 כוסות קמח, 2½ כפות סוכר ו-2½ ספרים",
          "הוסיפו אחת וחצי כוסות קמח, שתיים וחצי כפות סוכר ושניים וחצי ספרים"},
@@ -384,6 +385,16 @@ TEST(HeSentences, RatiosBesideTheirWordsAreNoClockTimes) {
         // A blood pressure's two values after its words; without them a fraction.
         {"לחץ דם 120/80, לחץ הדם 140/90 ורק 120/80",
          "לחץ דם מאה ועשרים על שמונים, לחץ הדם מאה וארבעים על תשעים ורק מאה ועשרים חלקי שמונים"},
+    };
+    check(cases, "he");
+}
+
+TEST(HeSentences, TwoPartVersionsAfterTheirName) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Python 3.12 על Windows 3.11, גם v2.10",
+         "Python שלוש נקודה שתים עשרה על Windows שלוש נקודה אחת עשרה, גם v שתיים נקודה עשר"},
+        // Without a name, a decimal.
+        {"מחיר 3.12", "מחיר שלוש נקודה אחת שתיים"},
     };
     check(cases, "he");
 }

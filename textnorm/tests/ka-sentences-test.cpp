@@ -427,6 +427,41 @@ TEST(KaSentences, ArithmeticCases) {
         {"3 × 4 = 12", "სამჯერ ოთხი უდრის თორმეტს"},
         {"2 + 2 = 4 და 10 - 1 = 9", "ორი პლუს ორი უდრის ოთხს და ათი მინუს ერთი უდრის ცხრას"},
         {"5 ≠ 3, 20 ≠ 100", "ხუთი არ უდრის სამს, ოცი არ უდრის ასს"},
+        {"10 ÷ 2 = 5 და 100 ÷ 4", "ათი გაყოფილი ორზე უდრის ხუთს და ასი გაყოფილი ოთხზე"},
+    };
+    check(cases, "ka");
+}
+
+TEST(KaSentences, SlashedPairsAndTimeAgo) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Two numbers around a slash, the first no smaller, are no fraction.
+        {"რეგლამენტი 2016/679, შანსი 50/50, საქმე 1234/20.",
+         "რეგლამენტი ორი ათას თექვსმეტი ექვსას სამოცდაცხრამეტი, შანსი ორმოცდაათი ორმოცდაათზე, საქმე ათას ორას "
+         "ოცდათოთხმეტი ოცზე."},
+        {"8/10 და 3/2 ნაწილი", "რვა მეათედი და სამი მეორედი ნაწილი"},
+        // A period's abbreviation before წინ is in the genitive; a written word stays.
+        {"10 წთ წინ, 2 სთ წინ და 30 წმ წინ.", "ათი წუთის წინ, ორი საათის წინ და ოცდაათი წამის წინ."},
+        {"10 წთ წინა დღეს, 10 კმ წინ, 3 დღე წინ", "ათი წუთი წინა დღეს, ათი კილომეტრი წინ, სამი დღე წინ"},
+    };
+    check(cases, "ka");
+}
+
+TEST(KaSentences, CodesWithCaseEndingsAndRomanPlaces) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A case ending after a code's number joins the number; a plural ending stays apart.
+        {"COVID-19-ის გამო G7-ის ქვეყნები PS5-ზე და G20-ში",
+         "COVID ცხრამეტის გამო G შვიდის ქვეყნები PS ხუთზე და G ოცში"},
+        {"F-16-ები", "F თექვსმეტი ები"},
+        // Where the unit's case shortens the number, it shortens the adjective before the unit too.
+        {"ბინა 60 მ²-ზე, 2 მ³-ს, 85 მ²-ში",
+         "ბინა სამოც კვადრატულ მეტრზე, ორ კუბურ მეტრს, ოთხმოცდახუთ კვადრატულ მეტრში"},
+        {"60 მ²-ის და 60 მ²-ით, 5 კმ/სთ-ით",
+         "სამოცი კვადრატული მეტრის და სამოცი კვადრატული მეტრით, ხუთი კილომეტრით საათში"},
+        // A Roman numeral before a place, a degree or a round is its ordinal, short before a
+        // postposition.
+        {"I ადგილი, II ადგილზე, III ხარისხის დამწვრობა, I ტურში და I საუკუნეში",
+         "პირველი ადგილი, მეორე ადგილზე, მესამე ხარისხის დამწვრობა, პირველ ტურში და პირველ საუკუნეში"},
+        {"C ჯგუფი და მე ვარ I", "C ჯგუფი და მე ვარ I"},
     };
     check(cases, "ka");
 }

@@ -259,6 +259,10 @@ TEST(TrText, ReferencesAndPrescriptions) {
         {"Daire 4B, 512 B veri", "Daire dört B, beş yüz on iki bayt veri"},
         {"COVID-19 salgını, H1N1 virüsü ve B12 vitamini.",
          "COVID on dokuz salgını, H bir N bir virüsü ve B on iki vitamini."},
+        // A case suffix after the code's number joins its last word.
+        {"COVID-19'a karşı F-16'ların ve A320'lerin önünde B12'yi aldı.",
+         "COVID on dokuza karşı F on altıların ve A üç yüz yirmilerin önünde B on ikiyi aldı."},
+        {"COVID-19'XY, ABD'de ve AB'nin", "COVID-19'XY, ABD'de ve AB'nin"},
     };
     textnorm_test::check(cases, "tr");
 }
@@ -433,6 +437,27 @@ TEST(TrText, RatiosBesideTheirWordsAreNoClockTimes) {
         {"Oran 4:1, oran 6:1, oran 16:9.", "Oran dörde bir, oran altıya bir, oran on altıya dokuz."},
         // Without such a word: a score.
         {"Maç 3:1 bitti.", "Maç üç bir bitti."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
+TEST(TrText, FractionsWithACaseSuffix) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Nüfusun 1/3'ü kentte, oyların 2/3'sini aldı.", "Nüfusun üçte biri kentte, oyların üçte ikisini aldı."},
+        {"Bütçenin 1/4'ü, pastanın 1/2'si ve 3/4'ü", "Bütçenin çeyreği, pastanın yarısı ve dörtte üçü"},
+        {"2/3'lük çoğunluk, 2 1/2'si ve 10/3'te", "üçte ikilik çoğunluk, iki buçuğu ve on bölü üçte"},
+        // A suffix that is no Turkish word stays as written.
+        {"1/3'XY", "1/3'XY"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
+TEST(TrText, ClassBranches) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"9/A, 10/B ve 11/C sınıfları", "dokuz A, on B ve on bir C sınıfları"},
+        {"Öğrenci 9-A sınıfında, kardeşi 9/A'da okuyor.", "Öğrenci dokuz A sınıfında, kardeşi dokuz A'da okuyor."},
+        // A door number keeps its slash; no class has a thirteenth year or a small letter.
+        {"No: 12/A, 13/A ve 5/a", "numara on iki bölü A, 13/A ve 5/a"},
     };
     textnorm_test::check(cases, "tr");
 }

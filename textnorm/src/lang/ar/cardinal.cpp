@@ -455,9 +455,10 @@ bool governed_number_before(std::u32string_view chars, size_t end) {
 // one step back only, so that a long list costs no more than a short one.
 bool governed(std::u32string_view chars, size_t start, bool coordinated) {
     if (start == 0) {
-        // After a symbol said as أقل من or لا يساوي.
+        // After a symbol said as أقل من, لا يساوي or حوالي.
         const char_util::PrefixContext & context = char_util::prefix_context();
-        if (common::ends_with(context.word, "من") || common::ends_with(context.word, "يساوي")) {
+        if (common::ends_with(context.word, "من") || common::ends_with(context.word, "يساوي") ||
+            context.word == "حوالي") {
             return true;
         }
         return coordinated && context.word == "و" && governed_number_before(context.before, context.before.size());
@@ -575,6 +576,19 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
                 out.push_back({std::string(), i, weight_of(1.09 + zero_suffix_cost(value)), id});
             }
         }
+    }
+    // Grouped by points, as a price often is ("1.200.000"): two groups, since one point
+    // ("1.200") is a decimal's and three ("192.168.100.100") an address.
+    const auto point_group = [&](size_t at) {
+        return char_util::char_at(chars, at) == '.' && char_util::ascii_digit_at(chars, at + 1) &&
+               char_util::ascii_digit_at(chars, at + 2) && char_util::ascii_digit_at(chars, at + 3) &&
+               !char_util::digit_at(chars, at + 4);
+    };
+    if (i - f <= 3 && char_util::digit_value(chars[f]) != 0 && point_group(i) && point_group(i + 4) &&
+        char_util::right_edge(chars, i + 8) &&
+        !(char_util::char_at(chars, i + 8) == '.' && char_util::digit_at(chars, i + 9))) {
+        const uint64_t value = char_util::digits_value(chars, f, i + 8);
+        out.push_back({std::string(), i + 8, weight_of(1.09 + zero_suffix_cost(value)), id});
     }
     // Plain: every end of the digit run at an edge, within the digit limits.
     uint64_t value = 0;

@@ -59,6 +59,9 @@ bool is_range_dash(char32_t c) {
 bool is_lower(char32_t c) {
     return c >= 'a' && c <= 'z';
 }
+bool is_arabic_letter(char32_t c) {
+    return c >= 0x621 && c <= 0x64A;
+}
 
 const decimal::DecimalClassifier DECIMAL;
 const fraction::FractionClassifier FRACTION;
@@ -195,7 +198,10 @@ void paths(std::u32string_view chars, size_t start, const Sink & sink) {
     const bool after_number = before >= 1 && char_util::is_digit(chars[before - 1]);
     const bool inch_mark = first == '"' || first == U'″';
     for (const text::PrefixMatch & m : units().prefix_matches(chars, start)) {
-        if (m.end == start || after_number || inch_mark) {
+        // A Latin letter joined to a number names a thing (A320), not its unit.
+        const bool latin_name =
+            m.end > start && char_util::ascii_digit_at(chars, m.end) && common::is_ascii_letter(chars[m.end - 1]);
+        if (m.end == start || after_number || inch_mark || latin_name) {
             continue;
         }
         for (size_t q = m.end; q <= m.end + 1 && q < n; ++q) {
@@ -247,12 +253,12 @@ void paths(std::u32string_view chars, size_t start, const Sink & sink) {
             }
         });
     }
-    // 5. Word, hyphen, number.
-    if (common::is_ascii_letter(first)) {
+    // 5. Word, hyphen, number. An Arabic word has no case and reads its number (كوفيد-19).
+    if (common::is_ascii_letter(first) || is_arabic_letter(first)) {
         bool lower = false;
         size_t j = start;
-        while (j < n && common::is_ascii_letter(chars[j])) {
-            lower = lower || is_lower(chars[j]);
+        while (j < n && (common::is_ascii_letter(chars[j]) || is_arabic_letter(chars[j]))) {
+            lower = lower || is_lower(chars[j]) || is_arabic_letter(chars[j]);
             ++j;
         }
         if (j + 1 < n && chars[j] == '-' && is_number_start(chars[j + 1])) {
@@ -376,7 +382,7 @@ void MeasureClassifier::candidates(std::u32string_view chars, size_t pos, std::v
         return;
     }
     const char32_t c = chars[pos];
-    if (!is_number_start(c) && !common::is_ascii_letter(c) && !is_unit_initial(c)) {
+    if (!is_number_start(c) && !common::is_ascii_letter(c) && !is_arabic_letter(c) && !is_unit_initial(c)) {
         return;
     }
     const size_t first = out.size();

@@ -540,15 +540,16 @@ std::u32string_view noun_after(std::u32string_view chars, size_t end) {
     return chars.substr(end + 1, e - end - 1);
 }
 
-// The plural noun a share counts after the blank at chars[end]: "1 מתוך 3 ישראלים" counts
-// ישראלים; nothing for another text.
+// The plural noun a share counts after the blank at chars[end]: "1 מתוך 3 ישראלים" and
+// "1 מכל 3 אנשים" count ישראלים and אנשים; nothing for another text.
 std::u32string_view shared_noun(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view OUT_OF = U" מתוך ";
-    if (chars.substr(end, OUT_OF.size()) != OUT_OF) {
-        return {};
+    for (const std::u32string_view out_of : {std::u32string_view(U" מתוך "), std::u32string_view(U" מכל ")}) {
+        if (chars.substr(end, out_of.size()) == out_of) {
+            const size_t digits = common::digit_run_end(chars, end + out_of.size());
+            return digits > end + out_of.size() ? noun_after(chars, digits) : std::u32string_view();
+        }
     }
-    const size_t digits = common::digit_run_end(chars, end + OUT_OF.size());
-    return digits > end + OUT_OF.size() ? noun_after(chars, digits) : std::u32string_view();
+    return {};
 }
 
 std::string plain_form(std::string_view words) {

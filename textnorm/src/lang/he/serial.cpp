@@ -75,9 +75,9 @@ std::optional<std::string> alternating_runs(std::string_view text) {
 
 std::optional<std::string> letters(std::string_view text) { return common::spelled_letters(text, LETTER_NAMES); }
 
-std::optional<std::string> version(std::string_view text) {
+std::optional<std::string> version(std::string_view text, size_t fewest_parts) {
     const std::vector<std::string_view> parts = split(text, ".");
-    return parts.size() >= 3 ? read_pieces(parts, " נקודה ", number) : std::nullopt;
+    return parts.size() >= fewest_parts ? read_pieces(parts, " נקודה ", number) : std::nullopt;
 }
 
 Readings readings(std::string_view text) {
@@ -100,7 +100,8 @@ Readings readings(std::string_view text) {
     }
     for (const std::vector<std::string> & row : version_prefixes()) {
         if (common::starts_with(text, row.at(0))) {
-            if (const std::optional<std::string> v = version(drop_first_blank(text.substr(row[0].size())))) {
+            // After its name or the word version two parts are a version too: "Python 3.12".
+            if (const std::optional<std::string> v = version(drop_first_blank(text.substr(row[0].size())), 2)) {
                 out.push_back({row.at(1) + " " + *v, PREFIXED_VERSION_WEIGHT});
             }
         }

@@ -414,6 +414,15 @@ std::string glue_unit(std::string_view word, std::string_view suffix) {
     if (blank != std::string_view::npos && (common::ends_with(word, "ით") || common::ends_with(word, "ში"))) {
         return graph_utils::glue_suffix(word.substr(0, blank), suffix) + std::string(word.substr(blank));
     }
+    // An adjective before the unit is short where the unit's case shortens a number:
+    // "მ²-ზე" კვადრატულ მეტრზე.
+    const std::string_view adjective = word.substr(0, blank);
+    if (blank != std::string_view::npos &&
+        (common::ends_with(adjective, "ული") || common::ends_with(adjective, "ური"))) {
+        const std::string unit = graph_utils::glue_suffix(word.substr(blank + 1), suffix);
+        const std::string first(adjective);
+        return (graph_utils::takes_short_number(unit) ? graph_utils::short_number(first) : first) + " " + unit;
+    }
     return graph_utils::glue_suffix(word, suffix);
 }
 

@@ -486,7 +486,12 @@ void Dispatch::context() {
                                : r == "ს-ის" ? std::string_view("საუკუნის")
                                              : r);
         if (const auto v = context::roman_value(context::strip_mark(without_dot(l)))) {
-            readings.emplace_back(phrase_name(*graph_utils::ordinal(std::to_string(*v)) + " " + word), 0);
+            // Before a noun in the dative or a postposition the ordinal is short: პირველ ადგილზე.
+            const std::string ordinal = *graph_utils::ordinal(std::to_string(*v));
+            readings.emplace_back(
+                phrase_name((graph_utils::takes_short_number(word) ? graph_utils::short_number(ordinal) : ordinal) +
+                            " " + word),
+                0);
         }
     }
     if (context::monarch_word(l)) {

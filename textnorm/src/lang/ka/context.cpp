@@ -6,6 +6,7 @@
 #include "graph_utils.h"
 #include "numeric.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <unordered_set>
@@ -128,6 +129,15 @@ bool numbered_ending(std::string_view text) {
 }
 
 std::optional<std::string> runs(std::string_view text) {
+    // A case ending after the last number joins it: "COVID-19-ის" COVID ცხრამეტის.
+    static constexpr std::string_view CASE_ENDINGS[] = {"ის", "ით", "ზე", "ში", "დან", "მდე", "თან", "ს", "მა"};
+    const numeric::Split s = numeric::split_suffix(text);
+    const bool case_ending =
+        std::find(std::begin(CASE_ENDINGS), std::end(CASE_ENDINGS), s.suffix) != std::end(CASE_ENDINGS);
+    if (case_ending && !s.head.empty() && common::is_ascii_digit(static_cast<unsigned char>(s.head.back()))) {
+        const std::optional<std::string> head = runs(s.head);
+        return head ? std::optional<std::string>(graph_utils::glue_suffix(*head, s.suffix)) : std::nullopt;
+    }
     bool letter = false;
     bool digit = false;
     bool previous_separator = true;
@@ -313,7 +323,8 @@ bool post_word(std::string_view word) {
         "საუკუნე",    "საუკუნის",    "საუკუნეს",   "საუკუნეში",   "საუკუნით",    "საუკუნეები", "საუკუნეების",
         "საუკუნეებს", "საუკუნეებში", "ათასწლეული", "ათასწლეულის", "ათასწლეულში", "კლასი",      "კლასის",
         "კლასში",     "ტომი",        "ტომის",      "ნაწილი",      "ნაწილის",     "თავი",       "თავის",
-        "კვარტალი",   "კვარტლის",    "კვარტალში",  "კვარტალს",    "მსოფლიო",
+        "კვარტალი",   "კვარტლის",    "კვარტალში",  "კვარტალს",    "მსოფლიო",     "ადგილი",     "ადგილის",
+        "ადგილზე",    "ადგილს",      "ხარისხი",    "ხარისხის",    "ტური",        "ტურის",      "ტურში",
     });
     return WORDS.count(std::string(word)) != 0;
 }

@@ -319,8 +319,13 @@ std::string glue_suffix(std::string_view word, std::string_view suffix) {
 }
 
 bool takes_short_number(std::string_view words) {
-    // The case of a unit of two words is that of its first ("კილომეტრით საათში").
-    const std::string_view word = words.substr(0, words.find(' '));
+    // The case of a unit of two words is that of its first ("კილომეტრით საათში"), but for an
+    // adjective cut short before its noun ("კვადრატულ მეტრზე").
+    const size_t blank = words.find(' ');
+    const std::string_view first = words.substr(0, blank);
+    const bool short_adjective =
+        blank != std::string_view::npos && (common::ends_with(first, "ულ") || common::ends_with(first, "ურ"));
+    const std::string_view word = short_adjective ? words.substr(blank + 1) : first;
     if (word == "პლუს" || word == "მინუს") {
         return false;
     }

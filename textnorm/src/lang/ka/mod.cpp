@@ -338,7 +338,28 @@ std::string cardinal_tag(bool negative, std::string_view words) {
     return numeric::tag("cardinal", negative ? numeric::field("negative", "true") + " " + integer : integer);
 }
 
-std::string measure_text(std::string_view s, const MeasureReading & r) {
+// Whether a blank and the word წინ ("ago") follow `end`.
+bool before_ago(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view AGO = U" წინ";
+    return chars.substr(end, AGO.size()) == AGO &&
+           (end + AGO.size() == chars.size() || !common::is_alphabetic(chars[end + AGO.size()]));
+}
+
+// A period's genitive, as its abbreviation is read before წინ: "10 წთ წინ" is ათი წუთის წინ.
+std::string_view period_genitive(std::string_view unit) {
+    static constexpr std::pair<std::string_view, std::string_view> GENITIVES[] = {
+        {"წამი", "წამის"},   {"წუთი", "წუთის"}, {"საათი", "საათის"}, {"დღე", "დღის"},
+        {"კვირა", "კვირის"}, {"თვე", "თვის"},   {"წელი", "წლის"},
+    };
+    for (const auto & [nominative, genitive] : GENITIVES) {
+        if (unit == nominative) {
+            return genitive;
+        }
+    }
+    return unit;
+}
+
+std::string measure_text(std::string_view s, const MeasureReading & r, bool ago) {
     const std::string_view n_raw = s.substr(0, r.number_bytes);
     std::string_view n = n_raw;
     while (!n.empty() && (n.back() == ' ' || n.back() == '\t' || n.back() == '\n' || n.back() == '\r')) {
@@ -359,7 +380,9 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     if (!unit) {
         return {};
     }
-    const std::string glued = u.suffix.empty() ? std::string(*unit) : amount::glue_unit(*unit, u.suffix);
+    const std::string glued = !u.suffix.empty()        ? amount::glue_unit(*unit, u.suffix)
+                              : ago && u.head != *unit ? std::string(period_genitive(*unit))
+                                                       : std::string(*unit);
     const std::string units = numeric::field("units", glued);
     if (r.decimal) {
         const auto b = numeric::decimal_body_weight(n);
@@ -387,11 +410,12 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
 }
 
 // A product or the result of a sum, which the wrapper has written out ("3 × 4 = 12" as
-// "3 გამრავლებული 4 უდრის 12"), at `start`: the first factor ends in ჯერ, სამჯერ ოთხი, and
-// the number after უდრის is in the dative, უდრის თორმეტს.
+// "3 გამრავლებული 4 უდრის 12"), at `start`: the first factor ends in ჯერ, სამჯერ ოთხი, the
+// number after უდრის is in the dative, უდრის თორმეტს, and a divisor takes ზე, გაყოფილი ორზე.
 std::optional<std::pair<size_t, std::string>> arithmetic(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view TIMES = U" გამრავლებული ";
     static constexpr std::u32string_view EQUALS = U"უდრის ";
+    static constexpr std::u32string_view DIVIDED = U" გაყოფილი ";
     const size_t end = common::digit_run_end(chars, start);
     const std::optional<std::string> words =
         end > start ? graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - start))) : std::nullopt;
@@ -404,10 +428,13 @@ std::optional<std::pair<size_t, std::string>> arithmetic(std::u32string_view cha
             end + TIMES.size() - 1,
             (final_i ? words->substr(0, words->size() - std::string_view("ი").size()) : *words) + "ჯერ");
     }
-    const bool after_equals = start >= EQUALS.size() && chars.substr(start - EQUALS.size(), EQUALS.size()) == EQUALS;
-    if (after_equals && !common::is_alphanumeric(common::char_at(chars, end)) &&
+    const auto after = [&](std::u32string_view word) {
+        return start >= word.size() && chars.substr(start - word.size(), word.size()) == word;
+    };
+    const bool after_equals = after(EQUALS);
+    if ((after_equals || after(DIVIDED)) && !common::is_alphanumeric(common::char_at(chars, end)) &&
         !(text::among(U".,", common::char_at(chars, end)) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
-        return std::make_pair(end, graph_utils::glue_suffix(*words, "ს"));
+        return std::make_pair(end, graph_utils::glue_suffix(*words, after_equals ? "ს" : "ზე"));
     }
     return std::nullopt;
 }
@@ -586,7 +613,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         case MEASURE_ID:
             for (const MeasureReading & r : measures()) {
                 if (r.start == start && r.end == candidate.end && r.weight == candidate.weight) {
-                    candidate.text = measure_text(s, r);
+                    candidate.text = measure_text(s, r, before_ago(chars, candidate.end));
                     return;
                 }
             }

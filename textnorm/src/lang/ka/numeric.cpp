@@ -466,6 +466,24 @@ std::optional<Reading> decimal_body_weight(std::string_view text, std::string_vi
     return Reading{std::move(body), weight};
 }
 
+// Two numbers around a slash, the first no smaller and the second of two digits or more, are
+// no fraction: a year and its number ("2016/679" ორი ათას თექვსმეტი ექვსას სამოცდაცხრამეტი)
+// or a share ("50/50" ორმოცდაათი ორმოცდაათზე).
+std::optional<std::string> slashed_pair(std::string_view left, std::string_view right) {
+    const auto plain = [](std::string_view n) { return !n.empty() && n[0] != '0' && common::all_ascii_digits(n); };
+    if (!plain(left) || !plain(right) || right.size() < 2 || left.size() < right.size() ||
+        (left.size() == right.size() && left < right)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = graph_utils::cardinal(left);
+    const std::optional<std::string> second = first ? graph_utils::cardinal(right) : std::nullopt;
+    if (!second) {
+        return std::nullopt;
+    }
+    const bool year = left.size() == 4 && (common::starts_with(left, "19") || common::starts_with(left, "20"));
+    return *first + " " + (year ? *second : graph_utils::glue_suffix(*second, "ზე"));
+}
+
 std::vector<Reading> fraction_tags(std::string_view text) {
     const size_t sign = sign_bytes(text);
     const Split s = split_suffix(text.substr(sign));
@@ -512,6 +530,11 @@ std::vector<Reading> fraction_tags(std::string_view text) {
     } else {
         const std::string_view nn = h.substr(0, slash);
         const std::string_view dd = h.substr(slash + slash_width);
+        if (const std::optional<std::string> pair = slashed_pair(nn, dd)) {
+            return sign == 0 && s.suffix.empty()
+                       ? std::vector<Reading>{Reading{tag("cardinal", field("integer", *pair)), 0}}
+                       : std::vector<Reading>{};
+        }
         const std::optional<std::string> d1 = denominator_word(dd);
         if (!d1) {
             return {};

@@ -430,6 +430,16 @@ class Scan {
                 word_start_ = NO_WORD;
                 return true;
             case FRACTION:
+                // After an apostrophe that follows a digit only the letters of a case suffix
+                // ("1/3'ü").
+                if (suffix_mode_) {
+                    return graph_utils::is_turkish_letter(ch);
+                }
+                if (cardinal::is_apostrophe(ch) && !span_.empty() &&
+                    is_digit(static_cast<unsigned char>(span_.back()))) {
+                    suffix_mode_ = true;
+                    return true;
+                }
                 return is_digit(ch) || is_vulgar_fraction(ch) || is_sign(ch) || text::among(U" ,-./\u202F\u2212", ch);
             case ROMAN:
             case DECIMAL:
@@ -462,7 +472,7 @@ class Scan {
         const std::string_view word = std::string_view(span_).substr(word_start_);
         switch (kind_) {
             case WHITELIST:
-                return caret_ || whitelist::numeric_word(word, false);
+                return caret_ || whitelist::numeric_word(word, false) || at_branch_letter();
             case DATE:
                 return date::is_scan_word_start(word);
             case MONEY:
@@ -474,6 +484,12 @@ class Scan {
 
   private:
     static constexpr size_t NO_WORD = SIZE_MAX;
+
+    // Whether the open word is one capital letter after a number and '/' or '-': a class's
+    // branch ("9/A").
+    bool at_branch_letter() const {
+        return word_start_ != NO_WORD && word_start_ == branch_start_ && span_.size() == word_start_ + 1;
+    }
 
     // A letter opens a word; another character closes the open word, which must pass `complete`.
     template <class Complete>
@@ -494,6 +510,9 @@ class Scan {
     }
 
     bool admit_numeric_word(char32_t ch) {
+        if (suffix_mode_) {
+            return graph_utils::is_turkish_letter(ch);
+        }
         if (ch == ':') {
             return false;
         }
@@ -504,7 +523,18 @@ class Scan {
         if (letter) {
             if (word_start_ == NO_WORD) {
                 word_start_ = span_.size();
+                const size_t n = span_.size();
+                branch_start_ = ch >= 'A' && ch <= 'Z' && n >= 2 && (span_[n - 1] == '/' || span_[n - 1] == '-') &&
+                                        is_digit(static_cast<unsigned char>(span_[n - 2]))
+                                    ? n
+                                    : NO_WORD;
             }
+            return true;
+        }
+        if (at_branch_letter()) {
+            // A case suffix after a class's branch letter ("9/A'da").
+            suffix_mode_ = cardinal::is_apostrophe(ch);
+            word_start_ = NO_WORD;
             return true;
         }
         if (word_start_ != NO_WORD) {
@@ -524,6 +554,7 @@ class Scan {
     bool caret_ = false;
     bool words_done_ = false;  // money: a '/' ended the word tests
     size_t word_start_ = NO_WORD;
+    size_t branch_start_ = NO_WORD;
 };
 
 bool is_operator(char32_t ch) {
@@ -583,7 +614,7 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
                 return f.operator_seen || common::starts_with(t, "No") || common::starts_with(t, "no") ||
                        text::among(U"BDGKdgkp", f.last) || whitelist::versus(t) || whitelist::episode(t) || t == "O2" ||
                        t == "N2" || t == "CO2" || t == "H2O" || whitelist::letter_code(t) ||
-                       whitelist::is_abbreviation(t);
+                       whitelist::class_label(t) || whitelist::is_abbreviation(t);
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
                    whitelist::abbreviation_count(t) != 0 || whitelist::day_span(t) || whitelist::formula(t);

@@ -102,6 +102,16 @@ bool is_apostrophe(char32_t c) {
     return c == '\'' || c == '`' || c == U'\u00B4' || c == U'\u2019';
 }
 
+std::pair<std::string_view, std::string_view> split_case_suffix(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        if (is_apostrophe(text::next_char(text, i))) {
+            return {text.substr(0, at), text.substr(i)};
+        }
+    }
+    return {text, {}};
+}
+
 bool suffix_ok(std::string_view suffix) {
     const size_t length = text::decode_utf8(suffix).size();
     return length >= 1 && length <= 10 && graph_utils::all_turkish_letters(suffix);

@@ -1,6 +1,8 @@
 #include "fraction.h"
 
+#include "../../text.h"
 #include "../common.h"
+#include "cardinal.h"
 #include "decimal.h"
 #include "graph_utils.h"
 
@@ -37,9 +39,30 @@ constexpr Row FRACTIONS[] = {
     {"24/7", "yirmi dört yedi", ""},
 };
 
+// `words` with a case suffix joined as it is spoken: "yarım" is yarı before it ("1/2'si"
+// yarısı), and a final k softens before a vowel ("1/4'ü" çeyreği, "2 1/2'si" iki buçuğu).
+std::string suffixed(std::string words, std::string_view suffix) {
+    if (common::ends_with(words, "yarım")) {
+        words.pop_back();
+    }
+    std::string out = graph_utils::harmonized(words, suffix);
+    const bool soft = common::ends_with(words, "çeyrek") || common::ends_with(words, "buçuk");
+    if (soft && text::among(U"aeıioöuü", text::decode_utf8(std::string_view(out).substr(words.size())).front())) {
+        out.replace(words.size() - 1, 1, "ğ");
+    }
+    return out;
+}
+
 // Calls `emit(build)` for every reading of `text`, in order.
 template <class Emit>
-void walk(std::string_view text, Emit && emit) {
+void walk(std::string_view written, Emit && say) {
+    const auto [text, suffix] = cardinal::split_case_suffix(written);
+    if (text.size() < written.size() && !cardinal::suffix_ok(suffix)) {
+        return;
+    }
+    const auto emit = [&say, suffix = suffix](auto build) {
+        say([build, suffix] { return suffix.empty() ? build() : suffixed(build(), suffix); });
+    };
     std::string_view rest;
     const std::string_view sign = graph_utils::minus_word(text, rest);
     for (const Row & row : FRACTIONS) {

@@ -214,4 +214,37 @@ bool all_turkish_letters(std::string_view text) {
     return true;
 }
 
+std::string harmonized(const std::string & words, std::string_view suffix) {
+    static constexpr std::u32string_view VOWELS = U"aeıioöuü";
+    const std::u32string w = text::decode_utf8(words);
+    const size_t last = w.find_last_of(VOWELS);
+    std::u32string s = text::decode_utf8(suffix);
+    if (last == std::u32string::npos) {
+        return words + std::string(suffix);
+    }
+    const bool consonant = last + 1 < w.size();
+    if (consonant && s.size() >= 2 && text::among(U"yns", s[0]) && text::among(VOWELS, s[1])) {
+        s.erase(0, 1);
+    }
+    if (consonant && !s.empty() && s[0] == 'd' && text::among(U"çfhkpsşt", w.back())) {
+        s[0] = 't';
+    }
+    const bool with = s == U"la" || s == U"le";
+    if (!consonant && !s.empty() && (with || text::among(VOWELS, s[0]))) {
+        s.insert(0, 1, s.size() == 2 && s[1] == 'n' ? U'n' : U'y');
+    }
+    char32_t previous = w[last];
+    for (char32_t & c : s) {
+        const bool back = text::among(U"aıou", previous);
+        const bool round = text::among(U"ouöü", previous);
+        if (c == 'a' || c == 'e') {
+            c = back ? U'a' : U'e';
+        } else if (text::among(U"ıiuü", c)) {
+            c = back ? (round ? U'u' : U'ı') : (round ? U'ü' : U'i');
+        }
+        previous = text::among(VOWELS, c) ? c : previous;
+    }
+    return words + text::encode_utf8(s);
+}
+
 }  // namespace talvex_textnorm::lang::tr::graph_utils

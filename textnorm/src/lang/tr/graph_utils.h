@@ -56,6 +56,12 @@ bool strip_minus(std::string_view text, std::string_view & rest);
 bool is_turkish_letter(char32_t c);
 // Whether every character of `text` is a Turkish letter.
 bool all_turkish_letters(std::string_view text);
+// `suffix` joined to the last word of `words` in its harmony, as a case suffix written after
+// a currency sign or a fraction is spoken: after a back vowel "TL'ye" is "liraya"; after a
+// consonant its buffer letter drops and, after a voiceless one, its d hardens: "kuruşa",
+// "kuruştan", "sentten"; after a vowel a suffix written after the amount gets one: "₺100'e"
+// «yüz liraya», "₺100'ün" «yüz liranın».
+std::string harmonized(const std::string & words, std::string_view suffix);
 
 template <class Emit>
 void for_each_dash(std::string_view text, Emit && emit) {

@@ -403,48 +403,11 @@ std::optional<Suffixed> case_suffix(std::string_view text) {
     return std::nullopt;
 }
 
-// `suffix`, written after a currency sign, joined to the last word of `words` in its harmony:
-// after a back vowel "TL'ye" is "liraya"; after a consonant its buffer letter drops and, after
-// a voiceless one, its d hardens: "kuruşa", "kuruştan", "sentten"; after a vowel a suffix
-// written after the amount gets one: "₺100'e" «yüz liraya», "₺100'ün" «yüz liranın».
-std::string harmonized(const std::string & words, std::string_view suffix) {
-    static constexpr std::u32string_view VOWELS = U"aeıioöuü";
-    const std::u32string w = text::decode_utf8(words);
-    const size_t         last = w.find_last_of(VOWELS);
-    std::u32string       s = text::decode_utf8(suffix);
-    if (last == std::u32string::npos) {
-        return words + std::string(suffix);
-    }
-    const bool consonant = last + 1 < w.size();
-    if (consonant && s.size() >= 2 && text::among(U"yns", s[0]) && text::among(VOWELS, s[1])) {
-        s.erase(0, 1);
-    }
-    if (consonant && !s.empty() && s[0] == 'd' && text::among(U"çfhkpsşt", w.back())) {
-        s[0] = 't';
-    }
-    const bool with = s == U"la" || s == U"le";
-    if (!consonant && !s.empty() && (with || text::among(VOWELS, s[0]))) {
-        s.insert(0, 1, s.size() == 2 && s[1] == 'n' ? U'n' : U'y');
-    }
-    char32_t previous = w[last];
-    for (char32_t & c : s) {
-        const bool back = text::among(U"aıou", previous);
-        const bool round = text::among(U"ouöü", previous);
-        if (c == 'a' || c == 'e') {
-            c = back ? U'a' : U'e';
-        } else if (text::among(U"ıiuü", c)) {
-            c = back ? (round ? U'u' : U'ı') : (round ? U'ü' : U'i');
-        }
-        previous = text::among(VOWELS, c) ? c : previous;
-    }
-    return words + text::encode_utf8(s);
-}
-
 // The readings of `s` with its suffix joined.
 std::vector<std::string> suffixed_readings(const Suffixed & s) {
     std::vector<std::string> out = readings(s.body);
     for (std::string & r : out) {
-        r = harmonized(r, s.suffix);
+        r = graph_utils::harmonized(r, s.suffix);
     }
     return out;
 }

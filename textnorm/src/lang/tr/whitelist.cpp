@@ -524,7 +524,33 @@ std::optional<std::string> spaced(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> class_label(std::string_view text) {
+    const size_t mark = text.find_first_of("/-");
+    if (mark == std::string_view::npos || mark == 0 || mark > 2 || text.size() < mark + 2 || text[mark + 1] < 'A' ||
+        text[mark + 1] > 'Z') {
+        return std::nullopt;
+    }
+    const std::string_view number = text.substr(0, mark);
+    const std::string_view rest = text.substr(mark + 2);
+    size_t suffix = 0;
+    if (!rest.empty() &&
+        !(cardinal::is_apostrophe(text::next_char(rest, suffix)) && cardinal::suffix_ok(rest.substr(suffix)))) {
+        return std::nullopt;
+    }
+    if (!common::all_ascii_digits(number) || number[0] == '0' || std::stoi(std::string(number)) > 12) {
+        return std::nullopt;
+    }
+    return *graph_utils::cardinal(number) + " " + std::string(text.substr(mark + 1));
+}
+
 std::optional<std::string> letter_code(std::string_view text) {
+    // A case suffix after the number joins its last word: "COVID-19'a" COVID on dokuza.
+    if (const auto [code, suffix] = cardinal::split_case_suffix(text); code.size() < text.size()) {
+        const std::optional<std::string> words =
+            !code.empty() && common::is_ascii_digit(code.back()) && cardinal::suffix_ok(suffix) ? letter_code(code)
+                                                                                                : std::nullopt;
+        return words ? std::optional<std::string>(graph_utils::harmonized(*words, suffix)) : std::nullopt;
+    }
     const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
     // A time zone keeps its signed offset (GMT-5), a formula its own reading.
     const auto formula = [text](const Pair & symbol) { return text == symbol.first; };
@@ -728,13 +754,16 @@ std::vector<std::string> readings(std::string_view text) {
     if (std::optional<std::string> zone = zone_offset(text)) {
         out.push_back(std::move(*zone));
     }
+    if (std::optional<std::string> label = class_label(text)) {
+        out.push_back(std::move(*label));
+    }
     return out;
 }
 
 size_t count(std::string_view text) {
     size_t n = abbreviation_count(text) + (letter_code(text) ? 1 : 0) + (dose(text) ? 1 : 0) +
                (multiplier(text) ? 1 : 0) + (versus(text) ? 1 : 0) + (episode(text) ? 1 : 0) +
-               (and_over(text) ? 1 : 0) + (day_span(text) ? 1 : 0);
+               (and_over(text) ? 1 : 0) + (day_span(text) ? 1 : 0) + (class_label(text) ? 1 : 0);
     for (const auto & [symbol, reading] : SYMBOLS) {
         if (text == symbol) {
             ++n;

@@ -49,6 +49,9 @@ std::optional<std::string> episode(std::string_view text);
 std::optional<std::string> versus(std::string_view text);
 // A span of weekdays ("Pzt-Cum", "Pazartesi-Cuma"): pazartesiden cumaya.
 std::optional<std::string> day_span(std::string_view text);
+// A class and its branch: "9/A" and "9-A" are dokuz A, a case suffix kept after the letter
+// ("9/A'da" dokuz A'da).
+std::optional<std::string> class_label(std::string_view text);
 // Capital letters and numbers in turn, one dash allowed after the letters (B12, F-16,
 // COVID-19, H1N1): up to three letters spelled, a longer word as written, the numbers read.
 std::optional<std::string> letter_code(std::string_view text);

@@ -40,9 +40,14 @@ std::vector<size_t> second_starts(std::u32string_view chars, size_t end) {
     return starts;
 }
 
-// Whether the word version stands before `start` ("version 2.10", "ver. 2.10").
+// Whether the word version or a program whose versions follow its name stands before
+// `start` ("version 2.10", "ver. 2.10", "Python 3.12").
 bool after_version_word(std::u32string_view chars, size_t start) {
-    for (std::u32string_view word : {U"version ", U"Version ", U"ver. ", U"Ver. "}) {
+    static constexpr std::u32string_view WORDS[] = {
+        U"version ", U"Version ", U"ver. ",   U"Ver. ",  U"Python ", U"Windows ", U"Android ",
+        U"iOS ",     U"macOS ",   U"Ubuntu ", U"Linux ", U"Java ",   U"PHP ",
+    };
+    for (std::u32string_view word : WORDS) {
         if (start < word.size()) {
             continue;
         }
