@@ -43,6 +43,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Am mâncat 1/2 din tort.", "Am mâncat o jumătate din tort."},
         {"Am băut 2 1/3 pahare.", "Am băut doi și o treime pahare."},
         {"Crește cu 1,05 pe an.", "Crește cu unu virgulă zero cinci pe an."},
+        // A Roman ordinal with its article stands alone too; the first is întâi.
+        {"Al II-lea război mondial, a X-a ediție, a I-a oară, al I-lea rând, al XX-lea secol.",
+         "Al doilea război mondial, a zecea ediție, a întâia oară, al întâilea rând, al douăzecilea secol."},
+        {"Al doilea e aici, a IX-a, X-ul lui.", "Al doilea e aici, a noua, X-ul lui."},
     };
     check(cases, "ro");
 }
@@ -73,6 +77,8 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"1 ou, 1 om, 2 lg. de ulei, 1 lg. de zahăr, 3 lgț. de sare și 1/2 lg. de oțet.",
          "un ou, un om, două linguri de ulei, o lingură de zahăr, trei lingurițe de sare și o jumătate de lingură de "
          "oțet."},
+        // One of several is no count before a noun.
+        {"1 din 3 români, 1 din 4 femei, 1 dintre ei.", "unu din trei români, unu din patru femei, unu dintre ei."},
     };
     check(cases, "ro");
 }
@@ -378,6 +384,13 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Locul 23A, pista 27L, o siguranță de 16A și 27L.", "Locul douăzeci și trei A, pista douăzeci și șapte L, o "
                                                              "siguranță de șaisprezece amperi și douăzeci și șapte de "
                                                              "lei."},
+        // A flat or a block and its letter: no bytes.
+        {"Apartamentul 4B, blocul 12B, 4 B și 4GB.",
+         "Apartamentul patru B, blocul doisprezece B, patru byți și patru gigabyți."},
+        // An act of the European Union numbered within its year, and half and half.
+        {"Regulamentul (UE) 2016/679, Legea nr. 31/1990, șanse 50/50.",
+         "Regulamentul (UE) două mii șaisprezece șase sute șaptezeci și nouă, Legea numărul treizeci și unu din o mie "
+         "nouă sute nouăzeci, șanse cincizeci cincizeci."},
         // Opening days, a range of two weekdays.
         {"Deschis Lun-Vin, Sâm–Dum.", "Deschis de luni până vineri, de sâmbătă până duminică."},
         // or by their capitals; a lone capital stays

@@ -345,9 +345,9 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
     if (noun == U"de" && at + 3 < chars.size() && chars[at + 2] == ' ') {
         noun = word_at(chars, at + 3);
     }
-    static constexpr std::array<std::u32string_view, 15> NO_NOUNS = {
-        U"este", U"merge", U"face", U"vine", U"trece", U"pune", U"spune", U"ține",
-        U"vede", U"cere",  U"crede", U"are",  U"care",  U"ale",  U"șase"};
+    static constexpr std::array<std::u32string_view, 16> NO_NOUNS = {
+        U"este", U"merge", U"face",  U"vine", U"trece", U"pune", U"spune", U"ține",
+        U"vede", U"cere",  U"crede", U"are",  U"care",  U"ale",  U"șase",  U"din"};
     if ((noun.size() < 3 && noun != U"ou" && noun != U"om") ||
         std::find(NO_NOUNS.begin(), NO_NOUNS.end(), noun) != NO_NOUNS.end() || ends(noun, U"ează") ||
         ends(noun, U"ește") || noun == U"împărțit" || noun == U"egal" ||

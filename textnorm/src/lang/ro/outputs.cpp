@@ -165,6 +165,9 @@ Traits traits(std::string_view text) {
 // "al XIX-lea" and "a II-a" as ordinals with their article; the numeral after a
 // context word is read so and not left as letters ("secolul al XIX-lea").
 std::optional<std::string> ordinal_with_article(std::string_view r) {
+    if (r == "al I-lea" || r == "a I-a") {
+        return r == "a I-a" ? "a întâia" : "al întâilea";
+    }
     if (common::starts_with(r, "al ") && common::ends_with(r, "-lea") && r.size() >= 8) {
         if (const std::optional<std::string> o = roman::ord(r.substr(3, r.size() - 7), 0)) {
             return "al " + *o;
@@ -189,6 +192,16 @@ void context(Sink & sink, std::string_view text) {
         } else if (std::optional<std::string> o = ordinal_with_article(rest)) {
             found.push_back(std::string(prefix.spoken) + *o);
         }
+    }
+    // An ordinal with its article stands alone too: al II-lea război mondial.
+    const bool capital = common::starts_with(text, "A");
+    std::string lower(text);
+    if (capital) {
+        lower[0] = 'a';
+    }
+    if (std::optional<std::string> o = ordinal_with_article(lower)) {
+        (*o)[0] = capital ? 'A' : 'a';
+        found.push_back(std::move(*o));
     }
     if (text.size() >= 6 && common::ends_with(text, " secol")) {
         if (const std::optional<std::string> o = roman::ord(text.substr(0, text.size() - 6), 0)) {
