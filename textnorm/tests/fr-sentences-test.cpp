@@ -138,6 +138,10 @@ TEST(FrenchSentences, Fractions) {
         {"la saison 2020/21 et l'exercice 2023/24",
          "la saison deux mille vingt vingt et un et l'exercice deux mille vingt-trois vingt-quatre"},
         {"2023/25", "deux mille vingt-trois vingt-cinquièmes"},
+        // So is an act numbered within its year.
+        {"le règlement (UE) 2016/679 et la directive 2019/2161, 1/679",
+         "le règlement (UE) deux mille seize six cent soixante-dix-neuf et la directive deux mille dix-neuf deux mille "
+         "cent soixante et un, un six cent soixante-dix-neuvième"},
         // So is round the clock.
         {"Ouvert 24/7, 3/7 des voix.", "Ouvert vingt-quatre sept, trois septièmes des voix."},
         // A map scale: one over grouped thousands, or after a colon.
@@ -477,6 +481,12 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Il a payé 1 200 $, 20 $ US, 2 £ et 30 CHF.",
          "Il a payé mille deux cents dollars, vingt dollars américains, deux livres et trente francs "
          "suisses."},
+        // Their codes alike; a pound is feminine.
+        {"Il a payé 5 USD, 1 EUR, 2 000 000 EUR, 21 GBP, 1,08 EUR, 12,50 USD et 1,50 £ ; l'EUR, 1,08 EURO.",
+         "Il a payé cinq dollars américains, un euro, deux millions d'euros, vingt et une livres sterling, un euro "
+         "huit, douze dollars cinquante et une livre cinquante; l'EUR, un virgule zéro huit EURO."},
+        {"1 £, 21 £ et 31,50 £, mais 1 livre et 11 £.",
+         "une livre, vingt et une livres et trente et une livres cinquante, mais un livre et onze livres."},
         {"La ville compte 415’000 habitants.", "La ville compte quatre cent quinze mille habitants."},
         {"Le café à 4,99 $ et le timbre à 0,25 $.",
          "Le café à quatre dollars quatre-vingt-dix-neuf et le timbre à "
