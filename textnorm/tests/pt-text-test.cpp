@@ -120,6 +120,11 @@ TEST(PortugueseText, Ordinals) {
          "Rocky quatro, Star Wars três e o Concílio Vaticano "
          "segundo"},
         {"Henrique VIII, D. João VI e João Paulo II", "Henrique oitavo, Dom João sexto e João Paulo segundo"},
+        // One letter after a ruler's name or a century, also before a mark; a lone X after a
+        // ruler only.
+        {"D. João V, D. Manuel I. Papa Pio X, Luís X e o século V; séc. V.",
+         "Dom João quinto, Dom Manuel primeiro. Papa Pio décimo, Luís décimo e o século quinto; século quinto."},
+        {"Raio X, rede X. A letra V, o plano B.", "Raio X, rede X. A letra V, o plano B."},
         {"No II Congresso", "No segundo Congresso"},
         // Before a war the numeral is feminine.
         {"Na II Guerra Mundial e na I Guerra", "Na segunda Guerra Mundial e na primeira Guerra"},
@@ -319,6 +324,10 @@ TEST(PortugueseText, Money) {
         {"O café custa $1.50.", "O café custa um dólar e cinquenta centavos."},
         {"Só 0,05 € de troco", "Só cinco centavos de troco"},
         {"Paguei US$ 5 ontem", "Paguei cinco dólares americanos ontem"},
+        // A currency code before or after the amount; alone it stays.
+        {"Custa 5 USD, 1,08 EUR, 2.000.000 EUR, 10 BRL ou USD 5; o EUR subiu.",
+         "Custa cinco dólares americanos, um euro e oito centavos, dois milhões de euros, dez reais ou cinco dólares "
+         "americanos; o EUR subiu."},
         {"Lucro de R$ 2 milhões", "Lucro de dois milhões de reais"},
         {"Custou €1,505", "Custou um vírgula quinhentos e cinco euros"},
         {"Vale 1 £", "Vale um libra esterlina"},
@@ -458,6 +467,9 @@ TEST(PortugueseText, GenderBeforeNouns) {
          "noites"},
         // Thousands agree with the noun after "mil".
         {"2 mil pessoas, 300 mil casas e 2 mil carros", "duas mil pessoas, trezentas mil casas e dois mil carros"},
+        // One in every so many agrees with the noun after both numbers.
+        {"1 em cada 3 pessoas, 21 em cada 100 crianças, 1 em cada 5 homens e 1 em cada sala.",
+         "uma em cada três pessoas, vinte e uma em cada cem crianças, um em cada cinco homens e um em cada sala."},
         // A whole number and a half put the noun between them, in the singular after one.
         {"1 ½ xícaras", "uma xícara e meia"},
         {"Use 1 ½ xícara de leite e 2 ½ copos.", "Use uma xícara e meia de leite e dois copos e meio."},
@@ -488,6 +500,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"O Dr. Silva e a Profa. Alves", "O doutor Silva e a professora Alves"},
         {"Av. Paulista, apto. 12", "avenida Paulista, apartamento doze"},
         {"Apto. 42 e ap. 3", "apartamento quarenta e dois e apartamento três"},
+        // Two signs for the plural.
+        {"Os §§ 1.º a 3.º e o § 2.º", "Os parágrafos primeiro a terceiro e o parágrafo segundo"},
         {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
         {"Veja a pág. 25 e as págs. 3 e 4", "Veja a página vinte e cinco e as páginas três e quatro"},
