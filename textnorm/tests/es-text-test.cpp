@@ -77,6 +77,11 @@ TEST(SpanishText, GenderBeforeNouns) {
         {"200 personas y 1 problema", "doscientas personas y un problema"},
         {"1 vez cada 21 días", "una vez cada veintiún días"},
         {"Son 31 canciones.", "Son treinta y una canciones."},
+        {"1 mujer, 21 mujeres, 1 calle y 31 partes", "una mujer, veintiuna mujeres, una calle y treinta y una partes"},
+        // One in every so many agrees with the noun after both numbers.
+        {"1 de cada 3 personas, 21 de cada 100 mujeres, 1 de cada 5 hombres, 1 de cada 4 y 1 de cada casa",
+         "una de cada tres personas, veintiuna de cada cien mujeres, uno de cada cinco hombres, uno de cada cuatro y "
+         "uno de cada casa"},
         // A name is no noun the number agrees with; nor a toll-free number inside it.
         {"28001 Madrid", "veintiocho mil uno Madrid"},
         {"Vive en el 28001 de Madrid.", "Vive en el veintiocho mil uno de Madrid."},
