@@ -172,6 +172,10 @@ TEST(ItalianSentences, Money) {
         {"5 £", "cinque sterline"},
         {"usd 5", "cinque dollari statunitensi"},
         {"hkd 3", "tre dollari di hong kong"},
+        // A code in capitals, as it is mostly written, before or after the amount.
+        {"Costa 5 USD, 1,08 EUR, 2.000.000 EUR, 1 GBP, 10 CHF, USD 5 o EUR 1.200; l'EUR sale.",
+         "Costa cinque dollari statunitensi, un euro otto centesimi, due milioni di euro, una sterlina, dieci franchi "
+         "svizzeri, cinque dollari statunitensi o mille duecento euro; l'EUR sale."},
         {"5,50 €", "cinque euro cinquanta centesimi"},
         {"0,50 €", "cinquanta centesimi"},
         {"0,5 €", "cinquanta centesimi"},
