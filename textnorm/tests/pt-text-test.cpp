@@ -157,6 +157,10 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"Se x ≠ 0 e a ≠ b", "Se x diferente de zero e a diferente de b"},
         // A point before one or two digits; k and M as counts.
         {"Ouça 98.5 FM, versão 2.5", "Ouça noventa e oito ponto cinco FM, versão dois ponto cinco"},
+        // After a version or a product a point and two digits are no clock time.
+        {"A versão 3.12, o Python 3.12 e o Windows 3.11 saem às 3.12; abre 9.30.",
+         "A versão três ponto doze, o Python três ponto doze e o Windows três ponto onze saem às três horas e doze; "
+         "abre nove horas e trinta."},
         {"10k seguidores e 1,2M de visualizações", "dez mil seguidores e um vírgula dois milhões de visualizações"},
         // Millions written short take «de» before a plural noun the text gives without it.
         {"1,2M visualizações, 1M seguidores e 5k seguidores",
@@ -557,6 +561,12 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},
         {"N.º 3 da lista, Nº 5", "número três da lista, número cinco"},
         {"Conforme o art. 12, frutas etc.", "Conforme o artigo doze, frutas etcétera."},
+        // An article or a section of a law from ten on is its cardinal, also further in a list.
+        {"O art. 483.º, o artigo 10.º, o § 11.º e os arts. 5.º, 12.º e 15.º; o art. 9.º e o 10.º lugar.",
+         "O artigo quatrocentos e oitenta e três, o artigo dez, o parágrafo onze e os artigos quinto, doze e quinze; "
+         "o artigo nono e o décimo lugar."},
+        {"Os arts. 12.º a 15.º e os 12.º e 15.º lugares.",
+         "Os artigos doze a quinze e os décimo segundo e décimo quinto lugares."},
         {"Falei com o Dr.", "Falei com o doutor."},
         {"No século III a.C.", "No século terceiro antes de Cristo."},
         {"O Sr. Silva chegou.", "O senhor Silva chegou."},
