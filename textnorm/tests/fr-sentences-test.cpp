@@ -437,6 +437,11 @@ TEST(FrenchSentences, OneBeforeAFeminineNoun) {
     const std::pair<const char *, const char *> cases[] = {
         {"Prendre 1 comprimé 1 fois par jour.", "Prendre un comprimé une fois par jour."},
         {"1 heure, 21 personnes et 81 pages", "une heure, vingt et une personnes et quatre-vingt-une pages"},
+        // Rooms, houses and cars; a masculine noun keeps un.
+        {"1 salle de bains, 21 chambres, 1 pièce, 1 maison, 1 voiture, 1 place et 1 salon",
+         "une salle de bains, vingt et une chambres, une pièce, une maison, une voiture, une place et un salon"},
+        // A word that begins with a month's name holds no date.
+        {"1 maison, 3 mais, 2 marsupiaux et le 1 mai", "une maison, trois mais, deux marsupiaux et le premier mai"},
         {"½ tasse de lait et ½ litre d'eau", "une demi tasse de lait et un demi litre d'eau"},
         {"1/2 tasse de lait, 1/2 cuillère de miel et 1/2 verre d'eau",
          "une demi tasse de lait, une demi cuillère de miel et un demi verre d'eau"},
@@ -495,6 +500,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"110 kW et 250 Nm", "cent dix kilowatts et deux cent cinquante newtons-mètres"},
         {"5000 mAh, 1 W, 250 kcal", "cinq mille milliampères-heure, un watt, deux cent cinquante kilocalories"},
         {"Consommation : 5,5 l/100 km", "Consommation: cinq virgule cinq litres aux cent kilomètres"},
+        {"4,5 L/100 km et 110 g/km de CO2, 1 g/km",
+         "quatre virgule cinq litres aux cent kilomètres et cent dix grammes par kilomètre de CO deux, un gramme par "
+         "kilomètre"},
         // Energy and the environment.
         {"350 kWh, 1,2 MW, 5 GW et 4,5 kWc",
          "trois cent cinquante kilowattheures, un virgule deux mégawatt, cinq "
