@@ -271,8 +271,10 @@ TEST(SpanishText, Ordinals) {
         // After "la" a Roman numeral is feminine.
         {"la II Guerra Mundial y el II Congreso", "la segunda Guerra Mundial y el segundo Congreso"},
         {"La XV edición", "La decimoquinta edición"},
-        // A lone X after a preposition or "rayos" is the letter.
+        // A lone X is the letter but after a ruler's name or a century.
         {"Publicó en X que los rayos X y Pío X", "Publicó en X que los rayos X y Pío décimo"},
+        {"La Xbox Series X, el rayo X, la generación X, Malcolm X y el iPhone X; Alfonso X y el siglo X.",
+         "La Xbox Series X, el rayo X, la generación X, Malcolm X y el iPhone X; Alfonso décimo y el siglo diez."},
         // After a name or a noun a numeral above ten is a cardinal; before the noun, an ordinal.
         {"Benedicto XVI, el capítulo XII y el XV Congreso", "Benedicto dieciséis, el capítulo doce y el decimoquinto "
                                                            "Congreso"},
