@@ -361,6 +361,10 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"O densitate de 240 loc./km² și 1 loc./km².", "O densitate de două sute patruzeci de locuitori pe kilometru "
                                                       "pătrat și un locuitor pe kilometru pătrat."},
         {"Gen. Averescu și col. Ionescu", "general Averescu și colonel Ionescu"},
+        // The article of a law after a preposition that takes the genitive.
+        {"Conform art. 5 alin. (2), potrivit art. 12, conform alin. (3) și în baza art. 3; din art. 4.",
+         "Conform articolului cinci alineatul (doi), potrivit articolului doisprezece, conform alineatului (trei) și în "
+         "baza articolului trei; din articolul patru."},
         {"Sonata în fa♯ minor", "Sonata în fa diez minor"},
         // Heights, speeds and distances of the air and the sea.
         {"La 35.000 ft și 250 kt, 1 NM", "La treizeci și cinci de mii de picioare și două sute cincizeci de noduri, o "

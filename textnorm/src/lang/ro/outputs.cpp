@@ -221,6 +221,19 @@ void context(Sink & sink, std::string_view text) {
             }
         }
     }
+    // After a preposition that takes the genitive so does the article of a law: conform art.
+    // 5, conform articolului cinci.
+    static constexpr std::array<std::string_view, 6> GENITIVE_BEFORE = {"conform ",  "Conform ", "potrivit ",
+                                                                        "Potrivit ", "baza ",    "temeiul "};
+    static constexpr std::array<Pair, 2> LAW_PARTS = {{{"art.", "articolului"}, {"alin.", "alineatului"}}};
+    for (const std::string_view p : GENITIVE_BEFORE) {
+        for (const Pair & part : LAW_PARTS) {
+            if (text.size() == p.size() + part.written.size() && common::starts_with(text, p) &&
+                common::ends_with(text, part.written)) {
+                found.push_back(std::string(p) + std::string(part.spoken));
+            }
+        }
+    }
     for (const std::string_view p : {std::string_view("clasa "), std::string_view("Clasa ")}) {
         if (!common::starts_with(text, p)) {
             continue;
