@@ -113,6 +113,8 @@ TEST(PortugueseText, Ordinals) {
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e Dom Pedro segundo"},
         // The title of a king or a queen written short.
         {"D. João VI, D. Maria I e D. Leopoldina", "Dom João sexto, Dona Maria primeira e Dona Leopoldina"},
+        {"D. Sebastião, D. Dinis; D. Leonor e D. Afonso Henriques.",
+         "Dom Sebastião, Dom Dinis; Dona Leonor e Dom Afonso Henriques."},
         // The part of a work and a code of capitals take the cardinal.
         {"Star Wars: Episódio IV, o capítulo III e GTA I", "Star Wars: Episódio quatro, o capítulo três e GTA um"},
         // After the capitalised title of a work the numeral is a cardinal; a ruler's stays ordinal.

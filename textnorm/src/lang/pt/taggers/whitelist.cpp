@@ -184,14 +184,19 @@ std::optional<std::string> royal_title(std::u32string_view span) {
     if (span.size() < 5 || span.substr(0, 3) != U"D. " || !is_capital(span[3])) {
         return std::nullopt;
     }
-    const std::u32string_view name = span.substr(3);
+    // A mark may end the name: «D. Sebastião,».
+    std::u32string_view name = span.substr(3);
+    if (std::u32string_view(U",;:!?)").find(name.back()) != std::u32string_view::npos) {
+        name.remove_suffix(1);
+    }
+    const std::string said = text::encode_utf8(span.substr(3));
     std::string lower = text::encode_utf8(name);
     lower[0] += 'a' - 'A';
     if (!KINGS.exact(lower).empty()) {
-        return "Dom " + text::encode_utf8(name);
+        return "Dom " + said;
     }
     if (std::find(QUEENS.begin(), QUEENS.end(), name) != QUEENS.end()) {
-        return "Dona " + text::encode_utf8(name);
+        return "Dona " + said;
     }
     return std::nullopt;
 }
