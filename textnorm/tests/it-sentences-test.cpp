@@ -602,6 +602,10 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"Vedi pag. 25 e pagg. 3-5", "Vedi pagina venticinque e pagine da tre a cinque"},
         {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
         {"D.Lgs. 196/2003, art. 3, lett. b", "decreto legislativo 196/2003, articolo tre, lettera b"},
+        // The codes after an article, in small letters.
+        {"L'art. 2043 c.c., l'art. 416-bis c.p. e l'art. 360 c.p.c.",
+         "L'articolo duemila quarantatré codice civile, l'articolo quattrocento sedici bis codice penale e l'articolo "
+         "trecento sessanta codice di procedura civile."},
         {"Il D.P.R. 445 e il d.P.R. 380",
          "Il decreto del Presidente della Repubblica quattrocento quarantacinque e il decreto del Presidente della "
          "Repubblica trecento ottanta"},
