@@ -144,7 +144,8 @@ Rewrite remove_space_before(std::string_view text, std::string_view marks, size_
                 ++d;
             }
         }
-        if (d > h && (d == n || text::is_py_space(chars[d]))) {
+        // The marks may close a quote or a bracket too: «tres o cuatro?».
+        if (d > h && (d == n || text::is_py_space(chars[d]) || text::among(U"\"'\u00BB\u201D\u2019)]", chars[d]))) {
             out += text::encode_utf8(std::u32string_view(chars.data() + h, d - h));
             i = d;
         } else {

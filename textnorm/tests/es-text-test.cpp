@@ -58,6 +58,9 @@ TEST(SpanishText, Cardinals) {
         {"p. ej. la p. de", "por ejemplo la p. de"},
         {"IVA incluido (21 %), [5 años] y «3 hijos».", "IVA incluido (veintiuno por ciento), [cinco años] y «tres "
                                                        "hijos»."},
+        // A number after an inverted mark or before a mark that closes a quote keeps their spacing.
+        {"¡3 goles! «¿3 o 4?» (¡5!) «son 4?» y \"4!\"",
+         "¡tres goles! «¿tres o cuatro?» (¡cinco!) «son cuatro?» y \"cuatro!\""},
         {"del 1 al 31", "del uno al treinta y uno"},
         {"Solo 1 de cada 10.", "Solo uno de cada diez."},
         {"El resultado fue 1-0.", "El resultado fue uno a cero."},

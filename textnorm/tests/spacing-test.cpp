@@ -77,7 +77,11 @@ TEST(SpacingRules, RemoveSpaceBefore) {
     const Case cases[] = {
         {"word .", false, "word."},
         {"word , next", false, "word, next"},
-        {"word .)", false, "word .)"},
+        {"word .)", false, "word.)"},
+        // Marks that close a quote go with the word too.
+        {"«tres o cuatro ?»", false, "«tres o cuatro?»"},
+        {"\"cuatro !\" y", false, "\"cuatro!\" y"},
+        {"a .x", false, "a .x"},
         {"word   ", false, std::nullopt},
         {"a  ;\tb", false, "a;\tb"},
         {"5 % )", true, "5 %)"},
