@@ -503,6 +503,9 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"O número “10”, «20» e \"5\"; foram 10… e \"sim\".",
          "O número “dez”, «vinte» e \"cinco\"; foram dez … e \"sim\"."},
         {"A vitamina B12, o MP3 e a A-4", "A vitamina B doze, o MP três e a A quatro"},
+        // A name joined by a dash to a number; a year and a name with two parts stay.
+        {"A COVID-19, a Covid-19, o MiG-21 e o Sub-21; o Euro-2024 e a SARS-CoV-2.",
+         "A COVID dezenove, a Covid dezenove, o MiG vinte e um e o Sub vinte e um; o Euro-2024 e a SARS-CoV-2."},
         {"O Dr. Silva e a Profa. Alves", "O doutor Silva e a professora Alves"},
         {"Av. Paulista, apto. 12", "avenida Paulista, apartamento doze"},
         {"Apto. 42 e ap. 3", "apartamento quarenta e dois e apartamento três"},

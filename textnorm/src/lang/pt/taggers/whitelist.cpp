@@ -680,6 +680,19 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
                                        0};
         }
     }
+    // A name of letters joined by a dash to a number of up to three digits: COVID-19, MiG-21,
+    // COVID dezenove; a year stays (Euro-2024).
+    size_t name = 0;
+    while (name < span.size() && name <= 6 && common::is_ascii_letter(span[name])) {
+        ++name;
+    }
+    if (name >= 3 && name <= 6 && is_capital(span[0]) && span[name] == '-' && span.size() > name + 1 &&
+        span.size() <= name + 4 &&
+        std::all_of(span.begin() + static_cast<std::ptrdiff_t>(name) + 1, span.end(), graph_utils::is_ascii_digit)) {
+        if (const std::optional<cardinal::Words> n = cardinal::graph(span.substr(name + 1))) {
+            return graph_utils::Tagged{name_tag(text::encode_utf8(span.substr(0, name)) + " " + n->words), 0};
+        }
+    }
     // One or two capitals glued to a number or joined to it by a dash: vitamina B12, MP3, A-4;
     // the number may have one decimal, PM2,5: PM dois vírgula cinco.
     size_t caps = 0;
