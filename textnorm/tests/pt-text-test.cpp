@@ -401,6 +401,7 @@ TEST(PortugueseText, Measures) {
                                      "newtons-metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco vírgula cinco litros por cem quilômetros"},
+        {"Emite 110 g/km e 1 g/km", "Emite cento e dez gramas por quilômetro e um grama por quilômetro"},
         // Energy and the air; a part per million is feminine.
         {"4,5 kWp, 415 ppm, 1 ppm e 1046 kJ", "quatro vírgula cinco quilowatts-pico, quatrocentas e quinze partes por "
                                              "milhão, uma parte por milhão e mil e quarenta e seis quilojoules"},
@@ -539,6 +540,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         // A seat or a runway and its letter: no ampere, no litre.
         {"Assento 23A, poltrona 14C, pista 27L e fusível de 16A.", "Assento vinte e três A, poltrona catorze C, pista "
                                                                   "vinte e sete L e fusível de dezesseis amperes."},
+        {"O apartamento 3A, a fração 4B e o bloco 2B; 3A de corrente.",
+         "O apartamento três A, a fração quatro B e o bloco dois B; três amperes de corrente."},
         {"Lugar 14C e lugar 3A; o lugar 3.", "Lugar catorze C e lugar três A; o lugar três."},
         // A multiplier up to ten; a name and a letter stay.
         {"É 3x mais rápido, x2, x10! x86, x0 e x.", "É três vezes mais rápido, vezes dois, vezes dez! x86, x0 e x."},

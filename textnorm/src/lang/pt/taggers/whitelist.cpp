@@ -202,15 +202,16 @@ std::optional<std::string> royal_title(std::u32string_view span) {
 }
 
 // A seat, a row, a gate or a runway: the word that numbers it, "assento 23A", "pista 27L".
-constexpr std::array<std::u32string_view, 12> SEATS = {U"assento", U"Assento", U"poltrona", U"Poltrona",
-                                                       U"lugar",   U"Lugar",   U"fila",     U"Fila",
-                                                       U"portão",  U"Portão",  U"pista",    U"Pista"};
+constexpr std::array<std::u32string_view, 18> SEATS = {
+    U"assento", U"Assento", U"poltrona", U"Poltrona",    U"lugar",       U"Lugar",  U"fila",   U"Fila",  U"portão",
+    U"Portão",  U"pista",   U"Pista",    U"apartamento", U"Apartamento", U"fração", U"Fração", U"bloco", U"Bloco"};
 
 bool is_seat_word(std::u32string_view word) {
     return std::find(SEATS.begin(), SEATS.end(), word) != SEATS.end();
 }
 
-// A seat and its letter, "assento 23A": assento vinte e três A, no ampere (a final mark kept).
+// A seat or a flat and its letter, "assento 23A", "apartamento 3A": assento vinte e três A,
+// no ampere (a final mark kept).
 std::optional<std::string> seat(std::u32string_view span) {
     const size_t blank = span.find(' ');
     const bool mark = !span.empty() && text::among(U".,;:!?)", span.back());
