@@ -216,6 +216,8 @@ TEST(RoSentences, MoneyAndMeasures) {
          "dolari."},
         // Fuel use.
         {"Consum: 5,5 l/100 km.", "Consum: cinci virgulă cinci litri la sută de kilometri."},
+        {"Emisii: 110 g/km, 1 g/km și 2 g/km.",
+         "Emisii: o sută zece grame pe kilometru, un gram pe kilometru și două grame pe kilometru."},
         // Energy and the air; a part per million is feminine.
         {"O turbină de 1,2 MW, o centrală de 5 GW și 4,5 kWp.",
          "O turbină de unu virgulă doi megawați, o centrală de "
