@@ -291,6 +291,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"√16 = 4, √ 2 și π ≈ 3,14.",
          "radical din șaisprezece egal cu patru, radical din doi și pi aproximativ trei "
          "virgulă paisprezece."},
+        // A letter to a power; a metre squared alone stays a unit.
+        {"Dacă x² = 4 și y³ = 8, prețul pe m².", "Dacă x la pătrat egal cu patru și y la cub egal cu opt, prețul pe m²."},
         // A decimal glued to capitals; two sizes are no fraction.
         {"PM2,5 și PM10 au crescut.", "PM doi virgulă cinci și PM zece au crescut."},
         {"Rochia are mărimea 38/40, nu Mărimea 42/44.",

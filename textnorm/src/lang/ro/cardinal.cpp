@@ -338,6 +338,15 @@ void dose_schedule(std::vector<Weighted> & out, std::string_view text) {
 
 }  // namespace
 
+std::vector<Weighted> superscript_powers(std::string_view text) {
+    std::vector<Weighted> out;
+    // A metre squared or cubed alone is a unit: pe m².
+    if (!common::starts_with(text, "m")) {
+        superscript_power(out, text);
+    }
+    return out;
+}
+
 std::optional<std::string> version_words(std::string_view text) {
     std::string prefix;
     if (!text.empty() && (text[0] == 'V' || text[0] == 'v')) {

@@ -551,6 +551,9 @@ void without_digit(Sink & sink, std::string_view text, const Traits & t) {
     if (const std::optional<Weighted> chemical = cardinal::formula(text)) {
         sink.words(CARDINAL, chemical->text, chemical->weight);
     }
+    for (const Weighted & power : cardinal::superscript_powers(text)) {
+        sink.words(CARDINAL, power.text, power.weight);
+    }
     day_range(sink, text);
     electronic_records(sink, text, t);
     if (t.vulgar) {
