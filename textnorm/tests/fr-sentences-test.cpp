@@ -144,6 +144,8 @@ TEST(FrenchSentences, Fractions) {
          "cent soixante et un, un six cent soixante-dix-neuvième"},
         // So is round the clock.
         {"Ouvert 24/7, 3/7 des voix.", "Ouvert vingt-quatre sept, trois septièmes des voix."},
+        // An ellipsis after a number keeps to it.
+        {"Il y en a 10... ou 10… peut-être.", "Il y en a dix... ou dix… peut-être."},
         // A map scale: one over grouped thousands, or after a colon.
         {"Carte au 1:25 000, au 1/50.000 ou au 1:100000.",
          "Carte au un vingt-cinq millième, au un cinquante millième ou au un cent millième."},

@@ -502,7 +502,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Tom & Jerry", "Tom e comercial Jerry"},
         // A number in quotes or before an ellipsis; the quotes keep their spacing.
         {"O número “10”, «20» e \"5\"; foram 10… e \"sim\".",
-         "O número “dez”, «vinte» e \"cinco\"; foram dez … e \"sim\"."},
+         "O número “dez”, «vinte» e \"cinco\"; foram dez… e \"sim\"."},
         {"A vitamina B12, o MP3 e a A-4", "A vitamina B doze, o MP três e a A quatro"},
         // A name joined by a dash to a number; a year and a name with two parts stay.
         {"A COVID-19, a Covid-19, o MiG-21 e o Sub-21; o Euro-2024 e a SARS-CoV-2.",
