@@ -201,7 +201,7 @@ std::optional<std::string> royal_title(std::u32string_view span) {
     return std::nullopt;
 }
 
-// A seat, a row, a gate or a runway: the word that numbers it, "assento 23A", "pista 27L".
+// A seat, a row, a gate, a runway or a flat: the word that numbers it, "assento 23A", "pista 27L".
 constexpr std::array<std::u32string_view, 18> SEATS = {
     U"assento", U"Assento", U"poltrona", U"Poltrona",    U"lugar",       U"Lugar",  U"fila",   U"Fila",  U"portão",
     U"Portão",  U"pista",   U"Pista",    U"apartamento", U"Apartamento", U"fração", U"Fração", U"bloco", U"Bloco"};
