@@ -721,7 +721,8 @@ std::optional<std::string> render(const std::string & tags, const std::vector<Pa
 
 constexpr std::u32string_view FINAL_MARKS = U"!,.:;?\u2026\u0589\u060C\u061B\u061F\u0964\u0965\u06D4";
 constexpr std::u32string_view CLOSING_MARKS = U"\"'\u00BB\u201D\u2019)]";
-constexpr std::u32string_view BRACKETS = U"()[]{}\"'\u00AB\u00BB\u2018\u2019\u201C\u201D\u201E";
+// With the inverted marks that open a Spanish exclamation or question.
+constexpr std::u32string_view BRACKETS = U"()[]{}\"'\u00AB\u00BB\u2018\u2019\u201C\u201D\u201E\u00A1\u00BF";
 
 // Whether a run of two or more points starts at i.
 bool dots_start(const std::u32string & c, size_t i) {

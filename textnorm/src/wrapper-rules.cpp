@@ -4999,6 +4999,7 @@ Rewrite pt_trail_punct(std::string_view text) {
     out.reserve(text.size() + 8);
     size_t i = 0;
     bool after_number = false;  // the word before holds a number
+    std::u32string_view previous;  // the word before, with its marks
     while (i < n) {
         if (text::is_py_space(c[i])) {
             text::append_utf8(out, c[i++]);
@@ -5037,9 +5038,14 @@ Rewrite pt_trail_punct(std::string_view text) {
                           (slash == std::u32string_view::npos
                                ? short_word(word) || mixed_case  // "mmHg"
                                : short_word(word.substr(0, slash)) && short_word(word.substr(slash + 1)));
-        // A Roman numeral of two letters or more ("século XIX.", "Ato II,").
-        const bool roman = word.size() >= 2 && word.find_first_not_of(U"IVXLC") == std::u32string_view::npos &&
-                           word.find_first_of(U"IVX") != std::u32string_view::npos;
+        // A Roman numeral of two letters or more ("século XIX.", "Ato II,"), or of one after a
+        // name or a century ("D. João V,", "Pio X.", "século V.").
+        const bool name_before = previous.size() >= 3 && is_ascii_capital(previous[0]) &&
+                                 std::all_of(previous.begin() + 1, previous.end(), text::is_lowercase);
+        const bool roman = (word.size() >= 2 && word.find_first_not_of(U"IVXLC") == std::u32string_view::npos &&
+                            word.find_first_of(U"IVX") != std::u32string_view::npos) ||
+                           ((word == U"I" || word == U"V" || word == U"X") &&
+                            (name_before || previous == U"século" || previous == U"séc."));
         // An e-mail or web address ("info@exemplo.pt.", "www.exemplo.pt,").
         const bool address = word.find(U'@') != std::u32string_view::npos || word.rfind(U"www.", 0) == 0 ||
                              word.rfind(U"http://", 0) == 0 || word.rfind(U"https://", 0) == 0;
@@ -5049,6 +5055,7 @@ Rewrite pt_trail_punct(std::string_view text) {
         }
         out += text::encode_utf8(std::u32string_view(c.data() + body, end - body));
         after_number = numeric && body == end;
+        previous = std::u32string_view(c.data() + i, end - i);
         i = end;
     }
     return out;

@@ -105,10 +105,16 @@ Rewrite space_digit_punct(std::string_view text, std::string_view marks, size_t 
 
 Rewrite remove_space_before(std::string_view text, std::string_view marks, size_t count, bool run) {
     marks = marks.substr(0, count);
-    auto is_mark = [&](char32_t c) { return c < 0x80 && marks.find(static_cast<char>(c)) != std::string_view::npos; };
+    // An ellipsis in one character goes as the point does.
+    constexpr std::string_view ELLIPSIS = "\u2026";
+    const bool point = marks.find('.') != std::string_view::npos;
+    auto is_mark = [&](char32_t c) {
+        return (c < 0x80 && marks.find(static_cast<char>(c)) != std::string_view::npos) || (point && c == U'\u2026');
+    };
     bool candidate = false;
     for (size_t i = 0; i + 1 < text.size() && !candidate; ++i) {
-        candidate = text[i] == ' ' && marks.find(text[i + 1]) != std::string_view::npos;
+        candidate = text[i] == ' ' && (marks.find(text[i + 1]) != std::string_view::npos ||
+                                       (point && text.substr(i + 1, ELLIPSIS.size()) == ELLIPSIS));
     }
     if (!candidate) {
         return std::nullopt;
@@ -139,12 +145,15 @@ Rewrite remove_space_before(std::string_view text, std::string_view marks, size_
             }
         } else if (is_mark(chars[h])) {
             d = h + 1;
-            // A run of exclamation and question marks goes as one mark ("2024!!!", "5?!").
-            while (d < n && text::among(U"!?", chars[d - 1]) && text::among(U"!?", chars[d])) {
+            // A run of exclamation and question marks goes as one mark ("2024!!!", "5?!"), and so
+            // does one of points ("10...").
+            while (d < n && ((text::among(U"!?", chars[d - 1]) && text::among(U"!?", chars[d])) ||
+                             (chars[d - 1] == '.' && chars[d] == '.'))) {
                 ++d;
             }
         }
-        if (d > h && (d == n || text::is_py_space(chars[d]))) {
+        // The marks may close a quote or a bracket too: «tres o cuatro?».
+        if (d > h && (d == n || text::is_py_space(chars[d]) || text::among(U"\"'\u00BB\u201D\u2019)]", chars[d]))) {
             out += text::encode_utf8(std::u32string_view(chars.data() + h, d - h));
             i = d;
         } else {

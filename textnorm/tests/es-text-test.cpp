@@ -58,6 +58,9 @@ TEST(SpanishText, Cardinals) {
         {"p. ej. la p. de", "por ejemplo la p. de"},
         {"IVA incluido (21 %), [5 años] y «3 hijos».", "IVA incluido (veintiuno por ciento), [cinco años] y «tres "
                                                        "hijos»."},
+        // A number after an inverted mark or before a mark that closes a quote keeps their spacing.
+        {"¡3 goles! «¿3 o 4?» (¡5!) «son 4?» y \"4!\"",
+         "¡tres goles! «¿tres o cuatro?» (¡cinco!) «son cuatro?» y \"cuatro!\""},
         {"del 1 al 31", "del uno al treinta y uno"},
         {"Solo 1 de cada 10.", "Solo uno de cada diez."},
         {"El resultado fue 1-0.", "El resultado fue uno a cero."},
@@ -77,6 +80,11 @@ TEST(SpanishText, GenderBeforeNouns) {
         {"200 personas y 1 problema", "doscientas personas y un problema"},
         {"1 vez cada 21 días", "una vez cada veintiún días"},
         {"Son 31 canciones.", "Son treinta y una canciones."},
+        {"1 mujer, 21 mujeres, 1 calle y 31 partes", "una mujer, veintiuna mujeres, una calle y treinta y una partes"},
+        // One in every so many agrees with the noun after both numbers.
+        {"1 de cada 3 personas, 21 de cada 100 mujeres, 1 de cada 5 hombres, 1 de cada 4 y 1 de cada casa",
+         "una de cada tres personas, veintiuna de cada cien mujeres, uno de cada cinco hombres, uno de cada cuatro y "
+         "uno de cada casa"},
         // A name is no noun the number agrees with; nor a toll-free number inside it.
         {"28001 Madrid", "veintiocho mil uno Madrid"},
         {"Vive en el 28001 de Madrid.", "Vive en el veintiocho mil uno de Madrid."},
@@ -266,8 +274,10 @@ TEST(SpanishText, Ordinals) {
         // After "la" a Roman numeral is feminine.
         {"la II Guerra Mundial y el II Congreso", "la segunda Guerra Mundial y el segundo Congreso"},
         {"La XV edición", "La decimoquinta edición"},
-        // A lone X after a preposition or "rayos" is the letter.
+        // A lone X is the letter but after a ruler's name or a century.
         {"Publicó en X que los rayos X y Pío X", "Publicó en X que los rayos X y Pío décimo"},
+        {"La Xbox Series X, el rayo X, la generación X, Malcolm X y el iPhone X; Alfonso X y el siglo X.",
+         "La Xbox Series X, el rayo X, la generación X, Malcolm X y el iPhone X; Alfonso décimo y el siglo diez."},
         // After a name or a noun a numeral above ten is a cardinal; before the noun, an ordinal.
         {"Benedicto XVI, el capítulo XII y el XV Congreso", "Benedicto dieciséis, el capítulo doce y el decimoquinto "
                                                            "Congreso"},

@@ -138,8 +138,14 @@ TEST(FrenchSentences, Fractions) {
         {"la saison 2020/21 et l'exercice 2023/24",
          "la saison deux mille vingt vingt et un et l'exercice deux mille vingt-trois vingt-quatre"},
         {"2023/25", "deux mille vingt-trois vingt-cinquièmes"},
+        // So is an act numbered within its year.
+        {"le règlement (UE) 2016/679 et la directive 2019/2161, 1/679",
+         "le règlement (UE) deux mille seize six cent soixante-dix-neuf et la directive deux mille dix-neuf deux mille "
+         "cent soixante et un, un six cent soixante-dix-neuvième"},
         // So is round the clock.
         {"Ouvert 24/7, 3/7 des voix.", "Ouvert vingt-quatre sept, trois septièmes des voix."},
+        // An ellipsis after a number keeps to it.
+        {"Il y en a 10... ou 10… peut-être.", "Il y en a dix... ou dix… peut-être."},
         // A map scale: one over grouped thousands, or after a colon.
         {"Carte au 1:25 000, au 1/50.000 ou au 1:100000.",
          "Carte au un vingt-cinq millième, au un cinquante millième ou au un cent millième."},
@@ -433,6 +439,11 @@ TEST(FrenchSentences, OneBeforeAFeminineNoun) {
     const std::pair<const char *, const char *> cases[] = {
         {"Prendre 1 comprimé 1 fois par jour.", "Prendre un comprimé une fois par jour."},
         {"1 heure, 21 personnes et 81 pages", "une heure, vingt et une personnes et quatre-vingt-une pages"},
+        // Rooms, houses and cars; a masculine noun keeps un.
+        {"1 salle de bains, 21 chambres, 1 pièce, 1 maison, 1 voiture, 1 place et 1 salon",
+         "une salle de bains, vingt et une chambres, une pièce, une maison, une voiture, une place et un salon"},
+        // A word that begins with a month's name holds no date.
+        {"1 maison, 3 mais, 2 marsupiaux et le 1 mai", "une maison, trois mais, deux marsupiaux et le premier mai"},
         {"½ tasse de lait et ½ litre d'eau", "une demi tasse de lait et un demi litre d'eau"},
         {"1/2 tasse de lait, 1/2 cuillère de miel et 1/2 verre d'eau",
          "une demi tasse de lait, une demi cuillère de miel et un demi verre d'eau"},
@@ -477,6 +488,12 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Il a payé 1 200 $, 20 $ US, 2 £ et 30 CHF.",
          "Il a payé mille deux cents dollars, vingt dollars américains, deux livres et trente francs "
          "suisses."},
+        // Their codes alike; a pound is feminine.
+        {"Il a payé 5 USD, 1 EUR, 2 000 000 EUR, 21 GBP, 1,08 EUR, 12,50 USD et 1,50 £ ; l'EUR, 1,08 EURO.",
+         "Il a payé cinq dollars américains, un euro, deux millions d'euros, vingt et une livres sterling, un euro "
+         "huit, douze dollars cinquante et une livre cinquante; l'EUR, un virgule zéro huit EURO."},
+        {"1 £, 21 £ et 31,50 £, mais 1 livre et 11 £.",
+         "une livre, vingt et une livres et trente et une livres cinquante, mais un livre et onze livres."},
         {"La ville compte 415’000 habitants.", "La ville compte quatre cent quinze mille habitants."},
         {"Le café à 4,99 $ et le timbre à 0,25 $.",
          "Le café à quatre dollars quatre-vingt-dix-neuf et le timbre à "
@@ -485,6 +502,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"110 kW et 250 Nm", "cent dix kilowatts et deux cent cinquante newtons-mètres"},
         {"5000 mAh, 1 W, 250 kcal", "cinq mille milliampères-heure, un watt, deux cent cinquante kilocalories"},
         {"Consommation : 5,5 l/100 km", "Consommation: cinq virgule cinq litres aux cent kilomètres"},
+        {"4,5 L/100 km et 110 g/km de CO2, 1 g/km",
+         "quatre virgule cinq litres aux cent kilomètres et cent dix grammes par kilomètre de CO deux, un gramme par "
+         "kilomètre"},
         // Energy and the environment.
         {"350 kWh, 1,2 MW, 5 GW et 4,5 kWc",
          "trois cent cinquante kilowattheures, un virgule deux mégawatt, cinq "

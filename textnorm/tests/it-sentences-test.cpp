@@ -172,6 +172,10 @@ TEST(ItalianSentences, Money) {
         {"5 £", "cinque sterline"},
         {"usd 5", "cinque dollari statunitensi"},
         {"hkd 3", "tre dollari di hong kong"},
+        // A code in capitals, as it is mostly written, before or after the amount.
+        {"Costa 5 USD, 1,08 EUR, 2.000.000 EUR, 1 GBP, 10 CHF, USD 5 o EUR 1.200; l'EUR sale.",
+         "Costa cinque dollari statunitensi, un euro otto centesimi, due milioni di euro, una sterlina, dieci franchi "
+         "svizzeri, cinque dollari statunitensi o mille duecento euro; l'EUR sale."},
         {"5,50 €", "cinque euro cinquanta centesimi"},
         {"0,50 €", "cinquanta centesimi"},
         {"0,5 €", "cinquanta centesimi"},
@@ -598,6 +602,10 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"Vedi pag. 25 e pagg. 3-5", "Vedi pagina venticinque e pagine da tre a cinque"},
         {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
         {"D.Lgs. 196/2003, art. 3, lett. b", "decreto legislativo 196/2003, articolo tre, lettera b"},
+        // The codes after an article, in small letters.
+        {"L'art. 2043 c.c., l'art. 416-bis c.p. e l'art. 360 c.p.c.",
+         "L'articolo duemila quarantatré codice civile, l'articolo quattrocento sedici bis codice penale e l'articolo "
+         "trecento sessanta codice di procedura civile."},
         {"Il D.P.R. 445 e il d.P.R. 380",
          "Il decreto del Presidente della Repubblica quattrocento quarantacinque e il decreto del Presidente della "
          "Repubblica trecento ottanta"},

@@ -206,7 +206,7 @@ TEST(ItalianUnion, MoneyWeights) {
                                                        "money { integer_part: \"cinque\" currency_maj: \"euro\" "
                                                        "fractional_part: \"ventuno\" currency_min: \"centesimi\" "
                                                        "preserve_order: true }"}));
-    for (const char * none : {"USD 5", "5 Eur", "5 mele €", "¥5", "€"}) {
+    for (const char * none : {"5 Eur", "5 mele €", "¥5", "€"}) {
         EXPECT_TRUE(member_spans(none, 0, MONEY).empty()) << none;
     }
     EXPECT_EQ(member_spans("¥1", 0, MONEY),

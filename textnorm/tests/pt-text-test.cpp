@@ -113,6 +113,8 @@ TEST(PortugueseText, Ordinals) {
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e Dom Pedro segundo"},
         // The title of a king or a queen written short.
         {"D. João VI, D. Maria I e D. Leopoldina", "Dom João sexto, Dona Maria primeira e Dona Leopoldina"},
+        {"D. Sebastião, D. Dinis; D. Leonor e D. Afonso Henriques.",
+         "Dom Sebastião, Dom Dinis; Dona Leonor e Dom Afonso Henriques."},
         // The part of a work and a code of capitals take the cardinal.
         {"Star Wars: Episódio IV, o capítulo III e GTA I", "Star Wars: Episódio quatro, o capítulo três e GTA um"},
         // After the capitalised title of a work the numeral is a cardinal; a ruler's stays ordinal.
@@ -120,6 +122,11 @@ TEST(PortugueseText, Ordinals) {
          "Rocky quatro, Star Wars três e o Concílio Vaticano "
          "segundo"},
         {"Henrique VIII, D. João VI e João Paulo II", "Henrique oitavo, Dom João sexto e João Paulo segundo"},
+        // One letter after a ruler's name or a century, also before a mark; a lone X after a
+        // ruler only.
+        {"D. João V, D. Manuel I. Papa Pio X, Luís X e o século V; séc. V.",
+         "Dom João quinto, Dom Manuel primeiro. Papa Pio décimo, Luís décimo e o século quinto; século quinto."},
+        {"Raio X, rede X. A letra V, o plano B.", "Raio X, rede X. A letra V, o plano B."},
         {"No II Congresso", "No segundo Congresso"},
         // Before a war the numeral is feminine.
         {"Na II Guerra Mundial e na I Guerra", "Na segunda Guerra Mundial e na primeira Guerra"},
@@ -152,6 +159,10 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"Se x ≠ 0 e a ≠ b", "Se x diferente de zero e a diferente de b"},
         // A point before one or two digits; k and M as counts.
         {"Ouça 98.5 FM, versão 2.5", "Ouça noventa e oito ponto cinco FM, versão dois ponto cinco"},
+        // After a version or a product a point and two digits are no clock time.
+        {"A versão 3.12, o Python 3.12 e o Windows 3.11 saem às 3.12; abre 9.30.",
+         "A versão três ponto doze, o Python três ponto doze e o Windows três ponto onze saem às três horas e doze; "
+         "abre nove horas e trinta."},
         {"10k seguidores e 1,2M de visualizações", "dez mil seguidores e um vírgula dois milhões de visualizações"},
         // Millions written short take «de» before a plural noun the text gives without it.
         {"1,2M visualizações, 1M seguidores e 5k seguidores",
@@ -319,6 +330,10 @@ TEST(PortugueseText, Money) {
         {"O café custa $1.50.", "O café custa um dólar e cinquenta centavos."},
         {"Só 0,05 € de troco", "Só cinco centavos de troco"},
         {"Paguei US$ 5 ontem", "Paguei cinco dólares americanos ontem"},
+        // A currency code before or after the amount; alone it stays.
+        {"Custa 5 USD, 1,08 EUR, 2.000.000 EUR, 10 BRL ou USD 5; o EUR subiu.",
+         "Custa cinco dólares americanos, um euro e oito centavos, dois milhões de euros, dez reais ou cinco dólares "
+         "americanos; o EUR subiu."},
         {"Lucro de R$ 2 milhões", "Lucro de dois milhões de reais"},
         {"Custou €1,505", "Custou um vírgula quinhentos e cinco euros"},
         {"Vale 1 £", "Vale um libra esterlina"},
@@ -386,6 +401,7 @@ TEST(PortugueseText, Measures) {
                                      "newtons-metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco vírgula cinco litros por cem quilômetros"},
+        {"Emite 110 g/km e 1 g/km", "Emite cento e dez gramas por quilômetro e um grama por quilômetro"},
         // Energy and the air; a part per million is feminine.
         {"4,5 kWp, 415 ppm, 1 ppm e 1046 kJ", "quatro vírgula cinco quilowatts-pico, quatrocentas e quinze partes por "
                                              "milhão, uma parte por milhão e mil e quarenta e seis quilojoules"},
@@ -458,6 +474,9 @@ TEST(PortugueseText, GenderBeforeNouns) {
          "noites"},
         // Thousands agree with the noun after "mil".
         {"2 mil pessoas, 300 mil casas e 2 mil carros", "duas mil pessoas, trezentas mil casas e dois mil carros"},
+        // One in every so many agrees with the noun after both numbers.
+        {"1 em cada 3 pessoas, 21 em cada 100 crianças, 1 em cada 5 homens e 1 em cada sala.",
+         "uma em cada três pessoas, vinte e uma em cada cem crianças, um em cada cinco homens e um em cada sala."},
         // A whole number and a half put the noun between them, in the singular after one.
         {"1 ½ xícaras", "uma xícara e meia"},
         {"Use 1 ½ xícara de leite e 2 ½ copos.", "Use uma xícara e meia de leite e dois copos e meio."},
@@ -483,11 +502,16 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Tom & Jerry", "Tom e comercial Jerry"},
         // A number in quotes or before an ellipsis; the quotes keep their spacing.
         {"O número “10”, «20» e \"5\"; foram 10… e \"sim\".",
-         "O número “dez”, «vinte» e \"cinco\"; foram dez … e \"sim\"."},
+         "O número “dez”, «vinte» e \"cinco\"; foram dez… e \"sim\"."},
         {"A vitamina B12, o MP3 e a A-4", "A vitamina B doze, o MP três e a A quatro"},
+        // A name joined by a dash to a number; a year and a name with two parts stay.
+        {"A COVID-19, a Covid-19, o MiG-21 e o Sub-21; o Euro-2024 e a SARS-CoV-2.",
+         "A COVID dezenove, a Covid dezenove, o MiG vinte e um e o Sub vinte e um; o Euro-2024 e a SARS-CoV-2."},
         {"O Dr. Silva e a Profa. Alves", "O doutor Silva e a professora Alves"},
         {"Av. Paulista, apto. 12", "avenida Paulista, apartamento doze"},
         {"Apto. 42 e ap. 3", "apartamento quarenta e dois e apartamento três"},
+        // Two signs for the plural.
+        {"Os §§ 1.º a 3.º e o § 2.º", "Os parágrafos primeiro a terceiro e o parágrafo segundo"},
         {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
         {"Veja a pág. 25 e as págs. 3 e 4", "Veja a página vinte e cinco e as páginas três e quatro"},
@@ -516,6 +540,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         // A seat or a runway and its letter: no ampere, no litre.
         {"Assento 23A, poltrona 14C, pista 27L e fusível de 16A.", "Assento vinte e três A, poltrona catorze C, pista "
                                                                   "vinte e sete L e fusível de dezesseis amperes."},
+        {"O apartamento 3A, a fração 4B e o bloco 2B; 3A de corrente.",
+         "O apartamento três A, a fração quatro B e o bloco dois B; três amperes de corrente."},
         {"Lugar 14C e lugar 3A; o lugar 3.", "Lugar catorze C e lugar três A; o lugar três."},
         // A multiplier up to ten; a name and a letter stay.
         {"É 3x mais rápido, x2, x10! x86, x0 e x.", "É três vezes mais rápido, vezes dois, vezes dez! x86, x0 e x."},
@@ -543,6 +569,12 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},
         {"N.º 3 da lista, Nº 5", "número três da lista, número cinco"},
         {"Conforme o art. 12, frutas etc.", "Conforme o artigo doze, frutas etcétera."},
+        // An article or a section of a law from ten on is its cardinal, also further in a list.
+        {"O art. 483.º, o artigo 10.º, o § 11.º e os arts. 5.º, 12.º e 15.º; o art. 9.º e o 10.º lugar.",
+         "O artigo quatrocentos e oitenta e três, o artigo dez, o parágrafo onze e os artigos quinto, doze e quinze; "
+         "o artigo nono e o décimo lugar."},
+        {"Os arts. 12.º a 15.º e os 12.º e 15.º lugares.",
+         "Os artigos doze a quinze e os décimo segundo e décimo quinto lugares."},
         {"Falei com o Dr.", "Falei com o doutor."},
         {"No século III a.C.", "No século terceiro antes de Cristo."},
         {"O Sr. Silva chegou.", "O senhor Silva chegou."},

@@ -138,6 +138,11 @@ TEST(RoCardinal, ReadingsAndWeights) {
         {"2023/24", {{"două mii douăzeci și trei douăzeci și patru", 940000},
                      {"două mii douăzeci și trei împărțit la douăzeci și patru", 950000}}},
         {"2023/25", {{"două mii douăzeci și trei împărțit la douăzeci și cinci", 950000}}},
+        // An act numbered within its year, and half and half.
+        {"2016/679", {{"două mii șaisprezece șase sute șaptezeci și nouă", 940000},
+                      {"două mii șaisprezece împărțit la șase sute șaptezeci și nouă", 950000}}},
+        {"50/50", {{"cincizeci cincizeci", 940000}, {"cincizeci împărțit la cincizeci", 950000}}},
+        {"100/200", {{"o sută împărțit la două sute", 950000}}},
         {"1+2+3", {}},
         {"10:30", {{"zece la treizeci", 900000}}},
         {"2:1", {{"doi la unu", 900000}}},

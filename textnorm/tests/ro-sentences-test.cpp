@@ -43,6 +43,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Am mâncat 1/2 din tort.", "Am mâncat o jumătate din tort."},
         {"Am băut 2 1/3 pahare.", "Am băut doi și o treime pahare."},
         {"Crește cu 1,05 pe an.", "Crește cu unu virgulă zero cinci pe an."},
+        // A Roman ordinal with its article stands alone too; the first is întâi.
+        {"Al II-lea război mondial, a X-a ediție, a I-a oară, al I-lea rând, al XX-lea secol.",
+         "Al doilea război mondial, a zecea ediție, a întâia oară, al întâilea rând, al douăzecilea secol."},
+        {"Al doilea e aici, a IX-a, X-ul lui.", "Al doilea e aici, a noua, X-ul lui."},
     };
     check(cases, "ro");
 }
@@ -73,6 +77,8 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"1 ou, 1 om, 2 lg. de ulei, 1 lg. de zahăr, 3 lgț. de sare și 1/2 lg. de oțet.",
          "un ou, un om, două linguri de ulei, o lingură de zahăr, trei lingurițe de sare și o jumătate de lingură de "
          "oțet."},
+        // One of several is no count before a noun.
+        {"1 din 3 români, 1 din 4 femei, 1 dintre ei.", "unu din trei români, unu din patru femei, unu dintre ei."},
     };
     check(cases, "ro");
 }
@@ -210,6 +216,8 @@ TEST(RoSentences, MoneyAndMeasures) {
          "dolari."},
         // Fuel use.
         {"Consum: 5,5 l/100 km.", "Consum: cinci virgulă cinci litri la sută de kilometri."},
+        {"Emisii: 110 g/km, 1 g/km și 2 g/km.",
+         "Emisii: o sută zece grame pe kilometru, un gram pe kilometru și două grame pe kilometru."},
         // Energy and the air; a part per million is feminine.
         {"O turbină de 1,2 MW, o centrală de 5 GW și 4,5 kWp.",
          "O turbină de unu virgulă doi megawați, o centrală de "
@@ -283,6 +291,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"√16 = 4, √ 2 și π ≈ 3,14.",
          "radical din șaisprezece egal cu patru, radical din doi și pi aproximativ trei "
          "virgulă paisprezece."},
+        // A letter to a power; a metre squared alone stays a unit.
+        {"Dacă x² = 4 și y³ = 8, prețul pe m².", "Dacă x la pătrat egal cu patru și y la cub egal cu opt, prețul pe m²."},
         // A decimal glued to capitals; two sizes are no fraction.
         {"PM2,5 și PM10 au crescut.", "PM doi virgulă cinci și PM zece au crescut."},
         {"Rochia are mărimea 38/40, nu Mărimea 42/44.",
@@ -355,6 +365,10 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"O densitate de 240 loc./km² și 1 loc./km².", "O densitate de două sute patruzeci de locuitori pe kilometru "
                                                       "pătrat și un locuitor pe kilometru pătrat."},
         {"Gen. Averescu și col. Ionescu", "general Averescu și colonel Ionescu"},
+        // The article of a law after a preposition that takes the genitive.
+        {"Conform art. 5 alin. (2), potrivit art. 12, conform alin. (3) și în baza art. 3; din art. 4.",
+         "Conform articolului cinci alineatul (doi), potrivit articolului doisprezece, conform alineatului (trei) și în "
+         "baza articolului trei; din articolul patru."},
         {"Sonata în fa♯ minor", "Sonata în fa diez minor"},
         // Heights, speeds and distances of the air and the sea.
         {"La 35.000 ft și 250 kt, 1 NM", "La treizeci și cinci de mii de picioare și două sute cincizeci de noduri, o "
@@ -378,6 +392,13 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Locul 23A, pista 27L, o siguranță de 16A și 27L.", "Locul douăzeci și trei A, pista douăzeci și șapte L, o "
                                                              "siguranță de șaisprezece amperi și douăzeci și șapte de "
                                                              "lei."},
+        // A flat or a block and its letter: no bytes.
+        {"Apartamentul 4B, blocul 12B, 4 B și 4GB.",
+         "Apartamentul patru B, blocul doisprezece B, patru byți și patru gigabyți."},
+        // An act of the European Union numbered within its year, and half and half.
+        {"Regulamentul (UE) 2016/679, Legea nr. 31/1990, șanse 50/50.",
+         "Regulamentul (UE) două mii șaisprezece șase sute șaptezeci și nouă, Legea numărul treizeci și unu din o mie "
+         "nouă sute nouăzeci, șanse cincizeci cincizeci."},
         // Opening days, a range of two weekdays.
         {"Deschis Lun-Vin, Sâm–Dum.", "Deschis de luni până vineri, de sâmbătă până duminică."},
         // or by their capitals; a lone capital stays

@@ -77,7 +77,14 @@ TEST(SpacingRules, RemoveSpaceBefore) {
     const Case cases[] = {
         {"word .", false, "word."},
         {"word , next", false, "word, next"},
-        {"word .)", false, "word .)"},
+        {"word .)", false, "word.)"},
+        // Marks that close a quote go with the word too.
+        {"«tres o cuatro ?»", false, "«tres o cuatro?»"},
+        {"\"cuatro !\" y", false, "\"cuatro!\" y"},
+        {"a .x", false, "a .x"},
+        // An ellipsis, in points or in one character, goes as a point does.
+        {"dix ... ou dix \u2026 et", false, "dix... ou dix\u2026 et"},
+        {"dez \u2026", true, "dez\u2026"},
         {"word   ", false, std::nullopt},
         {"a  ;\tb", false, "a;\tb"},
         {"5 % )", true, "5 %)"},

@@ -284,7 +284,9 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     }
     // Greek words in -ema are masculine: problema, sistema, tema.
     return common::feminine_noun(
-        word, stem, {U"vez", U"veces", U"mano", U"foto", U"moto", U"noche", U"noches"},
+        word, stem,
+        {U"vez", U"veces", U"mano", U"foto", U"moto", U"noche", U"noches", U"mujer", U"mujeres", U"calle", U"calles",
+         U"parte", U"partes", U"clase", U"clases", U"ley", U"leyes"},
         {U"para", U"hasta", U"contra", U"cada", U"nada", U"ahora", U"otra", U"d\u00eda", U"mapa", U"planeta",
          U"programa", U"idioma", U"clima", U"s\u00edntoma", U"drama", U"pijama"},
         {U"ema", U"emas"},

@@ -1,6 +1,7 @@
 #include "mod.h"
 
 #include "graph_utils.h"
+#include "taggers/article.h"
 #include "taggers/cardinal.h"
 #include "taggers/code.h"
 #include "taggers/counted.h"
@@ -127,6 +128,8 @@ Pt::Pt() {
     add(taggers::fraction::Fraction(), CLASS_WEIGHT);
     add(taggers::decimal::Decimal(), CLASS_WEIGHT);
     add(taggers::ordinal::Ordinal(), CLASS_WEIGHT);
+    owned_.push_back(std::make_unique<taggers::article::Article>(CLASS_WEIGHT - 1));
+    classifiers_.push_back(owned_.back().get());
     owned_.push_back(std::make_unique<taggers::roman::Roman>(CLASS_WEIGHT));
     classifiers_.push_back(owned_.back().get());
     owned_.push_back(std::make_unique<taggers::verse::Verse>(CLASS_WEIGHT - 1));

@@ -189,8 +189,13 @@ void operators(std::vector<Weighted> & out, std::string_view text) {
                 !is_season(before, rest)) {
                 out.push_back({*l + " din " + *r, NUMBER_OF_YEAR});
             }
-            // Round the clock, 24/7, reads as the two numbers, as a season does.
-            if (l && r && c == '/' && (is_season(before, rest) || (before == "24" && rest == "7"))) {
+            // Round the clock, 24/7, half and half, 50/50, and an act numbered within its year,
+            // (UE) 2016/679, read as the two numbers, as a season does.
+            const bool act_of_year =
+                is_act_year(before) && rest.size() >= 3 && rest.size() <= 4 && common::all_ascii_digits(rest);
+            if (l && r && c == '/' &&
+                (is_season(before, rest) || act_of_year || (before == "24" && rest == "7") ||
+                 (before == "50" && rest == "50"))) {
                 out.push_back({*l + " " + *r, NUMBER_OF_YEAR});
             }
             if (l && r && !word.empty()) {
@@ -332,6 +337,15 @@ void dose_schedule(std::vector<Weighted> & out, std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<Weighted> superscript_powers(std::string_view text) {
+    std::vector<Weighted> out;
+    // A metre squared or cubed alone is a unit: pe m².
+    if (!common::starts_with(text, "m")) {
+        superscript_power(out, text);
+    }
+    return out;
+}
 
 std::optional<std::string> version_words(std::string_view text) {
     std::string prefix;

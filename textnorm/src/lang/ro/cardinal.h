@@ -32,6 +32,8 @@ std::optional<Weighted> formula(std::string_view text);
 std::optional<std::string> version_words(std::string_view text);
 // An absolute value of a letter or a number, "|x|", "|-5|": modulul lui x.
 std::optional<Weighted> absolute_value(std::string_view text);
+// A power in superscript digits, of a letter too, "x²": x la pătrat; "m²" alone is a unit.
+std::vector<Weighted> superscript_powers(std::string_view text);
 
 }  // namespace cardinal
 

@@ -46,11 +46,12 @@ constexpr int32_t SIZES_ID = DECADE_ID + 1;
 constexpr int32_t RATIO_ID = SIZES_ID + 1;
 constexpr int32_t TIMES_ID = RATIO_ID + 1;
 
-constexpr std::array<std::string_view, 36> GATE_WORDS = {
+constexpr std::array<std::string_view, 42> GATE_WORDS = {
     "anii",   "a",       "A",      "al",     "Al",      "il",      "Il",     "Capitolul", "capitolul", "Volumul",
     "volumul", "Partea", "partea", "Actul",  "actul",   "secolul", "Secolul", "clasa",    "Clasa",     "Papa",
     "Regele", "Regina",  "Dr",     "Dna",    "Dl",      "Dra",     "Prof",   "Nr",        "nr",        "etc",
     "Episodul", "episodul", "secolului", "Secolului", "π", "dna",
+    "conform", "Conform", "potrivit", "Potrivit", "baza", "temeiul",
 };
 // Words after a number that keep a scan going: "20 grade Celsius", "5 metri pătrați".
 constexpr std::array<std::string_view, 3> UNIT_LEADS = {"grade", "metri", "kilometri"};
@@ -345,9 +346,9 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
     if (noun == U"de" && at + 3 < chars.size() && chars[at + 2] == ' ') {
         noun = word_at(chars, at + 3);
     }
-    static constexpr std::array<std::u32string_view, 15> NO_NOUNS = {
-        U"este", U"merge", U"face", U"vine", U"trece", U"pune", U"spune", U"ține",
-        U"vede", U"cere",  U"crede", U"are",  U"care",  U"ale",  U"șase"};
+    static constexpr std::array<std::u32string_view, 16> NO_NOUNS = {
+        U"este", U"merge", U"face",  U"vine", U"trece", U"pune", U"spune", U"ține",
+        U"vede", U"cere",  U"crede", U"are",  U"care",  U"ale",  U"șase",  U"din"};
     if ((noun.size() < 3 && noun != U"ou" && noun != U"om") ||
         std::find(NO_NOUNS.begin(), NO_NOUNS.end(), noun) != NO_NOUNS.end() || ends(noun, U"ează") ||
         ends(noun, U"ește") || noun == U"împărțit" || noun == U"egal" ||

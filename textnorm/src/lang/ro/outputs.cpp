@@ -165,6 +165,9 @@ Traits traits(std::string_view text) {
 // "al XIX-lea" and "a II-a" as ordinals with their article; the numeral after a
 // context word is read so and not left as letters ("secolul al XIX-lea").
 std::optional<std::string> ordinal_with_article(std::string_view r) {
+    if (r == "al I-lea" || r == "a I-a") {
+        return r == "a I-a" ? "a întâia" : "al întâilea";
+    }
     if (common::starts_with(r, "al ") && common::ends_with(r, "-lea") && r.size() >= 8) {
         if (const std::optional<std::string> o = roman::ord(r.substr(3, r.size() - 7), 0)) {
             return "al " + *o;
@@ -190,6 +193,16 @@ void context(Sink & sink, std::string_view text) {
             found.push_back(std::string(prefix.spoken) + *o);
         }
     }
+    // An ordinal with its article stands alone too: al II-lea război mondial.
+    const bool capital = common::starts_with(text, "A");
+    std::string lower(text);
+    if (capital) {
+        lower[0] = 'a';
+    }
+    if (std::optional<std::string> o = ordinal_with_article(lower)) {
+        (*o)[0] = capital ? 'A' : 'a';
+        found.push_back(std::move(*o));
+    }
     if (text.size() >= 6 && common::ends_with(text, " secol")) {
         if (const std::optional<std::string> o = roman::ord(text.substr(0, text.size() - 6), 0)) {
             found.push_back("al " + *o + " secol");
@@ -205,6 +218,19 @@ void context(Sink & sink, std::string_view text) {
         } else if (common::starts_with(r, " ")) {
             if (const std::optional<std::string> o = ordinal_with_article(r.substr(1))) {
                 found.push_back(entry + " " + *o);
+            }
+        }
+    }
+    // After a preposition that takes the genitive so does the article of a law: conform art.
+    // 5, conform articolului cinci.
+    static constexpr std::array<std::string_view, 6> GENITIVE_BEFORE = {"conform ",  "Conform ", "potrivit ",
+                                                                        "Potrivit ", "baza ",    "temeiul "};
+    static constexpr std::array<Pair, 2> LAW_PARTS = {{{"art.", "articolului"}, {"alin.", "alineatului"}}};
+    for (const std::string_view p : GENITIVE_BEFORE) {
+        for (const Pair & part : LAW_PARTS) {
+            if (text.size() == p.size() + part.written.size() && common::starts_with(text, p) &&
+                common::ends_with(text, part.written)) {
+                found.push_back(std::string(p) + std::string(part.spoken));
             }
         }
     }
@@ -524,6 +550,9 @@ void without_digit(Sink & sink, std::string_view text, const Traits & t) {
     }
     if (const std::optional<Weighted> chemical = cardinal::formula(text)) {
         sink.words(CARDINAL, chemical->text, chemical->weight);
+    }
+    for (const Weighted & power : cardinal::superscript_powers(text)) {
+        sink.words(CARDINAL, power.text, power.weight);
     }
     day_range(sink, text);
     electronic_records(sink, text, t);

@@ -359,6 +359,21 @@ bool after_code(std::u32string_view chars, size_t start) {
     return start - 1 - b >= 2 && (b == 0 || !is_word_char(chars[b - 1]));
 }
 
+// The end of the number in " de cada 3" right after `end`, or `end`: one in every so many
+// agrees with the noun after the second number (una de cada tres personas).
+size_t every_end(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view EVERY = U" de cada ";
+    if (chars.substr(end, EVERY.size()) != EVERY) {
+        return end;
+    }
+    const size_t start = end + EVERY.size();
+    size_t e = start;
+    while (e < chars.size() && is_digit(chars[e])) {
+        ++e;
+    }
+    return e > start ? e : end;
+}
+
 }  // namespace
 
 bool stands_alone(std::u32string_view chars, size_t end) {
@@ -458,7 +473,10 @@ void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
             const bool alone = stands_alone(chars, end) || after_code(chars, start);
             // A plural noun after round millions takes "de": tres millones de habitantes.
             const bool plural_after = plural_noun_after(chars, end);
-            out += alone                                               ? graph_utils::strip_cardinal_apocope(words)
+            const size_t every = every_end(chars, end);
+            out += every != end && graph_utils::feminine_noun_after(chars, every)
+                       ? graph_utils::shift_cardinal_gender(words)
+                   : alone                                             ? graph_utils::strip_cardinal_apocope(words)
                    : graph_utils::ends_in_scale(words) && plural_after ? words + " de"
                    : graph_utils::feminine_noun_after(chars, end)      ? graph_utils::shift_cardinal_gender(words)
                                                                        : words;

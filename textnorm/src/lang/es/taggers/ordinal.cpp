@@ -212,9 +212,11 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
     for (size_t i = start; i < n; ++i) {
         letters.push_back(static_cast<char>(chars[i]));
     }
-    // A lone X after a preposition or "rayos" is the letter: en X, rayos X.
+    // A lone X is the letter (rayos X, la generación X, Xbox Series X) but after a ruler's
+    // name, a century or a part of a book: Pío X, siglo X, capítulo X.
     const std::string before = word_before(chars, start);
-    if (!ROMAN_EXCEPTIONS().exact(letters).empty() || (letters == "X" && !X_AFTER().exact(before).empty())) {
+    if (!ROMAN_EXCEPTIONS().exact(letters).empty() ||
+        (letters == "X" && X_AFTER().exact(before).empty() && REGNAL().exact(before).empty())) {
         return;
     }
     // After a name or a noun a numeral above ten is said as a cardinal: Luis XIV, capítulo

@@ -519,9 +519,13 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
         ++e;
     }
     std::u32string_view noun = chars.substr(end + 1, e - end - 1);
+    // A pound is feminine: 1 £, une livre.
+    if (chars[end + 1] == U'\u00A3') {
+        return true;
+    }
     // Units written short whose names are feminine: 1 t, une tonne; 1 h/semaine; 1 mol/l; not "1 s'il".
-    static constexpr std::array<std::u32string_view, 8> FEMININE_UNITS = {U"t",  U"s",   U"h",   U"kcal",
-                                                                          U"ms", U"atm", U"mol", U"mmol"};
+    static constexpr std::array<std::u32string_view, 9> FEMININE_UNITS = {U"t",   U"s",   U"h",    U"kcal", U"ms",
+                                                                          U"atm", U"mol", U"mmol", U"GBP"};
     if (std::find(FEMININE_UNITS.begin(), FEMININE_UNITS.end(), noun) != FEMININE_UNITS.end()) {
         return e == chars.size() || (chars[e] != '\'' && chars[e] != 0x2019);
     }
@@ -532,17 +536,25 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     if (noun.size() > 3 && noun.back() == 's' && noun != U"fois") {
         noun.remove_suffix(1);
     }
-    static constexpr std::array<std::u32string_view, 25> FEMININE = {
-        U"fois",          U"heure",       U"minute",  U"seconde",    U"semaine",  U"nuit",        U"tasse",
-        U"cuill\u00E8re", U"gousse",      U"tranche", U"bo\u00EEte", U"feuille",  U"pinc\u00E9e", U"goutte",
-        U"dose",          U"g\u00E9lule", U"pilule",  U"ampoule",    U"personne", U"page",        U"ligne",
-        U"femme",         U"fille",       U"ville",   U"\u00E9toile"};
+    static constexpr std::array<std::u32string_view, 36> FEMININE = {
+        U"fois",        U"heure",         U"minute",   U"seconde",     U"semaine",    U"nuit",
+        U"tasse",       U"cuill\u00E8re", U"gousse",   U"tranche",     U"bo\u00EEte", U"feuille",
+        U"pinc\u00E9e", U"goutte",        U"dose",     U"g\u00E9lule", U"pilule",     U"ampoule",
+        U"personne",    U"page",          U"ligne",    U"femme",       U"fille",      U"ville",
+        U"\u00E9toile", U"salle",         U"chambre",  U"pi\u00E8ce",  U"maison",     U"voiture",
+        U"place",       U"porte",         U"victoire", U"\u00E9quipe", U"langue",     U"carte"};
     const auto ends = [&](std::u32string_view tail) {
         return noun.size() > tail.size() && noun.substr(noun.size() - tail.size()) == tail;
     };
     return std::find(FEMININE.begin(), FEMININE.end(), noun) != FEMININE.end() || ends(U"tion") ||
            ends(U"sion") || ends(U"it\u00E9") || ends(U"i\u00E9t\u00E9") || ends(U"ette") || ends(U"esse") ||
            ends(U"ance") || ends(U"i\u00E8re") || ends(U"\u00E9e");
+}
+
+bool ends_in_un(std::u32string_view number) {
+    return !number.empty() && number.back() == '1' &&
+           (number.size() == 1 ||
+            std::u32string_view(U"179").find(number[number.size() - 2]) == std::u32string_view::npos);
 }
 
 void Cardinal::generate(std::u32string_view chars, size_t pos, lazy::Target & target) const {
@@ -558,14 +570,10 @@ void Cardinal::generate(std::u32string_view chars, size_t pos, lazy::Target & ta
             const size_t mark = out.size();
             out.push_str(negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"");
             r = reading_into(number, out);
-            // A final "un" agrees with a feminine noun: une fois; not onze nor soixante et onze.
-            const bool un = number.back() == '1' &&
-                            (number.size() == 1 || std::u32string_view(U"179").find(number[number.size() - 2]) ==
-                                                       std::u32string_view::npos);
             if (r == NONE) {
                 out.truncate(mark);
             } else {
-                out.push_str(un && feminine_noun_after(chars, end) ? "e\" }" : "\" }");
+                out.push_str(ends_in_un(number) && feminine_noun_after(chars, end) ? "e\" }" : "\" }");
             }
         } else {
             lazy::Skip skip;

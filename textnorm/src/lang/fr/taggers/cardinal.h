@@ -96,6 +96,10 @@ std::u32string spaced_groups(std::u32string_view chars);
 // with: une fois, une heure, vingt et une personnes, une tasse.
 bool feminine_noun_after(std::u32string_view chars, size_t end);
 
+// Whether the reading of `number` ends in a "un" that a feminine noun makes "une": not onze
+// nor soixante et onze.
+bool ends_in_un(std::u32string_view number);
+
 class Cardinal final : public lattice::Classifier, public lazy::Lazy {
 public:
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;

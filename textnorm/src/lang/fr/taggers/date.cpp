@@ -405,7 +405,10 @@ std::vector<MonthMatch> month_names(std::u32string_view chars, size_t at) {
     const std::vector<std::u32string> & names = month_names_list();
     const std::vector<std::u32string> & stored = stored_names();
     for (size_t i = 0; i < stored.size(); ++i) {
-        if (names[i].empty() || names[i][0] != chars[at] || chars.substr(at, stored[i].size()) != stored[i]) {
+        // A month ends its word: 1 maison holds no May.
+        const size_t end = at + stored[i].size();
+        if (names[i].empty() || names[i][0] != chars[at] || chars.substr(at, stored[i].size()) != stored[i] ||
+            (end < chars.size() && common::is_alphabetic(chars[end]))) {
             continue;
         }
         found.push_back({at + stored[i].size(), months().rows[i].value});

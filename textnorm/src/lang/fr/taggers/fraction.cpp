@@ -42,6 +42,12 @@ bool is_season(std::u32string_view year, std::u32string_view next) {
     return (last + 1) % 100 == static_cast<unsigned>((next[0] - '0') * 10 + (next[1] - '0'));
 }
 
+// A year and a number of three or four digits: an act numbered within its year (2016/679).
+bool is_act_of_year(std::u32string_view year, std::u32string_view number) {
+    return year.size() == 4 && (year.substr(0, 2) == U"19" || year.substr(0, 2) == U"20") && number.size() >= 3 &&
+           number.size() <= 4;
+}
+
 // A fraction written as one character (½, ¾), as its numerator and denominator.
 struct Vulgar {
     char32_t            c;
@@ -85,8 +91,9 @@ void body_of(std::u32string_view numerator, const std::string & top, bool numera
     if (!bottom) {
         return;
     }
-    // Round the clock, 24/7, reads as the two numbers, as a season does.
-    const bool season = is_season(numerator, denominator) || (numerator == U"24" && denominator == U"7");
+    // Round the clock, 24/7, and an act of a year read as the two numbers, as a season does.
+    const bool season = is_season(numerator, denominator) || is_act_of_year(numerator, denominator) ||
+                        (numerator == U"24" && denominator == U"7");
     const bool single = numerator.size() == 1 && numerator[0] == '1';
     std::string body = "numerator: \"";
     body.append(top).append("\" denominator: \"").append(*bottom).append("\" morphosyntactic_features: \"");

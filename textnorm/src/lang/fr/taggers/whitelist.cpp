@@ -474,11 +474,13 @@ void telephone(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
 
 struct Currency {
     char32_t sign;
+    std::u32string_view code;
     std::string_view one, many, cent, cents;
+    bool feminine = false;
 };
-constexpr Currency CURRENCIES[] = {{U'\u20AC', "euro", "euros", "centime", "centimes"},
-                                   {'$', "dollar", "dollars", "cent", "cents"},
-                                   {U'\u00A3', "livre", "livres", "penny", "pence"}};
+constexpr Currency CURRENCIES[] = {{U'\u20AC', U"EUR", "euro", "euros", "centime", "centimes"},
+                                   {'$', U"USD", "dollar", "dollars", "cent", "cents"},
+                                   {U'\u00A3', U"GBP", "livre", "livres", "penny", "pence", true}};
 constexpr const Currency & DOLLAR = CURRENCIES[1];
 
 // The words of a price of `whole` units and two digits of `cents` (none when empty): douze
@@ -492,6 +494,9 @@ std::string price_words(bool minus, std::u32string_view whole, std::u32string_vi
     lazy::Text writer(words);
     if (!no_euro) {
         cardinal::reading_into(whole, writer);
+        if (currency.feminine && cardinal::ends_in_un(whole)) {
+            writer.push('e');
+        }
         writer.push(' ');
         const bool round_million = whole.size() > 6 && whole.find_last_not_of(U'0') < whole.size() - 6;
         writer.push_str(whole == U"1"   ? std::string(currency.one)
@@ -541,18 +546,23 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
         return;
     }
     const size_t sign = blank(e + 3) ? e + 4 : e + 3;
+    // The sign or, after a blank, the code: 1,08 €, 1,08 EUR.
     const Currency * currency = nullptr;
+    size_t sign_end = sign + 1;
     for (const Currency & c : CURRENCIES) {
         if (sign < chars.size() && chars[sign] == c.sign) {
             currency = &c;
+        } else if (blank(e + 3) && chars.substr(sign, 3) == c.code) {
+            currency = &c;
+            sign_end = sign + 3;
         }
     }
-    if (!currency || (sign + 1 < chars.size() && common::is_alphanumeric(chars[sign + 1]))) {
+    if (!currency || (sign_end < chars.size() && common::is_alphanumeric(chars[sign_end]))) {
         return;
     }
     // The unit's words after its "euros": "€/kg" euros le kilo.
     std::string_view per;
-    size_t end = sign + 1;
+    size_t end = sign_end;
     if (end < chars.size() && chars[end] == '/') {
         for (const text::PrefixMatch & m : units().prefix_matches(chars, sign)) {
             const std::string_view value = m.row->value;

@@ -86,6 +86,11 @@ size_t Counted::word_limit(std::u32string_view chars, size_t start) const {
     const size_t third = graph_utils::skip_blanks(chars, after);
     const bool times = chars.substr(second, after - second) == U"vezes" && third < chars.size() &&
                        graph_utils::is_ascii_digit(chars[third]);
+    // «1 em cada 3 pessoas» counts the noun after the second number.
+    if (chars.substr(second, after - second) == U"em" &&
+        chars.substr(third, graph_utils::word_end(chars, third) - third) == U"cada") {
+        return 5;
+    }
     // Round millions may be grouped with blanks: «3 000 000 pessoas».
     return times ? 0 : std::max<size_t>(3, Cardinal().word_limit(chars, start) + 1);
 }
@@ -104,6 +109,19 @@ std::optional<graph_utils::Tagged> Counted::tag(std::u32string_view span) const 
         return std::nullopt;
     }
     const std::optional<std::u32string_view> noun = noun_of(words.back());
+    // One in every so many of a feminine noun: «1 em cada 3 pessoas» uma em cada três pessoas.
+    if (words.size() == 5 && words[1] == U"em" && words[2] == U"cada") {
+        const std::optional<cardinal::Words> part =
+            noun && is_feminine(*noun) ? cardinal::graph(words[0]) : std::nullopt;
+        const std::optional<cardinal::Words> whole = part ? cardinal::graph(words[3]) : std::nullopt;
+        if (!whole) {
+            return std::nullopt;
+        }
+        return graph_utils::Tagged{whitelist::name_tag(verbalizers::cardinal::feminine_of(part->words) + " em cada " +
+                                                       verbalizers::cardinal::feminine_of(whole->words) + " " +
+                                                       text::encode_utf8(words.back())),
+                                   0};
+    }
     if (!noun) {
         return std::nullopt;
     }

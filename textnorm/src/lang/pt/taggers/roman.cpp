@@ -36,17 +36,28 @@ const text::Table & REGNAL() {
     return TABLE;
 }
 
+// A capitalised word in small letters, or empty.
+std::string lowered(std::u32string_view word) {
+    if (word.empty() || word[0] < 'A' || word[0] > 'Z') {
+        return {};
+    }
+    std::string lower = text::encode_utf8(word);
+    lower[0] += 'a' - 'A';
+    return lower;
+}
+
+bool ruler_name(std::u32string_view word) {
+    const std::string lower = lowered(word);
+    return !lower.empty() && !REGNAL().exact(lower).empty();
+}
+
 // A capitalised word other than a ruler's name or an article: the numeral after it numbers a
 // work (Rocky IV), as it does not in «No II Congresso».
 bool title_word(std::u32string_view word) {
     static constexpr std::array<std::string_view, 12> ARTICLES = {"no", "na", "do", "da", "ao", "pelo",
                                                                   "pela", "num", "numa", "um", "uma", "os"};
-    if (word.empty() || word[0] < 'A' || word[0] > 'Z') {
-        return false;
-    }
-    std::string lower = text::encode_utf8(word);
-    lower[0] += 'a' - 'A';
-    return std::find(ARTICLES.begin(), ARTICLES.end(), lower) == ARTICLES.end() && REGNAL().exact(lower).empty();
+    const std::string lower = lowered(word);
+    return !lower.empty() && std::find(ARTICLES.begin(), ARTICLES.end(), lower) == ARTICLES.end() && !ruler_name(word);
 }
 
 }  // namespace
@@ -59,15 +70,16 @@ void Roman::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     while (end < chars.size() && end - pos < 8 && is_roman_letter(chars[end])) {
         ++end;
     }
-    // A lone X is the letter («rede X», «raio X»).
-    if ((end < chars.size() && common::is_alphanumeric(chars[end])) || (end == pos + 1 && chars[pos] == 'X')) {
+    const std::u32string_view before = word_before(chars, pos);
+    // A lone X is the letter («rede X», «raio X») but after a ruler's name (Pio X).
+    if ((end < chars.size() && common::is_alphanumeric(chars[end])) ||
+        (end == pos + 1 && chars[pos] == 'X' && !ruler_name(before))) {
         return;
     }
     const unsigned value = common::roman_ivx_value(chars.substr(pos, end - pos));
     if (value == 0) {
         return;
     }
-    const std::u32string_view before = word_before(chars, pos);
     // Feminine after the article and a queen's name, and before a war: a II Guerra, Elizabeth II,
     // D. Maria I, II Guerra Mundial.
     static constexpr std::array<std::u32string_view, 8> QUEENS = {

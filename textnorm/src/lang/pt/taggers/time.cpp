@@ -109,6 +109,14 @@ std::optional<std::string> minute(std::u32string_view two) {
 }
 
 size_t Time::word_limit(std::u32string_view chars, size_t start) const {
+    // A version with a point is no clock time: «versão 3.12», «Python 3.12».
+    static constexpr std::u32string_view VERSIONED[] = {U"versão", U"Versão", U"Python", U"Windows", U"Android",
+                                                        U"iOS",    U"macOS",  U"Ubuntu", U"Java",    U"PHP"};
+    const size_t number_end = graph_utils::word_end(chars, start);
+    const bool point = chars.substr(start, number_end - start).find(U'.') != std::u32string_view::npos;
+    if (point && common::any_word_before(chars, start, VERSIONED)) {
+        return 0;
+    }
     const size_t next = graph_utils::skip_blanks(chars, graph_utils::word_end(chars, start));
     // «2h 15m»: the minutes are a second word.
     if (next < chars.size() && graph_utils::is_ascii_digit(chars[next])) {

@@ -184,28 +184,34 @@ std::optional<std::string> royal_title(std::u32string_view span) {
     if (span.size() < 5 || span.substr(0, 3) != U"D. " || !is_capital(span[3])) {
         return std::nullopt;
     }
-    const std::u32string_view name = span.substr(3);
+    // A mark may end the name: «D. Sebastião,».
+    std::u32string_view name = span.substr(3);
+    if (std::u32string_view(U",;:!?)").find(name.back()) != std::u32string_view::npos) {
+        name.remove_suffix(1);
+    }
+    const std::string said = text::encode_utf8(span.substr(3));
     std::string lower = text::encode_utf8(name);
     lower[0] += 'a' - 'A';
     if (!KINGS.exact(lower).empty()) {
-        return "Dom " + text::encode_utf8(name);
+        return "Dom " + said;
     }
     if (std::find(QUEENS.begin(), QUEENS.end(), name) != QUEENS.end()) {
-        return "Dona " + text::encode_utf8(name);
+        return "Dona " + said;
     }
     return std::nullopt;
 }
 
-// A seat, a row, a gate or a runway: the word that numbers it, "assento 23A", "pista 27L".
-constexpr std::array<std::u32string_view, 12> SEATS = {U"assento", U"Assento", U"poltrona", U"Poltrona",
-                                                       U"lugar",   U"Lugar",   U"fila",     U"Fila",
-                                                       U"portão",  U"Portão",  U"pista",    U"Pista"};
+// A seat, a row, a gate, a runway or a flat: the word that numbers it, "assento 23A", "pista 27L".
+constexpr std::array<std::u32string_view, 18> SEATS = {
+    U"assento", U"Assento", U"poltrona", U"Poltrona",    U"lugar",       U"Lugar",  U"fila",   U"Fila",  U"portão",
+    U"Portão",  U"pista",   U"Pista",    U"apartamento", U"Apartamento", U"fração", U"Fração", U"bloco", U"Bloco"};
 
 bool is_seat_word(std::u32string_view word) {
     return std::find(SEATS.begin(), SEATS.end(), word) != SEATS.end();
 }
 
-// A seat and its letter, "assento 23A": assento vinte e três A, no ampere (a final mark kept).
+// A seat or a flat and its letter, "assento 23A", "apartamento 3A": assento vinte e três A,
+// no ampere (a final mark kept).
 std::optional<std::string> seat(std::u32string_view span) {
     const size_t blank = span.find(' ');
     const bool mark = !span.empty() && text::among(U".,;:!?)", span.back());
@@ -673,6 +679,19 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
             return graph_utils::Tagged{name_tag(period->letters + " " + q->words + " " + y->words +
                                                 text::encode_utf8(span.substr(per.size()))),
                                        0};
+        }
+    }
+    // A name of letters joined by a dash to a number of up to three digits: COVID-19, MiG-21,
+    // COVID dezenove; a year stays (Euro-2024).
+    size_t name = 0;
+    while (name < span.size() && name <= 6 && common::is_ascii_letter(span[name])) {
+        ++name;
+    }
+    if (name >= 3 && name <= 6 && is_capital(span[0]) && span[name] == '-' && span.size() > name + 1 &&
+        span.size() <= name + 4 &&
+        std::all_of(span.begin() + static_cast<std::ptrdiff_t>(name) + 1, span.end(), graph_utils::is_ascii_digit)) {
+        if (const std::optional<cardinal::Words> n = cardinal::graph(span.substr(name + 1))) {
+            return graph_utils::Tagged{name_tag(text::encode_utf8(span.substr(0, name)) + " " + n->words), 0};
         }
     }
     // One or two capitals glued to a number or joined to it by a dash: vitamina B12, MP3, A-4;
