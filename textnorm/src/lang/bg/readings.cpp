@@ -227,6 +227,11 @@ std::vector<Reading> symbols(std::string_view span) {
     if (span.size() >= 2 && span.size() <= 5 && span[0] == '+' && common::all_ascii_digits(span.substr(1))) {
         add(out, "плюс ", numeric::number(span.substr(1), NEUTER), "", 0.95);
     }
+    // A count of two or three digits and more, "80+": осемдесет плюс.
+    if (span.size() >= 3 && span.size() <= 4 && span.back() == '+' && span[0] != '0' &&
+        common::all_ascii_digits(span.substr(0, span.size() - 1))) {
+        add(out, "", numeric::number(span.substr(0, span.size() - 1), NEUTER), " плюс", 0.95);
+    }
     // A rating in stars, "★★★★☆": четири звезди от пет; a lone star is a sign ("4,9 ★").
     if (const std::optional<common::Stars> stars = common::stars(span); stars && stars->total > 1) {
         const std::string filled = *numeric::number(std::to_string(stars->filled), FEMININE);
@@ -889,6 +894,15 @@ void money(std::string_view span, const Sink & sink) {
         }
         return true;
     };
+    // The amount after a sign of comparison: "> 100 лв.".
+    const auto unsigned_amount = [](std::string_view text) {
+        for (const auto & sign : numeric::SIGN_WORDS) {
+            if (common::starts_with(text, sign.first)) {
+                return numeric::after_sign(text, sign.first);
+            }
+        }
+        return text;
+    };
     bool looks = std::any_of(span.begin(), span.end(), [](char c) { return c == '-' || c == '/'; }) ||
                  span.find("\u2013") != std::string_view::npos ||
                  span.find("\u2014") != std::string_view::npos || span.find("\u2212") != std::string_view::npos ||
@@ -922,7 +936,7 @@ void money(std::string_view span, const Sink & sink) {
             looks = closed;
         }
         if (lasts.test(i) && common::ends_with(span, table[i].symbol)) {
-            looks = amount_only(span.substr(0, span.size() - table[i].symbol.size()));
+            looks = amount_only(unsigned_amount(span.substr(0, span.size() - table[i].symbol.size())));
         }
     }
     if (!looks) {
@@ -1124,6 +1138,9 @@ std::vector<Reading> fraction(std::string_view span) {
     }
     if (sign.empty() && rest == "24/7") {
         out.push_back({"двадесет и четири на седем", -0.01});
+    }
+    if (sign.empty() && rest == "50/50") {
+        out.push_back({"петдесет на петдесет", -0.01});
     }
     if (sign.empty() && pressure(rest.substr(0, slash), below)) {
         const std::optional<std::string> lower = graph_utils::cardinal(below, NEUTER);
