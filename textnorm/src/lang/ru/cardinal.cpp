@@ -89,6 +89,7 @@ struct Reading {
     std::string_view    prefix;
     bool                negative = false;
     bool positive = false;  // a plus after a governing word ("до +4")
+    bool plus_after = false;  // a count of two or three digits and more ("80+")
     Graph               graph;
     const units::Noun * quantity = nullptr;
     bool                nominative = false;  // a prefixed number spoken in the nominative
@@ -301,6 +302,14 @@ std::optional<Reading> recognize(std::string_view text) {
             r.weight = r.graph.weight + 950000;
             offer(best, r);
         }
+    }
+    if (text.size() >= 3 && text.size() <= 4 && text.back() == '+' && text[0] != '0' &&
+        common::all_ascii_digits(text.substr(0, text.size() - 1))) {
+        Reading r;
+        r.plus_after = true;
+        r.graph.value = std::stoull(std::string(text.substr(0, text.size() - 1)));
+        r.weight = 950000;
+        offer(best, r);
     }
     std::string_view rest = text;
     for (const SignWord & sign : SIGN_WORDS) {
@@ -519,7 +528,7 @@ std::string render(std::string_view text, const Reading & r) {
             number = units::agree(number, r.graph.form, *r.quantity);
         }
         if (r.kind == Kind::Plain) {
-            words = number;
+            words = r.plus_after ? number + " плюс" : number;
             break;
         }
         words = std::string(r.prefix) + (r.negative ? " минус" : r.positive ? " плюс" : "") + " " + number;

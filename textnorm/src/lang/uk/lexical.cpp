@@ -118,6 +118,12 @@ void abbreviations(std::string_view text, Readings & out) {
             g.add("плюс " + *n, 5);
         }
     }
+    // A count of two or three digits and more, "80+": вісімдесят плюс.
+    if (text.size() >= 3 && text.size() <= 4 && text.back() == '+' && text[0] != '0') {
+        if (const std::optional<std::string> n = digits_words(text.substr(0, text.size() - 1))) {
+            g.add(*n + " плюс", 5);
+        }
+    }
     // A rating in stars, "★★★★☆": чотири зірки з п'яти; a lone star is a sign ("4,9 ★").
     if (const std::optional<common::Stars> stars = common::stars(text); stars && stars->total > 1) {
         static constexpr std::string_view COUNTS[] = {"",      "одна", "дві",    "три",       "чотири", "п'ять",
