@@ -393,8 +393,8 @@ TEST(RuText, HistoryMedicineAndAddresses) {
     check(cases, "ru");
 }
 
-// "ч." between a number and "ст." is a part of an article, not hours; elsewhere "ч." after
-// a number stays hours. The first word of a citation takes the case of its preposition,
+// "ч." between a number and "ст." or before a number alone is a part of an article, not
+// hours; "ч." after a number stays hours. The first word of a citation takes the case of its preposition,
 // the words after it the genitive.
 TEST(RuText, LawCitations) {
     const std::pair<const char *, const char *> cases[] = {
@@ -411,7 +411,12 @@ TEST(RuText, LawCitations) {
          "Как сказано в статье двадцать один, пункт четыре части два статьи семь."},
         {"Он ехал 2 ч. 15 мин., ст. Лихоборы.", "Он ехал два часа. пятнадцать минут, ст. Лихоборы."},
         {"Шли 15 мин. 30 сек. и 20 мин. пешком.", "Шли пятнадцать минут тридцать секунд и двадцать минут пешком."},
-        {"ч. 3 и п. 5", "ч. три и пункт пять"},
+        {"ч. 3 и п. 5", "часть три и пункт пять"},
+        // "ч." before a number and after none is a part, "§" after a preposition in its case.
+        {"Статья 5, ч. 3, в ч. 2 и Том 1, ч. 2, с. 45.",
+         "Статья пять, часть три, в части два и Том один, часть два, страница сорок пять."},
+        {"Согласно § 3, по § 5 и в § 12 договора, § 7 закона.",
+         "Согласно параграфу три, по параграфу пять и в параграфе двенадцать договора, параграф семь закона."},
     };
     check(cases, "ru");
 }
