@@ -640,6 +640,18 @@ TEST(RuText, AnglesAndCoordinates) {
     check(cases, "ru");
 }
 
+// A decimal measure after "на" is in the accusative; elsewhere it stays in the nominative.
+TEST(RuText, DecimalMeasuresAfterNa) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Рост на 1,2% за месяц, цены выросли на 2,1 %.",
+         "Рост на одну целую две десятых процента за месяц, цены выросли на две целых одну десятую процента."},
+        {"На 1,5 км дальше, на 21,1 кг тяжелее, рост 1,2%, на 5%.",
+         "На одну целую пять десятых километра дальше, на двадцать одну целую одну десятую килограмма тяжелее, рост "
+         "одна целая две десятых процента, на пять процентов."},
+    };
+    check(cases, "ru");
+}
+
 // A range after a preposition joins its numbers by a hyphen, in the case the word governs.
 TEST(RuText, RangesAfterPrepositions) {
     const std::pair<const char *, const char *> cases[] = {

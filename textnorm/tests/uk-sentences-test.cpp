@@ -357,6 +357,16 @@ TEST(UkSentences, AnglesRangesVersionsAndTimeZones) {
           "uk");
 }
 
+// A decimal after "на" is in the accusative; elsewhere it stays in the nominative.
+TEST(UkSentences, DecimalsAfterNa) {
+    check({{"Зростання на 1,2% за місяць, ціни зросли на 2,1 %.",
+            "Зростання на одну цілу дві десятих відсотка за місяць, ціни зросли на дві цілих одну десяту відсотка."},
+           {"На 1,5 км далі, на 21,1 кг важче, зростання 1,2%, на 5%.",
+            "На одну цілу п'ять десятих кілометра далі, на двадцять одну цілу одну десяту кілограма важче, зростання "
+            "одна ціла дві десятих відсотка, на п'ять відсотків."}},
+          "uk");
+}
+
 // Years of an era, rulers, counts after a word of the genitive, and a class or floor.
 TEST(UkSentences, HistorySchoolAndAges) {
     check({{"Цезар загинув у 44 р. до н. е., імперія впала у 476 р. н. е.",

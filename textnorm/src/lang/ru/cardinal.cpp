@@ -75,6 +75,10 @@ std::string accusative(std::string words) {
         if (!out.empty()) {
             out.push_back(' ');
         }
+        if (word.size() > 4 && common::ends_with(word, "ая")) {
+            out.append(word.substr(0, word.size() - 4)).append("ую");  // "целая" целую
+            continue;
+        }
         out.append(word == "одна" ? "одну" : word == "тысяча" ? "тысячу" : word);
     }
     return out;

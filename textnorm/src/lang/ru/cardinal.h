@@ -89,7 +89,8 @@ bool is_sign_word(char32_t c);
 using Size = std::pair<uint64_t, uint64_t>;
 std::optional<Size> dimensions(std::string_view text);
 
-// Number words in the accusative after "на": "одна тысяча" becomes "одну тысячу".
+// Number words in the accusative after "на": "одна тысяча" becomes "одну тысячу", "одна
+// целая" "одну целую".
 std::string accusative(std::string words);
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);

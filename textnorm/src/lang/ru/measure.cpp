@@ -454,7 +454,9 @@ void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & o
     }
 }
 
-void materialize(std::string_view text, lattice::Candidate & candidate) {
+namespace {
+
+void write(std::string_view text, lattice::Candidate & candidate, bool accusative) {
     const Best best = parse_measure(text, candidate.weight);
     if (!best.weight || *best.weight != candidate.weight || best.words.empty()) {
         return;
@@ -462,10 +464,20 @@ void materialize(std::string_view text, lattice::Candidate & candidate) {
     std::string tag;
     common::TagWriter writer(tag, "measure");
     common::TagWriter inner = writer.nested("cardinal");
-    inner.field("integer", best.words);
+    inner.field("integer", accusative ? cardinal::accusative(best.words) : best.words);
     inner.close();
     writer.close();
     candidate.text = std::move(tag);
+}
+
+}  // namespace
+
+void materialize(std::string_view text, lattice::Candidate & candidate) {
+    write(text, candidate, false);
+}
+
+void materialize_accusative(std::string_view text, lattice::Candidate & candidate) {
+    write(text, candidate, true);
 }
 
 }  // namespace talvex_textnorm::lang::ru::measure

@@ -70,6 +70,27 @@ bool is_read_letter_word(std::string_view word) {
 }
 
 // 1 to 15 digits without a leading zero, or "0".
+// The feminine number words of a decimal in the accusative: "одна ціла" одну цілу.
+std::string accusative(std::string_view words) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> FORMS = {{
+        {"одна", "одну"},
+        {"ціла", "цілу"},
+        {"десята", "десяту"},
+        {"сота", "соту"},
+        {"тисячна", "тисячну"},
+        {"тисяча", "тисячу"},
+    }};
+    std::string out;
+    for (std::string_view word : common::split(words, ' ')) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        const auto form = std::find_if(FORMS.begin(), FORMS.end(), [&](const auto & f) { return f.first == word; });
+        out.append(form != FORMS.end() ? form->second : word);
+    }
+    return out;
+}
+
 bool is_plain_number(std::string_view text) {
     return common::only_ascii_digits(text) && text.size() <= 15 && (text[0] != '0' || text.size() == 1);
 }
@@ -645,6 +666,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(*genitive);
             return;
         }
+    }
+    // A decimal after "на" is in the accusative: «на 1,2 %» на одну цілу дві десятих відсотка.
+    if ((readings[r].cls == MEASURE || readings[r].cls == DECIMAL) && t.find(',') != std::string::npos &&
+        (common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На"))) {
+        candidate.text = name_tag(accusative(readings[r].words));
+        return;
     }
     const std::string & words = readings[r].words;
     const size_t split = words.find('\x1F');
