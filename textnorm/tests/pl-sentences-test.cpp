@@ -365,6 +365,10 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
          "Zajął pierwsze miejsce, potem dwudzieste pierwsze miejsce; druga runda, pierwszy dzień."},
         {"Film dostał 2 gwiazdki, grały 22 drużyny, 2 koty.",
          "Film dostał dwie gwiazdki, grały dwadzieścia dwie drużyny, dwa koty."},
+        // A range before a feminine noun in its form after two to four: both counts agree with it.
+        {"Dodaj 2-3 łyżki cukru, 2–3 szklanki mąki, 1-2 tabletki na 2-3 osoby.",
+         "Dodaj dwie-trzy łyżki cukru, dwie-trzy szklanki mąki, jedna-dwie tabletki na dwie-trzy osoby."},
+        {"Urlop 5-7 dni, trasa 2-3 km.", "Urlop pięć do siedmiu dni, trasa dwa do trzech kilometrów."},
         {"Ma 2 córki i 1 siostrę, strzelił 2 bramki, wypij 1 kawę.",
          "Ma dwie córki i jedną siostrę, strzelił dwie bramki, wypij jedną kawę."},
         // Before a noun in the locative it is in the locative of the noun's gender.
@@ -527,6 +531,10 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Zmarł w wieku 42 lat.", "Zmarł w wieku czterdziestu dwóch lat."},
         {"Zgodnie z art. 12 ust. 2 pkt 3, tj. w art. 5.",
          "Zgodnie z artykułem dwanaście ustęp dwa punkt trzy, to jest w artykule pięć."},
+        // "§" and "art." take the case of their preposition.
+        {"Zgodnie z § 3, w § 4, do § 5, na podstawie § 12, na podstawie art. 7, według art. 2; § 6 ustawy.",
+         "Zgodnie z paragrafem trzy, w paragrafie cztery, do paragrafu pięć, na podstawie paragrafu dwanaście, na "
+         "podstawie artykułu siedem, według artykułu dwa; paragraf sześć ustawy."},
         {"Zob. §§ 3–7, rozdz. 3, rys. 4, wyd. 2.",
          "zobacz paragrafy trzy do siedmiu, rozdział trzy, rysunek cztery, wydanie dwa."},
         {"Chodzi do 5 klasy, uczy w 3 klasie, mieszka na 3 piętrze.",

@@ -96,6 +96,29 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
 }
 
+// "2-3 łyżki": a range of small counts before a feminine noun in its form after two to four,
+// both counts agreeing with it, dwie-trzy łyżki.
+std::optional<std::string> range_before_few_form(std::u32string_view chars, size_t end, std::string_view span) {
+    const size_t dash = span.find_first_of("-\xE2");
+    const size_t after = dash == std::string_view::npos           ? dash
+                         : span.substr(dash, 3) == "\xE2\x80\x93" ? dash + 3
+                         : span[dash] == '-'                      ? dash + 1
+                                                                  : std::string_view::npos;
+    if (after == std::string_view::npos || dash == 0 || dash > 2 || span.size() - after > 2 ||
+        !common::all_ascii_digits(span.substr(0, dash)) || !common::all_ascii_digits(span.substr(after)) ||
+        span[0] == '0' || span[after] == '0') {
+        return std::nullopt;
+    }
+    const auto found = std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), common::word_after(chars, end));
+    const unsigned high = static_cast<unsigned>(std::stoul(std::string(span.substr(after))));
+    if (found == FEMININE_NOUNS.end() || (found - FEMININE_NOUNS.begin()) % 2 == 0 || high % 10 < 2 || high % 10 > 4 ||
+        high % 100 / 10 == 1 || std::stoul(std::string(span.substr(0, dash))) >= high) {
+        return std::nullopt;
+    }
+    return *number_names::cardinal(span.substr(0, dash), true, false) + "-" +
+           *number_names::cardinal(span.substr(after), true, false);
+}
+
 struct OrdinalSuffix {
     std::string_view text;
     bool             feminine;
@@ -429,6 +452,8 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         if (number) {
             words = std::string(sign.word) + *number;
         }
+    } else if (const std::optional<std::string> range = range_before_few_form(chars, candidate.end, span)) {
+        words = range;
     } else {
         const Readings readings = numeric::card(span);
         if (candidate.id >= 0 && static_cast<size_t>(candidate.id) < readings.size()) {
