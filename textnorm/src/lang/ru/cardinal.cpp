@@ -53,7 +53,7 @@ bool version_number(std::string_view text) {
 }
 
 bool is_sign_word(char32_t c) {
-    return text::among(U"~≈<>≥≤≠", c);
+    return text::among(U"~≈<>≥≤≠√", c);
 }
 
 std::optional<Size> dimensions(std::string_view text) {

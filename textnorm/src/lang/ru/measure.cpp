@@ -168,6 +168,19 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
         }
     }
+    // A sign read before the nominative and a decimal alone: «≈ 3,14» примерно три целых
+    // четырнадцать сотых.
+    for (const cardinal::SignWord & s : cardinal::SIGN_WORDS) {
+        if (s.nominative && common::starts_with(text, s.sign)) {
+            std::string_view rest = text.substr(s.sign.size());
+            if (common::starts_with(rest, " ")) {
+                rest.remove_prefix(1);
+            }
+            if (const std::optional<money::Decimal> value = money::decimal(rest, false, true)) {
+                best.offer(1030000, [&]() { return std::string(s.word) + " " + money::render_decimal(*value) + p; });
+            }
+        }
+    }
     std::string_view word, q;
     for (const cardinal::SignWord & s : cardinal::SIGN_WORDS) {
         if (!s.nominative && common::starts_with(text, s.sign)) {
