@@ -284,9 +284,9 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 13> GENITIVE_COUNT_WORDS = {
-    U"від",  U"Від",  U"до",    U"До",    U"близько", U"Близько", U"віці",
-    U"проти", U"Проти", U"вище", U"Вище", U"нижче",   U"Нижче",
+constexpr std::array<std::u32string_view, 15> GENITIVE_COUNT_WORDS = {
+    U"від",  U"Від",   U"до",    U"До",   U"близько", U"Близько", U"бл.",   U"Бл.",
+    U"віці", U"проти", U"Проти", U"вище", U"Вище",    U"нижче",   U"Нижче",
 };
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
