@@ -48,7 +48,7 @@ bool is_money_marker(char32_t c) {
 }
 
 bool sign_start(char32_t c) {
-    return common::is_ascii_digit(c) || text::among(U"\"-+~≈<>≥≤≠\u00B1\u2212", c);
+    return common::is_ascii_digit(c) || text::among(U"\"-+~≈<>≥≤≠√\u00B1\u2212", c);
 }
 
 bool context_start(char32_t c) {
@@ -104,7 +104,7 @@ struct Flags {
         decimal_mark = decimal_mark || c == ',' || c == '.';
         separators += c == ' ' || c == '-' || c == '.';
         digits_separators = digits_separators && (d || text::among(U" ,.:\u00A0", c));
-        number_chars = number_chars && (d || text::among(U" ,-.:~≈<>≥≤≠\u00A0\u00B1\u2013\u2014\u2212", c));
+        number_chars = number_chars && (d || text::among(U" ,-.:~≈<>≥≤≠√\u00A0\u00B1\u2013\u2014\u2212", c));
         // A point or a comma stands in the decimal of a rating ("4,5/5").
         fraction_chars = fraction_chars && (d || text::among(U" -/.,\u2212", c) || is_vulgar(c));
         decimal_chars =
