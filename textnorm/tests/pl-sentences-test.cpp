@@ -29,6 +29,9 @@ TEST(PolishSentences, Cardinals) {
         {"x^2", "x do kwadratu"},
         {"5 do potęgi 3", "pięć do potęgi trzeciej"},
         {"~ 5", "około pięciu"},
+        {"√2 i √ 16, π ≈ 3,14",
+         "pierwiastek z dwóch i pierwiastek z szesnastu, pi w przybliżeniu trzy przecinek czternaście"},
+        {"Mieszkanie na 2. piętrze, lok. 4B.", "Mieszkanie na drugim piętrze, lokal cztery B."},
     };
     check(cases, "pl");
 }
