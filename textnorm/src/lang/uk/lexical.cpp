@@ -120,6 +120,17 @@ void abbreviations(std::string_view text, Readings & out) {
             g.add("плюс " + *n, 5);
         }
     }
+    // A root takes the genitive: "√2" корінь з двох.
+    if (common::starts_with(text, "√")) {
+        std::string_view rest = text.substr(std::string_view("√").size());
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        if (const std::optional<std::string> n =
+                common::only_ascii_digits(rest) ? cardinal::graph(rest, false, true) : std::nullopt) {
+            g.add("корінь з " + *n, 5);
+        }
+    }
     // A count of two or three digits and more, "80+": вісімдесят плюс.
     if (text.size() >= 3 && text.size() <= 4 && text.back() == '+' && text[0] != '0') {
         if (const std::optional<std::string> n = digits_words(text.substr(0, text.size() - 1))) {

@@ -269,7 +269,7 @@ bool starts_number(std::u32string_view chars, size_t p) {
     if (common::is_ascii_digit(chars[p])) {
         return true;
     }
-    if (std::u32string_view(U"~≈±<>≥≤+-−").find(chars[p]) == std::u32string_view::npos) {
+    if (std::u32string_view(U"~≈±<>≥≤+-−√").find(chars[p]) == std::u32string_view::npos) {
         return false;
     }
     const size_t next = common::char_at(chars, p + 1) == ' ' ? p + 2 : p + 1;
