@@ -119,6 +119,9 @@ TEST(RuText, Money) {
         // the abbreviation keeps its point before another mark
         {"Стоит 25 руб., а потом 30 руб.; дальше", "Стоит двадцать пять рублей, а потом тридцать рублей; дальше"},
         {"До 5 млн руб., а", "До пяти миллионов рублей, а"},
+        // Thousands after "за" or "на" in the accusative; elsewhere they stay.
+        {"Купил за 1 200 €, скидка на 21 000 руб., цена 1 000 руб.",
+         "Купил за одну тысячу двести евро, скидка на двадцать одну тысячу рублей, цена одна тысяча рублей."},
         // Two decimals before a rouble are kopecks, in the case a governing word asks.
         {"Цены до 1 234,56 руб. и 1 234,56 ₽.",
          "Цены до одной тысячи двухсот тридцати четырех рублей пятидесяти шести копеек и одна тысяча двести "
@@ -206,7 +209,7 @@ TEST(RuText, ElectronicAddresses) {
 TEST(RuText, MendedReadings) {
     const std::pair<const char *, const char *> cases[] = {
         // A point before three digits groups thousands, also before a unit or after a currency.
-        {"Площадь 1.200 м² за $1.200.", "Площадь одна тысяча двести квадратных метров за одна тысяча двести долларов."},
+        {"Площадь 1.200 м² за $1.200.", "Площадь одна тысяча двести квадратных метров за одну тысячу двести долларов."},
         // A span of years is a span of years, not a range of two cardinals.
         {"Война 1941-1945 гг. и 1941–1945 гг.",
          "Война с тысяча девятьсот сорок первого по тысяча девятьсот сорок пятый год и с тысяча девятьсот сорок "

@@ -447,6 +447,20 @@ bool unreadable(const common::NumberWords & numbers) {
 
 // An abbreviated unit keeps its point when a mark follows ("25 руб., а"): its span costs
 // one unit less than the span without the point.
+// An amount of thousands after "за" or "на" is in the accusative: «за 1 200 €» за одну
+// тысячу двести евро.
+void thousand_in_accusative(std::string & tag) {
+    for (const auto & [word, accusative] : {std::pair<std::string_view, std::string_view>{"одна тысяча", "одну тысячу"},
+                                            {"тысяча", "тысячу"}}) {
+        for (size_t at = tag.find(word); at != std::string::npos; at = tag.find(word, at + accusative.size())) {
+            const size_t end = at + word.size();
+            if ((tag[at - 1] == ' ' || tag[at - 1] == '"') && end < tag.size() && (tag[end] == ' ' || tag[end] == '"')) {
+                tag.replace(at, word.size(), accusative);
+            }
+        }
+    }
+}
+
 int64_t point_bonus(size_t k, std::u32string_view span) {
     const size_t n = span.size();
     return (k == MONEY || k == MEASURE) && n > 1 && span[n - 1] == '.' && common::is_alphabetic(span[n - 2]) ? 1 : 0;
@@ -905,6 +919,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 fraction::materialize_genitive(buffer, candidate);
             } else {
                 MODULES[k].materialize(buffer, candidate);
+                const std::u32string_view before = word_before(chars, start);
+                if (k == MONEY && (before == U"за" || before == U"За" || before == U"на" || before == U"На")) {
+                    thousand_in_accusative(candidate.text);
+                }
             }
             candidate.id = id;
             candidate.weight -= bonus;
