@@ -498,7 +498,7 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
         }
     }
     // "№ 15/2020 г.": a number of the year, петнадесет от две хиляди и двадесета година.
-    if (year_word && !bare_g && first >= 1 && first <= 3 && stripped[first] == '/' && stripped.size() == first + 5 &&
+    if (year_word && !bare_g && first >= 1 && first <= 5 && stripped[first] == '/' && stripped.size() == first + 5 &&
         stripped[0] != '0' && common::all_ascii_digits(stripped.substr(0, first)) &&
         (common::starts_with(year_digits, "19") || common::starts_with(year_digits, "20"))) {
         const std::optional<std::string> count = numeric::number(stripped.substr(0, first), NEUTER);
