@@ -117,21 +117,21 @@ constexpr std::array<std::pair<std::string_view, Gender>, 18> ORDINAL_ENDINGS = 
 
 // Endings with the definite article: the short and full masculine ("5-ия", "5-ият",
 // "3-тия"), the feminine ("5-ата"), the neuter ("5-ото") and the plural ("5-ите"), and the
-// bare masculine "5-и".
+// bare "5-и", "5-а" and "5-о".
 struct DefiniteEnding {
     std::string_view written;
     Gender           gender;
     std::string_view article;
 };
 
-constexpr std::array<DefiniteEnding, 26> DEFINITE_ENDINGS = {{
+constexpr std::array<DefiniteEnding, 28> DEFINITE_ENDINGS = {{
     {"ия", MASCULINE, "я"},    {"вия", MASCULINE, "я"},   {"рия", MASCULINE, "я"},   {"тия", MASCULINE, "я"},
     {"мия", MASCULINE, "я"},   {"ият", MASCULINE, "ят"},  {"вият", MASCULINE, "ят"}, {"рият", MASCULINE, "ят"},
     {"тият", MASCULINE, "ят"}, {"мият", MASCULINE, "ят"}, {"ата", FEMININE, "та"},   {"вата", FEMININE, "та"},
     {"рата", FEMININE, "та"},  {"тата", FEMININE, "та"},  {"мата", FEMININE, "та"},  {"ото", NEUTER, "то"},
     {"вото", NEUTER, "то"},    {"рото", NEUTER, "то"},    {"тото", NEUTER, "то"},    {"мото", NEUTER, "то"},
     {"ите", MASCULINE, "те"},  {"вите", MASCULINE, "те"}, {"рите", MASCULINE, "те"}, {"тите", MASCULINE, "те"},
-    {"мите", MASCULINE, "те"}, {"и", MASCULINE, ""},
+    {"мите", MASCULINE, "те"}, {"и", MASCULINE, ""},      {"а", FEMININE, ""},       {"о", NEUTER, ""},
 }};
 
 // The ordinal of `digits` with `article`: "пети" + "я", "стотен" as "стотния", the plural
