@@ -210,6 +210,8 @@ TEST(PolishSentences, UnitGender) {
         {"2 ms", "dwie milisekundy"},
         {"2 ha", "dwa hektary"},
         {"2 szt. w koszyku", "dwie sztuki w koszyku"},
+        {"Nakład 10 tys. egz., 3 egz. w bibliotece, 1 egz.",
+         "Nakład dziesięć tysięcy egzemplarzy, trzy egzemplarze w bibliotece, jeden egzemplarz."},
         {"22 szt", "dwadzieścia dwie sztuki"},
     };
     check(cases, "pl");
