@@ -773,6 +773,7 @@ TEST(PolishSentences, MarksAfterNumbersClassesAndRoundTheClock) {
         {"Pracujemy 24/7! Dzień 24/7/2024.",
          "Pracujemy dwadzieścia cztery na siedem! Dzień dwudziestego czwartego lipca dwa tysiące dwudziestego "
          "czwartego roku."},
+        {"Szanse 50/50, a potem 60/40.", "Szanse pięćdziesiąt na pięćdziesiąt, a potem sześćdziesiąt na czterdzieści."},
         {"Kurs: 1 EUR = 4,30 PLN.", "Kurs: jedno euro równa się cztery złote trzydzieści groszy."},
         // After one a feminine noun in an oblique singular; a nominative and a masculine stay.
         {"Cena 1 akcji, dla 1 osoby, w 1 linii.", "Cena jednej akcji, dla jednej osoby, w jednej linii."},
