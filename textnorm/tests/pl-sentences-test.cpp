@@ -374,6 +374,10 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
         {"Dodaj 2-3 łyżki cukru, 2–3 szklanki mąki, 1-2 tabletki na 2-3 osoby.",
          "Dodaj dwie-trzy łyżki cukru, dwie-trzy szklanki mąki, jedna-dwie tabletki na dwie-trzy osoby."},
         {"Urlop 5-7 dni, trasa 2-3 km.", "Urlop pięć do siedmiu dni, trasa dwa do trzech kilometrów."},
+        // After a word that asks the genitive both counts take it.
+        {"Od 2-3 łyżek, około 5-7 dni, dla 2-4 osób, ok. 10-15 minut.",
+         "Od dwóch do trzech łyżek, około pięciu do siedmiu dni, dla dwóch do czterech osób, około dziesięciu do "
+         "piętnastu minut."},
         {"Ma 2 córki i 1 siostrę, strzelił 2 bramki, wypij 1 kawę.",
          "Ma dwie córki i jedną siostrę, strzelił dwie bramki, wypij jedną kawę."},
         // Before a noun in the locative it is in the locative of the noun's gender.
