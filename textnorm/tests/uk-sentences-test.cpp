@@ -378,6 +378,15 @@ TEST(UkSentences, DecimalsAfterNa) {
           "uk");
 }
 
+// An amount of thousands after "за" or "на" is in the accusative; elsewhere it stays.
+TEST(UkSentences, ThousandsAfterZaAndNa) {
+    check({{"Квартира за 1 200 €/міс., знижка на 21 000 грн, за $1 200.",
+            "Квартира за одну тисячу двісті євро на місяць, знижка на двадцять одну тисячу гривень, за одну тисячу "
+            "двісті доларів."},
+           {"Ціна 1 000 грн, за 5 000 грн.", "Ціна одна тисяча гривень, за п'ять тисяч гривень."}},
+          "uk");
+}
+
 // Years of an era, rulers, counts after a word of the genitive, and a class or floor.
 TEST(UkSentences, HistorySchoolAndAges) {
     check({{"Цезар загинув у 44 р. до н. е., імперія впала у 476 р. н. е.",

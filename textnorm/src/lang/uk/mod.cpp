@@ -91,6 +91,17 @@ std::string accusative(std::string_view words) {
     return out;
 }
 
+// An amount of thousands in the accusative, the words up to "тисяча": "одна тисяча двісті"
+// одну тисячу двісті.
+std::string thousands_accusative(const std::string & words) {
+    const size_t at = words.find("тисяча");
+    const size_t end = at + std::string_view("тисяча").size();
+    if (at == std::string::npos || (at > 0 && words[at - 1] != ' ') || (end < words.size() && words[end] != ' ')) {
+        return words;
+    }
+    return accusative(std::string_view(words).substr(0, end)) + words.substr(end);
+}
+
 bool is_plain_number(std::string_view text) {
     return common::only_ascii_digits(text) && text.size() <= 15 && (text[0] != '0' || text.size() == 1);
 }
@@ -652,8 +663,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(*range);
         return;
     }
+    const bool after_za_or_na = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За") ||
+                                common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
     if (const std::optional<std::string> words = direct_words(t, id)) {
-        candidate.text = name_tag(*words);
+        candidate.text = name_tag(id == MONEY_ID && after_za_or_na ? thousands_accusative(*words) : *words);
         return;
     }
     const Readings readings = outputs(t);
@@ -676,7 +689,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const std::string & words = readings[r].words;
     const size_t split = words.find('\x1F');
     if (split == std::string::npos) {
-        candidate.text = name_tag(words);
+        candidate.text = name_tag(readings[r].cls == MONEY && after_za_or_na ? thousands_accusative(words) : words);
         return;
     }
     candidate.text = name_tag(std::string_view(words).substr(0, split)) + std::string(common::TOKEN_BREAK) +
