@@ -29,6 +29,9 @@ TEST(PolishSentences, Cardinals) {
         {"x^2", "x do kwadratu"},
         {"5 do potęgi 3", "pięć do potęgi trzeciej"},
         {"~ 5", "około pięciu"},
+        {"√2 i √ 16, π ≈ 3,14",
+         "pierwiastek z dwóch i pierwiastek z szesnastu, pi w przybliżeniu trzy przecinek czternaście"},
+        {"Mieszkanie na 2. piętrze, lok. 4B.", "Mieszkanie na drugim piętrze, lokal cztery B."},
     };
     check(cases, "pl");
 }
@@ -207,6 +210,8 @@ TEST(PolishSentences, UnitGender) {
         {"2 ms", "dwie milisekundy"},
         {"2 ha", "dwa hektary"},
         {"2 szt. w koszyku", "dwie sztuki w koszyku"},
+        {"Nakład 10 tys. egz., 3 egz. w bibliotece, 1 egz.",
+         "Nakład dziesięć tysięcy egzemplarzy, trzy egzemplarze w bibliotece, jeden egzemplarz."},
         {"22 szt", "dwadzieścia dwie sztuki"},
     };
     check(cases, "pl");
@@ -365,6 +370,14 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
          "Zajął pierwsze miejsce, potem dwudzieste pierwsze miejsce; druga runda, pierwszy dzień."},
         {"Film dostał 2 gwiazdki, grały 22 drużyny, 2 koty.",
          "Film dostał dwie gwiazdki, grały dwadzieścia dwie drużyny, dwa koty."},
+        // A range before a feminine noun in its form after two to four: both counts agree with it.
+        {"Dodaj 2-3 łyżki cukru, 2–3 szklanki mąki, 1-2 tabletki na 2-3 osoby.",
+         "Dodaj dwie-trzy łyżki cukru, dwie-trzy szklanki mąki, jedna-dwie tabletki na dwie-trzy osoby."},
+        {"Urlop 5-7 dni, trasa 2-3 km.", "Urlop pięć do siedmiu dni, trasa dwa do trzech kilometrów."},
+        // After a word that asks the genitive both counts take it.
+        {"Od 2-3 łyżek, około 5-7 dni, dla 2-4 osób, ok. 10-15 minut.",
+         "Od dwóch do trzech łyżek, około pięciu do siedmiu dni, dla dwóch do czterech osób, około dziesięciu do "
+         "piętnastu minut."},
         {"Ma 2 córki i 1 siostrę, strzelił 2 bramki, wypij 1 kawę.",
          "Ma dwie córki i jedną siostrę, strzelił dwie bramki, wypij jedną kawę."},
         // Before a noun in the locative it is in the locative of the noun's gender.
@@ -527,6 +540,10 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Zmarł w wieku 42 lat.", "Zmarł w wieku czterdziestu dwóch lat."},
         {"Zgodnie z art. 12 ust. 2 pkt 3, tj. w art. 5.",
          "Zgodnie z artykułem dwanaście ustęp dwa punkt trzy, to jest w artykule pięć."},
+        // "§" and "art." take the case of their preposition.
+        {"Zgodnie z § 3, w § 4, do § 5, na podstawie § 12, na podstawie art. 7, według art. 2; § 6 ustawy.",
+         "Zgodnie z paragrafem trzy, w paragrafie cztery, do paragrafu pięć, na podstawie paragrafu dwanaście, na "
+         "podstawie artykułu siedem, według artykułu dwa; paragraf sześć ustawy."},
         {"Zob. §§ 3–7, rozdz. 3, rys. 4, wyd. 2.",
          "zobacz paragrafy trzy do siedmiu, rozdział trzy, rysunek cztery, wydanie dwa."},
         {"Chodzi do 5 klasy, uczy w 3 klasie, mieszka na 3 piętrze.",
@@ -760,6 +777,7 @@ TEST(PolishSentences, MarksAfterNumbersClassesAndRoundTheClock) {
         {"Pracujemy 24/7! Dzień 24/7/2024.",
          "Pracujemy dwadzieścia cztery na siedem! Dzień dwudziestego czwartego lipca dwa tysiące dwudziestego "
          "czwartego roku."},
+        {"Szanse 50/50, a potem 60/40.", "Szanse pięćdziesiąt na pięćdziesiąt, a potem sześćdziesiąt na czterdzieści."},
         {"Kurs: 1 EUR = 4,30 PLN.", "Kurs: jedno euro równa się cztery złote trzydzieści groszy."},
         // After one a feminine noun in an oblique singular; a nominative and a masculine stay.
         {"Cena 1 akcji, dla 1 osoby, w 1 linii.", "Cena jednej akcji, dla jednej osoby, w jednej linii."},

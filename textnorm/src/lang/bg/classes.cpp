@@ -36,7 +36,7 @@ bool is_vulgar(char32_t c) {
 constexpr std::u32string_view CURRENCY_SIGNS = U"\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
 
 bool money_start(char32_t c) {
-    return common::is_ascii_digit(c) || text::among(U"\"$-~ACEGIJMRUs\u00A2\u00A3\u00A5\u00B1", c) ||
+    return common::is_ascii_digit(c) || text::among(U"\"$-~≈<>≥≤≠ACEGIJMRUs\u00A2\u00A3\u00A5\u00B1", c) ||
            text::among(U"\u0408\u041C\u0420\u0432\u0435\u0440\u0449\u058F\u09F3\u0E3F\u2212", c) ||
            text::among(CURRENCY_SIGNS, c);
 }
@@ -48,7 +48,7 @@ bool is_money_marker(char32_t c) {
 }
 
 bool sign_start(char32_t c) {
-    return common::is_ascii_digit(c) || text::among(U"\"-+~≈<>≥≤≠\u00B1\u2212", c);
+    return common::is_ascii_digit(c) || text::among(U"\"-+~≈<>≥≤≠√\u00B1\u2212", c);
 }
 
 bool context_start(char32_t c) {
@@ -104,7 +104,7 @@ struct Flags {
         decimal_mark = decimal_mark || c == ',' || c == '.';
         separators += c == ' ' || c == '-' || c == '.';
         digits_separators = digits_separators && (d || text::among(U" ,.:\u00A0", c));
-        number_chars = number_chars && (d || text::among(U" ,-.:~≈<>≥≤≠\u00A0\u00B1\u2013\u2014\u2212", c));
+        number_chars = number_chars && (d || text::among(U" ,-.:~≈<>≥≤≠√\u00A0\u00B1\u2013\u2014\u2212", c));
         // A point or a comma stands in the decimal of a rating ("4,5/5").
         fraction_chars = fraction_chars && (d || text::among(U" -/.,\u2212", c) || is_vulgar(c));
         decimal_chars =
@@ -187,8 +187,11 @@ bool prefix_alive(std::string_view span, char32_t first) {
             }
         }
     }
-    // A gain of points ("+50") and a rating in stars are read by readings::symbols.
-    if (first == '+' || first == U'★') {
+    // A gain of points ("+50"), a count and more ("80+") and a rating in stars are read by
+    // readings::symbols.
+    if (first == '+' || first == U'★' ||
+        (span.size() <= 4 && common::all_ascii_digits(span.substr(0, span.size() - 1)) &&
+         (common::is_ascii_digit(static_cast<unsigned char>(span.back())) || span.back() == '+'))) {
         return true;
     }
     if (!text::among(U"NnНн№§©", first)) {

@@ -225,8 +225,7 @@ bool is_end_char(char32_t c) {
     return std::binary_search(chars.begin(), chars.end(), c);
 }
 
-// The words of the keys with their own unit words come from their first table entry; the
-// euro count takes no group separators.
+// The words of the keys with their own unit words come from their first table entry.
 std::optional<std::string> amount(std::string_view digits, std::string_view key) {
     if (!is_known_key(key)) {
         return std::nullopt;
@@ -235,8 +234,7 @@ std::optional<std::string> amount(std::string_view digits, std::string_view key)
         if (c.key != key) {
             continue;
         }
-        const std::optional<std::string> count =
-            key == "eur" ? graph_utils::cardinal(digits, NEUTER) : numeric::number(digits, c.gender);
+        const std::optional<std::string> count = numeric::number(digits, key == "eur" ? NEUTER : c.gender);
         if (!count) {
             return std::nullopt;
         }
@@ -354,6 +352,13 @@ std::vector<Reading> classify(std::string_view text) {
     if (numeric::strip_minus(text, rest)) {
         for (Reading & r : primary(rest)) {
             out.push_back({"минус " + r.text, r.cost + 1.0});
+        }
+    }
+    for (const auto & [sign, words] : numeric::SIGN_WORDS) {
+        if (common::starts_with(text, sign)) {
+            for (Reading & r : primary(numeric::after_sign(text, sign))) {
+                out.push_back({std::string(words) + r.text, r.cost + 1.0});
+            }
         }
     }
     for (const auto & per : PER_UNIT) {

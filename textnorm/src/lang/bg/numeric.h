@@ -35,7 +35,7 @@ bool letters_and_number(std::string_view text);
 std::vector<Reading> cardinals(std::string_view text);
 
 // The signs read as words before a number, with their words and a blank.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 8> SIGN_WORDS = {{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 9> SIGN_WORDS = {{
     {"~", "около "},
     {"≈", "приблизително "},
     {"±", "плюс-минус "},
@@ -44,6 +44,7 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 8> SI
     {"≥", "най-малко "},
     {"≤", "най-много "},
     {"≠", "различно от "},
+    {"√", "корен от "},
 }};
 // `text` after a sign of SIGN_WORDS and one blank.
 std::string_view after_sign(std::string_view text, std::string_view sign);

@@ -117,21 +117,21 @@ constexpr std::array<std::pair<std::string_view, Gender>, 18> ORDINAL_ENDINGS = 
 
 // Endings with the definite article: the short and full masculine ("5-ия", "5-ият",
 // "3-тия"), the feminine ("5-ата"), the neuter ("5-ото") and the plural ("5-ите"), and the
-// bare masculine "5-и".
+// bare "5-и", "5-а" and "5-о".
 struct DefiniteEnding {
     std::string_view written;
     Gender           gender;
     std::string_view article;
 };
 
-constexpr std::array<DefiniteEnding, 26> DEFINITE_ENDINGS = {{
+constexpr std::array<DefiniteEnding, 28> DEFINITE_ENDINGS = {{
     {"ия", MASCULINE, "я"},    {"вия", MASCULINE, "я"},   {"рия", MASCULINE, "я"},   {"тия", MASCULINE, "я"},
     {"мия", MASCULINE, "я"},   {"ият", MASCULINE, "ят"},  {"вият", MASCULINE, "ят"}, {"рият", MASCULINE, "ят"},
     {"тият", MASCULINE, "ят"}, {"мият", MASCULINE, "ят"}, {"ата", FEMININE, "та"},   {"вата", FEMININE, "та"},
     {"рата", FEMININE, "та"},  {"тата", FEMININE, "та"},  {"мата", FEMININE, "та"},  {"ото", NEUTER, "то"},
     {"вото", NEUTER, "то"},    {"рото", NEUTER, "то"},    {"тото", NEUTER, "то"},    {"мото", NEUTER, "то"},
     {"ите", MASCULINE, "те"},  {"вите", MASCULINE, "те"}, {"рите", MASCULINE, "те"}, {"тите", MASCULINE, "те"},
-    {"мите", MASCULINE, "те"}, {"и", MASCULINE, ""},
+    {"мите", MASCULINE, "те"}, {"и", MASCULINE, ""},      {"а", FEMININE, ""},       {"о", NEUTER, ""},
 }};
 
 // The ordinal of `digits` with `article`: "пети" + "я", "стотен" as "стотния", the plural
@@ -226,6 +226,11 @@ std::vector<Reading> symbols(std::string_view span) {
     // A gain of points, "+50": плюс петдесет (a longer run is a telephone number).
     if (span.size() >= 2 && span.size() <= 5 && span[0] == '+' && common::all_ascii_digits(span.substr(1))) {
         add(out, "плюс ", numeric::number(span.substr(1), NEUTER), "", 0.95);
+    }
+    // A count of two or three digits and more, "80+": осемдесет плюс.
+    if (span.size() >= 3 && span.size() <= 4 && span.back() == '+' && span[0] != '0' &&
+        common::all_ascii_digits(span.substr(0, span.size() - 1))) {
+        add(out, "", numeric::number(span.substr(0, span.size() - 1), NEUTER), " плюс", 0.95);
     }
     // A rating in stars, "★★★★☆": четири звезди от пет; a lone star is a sign ("4,9 ★").
     if (const std::optional<common::Stars> stars = common::stars(span); stars && stars->total > 1) {
@@ -493,7 +498,7 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
         }
     }
     // "№ 15/2020 г.": a number of the year, петнадесет от две хиляди и двадесета година.
-    if (year_word && !bare_g && first >= 1 && first <= 3 && stripped[first] == '/' && stripped.size() == first + 5 &&
+    if (year_word && !bare_g && first >= 1 && first <= 5 && stripped[first] == '/' && stripped.size() == first + 5 &&
         stripped[0] != '0' && common::all_ascii_digits(stripped.substr(0, first)) &&
         (common::starts_with(year_digits, "19") || common::starts_with(year_digits, "20"))) {
         const std::optional<std::string> count = numeric::number(stripped.substr(0, first), NEUTER);
@@ -889,6 +894,15 @@ void money(std::string_view span, const Sink & sink) {
         }
         return true;
     };
+    // The amount after a sign of comparison: "> 100 лв.".
+    const auto unsigned_amount = [](std::string_view text) {
+        for (const auto & sign : numeric::SIGN_WORDS) {
+            if (common::starts_with(text, sign.first)) {
+                return numeric::after_sign(text, sign.first);
+            }
+        }
+        return text;
+    };
     bool looks = std::any_of(span.begin(), span.end(), [](char c) { return c == '-' || c == '/'; }) ||
                  span.find("\u2013") != std::string_view::npos ||
                  span.find("\u2014") != std::string_view::npos || span.find("\u2212") != std::string_view::npos ||
@@ -922,7 +936,7 @@ void money(std::string_view span, const Sink & sink) {
             looks = closed;
         }
         if (lasts.test(i) && common::ends_with(span, table[i].symbol)) {
-            looks = amount_only(span.substr(0, span.size() - table[i].symbol.size()));
+            looks = amount_only(unsigned_amount(span.substr(0, span.size() - table[i].symbol.size())));
         }
     }
     if (!looks) {
@@ -1124,6 +1138,9 @@ std::vector<Reading> fraction(std::string_view span) {
     }
     if (sign.empty() && rest == "24/7") {
         out.push_back({"двадесет и четири на седем", -0.01});
+    }
+    if (sign.empty() && rest == "50/50") {
+        out.push_back({"петдесет на петдесет", -0.01});
     }
     if (sign.empty() && pressure(rest.substr(0, slash), below)) {
         const std::optional<std::string> lower = graph_utils::cardinal(below, NEUTER);

@@ -35,7 +35,7 @@ bool is_space(char32_t c) {
 }
 
 bool is_sign(char32_t c) {
-    return text::among(U"-~≈±<>≥≤≠\u2212", c);
+    return text::among(U"-~≈±<>≥≤≠√\u2212", c);
 }
 
 bool branch_starts(int kind, std::u32string_view chars, size_t pos) {

@@ -96,6 +96,50 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
 }
 
+// The two counts of one or two digits, the first the smaller, of a range joined by a hyphen
+// or an en dash ("2-3", "5–7").
+std::optional<std::pair<std::string_view, std::string_view>> small_range(std::string_view span) {
+    const size_t dash = span.find_first_of("-\xE2");
+    const size_t after = dash == std::string_view::npos           ? dash
+                         : span.substr(dash, 3) == "\xE2\x80\x93" ? dash + 3
+                         : span[dash] == '-'                      ? dash + 1
+                                                                  : std::string_view::npos;
+    if (after == std::string_view::npos || dash == 0 || dash > 2 || span.size() - after > 2 ||
+        !common::all_ascii_digits(span.substr(0, dash)) || !common::all_ascii_digits(span.substr(after)) ||
+        span[0] == '0' || span[after] == '0' ||
+        std::stoul(std::string(span.substr(0, dash))) >= std::stoul(std::string(span.substr(after)))) {
+        return std::nullopt;
+    }
+    return std::make_pair(span.substr(0, dash), span.substr(after));
+}
+
+// "2-3 łyżki": a range of small counts before a feminine noun in its form after two to four,
+// both counts agreeing with it, dwie-trzy łyżki.
+std::optional<std::string> range_before_few_form(std::u32string_view chars, size_t end, std::string_view span) {
+    const auto range = small_range(span);
+    const auto found = std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), common::word_after(chars, end));
+    const unsigned high = range ? static_cast<unsigned>(std::stoul(std::string(range->second))) : 0;
+    if (found == FEMININE_NOUNS.end() || (found - FEMININE_NOUNS.begin()) % 2 == 0 || high % 10 < 2 || high % 10 > 4 ||
+        high % 100 / 10 == 1) {
+        return std::nullopt;
+    }
+    return *number_names::cardinal(range->first, true, false) + "-" +
+           *number_names::cardinal(range->second, true, false);
+}
+
+// "od 2-3 łyżek": after a word that asks the genitive both counts of a range take it, od dwóch
+// do trzech; after "do" the range stays as it is.
+std::optional<std::string> range_after_genitive_word(std::u32string_view chars, size_t start, std::string_view span) {
+    const size_t at = word_before(chars, start, GENITIVE_PREPOSITIONS);
+    const auto range = small_range(span);
+    if (!range || at == std::u32string_view::npos || chars.substr(at, start - 1 - at) == U"do" ||
+        chars.substr(at, start - 1 - at) == U"Do") {
+        return std::nullopt;
+    }
+    return *number_names::cardinal(range->first, false, true) + " do " +
+           *number_names::cardinal(range->second, false, true);
+}
+
 struct OrdinalSuffix {
     std::string_view text;
     bool             feminine;
@@ -429,6 +473,10 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         if (number) {
             words = std::string(sign.word) + *number;
         }
+    } else if (const std::optional<std::string> range = range_before_few_form(chars, candidate.end, span)) {
+        words = range;
+    } else if (const std::optional<std::string> range = range_after_genitive_word(chars, start, span)) {
+        words = range;
     } else {
         const Readings readings = numeric::card(span);
         if (candidate.id >= 0 && static_cast<size_t>(candidate.id) < readings.size()) {

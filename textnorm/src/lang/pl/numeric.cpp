@@ -16,7 +16,7 @@ namespace {
 using common::NBSP;
 constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
 // The signs read as words before a number, with one blank after them allowed.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> SIGN_WORDS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> SIGN_WORDS = {{
     {"~", "około "},
     {"≈", "w przybliżeniu "},
     {"±", "plus minus "},
@@ -25,6 +25,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> SIGN_WORD
     {"≥", "co najmniej "},
     {"≤", "co najwyżej "},
     {"≠", "różne od "},
+    {"√", "pierwiastek z "},
 }};
 
 bool contains(std::string_view text, std::string_view part) {
@@ -154,7 +155,8 @@ Signed sign_prefix(std::string_view text) {
     for (const auto & [sign, word] : SIGN_WORDS) {
         if (common::starts_with(text, sign)) {
             const std::string_view rest = text.substr(sign.size());
-            return {word, common::starts_with(rest, " ") ? rest.substr(1) : rest, sign == "~" || sign == "≠"};
+            return {word, common::starts_with(rest, " ") ? rest.substr(1) : rest,
+                    sign == "~" || sign == "≠" || sign == "√"};
         }
     }
     return {"", text};

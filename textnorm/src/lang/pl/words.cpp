@@ -22,10 +22,10 @@ struct Governed {
     std::string_view    words;
 };
 
-// "godz.", "art.", "ul." and "al." in the case their preposition asks for: "o godzinie", "do
-// godziny", "zgodnie z artykułem", "w artykule", "przy ulicy", "z alei" ("na" and "w" before a
-// street ask for either of two).
-constexpr std::array<Governed, 34> GOVERNED_CASES = {{
+// "godz.", "art.", "§", "ul." and "al." in the case their preposition asks for: "o godzinie",
+// "do godziny", "zgodnie z artykułem", "w artykule", "na podstawie paragrafu", "przy ulicy",
+// "z alei" ("na" and "w" before a street ask for either of two).
+constexpr std::array<Governed, 46> GOVERNED_CASES = {{
     {"godz.", U"o", "godzinie"},    {"godz.", U"O", "godzinie"}, {"godz.", U"po", "godzinie"},
     {"godz.", U"Po", "godzinie"},   {"godz.", U"od", "godziny"}, {"godz.", U"Od", "godziny"},
     {"godz.", U"do", "godziny"},    {"godz.", U"Do", "godziny"}, {"godz.", U"około", "godziny"},
@@ -37,7 +37,11 @@ constexpr std::array<Governed, 34> GOVERNED_CASES = {{
     {"ul.", U"od", "ulicy"},        {"ul.", U"Od", "ulicy"},     {"al.", U"przy", "alei"},
     {"al.", U"Przy", "alei"},       {"al.", U"z", "alei"},       {"al.", U"Z", "alei"},
     {"al.", U"do", "alei"},         {"al.", U"Do", "alei"},      {"al.", U"od", "alei"},
-    {"al.", U"Od", "alei"},
+    {"al.", U"Od", "alei"},         {"art.", U"podstawie", "artykułu"}, {"art.", U"według", "artykułu"},
+    {"art.", U"Według", "artykułu"}, {"§", U"z", "paragrafem"},      {"§", U"Z", "paragrafem"},
+    {"§", U"w", "paragrafie"},      {"§", U"W", "paragrafie"},      {"§", U"do", "paragrafu"},
+    {"§", U"Do", "paragrafu"},      {"§", U"podstawie", "paragrafu"}, {"§", U"według", "paragrafu"},
+    {"§", U"Według", "paragrafu"},
 }};
 
 // Abbreviations that may close a sentence: their period is then also its full stop.

@@ -28,9 +28,9 @@ bool last_letter_in(std::u32string_view word, std::u32string_view letters) {
 
 // Words before a count that put it in the genitive and that the cardinal reader does not
 // take in itself.
-constexpr std::array<std::u32string_view, 16> GENITIVE_WORDS = {
-    U"без",    U"Без",    U"для",   U"Для",     U"после",      U"После", U"кроме", U"Кроме",
-    U"вместо", U"Вместо", U"среди", U"течение", U"протяжении", U"ради",  U"у",     U"У",
+constexpr std::array<std::u32string_view, 18> GENITIVE_WORDS = {
+    U"без", U"Без",    U"для",    U"Для",   U"после",   U"После",      U"кроме", U"Кроме", U"ок.",
+    U"Ок.", U"вместо", U"Вместо", U"среди", U"течение", U"протяжении", U"ради",  U"у",     U"У",
 };
 
 // Words before a count that give it the dative, and those that give it the locative (or

@@ -53,7 +53,7 @@ bool version_number(std::string_view text) {
 }
 
 bool is_sign_word(char32_t c) {
-    return text::among(U"~≈<>≥≤≠", c);
+    return text::among(U"~≈<>≥≤≠√", c);
 }
 
 std::optional<Size> dimensions(std::string_view text) {
@@ -75,6 +75,10 @@ std::string accusative(std::string words) {
         if (!out.empty()) {
             out.push_back(' ');
         }
+        if (word.size() > 4 && common::ends_with(word, "ая")) {
+            out.append(word.substr(0, word.size() - 4)).append("ую");  // "целая" целую
+            continue;
+        }
         out.append(word == "одна" ? "одну" : word == "тысяча" ? "тысячу" : word);
     }
     return out;
@@ -89,6 +93,7 @@ struct Reading {
     std::string_view    prefix;
     bool                negative = false;
     bool positive = false;  // a plus after a governing word ("до +4")
+    bool plus_after = false;  // a count of two or three digits and more ("80+")
     Graph               graph;
     const units::Noun * quantity = nullptr;
     bool                nominative = false;  // a prefixed number spoken in the nominative
@@ -301,6 +306,14 @@ std::optional<Reading> recognize(std::string_view text) {
             r.weight = r.graph.weight + 950000;
             offer(best, r);
         }
+    }
+    if (text.size() >= 3 && text.size() <= 4 && text.back() == '+' && text[0] != '0' &&
+        common::all_ascii_digits(text.substr(0, text.size() - 1))) {
+        Reading r;
+        r.plus_after = true;
+        r.graph.value = std::stoull(std::string(text.substr(0, text.size() - 1)));
+        r.weight = 950000;
+        offer(best, r);
     }
     std::string_view rest = text;
     for (const SignWord & sign : SIGN_WORDS) {
@@ -519,7 +532,7 @@ std::string render(std::string_view text, const Reading & r) {
             number = units::agree(number, r.graph.form, *r.quantity);
         }
         if (r.kind == Kind::Plain) {
-            words = number;
+            words = r.plus_after ? number + " плюс" : number;
             break;
         }
         words = std::string(r.prefix) + (r.negative ? " минус" : r.positive ? " плюс" : "") + " " + number;

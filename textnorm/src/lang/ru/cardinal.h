@@ -53,7 +53,7 @@ struct SignWord {
     std::string_view word;
     bool             nominative;
 };
-inline constexpr std::array<SignWord, 7> SIGN_WORDS = {{
+inline constexpr std::array<SignWord, 8> SIGN_WORDS = {{
     {"~", "около", false},
     {"≈", "примерно", true},
     {"<", "меньше", false},
@@ -61,6 +61,7 @@ inline constexpr std::array<SignWord, 7> SIGN_WORDS = {{
     {"≥", "не меньше", false},
     {"≤", "не больше", false},
     {"≠", "отлично от", false},
+    {"√", "корень из", false},
 }};
 // The words before a version number, which is read with "точка": "версия 3.12".
 inline constexpr std::array<std::string_view, 8> VERSION_WORDS = {"версия", "Версия", "версии",  "Версии",
@@ -89,7 +90,8 @@ bool is_sign_word(char32_t c);
 using Size = std::pair<uint64_t, uint64_t>;
 std::optional<Size> dimensions(std::string_view text);
 
-// Number words in the accusative after "на": "одна тысяча" becomes "одну тысячу".
+// Number words in the accusative after "на": "одна тысяча" becomes "одну тысячу", "одна
+// целая" "одну целую".
 std::string accusative(std::string words);
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);

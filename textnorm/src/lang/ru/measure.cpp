@@ -168,6 +168,19 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
         }
     }
+    // A sign read before the nominative and a decimal alone: «≈ 3,14» примерно три целых
+    // четырнадцать сотых.
+    for (const cardinal::SignWord & s : cardinal::SIGN_WORDS) {
+        if (s.nominative && common::starts_with(text, s.sign)) {
+            std::string_view rest = text.substr(s.sign.size());
+            if (common::starts_with(rest, " ")) {
+                rest.remove_prefix(1);
+            }
+            if (const std::optional<money::Decimal> value = money::decimal(rest, false, true)) {
+                best.offer(1030000, [&]() { return std::string(s.word) + " " + money::render_decimal(*value) + p; });
+            }
+        }
+    }
     std::string_view word, q;
     for (const cardinal::SignWord & s : cardinal::SIGN_WORDS) {
         if (!s.nominative && common::starts_with(text, s.sign)) {
@@ -454,7 +467,9 @@ void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & o
     }
 }
 
-void materialize(std::string_view text, lattice::Candidate & candidate) {
+namespace {
+
+void write(std::string_view text, lattice::Candidate & candidate, bool accusative) {
     const Best best = parse_measure(text, candidate.weight);
     if (!best.weight || *best.weight != candidate.weight || best.words.empty()) {
         return;
@@ -462,10 +477,20 @@ void materialize(std::string_view text, lattice::Candidate & candidate) {
     std::string tag;
     common::TagWriter writer(tag, "measure");
     common::TagWriter inner = writer.nested("cardinal");
-    inner.field("integer", best.words);
+    inner.field("integer", accusative ? cardinal::accusative(best.words) : best.words);
     inner.close();
     writer.close();
     candidate.text = std::move(tag);
+}
+
+}  // namespace
+
+void materialize(std::string_view text, lattice::Candidate & candidate) {
+    write(text, candidate, false);
+}
+
+void materialize_accusative(std::string_view text, lattice::Candidate & candidate) {
+    write(text, candidate, true);
 }
 
 }  // namespace talvex_textnorm::lang::ru::measure

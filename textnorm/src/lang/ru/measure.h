@@ -12,6 +12,8 @@ namespace talvex_textnorm::lang::ru::measure {
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);
+// The measure with its number in the accusative ("на 1,2 %" на одну целую две десятых процента).
+void materialize_accusative(std::string_view text, lattice::Candidate & candidate);
 
 // What follows the span of a number and a letter unit.
 enum class After { Other, LowerWord, Mark };

@@ -302,8 +302,10 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
     // The plus or the minus sign of a time zone ("UTC+3", "UTC−5").
     const bool zone_plus = (c == '+' || c == U'\u2212') && (so_far == U"UTC" || so_far == U"GMT");
-    keep(CARDINAL,
-         digit || cyrillic || cardinal_mark || zone_plus || plus || (count == 1 && cardinal::is_sign_word(c)));
+    // A count and more: "80+".
+    const bool plus_after = c == '+' && so_far.size() <= 3 && std::all_of(so_far.begin(), so_far.end(), is_digit);
+    keep(CARDINAL, digit || cyrillic || cardinal_mark || zone_plus || plus || plus_after ||
+                       (count == 1 && cardinal::is_sign_word(c)));
     if (alive[CARDINAL] && c == ' ' && !so_far.empty()) {
         if (approximation_lead > 0) {
             keep(CARDINAL, !lettered_after_lead);
@@ -445,6 +447,20 @@ bool unreadable(const common::NumberWords & numbers) {
 
 // An abbreviated unit keeps its point when a mark follows ("25 руб., а"): its span costs
 // one unit less than the span without the point.
+// An amount of thousands after "за" or "на" is in the accusative: «за 1 200 €» за одну
+// тысячу двести евро.
+void thousand_in_accusative(std::string & tag) {
+    for (const auto & [word, accusative] : {std::pair<std::string_view, std::string_view>{"одна тысяча", "одну тысячу"},
+                                            {"тысяча", "тысячу"}}) {
+        for (size_t at = tag.find(word); at != std::string::npos; at = tag.find(word, at + accusative.size())) {
+            const size_t end = at + word.size();
+            if ((tag[at - 1] == ' ' || tag[at - 1] == '"') && end < tag.size() && (tag[end] == ' ' || tag[end] == '"')) {
+                tag.replace(at, word.size(), accusative);
+            }
+        }
+    }
+}
+
 int64_t point_bonus(size_t k, std::u32string_view span) {
     const size_t n = span.size();
     return (k == MONEY || k == MEASURE) && n > 1 && span[n - 1] == '.' && common::is_alphabetic(span[n - 2]) ? 1 : 0;
@@ -762,7 +778,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     std::vector<lattice::Candidate> & scratch = material_scratch();
     const int32_t id = candidate.id;
-    if ((id <= -1 && id >= whitelist::PAGE_ID) || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::PARAGRAPH_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {
@@ -896,10 +912,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 MODULES[k].materialize(buffer, candidate);
             } else if (k == DATE && is_digit(chars[start]) && verb_before(chars, start)) {
                 date::materialize_genitive(buffer, candidate);
+            } else if (k == MEASURE && buffer.find(',') != std::string::npos &&
+                       (word_before(chars, start) == U"на" || word_before(chars, start) == U"На")) {
+                measure::materialize_accusative(buffer, candidate);
             } else if (k == FRACTION && agreement::genitive_before(chars, start)) {
                 fraction::materialize_genitive(buffer, candidate);
             } else {
                 MODULES[k].materialize(buffer, candidate);
+                const std::u32string_view before = word_before(chars, start);
+                if (k == MONEY && (before == U"за" || before == U"За" || before == U"на" || before == U"На")) {
+                    thousand_in_accusative(candidate.text);
+                }
             }
             candidate.id = id;
             candidate.weight -= bonus;

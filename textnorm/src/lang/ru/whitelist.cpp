@@ -175,6 +175,13 @@ int32_t law_word_at(std::u32string_view chars, size_t pos) {
     if (law_part_at(chars, pos)) {
         return PART_ID;
     }
+    // "ч. 3" with no number before it is a part, not the hour of "5 ч. 30 мин.".
+    if ((chars.substr(pos, 3) == U"ч. " || chars.substr(pos, 3) == U"Ч. ") && number_before(chars, pos) == pos) {
+        const size_t end = digits_end(chars, pos + 3);
+        if (end > pos + 3 && ends_word(chars, end)) {
+            return PART_ID;
+        }
+    }
     if ((chars.substr(pos, 4) == U"ст. " || chars.substr(pos, 4) == U"Ст. ") && digits_end(chars, pos + 4) > pos + 4) {
         return after_law_part(chars, pos) ? ARTICLE_OF_PART_ID : ARTICLE_ID;
     }
@@ -195,8 +202,8 @@ size_t noun_case(std::u32string_view chars, size_t pos) {
     return form == 3 ? 0 : form;
 }
 
-// The id of "ул." or "тел." at `pos` after a preposition that governs a case, of "с." before a
-// number or "стр." after such a preposition, or 0.
+// The id of "ул.", "тел." or "§" at `pos` after a preposition that governs a case, of "с."
+// before a number or "стр." after such a preposition, or 0.
 int32_t governed_noun_at(std::u32string_view chars, size_t pos) {
     const std::u32string_view street = chars.substr(pos, 3), phone = chars.substr(pos, 4);
     if ((street == U"с. " || street == U"С. ") && digits_end(chars, pos + 3) > pos + 3) {
@@ -210,6 +217,9 @@ int32_t governed_noun_at(std::u32string_view chars, size_t pos) {
     }
     if ((phone == U"тел." || phone == U"Тел.") && ends_word(chars, pos + 4) && noun_case(chars, pos) != 0) {
         return PHONE_ID;
+    }
+    if (street.substr(0, 2) == U"§ " && digits_end(chars, pos + 2) > pos + 2 && noun_case(chars, pos) != 0) {
+        return PARAGRAPH_ID;
     }
     return 0;
 }
@@ -337,7 +347,10 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         return;
     }
     if (const int32_t noun = governed_noun_at(chars, pos)) {
-        const size_t length = noun == STREET_ID ? 3 : noun == PAGE_ID && chars[pos + 1] == '.' ? 2 : 4;
+        const size_t length = noun == PARAGRAPH_ID                       ? 1
+                              : noun == STREET_ID                        ? 3
+                              : noun == PAGE_ID && chars[pos + 1] == '.' ? 2
+                                                                         : 4;
         out.push_back({"", pos + length, FIRST_WEIGHT - 10000, noun});
     }
     if (const std::optional<common::Formula> formula = common::chemical_formula(chars, pos)) {
@@ -416,11 +429,12 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
         const size_t form = inner ? 1 : law_case(chars, start);
         return "name: \"" + std::string(LAW_WORDS[std::min<int32_t>(POINT_ID - id, 2)][form]) + "\"";
     }
-    if (id == STREET_ID || id == PHONE_ID || id == PAGE_ID) {
+    if (id <= STREET_ID && id >= PARAGRAPH_ID) {
         static constexpr std::string_view NOUNS[][5] = {
             {"улица", "улицы", "улице", "улицей", "улице"},
             {"телефон", "телефона", "телефону", "телефоном", "телефоне"},
             {"страница", "страницы", "странице", "страницей", "странице"},
+            {"параграф", "параграфа", "параграфу", "параграфом", "параграфе"},
         };
         return "name: \"" + std::string(NOUNS[STREET_ID - id][noun_case(chars, start)]) + "\"";
     }

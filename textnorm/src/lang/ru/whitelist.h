@@ -46,6 +46,8 @@ constexpr int32_t PHONE_ID = -11;
 // The id of "с." before a page number, or of "стр." after a preposition, in the case it
 // governs ("с. 12" страница, "на стр. 5" на странице).
 constexpr int32_t PAGE_ID = -12;
+// The id of "§" before a number after a preposition, in the case it governs ("по § 3" по параграфу).
+constexpr int32_t PARAGRAPH_ID = -13;
 
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
 // ("ч. 2 ст. 105").

@@ -14,10 +14,12 @@ namespace talvex_textnorm::lang::uk::families {
 
 namespace {
 
-constexpr std::array<Worded, 7> SIGNS = {{
+constexpr std::array<Worded, 9> SIGNS = {{
     {"№", "номер", 2},
     {"ст.", "стаття", 2},
     {"Ст.", "Стаття", 2},
+    {"п.", "пункт", 2},
+    {"ч.", "частина", 2},
     {"§", "параграф", 2},
     {"©", "копірайт", 2},
     {"~", "приблизно", 3},
@@ -116,6 +118,23 @@ void abbreviations(std::string_view text, Readings & out) {
     if (text.size() >= 2 && text.size() <= 5 && text[0] == '+') {
         if (const std::optional<std::string> n = digits_words(text.substr(1))) {
             g.add("плюс " + *n, 5);
+        }
+    }
+    // A root takes the genitive: "√2" корінь з двох.
+    if (common::starts_with(text, "√")) {
+        std::string_view rest = text.substr(std::string_view("√").size());
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        if (const std::optional<std::string> n =
+                common::only_ascii_digits(rest) ? cardinal::graph(rest, false, true) : std::nullopt) {
+            g.add("корінь з " + *n, 5);
+        }
+    }
+    // A count of two or three digits and more, "80+": вісімдесят плюс.
+    if (text.size() >= 3 && text.size() <= 4 && text.back() == '+' && text[0] != '0') {
+        if (const std::optional<std::string> n = digits_words(text.substr(0, text.size() - 1))) {
+            g.add(*n + " плюс", 5);
         }
     }
     // A rating in stars, "★★★★☆": чотири зірки з п'яти; a lone star is a sign ("4,9 ★").

@@ -70,6 +70,38 @@ bool is_read_letter_word(std::string_view word) {
 }
 
 // 1 to 15 digits without a leading zero, or "0".
+// The feminine number words of a decimal in the accusative: "одна ціла" одну цілу.
+std::string accusative(std::string_view words) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> FORMS = {{
+        {"одна", "одну"},
+        {"ціла", "цілу"},
+        {"десята", "десяту"},
+        {"сота", "соту"},
+        {"тисячна", "тисячну"},
+        {"тисяча", "тисячу"},
+    }};
+    std::string out;
+    for (std::string_view word : common::split(words, ' ')) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        const auto form = std::find_if(FORMS.begin(), FORMS.end(), [&](const auto & f) { return f.first == word; });
+        out.append(form != FORMS.end() ? form->second : word);
+    }
+    return out;
+}
+
+// An amount of thousands in the accusative, the words up to "тисяча": "одна тисяча двісті"
+// одну тисячу двісті.
+std::string thousands_accusative(const std::string & words) {
+    const size_t at = words.find("тисяча");
+    const size_t end = at + std::string_view("тисяча").size();
+    if (at == std::string::npos || (at > 0 && words[at - 1] != ' ') || (end < words.size() && words[end] != ' ')) {
+        return words;
+    }
+    return accusative(std::string_view(words).substr(0, end)) + words.substr(end);
+}
+
 bool is_plain_number(std::string_view text) {
     return common::only_ascii_digits(text) && text.size() <= 15 && (text[0] != '0' || text.size() == 1);
 }
@@ -248,7 +280,7 @@ bool starts_number(std::u32string_view chars, size_t p) {
     if (common::is_ascii_digit(chars[p])) {
         return true;
     }
-    if (std::u32string_view(U"~≈±<>≥≤+-−").find(chars[p]) == std::u32string_view::npos) {
+    if (std::u32string_view(U"~≈±<>≥≤+-−√").find(chars[p]) == std::u32string_view::npos) {
         return false;
     }
     const size_t next = common::char_at(chars, p + 1) == ' ' ? p + 2 : p + 1;
@@ -263,9 +295,9 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 13> GENITIVE_COUNT_WORDS = {
-    U"від",  U"Від",  U"до",    U"До",    U"близько", U"Близько", U"віці",
-    U"проти", U"Проти", U"вище", U"Вище", U"нижче",   U"Нижче",
+constexpr std::array<std::u32string_view, 15> GENITIVE_COUNT_WORDS = {
+    U"від",  U"Від",   U"до",    U"До",   U"близько", U"Близько", U"бл.",   U"Бл.",
+    U"віці", U"проти", U"Проти", U"вище", U"Вище",    U"нижче",   U"Нижче",
 };
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
@@ -631,8 +663,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(*range);
         return;
     }
+    const bool after_za_or_na = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За") ||
+                                common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
     if (const std::optional<std::string> words = direct_words(t, id)) {
-        candidate.text = name_tag(*words);
+        candidate.text = name_tag(id == MONEY_ID && after_za_or_na ? thousands_accusative(*words) : *words);
         return;
     }
     const Readings readings = outputs(t);
@@ -646,10 +680,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A decimal after "на" is in the accusative: «на 1,2 %» на одну цілу дві десятих відсотка.
+    if ((readings[r].cls == MEASURE || readings[r].cls == DECIMAL) && t.find(',') != std::string::npos &&
+        (common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На"))) {
+        candidate.text = name_tag(accusative(readings[r].words));
+        return;
+    }
     const std::string & words = readings[r].words;
     const size_t split = words.find('\x1F');
     if (split == std::string::npos) {
-        candidate.text = name_tag(words);
+        candidate.text = name_tag(readings[r].cls == MONEY && after_za_or_na ? thousands_accusative(words) : words);
         return;
     }
     candidate.text = name_tag(std::string_view(words).substr(0, split)) + std::string(common::TOKEN_BREAK) +

@@ -43,9 +43,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SCALE_KEY
     {"млрд.", "мільярда"},
 }};
 
-// "1-ше" and the last five ("2-га", "2-ге", "3-тя", "3-тє", "3-ій") are common written
-// endings of our own choosing, so that they are not read as a number and letters.
-constexpr std::array<std::pair<std::string_view, ordinal::Form>, 25> ENDINGS = {{
+// "1-ше" and the last eight ("2-га", "2-ге", "3-тя", "3-тє", "3-ій", "5-та", "5-те", "7-ме")
+// are common written endings of our own choosing, so that they are not read as a number and
+// letters.
+constexpr std::array<std::pair<std::string_view, ordinal::Form>, 28> ENDINGS = {{
     {"й", ordinal::MASCULINE},
     {"ий", ordinal::MASCULINE},
     {"ого", ordinal::GENITIVE},
@@ -69,6 +70,9 @@ constexpr std::array<std::pair<std::string_view, ordinal::Form>, 25> ENDINGS = {
     {"тя", ordinal::FEMININE},
     {"тє", ordinal::NEUTER},
     {"ій", ordinal::MASCULINE},
+    {"та", ordinal::FEMININE},
+    {"те", ordinal::NEUTER},
+    {"ме", ordinal::NEUTER},
     {"ї", ordinal::FEMININE_GENITIVE},
     {"ої", ordinal::FEMININE_GENITIVE},
 }};

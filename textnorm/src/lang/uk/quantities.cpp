@@ -502,6 +502,11 @@ std::optional<Words> unit_words(std::string_view text, std::string_view n, std::
     if (std::optional<std::string> q = plain_measure(n, unit)) {
         return Words{std::move(*q), 10};
     }
+    // A whole number with a scale before the unit, which is then in the genitive plural:
+    // «120 тис. км» сто двадцять тисяч кілометрів.
+    if (const std::optional<std::string> count = cardinal::scaled(n)) {
+        return Words{*count + " " + unit.many, 10};
+    }
     return std::nullopt;
 }
 
