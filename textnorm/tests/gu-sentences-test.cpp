@@ -832,15 +832,17 @@ TEST(GuSentences, PricesPerUnitAndShortUnits) {
     check(cases, "gu");
 }
 
-// A comparison before zero or a fraction of one is said after the number; before a whole
-// number it may stand before a scale word, and stays.
+// A comparison is said after the number, and after the scale word that follows it; a unit in
+// Latin letters after the number is the measure's.
 TEST(GuSentences, ComparisonsWithSmallNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"p < 0.05", "p શૂન્ય દશાંશ શૂન્ય પાંચ કરતાં ઓછા"},
         {"p < 0.05 છે", "p શૂન્ય દશાંશ શૂન્ય પાંચ કરતાં ઓછા છે"},
         {"p < ૦.૦૫", "p શૂન્ય દશાંશ શૂન્ય પાંચ કરતાં ઓછા"},
         {"x > 0", "x શૂન્ય કરતાં વધુ"},
-        {"< 5", "< પાંચ"},
+        {"< 5", "પાંચ કરતાં ઓછા"},
+        {"> 100 લોકો આવ્યા.", "એક સો કરતાં વધુ લોકો આવ્યા."},
+        {"< 5 લાખ, >90!", "પાંચ લાખ કરતાં ઓછા, નેવું કરતાં વધુ!"},
         {"< 0.5 kg", "શૂન્ય દશાંશ પાંચ કિલોગ્રામ કરતાં ઓછા"},
     };
     check(cases, "gu");

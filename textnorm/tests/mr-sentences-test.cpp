@@ -883,14 +883,17 @@ TEST(MrSentences, PricesPerUnitAndShortUnits) {
     check(cases, "mr");
 }
 
-// A comparison before zero or a fraction of one is said after the number; before a whole
-// number it may stand before a scale word, and stays.
+// A comparison is said after the number; before a scale word, whose case would change, it
+// stays.
 TEST(MrSentences, ComparisonsWithSmallNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"p < 0.05", "p शून्य दशांश शून्य पाचपेक्षा कमी"},
         {"p < ०.०५ होते", "p शून्य दशांश शून्य पाचपेक्षा कमी होते"},
         {"x > 0", "x शून्यपेक्षा जास्त"},
-        {"< 5", "< पाच"},
+        {"< 5", "पाचपेक्षा कमी"},
+        {"> 100 लोक आले.", "शंभरपेक्षा जास्त लोक आले."},
+        {"गुण >90!", "गुण नव्वदपेक्षा जास्त!"},
+        {"< 5 लाख", "< पाच लाख"},
         {"√16", "सोळाचे वर्गमूळ"},
     };
     check(cases, "mr");
