@@ -973,16 +973,20 @@ TEST(HiSentences, PricesPerUnit) {
     check(cases, "hi");
 }
 
-// A comparison before zero or a fraction of one is said after the number; before a whole
-// number it may stand before a scale word, and stays.
+// A comparison is said after the number, and after the scale word that follows it; a unit in
+// Latin letters after the number is the measure's.
 TEST(HiSentences, ComparisonsWithSmallNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"p < 0.05", "p शून्य दशमलव शून्य पाँच से कम"},
         {"p < 0.001 था", "p शून्य दशमलव शून्य शून्य एक से कम था"},
         {"x > 0", "x शून्य से अधिक"},
         {"<0.5%", "शून्य दशमलव पाँच प्रतिशत से कम"},
-        {"< 5 लाख", "<पाँच लाख"},
+        {"< 5 लाख", "पाँच लाख से कम"},
         {"< 10 kg", "दस किलोग्राम से कम"},
+        {"> 100 लोग आए।", "एक सौ से अधिक लोग आए।"},
+        {"स्कोर >90 रहा, <5!", "स्कोर नब्बे से अधिक रहा, पाँच से कम!"},
+        {"कुल > 1,000.", "कुल एक हज़ार से अधिक."},
+        {"A -> 5", "A -> पाँच"},
     };
     check(cases, "hi");
 }

@@ -174,6 +174,9 @@ TEST(MrSentences, Telephone) {
         {"+91 9876543210", "प्लस नऊ एक नऊ आठ सात सहा पाच चार तीन दोन एक शून्य"},
         {"1,000+ डाउनलोड", "एक हजार प्लस डाउनलोड"},
         {"18+", "अठरा प्लस"},
+        // Before a mark the plus is still read.
+        {"चित्रपट 18+.", "चित्रपट अठरा प्लस."},
+        {"(18+), 100+!", "(अठरा प्लस), शंभर प्लस!"},
         {"10 लाख+ डाउनलोड", "दहा लाख प्लस डाउनलोड"},
         {"5+3", "पाच अधिक तीन"},
         {"(022) 26543210", "शून्य दोन दोन दोन सहा पाच चार तीन दोन एक शून्य"},
@@ -232,6 +235,8 @@ TEST(MrSentences, ListedWordsAndSigns) {
         {"№ 5", "क्रमांक पाच"},
         {"No. 007", "क्रमांक शून्य शून्य सात"},
         {"© 2024", "कॉपीराइट दोन हजार चोवीस"},
+        {"§ 3 नुसार, §§ 5–7 पहा.", "कलम तीन नुसार, कलमे पाच ते सात पहा."},
+        {"§§ 5 आणि 6", "कलमे पाच आणि सहा"},
         {"A.B.C.", "ABC"},
     };
     check(cases, "mr");
@@ -880,14 +885,17 @@ TEST(MrSentences, PricesPerUnitAndShortUnits) {
     check(cases, "mr");
 }
 
-// A comparison before zero or a fraction of one is said after the number; before a whole
-// number it may stand before a scale word, and stays.
+// A comparison is said after the number; before a scale word, whose case would change, it
+// stays.
 TEST(MrSentences, ComparisonsWithSmallNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"p < 0.05", "p शून्य दशांश शून्य पाचपेक्षा कमी"},
         {"p < ०.०५ होते", "p शून्य दशांश शून्य पाचपेक्षा कमी होते"},
         {"x > 0", "x शून्यपेक्षा जास्त"},
-        {"< 5", "< पाच"},
+        {"< 5", "पाचपेक्षा कमी"},
+        {"> 100 लोक आले.", "शंभरपेक्षा जास्त लोक आले."},
+        {"गुण >90!", "गुण नव्वदपेक्षा जास्त!"},
+        {"< 5 लाख", "< पाच लाख"},
         {"√16", "सोळाचे वर्गमूळ"},
     };
     check(cases, "mr");

@@ -375,6 +375,9 @@ TEST(PaSentences, PlusComparisonApproximationAtLeastAndAtMostSigns) {
         {"< 10 kg", "ਦਸ ਕਿਲੋਗ੍ਰਾਮ ਤੋਂ ਘੱਟ"},
         {"+91 9876543210", "ਪਲੱਸ ਨੌਂ ਇੱਕ ਨੌਂ ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ"},
         {"18+", "ਅਠਾਰਾਂ ਪਲੱਸ"},
+        // Before a mark the plus is still read.
+        {"ਫ਼ਿਲਮ 18+.", "ਫ਼ਿਲਮ ਅਠਾਰਾਂ ਪਲੱਸ."},
+        {"(18+), 100+!", "(ਅਠਾਰਾਂ ਪਲੱਸ), ਇੱਕ ਸੌ ਪਲੱਸ!"},
         {"5+3", "ਪੰਜ ਜੋੜ ਤਿੰਨ"},
         {"ਉਮਰ ≥ 18 ਸਾਲ", "ਉਮਰ ਘੱਟੋ-ਘੱਟ ਅਠਾਰਾਂ ਸਾਲ"},
         {"≤ 5 kg", "ਵੱਧ ਤੋਂ ਵੱਧ ਪੰਜ ਕਿਲੋਗ੍ਰਾਮ"},
@@ -784,14 +787,16 @@ TEST(PaSentences, PlansAndDosesPerDay) {
     check(cases, "pa");
 }
 
-// A comparison before zero or a fraction of one is said after the number; before a whole
-// number it may stand before a scale word, and stays.
+// A comparison is said after the number, and after the scale word that follows it; a unit in
+// Latin letters after the number is the measure's.
 TEST(PaSentences, ComparisonsWithSmallNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"p < 0.05", "p ਸਿਫ਼ਰ ਦਸ਼ਮਲਵ ਸਿਫ਼ਰ ਪੰਜ ਤੋਂ ਘੱਟ"},
         {"p < 0.05 ਸੀ", "p ਸਿਫ਼ਰ ਦਸ਼ਮਲਵ ਸਿਫ਼ਰ ਪੰਜ ਤੋਂ ਘੱਟ ਸੀ"},
         {"x > 0.5", "x ਸਿਫ਼ਰ ਦਸ਼ਮਲਵ ਪੰਜ ਤੋਂ ਵੱਧ"},
-        {"< 5", "< ਪੰਜ"},
+        {"< 5", "ਪੰਜ ਤੋਂ ਘੱਟ"},
+        {"> 100 ਲੋਕ ਆਏ।", "ਇੱਕ ਸੌ ਤੋਂ ਵੱਧ ਲੋਕ ਆਏ।"},
+        {"< 5 ਲੱਖ, >90!", "ਪੰਜ ਲੱਖ ਤੋਂ ਘੱਟ, ਨੱਬੇ ਤੋਂ ਵੱਧ!"},
         {"<0.5%", "ਸਿਫ਼ਰ ਦਸ਼ਮਲਵ ਪੰਜ ਪ੍ਰਤੀਸ਼ਤ ਤੋਂ ਘੱਟ"},
     };
     check(cases, "pa");

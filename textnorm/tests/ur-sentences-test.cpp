@@ -407,9 +407,15 @@ TEST(UrSentences, ScienceAndTechnologyUnits) {
 
 TEST(UrSentences, PlusAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
-        {"1,000+ ڈاؤن لوڈ", "ایک ہزار پلس ڈاؤن لوڈ"},  {"18+", "اٹھارہ پلس"},
-        {"10 لاکھ+ ڈاؤن لوڈ", "دس لاکھ پلس ڈاؤن لوڈ"}, {"5+3", "پانچ جمع تین"},
-        {"عمر ≥ 18 سال", "عمر کم از کم اٹھارہ سال"},   {"≤ 5 kg", "زیادہ سے زیادہ پانچ کلو گرام"},
+        {"1,000+ ڈاؤن لوڈ", "ایک ہزار پلس ڈاؤن لوڈ"},
+        {"18+", "اٹھارہ پلس"},
+        // Before a mark the plus is still read.
+        {"فلم 18+۔", "فلم اٹھارہ پلس۔"},
+        {"(18+), 100+!", "(اٹھارہ پلس), ایک سو پلس!"},
+        {"10 لاکھ+ ڈاؤن لوڈ", "دس لاکھ پلس ڈاؤن لوڈ"},
+        {"5+3", "پانچ جمع تین"},
+        {"عمر ≥ 18 سال", "عمر کم از کم اٹھارہ سال"},
+        {"≤ 5 kg", "زیادہ سے زیادہ پانچ کلو گرام"},
         {"≤5%", "زیادہ سے زیادہ پانچ فیصد"},
     };
     check(cases, "ur");
@@ -820,14 +826,16 @@ TEST(UrSentences, PricesPerUnit) {
     check(cases, "ur");
 }
 
-// A comparison before zero or a fraction of one is said after the number; before a whole
-// number it may stand before a scale word, and stays.
+// A comparison is said after the number, and after the scale word that follows it; a unit in
+// Latin letters after the number is the measure's.
 TEST(UrSentences, ComparisonsWithSmallNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"p < 0.05", "p صفر اعشاریہ صفر پانچ سے کم"},
         {"p < 0.05 تھا", "p صفر اعشاریہ صفر پانچ سے کم تھا"},
         {"x > 0", "x صفر سے زیادہ"},
-        {"< 5", "< پانچ"},
+        {"< 5", "پانچ سے کم"},
+        {"> 100 لوگ آئے۔", "ایک سو سے زیادہ لوگ آئے۔"},
+        {"< 5 لاکھ، >90!", "پانچ لاکھ سے کم، نوے سے زیادہ!"},
         {"<0.5%", "< صفر اعشاریہ پانچ فیصد"},
     };
     check(cases, "ur");

@@ -2058,6 +2058,45 @@ std::optional<WordPlus> word_and_plus(std::u32string_view chars, size_t start,
     return std::nullopt;
 }
 
+std::optional<Comparison> comparison_at(std::u32string_view chars, size_t start,
+                                        std::initializer_list<std::u32string_view> scales) {
+    constexpr size_t MOST_DIGITS = 15;
+    const char32_t sign = char_at(chars, start);
+    if ((sign != '<' && sign != '>') || (start > 0 && text::among(U"<>=-", chars[start - 1]))) {
+        return std::nullopt;
+    }
+    size_t e = start + 1 + (char_at(chars, start + 1) == ' ' ? 1 : 0);
+    uint64_t number = 0;
+    size_t digits = 0;
+    for (; e < chars.size() && digits <= MOST_DIGITS; ++e) {
+        if (is_ascii_digit(chars[e])) {
+            number = number * 10 + static_cast<uint64_t>(chars[e] - '0');
+            ++digits;
+        } else if (!(chars[e] == ',' && digits > 0 && is_ascii_digit(char_at(chars, e + 1)))) {
+            break;
+        }
+    }
+    if (digits == 0 || digits > MOST_DIGITS) {
+        return std::nullopt;
+    }
+    std::u32string_view scale;
+    for (std::u32string_view word : scales) {
+        if (char_at(chars, e) == ' ' && chars.substr(e + 1, word.size()) == word) {
+            scale = word;
+        }
+    }
+    e += scale.empty() ? 0 : scale.size() + 1;
+    const size_t past = e + (char_at(chars, e) == ' ' ? 1 : 0);
+    const char32_t next = char_at(chars, past);
+    const bool word_after = past > e && next >= 0x80 && is_alphabetic(next);
+    const bool mark_after =
+        text::among(U".,;:!?)]\u0964\u06D4\u060C\u061F", next) && !is_ascii_digit(char_at(chars, past + 1));
+    if (past < chars.size() && !word_after && !mark_after) {
+        return std::nullopt;
+    }
+    return Comparison{sign == '<', number, scale, e};
+}
+
 std::optional<size_t> number_and_letter(std::u32string_view chars, size_t pos) {
     size_t letter = pos;
     while (letter < chars.size() && letter - pos < 5 && is_ascii_digit(chars[letter])) {

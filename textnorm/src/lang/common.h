@@ -1189,6 +1189,21 @@ struct WordPlus {
 std::optional<WordPlus> word_and_plus(std::u32string_view chars, size_t start,
                                       std::initializer_list<std::u32string_view> words);
 
+// A "<" or ">" at `start` before a whole number in ASCII digits, with one blank or none between
+// and commas between its digits ("> 100", "<5", "> 1,000"), and the scale word of `scales`
+// after one blank when one stands there ("< 5 लाख"). No arrow's mark stands before the sign;
+// after the number or scale word, and one blank if one stands there, comes the end, a mark
+// other than a decimal point or a word of a script other than Latin (so that a measure keeps
+// its own reading).
+struct Comparison {
+    bool less;
+    uint64_t number;
+    std::u32string_view scale;
+    size_t end;
+};
+std::optional<Comparison> comparison_at(std::u32string_view chars, size_t start,
+                                        std::initializer_list<std::u32string_view> scales);
+
 // The end of the word after the slash at `slash`, of three or more letters, none a capital
 // ("/noche", "/notte"), or nothing.
 std::optional<size_t> small_word_after_slash(std::u32string_view chars, size_t slash);

@@ -39,18 +39,42 @@ bool is_zero_char(char32_t c) {
     return c == '0' || c == U'૦';
 }
 
+int value(std::string_view digits) {
+    int v = 0;
+    for (const char32_t c : text::decode_utf8(digits)) {
+        v = v * 10 + digit_value(c);
+    }
+    return v;
+}
+
+// The hundreds of the years from 1100 to 1999, said in one word: 1914 ઓગણીસો ચૌદ.
+constexpr std::string_view YEAR_HUNDREDS[] = {"અગિયારસો", "બારસો",  "તેરસો",   "ચૌદસો", "પંદરસો",
+                                              "સોળસો",    "સત્તરસો", "અઢારસો", "ઓગણીસો"};
+
 Readings year(std::string_view text) {
     if (char_count(text) != 4 || !year_lead(common::first_char(text))) {
         return {};
     }
-    return numbers::graph(text);
+    const Readings readings = numbers::graph(text);
+    const int v = value(text);
+    if (readings.empty() || v < 1100 || v > 1999) {
+        return readings;
+    }
+    const auto best = std::min_element(readings.begin(), readings.end(),
+                                       [](const auto & a, const auto & b) { return a.weight < b.weight; });
+    std::string words(YEAR_HUNDREDS[v / 100 - 11]);
+    if (v % 100 != 0) {
+        words += " " + numbers::graph(std::to_string(v % 100)).front().words;
+    }
+    return {{std::move(words), best->weight}};
 }
 
 Readings era_year(std::string_view text) {
     if (text.empty() || char_count(text) > 4 || is_zero_char(common::first_char(text))) {
         return {};
     }
-    return numbers::graph(text);
+    const Readings four = year(text);
+    return four.empty() ? numbers::graph(text) : four;
 }
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, const std::vector<Field> & fields,
@@ -151,14 +175,6 @@ void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candi
             }
         }
     }
-}
-
-int value(std::string_view digits) {
-    int v = 0;
-    for (const char32_t c : text::decode_utf8(digits)) {
-        v = v * 10 + digit_value(c);
-    }
-    return v;
 }
 
 void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
@@ -290,12 +306,16 @@ void day_and_month(std::string_view text, size_t end, std::vector<lattice::Candi
             if (!month) {
                 continue;
             }
-            for (const auto & [year_text, era] : years_after(after_month(right.substr(i)))) {
+            for (const auto & [written, era] : years_after(after_month(right.substr(i)))) {
+                const std::string_view ending = era ? std::string_view() : case_ending(written);
+                const std::string_view year_text = written.substr(0, written.size() - ending.size());
                 if (char_count(year_text) != 4 || !year_lead(common::first_char(year_text)) || !all_digits(year_text)) {
                     continue;
                 }
-                for (const numbers::Reading & r : numbers::graph(year_text)) {
-                    std::vector<Field> fields{{"day", std::string(day)}, {"month", std::string(*month)}, {"year", r.words}};
+                const std::string said = ending.empty() ? std::string() : " " + std::string(ending);
+                for (const numbers::Reading & r : year(year_text)) {
+                    std::vector<Field> fields{
+                        {"day", std::string(day)}, {"month", std::string(*month)}, {"year", r.words + said}};
                     if (era) {
                         fields.emplace_back("era", std::string(*era));
                     }
@@ -324,7 +344,7 @@ void month_and_year(std::string_view text, size_t end, std::vector<lattice::Cand
             if (char_count(year_text) != 4 || !year_lead(common::first_char(year_text))) {
                 continue;
             }
-            for (const numbers::Reading & r : numbers::graph(year_text)) {
+            for (const numbers::Reading & r : year(year_text)) {
                 std::vector<Field> fields{{"month", std::string(*month)}, {"year", r.words}};
                 if (era) {
                     fields.emplace_back("era", std::string(*era));

@@ -194,6 +194,19 @@ void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice
     }
 }
 
+// The scale words of a number ("5 લાખ").
+constexpr std::initializer_list<std::u32string_view> SCALE_WORDS = {U"હજાર", U"લાખ", U"કરોડ", U"અબજ"};
+
+// A comparison before a number, said after it and its scale word: > 100 એક સો કરતાં વધુ.
+void push_comparison(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::Comparison> c = common::comparison_at(chars, start, SCALE_WORDS)) {
+        push_words(out, c->end, [&] {
+            const std::string scale = c->scale.empty() ? "" : " " + text::encode_utf8(c->scale);
+            return cardinal_words(c->number) + scale + (c->less ? " કરતાં ઓછા" : " કરતાં વધુ");
+        });
+    }
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("સૂરા 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"સૂરા", U"સુરા", U"સૂરહ"};
 
@@ -232,6 +245,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             });
         });
     }
+    push_comparison(chars, start, out);
 }
 
 // Four digits, a solidus and two digits: the shape of a fiscal year ("2023/24").

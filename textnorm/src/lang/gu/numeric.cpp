@@ -681,10 +681,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (all_digits(rest)) {
         return;
     }
-    // A number and more: "100+", "18+".
+    // A number and more: "100+", "18+"; a point below the number and the plus read as a mark
+    // before a comma ("18+,"), which cost the same.
     if (rest.size() > 1 && rest.back() == '+') {
         for (const numbers::Reading & r : cardinal(rest.substr(0, rest.size() - 1))) {
-            emit.cardinal(lazy::BUILD ? r.words + " પ્લસ" : std::string(), r.weight + NUMBER_WEIGHT);
+            emit.cardinal(lazy::BUILD ? r.words + " પ્લસ" : std::string(), r.weight + NUMBER_WEIGHT - 1);
         }
     }
     if (!sign) {

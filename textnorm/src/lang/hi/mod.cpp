@@ -605,6 +605,16 @@ void push_scale_plus(std::u32string_view chars, size_t start, std::vector<lattic
     }
 }
 
+// A comparison before a number, said after it and its scale word: > 100 एक सौ से अधिक.
+void push_comparison(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::Comparison> c = common::comparison_at(chars, start, SCALE_WORDS)) {
+        push_words(out, c->end, [&] {
+            const std::string scale = c->scale.empty() ? "" : " " + text::encode_utf8(c->scale);
+            return cardinal_words(c->number) + scale + (c->less ? " से कम" : " से अधिक");
+        });
+    }
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरह 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरह", U"सूरा", U"सूरत"};
 
@@ -637,6 +647,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_meridiem(chars, start, out);
     push_currency_per_unit(chars, start, out);
     push_scale_plus(chars, start, out);
+    push_comparison(chars, start, out);
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);

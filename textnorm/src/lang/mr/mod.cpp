@@ -496,6 +496,15 @@ void push_scale_plus(std::u32string_view chars, size_t start, std::vector<lattic
     }
 }
 
+// A comparison before a number, said after it: > 100 शंभरपेक्षा जास्त. Before a scale word,
+// whose case would change, it is left.
+void push_comparison(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::Comparison> c = common::comparison_at(chars, start, SCALE_WORDS);
+    if (c && c->scale.empty()) {
+        push_words(out, c->end, [&] { return cardinal_words(c->number) + (c->less ? "पेक्षा कमी" : "पेक्षा जास्त"); });
+    }
+}
+
 // The words of the parts of the day, after which a time may be written with a point.
 constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"सकाळी",   U"दुपारी", U"संध्याकाळी",
                                                                   U"सायंकाळी", U"रात्री", U"पहाटे"};
@@ -546,6 +555,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_clock_case(chars, start, out);
     push_currency_per_unit(chars, start, out);
     push_scale_plus(chars, start, out);
+    push_comparison(chars, start, out);
 }
 
 }  // namespace

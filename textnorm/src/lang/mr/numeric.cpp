@@ -400,11 +400,13 @@ void classify_cardinal(std::string_view text, size_t end, std::vector<lattice::C
         push(out, end, weight + BASE, CARDINAL,
              [&] { return tag_text("cardinal", {negative(s), {"integer", words}}); });
     });
-    // A number and more: "100+", "18+".
+    // A number and more: "100+", "18+"; a point below the number and the plus read as a mark
+    // before a comma ("18+,"), which cost the same.
     if (s.rest.size() > 1 && s.rest.back() == '+') {
         cardinals(s.rest.substr(0, s.rest.size() - 1), false, [&](std::string words, int64_t weight) {
-            push(out, end, weight + BASE, CARDINAL,
-                 [&] { return tag_text("cardinal", {negative(s), {"integer", words + " प्लस"}}); });
+            push(out, end, weight + BASE - 1, CARDINAL, [&] {
+                return tag_text("cardinal", {negative(s), {"integer", words + " प्लस"}});
+            });
         });
     }
 }

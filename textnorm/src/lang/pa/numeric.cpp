@@ -217,14 +217,18 @@ std::optional<int64_t> cardinal_body(std::string_view rest, std::string * words)
             return w;
         }
     }
-    // A number and more: "100+", "18+".
+    // A number and more: "100+", "18+"; a point below the number and the plus read as a mark
+    // before a comma ("18+,"), which cost the same.
     if (rest.size() > 1 && rest.back() == '+') {
         std::string buffer;
         const std::optional<int64_t> w = number_to(rest.substr(0, rest.size() - 1), words ? &buffer : nullptr);
-        if (w && words) {
+        if (!w) {
+            return std::nullopt;
+        }
+        if (words) {
             *words += buffer + " ਪਲੱਸ";
         }
-        return w;
+        return *w - 1;
     }
     for (const std::string_view ending : ORDINAL_LIKE_ENDINGS) {
         if (rest.size() > ending.size() && common::ends_with(rest, ending)) {

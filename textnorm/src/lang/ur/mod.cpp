@@ -231,6 +231,16 @@ void push_scale_plus(std::u32string_view chars, size_t pos, std::vector<lattice:
     }
 }
 
+// A comparison before a number, said after it and its scale word: > 100 ایک سو سے زیادہ.
+void push_comparison(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::Comparison> c = common::comparison_at(chars, pos, SCALE_WORDS)) {
+        push_words(out, c->end, [&] {
+            const std::string scale = c->scale.empty() ? "" : " " + text::encode_utf8(c->scale);
+            return cardinal_words(c->number) + scale + (c->less ? " سے کم" : " سے زیادہ");
+        });
+    }
+}
+
 // The words of the parts of the day, after which a time may be written with a point.
 constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"صبح",    U"سویرے", U"دوپہر",
                                                                   U"سہ پہر", U"شام",   U"رات"};
@@ -289,6 +299,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     push_dotted_clock(chars, pos, out);
     push_currency_per_unit(chars, pos, out);
     push_scale_plus(chars, pos, out);
+    push_comparison(chars, pos, out);
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {

@@ -228,7 +228,8 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
         if (digits > MAX_DIGITS && (comma || !leading_zero)) {
             return;
         }
-        // A number and more: "100+", "18+".
+        // A number and more: "100+", "18+"; a point below the number and the plus read as a
+        // mark before a comma ("18+,"), which cost the same.
         const bool more =
             m == run && common::char_at(chars, m) == '+' && !common::is_ascii_digit(common::char_at(chars, m + 1));
         if (!sink.wants(m) && !(more && sink.wants(m + 1))) {
@@ -251,7 +252,7 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
             continue;
         }
         const auto push = [&](size_t e, std::string_view more) {
-            sink.push(e, 1100000 + reading->weight, 0, [&] {
+            sink.push(e, 1100000 + reading->weight - (more.empty() ? 0 : 1), 0, [&] {
                 std::string out;
                 common::TagWriter tag(out, "cardinal");
                 if (negative) {
