@@ -591,4 +591,21 @@ TEST(CsSentences, RatiosBesideTheirWordsAreNoClockTimes) {
     textnorm_test::check(cases, "cs");
 }
 
+TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
+    const std::pair<const char *, const char *> cases[] = {
+        // a seconds mark before a conjunction; before a noun "s" stays the preposition
+        {"Z 0 na 100 km/h za 6,5 s a spotřeba 5,6 l/100 km.",
+         "Z nula na sto kilometrů za hodinu za šest celých pět sekundy a spotřeba pět celých šest litru na sto "
+         "kilometrů."},
+        {"Za 6 s nebo 7 s, přišlo 5 s námi.", "Za šest sekund nebo sedm sekund, přišlo pět s námi."},
+        {"Viz §§ 5–7, podle §§ 5 a 6.", "Viz paragrafy pět až sedm, podle paragrafů pět a šest."},
+        {"2. řada, 5. díl, ve 2. řadě a 12. sezóna.", "druhá řada, pátý díl, ve druhé řadě a dvanáctá sezóna."},
+        // without the ordinal's point a count
+        {"Máme 2 řada.", "Máme dva řada."},
+        {"Lidé 80+, film od 12+ a děti 6+.", "Lidé osmdesát plus, film od dvanáct plus a děti šest plus."},
+        {"Skóre 2+2 a 007+.", "Skóre dva plus dva a 007+."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 }  // namespace

@@ -555,4 +555,19 @@ TEST(SkSentences, RatiosBesideTheirWordsAreNoClockTimes) {
     check(cases, "sk");
 }
 
+TEST(SkSentences, LawSeriesFloorsAndAgeBounds) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Pozri §§ 5–7, podľa §§ 5 a 6.", "Pozri paragrafy päť až sedem, podľa paragrafov päť a šesť."},
+        // a year over a number, of an act of the EU, and a number over a year
+        {"Nariadenie (EÚ) 2016/679 a zákon č. 15/2020.",
+         "Nariadenie (EÚ) dvetisíc šestnásť lomeno šesťsto sedemdesiatdeväť a zákon číslo pätnásť lomeno dvetisíc "
+         "dvadsať."},
+        {"Kód 2016/0 a 2016/12345.", "Kód 2016/0 a 2016/12345."},
+        {"2. séria, 5. diel, 10. sezóna, 2. poschodie.", "druhá séria, piaty diel, desiata sezóna, druhé poschodie."},
+        {"Ľudia 80+, film od 12+ a deti 6+.", "Ľudia osemdesiat plus, film od dvanásť plus a deti šesť plus."},
+        {"Prišlo cca 50 ľudí. Cca 20.", "Prišlo približne päťdesiat ľudí. Približne dvadsať."},
+    };
+    check(cases, "sk");
+}
+
 }  // namespace

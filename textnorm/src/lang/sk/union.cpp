@@ -483,8 +483,9 @@ bool in_postal_code(std::u32string_view chars, size_t start, size_t end) {
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<common::CaseForms, 14> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 15> CASE_FORMS = {{
     {"§", {"paragrafu", "paragrafu", "paragrafe", "paragrafom"}},
+    {"§§", {"paragrafov", "paragrafom", "paragrafoch", "paragrafmi"}},
     {"n. l.", {"nášho letopočtu", "nášmu letopočtu", "našom letopočte", "naším letopočtom"}},
     {"čl.", {"článku", "článku", "článku", "článkom"}},
     {"ods.", {"odseku", "odseku", "odseku", "odsekom"}},
