@@ -184,6 +184,10 @@ constexpr std::array<std::string_view, 30> GENITIVE_NOUNS = {
     "asteen",   "sivun",    "tason",   "kerroksen", "maalin",      "pisteen",    "joukkueen", "pelaajan",
     "asukkaan", "henkilön", "huoneen", "tähden",    "millimetrin", "vuorokauden"};
 
+// Spans of time in the translative, for which a count stands: 2 yöksi is kahdeksi yöksi.
+constexpr std::array<std::string_view, 8> TRANSLATIVE_NOUNS = {
+    "yöksi", "päiväksi", "vuorokaudeksi", "viikoksi", "kuukaudeksi", "vuodeksi", "tunniksi", "minuutiksi"};
+
 // The case endings after a colon that a number of any size takes: 200:sta is
 // kahdestasadasta, 48:n neljänkymmenenkahdeksan.
 struct ColonCase {
@@ -541,7 +545,8 @@ std::optional<std::string> number_words(std::string_view text) {
 namespace {
 
 // The words of `number` with each part in the genitive, or with the genitive's n turned
-// into the adessive ("ll", kahdella) or the inessive ending ("ss", kahdessa) of `oblique`.
+// into the ending `oblique`, "A" for the vowel of harmony: the adessive ("llA", kahdella),
+// the inessive ("ssA", kahdessa) or the translative ("ksi", kahdeksi).
 std::optional<std::string> genitive_parts(std::string_view text, std::string_view oblique) {
     // A decimal takes the case in its whole part and in each digit after the comma: 1,5 is
     // yhden pilkku viiden.
@@ -574,8 +579,9 @@ std::optional<std::string> genitive_parts(std::string_view text, std::string_vie
         if (!oblique.empty() && common::ends_with(stem, "n")) {
             stem.remove_suffix(1);
             out += stem;
-            out += oblique;
-            out += stem.find_first_of("aou") != std::string_view::npos ? "a" : "ä";
+            for (const char c : oblique) {
+                out += c != 'A' ? std::string(1, c) : stem.find_first_of("aou") != std::string_view::npos ? "a" : "ä";
+            }
         } else {
             out += stem;
         }
@@ -591,11 +597,15 @@ std::optional<std::string> genitive_words(std::string_view text) {
 }
 
 std::optional<std::string> adessive_words(std::string_view text) {
-    return genitive_parts(text, "ll");
+    return genitive_parts(text, "llA");
 }
 
 std::optional<std::string> inessive_words(std::string_view text) {
-    return genitive_parts(text, "ss");
+    return genitive_parts(text, "ssA");
+}
+
+std::optional<std::string> translative_words(std::string_view text) {
+    return genitive_parts(text, "ksi");
 }
 
 std::optional<std::string> elative_words(std::string_view text) {
@@ -654,6 +664,9 @@ Agreement agreement_before(std::string_view word) {
     }
     if (word == "asti" || word == "saakka") {
         return Agreement::ILLATIVE;
+    }
+    if (common::contains(TRANSLATIVE_NOUNS, word)) {
+        return Agreement::TRANSLATIVE;
     }
     return std::find(std::begin(ORDINAL_GENITIVE_NOUNS), std::end(ORDINAL_GENITIVE_NOUNS), word) !=
                    std::end(ORDINAL_GENITIVE_NOUNS)
