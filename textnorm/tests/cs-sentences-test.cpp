@@ -604,6 +604,12 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Máme 2 řada.", "Máme dva řada."},
         {"Lidé 80+, film od 12+ a děti 6+.", "Lidé osmdesát plus, film od dvanáct plus a děti šest plus."},
         {"Skóre 2+2 a 007+.", "Skóre dva plus dva a 007+."},
+        // hours before a rate word; a price keeps its haléře
+        {"Pracuje 40 h týdně, 160 h měsíčně a 2 h denně.",
+         "Pracuje čtyřicet hodin týdně, sto šedesát hodin měsíčně a dvě hodiny denně."},
+        {"Zbylo 40 h a 40 h týdně.", "Zbylo čtyřicet haléřů a čtyřicet hodin týdně."},
+        {"Věc sp. zn. 30 Cdo 123/2020, podle sp. zn. 5.",
+         "Věc spisová značka třicet Cdo sto dvacet tři lomeno dva tisíce dvacet, podle spisové značky pět."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -279,10 +279,11 @@ constexpr std::array<NumberSign, 13> NUMBER_SIGNS = {{
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<common::CaseForms, 16> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 17> CASE_FORMS = {{
     {"r.", {"roku", "roku", "roce", "rokem"}},
     {"§", {"paragrafu", "paragrafu", "paragrafu", "paragrafem"}},
     {"§§", {"paragrafů", "paragrafům", "paragrafech", "paragrafy"}},
+    {"sp. zn.", {"spisové značky", "spisové značce", "spisové značce", "spisovou značkou"}},
     {"čl.", {"článku", "článku", "článku", "článkem"}},
     {"odst.", {"odstavce", "odstavci", "odstavci", "odstavcem"}},
     {"písm.", {"písmene", "písmenu", "písmenu", "písmenem"}},
@@ -1795,6 +1796,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (span.digit_count == 9 || s[0] == '+') {
         telephone(s, span, end, out);
     }
+    // «40 h týdně»: a rate of hours, not haléře.
+    const std::u32string_view rate = common::word_after(span.chars, end);
+    const bool hours_per = digit && common::ends_with(view, " h") &&
+                           (rate == U"denně" || rate == U"týdně" || rate == U"měsíčně" || rate == U"ročně");
     if (span.colon) {
         if (std::optional<std::string> words = score_or_ratio(s, span.chars, start)) {
             offer(out, end, *words, 2.03, CARDINAL_ID);
@@ -1818,7 +1823,12 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             offer(out, end, *words, 2.03, CLOCK_ID);
         }
     } else if (digit && s.back() == 'h') {
-        if (std::optional<std::string> words = datetime::whole_hours(s)) {
+        std::optional<std::string> words = datetime::whole_hours(s);
+        if (!words && hours_per) {
+            words = numbers::cardinal(view.substr(0, view.size() - 2));
+            words = words ? *words + " hodin" : words;
+        }
+        if (words) {
             const std::string_view hours = less_trailing_blank(view.substr(0, view.size() - 1));
             if (span.count_case == 'g') {
                 *words = genitive_hours(hours).value_or(*words);
@@ -1849,7 +1859,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     const bool hours = digit && (s.back() == 'h' || common::ends_with(view, "h.")) &&
                        datetime::whole_hours(s.back() == '.' ? view.substr(0, view.size() - 1) : view);
     if (digit) {
-        if (!hours && !(top && counted_money(view, span.count_case, start, end, out)) && money_shaped(view)) {
+        if (!hours && !hours_per && !(top && counted_money(view, span.count_case, start, end, out)) &&
+            money_shaped(view)) {
             for (const Reading & r : money::paths(view)) {
                 offer(out, end, r.words, 2.05 + r.cost, MONEY_ID);
             }
