@@ -564,6 +564,10 @@ TEST(SkSentences, LawSeriesFloorsAndAgeBounds) {
          "dvadsať."},
         {"Kód 2016/0 a 2016/12345.", "Kód 2016/0 a 2016/12345."},
         {"2. séria, 5. diel, 10. sezóna, 2. poschodie.", "druhá séria, piaty diel, desiata sezóna, druhé poschodie."},
+        {"3. kapitola, 5. epizóda, 1. trieda a do 5. triedy.",
+         "tretia kapitola, piata epizóda, prvá trieda a do piatej triedy."},
+        // a version with one point; elsewhere such a number is a decimal
+        {"Windows (verzia 2.1), stojí 2.1.", "Windows (verzia dva bodka jeden), stojí dve celé jedna desatina."},
         {"Ľudia 80+, film od 12+ a deti 6+.", "Ľudia osemdesiat plus, film od dvanásť plus a deti šesť plus."},
         {"Prišlo cca 50 ľudí. Cca 20.", "Prišlo približne päťdesiat ľudí. Približne dvadsať."},
     };

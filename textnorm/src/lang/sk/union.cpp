@@ -600,6 +600,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    static constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verzia", U"Verzia", U"verzie",
+                                                                         U"Verzie", U"verziu", U"verzii"};
+    // «verzia 2.1»: a version by its parts, not a decimal.
+    if (id / KIND_SPAN == DECIMAL && text.find('.') != std::string::npos &&
+        common::any_word_before(chars, start, VERSION_WORDS)) {
+        if (const Text words = electronic::version(text, 2)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     // "Jn 3,16": a chapter and a verse after a book of the Bible, not a decimal.
     if (id / KIND_SPAN == DECIMAL && after_bible_book(chars, start)) {
         const size_t comma = text.find(',');
@@ -739,8 +749,6 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     // «Verzia v2.1»: after the word of a version its "v" is not read again.
-    static constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verzia", U"Verzia", U"verzie",
-                                                                         U"Verzie", U"verziu", U"verzii"};
     if (id / KIND_SPAN == ELECTRONIC && common::any_word_before(chars, start, VERSION_WORDS)) {
         constexpr std::string_view VERSION = "verzia ";
         const std::vector<std::string> addresses = electronic::electronic(text);
