@@ -484,4 +484,14 @@ TEST(HuSentences, FractionsWithEndingsAndRangesBeforeUnits) {
     });
 }
 
+TEST(HuSentences, AdjectivesOfUnitsWithARaisedDigitOrAPrefix) {
+    expect_readings({
+        {"3 szobás, 85 m²-es lakás, 85 m²-en.",
+         "három szobás, nyolcvanöt négyzetméteres lakás, nyolcvanöt négyzetméteren."},
+        {"110 kW-os, 1598 cm³-es motor.", "száztíz kilowattos, ezerötszázkilencvennyolc köbcentiméteres motor."},
+        {"5 m³-es tartály, 500 ml-es palack, 2 dl-es pohár.",
+         "öt köbméteres tartály, ötszáz milliliteres palack, két deciliteres pohár."},
+    });
+}
+
 }  // namespace
