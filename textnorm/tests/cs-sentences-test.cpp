@@ -599,7 +599,8 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
          "kilometrů."},
         {"Za 6 s nebo 7 s, přišlo 5 s námi.", "Za šest sekund nebo sedm sekund, přišlo pět s námi."},
         {"Viz §§ 5–7, podle §§ 5 a 6.", "Viz paragrafy pět až sedm, podle paragrafů pět a šest."},
-        {"2. řada, 5. díl, ve 2. řadě a 12. sezóna.", "druhá řada, pátý díl, ve druhé řadě a dvanáctá sezóna."},
+        {"2. řada, 5. díl, ve 2. řadě, 12. sezóna a 2. část.",
+         "druhá řada, pátý díl, ve druhé řadě, dvanáctá sezóna a druhá část."},
         // without the ordinal's point a count
         {"Máme 2 řada.", "Máme dva řada."},
         {"Lidé 80+, film od 12+ a děti 6+.", "Lidé osmdesát plus, film od dvanáct plus a děti šest plus."},

@@ -1357,10 +1357,11 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
             // «2. světová válka» druhá světová válka, «2. liga» druhá liga.
-            // «2. řada» druhá řada, «12. sezóna» dvanáctá sezóna.
-            const bool series = noun == "řada" || noun == "sezona" || noun == "sezóna" || noun == "epizoda";
+            // «2. řada» druhá řada, «12. sezóna» dvanáctá sezóna, «2. část» druhá část.
+            const bool part =
+                noun == "řada" || noun == "sezona" || noun == "sezóna" || noun == "epizoda" || noun == "část";
             if ((((noun == "třída" || noun == "světová" || noun == "liga" || noun == "cena") && *n <= 9) ||
-                 (series && dotted)) &&
+                 (part && dotted)) &&
                 !is_roman) {
                 std::optional<std::string> o = ordinal::fem(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
