@@ -605,6 +605,13 @@ TEST(FiSentences, CarsPowersOpusesAndNightsBooked) {
         {"Varaa 2 yöksi, 3 viikoksi tai 25 vuodeksi.",
          "Varaa kahdeksi yöksi, kolmeksi viikoksi tai kahdeksikymmeneksiviideksi vuodeksi."},
         {"Hinta 2 yöltä ja klo 2 yöksi.", "Hinta kaksi yöltä ja kello kaksi yöksi."},
+        // two counts joined by an en dash before a word joined by a hyphen
+        {"18–65-vuotiaat, 3–2-voitto ja 0–2-tappio.",
+         "kahdeksantoista kuusikymmentäviisivuotiaat, kolme kaksivoitto ja nolla kaksitappio."},
+        {"Voitto 2–1, 05-vuotias.", "Voitto kaksi yksi, 05-vuotias."},
+        // after versio a number with one point is no decimal
+        {"Versio 2.1 ja versio 3.2, hinta 2,1.",
+         "Versio kaksi piste yksi ja versio kolme piste kaksi, hinta kaksi pilkku yksi."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -241,8 +241,7 @@ std::optional<Spoken> case_form(std::string_view text) {
 // kahdeksantoistavuotias, 3-kerroksinen kolmekerroksinen.
 std::optional<Spoken> compound(std::string_view text) {
     const size_t dash = text.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash > 4 || text[0] == '0' ||
-        !common::all_ascii_digits(text.substr(0, dash))) {
+    if (dash == std::string_view::npos || dash == 0) {
         return std::nullopt;
     }
     const std::string_view word = text.substr(dash + 1);
@@ -252,7 +251,22 @@ std::optional<Spoken> compound(std::string_view text) {
     if (word.size() < 5 || !lower) {
         return std::nullopt;
     }
-    return Spoken{*number_words(text.substr(0, dash)) + std::string(word), 0.0};
+    // Two counts joined by an en dash before the word: 18–65-vuotiaat is kahdeksantoista
+    // kuusikymmentäviisivuotiaat, 3–2-voitto kolme kaksivoitto.
+    std::string_view last = text.substr(0, dash);
+    std::string first;
+    if (const size_t range = last.find("–"); range != std::string_view::npos) {
+        const std::string_view left = last.substr(0, range);
+        if (left.empty() || left.size() > 3 || (left.size() > 1 && left[0] == '0') || !common::all_ascii_digits(left)) {
+            return std::nullopt;
+        }
+        first = *number_words(left) + " ";
+        last.remove_prefix(range + std::string_view("–").size());
+    }
+    if (last.empty() || last.size() > 4 || (last.size() > 1 && last[0] == '0') || !common::all_ascii_digits(last)) {
+        return std::nullopt;
+    }
+    return Spoken{first + *number_words(last) + std::string(word), 0.0};
 }
 
 // Two counts of up to three digits joined by a dash read from the first to the second:
