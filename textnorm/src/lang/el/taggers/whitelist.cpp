@@ -88,10 +88,10 @@ std::string_view version_spoken(std::string_view word) {
     return word == "v" || word == "v." ? "έκδοση" : word;
 }
 
-// Two to four full stops with a cardinal between each.
-number::Words version_number(std::string_view text) {
+// `fewest` to four full stops with a cardinal between each.
+number::Words version_number(std::string_view text, size_t fewest) {
     const size_t dots = static_cast<size_t>(std::count(text.begin(), text.end(), '.'));
-    if (dots < 2 || dots > 4) {
+    if (dots < fewest || dots > 4) {
         return std::nullopt;
     }
     std::string out;
@@ -214,8 +214,10 @@ number::Words whitelist_words(std::string_view text) {
         if (all_letters(rest) && common::contains(TITLE_WORDS, first)) {
             return "γιατρός " + std::string(rest);
         }
-        if (common::contains(VERSION_WORDS, first)) {
-            if (const number::Words words = version_number(rest)) {
+        // After the word of a version one full stop is enough: "έκδοση 2.1"; "έκδοση 2.500
+        // αντιτύπων" is a grouped number.
+        if (common::contains(VERSION_WORDS, first) && !common::grouped_digits(rest, U'.')) {
+            if (const number::Words words = version_number(rest, 1)) {
                 return std::string(version_spoken(first)) + " " + *words;
             }
         }
@@ -238,7 +240,7 @@ number::Words whitelist_words(std::string_view text) {
     }
     // "v2.3.1": the letter written on the number stays a letter, as "έκδοση" often comes before it.
     if (text.size() > 1 && (text[0] == 'v' || text[0] == 'V') && common::is_ascii_digit(text[1])) {
-        if (const number::Words words = version_number(text.substr(1))) {
+        if (const number::Words words = version_number(text.substr(1), 2)) {
             return std::string(1, text[0]) + " " + *words;
         }
     }
