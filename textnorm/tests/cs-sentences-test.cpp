@@ -601,6 +601,8 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Viz §§ 5–7, podle §§ 5 a 6.", "Viz paragrafy pět až sedm, podle paragrafů pět a šest."},
         {"2. řada, 5. díl, ve 2. řadě, 12. sezóna a 2. část.",
          "druhá řada, pátý díl, ve druhé řadě, dvanáctá sezóna a druhá část."},
+        {"Byt v 7. patře, 12. patro, 10. místo a 7 míst.",
+         "Byt v sedmém patře, dvanácté patro, desáté místo a sedm míst."},
         // without the ordinal's point a count
         {"Máme 2 řada.", "Máme dva řada."},
         {"Lidé 80+, film od 12+ a děti 6+.", "Lidé osmdesát plus, film od dvanáct plus a děti šest plus."},

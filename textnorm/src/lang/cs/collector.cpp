@@ -1347,7 +1347,7 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 }
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
-            if ((noun == "patro" && *n <= 5) || (noun == "místo" && !is_roman && *n <= 5)) {
+            if ((noun == "patro" || (noun == "místo" && !is_roman)) && (*n <= 5 || dotted)) {
                 std::optional<std::string> o = ordinal::neut(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
