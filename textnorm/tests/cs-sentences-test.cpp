@@ -604,7 +604,7 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Byt v 7. patře, 12. patro, 10. místo a 7 míst.",
          "Byt v sedmém patře, dvanácté patro, desáté místo a sedm míst."},
         // without the ordinal's point a count
-        {"Máme 2 řada.", "Máme dva řada."},
+        {"Máme 2 řada, dal 3 místo 4.", "Máme dva řada, dal tři místo čtyři."},
         {"Lidé 80+, film od 12+ a děti 6+.", "Lidé osmdesát plus, film od dvanáct plus a děti šest plus."},
         {"Skóre 2+2 a 007+.", "Skóre dva plus dva a 007+."},
         // hours before a rate word; a price keeps its haléře

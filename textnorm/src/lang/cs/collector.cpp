@@ -1347,7 +1347,8 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 }
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
-            if ((noun == "patro" || (noun == "místo" && !is_roman)) && (*n <= 5 || dotted)) {
+            // Without its point the number is a count: «3 místo 4» three instead of four.
+            if ((noun == "patro" || (noun == "místo" && !is_roman)) && dotted) {
                 std::optional<std::string> o = ordinal::neut(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
