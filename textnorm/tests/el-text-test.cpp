@@ -764,6 +764,15 @@ TEST(ElText, NumbersWithAGreekCapital) {
     textnorm_test::check(cases, "el");
 }
 
+TEST(ElText, GreekNumeralsOfChapters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Κεφάλαιο Β΄ του βιβλίου, Τόμος Γ΄ και Μέρος ΙΑ΄.", "Κεφάλαιο δύο του βιβλίου, Τόμος τρία και Μέρος έντεκα."},
+        // without its keraia a capital is a letter
+        {"Κεφάλαιο Α και Κεφάλαιο IV.", "Κεφάλαιο Α και Κεφάλαιο τέσσερα."},
+    };
+    textnorm_test::check(cases, "el");
+}
+
 TEST(ElText, VersionsWithOneFullStop) {
     const std::pair<const char *, const char *> cases[] = {
         {"Windows 10 και Office 365 (έκδοση 2.1), iOS 14.2.",
