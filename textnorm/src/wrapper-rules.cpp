@@ -1286,7 +1286,7 @@ Rewrite slashed_iso_date(std::string_view text) {
         const auto two = [&](size_t k) { return short_run_end(c, k, 2) == k + 2 ? two_digit_value(c, k) : 0u; };
         if (!ascii_digit_at(c, i) || (i > 0 && (word_at(c, i - 1) || text::among(U"/.-", c[i - 1]))) ||
             short_run_end(c, i, 4) != i + 4 || !text::among(U"12", c[i]) || c.compare(i + 4, 1, U"/") != 0 ||
-            i + 7 >= c.size() || c.compare(i + 7, 1, U"/") != 0) {
+            i + 7 >= c.size() || c[i + 7] != U'/') {
             return i;
         }
         const unsigned month = two(i + 5), day = two(i + 8);

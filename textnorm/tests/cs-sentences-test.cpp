@@ -591,4 +591,30 @@ TEST(CsSentences, RatiosBesideTheirWordsAreNoClockTimes) {
     textnorm_test::check(cases, "cs");
 }
 
+TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
+    const std::pair<const char *, const char *> cases[] = {
+        // a seconds mark before a conjunction; before a noun "s" stays the preposition
+        {"Z 0 na 100 km/h za 6,5 s a spotřeba 5,6 l/100 km.",
+         "Z nula na sto kilometrů za hodinu za šest celých pět sekundy a spotřeba pět celých šest litru na sto "
+         "kilometrů."},
+        {"Za 6 s nebo 7 s, přišlo 5 s námi.", "Za šest sekund nebo sedm sekund, přišlo pět s námi."},
+        {"Viz §§ 5–7, podle §§ 5 a 6.", "Viz paragrafy pět až sedm, podle paragrafů pět a šest."},
+        {"2. řada, 5. díl, ve 2. řadě, 12. sezóna a 2. část.",
+         "druhá řada, pátý díl, ve druhé řadě, dvanáctá sezóna a druhá část."},
+        {"Byt v 7. patře, 12. patro, 10. místo a 7 míst.",
+         "Byt v sedmém patře, dvanácté patro, desáté místo a sedm míst."},
+        // without the ordinal's point a count
+        {"Máme 2 řada, dal 3 místo 4.", "Máme dva řada, dal tři místo čtyři."},
+        {"Lidé 80+, film od 12+ a děti 6+.", "Lidé osmdesát plus, film od dvanáct plus a děti šest plus."},
+        {"Skóre 2+2 a 007+.", "Skóre dva plus dva a 007+."},
+        // hours before a rate word; a price keeps its haléře
+        {"Pracuje 40 h týdně, 160 h měsíčně a 2 h denně.",
+         "Pracuje čtyřicet hodin týdně, sto šedesát hodin měsíčně a dvě hodiny denně."},
+        {"Zbylo 40 h a 40 h týdně.", "Zbylo čtyřicet haléřů a čtyřicet hodin týdně."},
+        {"Věc sp. zn. 30 Cdo 123/2020, podle sp. zn. 5.",
+         "Věc spisová značka třicet Cdo sto dvacet tři lomeno dva tisíce dvacet, podle spisové značky pět."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 }  // namespace

@@ -83,9 +83,9 @@ TEST(FiSentences, PageAbbreviationBeforeANumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"Katso s. 15.", "Katso sivu viisitoista."},
         {"Luku IV alkaa s. 15.", "Luku neljä alkaa sivu viisitoista."},
-        {"Aika oli 10,5 s.", "Aika oli kymmenen pilkku viisi s."},
+        {"Aika oli 10,5 s.", "Aika oli kymmenen pilkku viisi sekuntia."},
         {"Hän juoksi 100 m ajassa 10,5 s. ja voitti.",
-         "Hän juoksi sata metriä ajassa kymmenen pilkku viisi s. ja voitti."},
+         "Hän juoksi sata metriä ajassa kymmenen pilkku viisi sekuntia. ja voitti."},
     };
     textnorm_test::check(cases, "fi");
 }
@@ -590,6 +590,30 @@ TEST(FiSentences, ThreadsReadAlike) {
     for (const std::vector<std::string> & result : results) {
         EXPECT_EQ(result, results[0]);
     }
+}
+
+TEST(FiSentences, CarsPowersOpusesAndNightsBooked) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"0–100 km/h 6,5 s, kulutus 5,6 l/100 km.",
+         "nollasta sataan kilometriä tunnissa kuusi pilkku viisi sekuntia, kulutus viisi pilkku kuusi litraa sadalla "
+         "kilometrillä."},
+        {"1 s ja 5 s sitten.", "yksi sekunti ja viisi sekuntia sitten."},
+        {"x² + y³ = z², m² ja CO².", "x toiseen plus y kolmanteen on yhtä kuin z toiseen, m² ja CO²."},
+        {"Sinfonia nro 5 op. 67. Op. 27",
+         "Sinfonia numero viisi opus kuusikymmentäseitsemän. Opus kaksikymmentäseitsemän"},
+        // a count before a span of time in the translative; before other nouns it stays
+        {"Varaa 2 yöksi, 3 viikoksi tai 25 vuodeksi.",
+         "Varaa kahdeksi yöksi, kolmeksi viikoksi tai kahdeksikymmeneksiviideksi vuodeksi."},
+        {"Hinta 2 yöltä ja klo 2 yöksi.", "Hinta kaksi yöltä ja kello kaksi yöksi."},
+        // two counts joined by an en dash before a word joined by a hyphen
+        {"18–65-vuotiaat, 3–2-voitto ja 0–2-tappio.",
+         "kahdeksantoista kuusikymmentäviisivuotiaat, kolme kaksivoitto ja nolla kaksitappio."},
+        {"Voitto 2–1, 05-vuotias.", "Voitto kaksi yksi, 05-vuotias."},
+        // after versio a number with one point is no decimal
+        {"Versio 2.1 ja versio 3.2, hinta 2,1.",
+         "Versio kaksi piste yksi ja versio kolme piste kaksi, hinta kaksi pilkku yksi."},
+    };
+    textnorm_test::check(cases, "fi");
 }
 
 }  // namespace

@@ -199,8 +199,8 @@ TEST(HuSentences, Measures) {
     expect_readings({
         {"5 km", "öt kilométer"},
         {"-5 °C", "mínusz öt Celsius-fok"},
-        {"5–10 km", "öttől tízig kilométer"},
-        {"5-10 km", "öttől tízig kilométer"},
+        {"5–10 km", "öt-tíz kilométer"},
+        {"5-10 km", "öt-tíz kilométer"},
         {"1000000 km", "egymillió kilométer"},
         {"3x", "háromszor"},
         {"5-féle", "öt féle"},
@@ -265,7 +265,7 @@ TEST(HuSentences, ScoresDaySpansAndVersions) {
         {"A 2:1-es győzelem után.", "A kettő egyes győzelem után."},
         {"A végeredmény 3-0.", "A végeredmény három nulla."},
         {"A meccs 20:15-kor kezdődik.", "A meccs húsz óra tizenöt perckor kezdődik."},
-        {"5-10 km", "öttől tízig kilométer"},
+        {"5-10 km", "öt-tíz kilométer"},
         {"A kiállítás május 10-től 15-ig tart.", "A kiállítás május tizedikétől tizenötödikéig tart."},
         {"A Web 2.0 korszak.", "A Web kettő pont nulla korszak."},
         {"Az USB 3.0 gyorsabb.", "Az USB három pont nulla gyorsabb."},
@@ -468,6 +468,29 @@ TEST(HuSentences, RatiosBesideTheirWordsAreNoClockTimes) {
         {"1:20 arányban keverjük.", "egy a húszhoz arányban keverjük."},
         // Without such a word: a score.
         {"Az eredmény 2:1.", "Az eredmény kettő egy."},
+    });
+}
+
+TEST(HuSentences, FractionsWithEndingsAndRangesBeforeUnits) {
+    expect_readings({
+        {"A lakosság 1/3-a, a 2/3-os többség és 3/4-e.",
+         "A lakosság egyharmada, a kétharmados többség és háromnegyede."},
+        {"Az 1/5-ét 2/3-ával.", "Az egyötödét kétharmadával."},
+        {"A tét 1/2-e, a pénz 1/2-ét.", "A tét fele, a pénz felét."},
+        // a denominator's own ending and a bare fraction keep their readings
+        {"Az 1/3-ad és 1/3.", "Az 1/3-ad és egy harmad."},
+        {"5–10 km-re, 10-15 perc, 2-3 kg.", "öt-tíz kilométerre, tíz-tizenöt perc, két-három kilogramm."},
+        {"-5-10 °C", "mínusz öttől tízig Celsius-fok"},
+    });
+}
+
+TEST(HuSentences, AdjectivesOfUnitsWithARaisedDigitOrAPrefix) {
+    expect_readings({
+        {"3 szobás, 85 m²-es lakás, 85 m²-en.",
+         "három szobás, nyolcvanöt négyzetméteres lakás, nyolcvanöt négyzetméteren."},
+        {"110 kW-os, 1598 cm³-es motor.", "száztíz kilowattos, ezerötszázkilencvennyolc köbcentiméteres motor."},
+        {"5 m³-es tartály, 500 ml-es palack, 2 dl-es pohár.",
+         "öt köbméteres tartály, ötszáz milliliteres palack, két deciliteres pohár."},
     });
 }
 

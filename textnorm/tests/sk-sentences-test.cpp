@@ -555,4 +555,23 @@ TEST(SkSentences, RatiosBesideTheirWordsAreNoClockTimes) {
     check(cases, "sk");
 }
 
+TEST(SkSentences, LawSeriesFloorsAndAgeBounds) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Pozri §§ 5–7, podľa §§ 5 a 6.", "Pozri paragrafy päť až sedem, podľa paragrafov päť a šesť."},
+        // a year over a number, of an act of the EU, and a number over a year
+        {"Nariadenie (EÚ) 2016/679 a zákon č. 15/2020.",
+         "Nariadenie (EÚ) dvetisíc šestnásť lomeno šesťsto sedemdesiatdeväť a zákon číslo pätnásť lomeno dvetisíc "
+         "dvadsať."},
+        {"Kód 2016/0 a 2016/12345.", "Kód 2016/0 a 2016/12345."},
+        {"2. séria, 5. diel, 10. sezóna, 2. poschodie.", "druhá séria, piaty diel, desiata sezóna, druhé poschodie."},
+        {"3. kapitola, 5. epizóda, 1. trieda a do 5. triedy.",
+         "tretia kapitola, piata epizóda, prvá trieda a do piatej triedy."},
+        // a version with one point; elsewhere such a number is a decimal
+        {"Windows (verzia 2.1), stojí 2.1.", "Windows (verzia dva bodka jeden), stojí dve celé jedna desatina."},
+        {"Ľudia 80+, film od 12+ a deti 6+.", "Ľudia osemdesiat plus, film od dvanásť plus a deti šesť plus."},
+        {"Prišlo cca 50 ľudí. Cca 20.", "Prišlo približne päťdesiat ľudí. Približne dvadsať."},
+    };
+    check(cases, "sk");
+}
+
 }  // namespace

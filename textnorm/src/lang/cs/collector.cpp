@@ -279,9 +279,11 @@ constexpr std::array<NumberSign, 13> NUMBER_SIGNS = {{
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<common::CaseForms, 15> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 17> CASE_FORMS = {{
     {"r.", {"roku", "roku", "roce", "rokem"}},
     {"§", {"paragrafu", "paragrafu", "paragrafu", "paragrafem"}},
+    {"§§", {"paragrafů", "paragrafům", "paragrafech", "paragrafy"}},
+    {"sp. zn.", {"spisové značky", "spisové značce", "spisové značce", "spisovou značkou"}},
     {"čl.", {"článku", "článku", "článku", "článkem"}},
     {"odst.", {"odstavce", "odstavci", "odstavci", "odstavcem"}},
     {"písm.", {"písmene", "písmenu", "písmenu", "písmenem"}},
@@ -331,6 +333,15 @@ std::optional<std::string> formula_or_power(const std::string & s) {
         i += ending ? 1 : 0;
     }
     return *base + (p->minus ? " na minus " : " na ") + accusative;
+}
+
+// A lower bound of ages or sizes: «80+» osmdesát plus.
+std::optional<std::string> open_bound(std::string_view s) {
+    if (s.size() < 2 || s.size() > 4 || s.back() != '+' || s[0] == '0' ||
+        !common::all_ascii_digits(s.substr(0, s.size() - 1))) {
+        return std::nullopt;
+    }
+    return numbers::cardinal(s.substr(0, s.size() - 1)).value() + " plus";
 }
 
 std::optional<std::string> number_range(std::string_view s, std::optional<std::string> (*right_words)(std::string_view),
@@ -878,10 +889,12 @@ std::optional<std::string> score_or_ratio(std::string_view s, std::u32string_vie
     return left ? std::optional<std::string>(*left + " " + *numbers::cardinal(s.substr(colon + 1))) : std::nullopt;
 }
 
-// Whether a punctuation mark or the end of the text follows `end`, where the preposition
-// "s" cannot stand: «5 s.» is seconds.
+// Whether a punctuation mark, a conjunction or the end of the text follows `end`, where the
+// preposition "s" cannot stand: «5 s.» and «6,5 s a» are seconds.
 bool mark_after(std::u32string_view chars, size_t end) {
-    return end == chars.size() || std::u32string_view(U".,;:!?)").find(chars[end]) != std::u32string_view::npos;
+    const std::u32string_view next = common::word_after(chars, end);
+    return end == chars.size() || std::u32string_view(U".,;:!?)").find(chars[end]) != std::u32string_view::npos ||
+           next == U"a" || next == U"nebo" || next == U"až";
 }
 
 // Whether hours stand before `start` and a blank: "2h ", "2 h ".
@@ -1243,24 +1256,25 @@ struct CaseNoun {
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
 // padesáté výročí. A form of more cases takes the one the preposition before it gives:
 // «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu, «k 50. výročí» k padesátému výročí.
-constexpr std::array<CaseNoun, 85> ORDINAL_CASE_NOUNS = {{
-    {"třídy", "f"},      {"třídě", "f"},      {"kapitoly", "f"},  {"kapitole", "f"}, {"patra", "g"},
-    {"patře", "l"},      {"patrem", "i"},     {"typu", "g"},      {"stupně", "g"},   {"stupni", "dl"},
-    {"stupněm", "i"},    {"místa", "g"},      {"místě", "l"},     {"místem", "i"},   {"vydání", "f"},
-    {"výročí", "fgdi"},  {"narozeniny", "f"}, {"světové", "f"},   {"poločase", "l"}, {"poločasu", "gdl"},
-    {"poločasem", "i"},  {"kolo", "f"},       {"kola", "g"},      {"kole", "l"},     {"kolem", "i"},
-    {"ročníku", "gdl"},  {"ročníkem", "i"},   {"dílu", "gdl"},    {"díle", "l"},     {"dílem", "i"},
-    {"roku", "gdl"},     {"roce", "l"},       {"rokem", "i"},     {"týdne", "g"},    {"týdnu", "dl"},
-    {"týdnem", "i"},     {"dne", "g"},        {"dni", "dl"},      {"dnu", "dl"},     {"dnem", "i"},
-    {"zápasu", "gdl"},   {"zápase", "l"},     {"zápasem", "i"},   {"kroku", "gdl"},  {"krokem", "i"},
-    {"semestru", "gdl"}, {"semestrem", "i"},  {"řádku", "gdl"},   {"řádkem", "i"},   {"odstavce", "g"},
-    {"odstavci", "dl"},  {"odstavcem", "i"},  {"článku", "gdl"},  {"článkem", "i"},  {"bodu", "gdl"},
-    {"bodě", "l"},       {"bodem", "i"},      {"případu", "gdl"}, {"případě", "l"},  {"případem", "i"},
-    {"minutě", "f"},     {"minuty", "f"},     {"ligy", "f"},      {"lize", "f"},     {"ceny", "f"},
-    {"ceně", "f"},       {"koleje", "f"},     {"koleji", "f"},    {"sezony", "f"},   {"sezóny", "f"},
-    {"sezoně", "f"},     {"sezóně", "f"},     {"zastávky", "f"},  {"zastávce", "f"}, {"etapy", "f"},
+constexpr std::array<CaseNoun, 87> ORDINAL_CASE_NOUNS = {{
+    {"třídy", "f"},      {"třídě", "f"},        {"kapitoly", "f"},    {"kapitole", "f"}, {"patra", "g"},
+    {"patře", "l"},      {"patrem", "i"},       {"typu", "g"},        {"stupně", "g"},   {"stupni", "dl"},
+    {"stupněm", "i"},    {"místa", "g"},        {"místě", "l"},       {"místem", "i"},   {"vydání", "f"},
+    {"výročí", "fgdi"},  {"narozeniny", "f"},   {"světové", "f"},     {"poločase", "l"}, {"poločasu", "gdl"},
+    {"poločasem", "i"},  {"kolo", "f"},         {"kola", "g"},        {"kole", "l"},     {"kolem", "i"},
+    {"ročníku", "gdl"},  {"ročníkem", "i"},     {"dílu", "gdl"},      {"díle", "l"},     {"dílem", "i"},
+    {"roku", "gdl"},     {"roce", "l"},         {"rokem", "i"},       {"týdne", "g"},    {"týdnu", "dl"},
+    {"týdnem", "i"},     {"dne", "g"},          {"dni", "dl"},        {"dnu", "dl"},     {"dnem", "i"},
+    {"zápasu", "gdl"},   {"zápase", "l"},       {"zápasem", "i"},     {"kroku", "gdl"},  {"krokem", "i"},
+    {"semestru", "gdl"}, {"semestrem", "i"},    {"řádku", "gdl"},     {"řádkem", "i"},   {"odstavce", "g"},
+    {"odstavci", "dl"},  {"odstavcem", "i"},    {"článku", "gdl"},    {"článkem", "i"},  {"bodu", "gdl"},
+    {"bodě", "l"},       {"bodem", "i"},        {"případu", "gdl"},   {"případě", "l"},  {"případem", "i"},
+    {"minutě", "f"},     {"minuty", "f"},       {"ligy", "f"},        {"lize", "f"},     {"ceny", "f"},
+    {"ceně", "f"},       {"koleje", "f"},       {"koleji", "f"},      {"sezony", "f"},   {"sezóny", "f"},
+    {"sezoně", "f"},     {"sezóně", "f"},       {"zastávky", "f"},    {"zastávce", "f"}, {"etapy", "f"},
     {"etapě", "f"},      {"nástupiště", "fgi"}, {"nástupišti", "dl"}, {"polovině", "f"}, {"poloviny", "f"},
-    {"třetině", "f"},    {"třetiny", "f"},    {"čtvrtině", "f"},  {"čtvrtiny", "f"},
+    {"třetině", "f"},    {"třetiny", "f"},      {"čtvrtině", "f"},    {"čtvrtiny", "f"}, {"řady", "f"},
+    {"řadě", "f"},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case
@@ -1333,7 +1347,8 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 }
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
-            if ((noun == "patro" && *n <= 5) || (noun == "místo" && !is_roman && *n <= 5)) {
+            // Without its point the number is a count: «3 místo 4» three instead of four.
+            if ((noun == "patro" || (noun == "místo" && !is_roman)) && dotted) {
                 std::optional<std::string> o = ordinal::neut(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
@@ -1343,7 +1358,12 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
             // «2. světová válka» druhá světová válka, «2. liga» druhá liga.
-            if ((noun == "třída" || noun == "světová" || noun == "liga" || noun == "cena") && !is_roman && *n <= 9) {
+            // «2. řada» druhá řada, «12. sezóna» dvanáctá sezóna, «2. část» druhá část.
+            const bool part =
+                noun == "řada" || noun == "sezona" || noun == "sezóna" || noun == "epizoda" || noun == "část";
+            if ((((noun == "třída" || noun == "světová" || noun == "liga" || noun == "cena") && *n <= 9) ||
+                 (part && dotted)) &&
+                !is_roman) {
                 std::optional<std::string> o = ordinal::fem(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
@@ -1758,6 +1778,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (std::optional<std::string> words = formula_or_power(s)) {
         offer(out, end, *words, 2.01, WORDS_ID);
     }
+    if (std::optional<std::string> words = open_bound(s)) {
+        offer(out, end, *words, 2.01, WORDS_ID);
+    }
     // Of the spans led by a digit only the fixed ones ("18+", "24/7") read as words.
     if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {
         // The point of an abbreviation that ends the text, or of one that ends a list or a rate
@@ -1775,6 +1798,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (span.digit_count == 9 || s[0] == '+') {
         telephone(s, span, end, out);
     }
+    // «40 h týdně»: a rate of hours, not haléře.
+    const std::u32string_view rate = common::word_after(span.chars, end);
+    const bool hours_per = digit && common::ends_with(view, " h") &&
+                           (rate == U"denně" || rate == U"týdně" || rate == U"měsíčně" || rate == U"ročně");
     if (span.colon) {
         if (std::optional<std::string> words = score_or_ratio(s, span.chars, start)) {
             offer(out, end, *words, 2.03, CARDINAL_ID);
@@ -1798,7 +1825,12 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             offer(out, end, *words, 2.03, CLOCK_ID);
         }
     } else if (digit && s.back() == 'h') {
-        if (std::optional<std::string> words = datetime::whole_hours(s)) {
+        std::optional<std::string> words = datetime::whole_hours(s);
+        if (!words && hours_per) {
+            words = numbers::cardinal(view.substr(0, view.size() - 2));
+            words = words ? *words + " hodin" : words;
+        }
+        if (words) {
             const std::string_view hours = less_trailing_blank(view.substr(0, view.size() - 1));
             if (span.count_case == 'g') {
                 *words = genitive_hours(hours).value_or(*words);
@@ -1829,7 +1861,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     const bool hours = digit && (s.back() == 'h' || common::ends_with(view, "h.")) &&
                        datetime::whole_hours(s.back() == '.' ? view.substr(0, view.size() - 1) : view);
     if (digit) {
-        if (!hours && !(top && counted_money(view, span.count_case, start, end, out)) && money_shaped(view)) {
+        if (!hours && !hours_per && !(top && counted_money(view, span.count_case, start, end, out)) &&
+            money_shaped(view)) {
             for (const Reading & r : money::paths(view)) {
                 offer(out, end, r.words, 2.05 + r.cost, MONEY_ID);
             }

@@ -231,6 +231,13 @@ void text_forms(std::string_view text, bool top, std::vector<Reading> & out) {
     if (const std::optional<std::string> w = ordinal_phrase(text)) {
         out.push_back({1.04, ORDINAL_PHRASE, tag(*w)});
     }
+    // A variable's power in raised digits reads as one after a caret: x² is x toiseen.
+    if (const std::optional<common::SuperscriptPower> power = common::superscript_power(text::decode_utf8(text));
+        power && !power->minus && power->base.size() == 1 && common::power_variable(power->base)) {
+        if (const std::optional<Spoken> c = cardinal_extra(power->base + "^" + power->exponent)) {
+            out.push_back({c->penalty + 1.12, CARDINAL, tag(c->text)});
+        }
+    }
 }
 
 std::vector<Reading> classify_inner(std::string_view text, bool top) {

@@ -207,7 +207,8 @@ std::optional<std::string> electronic(std::string_view text) {
         }
     }
     const size_t blank = text.find(' ');
-    if (blank != std::string_view::npos && is_product_name(text.substr(0, blank)) &&
+    const std::string_view name = text.substr(0, blank);
+    if (blank != std::string_view::npos && (is_product_name(name) || name == "versio" || name == "version") &&
         !dotted_quantity(text.substr(blank + 1))) {
         if (const std::optional<std::string> words = version_numbers(text.substr(blank + 1), 2)) {
             return std::string(text.substr(0, blank)) + " " + *words;

@@ -292,6 +292,11 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
                     plain ? lazy(span.end, weight, GENITIVE)
                           : lattice::Candidate{tag("miinus " + *genitive_words(digits)), span.end, weight, GENITIVE});
             }
+            if (const std::optional<std::string> words =
+                    plain && span.next == Agreement::TRANSLATIVE && !span.after_clock ? translative_words(digits)
+                                                                                      : std::nullopt) {
+                out.push_back({tag(*words), span.end, to_weight(value->second + 1.11), CARDINAL});
+            }
             std::optional<std::string> ordinal_words;
             if (plain && span.next == Agreement::ORDINAL) {
                 ordinal_words = ordinal(digits);
@@ -314,8 +319,8 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
         }
         return;
     }
-    // After a number s. is no page but seconds (10,5 s.), which stay as written, and mm. is
-    // millimetres (5 mm.).
+    // After a number s. is no page but seconds (10,5 s.), and mm. is millimetres (5 mm.): the
+    // measure reads them.
     if (span.after_number && (t == "s." || t == "mm.")) {
         out.push_back(lazy(span.end, 100000000, PLAIN));
         return;
@@ -506,7 +511,8 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
             if (letter && !is_letter(prev)) {
                 const bool after_space = text::is_lattice_space(prev);
                 if (after_space || !letters_seen) {
-                    if (++words >= 2 && !dash_seen) {
+                    // The consumption unit l/100 km holds a blank of its own.
+                    if (++words >= 2 && !dash_seen && !common::ends_with(t, "/100 ")) {
                         return;
                     }
                 }

@@ -292,6 +292,10 @@ std::vector<Spoken> price_tag(std::string_view text) {
     return out;
 }
 
+bool unit_fits(std::string_view abbreviation, bool blank) {
+    return blank || abbreviation != "s";
+}
+
 std::optional<Measure> simple_measure(std::string_view text) {
     Measure measure;
     measure.sign = cut_sign(text) ? "miinus " : "";
@@ -304,14 +308,15 @@ std::optional<Measure> simple_measure(std::string_view text) {
         return std::nullopt;
     }
     std::string_view unit = text.substr(first);
-    if (unit[0] == ' ') {
+    const bool blank = unit[0] == ' ';
+    if (blank) {
         unit.remove_prefix(1);
     }
     if (unit.empty()) {
         return std::nullopt;
     }
     for (const size_t row : rows_of(unit_final_index(), common::last_char(unit))) {
-        if (units()[row].abbreviation == unit) {
+        if (units()[row].abbreviation == unit && unit_fits(unit, blank)) {
             measure.unit = row;
             return measure;
         }

@@ -75,5 +75,8 @@ struct Measure {
 
 // A number followed by a unit abbreviation, with at most one blank between.
 std::optional<Measure> simple_measure(std::string_view text);
+// Whether a unit may stand after its amount so, with a blank or glued to it: glued to its
+// digits s is a decade's (1990s), so seconds take a blank.
+bool unit_fits(std::string_view abbreviation, bool blank);
 
 }  // namespace talvex_textnorm::lang::fi

@@ -184,6 +184,10 @@ constexpr std::array<std::string_view, 30> GENITIVE_NOUNS = {
     "asteen",   "sivun",    "tason",   "kerroksen", "maalin",      "pisteen",    "joukkueen", "pelaajan",
     "asukkaan", "henkilön", "huoneen", "tähden",    "millimetrin", "vuorokauden"};
 
+// Spans of time in the translative, for which a count stands: 2 yöksi is kahdeksi yöksi.
+constexpr std::array<std::string_view, 8> TRANSLATIVE_NOUNS = {
+    "yöksi", "päiväksi", "vuorokaudeksi", "viikoksi", "kuukaudeksi", "vuodeksi", "tunniksi", "minuutiksi"};
+
 // The case endings after a colon that a number of any size takes: 200:sta is
 // kahdestasadasta, 48:n neljänkymmenenkahdeksan.
 struct ColonCase {
@@ -237,8 +241,7 @@ std::optional<Spoken> case_form(std::string_view text) {
 // kahdeksantoistavuotias, 3-kerroksinen kolmekerroksinen.
 std::optional<Spoken> compound(std::string_view text) {
     const size_t dash = text.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash > 4 || text[0] == '0' ||
-        !common::all_ascii_digits(text.substr(0, dash))) {
+    if (dash == std::string_view::npos || dash == 0) {
         return std::nullopt;
     }
     const std::string_view word = text.substr(dash + 1);
@@ -248,7 +251,22 @@ std::optional<Spoken> compound(std::string_view text) {
     if (word.size() < 5 || !lower) {
         return std::nullopt;
     }
-    return Spoken{*number_words(text.substr(0, dash)) + std::string(word), 0.0};
+    // Two counts joined by an en dash before the word: 18–65-vuotiaat is kahdeksantoista
+    // kuusikymmentäviisivuotiaat, 3–2-voitto kolme kaksivoitto.
+    std::string_view last = text.substr(0, dash);
+    std::string first;
+    if (const size_t range = last.find("–"); range != std::string_view::npos) {
+        const std::string_view left = last.substr(0, range);
+        if (left.empty() || left.size() > 3 || (left.size() > 1 && left[0] == '0') || !common::all_ascii_digits(left)) {
+            return std::nullopt;
+        }
+        first = *number_words(left) + " ";
+        last.remove_prefix(range + std::string_view("–").size());
+    }
+    if (last.empty() || last.size() > 4 || (last.size() > 1 && last[0] == '0') || !common::all_ascii_digits(last)) {
+        return std::nullopt;
+    }
+    return Spoken{first + *number_words(last) + std::string(word), 0.0};
 }
 
 // Two counts of up to three digits joined by a dash read from the first to the second:
@@ -541,7 +559,8 @@ std::optional<std::string> number_words(std::string_view text) {
 namespace {
 
 // The words of `number` with each part in the genitive, or with the genitive's n turned
-// into the adessive ("ll", kahdella) or the inessive ending ("ss", kahdessa) of `oblique`.
+// into the ending `oblique`, "A" for the vowel of harmony: the adessive ("llA", kahdella),
+// the inessive ("ssA", kahdessa) or the translative ("ksi", kahdeksi).
 std::optional<std::string> genitive_parts(std::string_view text, std::string_view oblique) {
     // A decimal takes the case in its whole part and in each digit after the comma: 1,5 is
     // yhden pilkku viiden.
@@ -574,8 +593,9 @@ std::optional<std::string> genitive_parts(std::string_view text, std::string_vie
         if (!oblique.empty() && common::ends_with(stem, "n")) {
             stem.remove_suffix(1);
             out += stem;
-            out += oblique;
-            out += stem.find_first_of("aou") != std::string_view::npos ? "a" : "ä";
+            for (const char c : oblique) {
+                out += c != 'A' ? std::string(1, c) : stem.find_first_of("aou") != std::string_view::npos ? "a" : "ä";
+            }
         } else {
             out += stem;
         }
@@ -591,11 +611,15 @@ std::optional<std::string> genitive_words(std::string_view text) {
 }
 
 std::optional<std::string> adessive_words(std::string_view text) {
-    return genitive_parts(text, "ll");
+    return genitive_parts(text, "llA");
 }
 
 std::optional<std::string> inessive_words(std::string_view text) {
-    return genitive_parts(text, "ss");
+    return genitive_parts(text, "ssA");
+}
+
+std::optional<std::string> translative_words(std::string_view text) {
+    return genitive_parts(text, "ksi");
 }
 
 std::optional<std::string> elative_words(std::string_view text) {
@@ -654,6 +678,9 @@ Agreement agreement_before(std::string_view word) {
     }
     if (word == "asti" || word == "saakka") {
         return Agreement::ILLATIVE;
+    }
+    if (common::contains(TRANSLATIVE_NOUNS, word)) {
+        return Agreement::TRANSLATIVE;
     }
     return std::find(std::begin(ORDINAL_GENITIVE_NOUNS), std::end(ORDINAL_GENITIVE_NOUNS), word) !=
                    std::end(ORDINAL_GENITIVE_NOUNS)

@@ -40,6 +40,8 @@ std::optional<std::string> adessive_words(std::string_view text);
 std::optional<std::string> elative_words(std::string_view text);
 // The words of `number` in the inessive (neljässä, sadassakahdeksassakymmenessä), or nothing.
 std::optional<std::string> inessive_words(std::string_view text);
+// The words of `number` in the translative (neljäksi, kahdeksikymmeneksi), or nothing.
+std::optional<std::string> translative_words(std::string_view text);
 // The words of `number` in the illative (neljään, kymmeneen), or nothing.
 std::optional<std::string> illative_words(std::string_view text);
 // `words` with each numeral in the elative or the illative, words that are no numeral as
@@ -47,8 +49,9 @@ std::optional<std::string> illative_words(std::string_view text);
 std::optional<std::string> inflected(std::string_view words, bool elative);
 // How a number agrees with the noun after it: 5 minuutin kuluttua takes the genitive, and
 // in a law 2 momentti is an ordinal, 21 luvun an ordinal in the genitive; a date's day before
-// alkaen takes the elative, before asti the illative.
-enum class Agreement { NONE, GENITIVE, ORDINAL, ORDINAL_GENITIVE, ELATIVE, ILLATIVE };
+// alkaen takes the elative, before asti the illative; before yöksi a count takes the
+// translative.
+enum class Agreement { NONE, GENITIVE, ORDINAL, ORDINAL_GENITIVE, ELATIVE, ILLATIVE, TRANSLATIVE };
 Agreement agreement_before(std::string_view word);
 // Nominative ordinal words of a digit string without leading zero.
 std::optional<std::string> ordinal(std::string_view text);

@@ -457,7 +457,11 @@ void measures(std::string_view text, std::vector<Reading> & out) {
             continue;
         }
         std::string_view amount = text.substr(0, text.size() - unit.abbreviation.size());
-        if (common::ends_with(amount, " ")) {
+        const bool blank = common::ends_with(amount, " ");
+        if (!unit_fits(unit.abbreviation, blank)) {
+            continue;
+        }
+        if (blank) {
             amount.remove_suffix(1);
         }
         std::string_view from = amount;

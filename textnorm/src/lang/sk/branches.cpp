@@ -37,15 +37,16 @@ constexpr double RATIO_COST = 1.11;
 constexpr double DIGITS_COST = 2.21;
 constexpr size_t PHONE_LENGTH = 10;
 
-constexpr std::array<std::string_view, 72> FIXED_NUMERIC_WORDS = {
-    "rokov",    "rokoch",   "storočie", "storočia", "storočí",   "stor",      "roku",     "r",        "g",
-    "г",        "pred",     "n",        "l",        "BC",        "BCE",       "hod",      "AD",       "CE",
-    "roky",     "UTC",      "GMT",      "CET",      "CEST",      "EET",       "mld",      "miliardy", "miliárd",
-    "млрд",     "mil",      "mln",      "milióny",  "miliónov",  "млн",       "januára",  "január",   "februára",
-    "február",  "marca",    "marec",    "apríla",   "apríl",     "mája",      "máj",      "júna",     "jún",
-    "júla",     "júl",      "augusta",  "august",   "septembra", "september", "októbra",  "október",  "novembra",
-    "november", "decembra", "december", "triedy",   "triede",    "polovice",  "polovici", "poschodí", "poschodia",
-    "typu",     "stupňa",   "mieste",   "miesta",   "miesto",    "vydanie",   "vyd",      "minúte",   "minúty"};
+constexpr std::array<std::string_view, 78> FIXED_NUMERIC_WORDS = {
+    "rokov",     "rokoch",   "storočie", "storočia", "storočí",   "stor",      "roku",     "r",        "g",
+    "г",         "pred",     "n",        "l",        "BC",        "BCE",       "hod",      "AD",       "CE",
+    "roky",      "UTC",      "GMT",      "CET",      "CEST",      "EET",       "mld",      "miliardy", "miliárd",
+    "млрд",      "mil",      "mln",      "milióny",  "miliónov",  "млн",       "januára",  "január",   "februára",
+    "február",   "marca",    "marec",    "apríla",   "apríl",     "mája",      "máj",      "júna",     "jún",
+    "júla",      "júl",      "augusta",  "august",   "septembra", "september", "októbra",  "október",  "novembra",
+    "november",  "decembra", "december", "triedy",   "triede",    "polovice",  "polovici", "poschodí", "poschodia",
+    "typu",      "stupňa",   "mieste",   "miesta",   "miesto",    "vydanie",   "vyd",      "minúte",   "minúty",
+    "poschodie", "séria",    "sezóna",   "kapitola", "epizóda",   "trieda"};
 constexpr std::u32string_view CURRENCY_SIGNS = U"$¢£¥֏৳฿₦₩₪₫€₱₴₹₺₽";
 constexpr std::u32string_view DATE_MARKS = U" -./\u2013\u2014s";
 
@@ -79,7 +80,7 @@ bool starts_with_digit(std::string_view text) {
 
 // Whether the abbreviation and letter forms are tried for the text.
 bool tries_words(std::string_view text, const SpanFlags & flags) {
-    if (text == "Dr" || text == "dr" || text == "pani") {
+    if (text == "Dr" || text == "dr" || text == "pani" || text == "cca" || text == "Cca") {
         return true;
     }
     if (!starts_with_digit(text)) {
@@ -106,7 +107,8 @@ bool colon_pair(std::string_view text) {
            numeric::map_scale(text.substr(0, colon), text.substr(colon + 1));
 }
 
-constexpr std::array<std::string_view, 7> ENUMERATED_WORDS = {"pani", "Dr", "dr", "XL", "MIX", "CD", "DJ"};
+constexpr std::array<std::string_view, 9> ENUMERATED_WORDS = {"pani", "Dr", "dr",  "XL", "MIX",
+                                                              "CD",   "DJ", "cca", "Cca"};
 
 }  // namespace
 

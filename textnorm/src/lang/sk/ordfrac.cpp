@@ -193,11 +193,16 @@ Text fraction(std::string_view text) {
             return building() ? *high + " lomeno " + *low : std::string();
         }
     }
-    // A number over a year, of a law or a file («15/2020»), is no fraction: pätnásť lomeno dvetisíc dvadsať.
+    // A number over a year, of a law or a file («15/2020»), or a year over a number, of an act of
+    // the EU («2016/679»), is no fraction: pätnásť lomeno dvetisíc dvadsať.
     const size_t slash = text.find('/');
+    const auto year_at = [&](size_t at) { return text.compare(at, 2, "19") == 0 || text.compare(at, 2, "20") == 0; };
+    const bool year_last = text.size() == slash + 5 && year_at(slash + 1);
+    const bool year_first =
+        slash == 4 && text.size() > slash + 1 && text.size() <= slash + 5 && text[slash + 1] != '0' && year_at(0);
     if (sign.empty() && slash != std::string_view::npos && slash >= 1 && slash <= 4 && text[0] != '0' &&
-        text.size() == slash + 5 && (text.compare(slash + 1, 2, "19") == 0 || text.compare(slash + 1, 2, "20") == 0) &&
-        common::all_ascii_digits(text.substr(0, slash)) && common::all_ascii_digits(text.substr(slash + 1))) {
+        (year_last || year_first) && common::all_ascii_digits(text.substr(0, slash)) &&
+        common::all_ascii_digits(text.substr(slash + 1))) {
         const Text number = number::positive(text.substr(0, slash));
         const Text year = number ? number::positive(text.substr(slash + 1)) : std::nullopt;
         if (year) {

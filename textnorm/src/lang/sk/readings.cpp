@@ -327,6 +327,13 @@ std::vector<Costed> word_readings(std::string_view text) {
             add(joined({words}));
         }
     }
+    // A lower bound of ages or sizes, "80+": osemdesiat plus.
+    if (text.size() >= 2 && text.size() <= 4 && text.back() == '+' && text[0] != '0' &&
+        common::all_ascii_digits(text.substr(0, text.size() - 1))) {
+        if (const Text n = number::positive(text.substr(0, text.size() - 1))) {
+            add(joined({*n, "plus"}));
+        }
+    }
     // A gain of points, "+50": plus päťdesiat (a longer run is a telephone number).
     if (text.size() >= 2 && text.size() <= 5 && text[0] == '+' && common::all_ascii_digits(text.substr(1))) {
         if (const Text n = number::positive(text.substr(1))) {

@@ -105,30 +105,22 @@ Text decade(std::string_view text) {
 struct CaseNoun {
     std::string_view noun;
     // 'g' or 'l' masculine or neuter, 'f' a feminine genitive or locative, 'n' a neuter
-    // nominative
+    // nominative, 'a' a feminine nominative
     char             word_case;
     std::string_view spoken;
 };
 
 // The nouns whose case an ordinal in digits before them takes: «do 5. triedy» do piatej
 // triedy, «na 3. poschodí» na treťom poschodí, «2. typu» druhého typu, «2. vyd.» druhé
-// vydanie, «1. miesto» prvé miesto.
-constexpr std::array<CaseNoun, 15> CASE_NOUNS = {{
-    {"minúte", 'f', "minúte"},
-    {"minúty", 'f', "minúty"},
-    {"triedy", 'f', "triedy"},
-    {"triede", 'f', "triede"},
-    {"polovice", 'f', "polovice"},
-    {"polovici", 'f', "polovici"},
-    {"poschodí", 'l', "poschodí"},
-    {"poschodia", 'g', "poschodia"},
-    {"typu", 'g', "typu"},
-    {"stupňa", 'g', "stupňa"},
-    {"mieste", 'l', "mieste"},
-    {"miesta", 'g', "miesta"},
-    {"miesto", 'n', "miesto"},
-    {"vydanie", 'n', "vydanie"},
-    {"vyd.", 'n', "vydanie"},
+// vydanie, «1. miesto» prvé miesto, «2. séria» druhá séria.
+constexpr std::array<CaseNoun, 21> CASE_NOUNS = {{
+    {"minúte", 'f', "minúte"},     {"minúty", 'f', "minúty"},       {"triedy", 'f', "triedy"},
+    {"triede", 'f', "triede"},     {"polovice", 'f', "polovice"},   {"polovici", 'f', "polovici"},
+    {"poschodí", 'l', "poschodí"}, {"poschodia", 'g', "poschodia"}, {"poschodie", 'n', "poschodie"},
+    {"séria", 'a', "séria"},       {"sezóna", 'a', "sezóna"},       {"kapitola", 'a', "kapitola"},
+    {"epizóda", 'a', "epizóda"},   {"trieda", 'a', "trieda"},       {"typu", 'g', "typu"},
+    {"stupňa", 'g', "stupňa"},     {"mieste", 'l', "mieste"},       {"miesta", 'g', "miesta"},
+    {"miesto", 'n', "miesto"},     {"vydanie", 'n', "vydanie"},     {"vyd.", 'n', "vydanie"},
 }};
 
 // "2. typu", "na 3. poschodí": an ordinal in digits before a noun of CASE_NOUNS.
@@ -145,6 +137,7 @@ Text before_case_noun(std::string_view text) {
             const std::string words = c.word_case == 'f'   ? with_ending(o.masculine, "ej")
                                       : c.word_case == 'l' ? with_ending(o.masculine, "om")
                                       : c.word_case == 'n' ? std::string(o.neuter)
+                                      : c.word_case == 'a' ? std::string(o.feminine)
                                                            : century_ordinal(o, "storočia");
             return words + " " + std::string(c.spoken);
         }

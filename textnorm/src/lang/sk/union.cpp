@@ -483,8 +483,9 @@ bool in_postal_code(std::u32string_view chars, size_t start, size_t end) {
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<common::CaseForms, 14> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 15> CASE_FORMS = {{
     {"§", {"paragrafu", "paragrafu", "paragrafe", "paragrafom"}},
+    {"§§", {"paragrafov", "paragrafom", "paragrafoch", "paragrafmi"}},
     {"n. l.", {"nášho letopočtu", "nášmu letopočtu", "našom letopočte", "naším letopočtom"}},
     {"čl.", {"článku", "článku", "článku", "článkom"}},
     {"ods.", {"odseku", "odseku", "odseku", "odsekom"}},
@@ -595,6 +596,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         common::named_ratio(chars, start, {U"pomer", U"riedeni", U"zriedeni", U"mierk", U"zmes", U"proporci"});
     if (ratio && ratio->end == candidate.end && ratio->right[0] != '0') {
         if (const Text words = numeric::ratio(text::encode_utf8(ratio->left), text::encode_utf8(ratio->right))) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    static constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verzia", U"Verzia", U"verzie",
+                                                                         U"Verzie", U"verziu", U"verzii"};
+    // «verzia 2.1»: a version by its parts, not a decimal.
+    if (id / KIND_SPAN == DECIMAL && text.find('.') != std::string::npos &&
+        common::any_word_before(chars, start, VERSION_WORDS)) {
+        if (const Text words = electronic::version(text, 2)) {
             candidate.text = name_tag(*words);
             return;
         }
@@ -738,8 +749,6 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     // «Verzia v2.1»: after the word of a version its "v" is not read again.
-    static constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verzia", U"Verzia", U"verzie",
-                                                                         U"Verzie", U"verziu", U"verzii"};
     if (id / KIND_SPAN == ELECTRONIC && common::any_word_before(chars, start, VERSION_WORDS)) {
         constexpr std::string_view VERSION = "verzia ";
         const std::vector<std::string> addresses = electronic::electronic(text);

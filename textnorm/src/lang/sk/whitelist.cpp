@@ -11,11 +11,12 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 73> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 72> ABBREVIATIONS = {{
     {"&", "a"},
     {"≠", "sa nerovná"},
     {"©", "autorské práva"},
     {"§", "paragraf"},
+    {"§§", "paragrafy"},
     {"№", "číslo"},
     {"č.", "číslo"},
     {"p.", "pán"},
@@ -38,6 +39,8 @@ const std::array<std::pair<std::string_view, std::string_view>, 73> ABBREVIATION
     {"napr.", "napríklad"},
     {"atď.", "a tak ďalej"},
     {"resp.", "respektíve"},
+    {"cca", "približne"},
+    {"Cca", "Približne"},
     {"t. j.", "to jest"},
     {"t.j.", "to jest"},
     {"tzv.", "takzvaný"},
@@ -53,7 +56,6 @@ const std::array<std::pair<std::string_view, std::string_view>, 73> ABBREVIATION
     {"obr.", "obrázok"},
     {"tis.", "tisíc"},
     {"p. a.", "ročne"},
-    {"3+", "tri plus"},
     {"×", "krát"},
     {"1×", "raz"},
     {"2×", "dvakrát"},
@@ -61,9 +63,6 @@ const std::array<std::pair<std::string_view, std::string_view>, 73> ABBREVIATION
     {"4×", "štyrikrát"},
     {"5×", "päťkrát"},
     {"6×", "šesťkrát"},
-    {"12+", "dvanásť plus"},
-    {"15+", "pätnásť plus"},
-    {"18+", "osemnásť plus"},
     {"A+", "á plus"},
     {"A++", "á plus plus"},
     {"A+++", "á plus plus plus"},

@@ -152,10 +152,11 @@ number::Words roman_words(std::string_view text, bool genitive) {
             }
         }
     }
+    // A Greek numeral numbers a chapter as a Roman one does: "Μέρος Β΄" Μέρος δύο.
     for (const Word & w : CHAPTER_WORDS) {
         const std::optional<std::string_view> rest = after_word(text, w.written);
-        if (rest && numeral_value(*rest)) {
-            return joined(w.spoken, CARDINALS[numeral_value(*rest) - 1]);
+        if (const size_t value = !rest ? 0 : numeral_value(*rest) ? numeral_value(*rest) : greek_value(*rest)) {
+            return joined(w.spoken, CARDINALS[value - 1]);
         }
     }
     for (const Word & w : CENTURY_WORDS) {

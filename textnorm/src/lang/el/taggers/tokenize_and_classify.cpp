@@ -974,8 +974,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             continue;
         }
         if (whitelist_start &&
-            (!digit_start || span.has_plus_mark || c == 'G' || c == 'K' || c == 'D' || c == 'p' || S == "24/7" ||
-             (span.later_dashes == 2 && S.size() == 5) || (span.single_word && S.find('v') != std::string::npos) ||
+            (!digit_start || span.has_plus_mark || c == 'G' || c == 'K' || c == 'D' || c == 'p' ||
+             (c >= U'\u0391' && c <= U'\u03A9') || S == "24/7" || (span.later_dashes == 2 && S.size() == 5) ||
+             (span.single_word && S.find('v') != std::string::npos) ||
              (span.has_colon && common::ends_with(S, "/km")) || common::ends_with(S, "/100 km") ||
              common::ends_with(S, "/100km") || (S.size() >= 9 && S[3] == '/') ||
              (c == 'x' && e + 1 < n && chars[e] == ' ' && common::is_ascii_digit(chars[e + 1])))) {

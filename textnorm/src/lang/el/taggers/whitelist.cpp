@@ -88,10 +88,10 @@ std::string_view version_spoken(std::string_view word) {
     return word == "v" || word == "v." ? "έκδοση" : word;
 }
 
-// Two to four full stops with a cardinal between each.
-number::Words version_number(std::string_view text) {
+// `fewest` to four full stops with a cardinal between each.
+number::Words version_number(std::string_view text, size_t fewest) {
     const size_t dots = static_cast<size_t>(std::count(text.begin(), text.end(), '.'));
-    if (dots < 2 || dots > 4) {
+    if (dots < fewest || dots > 4) {
         return std::nullopt;
     }
     std::string out;
@@ -130,25 +130,36 @@ number::Words letters_and_numbers(std::string_view text) {
     return out;
 }
 
-// A Greek capital and a number, the code of an exit, a seat or a motorway: "Β12" βήτα δώδεκα.
-number::Words greek_letter_code(std::string_view text) {
+// The name of the Greek capital that starts `text`, or none.
+std::optional<std::string_view> capital_name(std::string_view text) {
     static constexpr std::array<std::string_view, 24> NAMES = {
         "άλφα", "βήτα", "γάμμα",   "δέλτα", "έψιλον", "ζήτα",  "ήτα", "θήτα",   "γιώτα", "κάπα", "λάμδα", "μι",
         "νι",   "ξι",   "όμικρον", "πι",    "ρο",     "σίγμα", "ταυ", "ύψιλον", "φι",    "χι",   "ψι",    "ωμέγα",
     };
     // Α to Ω are CE 91 to CE A9 in UTF-8, with no letter at CE A2.
-    if (text.size() < 3 || text.size() > 5 || static_cast<unsigned char>(text[0]) != 0xCE) {
+    if (text.size() < 2 || static_cast<unsigned char>(text[0]) != 0xCE) {
         return std::nullopt;
     }
     const unsigned char second = static_cast<unsigned char>(text[1]);
     if (second < 0x91 || second > 0xA9 || second == 0xA2) {
         return std::nullopt;
     }
-    const number::Words digits = number::cardinal(text.substr(2));
-    if (!digits) {
+    return NAMES[second - 0x91 - (second > 0xA2 ? 1 : 0)];
+}
+
+// A Greek capital and a number, the code of an exit, a seat or a motorway, or a number and
+// a capital, of a flat or a class: "Β12" βήτα δώδεκα, "4Β" τέσσερα βήτα.
+number::Words greek_letter_code(std::string_view text) {
+    if (text.size() < 3 || text.size() > 5) {
         return std::nullopt;
     }
-    return std::string(NAMES[second - 0x91 - (second > 0xA2 ? 1 : 0)]) + " " + *digits;
+    if (const std::optional<std::string_view> name = capital_name(text)) {
+        const number::Words digits = number::cardinal(text.substr(2));
+        return digits ? number::Words(std::string(*name) + " " + *digits) : std::nullopt;
+    }
+    const std::optional<std::string_view> name = capital_name(text.substr(text.size() - 2));
+    const number::Words digits = name ? number::cardinal(text.substr(0, text.size() - 2)) : std::nullopt;
+    return digits ? number::Words(*digits + " " + std::string(*name)) : std::nullopt;
 }
 
 // A hashtag or a handle (#εκλογές2023, @nikos_p): the sign's word, then the words and
@@ -203,8 +214,10 @@ number::Words whitelist_words(std::string_view text) {
         if (all_letters(rest) && common::contains(TITLE_WORDS, first)) {
             return "γιατρός " + std::string(rest);
         }
-        if (common::contains(VERSION_WORDS, first)) {
-            if (const number::Words words = version_number(rest)) {
+        // After the word of a version one full stop is enough: "έκδοση 2.1"; "έκδοση 2.500
+        // αντιτύπων" is a grouped number.
+        if (common::contains(VERSION_WORDS, first) && !common::grouped_digits(rest, U'.')) {
+            if (const number::Words words = version_number(rest, 1)) {
                 return std::string(version_spoken(first)) + " " + *words;
             }
         }
@@ -227,7 +240,7 @@ number::Words whitelist_words(std::string_view text) {
     }
     // "v2.3.1": the letter written on the number stays a letter, as "έκδοση" often comes before it.
     if (text.size() > 1 && (text[0] == 'v' || text[0] == 'V') && common::is_ascii_digit(text[1])) {
-        if (const number::Words words = version_number(text.substr(1))) {
+        if (const number::Words words = version_number(text.substr(1), 2)) {
             return std::string(1, text[0]) + " " + *words;
         }
     }

@@ -260,6 +260,10 @@ std::string count_words(Value value) {
     return words;
 }
 
+std::string count_range(Value from, Value to) {
+    return count_words(from) + "-" + count_words(to);
+}
+
 std::string_view unit_word(unsigned digit) {
     return UNITS[digit];
 }
@@ -539,7 +543,7 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                         return cardinal_tag(false, spell_number(n.value, true) + " és " + spell_number(u.value, true));
                     }
                     if (join == RangeJoin::Count) {
-                        return cardinal_tag(false, count_words(n.value) + "-" + count_words(u.value));
+                        return cardinal_tag(false, count_range(n.value, u.value));
                     }
                     std::string words = negative ? "mínusz " : "";
                     words.append(from_suffix(spell_number(n.value, true))).append(" ");

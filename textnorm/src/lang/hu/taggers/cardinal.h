@@ -41,6 +41,8 @@ void spell_number_impl(Value value, std::string & out, bool egy_before_scale);
 std::string spell_number(Value value, bool egy_before_scale);
 // The words of a count before its noun: two is "két" there ("tizenkét perc").
 std::string count_words(Value value);
+// A range of two counts before their noun: "két-három tojás", '5-10 km' "öt-tíz kilométer".
+std::string count_range(Value from, Value to);
 // The words of 0 <= n <= 999.
 void spell_up_to_999(unsigned n, std::string & out);
 // The word of one digit ("nulla" to "kilenc").

@@ -23,6 +23,8 @@ constexpr Vulgar VULGAR_FRACTIONS[] = {
 // A whole part, a space and a numerator, each at most 24 digits in groups, fit in this many
 // characters; the quick test looks no further for the slash or fraction character.
 constexpr size_t QUICK_TEST_SPAN = 72;
+// The longest ending joined to a fraction by a hyphen: '2/3-ával'.
+constexpr size_t MAX_FRACTION_ENDING = 6;
 
 bool is_fraction_char(char32_t c) {
     return (c >= 0x2150 && c <= 0x215E) || (c >= 0xBC && c <= 0xBE) || c == 0x2189;
@@ -137,6 +139,27 @@ void Fraction::run(std::u32string_view chars, size_t start, Sink & sink) const {
         }
         sink.push(r.end, 1090000 + r.bonus, 0,
                   [&r] { return "fraction { " + r.render() + " preserve_order: true }"; });
+        // A possessive or adjective ending joins the fraction into one word: '1/3-a' is
+        // "egyharmada", '2/3-os' "kétharmados"; a half takes "fel": '1/2-e' is "fele".
+        const bool half = r.numerator == 1 && r.denominator == 2;
+        if (r.integer_part || r.negative || r.denominator < 2 || (r.denominator == 2 && !half) ||
+            common::char_at(chars, r.end) != '-') {
+            return;
+        }
+        std::string ending;
+        for (size_t k = 1;
+             k <= MAX_FRACTION_ENDING && r.end + k < chars.size() && is_hungarian_letter(chars[r.end + k]); ++k) {
+            common::append_chars(ending, chars.substr(r.end + k, 1));
+            const bool vowel_led = std::u32string_view(U"aáeéoö").find(chars[r.end + 1]) != std::u32string_view::npos;
+            const bool word_end = !is_hungarian_letter(common::char_at(chars, r.end + k + 1));
+            if (vowel_led && word_end && ending != "ad" && ending != "ed" && ending != "od" && ending != "öd") {
+                push_name(sink, r.end + k + 1, 1090000 + r.bonus, [&r, &ending, half] {
+                    return (half ? std::string("fel")
+                                 : cardinal::count_words(r.numerator) + denominator_word(r.denominator)) +
+                           ending;
+                });
+            }
+        }
     });
 }
 

@@ -292,8 +292,9 @@ private:
             }
             const bool minutes = !u.per && u.unit == std::string_view("méter") && after_hours(chars_, start_);
             sink_.push(u.end, w, 0, [&] {
-                return measure_tag("cardinal", integer_fields(neg, r.render(true)), minutes ? "perc" : u.render(),
-                                   false);
+                const std::string words =
+                    r.range && !neg && !r.second_negative ? cardinal::count_range(r.first, r.second) : r.render(true);
+                return measure_tag("cardinal", integer_fields(neg, words), minutes ? "perc" : u.render(), false);
             });
         });
     }
