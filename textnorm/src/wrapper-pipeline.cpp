@@ -363,8 +363,8 @@ std::optional<std::string_view> decimal_range_word(std::string_view code) {
 // read it as a fraction.
 std::optional<std::string_view> even_split_word(std::string_view code) {
     static constexpr std::pair<std::string_view, std::string_view> WORDS[] = {
-        {"de", " zu "},   {"ru", " на "}, {"ja", "対"}, {"zh", "比"}, {"ko", " 대 "},
-        {"el", " προς "}, {"es", " "},    {"fi", " "},  {"pt", " "},  {"sv", " "}, {"da", " "}, {"nb", " "}};
+        {"de", " zu "}, {"ru", " на "}, {"ja", "対"}, {"zh", "比"}, {"ko", " 대 "}, {"el", " προς "},
+        {"es", " "},    {"fi", " "},    {"pt", " "},  {"sv", " "},  {"da", " "},    {"nb", " "}};
     return entry_of(WORDS, code);
 }
 

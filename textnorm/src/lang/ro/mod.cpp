@@ -47,11 +47,11 @@ constexpr int32_t RATIO_ID = SIZES_ID + 1;
 constexpr int32_t TIMES_ID = RATIO_ID + 1;
 
 constexpr std::array<std::string_view, 42> GATE_WORDS = {
-    "anii",   "a",       "A",      "al",     "Al",      "il",      "Il",     "Capitolul", "capitolul", "Volumul",
-    "volumul", "Partea", "partea", "Actul",  "actul",   "secolul", "Secolul", "clasa",    "Clasa",     "Papa",
-    "Regele", "Regina",  "Dr",     "Dna",    "Dl",      "Dra",     "Prof",   "Nr",        "nr",        "etc",
-    "Episodul", "episodul", "secolului", "Secolului", "π", "dna",
-    "conform", "Conform", "potrivit", "Potrivit", "baza", "temeiul",
+    "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
+    "Volumul", "volumul", "Partea",   "partea",   "Actul",    "actul",     "secolul",   "Secolul",   "clasa",
+    "Clasa",   "Papa",    "Regele",   "Regina",   "Dr",       "Dna",       "Dl",        "Dra",       "Prof",
+    "Nr",      "nr",      "etc",      "Episodul", "episodul", "secolului", "Secolului", "π",         "dna",
+    "conform", "Conform", "potrivit", "Potrivit", "baza",     "temeiul",
 };
 // Words after a number that keep a scan going: "20 grade Celsius", "5 metri pătrați".
 constexpr std::array<std::string_view, 3> UNIT_LEADS = {"grade", "metri", "kilometri"};

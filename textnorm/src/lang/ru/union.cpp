@@ -450,11 +450,12 @@ bool unreadable(const common::NumberWords & numbers) {
 // An amount of thousands after "за" or "на" is in the accusative: «за 1 200 €» за одну
 // тысячу двести евро.
 void thousand_in_accusative(std::string & tag) {
-    for (const auto & [word, accusative] : {std::pair<std::string_view, std::string_view>{"одна тысяча", "одну тысячу"},
-                                            {"тысяча", "тысячу"}}) {
+    for (const auto & [word, accusative] :
+         {std::pair<std::string_view, std::string_view>{"одна тысяча", "одну тысячу"}, {"тысяча", "тысячу"}}) {
         for (size_t at = tag.find(word); at != std::string::npos; at = tag.find(word, at + accusative.size())) {
             const size_t end = at + word.size();
-            if ((tag[at - 1] == ' ' || tag[at - 1] == '"') && end < tag.size() && (tag[end] == ' ' || tag[end] == '"')) {
+            if ((tag[at - 1] == ' ' || tag[at - 1] == '"') && end < tag.size() &&
+                (tag[end] == ' ' || tag[end] == '"')) {
                 tag.replace(at, word.size(), accusative);
             }
         }
