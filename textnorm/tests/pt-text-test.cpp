@@ -575,6 +575,12 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
          "o artigo nono e o décimo lugar."},
         {"Os arts. 12.º a 15.º e os 12.º e 15.º lugares.",
          "Os artigos doze a quinze e os décimo segundo e décimo quinto lugares."},
+        // A letter after a dash follows the article's number, the other articles of the line
+        // unchanged; without a law word the number stays.
+        {"O art. 12.º-A do decreto e o art. 5.º.", "O artigo doze A do decreto e o artigo quinto."},
+        {"Os arts. 3.º-A, 12.º-B e 15.º, o Art. 5º-A, o art. 12-A e o § 2.º-B.",
+         "Os artigos terceiro A, doze B e quinze, o artigo quinto A, o artigo doze A e o parágrafo segundo B."},
+        {"O 12.º-A lugar, a casa 12-A.", "O 12.º-A lugar, a casa 12-A."},
         {"Falei com o Dr.", "Falei com o doutor."},
         {"No século III a.C.", "No século terceiro antes de Cristo."},
         {"O Sr. Silva chegou.", "O senhor Silva chegou."},

@@ -1,6 +1,7 @@
 #include "article.h"
 
 #include "cardinal.h"
+#include "ordinal.h"
 
 #include "../../common.h"
 
@@ -13,23 +14,33 @@ namespace {
 constexpr std::array<std::u32string_view, 10> LAW_WORDS = {U"art.",    U"Art.", U"arts.", U"artigo",    U"Artigo",
                                                            U"artigos", U"§",    U"§§",    U"parágrafo", U"parágrafos"};
 
-// The end of the digits and the indicator «.º» or «º» at `pos`, or `pos`.
-size_t numbered_end(std::u32string_view chars, size_t pos) {
-    size_t e = pos;
-    while (e < chars.size() && e - pos < 4 && graph_utils::is_ascii_digit(chars[e])) {
-        ++e;
+// An article's number: its digits, the indicator «.º» or «º», and a capital letter after a
+// dash («12.º-A», «12-A»); each field is where that part ends.
+struct Number {
+    size_t digits;
+    size_t indicator;
+    size_t end;
+};
+
+// The number at `pos`, with the indicator or the letter or both; `end` is `pos` when there
+// is none.
+Number number_at(std::u32string_view chars, size_t pos) {
+    size_t digits = pos;
+    while (digits < chars.size() && digits - pos < 4 && graph_utils::is_ascii_digit(chars[digits])) {
+        ++digits;
     }
-    if (e == pos) {
-        return pos;
-    }
-    if (e < chars.size() && chars[e] == '.') {
-        ++e;
-    }
-    return e < chars.size() && chars[e] == 0xBA ? e + 1 : pos;
+    const size_t point = digits < chars.size() && chars[digits] == '.' ? digits + 1 : digits;
+    const size_t indicator = point < chars.size() && chars[point] == 0xBA ? point + 1 : digits;
+    const size_t letter = indicator + 1;
+    const bool lettered = letter < chars.size() && chars[indicator] == '-' && chars[letter] >= 'A' &&
+                          chars[letter] <= 'Z' &&
+                          (letter + 1 == chars.size() || !common::is_alphanumeric(chars[letter + 1]));
+    const size_t end = lettered ? letter + 1 : indicator;
+    return digits > pos && end > digits ? Number{digits, indicator, end} : Number{pos, pos, pos};
 }
 
 // Whether a law word stands before `pos`, or before an earlier number of the list
-// («arts. 12.º a 15.º», «arts. 5.º, 12.º e 15.º»).
+// («arts. 12.º a 15.º», «arts. 5.º, 12.º-A e 15.º»).
 bool after_law_word(std::u32string_view chars, size_t pos) {
     for (size_t step = 0; step < 4; ++step) {
         if (common::any_word_before(chars, pos, LAW_WORDS)) {
@@ -46,17 +57,18 @@ bool after_law_word(std::u32string_view chars, size_t pos) {
         } else {
             return false;
         }
-        if (b < 2 || chars[b - 1] != 0xBA) {
-            return false;
+        size_t start = b >= 2 && chars[b - 2] == '-' ? b - 2 : b;
+        if (start > 0 && chars[start - 1] == 0xBA) {
+            --start;
         }
-        size_t start = b - 1;
         if (start > 0 && chars[start - 1] == '.') {
             --start;
         }
-        while (start > 0 && graph_utils::is_ascii_digit(chars[start - 1])) {
+        const size_t last_digit = start;
+        while (start > 0 && last_digit - start < 4 && graph_utils::is_ascii_digit(chars[start - 1])) {
             --start;
         }
-        if (numbered_end(chars, start) != b) {
+        if (start == last_digit || number_at(chars, start).end != b) {
             return false;
         }
         pos = start;
@@ -64,24 +76,37 @@ bool after_law_word(std::u32string_view chars, size_t pos) {
     return false;
 }
 
+// The words of the number, its letter apart: «12.º-A» doze A, «3.º-A» terceiro A.
+std::optional<std::string> lettered_words(std::u32string_view chars, size_t pos, const Number & n) {
+    std::optional<cardinal::Words> number = cardinal::graph_digits(chars.substr(pos, n.digits - pos));
+    std::optional<std::string> words = number ? std::optional(number->words) : std::nullopt;
+    if (words && n.digits == pos + 1 && n.indicator > n.digits) {
+        words = ordinal::tens_or_digit(*words);
+    }
+    return words ? std::optional(*words + " " + graph_utils::utf8(chars.substr(n.end - 1, 1))) : std::nullopt;
+}
+
 }  // namespace
 
 void Article::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    const size_t end = numbered_end(chars, pos);
-    if (end == pos || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const Number n = number_at(chars, pos);
+    if (n.end == pos || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        (n.end < chars.size() && common::is_alphanumeric(chars[n.end]))) {
         return;
     }
-    size_t digits = pos;
-    while (graph_utils::is_ascii_digit(chars[digits])) {
-        ++digits;
-    }
+    const bool lettered = n.end > n.indicator;
     // One to nine stay ordinals: artigo quinto.
-    if (digits == pos + 1 || !after_law_word(chars, pos)) {
+    if ((!lettered && n.digits == pos + 1) || !after_law_word(chars, pos)) {
         return;
     }
-    if (std::optional<graph_utils::Tagged> tagged = cardinal::tag(chars.substr(pos, digits - pos))) {
-        out.push_back({std::move(tagged->text), end, weight_ + tagged->adjust, 0});
+    if (lettered) {
+        if (const std::optional<std::string> words = lettered_words(chars, pos, n)) {
+            lattice::Candidate c{std::string(), n.end, weight_, 0};
+            common::field(c.text, "name", common::nbsp_for_blanks(*words));
+            out.push_back(std::move(c));
+        }
+    } else if (std::optional<graph_utils::Tagged> tagged = cardinal::tag(chars.substr(pos, n.digits - pos))) {
+        out.push_back({std::move(tagged->text), n.end, weight_ + tagged->adjust, 0});
     }
 }
 

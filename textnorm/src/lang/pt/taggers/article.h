@@ -1,7 +1,8 @@
 #pragma once
 
 // The number of an article or a section of a law from ten on, «art. 483.º», «§ 11.º», as its
-// cardinal (artigo quatrocentos e oitenta e três); up to nine it stays an ordinal.
+// cardinal (artigo quatrocentos e oitenta e três); up to nine it stays an ordinal. A letter
+// after a dash follows the number: «art. 12.º-A» artigo doze A, «art. 3.º-A» artigo terceiro A.
 
 #include "../../../lattice.h"
 
