@@ -477,6 +477,11 @@ TEST(PortugueseText, GenderBeforeNouns) {
         // One in every so many agrees with the noun after both numbers.
         {"1 em cada 3 pessoas, 21 em cada 100 crianças, 1 em cada 5 homens e 1 em cada sala.",
          "uma em cada três pessoas, vinte e uma em cada cem crianças, um em cada cinco homens e um em cada sala."},
+        // The noun may stand before them alone; another noun after the second number counts it.
+        {"1 mulher em cada 2, diz o estudo; 21 mulheres em cada 200.",
+         "uma mulher em cada duas, diz o estudo; vinte e uma mulheres em cada duzentas."},
+        {"1 aluno em cada 2; 1 professora em cada 2 alunos",
+         "um aluno em cada dois; uma professora em cada dois alunos"},
         // A whole number and a half put the noun between them, in the singular after one.
         {"1 ½ xícaras", "uma xícara e meia"},
         {"Use 1 ½ xícara de leite e 2 ½ copos.", "Use uma xícara e meia de leite e dois copos e meio."},

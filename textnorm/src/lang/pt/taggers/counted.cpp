@@ -8,6 +8,7 @@
 #include "../../common.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace talvex_textnorm::lang::pt::taggers::counted {
@@ -20,10 +21,10 @@ bool is_lower_letter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
 }
 
-// The words of `span` split at blanks.
-std::vector<std::u32string_view> words_of(std::u32string_view span) {
+// The first `max` words of `span` split at blanks.
+std::vector<std::u32string_view> words_of(std::u32string_view span, size_t max = SIZE_MAX) {
     std::vector<std::u32string_view> out;
-    for (size_t pos = 0; pos < span.size(); pos = graph_utils::skip_blanks(span, pos)) {
+    for (size_t pos = 0; pos < span.size() && out.size() < max; pos = graph_utils::skip_blanks(span, pos)) {
         const size_t end = graph_utils::word_end(span, pos);
         out.push_back(span.substr(pos, end - pos));
         pos = end;
@@ -31,11 +32,15 @@ std::vector<std::u32string_view> words_of(std::u32string_view span) {
     return out;
 }
 
+// A word less the one mark it may end in.
+std::u32string_view without_mark(std::u32string_view word) {
+    const bool marked = !word.empty() && std::u32string_view(U".,;:!?").find(word.back()) != std::u32string_view::npos;
+    return marked ? word.substr(0, word.size() - 1) : word;
+}
+
 // The noun of a word that may end in one mark, or nothing: a lower-case word.
 std::optional<std::u32string_view> noun_of(std::u32string_view word) {
-    if (!word.empty() && std::u32string_view(U".,;:!?").find(word.back()) != std::u32string_view::npos) {
-        word.remove_suffix(1);
-    }
+    word = without_mark(word);
     if (word.size() < 3 || !std::all_of(word.begin(), word.end(), is_lower_letter)) {
         return std::nullopt;
     }
@@ -91,6 +96,13 @@ size_t Counted::word_limit(std::u32string_view chars, size_t start) const {
         chars.substr(third, graph_utils::word_end(chars, third) - third) == U"cada") {
         return 5;
     }
+    // «1 mulher em cada 2» counts the noun before it when the second number ends the text
+    // or a clause (its mark stands apart).
+    const std::vector<std::u32string_view> words = words_of(chars.substr(start), 6);
+    if (words.size() >= 5 && words[2] == U"em" && words[3] == U"cada" &&
+        (words.size() == 5 || without_mark(words[5]).empty())) {
+        return 5;
+    }
     // Round millions may be grouped with blanks: «3 000 000 pessoas».
     return times ? 0 : std::max<size_t>(3, Cardinal().word_limit(chars, start) + 1);
 }
@@ -121,6 +133,20 @@ std::optional<graph_utils::Tagged> Counted::tag(std::u32string_view span) const 
                                                        verbalizers::cardinal::feminine_of(whole->words) + " " +
                                                        text::encode_utf8(words.back())),
                                    0};
+    }
+    // One of a feminine noun in every so many: «1 mulher em cada 2» uma mulher em cada duas.
+    if (words.size() == 5 && words[2] == U"em" && words[3] == U"cada") {
+        const std::optional<std::u32string_view> counted = noun_of(words[1]);
+        const std::optional<cardinal::Words> part =
+            counted && *counted == words[1] && is_feminine(*counted) ? cardinal::graph(words[0]) : std::nullopt;
+        const std::optional<cardinal::Words> whole = part ? cardinal::graph(words[4]) : std::nullopt;
+        if (!whole) {
+            return std::nullopt;
+        }
+        return graph_utils::Tagged{
+            whitelist::name_tag(verbalizers::cardinal::feminine_of(part->words) + " " + text::encode_utf8(words[1]) +
+                                " em cada " + verbalizers::cardinal::feminine_of(whole->words)),
+            0};
     }
     if (!noun) {
         return std::nullopt;
