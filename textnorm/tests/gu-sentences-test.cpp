@@ -639,6 +639,12 @@ TEST(GuSentences, CountsBeforeAnAddressWord) {
         {"ફ્લેટ 302, સેક્ટર 21", "ફ્લેટ ત્રણ સો બે, સેક્ટર એકવીસ"},
         {"45 ગાંધી રોડ", "પિસ્તાલીસ ગાંધી રોડ"},
         {"85 m² ફ્લેટ", "પંચાસી ચોરસ મીટર ફ્લેટ"},
+        // A genitive word may stand between the count and the word, apart or joined; a house
+        // number's letter before it is still read as a letter.
+        {"85 m² નો ફ્લેટ", "પંચાસી ચોરસ મીટર નો ફ્લેટ"},
+        {"85 m²નું ઘર", "પંચાસી ચોરસ મીટરનું ઘર"},
+        {"1500 નું ઘર", "એક હજાર પાંચ સો નું ઘર"},
+        {"5 B નો ફ્લેટ", "પાંચ બી નો ફ્લેટ"},
     };
     check(cases, "gu");
 }

@@ -611,6 +611,11 @@ TEST(UrSentences, CountsBeforeAnAddressWord) {
         {"فلیٹ 302، بلاک 5", "فلیٹ تین سو دو، بلاک پانچ"},
         {"45 مال روڈ", "پینتالیس مال روڈ"},
         {"85 m² فلیٹ", "پچاسی مربع میٹر فلیٹ"},
+        // A genitive word may stand between the count and the word; a house number's letter
+        // before it is still read as a letter.
+        {"85 m² کا فلیٹ", "پچاسی مربع میٹر کا فلیٹ"},
+        {"12 m² کے فلیٹ", "بارہ مربع میٹر کے فلیٹ"},
+        {"5 B کا فلیٹ", "پانچ بی کا فلیٹ"},
     };
     check(cases, "ur");
 }

@@ -2784,10 +2784,19 @@ std::optional<DayMonth> day_month(std::u32string_view chars, size_t start, const
     return std::nullopt;
 }
 
-bool ends_in_count(std::u32string_view before, char32_t zero) {
+bool ends_in_count(std::u32string_view before, char32_t zero, std::initializer_list<std::u32string_view> links) {
+    const auto unit_char = [](char32_t c) { return c == ' ' || c == U'²' || c == U'³' || is_ascii_letter(c); };
+    const size_t trimmed = before.find_last_not_of(U' ') + 1;
+    for (const std::u32string_view link : links) {
+        const size_t at = trimmed - std::min(trimmed, link.size());
+        if (at > 0 && before.substr(at, trimmed - at) == link &&
+            (unit_char(before[at - 1]) || digit_value(before[at - 1], zero) >= 0)) {
+            before = before.substr(0, at);
+            break;
+        }
+    }
     size_t i = before.size();
     size_t letters = 0;
-    const auto unit_char = [](char32_t c) { return c == ' ' || c == U'²' || c == U'³' || is_ascii_letter(c); };
     for (; i > 0 && unit_char(before[i - 1]); --i) {
         letters += before[i - 1] != ' ';
     }

@@ -1342,8 +1342,9 @@ std::optional<DayMonth> day_month(std::u32string_view chars, size_t start, const
 // Whether the words before a keyword of an address end in a count or a measure of what the
 // keyword names ("1200 sq ft फ्लॅट"): a number (its digits ASCII or of the script whose zero
 // is `zero`), a unit in Latin letters or both; a single letter belongs to a house number
-// ("5 B").
-bool ends_in_count(std::u32string_view before, char32_t zero);
+// ("5 B"). One of the case words `links` may stand after the count, apart or joined
+// ("85 m² નો ફ્લેટ").
+bool ends_in_count(std::u32string_view before, char32_t zero, std::initializer_list<std::u32string_view> links = {});
 
 // Readers of values between bars, ranges of ordinals and fiscal years that the German,
 // Swedish, Danish, Norwegian, Malayalam and Odia grammars share; each language gives its words.

@@ -185,10 +185,11 @@ void cardinals(std::string_view rest, std::optional<std::string_view> sign, size
             push(out, end, r.weight + 1100000, CARDINAL, "cardinal", sign, {{"integer", r.text + ending}});
         });
     }
-    // A number and more: "100+", "18+".
+    // A number and more: "100+", "18+"; a point below the number and the plus read as a mark
+    // before a comma ("18+,"), which cost the same.
     if (rest.size() > 1 && rest.back() == '+' && digits_and_commas(rest.substr(0, rest.size() - 1))) {
         numbers::for_each_graph(rest.substr(0, rest.size() - 1), [&](numbers::Reading r) {
-            push(out, end, r.weight + 1100000, CARDINAL, "cardinal", sign, {{"integer", r.text + " প্লাস"}});
+            push(out, end, r.weight + 1100000 - 1, CARDINAL, "cardinal", sign, {{"integer", r.text + " প্লাস"}});
         });
     }
 }

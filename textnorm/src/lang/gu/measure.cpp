@@ -443,6 +443,8 @@ constexpr int64_t PLAIN_RUN_COST = 100000;
 constexpr int64_t NUMBER_COST = 500000;
 constexpr int64_t ORDINAL_OFFSET = 1100100;
 constexpr size_t WINDOW_WORDS = 5;
+// The genitive words between a measure and the flat or house it measures.
+constexpr std::initializer_list<std::u32string_view> GENITIVES = {U"નો", U"ની", U"નું", U"ના", U"નાં"};
 // The readings kept at one position of the address lattice: the cheapest, ties by text.
 constexpr size_t MAX_READINGS_PER_POSITION = 4;
 
@@ -508,7 +510,7 @@ bool accepted(std::string_view text) {
             if (s > 0) {
                 if (!address::boundary(common::last_char(text.substr(0, s))) ||
                     !window(trim_boundaries_end(text.substr(0, s))) ||
-                    common::ends_in_count(text::decode_utf8(text.substr(0, s)), 0x0AE6)) {
+                    common::ends_in_count(text::decode_utf8(text.substr(0, s)), 0x0AE6, GENITIVES)) {
                     continue;
                 }
                 if (e == text.size()) {
