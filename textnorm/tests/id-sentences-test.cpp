@@ -289,6 +289,19 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
     check(cases, "id");
 }
 
+// A section's number before its clause's in brackets reads both, the brackets kept; a
+// code or a function's letter before a bracket stays as written.
+TEST(IdSentences, ASectionsNumberBeforeItsClause) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Lihat Pasal 3(2) UU itu.", "Lihat Pasal tiga(dua) UU itu."},
+        {"Pasal 377(12), lalu", "Pasal tiga ratus tujuh puluh tujuh(dua belas), lalu"},
+        {"Pasal 3 (2)", "Pasal tiga (dua)"},
+        {"Kode B2(a), f(2) dan 3(a).", "Kode B2(a), f(2) dan 3(a)."},
+        {"Nomor 03(2) dan 3(02).", "Nomor 03(2) dan 3(02)."},
+    };
+    check(cases, "id");
+}
+
 // Forms that no rule reads keep their written form.
 TEST(IdSentences, UnreadFormsStayWritten) {
     const std::pair<const char *, const char *> cases[] = {

@@ -290,6 +290,19 @@ TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
     check(cases, "ms");
 }
 
+// A section's number before its clause's in brackets reads both, the brackets kept; a
+// code or a function's letter before a bracket stays as written.
+TEST(MsSentences, ASectionsNumberBeforeItsClause) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Lihat Seksyen 3(2) Akta itu.", "Lihat Seksyen tiga(dua) Akta itu."},
+        {"subseksyen 377(12).", "subseksyen tiga ratus tujuh puluh tujuh(dua belas)."},
+        {"Seksyen 3 (2)", "Seksyen tiga (dua)"},
+        {"Kod B2(a), f(2) dan 3(a).", "Kod B2(a), f(2) dan 3(a)."},
+        {"Nombor 03(2) dan 3(02).", "Nombor 03(2) dan 3(02)."},
+    };
+    check(cases, "ms");
+}
+
 TEST(MsSentences, UnreadTextsStay) {
     const std::pair<const char *, const char *> cases[] = {
         {"Yang Berhormat hadir.", "Yang Berhormat hadir."},

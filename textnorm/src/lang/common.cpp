@@ -2881,6 +2881,20 @@ std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_
     return std::pair{text.substr(0, v), text.substr(v + 1)};
 }
 
+std::optional<std::pair<std::string_view, std::string_view>> section_clause(std::string_view text) {
+    const size_t open = text.find('(');
+    if (open == std::string_view::npos || open == 0 || open > 4 || text.back() != ')') {
+        return std::nullopt;
+    }
+    const std::string_view section = text.substr(0, open);
+    const std::string_view clause = text.substr(open + 1, text.size() - open - 2);
+    if (clause.empty() || clause.size() > 3 || section[0] == '0' || clause[0] == '0' || !only_ascii_digits(section) ||
+        !only_ascii_digits(clause)) {
+        return std::nullopt;
+    }
+    return std::pair{section, clause};
+}
+
 namespace {
 
 // The position in `days` of the day `text` shortens, its first letter perhaps an ASCII capital.

@@ -1375,6 +1375,9 @@ std::optional<NumberPair> season_episode(std::string_view text);
 // The two counts of players against players, "1v1" or "5v5": one or two ASCII digits on
 // each side of "v", neither led by 0.
 std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text);
+// A section's number and its clause's in brackets, "3(2)" or "377(1)": one to four ASCII
+// digits and one to three in brackets, neither led by 0.
+std::optional<std::pair<std::string_view, std::string_view>> section_clause(std::string_view text);
 // The two days of a range of shortened weekday names ("man.–fre.", "Ma-tor"): their
 // positions in `days`, two different days, for the first of `dashes` whose first occurrence
 // parts the text so. Each day may start with an ASCII capital; with `first_stop` the first

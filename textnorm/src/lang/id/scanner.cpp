@@ -751,6 +751,11 @@ void Call::numbers() {
         push(other::name("musim " + *number::cardinal(parts->first) + " episode " + *number::cardinal(parts->second)),
              NUMBER_COST, CARDINAL);
     }
+    // A section's number and its clause's, the brackets kept: "3(2)" tiga(dua).
+    if (const auto parts = common::section_clause(text_); parts && wants(CARDINAL)) {
+        push(other::name(*number::cardinal(parts->first) + "(" + *number::cardinal(parts->second) + ")"), NUMBER_COST,
+             CARDINAL);
+    }
     // An aircraft's type digit by digit, and its variant after a hyphen as a number: "Boeing
     // 737" Boeing tujuh tiga tujuh, "Boeing 737-800" ... tujuh delapan ratus.
     const std::string_view type = starts_with(text_, "Boeing ") ? text_.substr(7) : std::string_view();

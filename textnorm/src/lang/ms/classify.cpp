@@ -159,6 +159,14 @@ void season_episode(std::string_view t, const Step & step) {
     }
 }
 
+// A section's number and its clause's, the brackets kept: "3(2)" tiga(dua).
+void section_clause(std::string_view t, const Step & step) {
+    if (const auto parts = common::section_clause(t)) {
+        step.push(other::name(*number::cardinal(parts->first) + "(" + *number::cardinal(parts->second) + ")"),
+                  NUMBER_WEIGHT);
+    }
+}
+
 // An age and over: "18+" lapan belas plus.
 void and_over(std::string_view t, const Step & step) {
     const std::optional<std::string> words =
@@ -538,6 +546,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             and_over(text, Step(out, end, CARDINAL));
             match_up(text, Step(out, end, CARDINAL));
             season_episode(text, Step(out, end, CARDINAL));
+            section_clause(text, Step(out, end, CARDINAL));
             discount(text, Step(out, end, CARDINAL));
         }
         if (runs(ORDINAL)) {
