@@ -27,6 +27,8 @@ constexpr size_t MAX_WORDS = 5;
 // The postpositions after which a number is no part of an address.
 constexpr std::string_view POSTPOSITIONS[] = {"मध्ये", "ला", "ते", "पासून", "पर्यंत", "ने", "वर", "साली"};
 constexpr size_t PIN_DIGITS = 6;
+// The genitive endings that may stand between a count and a flat word ("85 m² चा फ्लॅट").
+constexpr std::initializer_list<std::u32string_view> GENITIVES = {U"चा", U"ची", U"चे", U"च्या"};
 
 const std::vector<std::string_view> & places() {
     static const std::vector<std::string_view> PLACES = [] {
@@ -324,7 +326,7 @@ void classify_keyword(std::string_view text, size_t end, std::vector<lattice::Ca
         for (size_t o = text.find(k); o != std::string_view::npos && !found; o = text.find(k, o + 1)) {
             const size_t e = o + k.size();
             found = (o == 0 || (separator(before_char(o)) &&
-                                !common::ends_in_count(text::decode_utf8(text.substr(0, o)), 0x0966))) &&
+                                !common::ends_in_count(text::decode_utf8(text.substr(0, o)), 0x0966, GENITIVES))) &&
                     (e == n || separator(char_at(e))) && !(o == 0 && e == n) &&
                     word_count(text.substr(0, o)) <= MAX_WORDS && word_count(text.substr(e)) <= MAX_WORDS;
         }
