@@ -2097,6 +2097,17 @@ std::optional<Comparison> comparison_at(std::u32string_view chars, size_t start,
     return Comparison{sign == '<', number, scale, e};
 }
 
+std::string comparison_text(const Comparison & c, const std::string & number, std::string_view less,
+                            std::string_view greater) {
+    std::string out = number;
+    if (!c.scale.empty()) {
+        out += ' ';
+        out += text::encode_utf8(c.scale);
+    }
+    out += c.less ? less : greater;
+    return out;
+}
+
 std::optional<size_t> number_and_letter(std::u32string_view chars, size_t pos) {
     size_t letter = pos;
     while (letter < chars.size() && letter - pos < 5 && is_ascii_digit(chars[letter])) {

@@ -1203,6 +1203,10 @@ struct Comparison {
 };
 std::optional<Comparison> comparison_at(std::u32string_view chars, size_t start,
                                         std::initializer_list<std::u32string_view> scales);
+// The words of comparison `c`: its number's words, its scale word and the word for its sign
+// (`less` or `greater`, led by the blank it wants).
+std::string comparison_text(const Comparison & c, const std::string & number, std::string_view less,
+                            std::string_view greater);
 
 // The end of the word after the slash at `slash`, of three or more letters, none a capital
 // ("/noche", "/notte"), or nothing.

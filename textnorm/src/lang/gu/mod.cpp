@@ -200,10 +200,8 @@ constexpr std::initializer_list<std::u32string_view> SCALE_WORDS = {U"હજા�
 // A comparison before a number, said after it and its scale word: > 100 એક સો કરતાં વધુ.
 void push_comparison(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (const std::optional<common::Comparison> c = common::comparison_at(chars, start, SCALE_WORDS)) {
-        push_words(out, c->end, [&] {
-            const std::string scale = c->scale.empty() ? "" : " " + text::encode_utf8(c->scale);
-            return cardinal_words(c->number) + scale + (c->less ? " કરતાં ઓછા" : " કરતાં વધુ");
-        });
+        push_words(out, c->end,
+                   [&] { return common::comparison_text(*c, cardinal_words(c->number), " કરતાં ઓછા", " કરતાં વધુ"); });
     }
 }
 

@@ -608,10 +608,8 @@ void push_scale_plus(std::u32string_view chars, size_t start, std::vector<lattic
 // A comparison before a number, said after it and its scale word: > 100 एक सौ से अधिक.
 void push_comparison(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (const std::optional<common::Comparison> c = common::comparison_at(chars, start, SCALE_WORDS)) {
-        push_words(out, c->end, [&] {
-            const std::string scale = c->scale.empty() ? "" : " " + text::encode_utf8(c->scale);
-            return cardinal_words(c->number) + scale + (c->less ? " से कम" : " से अधिक");
-        });
+        push_words(out, c->end,
+                   [&] { return common::comparison_text(*c, cardinal_words(c->number), " से कम", " से अधिक"); });
     }
 }
 

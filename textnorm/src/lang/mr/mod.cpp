@@ -501,7 +501,8 @@ void push_scale_plus(std::u32string_view chars, size_t start, std::vector<lattic
 void push_comparison(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::Comparison> c = common::comparison_at(chars, start, SCALE_WORDS);
     if (c && c->scale.empty()) {
-        push_words(out, c->end, [&] { return cardinal_words(c->number) + (c->less ? "पेक्षा कमी" : "पेक्षा जास्त"); });
+        push_words(out, c->end,
+                   [&] { return common::comparison_text(*c, cardinal_words(c->number), "पेक्षा कमी", "पेक्षा जास्त"); });
     }
 }
 

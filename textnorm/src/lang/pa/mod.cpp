@@ -747,10 +747,7 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     }
     // A comparison before a number, said after it and its scale word: > 100 ਇੱਕ ਸੌ ਤੋਂ ਵੱਧ.
     if (const std::optional<common::Comparison> c = common::comparison_at(chars, pos, SCALE_WORDS)) {
-        out.push(c->end, [&] {
-            const std::string scale = c->scale.empty() ? "" : " " + text::encode_utf8(c->scale);
-            return cardinal_words(c->number) + scale + (c->less ? " ਤੋਂ ਘੱਟ" : " ਤੋਂ ਵੱਧ");
-        });
+        out.push(c->end, [&] { return common::comparison_text(*c, cardinal_words(c->number), " ਤੋਂ ਘੱਟ", " ਤੋਂ ਵੱਧ"); });
     }
 }
 

@@ -234,10 +234,8 @@ void push_scale_plus(std::u32string_view chars, size_t pos, std::vector<lattice:
 // A comparison before a number, said after it and its scale word: > 100 ایک سو سے زیادہ.
 void push_comparison(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     if (const std::optional<common::Comparison> c = common::comparison_at(chars, pos, SCALE_WORDS)) {
-        push_words(out, c->end, [&] {
-            const std::string scale = c->scale.empty() ? "" : " " + text::encode_utf8(c->scale);
-            return cardinal_words(c->number) + scale + (c->less ? " سے کم" : " سے زیادہ");
-        });
+        push_words(out, c->end,
+                   [&] { return common::comparison_text(*c, cardinal_words(c->number), " سے کم", " سے زیادہ"); });
     }
 }
 
