@@ -445,8 +445,6 @@ bool unreadable(const common::NumberWords & numbers) {
            (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2);
 }
 
-// An abbreviated unit keeps its point when a mark follows ("25 руб., а"): its span costs
-// one unit less than the span without the point.
 // An amount of thousands after "за" or "на" is in the accusative: «за 1 200 €» за одну
 // тысячу двести евро.
 void thousand_in_accusative(std::string & tag) {
@@ -462,6 +460,8 @@ void thousand_in_accusative(std::string & tag) {
     }
 }
 
+// An abbreviated unit keeps its point when a mark follows ("25 руб., а"): its span costs
+// one unit less than the span without the point.
 int64_t point_bonus(size_t k, std::u32string_view span) {
     const size_t n = span.size();
     return (k == MONEY || k == MEASURE) && n > 1 && span[n - 1] == '.' && common::is_alphabetic(span[n - 2]) ? 1 : 0;
