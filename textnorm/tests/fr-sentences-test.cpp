@@ -407,6 +407,9 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
                                           "R dix-sept."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
+        // So does a score before its points; a share of them stays a fraction.
+        {"Il a 85/100 points, 7/10 points et les 3/4 des points",
+         "Il a quatre-vingt-cinq sur cent points, sept sur dix points et les trois quarts des points"},
         {"x tend vers ∞", "x tend vers infini"},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 et C6H12O6", "deux H deux plus O deux → deux H deux O, H deux S O quatre et C six H "
@@ -574,6 +577,16 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "mille euros"},
         // Without a number the abbreviation stays.
         {"le km", "le km"},
+    };
+    check(cases, "fr");
+}
+
+TEST(FrenchSentences, ScreenSizesInInches) {
+    const std::pair<const char *, const char *> cases[] = {
+        // The inch mark before a comma or a bracket too.
+        {"Un écran 27″, un 32″ (81 cm) et 1″.",
+         "Un écran vingt-sept pouces, un trente-deux pouces (quatre-vingt-un centimètres) et un pouce."},
+        {"Une dalle de 15,6″.", "Une dalle de quinze virgule six pouces."},
     };
     check(cases, "fr");
 }

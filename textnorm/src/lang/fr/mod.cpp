@@ -139,8 +139,8 @@ public:
         if (c == ' ' || common::is_ascii_digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
             return;
         }
-        // A per mille sign stands alone, so that "0,8 ‰." still reads it.
-        marks_.spans_with_singletons(chars, pos, U"\u2030", out);
+        // A per mille sign and an inch mark stand alone, so that "0,8 ‰." and "27″," still read them.
+        marks_.spans_with_singletons(chars, pos, U"\u2030\u2033", out);
     }
     void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
 

@@ -66,14 +66,18 @@ const Vulgar * vulgar_at(std::u32string_view chars, size_t i) {
     return nullptr;
 }
 
-// Whether a written fraction is two numbers "sur" each other: a mark out of twenty (15/20)
-// or a blood pressure (120/80 mmHg).
+// Whether a written fraction is two numbers "sur" each other: a mark out of twenty (15/20),
+// a score before its points (85/100 points) or a blood pressure (120/80 mmHg).
 bool is_sur(std::u32string_view chars, std::u32string_view numerator, std::u32string_view denominator, size_t end) {
     const size_t unit = end < chars.size() && chars[end] == ' ' ? end + 1 : end;
     const bool mark = denominator == U"20" && (numerator.size() == 1 || (numerator.size() == 2 && numerator <= U"20"));
     // A rating with a decimal, 4,5/5, or a full one, 10/10.
     const bool rating = numerator.find(',') != std::u32string_view::npos || numerator == denominator;
-    return mark || rating || chars.substr(unit, 4) == U"mmHg";
+    const bool out_of =
+        denominator.size() <= 3 &&
+        (numerator.size() < denominator.size() || (numerator.size() == denominator.size() && numerator <= denominator));
+    const bool points = out_of && common::word_after(chars, end) == U"points";
+    return mark || rating || points || chars.substr(unit, 4) == U"mmHg";
 }
 
 // Whether a written fraction is a month and a year of this era: 12/2027.
