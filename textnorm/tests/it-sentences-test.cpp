@@ -396,6 +396,17 @@ TEST(ItalianSentences, Measures) {
     check(cases, "it");
 }
 
+TEST(ItalianSentences, ScreenSizesAndCountsOfTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Uno schermo da 27″, un 32″ (81 cm) e 1″.",
+         "Uno schermo da ventisette pollici, un trentadue pollici (ottantuno centimetri) e un pollice."},
+        // The times sign glued to a count, as the letter x; between two numbers a product.
+        {"Da prendere 2× al giorno, 3× più veloce.", "Da prendere due volte al giorno, tre volte più veloce."},
+        {"6 × 0,5 l, 2 × 3 m, ×10", "sei per zero virgola cinque litri, due per tre metri, per dieci"},
+    };
+    check(cases, "it");
+}
+
 // A dash between two numbers joins a range, "da ... a", "tra ... e", or the two numbers
 // alone after an article or a preposition; a score falls, "a". It is no minus sign.
 TEST(ItalianSentences, Ranges) {

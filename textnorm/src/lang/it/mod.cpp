@@ -114,13 +114,14 @@ constexpr ClassEntry CLASS_VERBALIZERS[] = {
     {"measure", verbalizers::measure::verbalize},
 };
 
-// Runs of marks; a per mille sign stands alone, so that "0,8 ‰." still reads it.
+// Runs of marks; a per mille sign and an inch mark stand alone, so that "0,8 ‰." and "27″,"
+// still read them.
 class Punct final : public lattice::Classifier {
   public:
     Punct() : marks_(common::Punctuation::en(1100000)) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
-        marks_.spans_with_singletons(chars, pos, U"\u2030", out);
+        marks_.spans_with_singletons(chars, pos, U"\u2030\u2033", out);
     }
     void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
 
