@@ -218,6 +218,10 @@ TEST(SpanishText, Fractions) {
         {"Cuota 5/2, cuotas 10/1", "Cuota cinco a dos, cuotas diez a uno"},
         // So is a full mark.
         {"Un 10/10 y 5/5 estrellas", "Un diez sobre diez y cinco sobre cinco estrellas"},
+        // So is a score before its points; a share of them and an act of a year are not.
+        {"Tiene 85/100 puntos, 7/10 puntos, 3/4 de los puntos y Ley 39/2015 puntos",
+         "Tiene ochenta y cinco sobre cien puntos, siete sobre diez puntos, tres cuartos de los puntos y Ley "
+         "treinta y nueve barra dos mil quince puntos"},
         // A month and a year on a label; a month of ten to twelve only after the label.
         {"CAD 08/2027, CAD 12/2027 y Ley 12/2015", "CAD agosto de dos mil veintisiete, CAD diciembre de dos mil "
                                                    "veintisiete y Ley doce barra dos mil quince"},
@@ -793,6 +797,15 @@ TEST(SpanishText, Measures) {
         // Doses by the day; prices by the minute.
         {"Máximo 4 g/día, 1 g/día", "Máximo cuatro gramos por día, un gramo por día"},
         {"0,09 €/min y 25 €/noche", "cero coma cero nueve euros por minuto y veinticinco euros por noche"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, EnergyAndTimesSigns) {
+    const Case cases[] = {
+        {"3 MWh al año y 1 GWh.", "tres megavatios hora al año y un gigavatio hora."},
+        // The times sign before a number reads as the letter x does.
+        {"Multiplica ×10 y x2, 6 × 0,5 l", "Multiplica por diez y por dos, seis por cero coma cinco litros"},
     };
     expect_all(cases, std::size(cases));
 }

@@ -152,7 +152,8 @@ bool is_season(std::string_view n, std::string_view d) {
     return std::stoi(std::string(d)) == (year + 1) % 100;
 }
 
-void bodies(std::string_view n, std::string_view d, std::vector<Body> & out) {
+// `points`: the word "puntos" follows the fraction.
+void bodies(std::string_view n, std::string_view d, bool points, std::vector<Body> & out) {
     const std::optional<cardinal::Reading> numerator = cardinal::number(n);
     if (!numerator) {
         return;
@@ -165,8 +166,10 @@ void bodies(std::string_view n, std::string_view d, std::vector<Body> & out) {
         return;
     }
     const std::optional<cardinal::Reading> denominator = cardinal::number(d);
-    // A full mark out of 5, 10, 20 or 100, 10/10: diez sobre diez.
-    if (denominator && n == d && (d == "5" || d == "10" || d == "20" || d == "100")) {
+    // A full mark out of 5, 10, 20 or 100, 10/10: diez sobre diez; a score before its points,
+    // 85/100 puntos.
+    const bool out_of = d.size() <= 3 && (n.size() < d.size() || (n.size() == d.size() && n <= d));
+    if (denominator && ((n == d && (d == "5" || d == "10" || d == "20" || d == "100")) || (points && out_of))) {
         out.push_back({body_of(numerator->words, denominator->words, ""), numerator->cost + denominator->cost, SOBRE});
         return;
     }
@@ -240,7 +243,7 @@ std::vector<FractionReading> fraction_at(std::u32string_view chars, size_t p) {
     for (const text::PrefixMatch & m : FRACTION_SYMBOLS().prefix_matches(chars, p)) {
         const std::string_view value = m.row->value;
         const size_t slash = value.find('/');
-        bodies(value.substr(0, slash), value.substr(slash + 1), found);
+        bodies(value.substr(0, slash), value.substr(slash + 1), false, found);
         add(m.end, m.row->weight);
     }
     for (size_t o : cardinal::group_ends(chars, p)) {
@@ -261,7 +264,7 @@ std::vector<FractionReading> fraction_at(std::u32string_view chars, size_t p) {
         }
         for (size_t j : cardinal::group_ends(chars, d)) {
             if (const std::optional<std::string> denominator = cardinal::filter_punctuation(chars.substr(d, j - d))) {
-                bodies(*numerator, *denominator, found);
+                bodies(*numerator, *denominator, common::word_after(chars, j) == U"puntos", found);
                 add(j, 0);
             }
         }

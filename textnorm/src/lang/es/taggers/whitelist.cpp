@@ -58,9 +58,9 @@ std::optional<std::pair<std::string, size_t>> number_at(std::u32string_view char
 }
 
 // A sign before a number of one to three digits: a rank, "#1", número uno; a multiplier,
-// "x2", por dos.
+// "x2" or "×2", por dos.
 void sign_and_number(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (chars[pos] != '#' && chars[pos] != 'x') {
+    if (chars[pos] != '#' && chars[pos] != 'x' && chars[pos] != U'×') {
         return;
     }
     const auto number = number_at(chars, pos + 1, 3);
