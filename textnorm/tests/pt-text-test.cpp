@@ -184,6 +184,17 @@ TEST(PortugueseText, DecimalsAndQuantities) {
     });
 }
 
+TEST(PortugueseText, ScreenSizesAndTimesSigns) {
+    expect_normalized({
+        // An inch is feminine.
+        {"Um ecrã de 27″, um de 32″ (81 cm) e 1″.",
+         "Um ecrã de vinte e sete polegadas, um de trinta e duas polegadas (oitenta e um centímetros) e uma "
+         "polegada."},
+        // The times sign before a number up to ten reads as the letter x does; ×86 stays.
+        {"Multiplica ×10 e ×2; o ×86 fica.", "Multiplica vezes dez e vezes dois; o ×86 fica."},
+    });
+}
+
 TEST(PortugueseText, Fractions) {
     expect_normalized({
         {"1/2", "um meio"},

@@ -479,7 +479,8 @@ bool Whitelist::starts(char32_t c) const {
            std::any_of(SEATS.begin(), SEATS.end(), [c](std::u32string_view w) { return w[0] == c; }) ||
            std::any_of(BEFORE_BARE_UNIT.begin(), BEFORE_BARE_UNIT.end(),
                        [c](std::u32string_view w) { return w[0] == c; }) ||
-           c == 'k' || c == 'K' || c == 'x' || std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
+           c == 'k' || c == 'K' || c == 'x' || c == U'×' ||
+           std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
 }
 
 size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
@@ -610,8 +611,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
             return graph_utils::Tagged{name_tag("número " + *rank), 0};
         }
     }
-    // A multiplier up to ten, "x2": vezes dois (x86 is a name; a final mark kept).
-    if (((per.size() == 2 && per[1] != '0') || per == U"x10") && per[0] == 'x') {
+    // A multiplier up to ten, "x2" or "×2": vezes dois (x86 is a name; a final mark kept).
+    if (((per.size() == 2 && per[1] != '0') || (per.size() == 3 && per.substr(1) == U"10")) &&
+        (per[0] == 'x' || per[0] == U'×')) {
         if (const std::optional<std::string> times = count_words(per.substr(1))) {
             return graph_utils::Tagged{name_tag("vezes " + *times + text::encode_utf8(span.substr(per.size()))), 0};
         }
