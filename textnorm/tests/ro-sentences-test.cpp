@@ -432,6 +432,17 @@ TEST(RoSentences, RatiosBesideTheirWordsAreNoClockTimes) {
     check(cases, "ro");
 }
 
+TEST(RoSentences, ScreenSizesAndTimesSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Un ecran de 27″, unul de 32″ (81 cm) și 1″.",
+         "Un ecran de douăzeci și șapte de inci, unul de treizeci și doi de inci (optzeci și unu de centimetri) și "
+         "un inch."},
+        // The times sign before a number up to ten reads as the letter x does.
+        {"Înmulțește ×10 și ×2.", "Înmulțește ori zece și ori doi."},
+    };
+    check(cases, "ro");
+}
+
 TEST(RoSentences, NewsParagraph) {
     EXPECT_EQ(normalize("La 15.03.2024, la ora 14:30, Guvernul a anunțat un buget de 2,5 miliarde de lei, în "
                         "creștere cu 3,5% față de anul trecut. Proiectul costă 1.200.000 de euro și acoperă 350 km "

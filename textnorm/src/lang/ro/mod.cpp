@@ -526,9 +526,9 @@ std::optional<std::pair<size_t, std::string>> ratio(std::u32string_view chars, s
 
 // A count of times written with an "x", read whole where it ends: before a word or a mark,
 // "3x mai rapid" de trei ori mai rapid, "1x pe zi" o dată pe zi; before a number up to ten,
-// "x2" ori doi (x86 is a name). A term of a sum ("3x + 2") keeps its letter.
+// "x2" or "×2" ori doi (x86 is a name). A term of a sum ("3x + 2") keeps its letter.
 std::optional<std::pair<size_t, std::string>> times(std::u32string_view chars, size_t start) {
-    const bool sign_first = chars[start] == 'x';
+    const bool sign_first = chars[start] == 'x' || chars[start] == U'×';
     const auto count = common::number_at(chars, sign_first ? start + 1 : start, 3);
     const size_t end = !count ? start : sign_first ? count->second : count->second + 1;
     if (!count || count->first == 0 || (sign_first && count->first > 10) ||
