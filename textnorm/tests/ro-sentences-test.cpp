@@ -443,6 +443,15 @@ TEST(RoSentences, ScreenSizesAndTimesSigns) {
     check(cases, "ro");
 }
 
+TEST(RoSentences, RangesOfDaysBeforeADottedDate) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Închis 24–26.12.", "Închis douăzeci și patru până la douăzeci și șase decembrie."},
+        {"Închis între 24–26.12.", "Închis între douăzeci și patru și douăzeci și șase decembrie."},
+        {"Festival 14-16.08.2026", "Festival paisprezece până la șaisprezece august două mii douăzeci și șase"},
+    };
+    check(cases, "ro");
+}
+
 TEST(RoSentences, NewsParagraph) {
     EXPECT_EQ(normalize("La 15.03.2024, la ora 14:30, Guvernul a anunțat un buget de 2,5 miliarde de lei, în "
                         "creștere cu 3,5% față de anul trecut. Proiectul costă 1.200.000 de euro și acoperă 350 km "

@@ -346,6 +346,19 @@ std::optional<std::array<std::string_view, 3>> split3(std::string_view text, cha
     return fields;
 }
 
+// A day and a month with a full stop and no year, two digits each: "12.06" doisprezece iunie,
+// "01.05" ("3.12" is a version).
+std::optional<std::string> dotted_day_month(std::string_view text) {
+    const size_t dot = text.find('.');
+    if (dot != 2 || text.size() != dot + 3 || !common::all_ascii_digits(text.substr(0, dot)) ||
+        !common::all_ascii_digits(text.substr(dot + 1))) {
+        return std::nullopt;
+    }
+    const std::optional<uint8_t> month = date::small(text.substr(dot + 1), 12);
+    const std::optional<std::string> day = month ? date::day(text.substr(0, dot)) : std::nullopt;
+    return day ? std::optional<std::string>(*day + " " + std::string(MONTHS[*month - 1])) : std::nullopt;
+}
+
 void dates(Sink & sink, std::string_view text) {
     for (const char sep : {'/', '.', '-'}) {
         const std::optional<std::array<std::string_view, 3>> fields = split3(text, sep);
@@ -378,16 +391,21 @@ void dates(Sink & sink, std::string_view text) {
             }
         }
     }
-    // A day and a month with a full stop and no year, two digits each: "12.06", "01.05"
-    // ("3.12" is a version).
-    const size_t dot = text.find('.');
-    if (dot == 2 && text.size() == dot + 3 && common::all_ascii_digits(text.substr(dot + 1))) {
-        const std::optional<uint8_t> month = date::small(text.substr(dot + 1), 12);
-        const std::optional<std::string> day = month ? date::day(text.substr(0, dot)) : std::nullopt;
-        if (day && common::all_ascii_digits(text.substr(0, dot))) {
-            sink.words(DATE, *day + " " + std::string(MONTHS[*month - 1]));
-        }
+    if (const std::optional<std::string> day_month = dotted_day_month(text)) {
+        sink.words(DATE, *day_month);
     }
+    // A range of days before the date of its last one: "24–26.12" douăzeci și patru până la
+    // douăzeci și șase decembrie, "24-26.12.2026".
+    graph_utils::for_each_split(text, graph_utils::DASHES, [&](std::string_view left, std::string_view right) {
+        const std::optional<std::string> from =
+            left.size() <= 2 && common::all_ascii_digits(left) ? date::day(left) : std::nullopt;
+        const std::optional<std::string> to = from ? dotted_day_month(right.substr(0, 5)) : std::nullopt;
+        const std::optional<std::string> year =
+            right.size() == 10 && right[5] == '.' ? number(right.substr(6), graph_utils::MASCULINE) : std::nullopt;
+        if (to && (right.size() == 5 || year)) {
+            sink.words(DATE, *from + " până la " + *to + (year ? " " + *year : ""));
+        }
+    });
     const size_t space = text.find(' ');
     if (space != std::string_view::npos) {
         const std::optional<std::string> day = date::day(text.substr(0, space));
