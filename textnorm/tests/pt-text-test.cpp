@@ -51,7 +51,9 @@ TEST(PortugueseText, RangesAndScores) {
         {"O Brasil venceu por 3-1.", "O Brasil venceu por três a um."},
         {"Ver págs. 15-20 do livro", "Ver páginas quinze a vinte do livro"},
         {"de 10-12 pessoas", "de dez a doze pessoas"},
-        {"entre 100-200 reais", "entre cem a duzentos reais"},
+        // After «entre» the ends are joined by «e».
+        {"entre 100-200 reais", "entre cem e duzentos reais"},
+        {"Entre 10–20 pessoas, entre 1990-2000", "Entre dez e vinte pessoas, entre mil novecentos e noventa e dois mil"},
         {"de 1990-2000", "de mil novecentos e noventa a dois mil"},
         {"O jogo ficou 2-0", "O jogo ficou dois a zero"},
         // A colon before one digit is a score.
@@ -451,7 +453,7 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"11 98765-4321 ramal 12", "um um nove oito sete seis cinco quatro três dois um ramal um dois"},
         {"O servidor 192.168.0.1 caiu", "O servidor um nove dois ponto um seis oito ponto zero ponto um caiu"},
         // A span of years is no telephone number, unless a prompt leads it.
-        {"Entre 2010-2015 cresceu.", "Entre dois mil e dez a dois mil e quinze cresceu."},
+        {"Entre 2010-2015 cresceu.", "Entre dois mil e dez e dois mil e quinze cresceu."},
         {"2015-2010", "dois zero um cinco dois zero um zero"},
         {"ligue para 2010-2015", "ligue para dois zero um zero dois zero um cinco"},
         // A free call number, its groups spaced or joined by dashes.

@@ -469,8 +469,8 @@ bool range_side(std::u32string_view side) {
 // Two numbers joined by a hyphen or an en dash, a range or a score: «15-20» «quinze a vinte», «3-1» «três a
 // um». A longer side makes a range only when the numbers rise («100-200»), and four digits
 // after the dash are a telephone number («3456-7890») unless both sides are years
-// («1990-2000»).
-std::optional<Words> range(std::u32string_view chars) {
+// («1990-2000»). `join` stands between the two numbers.
+std::optional<Words> range(std::u32string_view chars, std::string_view join) {
     size_t dash = 0;
     while (dash < chars.size() && chars[dash] != '-' && chars[dash] != U'\u2013' && chars[dash] != ':') {
         ++dash;
@@ -501,7 +501,7 @@ std::optional<Words> range(std::u32string_view chars) {
     if (!from || !to) {
         return std::nullopt;
     }
-    from->words += " a ";
+    from->words += join;
     from->words += to->words;
     from->adjust += to->adjust;
     return from;
@@ -519,6 +519,15 @@ std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
         return w ? std::optional(graph_utils::Tagged{whitelist::name_tag("mais " + w->words), w->adjust})
                  : std::nullopt;
     }
+    // A range after "entre" joins its ends by "e": «entre 10-20 pessoas» entre dez e vinte pessoas.
+    for (const std::u32string_view between : {std::u32string_view(U"entre "), std::u32string_view(U"Entre ")}) {
+        if (chars.substr(0, between.size()) == between) {
+            const std::optional<Words> w = range(chars.substr(between.size()), " e ");
+            return w ? std::optional(
+                           graph_utils::Tagged{whitelist::name_tag(text::encode_utf8(between) + w->words), w->adjust})
+                     : std::nullopt;
+        }
+    }
     // Players against players, "1v1", "5v5": um contra um.
     const size_t v = chars.find(U'v');
     if (v != std::u32string_view::npos && v >= 1 && v <= 2 && chars.size() - v >= 2 && chars.size() - v <= 3 &&
@@ -532,7 +541,7 @@ std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
     const bool negative = !chars.empty() && graph_utils::is_minus(chars[0]);
     std::optional<Words> w = graph(negative ? chars.substr(1) : chars);
     if (!w && !negative) {
-        w = range(chars);
+        w = range(chars, " a ");
     }
     if (!w) {
         return std::nullopt;
@@ -549,11 +558,23 @@ std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
 }
 
 bool Cardinal::starts(char32_t c) const {
-    return graph_utils::is_ascii_digit(c) || graph_utils::is_minus(c) || c == '+';
+    return graph_utils::is_ascii_digit(c) || graph_utils::is_minus(c) || c == '+' || c == 'e' || c == 'E';
 }
 
 size_t Cardinal::word_limit(std::u32string_view chars, size_t start) const {
     const std::u32string_view word = chars.substr(start, graph_utils::word_end(chars, start) - start);
+    // «entre» and a range before a word or a mark, not before a sign it counts: entre 10–20 €.
+    if (word == U"entre" || word == U"Entre") {
+        const size_t range = graph_utils::skip_blanks(chars, start + word.size());
+        if (range >= chars.size()) {
+            return 0;
+        }
+        const size_t next = graph_utils::skip_blanks(chars, graph_utils::word_end(chars, range));
+        return next == chars.size() || common::is_alphabetic(chars[next]) ||
+                       std::u32string_view(U".,;:!?)\u2014").find(chars[next]) != std::u32string_view::npos
+                   ? 2
+                   : 0;
+    }
     if (chars[start] == '+' || word.find(U'v') != std::u32string_view::npos ||
         word.find(U':') != std::u32string_view::npos) {
         return 1;
