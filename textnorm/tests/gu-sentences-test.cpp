@@ -955,4 +955,15 @@ TEST(GuSentences, TwoScaleWordsAfterAnAmount) {
     check(cases, "gu");
 }
 
+// A number grouped in threes by a blank, a no-break, narrow no-break or thin space reads
+// whole; four digits before a group stay two numbers.
+TEST(GuSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"પગાર 3 500 € દર મહિને છે.", "પગાર ત્રણ હજાર પાંચ સો યુરો દર મહિને છે."},
+        {"કિંમત 20\u202F000 રૂપિયા છે.", "કિંમત વીસ હજાર રૂપિયા છે."},
+        {"1234 567", "એક હજાર બે સો ચોત્રીસ પાંચ સો સડસઠ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -1104,4 +1104,17 @@ TEST(HiSentences, TwoJoinedYears) {
     check(cases, "hi");
 }
 
+// A number grouped in threes by a blank, a no-break, narrow no-break or thin space reads
+// whole; four digits before a group stay two numbers.
+TEST(HiSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"वेतन 3 500 € प्रति माह है।", "वेतन तीन हज़ार पाँच सौ यूरो प्रति माह है।"},
+        {"कीमत 20\u00A0000 रुपये है।", "कीमत बीस हज़ार रुपये है।"},
+        {"कीमत (20\u202F000 रुपये)", "कीमत (बीस हज़ार रुपये)"},
+        {"1\u2009500\u2009000 लोग", "पंद्रह लाख लोग"},
+        {"1234 567", "एक हज़ार दो सौ चौंतीस पाँच सौ सड़सठ"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -1021,4 +1021,16 @@ TEST(MrSentences, TwoJoinedYears) {
     check(cases, "mr");
 }
 
+// A number grouped in threes by a blank, a no-break, narrow no-break or thin space reads
+// whole; four digits before a group stay two numbers.
+TEST(MrSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"पगार 3 500 € दरमहा आहे.", "पगार तीन हजार पाचशे युरो दरमहा आहे."},
+        {"किंमत 20\u00A0000 रुपये आहे.", "किंमत वीस हजार रुपये आहे."},
+        {"1\u2009500\u2009000 लोक", "पंधरा लाख लोक"},
+        {"1234 567", "एक हजार दोनशे चौतीस पाचशे सदुसष्ट"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -924,4 +924,15 @@ TEST(PaSentences, TwoJoinedYears) {
     check(cases, "pa");
 }
 
+// A number grouped in threes by a blank, a no-break, narrow no-break or thin space reads
+// whole; four digits before a group stay two numbers.
+TEST(PaSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਤਨਖਾਹ 3 500 € ਪ੍ਰਤੀ ਮਹੀਨਾ ਹੈ।", "ਤਨਖਾਹ ਤਿੰਨ ਹਜ਼ਾਰ ਪੰਜ ਸੌ ਯੂਰੋ ਪ੍ਰਤੀ ਮਹੀਨਾ ਹੈ।"},
+        {"ਕੀਮਤ 20\u00A0000 ਰੁਪਏ ਹੈ।", "ਕੀਮਤ ਵੀਹ ਹਜ਼ਾਰ ਰੁਪਏ ਹੈ।"},
+        {"1234 567", "ਇੱਕ ਹਜ਼ਾਰ ਦੋ ਸੌ ਚੌਂਤੀ ਪੰਜ ਸੌ ਸਤਾਹਠ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -932,4 +932,15 @@ TEST(UrSentences, TwoScaleWordsAfterAnAmount) {
     check(cases, "ur");
 }
 
+// A number grouped in threes by a blank, a no-break, narrow no-break or thin space reads
+// whole; four digits before a group stay two numbers.
+TEST(UrSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"تنخواہ 3 500 € ماہانہ ہے۔", "تنخواہ تین ہزار پانچ سو یورو ماہانہ ہے۔"},
+        {"قیمت 20\u00A0000 روپے ہے۔", "قیمت بیس ہزار روپے ہے۔"},
+        {"1234 567", "ایک ہزار دو سو چونتیس پانچ سو سڑسٹھ"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace
