@@ -957,7 +957,7 @@ TEST(HiSentences, PlansAndDosesPerDay) {
     check(cases, "hi");
 }
 
-// A price per kilometre, litre, minute, gigabyte or month.
+// A price per kilometre, litre, minute, hour, gigabyte or month.
 TEST(HiSentences, PricesPerUnit) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹10/किमी", "दस रुपए प्रति किलोमीटर"},
@@ -965,6 +965,8 @@ TEST(HiSentences, PricesPerUnit) {
         {"₹49/GB", "उनचास रुपए प्रति गीगाबाइट"},
         {"₹1/मिनट", "एक रुपया प्रति मिनट"},
         {"₹299/month", "दो सौ निन्यानबे रुपए प्रति महीना"},
+        {"₹15/घंटा मिलते हैं।", "पंद्रह रुपए प्रति घंटा मिलते हैं।"},
+        {"₹200/घंटे", "दो सौ रुपए प्रति घंटा"},
         // The rupee's word written after the amount keeps its spelling.
         {"टमाटर 40 रुपये/किलो", "टमाटर चालीस रुपये प्रति किलो"},
         {"50 रुपए/लीटर", "पचास रुपए प्रति लीटर"},

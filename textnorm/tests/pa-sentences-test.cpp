@@ -763,6 +763,8 @@ TEST(PaSentences, BarCodesReadDigitByDigit) {
 TEST(PaSentences, PricesPerUnitAndLaboratoryUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"ਕਿਰਾਇਆ ₹12/km ਹੈ", "ਕਿਰਾਇਆ ਬਾਰਾਂ ਰੁਪਏ ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ ਹੈ"},
+        {"₹15/ਘੰਟਾ ਮਿਲਦੇ ਹਨ।", "ਪੰਦਰਾਂ ਰੁਪਏ ਪ੍ਰਤੀ ਘੰਟਾ ਮਿਲਦੇ ਹਨ।"},
+        {"₹200/ਘੰਟੇ", "ਦੋ ਸੌ ਰੁਪਏ ਪ੍ਰਤੀ ਘੰਟਾ"},
         {"₹1/min", "ਇੱਕ ਰੁਪਇਆ ਪ੍ਰਤੀ ਮਿੰਟ"},
         {"€0.30/km", "ਤੀਹ ਸੈਂਟ ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ"},
         {"€9.99/month", "ਨੌਂ ਯੂਰੋ ਨੜ੍ਹਿੰਨਵੇ ਸੈਂਟ ਪ੍ਰਤੀ ਮਹੀਨਾ"},

@@ -816,11 +816,13 @@ TEST(UrSentences, PlansAndDosesPerDay) {
     check(cases, "ur");
 }
 
-// A price per kilometre, litre, minute, gigabyte or month.
+// A price per kilometre, litre, minute, hour, gigabyte or month.
 TEST(UrSentences, PricesPerUnit) {
     const std::pair<const char *, const char *> cases[] = {
         {"₨10/کلومیٹر", "دس روپے فی کلومیٹر"},
         {"پٹرول Rs. 270/لیٹر ہو گیا", "پٹرول دو سو ستر روپے فی لیٹر ہو گیا"},
+        {"₹15/گھنٹہ ملتے ہیں۔", "پندرہ بھارتی روپے فی گھنٹہ ملتے ہیں۔"},
+        {"Rs. 500/گھنٹے", "پانچ سو روپے فی گھنٹہ"},
         {"Rs 95/لیٹر", "پچانوے روپے فی لیٹر"},
         {"Rs. 1/منٹ", "ایک روپیہ فی منٹ"},
         {"Rs. 49/GB", "انچاس روپے فی گیگابائٹ"},
