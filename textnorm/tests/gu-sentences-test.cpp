@@ -64,8 +64,8 @@ TEST(GuSentences, OrdinalsAndFractions) {
     check(cases, "gu");
 }
 
-// A year from 1100 to 1999 in a date, a range, a decade or after an era says its hundreds in
-// one word; a later year, and the same digits as a count, read as the number.
+// A year from 1100 to 1999 in a date, a range, a decade, after an era or before માં says its
+// hundreds in one word; a later year, and the same digits as a count, read as the number.
 TEST(GuSentences, YearsSayTheirHundredsInOneWord) {
     const std::pair<const char *, const char *> cases[] = {
         {"15 ઓગસ્ટ 1947", "પંદર ઑગસ્ટ ઓગણીસો સુડતાલીસ"},
@@ -73,6 +73,9 @@ TEST(GuSentences, YearsSayTheirHundredsInOneWord) {
         {"ઓગસ્ટ 1947", "ઑગસ્ટ ઓગણીસો સુડતાલીસ"},
         {"1914–1918 સુધી", "ઓગણીસો ચૌદ થી ઓગણીસો અઢાર સુધી"},
         {"1990 ના દાયકામાં", "ઓગણીસો નેવું ના દાયકામાં"},
+        {"1914 માં યુદ્ધ થયું.", "ઓગણીસો ચૌદ માં યુદ્ધ થયું."},
+        {"વર્ષ 1857 માં", "વર્ષ અઢારસો સત્તાવન માં"},
+        {"2024 માં", "બે હજાર ચોવીસ માં"},
         {"ઈ.સ. 1526", "ઈસવીસન પંદરસો છવીસ"},
         {"1100-1200", "અગિયારસો થી બારસો"},
         {"15 ઓગસ્ટ 2024", "પંદર ઑગસ્ટ બે હજાર ચોવીસ"},
