@@ -1119,4 +1119,14 @@ TEST(HiSentences, ThousandsGroupedByBlanks) {
     check(cases, "hi");
 }
 
+// A number right after a word and a dash is read, as after a blank.
+TEST(HiSentences, NumberAfterAWordAndADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 जनवरी–31 मार्च", "एक जनवरी– इकतीस मार्च"},
+        {"5 मई—10 जून तक", "पाँच मई — दस जून तक"},
+        {"सोम–शुक्र", "सोमवार से शुक्रवार"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace
