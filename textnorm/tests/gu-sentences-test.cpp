@@ -969,4 +969,13 @@ TEST(GuSentences, ThousandsGroupedByBlanks) {
     check(cases, "gu");
 }
 
+// A number right after a word and a dash is read, as after a blank.
+TEST(GuSentences, NumberAfterAWordAndADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"તે—25 વર્ષનો", "તે — પચ્ચીસ વર્ષનો"},
+        {"પ્રકરણ–3", "પ્રકરણ – ત્રણ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -1033,4 +1033,14 @@ TEST(MrSentences, ThousandsGroupedByBlanks) {
     check(cases, "mr");
 }
 
+// A number right after a word and a dash is read, as after a blank.
+TEST(MrSentences, NumberAfterAWordAndADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"तो—25 वर्षांचा", "तो — पंचवीस वर्षांचा"},
+        {"अध्याय–3", "अध्याय – तीन"},
+        {"सोम–शुक्र", "सोमवार ते शुक्रवार"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -937,4 +937,14 @@ TEST(PaSentences, ThousandsGroupedByBlanks) {
     check(cases, "pa");
 }
 
+// A number right after a word and a dash is read, as after a blank.
+TEST(PaSentences, NumberAfterAWordAndADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਉਹ—25 ਸਾਲ ਦਾ", "ਉਹ — ਪੱਚੀ ਸਾਲ ਦਾ"},
+        {"ਅਧਿਆਇ–3", "ਅਧਿਆਇ – ਤਿੰਨ"},
+        {"ਸੋਮ–ਸ਼ੁੱਕਰ", "ਸੋਮਵਾਰ ਤੋਂ ਸ਼ੁੱਕਰਵਾਰ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

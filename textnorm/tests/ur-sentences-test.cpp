@@ -947,4 +947,14 @@ TEST(UrSentences, ThousandsGroupedByBlanks) {
     check(cases, "ur");
 }
 
+// A number right after a word and a dash is read, as after a blank.
+TEST(UrSentences, NumberAfterAWordAndADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"وہ—25 سال کا", "وہ — پچیس سال کا"},
+        {"باب–3", "باب – تین"},
+        {"پیر–جمعہ", "پیر سے جمعہ"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace
