@@ -394,6 +394,7 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     }
     if (code_in(code, {"gu", "hi", "mr", "pa", "ur"})) {
         r = then(std::move(r), text, blank_grouped_number);
+        r = then(std::move(r), text, times_sign_first);
     }
     r = then(std::move(r), text, swiss_whole_amount);
     if (code != "en") {

@@ -1157,6 +1157,29 @@ Rewrite blank_grouped_number(std::string_view text) {
     });
 }
 
+Rewrite times_sign_first(std::string_view text) {
+    if (text.find("\u00D7") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != U'\u00D7' || (i > 0 && !text::is_py_space(c[i - 1]) && c[i - 1] != '(')) {
+            return i;
+        }
+        size_t before = i;
+        while (before > 0 && text::is_py_space(c[before - 1])) {
+            --before;
+        }
+        const size_t end = lang::common::digit_run_end(c, i + 1);
+        if ((before > 0 && digit_at(c, before - 1)) || end == i + 1 || word_at(c, end) ||
+            (end < c.size() && text::among(U".,", c[end]) && ascii_digit_at(c, end + 1))) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i + 1, end - i - 1));
+        out += "\u00D7";
+        return end;
+    });
+}
+
 Rewrite apostrophe_grouped_number(std::string_view text, std::string_view group, char32_t decimal) {
     if (text.find('\'') == std::string_view::npos && text.find("\u2019") == std::string_view::npos) {
         return std::nullopt;

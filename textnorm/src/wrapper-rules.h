@@ -255,6 +255,10 @@ Rewrite emoji_apart(std::string_view text);
 // on after its last ("1 800 180 1551") stays.
 Rewrite blank_grouped_number(std::string_view text);
 
+// A times sign before a whole number, with no number before it ("×10 zoom"), goes after the
+// number, where it counts times ("10× zoom").
+Rewrite times_sign_first(std::string_view text);
+
 // A number grouped by apostrophes in threes, as in Switzerland ("1'000'000", "CHF 5'000"),
 // gets the `group` mark between its groups instead ("" joins them), and the `decimal` mark
 // for the point before its decimals ("1'234.50").

@@ -978,4 +978,13 @@ TEST(GuSentences, NumberAfterAWordAndADash) {
     check(cases, "gu");
 }
 
+// A times sign before a whole number counts times, as after it; between two numbers it is a
+// product.
+TEST(GuSentences, TimesSignBeforeANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"×10 ઝૂમ", "દસ ગણું ઝૂમ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -1129,4 +1129,15 @@ TEST(HiSentences, NumberAfterAWordAndADash) {
     check(cases, "hi");
 }
 
+// A times sign before a whole number counts times, as after it; between two numbers it is a
+// product.
+TEST(HiSentences, TimesSignBeforeANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"कैमरा ×10 ज़ूम", "कैमरा दस गुना ज़ूम"},
+        {"(×2)", "(दो गुना)"},
+        {"3×4", "तीन गुणा चार"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -1043,4 +1043,14 @@ TEST(MrSentences, NumberAfterAWordAndADash) {
     check(cases, "mr");
 }
 
+// A times sign before a whole number counts times, as after it; between two numbers it is a
+// product.
+TEST(MrSentences, TimesSignBeforeANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"×10 झूम", "दहा पट झूम"},
+        {"3×4", "तीन गुणिले चार"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -947,4 +947,13 @@ TEST(PaSentences, NumberAfterAWordAndADash) {
     check(cases, "pa");
 }
 
+// A times sign before a whole number counts times, as after it; between two numbers it is a
+// product.
+TEST(PaSentences, TimesSignBeforeANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"×10 ਜ਼ੂਮ", "ਦਸ ਗੁਣਾ ਜ਼ੂਮ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

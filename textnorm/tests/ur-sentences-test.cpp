@@ -957,4 +957,13 @@ TEST(UrSentences, NumberAfterAWordAndADash) {
     check(cases, "ur");
 }
 
+// A times sign before a whole number counts times, as after it; between two numbers it is a
+// product.
+TEST(UrSentences, TimesSignBeforeANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"×10 زوم", "دس گنا زوم"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace
