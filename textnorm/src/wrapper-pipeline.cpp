@@ -392,6 +392,10 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         const char32_t group = code == "da" ? '.' : ' ';
         r = then(std::move(r), text, [&](std::string_view t) { return comma_grouped_number(t, group); });
     }
+    if (code_in(code, {"gu", "hi", "mr", "pa", "ur"})) {
+        r = then(std::move(r), text, blank_grouped_number);
+        r = then(std::move(r), text, times_sign_first);
+    }
     r = then(std::move(r), text, swiss_whole_amount);
     if (code != "en") {
         r = then(std::move(r), text, isbn_digits);

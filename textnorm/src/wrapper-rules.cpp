@@ -1133,6 +1133,53 @@ Rewrite comma_grouped_number(std::string_view text, char32_t group) {
     });
 }
 
+Rewrite blank_grouped_number(std::string_view text) {
+    const auto is_blank = [](char32_t x) { return text::among(U" \u00A0\u2009\u202F", x); };
+    const auto blank_digit = [&](const std::u32string & c, size_t k) {
+        return k < c.size() && is_blank(c[k]) && ascii_digit_at(c, k + 1);
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || (i > 0 && (word_at(c, i - 1) || text::among(U".,:", c[i - 1]))) ||
+            (i > 1 && blank_digit(c, i - 1) && ascii_digit_at(c, i - 2))) {
+            return i;
+        }
+        int groups = 0;
+        const size_t end = thousands_groups_end(c, i, is_blank, groups);
+        if (groups == 0 || word_at(c, end) || blank_digit(c, end)) {
+            return i;
+        }
+        for (size_t k = i; k < end; ++k) {
+            if (!is_blank(c[k])) {
+                text::append_utf8(out, c[k]);
+            }
+        }
+        return end;
+    });
+}
+
+Rewrite times_sign_first(std::string_view text) {
+    if (text.find("\u00D7") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != U'\u00D7' || (i > 0 && !text::is_py_space(c[i - 1]) && c[i - 1] != '(')) {
+            return i;
+        }
+        size_t before = i;
+        while (before > 0 && text::is_py_space(c[before - 1])) {
+            --before;
+        }
+        const size_t end = lang::common::digit_run_end(c, i + 1);
+        if ((before > 0 && digit_at(c, before - 1)) || end == i + 1 || word_at(c, end) ||
+            (end < c.size() && text::among(U".,", c[end]) && ascii_digit_at(c, end + 1))) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i + 1, end - i - 1));
+        out += "\u00D7";
+        return end;
+    });
+}
+
 Rewrite apostrophe_grouped_number(std::string_view text, std::string_view group, char32_t decimal) {
     if (text.find('\'') == std::string_view::npos && text.find("\u2019") == std::string_view::npos) {
         return std::nullopt;

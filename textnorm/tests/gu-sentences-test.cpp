@@ -64,8 +64,8 @@ TEST(GuSentences, OrdinalsAndFractions) {
     check(cases, "gu");
 }
 
-// A year from 1100 to 1999 in a date, a range, a decade or after an era says its hundreds in
-// one word; a later year, and the same digits as a count, read as the number.
+// A year from 1100 to 1999 in a date, a range, a decade, after an era or before માં says its
+// hundreds in one word; a later year, and the same digits as a count, read as the number.
 TEST(GuSentences, YearsSayTheirHundredsInOneWord) {
     const std::pair<const char *, const char *> cases[] = {
         {"15 ઓગસ્ટ 1947", "પંદર ઑગસ્ટ ઓગણીસો સુડતાલીસ"},
@@ -73,6 +73,9 @@ TEST(GuSentences, YearsSayTheirHundredsInOneWord) {
         {"ઓગસ્ટ 1947", "ઑગસ્ટ ઓગણીસો સુડતાલીસ"},
         {"1914–1918 સુધી", "ઓગણીસો ચૌદ થી ઓગણીસો અઢાર સુધી"},
         {"1990 ના દાયકામાં", "ઓગણીસો નેવું ના દાયકામાં"},
+        {"1914 માં યુદ્ધ થયું.", "ઓગણીસો ચૌદ માં યુદ્ધ થયું."},
+        {"વર્ષ 1857 માં", "વર્ષ અઢારસો સત્તાવન માં"},
+        {"2024 માં", "બે હજાર ચોવીસ માં"},
         {"ઈ.સ. 1526", "ઈસવીસન પંદરસો છવીસ"},
         {"1100-1200", "અગિયારસો થી બારસો"},
         {"15 ઓગસ્ટ 2024", "પંદર ઑગસ્ટ બે હજાર ચોવીસ"},
@@ -951,6 +954,35 @@ TEST(GuSentences, TwoScaleWordsAfterAnAmount) {
         {"₹5 લાખ કરોડનું બજેટ", "પાંચ લાખ કરોડ રૂપિયાનું બજેટ"},
         {"₹5 હજાર કરોડ", "પાંચ હજાર કરોડ રૂપિયા"},
         {"₹5 લાખ", "પાંચ લાખ રૂપિયા"},
+    };
+    check(cases, "gu");
+}
+
+// A number grouped in threes by a blank, a no-break, narrow no-break or thin space reads
+// whole; four digits before a group stay two numbers.
+TEST(GuSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"પગાર 3 500 € દર મહિને છે.", "પગાર ત્રણ હજાર પાંચ સો યુરો દર મહિને છે."},
+        {"કિંમત 20\u202F000 રૂપિયા છે.", "કિંમત વીસ હજાર રૂપિયા છે."},
+        {"1234 567", "એક હજાર બે સો ચોત્રીસ પાંચ સો સડસઠ"},
+    };
+    check(cases, "gu");
+}
+
+// A number right after a word and a dash is read, as after a blank.
+TEST(GuSentences, NumberAfterAWordAndADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"તે—25 વર્ષનો", "તે — પચ્ચીસ વર્ષનો"},
+        {"પ્રકરણ–3", "પ્રકરણ – ત્રણ"},
+    };
+    check(cases, "gu");
+}
+
+// A times sign before a whole number counts times, as after it; between two numbers it is a
+// product.
+TEST(GuSentences, TimesSignBeforeANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"×10 ઝૂમ", "દસ ગણું ઝૂમ"},
     };
     check(cases, "gu");
 }

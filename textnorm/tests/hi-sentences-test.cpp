@@ -957,7 +957,7 @@ TEST(HiSentences, PlansAndDosesPerDay) {
     check(cases, "hi");
 }
 
-// A price per kilometre, litre, minute, gigabyte or month.
+// A price per kilometre, litre, minute, hour, gigabyte or month.
 TEST(HiSentences, PricesPerUnit) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹10/किमी", "दस रुपए प्रति किलोमीटर"},
@@ -965,6 +965,8 @@ TEST(HiSentences, PricesPerUnit) {
         {"₹49/GB", "उनचास रुपए प्रति गीगाबाइट"},
         {"₹1/मिनट", "एक रुपया प्रति मिनट"},
         {"₹299/month", "दो सौ निन्यानबे रुपए प्रति महीना"},
+        {"₹15/घंटा मिलते हैं।", "पंद्रह रुपए प्रति घंटा मिलते हैं।"},
+        {"₹200/घंटे", "दो सौ रुपए प्रति घंटा"},
         // The rupee's word written after the amount keeps its spelling.
         {"टमाटर 40 रुपये/किलो", "टमाटर चालीस रुपये प्रति किलो"},
         {"50 रुपए/लीटर", "पचास रुपए प्रति लीटर"},
@@ -1100,6 +1102,40 @@ TEST(HiSentences, TwoJoinedYears) {
         {"1962 व 1965 के युद्ध", "उन्नीस सौ बासठ व उन्नीस सौ पैंसठ के युद्ध"},
         {"1947 और 1950", "एक हज़ार नौ सौ सैंतालीस और एक हज़ार नौ सौ पचास"},
         {"5 और 6 में", "पाँच और छह में"},
+    };
+    check(cases, "hi");
+}
+
+// A number grouped in threes by a blank, a no-break, narrow no-break or thin space reads
+// whole; four digits before a group stay two numbers.
+TEST(HiSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"वेतन 3 500 € प्रति माह है।", "वेतन तीन हज़ार पाँच सौ यूरो प्रति माह है।"},
+        {"कीमत 20\u00A0000 रुपये है।", "कीमत बीस हज़ार रुपये है।"},
+        {"कीमत (20\u202F000 रुपये)", "कीमत (बीस हज़ार रुपये)"},
+        {"1\u2009500\u2009000 लोग", "पंद्रह लाख लोग"},
+        {"1234 567", "एक हज़ार दो सौ चौंतीस पाँच सौ सड़सठ"},
+    };
+    check(cases, "hi");
+}
+
+// A number right after a word and a dash is read, as after a blank.
+TEST(HiSentences, NumberAfterAWordAndADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 जनवरी–31 मार्च", "एक जनवरी– इकतीस मार्च"},
+        {"5 मई—10 जून तक", "पाँच मई — दस जून तक"},
+        {"सोम–शुक्र", "सोमवार से शुक्रवार"},
+    };
+    check(cases, "hi");
+}
+
+// A times sign before a whole number counts times, as after it; between two numbers it is a
+// product.
+TEST(HiSentences, TimesSignBeforeANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"कैमरा ×10 ज़ूम", "कैमरा दस गुना ज़ूम"},
+        {"(×2)", "(दो गुना)"},
+        {"3×4", "तीन गुणा चार"},
     };
     check(cases, "hi");
 }

@@ -1021,4 +1021,36 @@ TEST(MrSentences, TwoJoinedYears) {
     check(cases, "mr");
 }
 
+// A number grouped in threes by a blank, a no-break, narrow no-break or thin space reads
+// whole; four digits before a group stay two numbers.
+TEST(MrSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"पगार 3 500 € दरमहा आहे.", "पगार तीन हजार पाचशे युरो दरमहा आहे."},
+        {"किंमत 20\u00A0000 रुपये आहे.", "किंमत वीस हजार रुपये आहे."},
+        {"1\u2009500\u2009000 लोक", "पंधरा लाख लोक"},
+        {"1234 567", "एक हजार दोनशे चौतीस पाचशे सदुसष्ट"},
+    };
+    check(cases, "mr");
+}
+
+// A number right after a word and a dash is read, as after a blank.
+TEST(MrSentences, NumberAfterAWordAndADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"तो—25 वर्षांचा", "तो — पंचवीस वर्षांचा"},
+        {"अध्याय–3", "अध्याय – तीन"},
+        {"सोम–शुक्र", "सोमवार ते शुक्रवार"},
+    };
+    check(cases, "mr");
+}
+
+// A times sign before a whole number counts times, as after it; between two numbers it is a
+// product.
+TEST(MrSentences, TimesSignBeforeANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"×10 झूम", "दहा पट झूम"},
+        {"3×4", "तीन गुणिले चार"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -763,6 +763,8 @@ TEST(PaSentences, BarCodesReadDigitByDigit) {
 TEST(PaSentences, PricesPerUnitAndLaboratoryUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"ਕਿਰਾਇਆ ₹12/km ਹੈ", "ਕਿਰਾਇਆ ਬਾਰਾਂ ਰੁਪਏ ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ ਹੈ"},
+        {"₹15/ਘੰਟਾ ਮਿਲਦੇ ਹਨ।", "ਪੰਦਰਾਂ ਰੁਪਏ ਪ੍ਰਤੀ ਘੰਟਾ ਮਿਲਦੇ ਹਨ।"},
+        {"₹200/ਘੰਟੇ", "ਦੋ ਸੌ ਰੁਪਏ ਪ੍ਰਤੀ ਘੰਟਾ"},
         {"₹1/min", "ਇੱਕ ਰੁਪਇਆ ਪ੍ਰਤੀ ਮਿੰਟ"},
         {"€0.30/km", "ਤੀਹ ਸੈਂਟ ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ"},
         {"€9.99/month", "ਨੌਂ ਯੂਰੋ ਨੜ੍ਹਿੰਨਵੇ ਸੈਂਟ ਪ੍ਰਤੀ ਮਹੀਨਾ"},
@@ -920,6 +922,36 @@ TEST(PaSentences, TwoJoinedYears) {
         {"1999 ਜਾਂ 2000 ਤੱਕ", "ਉੱਨੀ ਸੌ ਨੜ੍ਹਿੰਨਵੇ ਜਾਂ ਦੋ ਹਜ਼ਾਰ ਤੱਕ"},
         {"1914 ਅਤੇ 1918", "ਇੱਕ ਹਜ਼ਾਰ ਨੌਂ ਸੌ ਚੌਦਾਂ ਅਤੇ ਇੱਕ ਹਜ਼ਾਰ ਨੌਂ ਸੌ ਅਠਾਰਾਂ"},
         {"5 ਅਤੇ 6 ਵਿੱਚ", "ਪੰਜ ਅਤੇ ਛੇ ਵਿੱਚ"},
+    };
+    check(cases, "pa");
+}
+
+// A number grouped in threes by a blank, a no-break, narrow no-break or thin space reads
+// whole; four digits before a group stay two numbers.
+TEST(PaSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਤਨਖਾਹ 3 500 € ਪ੍ਰਤੀ ਮਹੀਨਾ ਹੈ।", "ਤਨਖਾਹ ਤਿੰਨ ਹਜ਼ਾਰ ਪੰਜ ਸੌ ਯੂਰੋ ਪ੍ਰਤੀ ਮਹੀਨਾ ਹੈ।"},
+        {"ਕੀਮਤ 20\u00A0000 ਰੁਪਏ ਹੈ।", "ਕੀਮਤ ਵੀਹ ਹਜ਼ਾਰ ਰੁਪਏ ਹੈ।"},
+        {"1234 567", "ਇੱਕ ਹਜ਼ਾਰ ਦੋ ਸੌ ਚੌਂਤੀ ਪੰਜ ਸੌ ਸਤਾਹਠ"},
+    };
+    check(cases, "pa");
+}
+
+// A number right after a word and a dash is read, as after a blank.
+TEST(PaSentences, NumberAfterAWordAndADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਉਹ—25 ਸਾਲ ਦਾ", "ਉਹ — ਪੱਚੀ ਸਾਲ ਦਾ"},
+        {"ਅਧਿਆਇ–3", "ਅਧਿਆਇ – ਤਿੰਨ"},
+        {"ਸੋਮ–ਸ਼ੁੱਕਰ", "ਸੋਮਵਾਰ ਤੋਂ ਸ਼ੁੱਕਰਵਾਰ"},
+    };
+    check(cases, "pa");
+}
+
+// A times sign before a whole number counts times, as after it; between two numbers it is a
+// product.
+TEST(PaSentences, TimesSignBeforeANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"×10 ਜ਼ੂਮ", "ਦਸ ਗੁਣਾ ਜ਼ੂਮ"},
     };
     check(cases, "pa");
 }

@@ -615,6 +615,8 @@ TEST(UrSentences, CountsBeforeAnAddressWord) {
         // before it is still read as a letter.
         {"85 m² کا فلیٹ", "پچاسی مربع میٹر کا فلیٹ"},
         {"12 m² کے فلیٹ", "بارہ مربع میٹر کے فلیٹ"},
+        {"85 m² والا فلیٹ", "پچاسی مربع میٹر والا فلیٹ"},
+        {"120 m² والی دکان", "ایک سو بیس مربع میٹر والی دکان"},
         {"5 B کا فلیٹ", "پانچ بی کا فلیٹ"},
     };
     check(cases, "ur");
@@ -816,11 +818,13 @@ TEST(UrSentences, PlansAndDosesPerDay) {
     check(cases, "ur");
 }
 
-// A price per kilometre, litre, minute, gigabyte or month.
+// A price per kilometre, litre, minute, hour, gigabyte or month.
 TEST(UrSentences, PricesPerUnit) {
     const std::pair<const char *, const char *> cases[] = {
         {"₨10/کلومیٹر", "دس روپے فی کلومیٹر"},
         {"پٹرول Rs. 270/لیٹر ہو گیا", "پٹرول دو سو ستر روپے فی لیٹر ہو گیا"},
+        {"₹15/گھنٹہ ملتے ہیں۔", "پندرہ بھارتی روپے فی گھنٹہ ملتے ہیں۔"},
+        {"Rs. 500/گھنٹے", "پانچ سو روپے فی گھنٹہ"},
         {"Rs 95/لیٹر", "پچانوے روپے فی لیٹر"},
         {"Rs. 1/منٹ", "ایک روپیہ فی منٹ"},
         {"Rs. 49/GB", "انچاس روپے فی گیگابائٹ"},
@@ -928,6 +932,36 @@ TEST(UrSentences, TwoScaleWordsAfterAnAmount) {
         {"₹1.2 لاکھ کروڑ", "ایک اعشاریہ دو لاکھ کروڑ بھارتی روپے"},
         {"Rs 9 ہزار ارب", "نو ہزار ارب روپے"},
         {"Rs 5 لاکھ", "پانچ لاکھ روپے"},
+    };
+    check(cases, "ur");
+}
+
+// A number grouped in threes by a blank, a no-break, narrow no-break or thin space reads
+// whole; four digits before a group stay two numbers.
+TEST(UrSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"تنخواہ 3 500 € ماہانہ ہے۔", "تنخواہ تین ہزار پانچ سو یورو ماہانہ ہے۔"},
+        {"قیمت 20\u00A0000 روپے ہے۔", "قیمت بیس ہزار روپے ہے۔"},
+        {"1234 567", "ایک ہزار دو سو چونتیس پانچ سو سڑسٹھ"},
+    };
+    check(cases, "ur");
+}
+
+// A number right after a word and a dash is read, as after a blank.
+TEST(UrSentences, NumberAfterAWordAndADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"وہ—25 سال کا", "وہ — پچیس سال کا"},
+        {"باب–3", "باب – تین"},
+        {"پیر–جمعہ", "پیر سے جمعہ"},
+    };
+    check(cases, "ur");
+}
+
+// A times sign before a whole number counts times, as after it; between two numbers it is a
+// product.
+TEST(UrSentences, TimesSignBeforeANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"×10 زوم", "دس گنا زوم"},
     };
     check(cases, "ur");
 }

@@ -27,6 +27,7 @@ constexpr size_t MAX_MONTH_BYTES = 27;
 
 constexpr std::string_view DECADE = "નો દાયકો";
 constexpr std::string_view IN_DECADE = "ના દાયકામાં";
+constexpr std::string_view IN = "માં";
 
 using Readings = std::vector<numbers::Reading>;
 using Field = std::pair<std::string_view, std::string>;
@@ -262,6 +263,22 @@ void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> 
     }
 }
 
+// A year of the last millennium before માં, apart or joined: 1914 માં ઓગણીસો ચૌદ માં. A
+// later year reads as its number.
+void year_in(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (text.size() <= IN.size() || !common::ends_with(text, IN)) {
+        return;
+    }
+    const std::string_view stem = drop_space_back(text.substr(0, text.size() - IN.size()));
+    if (char_count(stem) != 4 || value(stem) < 1100 || value(stem) > 1999) {
+        return;
+    }
+    for (const numbers::Reading & r : year(stem)) {
+        push(out, end, r.weight + ERA_WEIGHT,
+             {{"year", lazy::BUILD ? r.words + " " + std::string(IN) : std::string()}});
+    }
+}
+
 // Two days with a dash, the second later ("12-15", "12–15"): the words of the range of days.
 std::optional<std::string> day_range(std::string_view text) {
     for (const std::string_view sep : {std::string_view("-"), std::string_view("\u2013")}) {
@@ -488,6 +505,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     year_ranges(text, end, out);
     eras(text, end, out);
     decades(text, end, out);
+    year_in(text, end, out);
     day_and_month(text, end, out);
     month_and_year(text, end, out);
 }

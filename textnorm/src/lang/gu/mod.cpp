@@ -256,10 +256,10 @@ bool fiscal_year_shaped(std::string_view text) {
            is_digit(chars[5]) && is_digit(chars[6]);
 }
 
-// Whether a date may be tried on `text`: a decade ending, or a separator or month word
-// after the leading digits.
+// Whether a date may be tried on `text`: a decade ending or માં, or a separator or month
+// word after the leading digits.
 bool date_shaped(std::string_view text) {
-    if (common::ends_with(text, "s") || common::ends_with(text, "નો દાયકો") || common::ends_with(text, "ના દાયકામાં")) {
+    if (common::ends_with(text, "s") || common::ends_with(text, "નો દાયકો") || common::ends_with(text, "માં")) {
         return true;
     }
     size_t at = 0;
@@ -887,8 +887,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     size_t words = 0;
     for (size_t p = start + 1; p <= limit && words < MAX_TAGGED_ENDS; ++p) {
         const char32_t c = chars[p - 1];
-        // A word ends before an opening parenthesis too, so that the numbers of A(2, 3) are read.
-        if (word_stop(c) || (c == '(' && p > start + 1)) {
+        // A word ends before an opening parenthesis too, so that the numbers of A(2, 3) are read,
+        // and before a dash and a digit (તે—25).
+        const bool dash_digit = in(U"\u2013\u2014", c) && p < chars.size() && is_digit(chars[p]);
+        if (word_stop(c) || ((c == '(' || dash_digit) && p > start + 1)) {
             return;
         }
         if (marks_.is_mark(c)) {

@@ -217,8 +217,11 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
             }
         }
         if (ctx.name_alive) {
-            // A word ends before an opening parenthesis, so that the numbers of A(2, 3) are read.
-            if (text::is_lattice_space(c) || (in(SYMBOLS, c) && !u.is_mark(c)) || (c == '(' && SPAN.size() > 1)) {
+            // A word ends before an opening parenthesis, so that the numbers of A(2, 3) are read,
+            // and before a dash and a number (1 जनवरी–31 मार्च).
+            const bool dash_number = in(U"\u2013\u2014", c) && end < chars.size() && is_digit(chars[end]);
+            if (text::is_lattice_space(c) || (in(SYMBOLS, c) && !u.is_mark(c)) || (c == '(' && SPAN.size() > 1) ||
+                dash_number) {
                 ctx.name_alive = false;
             } else if (u.is_mark(c)) {
                 ++mark_run;

@@ -867,8 +867,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     for (size_t p = start + 1; p <= limit && words < MAX_TAGGED_ENDS; ++p) {
         const char32_t c = chars[p - 1];
         // A quote inside a word would end the tag's value early; a word ends before an opening
-        // parenthesis, so that the numbers of A(2, 3) are read.
-        if (word_stop(c) || c == '"' || (c == '(' && p > start + 1)) {
+        // parenthesis, so that the numbers of A(2, 3) are read, and before a dash and a digit
+        // (तो–25).
+        const bool dash_digit = in(U"\u2013\u2014", c) && p < len && is_digit(chars[p]);
+        if (word_stop(c) || c == '"' || ((c == '(' || dash_digit) && p > start + 1)) {
             return;
         }
         if (marks_.is_mark(c)) {

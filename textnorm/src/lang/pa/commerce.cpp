@@ -246,6 +246,7 @@ std::optional<int64_t> money_one(std::string_view text, std::string * tag, bool 
             {"km", "ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ"}, {"min", "ਪ੍ਰਤੀ ਮਿੰਟ"},       {"ਮਿੰਟ", "ਪ੍ਰਤੀ ਮਿੰਟ"},
             {"l", "ਪ੍ਰਤੀ ਲਿਟਰ"},      {"GB", "ਪ੍ਰਤੀ ਗੀਗਾਬਾਇਟ"},   {"month", "ਪ੍ਰਤੀ ਮਹੀਨਾ"},
             {"ਕਿਮੀ", "ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ"}, {"ਲਿਟਰ", "ਪ੍ਰਤੀ ਲਿਟਰ"},
+            {"ਘੰਟਾ", "ਪ੍ਰਤੀ ਘੰਟਾ"},   {"ਘੰਟੇ", "ਪ੍ਰਤੀ ਘੰਟਾ"},
         };
         const auto per = std::find_if(std::begin(PER_UNITS), std::end(PER_UNITS),
                                       [unit](const auto & row) { return row.first == unit; });

@@ -599,8 +599,13 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
 void word_candidates(std::u32string_view chars, size_t pos, const Least & least, std::vector<lattice::Candidate> & out) {
     bool gurmukhi = true;
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
-    // A word ends before an opening parenthesis too, so that the numbers of A(2, 3) are read.
-    for (size_t j = pos; j < limit && !word_stops().has(chars[j]) && (chars[j] != '(' || j == pos); ++j) {
+    // A word ends before an opening parenthesis too, so that the numbers of A(2, 3) are read,
+    // and before a dash and a digit (ਉਹ—25).
+    const auto dash_digit = [&](size_t j) {
+        return (chars[j] == 0x2013 || chars[j] == 0x2014) && j + 1 < chars.size() && is_digit(chars[j + 1]);
+    };
+    for (size_t j = pos; j < limit && !word_stops().has(chars[j]) && ((chars[j] != '(' && !dash_digit(j)) || j == pos);
+         ++j) {
         gurmukhi = gurmukhi && is_gurmukhi(chars[j]);
         const size_t end = j + 1;
         if (end != chars.size() && !is_separator(chars[end])) {

@@ -25,8 +25,8 @@ using cardinal::Reading;
 constexpr size_t MAX_CODE_PIECE = 12;
 // The postpositions after which a number is no part of an address.
 constexpr std::u32string_view POSTPOSITIONS[] = {U"میں", U"سے", U"کو", U"کا", U"کی", U"کے", U"تک", U"نے", U"پر"};
-// The genitive words between a measure and the flat or house it measures.
-constexpr std::initializer_list<std::u32string_view> GENITIVES = {U"کا", U"کی", U"کے"};
+// The words between a measure and the flat or house it measures: the genitives and والا.
+constexpr std::initializer_list<std::u32string_view> MEASURE_LINKS = {U"کا", U"کی", U"کے", U"والا", U"والی", U"والے"};
 
 std::vector<std::u32string> lines_of(const char * name) {
     std::vector<std::u32string> lines;
@@ -196,7 +196,7 @@ void city_reading(std::u32string_view w, size_t end, Sink & sink) {
 // Whether the keyword at k (relative to the window) frames an address in the window.
 bool keyword_fits(std::u32string_view w, size_t k, size_t length) {
     const auto left = [&] {
-        if (k == 0 || !is_separator(w[k - 1]) || common::ends_in_count(w.substr(0, k), 0x06F0, GENITIVES)) {
+        if (k == 0 || !is_separator(w[k - 1]) || common::ends_in_count(w.substr(0, k), 0x06F0, MEASURE_LINKS)) {
             return false;
         }
         bool all_separators = true;

@@ -91,8 +91,10 @@ std::optional<int64_t> Scan::extend(size_t e) {
         }
         before_[v] = now_[v];
         step(now_[v], last, punct);
-        // A word ends before an opening parenthesis, so that the numbers of A(2, 3) are read.
-        now_[v].rejected = now_[v].rejected || (last == '(' && e - 1 > start);
+        // A word ends before an opening parenthesis, so that the numbers of A(2, 3) are read,
+        // and before a dash and a digit (وہ—25).
+        const bool dash_digit = in(U"\u2013\u2014", last) && e < chars_.size() && text::is_digit(chars_[e]);
+        now_[v].rejected = now_[v].rejected || ((last == '(' || dash_digit) && e - 1 > start);
         if (!start_ok_[v]) {
             continue;
         }
