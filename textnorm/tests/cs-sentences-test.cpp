@@ -332,6 +332,7 @@ TEST(CsSentences, OrdinalsAgreeWithMasculineAndNeuterNouns) {
         // with none, or with "na" before the accusative, the neuter nominative stays.
         {"Z 5. koleje, na 5. koleji, ve 2. sezoně, od 3. zastávky a v 1. etapě.",
          "Z páté koleje, na páté koleji, ve druhé sezoně, od třetí zastávky a v první etapě."},
+        {"Pracuje na 2. směně, do 3. směny.", "Pracuje na druhé směně, do třetí směny."},
         {"Gól ve 2. třetině, do 3. čtvrtiny, ve 2. polovině roku.",
          "Gól ve druhé třetině, do třetí čtvrtiny, ve druhé polovině roku."},
         {"Vlak z 3. nástupiště, na 3. nástupišti, na 3. nástupiště, k 50. výročí, do 100. výročí; 50. výročí.",
@@ -471,6 +472,8 @@ TEST(CsSentences, TechnicalUnits) {
         {"Číslo 6,022 × 10²³, plocha 5 m².",
          "Číslo šest celých nula dva dva krát deset na dvacátou třetí, plocha pět metrů čtverečních."},
         {"Výkon 1,2 MW, proud 1,5 A.", "Výkon jedna celá dva megawattu, proud jedna celá pět ampéru."},
+        {"Vyrobí 3 MWh, baterie 1 MWh, za rok 5 MWh.",
+         "Vyrobí tři megawatthodiny, baterie jedna megawatthodina, za rok pět megawatthodin."},
     };
     textnorm_test::check(cases, "cs");
 }
