@@ -248,6 +248,7 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "polčase; druhé kolo."},
         {"Vlak z 3. nástupišťa na 5. koľaji, v 2. sezóne, vo 4. týždni, v 3. ročníku.",
          "Vlak z tretieho nástupišťa na piatej koľaji, v druhej sezóne, vo štvrtom týždni, v treťom ročníku."},
+        {"Robí na 2. zmene, od 3. zmeny.", "Robí na druhej zmene, od tretej zmeny."},
         {"Stav 3:2 po 1. tretine, gól v 2. tretine a do 4. štvrtiny.",
          "Stav tri dva po prvej tretine, gól v druhej tretine a do štvrtej štvrtiny."},
         // Money and measures after a preposition of the genitive; a decimal keeps its reading.
@@ -407,6 +408,8 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "Číslo šesť celých dvadsaťdva tisícin krát desať na dvadsiatu tretiu, náboj desať na mínus devätnástu, E "
          "rovná sa mc na druhú, dva na tretiu a päť štvorcových metrov."},
         {"Energetická trieda A+++.", "Energetická trieda á plus plus plus."},
+        {"Vyrobí 3 MWh, batéria 1 MWh, za rok 5 MWh.",
+         "Vyrobí tri megawatthodiny, batéria jedna megawatthodina, za rok päť megawatthodín."},
     };
     check(cases, "sk");
 }
