@@ -47,6 +47,9 @@ TEST(HuSentences, Cardinals) {
         {"Kell 2-3 tojás, süsse 20-25 percig, 1-2 kanál cukor, 10-12 éves.",
          "Kell két-három tojás, süsse húsz-huszonöt percig, egy-két kanál cukor, tíz-tizenkét éves."},
         {"Nyitva 9-17, szombaton 9-13.", "Nyitva kilenctől tizenhétig, szombaton kilenctől tizenháromig."},
+        // a point after the second number before a lowercase word makes both ordinals; at the end it stops the sentence
+        {"A 10–20. oldalon, a 3-4. helyen. Lásd 10–20.",
+         "A tizedik-huszadik oldalon, a harmadik-negyedik helyen. Lásd tíztől húszig."},
         {"±5", "plusz-mínusz öt"},
         {"~ 10", "körülbelül tíz"},
         {"≈ 3", "körülbelül három"},
