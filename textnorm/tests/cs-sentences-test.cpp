@@ -81,6 +81,10 @@ TEST(CsSentences, ReadingClasses) {
         {"Dne 1. ledna.", "Dne prvního ledna."},
         {"Od 12. do 15. března.", "Od dvanáctého do patnáctého března."},
         {"Sjezd 12.-15. března 2024.", "Sjezd dvanáctého až patnáctého března dva tisíce dvacet čtyři."},
+        // and so does a month in digits
+        {"Zavřeno 24.–26.12., sraz 1.-3. 5. 2027.",
+         "Zavřeno dvacátého čtvrtého až dvacátého šestého prosince, sraz prvního až třetího května dva tisíce dvacet "
+         "sedm."},
         {"Volno 1.–3. dubna.", "Volno prvního až třetího dubna."},
         {"5. 3. 2020", "pátého března dva tisíce dvacet"},
         {"24. prosince, 2024", "dvacátého čtvrtého prosince dva tisíce dvacet čtyři"},

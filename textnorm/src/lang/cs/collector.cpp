@@ -657,7 +657,7 @@ std::optional<std::string> month_year(std::string_view s, char month_case) {
     return std::string(name) + " " + *y;
 }
 
-// «12.-15. března» and «12. do 15. března»: the first day takes the genitive as the date after it.
+// «12.-15. března», «24.–26.12.» and «12. do 15. března»: the first day takes the genitive as the date after it.
 std::optional<std::string> day_range(std::string_view s) {
     std::string_view rest;
     const std::optional<uint64_t> day = datetime::leading_day(s, rest);
@@ -672,7 +672,11 @@ std::optional<std::string> day_range(std::string_view s) {
             continue;
         }
         rest.remove_prefix(mark.size());
-        if (std::optional<std::string> date = datetime::written_date(rest, false)) {
+        std::optional<std::string> date = datetime::written_date(rest, false);
+        if (!date) {
+            date = numeric_date(rest, '.', false);
+        }
+        if (date) {
             return std::string(datetime::day_word(*day)) + std::string(word) + *date;
         }
         return std::nullopt;
