@@ -397,6 +397,9 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         // A count grouped by blanks keeps its unit.
         {"Plocha 10 000 km², trasa 1 500 km.",
          "Plocha desaťtisíc štvorcových kilometrov, trasa tisíc päťsto kilometrov."},
+        {"Zatvorené 24.–26.12., trh 1.-3. 5. a koniec 24.–26.12.",
+         "Zatvorené dvadsiateho štvrtého až dvadsiateho šiesteho decembra, trh prvého až tretieho mája a koniec "
+         "dvadsiateho štvrtého až dvadsiateho šiesteho decembra."},
         {"Festival 12.–15. marca, trh 1.-3. mája.",
          "Festival dvanásteho až pätnásteho marca, trh prvého až tretieho mája."},
         {"Výkon 1,2 MW, elektráreň 5 GW, prúd 1,5 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
