@@ -140,6 +140,8 @@ TEST(CsSentences, ReadingClasses) {
         // A number glued to an adjective of its count is one word; a price's whole mark is not read.
         {"25letý muž, 21letá žena a 3denní pobyt za 129,- Kč; 5let zůstává.",
          "pětadvacetiletý muž, jednadvacetiletá žena a třídenní pobyt za sto dvacet devět korun; 5let zůstává."},
+        {"64bitový systém a 32bitová verze, ale 64 bitů.",
+         "čtyřiašedesátibitový systém a dvaatřicetibitová verze, ale šedesát čtyři bitů."},
         {"Krevní tlak byl 140/90.", "Krevní tlak byl sto čtyřicet na devadesát."},
     };
     textnorm_test::check(cases, "cs");

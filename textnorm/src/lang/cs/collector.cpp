@@ -1443,8 +1443,9 @@ std::optional<std::string> compound_part(std::string_view digits) {
 // A number glued to an adjective of its count («25letý» pětadvacetiletý, «3denní» třídenní,
 // «5-minutový» pětiminutový): one word.
 std::optional<std::string> compound_reading(std::string_view s) {
-    static constexpr std::array<std::string_view, 11> STEMS = {
-        "let", "den", "hodinov", "minutov", "měsíčn", "týdenn", "násob", "procentn", "členn", "patrov", "pokojov"};
+    static constexpr std::array<std::string_view, 12> STEMS = {"let",    "den",    "hodinov", "minutov",
+                                                               "měsíčn", "týdenn", "násob",   "procentn",
+                                                               "členn",  "patrov", "pokojov", "bitov"};
     size_t digits = 0;
     while (digits < s.size() && common::is_ascii_digit(char32_t(s[digits]))) {
         ++digits;
