@@ -382,6 +382,8 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
          "tizenkettő osztva négy egyenlő három és kettő szorozva három egyenlő hat, de kettő kisebb, mint három."},
         {"Kibocsátás: 2 t CO₂, a teher 3,5 t.", "Kibocsátás: két tonna C O kettő, a teher három egész öt tized tonna."},
         {"A PM2,5 és a PM10", "A P M kettő egész öt tized és a P M tíz"},
+        {"Az A+++ osztályú hűtő és az A++ mosógép.",
+         "Az á plusz plusz plusz osztályú hűtő és az á plusz plusz mosógép."},
         {"Értékelés: ★★★★☆, a másik ★★.", "Értékelés: ötből négy csillag, a másik két csillag."},
         {"Lottó 6/45 vagy Eurojackpot 5/50, nem 6/45.",
          "Lottó hat a negyvenötből vagy Eurojackpot öt az ötvenből, nem hat negyvenötöd."},
