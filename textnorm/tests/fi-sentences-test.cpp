@@ -446,6 +446,7 @@ TEST(FiSentences, PricesPerUnitAndLimits) {
         {"NO₂:n raja-arvo on 40 µg/m³, nitraatin 5 mg/l.",
          "NO₂:n raja-arvo on neljäkymmentä mikrogrammaa kuutiometrissä, nitraatin viisi milligrammaa litrassa."},
         {"Pienhiukkaset (PM2,5) ja PM10 nousivat.", "Pienhiukkaset (PM kaksi pilkku viisi) ja PM kymmenen nousivat."},
+        {"Energialuokka A+++, pesukone A++.", "Energialuokka A plus plus plus, pesukone A plus plus."},
         {"Työaika 40 h/vko, 1 h/vko", "Työaika neljäkymmentä tuntia viikossa, yksi tunti viikossa"},
         // A range of decimals before a unit, the first in the elative, the last in the illative.
         {"Lisää 1,5–2,5 kg ja 2–3,5 mm",
