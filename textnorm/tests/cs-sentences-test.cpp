@@ -338,7 +338,8 @@ TEST(CsSentences, OrdinalsAgreeWithMasculineAndNeuterNouns) {
         // with none, or with "na" before the accusative, the neuter nominative stays.
         {"Z 5. koleje, na 5. koleji, ve 2. sezoně, od 3. zastávky a v 1. etapě.",
          "Z páté koleje, na páté koleji, ve druhé sezoně, od třetí zastávky a v první etapě."},
-        {"Pracuje na 2. směně, do 3. směny.", "Pracuje na druhé směně, do třetí směny."},
+        {"Pracuje na 2. směně, do 3. směny; 2. směna začíná.",
+         "Pracuje na druhé směně, do třetí směny; druhá směna začíná."},
         {"Gól ve 2. třetině, do 3. čtvrtiny, ve 2. polovině roku.",
          "Gól ve druhé třetině, do třetí čtvrtiny, ve druhé polovině roku."},
         {"Vlak z 3. nástupiště, na 3. nástupišti, na 3. nástupiště, k 50. výročí, do 100. výročí; 50. výročí.",
