@@ -248,7 +248,7 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "polčase; druhé kolo."},
         {"Vlak z 3. nástupišťa na 5. koľaji, v 2. sezóne, vo 4. týždni, v 3. ročníku.",
          "Vlak z tretieho nástupišťa na piatej koľaji, v druhej sezóne, vo štvrtom týždni, v treťom ročníku."},
-        {"Robí na 2. zmene, od 3. zmeny.", "Robí na druhej zmene, od tretej zmeny."},
+        {"Robí na 2. zmene, od 3. zmeny; 2. zmena začína.", "Robí na druhej zmene, od tretej zmeny; druhá zmena začína."},
         {"Stav 3:2 po 1. tretine, gól v 2. tretine a do 4. štvrtiny.",
          "Stav tri dva po prvej tretine, gól v druhej tretine a do štvrtej štvrtiny."},
         // Money and measures after a preposition of the genitive; a decimal keeps its reading.
