@@ -81,6 +81,10 @@ TEST(CsSentences, ReadingClasses) {
         {"Dne 1. ledna.", "Dne prvního ledna."},
         {"Od 12. do 15. března.", "Od dvanáctého do patnáctého března."},
         {"Sjezd 12.-15. března 2024.", "Sjezd dvanáctého až patnáctého března dva tisíce dvacet čtyři."},
+        // and so does a month in digits
+        {"Zavřeno 24.–26.12., sraz 1.-3. 5. 2027.",
+         "Zavřeno dvacátého čtvrtého až dvacátého šestého prosince, sraz prvního až třetího května dva tisíce dvacet "
+         "sedm."},
         {"Volno 1.–3. dubna.", "Volno prvního až třetího dubna."},
         {"5. 3. 2020", "pátého března dva tisíce dvacet"},
         {"24. prosince, 2024", "dvacátého čtvrtého prosince dva tisíce dvacet čtyři"},
@@ -136,6 +140,8 @@ TEST(CsSentences, ReadingClasses) {
         // A number glued to an adjective of its count is one word; a price's whole mark is not read.
         {"25letý muž, 21letá žena a 3denní pobyt za 129,- Kč; 5let zůstává.",
          "pětadvacetiletý muž, jednadvacetiletá žena a třídenní pobyt za sto dvacet devět korun; 5let zůstává."},
+        {"64bitový systém a 32bitová verze, ale 64 bitů.",
+         "čtyřiašedesátibitový systém a dvaatřicetibitová verze, ale šedesát čtyři bitů."},
         {"Krevní tlak byl 140/90.", "Krevní tlak byl sto čtyřicet na devadesát."},
     };
     textnorm_test::check(cases, "cs");
@@ -332,6 +338,8 @@ TEST(CsSentences, OrdinalsAgreeWithMasculineAndNeuterNouns) {
         // with none, or with "na" before the accusative, the neuter nominative stays.
         {"Z 5. koleje, na 5. koleji, ve 2. sezoně, od 3. zastávky a v 1. etapě.",
          "Z páté koleje, na páté koleji, ve druhé sezoně, od třetí zastávky a v první etapě."},
+        {"Pracuje na 2. směně, do 3. směny; 2. směna začíná.",
+         "Pracuje na druhé směně, do třetí směny; druhá směna začíná."},
         {"Gól ve 2. třetině, do 3. čtvrtiny, ve 2. polovině roku.",
          "Gól ve druhé třetině, do třetí čtvrtiny, ve druhé polovině roku."},
         {"Vlak z 3. nástupiště, na 3. nástupišti, na 3. nástupiště, k 50. výročí, do 100. výročí; 50. výročí.",
@@ -471,6 +479,8 @@ TEST(CsSentences, TechnicalUnits) {
         {"Číslo 6,022 × 10²³, plocha 5 m².",
          "Číslo šest celých nula dva dva krát deset na dvacátou třetí, plocha pět metrů čtverečních."},
         {"Výkon 1,2 MW, proud 1,5 A.", "Výkon jedna celá dva megawattu, proud jedna celá pět ampéru."},
+        {"Vyrobí 3 MWh, baterie 1 MWh, za rok 5 MWh.",
+         "Vyrobí tři megawatthodiny, baterie jedna megawatthodina, za rok pět megawatthodin."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -261,6 +261,8 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
          "Uusi viisikymmentäviisi tuumaa televisio, hän sanoi \" viisi \" ja lähti"},
         {"Moottori antaa 150 hv ja 250 Nm.", "Moottori antaa sataviisikymmentä hevosvoimaa ja kaksisataaviisikymmentä newtonmetriä."},
         {"Kerrostalo, 3. krs", "Kerrostalo, kolmas kerros"},
+        {"Näyttö 27″, tuotanto 3 MWh ja akku 1 MWh.",
+         "Näyttö kaksikymmentäseitsemän tuumaa, tuotanto kolme megawattituntia ja akku yksi megawattitunti."},
         {"Kulutus 5,5 l/100km.", "Kulutus viisi pilkku viisi litraa sadalla kilometrillä."},
         // A title counts with its numeral; a king takes the ordinal, a lone X stays a letter and a
         // chapter counts to twelve only.
@@ -350,6 +352,10 @@ TEST(FiSentences, OrdinalsAgreeWithTheirNoun) {
          "ja kolmannella kerralla onnistui; peli kesti yhdeksänkymmentä minuuttia."},
         {"101. kerta ja 125. sijalla", "sadasensimmäinen kerta ja sadannellakahdennellakymmenennelläviidennellä sijalla"},
         {"näytös II, kohtaus 3", "näytös kaksi, kohtaus kolme"},
+        // A teen's genitive, with the nominative kolmastoista; a cardinal before the genitive stays.
+        {"Olen 2. vuorossa, saan 13. kuukauden palkan 3 kuukauden päästä; 13. päivä ja 3. vuoro.",
+         "Olen toisessa vuorossa, saan kolmannentoista kuukauden palkan kolmen kuukauden päästä; kolmastoista päivä "
+         "ja kolmas vuoro."},
     };
     textnorm_test::check(cases, "fi");
 }
@@ -440,6 +446,7 @@ TEST(FiSentences, PricesPerUnitAndLimits) {
         {"NO₂:n raja-arvo on 40 µg/m³, nitraatin 5 mg/l.",
          "NO₂:n raja-arvo on neljäkymmentä mikrogrammaa kuutiometrissä, nitraatin viisi milligrammaa litrassa."},
         {"Pienhiukkaset (PM2,5) ja PM10 nousivat.", "Pienhiukkaset (PM kaksi pilkku viisi) ja PM kymmenen nousivat."},
+        {"Energialuokka A+++, pesukone A++.", "Energialuokka A plus plus plus, pesukone A plus plus."},
         {"Työaika 40 h/vko, 1 h/vko", "Työaika neljäkymmentä tuntia viikossa, yksi tunti viikossa"},
         // A range of decimals before a unit, the first in the elative, the last in the illative.
         {"Lisää 1,5–2,5 kg ja 2–3,5 mm",

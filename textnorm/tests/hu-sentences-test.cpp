@@ -47,6 +47,9 @@ TEST(HuSentences, Cardinals) {
         {"Kell 2-3 tojás, süsse 20-25 percig, 1-2 kanál cukor, 10-12 éves.",
          "Kell két-három tojás, süsse húsz-huszonöt percig, egy-két kanál cukor, tíz-tizenkét éves."},
         {"Nyitva 9-17, szombaton 9-13.", "Nyitva kilenctől tizenhétig, szombaton kilenctől tizenháromig."},
+        // a point after the second number before a lowercase word makes both ordinals; at the end it stops the sentence
+        {"A 10–20. oldalon, a 3-4. helyen. Lásd 10–20.",
+         "A tizedik-huszadik oldalon, a harmadik-negyedik helyen. Lásd tíztől húszig."},
         {"±5", "plusz-mínusz öt"},
         {"~ 10", "körülbelül tíz"},
         {"≈ 3", "körülbelül három"},
@@ -379,6 +382,8 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
          "tizenkettő osztva négy egyenlő három és kettő szorozva három egyenlő hat, de kettő kisebb, mint három."},
         {"Kibocsátás: 2 t CO₂, a teher 3,5 t.", "Kibocsátás: két tonna C O kettő, a teher három egész öt tized tonna."},
         {"A PM2,5 és a PM10", "A P M kettő egész öt tized és a P M tíz"},
+        {"Az A+++ osztályú hűtő és az A++ mosógép.",
+         "Az á plusz plusz plusz osztályú hűtő és az á plusz plusz mosógép."},
         {"Értékelés: ★★★★☆, a másik ★★.", "Értékelés: ötből négy csillag, a másik két csillag."},
         {"Lottó 6/45 vagy Eurojackpot 5/50, nem 6/45.",
          "Lottó hat a negyvenötből vagy Eurojackpot öt az ötvenből, nem hat negyvenötöd."},

@@ -248,6 +248,7 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "polčase; druhé kolo."},
         {"Vlak z 3. nástupišťa na 5. koľaji, v 2. sezóne, vo 4. týždni, v 3. ročníku.",
          "Vlak z tretieho nástupišťa na piatej koľaji, v druhej sezóne, vo štvrtom týždni, v treťom ročníku."},
+        {"Robí na 2. zmene, od 3. zmeny; 2. zmena začína.", "Robí na druhej zmene, od tretej zmeny; druhá zmena začína."},
         {"Stav 3:2 po 1. tretine, gól v 2. tretine a do 4. štvrtiny.",
          "Stav tri dva po prvej tretine, gól v druhej tretine a do štvrtej štvrtiny."},
         // Money and measures after a preposition of the genitive; a decimal keeps its reading.
@@ -396,6 +397,9 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         // A count grouped by blanks keeps its unit.
         {"Plocha 10 000 km², trasa 1 500 km.",
          "Plocha desaťtisíc štvorcových kilometrov, trasa tisíc päťsto kilometrov."},
+        {"Zatvorené 24.–26.12., trh 1.-3. 5. a koniec 24.–26.12.",
+         "Zatvorené dvadsiateho štvrtého až dvadsiateho šiesteho decembra, trh prvého až tretieho mája a koniec "
+         "dvadsiateho štvrtého až dvadsiateho šiesteho decembra."},
         {"Festival 12.–15. marca, trh 1.-3. mája.",
          "Festival dvanásteho až pätnásteho marca, trh prvého až tretieho mája."},
         {"Výkon 1,2 MW, elektráreň 5 GW, prúd 1,5 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
@@ -407,6 +411,8 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "Číslo šesť celých dvadsaťdva tisícin krát desať na dvadsiatu tretiu, náboj desať na mínus devätnástu, E "
          "rovná sa mc na druhú, dva na tretiu a päť štvorcových metrov."},
         {"Energetická trieda A+++.", "Energetická trieda á plus plus plus."},
+        {"Vyrobí 3 MWh, batéria 1 MWh, za rok 5 MWh.",
+         "Vyrobí tri megawatthodiny, batéria jedna megawatthodina, za rok päť megawatthodín."},
     };
     check(cases, "sk");
 }

@@ -657,7 +657,7 @@ std::optional<std::string> month_year(std::string_view s, char month_case) {
     return std::string(name) + " " + *y;
 }
 
-// «12.-15. března» and «12. do 15. března»: the first day takes the genitive as the date after it.
+// «12.-15. března», «24.–26.12.» and «12. do 15. března»: the first day takes the genitive as the date after it.
 std::optional<std::string> day_range(std::string_view s) {
     std::string_view rest;
     const std::optional<uint64_t> day = datetime::leading_day(s, rest);
@@ -672,7 +672,11 @@ std::optional<std::string> day_range(std::string_view s) {
             continue;
         }
         rest.remove_prefix(mark.size());
-        if (std::optional<std::string> date = datetime::written_date(rest, false)) {
+        std::optional<std::string> date = datetime::written_date(rest, false);
+        if (!date) {
+            date = numeric_date(rest, '.', false);
+        }
+        if (date) {
             return std::string(datetime::day_word(*day)) + std::string(word) + *date;
         }
         return std::nullopt;
@@ -1256,7 +1260,7 @@ struct CaseNoun {
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
 // padesáté výročí. A form of more cases takes the one the preposition before it gives:
 // «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu, «k 50. výročí» k padesátému výročí.
-constexpr std::array<CaseNoun, 87> ORDINAL_CASE_NOUNS = {{
+constexpr std::array<CaseNoun, 89> ORDINAL_CASE_NOUNS = {{
     {"třídy", "f"},      {"třídě", "f"},        {"kapitoly", "f"},    {"kapitole", "f"}, {"patra", "g"},
     {"patře", "l"},      {"patrem", "i"},       {"typu", "g"},        {"stupně", "g"},   {"stupni", "dl"},
     {"stupněm", "i"},    {"místa", "g"},        {"místě", "l"},       {"místem", "i"},   {"vydání", "f"},
@@ -1274,7 +1278,7 @@ constexpr std::array<CaseNoun, 87> ORDINAL_CASE_NOUNS = {{
     {"sezoně", "f"},     {"sezóně", "f"},       {"zastávky", "f"},    {"zastávce", "f"}, {"etapy", "f"},
     {"etapě", "f"},      {"nástupiště", "fgi"}, {"nástupišti", "dl"}, {"polovině", "f"}, {"poloviny", "f"},
     {"třetině", "f"},    {"třetiny", "f"},      {"čtvrtině", "f"},    {"čtvrtiny", "f"}, {"řady", "f"},
-    {"řadě", "f"},
+    {"řadě", "f"},       {"směny", "f"},        {"směně", "f"},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case
@@ -1358,9 +1362,9 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
             // «2. světová válka» druhá světová válka, «2. liga» druhá liga.
-            // «2. řada» druhá řada, «12. sezóna» dvanáctá sezóna, «2. část» druhá část.
-            const bool part =
-                noun == "řada" || noun == "sezona" || noun == "sezóna" || noun == "epizoda" || noun == "část";
+            // «2. řada» druhá řada, «12. sezóna» dvanáctá sezóna, «2. část» druhá část, «2. směna» druhá směna.
+            const bool part = noun == "řada" || noun == "sezona" || noun == "sezóna" || noun == "epizoda" ||
+                              noun == "část" || noun == "směna";
             if ((((noun == "třída" || noun == "světová" || noun == "liga" || noun == "cena") && *n <= 9) ||
                  (part && dotted)) &&
                 !is_roman) {
@@ -1439,8 +1443,9 @@ std::optional<std::string> compound_part(std::string_view digits) {
 // A number glued to an adjective of its count («25letý» pětadvacetiletý, «3denní» třídenní,
 // «5-minutový» pětiminutový): one word.
 std::optional<std::string> compound_reading(std::string_view s) {
-    static constexpr std::array<std::string_view, 11> STEMS = {
-        "let", "den", "hodinov", "minutov", "měsíčn", "týdenn", "násob", "procentn", "členn", "patrov", "pokojov"};
+    static constexpr std::array<std::string_view, 12> STEMS = {"let",    "den",    "hodinov", "minutov",
+                                                               "měsíčn", "týdenn", "násob",   "procentn",
+                                                               "členn",  "patrov", "pokojov", "bitov"};
     size_t digits = 0;
     while (digits < s.size() && common::is_ascii_digit(char32_t(s[digits]))) {
         ++digits;

@@ -18,7 +18,7 @@ constexpr std::string_view NBSP = common::NBSP;
 
 constexpr std::array<std::string_view, 20> ORDINAL_WORDS = {
     "",           "ensimmäinen",  "toinen",       "kolmas",       "neljäs",        "viides",         "kuudes",
-    "seitsemäs",  "kahdeksas",    "yhdeksäs",     "kymmenes",     "yhdestoista",   "kahdestoista",   "kolmestoista",
+    "seitsemäs",  "kahdeksas",    "yhdeksäs",     "kymmenes",     "yhdestoista",   "kahdestoista",   "kolmastoista",
     "neljästoista", "viidestoista", "kuudestoista", "seitsemästoista", "kahdeksastoista", "yhdeksästoista"};
 
 constexpr std::array<std::string_view, 10> ORDINAL_TENS = {

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 14> ORDINAL_SUFFIXES = {":nen", ":s",  ":
 
 // Nouns after an ordinal, with the case ending the ordinal takes before them ("A" for the
 // vowel of harmony): 3. kerroksessa is kolmannessa kerroksessa.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 33> ORDINAL_NOUNS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 35> ORDINAL_NOUNS = {{
     {"osa", ""},          {"sija", ""},       {"luku", ""},          {"sijan", "n"},         {"kerros", ""},
     {"luokka", ""},       {"luokan", "n"},    {"sijalle", "lle"},    {"päivä", ""},          {"palkinto", ""},
     {"palkinnon", "n"},   {"kerroksen", "n"}, {"vuosisata", ""},     {"vuosisadan", "n"},    {"päivänä", "nA"},
@@ -32,6 +32,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 33> ORDINAL_
     {"kierros", ""},      {"kierroksen", "n"}, {"kierroksella", "llA"}, {"erä", ""},            {"erän", "n"},
     {"erässä", "ssA"},    {"kaudella", "llA"}, {"kauden", "n"},         {"vuonna", "nA"},       {"puoliajalla", "llA"},
     {"minuutti", ""},     {"minuutin", "n"},   {"minuutilla", "llA"},   {"kerralla", "llA"},
+    {"vuorossa", "ssA"},  {"kuukauden", "n"},
 }};
 
 struct InflectedOrdinal {

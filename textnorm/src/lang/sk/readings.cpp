@@ -154,6 +154,25 @@ void day_month(std::string_view text, std::vector<Costed> & out) {
 }
 
 void numeric_dates(std::string_view text, std::vector<Costed> & out) {
+    // "24.–26.12.": a span of days before a month in digits; a full stop may take the month's point.
+    for_each_dash(text, 2, [&](size_t at, size_t length) {
+        const std::string_view first = text.substr(0, at);
+        std::string_view second = text.substr(at + length);
+        if (common::ends_with(second, ".")) {
+            second.remove_suffix(1);
+        }
+        const size_t point = second.find('.');
+        if (!common::ends_with(first, ".") || point == std::string_view::npos) {
+            return;
+        }
+        const unsigned from = day_or_month(first.substr(0, at - 1), 31);
+        const unsigned to = day_or_month(second.substr(0, point), 31);
+        const unsigned m = day_or_month(without_one_blank(second.substr(point + 1), false), 12);
+        if (from != 0 && to > from && m != 0) {
+            out.push_back({NUMERIC_DATE_COST, joined({date::DAY_GENITIVES[from - 1], "až", date::DAY_GENITIVES[to - 1],
+                                                      date::MONTH_GENITIVES[m - 1]})});
+        }
+    });
     if (unpointed_day_month(text)) {
         const size_t point = text.find('.');
         const unsigned d = day_or_month(text.substr(0, point), 31), m = day_or_month(text.substr(point + 2), 12);

@@ -276,7 +276,16 @@ number::Words day_month(std::string_view text) {
         return std::nullopt;
     }
     const unsigned m = month_number(text.substr(slash + 1));
-    const number::Words d = day(text.substr(0, slash));
+    // "24–26/12": a range of days, the lower first, before the month.
+    const std::string_view days = text.substr(0, slash);
+    const size_t dash = std::min(days.find('-'), days.find("–"));
+    const std::string_view from = days.substr(0, dash);
+    const size_t dash_size = dash != std::string_view::npos && days[dash] == '-' ? 1 : std::string_view("–").size();
+    const std::string_view to = dash == std::string_view::npos ? days : days.substr(dash + dash_size);
+    // Days of one or two digits: the shorter or, as long, the smaller is the lower.
+    const bool rising =
+        dash == std::string_view::npos || from.size() < to.size() || (from.size() == to.size() && from < to);
+    const number::Words d = rising ? day_or_range(days) : std::nullopt;
     if (m == 0 || !d) {
         return std::nullopt;
     }

@@ -392,6 +392,13 @@ bool before_day_word(std::u32string_view chars, size_t p) {
     return word_before(chars, p, WORDS);
 }
 
+// Whether a range of days stands before a month with a slash ("24–26/12"): a date also with no
+// word of before_day_word before it.
+bool day_range_before_slash(std::string_view text) {
+    const size_t slash = text.find('/');
+    return slash != std::string_view::npos && std::min(text.find('-'), text.find("–")) < slash;
+}
+
 // A seat, gate or runway with its letter after its word ("θέση 23A", "διάδρομος 27L"): the
 // number and the letter, which is no unit.
 number::Words seat_number(std::u32string_view chars, size_t p, std::string_view text) {
@@ -1019,7 +1026,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         if (number && ((digit_start && span.has_non_digit) || c0 == U'δ')) {
             push_words(out, e, 1.05, DATE, date::date(S));
         }
-        if (digit_start && span.has_slash && before_day_word(chars, s)) {
+        if (digit_start && span.has_slash && (before_day_word(chars, s) || day_range_before_slash(S))) {
             push_words(out, e, 1.05, DATE, date::day_month(S));
         }
         if (digit_start && span.has_hyphen && date::iso_date(S)) {
@@ -1132,7 +1139,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case DATE:
                 words = date::date(S);
-                if (!words && before_day_word(chars, start)) {
+                if (!words && (before_day_word(chars, start) || day_range_before_slash(S))) {
                     words = date::day_month(S);
                 }
                 break;

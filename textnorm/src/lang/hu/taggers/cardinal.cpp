@@ -1,4 +1,5 @@
 #include "cardinal.h"
+#include "ordinal.h"
 
 #include "../../common.h"
 
@@ -550,6 +551,14 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                     words.append(second_negative ? "mínusz " : "").append(to_suffix(spell_number(u.value, true)));
                     return cardinal_tag(false, words);
                 });
+                // «10–20. oldal» tizedik-huszadik oldal: a point before a lowercase word makes both ordinals.
+                if (!negative && !second_negative && common::char_at(chars, u.end) == '.' &&
+                    common::char_at(chars, u.end + 1) == ' ' && text::is_lowercase(common::char_at(chars, u.end + 2))) {
+                    sink.push(u.end + 1, w + large_number_bonus(u.value), 11, [&] {
+                        return cardinal_tag(false, ordinal::cardinal_to_ordinal(spell_number(n.value, false)) + "-" +
+                                                       ordinal::cardinal_to_ordinal(spell_number(u.value, false)));
+                    });
+                }
             }
         }
     }
