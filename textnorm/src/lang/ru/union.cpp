@@ -82,7 +82,8 @@ bool is_approximation(std::u32string_view text) {
     return std::find(APPROXIMATIONS.begin(), APPROXIMATIONS.end(), text) != APPROXIMATIONS.end();
 }
 
-// "с 10 до 19": "с" before a number and "до" opens a span of counts, its number in the genitive.
+// "с 10 до 19", "с 8 ч": "с" before a number and "до" or an hour word opens a span of
+// counts, its number in the genitive.
 bool opens_span(std::u32string_view text) {
     if (text.size() < 2 || (text[0] != U'с' && text[0] != U'С') || text[1] != ' ') {
         return false;
@@ -91,7 +92,8 @@ bool opens_span(std::u32string_view text) {
     while (i < text.size() && i < 6 && is_digit(text[i])) {
         ++i;
     }
-    return i > 2 && text.substr(i, 4) == U" до " && i + 4 < text.size() && is_digit(text[i + 4]);
+    return i > 2 && ((text.substr(i, 4) == U" до " && i + 4 < text.size() && is_digit(text[i + 4])) ||
+                     cardinal::hour_word_follows(text::encode_utf8(text.substr(i, 8))));
 }
 
 // Whether `text` begins with an approximation word and a blank; `lead` is their length.
@@ -297,7 +299,7 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     keep(MEASURE, amount || plus || (count == 1 && cardinal::is_sign_word(c)));
     if (c == ' ' && !so_far.empty() && cyrillic_only) {
         keep(MEASURE, is_approximation(so_far) || so_far == U"при" || so_far == U"При" ||
-                          so_far.size() + 1 == range_lead);
+                          (span_from && so_far.size() == 1) || so_far.size() + 1 == range_lead);
     }
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
     // The plus or the minus sign of a time zone ("UTC+3", "UTC−5").
