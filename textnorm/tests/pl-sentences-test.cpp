@@ -378,6 +378,7 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
         {"Od 2-3 łyżek, około 5-7 dni, dla 2-4 osób, ok. 10-15 minut.",
          "Od dwóch do trzech łyżek, około pięciu do siedmiu dni, dla dwóch do czterech osób, około dziesięciu do "
          "piętnastu minut."},
+        {"Kara do 3-5 lat, do 2–3 dni.", "Kara do trzech-pięciu lat, do dwóch-trzech dni."},
         {"Ma 2 córki i 1 siostrę, strzelił 2 bramki, wypij 1 kawę.",
          "Ma dwie córki i jedną siostrę, strzelił dwie bramki, wypij jedną kawę."},
         // Before a noun in the locative it is in the locative of the noun's gender.
@@ -404,6 +405,8 @@ TEST(PolishSentences, OrdinalsWithAPointInTheCaseOfTheirNoun) {
          "W drugiej połowie, w dziesiątej minucie, po trzeciej kolejce, w drugiej lidze i na piątej pozycji."},
         {"Od 5. minuty do 3. rundy, z 2. strony, bez 2. fali.",
          "Od piątej minuty do trzeciej rundy, z drugiej strony, bez drugiej fali."},
+        {"13. pensja, 14. wypłata, dostał 13. pensję, pracuje na 2. zmianie.",
+         "trzynasta pensja, czternasta wypłata, dostał trzynastą pensję, pracuje na drugiej zmianie."},
         {"W 3. rundę, przed 2. rundą, za 2. kadencją, 1. wojna i 100. rocznica.",
          "W trzecią rundę, przed drugą rundą, za drugą kadencją, pierwsza wojna i setna rocznica."},
         {"Z 2. piętra na 2. piętro, na 2. piętrze, z 3. pokolenia, w 2. półroczu.",

@@ -128,15 +128,15 @@ std::optional<std::string> range_before_few_form(std::u32string_view chars, size
 }
 
 // "od 2-3 łyżek": after a word that asks the genitive both counts of a range take it, od dwóch
-// do trzech; after "do" the range stays as it is.
+// do trzech; after "do" they keep the hyphen, do trzech-pięciu lat.
 std::optional<std::string> range_after_genitive_word(std::u32string_view chars, size_t start, std::string_view span) {
     const size_t at = word_before(chars, start, GENITIVE_PREPOSITIONS);
     const auto range = small_range(span);
-    if (!range || at == std::u32string_view::npos || chars.substr(at, start - 1 - at) == U"do" ||
-        chars.substr(at, start - 1 - at) == U"Do") {
+    if (!range || at == std::u32string_view::npos) {
         return std::nullopt;
     }
-    return *number_names::cardinal(range->first, false, true) + " do " +
+    const std::u32string_view word = chars.substr(at, start - 1 - at);
+    return *number_names::cardinal(range->first, false, true) + (word == U"do" || word == U"Do" ? "-" : " do ") +
            *number_names::cardinal(range->second, false, true);
 }
 
