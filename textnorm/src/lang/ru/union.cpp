@@ -643,17 +643,41 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t s
     return std::nullopt;
 }
 
+// «счёт 3–1»: after a score word two counts joined by a dash are a score, read as with a
+// colon, «три один».
+constexpr std::array<std::u32string_view, 6> SCORE_WORDS = {U"счёт", U"Счёт", U"счет", U"Счет", U"счётом", U"счетом"};
+
+std::optional<std::string> score(std::u32string_view chars, size_t start, size_t end) {
+    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = span.find(dash);
+        if (at == std::string::npos || at == 0 || at > 2 || span.size() - at - dash.size() > 2 ||
+            !common::all_ascii_digits(span.substr(0, at)) || !common::all_ascii_digits(span.substr(at + dash.size())) ||
+            span.size() == at + dash.size() || !common::any_word_before(chars, start, SCORE_WORDS)) {
+            continue;
+        }
+        return number::cardinal(std::stoull(span.substr(0, at))) + " " +
+               number::cardinal(std::stoull(span.substr(at + dash.size())));
+    }
+    return std::nullopt;
+}
+
 // "на 45-й минуте", "в 3-й части": after these a noun ending in "е" or "и" is a feminine
-// locative, so "-й" is the feminine ending too.
+// locative, so "-й" is the feminine ending too; so it is before a feminine genitive
+// ("выплата 13-й зарплаты").
 constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {U"на", U"На", U"в", U"В",
                                                                       U"во", U"Во", U"о", U"О"};
 
-std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, size_t start, size_t end) {
+std::optional<std::string> feminine_oblique_ordinal(std::u32string_view chars, size_t start, size_t end) {
     const std::u32string_view span = chars.substr(start, end - start);
     const size_t digits = common::digit_run_end(span, 0);
     const std::u32string_view noun = common::word_after(chars, end);
-    if (digits == 0 || digits > 4 || span.substr(digits) != U"-й" || noun.size() < 4 ||
-        !text::among(U"еи", noun.back()) || !common::any_word_before(chars, start, LOCATIVE_PREPOSITIONS)) {
+    if (digits == 0 || digits > 4 || span.substr(digits) != U"-й" || noun.size() < 4) {
+        return std::nullopt;
+    }
+    const bool locative =
+        text::among(U"еи", noun.back()) && common::any_word_before(chars, start, LOCATIVE_PREPOSITIONS);
+    if (!locative && !agreement::feminine_few_form(noun)) {
         return std::nullopt;
     }
     return number::ordinal(std::stoull(text::encode_utf8(span.substr(0, digits))), 5);
@@ -873,6 +897,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL))) {
+        if (const std::optional<std::string> words = score(chars, start, candidate.end)) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+            return;
+        }
         if (const std::optional<std::string> range = range_before_noun(chars, start, candidate.end)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*range) + "\"";
             return;
@@ -887,7 +915,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     if (MODULES[ORDINAL].accepts(id - offset(ORDINAL))) {
-        if (const std::optional<std::string> words = feminine_locative_ordinal(chars, start, candidate.end)) {
+        if (const std::optional<std::string> words = feminine_oblique_ordinal(chars, start, candidate.end)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
             return;
         }
