@@ -558,6 +558,7 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Przyszli p. Kowalski i p. Nowicka.", "Przyszli pan Kowalski i pani Nowicka."},
         // A grade with a sign; before a number the sign joins the two.
         {"Dostał 5+, a potem 4-.", "Dostał pięć plus, a potem cztery minus."},
+        {"Oceny 5+ i 4−, a 3− z klasówki.", "Oceny pięć plus i cztery minus, a trzy minus z klasówki."},
         // An age rating takes "plus" too.
         {"Film od lat 18+, gra PEGI 7+.", "Film od lat osiemnaście plus, gra PEGI siedem plus."},
         // A plus before a count is read; before a telephone number's groups it stays a sign.
