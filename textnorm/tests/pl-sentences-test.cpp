@@ -54,6 +54,8 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
         {"-3/4", "minus trzy czwarte"},
         // A rating with a decimal out of 5, 10 or 100.
         {"Ocena 4.5/5, u nas 7,5/10.", "Ocena cztery przecinek pięć na pięć, u nas siedem przecinek pięć na dziesięć."},
+        {"Test 85/100 punktów, egzamin 100/100, ale ul. Długa 5/7.",
+         "Test osiemdziesiąt pięć na sto punktów, egzamin sto na sto, ale ulica Długa pięć siedem."},
         {"1, 2/3", "jeden, dwie trzecie"},
     };
     check(cases, "pl");
