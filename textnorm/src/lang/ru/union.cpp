@@ -662,6 +662,27 @@ std::optional<std::string> score(std::u32string_view chars, size_t start, size_t
     return std::nullopt;
 }
 
+// «85/100 баллов»: before a word for points a whole count over a scale is a score,
+// «восемьдесят пять из ста».
+constexpr std::array<std::u32string_view, 6> POINT_WORDS = {U"балл", U"балла", U"баллов", U"очко", U"очка", U"очков"};
+
+std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end) {
+    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    const size_t slash = span.find('/');
+    const std::u32string_view noun = common::word_after(chars, end);
+    if (slash == std::string::npos || slash == 0 || slash > 3 || span.size() - slash - 1 > 3 ||
+        span.size() == slash + 1 || !common::all_ascii_digits(span.substr(0, slash)) ||
+        !common::all_ascii_digits(span.substr(slash + 1)) ||
+        std::find(POINT_WORDS.begin(), POINT_WORDS.end(), noun) == POINT_WORDS.end()) {
+        return std::nullopt;
+    }
+    const uint64_t points = std::stoull(span.substr(0, slash)), scale = std::stoull(span.substr(slash + 1));
+    if (points > scale) {
+        return std::nullopt;
+    }
+    return number::cardinal(points) + " из " + number::cardinal(scale, false, true);
+}
+
 // "на 45-й минуте", "в 3-й части": after these a noun ending in "е" or "и" is a feminine
 // locative, so "-й" is the feminine ending too; so it is before a feminine genitive
 // ("выплата 13-й зарплаты").
@@ -907,6 +928,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     if (MODULES[FRACTION].accepts(id - offset(FRACTION)) && !agreement::genitive_before(chars, start)) {
+        if (const std::optional<std::string> words = points_out_of(chars, start, candidate.end)) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+            return;
+        }
         const std::u32string_view noun = common::word_after(chars, candidate.end);
         const bool feminine = noun.size() >= 3 && agreement::feminine_few_form(noun);
         if (const std::optional<std::string> words = fraction::and_a_half(span, feminine)) {
