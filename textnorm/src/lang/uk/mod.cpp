@@ -336,6 +336,29 @@ bool after_genitive_word(std::u32string_view chars, size_t start) {
            common::any_word_before(chars, start, FROM_WORDS);
 }
 
+// «85/100 балів»: before a word for points a whole count over a scale is a score, *вісімдесят
+// п'ять зі ста*.
+constexpr std::array<std::u32string_view, 7> POINT_WORDS = {U"бал",  U"бали", U"балів", U"бала",
+                                                            U"очко", U"очки", U"очок"};
+
+std::optional<std::string> points_out_of(std::u32string_view chars, size_t end, std::string_view span) {
+    const size_t slash = span.find('/');
+    const std::u32string_view noun = common::word_after(chars, end);
+    if (slash == std::string_view::npos || slash == 0 || slash > 3 || span.size() - slash - 1 > 3 ||
+        span.size() == slash + 1 || !common::all_ascii_digits(span.substr(0, slash)) ||
+        !common::all_ascii_digits(span.substr(slash + 1)) ||
+        std::find(POINT_WORDS.begin(), POINT_WORDS.end(), noun) == POINT_WORDS.end() ||
+        std::stoul(std::string(span.substr(0, slash))) > std::stoul(std::string(span.substr(slash + 1)))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> points = cardinal::number(span.substr(0, slash), false, false);
+    const std::optional<std::string> scale = cardinal::number(span.substr(slash + 1), false, true);
+    if (!points || !scale) {
+        return std::nullopt;
+    }
+    return *points + (common::starts_with(*scale, "ста") ? " зі " : " з ") + *scale;
+}
+
 // The endings of the verb forms a date often follows: "приїду", "повернуся", "відбудеться",
 // "народився", "стартує", "був", "прийшла", "почати".
 constexpr std::array<std::u32string_view, 17> VERB_ENDINGS = {
@@ -672,6 +695,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(*words);
             return;
         }
+    }
+    if (const std::optional<std::string> score = points_out_of(chars, candidate.end, t);
+        score && !after_genitive_word(chars, start)) {
+        candidate.text = name_tag(*score);
+        return;
     }
     if (const std::optional<std::string> range = range_before_noun(chars, candidate.end, t)) {
         candidate.text = name_tag(*range);
