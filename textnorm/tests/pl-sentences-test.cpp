@@ -54,6 +54,8 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
         {"-3/4", "minus trzy czwarte"},
         // A rating with a decimal out of 5, 10 or 100.
         {"Ocena 4.5/5, u nas 7,5/10.", "Ocena cztery przecinek pięć na pięć, u nas siedem przecinek pięć na dziesięć."},
+        {"Test 85/100 punktów, egzamin 100/100, ale ul. Długa 5/7.",
+         "Test osiemdziesiąt pięć na sto punktów, egzamin sto na sto, ale ulica Długa pięć siedem."},
         {"1, 2/3", "jeden, dwie trzecie"},
     };
     check(cases, "pl");
@@ -378,6 +380,7 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
         {"Od 2-3 łyżek, około 5-7 dni, dla 2-4 osób, ok. 10-15 minut.",
          "Od dwóch do trzech łyżek, około pięciu do siedmiu dni, dla dwóch do czterech osób, około dziesięciu do "
          "piętnastu minut."},
+        {"Kara do 3-5 lat, do 2–3 dni.", "Kara do trzech-pięciu lat, do dwóch-trzech dni."},
         {"Ma 2 córki i 1 siostrę, strzelił 2 bramki, wypij 1 kawę.",
          "Ma dwie córki i jedną siostrę, strzelił dwie bramki, wypij jedną kawę."},
         // Before a noun in the locative it is in the locative of the noun's gender.
@@ -404,6 +407,8 @@ TEST(PolishSentences, OrdinalsWithAPointInTheCaseOfTheirNoun) {
          "W drugiej połowie, w dziesiątej minucie, po trzeciej kolejce, w drugiej lidze i na piątej pozycji."},
         {"Od 5. minuty do 3. rundy, z 2. strony, bez 2. fali.",
          "Od piątej minuty do trzeciej rundy, z drugiej strony, bez drugiej fali."},
+        {"13. pensja, 14. wypłata, dostał 13. pensję, pracuje na 2. zmianie.",
+         "trzynasta pensja, czternasta wypłata, dostał trzynastą pensję, pracuje na drugiej zmianie."},
         {"W 3. rundę, przed 2. rundą, za 2. kadencją, 1. wojna i 100. rocznica.",
          "W trzecią rundę, przed drugą rundą, za drugą kadencją, pierwsza wojna i setna rocznica."},
         {"Z 2. piętra na 2. piętro, na 2. piętrze, z 3. pokolenia, w 2. półroczu.",
@@ -555,6 +560,7 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Przyszli p. Kowalski i p. Nowicka.", "Przyszli pan Kowalski i pani Nowicka."},
         // A grade with a sign; before a number the sign joins the two.
         {"Dostał 5+, a potem 4-.", "Dostał pięć plus, a potem cztery minus."},
+        {"Oceny 5+ i 4−, a 3− z klasówki.", "Oceny pięć plus i cztery minus, a trzy minus z klasówki."},
         // An age rating takes "plus" too.
         {"Film od lat 18+, gra PEGI 7+.", "Film od lat osiemnaście plus, gra PEGI siedem plus."},
         // A plus before a count is read; before a telephone number's groups it stays a sign.

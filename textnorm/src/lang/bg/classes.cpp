@@ -681,6 +681,24 @@ std::optional<std::string> person_count(std::u32string_view chars, size_t end, s
     return std::string(PERSON_COUNTS[static_cast<size_t>(digits[0] - '2')]);
 }
 
+// «85/100 точки»: before a word for points a whole count over a scale is a score, «осемдесет и пет
+// от сто».
+constexpr std::array<std::u32string_view, 2> POINT_WORDS = {U"точки", U"точка"};
+
+std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end) {
+    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    const size_t slash = span.find('/');
+    if (slash == std::string::npos || slash == 0 || slash > 3 || span.size() - slash - 1 > 3 ||
+        span.size() == slash + 1 || !common::all_ascii_digits(span.substr(0, slash)) ||
+        !common::all_ascii_digits(span.substr(slash + 1)) || !noun_after(chars, end, POINT_WORDS) ||
+        std::stoul(span.substr(0, slash)) > std::stoul(span.substr(slash + 1))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> points = graph_utils::cardinal(span.substr(0, slash), FEMININE);
+    const std::optional<std::string> scale = graph_utils::cardinal(span.substr(slash + 1), FEMININE);
+    return points && scale ? std::optional<std::string>(*points + " от " + *scale) : std::nullopt;
+}
+
 }  // namespace
 
 void Classes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
@@ -701,6 +719,10 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
             candidate.text = name_owned(std::move(*words));
             return;
         }
+    }
+    if (std::optional<std::string> score = points_out_of(chars, start, candidate.end)) {
+        candidate.text = name_owned(std::move(*score));
+        return;
     }
     if (!candidate.text.empty()) {
         return;

@@ -128,15 +128,15 @@ std::optional<std::string> range_before_few_form(std::u32string_view chars, size
 }
 
 // "od 2-3 łyżek": after a word that asks the genitive both counts of a range take it, od dwóch
-// do trzech; after "do" the range stays as it is.
+// do trzech; after "do" they keep the hyphen, do trzech-pięciu lat.
 std::optional<std::string> range_after_genitive_word(std::u32string_view chars, size_t start, std::string_view span) {
     const size_t at = word_before(chars, start, GENITIVE_PREPOSITIONS);
     const auto range = small_range(span);
-    if (!range || at == std::u32string_view::npos || chars.substr(at, start - 1 - at) == U"do" ||
-        chars.substr(at, start - 1 - at) == U"Do") {
+    if (!range || at == std::u32string_view::npos) {
         return std::nullopt;
     }
-    return *number_names::cardinal(range->first, false, true) + " do " +
+    const std::u32string_view word = chars.substr(at, start - 1 - at);
+    return *number_names::cardinal(range->first, false, true) + (word == U"do" || word == U"Do" ? "-" : " do ") +
            *number_names::cardinal(range->second, false, true);
 }
 
@@ -403,16 +403,18 @@ void cardinals(const Call & call) {
             }
             call.propose(readings, e);
         }
-        // A school grade with a sign after it: "5+" pięć plus, "4-" cztery minus, and an age
-        // rating "18+" osiemnaście plus; lighter than the number alone, so a mark after it
+        // A school grade with a sign after it: "5+" pięć plus, "4-" or "4−" cztery minus, and an
+        // age rating "18+" osiemnaście plus; lighter than the number alone, so a mark after it
         // does not take the sign. Before a number the sign joins the two ("5- 7").
         const bool number_after = e + 1 < call.chars.size() && call.chars[e] == ' ' &&
                                   common::is_ascii_digit(call.chars[e + 1]);
-        const std::string_view before_sign = std::string_view(call.buffer).substr(0, call.buffer.size() - 1);
-        const bool grade = call.buffer.size() == 2 && call.buffer[0] >= '1' && call.buffer[0] <= '6';
+        const bool minus_sign = c == U'\u2212';
+        const std::string_view before_sign =
+            std::string_view(call.buffer).substr(0, call.buffer.size() - (minus_sign ? 3 : 1));
+        const bool grade = before_sign.size() == 1 && before_sign[0] >= '1' && before_sign[0] <= '6';
         const bool age =
             c == '+' && !before_sign.empty() && before_sign.size() <= 2 && common::all_ascii_digits(before_sign);
-        if (!ranged && !number_after && (c == '+' || c == '-') && (grade || age)) {
+        if (!ranged && !number_after && (c == '+' || c == '-' || minus_sign) && (grade || age)) {
             if (const std::optional<std::string> n = number_names::cardinal(before_sign, false, false)) {
                 call.propose(*n + (c == '+' ? " plus" : " minus"), e, call.base - 1, 0);
             }

@@ -422,6 +422,12 @@ Readings fraction(std::string_view text) {
             }
         }
     }
+    // A whole score out of 100: "85/100" osiemdziesiąt pięć na sto.
+    const std::string_view count = sign.rest.substr(0, slash);
+    if (out.empty() && prefix.empty() && scale == "100" && !count.empty() && count.size() <= 3 &&
+        common::all_ascii_digits(count) && count[0] != '0' && std::stoul(std::string(count)) <= 100) {
+        add(out, *number_names::cardinal(count, false, false) + " na sto");
+    }
     return out;
 }
 

@@ -91,6 +91,7 @@ enum class Kind { Plain, Prefixed, Power, Range, LedRange, List, GenitivePlural,
 struct Reading {
     Kind                kind = Kind::Plain;
     std::string_view    prefix;
+    std::string_view joint;  // between the numbers of a range after a word
     bool                negative = false;
     bool positive = false;  // a plus after a governing word ("до +4")
     bool plus_after = false;  // a count of two or three digits and more ("80+")
@@ -353,6 +354,7 @@ std::optional<Reading> recognize(std::string_view text) {
             if (range_at(rest, dash, r)) {
                 r.kind = Kind::LedRange;
                 r.prefix = lead.word;
+                r.joint = lead.joint;
                 r.nominative = !lead.genitive;
                 r.weight = 1040000;
                 offer(best, r);
@@ -545,7 +547,7 @@ std::string render(std::string_view text, const Reading & r) {
         words = "от " + number::cardinal(r.low, false, true) + " до " + number::cardinal(r.high, false, true);
         break;
     case Kind::LedRange:
-        words = std::string(r.prefix) + " " + number::cardinal(r.low, false, !r.nominative) + "-" +
+        words = std::string(r.prefix) + " " + number::cardinal(r.low, false, !r.nominative) + std::string(r.joint) +
                 number::cardinal(r.high, false, !r.nominative);
         break;
     case Kind::List: {
@@ -580,13 +582,22 @@ std::string render(std::string_view text, const Reading & r) {
 
 }  // namespace
 
+bool hour_word_follows(std::string_view tail) {
+    if (!common::starts_with(tail, " ")) {
+        return false;
+    }
+    const std::string_view word = tail.substr(1, tail.find_first_of(" .,;:!?)", 1) - 1);
+    return word == "ч" || word == "час" || word == "часа" || word == "часов";
+}
+
 RangeLead range_lead(std::string_view text) {
     const size_t blank = text.find(' ');
     if (blank == std::string_view::npos || blank == 0) {
         return {};
     }
     const std::string_view word = text.substr(0, blank), rest = text.substr(blank + 1);
-    const bool genitive = common::contains(PREFIX_WORDS, word);
+    const bool from = word == "с" || word == "С";
+    const bool genitive = from || common::contains(PREFIX_WORDS, word);
     if (!genitive && !common::contains(RANGE_WORDS, word)) {
         return {};
     }
@@ -602,8 +613,11 @@ RangeLead range_lead(std::string_view text) {
             ++end;
         }
         // Four digits may be years, which read otherwise.
-        if (range_at(rest.substr(0, end), dash, r) && r.high < 1000) {
-            return {text::decode_utf8(word).size() + 1, word, genitive};
+        // After "с" only a span of hours: "с 9–17 ч", "с 10–14" at the end.
+        const std::string_view tail = rest.substr(end);
+        if (range_at(rest.substr(0, end), dash, r) && r.high < 1000 &&
+            (!from || tail.empty() || hour_word_follows(tail))) {
+            return {text::decode_utf8(word).size() + 1, word, genitive, from ? " до " : "-"};
         }
     }
     return {};

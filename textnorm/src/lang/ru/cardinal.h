@@ -78,9 +78,14 @@ struct RangeLead {
     size_t           code_points = 0;  // of the word and its blank (0: no range after a word)
     std::string_view word;
     bool             genitive = false;
+    std::string_view joint = "-";  // between the two numbers: " до " after "с"
 };
-// A word of RANGE_WORDS or PREFIX_WORDS, a blank and two numbers joined by a dash.
+// A word of RANGE_WORDS or PREFIX_WORDS, a blank and two numbers joined by a dash; or "с"
+// and a span of hours ("с 9–17 ч" с девяти до семнадцати часов).
 RangeLead range_lead(std::string_view text);
+
+// Whether a blank and an hour word ("ч", "часов") open `tail`.
+bool hour_word_follows(std::string_view tail);
 
 // Whether `c` is the first code point of a sign of SIGN_WORDS.
 bool is_sign_word(char32_t c);

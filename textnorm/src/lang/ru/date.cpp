@@ -156,6 +156,12 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
             if (day_month(pieces[0], pieces[1], day_form, p)) {
                 return p;
             }
+            // "24–26.12", a span of days, reads as "24–26 декабря".
+            const std::optional<uint64_t> m = number_field(pieces[1]);
+            if (m && *m >= 1 && *m <= 12 && pieces[0].find_first_of("-\xE2") != std::string_view::npos) {
+                return parse_date(std::string(pieces[0]) + " " + std::string(MONTHS_GENITIVE[*m - 1]), governing,
+                                  plain_day_form);
+            }
         } else if (pieces.size() == 2 && (sep == '.' || (pieces[0].size() == 2 && day_form == 4)) &&
                    (common::starts_with(pieces[1], "19") || common::starts_with(pieces[1], "20"))) {
             // "12.2027", a month and a year as on a label (with a slash only after "до":

@@ -201,6 +201,15 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
         }
     }
+    // "с 8 ч" с восьми часов: "с" before a count of hours governs the genitive.
+    if (word.empty() && (common::starts_with(text, "с ") || common::starts_with(text, "С "))) {
+        const std::string_view count = text.substr(std::string_view("с ").size());
+        const size_t digits = count.find_first_not_of("0123456789");
+        if (digits != 0 && digits != std::string_view::npos && cardinal::hour_word_follows(count.substr(digits))) {
+            word = text.substr(0, std::string_view("с").size());
+            q = count;
+        }
+    }
     if (!word.empty()) {
         // A sign after the governing word: "от -5 до +3 °C".
         std::string lead(word);
@@ -300,7 +309,8 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             if (lead.code_points > 0) {
                 const bool genitive = lead.genitive;
                 best.offer(1070000, [&]() {
-                    return std::string(lead.word) + " " + number::cardinal(low, false, genitive) + "-" +
+                    return std::string(lead.word) + " " + number::cardinal(low, false, genitive) +
+                           std::string(lead.joint) +
                            units::agree(number::cardinal(high, false, genitive),
                                         genitive ? form : units::count_form(high), *unit) +
                            p;

@@ -82,7 +82,8 @@ bool is_approximation(std::u32string_view text) {
     return std::find(APPROXIMATIONS.begin(), APPROXIMATIONS.end(), text) != APPROXIMATIONS.end();
 }
 
-// "с 10 до 19": "с" before a number and "до" opens a span of counts, its number in the genitive.
+// "с 10 до 19", "с 8 ч": "с" before a number and "до" or an hour word opens a span of
+// counts, its number in the genitive.
 bool opens_span(std::u32string_view text) {
     if (text.size() < 2 || (text[0] != U'с' && text[0] != U'С') || text[1] != ' ') {
         return false;
@@ -91,7 +92,8 @@ bool opens_span(std::u32string_view text) {
     while (i < text.size() && i < 6 && is_digit(text[i])) {
         ++i;
     }
-    return i > 2 && text.substr(i, 4) == U" до " && i + 4 < text.size() && is_digit(text[i + 4]);
+    return i > 2 && ((text.substr(i, 4) == U" до " && i + 4 < text.size() && is_digit(text[i + 4])) ||
+                     cardinal::hour_word_follows(text::encode_utf8(text.substr(i, 8))));
 }
 
 // Whether `text` begins with an approximation word and a blank; `lead` is their length.
@@ -297,7 +299,7 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     keep(MEASURE, amount || plus || (count == 1 && cardinal::is_sign_word(c)));
     if (c == ' ' && !so_far.empty() && cyrillic_only) {
         keep(MEASURE, is_approximation(so_far) || so_far == U"при" || so_far == U"При" ||
-                          so_far.size() + 1 == range_lead);
+                          (span_from && so_far.size() == 1) || so_far.size() + 1 == range_lead);
     }
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
     // The plus or the minus sign of a time zone ("UTC+3", "UTC−5").
@@ -641,17 +643,62 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t s
     return std::nullopt;
 }
 
+// «счёт 3–1»: after a score word two counts joined by a dash are a score, read as with a
+// colon, «три один».
+constexpr std::array<std::u32string_view, 6> SCORE_WORDS = {U"счёт", U"Счёт", U"счет", U"Счет", U"счётом", U"счетом"};
+
+std::optional<std::string> score(std::u32string_view chars, size_t start, size_t end) {
+    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = span.find(dash);
+        if (at == std::string::npos || at == 0 || at > 2 || span.size() - at - dash.size() > 2 ||
+            !common::all_ascii_digits(span.substr(0, at)) || !common::all_ascii_digits(span.substr(at + dash.size())) ||
+            span.size() == at + dash.size() || !common::any_word_before(chars, start, SCORE_WORDS)) {
+            continue;
+        }
+        return number::cardinal(std::stoull(span.substr(0, at))) + " " +
+               number::cardinal(std::stoull(span.substr(at + dash.size())));
+    }
+    return std::nullopt;
+}
+
+// «85/100 баллов»: before a word for points a whole count over a scale is a score,
+// «восемьдесят пять из ста».
+constexpr std::array<std::u32string_view, 6> POINT_WORDS = {U"балл", U"балла", U"баллов", U"очко", U"очка", U"очков"};
+
+std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end) {
+    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    const size_t slash = span.find('/');
+    const std::u32string_view noun = common::word_after(chars, end);
+    if (slash == std::string::npos || slash == 0 || slash > 3 || span.size() - slash - 1 > 3 ||
+        span.size() == slash + 1 || !common::all_ascii_digits(span.substr(0, slash)) ||
+        !common::all_ascii_digits(span.substr(slash + 1)) ||
+        std::find(POINT_WORDS.begin(), POINT_WORDS.end(), noun) == POINT_WORDS.end()) {
+        return std::nullopt;
+    }
+    const uint64_t points = std::stoull(span.substr(0, slash)), scale = std::stoull(span.substr(slash + 1));
+    if (points > scale) {
+        return std::nullopt;
+    }
+    return number::cardinal(points) + " из " + number::cardinal(scale, false, true);
+}
+
 // "на 45-й минуте", "в 3-й части": after these a noun ending in "е" or "и" is a feminine
-// locative, so "-й" is the feminine ending too.
+// locative, so "-й" is the feminine ending too; so it is before a feminine genitive
+// ("выплата 13-й зарплаты").
 constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {U"на", U"На", U"в", U"В",
                                                                       U"во", U"Во", U"о", U"О"};
 
-std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, size_t start, size_t end) {
+std::optional<std::string> feminine_oblique_ordinal(std::u32string_view chars, size_t start, size_t end) {
     const std::u32string_view span = chars.substr(start, end - start);
     const size_t digits = common::digit_run_end(span, 0);
     const std::u32string_view noun = common::word_after(chars, end);
-    if (digits == 0 || digits > 4 || span.substr(digits) != U"-й" || noun.size() < 4 ||
-        !text::among(U"еи", noun.back()) || !common::any_word_before(chars, start, LOCATIVE_PREPOSITIONS)) {
+    if (digits == 0 || digits > 4 || span.substr(digits) != U"-й" || noun.size() < 4) {
+        return std::nullopt;
+    }
+    const bool locative =
+        text::among(U"еи", noun.back()) && common::any_word_before(chars, start, LOCATIVE_PREPOSITIONS);
+    if (!locative && !agreement::feminine_few_form(noun)) {
         return std::nullopt;
     }
     return number::ordinal(std::stoull(text::encode_utf8(span.substr(0, digits))), 5);
@@ -871,12 +918,20 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL))) {
+        if (const std::optional<std::string> words = score(chars, start, candidate.end)) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+            return;
+        }
         if (const std::optional<std::string> range = range_before_noun(chars, start, candidate.end)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*range) + "\"";
             return;
         }
     }
     if (MODULES[FRACTION].accepts(id - offset(FRACTION)) && !agreement::genitive_before(chars, start)) {
+        if (const std::optional<std::string> words = points_out_of(chars, start, candidate.end)) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+            return;
+        }
         const std::u32string_view noun = common::word_after(chars, candidate.end);
         const bool feminine = noun.size() >= 3 && agreement::feminine_few_form(noun);
         if (const std::optional<std::string> words = fraction::and_a_half(span, feminine)) {
@@ -885,7 +940,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     if (MODULES[ORDINAL].accepts(id - offset(ORDINAL))) {
-        if (const std::optional<std::string> words = feminine_locative_ordinal(chars, start, candidate.end)) {
+        if (const std::optional<std::string> words = feminine_oblique_ordinal(chars, start, candidate.end)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
             return;
         }

@@ -102,6 +102,20 @@ std::string thousands_accusative(const std::string & words) {
     return accusative(std::string_view(words).substr(0, end)) + words.substr(end);
 }
 
+// An amount of money after "за" or "на" in the accusative: "одна тисяча" одну тисячу, "одна
+// гривня" одну гривню.
+std::string money_accusative(const std::string & words) {
+    std::string out = thousands_accusative(words);
+    for (const auto & [one, accusative] : {std::pair<std::string_view, std::string_view>{"одна гривня", "одну гривню"},
+                                           {"одна копійка", "одну копійку"}}) {
+        const size_t at = out.find(one);
+        if (at != std::string::npos && (at == 0 || out[at - 1] == ' ')) {
+            out.replace(at, one.size(), accusative);
+        }
+    }
+    return out;
+}
+
 bool is_plain_number(std::string_view text) {
     return common::only_ascii_digits(text) && text.size() <= 15 && (text[0] != '0' || text.size() == 1);
 }
@@ -320,6 +334,29 @@ constexpr std::array<std::u32string_view, 4> FROM_WORDS = {U"з", U"З", U"із"
 bool after_genitive_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS) ||
            common::any_word_before(chars, start, FROM_WORDS);
+}
+
+// «85/100 балів»: before a word for points a whole count over a scale is a score, *вісімдесят
+// п'ять зі ста*.
+constexpr std::array<std::u32string_view, 7> POINT_WORDS = {U"бал",  U"бали", U"балів", U"бала",
+                                                            U"очко", U"очки", U"очок"};
+
+std::optional<std::string> points_out_of(std::u32string_view chars, size_t end, std::string_view span) {
+    const size_t slash = span.find('/');
+    const std::u32string_view noun = common::word_after(chars, end);
+    if (slash == std::string_view::npos || slash == 0 || slash > 3 || span.size() - slash - 1 > 3 ||
+        span.size() == slash + 1 || !common::all_ascii_digits(span.substr(0, slash)) ||
+        !common::all_ascii_digits(span.substr(slash + 1)) ||
+        std::find(POINT_WORDS.begin(), POINT_WORDS.end(), noun) == POINT_WORDS.end() ||
+        std::stoul(std::string(span.substr(0, slash))) > std::stoul(std::string(span.substr(slash + 1)))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> points = cardinal::number(span.substr(0, slash), false, false);
+    const std::optional<std::string> scale = cardinal::number(span.substr(slash + 1), false, true);
+    if (!points || !scale) {
+        return std::nullopt;
+    }
+    return *points + (common::starts_with(*scale, "ста") ? " зі " : " з ") + *scale;
 }
 
 // The endings of the verb forms a date often follows: "приїду", "повернуся", "відбудеться",
@@ -659,6 +696,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    if (const std::optional<std::string> score = points_out_of(chars, candidate.end, t);
+        score && !after_genitive_word(chars, start)) {
+        candidate.text = name_tag(*score);
+        return;
+    }
     if (const std::optional<std::string> range = range_before_noun(chars, candidate.end, t)) {
         candidate.text = name_tag(*range);
         return;
@@ -666,7 +708,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const bool after_za_or_na = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За") ||
                                 common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
     if (const std::optional<std::string> words = direct_words(t, id)) {
-        candidate.text = name_tag(id == MONEY_ID && after_za_or_na ? thousands_accusative(*words) : *words);
+        candidate.text = name_tag(id == MONEY_ID && after_za_or_na ? money_accusative(*words) : *words);
         return;
     }
     const Readings readings = outputs(t);
@@ -686,14 +728,19 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(accusative(readings[r].words));
         return;
     }
-    const std::string & words = readings[r].words;
+    std::string_view words = readings[r].words;
+    // After "з" a range says no "від" of its own: «з 9–17 год» з дев'яти до сімнадцяти годин.
+    if (common::starts_with(words, "від ") && common::any_word_before(chars, start, FROM_WORDS)) {
+        words.remove_prefix(std::string_view("від ").size());
+    }
     const size_t split = words.find('\x1F');
     if (split == std::string::npos) {
-        candidate.text = name_tag(readings[r].cls == MONEY && after_za_or_na ? thousands_accusative(words) : words);
+        candidate.text =
+            name_tag(readings[r].cls == MONEY && after_za_or_na ? money_accusative(std::string(words)) : words);
         return;
     }
-    candidate.text = name_tag(std::string_view(words).substr(0, split)) + std::string(common::TOKEN_BREAK) +
-                     name_tag(std::string_view(words).substr(split + 1));
+    candidate.text =
+        name_tag(words.substr(0, split)) + std::string(common::TOKEN_BREAK) + name_tag(words.substr(split + 1));
 }
 
 Ukrainian::Ukrainian() : classifiers_{&union_}, punct_(common::Punctuation::en(1100000)) {}
