@@ -89,6 +89,10 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"Penduduk 1,234,567 jiwa.",
          "Penduduk satu juta dua ratus tiga puluh empat ribu lima ratus enam puluh tujuh jiwa."},
         {"Harga Rp1,500,000 saja.", "Harga satu juta lima ratus ribu rupiah saja."},
+        // Blanks group thousands too: a space, a no-break, a narrow no-break or a thin space.
+        {"Gaji 3 500 € dan Rp 1\u00A0250\u00A0000.",
+         "Gaji tiga ribu lima ratus euro dan satu juta dua ratus lima puluh ribu rupiah."},
+        {"Ada 12\u202F000 orang, 2\u2009500,5 ton.", "Ada dua belas ribu orang, dua ribu lima ratus koma lima ton."},
         {"Tinggi 1,75 m.", "Tinggi satu koma tujuh lima meter."},
         // A range whose ends have a decimal comma.
         {"Berat 1,5-2 kg per ekor.", "Berat satu koma lima sampai dua kilogram per ekor."},

@@ -17,6 +17,9 @@ TEST(KoText, Numbers) {
         {"우편번호 04524", "우편번호 영 사 오 이 사"},
         {"코드 0123", "코드 영 일 이 삼"},
         {"007", "영 영 칠"},
+        // Thousands grouped by a space, a no-break, a narrow no-break or a thin space.
+        {"월급 3 500유로", "월급 삼천오백 유로"},
+        {"1\u00A0250\u00A0000명, 12\u202F000개, 2\u2009500", "백이십오만 명, 만이천 개, 이천오백"},
         // A run of more than twelve digits, a barcode, is no cardinal; a grouped amount is.
         {"바코드 8801234567893", "바코드 팔팔영일이삼사오육칠팔구삼"},
         {"1,234,567,890,123원", "일조이천삼백사십오억육천칠백팔십구만백이십삼원"},

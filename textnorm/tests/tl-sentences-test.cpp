@@ -152,6 +152,11 @@ TEST(TlSentences, GroupedThousands) {
         {"Tumawag sa 1,234,567.",
          "Tumawag sa isang milyon dalawang daan at tatlumpu't apat na libo limang daan at "
          "animnapu't pito."},
+        // Thousands grouped by a space, a no-break, a narrow no-break or a thin space; a
+        // telephone number stays in its groups.
+        {"Sahod na ₱25 000 kada buwan.", "Sahod na dalawampu't limang libong piso kada buwan."},
+        {"May 1\u00A0250\u00A0000 katao, 3\u202F500 at 12\u2009000.",
+         "May isang milyon dalawang daan at limampung libong katao, tatlong libo limang daan at labindalawang libo."},
     };
     check(cases, "tl");
 }

@@ -28,6 +28,11 @@ TEST(ChineseNormalize, WritesWholeNumbersAsNumberWords) {
         {"1000", "一千"},
         {"1005", "一千零五"},
         {"1010", "一千零一十"},
+        // Thousands grouped by a space, a no-break, a narrow no-break or a thin space; a phone
+        // number stays in its digits.
+        {"月薪3 500欧元", "月薪三千五百欧元"},
+        {"1\u00A0250\u00A0000人，12\u202F000和2\u2009500.5", "一百二十五万人，一万两千和两千五百点五"},
+        {"电话138 1234 5678", "电话一三八一二三四五六七八"},
         {"1050", "一千零五十"},
         {"1500", "一千五百"},
         {"2000", "两千"},
