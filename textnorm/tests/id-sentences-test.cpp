@@ -207,6 +207,11 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Laju 100 km/jam saja.", "Laju seratus kilometer per jam saja."},
         {"Kerja 40 jam/minggu, 8 jam/hari.", "Kerja empat puluh jam per minggu, delapan jam per hari."},
         {"Panel surya 5 kWp saja.", "Panel surya lima kilowatt peak saja."},
+        {"Internet 100 Mbit/s saja.", "Internet seratus megabit per detik saja."},
+        // The inch mark after a number, before a blank or a mark; the seconds of a coordinate stay.
+        {"Layar 27″ dan TV (55″), pipa 1,5″.",
+         "Layar dua puluh tujuh inci dan TV (lima puluh lima inci), pipa satu koma lima inci."},
+        {"Letak 6°10′5″LS.", "Letak enam derajat sepuluh menit lima detik Lintang Selatan."},
         // Kilometres written with a capital, after a number and before one.
         {"Jarak 12 Km lagi, di tol Km 57.", "Jarak dua belas kilometer lagi, di tol kilometer lima puluh tujuh."},
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},

@@ -491,6 +491,7 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         {"1日10mg/kg/日", "一日十ミリグラム毎キログラム毎日"},
         // A price per unit.
         {"30円/km、31円/kWh", "三十円毎キロメートル、三十一円毎キロワット時"},
+        {"発電3 MWh", "発電三メガワット時"},
         {"kgあたり500円、Lあたり170円", "キログラムあたり五百円、リットルあたり百七十円"},
         // A range of hours over a hyphen; an address keeps its dash.
         {"ハッピーアワー17-19時、1-2番地", "ハッピーアワー十七から十九時、一-二番地"},

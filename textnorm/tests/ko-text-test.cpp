@@ -410,6 +410,7 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         {"복합연비 12.5km/ℓ, 우유 500mℓ", "복합연비 십이점오 킬로미터 퍼 리터, 우유 오백 밀리리터"},
         // Power plants, currents, an air reading and a displacement.
         {"1.2 MW 발전기, 5 GW 원전", "일점이 메가와트 발전기, 오 기가와트 원전"},
+        {"발전량 3 MWh", "발전량 삼 메가와트시"},
         {"최대 1.5 A, 500mA 충전", "최대 일점오 암페어, 오백 밀리암페어 충전"},
         {"미세먼지 40 µg/m³, 배기량 1,598cm³",
          "미세먼지 사십 마이크로그램 퍼 세제곱미터, 배기량 천오백구십팔 세제곱센티미터"},

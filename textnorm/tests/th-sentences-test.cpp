@@ -549,6 +549,10 @@ TEST(ThSentences, AHeightInFeetAndInches) {
     const std::pair<const char *, const char *> cases[] = {
         {"สูง 5'11\"", "สูงห้าฟุตสิบเอ็ดนิ้ว"},
         {"6'0\"", "หกฟุต"},
+        // The inch mark alone after a number; the seconds of a coordinate stay.
+        {"จอ 27″ ทีวี (55″) ท่อ 1.5″", "จอยี่สิบเจ็ดนิ้วทีวี (ห้าสิบห้านิ้ว) ท่อหนึ่งจุดห้านิ้ว"},
+        {"ใช้ไฟ 3 MWh", "ใช้ไฟสามเมกะวัตต์ชั่วโมง"},
+        {"13°45′30″N", "สิบสามองศาสี่สิบห้าลิปดาสามสิบฟิลิปดาเหนือ"},
     };
     check(cases, "th");
 }

@@ -220,6 +220,11 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Layo: 5 km.", "Layo: limang kilometro."},
         {"Timbang 1.5 kg.", "Timbang isa tuldok limang kilo."},
         {"Bilis 5km/h.", "Bilis limang kilometro kada oras."},
+        {"Konsumo 3 MWh.", "Konsumo tatlong megawatt-oras."},
+        // The inch mark after a number, before a blank or a mark; the seconds of a coordinate stay.
+        {"27″ na screen at TV (55″), tubo 1.5″.",
+         "dalawampu't pitong pulgada na screen at TV (limampu't limang pulgada), tubo isa tuldok limang pulgada."},
+        {"14°35′45″N", "labing-apat na digri tatlumpu't limang minuto apatnapu't limang segundo hilaga"},
         // A car's use of fuel, per a hundred kilometres.
         {"Konsumo 5.6 l/100 km, 6 L/100km.",
          "Konsumo lima tuldok anim na litro kada isang daang kilometro, anim na litro kada isang daang kilometro."},
