@@ -38,6 +38,7 @@ TEST(KoText, Numbers) {
         // a range says its counter at both ends
         {"4~6시간 걸립니다", "네시간에서 여섯시간 걸립니다"},
         {"3~5명이 왔다", "세명에서 다섯명이 왔다"},
+        {"3–5명, 2-3개", "세명에서 다섯명, 두개에서 세개"},
         {"서울에서 3개", "서울에서 세개"},
         // a particle written onto the counter keeps the native number
         {"5명이 왔다", "다섯명이 왔다"},
