@@ -474,7 +474,7 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, variable_term_apart);
     }
     if (!code_in(code, {"cs", "da", "de", "en", "fi", "fr", "hu", "id", "it", "ja", "ko", "ms", "nb", "nl", "sk", "sv",
-                        "th", "vi", "zh"})) {
+                        "th", "zh"})) {
         r = then(std::move(r), text, times_sign_as_x);
     }
     if (const std::optional<std::string_view> times = decimal_times_word(code)) {

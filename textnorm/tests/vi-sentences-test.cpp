@@ -386,6 +386,8 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         // Hours a week and doses a day.
         {"làm 40 giờ/tuần, 8 giờ/ngày", "làm bốn mươi giờ mỗi tuần, tám giờ mỗi ngày"},
         {"uống 3 lần/ngày, tập 2 lần/tuần", "uống ba lần mỗi ngày, tập hai lần mỗi tuần"},
+        // A count of times with the sign ×, as with x; a product stays one.
+        {"uống 2× mỗi ngày, zoom 10×, 2×3 m", "uống hai lần mỗi ngày, zoom mười lần, hai nhân ba mét"},
     };
     check(cases, "vi");
 }
