@@ -412,6 +412,8 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         // Power plants, currents, an air reading and a displacement.
         {"1.2 MW 발전기, 5 GW 원전", "일점이 메가와트 발전기, 오 기가와트 원전"},
         {"발전량 3 MWh", "발전량 삼 메가와트시"},
+        // An amount before a slash keeps its whole number; a measure after a number stays one.
+        {"시급 €15/h, $20/h, 10 km/h", "시급 십오 유로/h, 이십 달러/h, 십 킬로미터 퍼 시간"},
         {"최대 1.5 A, 500mA 충전", "최대 일점오 암페어, 오백 밀리암페어 충전"},
         {"미세먼지 40 µg/m³, 배기량 1,598cm³",
          "미세먼지 사십 마이크로그램 퍼 세제곱미터, 배기량 천오백구십팔 세제곱센티미터"},
