@@ -288,7 +288,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, [](std::string_view t) { return number_powers(t, '.', EN_POWERS); });
         r = then(std::move(r), text, en_equals);
         r = then(std::move(r), text, en_tech_numbers);
-        r = then(std::move(r), text, en_blank_thousands);
+        r = then(std::move(r), text, [](std::string_view t) { return blank_thousands(t, ','); });
         r = then(std::move(r), text, en_counted_thousands);
         r = then(std::move(r), text, en_month_day);
         r = then(std::move(r), text, en_month_year);
@@ -379,6 +379,10 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     }
     if (code_in(code, {"ja", "ko", "th", "zh"})) {
         r = then(std::move(r), text, scale_blank_groups);
+    }
+    if (code_in(code, {"id", "ja", "ko", "th", "tl", "vi", "zh"})) {
+        const char mark = code_in(code, {"id", "vi"}) ? '.' : ',';
+        r = then(std::move(r), text, [&](std::string_view t) { return blank_thousands(t, mark); });
     }
     if (code_in(code, {"bn", "el", "hi", "hu", "ka", "ko", "mr", "pa", "ur", "vi"})) {
         r = then(std::move(r), text, [&](std::string_view t) { return season_slash(t, code == "hu"); });
@@ -474,7 +478,7 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, variable_term_apart);
     }
     if (!code_in(code, {"cs", "da", "de", "en", "fi", "fr", "hu", "id", "ja", "ko", "ms", "nb", "nl", "sk", "sv", "th",
-                        "vi", "zh"})) {
+                        "zh"})) {
         r = then(std::move(r), text, times_sign_as_x);
     }
     if (const std::optional<std::string_view> times = decimal_times_word(code)) {

@@ -358,14 +358,15 @@ size_t blank_thousands_end(const std::u32string & c, size_t lead) {
     return end;
 }
 
-// Whether a number may start at k: not inside a word or a number, nor after '+' or a
-// group of digits and a blank ('+44 123 456 789' stays a telephone number).
+// Whether a number may start at k: not inside a word (a Chinese, Japanese or Korean one may
+// end right before it, "月給3 500") or a number, nor after '+' or a group of digits and a
+// blank ('+44 123 456 789' stays a telephone number).
 bool starts_blank_thousands(const std::u32string & c, size_t k) {
     if (k == 0) {
         return true;
     }
     const char32_t before = c[k - 1];
-    if (is_word_char(before) || before == '+' || before == '.' || before == ',') {
+    if ((is_word_char(before) && before < 0x2E80) || before == '+' || before == '.' || before == ',') {
         return false;
     }
     return !(group_blank_at(c, k - 1) && k >= 2 && text::is_digit(c[k - 2]));
@@ -373,7 +374,7 @@ bool starts_blank_thousands(const std::u32string & c, size_t k) {
 
 }  // namespace
 
-Rewrite en_blank_thousands(std::string_view text) {
+Rewrite blank_thousands(std::string_view text, char mark) {
     const std::u32string c = text::decode_utf8(text);
     std::string out;
     bool changed = false;
@@ -388,7 +389,7 @@ Rewrite en_blank_thousands(std::string_view text) {
         }
         for (; i < end; ++i) {
             if (group_blank_at(c, i)) {
-                out.push_back(',');
+                out.push_back(mark);
             } else {
                 text::append_utf8(out, c[i]);
             }

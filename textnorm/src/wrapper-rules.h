@@ -57,13 +57,12 @@ Rewrite new_locale_pre(std::string_view text, std::string_view code, const Symbo
 bool hu_ordinal_context(std::u32string_view previous_word);
 
 // English: '24/7' and the like become two numbers, and a season's years '2024/25' a range;
-// '$5k' becomes '$5,000'; thousands grouped by blanks, '12 000', become '12,000'.
+// '$5k' becomes '$5,000'.
 Rewrite en_slash(std::string_view text);
 // A score or a share on a scale, "scored 9/10", "rated it 4/5", "9/10 dentists", "4.5/5", "10/10",
 // "3/5 stars", "a 7/10.", becomes "9 out of 10", and a numbered item's place, "Track 3/12", "3 of 12".
 Rewrite en_scores(std::string_view text);
 Rewrite en_money_k(std::string_view text);
-Rewrite en_blank_thousands(std::string_view text);
 // A number of five to nine digits written without groups is a count where the word after it
 // counts something ("25000 people") or the word before it makes it an amount ("about 25000"),
 // and gets its commas ("25,000"); elsewhere it stays a code read digit by digit.
@@ -302,6 +301,9 @@ Rewrite point_decimal_percent(std::string_view text);
 // A map's scale with its thousands grouped by blanks loses the blanks ("1:100 000"
 // "1:100000"), for the languages that group by commas and read the rest as single digits.
 Rewrite scale_blank_groups(std::string_view text);
+// Thousands grouped by blanks (space, U+00A0, U+2009, U+202F), "12 000", take the language's
+// group mark, "12,000"; telephone numbers and numbers inside others stay.
+Rewrite blank_thousands(std::string_view text, char mark);
 
 // The ten or thirteen digits of a book number after "ISBN" are spelled one by one, a comma
 // between the groups ("ISBN 978-3-16-148410-0" "ISBN 9 7 8, 3, 1 6, 1 4 8 4 1 0, 0").

@@ -89,6 +89,10 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"Penduduk 1,234,567 jiwa.",
          "Penduduk satu juta dua ratus tiga puluh empat ribu lima ratus enam puluh tujuh jiwa."},
         {"Harga Rp1,500,000 saja.", "Harga satu juta lima ratus ribu rupiah saja."},
+        // Blanks group thousands too: a space, a no-break, a narrow no-break or a thin space.
+        {"Gaji 3 500 € dan Rp 1\u00A0250\u00A0000.",
+         "Gaji tiga ribu lima ratus euro dan satu juta dua ratus lima puluh ribu rupiah."},
+        {"Ada 12\u202F000 orang, 2\u2009500,5 ton.", "Ada dua belas ribu orang, dua ribu lima ratus koma lima ton."},
         {"Tinggi 1,75 m.", "Tinggi satu koma tujuh lima meter."},
         // A range whose ends have a decimal comma.
         {"Berat 1,5-2 kg per ekor.", "Berat satu koma lima sampai dua kilogram per ekor."},
@@ -203,6 +207,11 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Laju 100 km/jam saja.", "Laju seratus kilometer per jam saja."},
         {"Kerja 40 jam/minggu, 8 jam/hari.", "Kerja empat puluh jam per minggu, delapan jam per hari."},
         {"Panel surya 5 kWp saja.", "Panel surya lima kilowatt peak saja."},
+        {"Internet 100 Mbit/s saja.", "Internet seratus megabit per detik saja."},
+        // The inch mark after a number, before a blank or a mark; the seconds of a coordinate stay.
+        {"Layar 27″ dan TV (55″), pipa 1,5″.",
+         "Layar dua puluh tujuh inci dan TV (lima puluh lima inci), pipa satu koma lima inci."},
+        {"Letak 6°10′5″LS.", "Letak enam derajat sepuluh menit lima detik Lintang Selatan."},
         // Kilometres written with a capital, after a number and before one.
         {"Jarak 12 Km lagi, di tol Km 57.", "Jarak dua belas kilometer lagi, di tol kilometer lima puluh tujuh."},
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},

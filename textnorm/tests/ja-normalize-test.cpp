@@ -20,6 +20,9 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         {"令和5年", "令和五年"},
         {"R.5", "令和五年"},
         {"1990年代", "千九百九十年代"},
+        // Thousands grouped by a space, a no-break, a narrow no-break or a thin space.
+        {"月給3 500ユーロ", "月給三千五百ユーロ"},
+        {"1\u00A0250\u00A0000人、12\u202F000と2\u2009500", "百二十五万人、一万二千と二千五百"},
         {"21世紀", "二十一世紀"},
         {"5月上旬", "五月上旬"},
         {"(月〜金)", "月曜日から金曜日"},
@@ -488,6 +491,7 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         {"1日10mg/kg/日", "一日十ミリグラム毎キログラム毎日"},
         // A price per unit.
         {"30円/km、31円/kWh", "三十円毎キロメートル、三十一円毎キロワット時"},
+        {"発電3 MWh", "発電三メガワット時"},
         {"kgあたり500円、Lあたり170円", "キログラムあたり五百円、リットルあたり百七十円"},
         // A range of hours over a hyphen; an address keeps its dash.
         {"ハッピーアワー17-19時、1-2番地", "ハッピーアワー十七から十九時、一-二番地"},

@@ -17,6 +17,9 @@ TEST(KoText, Numbers) {
         {"우편번호 04524", "우편번호 영 사 오 이 사"},
         {"코드 0123", "코드 영 일 이 삼"},
         {"007", "영 영 칠"},
+        // Thousands grouped by a space, a no-break, a narrow no-break or a thin space.
+        {"월급 3 500유로", "월급 삼천오백 유로"},
+        {"1\u00A0250\u00A0000명, 12\u202F000개, 2\u2009500", "백이십오만 명, 만이천 개, 이천오백"},
         // A run of more than twelve digits, a barcode, is no cardinal; a grouped amount is.
         {"바코드 8801234567893", "바코드 팔팔영일이삼사오육칠팔구삼"},
         {"1,234,567,890,123원", "일조이천삼백사십오억육천칠백팔십구만백이십삼원"},
@@ -35,6 +38,7 @@ TEST(KoText, Numbers) {
         // a range says its counter at both ends
         {"4~6시간 걸립니다", "네시간에서 여섯시간 걸립니다"},
         {"3~5명이 왔다", "세명에서 다섯명이 왔다"},
+        {"3–5명, 2-3개", "세명에서 다섯명, 두개에서 세개"},
         {"서울에서 3개", "서울에서 세개"},
         // a particle written onto the counter keeps the native number
         {"5명이 왔다", "다섯명이 왔다"},
@@ -407,6 +411,9 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         {"복합연비 12.5km/ℓ, 우유 500mℓ", "복합연비 십이점오 킬로미터 퍼 리터, 우유 오백 밀리리터"},
         // Power plants, currents, an air reading and a displacement.
         {"1.2 MW 발전기, 5 GW 원전", "일점이 메가와트 발전기, 오 기가와트 원전"},
+        {"발전량 3 MWh", "발전량 삼 메가와트시"},
+        // An amount before a slash keeps its whole number; a measure after a number stays one.
+        {"시급 €15/h, $20/h, 10 km/h", "시급 십오 유로/h, 이십 달러/h, 십 킬로미터 퍼 시간"},
         {"최대 1.5 A, 500mA 충전", "최대 일점오 암페어, 오백 밀리암페어 충전"},
         {"미세먼지 40 µg/m³, 배기량 1,598cm³",
          "미세먼지 사십 마이크로그램 퍼 세제곱미터, 배기량 천오백구십팔 세제곱센티미터"},

@@ -293,7 +293,7 @@ TEST(EnglishRules, ThousandsGroupedByBlanks) {
         {"en", "12 34", std::nullopt},
     };
     for (const Case & c : cases) {
-        EXPECT_EQ(wrapper::en_blank_thousands(c.in), c.out) << c.in;
+        EXPECT_EQ(wrapper::blank_thousands(c.in, ','), c.out) << c.in;
     }
 }
 

@@ -135,6 +135,11 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Berat 1.5kg sahaja.", "Berat satu perpuluhan lima kilogram sahaja."},
         {"Laju 80km/jam tadi.", "Laju lapan puluh kilometer per jam tadi."},
         {"Panel solar 5 kWp tadi.", "Panel solar lima kilowatt puncak tadi."},
+        {"Internet 100 Mbit/s tadi.", "Internet seratus megabit sesaat tadi."},
+        // The inch mark after a number, before a blank or a mark; the seconds of a coordinate stay.
+        {"Skrin 27″ dan TV (55″), paip 1.5″.",
+         "Skrin dua puluh tujuh inci dan TV (lima puluh lima inci), paip satu perpuluhan lima inci."},
+        {"Koordinat 3°8′27″U.", "Koordinat tiga darjah lapan minit dua puluh tujuh saat utara."},
         {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},
         {"Naik 15% tahun ini.", "Naik lima belas peratus tahun ini."},
         {"Guna ½ kg gula.", "Guna setengah kilogram gula."},

@@ -152,6 +152,11 @@ TEST(TlSentences, GroupedThousands) {
         {"Tumawag sa 1,234,567.",
          "Tumawag sa isang milyon dalawang daan at tatlumpu't apat na libo limang daan at "
          "animnapu't pito."},
+        // Thousands grouped by a space, a no-break, a narrow no-break or a thin space; a
+        // telephone number stays in its groups.
+        {"Sahod na ₱25 000 kada buwan.", "Sahod na dalawampu't limang libong piso kada buwan."},
+        {"May 1\u00A0250\u00A0000 katao, 3\u202F500 at 12\u2009000.",
+         "May isang milyon dalawang daan at limampung libong katao, tatlong libo limang daan at labindalawang libo."},
     };
     check(cases, "tl");
 }
@@ -215,6 +220,11 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Layo: 5 km.", "Layo: limang kilometro."},
         {"Timbang 1.5 kg.", "Timbang isa tuldok limang kilo."},
         {"Bilis 5km/h.", "Bilis limang kilometro kada oras."},
+        {"Konsumo 3 MWh.", "Konsumo tatlong megawatt-oras."},
+        // The inch mark after a number, before a blank or a mark; the seconds of a coordinate stay.
+        {"27″ na screen at TV (55″), tubo 1.5″.",
+         "dalawampu't pitong pulgada na screen at TV (limampu't limang pulgada), tubo isa tuldok limang pulgada."},
+        {"14°35′45″N", "labing-apat na digri tatlumpu't limang minuto apatnapu't limang segundo hilaga"},
         // A car's use of fuel, per a hundred kilometres.
         {"Konsumo 5.6 l/100 km, 6 L/100km.",
          "Konsumo lima tuldok anim na litro kada isang daang kilometro, anim na litro kada isang daang kilometro."},

@@ -17,6 +17,10 @@ TEST(ViSentences, Cardinals) {
         {"Năm 2024 rồi.", "Năm hai nghìn hai mươi tư rồi."},
         {"Có 1.200 người.", "Có một nghìn hai trăm người."},
         {"Dân số 1.000.000 người.", "Dân số một triệu người."},
+        // Thousands grouped by a space, a no-break, a narrow no-break or a thin space.
+        {"Lương 3 500 € mỗi tháng.", "Lương ba nghìn năm trăm ơ rô mỗi tháng."},
+        {"Có 1\u00A0250\u00A0000 người, 12\u202F000 và 2\u2009500,5.",
+         "Có một triệu hai trăm năm mươi nghìn người, mười hai nghìn và hai nghìn năm trăm phẩy năm."},
         {"Nhiệt độ -5 độ.", "Nhiệt độ âm năm độ."},
         {"Phòng 105 ở đây.", "Phòng một trăm linh năm ở đây."},
         {"Tôi có 15 quả táo, 3 quả cam.", "Tôi có mười lăm quả táo, ba quả cam."},
@@ -382,6 +386,8 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         // Hours a week and doses a day.
         {"làm 40 giờ/tuần, 8 giờ/ngày", "làm bốn mươi giờ mỗi tuần, tám giờ mỗi ngày"},
         {"uống 3 lần/ngày, tập 2 lần/tuần", "uống ba lần mỗi ngày, tập hai lần mỗi tuần"},
+        // A count of times with the sign ×, as with x; a product stays one.
+        {"uống 2× mỗi ngày, zoom 10×, 2×3 m", "uống hai lần mỗi ngày, zoom mười lần, hai nhân ba mét"},
     };
     check(cases, "vi");
 }

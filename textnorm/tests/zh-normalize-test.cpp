@@ -28,6 +28,11 @@ TEST(ChineseNormalize, WritesWholeNumbersAsNumberWords) {
         {"1000", "一千"},
         {"1005", "一千零五"},
         {"1010", "一千零一十"},
+        // Thousands grouped by a space, a no-break, a narrow no-break or a thin space; a phone
+        // number stays in its digits.
+        {"月薪3 500欧元", "月薪三千五百欧元"},
+        {"1\u00A0250\u00A0000人，12\u202F000和2\u2009500.5", "一百二十五万人，一万两千和两千五百点五"},
+        {"电话138 1234 5678", "电话一三八一二三四五六七八"},
         {"1050", "一千零五十"},
         {"1500", "一千五百"},
         {"2000", "两千"},
@@ -480,6 +485,7 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         // Energy units as they are written.
         {"用电350 kWh，电价0.32元/kWh", "用电三百五十千瓦时，电价零点三二元每千瓦时"},
         {"装机1.2 MW，5 GW", "装机一点二兆瓦，五吉瓦"},
+        {"发电3 MWh，网速100 Mbit/s，50 Mbps", "发电三兆瓦时，网速一百兆比特每秒，五十兆比特每秒"},
         {"1046 kJ，扭矩25 Nm，1.5 A", "一千零四十六千焦，扭矩二十五牛米，一点五安"},
         {"PM2.5为40 µg/m³", "PM二点五为四十微克每立方米"},
     };

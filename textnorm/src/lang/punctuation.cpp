@@ -47,8 +47,7 @@ Punctuation::Punctuation(std::string_view marks, const std::vector<std::string> 
     }
 }
 
-Punctuation Punctuation::en(int64_t weight) {
-    std::vector<std::string> excluded;
+Punctuation Punctuation::en(int64_t weight, std::vector<std::string> excluded) {
     for (const std::vector<std::string> & row : EN_WHITELIST_SYMBOLS.rows()) {
         excluded.push_back(row.at(0));
     }

@@ -40,8 +40,8 @@ public:
     // Marks: the punctuation of Unicode and the characters of `marks`, less every code
     // point whose text is one of `excluded`.
     Punctuation(std::string_view marks, const std::vector<std::string> & excluded, int64_t weight);
-    // The default marks without the English whitelist symbols.
-    static Punctuation en(int64_t weight);
+    // The default marks without the English whitelist symbols and the `excluded` ones.
+    static Punctuation en(int64_t weight, std::vector<std::string> excluded = {});
 
     bool   is_mark(char32_t c) const;
     size_t mark_count() const { return low_.count() + high_.size(); }

@@ -147,9 +147,9 @@ void Scan::push(char32_t c) {
         if (c == 0xA0) {
             flags |= SPACE;
         }
-        // Letters, the signs of degrees, ohms and per mille, and the × of a count ("2× sehari").
+        // Letters, the signs of degrees, ohms, per mille and inches, and the × of a count ("2× sehari").
         if ((c >= 0xAA && common::is_alphabetic(c)) || c == 0xB0 || c == 0xD7 || c == 0x3A9 || c == 0x2030 ||
-            c == 0x2103 || c == 0x2109) {
+            c == 0x2033 || c == 0x2103 || c == 0x2109) {
             flags |= MEASURE_CHAR;
         }
         return;
@@ -285,7 +285,8 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 }
 
 const common::Punctuation & MARKS() {
-    static const common::Punctuation PUNCT = common::Punctuation::en(PUNCT_WEIGHT);
+    // An inch mark belongs to its number ("27″").
+    static const common::Punctuation PUNCT = common::Punctuation::en(PUNCT_WEIGHT, {"″"});
     return PUNCT;
 }
 

@@ -468,9 +468,9 @@ void Scan::push(char32_t c) {
     letter_or_dollar = letter_or_dollar || ascii_letter || c > 0x7F || c == '$';
     wordish = wordish || ascii_letter || c > 0x7F || c == ' ' || c == '\'' || c == '-' || c == '.' || c == '/';
     letter_colon_dot = letter_colon_dot || ascii_letter || c == ':' || c == '.';
-    // Letters, the signs of percent, degrees, ohms and per mille, and the × of a count ("2× sehari").
+    // Letters, the signs of percent, degrees, ohms, per mille and inches, and the × of a count ("2× sehari").
     unitish = unitish || ascii_letter || (c >= 0xAA && common::is_alphabetic(c)) || c == '%' || c == 0x00B0 ||
-              c == 0x00D7 || c == 0x03A9 || c == 0x2030 || c == 0x2103 || c == 0x2109;
+              c == 0x00D7 || c == 0x03A9 || c == 0x2030 || c == 0x2033 || c == 0x2103 || c == 0x2109;
     comma_or_dot = comma_or_dot || c == ',' || c == '.';
     beyond_hyphen_groups = beyond_hyphen_groups || !(common::is_ascii_digit(c) || c == '-' || c == ' ');
     blanks += c == ' ' ? 1 : 0;

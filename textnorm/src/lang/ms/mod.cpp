@@ -103,7 +103,8 @@ bool power_of_ten_follows(std::u32string_view chars, size_t at) {
 }  // namespace
 
 const common::Punctuation & marks() {
-    static const common::Punctuation MARKS = common::Punctuation::en(PUNCT_WEIGHT);
+    // An inch mark belongs to its number ("27″").
+    static const common::Punctuation MARKS = common::Punctuation::en(PUNCT_WEIGHT, {"″"});
     return MARKS;
 }
 

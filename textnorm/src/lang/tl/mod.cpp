@@ -11,7 +11,8 @@ constexpr int64_t PUNCT_WEIGHT = 1100000;
 
 }  // namespace
 
-Tagalog::Tagalog() : punct_(common::Punctuation::en(PUNCT_WEIGHT)), classifiers_{&taggers_} {}
+// An inch mark belongs to its number ("27″").
+Tagalog::Tagalog() : punct_(common::Punctuation::en(PUNCT_WEIGHT, {"″"})), classifiers_{&taggers_} {}
 
 std::optional<std::string> Tagalog::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -213,11 +213,11 @@ void power(Chars chars, size_t n, bool negative, SpanCallback report) {
 }  // namespace
 
 // A range of native numbers of one or two digits with its counter after the second, the
-// counter said at both ends: "4~6시간" 네시간에서 여섯시간.
+// counter said at both ends: "4~6시간" 네시간에서 여섯시간, "3–5명" 세명에서 다섯명.
 void range_with_counter(Chars chars, size_t start, size_t r, SpanCallback report) {
     const size_t second = r + 1;
     const size_t second_end = digit_run_end(chars, second);
-    if (r - start > 2 || r >= chars.size() || (chars[r] != '~' && chars[r] != U'\u301C' && chars[r] != U'\uFF5E') ||
+    if (r - start > 2 || r >= chars.size() || !text::among(U"~-\u2013\u301C\uFF5E", chars[r]) ||
         second_end == second || second_end - second > 2) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "cardinal.h"
 #include "decimal.h"
 #include "fraction.h"
+#include "money.h"
 
 #include "../mod.h"
 
@@ -170,10 +171,23 @@ Spans numbers_before_unit(Chars chars, size_t start) {
     return numbers;
 }
 
+// Whether a currency sign or code ends right before `start` ("€15/h").
+bool after_currency(Chars chars, size_t start) {
+    for (size_t from = start > 4 ? start - 4 : 0; from < start; ++from) {
+        for (const text::PrefixMatch & m : money::pre().prefix_matches(chars, from)) {
+            if (m.end == start) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Spans tag(Chars chars, size_t start) {
-    if (start >= chars.size()) {
+    // No measure starts inside a number or an amount ("€15/h" holds no "5/h" and no "15/h").
+    if (start >= chars.size() || (start > 0 && is_ascii_digit(chars[start - 1])) || after_currency(chars, start)) {
         return {};
     }
     const char32_t c = chars[start];
