@@ -278,6 +278,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         });
         r = then(std::move(r), text, en_opening_hours);
         r = then(std::move(r), text, en_currency_codes);
+        r = then(std::move(r), text, en_blank_thousands);
         r = then(std::move(r), text, en_currency_after_amount);
         r = then(std::move(r), text, en_hyphened_fractions);
         r = then(std::move(r), text, en_serial_codes);
@@ -288,7 +289,6 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, [](std::string_view t) { return number_powers(t, '.', EN_POWERS); });
         r = then(std::move(r), text, en_equals);
         r = then(std::move(r), text, en_tech_numbers);
-        r = then(std::move(r), text, en_blank_thousands);
         r = then(std::move(r), text, en_counted_thousands);
         r = then(std::move(r), text, en_month_day);
         r = then(std::move(r), text, en_month_year);
@@ -407,6 +407,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     }
     if (code_in(code, {"ja", "ko", "nb", "sv"})) {
         r = then(std::move(r), text, formula_subscripts);
+    }
+    if (code_in(code, {"ar", "he"})) {
+        r = then(std::move(r), text, en_blank_thousands);
     }
     if (code_in(code, {"ar", "bg", "fi", "ka", "ml", "nb", "nl", "pt", "ro", "ru", "sk", "tl", "tr", "uk"})) {
         r = then(std::move(r), text, percent_range);

@@ -359,13 +359,15 @@ size_t blank_thousands_end(const std::u32string & c, size_t lead) {
 }
 
 // Whether a number may start at k: not inside a word or a number, nor after '+' or a
-// group of digits and a blank ('+44 123 456 789' stays a telephone number).
+// group of digits and a blank ('+44 123 456 789' stays a telephone number). A Hebrew or
+// Arabic letter before it is a prefix glued to the number ('و3 500').
 bool starts_blank_thousands(const std::u32string & c, size_t k) {
     if (k == 0) {
         return true;
     }
     const char32_t before = c[k - 1];
-    if (is_word_char(before) || before == '+' || before == '.' || before == ',') {
+    const bool glued_prefix = before >= 0x5D0 && before <= 0x6FF;
+    if ((is_word_char(before) && !glued_prefix) || before == '+' || before == '.' || before == ',') {
         return false;
     }
     return !(group_blank_at(c, k - 1) && k >= 2 && text::is_digit(c[k - 2]));

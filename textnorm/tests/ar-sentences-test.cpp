@@ -23,6 +23,8 @@ TEST(ArSentences, CardinalsOrdinalsAndWords) {
         // A thousands group other than 000 is still one number.
         {"1,500", "ألف وخمس مئة"},
         {"٣٬٥٠٠", "ثلاثة آلاف وخمس مئة"},
+        // Grouped by a blank, a no-break or a thin space.
+        {"1 500 000 و3\u00A0500 و7\u202F000", "مليون وخمس مئة ألف و ثلاثة آلاف وخمس مئة و سبعة آلاف"},
         {"ال3", "الثالث"},
         {"ال٣", "الثالث"},
         {"ال21", "الحادي والعشرون"},

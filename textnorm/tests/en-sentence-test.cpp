@@ -25,6 +25,11 @@ TEST(EnglishSentences, Cardinals) {
         {"The town has 12 000 people.", "The town has twelve thousand people."},
         {"It weighs 1 500 kg.", "It weighs one thousand five hundred kilograms."},
         {"It cost $1 250 000 in all.", "It cost one million two hundred fifty thousand dollars in all."},
+        // Before a currency sign, and by no-break and thin spaces.
+        {"We need 3 500 € net (1\u00A0200 $).",
+         "We need three thousand five hundred euros net (one thousand two hundred dollars)."},
+        {"It has 12\u202F500 seats and 7\u2009000 rooms.",
+         "It has twelve thousand five hundred seats and seven thousand rooms."},
         // And by apostrophes, as in Switzerland.
         {"The town has 412'000 people.", "The town has four hundred twelve thousand people."},
         {"A 12 000-seat arena held 3,000+ fans.", "A twelve thousand-seat arena held three thousand plus fans."},
