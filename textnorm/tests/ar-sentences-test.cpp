@@ -72,6 +72,9 @@ TEST(ArSentences, CountsAgreeWithTheirNoun) {
          "ارتفع خمس نقاط وحصل على ثلاث جوائز في أربع مناطق و ثلاثة كتب"},
         {"3 اجتماعات", "ثلاثة اجتماعات"},
         {"13 طالبا", "ثلاثة عشر طالبا"},
+        // Below zero the count keeps its sign, with the minus sign too.
+        {"الحرارة −12 درجة، من -20 درجة إلى 5، رصيد − 15 دولارا",
+         "الحرارة سالب اثنتا عشرة درجة، من سالب عشرين درجة إلى خمسة، رصيد سالب خمسة عشر دولارا"},
         // A number after رقم names a law, it counts nothing.
         // After أصل and the nouns joined to ب that govern it: a price, a value, a score.
         {"حصل على 25 صوتا من أصل 40، بسعر 99 درهما وبقيمة 50 مليون دولار",
