@@ -3688,8 +3688,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return wide ? i + 6 : i + 3;
         }
     }
-    // "x2", "x10": a multiplier.
-    const size_t factor_end = c[i] == 'x' && starts_word(c, i) ? short_run_end(c, i + 1, 4) : i;
+    // "x2", "x10", "×10": a multiplier.
+    const size_t factor_end = (c[i] == 'x' || c[i] == U'\u00D7') && starts_word(c, i) ? short_run_end(c, i + 1, 4) : i;
     if (factor_end > i + 1 && ends_free_number(c, factor_end)) {
         out += "times ";
         return i + 1;

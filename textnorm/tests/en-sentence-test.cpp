@@ -367,6 +367,8 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Stream at 60 fps, lvl 5, Double points x2!",
          "Stream at sixty frames per second, level five, Double "
          "points times two!"},
+        // The times sign before a number too.
+        {"A \u00D710 zoom (\u00D73 here).", "A times ten zoom (times three here)."},
         // At least so many, with a plus after the scale; a length in meters keeps its m.
         {"10k+ followers, 1M+ downloads and 2.5k+ likes; 5m+ tall.",
          "ten thousand plus followers, one million plus downloads and two point five thousand plus likes; five m "
