@@ -472,6 +472,8 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"The \"Top 40\" list, \"Chapter 12\" and a 55\" TV; a 12\" pizza and \"5\" stars.",
          "The \u201CTop forty\u201D list, \u201CChapter twelve\u201D and a fifty five inch TV; a twelve inch pizza "
          "and \u201Cfive\u201D stars."},
+        // The double prime is an inch mark too.
+        {"A 27\u2033 screen and a 1\u2033 pipe.", "A twenty seven inch screen and a one inch pipe."},
         // Equations with letters, and sums that only add.
         {"If 2x + 3 = 7 and x\u00B2 + 3x = 0, then y = 2x; 1.5 + 2.5 = 4 and 3 = 3, but 5 - 3 = 2 and 3 x 4 = 12.",
          "If two x plus three equals seven and x squared plus three x equals zero, then y equals two x; one point "
