@@ -147,6 +147,7 @@ std::optional<TimesWords> times_words(std::string_view code) {
         {"nb", {"gang", "ganger", "ganger", "ganger"}},
         {"el", {"φορά", "φορές", "φορές", "φορές"}},
         {"tr", {"kat", "kat", "kat", "kat"}},
+        {"ka", {"ხელ", "ჯერ", "ჯერ", "ჯერ", false, false, true}},
         {"hi", {"गुना", "गुना", "गुना", "गुना"}},
         {"ur", {"گنا", "گنا", "گنا", "گنا"}},
         {"mr", {"पट", "पट", "पट", "पट"}},

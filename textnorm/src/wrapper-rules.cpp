@@ -2638,7 +2638,7 @@ Rewrite number_times(std::string_view text, char32_t decimal, const TimesWords &
         const bool one = words.east_slavic ? last == 1 && tens != 1 : number == U"1";
         const bool few = (!words.east_slavic || tens != 1) && last >= 2 && last <= 4;
         out += text::encode_utf8(number);
-        out += ' ';
+        out += words.ending ? '-' : ' ';
         out += number.find_first_of(U".,") != std::u32string_view::npos ? words.part
                : one                                                    ? words.one
                : few                                                    ? words.few
