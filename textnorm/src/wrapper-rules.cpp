@@ -4472,6 +4472,15 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
     if (end == i || end >= c.size()) {
         return i;
     }
+    // "a 16 A fuse", "a 13A plug": amperes before what carries them; "Plan 2 A" keeps its letter.
+    static constexpr std::u32string_view CARRIERS[] = {U"fuse",    U"fuses",    U"plug",    U"plugs",
+                                                       U"socket",  U"sockets",  U"breaker", U"breakers",
+                                                       U"circuit", U"circuits", U"charger", U"outlet"};
+    const size_t amp = c[end] == ' ' ? end + 1 : end;
+    if (amp + 2 < c.size() && c[amp] == 'A' && c[amp + 1] == ' ' && listed(CARRIERS, word_starting_at(c, amp + 2))) {
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + " amp";
+        return amp + 1;
+    }
     // "1080p", "720p", "1080p60": a video's lines in two parts, as they are said, and its frame rate.
     static constexpr std::u32string_view LINES[] = {U"480", U"576", U"720", U"1080", U"1440", U"2160"};
     const std::u32string_view number(c.data() + i, end - i);

@@ -474,6 +474,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "and \u201Cfive\u201D stars."},
         // The double prime is an inch mark too.
         {"A 27\u2033 screen and a 1\u2033 pipe.", "A twenty seven inch screen and a one inch pipe."},
+        // A capital A is amps only before what carries the current.
+        {"A 16 A fuse, a 13A plug and a 32 A circuit; Plan 2 A and 5 A grades.",
+         "A sixteen amp fuse, a thirteen amp plug and a thirty two amp circuit; Plan two A and five A grades."},
         // Equations with letters, and sums that only add.
         {"If 2x + 3 = 7 and x\u00B2 + 3x = 0, then y = 2x; 1.5 + 2.5 = 4 and 3 = 3, but 5 - 3 = 2 and 3 x 4 = 12.",
          "If two x plus three equals seven and x squared plus three x equals zero, then y equals two x; one point "
