@@ -223,6 +223,10 @@ TEST(TrText, ShopsTimetablesAndVersions) {
          "Vergi numara bir iki üç dört beş altı yedi sekiz dokuz sıfır, Kapı numara on beş"},
         {"Tarifte 13/8 değil 1 3/8 bardak, 11/2 numara.",
          "Tarifte on üç bölü sekiz değil bir tam sekizde üç bardak, on bir bölü iki numara."},
+        // A season's or a financial year's two years with a slash; other years with one stay a fraction.
+        {"2025/26 mali yılı, 2023/2024 sezonu, 2023/2025 değil.",
+         "iki bin yirmi beş ila yirmi altı mali yılı, iki bin yirmi üç ila iki bin yirmi dört sezonu, iki bin yirmi "
+         "üç bölü iki bin yirmi beş değil."},
     };
     textnorm_test::check(cases, "tr");
 }
