@@ -381,7 +381,7 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code_in(code, {"ja", "ko", "th", "zh"})) {
         r = then(std::move(r), text, scale_blank_groups);
     }
-    if (code_in(code, {"bn", "el", "he", "hi", "hu", "ka", "ko", "mr", "pa", "tr", "ur", "vi"})) {
+    if (code_in(code, {"ar", "bn", "el", "he", "hi", "hu", "ka", "ko", "mr", "pa", "tr", "ur", "vi"})) {
         r = then(std::move(r), text, [&](std::string_view t) { return season_slash(t, code_in(code, {"hu", "tr"})); });
     }
     if (code == "de") {
