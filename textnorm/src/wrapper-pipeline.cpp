@@ -147,6 +147,7 @@ std::optional<TimesWords> times_words(std::string_view code) {
         {"nb", {"gang", "ganger", "ganger", "ganger"}},
         {"el", {"φορά", "φορές", "φορές", "φορές"}},
         {"tr", {"kat", "kat", "kat", "kat"}},
+        {"ka", {"ხელ", "ჯერ", "ჯერ", "ჯერ", false, false, true}},
         {"hi", {"गुना", "गुना", "गुना", "गुना"}},
         {"ur", {"گنا", "گنا", "گنا", "گنا"}},
         {"mr", {"पट", "पट", "पट", "पट"}},
@@ -278,6 +279,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         });
         r = then(std::move(r), text, en_opening_hours);
         r = then(std::move(r), text, en_currency_codes);
+        r = then(std::move(r), text, [](std::string_view t) { return blank_thousands(t, ','); });
         r = then(std::move(r), text, en_currency_after_amount);
         r = then(std::move(r), text, en_hyphened_fractions);
         r = then(std::move(r), text, en_serial_codes);
@@ -288,7 +290,6 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, [](std::string_view t) { return number_powers(t, '.', EN_POWERS); });
         r = then(std::move(r), text, en_equals);
         r = then(std::move(r), text, en_tech_numbers);
-        r = then(std::move(r), text, [](std::string_view t) { return blank_thousands(t, ','); });
         r = then(std::move(r), text, en_counted_thousands);
         r = then(std::move(r), text, en_month_day);
         r = then(std::move(r), text, en_month_year);
@@ -380,12 +381,12 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code_in(code, {"ja", "ko", "th", "zh"})) {
         r = then(std::move(r), text, scale_blank_groups);
     }
-    if (code_in(code, {"id", "ja", "ko", "th", "tl", "vi", "zh"})) {
+    if (code_in(code, {"ar", "he", "id", "ja", "ko", "th", "tl", "vi", "zh"})) {
         const char mark = code_in(code, {"id", "vi"}) ? '.' : ',';
         r = then(std::move(r), text, [&](std::string_view t) { return blank_thousands(t, mark); });
     }
-    if (code_in(code, {"bn", "el", "hi", "hu", "ka", "ko", "mr", "pa", "ur", "vi"})) {
-        r = then(std::move(r), text, [&](std::string_view t) { return season_slash(t, code == "hu"); });
+    if (code_in(code, {"ar", "bn", "el", "he", "hi", "hu", "ka", "ko", "mr", "pa", "tr", "ur", "vi"})) {
+        r = then(std::move(r), text, [&](std::string_view t) { return season_slash(t, code_in(code, {"hu", "tr"})); });
     }
     if (code == "de") {
         r = then(std::move(r), text, ordinal_point_apart);

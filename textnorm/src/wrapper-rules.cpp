@@ -358,15 +358,17 @@ size_t blank_thousands_end(const std::u32string & c, size_t lead) {
     return end;
 }
 
-// Whether a number may start at k: not inside a word (a Chinese, Japanese or Korean one may
-// end right before it, "月給3 500") or a number, nor after '+' or a group of digits and a
-// blank ('+44 123 456 789' stays a telephone number).
+// Whether a number may start at k: not inside a word or a number, nor after '+' or a group
+// of digits and a blank ('+44 123 456 789' stays a telephone number). A Chinese, Japanese or
+// Korean word may end right before it ("月給3 500"), and a Hebrew or Arabic letter before it
+// is a prefix glued to the number ('و3 500').
 bool starts_blank_thousands(const std::u32string & c, size_t k) {
     if (k == 0) {
         return true;
     }
     const char32_t before = c[k - 1];
-    if ((is_word_char(before) && before < 0x2E80) || before == '+' || before == '.' || before == ',') {
+    const bool glued = before >= 0x2E80 || (before >= 0x5D0 && before <= 0x6FF);
+    if ((is_word_char(before) && !glued) || before == '+' || before == '.' || before == ',') {
         return false;
     }
     return !(group_blank_at(c, k - 1) && k >= 2 && text::is_digit(c[k - 2]));
@@ -2684,7 +2686,7 @@ Rewrite number_times(std::string_view text, char32_t decimal, const TimesWords &
         const bool one = words.east_slavic ? last == 1 && tens != 1 : number == U"1";
         const bool few = (!words.east_slavic || tens != 1) && last >= 2 && last <= 4;
         out += text::encode_utf8(number);
-        out += ' ';
+        out += words.ending ? '-' : ' ';
         out += number.find_first_of(U".,") != std::u32string_view::npos ? words.part
                : one                                                    ? words.one
                : few                                                    ? words.few
@@ -3734,8 +3736,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return wide ? i + 6 : i + 3;
         }
     }
-    // "x2", "x10": a multiplier.
-    const size_t factor_end = c[i] == 'x' && starts_word(c, i) ? short_run_end(c, i + 1, 4) : i;
+    // "x2", "x10", "×10": a multiplier.
+    const size_t factor_end = (c[i] == 'x' || c[i] == U'\u00D7') && starts_word(c, i) ? short_run_end(c, i + 1, 4) : i;
     if (factor_end > i + 1 && ends_free_number(c, factor_end)) {
         out += "times ";
         return i + 1;
@@ -4517,6 +4519,15 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
     const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? short_run_end(c, i, 4) : i;
     if (end == i || end >= c.size()) {
         return i;
+    }
+    // "a 16 A fuse", "a 13A plug": amperes before what carries them; "Plan 2 A" keeps its letter.
+    static constexpr std::u32string_view CARRIERS[] = {U"fuse",    U"fuses",    U"plug",    U"plugs",
+                                                       U"socket",  U"sockets",  U"breaker", U"breakers",
+                                                       U"circuit", U"circuits", U"charger", U"outlet"};
+    const size_t amp = c[end] == ' ' ? end + 1 : end;
+    if (amp + 2 < c.size() && c[amp] == 'A' && c[amp + 1] == ' ' && listed(CARRIERS, word_starting_at(c, amp + 2))) {
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + " amp";
+        return amp + 1;
     }
     // "1080p", "720p", "1080p60": a video's lines in two parts, as they are said, and its frame rate.
     static constexpr std::u32string_view LINES[] = {U"480", U"576", U"720", U"1080", U"1440", U"2160"};

@@ -121,6 +121,8 @@ struct TimesWords {
     bool east_slavic = false;
     // Whether "2x 500 mg" counts times too; otherwise the language reads it as a product.
     bool before_amount = false;
+    // Whether the word is an ending after a dash ("2-ჯერ").
+    bool ending = false;
 };
 
 // "2x plus rapide", "3x par jour": a number with an x glued on (and no number glued after it)

@@ -25,6 +25,11 @@ TEST(EnglishSentences, Cardinals) {
         {"The town has 12 000 people.", "The town has twelve thousand people."},
         {"It weighs 1 500 kg.", "It weighs one thousand five hundred kilograms."},
         {"It cost $1 250 000 in all.", "It cost one million two hundred fifty thousand dollars in all."},
+        // Before a currency sign, and by no-break and thin spaces.
+        {"We need 3 500 € net (1\u00A0200 $).",
+         "We need three thousand five hundred euros net (one thousand two hundred dollars)."},
+        {"It has 12\u202F500 seats and 7\u2009000 rooms.",
+         "It has twelve thousand five hundred seats and seven thousand rooms."},
         // And by apostrophes, as in Switzerland.
         {"The town has 412'000 people.", "The town has four hundred twelve thousand people."},
         {"A 12 000-seat arena held 3,000+ fans.", "A twelve thousand-seat arena held three thousand plus fans."},
@@ -362,6 +367,8 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Stream at 60 fps, lvl 5, Double points x2!",
          "Stream at sixty frames per second, level five, Double "
          "points times two!"},
+        // The times sign before a number too.
+        {"A \u00D710 zoom (\u00D73 here).", "A times ten zoom (times three here)."},
         // At least so many, with a plus after the scale; a length in meters keeps its m.
         {"10k+ followers, 1M+ downloads and 2.5k+ likes; 5m+ tall.",
          "ten thousand plus followers, one million plus downloads and two point five thousand plus likes; five m "
@@ -465,6 +472,11 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"The \"Top 40\" list, \"Chapter 12\" and a 55\" TV; a 12\" pizza and \"5\" stars.",
          "The \u201CTop forty\u201D list, \u201CChapter twelve\u201D and a fifty five inch TV; a twelve inch pizza "
          "and \u201Cfive\u201D stars."},
+        // The double prime is an inch mark too.
+        {"A 27\u2033 screen and a 1\u2033 pipe.", "A twenty seven inch screen and a one inch pipe."},
+        // A capital A is amps only before what carries the current.
+        {"A 16 A fuse, a 13A plug and a 32 A circuit; Plan 2 A and 5 A grades.",
+         "A sixteen amp fuse, a thirteen amp plug and a thirty two amp circuit; Plan two A and five A grades."},
         // Equations with letters, and sums that only add.
         {"If 2x + 3 = 7 and x\u00B2 + 3x = 0, then y = 2x; 1.5 + 2.5 = 4 and 3 = 3, but 5 - 3 = 2 and 3 x 4 = 12.",
          "If two x plus three equals seven and x squared plus three x equals zero, then y equals two x; one point "

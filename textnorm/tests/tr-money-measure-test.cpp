@@ -106,6 +106,7 @@ TEST(TrMoney, Readings) {
         {"$5bin", {}},
         {"5 TL/saat", {"beş lira bölü saat"}},
         {"5 TL/h", {"beş lira bölü saat"}},
+        {"15 €/sa", {"on beş euro bölü saat"}},
         {"5 TL/saat/gün", {}},
         {"3 TL/kWh", {"üç lira bölü kilovatsaat"}},
         {"45 TL/lt", {"kırk beş lira bölü litre"}},

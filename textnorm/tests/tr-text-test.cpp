@@ -174,6 +174,7 @@ TEST(TrText, TravelMediaAndSocial) {
         {"Film süresi 135 min, 2 sa 30 dk.", "Film süresi yüz otuz beş dakika, iki saat otuz dakika."},
         {"1v1 ve 11v11 maç, 1080p video, 5G ağı.", "bire bir ve on bire on bir maç, bin seksen p video, beş G ağı."},
         {"x2 bonus, BMW X3 ve 2x3", "iki kat bonus, BMW X üç ve iki çarpı üç"},
+        {"Hız ×10 arttı, (×3) ve 6 × 2", "Hız on kat arttı, (üç kat) ve altı çarpı iki"},
         {"Bu 2x daha hızlı, zoom 1,5x.", "Bu iki kat daha hızlı, zoom bir virgül beş kat."},
         {"Dün S01E05 ve s2e10 izledim.", "Dün birinci sezon beşinci bölüm ve ikinci sezon onuncu bölüm izledim."},
         {"10k takipçi, 1,2M izlenme, 3 Mn beğeni, 4k video.",
@@ -222,6 +223,10 @@ TEST(TrText, ShopsTimetablesAndVersions) {
          "Vergi numara bir iki üç dört beş altı yedi sekiz dokuz sıfır, Kapı numara on beş"},
         {"Tarifte 13/8 değil 1 3/8 bardak, 11/2 numara.",
          "Tarifte on üç bölü sekiz değil bir tam sekizde üç bardak, on bir bölü iki numara."},
+        // A season's or a financial year's two years with a slash; other years with one stay a fraction.
+        {"2025/26 mali yılı, 2023/2024 sezonu, 2023/2025 değil.",
+         "iki bin yirmi beş ila yirmi altı mali yılı, iki bin yirmi üç ila iki bin yirmi dört sezonu, iki bin yirmi "
+         "üç bölü iki bin yirmi beş değil."},
     };
     textnorm_test::check(cases, "tr");
 }

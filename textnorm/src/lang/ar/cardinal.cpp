@@ -686,9 +686,9 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
             out.push_back({std::string(), f + 2 + noun.size(), weight_of(2.1), chars[f] == '2' ? DUAL : ONE});
         }
     }
-    // A count from three on and a singular noun whose plural is known.
+    // A count from three on and a singular noun whose plural is known, below zero too.
     const size_t digits = common::digit_run_end(chars, f);
-    if (!negative && !after_number_word(chars, pos) && digits - f <= MAX_DIGITS && chars[f] != '0' &&
+    if (!after_number_word(chars, pos) && digits - f <= MAX_DIGITS && chars[f] != '0' &&
         char_util::digits_value(chars, f, digits) % 100 >= 3) {
         const std::u32string_view noun = next_word(chars, digits);
         if (!noun.empty() && !counted_nouns().exact(text::encode_utf8(noun)).empty()) {
@@ -803,6 +803,9 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
         const uint64_t n = char_util::digits_value(chars, f, digits);
         const std::string noun = text::encode_utf8(next_word(chars, digits));
         const std::string words = cardinal_words(n, common::ends_with(noun, "ة"));
+        if (negative) {
+            writer.field("negative", "true");
+        }
         writer.field("integer", (after_genitive_word(chars, start) ? in_genitive(words) : words) + " " +
                                     *counted_form(n, noun));
         writer.close();

@@ -843,10 +843,13 @@ void Rules::prefixed_candidates(std::u32string_view chars, size_t pos, std::vect
         return;
     }
     const size_t q = pos + 2;
-    // Money may begin with its sign: "מ-₪50"; an address with a letter: "ל-info@example.co.il".
+    // Money may begin with its sign: "מ-₪50"; an address with a letter: "ל-info@example.co.il";
+    // a number with its minus: "ל-−5".
+    const bool signed_number =
+        q + 1 < chars.size() && (chars[q] == '-' || chars[q] == 0x2212) && common::is_ascii_digit(chars[q + 1]);
     const bool prefixed = q < chars.size() && PREFIX_LETTERS.find(chars[pos]) != std::u32string_view::npos &&
                           (chars[pos + 1] == '-' || chars[pos + 1] == 0x05BE) &&
-                          (common::is_ascii_digit(chars[q]) || kind_ == MONEY || kind_ == ELECTRONIC);
+                          (common::is_ascii_digit(chars[q]) || signed_number || kind_ == MONEY || kind_ == ELECTRONIC);
     if (!prefixed || !starts(chars, q, q)) {
         return;
     }

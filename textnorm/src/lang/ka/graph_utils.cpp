@@ -56,8 +56,9 @@ const std::vector<Glue> I_RULES = {
     {"ში", "ში"},
     {"მა", "მა"},
     {"თან", "თან"},
-    // "-ჯერ" (times) drops the final vowel: სამჯერ, ათჯერ.
+    // "-ჯერ" (times) drops the final vowel: სამჯერ, ათჯერ; so does "-ხელ" after one: ერთხელ.
     {"ჯერ", "ჯერ"},
+    {"ხელ", "ხელ"},
     // These postpositions take the genitive: ათისკენ, ათისთვის.
     {"კენ", "ისკენ"},
     {"თვის", "ისთვის"},

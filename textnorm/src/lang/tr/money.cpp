@@ -21,10 +21,10 @@ constexpr Pair SCALES[] = {{"k", "bin"},    {"K", "bin"},    {" bin", "bin"},
 
 constexpr Pair DOLLAR_PREFIXES[] = {{"US $", "US "}, {"US$", "US "}, {"USD$", ""}, {"USD $", ""}};
 
-constexpr Pair PER_UNIT[] = {{"h", "saat"},    {"saat", "saat"},   {"kg", "kilogram"}, {"kilo", "kilogram"},
-                             {"l", "litre"},   {"lt", "litre"},    {"kWh", "kilovatsaat"},
-                             {"gün", "gün"},   {"hafta", "hafta"}, {"ay", "ay"},       {"yıl", "yıl"},
-                             {"adet", "adet"}, {"tane", "tane"},   {"kişi", "kişi"}};
+constexpr Pair PER_UNIT[] = {{"h", "saat"},        {"sa", "saat"},     {"saat", "saat"}, {"kg", "kilogram"},
+                             {"kilo", "kilogram"}, {"l", "litre"},     {"lt", "litre"},  {"kWh", "kilovatsaat"},
+                             {"gün", "gün"},       {"hafta", "hafta"}, {"ay", "ay"},     {"yıl", "yıl"},
+                             {"adet", "adet"},     {"tane", "tane"},   {"kişi", "kişi"}};
 
 std::string words(std::string_view number) {
     return *graph_utils::cardinal(number);

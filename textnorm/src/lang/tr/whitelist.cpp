@@ -251,13 +251,16 @@ std::optional<std::string> dose(std::string_view text) {
     return graph_utils::digit_sequence(std::string{text[0], text[2], text[4]});
 }
 
-// A multiplier written before its number, as in games: "x2" is iki kat.
+// A multiplier written before its number, as in games: "x2" and "×2" are iki kat.
 std::optional<std::string> multiplier(std::string_view text) {
-    if (text.size() < 2 || text.size() > 4 || (text[0] != 'x' && text[0] != 'X') ||
-        !graph_utils::is_positive(text.substr(1))) {
+    const size_t sign = text.compare(0, 2, "\u00D7") == 0                     ? 2
+                        : !text.empty() && (text[0] == 'x' || text[0] == 'X') ? 1
+                                                                              : 0;
+    const std::string_view number = text.substr(sign);
+    if (sign == 0 || number.empty() || number.size() > 3 || !graph_utils::is_positive(number)) {
         return std::nullopt;
     }
-    return *graph_utils::cardinal(text.substr(1)) + " kat";
+    return *graph_utils::cardinal(number) + " kat";
 }
 
 // The words of a count, also of thousands written with a small k, as on social media: "10k" is
