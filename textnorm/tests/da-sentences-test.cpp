@@ -256,6 +256,10 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         // " after a number is inch, but not where it closes a quote.
         {"Et 55\" tv, en 15,6\" bærbar, han sagde \"5\" og gik",
          "Et femoghalvtreds tommer tv, en femten komma seks tommer bærbar, han sagde \" fem \" og gik"},
+        // The double prime is an inch mark too.
+        {"En 27″ skærm, en 6,1″ skærm, 3 MWh strøm, 1 GWh om året",
+         "En syvogtyve tommer skærm, en seks komma et tommer skærm, tre megawatt-timer strøm, en gigawatt-time om "
+         "året"},
         {"Motoren yder 150 hk og 250 Nm.", "Motoren yder et hundrede og halvtreds hestekræfter og tohundrede og halvtreds newtonmeter."},
         {"En 3-værelses på 85 kvm og 1,5 L vand", "En treværelses på femogfirs kvadratmeter og en komma fem liter vand"},
         {"Skjorte i str. XL, sko i str. 42", "Skjorte i størrelse XL, sko i størrelse toogfyrre"},

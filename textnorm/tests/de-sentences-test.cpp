@@ -527,6 +527,10 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         // " after a number is inch, but not where it closes a quote.
         {"55\" Fernseher, 15,6\" Laptop, er sagte \"5\" und ging",
          "fünf und fünfzig zoll Fernseher, fünfzehn komma sechs zoll Laptop, er sagte \" fünf \" und ging"},
+        // The double prime is an inch mark too.
+        {"Ein 27″ Monitor, ein 6,1″ Display, 3 MWh Strom, 1 GWh im Jahr",
+         "Ein sieben und zwanzig zoll Monitor, ein sechs komma eins zoll Display, drei megawattstunden Strom, eine "
+         "gigawattstunde im Jahr"},
         {"Netzteil mit 65 W, 85 qm Wohnfläche, 250 Nm bei 5,5 l/100 km",
          "Netzteil mit fünf und sechzig watt, fünf und achtzig quadrat meter Wohnfläche, zwei hundert fünfzig "
          "newtonmeter bei fünf komma fünf liter pro hundert kilometer"},

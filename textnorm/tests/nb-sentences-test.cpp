@@ -282,6 +282,9 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         // A discount with its sign, and " after a number as inch, but not where it closes a quote.
         {"Nå -20% på alt, en 55\" TV og en 15,6\" PC",
          "Nå minus tjue prosent på alt, en femtifem tommer TV og en femten komma seks tommer PC"},
+        // The double prime is an inch mark too.
+        {"En 27″ skjerm, en 6,1″ skjerm, 3 MWh strøm, 1 GWh i året",
+         "En tjuesju tommer skjerm, en seks komma en tommer skjerm, tre megawattimer strøm, en gigawattime i året"},
         {"Han sa \"5\" og gikk", "Han sa \"fem\" og gikk"},
         {"Motoren gir 150 hk og 250 Nm, BRA 85 kvm",
          "Motoren gir hundre og femti hestekrefter og to hundre og femti newtonmeter, BRA åttifem kvadratmeter"},

@@ -187,6 +187,10 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         // " after a number is inch, but not where it closes a quote.
         {"Een 55\" tv, een 15,6\" laptop, hij zei \"5\" en ging",
          "Een vijfenvijftig inch tv, een vijftien komma zes inch laptop, hij zei \" vijf \" en ging"},
+        // The double prime is an inch mark too.
+        {"Een 27″ monitor, een 6,1″ display, 3 MWh stroom, 1 GWh per jaar",
+         "Een zevenentwintig inch monitor, een zes komma een inch display, drie megawattuur stroom, een gigawattuur "
+         "per jaar"},
         {"Een fles van 1,5 L", "Een fles van een komma vijf liter"},
         {"Met 250 Nm verbruikt hij 5,5 l/100 km.",
          "Met tweehonderdvijftig newtonmeter verbruikt hij vijf komma vijf liter per honderd kilometer."},

@@ -518,6 +518,8 @@ TEST(SvText, EventsMapsLivesAndAviation) {
         {"En 55\"-tv, en 15,6\"-laptop, han sa \"5\"-or",
          "En femtiofem tum tv, en femton komma sex tum laptop, han "
          "sa \"5\"-or"},
+        // The double prime is an inch mark too.
+        {"En 27″ skärm, en 6,1″ display", "En tjugosju tum skärm, en sex komma ett tum display"},
     };
     check(cases, "sv");
 }
