@@ -260,6 +260,9 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"En 27″ skærm, en 6,1″ skærm, 3 MWh strøm, 1 GWh om året",
          "En syvogtyve tommer skærm, en seks komma et tommer skærm, tre megawatt-timer strøm, en gigawatt-time om "
          "året"},
+        // A " after a number that closes a quotation of several words is no inch mark.
+        {"Han sagde \"jeg er 3\" og gik", "Han sagde \"jeg er tre\" og gik"},
+        {"Han sagde \"ja\" og købte et 55\" tv.", "Han sagde \"ja\" og købte et femoghalvtreds tommer tv."},
         {"Motoren yder 150 hk og 250 Nm.", "Motoren yder et hundrede og halvtreds hestekræfter og tohundrede og halvtreds newtonmeter."},
         {"En 3-værelses på 85 kvm og 1,5 L vand", "En treværelses på femogfirs kvadratmeter og en komma fem liter vand"},
         {"Skjorte i str. XL, sko i str. 42", "Skjorte i størrelse XL, sko i størrelse toogfyrre"},

@@ -531,6 +531,10 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         {"Ein 27″ Monitor, ein 6,1″ Display, 3 MWh Strom, 1 GWh im Jahr",
          "Ein sieben und zwanzig zoll Monitor, ein sechs komma eins zoll Display, drei megawattstunden Strom, eine "
          "gigawattstunde im Jahr"},
+        // A " after a number that closes a quotation of several words is no inch mark.
+        {"Er sagte \"ich bin 3\" und ging", "Er sagte \"ich bin drei\" und ging"},
+        {"Er sagte \"ja\" und kaufte einen 55\" Fernseher.",
+         "Er sagte \"ja\" und kaufte einen fünf und fünfzig zoll Fernseher."},
         {"Netzteil mit 65 W, 85 qm Wohnfläche, 250 Nm bei 5,5 l/100 km",
          "Netzteil mit fünf und sechzig watt, fünf und achtzig quadrat meter Wohnfläche, zwei hundert fünfzig "
          "newtonmeter bei fünf komma fünf liter pro hundert kilometer"},

@@ -285,6 +285,9 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         // The double prime is an inch mark too.
         {"En 27″ skjerm, en 6,1″ skjerm, 3 MWh strøm, 1 GWh i året",
          "En tjuesju tommer skjerm, en seks komma en tommer skjerm, tre megawattimer strøm, en gigawattime i året"},
+        // A " after a number that closes a quotation of several words is no inch mark.
+        {"Han sa \"jeg er 3\" og gikk", "Han sa \"jeg er tre\" og gikk"},
+        {"Han sa \"ja\" og kjøpte en 55\" TV.", "Han sa \"ja\" og kjøpte en femtifem tommer TV."},
         {"Han sa \"5\" og gikk", "Han sa \"fem\" og gikk"},
         {"Motoren gir 150 hk og 250 Nm, BRA 85 kvm",
          "Motoren gir hundre og femti hestekrefter og to hundre og femti newtonmeter, BRA åttifem kvadratmeter"},

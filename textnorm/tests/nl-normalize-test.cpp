@@ -191,6 +191,9 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         {"Een 27″ monitor, een 6,1″ display, 3 MWh stroom, 1 GWh per jaar",
          "Een zevenentwintig inch monitor, een zes komma een inch display, drie megawattuur stroom, een gigawattuur "
          "per jaar"},
+        // A " after a number that closes a quotation of several words is no inch mark.
+        {"Hij zei \"ik ben 3\" en ging", "Hij zei \"ik ben drie\" en ging"},
+        {"Hij zei \"ja\", toen kocht hij een 55\" tv.", "Hij zei \"ja\", toen kocht hij een vijfenvijftig inch tv."},
         {"Een fles van 1,5 L", "Een fles van een komma vijf liter"},
         {"Met 250 Nm verbruikt hij 5,5 l/100 km.",
          "Met tweehonderdvijftig newtonmeter verbruikt hij vijf komma vijf liter per honderd kilometer."},

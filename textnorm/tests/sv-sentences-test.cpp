@@ -520,6 +520,9 @@ TEST(SvText, EventsMapsLivesAndAviation) {
          "sa \"5\"-or"},
         // The double prime is an inch mark too.
         {"En 27″ skärm, en 6,1″ display", "En tjugosju tum skärm, en sex komma ett tum display"},
+        // A " after a number that closes a quotation of several words is no inch mark.
+        {"Han sa \"jag är 3\" och gick", "Han sa \"jag är tre\" och gick"},
+        {"Han sa \"ja\" och köpte en 55\" tv.", "Han sa \"ja\" och köpte en femtiofem tum tv."},
     };
     check(cases, "sv");
 }

@@ -603,7 +603,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         update(flags, c, buffer, marks_);
         // A number in quotation marks: its closing mark is no inch mark, nor before a hyphen.
         quote_seen = quote_seen || c == U'"';
-        const bool closes_quote = quote_seen && start > 0 && chars[start - 1] == U'"';
+        const bool closes_quote = quote_seen && common::quote_open(chars, start);
         if ((i + 1 == chars.size() || !is_alnum(chars[i + 1])) && !closes_quote) {
             Boundary(buffer, c, i + 1, s, flags, marks_, chars.substr(i + 1), out).evaluate();
         }
