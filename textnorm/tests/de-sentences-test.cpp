@@ -190,6 +190,12 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Von 1914 bis 1918 war Krieg.", "Von neunzehn hundert vierzehn bis neunzehn hundert achtzehn war Krieg."},
         {"Er lebte 1749–1832 in Weimar.",
          "Er lebte siebzehn hundert neun und vierzig bis achtzehn hundert zwei und dreißig in Weimar."},
+        // So do they with a dash between blanks; an amount keeps the dash.
+        {"Von 1990 \u2013 2000 war das so, 1749 - 1832 auch.",
+         "Von neunzehn hundert neunzig bis zwei tausend war das so, siebzehn hundert neun und vierzig bis achtzehn "
+         "hundert zwei und dreißig auch."},
+        {"Das kostet 1990 \u2013 2050 Euro.",
+         "Das kostet ein tausend neun hundert neunzig \u2013 zwei tausend fünfzig Euro."},
         {"Das kostet 1990-2050 Euro.", "Das kostet ein tausend neun hundert neunzig bis zwei tausend fünfzig Euro."},
         {"Es kostet 1000-1500 Euro.", "Es kostet ein tausend bis ein tausend fünf hundert Euro."},
         {"Der Hang liegt auf 1200-1250 m.",

@@ -383,35 +383,49 @@ bool year_range(std::u32string_view chars, size_t a, size_t b) {
     return second > first && second - first < 100;
 }
 
-// Whether the year at `a` opens or closes such a range, its years joined by a hyphen or
-// by bis.
+// The length of the dash at `e` that joins a range's years: a hyphen, or a dash between
+// blanks (1990 – 2000); 0 for none.
+size_t year_dash(std::u32string_view chars, size_t e) {
+    if (e < chars.size() && chars[e] == '-') {
+        return 1;
+    }
+    const std::u32string_view spaced = chars.substr(e, 3);
+    return spaced == U" \u2013 " || spaced == U" - " ? 3 : 0;
+}
+
+// Whether the year at `a` opens or closes such a range, its years joined by a dash or by
+// bis.
 bool in_year_range(std::u32string_view chars, size_t a) {
     const size_t e = a + 4;
-    if (e < chars.size() && chars[e] == '-') {
-        return year_range(chars, a, e + 1);
+    if (const size_t dash = year_dash(chars, e)) {
+        return year_range(chars, a, e + dash);
     }
     if (chars.substr(e, 5) == U" bis ") {
         return year_range(chars, a, e + 5);
     }
-    return a >= 9 && chars.substr(a - 5, 5) == U" bis " && year_range(chars, a - 9, a);
+    return (a >= 9 && chars.substr(a - 5, 5) == U" bis " && year_range(chars, a - 9, a)) ||
+           (a >= 7 && year_dash(chars, a - 3) == 3 && year_range(chars, a - 7, a));
 }
 
 // The second year of a range whose first year stands after a word such as Jahre, or
 // which rises within a century: in Jahre 1990-1995 the hyphen at `pos` opens neunzehn
-// hundert fünf und neunzig.
+// hundert fünf und neunzig; a dash between blanks (1990 – 1995) opens it too.
 void range_year(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (pos < 4 || !year_reading(chars, pos - 4) ||
-        (!after_year_word(chars, pos - 4) && !in_year_range(chars, pos - 4))) {
+    const bool spaced = pos >= 5 && year_dash(chars, pos - 1) == 3;
+    const size_t first = pos - (spaced ? 5 : 4);
+    const size_t second = pos + (spaced ? 2 : 1);
+    if (pos < 4 || (!spaced && chars[pos] != '-') || !year_reading(chars, first) ||
+        (!after_year_word(chars, first) && !in_year_range(chars, first))) {
         return;
     }
-    const std::optional<YearReading> y = year_reading(chars, pos + 1);
-    if (!y || (pos + 5 < chars.size() && is_digit(chars[pos + 5]))) {
+    const std::optional<YearReading> y = year_reading(chars, second);
+    if (!y || (second + 4 < chars.size() && is_digit(chars[second + 4]))) {
         return;
     }
-    sink.push(pos + 5, 1100000 + y->cost - 2000, [&](std::string & out) {
+    sink.push(second + 4, 1100000 + y->cost - 2000, [&](std::string & out) {
         common::TagWriter tag(out, "date");
         tag.field("range", "true");
-        tag.field("year", year_words(chars, pos + 1, y->kind));
+        tag.field("year", year_words(chars, second, y->kind));
         tag.close();
     });
 }
@@ -600,11 +614,11 @@ const text::Table & names() {
 }
 
 bool Date::may_start(char32_t c) const {
-    return is_digit(c) || c == '-' || text::among(U"JFMASONDjfmasond", c);
+    return is_digit(c) || c == '-' || c == U'\u2013' || text::among(U"JFMASONDjfmasond", c);
 }
 
 void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
-    if (chars[pos] == '-') {
+    if (chars[pos] == '-' || chars[pos] == U'\u2013') {
         range_year(chars, pos, sink);
         return;
     }
