@@ -30,6 +30,9 @@ TEST(GermanSentences, Dates) {
         {"Vom 12.–15. März ist Messe.", "Vom zwölften bis fünfzehnten märz ist Messe."},
         {"Die Messe 3.-5. Mai 2026 in Köln",
          "Die Messe dritter bis fünfter mai zwei tausend sechs und zwanzig in Köln"},
+        {"Vom 24.\u201326.12. geschlossen, 1.-3.5.2026 offen",
+         "Vom vier und zwanzigsten bis sechs und zwanzigsten dezember geschlossen, erster bis dritter mai zwei tausend "
+         "sechs und zwanzig offen"},
         // Decades with their er.
         {"In den 1990er Jahren und den 80ern", "In den neunzehn hundert neunziger Jahren und den achtzigern"},
         {"Die 2000er waren gut, das 25er Modell auch.",

@@ -260,19 +260,21 @@ bool goes_on(std::u32string_view chars, size_t dot) {
 // Numeric months from `at` after a day; a year may follow after a dot. Where the sentence
 // goes on the dot after the month belongs to the date, which then beats the date and a
 // full stop. Without that dot a date needs a word such as am before it, and after der a
-// month of two digits: Python 3.12 is a version, der 1.6 TDI an engine.
-void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::string_view ending, Sink & sink) {
+// month of two digits: Python 3.12 is a version, der 1.6 TDI an engine. A range of days
+// (24.–26.12.) has its first day in `from`.
+void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::string_view ending, unsigned from,
+                   Sink & sink) {
     for (const Alternative & m : alternatives(chars, at, 12)) {
         const bool dotted = m.end < chars.size() && chars[m.end] == '.';
         if (!dotted && (ending.empty() || (ending == "te" && m.end - at < 2))) {
             continue;
         }
-        push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), ending, 0,
+        push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), ending, from,
                        sink);
         if (dotted && goes_on(chars, m.end)) {
             sink.push(m.end + 1, 1099900, [&](std::string & out) {
                 const std::string d = words(day);
-                write_tag(out, &d, month_name(m.value), nullptr, false, ending);
+                write_tag(out, &d, month_name(m.value), nullptr, false, ending, from);
             });
         }
     }
@@ -645,12 +647,18 @@ void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         if (whole && d + 1 < chars.size() && (chars[d + 1] == U'–' || chars[d + 1] == '-')) {
             for (const Alternative & last : alternatives(chars, d + 2, 31)) {
                 const size_t l = last.end;
-                if (l + 2 < chars.size() && chars[l] == '.' && chars[l + 1] == ' ' && last.value > day.value) {
+                if (l + 1 >= chars.size() || chars[l] != '.' || last.value <= day.value) {
+                    continue;
+                }
+                if (chars[l + 1] == ' ' && l + 2 < chars.size()) {
                     month_word(chars, l + 2, last.value, ending, day.value, sink);
+                }
+                if (chars[l + 1] != ' ') {
+                    numeric_month(chars, l + 1, last.value, ending, day.value, sink);
                 }
             }
         }
-        numeric_month(chars, d + 1, day.value, ending, sink);
+        numeric_month(chars, d + 1, day.value, ending, 0, sink);
     }
     year_first(chars, pos, ending, sink);
     month_year(chars, pos, sink);
