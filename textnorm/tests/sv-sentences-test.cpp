@@ -297,6 +297,9 @@ TEST(SvText, Dates) {
 TEST(SvText, YearSpans) {
     const std::pair<const char *, const char *> cases[] = {
         {"Åren 1914-1918 var svåra.", "Åren nittonfjorton till nittonarton var svåra."},
+        // Years with a dash between blanks; counts keep the dash.
+        {"Från 1990 \u2013 2000, 1749 - 1832 och 15 \u2013 20 personer",
+         "Från nittonnittio till tvåtusen, sjuttonfyrtionio till artontrettiotvå och femton \u2013 tjugo personer"},
         // The first of two decades that share their ending.
         {"Under 1920- och 30-talen, inte 1960- eller 70-talet",
          "Under nittontjugo och trettiotalen, inte nittonsextio eller sjuttiotalet"},
