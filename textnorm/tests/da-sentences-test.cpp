@@ -104,6 +104,8 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"åbent 10.00-12.00", "åbent ti nul nul til tolv nul nul"},
         // A range of days before the month.
         {"Messen er 12.-15. marts.", "Messen er tolvte til femtende marts."},
+        {"Lukket 24.\u201326.12. og 1.-3.5.2026",
+         "Lukket fireogtyvende til seksogtyvende december og første til tredje maj to tusind og seksogtyve"},
         {"Den 3.–5. maj 2026", "Den tredje til femte maj to tusind og seksogtyve"},
         // A year after a word that names one is said by its hundreds; a count keeps its value.
         {"Han blev født i 1985 og har siden 1990 boet her.",

@@ -76,6 +76,8 @@ TEST(NbSentences, ReadingClasses) {
          "På nitten tjue og trettitallet, ikke attenhundre eller nittenhundretallet"},
         {"I 1970-årene og 1990-årene", "I nitten syttiårene og nitten nittiårene"},
         {"Messen er 12.–15. mars.", "Messen er tolvte til femtende mars."},
+        {"Stengt 24.\u201326.12. og 1.-3.5.2026",
+         "Stengt tjuefjerde til tjuesjette desember og første til tredje mai to tusen og tjueseks"},
         {"Den 3.-5. mai 2026", "Den tredje til femte mai to tusen og tjueseks"},
         // a year after a word that names one; before a unit or a currency the number keeps its value
         {"Han ble født i 1985 og har siden 1990 bodd her.",
