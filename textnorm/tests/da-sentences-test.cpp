@@ -29,6 +29,8 @@ TEST(DaSentences, NumbersOrdinalsAndDecimals) {
         {"Han kom 21. juni.", "Han kom enogtyvende juni."},
         {"Han vandt 1. præmie og 2. pladsen.", "Han vandt første præmie og anden pladsen."},
         {"1ste plads", "første plads"},
+        // A school class keeps its letter after the ordinal; a web address stays spelled.
+        {"Han går i 5.B, hun i 10.a og 1.g, se dr.dk", "Han går i femte B, hun i tiende a og første g, se d r punktum d k"},
         {"x^2", "x i anden"},
         // A power up to ten is said with its ordinal, a higher one and zero with the number.
         {"10^6 celler og 2^10 = 1024", "ti i sjette celler og to i tiende er lig med tusind og fireogtyve"},

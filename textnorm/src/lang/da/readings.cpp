@@ -486,6 +486,16 @@ std::vector<Scored> ordinal_category(std::string_view text) {
     if (text.empty()) {
         return out;
     }
+    // A school class: 5.B is femte B, 3.b tredje b.
+    const char letter = text.back();
+    const std::string_view grade = text.substr(0, text.size() < 2 ? 0 : text.size() - 2);
+    if (text.size() >= 3 && text.size() <= 4 && common::is_ascii_letter(static_cast<unsigned char>(letter)) &&
+        text[grade.size()] == '.' && common::only_ascii_digits(grade) && numeric::unsigned_value(grade, 11)) {
+        if (const std::optional<std::string> words = numeric::ordinal(grade)) {
+            out.push_back({*words + " " + letter, 0.0});
+        }
+        return out;
+    }
     const bool stop = text.back() == '.';
     // A range of ordinals: hver 4.–6. time is hver fjerde til sjette time.
     if (const std::optional<std::pair<std::string_view, std::string_view>> range = common::ordinal_range(text)) {
