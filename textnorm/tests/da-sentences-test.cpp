@@ -478,6 +478,9 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
          "minuttet"},
         // A range of ordinals, each with its point.
         {"En tablet hver 4.–6. time, 4.-6. klasse", "En tablet hver fjerde til sjette time, fjerde til sjette klasse"},
+        // min after an ordinal is one minute.
+        {"Bussen kører hvert 15. min, ellers hvert 10. minut og om 5 min.",
+         "Bussen kører hvert femtende minut, ellers hvert tiende minut og om fem minutter."},
         {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem procent om året fra i dag"},
         // An even split is two halves.
         {"Chancen er 50/50, fordelt 50/50.", "Chancen er halvtreds halvtreds, fordelt halvtreds halvtreds."},

@@ -434,6 +434,9 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         {"Godtgjørelse 0,30 kr/km og 2 kr/min", "Godtgjørelse tretti øre per kilometer og to kroner per minutt"},
         // A range of ordinals, each with its point.
         {"En tablett hver 4.–6. time, 4.-6. klasse", "En tablett hver fjerde til sjette time, fjerde til sjette klasse"},
+        // min after an ordinal is one minute.
+        {"Bussen går hvert 15. min, ellers hvert 10. minutt og om 5 min.",
+         "Bussen går hvert femtende minutt, ellers hvert tiende minutt og om fem minutter."},
         {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem prosent per år fra i dag"},
         // An even split is two halves.
         {"Sjansen er 50/50, fordelt 50/50.", "Sjansen er femti femti, fordelt femti femti."},

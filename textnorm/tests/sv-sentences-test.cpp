@@ -557,6 +557,9 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
     const std::pair<const char *, const char *> cases[] = {
         // A range of ordinals marks its last number only.
         {"En tablett var 4–6:e timme", "En tablett var fjärde till sjätte timme"},
+        // min after an ordinal is one minute.
+        {"Bussen går var 15:e min, annars var 10:e minut och om 5 min.",
+         "Bussen går var femtonde minut, annars var tionde minut och om fem minuter."},
         {"Ta den var 3-4:e dag", "Ta den var tredje till fjärde dag"},
         {"Bäst före 08/2027 och 12/2026.", "Bäst före augusti tjugotjugosju och december tjugotjugosex."},
         {"Ett motstånd på 4,7 kΩ och 100 µF", "Ett motstånd på fyra komma sju kiloohm och hundra mikrofarad"},

@@ -496,6 +496,13 @@ std::vector<Scored> ordinal_category(std::string_view text) {
         }
         return out;
     }
+    // An ordinal before min: hvert 15. min is hvert femtende minut.
+    if (common::ends_with(text, ". min")) {
+        if (const std::optional<std::string> words = numeric::ordinal(text.substr(0, text.size() - 5))) {
+            out.push_back({*words + " minut", 0.0});
+        }
+        return out;
+    }
     const bool stop = text.back() == '.';
     // A range of ordinals: hver 4.–6. time is hver fjerde til sjette time.
     if (const std::optional<std::pair<std::string_view, std::string_view>> range = common::ordinal_range(text)) {

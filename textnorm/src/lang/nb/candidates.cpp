@@ -430,7 +430,7 @@ void Boundary::evaluate() {
         }
         if (min_ >= 1060000 &&
             (start_.digit || common::starts_with(span_, "den ") || common::starts_with(span_, "Den ")) &&
-            (last == '.' || last == 'e')) {
+            (last == '.' || last == 'e' || common::ends_with(span_, ". min"))) {
             push_all(readings::ordinals(span_), 1.06, ORDINAL);
         }
         // A price with ,- beats its number followed by the marks ,- and a sentence's point:
