@@ -494,6 +494,8 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         // A power in raised digits takes an ordinal, the times sign before it.
         {"Det er 6,022 × 10²³ pr. mol og 1,6 × 10⁻¹⁹ C.",
          "Det er seks komma nul to to gange ti i treogtyvende per mol og en komma seks gange ti i minus nittende C."},
+        // A variable of one small letter takes a raised power; a unit or a term glued to a number does not.
+        {"x² + y³ = z², men 2x² og m²", "x i anden plus y i tredje er lig med z i anden, men 2x² og m²"},
         {"Tag 2× dagligt, grænsen er ∞.", "Tag to gange dagligt, grænsen er uendelig."},
         // Amounts joined by signs between blanks.
         {"Inkl. moms: 100 kr. + moms 25 kr. = 125 kr.",

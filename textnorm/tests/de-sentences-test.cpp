@@ -827,6 +827,8 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "Sie ist sechs komma null zwei zwei mal zehn hoch drei und zwanzig pro Mol, die Ladung eins komma sechs mal "
          "zehn hoch minus neunzehn C."},
         {"Es sind 10¹⁰ Jahre und 2³ = 8.", "Es sind zehn hoch zehn Jahre und zwei hoch drei gleich acht."},
+        // A variable of one small letter takes a raised power; a unit or a term glued to a number does not.
+        {"x² + y³ = z², aber 2x² und m²", "x hoch zwei plus y hoch drei gleich z hoch zwei, aber 2x² und m²"},
         // A chemical formula or an ion, its symbols as written.
         {"Wasser H₂O, CO₂ und H2SO4, Ionen Fe³⁺ und Cl⁻, Grippe H1N1.",
          "Wasser H zwei O, C O zwei und H zwei S O vier, Ionen Fe drei plus und Cl minus, Grippe H eins N eins."},

@@ -450,6 +450,8 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         {"Det er 6,022 × 10²³ per mol og 1,6 × 10⁻¹⁹ C.",
          "Det er seks komma null to to ganger ti opphøyd i tjuetre per mol og en komma seks ganger ti opphøyd i "
          "minus nitten C."},
+        // A variable of one small letter takes a raised power; a unit or a term glued to a number does not.
+        {"x² + y³ = z², men 2x² og m²", "x opphøyd i to pluss y opphøyd i tre er lik z opphøyd i to, men 2x² og m²"},
         {"Ta 2× daglig, grensen er ∞.", "Ta to ganger daglig, grensen er uendelig."},
         // Amounts joined by signs between blanks, the tax by its name.
         {"Inkl. mva.: 100 kr + mva. 25 kr = 125 kr",

@@ -568,6 +568,9 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
         {"Det är 6,022 × 10²³ per mol och 1,6 × 10⁻¹⁹ C.",
          "Det är sex komma noll två två gånger tio upphöjt till tjugotre per mol och ett komma sex gånger tio "
          "upphöjt till minus nitton C."},
+        // A variable of one small letter takes a raised power; a unit or a term glued to a number does not.
+        {"x² + y³ = z², men 2x² och m²",
+         "x upphöjt till två plus y upphöjt till tre är lika med z upphöjt till två, men 2x² och m²"},
         {"Ta 2× dagligen, gränsvärdet är ∞.", "Ta två gånger dagligen, gränsvärdet är oändligt."},
         // Amounts joined by signs between blanks.
         {"Inkl. moms: 100 kr + moms 25 kr = 125 kr",

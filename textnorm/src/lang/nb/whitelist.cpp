@@ -266,7 +266,12 @@ Readings whitelist(std::string_view span) {
     if (const std::optional<std::string> power = common::raised_power(text::decode_utf8(span))) {
         const size_t caret = power->find('^');
         const bool minus = power->at(caret + 1) == '-';
-        const std::optional<std::string> base = number::cardinal(std::string_view(*power).substr(0, caret), false);
+        const std::string_view base_text = std::string_view(*power).substr(0, caret);
+        std::optional<std::string> base = number::cardinal(base_text, false);
+        // A variable takes a raised power too (x² is x opphøyd i to), a unit does not (m²).
+        if (!base && base_text.size() == 1 && common::power_variable(base_text)) {
+            base = std::string(base_text);
+        }
         const std::optional<std::string> exponent =
             number::cardinal(std::string_view(*power).substr(caret + (minus ? 2 : 1)), false);
         if (base && exponent) {
