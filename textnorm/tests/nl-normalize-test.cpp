@@ -39,6 +39,9 @@ TEST(NlNormalize, WholeTexts) {
          "vijf euro"},
         {"\xE2\x82\xAC 5,50", "vijf euro en vijftig cent"},
         {"$5/h", "vijf dollar per uur"},
+        {"Hij verdient \xE2\x82\xAC"
+         "15/u, zij 18 \xE2\x82\xAC/u",
+         "Hij verdient vijftien euro per uur, zij achttien euro per uur"},
         {"5%", "vijf procent"},
         {"~5 km", "ongeveer vijf kilometer"},
         {"20 \xC2\xB0"
