@@ -540,6 +540,9 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         {"Ein 27″ Monitor, ein 6,1″ Display, 3 MWh Strom, 1 GWh im Jahr",
          "Ein sieben und zwanzig zoll Monitor, ein sechs komma eins zoll Display, drei megawattstunden Strom, eine "
          "gigawattstunde im Jahr"},
+        // A capital with plus signs or a minus sign is a grade or a class; AB+ and A-Noten stay.
+        {"Klasse A+++, Note A\u2212 und B+ (A++), AB+ und A-Noten",
+         "Klasse A plus plus plus, Note A minus und B plus (A plus plus), AB+ und A-Noten"},
         // A " after a number that closes a quotation of several words is no inch mark.
         {"Er sagte \"ich bin 3\" und ging", "Er sagte \"ich bin drei\" und ging"},
         {"Er sagte \"ja\" und kaufte einen 55\" Fernseher.",

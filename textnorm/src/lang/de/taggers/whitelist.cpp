@@ -637,6 +637,32 @@ void variable_power(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// A capital with one to three plus signs or a minus sign after it, as a grade or an energy
+// class is written, after a blank or a bracket: A+++ is A plus plus plus, A− A minus; AB+,
+// A-Note and the language C++ stay.
+void signed_letter(std::u32string_view chars, size_t pos, Sink & sink) {
+    if ((pos > 0 && !cardinal::is_blank(chars[pos - 1]) && chars[pos - 1] != '(') || chars[pos] < 'A' ||
+        chars[pos] > 'Z') {
+        return;
+    }
+    std::string words(1, static_cast<char>(chars[pos]));
+    size_t end = pos + 1;
+    if (common::char_at(chars, end) == U'\u2212') {
+        words += " minus";
+        ++end;
+    } else {
+        while (common::char_at(chars, end) == '+' && end - pos <= 3) {
+            words += " plus";
+            ++end;
+        }
+    }
+    const char32_t after = common::char_at(chars, end);
+    if (end == pos + 1 || common::is_alphanumeric(after) || text::among(U"+-\u2212", after) || words == "C plus plus") {
+        return;
+    }
+    sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 // A chemical formula or an ion: H₂O is H zwei O, H2SO4 H zwei S O vier, Fe³⁺ Fe drei plus.
 void formula(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::Formula> formula = common::chemical_formula(chars, pos);
@@ -750,6 +776,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     stars(chars, pos, sink);
     quarter(chars, pos, sink);
     power(chars, pos, sink);
+    signed_letter(chars, pos, sink);
     formula(chars, pos, sink);
     absolute(chars, pos, sink);
     half_before_noun(chars, pos, sink);
