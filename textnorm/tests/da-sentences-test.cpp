@@ -444,6 +444,10 @@ TEST(DaSentences, PacksPricesAndDaysWithTheirPoints) {
          "Vi kommer den fjortende juni om morgenen og går tredje oktober i år"},
         {"Strømmen koster 0,32 kr./kWh, benzin 12,50 kr./l.",
          "Strømmen koster toogtredive øre per kilowatt-time, benzin tolv kroner og halvtreds øre per liter."},
+        // t after a slash is the hour, as in km/t.
+        {"Han tjener 150 kr./t, hun 200 kr/t ved 90 km/t.",
+         "Han tjener et hundrede og halvtreds kroner i timen, hun tohundrede kroner i timen ved halvfems kilometer i "
+         "timen."},
         {"Grænseværdien er 40 µg/m³, nitrat 5 mg/l.",
          "Grænseværdien er fyrre mikrogram per kubikmeter, nitrat fem milligram per liter."},
         {"Solceller på 4,5 kWp, et værk på 5 GW", "Solceller på fire komma fem kilowatt peak, et værk på fem gigawatt"},
