@@ -341,6 +341,9 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"2 x daglig, 1 x om kvelden", "to ganger daglig, en gang om kvelden"},
         {"Ta 1-0-1 tablett, 1-1-1-1 dråper", "Ta en null en tablett, en en en en dråper"},
         {"En 17-åring i en 3-roms på Grünerløkka", "En syttenåring i en treroms på Grünerløkka"},
+        // A decimal before the hyphen keeps its words apart.
+        {"En 37,5-timers uke, en 40-timers uke og en 2,5-liters flaske",
+         "En trettisju komma fem timers uke, en førtitimers uke og en to komma fem liters flaske"},
         {"Stillingen er 2-0 etter 3-4 dager etc.", "Stillingen er to null etter tre til fire dager etcetera."},
         // The point of a word that ends a list also closes the sentence.
         {"Vi kjøpte epler osv. Så gikk vi, og epler m.m. er sunt.",

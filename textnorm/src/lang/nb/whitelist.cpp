@@ -391,6 +391,16 @@ Readings whitelist(std::string_view span) {
             out.push_back({*n + std::string(span.substr(dash + 1)), 0.0});
         }
     }
+    // A decimal keeps its words apart from the word: «37,5-timers» is «trettisju komma fem timers».
+    const size_t comma = span.find(',');
+    if (dash != std::string_view::npos && comma != std::string_view::npos && comma > 0 && comma + 1 < dash &&
+        dash <= 6 && span.size() >= dash + 4 && common::only_ascii_digits(span.substr(0, comma)) &&
+        common::only_ascii_digits(span.substr(comma + 1, dash - comma - 1)) &&
+        std::all_of(span.begin() + static_cast<std::ptrdiff_t>(dash) + 1, span.end(), lower)) {
+        for (const std::string & d : decimal_number(span.substr(0, dash))) {
+            out.push_back({d + " " + std::string(span.substr(dash + 1)), 0.0});
+        }
+    }
     // A rating, a decimal out of a whole number: «4,5/5» is «fire komma fem av fem».
     const size_t slash = span.find('/');
     if (slash != std::string_view::npos && span.find(',') < slash && slash + 4 >= span.size() &&
