@@ -269,6 +269,8 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Han sagde \"ja\" og købte et 55\" tv.", "Han sagde \"ja\" og købte et femoghalvtreds tommer tv."},
         {"Motoren yder 150 hk og 250 Nm.", "Motoren yder et hundrede og halvtreds hestekræfter og tohundrede og halvtreds newtonmeter."},
         {"En 3-værelses på 85 kvm og 1,5 L vand", "En treværelses på femogfirs kvadratmeter og en komma fem liter vand"},
+        // A decimal before the hyphen keeps its words apart.
+        {"En 37,5-timers uge og en 37-timers uge", "En syvogtredive komma fem timers uge og en syvogtredivetimers uge"},
         {"Skjorte i str. XL, sko i str. 42", "Skjorte i størrelse XL, sko i størrelse toogfyrre"},
         {"Huset er opført 1998, byggeår 1925.", "Huset er opført nitten hundrede og otteoghalvfems, byggeår nitten hundrede og femogtyve."},
         {"Bilen kører 20 km/l eller 5 l/100 km.", "Bilen kører tyve kilometer per liter eller fem liter per hundrede kilometer."},

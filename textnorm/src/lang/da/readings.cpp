@@ -589,6 +589,16 @@ std::vector<Reading> readings(std::string_view text) {
             out.push_back({*n + std::string(text.substr(dash + 1)), 1.1, CARDINAL});
         }
     }
+    // A decimal keeps its words apart from the word: 37,5-timers is syvogtredive komma fem timers.
+    const size_t comma = text.find(',');
+    if (dash != std::string_view::npos && comma != std::string_view::npos && comma > 0 && comma + 1 < dash &&
+        dash <= 6 && text.size() >= dash + 4 && common::only_ascii_digits(text.substr(0, comma)) &&
+        common::only_ascii_digits(text.substr(comma + 1, dash - comma - 1)) &&
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(dash) + 1, text.end(), lower)) {
+        if (const std::optional<Scored> d = numeric::decimal(text.substr(0, dash))) {
+            out.push_back({d->words + " " + std::string(text.substr(dash + 1)), 1.1 + d->cost, CARDINAL});
+        }
+    }
     // An inch mark before a compound's hyphen: 55"-tv is femoghalvtreds tommer tv.
     const size_t inch = text.find("\"-");
     if (inch != std::string_view::npos && inch > 0 && text.size() > inch + 2 &&
