@@ -29,6 +29,8 @@ TEST(DaSentences, NumbersOrdinalsAndDecimals) {
         {"Han kom 21. juni.", "Han kom enogtyvende juni."},
         {"Han vandt 1. præmie og 2. pladsen.", "Han vandt første præmie og anden pladsen."},
         {"1ste plads", "første plads"},
+        // A school class keeps its letter after the ordinal; a web address stays spelled.
+        {"Han går i 5.B, hun i 10.a og 1.g, se dr.dk", "Han går i femte B, hun i tiende a og første g, se d r punktum d k"},
         {"x^2", "x i anden"},
         // A power up to ten is said with its ordinal, a higher one and zero with the number.
         {"10^6 celler og 2^10 = 1024", "ti i sjette celler og to i tiende er lig med tusind og fireogtyve"},
@@ -104,6 +106,8 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"åbent 10.00-12.00", "åbent ti nul nul til tolv nul nul"},
         // A range of days before the month.
         {"Messen er 12.-15. marts.", "Messen er tolvte til femtende marts."},
+        {"Lukket 24.\u201326.12. og 1.-3.5.2026",
+         "Lukket fireogtyvende til seksogtyvende december og første til tredje maj to tusind og seksogtyve"},
         {"Den 3.–5. maj 2026", "Den tredje til femte maj to tusind og seksogtyve"},
         // A year after a word that names one is said by its hundreds; a count keeps its value.
         {"Han blev født i 1985 og har siden 1990 boet her.",
@@ -256,8 +260,17 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         // " after a number is inch, but not where it closes a quote.
         {"Et 55\" tv, en 15,6\" bærbar, han sagde \"5\" og gik",
          "Et femoghalvtreds tommer tv, en femten komma seks tommer bærbar, han sagde \" fem \" og gik"},
+        // The double prime is an inch mark too.
+        {"En 27″ skærm, en 6,1″ skærm, 3 MWh strøm, 1 GWh om året",
+         "En syvogtyve tommer skærm, en seks komma et tommer skærm, tre megawatt-timer strøm, en gigawatt-time om "
+         "året"},
+        // A " after a number that closes a quotation of several words is no inch mark.
+        {"Han sagde \"jeg er 3\" og gik", "Han sagde \"jeg er tre\" og gik"},
+        {"Han sagde \"ja\" og købte et 55\" tv.", "Han sagde \"ja\" og købte et femoghalvtreds tommer tv."},
         {"Motoren yder 150 hk og 250 Nm.", "Motoren yder et hundrede og halvtreds hestekræfter og tohundrede og halvtreds newtonmeter."},
         {"En 3-værelses på 85 kvm og 1,5 L vand", "En treværelses på femogfirs kvadratmeter og en komma fem liter vand"},
+        // A decimal before the hyphen keeps its words apart.
+        {"En 37,5-timers uge og en 37-timers uge", "En syvogtredive komma fem timers uge og en syvogtredivetimers uge"},
         {"Skjorte i str. XL, sko i str. 42", "Skjorte i størrelse XL, sko i størrelse toogfyrre"},
         {"Huset er opført 1998, byggeår 1925.", "Huset er opført nitten hundrede og otteoghalvfems, byggeår nitten hundrede og femogtyve."},
         {"Bilen kører 20 km/l eller 5 l/100 km.", "Bilen kører tyve kilometer per liter eller fem liter per hundrede kilometer."},
@@ -433,6 +446,10 @@ TEST(DaSentences, PacksPricesAndDaysWithTheirPoints) {
          "Vi kommer den fjortende juni om morgenen og går tredje oktober i år"},
         {"Strømmen koster 0,32 kr./kWh, benzin 12,50 kr./l.",
          "Strømmen koster toogtredive øre per kilowatt-time, benzin tolv kroner og halvtreds øre per liter."},
+        // t after a slash is the hour, as in km/t.
+        {"Han tjener 150 kr./t, hun 200 kr/t ved 90 km/t.",
+         "Han tjener et hundrede og halvtreds kroner i timen, hun tohundrede kroner i timen ved halvfems kilometer i "
+         "timen."},
         {"Grænseværdien er 40 µg/m³, nitrat 5 mg/l.",
          "Grænseværdien er fyrre mikrogram per kubikmeter, nitrat fem milligram per liter."},
         {"Solceller på 4,5 kWp, et værk på 5 GW", "Solceller på fire komma fem kilowatt peak, et værk på fem gigawatt"},
@@ -467,6 +484,9 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
          "minuttet"},
         // A range of ordinals, each with its point.
         {"En tablet hver 4.–6. time, 4.-6. klasse", "En tablet hver fjerde til sjette time, fjerde til sjette klasse"},
+        // min after an ordinal is one minute.
+        {"Bussen kører hvert 15. min, ellers hvert 10. minut og om 5 min.",
+         "Bussen kører hvert femtende minut, ellers hvert tiende minut og om fem minutter."},
         {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem procent om året fra i dag"},
         // An even split is two halves.
         {"Chancen er 50/50, fordelt 50/50.", "Chancen er halvtreds halvtreds, fordelt halvtreds halvtreds."},
@@ -480,6 +500,8 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         // A power in raised digits takes an ordinal, the times sign before it.
         {"Det er 6,022 × 10²³ pr. mol og 1,6 × 10⁻¹⁹ C.",
          "Det er seks komma nul to to gange ti i treogtyvende per mol og en komma seks gange ti i minus nittende C."},
+        // A variable of one small letter takes a raised power; a unit or a term glued to a number does not.
+        {"x² + y³ = z², men 2x² og m²", "x i anden plus y i tredje er lig med z i anden, men 2x² og m²"},
         {"Tag 2× dagligt, grænsen er ∞.", "Tag to gange dagligt, grænsen er uendelig."},
         // Amounts joined by signs between blanks.
         {"Inkl. moms: 100 kr. + moms 25 kr. = 125 kr.",

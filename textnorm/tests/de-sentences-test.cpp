@@ -30,6 +30,9 @@ TEST(GermanSentences, Dates) {
         {"Vom 12.–15. März ist Messe.", "Vom zwölften bis fünfzehnten märz ist Messe."},
         {"Die Messe 3.-5. Mai 2026 in Köln",
          "Die Messe dritter bis fünfter mai zwei tausend sechs und zwanzig in Köln"},
+        {"Vom 24.\u201326.12. geschlossen, 1.-3.5.2026 offen",
+         "Vom vier und zwanzigsten bis sechs und zwanzigsten dezember geschlossen, erster bis dritter mai zwei tausend "
+         "sechs und zwanzig offen"},
         // Decades with their er.
         {"In den 1990er Jahren und den 80ern", "In den neunzehn hundert neunziger Jahren und den achtzigern"},
         {"Die 2000er waren gut, das 25er Modell auch.",
@@ -190,6 +193,12 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Von 1914 bis 1918 war Krieg.", "Von neunzehn hundert vierzehn bis neunzehn hundert achtzehn war Krieg."},
         {"Er lebte 1749–1832 in Weimar.",
          "Er lebte siebzehn hundert neun und vierzig bis achtzehn hundert zwei und dreißig in Weimar."},
+        // So do they with a dash between blanks; an amount keeps the dash.
+        {"Von 1990 \u2013 2000 war das so, 1749 - 1832 auch.",
+         "Von neunzehn hundert neunzig bis zwei tausend war das so, siebzehn hundert neun und vierzig bis achtzehn "
+         "hundert zwei und dreißig auch."},
+        {"Das kostet 1990 \u2013 2050 Euro.",
+         "Das kostet ein tausend neun hundert neunzig \u2013 zwei tausend fünfzig Euro."},
         {"Das kostet 1990-2050 Euro.", "Das kostet ein tausend neun hundert neunzig bis zwei tausend fünfzig Euro."},
         {"Es kostet 1000-1500 Euro.", "Es kostet ein tausend bis ein tausend fünf hundert Euro."},
         {"Der Hang liegt auf 1200-1250 m.",
@@ -527,6 +536,17 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         // " after a number is inch, but not where it closes a quote.
         {"55\" Fernseher, 15,6\" Laptop, er sagte \"5\" und ging",
          "fünf und fünfzig zoll Fernseher, fünfzehn komma sechs zoll Laptop, er sagte \" fünf \" und ging"},
+        // The double prime is an inch mark too.
+        {"Ein 27″ Monitor, ein 6,1″ Display, 3 MWh Strom, 1 GWh im Jahr",
+         "Ein sieben und zwanzig zoll Monitor, ein sechs komma eins zoll Display, drei megawattstunden Strom, eine "
+         "gigawattstunde im Jahr"},
+        // A capital with plus signs or a minus sign is a grade or a class; AB+ and A-Noten stay.
+        {"Klasse A+++, Note A\u2212 und B+ (A++), AB+ und A-Noten",
+         "Klasse A plus plus plus, Note A minus und B plus (A plus plus), AB+ und A-Noten"},
+        // A " after a number that closes a quotation of several words is no inch mark.
+        {"Er sagte \"ich bin 3\" und ging", "Er sagte \"ich bin drei\" und ging"},
+        {"Er sagte \"ja\" und kaufte einen 55\" Fernseher.",
+         "Er sagte \"ja\" und kaufte einen fünf und fünfzig zoll Fernseher."},
         {"Netzteil mit 65 W, 85 qm Wohnfläche, 250 Nm bei 5,5 l/100 km",
          "Netzteil mit fünf und sechzig watt, fünf und achtzig quadrat meter Wohnfläche, zwei hundert fünfzig "
          "newtonmeter bei fünf komma fünf liter pro hundert kilometer"},
@@ -810,6 +830,8 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "Sie ist sechs komma null zwei zwei mal zehn hoch drei und zwanzig pro Mol, die Ladung eins komma sechs mal "
          "zehn hoch minus neunzehn C."},
         {"Es sind 10¹⁰ Jahre und 2³ = 8.", "Es sind zehn hoch zehn Jahre und zwei hoch drei gleich acht."},
+        // A variable of one small letter takes a raised power; a unit or a term glued to a number does not.
+        {"x² + y³ = z², aber 2x² und m²", "x hoch zwei plus y hoch drei gleich z hoch zwei, aber 2x² und m²"},
         // A chemical formula or an ion, its symbols as written.
         {"Wasser H₂O, CO₂ und H2SO4, Ionen Fe³⁺ und Cl⁻, Grippe H1N1.",
          "Wasser H zwei O, C O zwei und H zwei S O vier, Ionen Fe drei plus und Cl minus, Grippe H eins N eins."},

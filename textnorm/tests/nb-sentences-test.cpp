@@ -76,6 +76,8 @@ TEST(NbSentences, ReadingClasses) {
          "På nitten tjue og trettitallet, ikke attenhundre eller nittenhundretallet"},
         {"I 1970-årene og 1990-årene", "I nitten syttiårene og nitten nittiårene"},
         {"Messen er 12.–15. mars.", "Messen er tolvte til femtende mars."},
+        {"Stengt 24.\u201326.12. og 1.-3.5.2026",
+         "Stengt tjuefjerde til tjuesjette desember og første til tredje mai to tusen og tjueseks"},
         {"Den 3.-5. mai 2026", "Den tredje til femte mai to tusen og tjueseks"},
         // a year after a word that names one; before a unit or a currency the number keeps its value
         {"Han ble født i 1985 og har siden 1990 bodd her.",
@@ -282,6 +284,12 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         // A discount with its sign, and " after a number as inch, but not where it closes a quote.
         {"Nå -20% på alt, en 55\" TV og en 15,6\" PC",
          "Nå minus tjue prosent på alt, en femtifem tommer TV og en femten komma seks tommer PC"},
+        // The double prime is an inch mark too.
+        {"En 27″ skjerm, en 6,1″ skjerm, 3 MWh strøm, 1 GWh i året",
+         "En tjuesju tommer skjerm, en seks komma en tommer skjerm, tre megawattimer strøm, en gigawattime i året"},
+        // A " after a number that closes a quotation of several words is no inch mark.
+        {"Han sa \"jeg er 3\" og gikk", "Han sa \"jeg er tre\" og gikk"},
+        {"Han sa \"ja\" og kjøpte en 55\" TV.", "Han sa \"ja\" og kjøpte en femtifem tommer TV."},
         {"Han sa \"5\" og gikk", "Han sa \"fem\" og gikk"},
         {"Motoren gir 150 hk og 250 Nm, BRA 85 kvm",
          "Motoren gir hundre og femti hestekrefter og to hundre og femti newtonmeter, BRA åttifem kvadratmeter"},
@@ -333,6 +341,9 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"2 x daglig, 1 x om kvelden", "to ganger daglig, en gang om kvelden"},
         {"Ta 1-0-1 tablett, 1-1-1-1 dråper", "Ta en null en tablett, en en en en dråper"},
         {"En 17-åring i en 3-roms på Grünerløkka", "En syttenåring i en treroms på Grünerløkka"},
+        // A decimal before the hyphen keeps its words apart.
+        {"En 37,5-timers uke, en 40-timers uke og en 2,5-liters flaske",
+         "En trettisju komma fem timers uke, en førtitimers uke og en to komma fem liters flaske"},
         {"Stillingen er 2-0 etter 3-4 dager etc.", "Stillingen er to null etter tre til fire dager etcetera."},
         // The point of a word that ends a list also closes the sentence.
         {"Vi kjøpte epler osv. Så gikk vi, og epler m.m. er sunt.",
@@ -426,6 +437,9 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         {"Godtgjørelse 0,30 kr/km og 2 kr/min", "Godtgjørelse tretti øre per kilometer og to kroner per minutt"},
         // A range of ordinals, each with its point.
         {"En tablett hver 4.–6. time, 4.-6. klasse", "En tablett hver fjerde til sjette time, fjerde til sjette klasse"},
+        // min after an ordinal is one minute.
+        {"Bussen går hvert 15. min, ellers hvert 10. minutt og om 5 min.",
+         "Bussen går hvert femtende minutt, ellers hvert tiende minutt og om fem minutter."},
         {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem prosent per år fra i dag"},
         // An even split is two halves.
         {"Sjansen er 50/50, fordelt 50/50.", "Sjansen er femti femti, fordelt femti femti."},
@@ -439,6 +453,8 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         {"Det er 6,022 × 10²³ per mol og 1,6 × 10⁻¹⁹ C.",
          "Det er seks komma null to to ganger ti opphøyd i tjuetre per mol og en komma seks ganger ti opphøyd i "
          "minus nitten C."},
+        // A variable of one small letter takes a raised power; a unit or a term glued to a number does not.
+        {"x² + y³ = z², men 2x² og m²", "x opphøyd i to pluss y opphøyd i tre er lik z opphøyd i to, men 2x² og m²"},
         {"Ta 2× daglig, grensen er ∞.", "Ta to ganger daglig, grensen er uendelig."},
         // Amounts joined by signs between blanks, the tax by its name.
         {"Inkl. mva.: 100 kr + mva. 25 kr = 125 kr",

@@ -39,6 +39,9 @@ TEST(NlNormalize, WholeTexts) {
          "vijf euro"},
         {"\xE2\x82\xAC 5,50", "vijf euro en vijftig cent"},
         {"$5/h", "vijf dollar per uur"},
+        {"Hij verdient \xE2\x82\xAC"
+         "15/u, zij 18 \xE2\x82\xAC/u",
+         "Hij verdient vijftien euro per uur, zij achttien euro per uur"},
         {"5%", "vijf procent"},
         {"~5 km", "ongeveer vijf kilometer"},
         {"20 \xC2\xB0"
@@ -187,6 +190,13 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         // " after a number is inch, but not where it closes a quote.
         {"Een 55\" tv, een 15,6\" laptop, hij zei \"5\" en ging",
          "Een vijfenvijftig inch tv, een vijftien komma zes inch laptop, hij zei \" vijf \" en ging"},
+        // The double prime is an inch mark too.
+        {"Een 27″ monitor, een 6,1″ display, 3 MWh stroom, 1 GWh per jaar",
+         "Een zevenentwintig inch monitor, een zes komma een inch display, drie megawattuur stroom, een gigawattuur "
+         "per jaar"},
+        // A " after a number that closes a quotation of several words is no inch mark.
+        {"Hij zei \"ik ben 3\" en ging", "Hij zei \"ik ben drie\" en ging"},
+        {"Hij zei \"ja\", toen kocht hij een 55\" tv.", "Hij zei \"ja\", toen kocht hij een vijfenvijftig inch tv."},
         {"Een fles van 1,5 L", "Een fles van een komma vijf liter"},
         {"Met 250 Nm verbruikt hij 5,5 l/100 km.",
          "Met tweehonderdvijftig newtonmeter verbruikt hij vijf komma vijf liter per honderd kilometer."},

@@ -297,6 +297,9 @@ TEST(SvText, Dates) {
 TEST(SvText, YearSpans) {
     const std::pair<const char *, const char *> cases[] = {
         {"Åren 1914-1918 var svåra.", "Åren nittonfjorton till nittonarton var svåra."},
+        // Years with a dash between blanks; counts keep the dash.
+        {"Från 1990 \u2013 2000, 1749 - 1832 och 15 \u2013 20 personer",
+         "Från nittonnittio till tvåtusen, sjuttonfyrtionio till artontrettiotvå och femton \u2013 tjugo personer"},
         // The first of two decades that share their ending.
         {"Under 1920- och 30-talen, inte 1960- eller 70-talet",
          "Under nittontjugo och trettiotalen, inte nittonsextio eller sjuttiotalet"},
@@ -518,6 +521,11 @@ TEST(SvText, EventsMapsLivesAndAviation) {
         {"En 55\"-tv, en 15,6\"-laptop, han sa \"5\"-or",
          "En femtiofem tum tv, en femton komma sex tum laptop, han "
          "sa \"5\"-or"},
+        // The double prime is an inch mark too.
+        {"En 27″ skärm, en 6,1″ display", "En tjugosju tum skärm, en sex komma ett tum display"},
+        // A " after a number that closes a quotation of several words is no inch mark.
+        {"Han sa \"jag är 3\" och gick", "Han sa \"jag är tre\" och gick"},
+        {"Han sa \"ja\" och köpte en 55\" tv.", "Han sa \"ja\" och köpte en femtiofem tum tv."},
     };
     check(cases, "sv");
 }
@@ -549,6 +557,9 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
     const std::pair<const char *, const char *> cases[] = {
         // A range of ordinals marks its last number only.
         {"En tablett var 4–6:e timme", "En tablett var fjärde till sjätte timme"},
+        // min after an ordinal is one minute.
+        {"Bussen går var 15:e min, annars var 10:e minut och om 5 min.",
+         "Bussen går var femtonde minut, annars var tionde minut och om fem minuter."},
         {"Ta den var 3-4:e dag", "Ta den var tredje till fjärde dag"},
         {"Bäst före 08/2027 och 12/2026.", "Bäst före augusti tjugotjugosju och december tjugotjugosex."},
         {"Ett motstånd på 4,7 kΩ och 100 µF", "Ett motstånd på fyra komma sju kiloohm och hundra mikrofarad"},
@@ -557,6 +568,9 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
         {"Det är 6,022 × 10²³ per mol och 1,6 × 10⁻¹⁹ C.",
          "Det är sex komma noll två två gånger tio upphöjt till tjugotre per mol och ett komma sex gånger tio "
          "upphöjt till minus nitton C."},
+        // A variable of one small letter takes a raised power; a unit or a term glued to a number does not.
+        {"x² + y³ = z², men 2x² och m²",
+         "x upphöjt till två plus y upphöjt till tre är lika med z upphöjt till två, men 2x² och m²"},
         {"Ta 2× dagligen, gränsvärdet är ∞.", "Ta två gånger dagligen, gränsvärdet är oändligt."},
         // Amounts joined by signs between blanks.
         {"Inkl. moms: 100 kr + moms 25 kr = 125 kr",

@@ -192,6 +192,30 @@ void append_numeric_dates(std::string_view text, std::vector<Scored> & out) {
     }
 }
 
+// A range of days before a numeric month: 24.–26.12. is fireogtyvende til seksogtyvende
+// december.
+void append_day_range_dates(std::string_view text, std::vector<Scored> & out) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos || at < 2 || text[at - 1] != '.') {
+            continue;
+        }
+        const std::string_view first = text.substr(0, at - 1);
+        const std::string_view rest = text.substr(at + dash.size());
+        const std::optional<std::string> first_day = day(first);
+        const std::optional<uint64_t> from = numeric::unsigned_value(first, 32);
+        const std::optional<uint64_t> to = numeric::unsigned_value(rest.substr(0, rest.find('.')), 32);
+        if (!first_day || !from || !to || *to <= *from) {
+            continue;
+        }
+        std::vector<Scored> dates;
+        append_numeric_dates(rest, dates);
+        for (const Scored & date : dates) {
+            out.push_back({*first_day + " til " + date.words, date.cost});
+        }
+    }
+}
+
 // The day part before a month name without its written ordinal ending.
 std::string_view without_day_ending(std::string_view part) {
     for (const std::string_view ending : {".ste", ".den", ".det"}) {
@@ -499,6 +523,7 @@ std::vector<Scored> date(std::string_view text) {
     std::vector<Scored> out;
     append_eras(text, out);
     append_numeric_dates(text, out);
+    append_day_range_dates(text, out);
     append_day_slash_month(text, out);
     append_month_year(text, out);
     append_short_month_year(text, out);

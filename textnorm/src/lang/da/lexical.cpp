@@ -319,7 +319,8 @@ void append_power(std::string_view written, std::vector<std::string> & out) {
     if (!base_words && !base.empty()) {
         size_t next = 0;
         const char32_t c = text::next_char(base, next);
-        if (next == base.size() && is_letter(c)) {
+        // A variable takes a raised power (x² is x i anden), a unit does not (m²).
+        if (next == base.size() && is_letter(c) && (!raised || common::power_variable(base))) {
             base_words = std::string();
             text::append_utf8(*base_words, lower(c));
         }
@@ -831,7 +832,7 @@ std::vector<std::string> whitelist(std::string_view text) {
     bool digit = false;
     for (size_t at = 0; at < text.size() && !digit;) {
         const char32_t c = text::next_char(text, at);
-        digit = common::is_ascii_digit(c) || is_subscript_digit(c);
+        digit = common::is_ascii_digit(c) || is_subscript_digit(c) || common::superscript_digit(c) != 0;
     }
     if (!digit) {
         return out;

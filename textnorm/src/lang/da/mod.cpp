@@ -859,7 +859,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
             continue;
         }
         // A number in quotation marks: its closing mark is no inch mark, nor before a hyphen.
-        if (quote_seen && pos > 0 && chars[pos - 1] == '"') {
+        if (quote_seen && common::quote_open(chars, pos)) {
             continue;
         }
         const bool abbreviation = !blank && t.size() > 1 && t.back() == '.' && lexical::whitelist_index().count(t) != 0;

@@ -26,8 +26,9 @@ constexpr std::array<Pair, 10> MEASURE_SIGNS = {{
     {"-", "minus "}, {"\u2212", "minus "}, {"~", "cirka "}, {"\u00B1", "plus-minus "}, {"+", "plus "},
     {"\u2248", "cirka "}, {"<", "under "}, {">", "over "}, {"\u2264", "højst "}, {"\u2265", "mindst "}}};
 
-constexpr std::array<Pair, 10> PER_UNIT_ENDINGS = {{{"/h", " i timen"},
+constexpr std::array<Pair, 11> PER_UNIT_ENDINGS = {{{"/h", " i timen"},
                                                     {"/time", " i timen"},
+                                                    {"/t", " i timen"},
                                                     {"/min", " i minuttet"},
                                                     {"/kg", " per kilogram"},
                                                     {"/km", " per kilometer"},
@@ -486,6 +487,23 @@ std::vector<Scored> ordinal_category(std::string_view text) {
     if (text.empty()) {
         return out;
     }
+    // A school class: 5.B is femte B, 3.b tredje b.
+    const char letter = text.back();
+    const std::string_view grade = text.substr(0, text.size() < 2 ? 0 : text.size() - 2);
+    if (text.size() >= 3 && text.size() <= 4 && common::is_ascii_letter(static_cast<unsigned char>(letter)) &&
+        text[grade.size()] == '.' && common::only_ascii_digits(grade) && numeric::unsigned_value(grade, 11)) {
+        if (const std::optional<std::string> words = numeric::ordinal(grade)) {
+            out.push_back({*words + " " + letter, 0.0});
+        }
+        return out;
+    }
+    // An ordinal before min: hvert 15. min is hvert femtende minut.
+    if (common::ends_with(text, ". min")) {
+        if (const std::optional<std::string> words = numeric::ordinal(text.substr(0, text.size() - 5))) {
+            out.push_back({*words + " minut", 0.0});
+        }
+        return out;
+    }
     const bool stop = text.back() == '.';
     // A range of ordinals: hver 4.–6. time is hver fjerde til sjette time.
     if (const std::optional<std::pair<std::string_view, std::string_view>> range = common::ordinal_range(text)) {
@@ -569,6 +587,16 @@ std::vector<Reading> readings(std::string_view text) {
         std::all_of(text.begin() + static_cast<std::ptrdiff_t>(dash) + 1, text.end(), lower)) {
         if (std::optional<std::string> n = numeric::number(text.substr(0, dash), false)) {
             out.push_back({*n + std::string(text.substr(dash + 1)), 1.1, CARDINAL});
+        }
+    }
+    // A decimal keeps its words apart from the word: 37,5-timers is syvogtredive komma fem timers.
+    const size_t comma = text.find(',');
+    if (dash != std::string_view::npos && comma != std::string_view::npos && comma > 0 && comma + 1 < dash &&
+        dash <= 6 && text.size() >= dash + 4 && common::only_ascii_digits(text.substr(0, comma)) &&
+        common::only_ascii_digits(text.substr(comma + 1, dash - comma - 1)) &&
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(dash) + 1, text.end(), lower)) {
+        if (const std::optional<Scored> d = numeric::decimal(text.substr(0, dash))) {
+            out.push_back({d->words + " " + std::string(text.substr(dash + 1)), 1.1 + d->cost, CARDINAL});
         }
     }
     // An inch mark before a compound's hyphen: 55"-tv is femoghalvtreds tommer tv.

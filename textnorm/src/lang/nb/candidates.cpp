@@ -430,7 +430,7 @@ void Boundary::evaluate() {
         }
         if (min_ >= 1060000 &&
             (start_.digit || common::starts_with(span_, "den ") || common::starts_with(span_, "Den ")) &&
-            (last == '.' || last == 'e')) {
+            (last == '.' || last == 'e' || common::ends_with(span_, ". min"))) {
             push_all(readings::ordinals(span_), 1.06, ORDINAL);
         }
         // A price with ,- beats its number followed by the marks ,- and a sentence's point:
@@ -603,7 +603,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         update(flags, c, buffer, marks_);
         // A number in quotation marks: its closing mark is no inch mark, nor before a hyphen.
         quote_seen = quote_seen || c == U'"';
-        const bool closes_quote = quote_seen && start > 0 && chars[start - 1] == U'"';
+        const bool closes_quote = quote_seen && common::quote_open(chars, start);
         if ((i + 1 == chars.size() || !is_alnum(chars[i + 1])) && !closes_quote) {
             Boundary(buffer, c, i + 1, s, flags, marks_, chars.substr(i + 1), out).evaluate();
         }

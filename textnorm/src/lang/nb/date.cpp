@@ -199,14 +199,14 @@ Readings parse(std::string_view text) {
             }
         }
     }
-    // Numeric dates: a day of digits (perhaps with its full stop), a month of digits, a
-    // year of four digits; only those separators can give a reading.
+    // Numeric dates: a day of digits (perhaps with its full stop) or a range of two days, a
+    // month of digits, a year of four digits; only those separators can give a reading.
     for (size_t first = 0; first < text.size(); ++first) {
         if (!is_date_separator(text[first])) {
             continue;
         }
         const std::string_view day_piece = text.substr(0, first);
-        if (day(day_piece).empty()) {
+        if (days_before_month(day_piece).empty()) {
             if (common::all_ascii_digits(day_piece) || common::all_ascii_digits(day_piece.substr(0, first - 1))) {
                 continue;
             }
@@ -224,7 +224,7 @@ Readings parse(std::string_view text) {
                 add_day_month_year(out, day_piece, *name, text.substr(second + 1));
                 // A day and a month with their points and no year: den 14.6. om morgenen.
                 if (second + 1 == text.size() && text[first] == '.' && text[second] == '.') {
-                    for (const Reading & d : day(day_piece)) {
+                    for (const Reading & d : days_before_month(day_piece)) {
                         out.push_back({d.text + " " + std::string(*name), d.weight});
                     }
                 }

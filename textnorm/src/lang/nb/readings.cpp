@@ -349,6 +349,13 @@ Readings ordinals(std::string_view span) {
         }
         return out;
     }
+    // An ordinal before min: hvert 15. min is hvert femtende minutt.
+    if (prefix.empty() && common::ends_with(rest, ". min")) {
+        if (const std::optional<std::string> o = number::ordinal(rest.substr(0, rest.size() - 5))) {
+            out.push_back({*o + " minutt", 0.0});
+        }
+        return out;
+    }
     for (const std::string_view ending : ORDINAL_ENDINGS) {
         if (!common::ends_with(rest, ending) || (!prefix.empty() && ending != ".")) {
             continue;

@@ -266,7 +266,12 @@ Readings whitelist(std::string_view span) {
     if (const std::optional<std::string> power = common::raised_power(text::decode_utf8(span))) {
         const size_t caret = power->find('^');
         const bool minus = power->at(caret + 1) == '-';
-        const std::optional<std::string> base = number::cardinal(std::string_view(*power).substr(0, caret), false);
+        const std::string_view base_text = std::string_view(*power).substr(0, caret);
+        std::optional<std::string> base = number::cardinal(base_text, false);
+        // A variable takes a raised power too (x² is x opphøyd i to), a unit does not (m²).
+        if (!base && base_text.size() == 1 && common::power_variable(base_text)) {
+            base = std::string(base_text);
+        }
         const std::optional<std::string> exponent =
             number::cardinal(std::string_view(*power).substr(caret + (minus ? 2 : 1)), false);
         if (base && exponent) {
@@ -384,6 +389,16 @@ Readings whitelist(std::string_view span) {
         std::all_of(span.begin() + static_cast<std::ptrdiff_t>(dash) + 1, span.end(), lower)) {
         if (std::optional<std::string> n = number::cardinal(span.substr(0, dash), true)) {
             out.push_back({*n + std::string(span.substr(dash + 1)), 0.0});
+        }
+    }
+    // A decimal keeps its words apart from the word: «37,5-timers» is «trettisju komma fem timers».
+    const size_t comma = span.find(',');
+    if (dash != std::string_view::npos && comma != std::string_view::npos && comma > 0 && comma + 1 < dash &&
+        dash <= 6 && span.size() >= dash + 4 && common::only_ascii_digits(span.substr(0, comma)) &&
+        common::only_ascii_digits(span.substr(comma + 1, dash - comma - 1)) &&
+        std::all_of(span.begin() + static_cast<std::ptrdiff_t>(dash) + 1, span.end(), lower)) {
+        for (const std::string & d : decimal_number(span.substr(0, dash))) {
+            out.push_back({d + " " + std::string(span.substr(dash + 1)), 0.0});
         }
     }
     // A rating, a decimal out of a whole number: «4,5/5» is «fire komma fem av fem».

@@ -543,7 +543,7 @@ void money_step(std::string_view text, Sink & sink) {
 
 bool measure_trigger(const Chars & chars) {
     const char32_t last = chars.chars.back();
-    return common::is_alphabetic(last) || last == U'%' || text::among(U"\u2030\u00A2\u00B0\u00B2\u00B3\"", last);
+    return common::is_alphabetic(last) || last == U'%' || text::among(U"\u2030\u00A2\u00B0\u00B2\u00B3\"\u2033", last);
 }
 
 void measure_step(std::string_view text, Sink & sink) {

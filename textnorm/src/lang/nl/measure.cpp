@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 121> UNITS = {{
+constexpr std::array<Pair, 124> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -87,6 +87,7 @@ constexpr std::array<Pair, 121> UNITS = {{
     {"l/100km", "liter per honderd kilometer"},
     {"Nm", "newtonmeter"},
     {"\"", "inch"},
+    {"\xE2\x80\xB3", "inch"},
     {"ft", "voet"},
     {"mi", "mijl"},
     {"kn", "knopen"},
@@ -95,6 +96,8 @@ constexpr std::array<Pair, 121> UNITS = {{
     {"mAh", "milliamp\xC3\xA8re-uur"},
     {"Ah", "amp\xC3\xA8re-uur"},
     {"kWh", "kilowattuur"},
+    {"MWh", "megawattuur"},
+    {"GWh", "gigawattuur"},
     {"Wh", "wattuur"},
     {"kW", "kilowatt"},
     {"kWp", "kilowattpiek"},

@@ -390,7 +390,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             continue;
         }
         // A number in quotation marks: its closing mark is no inch mark, nor before a hyphen.
-        if (start > 0 && chars[start - 1] == '"' && acc.find('"') != std::string::npos) {
+        if (acc.find('"') != std::string::npos && common::quote_open(chars, start)) {
             continue;
         }
         classify(acc, k + 1, std::nullopt, out);

@@ -70,8 +70,9 @@ const std::array<Currency, 2> CURRENCY_WORDS = {{
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> PER_UNIT_WORDS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> PER_UNIT_WORDS = {{
     {"h", "uur"},
+    {"u", "uur"},
     {"min", "minuut"},
     {"l", "liter"},
     {"kWh", "kilowattuur"},

@@ -367,12 +367,19 @@ void classify_range(std::u32string_view chars, size_t pos, Sink & sink) {
     const Side first = range_side(chars, pos);
     int32_t k = 0;
     for (const CardinalRecipe & left : first.runs) {
-        if (!is_range_dash(common::char_at(chars, left.end))) {
+        // Years may take a dash between blanks too: 1990 – 2000.
+        const bool spaced = common::char_at(chars, left.end) == ' ' &&
+                            is_range_dash(common::char_at(chars, left.end + 1)) &&
+                            common::char_at(chars, left.end + 2) == ' ';
+        if (!spaced && !is_range_dash(common::char_at(chars, left.end))) {
             continue;
         }
-        const Side second = range_side(chars, left.end + 1);
+        const Side second = range_side(chars, left.end + (spaced ? 3 : 1));
         for (const CardinalRecipe & right : second.runs) {
             const bool left_negative = first.negative, right_negative = second.negative;
+            if (spaced && !year_span(left_negative || right_negative, left, right)) {
+                continue;
+            }
             const CardinalRecipe l = left, r = right;
             // No range runs down: 3-0 is a score, tre noll.
             const bool score = !left_negative && !right_negative && !is_digit(common::char_at(chars, right.end)) &&

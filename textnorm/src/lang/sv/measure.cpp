@@ -211,6 +211,10 @@ void units(std::u32string_view chars, size_t start, bool neuter, bool plural, co
             if ((thousands || millions) && end == start + 1) {
                 return;
             }
+            // A " that closes an open quotation is no inch mark.
+            if (matched.key == "\"" && common::quote_open(chars, pos)) {
+                return;
+            }
             const text::Row & row = minutes && matched.key == "m" ? MINUTE : matched;
             if (!plural) {
                 unit_and_per(chars, row.value, end, row.weight, callback);

@@ -342,9 +342,12 @@ void stars(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // A number and a power in raised digits: 10²³ is "tio upphöjt till tjugotre", 10⁻¹⁹ "tio
-// upphöjt till minus nitton".
+// upphöjt till minus nitton"; so is a variable of one small letter after a blank (x² is "x
+// upphöjt till två").
 void power(std::u32string_view chars, size_t pos, Sink & sink) {
-    const size_t base = digits_end(chars, pos, 4);
+    const bool variable = (pos == 0 || text::is_lattice_space(chars[pos - 1])) && pos + 1 < chars.size() &&
+                          common::power_variable(text::encode_utf8(chars.substr(pos, 1)));
+    const size_t base = variable ? pos + 1 : digits_end(chars, pos, 4);
     if (base == pos || (pos > 0 && common::is_ascii_digit(chars[pos - 1])) || common::char_at(chars, base) == '^') {
         return;
     }
@@ -352,7 +355,9 @@ void power(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!exponent || (exponent->end < chars.size() && common::is_alphanumeric(chars[exponent->end]))) {
         return;
     }
-    const std::optional<std::string> left = number::cardinal(text::encode_utf8(chars.substr(pos, base - pos)));
+    const std::optional<std::string> left = variable
+                                                ? text::encode_utf8(chars.substr(pos, 1))
+                                                : number::cardinal(text::encode_utf8(chars.substr(pos, base - pos)));
     const std::optional<std::string> right = number::cardinal(text::encode_utf8(exponent->digits));
     if (!left || !right) {
         return;

@@ -125,6 +125,11 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
         }
     }
     const bool masculine = end >= 2 && chars[end - 2] == ':' && (chars[end - 1] == 'e' || chars[end - 1] == 'E');
+    // An ordinal before min: var 15:e min is var femtonde minut.
+    if (noun.empty() && common::starts_with(chars, end, U" min") && !is_any_letter(common::char_at(chars, end + 4))) {
+        noun = "minut";
+        end += 4;
+    }
     // A section's paragraph wins over a count of pieces (två stycken).
     const int64_t weight = noun == "stycket" ? WEIGHT - 1 : WEIGHT;
     sink.push(end, weight, ID, [&digits, &last, noun, masculine] {

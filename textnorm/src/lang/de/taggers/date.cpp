@@ -260,19 +260,21 @@ bool goes_on(std::u32string_view chars, size_t dot) {
 // Numeric months from `at` after a day; a year may follow after a dot. Where the sentence
 // goes on the dot after the month belongs to the date, which then beats the date and a
 // full stop. Without that dot a date needs a word such as am before it, and after der a
-// month of two digits: Python 3.12 is a version, der 1.6 TDI an engine.
-void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::string_view ending, Sink & sink) {
+// month of two digits: Python 3.12 is a version, der 1.6 TDI an engine. A range of days
+// (24.–26.12.) has its first day in `from`.
+void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::string_view ending, unsigned from,
+                   Sink & sink) {
     for (const Alternative & m : alternatives(chars, at, 12)) {
         const bool dotted = m.end < chars.size() && chars[m.end] == '.';
         if (!dotted && (ending.empty() || (ending == "te" && m.end - at < 2))) {
             continue;
         }
-        push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), ending, 0,
+        push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), ending, from,
                        sink);
         if (dotted && goes_on(chars, m.end)) {
             sink.push(m.end + 1, 1099900, [&](std::string & out) {
                 const std::string d = words(day);
-                write_tag(out, &d, month_name(m.value), nullptr, false, ending);
+                write_tag(out, &d, month_name(m.value), nullptr, false, ending, from);
             });
         }
     }
@@ -383,35 +385,49 @@ bool year_range(std::u32string_view chars, size_t a, size_t b) {
     return second > first && second - first < 100;
 }
 
-// Whether the year at `a` opens or closes such a range, its years joined by a hyphen or
-// by bis.
+// The length of the dash at `e` that joins a range's years: a hyphen, or a dash between
+// blanks (1990 – 2000); 0 for none.
+size_t year_dash(std::u32string_view chars, size_t e) {
+    if (e < chars.size() && chars[e] == '-') {
+        return 1;
+    }
+    const std::u32string_view spaced = chars.substr(e, 3);
+    return spaced == U" \u2013 " || spaced == U" - " ? 3 : 0;
+}
+
+// Whether the year at `a` opens or closes such a range, its years joined by a dash or by
+// bis.
 bool in_year_range(std::u32string_view chars, size_t a) {
     const size_t e = a + 4;
-    if (e < chars.size() && chars[e] == '-') {
-        return year_range(chars, a, e + 1);
+    if (const size_t dash = year_dash(chars, e)) {
+        return year_range(chars, a, e + dash);
     }
     if (chars.substr(e, 5) == U" bis ") {
         return year_range(chars, a, e + 5);
     }
-    return a >= 9 && chars.substr(a - 5, 5) == U" bis " && year_range(chars, a - 9, a);
+    return (a >= 9 && chars.substr(a - 5, 5) == U" bis " && year_range(chars, a - 9, a)) ||
+           (a >= 7 && year_dash(chars, a - 3) == 3 && year_range(chars, a - 7, a));
 }
 
 // The second year of a range whose first year stands after a word such as Jahre, or
 // which rises within a century: in Jahre 1990-1995 the hyphen at `pos` opens neunzehn
-// hundert fünf und neunzig.
+// hundert fünf und neunzig; a dash between blanks (1990 – 1995) opens it too.
 void range_year(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (pos < 4 || !year_reading(chars, pos - 4) ||
-        (!after_year_word(chars, pos - 4) && !in_year_range(chars, pos - 4))) {
+    const bool spaced = pos >= 5 && year_dash(chars, pos - 1) == 3;
+    const size_t first = pos - (spaced ? 5 : 4);
+    const size_t second = pos + (spaced ? 2 : 1);
+    if (pos < 4 || (!spaced && chars[pos] != '-') || !year_reading(chars, first) ||
+        (!after_year_word(chars, first) && !in_year_range(chars, first))) {
         return;
     }
-    const std::optional<YearReading> y = year_reading(chars, pos + 1);
-    if (!y || (pos + 5 < chars.size() && is_digit(chars[pos + 5]))) {
+    const std::optional<YearReading> y = year_reading(chars, second);
+    if (!y || (second + 4 < chars.size() && is_digit(chars[second + 4]))) {
         return;
     }
-    sink.push(pos + 5, 1100000 + y->cost - 2000, [&](std::string & out) {
+    sink.push(second + 4, 1100000 + y->cost - 2000, [&](std::string & out) {
         common::TagWriter tag(out, "date");
         tag.field("range", "true");
-        tag.field("year", year_words(chars, pos + 1, y->kind));
+        tag.field("year", year_words(chars, second, y->kind));
         tag.close();
     });
 }
@@ -600,11 +616,11 @@ const text::Table & names() {
 }
 
 bool Date::may_start(char32_t c) const {
-    return is_digit(c) || c == '-' || text::among(U"JFMASONDjfmasond", c);
+    return is_digit(c) || c == '-' || c == U'\u2013' || text::among(U"JFMASONDjfmasond", c);
 }
 
 void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
-    if (chars[pos] == '-') {
+    if (chars[pos] == '-' || chars[pos] == U'\u2013') {
         range_year(chars, pos, sink);
         return;
     }
@@ -631,12 +647,18 @@ void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         if (whole && d + 1 < chars.size() && (chars[d + 1] == U'–' || chars[d + 1] == '-')) {
             for (const Alternative & last : alternatives(chars, d + 2, 31)) {
                 const size_t l = last.end;
-                if (l + 2 < chars.size() && chars[l] == '.' && chars[l + 1] == ' ' && last.value > day.value) {
+                if (l + 1 >= chars.size() || chars[l] != '.' || last.value <= day.value) {
+                    continue;
+                }
+                if (chars[l + 1] == ' ' && l + 2 < chars.size()) {
                     month_word(chars, l + 2, last.value, ending, day.value, sink);
+                }
+                if (chars[l + 1] != ' ') {
+                    numeric_month(chars, l + 1, last.value, ending, day.value, sink);
                 }
             }
         }
-        numeric_month(chars, d + 1, day.value, ending, sink);
+        numeric_month(chars, d + 1, day.value, ending, 0, sink);
     }
     year_first(chars, pos, ending, sink);
     month_year(chars, pos, sink);

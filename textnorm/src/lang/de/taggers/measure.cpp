@@ -235,7 +235,7 @@ bool section_letter_at(std::u32string_view chars, size_t p, const Num & num) {
     return mark > 0 && chars[mark - 1] == U'§';
 }
 
-// `quoted` when a quotation mark opens before the number: the " after it closes the quote
+// `quoted` when a quotation is open before the number: the " after it closes the quote
 // and is no inch mark.
 void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit, bool minutes,
                   bool quoted, Sink & sink) {
@@ -449,7 +449,7 @@ void score(std::u32string_view chars, size_t pos, Sink & sink) {
 void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     const bool neg = chars[pos] == '-';
     const size_t s = neg ? pos + 1 : pos;
-    const bool quoted = pos > 0 && chars[pos - 1] == '"';
+    const bool quoted = common::quote_open(chars, pos);
     if (!neg) {
         blood_pressure(chars, pos, sink);
         rating(chars, pos, sink);

@@ -596,21 +596,68 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
 
 constexpr std::u32string_view RAISED_DIGITS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
 
-// A power in raised digits after a number: 10²³ is zehn hoch drei und zwanzig, 10⁻¹⁹ zehn
-// hoch minus neunzehn.
-void power(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (pos == 0 || !cardinal::is_digit(chars[pos - 1])) {
-        return;
-    }
+// A power in raised digits at `pos` (²³, ⁻¹⁹) appended to `words` from hoch on; its end, or
+// 0 when none stands there.
+size_t raised_power_words(std::u32string_view chars, size_t pos, std::string & words) {
     const bool minus = chars[pos] == U'⁻';
     std::u32string digits;
     size_t end = pos + (minus ? 1 : 0);
     for (; end < chars.size() && digits.size() < 3 && text::among(RAISED_DIGITS, chars[end]); ++end) {
         digits += static_cast<char32_t>('0' + RAISED_DIGITS.find(chars[end]));
     }
-    std::string words = minus ? "hoch minus " : "hoch ";
+    words += minus ? "hoch minus " : "hoch ";
     if (digits.empty() || text::among(RAISED_DIGITS, common::char_at(chars, end)) ||
         !cardinal::write_graph(digits, words)) {
+        return 0;
+    }
+    return end;
+}
+
+// A power in raised digits after a number: 10²³ is zehn hoch drei und zwanzig, 10⁻¹⁹ zehn
+// hoch minus neunzehn.
+void power(std::u32string_view chars, size_t pos, Sink & sink) {
+    std::string words;
+    const size_t end = pos > 0 && cardinal::is_digit(chars[pos - 1]) ? raised_power_words(chars, pos, words) : 0;
+    if (end != 0) {
+        sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+    }
+}
+
+// A variable of one small letter after a blank or at the start before a power in raised
+// digits: x² is x hoch zwei; 2x² and m² stay.
+void variable_power(std::u32string_view chars, size_t pos, Sink & sink) {
+    if ((pos > 0 && !cardinal::is_blank(chars[pos - 1])) || pos + 1 >= chars.size() ||
+        !common::power_variable(text::encode_utf8(chars.substr(pos, 1)))) {
+        return;
+    }
+    std::string words = text::encode_utf8(chars.substr(pos, 1)) + " ";
+    const size_t end = raised_power_words(chars, pos + 1, words);
+    if (end != 0 && (end == chars.size() || !common::is_alphanumeric(chars[end]))) {
+        sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+    }
+}
+
+// A capital with one to three plus signs or a minus sign after it, as a grade or an energy
+// class is written, after a blank or a bracket: A+++ is A plus plus plus, A− A minus; AB+,
+// A-Note and the language C++ stay.
+void signed_letter(std::u32string_view chars, size_t pos, Sink & sink) {
+    if ((pos > 0 && !cardinal::is_blank(chars[pos - 1]) && chars[pos - 1] != '(') || chars[pos] < 'A' ||
+        chars[pos] > 'Z') {
+        return;
+    }
+    std::string words(1, static_cast<char>(chars[pos]));
+    size_t end = pos + 1;
+    if (common::char_at(chars, end) == U'\u2212') {
+        words += " minus";
+        ++end;
+    } else {
+        while (common::char_at(chars, end) == '+' && end - pos <= 3) {
+            words += " plus";
+            ++end;
+        }
+    }
+    const char32_t after = common::char_at(chars, end);
+    if (end == pos + 1 || common::is_alphanumeric(after) || text::among(U"+-\u2212", after) || words == "C plus plus") {
         return;
     }
     sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
@@ -692,9 +739,7 @@ void lottery(std::u32string_view chars, size_t pos, Sink & sink) {
               [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
 }
 
-}  // namespace
-
-bool WhiteList::may_start(char32_t c) const {
+bool entry_may_start(char32_t c) {
     const auto starts = [c](const auto & row) { return row.first[0] == c; };
     return std::binary_search(first_chars().begin(), first_chars().end(), c) ||
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
@@ -704,8 +749,16 @@ bool WhiteList::may_start(char32_t c) const {
            c == U'⁻' || text::among(RAISED_DIGITS, c);
 }
 
+}  // namespace
+
+// A small letter may be a variable before a raised power.
+bool WhiteList::may_start(char32_t c) const {
+    return entry_may_start(c) || (c >= 'a' && c <= 'z');
+}
+
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
-    if (!may_start(chars[pos])) {
+    variable_power(chars, pos, sink);
+    if (!entry_may_start(chars[pos])) {
         return;
     }
     // A key that starts with a digit starts no number's tail: 25G holds no 5G.
@@ -723,6 +776,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     stars(chars, pos, sink);
     quarter(chars, pos, sink);
     power(chars, pos, sink);
+    signed_letter(chars, pos, sink);
     formula(chars, pos, sink);
     absolute(chars, pos, sink);
     half_before_noun(chars, pos, sink);
