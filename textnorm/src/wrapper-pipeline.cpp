@@ -250,6 +250,9 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         if (code_in(code, {"fi", "da", "nb"})) {
             r = then(std::move(r), text, day_month_final_point);
         }
+        if (code_in(code, {"bn", "kn", "ml", "ta", "te"})) {
+            r = then(std::move(r), text, en_blank_thousands);
+        }
         // Before the signs are read, so that a term of a sum stays as it is.
         if (const std::optional<TimesWords> times = times_words(code)) {
             const bool point = code_in(code, {"bn", "gu", "hi", "kn", "ml", "mr", "or", "pa", "ta", "te", "tl", "ur"});

@@ -63,6 +63,8 @@ Rewrite en_slash(std::string_view text);
 // "3/5 stars", "a 7/10.", becomes "9 out of 10", and a numbered item's place, "Track 3/12", "3 of 12".
 Rewrite en_scores(std::string_view text);
 Rewrite en_money_k(std::string_view text);
+// Thousands grouped by blanks ("12 000") get commas, in English and the Indian grammars that
+// read them with commas.
 Rewrite en_blank_thousands(std::string_view text);
 // A number of five to nine digits written without groups is a count where the word after it
 // counts something ("25000 people") or the word before it makes it an amount ("about 25000"),

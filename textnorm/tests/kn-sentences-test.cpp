@@ -939,4 +939,17 @@ TEST(KnSentences, AMapsScale) {
     check(cases, "kn");
 }
 
+// Thousands grouped by a blank, a no-break, narrow or thin space read as one number; a
+// telephone number's groups after its plus stay digits.
+TEST(KnSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ತಿಂಗಳ ಸಂಬಳ 35 000 ರೂಪಾಯಿ", "ತಿಂಗಳ ಸಂಬಳ ಮೂವತ್ತೈದು ಸಾವಿರ ರೂಪಾಯಿ"},
+        {"20\u00A0000 ಕಿ.ಮೀ. ಪ್ರಯಾಣ", "ಇಪ್ಪತ್ತು ಸಾವಿರ ಕಿಲೋಮೀಟರ್ ಪ್ರಯಾಣ"},
+        {"ಜನಸಂಖ್ಯೆ 1\u202F250\u202F000 ಜನ", "ಜನಸಂಖ್ಯೆ ಹನ್ನೆರಡು ಲಕ್ಷದ ಐವತ್ತು ಸಾವಿರ ಜನ"},
+        {"ಬೆಲೆ 3\u2009500 €.", "ಬೆಲೆ ಮೂರು ಸಾವಿರದ ಐನೂರು ಯೂರೊ."},
+        {"+91 987 654 3210", "ಪ್ಲಸ್ ಒಂಬತ್ತು ಒಂದು ಒಂಬತ್ತು ಎಂಟು ಏಳು ಆರು ಐದು ನಾಲ್ಕು ಮೂರು ಎರಡು ಒಂದು ಸೊನ್ನೆ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

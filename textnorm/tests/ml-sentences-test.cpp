@@ -989,4 +989,17 @@ TEST(MlSentences, OneBeforeAMeasureOrAUnitOfTime) {
     check(cases, "ml");
 }
 
+// Thousands grouped by a blank, a no-break, narrow or thin space read as one number; a
+// telephone number's groups after its plus stay digits.
+TEST(MlSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"മാസ ശമ്പളം 35 000 രൂപ", "മാസ ശമ്പളം മുപ്പത്തിയഞ്ചായിരം രൂപ"},
+        {"20\u00A0000 കി.മീ. യാത്ര", "ഇരുപതിനായിരം കിലോമീറ്റർ യാത്ര"},
+        {"ജനസംഖ്യ 1\u202F250\u202F000 പേർ", "ജനസംഖ്യ പന്ത്രണ്ട് ലക്ഷത്തി അൻപതിനായിരം പേർ"},
+        {"വില 3\u2009500 €.", "വില മൂന്നായിരത്തി അഞ്ഞൂറ് യൂറോ."},
+        {"+91 987 654 3210", "പ്ലസ് ഒൻപത് ഒന്ന് ഒൻപത് എട്ട് ഏഴ് ആറ് അഞ്ച് നാല് മൂന്ന് രണ്ട് ഒന്ന് പൂജ്യം"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

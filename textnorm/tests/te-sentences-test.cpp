@@ -1009,4 +1009,17 @@ TEST(TeSentences, AMapsScale) {
     check(cases, "te");
 }
 
+// Thousands grouped by a blank, a no-break, narrow or thin space read as one number; a
+// telephone number's groups after its plus stay digits.
+TEST(TeSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"నెల జీతం 35 000 రూపాయలు", "నెల జీతం ముప్పై ఐదు వేల రూపాయలు"},
+        {"20\u00A0000 కి.మీ. ప్రయాణం", "ఇరవై వేల కిలోమీటర్లు ప్రయాణం"},
+        {"జనాభా 1\u202F250\u202F000 మంది", "జనాభా పన్నెండు లక్షల యాభై వేల మంది"},
+        {"ధర 3\u2009500 €.", "ధర మూడు వేల ఐదు వందల యూరోలు."},
+        {"+91 987 654 3210", "ప్లస్ తొమ్మిది ఒకటి తొమ్మిది ఎనిమిది ఏడు ఆరు ఐదు నాలుగు మూడు రెండు ఒకటి సున్నా"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
