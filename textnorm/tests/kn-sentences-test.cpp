@@ -952,4 +952,14 @@ TEST(KnSentences, ThousandsGroupedByBlanks) {
     check(cases, "kn");
 }
 
+// An inch mark after a number is the inch; after a coordinate's minutes it stays seconds.
+TEST(KnSentences, ScreenSizesInInches) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"27″ ಮಾನಿಟರ್", "ಇಪ್ಪತ್ತೇಳು ಇಂಚು ಮಾನಿಟರ್"},
+        {"(55″ ಟಿವಿ)", "(ಐವತ್ತೈದು ಇಂಚು ಟಿವಿ)"},
+        {"48°51′24″N", "ನಲವತ್ತೆಂಟು ಡಿಗ್ರಿ ಐವತ್ತೊಂದು ನಿಮಿಷ ಇಪ್ಪತ್ತನಾಲ್ಕು ಸೆಕೆಂಡ್ ಉತ್ತರ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

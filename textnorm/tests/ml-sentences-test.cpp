@@ -1002,4 +1002,22 @@ TEST(MlSentences, ThousandsGroupedByBlanks) {
     check(cases, "ml");
 }
 
+// An inch mark after a number is the inch; after a coordinate's minutes it stays seconds.
+TEST(MlSentences, ScreenSizesInInches) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"27″ മോണിറ്റർ", "ഇരുപത്തിയേഴ് ഇഞ്ച് മോണിറ്റർ"},
+        {"(55″ ടിവി)", "(അൻപത്തിയഞ്ച് ഇഞ്ച് ടിവി)"},
+        {"48°51′24″N", "നാൽപ്പത്തിയെട്ട് ഡിഗ്രി അൻപത്തിയൊന്ന് മിനിറ്റ് ഇരുപത്തിനാല് സെക്കൻഡ് വടക്ക്"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, MegawattHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"വർഷം 3 MWh വൈദ്യുതി", "വർഷം മൂന്ന് മെഗാവാട്ട് മണിക്കൂർ വൈദ്യുതി"},
+        {"1 MWh", "ഒരു മെഗാവാട്ട് മണിക്കൂർ"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -933,4 +933,14 @@ TEST(TaSentences, ThousandsGroupedByBlanks) {
     check(cases, "ta");
 }
 
+// An inch mark after a number is the inch; after a coordinate's minutes it stays seconds.
+TEST(TaSentences, ScreenSizesInInches) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"27″ மானிட்டர்", "இருபத்து ஏழு அங்குலம் மானிட்டர்"},
+        {"(55″ டிவி)", "(ஐம்பத்து ஐந்து அங்குலம் டிவி)"},
+        {"48°51′24″N", "நாற்பத்து எட்டு டிகிரி ஐம்பத்து ஒன்று நிமிடம் இருபத்து நான்கு விநாடி வடக்கு"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

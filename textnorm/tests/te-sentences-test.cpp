@@ -1022,4 +1022,14 @@ TEST(TeSentences, ThousandsGroupedByBlanks) {
     check(cases, "te");
 }
 
+// An inch mark after a number is the inch; after a coordinate's minutes it stays seconds.
+TEST(TeSentences, ScreenSizesInInches) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"27″ మానిటర్", "ఇరవై ఏడు అంగుళాలు మానిటర్"},
+        {"(55″ టీవీ)", "(యాభై ఐదు అంగుళాలు టీవీ)"},
+        {"48°51′24″N", "నలభై ఎనిమిది డిగ్రీలు యాభై ఒక నిమిషాలు ఇరవై నాలుగు సెకన్లు ఉత్తరం"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
