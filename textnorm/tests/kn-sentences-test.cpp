@@ -962,4 +962,14 @@ TEST(KnSentences, ScreenSizesInInches) {
     check(cases, "kn");
 }
 
+// A small syllable after a number and a hyphen is a word and keeps its writing; letters
+// without a vowel between are spelled.
+TEST(KnSentences, AWordAfterANumbersHyphen) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"64-bit ಆಪರೇಟಿಂಗ್ ಸಿಸ್ಟಮ್", "ಅರವತ್ತನಾಲ್ಕು-bit ಆಪರೇಟಿಂಗ್ ಸಿಸ್ಟಮ್"},
+        {"mp3 ಫೈಲ್", "ಎಮ್ ಪಿ ಮೂರು ಫೈಲ್"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

@@ -1020,4 +1020,14 @@ TEST(MlSentences, MegawattHours) {
     check(cases, "ml");
 }
 
+// A small syllable after a number and a hyphen is a word and keeps its writing; letters
+// without a vowel between are spelled.
+TEST(MlSentences, AWordAfterANumbersHyphen) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"64-bit ഓപ്പറേറ്റിംഗ് സിസ്റ്റം", "അറുപത്തിനാല്-bit ഓപ്പറേറ്റിംഗ് സിസ്റ്റം"},
+        {"mp3 ഫയൽ", "എം പി മൂന്ന് ഫയൽ"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

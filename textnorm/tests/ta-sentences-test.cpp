@@ -943,4 +943,14 @@ TEST(TaSentences, ScreenSizesInInches) {
     check(cases, "ta");
 }
 
+// A small syllable after a number and a hyphen is a word and keeps its writing; letters
+// without a vowel between are spelled.
+TEST(TaSentences, AWordAfterANumbersHyphen) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"64-bit இயங்குதளம்", "அறுபத்து நான்கு-bit இயங்குதளம்"},
+        {"mp3 கோப்பு", "எம் பி மூன்று கோப்பு"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -1032,4 +1032,14 @@ TEST(TeSentences, ScreenSizesInInches) {
     check(cases, "te");
 }
 
+// A small syllable after a number and a hyphen is a word and keeps its writing; letters
+// without a vowel between are spelled.
+TEST(TeSentences, AWordAfterANumbersHyphen) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"64-bit ఆపరేటింగ్ సిస్టమ్", "అరవై నాలుగు-bit ఆపరేటింగ్ సిస్టమ్"},
+        {"mp3 ఫైల్", "ఎం పి మూడు ఫైల్"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
