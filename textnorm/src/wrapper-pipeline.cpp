@@ -381,7 +381,8 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code_in(code, {"ja", "ko", "th", "zh"})) {
         r = then(std::move(r), text, scale_blank_groups);
     }
-    if (code_in(code, {"ar", "he", "id", "ja", "ko", "th", "tl", "vi", "zh"})) {
+    if (code_in(code, {"ar", "bn", "gu", "he", "hi", "id", "ja", "kn", "ko", "ml", "mr", "pa", "ta", "te", "th", "tl",
+                       "ur", "vi", "zh"})) {
         const char mark = code_in(code, {"id", "vi"}) ? '.' : ',';
         r = then(std::move(r), text, [&](std::string_view t) { return blank_thousands(t, mark); });
     }
@@ -398,7 +399,6 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, [&](std::string_view t) { return comma_grouped_number(t, group); });
     }
     if (code_in(code, {"gu", "hi", "mr", "pa", "ur"})) {
-        r = then(std::move(r), text, blank_grouped_number);
         r = then(std::move(r), text, times_sign_first);
     }
     r = then(std::move(r), text, swiss_whole_amount);

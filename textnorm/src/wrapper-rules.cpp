@@ -1136,30 +1136,6 @@ Rewrite comma_grouped_number(std::string_view text, char32_t group) {
     });
 }
 
-Rewrite blank_grouped_number(std::string_view text) {
-    const auto is_blank = [](char32_t x) { return text::among(U" \u00A0\u2009\u202F", x); };
-    const auto blank_digit = [&](const std::u32string & c, size_t k) {
-        return k < c.size() && is_blank(c[k]) && ascii_digit_at(c, k + 1);
-    };
-    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
-        if (!ascii_digit_at(c, i) || (i > 0 && (word_at(c, i - 1) || text::among(U".,:", c[i - 1]))) ||
-            (i > 1 && blank_digit(c, i - 1) && ascii_digit_at(c, i - 2))) {
-            return i;
-        }
-        int groups = 0;
-        const size_t end = thousands_groups_end(c, i, is_blank, groups);
-        if (groups == 0 || word_at(c, end) || blank_digit(c, end)) {
-            return i;
-        }
-        for (size_t k = i; k < end; ++k) {
-            if (!is_blank(c[k])) {
-                text::append_utf8(out, c[k]);
-            }
-        }
-        return end;
-    });
-}
-
 Rewrite times_sign_first(std::string_view text) {
     if (text.find("\u00D7") == std::string_view::npos) {
         return std::nullopt;

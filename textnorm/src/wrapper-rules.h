@@ -251,11 +251,6 @@ Rewrite number_sign_apart(std::string_view text);
 // An emoji written onto a number ("🔥5", "10🔥") goes apart from it, so that the number is read.
 Rewrite emoji_apart(std::string_view text);
 
-// A number grouped in threes by blanks, no-break or thin spaces ("20 000", "1 500 000") loses
-// them, for the languages that would read the groups apart; a run of such groups that goes
-// on after its last ("1 800 180 1551") stays.
-Rewrite blank_grouped_number(std::string_view text);
-
 // A times sign before a whole number, with no number before it ("×10 zoom"), goes after the
 // number, where it counts times ("10× zoom").
 Rewrite times_sign_first(std::string_view text);

@@ -1032,4 +1032,17 @@ TEST(BnSentences, AYearRangeWithACaseEnding) {
     check(cases, "bn");
 }
 
+// Thousands grouped by a blank, a no-break, narrow or thin space read as one number; a
+// telephone number's groups after its plus stay digits.
+TEST(BnSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"মাসিক বেতন 35 000 টাকা", "মাসিক বেতন পঁয়ত্রিশ হাজার টাকা"},
+        {"২০\u00A0০০০ কিমি পথ", "কুড়ি হাজার কিলোমিটার পথ"},
+        {"জনসংখ্যা 1\u202F250\u202F000 জন", "জনসংখ্যা বারো লাখ পঞ্চাশ হাজার জন"},
+        {"দাম 3\u2009500 €।", "দাম তিন হাজার পাঁচশো ইউরো।"},
+        {"+91 987 654 3210", "প্লাস নয় এক নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

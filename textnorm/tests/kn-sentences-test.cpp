@@ -939,4 +939,37 @@ TEST(KnSentences, AMapsScale) {
     check(cases, "kn");
 }
 
+// Thousands grouped by a blank, a no-break, narrow or thin space read as one number; a
+// telephone number's groups after its plus stay digits.
+TEST(KnSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ತಿಂಗಳ ಸಂಬಳ 35 000 ರೂಪಾಯಿ", "ತಿಂಗಳ ಸಂಬಳ ಮೂವತ್ತೈದು ಸಾವಿರ ರೂಪಾಯಿ"},
+        {"20\u00A0000 ಕಿ.ಮೀ. ಪ್ರಯಾಣ", "ಇಪ್ಪತ್ತು ಸಾವಿರ ಕಿಲೋಮೀಟರ್ ಪ್ರಯಾಣ"},
+        {"ಜನಸಂಖ್ಯೆ 1\u202F250\u202F000 ಜನ", "ಜನಸಂಖ್ಯೆ ಹನ್ನೆರಡು ಲಕ್ಷದ ಐವತ್ತು ಸಾವಿರ ಜನ"},
+        {"ಬೆಲೆ 3\u2009500 €.", "ಬೆಲೆ ಮೂರು ಸಾವಿರದ ಐನೂರು ಯೂರೊ."},
+        {"+91 987 654 3210", "ಪ್ಲಸ್ ಒಂಬತ್ತು ಒಂದು ಒಂಬತ್ತು ಎಂಟು ಏಳು ಆರು ಐದು ನಾಲ್ಕು ಮೂರು ಎರಡು ಒಂದು ಸೊನ್ನೆ"},
+    };
+    check(cases, "kn");
+}
+
+// An inch mark after a number is the inch; after a coordinate's minutes it stays seconds.
+TEST(KnSentences, ScreenSizesInInches) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"27″ ಮಾನಿಟರ್", "ಇಪ್ಪತ್ತೇಳು ಇಂಚು ಮಾನಿಟರ್"},
+        {"(55″ ಟಿವಿ)", "(ಐವತ್ತೈದು ಇಂಚು ಟಿವಿ)"},
+        {"48°51′24″N", "ನಲವತ್ತೆಂಟು ಡಿಗ್ರಿ ಐವತ್ತೊಂದು ನಿಮಿಷ ಇಪ್ಪತ್ತನಾಲ್ಕು ಸೆಕೆಂಡ್ ಉತ್ತರ"},
+    };
+    check(cases, "kn");
+}
+
+// A small syllable after a number and a hyphen is a word and keeps its writing; letters
+// without a vowel between are spelled.
+TEST(KnSentences, AWordAfterANumbersHyphen) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"64-bit ಆಪರೇಟಿಂಗ್ ಸಿಸ್ಟಮ್", "ಅರವತ್ತನಾಲ್ಕು-bit ಆಪರೇಟಿಂಗ್ ಸಿಸ್ಟಮ್"},
+        {"mp3 ಫೈಲ್", "ಎಮ್ ಪಿ ಮೂರು ಫೈಲ್"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

@@ -989,4 +989,45 @@ TEST(MlSentences, OneBeforeAMeasureOrAUnitOfTime) {
     check(cases, "ml");
 }
 
+// Thousands grouped by a blank, a no-break, narrow or thin space read as one number; a
+// telephone number's groups after its plus stay digits.
+TEST(MlSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"മാസ ശമ്പളം 35 000 രൂപ", "മാസ ശമ്പളം മുപ്പത്തിയഞ്ചായിരം രൂപ"},
+        {"20\u00A0000 കി.മീ. യാത്ര", "ഇരുപതിനായിരം കിലോമീറ്റർ യാത്ര"},
+        {"ജനസംഖ്യ 1\u202F250\u202F000 പേർ", "ജനസംഖ്യ പന്ത്രണ്ട് ലക്ഷത്തി അൻപതിനായിരം പേർ"},
+        {"വില 3\u2009500 €.", "വില മൂന്നായിരത്തി അഞ്ഞൂറ് യൂറോ."},
+        {"+91 987 654 3210", "പ്ലസ് ഒൻപത് ഒന്ന് ഒൻപത് എട്ട് ഏഴ് ആറ് അഞ്ച് നാല് മൂന്ന് രണ്ട് ഒന്ന് പൂജ്യം"},
+    };
+    check(cases, "ml");
+}
+
+// An inch mark after a number is the inch; after a coordinate's minutes it stays seconds.
+TEST(MlSentences, ScreenSizesInInches) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"27″ മോണിറ്റർ", "ഇരുപത്തിയേഴ് ഇഞ്ച് മോണിറ്റർ"},
+        {"(55″ ടിവി)", "(അൻപത്തിയഞ്ച് ഇഞ്ച് ടിവി)"},
+        {"48°51′24″N", "നാൽപ്പത്തിയെട്ട് ഡിഗ്രി അൻപത്തിയൊന്ന് മിനിറ്റ് ഇരുപത്തിനാല് സെക്കൻഡ് വടക്ക്"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, MegawattHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"വർഷം 3 MWh വൈദ്യുതി", "വർഷം മൂന്ന് മെഗാവാട്ട് മണിക്കൂർ വൈദ്യുതി"},
+        {"1 MWh", "ഒരു മെഗാവാട്ട് മണിക്കൂർ"},
+    };
+    check(cases, "ml");
+}
+
+// A small syllable after a number and a hyphen is a word and keeps its writing; letters
+// without a vowel between are spelled.
+TEST(MlSentences, AWordAfterANumbersHyphen) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"64-bit ഓപ്പറേറ്റിംഗ് സിസ്റ്റം", "അറുപത്തിനാല്-bit ഓപ്പറേറ്റിംഗ് സിസ്റ്റം"},
+        {"mp3 ഫയൽ", "എം പി മൂന്ന് ഫയൽ"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -887,4 +887,22 @@ TEST(OrSentences, ARecipesCountsAndUnits) {
     check(cases, "or");
 }
 
+// An inch mark after a number is the inch; after a coordinate's minutes it stays seconds.
+TEST(OrSentences, ScreenSizesInInches) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"27″ ମନିଟର", "ସତାଇଶ ଇଞ୍ଚ୍ ମନିଟର"},
+        {"(55″ ଟିଭି)", "(ପଞ୍ଚାବନ ଇଞ୍ଚ୍ ଟିଭି)"},
+        {"48°51′24″N", "ଅଠଚାଳିଶ ଡିଗ୍ରୀ ଏକାବନ ମିନିଟ୍ ଚଉବିଶ ସେକେଣ୍ଡ ଉତ୍ତର"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, MegawattHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ବାର୍ଷିକ 3 MWh ବିଦ୍ୟୁତ୍", "ବାର୍ଷିକ ତିନି ମେଗାୱାଟ୍-ଘଣ୍ଟା ବିଦ୍ୟୁତ୍"},
+        {"1 MWh", "ଏକ ମେଗାୱାଟ୍-ଘଣ୍ଟା"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

@@ -920,4 +920,37 @@ TEST(TaSentences, AnEndingGluedToARangesSecondNumber) {
     check(cases, "ta");
 }
 
+// Thousands grouped by a blank, a no-break, narrow or thin space read as one number; a
+// telephone number's groups after its plus stay digits.
+TEST(TaSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"மாத சம்பளம் 35 000 ரூபாய்", "மாத சம்பளம் முப்பத்து ஐந்தாயிரம் ரூபாய்"},
+        {"20\u00A0000 கி.மீ. பயணம்", "இருபதாயிரம் கிலோமீட்டர் பயணம்"},
+        {"மக்கள்தொகை 1\u202F250\u202F000 பேர்", "மக்கள்தொகை பன்னிரண்டு லட்சத்து ஐம்பதாயிரம் பேர்"},
+        {"விலை 3\u2009500 €.", "விலை மூன்றாயிரத்து ஐநூறு யூரோக்கள்."},
+        {"+91 987 654 3210", "பிளஸ் ஒன்பது ஒன்று ஒன்பது எட்டு ஏழு ஆறு ஐந்து நான்கு மூன்று இரண்டு ஒன்று பூஜ்யம்"},
+    };
+    check(cases, "ta");
+}
+
+// An inch mark after a number is the inch; after a coordinate's minutes it stays seconds.
+TEST(TaSentences, ScreenSizesInInches) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"27″ மானிட்டர்", "இருபத்து ஏழு அங்குலம் மானிட்டர்"},
+        {"(55″ டிவி)", "(ஐம்பத்து ஐந்து அங்குலம் டிவி)"},
+        {"48°51′24″N", "நாற்பத்து எட்டு டிகிரி ஐம்பத்து ஒன்று நிமிடம் இருபத்து நான்கு விநாடி வடக்கு"},
+    };
+    check(cases, "ta");
+}
+
+// A small syllable after a number and a hyphen is a word and keeps its writing; letters
+// without a vowel between are spelled.
+TEST(TaSentences, AWordAfterANumbersHyphen) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"64-bit இயங்குதளம்", "அறுபத்து நான்கு-bit இயங்குதளம்"},
+        {"mp3 கோப்பு", "எம் பி மூன்று கோப்பு"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -1009,4 +1009,37 @@ TEST(TeSentences, AMapsScale) {
     check(cases, "te");
 }
 
+// Thousands grouped by a blank, a no-break, narrow or thin space read as one number; a
+// telephone number's groups after its plus stay digits.
+TEST(TeSentences, ThousandsGroupedByBlanks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"నెల జీతం 35 000 రూపాయలు", "నెల జీతం ముప్పై ఐదు వేల రూపాయలు"},
+        {"20\u00A0000 కి.మీ. ప్రయాణం", "ఇరవై వేల కిలోమీటర్లు ప్రయాణం"},
+        {"జనాభా 1\u202F250\u202F000 మంది", "జనాభా పన్నెండు లక్షల యాభై వేల మంది"},
+        {"ధర 3\u2009500 €.", "ధర మూడు వేల ఐదు వందల యూరోలు."},
+        {"+91 987 654 3210", "ప్లస్ తొమ్మిది ఒకటి తొమ్మిది ఎనిమిది ఏడు ఆరు ఐదు నాలుగు మూడు రెండు ఒకటి సున్నా"},
+    };
+    check(cases, "te");
+}
+
+// An inch mark after a number is the inch; after a coordinate's minutes it stays seconds.
+TEST(TeSentences, ScreenSizesInInches) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"27″ మానిటర్", "ఇరవై ఏడు అంగుళాలు మానిటర్"},
+        {"(55″ టీవీ)", "(యాభై ఐదు అంగుళాలు టీవీ)"},
+        {"48°51′24″N", "నలభై ఎనిమిది డిగ్రీలు యాభై ఒక నిమిషాలు ఇరవై నాలుగు సెకన్లు ఉత్తరం"},
+    };
+    check(cases, "te");
+}
+
+// A small syllable after a number and a hyphen is a word and keeps its writing; letters
+// without a vowel between are spelled.
+TEST(TeSentences, AWordAfterANumbersHyphen) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"64-bit ఆపరేటింగ్ సిస్టమ్", "అరవై నాలుగు-bit ఆపరేటింగ్ సిస్టమ్"},
+        {"mp3 ఫైల్", "ఎం పి మూడు ఫైల్"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

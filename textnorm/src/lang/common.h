@@ -229,6 +229,15 @@ inline bool is_ascii_letter(char32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// Whether a run of three small Latin letters is a consonant, a vowel and a consonant ("bit",
+// "pin"): a word, no initialism to spell.
+template <typename Char>
+bool is_small_syllable(std::basic_string_view<Char> run) {
+    const auto vowel = [](Char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+    return run.size() == 3 && std::all_of(run.begin(), run.end(), [](Char c) { return c >= 'a' && c <= 'z'; }) &&
+           !vowel(run[0]) && vowel(run[1]) && !vowel(run[2]);
+}
+
 // `text` with its ASCII capitals in lower case; other bytes unchanged.
 inline std::string ascii_lower(std::string_view text) {
     std::string out(text);

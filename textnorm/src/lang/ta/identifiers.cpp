@@ -328,11 +328,11 @@ RunClass run_class(char32_t c) {
     return RunClass::None;
 }
 
-// A run of Latin letters is spelled when it is short (mp3) or an initialism of at most four
-// capitals (CBSE); a longer run is a word and keeps its writing
+// A run of Latin letters is spelled when it is short (mp3) but no syllable (64-bit) or an
+// initialism of at most four capitals (CBSE); a longer run is a word and keeps its writing
 // (Chandrayaan-3, COVID-19).
 bool spelled_run(std::string_view run) {
-    return run.size() <= 3 ||
+    return (run.size() <= 3 && !common::is_small_syllable(run)) ||
            (run.size() <= 4 && std::all_of(run.begin(), run.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
 }
 
