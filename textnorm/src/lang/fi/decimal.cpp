@@ -37,20 +37,19 @@ constexpr std::array<std::string_view, 10> RATE_SUFFIXES = {"/h",  "/t",  "/kk",
 // Words that may follow a number inside one span: months, eras, day halves and time
 // zones, scale words, ordinal nouns, the kilogram and the times sign.
 constexpr std::array<std::string_view, 102> SUFFIX_WORDS = {
-    "tammikuuta", "helmikuuta", "maaliskuuta", "huhtikuuta", "toukokuuta", "kesäkuuta", "heinäkuuta", "elokuuta",
-    "syyskuuta",  "lokakuuta",  "marraskuuta", "joulukuuta", "tammikuu",   "helmikuu",  "maaliskuu",  "huhtikuu",
-    "toukokuu",   "kesäkuu",    "heinäkuu",    "elokuu",     "syyskuu",    "lokakuu",   "marraskuu",  "joulukuu",
-    "tammi",      "helmi",      "maalis",      "huhti",      "touko",      "kesä",      "heinä",      "elo",
-    "syys",       "loka",       "marras",      "joulu",      "eaa.",       "eaa",       "e.a.a.",     "eKr.",
-    "e.Kr.",      "BC",         "B.C.",        "BCE",        "jaa.",       "jaa",       "j.a.a.",     "jKr.",
-    "j.Kr.",      "AD",         "A.D.",        "CE",         "AM",         "am",        "A.M.",       "a.m.",
-    "PM",         "pm",         "P.M.",        "p.m.",       "ap.",        "ip.",       "UTC",        "GMT",
-    "EET",        "EEST",       "CET",         "CEST",       "PST",        "EST",       "milj.",      "milj",
-    "miljoonaa",  "miljoona",   "mrd.",        "mrd",        "miljardia",  "miljardi",  "sija",       "sijan",
-    "sijalle",    "palkinto",   "palkinnon",   "kerros",     "kerroksen",  "kerroksessa", "luokka",   "luokan",
-    "osa",        "luku",       "vuosisata",   "vuosisadan", "vuosisadalla", "päivä",   "päivänä",    "kilogramma",
-    "kilo",       "x",          "luokalla",    "sijalla",
-    "vuorossa",   "kuukauden"};
+    "tammikuuta", "helmikuuta", "maaliskuuta", "huhtikuuta", "toukokuuta",   "kesäkuuta",   "heinäkuuta", "elokuuta",
+    "syyskuuta",  "lokakuuta",  "marraskuuta", "joulukuuta", "tammikuu",     "helmikuu",    "maaliskuu",  "huhtikuu",
+    "toukokuu",   "kesäkuu",    "heinäkuu",    "elokuu",     "syyskuu",      "lokakuu",     "marraskuu",  "joulukuu",
+    "tammi",      "helmi",      "maalis",      "huhti",      "touko",        "kesä",        "heinä",      "elo",
+    "syys",       "loka",       "marras",      "joulu",      "eaa.",         "eaa",         "e.a.a.",     "eKr.",
+    "e.Kr.",      "BC",         "B.C.",        "BCE",        "jaa.",         "jaa",         "j.a.a.",     "jKr.",
+    "j.Kr.",      "AD",         "A.D.",        "CE",         "AM",           "am",          "A.M.",       "a.m.",
+    "PM",         "pm",         "P.M.",        "p.m.",       "ap.",          "ip.",         "UTC",        "GMT",
+    "EET",        "EEST",       "CET",         "CEST",       "PST",          "EST",         "milj.",      "milj",
+    "miljoonaa",  "miljoona",   "mrd.",        "mrd",        "miljardia",    "miljardi",    "sija",       "sijan",
+    "sijalle",    "palkinto",   "palkinnon",   "kerros",     "kerroksen",    "kerroksessa", "luokka",     "luokan",
+    "osa",        "luku",       "vuosisata",   "vuosisadan", "vuosisadalla", "päivä",       "päivänä",    "kilogramma",
+    "kilo",       "x",          "luokalla",    "sijalla",    "vuorossa",     "kuukauden"};
 
 // Rounds, periods, minutes and years an ordinal before them agrees with: 2. kierroksella,
 // 45. minuutilla.

@@ -217,8 +217,8 @@ void power(Chars chars, size_t n, bool negative, SpanCallback report) {
 void range_with_counter(Chars chars, size_t start, size_t r, SpanCallback report) {
     const size_t second = r + 1;
     const size_t second_end = digit_run_end(chars, second);
-    if (r - start > 2 || r >= chars.size() || !text::among(U"~-\u2013\u301C\uFF5E", chars[r]) ||
-        second_end == second || second_end - second > 2) {
+    if (r - start > 2 || r >= chars.size() || !text::among(U"~-\u2013\u301C\uFF5E", chars[r]) || second_end == second ||
+        second_end - second > 2) {
         return;
     }
     for (const text::PrefixMatch & low : native_1_39().prefix_matches(chars, start)) {
