@@ -64,8 +64,9 @@ TEST(GuSentences, OrdinalsAndFractions) {
     check(cases, "gu");
 }
 
-// A year from 1100 to 1999 in a date, a range, a decade, after an era or before માં says its
-// hundreds in one word; a later year, and the same digits as a count, read as the number.
+// A year from 1100 to 1999 in a date, a range, a decade, after an era, before માં or with a
+// postposition of its own written onto it says its hundreds in one word; a later year, and the
+// same digits as a count, read as the number.
 TEST(GuSentences, YearsSayTheirHundredsInOneWord) {
     const std::pair<const char *, const char *> cases[] = {
         {"15 ઓગસ્ટ 1947", "પંદર ઑગસ્ટ ઓગણીસો સુડતાલીસ"},
@@ -81,14 +82,29 @@ TEST(GuSentences, YearsSayTheirHundredsInOneWord) {
         {"15 ઓગસ્ટ 2024", "પંદર ઑગસ્ટ બે હજાર ચોવીસ"},
         {"ઈ.સ. 326", "ઈસવીસન ત્રણ સો છવીસ"},
         {"1947 લોકો", "એક હજાર નવ સો સુડતાલીસ લોકો"},
+        {"1857માં બળવો થયો.", "અઢારસો સત્તાવન માં બળવો થયો."},
+        {"1857ની ક્રાંતિ", "અઢારસો સત્તાવન ની ક્રાંતિ"},
+        {"1947નું વર્ષ", "ઓગણીસો સુડતાલીસ નું વર્ષ"},
+        {"1947થી", "ઓગણીસો સુડતાલીસ થી"},
+        {"1947સુધી", "ઓગણીસો સુડતાલીસ સુધી"},
+        {"1947પછી", "ઓગણીસો સુડતાલીસ પછી"},
+        {"1947પહેલાં", "ઓગણીસો સુડતાલીસ પહેલાં"},
+        {"1990ના દાયકામાં", "ઓગણીસો નેવું ના દાયકામાં"},
+        {"2020માં", "બે હજાર વીસ માં"},
+        // A grouped number, a part taken out of a count, a joined noun and an ordinal are no year.
+        {"1,500માં", "એક હજાર પાંચ સો માં"},
+        {"1500માંથી 900", "એક હજાર પાંચ સો માંથી નવ સો"},
+        {"1500રૂપિયા", "એક હજાર પાંચ સો રૂપિયા"},
+        {"1947મો", "એક હજાર નવ સો સુડતાલીસમો"},
     };
     check(cases, "gu");
 }
 
-// A number with a postposition written onto it reads as the number, however many digits it has.
+// A number with a postposition written onto it reads as the number, however many digits it has;
+// a year reads as a year.
 TEST(GuSentences, NumbersWithAttachedPostpositions) {
     const std::pair<const char *, const char *> cases[] = {
-        {"1947માં દેશ આઝાદ થયો.", "એક હજાર નવ સો સુડતાલીસ માં દેશ આઝાદ થયો."},
+        {"1947માં દેશ આઝાદ થયો.", "ઓગણીસો સુડતાલીસ માં દેશ આઝાદ થયો."},
         {"2024ની ચૂંટણી", "બે હજાર ચોવીસ ની ચૂંટણી"},
         {"15 ઓગસ્ટ 1947ના રોજ", "પંદર ઑગસ્ટ ઓગણીસો સુડતાલીસ ના રોજ"},
         {"5000ની નોટ", "પાંચ હજાર ની નોટ"},

@@ -28,6 +28,8 @@ constexpr size_t MAX_MONTH_BYTES = 27;
 constexpr std::string_view DECADE = "નો દાયકો";
 constexpr std::string_view IN_DECADE = "ના દાયકામાં";
 constexpr std::string_view IN = "માં";
+// The genitive and the postpositions of time, which a year takes written onto it.
+constexpr std::string_view YEAR_POSTPOSITIONS[] = {"માં", "ના", "ની", "નો", "નું", "થી", "સુધી", "પછી", "પહેલાં", "પહેલા"};
 
 using Readings = std::vector<numbers::Reading>;
 using Field = std::pair<std::string_view, std::string>;
@@ -68,6 +70,11 @@ Readings year(std::string_view text) {
         words += " " + numbers::graph(std::to_string(v % 100)).front().words;
     }
     return {{std::move(words), best->weight}};
+}
+
+// A year of the last millennium, 1100 to 1999, whose hundreds are said in one word.
+bool hundreds_year(std::string_view digits) {
+    return char_count(digits) == 4 && value(digits) >= 1100 && value(digits) <= 1999;
 }
 
 Readings era_year(std::string_view text) {
@@ -263,14 +270,14 @@ void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> 
     }
 }
 
-// A year of the last millennium before માં, apart or joined: 1914 માં ઓગણીસો ચૌદ માં. A
-// later year reads as its number.
+// A year of the last millennium before માં: 1914 માં ઓગણીસો ચૌદ માં. A later year reads as
+// its number.
 void year_in(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     if (text.size() <= IN.size() || !common::ends_with(text, IN)) {
         return;
     }
     const std::string_view stem = drop_space_back(text.substr(0, text.size() - IN.size()));
-    if (char_count(stem) != 4 || value(stem) < 1100 || value(stem) > 1999) {
+    if (!hundreds_year(stem)) {
         return;
     }
     for (const numbers::Reading & r : year(stem)) {
@@ -471,6 +478,12 @@ const address::KeywordIndex & words() {
         return index;
     }();
     return WORDS;
+}
+
+std::vector<numbers::Reading> joined_year(std::string_view digits, std::string_view postposition) {
+    const bool takes = std::find(std::begin(YEAR_POSTPOSITIONS), std::end(YEAR_POSTPOSITIONS), postposition) !=
+                       std::end(YEAR_POSTPOSITIONS);
+    return takes && hundreds_year(digits) ? year(digits) : Readings();
 }
 
 bool possible_char(char32_t c) {

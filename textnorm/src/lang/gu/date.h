@@ -6,6 +6,7 @@
 #include "../../lattice.h"
 #include "address.h"
 #include "mod.h"
+#include "numbers.h"
 
 #include <optional>
 #include <string_view>
@@ -32,6 +33,9 @@ const std::vector<Row> & era_rows();
 
 // The month names, abbreviations and era words.
 const address::KeywordIndex & words();
+// The readings of a year of the last millennium with a postposition a year takes written
+// onto it (1947માં ઓગણીસો સુડતાલીસ); none for other digits or postpositions.
+std::vector<numbers::Reading> joined_year(std::string_view digits, std::string_view postposition);
 // Whether a date may hold `c`.
 bool possible_char(char32_t c);
 

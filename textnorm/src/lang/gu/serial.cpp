@@ -2,6 +2,7 @@
 
 #include "../../text.h"
 #include "address.h"
+#include "date.h"
 #include "mod.h"
 #include "../common.h"
 #include "numbers.h"
@@ -683,8 +684,8 @@ namespace {
 constexpr int64_t SUFFIXED_NUMBER_WEIGHT = -100000;
 
 // A number of more than three digits, plain or grouped, with a Gujarati postposition written
-// onto it (1947માં, 12,500ની) reads as the number and the postposition, as a shorter one does
-// through its pieces.
+// onto it (12,500ની) reads as the number and the postposition, as a shorter one does through
+// its pieces; a year before a postposition of its own reads as a year (1947માં).
 void suffixed_number(std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     size_t digits = 0;
     while (digits < chars.size() && (is_digit(chars[digits]) || (digits > 0 && chars[digits] == ','))) {
@@ -705,7 +706,12 @@ void suffixed_number(std::u32string_view chars, size_t end, std::vector<lattice:
             return;
         }
     }
-    for (const numbers::Reading & r : numeric::cardinal(text::encode_utf8(chars.substr(0, digits)))) {
+    const std::string number = text::encode_utf8(chars.substr(0, digits));
+    Readings readings = date::joined_year(number, written);
+    if (readings.empty()) {
+        readings = numeric::cardinal(number);
+    }
+    for (const numbers::Reading & r : readings) {
         emit(out, end, lazy::BUILD ? r.words + " " + written : std::string(),
              r.weight + SUFFIXED_NUMBER_WEIGHT);
     }
