@@ -740,6 +740,23 @@ TEST(OrSentences, RangesOfAmountsAndDecimals) {
     check(cases, "or");
 }
 
+// A dash between blanks joins two numbers as one without them does; beside a word it stays,
+// and a sum keeps its minus.
+TEST(OrSentences, ADashBetweenBlanksBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 – 20", "ଦଶ ରୁ କୋଡ଼ିଏ"},
+        {"10 - 15 ଦିନ ଲାଗିବ।", "ଦଶ ରୁ ପନ୍ଦର ଦିନ ଲାଗିବ।"},
+        {"୧,୦୦୦ – ୨,୦୦୦", "ଏକ ହଜାର ରୁ ଦୁଇ ହଜାର"},
+        {"2.5 - 3", "ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ରୁ ତିନି"},
+        {"10 - 20ରେ", "ଦଶ ରୁ କୋଡ଼ିଏରେ"},
+        {"ଭାରତ 3 - 1ରେ ଜିତିଲା", "ଭାରତ ତିନି-ଏକରେ ଜିତିଲା"},
+        {"ଭାରତ – ପାକିସ୍ତାନ ମ୍ୟାଚ", "ଭାରତ – ପାକିସ୍ତାନ ମ୍ୟାଚ"},
+        {"10 – ପାକିସ୍ତାନ", "ଦଶ – ପାକିସ୍ତାନ"},
+        {"10 - 5 = 5", "ଦଶ ବିଯୋଗ ପାଞ୍ଚ ସମାନ ପାଞ୍ଚ"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, AnAmountClosedWithASlashAndADash) {
     // The "/-" that closes a written amount is not said.
     const std::pair<const char *, const char *> cases[] = {

@@ -264,8 +264,14 @@ void cardinals(const Span & s, Out & out) {
             if (text.compare(at, dash.size(), dash) != 0) {
                 continue;
             }
-            const std::optional<std::string> left = range_side(text.substr(0, at));
+            std::string_view first = text.substr(0, at);
             std::string_view second = text.substr(at + dash.size());
+            // A dash between blanks joins the same range: 10 – 20.
+            if (ends_with(first, " ") && starts_with(second, " ")) {
+                first = numbers::minus_trailing_space(first);
+                second = numbers::minus_leading_space(second);
+            }
+            const std::optional<std::string> left = range_side(first);
             // A case ending or a counting word goes on after the second number: ଭାରତ 3-1ରେ
             // ଜିତିଲା, 2-3ଟି ଅଣ୍ଡା.
             std::string_view ending;
@@ -283,7 +289,7 @@ void cardinals(const Span & s, Out & out) {
             }
             const std::optional<std::string> right = left ? range_side(second) : std::nullopt;
             if (right) {
-                const bool scored = score(text.substr(0, at), second);
+                const bool scored = score(first, second);
                 list.emplace_back(*left + (scored ? "-" : " ରୁ ") + *right + std::string(ending), 0);
             }
         }
