@@ -126,6 +126,24 @@ TEST(MrSentences, YearsWithHundredsAreReadInHundreds) {
     check(cases, "mr");
 }
 
+// Four digits with a genitive or a postposition of time written on them are a year; fewer
+// digits and an ordinal ending are none.
+TEST(MrSentences, AYearWithAPostpositionWrittenOnIt) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1857ची क्रांती", "अठराशे सत्तावन्नची क्रांती"},
+        {"1947चा स्वातंत्र्यलढा", "एकोणीसशे सत्तेचाळीसचा स्वातंत्र्यलढा"},
+        {"१९९०चे दशक", "एकोणीसशे नव्वदचे दशक"},
+        {"15 ऑगस्ट 1947ला", "पंधरा ऑगस्ट एकोणीसशे सत्तेचाळीसला"},
+        {"1947नंतर", "एकोणीसशे सत्तेचाळीसनंतर"},
+        {"1947पूर्वी", "एकोणीसशे सत्तेचाळीसपूर्वी"},
+        {"1947 नंतर", "एकोणीसशे सत्तेचाळीस नंतर"},
+        {"2020चा", "दोन हजार वीसचा"},
+        {"500चा", "पाचशे चा"},
+        {"1947वा", "एक हजार नऊशे सत्तेचाळिसावा"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, ShortenedYearRangesAndSmallRanges) {
     const std::pair<const char *, const char *> cases[] = {
         {"2023-24 मध्ये", "दोन हजार तेवीस ते चोवीस मध्ये"},

@@ -20,7 +20,8 @@ constexpr int64_t ERA_WEIGHT = 1095000;
 constexpr int64_t DECADE_WEIGHT = 1090000;
 // Words after which four digits are a year, written apart or on them: 1857 च्या उठावात,
 // 1947मध्ये.
-constexpr std::string_view YEAR_WORDS[] = {"च्या", "मध्ये", "साली", "पासून", "पर्यंत"};
+constexpr std::string_view YEAR_WORDS[] = {"च्या",  "चा",   "ची",   "चे",   "ला",   "मध्ये",
+                                           "साली", "पासून", "पर्यंत", "नंतर", "पूर्वी", "आधी"};
 // The words that join two years before a year word: 1914 आणि 1918 मध्ये.
 constexpr std::string_view YEAR_JOINERS[] = {" आणि ", " किंवा ", " व "};
 // The words before which four digits are a year: सन 1947, वर्ष 1947.
