@@ -191,6 +191,19 @@ TEST(HiSentences, Dates) {
     check(cases, "hi");
 }
 
+// A postposition written onto a year reads as the one written apart; an ordinal ending makes
+// no year.
+TEST(HiSentences, AYearWithAPostpositionWrittenOnIt) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1947में आज़ादी मिली।", "उन्नीस सौ सैंतालीस में आज़ादी मिली।"},
+        {"1857की क्रांति", "अठारह सौ सत्तावन की क्रांति"},
+        {"१९४७से", "उन्नीस सौ सैंतालीस से"},
+        {"2020तक", "दो हज़ार बीस तक"},
+        {"1947वें", "एक हज़ार नौ सौ सैंतालीसवें"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, DecadesBeforeAPostpositionTakeKe) {
     const std::pair<const char *, const char *> cases[] = {
         {"1990s में", "उन्नीस सौ नब्बे के दशक में"},

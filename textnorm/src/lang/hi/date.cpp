@@ -423,12 +423,15 @@ void prefix_and_suffix_years(std::string_view t, size_t end, std::vector<lattice
     for (const auto & [abbreviation, era] : era_rows()) {
         after_word(abbreviation, era);
     }
+    // The postposition may be written onto the year: 1947में.
     for (std::string_view suffix : SUFFIXES) {
-        if (!common::ends_with(t, suffix)) {
-            continue;
-        }
-        if (const auto y = year_spoken(without_end(t, suffix))) {
-            push(out, end, 1099000 + y->second, [&] { return field("era", y->first + s(suffix)) + " "; });
+        for (std::string_view written : {suffix, suffix.substr(1)}) {
+            if (!common::ends_with(t, written)) {
+                continue;
+            }
+            if (const auto y = year_spoken(without_end(t, written))) {
+                push(out, end, 1099000 + y->second, [&] { return field("era", y->first + s(suffix)) + " "; });
+            }
         }
     }
 }
