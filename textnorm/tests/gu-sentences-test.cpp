@@ -91,6 +91,7 @@ TEST(GuSentences, YearsSayTheirHundredsInOneWord) {
         {"1947પહેલાં", "ઓગણીસો સુડતાલીસ પહેલાં"},
         {"1990ના દાયકામાં", "ઓગણીસો નેવું ના દાયકામાં"},
         {"2020માં", "બે હજાર વીસ માં"},
+        {"૧૯૪૭માં", "ઓગણીસો સુડતાલીસ માં"},
         // A grouped number, a part taken out of a count, a joined noun and an ordinal are no year.
         {"1,500માં", "એક હજાર પાંચ સો માં"},
         {"1500માંથી 900", "એક હજાર પાંચ સો માંથી નવ સો"},
@@ -109,6 +110,7 @@ TEST(GuSentences, NumbersWithAttachedPostpositions) {
         {"15 ઓગસ્ટ 1947ના રોજ", "પંદર ઑગસ્ટ ઓગણીસો સુડતાલીસ ના રોજ"},
         {"5000ની નોટ", "પાંચ હજાર ની નોટ"},
         {"1,25,000માંથી", "એક લાખ પચ્ચીસ હજાર માંથી"},
+        {"૧૨,૫૦૦ની", "બાર હજાર પાંચ સો ની"},
         {"100માંથી 90", "એક સો માંથી નેવું"},
         // A code with a leading zero keeps its digits; an ordinal stays an ordinal.
         {"0123ની", "શૂન્ય એક બે ત્રણ ની"},

@@ -737,11 +737,12 @@ void classify(std::string_view text, std::u32string_view chars, const Facts & f,
         classify(*formula, end, out);
         return;
     }
+    const size_t first = out.size();
+    // Before the refusals, which take Gujarati digits for no code: ૧૯૪૭માં reads as 1947માં.
+    suffixed_number(chars, end, out);
     if (refused(text, chars, f)) {
         return;
     }
-    const size_t first = out.size();
-    suffixed_number(chars, end, out);
     if (f.power) {
         powers(chars, end, out);
     }
