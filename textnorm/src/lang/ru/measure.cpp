@@ -507,6 +507,18 @@ void materialize_accusative(std::string_view text, lattice::Candidate & candidat
     write(text, candidate, true);
 }
 
+void materialize_dative(std::string_view text, lattice::Candidate & candidate) {
+    const size_t digits = text.find_first_not_of("0123456789");
+    const std::string_view unit = digits == std::string_view::npos ? "" : text.substr(digits);
+    const uint64_t hours = digits > 0 && digits <= 2 ? std::stoull(std::string(text.substr(0, digits))) : 25;
+    if (hours > 24 || (unit != " ч" && unit != " ч.")) {
+        write(text, candidate, false);
+        return;
+    }
+    const bool one = hours % 10 == 1 && hours != 11;
+    write_words(number::cardinal(hours, false, number::Case::Dative) + (one ? " часу" : " часам"), candidate);
+}
+
 void materialize_genitive(std::string_view text, lattice::Candidate & candidate) {
     // Read as after "около", which the span takes in, and spoken without it.
     constexpr std::string_view LEAD = "около ";

@@ -981,6 +981,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 fraction::materialize_genitive(buffer, candidate);
             } else if (k == MEASURE && agreement::genitive_before(chars, start)) {
                 measure::materialize_genitive(buffer, candidate);
+            } else if (k == MEASURE && (word_before(chars, start) == U"к" || word_before(chars, start) == U"К")) {
+                measure::materialize_dative(buffer, candidate);
             } else {
                 MODULES[k].materialize(buffer, candidate);
                 const std::u32string_view before = word_before(chars, start);
