@@ -613,10 +613,14 @@ RangeLead range_lead(std::string_view text) {
             ++end;
         }
         // Four digits may be years, which read otherwise.
-        // After "с" only a span of hours: "с 9–17 ч", "с 10–14" at the end.
+        // After "с" only a span of hours: "с 9–17 ч", "с 10–14" before a mark or at the end.
         const std::string_view tail = rest.substr(end);
+        const std::string_view mark = tail.substr(common::starts_with(tail, " ") ? 1 : 0);
+        const bool mark_follows = !mark.empty() &&
+                                  std::string_view(".,;:!?)").find(mark[0]) != std::string_view::npos &&
+                                  (mark.size() == 1 || !common::is_ascii_digit(static_cast<unsigned char>(mark[1])));
         if (range_at(rest.substr(0, end), dash, r) && r.high < 1000 &&
-            (!from || tail.empty() || hour_word_follows(tail))) {
+            (!from || tail.empty() || mark_follows || hour_word_follows(tail))) {
             return {text::decode_utf8(word).size() + 1, word, genitive, from ? " до " : "-"};
         }
     }

@@ -479,18 +479,22 @@ void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & o
 
 namespace {
 
+void write_words(std::string_view words, lattice::Candidate & candidate) {
+    std::string tag;
+    common::TagWriter writer(tag, "measure");
+    common::TagWriter inner = writer.nested("cardinal");
+    inner.field("integer", words);
+    inner.close();
+    writer.close();
+    candidate.text = std::move(tag);
+}
+
 void write(std::string_view text, lattice::Candidate & candidate, bool accusative) {
     const Best best = parse_measure(text, candidate.weight);
     if (!best.weight || *best.weight != candidate.weight || best.words.empty()) {
         return;
     }
-    std::string tag;
-    common::TagWriter writer(tag, "measure");
-    common::TagWriter inner = writer.nested("cardinal");
-    inner.field("integer", accusative ? cardinal::accusative(best.words) : best.words);
-    inner.close();
-    writer.close();
-    candidate.text = std::move(tag);
+    write_words(accusative ? cardinal::accusative(best.words) : best.words, candidate);
 }
 
 }  // namespace
@@ -501,6 +505,31 @@ void materialize(std::string_view text, lattice::Candidate & candidate) {
 
 void materialize_accusative(std::string_view text, lattice::Candidate & candidate) {
     write(text, candidate, true);
+}
+
+void materialize_dative(std::string_view text, lattice::Candidate & candidate) {
+    const size_t digits = text.find_first_not_of("0123456789");
+    const std::string_view unit = digits == std::string_view::npos ? "" : text.substr(digits);
+    const uint64_t hours = digits > 0 && digits <= 2 ? std::stoull(std::string(text.substr(0, digits))) : 25;
+    if (hours > 24 || (unit != " ч" && unit != " ч.")) {
+        write(text, candidate, false);
+        return;
+    }
+    const bool one = hours % 10 == 1 && hours != 11;
+    write_words(number::cardinal(hours, false, number::Case::Dative) + (one ? " часу" : " часам"), candidate);
+}
+
+void materialize_genitive(std::string_view text, lattice::Candidate & candidate) {
+    // Read as after "около", which the span takes in, and spoken without it.
+    constexpr std::string_view LEAD = "около ";
+    const std::string led = std::string(LEAD).append(text);
+    const std::optional<int64_t> weight = parse_measure(led, std::nullopt).weight;
+    const Best best = weight ? parse_measure(led, weight) : Best{};
+    if (!common::starts_with(best.words, LEAD)) {
+        write(text, candidate, false);
+        return;
+    }
+    write_words(std::string_view(best.words).substr(LEAD.size()), candidate);
 }
 
 }  // namespace talvex_textnorm::lang::ru::measure

@@ -14,6 +14,11 @@ void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & o
 void materialize(std::string_view text, lattice::Candidate & candidate);
 // The measure with its number in the accusative ("на 1,2 %" на одну целую две десятых процента).
 void materialize_accusative(std::string_view text, lattice::Candidate & candidate);
+// The measure after "к": hours in the dative, a time of day ("к 8 ч" к восьми часам).
+void materialize_dative(std::string_view text, lattice::Candidate & candidate);
+// The measure with its number in the genitive, after a word before the span that governs it
+// ("ок. 5 км" около пяти километров).
+void materialize_genitive(std::string_view text, lattice::Candidate & candidate);
 
 // What follows the span of a number and a letter unit.
 enum class After { Other, LowerWord, Mark };

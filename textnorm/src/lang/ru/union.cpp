@@ -462,6 +462,12 @@ void thousand_in_accusative(std::string & tag) {
     }
 }
 
+// Whether "умножить на" stands before `start`: «2 × 1000» два умножить на одну тысячу.
+bool after_times(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view ON = U"на";
+    return common::word_before(chars, start, ON) && common::word_before(chars, start - ON.size() - 1, U"умножить");
+}
+
 // An abbreviated unit keeps its point when a mark follows ("25 руб., а"): its span costs
 // one unit less than the span without the point.
 int64_t point_bonus(size_t k, std::u32string_view span) {
@@ -973,10 +979,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 measure::materialize_accusative(buffer, candidate);
             } else if (k == FRACTION && agreement::genitive_before(chars, start)) {
                 fraction::materialize_genitive(buffer, candidate);
+            } else if (k == MEASURE && agreement::genitive_before(chars, start)) {
+                measure::materialize_genitive(buffer, candidate);
+            } else if (k == MEASURE && (word_before(chars, start) == U"к" || word_before(chars, start) == U"К")) {
+                measure::materialize_dative(buffer, candidate);
             } else {
                 MODULES[k].materialize(buffer, candidate);
                 const std::u32string_view before = word_before(chars, start);
-                if (k == MONEY && (before == U"за" || before == U"За" || before == U"на" || before == U"На")) {
+                if ((k == MONEY && (before == U"за" || before == U"За" || before == U"на" || before == U"На")) ||
+                    (k == CARDINAL && after_times(chars, start))) {
                     thousand_in_accusative(candidate.text);
                 }
             }

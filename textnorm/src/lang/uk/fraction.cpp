@@ -52,7 +52,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> VULGAR =
 
 }  // namespace
 
-std::optional<std::string> simple(std::string_view text) {
+namespace {
+
+std::optional<std::string> read(std::string_view text, bool genitive) {
     const size_t slash = text.find('/');
     if (slash == std::string_view::npos) {
         return std::nullopt;
@@ -63,14 +65,24 @@ std::optional<std::string> simple(std::string_view text) {
         if (den.digits != d) {
             continue;
         }
-        const std::optional<std::string> words = cardinal::number(n, true, false);
+        const bool one = cardinal::count_form(n) == cardinal::ONE;
+        const std::optional<std::string> words = genitive && one ? std::nullopt : cardinal::number(n, true, genitive);
         if (!words) {
             return std::nullopt;
         }
-        const bool one = cardinal::count_form(n) == cardinal::ONE;
         return *words + " " + std::string(one ? den.one : den.other);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> simple(std::string_view text) {
+    return read(text, false);
+}
+
+std::optional<std::string> genitive(std::string_view text) {
+    return read(text, true);
 }
 
 std::optional<std::string_view> vulgar(std::string_view text) {

@@ -116,6 +116,18 @@ std::string money_accusative(const std::string & words) {
     return out;
 }
 
+// Whether "на" stands before `start` after "помножити" or a number, the times sign read so:
+// «2560×1440», «2560x1440» ... на одну тисячу чотириста сорок.
+bool after_times(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view ON = U"на";
+    if (!common::word_before(chars, start, ON)) {
+        return false;
+    }
+    const size_t at = start - ON.size() - 1;
+    return common::word_before(chars, at, U"помножити") ||
+           (at >= 2 && chars[at - 1] == ' ' && common::is_ascii_digit(chars[at - 2]));
+}
+
 bool is_plain_number(std::string_view text) {
     return common::only_ascii_digits(text) && text.size() <= 15 && (text[0] != '0' || text.size() == 1);
 }
@@ -708,6 +720,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const bool after_za_or_na = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За") ||
                                 common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
     if (const std::optional<std::string> words = direct_words(t, id)) {
+        if (id == NUMBER_ID && after_times(chars, start)) {
+            candidate.text = name_tag(thousands_accusative(*words));
+            return;
+        }
         candidate.text = name_tag(id == MONEY_ID && after_za_or_na ? money_accusative(*words) : *words);
         return;
     }
@@ -719,6 +735,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (readings[r].cls == DATE && verb_before(chars, start)) {
         if (const std::optional<std::string> genitive = families::date_in_genitive(t)) {
             candidate.text = name_tag(*genitive);
+            return;
+        }
+    }
+    if (readings[r].cls == FRACTION && after_genitive_word(chars, start)) {
+        if (const std::optional<std::string> words = fraction::genitive(t)) {
+            candidate.text = name_tag(*words);
             return;
         }
     }
