@@ -276,10 +276,12 @@ void offer_prefixed(std::optional<Reading> & best, std::string_view prefix, std:
 }
 
 // The word of a compound written with digits, "3-комнатная" трехкомнатная, "10-летие"
-// десятилетие: five or more small Cyrillic letters that end as an adjective does.
+// десятилетие: five or more small Cyrillic letters that end as an adjective does, or as the
+// cases of "-летие" do ("к 80-летию").
 bool compound_word(std::string_view word) {
-    static constexpr std::string_view ENDINGS[] = {"ый", "ий", "ой", "ая", "яя", "ое", "ее", "ые", "ие", "ого", "его",
-                                                   "ому", "ему", "ым", "им", "ых", "их", "ую", "юю", "ом", "ем"};
+    static constexpr std::string_view ENDINGS[] = {"ый", "ий",  "ой",  "ая",  "яя",  "ое",    "ее",    "ые",
+                                                   "ие", "ого", "его", "ому", "ему", "ым",    "им",    "ых",
+                                                   "их", "ую",  "юю",  "ом",  "ем",  "летия", "летию", "летии"};
     size_t letters = 0;
     for (size_t i = 0; i < word.size();) {
         const char32_t c = text::next_char(word, i);
