@@ -645,6 +645,7 @@ TEST(PolishSentences, ShopsHomesAndCars) {
         {"Mieszkanie 3-pokojowe w 10-piętrowym bloku, 12-miesięczna gwarancja, 21-letnia sąsiadka.",
          "Mieszkanie trzypokojowe w dziesięciopiętrowym bloku, dwunastomiesięczna gwarancja, dwudziestojednoletnia "
          "sąsiadka."},
+        {"Z okazji 100-lecia, 100-letni dąb, 100-procentowy sok.", "Z okazji stulecia, stuletni dąb, stuprocentowy sok."},
         {"Klasa energetyczna A+, lodówka A+.", "Klasa energetyczna a plus, lodówka a plus."},
         {"Przychody +12% r/r.", "Przychody plus dwanaście procent rok do roku."},
         {"Silnik 150 KM i 250 Nm, tętno 72 bpm.",

@@ -147,9 +147,9 @@ void lottery(const Call & call) {
     }
 }
 
-// A compound written with digits, "3-pokojowe" trzypokojowe, "10-letni" dziesięcioletni:
-// one or two digits, a hyphen and five or more small letters; the number joins the word in
-// its combining form.
+// A compound written with digits, "3-pokojowe" trzypokojowe, "10-letni" dziesięcioletni,
+// "100-lecie" stulecie: one or two digits or 100, a hyphen and five or more small letters; the
+// number joins the word in its combining form.
 void compound(const Call & call) {
     static constexpr std::string_view UNITS[] = {
         "",           "jedno",     "dwu",      "trzy",      "cztero",     "pięcio",    "sześcio",
@@ -160,10 +160,11 @@ void compound(const Call & call) {
         "pięćdziesięcio", "sześćdziesięcio", "siedemdziesięcio", "osiemdziesięcio", "dziewięćdziesięcio"};
     const std::u32string_view chars = call.chars;
     size_t hyphen = call.pos;
-    while (hyphen < chars.size() && hyphen - call.pos < 3 && common::is_ascii_digit(chars[hyphen])) {
+    while (hyphen < chars.size() && hyphen - call.pos < 4 && common::is_ascii_digit(chars[hyphen])) {
         ++hyphen;
     }
-    if (hyphen == call.pos || hyphen - call.pos > 2 || chars[call.pos] == '0' || hyphen >= chars.size() ||
+    const bool hundred = chars.substr(call.pos, hyphen - call.pos) == U"100";
+    if (hyphen == call.pos || (hyphen - call.pos > 2 && !hundred) || chars[call.pos] == '0' || hyphen >= chars.size() ||
         chars[hyphen] != '-') {
         return;
     }
@@ -178,7 +179,9 @@ void compound(const Call & call) {
     for (size_t i = call.pos; i < hyphen; ++i) {
         n = n * 10 + static_cast<unsigned>(chars[i] - '0');
     }
-    std::string words = n < 20 ? std::string(UNITS[n]) : std::string(TENS[n / 10]) + std::string(UNITS[n % 10]);
+    std::string words = hundred  ? std::string("stu")
+                        : n < 20 ? std::string(UNITS[n])
+                                 : std::string(TENS[n / 10]) + std::string(UNITS[n % 10]);
     common::append_chars(words, chars.substr(hyphen + 1, end - hyphen - 1));
     call.propose(words, end, call.base, 0);
 }

@@ -121,12 +121,13 @@ void range_after_word(std::string_view text, Readings & out) {
     }
 }
 
-// A compound written with digits, "3-кімнатна" трикімнатна, "10-річчя" десятиріччя: one or
-// two digits, a hyphen and five or more small Cyrillic letters; the number joins the word
-// in its combining form.
+// A compound written with digits, "3-кімнатна" трикімнатна, "10-річчя" десятиріччя,
+// "100-річчя" сторіччя: one or two digits or 100, a hyphen and five or more small Cyrillic
+// letters; the number joins the word in its combining form.
 void compound(std::string_view text, Readings & out) {
     const size_t hyphen = text.find('-');
-    if (hyphen == std::string_view::npos || hyphen == 0 || hyphen > 2 || text[0] == '0' ||
+    const bool hundred = common::starts_with(text, "100-");
+    if (hyphen == std::string_view::npos || hyphen == 0 || (hyphen > 2 && !hundred) || text[0] == '0' ||
         !common::all_ascii_digits(text.substr(0, hyphen))) {
         return;
     }
@@ -146,7 +147,9 @@ void compound(std::string_view text, Readings & out) {
     const unsigned n = static_cast<unsigned>(std::stoul(std::string(digits)));
     const unsigned unit = n % 10;
     std::optional<std::string> prefix;
-    if (unit >= 1 && unit <= 4 && n / 10 != 1) {
+    if (hundred) {
+        prefix = "сто";
+    } else if (unit >= 1 && unit <= 4 && n / 10 != 1) {
         prefix = n < 10 ? std::optional<std::string>("") : cardinal::number(std::to_string(n / 10 * 10), false, true);
         if (prefix) {
             prefix->append(UNITS[unit]);
