@@ -447,8 +447,8 @@ bool unreadable(const common::NumberWords & numbers) {
            (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2);
 }
 
-// An amount of thousands after "за" or "на" is in the accusative: «за 1 200 €» за одну
-// тысячу двести евро.
+// A count of thousands after "за" or "на" is in the accusative: «за 1 200 €» за одну
+// тысячу двести евро, «на 1000 км» на одну тысячу километров.
 void thousand_in_accusative(std::string & tag) {
     for (const auto & [word, accusative] :
          {std::pair<std::string_view, std::string_view>{"одна тысяча", "одну тысячу"}, {"тысяча", "тысячу"}}) {
@@ -986,7 +986,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             } else {
                 MODULES[k].materialize(buffer, candidate);
                 const std::u32string_view before = word_before(chars, start);
-                if ((k == MONEY && (before == U"за" || before == U"За" || before == U"на" || before == U"На")) ||
+                const bool za_na = before == U"за" || before == U"За" || before == U"на" || before == U"На";
+                if (((k == MONEY || k == MEASURE || k == CARDINAL) && za_na) ||
                     (k == CARDINAL && after_times(chars, start))) {
                     thousand_in_accusative(candidate.text);
                 }
