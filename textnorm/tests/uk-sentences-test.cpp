@@ -382,12 +382,16 @@ TEST(UkSentences, DecimalsAfterNa) {
           "uk");
 }
 
-// An amount of thousands or of one hryvnia after "за" or "на" is in the accusative; elsewhere it stays.
+// A count of thousands or one hryvnia after "за" or "на" is in the accusative; elsewhere it stays.
 TEST(UkSentences, ThousandsAfterZaAndNa) {
     check({{"Квартира за 1 200 €/міс., знижка на 21 000 грн, за $1 200.",
             "Квартира за одну тисячу двісті євро на місяць, знижка на двадцять одну тисячу гривень, за одну тисячу "
             "двісті доларів."},
            {"Ціна 1 000 грн, за 5 000 грн.", "Ціна одна тисяча гривень, за п'ять тисяч гривень."},
+           // A count and a measure too.
+           {"Ще на 1000 км і на 1 500 км, 5 на 1000 осіб; їх 1000.",
+            "Ще на одну тисячу кілометрів і на одну тисячу п'ятсот кілометрів, п'ять на одну тисячу осіб; їх одна "
+            "тисяча."},
            {"Квиток за 1 грн, дешевше на 21 грн, ціна 1 грн.",
             "Квиток за одну гривню, дешевше на двадцять одну гривню, ціна одна гривня."},
            // The count after a times sign or "помножити на" too.

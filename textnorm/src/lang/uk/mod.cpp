@@ -91,12 +91,13 @@ std::string accusative(std::string_view words) {
     return out;
 }
 
-// An amount of thousands in the accusative, the words up to "тисяча": "одна тисяча двісті"
-// одну тисячу двісті.
+// A count of thousands in the accusative, the words up to "тисяча": "одна тисяча двісті"
+// одну тисячу двісті, after "за" or "на" and after the times sign.
 std::string thousands_accusative(const std::string & words) {
     const size_t at = words.find("тисяча");
     const size_t end = at + std::string_view("тисяча").size();
-    if (at == std::string::npos || (at > 0 && words[at - 1] != ' ') || (end < words.size() && words[end] != ' ')) {
+    if (at == std::string::npos || (at > 0 && words[at - 1] != ' ') ||
+        (end < words.size() && words[end] != ' ' && words[end] != '\x1F')) {
         return words;
     }
     return accusative(std::string_view(words).substr(0, end)) + words.substr(end);
@@ -720,7 +721,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const bool after_za_or_na = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За") ||
                                 common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
     if (const std::optional<std::string> words = direct_words(t, id)) {
-        if (id == NUMBER_ID && after_times(chars, start)) {
+        if ((id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) ||
+            (id == MEASURE_ID && after_za_or_na)) {
             candidate.text = name_tag(thousands_accusative(*words));
             return;
         }
@@ -755,14 +757,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (common::starts_with(words, "від ") && common::any_word_before(chars, start, FROM_WORDS)) {
         words.remove_prefix(std::string_view("від ").size());
     }
-    const size_t split = words.find('\x1F');
+    const std::string spoken = !after_za_or_na              ? std::string(words)
+                               : readings[r].cls == MONEY   ? money_accusative(std::string(words))
+                               : readings[r].cls == MEASURE ? thousands_accusative(std::string(words))
+                                                            : std::string(words);
+    const size_t split = spoken.find('\x1F');
     if (split == std::string::npos) {
-        candidate.text =
-            name_tag(readings[r].cls == MONEY && after_za_or_na ? money_accusative(std::string(words)) : words);
+        candidate.text = name_tag(spoken);
         return;
     }
-    candidate.text =
-        name_tag(words.substr(0, split)) + std::string(common::TOKEN_BREAK) + name_tag(words.substr(split + 1));
+    candidate.text = name_tag(std::string_view(spoken).substr(0, split)) + std::string(common::TOKEN_BREAK) +
+                     name_tag(std::string_view(spoken).substr(split + 1));
 }
 
 Ukrainian::Ukrainian() : classifiers_{&union_}, punct_(common::Punctuation::en(1100000)) {}
