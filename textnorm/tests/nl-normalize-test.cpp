@@ -189,7 +189,12 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
     const std::pair<const char *, const char *> cases[] = {
         // " after a number is inch, but not where it closes a quote.
         {"Een 55\" tv, een 15,6\" laptop, hij zei \"5\" en ging",
-         "Een vijfenvijftig inch tv, een vijftien komma zes inch laptop, hij zei \" vijf \" en ging"},
+         "Een vijfenvijftig inch tv, een vijftien komma zes inch laptop, hij zei \"vijf\" en ging"},
+        // Quotes pair up as opening and closing marks around a quoted number and an inch mark.
+        {"Hij zei \"ik ben 3\" en ging, toen \"goed\".", "Hij zei \"ik ben drie\" en ging, toen \"goed\"."},
+        {"Hij zei \"ik ben 3\" en kocht een 55\" tv, toen \"goed\".",
+         "Hij zei \"ik ben drie\" en kocht een vijfenvijftig inch tv, toen \"goed\"."},
+        {"Een 55\" tv en \"ik ben 3\" toen.", "Een vijfenvijftig inch tv en \"ik ben drie\" toen."},
         // The double prime is an inch mark too.
         {"Een 27″ monitor, een 6,1″ display, 3 MWh stroom, 1 GWh per jaar",
          "Een zevenentwintig inch monitor, een zes komma een inch display, drie megawattuur stroom, een gigawattuur "
