@@ -88,6 +88,7 @@ std::string detokenize(std::string_view input, std::string_view code) {
     std::vector<std::pair<std::u32string, size_t>> quotes = {
         {U"'", 0}, {U"\"", 0}, {U"``", 0}, {U"`", 0}, {U"''", 0},
     };
+    char32_t opened = 0;  // the mark that opened the double quote still open, if any
     std::u32string out;
     std::u32string_view separator = U" ";
     for (size_t k = 0; k < tokens.size(); ++k) {
@@ -116,14 +117,19 @@ std::string detokenize(std::string_view input, std::string_view code) {
                 quotes.emplace_back(key, 0);
                 it = quotes.end() - 1;
             }
-            if (it->second % 2 == 1) {
+            // A “ after an open “ opens anew: the ” between them stayed with its word.
+            const bool reopens = token == U"\u201C" && opened == U'\u201C';
+            if (it->second % 2 == 1 && !reopens) {
                 ++it->second;
                 attach(false, U" ");
             } else if (code == "en" && token == U"'" && !previous.empty() && previous.back() == 's') {
                 attach(false, U" ");
             } else {
-                ++it->second;
+                it->second += reopens ? 0 : 1;
                 attach(true, U"");
+            }
+            if (key == U"\"") {
+                opened = it->second % 2 == 1 ? token.back() : 0;
             }
         } else {
             attach(true, U" ");

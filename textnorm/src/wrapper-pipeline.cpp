@@ -3,6 +3,7 @@
 // final spacing.
 
 #include "lang.h"
+#include "lang/common.h"
 #include "moses.h"
 #include "permute.h"
 #include "punct_post.h"
@@ -814,6 +815,15 @@ std::string bracket_spacing(std::string_view original, std::string_view result) 
             if (b[k] == mark) {
                 bs.push_back(k);
             }
+        }
+        // An inch mark read as its word (55") pairs with no mark of the result.
+        if (mark == '"' && as.size() != bs.size()) {
+            as.erase(std::remove_if(as.begin(), as.end(),
+                                    [&](size_t k) {
+                                        return k > 0 && lang::common::is_ascii_digit(a[k - 1]) &&
+                                               !lang::common::quote_open(a, k);
+                                    }),
+                     as.end());
         }
         if (as.empty() || as.size() != bs.size()) {
             continue;

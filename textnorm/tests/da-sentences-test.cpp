@@ -259,7 +259,12 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Vent 1/2 time.", "Vent en halv time."},
         // " after a number is inch, but not where it closes a quote.
         {"Et 55\" tv, en 15,6\" bærbar, han sagde \"5\" og gik",
-         "Et femoghalvtreds tommer tv, en femten komma seks tommer bærbar, han sagde \" fem \" og gik"},
+         "Et femoghalvtreds tommer tv, en femten komma seks tommer bærbar, han sagde \"fem\" og gik"},
+        // Quotes pair up as opening and closing marks around a quoted number and an inch mark.
+        {"Han sagde \"jeg er 3\" og gik, så \"godt\".", "Han sagde \"jeg er tre\" og gik, så \"godt\"."},
+        {"Han sagde \"jeg er 3\" og købte et 55\" tv, så \"godt\".",
+         "Han sagde \"jeg er tre\" og købte et femoghalvtreds tommer tv, så \"godt\"."},
+        {"Et 55\" tv og \"jeg er 3\" så.", "Et femoghalvtreds tommer tv og \"jeg er tre\" så."},
         // The double prime is an inch mark too.
         {"En 27″ skærm, en 6,1″ skærm, 3 MWh strøm, 1 GWh om året",
          "En syvogtyve tommer skærm, en seks komma et tommer skærm, tre megawatt-timer strøm, en gigawatt-time om "

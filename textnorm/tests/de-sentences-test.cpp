@@ -535,7 +535,13 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
     const std::pair<const char *, const char *> cases[] = {
         // " after a number is inch, but not where it closes a quote.
         {"55\" Fernseher, 15,6\" Laptop, er sagte \"5\" und ging",
-         "fünf und fünfzig zoll Fernseher, fünfzehn komma sechs zoll Laptop, er sagte \" fünf \" und ging"},
+         "fünf und fünfzig zoll Fernseher, fünfzehn komma sechs zoll Laptop, er sagte \"fünf\" und ging"},
+        // Quotes pair up as opening and closing marks around a quoted number and an inch mark.
+        {"Er sagte \"ich bin 3\" und ging, dann \"gut\".", "Er sagte \"ich bin drei\" und ging, dann \"gut\"."},
+        {"Er sagte \"ich bin 3\" und kaufte einen 55\" Fernseher, dann \"gut\".",
+         "Er sagte \"ich bin drei\" und kaufte einen fünf und fünfzig zoll Fernseher, dann \"gut\"."},
+        {"Ein 55\" Fernseher und \"ich bin 3\" dann.",
+         "Ein fünf und fünfzig zoll Fernseher und \"ich bin drei\" dann."},
         // The double prime is an inch mark too.
         {"Ein 27″ Monitor, ein 6,1″ Display, 3 MWh Strom, 1 GWh im Jahr",
          "Ein sieben und zwanzig zoll Monitor, ein sechs komma eins zoll Display, drei megawattstunden Strom, eine "

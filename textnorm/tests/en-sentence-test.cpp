@@ -472,6 +472,11 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"The \"Top 40\" list, \"Chapter 12\" and a 55\" TV; a 12\" pizza and \"5\" stars.",
          "The \u201CTop forty\u201D list, \u201CChapter twelve\u201D and a fifty five inch TV; a twelve inch pizza "
          "and \u201Cfive\u201D stars."},
+        // Each quote that closes after a number opens and closes its own pair.
+        {"He said \"3\" and \"4\", then \"5\".",
+         "He said \u201Cthree\u201D and \u201Cfour\u201D, then \u201Cfive\u201D."},
+        {"He said \"I am 3\" and bought a 55\" TV, then \"5\".",
+         "He said \u201CI am three\u201D and bought a fifty five inch TV, then \u201Cfive\u201D."},
         // The double prime is an inch mark too.
         {"A 27\u2033 screen and a 1\u2033 pipe.", "A twenty seven inch screen and a one inch pipe."},
         // A capital A is amps only before what carries the current.

@@ -258,7 +258,7 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
     const std::pair<const char *, const char *> cases[] = {
         // " after a number is inch, but not where it closes a quote.
         {"Uusi 55\" televisio, hän sanoi \"5\" ja lähti",
-         "Uusi viisikymmentäviisi tuumaa televisio, hän sanoi \" viisi \" ja lähti"},
+         "Uusi viisikymmentäviisi tuumaa televisio, hän sanoi \"viisi\" ja lähti"},
         {"Moottori antaa 150 hv ja 250 Nm.", "Moottori antaa sataviisikymmentä hevosvoimaa ja kaksisataaviisikymmentä newtonmetriä."},
         {"Kerrostalo, 3. krs", "Kerrostalo, kolmas kerros"},
         {"Näyttö 27″, tuotanto 3 MWh ja akku 1 MWh.",

@@ -290,6 +290,11 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         // A " after a number that closes a quotation of several words is no inch mark.
         {"Han sa \"jeg er 3\" og gikk", "Han sa \"jeg er tre\" og gikk"},
         {"Han sa \"ja\" og kjøpte en 55\" TV.", "Han sa \"ja\" og kjøpte en femtifem tommer TV."},
+        // Quotes pair up as opening and closing marks around a quoted number and an inch mark.
+        {"Han sa \"jeg er 3\" og gikk, så \"bra\".", "Han sa \"jeg er tre\" og gikk, så \"bra\"."},
+        {"Han sa \"jeg er 3\" og kjøpte en 55\" TV, så \"bra\".",
+         "Han sa \"jeg er tre\" og kjøpte en femtifem tommer TV, så \"bra\"."},
+        {"En 55\" TV og \"jeg er 3\" så.", "En femtifem tommer TV og \"jeg er tre\" så."},
         {"Han sa \"5\" og gikk", "Han sa \"fem\" og gikk"},
         {"Motoren gir 150 hk og 250 Nm, BRA 85 kvm",
          "Motoren gir hundre og femti hestekrefter og to hundre og femti newtonmeter, BRA åttifem kvadratmeter"},

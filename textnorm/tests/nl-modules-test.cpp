@@ -168,6 +168,22 @@ TEST(NlFraction, SimpleAndMixed) {
     }
 }
 
+TEST(NlFraction, FileNumbers) {
+    const std::pair<const char *, const char *> files[] = {
+        {"2016/679", "tweeduizend zestien schuine streep zeshonderdnegenenzeventig"},
+        {"2019/1", "tweeduizend negentien schuine streep een"},
+        {"15/2020", "vijftien schuine streep tweeduizend twintig"},
+        {"2021/1234", "tweeduizend eenentwintig schuine streep duizendtweehonderdvierendertig"},
+    };
+    for (const auto & [text, words] : files) {
+        EXPECT_EQ(nl::fraction::file_number(text), std::optional<std::string>(words)) << text;
+    }
+    // Seasons, a month before its year, fractions and a part led by zero.
+    for (const char * other : {"2024/25", "2023/2024", "12/2027", "3/4", "1/2000", "123/26", "2016/0679", "2019/1a"}) {
+        EXPECT_EQ(nl::fraction::file_number(other), std::nullopt) << other;
+    }
+}
+
 TEST(NlNumeric, Integers) {
     EXPECT_EQ(texts(nl::numeric::integer("0")), (Texts{"nul"}));
     for (const char * thousand : {"1.000", "1 000"}) {

@@ -189,7 +189,12 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
     const std::pair<const char *, const char *> cases[] = {
         // " after a number is inch, but not where it closes a quote.
         {"Een 55\" tv, een 15,6\" laptop, hij zei \"5\" en ging",
-         "Een vijfenvijftig inch tv, een vijftien komma zes inch laptop, hij zei \" vijf \" en ging"},
+         "Een vijfenvijftig inch tv, een vijftien komma zes inch laptop, hij zei \"vijf\" en ging"},
+        // Quotes pair up as opening and closing marks around a quoted number and an inch mark.
+        {"Hij zei \"ik ben 3\" en ging, toen \"goed\".", "Hij zei \"ik ben drie\" en ging, toen \"goed\"."},
+        {"Hij zei \"ik ben 3\" en kocht een 55\" tv, toen \"goed\".",
+         "Hij zei \"ik ben drie\" en kocht een vijfenvijftig inch tv, toen \"goed\"."},
+        {"Een 55\" tv en \"ik ben 3\" toen.", "Een vijfenvijftig inch tv en \"ik ben drie\" toen."},
         // The double prime is an inch mark too.
         {"Een 27″ monitor, een 6,1″ display, 3 MWh stroom, 1 GWh per jaar",
          "Een zevenentwintig inch monitor, een zes komma een inch display, drie megawattuur stroom, een gigawattuur "
@@ -247,6 +252,13 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"Volgens art. 6:162 BW en Artikel 3:12 BW",
          "Volgens artikel zes honderdtweeënzestig BW en artikel drie twaalf BW"},
         {"Zie artikel 12 om 14:30 uur.", "Zie artikel twaalf om veertien uur dertig."},
+        // An act or a file numbered within its year, or a number before a year, reads as two
+        // numbers; a season, a month before its year and a fraction stay.
+        {"Verordening (EU) 2016/679, wet 2019/1 en zaak 15/2020.",
+         "Verordening (EU) tweeduizend zestien schuine streep zeshonderdnegenenzeventig, wet tweeduizend negentien "
+         "schuine streep een en zaak vijftien schuine streep tweeduizend twintig."},
+        {"Seizoen 2024/25, tot 12/2027 en 3/4 deel",
+         "Seizoen tweeduizend vierentwintig vijfentwintig, tot december tweeduizend zevenentwintig en drie kwart deel"},
         // The numbers of a version are joined by punt; a decimal elsewhere keeps komma.
         {"Versie 2.1 en versie 10.0.3 wegen 2.5 kg.",
          "Versie twee punt een en versie tien punt nul punt drie wegen twee komma vijf kilogram."},

@@ -145,6 +145,8 @@ TEST(MosesDetokenizer, Cases) {
         {"en", "well @-@ known", "well-known"},
         {"en", "  a   b  ", "a b"},
         {"en", "\u201E quoted \u201C", "\u201Equoted\u201C"},
+        // A “ after an open “ opens anew: its ” went with the word before it.
+        {"en", "\u201C a\u201D and \u201C b\u201D", "\u201Ca\u201D and \u201Cb\u201D"},
         {"en", "\u201D x", "\u201D x"},
         {"en", "\u00BF que ?", "\u00BFque?"},
         {"en", "`` a ''", "``a ''"},  // each quote text keeps its own count

@@ -526,6 +526,11 @@ TEST(SvText, EventsMapsLivesAndAviation) {
         // A " after a number that closes a quotation of several words is no inch mark.
         {"Han sa \"jag är 3\" och gick", "Han sa \"jag är tre\" och gick"},
         {"Han sa \"ja\" och köpte en 55\" tv.", "Han sa \"ja\" och köpte en femtiofem tum tv."},
+        // Quotes pair up as opening and closing marks around a quoted number and an inch mark.
+        {"Han sa \"jag är 3\" och gick, sedan \"bra\".", "Han sa \"jag är tre\" och gick, sedan \"bra\"."},
+        {"Han sa \"jag är 3\" och köpte en 55\" tv, sedan \"bra\".",
+         "Han sa \"jag är tre\" och köpte en femtiofem tum tv, sedan \"bra\"."},
+        {"En 55\" tv och \"jag är 3\" sedan.", "En femtiofem tum tv och \"jag är tre\" sedan."},
     };
     check(cases, "sv");
 }

@@ -644,6 +644,9 @@ void fraction_step(std::string_view text, Sink & sink) {
             found.push_back({f.text, f.cost + 0.99});
         }
     }
+    if (const std::optional<std::string> file = fraction::file_number(text)) {
+        found.push_back({*file, 0.0});
+    }
     sink.emit(found, 1.1, FRACTION);
 }
 

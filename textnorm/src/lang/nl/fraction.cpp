@@ -131,4 +131,17 @@ Readings positive(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> file_number(std::string_view text) {
+    const std::optional<common::SlashPair> pair = common::slash_pair(text);
+    if (!pair || pair->season || (pair->first.size() == 2 && digits_value(pair->first) <= 12)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = cardinal::raw(pair->first);
+    const std::optional<std::string> second = cardinal::raw(pair->second);
+    if (!first || !second) {
+        return std::nullopt;
+    }
+    return *first + " schuine streep " + *second;
+}
+
 }  // namespace talvex_textnorm::lang::nl::fraction
