@@ -387,8 +387,10 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         const char mark = code_in(code, {"id", "vi"}) ? '.' : ',';
         r = then(std::move(r), text, [&](std::string_view t) { return blank_thousands(t, mark); });
     }
-    if (code_in(code, {"ar", "bn", "el", "he", "hi", "hu", "ka", "ko", "mr", "pa", "tr", "ur", "vi"})) {
-        r = then(std::move(r), text, [&](std::string_view t) { return season_slash(t, code_in(code, {"hu", "tr"})); });
+    if (code_in(code, {"ar", "bn", "el", "he", "hi", "hu", "ka", "ko", "mr", "nl", "pa", "tr", "ur", "vi"})) {
+        r = then(std::move(r), text, [&](std::string_view t) {
+            return season_slash(t, code_in(code, {"hu", "nl", "tr"}));
+        });
     }
     if (code == "de") {
         r = then(std::move(r), text, ordinal_point_apart);

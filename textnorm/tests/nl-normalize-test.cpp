@@ -253,12 +253,17 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
          "Volgens artikel zes honderdtweeënzestig BW en artikel drie twaalf BW"},
         {"Zie artikel 12 om 14:30 uur.", "Zie artikel twaalf om veertien uur dertig."},
         // An act or a file numbered within its year, or a number before a year, reads as two
-        // numbers; a season, a month before its year and a fraction stay.
+        // numbers; a season or a financial year is a range of years; a month before its year and
+        // a fraction stay.
         {"Verordening (EU) 2016/679, wet 2019/1 en zaak 15/2020.",
          "Verordening (EU) tweeduizend zestien schuine streep zeshonderdnegenenzeventig, wet tweeduizend negentien "
          "schuine streep een en zaak vijftien schuine streep tweeduizend twintig."},
         {"Seizoen 2024/25, tot 12/2027 en 3/4 deel",
-         "Seizoen tweeduizend vierentwintig vijfentwintig, tot december tweeduizend zevenentwintig en drie kwart deel"},
+         "Seizoen tweeduizend vierentwintig tot vijfentwintig, tot december tweeduizend zevenentwintig en drie kwart "
+         "deel"},
+        {"Seizoen 1999/2000, boekjaar 2023/2024 en 2023/2025.",
+         "Seizoen negentienhonderdnegenennegentig tot tweeduizend, boekjaar tweeduizend drieëntwintig tot tweeduizend "
+         "vierentwintig en tweeduizend drieëntwintig schuine streep tweeduizend vijfentwintig."},
         // The numbers of a version are joined by punt; a decimal elsewhere keeps komma.
         {"Versie 2.1 en versie 10.0.3 wegen 2.5 kg.",
          "Versie twee punt een en versie tien punt nul punt drie wegen twee komma vijf kilogram."},
