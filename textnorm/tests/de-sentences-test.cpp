@@ -553,6 +553,9 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         {"Er sagte \"ich bin 3\" und ging", "Er sagte \"ich bin drei\" und ging"},
         {"Er sagte \"ja\" und kaufte einen 55\" Fernseher.",
          "Er sagte \"ja\" und kaufte einen fünf und fünfzig zoll Fernseher."},
+        // An abbreviation's point inside the quotation ends no sentence; a sentence's point does.
+        {"Er sagte \"ich bin Nr. 3\" und \"ca. 5\", \"z. B. 7\". Dann 3\" Rohr.",
+         "Er sagte \"ich bin nummer drei\" und \"circa fünf\", \"zum beispiel sieben\". Dann drei zoll Rohr."},
         {"Netzteil mit 65 W, 85 qm Wohnfläche, 250 Nm bei 5,5 l/100 km",
          "Netzteil mit fünf und sechzig watt, fünf und achtzig quadrat meter Wohnfläche, zwei hundert fünfzig "
          "newtonmeter bei fünf komma fünf liter pro hundert kilometer"},

@@ -884,7 +884,8 @@ struct Note {
 std::optional<Note> note_at(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> keys);
 // Whether a double quote opened before `p` in its sentence is still open: a mark after a
 // number then closes it and is no inch mark. The sentence starts after ".", "!", "?" or one
-// of `stops` and a blank; a mark right after an ASCII digit with no quotation open is an
+// of `stops` and a blank, but not after the point of an abbreviation ("Nr. 3", "z. B."); a
+// mark right after an ASCII digit with no quotation open is an
 // inch mark, and with `gershayim` a mark between two letters (צה"ל) is no quote either.
 // The look back is bounded.
 bool quote_open(std::u32string_view chars, size_t p, std::u32string_view stops = {}, bool gershayim = false);
