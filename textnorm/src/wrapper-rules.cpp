@@ -453,7 +453,8 @@ Rewrite en_closing_quotes(std::string_view text) {
         }
         if (c[i] == '"' && !after_digit) {  // after a digit with no quote open, an inch mark: "12\""
             open = open == none ? out.size() : none;
-        } else if (text::among(U".!?", c[i]) && (i + 1 == c.size() || text::is_py_space(c[i + 1]))) {
+        } else if (text::among(U".!?", c[i]) && (i + 1 == c.size() || text::is_py_space(c[i + 1])) &&
+                   !lang::common::abbreviation_point(c, i)) {
             open = none;  // a sentence ends
         }
         text::append_utf8(out, c[i]);

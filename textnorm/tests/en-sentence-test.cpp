@@ -477,6 +477,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "He said \u201Cthree\u201D and \u201Cfour\u201D, then \u201Cfive\u201D."},
         {"He said \"I am 3\" and bought a 55\" TV, then \"5\".",
          "He said \u201CI am three\u201D and bought a fifty five inch TV, then \u201Cfive\u201D."},
+        // An abbreviation's point inside the quote ends no sentence.
+        {"He said \"approx. 3\" and left. Buy a 5\" pipe.",
+         "He said \u201Capproximately three\u201D and left. Buy a five inch pipe."},
         // The double prime is an inch mark too.
         {"A 27\u2033 screen and a 1\u2033 pipe.", "A twenty seven inch screen and a one inch pipe."},
         // A capital A is amps only before what carries the current.

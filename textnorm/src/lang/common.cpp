@@ -1321,16 +1321,18 @@ std::optional<Note> note_at(std::u32string_view chars, size_t start, std::initia
     return Note{letter, mark == U'♭', end};
 }
 
+bool abbreviation_point(std::u32string_view chars, size_t point) {
+    const bool single_letter =
+        point >= 1 && is_alphabetic(chars[point - 1]) && (point == 1 || !is_alphabetic(chars[point - 2]));
+    const bool word_follows = point + 2 < chars.size() && chars[point + 1] == ' ' &&
+                              (is_ascii_digit(chars[point + 2]) || text::is_lowercase(chars[point + 2]));
+    return chars[point] == '.' && (single_letter || word_follows);
+}
+
 bool quote_open(std::u32string_view chars, size_t p, std::u32string_view stops, bool gershayim) {
     const auto stop = [&](char32_t c) { return text::among(U".!?", c) || text::among(stops, c); };
-    // A point after a single letter or before a number or a small letter ends an abbreviation
-    // ("z. B.", "Nr. 3", "ca. 5"), no sentence.
     const auto sentence_end = [&](size_t k) {
-        const bool single_letter = k >= 2 && is_alphabetic(chars[k - 2]) && (k == 2 || !is_alphabetic(chars[k - 3]));
-        const bool abbreviation =
-            chars[k - 1] == '.' && (single_letter || (k + 1 < chars.size() && (is_ascii_digit(chars[k + 1]) ||
-                                                                               text::is_lowercase(chars[k + 1]))));
-        return stop(chars[k - 1]) && k < chars.size() && chars[k] == ' ' && !abbreviation;
+        return stop(chars[k - 1]) && k < chars.size() && chars[k] == ' ' && !abbreviation_point(chars, k - 1);
     };
     size_t k = p;
     while (k > 0 && p - k < 256 && !sentence_end(k)) {

@@ -882,6 +882,9 @@ struct Note {
     size_t end;
 };
 std::optional<Note> note_at(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> keys);
+// Whether the point at `point` ends an abbreviation, no sentence: it stands after a single
+// letter ("z. B.") or before a blank and a number or a small letter ("Nr. 3", "ca. 5").
+bool abbreviation_point(std::u32string_view chars, size_t point);
 // Whether a double quote opened before `p` in its sentence is still open: a mark after a
 // number then closes it and is no inch mark. The sentence starts after ".", "!", "?" or one
 // of `stops` and a blank, but not after the point of an abbreviation ("Nr. 3", "z. B."); a
