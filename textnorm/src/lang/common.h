@@ -229,13 +229,17 @@ inline bool is_ascii_letter(char32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// Whether a run of three small Latin letters is a consonant, a vowel and a consonant ("bit",
-// "pin"): a word, no initialism to spell.
+// Whether a run of Latin letters is spelled: it is short (mp3) but no syllable of a consonant,
+// a vowel and a consonant (the "bit" of 64-bit), or an initialism of at most four capitals
+// (CBSE); a longer run is a word and keeps its writing (Chandrayaan-3, COVID-19).
 template <typename Char>
-bool is_small_syllable(std::basic_string_view<Char> run) {
+bool spelled_latin_run(std::basic_string_view<Char> run) {
     const auto vowel = [](Char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
-    return run.size() == 3 && std::all_of(run.begin(), run.end(), [](Char c) { return c >= 'a' && c <= 'z'; }) &&
-           !vowel(run[0]) && vowel(run[1]) && !vowel(run[2]);
+    const bool syllable = run.size() == 3 &&
+                          std::all_of(run.begin(), run.end(), [](Char c) { return c >= 'a' && c <= 'z'; }) &&
+                          !vowel(run[0]) && vowel(run[1]) && !vowel(run[2]);
+    return (run.size() <= 3 && !syllable) ||
+           (run.size() <= 4 && std::all_of(run.begin(), run.end(), [](Char c) { return c >= 'A' && c <= 'Z'; }));
 }
 
 // `text` with its ASCII capitals in lower case; other bytes unchanged.
@@ -888,8 +892,8 @@ bool abbreviation_point(std::u32string_view chars, size_t point);
 // Whether a double quote opened before `p` in its sentence is still open: a mark after a
 // number then closes it and is no inch mark. The sentence starts after ".", "!", "?" or one
 // of `stops` and a blank, but not after the point of an abbreviation ("Nr. 3", "z. B."); a
-// mark right after an ASCII digit with no quotation open is an
-// inch mark, and with `gershayim` a mark between two letters (צה"ל) is no quote either.
+// mark right after an ASCII digit with no quotation open is an inch mark, and with
+// `gershayim` a mark between two letters (צה"ל) is no quote either.
 // The look back is bounded.
 bool quote_open(std::u32string_view chars, size_t p, std::u32string_view stops = {}, bool gershayim = false);
 

@@ -706,14 +706,6 @@ Run run_of(char32_t c) {
 
 // Runs of letters and digits, each spoken by its kind, with the "-" and "/" between them:
 // the words, or nothing when the text is not such runs.
-// A run of Latin letters is spelled when it is short (mp3) but no syllable (64-bit) or an
-// initialism of at most four capitals (CBSE); a longer run is a word and keeps its writing
-// (Chandrayaan-3, COVID-19).
-bool spelled_run(std::string_view run) {
-    return (run.size() <= 3 && !common::is_small_syllable(run)) ||
-           (run.size() <= 4 && std::all_of(run.begin(), run.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
-}
-
 std::optional<std::string> runs_words(std::string_view text) {
     // A video's lines read as a number (1080p).
     const std::string_view lines = text.substr(0, text.size() - 1);
@@ -739,7 +731,9 @@ std::optional<std::string> runs_words(std::string_view text) {
                 w = code_number(run);
             }
         } else {
-            w = kind == Run::LATIN && spelled_run(run) ? letters(run) : std::optional<std::string>(run);
+            w = kind == Run::LATIN && common::spelled_latin_run(std::string_view(run))
+                    ? letters(run)
+                    : std::optional<std::string>(run);
         }
         if (!w) {
             return false;

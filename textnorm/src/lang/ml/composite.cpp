@@ -274,14 +274,6 @@ void money_ranges(std::string_view text, Readings & readings) {
     }
 }
 
-// A run of Latin letters is spelled when it is short (mp3) but no syllable (64-bit) or an
-// initialism of at most four capitals (CBSE); a longer run is a word and keeps its writing
-// (Chandrayaan-3, Windows-11).
-bool spelled_run(std::string_view run) {
-    return (run.size() <= 3 && !common::is_small_syllable(run)) ||
-           (run.size() <= 4 && std::all_of(run.begin(), run.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
-}
-
 // A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
 void coordinate(std::string_view text, Readings & readings) {
     static constexpr std::string_view MARKS[] = {"ഡിഗ്രി", "മിനിറ്റ്", "സെക്കൻഡ്"};
@@ -425,7 +417,7 @@ void codes(std::string_view text, Readings & readings) {
                     weight += w->penalty;
                 }
             } else if (const std::optional<std::string> letters = common::spelled_letters(s.text, LETTER_WORDS)) {
-                words = spelled_run(s.text) ? *letters : std::string(s.text);
+                words = common::spelled_latin_run(s.text) ? *letters : std::string(s.text);
             } else if (every_char(s.text, is_malayalam_letter)) {
                 words = std::string(s.text);
             } else {

@@ -328,14 +328,6 @@ RunClass run_class(char32_t c) {
     return RunClass::None;
 }
 
-// A run of Latin letters is spelled when it is short (mp3) but no syllable (64-bit) or an
-// initialism of at most four capitals (CBSE); a longer run is a word and keeps its writing
-// (Chandrayaan-3, COVID-19).
-bool spelled_run(std::string_view run) {
-    return (run.size() <= 3 && !common::is_small_syllable(run)) ||
-           (run.size() <= 4 && std::all_of(run.begin(), run.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
-}
-
 std::optional<std::string> read_run(RunClass kind, std::string_view run) {
     switch (kind) {
     case RunClass::Digit:
@@ -345,7 +337,7 @@ std::optional<std::string> read_run(RunClass kind, std::string_view run) {
         }
         return number::digitwise(run);
     case RunClass::Letter:
-        return spelled_run(run) ? letters(run) : std::optional<std::string>(run);
+        return common::spelled_latin_run(run) ? letters(run) : std::optional<std::string>(run);
     case RunClass::Tamil:
         return number::char_count(run) >= 2 ? std::optional<std::string>(run) : std::nullopt;
     case RunClass::None:
@@ -411,7 +403,7 @@ bool code_step(CodeScan & scan, std::string_view text) {
             }
             count_run(*empty);
         } else if (scan.kind == RunClass::Letter) {
-            count_run(spelled_run(run) && letters_blank(run));
+            count_run(common::spelled_latin_run(run) && letters_blank(run));
         } else {
             const auto words = read_run(scan.kind, run);
             if (!words) {

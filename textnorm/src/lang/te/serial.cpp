@@ -53,21 +53,13 @@ bool valid_segment(std::u32string_view chars) {
                                             [&chars](const auto & s) { return s.first == chars[0]; });
 }
 
-// A run of Latin letters is spelled when it is short (mp3) but no syllable (64-bit) or an
-// initialism of at most four capitals (CBSE); a longer run is a word and keeps its writing
-// (Chandrayaan-3, COVID-19).
-bool spelled_run(std::u32string_view run) {
-    return (run.size() <= 3 && !common::is_small_syllable(run)) ||
-           (run.size() <= 4 && std::all_of(run.begin(), run.end(), [](char32_t c) { return c >= 'A' && c <= 'Z'; }));
-}
-
 void append_segment_words(std::string & out, std::u32string_view segment, char32_t separator) {
     std::string text;
     common::append_chars(text, segment);
     if (numbers::all_digits(segment)) {
         out += *numbers::code_num(text);
     } else if (std::all_of(segment.begin(), segment.end(), common::is_ascii_letter)) {
-        out += spelled_run(segment) ? *spell_latin_letters(text) : text;
+        out += common::spelled_latin_run(segment) ? *spell_latin_letters(text) : text;
     } else if (segment.size() >= 2) {
         out += text;
     } else {
