@@ -51,6 +51,9 @@ TEST(CsSentences, ReadingClasses) {
         {"Karel IV. pak zemřel.", "Karel Čtvrtý pak zemřel."},
         {"Alžběta II", "Alžběta Druhá"},
         {"Kapitola II", "Kapitola dvě"},
+        // a masculine division counts "dva"
+        {"Díl II, Svazek III, Dějství II, Oddíl II a Paragraf II.",
+         "Díl dva, Svazek tři, Dějství dvě, Oddíl dva a Paragraf dva."},
         {"XX. století", "dvacáté století"},
         {"Bylo to XX. století.", "Bylo to dvacáté století."},
         {"To je 19. století. Pak 20. st.", "To je devatenácté století. Pak dvacáté století."},
@@ -533,12 +536,16 @@ TEST(CsSentences, AnniversariesCenturiesMapsFuelAndPopes) {
 // instrumental, after "rovná se" the nominative.
 TEST(CsSentences, MapScalesAndSchoolArithmetic) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mapa v měřítku 1:25 000, plán 1:500.", "Mapa v měřítku jedna ku dvaceti pěti tisícům, plán jedna ku pěti stům."},
+        {"Mapa v měřítku 1:25 000, plán 1:500.",
+         "Mapa v měřítku jedna ku dvaceti pěti tisícům, plán jedna ku pěti stům."},
         {"Atlas 1:200 000 a glóbus 1:1 000 000.", "Atlas jedna ku dvěma stům tisícům a glóbus jedna ku milionu."},
         {"Mapa 1:10000, skóre bylo 1:0.", "Mapa jedna ku deseti tisícům, skóre bylo jedna nula."},
         // One digit after the colon is no clock time: a score, or after "poměr" a ratio.
         {"Vyhráli 2:1 a 3:2, ředí se v poměru 2:1, poměr 1:1 a v 8:30 začíná.",
          "Vyhráli dva jedna a tři dva, ředí se v poměru dva ku jedné, poměr jedna ku jedné a v osm třicet začíná."},
+        // Two digits past any hour or minute are no clock time either.
+        {"Šance 50:50, set 25:30, v 23:59 konec.",
+         "Šance padesát padesát, set dvacet pět třicet, v dvacet tři padesát devět konec."},
         {"12 ÷ 4 = 3", "dvanáct děleno čtyřmi rovná se tři"},
         {"Platí 2 + 2 = 4 a přijel se 3 lidmi.", "Platí dva plus dva rovná se čtyři a přijel se třemi lidmi."},
     };

@@ -866,8 +866,9 @@ std::optional<std::string> map_scale(std::string_view s) {
                  : std::nullopt;
 }
 
-// One or two digits, a colon and one digit, or three digits and two or three: no clock time
-// but a score («vyhráli 2:1» dva jedna, «105:98» sto pět devadesát osm); beside a word of a
+// One or two digits, a colon and one digit, three digits and two or three, or two and two
+// past any clock: no clock time but a score («vyhráli 2:1» dva jedna, «105:98» sto pět
+// devadesát osm, «50:50» padesát padesát); beside a word of a
 // ratio, with up to three digits on each side, a ratio («v poměru 2:1» dva ku jedné, «ředění
 // 1:10» jedna ku deseti).
 std::optional<std::string> score_or_ratio(std::string_view s, std::u32string_view chars, size_t start) {
@@ -884,7 +885,9 @@ std::optional<std::string> score_or_ratio(std::string_view s, std::u32string_vie
     }
     const size_t colon = s.find(':');
     const size_t right = s.size() - colon - 1;
-    const bool shaped = (colon >= 1 && colon <= 2 && right == 1) || (colon == 3 && right >= 2 && right <= 3);
+    const bool no_clock = colon == 2 && right == 2 && (s.substr(0, 2) > "24" || s.substr(3) > "59");
+    const bool shaped =
+        (colon >= 1 && colon <= 2 && right == 1) || (colon == 3 && right >= 2 && right <= 3) || no_clock;
     if (!shaped || !common::all_ascii_digits(s.substr(0, colon)) || !common::all_ascii_digits(s.substr(colon + 1)) ||
         (right > 1 && s[colon + 1] == '0')) {
         return std::nullopt;
@@ -1144,8 +1147,13 @@ void mixed_fractions(std::string_view s, std::u32string_view chars, size_t end, 
 
 // ---- Step O: ordinals and Roman numerals ----
 
-constexpr std::array<std::string_view, 10> DIVISIONS = {"Hlava", "hlava", "Část",     "část",     "Oddíl",
-                                                        "oddíl", "Kapitola", "kapitola", "Paragraf", "paragraf"};
+constexpr std::array<std::string_view, 16> DIVISIONS = {
+    "Hlava",    "hlava",    "Část", "část", "Oddíl",  "oddíl",  "Kapitola", "kapitola",
+    "Paragraf", "paragraf", "Díl",  "díl",  "Svazek", "svazek", "Dějství",  "dějství"};
+
+// The divisions that take "dva": «Díl II» díl dva, but «Kapitola II» kapitola dvě.
+constexpr std::array<std::string_view, 8> MASCULINE_DIVISIONS = {"Oddíl", "oddíl", "Paragraf", "paragraf",
+                                                                 "Díl",   "díl",   "Svazek",   "svazek"};
 
 std::optional<uint64_t> ordinal_number(std::string_view text, bool & is_roman) {
     is_roman = false;
@@ -1317,7 +1325,7 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 return o ? std::optional<std::string>(t + " " + ordinal::capitalize(*o)) : std::nullopt;
             }
             if (common::contains(DIVISIONS, title) && *n <= 12) {
-                return t + " " + (*n == 2 ? std::string("dvě") : graph_utils::under_thousand(*n, false));
+                return t + " " + graph_utils::under_thousand(*n, !common::contains(MASCULINE_DIVISIONS, title));
             }
         }
     }

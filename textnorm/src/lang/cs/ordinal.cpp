@@ -34,9 +34,9 @@ constexpr std::array<Roman, 24> ROMANS = {{
     {"XVII", 17}, {"XVIII", 18}, {"XIX", 19}, {"XX", 20},  {"XXI", 21},   {"XXII", 22}, {"XXV", 25}, {"XXX", 30},
 }};
 
-constexpr std::array<std::string_view, 12> DIVISION_WORDS = {"Hlava",    "hlava",    "Část",     "část",
-                                                             "Oddíl",    "oddíl",    "Kapitola", "kapitola",
-                                                             "Paragraf", "paragraf", "Sekce",    "Section"};
+constexpr std::array<std::string_view, 18> DIVISION_WORDS = {
+    "Hlava",    "hlava", "Část",    "část", "Oddíl", "oddíl",  "Kapitola", "kapitola", "Paragraf",
+    "paragraf", "Sekce", "Section", "Díl",  "díl",   "Svazek", "svazek",   "Dějství",  "dějství"};
 
 // The ruler names of cs-rulers.tsv: name, then "king" or "queen".
 struct Rulers {
