@@ -268,6 +268,12 @@ TEST(HuSentences, ScoresDaySpansAndVersions) {
         {"A 2:1-es győzelem után.", "A kettő egyes győzelem után."},
         {"A végeredmény 3-0.", "A végeredmény három nulla."},
         {"A meccs 20:15-kor kezdődik.", "A meccs húsz óra tizenöt perckor kezdődik."},
+        // No hour stands before a colon above 24: a score.
+        {"Esély 50:50, a vége 105:98.", "Esély ötven ötven, a vége százöt kilencvennyolc."},
+        // The hour unit after a clock time is read once.
+        {"Futott 1:30 h alatt, 2:15 óra az út.", "Futott egy óra harminc perc alatt, két óra tizenöt perc az út."},
+        {"Kezdés 9:30 órakor, nyitva 18:00 óráig.", "Kezdés kilenc óra harminc perckor, nyitva tizennyolc óráig."},
+        {"1:30 hét", "egy óra harminc perc hét"},
         {"5-10 km", "öt-tíz kilométer"},
         {"A kiállítás május 10-től 15-ig tart.", "A kiállítás május tizedikétől tizenötödikéig tart."},
         {"A Web 2.0 korszak.", "A Web kettő pont nulla korszak."},

@@ -500,14 +500,16 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
         }
         // A score, with or without an ending on its second number ("2:1-re", "3-0-val"):
         // "kettő egyre".
-        // After a colon only one digit follows, so that a clock time ("20:15-kor") stays one.
+        // After a colon only one digit follows, so that a clock time ("20:15-kor") stays one,
+        // unless no hour stands before it ("50:50" ötven ötven).
         if (!negative && (after == ':' || after == '-' || after == 0x2013)) {
             size_t q = n.end + 1;
             while (q < chars.size() && q - n.end <= 4 && common::is_ascii_digit(chars[q])) {
                 ++q;
             }
             const std::u32string_view right = chars.substr(n.end + 1, q - n.end - 1);
-            if (common::is_score(chars.substr(p, n.end - p), right) && (after != ':' || right.size() == 1)) {
+            if (common::is_score(chars.substr(p, n.end - p), right) &&
+                (after != ':' || right.size() == 1 || n.value > 24)) {
                 Value second = 0;
                 for (const char32_t c : right) {
                     second = second * 10 + (c - '0');

@@ -131,6 +131,15 @@ constexpr ClockEnding CLOCK_ENDINGS[] = {
     {U"-ös", "perces", "órás"},     {U"-s", "perces", "órás"},
 };
 
+constexpr ClockEnding HOUR_UNIT_FORMS[] = {
+    {U"h", "", ""},
+    {U"óra", "", ""},
+    {U"órakor", "perckor", "órakor"},
+    {U"óráig", "percig", "óráig"},
+    {U"órától", "perctől", "órától"},
+    {U"órára", "percre", "órára"},
+};
+
 // One recorded search reading; `raw` marks a reading whose text only a re-run writes.
 struct Entry {
     size_t       start;
@@ -273,6 +282,7 @@ private:
             if (c == ':') {
                 zones_after(m_end, r);
                 raw_chain(m_end, h, m);
+                hour_unit_after(m_end, r);
                 if (m_end < chars_.size() && text::is_lattice_space(d)) {
                     day_half = true;
                 } else if (d == ':') {
@@ -295,6 +305,22 @@ private:
                 }
             }
         });
+    }
+
+    // The hour unit after a blank, read once: '1:30 h' and '1:30 óra' egy óra harminc perc,
+    // '9:30 órakor' kilenc óra harminc perckor.
+    void hour_unit_after(size_t m_end, const ClockReading & r) {
+        if (common::char_at(chars_, m_end) != ' ') {
+            return;
+        }
+        for (const ClockEnding & unit : HOUR_UNIT_FORMS) {
+            const size_t end = m_end + 1 + unit.written.size();
+            if (matches(chars_, m_end + 1, unit.written) && !common::is_alphabetic(common::char_at(chars_, end))) {
+                ClockReading with = r;
+                with.suffix = r.minutes ? unit.after_minutes : unit.after_hour;
+                report(end, with);
+            }
+        }
     }
 
     void seconds_after(size_t m_end, unsigned h, unsigned m) {
