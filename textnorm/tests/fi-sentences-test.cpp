@@ -73,6 +73,10 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Portti B12, kone A320, ei X05", "Portti B kaksitoista, kone A kolmesataakaksikymmentä, ei X05"},
         {"Matka-aika 2h 15m, sitten 1 h 1 min ja 15 m kävelyä",
          "Matka-aika kaksi tuntia viisitoista minuuttia, sitten yksi tunti yksi minuutti ja viisitoista metriä kävelyä"},
+        // Hours and minutes with an hour unit are a duration; a clock time without it stays.
+        {"Juoksin 1:30 h, hän 2:05 h ja 1:00 h; klo 9:30 hän tuli.",
+         "Juoksin yksi tunti kolmekymmentä minuuttia, hän kaksi tuntia viisi minuuttia ja yksi tunti; kello yhdeksän "
+         "kolmekymmentä hän tuli."},
         {"Tänään S01E05, huomenna s3e10", "Tänään kausi yksi jakso viisi, huomenna kausi kolme jakso kymmenen"},
     };
     textnorm_test::check(cases, "fi");
@@ -155,6 +159,9 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Työttömyys laski 10,5 %:sta 8,2 %:iin.",
          "Työttömyys laski kymmenestä pilkku viidestä prosentista kahdeksaan pilkku kahteen prosenttiin."},
         {"Kasvu jäi 2 %:lla.", "Kasvu jäi kahdella prosentilla."},
+        // Percentage points.
+        {"Nousu 1 %-yksikkö, lasku 2 %-yksikköä ja 0,5 %-yksikköä.",
+         "Nousu yksi prosenttiyksikkö, lasku kaksi prosenttiyksikköä ja nolla pilkku viisi prosenttiyksikköä."},
         // So does a euro sign.
         {"3 500 €:n palkka nousi 100 €:lla 50 €:sta 20 €:oon.",
          "kolmentuhannenviidensadan euron palkka nousi sadalla eurolla viidestäkymmenestä eurosta kahteenkymmeneen "
@@ -537,6 +544,8 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         // A ratio after its word reads its second number in the illative.
         {"Laimennus 1:10, suhteessa 1:4, klo 1:10",
          "Laimennus yksi kymmeneen, suhteessa yksi neljään, kello yksi kymmenen"},
+        {"Pienoismalli mittakaavassa 1:50, mittakaava 1:100.",
+         "Pienoismalli mittakaavassa yksi viiteenkymmeneen, mittakaava yksi sataan."},
         // A range before a noun in the genitive takes the genitive.
         {"1 tabletti 4–6 tunnin välein, 2–3 päivän päästä",
          "yksi tabletti neljän kuuden tunnin välein, kahden kolmen "

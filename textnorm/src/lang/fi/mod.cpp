@@ -146,8 +146,9 @@ constexpr std::array<std::u32string_view, 2> CLOCK_VERBS = {U"on", U"oli"};
 constexpr std::array<std::string_view, 1> DIVISION_WORDS = {"jaettuna"};
 // Words after which a colon pair is a ratio, its second number in the illative: laimennus 1:10
 // is laimennus yksi kymmeneen.
-constexpr std::array<std::string_view, 4> RATIO_WORDS = {"laimennus", "suhteessa", "suhde", "seos"};
-constexpr size_t LONGEST_CONTEXT_WORD = 10;
+constexpr std::array<std::string_view, 6> RATIO_WORDS = {"laimennus", "suhteessa",  "suhde",
+                                                         "seos",      "mittakaava", "mittakaavassa"};
+constexpr size_t LONGEST_CONTEXT_WORD = 13;
 constexpr size_t POSTAL_CODE_DIGITS = 5;
 
 // The word before a blank at `start`, its first letter in lower case; empty when none or

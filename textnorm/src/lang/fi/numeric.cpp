@@ -585,6 +585,23 @@ void percentages(std::string_view text, std::vector<Reading> & out) {
             add(out, d->penalty + 1.11, DECIMAL, d->text + " " + std::string(sign.words) + "a");
         }
     }
+    // Percentage points: 1 %-yksikkö is yksi prosenttiyksikkö, 2 %-yksikköä kaksi prosenttiyksikköä.
+    for (const std::string_view points : {std::string_view("%-yksikkö"), std::string_view("%-yksikköä")}) {
+        if (!common::ends_with(text, points)) {
+            continue;
+        }
+        std::string_view amount = text.substr(0, text.size() - points.size());
+        if (common::ends_with(amount, " ")) {
+            amount.remove_suffix(1);
+        }
+        std::optional<Spoken> n = number(amount);
+        if (!n) {
+            n = decimal_weighted(amount);
+        }
+        if (n && (amount == "1") == (points == "%-yksikkö")) {
+            add(out, n->penalty + 1.11, DECIMAL, n->text + " prosentti" + std::string(points.substr(2)));
+        }
+    }
     for (size_t s = 0; s < CASE_SIGNS.size(); ++s) {
         for (const SignCase & c : SIGN_CASES) {
             const std::string suffix = std::string(CASE_SIGNS[s]) + std::string(c.ending);
@@ -708,9 +725,32 @@ void expressions(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+// Hours and minutes with an hour unit after them: 1:30 h is yksi tunti kolmekymmentä minuuttia.
+std::optional<std::string> clock_duration(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == 0 || colon > 2 || text.size() != colon + 5 || !common::ends_with(text, " h") ||
+        !common::all_ascii_digits(text.substr(0, colon)) || !common::all_ascii_digits(text.substr(colon + 1, 2)) ||
+        text[colon + 1] > '5') {
+        return std::nullopt;
+    }
+    const std::string_view hours = text.substr(0, colon);
+    std::string_view minutes = text.substr(colon + 1, 2);
+    std::string words = number(hours)->text + (hours == "1" ? " tunti" : " tuntia");
+    if (minutes == "00") {
+        return words;
+    }
+    if (minutes[0] == '0') {
+        minutes.remove_prefix(1);
+    }
+    return words + " " + number(minutes)->text + (minutes == "1" ? " minuutti" : " minuuttia");
+}
+
 // Hours written with h and the minutes after them: 2h 15m is kaksi tuntia viisitoista
 // minuuttia, where the m counts no metres.
 std::optional<std::string> duration(std::string_view text) {
+    if (std::optional<std::string> words = clock_duration(text)) {
+        return words;
+    }
     const size_t h = first_not_of(text, "0123456789");
     const size_t u = h != std::string_view::npos && text[h] == ' ' ? h + 1 : h;
     if (h == 0 || h > 3 || u == std::string_view::npos || u + 1 >= text.size() || text[u] != 'h' || text[u + 1] != ' ') {
