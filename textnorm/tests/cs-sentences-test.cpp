@@ -453,6 +453,11 @@ TEST(CsSentences, TechnicalUnits) {
          "Motor sto dvacet pět centimetrů krychlových, dávka jeden centimetr krychlový a jedna celá pět centimetru "
          "krychlového, nádoba dva decimetry krychlové, zrnko tři milimetry krychlové."},
         {"Obsah alkoholu 0,5 ‰, limit 2 ‰.", "Obsah alkoholu nula celých pět promile, limit dva promile."},
+        // Percentage points, with or without the blank; a lone "p." stays a title.
+        {"Nárůst o 1 p. b., o 2 p. b. a o 0,5 p. b., pak o 5 p.b.",
+         "Nárůst o jeden procentní bod, o dva procentní body a o nula celých pět procentního bodu, pak o pět "
+         "procentních bodů."},
+        {"Volal p. Novák o 2 p. b. později.", "Volal pan Novák o dva procentní body později."},
         {"Zrychlení 9,8 m/s², koncentrace 2 mol/l.",
          "Zrychlení devět celých osm metru za sekundu na druhou, koncentrace dva moly na litr."},
         {"Vyšla v2.3.1.", "Vyšla verze dva tečka tři tečka jedna."},
@@ -536,8 +541,7 @@ TEST(CsSentences, AnniversariesCenturiesMapsFuelAndPopes) {
 // instrumental, after "rovná se" the nominative.
 TEST(CsSentences, MapScalesAndSchoolArithmetic) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mapa v měřítku 1:25 000, plán 1:500.",
-         "Mapa v měřítku jedna ku dvaceti pěti tisícům, plán jedna ku pěti stům."},
+        {"Mapa v měřítku 1:25 000, plán 1:500.", "Mapa v měřítku jedna ku dvaceti pěti tisícům, plán jedna ku pěti stům."},
         {"Atlas 1:200 000 a glóbus 1:1 000 000.", "Atlas jedna ku dvěma stům tisícům a glóbus jedna ku milionu."},
         {"Mapa 1:10000, skóre bylo 1:0.", "Mapa jedna ku deseti tisícům, skóre bylo jedna nula."},
         // One digit after the colon is no clock time: a score, or after "poměr" a ratio.

@@ -1022,7 +1022,7 @@ bool measure_readings(std::string_view s, size_t end, Candidates & out) {
     if (!index.end[last]) {
         return false;
     }
-    bool ends_with_unit = false;
+    bool ends_with_unit = common::ends_with(s, measure::SPACED_POINTS);
     for (const measure::UnitKey & k : index.suffix[last]) {
         ends_with_unit = ends_with_unit || common::ends_with(s, k.key);
     }

@@ -137,6 +137,9 @@ std::optional<Reading> core(std::string_view text, bool decimal_first) {
             return Reading{r->words + " na sto kilometrů", r->cost};
         }
     }
+    if (common::ends_with(text, SPACED_POINTS)) {
+        return core(std::string(text.substr(0, text.size() - SPACED_POINTS.size())) + " p.b.", decimal_first);
+    }
     const Indexes & index = indexes();
     for (const FixedUnit & unit : index.fixed) {
         for (const std::string & key : unit.keys) {

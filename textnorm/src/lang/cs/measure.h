@@ -43,6 +43,9 @@ struct Indexes {
     std::array<bool, 256>                 end{};                        // bytes that end some unit
 };
 
+// Percentage points written with a blank, read as the unit "p.b.": «2 p. b.» dva procentní body.
+constexpr std::string_view SPACED_POINTS = " p. b.";
+
 // Built on first use from cs-units.tsv and cs-fixed-units.tsv.
 const Indexes & indexes();
 
