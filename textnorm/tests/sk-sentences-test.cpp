@@ -130,6 +130,11 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Vyšlo 5 US$ a 20 Kč.", "Vyšlo päť dolárov a dvadsať českých korún."},
         {"Váži 5 kg a 1 t.", "Váži päť kilogramov a jedna tona."},
         {"Teplota 0 °C a vlhkosť 50 %.", "Teplota nula stupňov Celzia a vlhkosť päťdesiat percent."},
+        // Percentage points, with or without the blank; a lone "p." stays a title.
+        {"Nárast o 1 p. b., o 2 p. b. a o 0,5 p. b., pokles o 5 p.b.",
+         "Nárast o jeden percentuálny bod, o dva percentuálne body a o nula celých päť desatín percentuálneho bodu, "
+         "pokles o päť percentuálnych bodov."},
+        {"Volal p. Novák o 2 p. b. neskôr.", "Volal pán Novák o dva percentuálne body neskôr."},
         {"Plocha 5 m² a rýchlosť 50 km/h.", "Plocha päť štvorcových metrov a rýchlosť päťdesiat kilometrov za hodinu."},
         {"Zostáva 1 mi, 3 mi a 26,2 mi", "Zostáva jedna míľa, tri míle a dvadsaťšesť celých dve desatiny míle"},
         {"Teplota bola -5 °C.", "Teplota bola mínus päť stupňov Celzia."},
