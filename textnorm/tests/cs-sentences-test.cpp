@@ -507,6 +507,8 @@ TEST(CsSentences, RatingsAndRoundTheClock) {
         {"Má 10k sledujících, video má 1.2M zhlédnutí, 2M lajků, s 5k fanoušky ve 4K.",
          "Má deset tisíc sledujících, video má jedna celá dva milionu zhlédnutí, dva miliony lajků, s pěti tisíci "
          "fanoušky ve čtyři K."},
+        // After a decimal a thousand takes its genitive singular.
+        {"Video má 1.5k lajků.", "Video má jedna celá pět tisíce lajků."},
         {"Hodnocení 4.5/5, u nás 7,5/10 a 12/45.",
          "Hodnocení čtyři celé pět z pěti, u nás sedm celých pět z deseti a dvanáct lomeno čtyřicet pět."},
         {"Recenze ★★★★☆, jinde ★☆☆☆☆ a ★★★★★.",

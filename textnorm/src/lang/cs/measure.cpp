@@ -60,7 +60,9 @@ const Indexes & indexes() {
     std::call_once(once, [] {
         auto * built = new Indexes;
         for (const std::vector<std::string> & r : common::tab_rows("cs-units.tsv")) {
-            built->units.push_back(Unit{table_keys(r.at(0)), r.at(1), r.at(2), r.at(3), r.at(4) == "yes"});
+            const bool feminine = r.at(4) == "yes";
+            const std::string decimal = r.size() > 5 ? r[5] : feminine ? r.at(2) : r.at(1) + "u";
+            built->units.push_back(Unit{table_keys(r.at(0)), r.at(1), r.at(2), r.at(3), feminine, decimal});
         }
         for (const std::vector<std::string> & r : common::tab_rows("cs-fixed-units.tsv")) {
             built->fixed.push_back(
@@ -179,7 +181,7 @@ std::optional<Reading> core(std::string_view text, bool decimal_first) {
             }
             std::optional<Reading> as_decimal = numbers::decimal(number);
             std::optional<std::string> as_integer = numbers::unsigned_words(number);
-            const std::string decimal_noun = unit.feminine ? unit.few : unit.one + "u";
+            const std::string & decimal_noun = unit.decimal;
             if (decimal_first && as_decimal) {
                 return Reading{as_decimal->words + " " + decimal_noun, as_decimal->cost};
             }

@@ -19,6 +19,7 @@ struct Unit {
     std::string              few;
     std::string              many;
     bool                     feminine = false;
+    std::string              decimal;  // after a decimal number: "kilometru", "míle", "tisíce"
 };
 
 // A unit read with one phrase after most numbers; 1 to 4 take their own forms.
