@@ -355,6 +355,10 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"Lásd Mt 5:3-12 és Jn 3,16-18.", "Lásd Mt öt, háromtól tizenkettőig és Jn három, tizenhattól tizennyolcig."},
         {"1-0-1 tabletta naponta, a meccs 1-0 lett.", "egy nulla egy tabletta naponta, a meccs egy nulla lett."},
         {"10k követő, 1,2M megtekintés.", "tíz ezer követő, egy egész két tized millió megtekintés."},
+        // A capital K after a decimal counts thousands; after a whole number it is a resolution, after a
+        // blank kelvin.
+        {"1.5K megtekintés, 4K tévé, 1,5 K hőmérséklet.",
+         "egy egész öt tized ezer megtekintés, négy K tévé, egy egész öt tized kelvin hőmérséklet."},
         {"18+ tartalom, 2+3=5.", "tizennyolc plusz tartalom, kettő plusz három egyenlő öt."},
         {"24/7 nyitva, 3/4 rész.", "huszonnégy per hét nyitva, három negyed rész."},
         {"Értékelés: 4,5/5, 8/10 pont.", "Értékelés: négy egész öt tized per öt, nyolc tized pont."},

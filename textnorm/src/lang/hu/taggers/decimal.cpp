@@ -132,14 +132,16 @@ template <class Found> void quantities(std::u32string_view text, size_t position
 }
 
 // The scale of a letter written onto a count, as on social media: '10k' is "tíz ezer",
-// '1,2M' "egy egész két tized millió".
-std::optional<std::string_view> short_scale(std::u32string_view text, size_t at) {
+// '1,2M' "egy egész két tized millió"; after a fraction also a capital: '1.5K' "egy egész öt
+// tized ezer", where '4K' stays a screen's resolution.
+std::optional<std::string_view> short_scale(std::u32string_view text, size_t at, bool after_fraction) {
     const char32_t c = common::char_at(text, at);
     const char32_t next = common::char_at(text, at + 1);
-    if ((c != 'k' && c != 'M') || is_hungarian_letter(next) || common::is_ascii_digit(next)) {
+    if ((c != 'k' && c != 'M' && (c != 'K' || !after_fraction)) || is_hungarian_letter(next) ||
+        common::is_ascii_digit(next)) {
         return std::nullopt;
     }
-    return c == 'k' ? "ezer" : "millió";
+    return c == 'M' ? "millió" : "ezer";
 }
 
 }  // namespace
@@ -185,7 +187,7 @@ void parse_decimal(std::u32string_view text, size_t start, const std::function<v
                 r.negative = negative;
                 callback(r);
             });
-            if (const std::optional<std::string_view> scale = short_scale(text, e)) {
+            if (const std::optional<std::string_view> scale = short_scale(text, e, false)) {
                 RawDecimal r;
                 r.integer = n.value;
                 r.quantity = scale;
@@ -250,7 +252,7 @@ void parse_decimal(std::u32string_view text, size_t start, const std::function<v
             if (z == 0 && k == 1) {
                 continue;
             }
-            if (const std::optional<std::string_view> scale = short_scale(text, i + 1)) {
+            if (const std::optional<std::string_view> scale = short_scale(text, i + 1, true)) {
                 RawDecimal with = r;
                 with.quantity = scale;
                 with.end = i + 2;

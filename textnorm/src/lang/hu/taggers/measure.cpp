@@ -204,7 +204,11 @@ private:
                 return measure_tag("decimal", d.render(), units, false);
             });
         }
-        unit_readings(chars_, e, [&](size_t, const UnitMatch & u) {
+        unit_readings(chars_, e, [&](size_t s, const UnitMatch & u) {
+            // '1.5K' counts thousands, not kelvin.
+            if (s == e && u.unit == std::string_view("kelvin") && !u.per) {
+                return;
+            }
             sink_.push(u.end, w, 0, [&] {
                 return measure_tag("decimal", d.render() + " preserve_order: true", u.render(), false);
             });
