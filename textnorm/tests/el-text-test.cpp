@@ -359,6 +359,8 @@ TEST(ElText, TelephoneElectronicWhitelistAndRoman) {
         {"©", "πνευματικά δικαιώματα"},
         {"5G", "πέντε G"},
         {"Ταινία 3D σε οθόνη 4K", "Ταινία τρία D σε οθόνη τέσσερα K"},
+        // A decimal with a capital K counts thousands; the kelvin takes a blank.
+        {"1.5K προβολές, 1,5 K θερμοκρασία", "ένα κόμμα πέντε χιλιάδες προβολές, ένα κόμμα πέντε κέλβιν θερμοκρασία"},
         {"AB-12-CD", "AB δώδεκα CD"},
         {"Ιός H1N1, COVID-19 και βιταμίνη B12", "Ιός H ένα N ένα, COVID δεκαεννέα και βιταμίνη B δώδεκα"},
         {"F-16 και MP3", "F δεκαέξι και MP τρία"},

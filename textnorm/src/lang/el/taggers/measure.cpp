@@ -228,6 +228,11 @@ number::Words measure_base(std::string_view text, bool allow_range, bool accusat
             continue;
         }
         const std::string_view number = less_trailing_blank(text.substr(0, text.size() - unit->symbol.size()));
+        // "1.5K" counts thousands, not kelvin.
+        const bool glued_kelvin = unit->symbol == "K" && number.size() + unit->symbol.size() == text.size();
+        if (glued_kelvin) {
+            continue;
+        }
         if (number::Words words = with_unit(number, *unit, allow_range, accusative)) {
             return words;
         }
