@@ -86,6 +86,7 @@ TEST(SkRoman, NumeralsInContextAndSpelledCapitals) {
             {"Diel II.", "Diel druhý"},
             {"Článok XVI", "Článok šestnásty"},
             {"Časť III.", "Časť tretia"},
+            {"Dejstvo III.", "Dejstvo tretie"},
             {"XX. storočie", "dvadsiate storočie"},
             {"XXI. st.", "dvadsiate prvé st."},
             {"XIX stor.", "devätnáste stor."},

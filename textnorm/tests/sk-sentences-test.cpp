@@ -130,6 +130,7 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Vyšlo 5 US$ a 20 Kč.", "Vyšlo päť dolárov a dvadsať českých korún."},
         {"Váži 5 kg a 1 t.", "Váži päť kilogramov a jedna tona."},
         {"Teplota 0 °C a vlhkosť 50 %.", "Teplota nula stupňov Celzia a vlhkosť päťdesiat percent."},
+        {"Dejstvo II sa začína, Diel II nie.", "Dejstvo druhé sa začína, Diel druhý nie."},
         // Percentage points, with or without the blank; a lone "p." stays a title.
         {"Nárast o 1 p. b., o 2 p. b. a o 0,5 p. b., pokles o 5 p.b.",
          "Nárast o jeden percentuálny bod, o dva percentuálne body a o nula celých päť desatín percentuálneho bodu, "

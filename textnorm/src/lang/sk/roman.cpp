@@ -41,6 +41,7 @@ constexpr std::array<std::string_view, 8> MASCULINE_WORDS = {"Diel",  "diel",  "
                                                              "Zväzok", "zväzok", "Článok", "článok"};
 constexpr std::array<std::string_view, 9> FEMININE_WORDS = {"Hlava", "hlava",    "Časť",   "časť", "Kapitola",
                                                             "kapitola", "Alžbeta", "Mária", "Katarína"};
+constexpr std::array<std::string_view, 2> NEUTER_WORDS = {"Dejstvo", "dejstvo"};
 constexpr std::array<std::string_view, 5> CENTURY_WORDS = {"st.", "stor.", "storočie", "storočia", "storočí"};
 constexpr std::array<std::string_view, 4> SPELLED = {"MIX", "XL", "CD", "DJ"};
 
@@ -197,12 +198,13 @@ Text roman(std::string_view text) {
         const int n = numeral(text.substr(last + 1));
         const bool masculine = common::contains(MASCULINE_WORDS, word) || common::contains(rulers(), word);
         const bool feminine = common::contains(FEMININE_WORDS, word);
-        if (n >= 0 && (masculine || feminine)) {
+        const bool neuter = common::contains(NEUTER_WORDS, word);
+        if (n >= 0 && (masculine || feminine || neuter)) {
             if (!building()) {
                 return std::string();
             }
             const Ordinal & o = ORDINALS[static_cast<size_t>(n)];
-            return std::string(word) + " " + std::string(masculine ? o.masculine : o.feminine);
+            return std::string(word) + " " + std::string(masculine ? o.masculine : feminine ? o.feminine : o.neuter);
         }
     }
     const size_t first = text.find(' ');

@@ -32,9 +32,10 @@ bool word_not_operator(std::u32string_view word) {
 
 constexpr int64_t PLAIN_WORD_WEIGHT = 100000000;
 constexpr int32_t PLAIN_WORD_ID = PLAIN_WORD * KIND_SPAN;
-constexpr std::array<std::string_view, 20> REACH_WORDS = {
-    "v",     "okolo", "Okolo", "Kapitola", "kapitola", "Hlava",  "hlava",  "Časť",   "časť",   "Diel",
-    "diel",  "Oddiel", "oddiel", "Článok",  "článok",   "Zväzok", "zväzok", "Alžbeta", "Mária", "Katarína"};
+constexpr std::array<std::string_view, 22> REACH_WORDS = {
+    "v",      "okolo",   "Okolo",   "Kapitola", "kapitola", "Hlava",   "hlava",  "Časť",
+    "časť",   "Diel",    "diel",    "Oddiel",   "oddiel",   "Článok",  "článok", "Zväzok",
+    "zväzok", "Dejstvo", "dejstvo", "Alžbeta",  "Mária",    "Katarína"};
 constexpr std::u32string_view LEADING_SYMBOLS = U"-−~≈±<>≥≤+€$£¥₽₩₪₴₫৳₦₱฿֏₺₹¢©§№";
 
 bool numeric_char(char32_t c) {
