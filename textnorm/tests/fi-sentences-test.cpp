@@ -73,6 +73,10 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Portti B12, kone A320, ei X05", "Portti B kaksitoista, kone A kolmesataakaksikymmentä, ei X05"},
         {"Matka-aika 2h 15m, sitten 1 h 1 min ja 15 m kävelyä",
          "Matka-aika kaksi tuntia viisitoista minuuttia, sitten yksi tunti yksi minuutti ja viisitoista metriä kävelyä"},
+        // After a number "v." counts years and "kk" months; before one "v." is vuonna.
+        {"Lapsi 1 v. ja 2 kk, lapsille 3–6 v., sopimus 5 v. ajaksi; syntyi v. 1990.",
+         "Lapsi yksi vuosi ja kaksi kuukautta, lapsille kolmesta kuuteen vuotta, sopimus viisi vuotta ajaksi; syntyi "
+         "vuonna tuhatyhdeksänsataayhdeksänkymmentä."},
         // Hours and minutes with an hour unit are a duration; a clock time without it stays.
         {"Juoksin 1:30 h, hän 2:05 h ja 1:00 h; klo 9:30 hän tuli.",
          "Juoksin yksi tunti kolmekymmentä minuuttia, hän kaksi tuntia viisi minuuttia ja yksi tunti; kello yhdeksän "
