@@ -98,16 +98,31 @@ const std::vector<std::string> & queen_names() {
     return NAMES;
 }
 
-// A masculine ordinal with `ending` for every "ος" that ends a word: "η" gives the feminine
-// (δέκατη τέταρτη).
+// The ending with the stress on its vowel, for a stressed "ός": "ο" as "ό" (εικοστό).
+std::string_view stressed(std::string_view ending) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> STRESSED = {
+        {{"ο", "ό"}, {"ου", "ού"}, {"η", "ή"}, {"ης", "ής"}}};
+    for (const auto & [plain, accented] : STRESSED) {
+        if (plain == ending) {
+            return accented;
+        }
+    }
+    return ending;
+}
+
+// A masculine ordinal with `ending` for every "ος" or "ός" that ends a word: "η" gives the
+// feminine (δέκατη τέταρτη, εικοστή).
 std::string with_ending(std::string_view ordinal, std::string_view ending) {
     std::string out(ordinal);
-    for (size_t at = out.find("ος"); at != std::string::npos; at = out.find("ος", at)) {
-        const size_t end = at + std::string_view("ος").size();
-        if (end == out.size() || out[end] == ' ') {
-            out.replace(at, end - at, ending);
+    for (const std::string_view masculine : {std::string_view("ος"), std::string_view("ός")}) {
+        const std::string_view replacement = masculine == "ός" ? stressed(ending) : ending;
+        for (size_t at = out.find(masculine); at != std::string::npos; at = out.find(masculine, at)) {
+            const size_t end = at + masculine.size();
+            if (end == out.size() || out[end] == ' ') {
+                out.replace(at, end - at, replacement);
+            }
+            ++at;
         }
-        ++at;
     }
     return out;
 }
@@ -164,10 +179,15 @@ number::Words roman_words(std::string_view text, bool genitive) {
         if (rest && numeral_value(*rest)) {
             return joined(w.spoken, ORDINALS[numeral_value(*rest) - 1]);
         }
+        // Before "αιώνα" the ordinal takes its case: "τον XIX αιώνα" δέκατο ένατο, "του Κ΄ αιώνα" εικοστού.
         const size_t blank = text.find(' ');
         if (blank != std::string_view::npos && text.substr(blank + 1) == w.written) {
-            if (const size_t value = numeral_value(text.substr(0, blank))) {
-                return joined(ORDINALS[value - 1], w.spoken);
+            const std::string_view numeral = text.substr(0, blank);
+            if (const size_t value = numeral_value(numeral) ? numeral_value(numeral) : greek_value(numeral)) {
+                const std::string ordinal = w.written == "αιώνα"
+                                                ? with_ending(ORDINALS[value - 1], genitive ? "ου" : "ο")
+                                                : std::string(ORDINALS[value - 1]);
+                return joined(ordinal, w.spoken);
             }
         }
     }

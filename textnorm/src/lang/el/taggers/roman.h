@@ -23,8 +23,8 @@ extern const std::array<std::string_view, 3> KERAIAS;
 const std::vector<std::string> & ruler_names();
 
 number::Words roman(std::string_view text);
-// `genitive`: a feminine article in the genitive stands before ("της Γ΄ Λυκείου"), and a
-// feminine ordinal takes its genitive (τρίτης).
+// `genitive`: an article in the genitive stands before ("της Γ΄ Λυκείου", "του XIX αιώνα"), and
+// a feminine ordinal or the ordinal of "αιώνα" takes its genitive (τρίτης, δέκατου ένατου).
 number::Words roman_cased(std::string_view text, bool genitive);
 number::Words roman_chapter_ordinal(std::string_view text);
 

@@ -546,8 +546,8 @@ bool after_feminine_article(std::u32string_view chars, size_t p) {
 }
 
 // Whether "της" stands before p: a feminine ordinal after it is genitive (της τρίτης Λυκείου).
-bool after_feminine_genitive(std::u32string_view chars, size_t p) {
-    static const std::u32string_view WORDS[] = {U"της", U"Της"};
+bool after_genitive_article(std::u32string_view chars, size_t p) {
+    static const std::u32string_view WORDS[] = {U"της", U"Της", U"του", U"Του"};
     return word_before(chars, p, WORDS);
 }
 
@@ -1126,7 +1126,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words = whitelist::whitelist(S + ".");
                 break;
             case ROMAN:
-                words = roman::roman_cased(S, after_feminine_genitive(chars, start));
+                words = roman::roman_cased(S, after_genitive_article(chars, start));
                 break;
             case MONEY:
                 words = money::money(S);
