@@ -383,6 +383,7 @@ TEST(ElText, TelephoneElectronicWhitelistAndRoman) {
         // A school class is feminine, genitive after της.
         {"Στην Ε΄ τάξη, μαθητές της Γ΄ Λυκείου και η Α΄ Γυμνασίου",
          "Στην πέμπτη τάξη, μαθητές της τρίτης Λυκείου και η πρώτη Γυμνασίου"},
+        {"Οι μαθητές της Β΄ τάξης και μαθητές Δ΄ τάξης.", "Οι μαθητές της δεύτερης τάξης και μαθητές τέταρτης τάξης."},
     };
     textnorm_test::check(cases, "el");
 }

@@ -129,8 +129,8 @@ std::string with_ending(std::string_view ordinal, std::string_view ending) {
 
 // The school classes a Greek numeral orders, feminine after the class word τάξη they stand
 // for: "Γ΄ Λυκείου" is τρίτη Λυκείου.
-constexpr std::array<std::string_view, 6> CLASS_WORDS = {"τάξη",      "Τάξη",      "Λυκείου",
-                                                         "Γυμνασίου", "Δημοτικού", "Δημοτικό"};
+constexpr std::array<std::string_view, 8> CLASS_WORDS = {"τάξη",    "Τάξη",      "τάξης",     "Τάξης",
+                                                         "Λυκείου", "Γυμνασίου", "Δημοτικού", "Δημοτικό"};
 // The world wars, with the ending of the case of Παγκόσμιος: "Β΄ Παγκόσμιο Πόλεμο" is δεύτερο.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> WAR_WORDS = {
     {{"Παγκόσμιος Πόλεμος", "ος"}, {"Παγκόσμιο Πόλεμο", "ο"}, {"Παγκοσμίου Πολέμου", "ου"}}};
@@ -158,7 +158,9 @@ number::Words roman_words(std::string_view text, bool genitive) {
     if (const size_t value = space == std::string_view::npos ? 0 : greek_value(text.substr(0, space))) {
         for (const std::string_view word : CLASS_WORDS) {
             if (text.substr(space + 1) == word) {
-                return joined(with_ending(ORDINALS[value - 1], feminine), word);
+                // The genitive "τάξης" takes it without its article too: "Β΄ τάξης" δεύτερης τάξης.
+                const bool genitive_noun = common::ends_with(word, "ς");
+                return joined(with_ending(ORDINALS[value - 1], genitive_noun ? "ης" : feminine), word);
             }
         }
         for (const auto & [words, ending] : WAR_WORDS) {
