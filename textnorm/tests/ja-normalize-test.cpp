@@ -153,6 +153,10 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"芝公園4-2に住む", "芝公園四-二に住む"},
         {"1:1の引き分け", "一対一の引き分け"},
         {"比率は10:3です", "比率は十対三です"},
+        // Shares of a hundred are a ratio too.
+        {"50:50の確率、比率は60:40", "五十対五十の確率、比率は六十対四十"},
+        // Minutes and seconds in primes, as a race time is written.
+        {"タイムは3'45\"だった。4′05″、2'00\"", "タイムは三分四十五秒だった。四分五秒、二分"},
         {"タイムは1:23.45だった。", "タイムは一:二十三点四五だった。"},
         {"12:30:4", "十二時三十分:四"},
         // Seconds with decimals read the digits after the point one by one.

@@ -136,6 +136,12 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"한국이 2:1로 이겼다.", "한국이 이 대 일 로 이겼다."},
         {"비율은 1:2이다", "비율은 일 대 이 이다"},
         {"기록은 1:23.45이다.", "기록은 일분 이십삼점사오초 이다."},
+        // Shares of a hundred are a ratio, no minutes and seconds; past the hours of a day a
+        // pair that is none is a race time still.
+        {"확률은 50:50이다, 60:40 비율", "확률은 오십 대 오십 이다, 육십 대 사십 비율"},
+        {"기록은 25:30이다.", "기록은 이십오분 삼십초 이다."},
+        // Minutes and seconds in primes, as a race time is written.
+        {"기록은 3'45\"였다, 4′05″, 2'00\"", "기록은 삼분 사십오초 였다, 사분 오초, 이분"},
         {"100:1", "백:일"},
         // The tilde and the full-width wave dash read like 〜.
         {"기온은 20~25℃입니다.", "기온은 이십 부터 이십오 도 입니다."},

@@ -24,6 +24,8 @@ TEST(ThSentences, Numbers) {
         {"ได้ 2½", "ได้สองเศษหนึ่งส่วนสอง"},
         {"ช่วง 10-20", "ช่วงสิบถึงยี่สิบ"},
         {"อัตรา 3:2", "อัตราสามต่อสอง"},
+        // Shares of a hundred are a ratio, no minutes and seconds.
+        {"โอกาส 50:50 สัดส่วน 60:40", "โอกาสห้าสิบต่อห้าสิบสัดส่วนหกสิบต่อสี่สิบ"},
         // A score: a colon before nil, and a dash where the second number is not above the first.
         {"ผลการแข่งขัน 3:0", "ผลการแข่งขันสามต่อศูนย์"},
         {"ไทยชนะเวียดนาม 2-1", "ไทยชนะเวียดนามสองต่อหนึ่ง"},
