@@ -14,6 +14,7 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         const char * spoken;
     } cases[] = {
         {"第3回", "第三回"},
+        {"第3,500名、第12,000位", "第三千五百名、第一万二千位"},
         {"-5", "マイナス五"},
         {"本回", "本回"},
         {"2024年5月6日(月)", "二千二十四年五月六日月曜日"},
