@@ -164,6 +164,9 @@ TEST(ViSentences, Times) {
         {"Đến lúc 10h nhé.", "Đến lúc mười giờ nhé."},
         {"Đến lúc 10 giờ 30 phút nhé.", "Đến lúc mười giờ ba mươi phút nhé."},
         {"Chạy 30p15s thôi.", "Chạy ba mươi phút mười lăm giây thôi."},
+        // Minutes and seconds in primes, as a race time is written.
+        {"Thời gian 3'45\", rồi 4′05″ và 2'00\".",
+         "Thời gian ba phút bốn mươi lăm giây, rồi bốn phút năm giây và hai phút."},
         {"Chờ 15s thôi.", "Chờ mười lăm giây thôi."},
         {"Gọi lúc 10h gmt nhé.", "Gọi lúc mười giờ GMT nhé."},
         // After a colon the minutes have two digits: a ratio is no time.
