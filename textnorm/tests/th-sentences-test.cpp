@@ -303,7 +303,8 @@ TEST(ThSentences, ListedWordsAndNumerals) {
         {"Chapter XXIII", "Chapter XXIII"},
         {"chapter iv", "chapter iv"},
         {"ที่ 5", "ที่ห้า"},
-        // After any word with ที่; one letter after ที่ alone, "at", stays a name.
+        // After any word with ที่, a long one too; one letter after ที่ alone, "at", stays a name.
+        {"สมเด็จพระราชินีนาถเอลิซาเบธที่ II", "สมเด็จพระราชินีนาถเอลิซาเบธที่สอง"},
         {"สงครามโลกครั้งที่ II และพระเจ้าหลุยส์ที่ XIV", "สงครามโลกครั้งที่สองและพระเจ้าหลุยส์ที่สิบสี่"},
         {"โพสต์ที่ X", "โพสต์ที่X"},
     };
