@@ -255,6 +255,11 @@ TEST(JapaneseNormalize, ReadsTelephoneNumbersAndPostalCodesDigitByDigit) {
         {"090-1234-5678", "零九零の一二三四の五六七八"},
         {"0120-123-456", "零一二零の一二三の四五六"},
         {"〒100-0001 東京都", "郵便番号一零零の零零零一東京都"},
+        // Eight digits or more after 番号 are a tracking number; fewer, or a count, stay a number.
+        {"追跡番号は123456789012です。", "追跡番号は一二三四五六七八九零一二です。"},
+        {"お問い合わせ番号：4912345678", "お問い合わせ番号：四九一二三四五六七八"},
+        {"番号は1234567です、人口は123456789人",
+         "番号は百二十三万四千五百六十七です、人口は一億二千三百四十五万六千七百八十九人"},
         // A date joined by hyphens stays a date.
         {"2024-05-06", "二千二十四年五月六日"},
     };
