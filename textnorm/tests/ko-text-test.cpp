@@ -23,6 +23,10 @@ TEST(KoText, Numbers) {
         // A run of more than twelve digits, a barcode, is no cardinal; a grouped amount is.
         {"바코드 8801234567893", "바코드 팔팔영일이삼사오육칠팔구삼"},
         {"1,234,567,890,123원", "일조이천삼백사십오억육천칠백팔십구만백이십삼원"},
+        // Nor is one of eight digits or more after 번호, a tracking number; a count is.
+        {"운송장 번호 123456789012, 주문번호: 20240101",
+         "운송장 번호 일이삼사오육칠팔구영일이, 주문번호: 이영이사영일영일"},
+        {"번호 1234567, 인구는 12345678명", "번호 백이십삼만사천오백육십칠, 인구는 천이백삼십사만오천육백칠십팔 명"},
         {"-5", "마이너스 오"},
         {"+5", "플러스 오"},
         // A number in brackets is no loss: an age after a name, or a list's number.
