@@ -234,6 +234,10 @@ TEST(ViSentences, TelephoneNumbers) {
         {"Vận đơn 123456789012345, hộp 123456789012.",
          "Vận đơn một hai ba bốn năm sáu bảy tám chín không một hai ba bốn năm, hộp một trăm hai mươi ba tỷ bốn trăm "
          "năm mươi sáu triệu bảy trăm tám mươi chín nghìn mười hai."},
+        // After "vận đơn" a run of eight digits or more is a tracking number too.
+        {"Mã vận đơn 123456789012, vận đơn: 12345678, vận đơn 1234567.",
+         "Mã vận đơn một hai ba bốn năm sáu bảy tám chín không một hai, vận đơn: một hai ba bốn năm sáu bảy tám, vận "
+         "đơn một triệu hai trăm ba mươi tư nghìn năm trăm sáu mươi bảy."},
         {"Gọi 0912345678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi 0912-345.678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi +84912345678 nhé.", "Gọi cộng tám tư, chín một hai, ba bốn năm, sáu bảy tám nhé."},
