@@ -267,6 +267,11 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Usia 5 thn.", "Usia lima tahun."},
         // A postal code after its name, digit by digit.
         {"Jakarta, kode pos 10310.", "Jakarta, kode pos satu nol tiga satu nol."},
+        // A tracking number of eight digits or more after "resi", digit by digit; fewer stay a number.
+        {"No. resi 123456789012.", "nomor resi satu dua tiga empat lima enam tujuh delapan sembilan nol satu dua."},
+        {"Resi 12345678, resi 1234567.",
+         "Resi satu dua tiga empat lima enam tujuh delapan, resi satu juta dua ratus tiga puluh empat ribu lima ratus "
+         "enam puluh tujuh."},
         // A service number after its line's name, digit by digit, not a range; a count stays.
         {"Hotline: 1500-123 atau call center 14045.",
          "Hotline: satu lima nol nol satu dua tiga atau call center satu empat nol empat lima."},

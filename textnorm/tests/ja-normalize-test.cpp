@@ -14,6 +14,7 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         const char * spoken;
     } cases[] = {
         {"第3回", "第三回"},
+        {"第3,500名、第12,000位", "第三千五百名、第一万二千位"},
         {"-5", "マイナス五"},
         {"本回", "本回"},
         {"2024年5月6日(月)", "二千二十四年五月六日月曜日"},
@@ -153,6 +154,10 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"芝公園4-2に住む", "芝公園四-二に住む"},
         {"1:1の引き分け", "一対一の引き分け"},
         {"比率は10:3です", "比率は十対三です"},
+        // Shares of a hundred are a ratio too.
+        {"50:50の確率、比率は60:40", "五十対五十の確率、比率は六十対四十"},
+        // Minutes and seconds in primes, as a race time is written.
+        {"タイムは3'45\"だった。4′05″、2'00\"", "タイムは三分四十五秒だった。四分五秒、二分"},
         {"タイムは1:23.45だった。", "タイムは一:二十三点四五だった。"},
         {"12:30:4", "十二時三十分:四"},
         // Seconds with decimals read the digits after the point one by one.
@@ -250,6 +255,11 @@ TEST(JapaneseNormalize, ReadsTelephoneNumbersAndPostalCodesDigitByDigit) {
         {"090-1234-5678", "零九零の一二三四の五六七八"},
         {"0120-123-456", "零一二零の一二三の四五六"},
         {"〒100-0001 東京都", "郵便番号一零零の零零零一東京都"},
+        // Eight digits or more after 番号 are a tracking number; fewer, or a count, stay a number.
+        {"追跡番号は123456789012です。", "追跡番号は一二三四五六七八九零一二です。"},
+        {"お問い合わせ番号：4912345678", "お問い合わせ番号：四九一二三四五六七八"},
+        {"番号は1234567です、人口は123456789人",
+         "番号は百二十三万四千五百六十七です、人口は一億二千三百四十五万六千七百八十九人"},
         // A date joined by hyphens stays a date.
         {"2024-05-06", "二千二十四年五月六日"},
     };

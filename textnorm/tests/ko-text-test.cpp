@@ -23,6 +23,10 @@ TEST(KoText, Numbers) {
         // A run of more than twelve digits, a barcode, is no cardinal; a grouped amount is.
         {"바코드 8801234567893", "바코드 팔팔영일이삼사오육칠팔구삼"},
         {"1,234,567,890,123원", "일조이천삼백사십오억육천칠백팔십구만백이십삼원"},
+        // Nor is one of eight digits or more after 번호, a tracking number; a count is.
+        {"운송장 번호 123456789012, 주문번호: 20240101",
+         "운송장 번호 일이삼사오육칠팔구영일이, 주문번호: 이영이사영일영일"},
+        {"번호 1234567, 인구는 12345678명", "번호 백이십삼만사천오백육십칠, 인구는 천이백삼십사만오천육백칠십팔 명"},
         {"-5", "마이너스 오"},
         {"+5", "플러스 오"},
         // A number in brackets is no loss: an age after a name, or a list's number.
@@ -136,6 +140,12 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"한국이 2:1로 이겼다.", "한국이 이 대 일 로 이겼다."},
         {"비율은 1:2이다", "비율은 일 대 이 이다"},
         {"기록은 1:23.45이다.", "기록은 일분 이십삼점사오초 이다."},
+        // Shares of a hundred are a ratio, no minutes and seconds; past the hours of a day a
+        // pair that is none is a race time still.
+        {"확률은 50:50이다, 60:40 비율", "확률은 오십 대 오십 이다, 육십 대 사십 비율"},
+        {"기록은 25:30이다.", "기록은 이십오분 삼십초 이다."},
+        // Minutes and seconds in primes, as a race time is written.
+        {"기록은 3'45\"였다, 4′05″, 2'00\"", "기록은 삼분 사십오초 였다, 사분 오초, 이분"},
         {"100:1", "백:일"},
         // The tilde and the full-width wave dash read like 〜.
         {"기온은 20~25℃입니다.", "기온은 이십 부터 이십오 도 입니다."},

@@ -241,6 +241,7 @@ TEST(MsSentences, OtherForms) {
         {"Raja Louis XIV mangkat.", "Raja Louis keempat belas mangkat."},
         {"Ratu Elizabeth II dan Paus Leo I.", "Ratu Elizabeth kedua dan Paus Leo pertama."},
         {"Yang di-Pertuan Agong XVI bertitah.", "Yang di-Pertuan Agong keenam belas bertitah."},
+        {"Paus Benedict XVI meletak jawatan.", "Paus Benedict keenam belas meletak jawatan."},
         {"Hubungi 012-345 6789 sekarang.",
          "Hubungi kosong satu dua tiga empat lima enam tujuh lapan sembilan sekarang."},
         {"Hubungi +60 12-345 6789 sekarang.",

@@ -24,6 +24,8 @@ TEST(ThSentences, Numbers) {
         {"ได้ 2½", "ได้สองเศษหนึ่งส่วนสอง"},
         {"ช่วง 10-20", "ช่วงสิบถึงยี่สิบ"},
         {"อัตรา 3:2", "อัตราสามต่อสอง"},
+        // Shares of a hundred are a ratio, no minutes and seconds.
+        {"โอกาส 50:50 สัดส่วน 60:40", "โอกาสห้าสิบต่อห้าสิบสัดส่วนหกสิบต่อสี่สิบ"},
         // A score: a colon before nil, and a dash where the second number is not above the first.
         {"ผลการแข่งขัน 3:0", "ผลการแข่งขันสามต่อศูนย์"},
         {"ไทยชนะเวียดนาม 2-1", "ไทยชนะเวียดนามสองต่อหนึ่ง"},
@@ -301,7 +303,8 @@ TEST(ThSentences, ListedWordsAndNumerals) {
         {"Chapter XXIII", "Chapter XXIII"},
         {"chapter iv", "chapter iv"},
         {"ที่ 5", "ที่ห้า"},
-        // After any word with ที่; one letter after ที่ alone, "at", stays a name.
+        // After any word with ที่, a long one too; one letter after ที่ alone, "at", stays a name.
+        {"สมเด็จพระราชินีนาถเอลิซาเบธที่ II", "สมเด็จพระราชินีนาถเอลิซาเบธที่สอง"},
         {"สงครามโลกครั้งที่ II และพระเจ้าหลุยส์ที่ XIV", "สงครามโลกครั้งที่สองและพระเจ้าหลุยส์ที่สิบสี่"},
         {"โพสต์ที่ X", "โพสต์ที่X"},
     };

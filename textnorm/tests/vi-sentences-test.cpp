@@ -164,6 +164,9 @@ TEST(ViSentences, Times) {
         {"Đến lúc 10h nhé.", "Đến lúc mười giờ nhé."},
         {"Đến lúc 10 giờ 30 phút nhé.", "Đến lúc mười giờ ba mươi phút nhé."},
         {"Chạy 30p15s thôi.", "Chạy ba mươi phút mười lăm giây thôi."},
+        // Minutes and seconds in primes, as a race time is written.
+        {"Thời gian 3'45\", rồi 4′05″ và 2'00\".",
+         "Thời gian ba phút bốn mươi lăm giây, rồi bốn phút năm giây và hai phút."},
         {"Chờ 15s thôi.", "Chờ mười lăm giây thôi."},
         {"Gọi lúc 10h gmt nhé.", "Gọi lúc mười giờ GMT nhé."},
         // After a colon the minutes have two digits: a ratio is no time.
@@ -231,6 +234,10 @@ TEST(ViSentences, TelephoneNumbers) {
         {"Vận đơn 123456789012345, hộp 123456789012.",
          "Vận đơn một hai ba bốn năm sáu bảy tám chín không một hai ba bốn năm, hộp một trăm hai mươi ba tỷ bốn trăm "
          "năm mươi sáu triệu bảy trăm tám mươi chín nghìn mười hai."},
+        // After "vận đơn" a run of eight digits or more is a tracking number too.
+        {"Mã vận đơn 123456789012, vận đơn: 12345678, vận đơn 1234567.",
+         "Mã vận đơn một hai ba bốn năm sáu bảy tám chín không một hai, vận đơn: một hai ba bốn năm sáu bảy tám, vận "
+         "đơn một triệu hai trăm ba mươi tư nghìn năm trăm sáu mươi bảy."},
         {"Gọi 0912345678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi 0912-345.678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi +84912345678 nhé.", "Gọi cộng tám tư, chín một hai, ba bốn năm, sáu bảy tám nhé."},

@@ -90,6 +90,7 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         {"邮编100080。", "邮编一零零零八零。"},
         {"服务热线:95588。", "服务热线:九五五八八。"},
         {"房间号是1208", "房间号是一二零八"},
+        {"快递单号123456789012，订单号是20240101", "快递单号一二三四五六七八九零一二，订单号是二零二四零一零一"},
         // A room's number before 室 or 房; 2 rooms of a flat are 两.
         {"住在1203室，502房间", "住在一二零三室，五零二房间"},
         {"2室1厅1卫", "两室一厅一卫"},
@@ -315,12 +316,17 @@ TEST(ChineseNormalize, ReadsMinusSignsComparisonSignsAndTimeZones) {
         {"气温：-3℃，-5℃（-2）", "气温：负三摄氏度，负五摄氏度（负二）"},
         {"5%-8%", "百分之五到百分之八"},
         {"－5%", "负百分之五"},
+        // A plus before a percentage is a rise, 正.
+        {"营收+5%，利润−3.2%", "营收正百分之五，利润负百分之三点二"},
         {"3－1", "三－一"},
         {"误差±0.5mm", "误差正负零点五毫米"},
         {"年龄≥18岁", "年龄大于等于十八岁"},
         {"x≤5", "x小于等于五"},
         // "<" and ">" between terms compare them; an arrow and markup stay marks.
         {"p < 0.05，温度<5度，n >= 2", "p 小于零点零五，温度小于五度，n 大于等于二"},
+        // At the start of the text only before a digit.
+        {">50人", "大于五十人"},
+        {"> 引用", "> 引用"},
         {"箭头 -> 右，<b>粗体</b>", "箭头 -> 右，<b>粗体</b>"},
         {"π≈3.14", "π约等于三点一四"},
         {"1美元＝7.2元", "一美元等于七点二元"},

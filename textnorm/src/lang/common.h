@@ -283,6 +283,22 @@ inline bool is_score(std::string_view left, std::string_view right) {
 inline bool is_score(std::u32string_view left, std::u32string_view right) {
     return is_score<std::u32string_view>(left, right);
 }
+// Two numbers of one or two ASCII digits that add up to a hundred: shares of a whole
+// ("50:50", "60:40"), no minutes and seconds.
+template <class View> bool is_hundred_split(View left, View right) {
+    const auto value = [](View digits) {
+        int v = 0;
+        for (const auto c : digits) {
+            if (c < '0' || c > '9') {
+                return -1;
+            }
+            v = v * 10 + static_cast<int>(c - '0');
+        }
+        return digits.empty() || digits.size() > 2 ? -1 : v;
+    };
+    const int a = value(left), b = value(right);
+    return a >= 0 && b >= 0 && a + b == 100;
+}
 
 // Whether `connector`, a day of one or two digits, a blank and one of the month names
 // `months` follow at `end` ("от 10 до 15 май", "od 10 do 15 maja"): the number that ends

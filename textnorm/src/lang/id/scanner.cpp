@@ -710,6 +710,15 @@ void Call::numbers() {
             push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
         }
     }
+    // A parcel's tracking number of eight digits or more after "resi", digit by digit: "resi
+    // 123456789012" resi satu dua ... dua.
+    for (std::string_view name : {"resi ", "Resi "}) {
+        const std::string_view code = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
+        const std::optional<std::string> words = code.size() >= 8 ? number::digits(code) : std::nullopt;
+        if (words && wants(CARDINAL)) {
+            push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
+        }
+    }
     // A service number after the name of its line, digit by digit: "hotline 1500-123" ...
     // satu lima nol nol satu dua tiga.
     for (std::string_view name :

@@ -149,7 +149,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
         f == 0xFE0F || taggers::whitelist::historic_day(chars, k)) {
         m |= bit(WHITELIST);
     }
-    if (f == U'분' || f == U'시' || f == U'초' || char_at(chars, skip_space(chars, run_end)) == ':') {
+    if (f == U'분' || f == U'시' || f == U'초' || f == '\'' || f == U'′' ||
+        char_at(chars, skip_space(chars, run_end)) == ':') {
         m |= bit(TIME);
     }
     if (f == U'번') {

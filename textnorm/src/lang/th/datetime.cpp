@@ -141,6 +141,10 @@ std::optional<Clock> parse_clock(std::string_view text) {
             return std::nullopt;
         }
     }
+    // Shares of a hundred are a ratio ("50:50").
+    if (!clock.seconds && common::is_hundred_split(clock.hours, clock.minutes)) {
+        return std::nullopt;
+    }
     clock.cost = !clock.zone.empty() ? 1030000 : (clock.seconds || marker || thai_mark) ? 1040000 : 1050000;
     return clock;
 }

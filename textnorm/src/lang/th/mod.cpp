@@ -1470,12 +1470,20 @@ bool run_end(size_t length, bool whole) {
     return length <= RUN_ENDS || whole;
 }
 
+// Whether ที่, a blank or none and a Roman numeral's letter start at `at` ("เอลิซาเบธที่ II"):
+// a long run of letters before them may end there.
+bool roman_ordinal_at(std::u32string_view chars, size_t at) {
+    const size_t blank = at + 3;
+    const size_t letter = common::char_at(chars, blank) == U' ' ? blank + 1 : blank;
+    return common::starts_with(chars, at, U"ที่") && text::among(U"IVX", common::char_at(chars, letter));
+}
+
 // The plain run from `position`, at most MAX_SPAN long; a dash between days of the week ends it.
 void letters(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const size_t last = std::min(chars.size(), position + MAX_SPAN);
     const auto plain = [&](size_t at) { return is_plain(chars[at]) && !weekday_dash(chars, at); };
     for (size_t end = position + 1; end <= last && plain(end - 1); ++end) {
-        if (run_end(end - position, end == last || !plain(end))) {
+        if (run_end(end - position, end == last || !plain(end)) || roman_ordinal_at(chars, end)) {
             push_empty(out, end, LETTERS_WEIGHT, LETTERS);
         }
     }

@@ -206,7 +206,15 @@ bool after_aircraft_maker(std::u32string_view chars, size_t p) {
 }
 
 bool long_run_at(std::u32string_view chars, size_t p) {
-    return (p == 0 || !digit_at(chars, p - 1)) && digits_at(chars, p, 13);
+    if (p > 0 && digit_at(chars, p - 1)) {
+        return false;
+    }
+    for (std::u32string_view word : {U"vận đơn ", U"vận đơn: ", U"Vận đơn ", U"Vận đơn: "}) {
+        if (p >= word.size() && chars.substr(p - word.size(), word.size()) == word && digits_at(chars, p, 8)) {
+            return true;
+        }
+    }
+    return digits_at(chars, p, 13);
 }
 
 std::string spell(std::u32string_view digits) {

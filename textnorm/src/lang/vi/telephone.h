@@ -21,8 +21,9 @@ bool after_postal_word(std::u32string_view chars, size_t p);
 // ("Boeing 747"), read digit by digit.
 bool after_aircraft_maker(std::u32string_view chars, size_t p);
 
-// Whether a run of more than twelve digits starts at `p`: a barcode or a tracking number,
-// read digit by digit ("8935049500015").
+// Whether a run of more than twelve digits starts at `p`, or of eight or more after "vận
+// đơn", an optional colon and one space: a barcode or a tracking number, read digit by digit
+// ("8935049500015", "mã vận đơn 123456789012").
 bool long_run_at(std::u32string_view chars, size_t p);
 
 class Telephone : public lattice::Classifier {

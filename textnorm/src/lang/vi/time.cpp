@@ -267,6 +267,20 @@ void Scan::duration(size_t start) {
         if (common::starts_with(chars_, n, U" giây")) {
             emit(n + 5, {{"seconds", nw}});
         }
+        // Minutes and seconds in primes, as a race time is written ("3'45"", "4′05″"); after a
+        // degree sign they are an angle's.
+        const bool angle = start > 0 && chars_[start - 1] == U'°';
+        if (!angle && (char_at(chars_, n, U'\'') || char_at(chars_, n, U'′')) && digit_at(chars_, n + 2) &&
+            (char_at(chars_, n + 3, U'"') || char_at(chars_, n + 3, U'″'))) {
+            // Two readings mean two digits of seconds, at most 59.
+            if (readings(chars_, n + 1, 59, seconds) == 2) {
+                if (seconds[1].value == 0) {
+                    emit(n + 4, {{"minutes", nw}});
+                } else {
+                    emit(n + 4, {{"minutes", nw}, {"seconds", spoken(seconds[1].value)}});
+                }
+            }
+        }
     }
 }
 

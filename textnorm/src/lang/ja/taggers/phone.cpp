@@ -48,6 +48,12 @@ void write(std::u32string_view chars, size_t start, const std::array<size_t, N> 
     }
 }
 
+// Whether 番号, then は, a colon or a blank or none, stand right before p ("追跡番号は").
+bool after_number_word(std::u32string_view chars, size_t p) {
+    const size_t word_end = p > 0 && text::among(U"は：: ", chars[p - 1]) ? p - 1 : p;
+    return word_end >= 2 && chars.substr(word_end - 2, 2) == U"番号";
+}
+
 }  // namespace
 
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
@@ -65,6 +71,16 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
             });
         }
         return;
+    }
+    // A tracking or member number of eight digits or more after 番号, digit by digit, below a
+    // cardinal's weight: "追跡番号は123456789012" 一二三四五六七八九零一二.
+    const size_t run_end = digit_run_end(chars, p);
+    if (run_end - p >= 8 && after_number_word(chars, p)) {
+        sink.push(run_end, weight - 1, 0, [&](std::string & out) {
+            out += "name: \"";
+            decimal::digit_words(chars.substr(p, run_end - p), out);
+            out += '"';
+        });
     }
     std::array<size_t, 3> ends{};
     if (char_at(chars, p) != '0' || !groups(chars, p, ends)) {

@@ -10,8 +10,8 @@ namespace talvex_textnorm::lang::ja::taggers::phone {
 
 // A telephone number at p: "0" and two more groups of digits after hyphens, ten or eleven
 // digits in all, the last group of three or four ("0120-123-456"); or 〒, at most one
-// space and a postal code of three and four digits. No digit stands before p or after the
-// number.
+// space and a postal code of three and four digits; or a tracking number of eight digits or
+// more after 番号. No digit stands before p or after the number.
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::phone

@@ -217,8 +217,8 @@ bool mix_follows(std::u32string_view chars, size_t at) {
 namespace {
 
 // A colon after one or two digits and before one digit, before three digits or more as a
-// scale has them ("1:25,000", "1:500"), or before a word of a mix, is no clock time: a score
-// or a ratio ("2:1"), read "対".
+// scale has them ("1:25,000", "1:500"), before a word of a mix, or between shares of a
+// hundred ("50:50") is no clock time: a score or a ratio ("2:1"), read "対".
 bool is_score_colon(std::u32string_view chars, size_t p) {
     if (cardinal::char_at(chars, p) != ':' || p == 0 || !digit_at(chars, p - 1)) {
         return false;
@@ -230,8 +230,9 @@ bool is_score_colon(std::u32string_view chars, size_t p) {
     const size_t run = cardinal::digit_run_end(chars, p + 1);
     const bool scale = cardinal::char_at(chars, p + 1) != '0' &&
                        (run >= p + 4 || common::grouped_number_end(chars, p + 1, ',') > run);
+    const bool split = common::is_hundred_split(chars.substr(left, p - left), chars.substr(p + 1, run - p - 1));
     return digit_at(chars, p + 1) &&
-           (scale || mix_follows(chars, run) || (run == p + 2 && cardinal::char_at(chars, run) != '.'));
+           (scale || split || mix_follows(chars, run) || (run == p + 2 && cardinal::char_at(chars, run) != '.'));
 }
 
 // A dash or an en dash between a falling or level pair of numbers with a score word around

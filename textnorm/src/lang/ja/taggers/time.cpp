@@ -177,6 +177,31 @@ public:
         }
     }
 
+    // Minutes and seconds in primes, as a race time is written: "3'45"" 三分四十五秒; after a
+    // degree sign they are an angle's.
+    void primes(size_t s) {
+        const size_t minutes_end = cardinal::digit_run_end(chars_, s);
+        const size_t sec = minutes_end + 1;
+        if (minutes_end - s > 2 || (s > 0 && chars_[s - 1] == U'°') || (chars_[s] == '0' && minutes_end - s > 1) ||
+            !text::among(U"'′", char_at(chars_, minutes_end)) || !is_ascii_digit(char_at(chars_, sec)) ||
+            chars_[sec] > '5' || !is_ascii_digit(char_at(chars_, sec + 1)) ||
+            !text::among(U"\"″", char_at(chars_, sec + 2))) {
+            return;
+        }
+        // One field, as minutes and seconds alone make no clock time.
+        sink_.push(sec + 3, time_.weight, 0, [&](std::string & out) {
+            out += "time { minutes: \"";
+            cardinal::spell_into(chars_.substr(s, minutes_end - s), out);
+            out += "分";
+            if (!double_zero(sec)) {
+                const size_t from = chars_[sec] == '0' ? sec + 1 : sec;
+                cardinal::spell_into(chars_.substr(from, sec + 2 - from), out);
+                out += "秒";
+            }
+            out += "\" }";
+        });
+    }
+
 private:
     // No further digit and no decimal point before a digit at i.
     bool clock_ends(size_t i) const {
@@ -288,6 +313,9 @@ template <class S> void Time::spans(std::u32string_view chars, size_t p, S & sin
         if (!is_time_unit(char_at(chars, cardinal::digit_run_end(chars, run + 1)))) {
             return;
         }
+    } else if (text::among(U"'′", after)) {
+        reader.primes(p);
+        return;
     } else if (!is_time_unit(after) && after != ':') {
         return;
     }

@@ -108,6 +108,16 @@ bool after_aircraft_maker(Chars chars, size_t p) {
     });
 }
 
+// Whether 번호, then 는, a colon or a blank, or two of them, or none, stand right before `p`
+// ("운송장 번호 ", "주문번호: ").
+bool after_number_word(Chars chars, size_t p) {
+    size_t b = p;
+    while (b > 0 && p - b < 2 && text::among(U":： 는", chars[b - 1])) {
+        --b;
+    }
+    return b >= 2 && chars.substr(b - 2, 2) == U"번호";
+}
+
 }  // namespace
 
 std::vector<text::Row> native_rows() {
@@ -288,9 +298,11 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             out += "\" }";
         });
     }
-    // A run of more than twelve digits, a barcode or a tracking number, digit by digit, a
-    // little cheaper than the cardinal: "8801234567893" 팔팔영일이삼사오육칠팔구삼.
-    if (const size_t run = digit_run_end(chars, start); n == start && run - start > 12) {
+    // A run of more than twelve digits, a barcode or a tracking number, or of eight or more
+    // after 번호, digit by digit, a little cheaper than the cardinal: "8801234567893"
+    // 팔팔영일이삼사오육칠팔구삼.
+    if (const size_t run = digit_run_end(chars, start);
+        n == start && (run - start > 12 || (run - start >= 8 && after_number_word(chars, start)))) {
         report(run, -1, false, [&](std::string & out) {
             out += "cardinal { integer: \"";
             decimal::push_digit_syllables(chars, start, run, out);

@@ -114,13 +114,16 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         }
     }
     // A colon before one digit is no clock time: a score or a ratio ("2:1"); nor is one
-    // before three digits or more, a scale ("1:25,000", "1:500").
+    // before three digits or more, a scale ("1:25,000", "1:500"), nor one between shares of
+    // a hundred ("50:50").
     const size_t left = digits_before(chars, start);
     if (c == ':' && left >= 1 && left <= 2 && (start == left || chars[start - left - 1] != ':')) {
         const size_t right = digit_run_end(chars, start + 1);
         const bool scale = right > start + 1 && chars[start + 1] != '0' &&
                            (right >= start + 4 || common::grouped_number_end(chars, start + 1, ',') > right);
-        if (scale || mix_follows(chars, right) || (right == start + 2 && char_at(chars, right) != '.')) {
+        const bool split =
+            common::is_hundred_split(chars.substr(start - left, left), chars.substr(start + 1, right - start - 1));
+        if (scale || split || mix_follows(chars, right) || (right == start + 2 && char_at(chars, right) != '.')) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
         }
     }

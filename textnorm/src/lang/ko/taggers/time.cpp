@@ -376,8 +376,10 @@ void race_time(Chars chars, size_t start, size_t colon, SpanCallback report) {
     }
     const bool decimal = char_at(chars, point) == '.' && is_ascii_digit(char_at(chars, point + 1));
     const bool pace = starts_with(chars, point, U"/km") && !common::is_ascii_letter(char_at(chars, point + 3));
-    const bool past_hours = colon - start == 2 && (chars[start] > '2' || (chars[start] == '2' && chars[start + 1] > '4')) &&
-                            !is_ascii_digit(char_at(chars, point)) && char_at(chars, point) != ':';
+    const bool past_hours = colon - start == 2 &&
+                            (chars[start] > '2' || (chars[start] == '2' && chars[start + 1] > '4')) &&
+                            !is_ascii_digit(char_at(chars, point)) && char_at(chars, point) != ':' &&
+                            !common::is_hundred_split(chars.substr(start, 2), chars.substr(colon + 1, 2));
     if (!decimal && !pace && !past_hours) {
         return;
     }
@@ -397,6 +399,28 @@ void race_time(Chars chars, size_t start, size_t colon, SpanCallback report) {
             out += "초";
         }
         out += pace ? " 퍼 킬로미터\"" : "\"";
+    });
+}
+
+// Minutes and seconds in primes, as a race time is written: "3'45"" 삼분 사십오초; after
+// a degree sign they are an angle's.
+void prime_time(Chars chars, size_t start, size_t prime, SpanCallback report) {
+    const size_t sec = prime + 1;
+    if (prime - start > 2 || (start > 0 && chars[start - 1] == U'°') || (chars[start] == '0' && prime - start > 1) ||
+        !is_ascii_digit(char_at(chars, sec)) || chars[sec] > '5' || !is_ascii_digit(char_at(chars, sec + 1)) ||
+        !text::among(U"\"″", char_at(chars, sec + 2))) {
+        return;
+    }
+    report(sec + 3, 0, false, [&](std::string & out) {
+        out += "minutes: \"";
+        cardinal::push_reading(chars, start, prime, out);
+        out += "분";
+        if (chars[sec] != '0' || chars[sec + 1] != '0') {
+            out += ' ';
+            cardinal::push_reading(chars, chars[sec] == '0' ? sec + 1 : sec, sec + 2, out);
+            out += "초";
+        }
+        out += '"';
     });
 }
 
@@ -430,6 +454,8 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         }
         if (chars[i] == U'시' || chars[i] == U'분' || chars[i] == U'초') {
             passes(chars, start, hangul_core, report);
+        } else if (text::among(U"'′", chars[i])) {
+            prime_time(chars, start, i, report);
         } else if (chars[i] == ':' && bible_verse(chars, start, i, report)) {
             return;
         } else if (char_at(chars, skip_space(chars, i)) == ':') {

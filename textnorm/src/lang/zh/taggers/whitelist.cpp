@@ -152,6 +152,18 @@ bool loss_sign_at(Chars chars, size_t p) {
     return e < chars.size() && text::among(U"元块圆", chars[e]);
 }
 
+// A plus sign before a percentage, not after a digit or a letter: a rise ("营收+5%").
+bool rise_sign_at(Chars chars, size_t p) {
+    if (chars[p] != U'+' || (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1])))) {
+        return false;
+    }
+    size_t e = p + 1;
+    while (e < chars.size() && (is_ascii_digit(chars[e]) || chars[e] == U'.')) {
+        ++e;
+    }
+    return e > p + 1 && is_ascii_digit(chars[p + 1]) && e < chars.size() && text::among(U"%％", chars[e]);
+}
+
 void spans(Chars chars, size_t p, Sink & sink) {
     const char32_t c = chars[p];
     // A sharp or flat note before a key: "C#小调" 升C小调, "B♭大调" 降B大调.
@@ -172,6 +184,9 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (loss_sign_at(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "负"); });
     }
+    if (rise_sign_at(chars, p)) {
+        sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "正"); });
+    }
     // A plus between blanks or digits, in a formula ("3/4 + 1/8", "2+3"); before a number
     // alone it is a sign.
     const auto around = [&](auto is) { return p > 0 && p + 1 < chars.size() && is(chars[p - 1]) && is(chars[p + 1]); };
@@ -179,11 +194,12 @@ void spans(Chars chars, size_t p, Sink & sink) {
         sink.offer(p + 1, 0, [](std::string & t) { field(t, "name", "加"); });
     }
     // A comparison between terms: "x < 3", "温度<5度", "n >= 2" ("->" is an arrow).
-    if ((c == U'<' || c == U'>') && p > 0 && !text::among(U"-=<>", chars[p - 1])) {
+    // At the start of the text only before a digit (">50人"), not as a quote's mark.
+    if ((c == U'<' || c == U'>') && (p == 0 || !text::among(U"-=<>", chars[p - 1]))) {
         const bool or_equal = p + 1 < chars.size() && chars[p + 1] == U'=';
         const size_t end = or_equal ? p + 2 : p + 1;
         const char32_t next = end < chars.size() ? chars[end] : 0;
-        if (next == U' ' || is_ascii_digit(next) || common::is_ascii_letter(next)) {
+        if (is_ascii_digit(next) || (p > 0 && (next == U' ' || common::is_ascii_letter(next)))) {
             const std::string_view word = c == U'<' ? (or_equal ? "小于等于" : "小于") : (or_equal ? "大于等于" : "大于");
             sink.offer(end, -200000, [word](std::string & t) { field(t, "name", word); });  // cheaper than a mark
         }
