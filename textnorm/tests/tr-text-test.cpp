@@ -151,6 +151,8 @@ TEST(TrText, OrdinalsBeforeNames) {
         {"Skor 2-2. Dünya basını yazdı.", "Skor iki iki. Dünya basını yazdı."},
         {"II. Perde, 3. Sahne'de 5. Madde okundu.", "ikinci Perde, üçüncü Sahne'de beşinci Madde okundu."},
         {"IV. Murat tahta çıktı, II. Beyazıt ise öldü.", "dördüncü Murat tahta çıktı, ikinci Beyazıt ise öldü."},
+        {"Papa XVI. Benedikt ve Benedikt XVI; IV. Bölüm ve Bölüm IV.",
+         "Papa on altıncı Benedikt ve Benedikt on altıncı; dördüncü Bölüm ve Bölüm dört."},
         {"II. Mehmet'in fethi ve II. Dünya Savaşı'nda olanlar.",
          "ikinci Mehmet'in fethi ve ikinci Dünya Savaşı'nda olanlar."},
         // The names and words around a numeral keep their case.
@@ -371,12 +373,15 @@ TEST(TrText, ShoppingCarsAndRatings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Süre: 2h 15m, film 1 h 30 min.", "Süre: iki saat on beş dakika, film bir saat otuz dakika."},
         {"Puan: ★★★★☆, otel ★★★★★.", "Puan: beş üzerinden dört yıldız, otel beş yıldız."},
-        {"Tempo 5:20/km, sonra 6:00/km.", "Tempo kilometre başına beş dakika yirmi saniye, sonra kilometre başına altı dakika."},
+        {"Tempo 5:20/km, sonra 6:00/km.",
+         "Tempo kilometre başına beş dakika yirmi saniye, sonra kilometre başına altı dakika."},
         {"Tüketim 5,5 lt/100 km, şehirde 6 l/100km.",
          "Tüketim yüz kilometrede beş virgül beş litre, şehirde yüz kilometrede altı litre."},
         {"Şirket 1,2 mn TL kâr, 5 mlr TL ciro açıkladı.",
          "Şirket bir virgül iki milyon lira kâr, beş milyar lira ciro açıkladı."},
-        {"Motor 150 HP ve 250 Nm tork üretiyor.", "Motor yüz elli beygir gücü ve iki yüz elli newton metre tork üretiyor."},
+        {"Maliyeti 3 mlr. TL, kârı 1,5 mn. TL oldu.", "Maliyeti üç milyar lira, kârı bir virgül beş milyon lira oldu."},
+        {"Motor 150 HP ve 250 Nm tork üretiyor.",
+         "Motor yüz elli beygir gücü ve iki yüz elli newton metre tork üretiyor."},
         // Without a year a one-digit month makes no date.
         {"1.6 TDI motor, 15.6 inç ekran, 12.05 tarihinde.",
          "bir virgül altı TDI motor, on beş virgül altı inç ekran, on iki mayıs tarihinde."},
