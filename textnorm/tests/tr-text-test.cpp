@@ -372,6 +372,9 @@ TEST(TrText, ThreadsAgree) {
 TEST(TrText, ShoppingCarsAndRatings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Süre: 2h 15m, film 1 h 30 min.", "Süre: iki saat on beş dakika, film bir saat otuz dakika."},
+        // Hours and minutes with a colon before the word for hours; with a case suffix they stay.
+        {"Film 1:30 saat sürüyor, yol 2:00 saat, mola 0:45 sa.; 1:30 saatte bitti.",
+         "Film bir saat otuz dakika sürüyor, yol iki saat, mola kırk beş dakika; bir otuz saatte bitti."},
         {"Puan: ★★★★☆, otel ★★★★★.", "Puan: beş üzerinden dört yıldız, otel beş yıldız."},
         {"Tempo 5:20/km, sonra 6:00/km.",
          "Tempo kilometre başına beş dakika yirmi saniye, sonra kilometre başına altı dakika."},
