@@ -702,6 +702,18 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(hm->end, best(hours) + " ו" + best(minutes));
         }
     }
+    // Hours and minutes before the word for hours, in a pace's shape: "1:30 שעות" שעה אחת ושלושים דקות.
+    if (const std::optional<common::Pace> hm = common::pace(chars, start, {U" שעות", U" שעה", U" h"});
+        hm && (hm->end == chars.size() || !common::is_alphanumeric(chars[hm->end]))) {
+        const std::string h = number(hm->minutes);
+        const Readings hours = measure::readings(h + " h");
+        const Readings minutes = measure::readings(hm->seconds + " min");
+        if (!hours.empty() && !minutes.empty() && (h != "0" || hm->seconds != "0")) {
+            return std::make_pair(hm->end, h == "0"             ? best(minutes)
+                                           : hm->seconds == "0" ? best(hours)
+                                                                : best(hours) + " ו" + best(minutes));
+        }
+    }
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         const std::string filled = stars->filled == 1 ? std::string("כוכב אחד")
                                                       : *cardinal::counting(std::to_string(stars->filled), U"כוכבים") +
