@@ -456,6 +456,9 @@ TEST(ArSentences, VersesDosesScoresAndCounts) {
 TEST(ArSentences, DurationsAndStars) {
     const std::pair<const char *, const char *> cases[] = {
         {"المدة: 2h 15m، الفيلم 1 h 30 min.", "المدة: ساعتان وخمس عشرة دقيقة، الفيلم ساعة واحدة وثلاثون دقيقة."},
+        // Hours and minutes with a colon before the word for hours; a clock time stays.
+        {"استغرق السباق 1:30 ساعة، والرحلة 2:00 ساعات، والاستراحة 0:45 ساعة، الساعة 10:30",
+         "استغرق السباق ساعة واحدة وثلاثون دقيقة، والرحلة ساعتان، والاستراحة خمس وأربعون دقيقة، الساعة العاشرة والنصف"},
         // د and ث after a number are minutes and seconds; before a name د. is a doctor.
         {"استمرت المباراة 90 د. وقال د. أحمد: 10 د و20 ث",
          "استمرت المباراة تسعون دقيقة. وقال دكتور أحمد: عشر دقائق و عشرون ثانية"},
