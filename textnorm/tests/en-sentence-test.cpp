@@ -751,10 +751,12 @@ TEST(EnglishSentences, TelephoneNumbers) {
         {"call me at 1-800-555-0100.", "call me at one, eight hundred, five five five, zero one zero zero."},
         {"call me at 555-123-4567.", "call me at " + local + "."},
         {"Ext 555-123-45678 please.", "Ext " + local + " eight please."},
-        {"The IP address is 192.168.0.1 here.", "The IP address is one nine two dot one six eight dot zero dot one here."},
+        {"The IP address is 192.168.0.1 here.",
+         "The IP address is one nine two dot one six eight dot zero dot one here."},
         {"SSN 123-45-6789 is private.", "SSN one two three, four five, six seven eight nine is private."},
         // international numbers in groups split by blanks
-        {"Call +44 20 7946 0958 today.", "Call plus four four, two zero, seven nine four six, zero nine five eight today."},
+        {"Call +44 20 7946 0958 today.",
+         "Call plus four four, two zero, seven nine four six, zero nine five eight today."},
         {"Call +1 555 123 4567, then wait.", "Call plus one, " + local + ", then wait."},
         {"Fax +49 30 1234567.", "Fax plus four nine, three zero, one two three four five six seven."},
         // The trunk zero in brackets is not dialed from abroad.
@@ -765,11 +767,17 @@ TEST(EnglishSentences, TelephoneNumbers) {
         // Small letters after three digits and a hyphen are words, capitals a number spelled in letters.
         {"A 100-year-old house, a 250-year-old tree; call 1-800-FLOWERS.",
          "A one hundred-year-old house, a two hundred fifty-year-old tree; call one, eight hundred, FLOWERS."},
+        // A range of ages before -year-old, and a team's age limit after U; U2 is a band.
+        {"For 12–15-year-olds, the 3-4-year-old class and a 5-year-old.",
+         "For twelve to fifteen-year-olds, the three to four-year-old class and a five-year-old."},
+        {"The U21 team and the U-18 side beat U2 fans.",
+         "The under twenty one team and the under eighteen side beat U two fans."},
         // national numbers in groups split by blanks
         {"Call 555 123 4567 now.", "Call " + local + " now."},
         {"Call 020 7946 0958.", "Call zero two zero, seven nine four six, zero nine five eight."},
         {"Call 07700 900123 or 0161 496 0000.",
-         "Call zero seven seven zero zero, nine zero zero one two three or zero one six one, four nine six, zero zero zero zero."},
+         "Call zero seven seven zero zero, nine zero zero one two three or zero one six one, four nine six, zero zero "
+         "zero zero."},
         // The first group may stand in brackets.
         {"Call (020) 7946 0958 or (0161) 496 0000 (office).",
          "Call zero two zero, seven nine four six, zero nine five eight or zero one six one, four nine six, zero zero "
@@ -779,7 +787,8 @@ TEST(EnglishSentences, TelephoneNumbers) {
          "six cases."},
         {"Call (555) 123 4567; in (2020) 100 people came.",
          "Call " + local + "; in (twenty twenty) one hundred people came."},
-        {"Rooms 155 123 4567.", "Rooms one hundred and fifty five one hundred and twenty three four thousand five hundred and sixty seven."},
+        {"Rooms 155 123 4567.",
+         "Rooms one hundred and fifty five one hundred and twenty three four thousand five hundred and sixty seven."},
     });
 }
 

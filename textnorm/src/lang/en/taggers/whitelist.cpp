@@ -464,6 +464,31 @@ std::optional<std::pair<size_t, std::string>> clock_span(std::u32string_view cha
     return std::nullopt;
 }
 
+// Ages at start: a team's age limit, "U21" under twenty one (not the one digit of "U2"), or a
+// range of ages before "-year-old", "12–15-year-olds" twelve to fifteen-year-olds; its end and
+// its words.
+std::optional<std::pair<size_t, std::string>> age_span(std::u32string_view chars, size_t start) {
+    const auto word_ends = [&](size_t end) { return end == chars.size() || !common::is_alphanumeric(chars[end]); };
+    const auto words = [&](size_t from, size_t to) { return *cardinal::graph(slice(chars, from, to)); };
+    if (char_at(chars, start, U'U') && (start == 0 || !common::is_alphanumeric(chars[start - 1]))) {
+        const size_t digits = start + (char_at(chars, start + 1, U'-') ? 2 : 1);
+        const size_t end = common::digit_run_end(chars, digits);
+        if (end == digits + 2 && chars[digits] != U'0' && word_ends(end)) {
+            return std::make_pair(end, "under " + words(digits, end));
+        }
+    }
+    const size_t first = common::digit_run_end(chars, start);
+    if (first == start || first - start > 2 || (!char_at(chars, first, U'-') && !char_at(chars, first, U'\u2013'))) {
+        return std::nullopt;
+    }
+    const size_t second = common::digit_run_end(chars, first + 1);
+    if (second == first + 1 || second - first > 3 || !starts_with(chars, second, U"-year-old")) {
+        return std::nullopt;
+    }
+    const size_t end = second + 9 + (char_at(chars, second + 9, U's') ? 1 : 0);
+    return std::make_pair(end, words(start, first) + " to " + words(first + 1, second) + slice(chars, second, end));
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -537,11 +562,13 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
         }
     }
 
-    if (const std::optional<std::pair<size_t, std::string>> span = clock_span(chars, start);
-        span && lazy::keep_end(chars, span->first)) {
-        std::string name;
-        common::field(name, "name", common::nbsp_for_blanks(span->second));
-        out.push_back({std::move(name), span->first, WEIGHT, 0});
+    for (const auto & read : {clock_span, age_span}) {
+        if (const std::optional<std::pair<size_t, std::string>> span = read(chars, start);
+            span && lazy::keep_end(chars, span->first)) {
+            std::string name;
+            common::field(name, "name", common::nbsp_for_blanks(span->second));
+            out.push_back({std::move(name), span->first, WEIGHT, 0});
+        }
     }
 
     if (start == 0 || !common::is_ascii_letter(chars[start - 1])) {
