@@ -322,6 +322,9 @@ TEST(HeSentences, NewsParagraph) {
 TEST(HeSentences, DurationsRatingsAndDiscounts) {
     const std::pair<const char *, const char *> cases[] = {
         {"הנסיעה: 2h 15m, הסרט 1 h 30 min.", "הנסיעה: שתי שעות וחמש עשרה דקות, הסרט שעה אחת ושלושים דקות."},
+        // A count of thousands is read as their number; a decimal keeps the word.
+        {"יש לה 10 אלף עוקבים, 15 אלף איש, 2 אלף ו-1.5 אלף צפיות.",
+         "יש לה עשרת אלפים עוקבים, חמישה עשר אלף איש, אלפיים ואחת נקודה חמש אלף צפיות."},
         // Hours and minutes with a colon before the word for hours; a clock time stays.
         {"הסרט נמשך 1:30 שעות, הנסיעה 2:00 שעות, ההפסקה 0:45 שעה, בשעה 10:30.",
          "הסרט נמשך שעה אחת ושלושים דקות, הנסיעה שתי שעות, ההפסקה ארבעים וחמש דקות, בשעה עשר שלושים."},
