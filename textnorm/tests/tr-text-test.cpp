@@ -223,6 +223,11 @@ TEST(TrText, ShopsTimetablesAndVersions) {
          "virgül beş."},
         {"Vergi No: 1234567890, Kapı No: 15",
          "Vergi numara bir iki üç dört beş altı yedi sekiz dokuz sıfır, Kapı numara on beş"},
+        // Thirteen digits are a code read digit by digit; twelve are still a count.
+        {"Takip numarası 1234567890123, tutar 123456789012.",
+         "Takip numarası bir iki üç dört beş altı yedi sekiz dokuz sıfır bir iki üç, tutar yüz yirmi üç milyar dört "
+         "yüz "
+         "elli altı milyon yedi yüz seksen dokuz bin on iki."},
         {"Tarifte 13/8 değil 1 3/8 bardak, 11/2 numara.",
          "Tarifte on üç bölü sekiz değil bir tam sekizde üç bardak, on bir bölü iki numara."},
         // A season's or a financial year's two years with a slash; other years with one stay a fraction.

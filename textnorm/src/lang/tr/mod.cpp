@@ -465,7 +465,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     const std::string s = text::encode_utf8(chars.substr(start, candidate.end - start));
     if (kind == CARDINAL && common::all_ascii_digits(s)) {
-        std::optional<std::string> words = graph_utils::cardinal(s);
+        std::optional<std::string> words = graph_utils::code_digits(s) ? std::nullopt : graph_utils::cardinal(s);
         if (!words) {
             words = graph_utils::digit_sequence(s);
         }
