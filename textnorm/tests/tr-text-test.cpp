@@ -228,6 +228,7 @@ TEST(TrText, ShopsTimetablesAndVersions) {
          "Takip numarası bir iki üç dört beş altı yedi sekiz dokuz sıfır bir iki üç, tutar yüz yirmi üç milyar dört "
          "yüz "
          "elli altı milyon yedi yüz seksen dokuz bin on iki."},
+        {"Bütçe 1500000000000 TL.", "Bütçe bir trilyon beş yüz milyar lira."},
         {"Tarifte 13/8 değil 1 3/8 bardak, 11/2 numara.",
          "Tarifte on üç bölü sekiz değil bir tam sekizde üç bardak, on bir bölü iki numara."},
         // A season's or a financial year's two years with a slash; other years with one stay a fraction.
