@@ -378,6 +378,9 @@ TEST(TrText, ThreadsAgree) {
 TEST(TrText, ShoppingCarsAndRatings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Süre: 2h 15m, film 1 h 30 min.", "Süre: iki saat on beş dakika, film bir saat otuz dakika."},
+        // After a count "saat" is the unit, before a clock time its lead.
+        {"Film 3 saat 15 dk. sürdü, 2 saat sonra saat 5 oldu.",
+         "Film üç saat on beş dakika sürdü, iki saat sonra saat beş oldu."},
         // Hours and minutes with a colon before the word for hours; with a case suffix they stay.
         {"Film 1:30 saat sürüyor, yol 2:00 saat, mola 0:45 sa.; 1:30 saatte bitti.",
          "Film bir saat otuz dakika sürüyor, yol iki saat, mola kırk beş dakika; bir otuz saatte bitti."},
