@@ -164,7 +164,8 @@ TEST(ArGrammar, CardinalCandidatesCarryTheirCostsAndSign) {
     EXPECT_TRUE(spans(cardinal, U"00012345", 0).empty());
     EXPECT_TRUE(spans(cardinal, U"5a", 0).empty());
     EXPECT_TRUE(spans(cardinal, U"x5", 1).empty());
-    EXPECT_TRUE(spans(cardinal, U"1234567890123", 0).empty());
+    // Too long for a count, a number is read digit by digit.
+    EXPECT_EQ(spans(cardinal, U"1234567890123", 0), (Spans{{13, 1100000, 12}}));
     EXPECT_EQ(materialized(cardinal, U"-12", 0, 3, 1), "cardinal { negative: \"true\" integer: \"اثنا عشر\" }");
 }
 

@@ -60,6 +60,12 @@ TEST(EnglishReadingSentences, Times) {
         {"Call at 9.30 a.m. today.", "Call at nine thirty AM today."},
         {"Wait until 5:00 or 12:05 gmt.", "Wait until five o'clock or twelve o five GMT."},
         {"It took 1:01:05 to finish.", "It took one hour one minute and five seconds to finish."},
+        // Hours and minutes before an hour's unit, minutes and seconds per kilometer; at a clock time.
+        {"He finished in 1:30 h, then 2:15hrs and 0:45 hours; at 10:30 h it ended.",
+         "He finished in one hour thirty minutes, then two hours fifteen minutes and forty five minutes; at ten thirty "
+         "hours it ended."},
+        {"A pace of 5:20/km, then 4:01 min/km.",
+         "A pace of five minutes twenty seconds per kilometer, then four minutes one second per kilometer."},
         // A whole hour that the 12-hour clock does not have is said in hundreds.
         {"Open 9:00-17:00, closed at 00:00.", "Open nine AM to five PM, closed at zero hundred."},
         {"It costs ~$50 and weighs ~3.5 kg.",

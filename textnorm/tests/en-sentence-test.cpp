@@ -765,6 +765,11 @@ TEST(EnglishSentences, TelephoneNumbers) {
         // Small letters after three digits and a hyphen are words, capitals a number spelled in letters.
         {"A 100-year-old house, a 250-year-old tree; call 1-800-FLOWERS.",
          "A one hundred-year-old house, a two hundred fifty-year-old tree; call one, eight hundred, FLOWERS."},
+        // A range of ages before -year-old, and a team's age limit after U; U2 is a band.
+        {"For 12–15-year-olds, the 3-4-year-old class and a 5-year-old.",
+         "For twelve to fifteen-year-olds, the three to four-year-old class and a five-year-old."},
+        {"The U21 team and the U-18 side beat U2 fans.",
+         "The under twenty one team and the under eighteen side beat U two fans."},
         // national numbers in groups split by blanks
         {"Call 555 123 4567 now.", "Call " + local + " now."},
         {"Call 020 7946 0958.", "Call zero two zero, seven nine four six, zero nine five eight."},

@@ -86,7 +86,10 @@ TEST(HeNumbers, WrittenForms) {
         zeros += " אפס";
     }
     EXPECT_EQ(he::cardinal::base_num("0000000000000", false), zeros);
-    for (const char * refused : {"", "1000000000000", "0,123", "1,23", "1,", "1,,2", "-5", "1 2", "a"}) {
+    // Too long for a count, a number is read digit by digit.
+    EXPECT_EQ(he::cardinal::base_num("1234567890123", true),
+              "אחת שתיים שלוש ארבע חמש שש שבע שמונה תשע אפס אחת שתיים שלוש");
+    for (const char * refused : {"", "0,123", "1,23", "1,", "1,,2", "-5", "1 2", "a"}) {
         EXPECT_FALSE(he::cardinal::accepts_base(refused)) << refused;
         EXPECT_EQ(he::cardinal::base_num(refused, false), std::nullopt) << refused;
     }

@@ -185,7 +185,7 @@ TEST(TrRoman, Readings) {
         }
     }
     EXPECT_EQ(initials, "BCEFGHKLMPVbcfkmpv");
-    EXPECT_EQ(tr::roman::lead_words().size(), 25u);
+    EXPECT_EQ(tr::roman::lead_words().size(), 26u);
     EXPECT_EQ(tr::roman::roman("XVIII").value_or(0), 18u);
     EXPECT_FALSE(tr::roman::roman("xix"));
 }

@@ -151,6 +151,8 @@ TEST(TrText, OrdinalsBeforeNames) {
         {"Skor 2-2. Dünya basını yazdı.", "Skor iki iki. Dünya basını yazdı."},
         {"II. Perde, 3. Sahne'de 5. Madde okundu.", "ikinci Perde, üçüncü Sahne'de beşinci Madde okundu."},
         {"IV. Murat tahta çıktı, II. Beyazıt ise öldü.", "dördüncü Murat tahta çıktı, ikinci Beyazıt ise öldü."},
+        {"Papa XVI. Benedikt ve Benedikt XVI; IV. Bölüm ve Bölüm IV.",
+         "Papa on altıncı Benedikt ve Benedikt on altıncı; dördüncü Bölüm ve Bölüm dört."},
         {"II. Mehmet'in fethi ve II. Dünya Savaşı'nda olanlar.",
          "ikinci Mehmet'in fethi ve ikinci Dünya Savaşı'nda olanlar."},
         // The names and words around a numeral keep their case.
@@ -221,6 +223,12 @@ TEST(TrText, ShopsTimetablesAndVersions) {
          "virgül beş."},
         {"Vergi No: 1234567890, Kapı No: 15",
          "Vergi numara bir iki üç dört beş altı yedi sekiz dokuz sıfır, Kapı numara on beş"},
+        // Thirteen digits are a code read digit by digit; twelve are still a count.
+        {"Takip numarası 1234567890123, tutar 123456789012.",
+         "Takip numarası bir iki üç dört beş altı yedi sekiz dokuz sıfır bir iki üç, tutar yüz yirmi üç milyar dört "
+         "yüz "
+         "elli altı milyon yedi yüz seksen dokuz bin on iki."},
+        {"Bütçe 1500000000000 TL.", "Bütçe bir trilyon beş yüz milyar lira."},
         {"Tarifte 13/8 değil 1 3/8 bardak, 11/2 numara.",
          "Tarifte on üç bölü sekiz değil bir tam sekizde üç bardak, on bir bölü iki numara."},
         // A season's or a financial year's two years with a slash; other years with one stay a fraction.
@@ -370,12 +378,19 @@ TEST(TrText, ThreadsAgree) {
 TEST(TrText, ShoppingCarsAndRatings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Süre: 2h 15m, film 1 h 30 min.", "Süre: iki saat on beş dakika, film bir saat otuz dakika."},
+        // After a count "saat" is the unit, before a clock time its lead.
+        {"Film 3 saat 15 dk. sürdü, 2 saat sonra saat 5 oldu.",
+         "Film üç saat on beş dakika sürdü, iki saat sonra saat beş oldu."},
+        // Hours and minutes with a colon before the word for hours; with a case suffix they stay.
+        {"Film 1:30 saat sürüyor, yol 2:00 saat, mola 0:45 sa.; 1:30 saatte bitti.",
+         "Film bir saat otuz dakika sürüyor, yol iki saat, mola kırk beş dakika; bir otuz saatte bitti."},
         {"Puan: ★★★★☆, otel ★★★★★.", "Puan: beş üzerinden dört yıldız, otel beş yıldız."},
         {"Tempo 5:20/km, sonra 6:00/km.", "Tempo kilometre başına beş dakika yirmi saniye, sonra kilometre başına altı dakika."},
         {"Tüketim 5,5 lt/100 km, şehirde 6 l/100km.",
          "Tüketim yüz kilometrede beş virgül beş litre, şehirde yüz kilometrede altı litre."},
         {"Şirket 1,2 mn TL kâr, 5 mlr TL ciro açıkladı.",
          "Şirket bir virgül iki milyon lira kâr, beş milyar lira ciro açıkladı."},
+        {"Maliyeti 3 mlr. TL, kârı 1,5 mn. TL oldu.", "Maliyeti üç milyar lira, kârı bir virgül beş milyon lira oldu."},
         {"Motor 150 HP ve 250 Nm tork üretiyor.", "Motor yüz elli beygir gücü ve iki yüz elli newton metre tork üretiyor."},
         // Without a year a one-digit month makes no date.
         {"1.6 TDI motor, 15.6 inç ekran, 12.05 tarihinde.",

@@ -54,7 +54,7 @@ constexpr int32_t SCORE = 5;
 constexpr int32_t AND_OVER = 6;
 // The id of a ratio ("1:100" واحد إلى مئة).
 constexpr int32_t RATIO = 8;
-// The id of a count with k or M written onto it ("10k" عشرة آلاف).
+// The id of a count with k, K or M written onto it ("10k" عشرة آلاف).
 constexpr int32_t SCALED = 7;
 // The id of a factorial, which reaches the grammar as "5 مضروب" and is said مضروب خمسة.
 constexpr int32_t FACTORIAL = 11;
@@ -63,8 +63,9 @@ constexpr std::u32string_view FACTORIAL_WORD = U" مضروب";
 constexpr int32_t ONE = 9;
 // The id of a count read with the form of its singular noun that it takes ("3 ساعة" ثلاث ساعات).
 constexpr int32_t COUNTED = 10;
-// The id of a postal code, read digit by digit ("الرمز البريدي 11511").
-constexpr int32_t POSTAL_CODE = 12;
+// The id of a postal code ("الرمز البريدي 11511") or of a number too long for a count (a
+// tracking number), read digit by digit.
+constexpr int32_t DIGIT_BY_DIGIT = 12;
 constexpr std::u32string_view POSTAL_WORD = U"البريدي";
 // Books of the Bible whose chapter and verse follow: "يوحنا 3:16".
 constexpr std::initializer_list<std::u32string_view> BIBLE_BOOKS = {
@@ -144,7 +145,8 @@ constexpr std::u32string_view GENITIVE_WORDS[] = {
     U"قبل",   U"بعد",   U"منذ",   U"خلال",  U"في",    U"من",    U"إلى",   U"على",    U"مع",    U"لمدة",
     U"حوالي", U"بين",   U"حتى",   U"نحو",   U"بنسبة", U"نسبة",  U"عام",   U"عامي",   U"سنة",   U"لسنة",
     U"لعام",  U"يساوي", U"بداية", U"مطلع",  U"منتصف", U"نهاية", U"أواخر", U"أوائل",  U"أواسط", U"أصل",
-    U"بسعر",  U"بقيمة", U"بمبلغ", U"بمعدل", U"بسرعة", U"برصيد", U"بعمر",  U"بإجمالي"};
+    U"بسعر",  U"بقيمة", U"بمبلغ", U"بمعدل", U"بسرعة", U"برصيد", U"بعمر",  U"بإجمالي", U"تحت",   U"فوق",
+    U"دون"};
 
 // The nouns after which a number is its rank: القرن 20, الطابق 3.
 constexpr std::u32string_view RANKED_NOUNS[] = {U"القرن", U"الدقيقة", U"المركز", U"الطابق", U"المرتبة", U"الجولة"};
@@ -630,8 +632,12 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
                (char_util::ascii_digit_at(chars, second) || is_group_mark(chars, second))) {
             ++second;
         }
-        const bool ratio =
-            second - colon >= 4 || (second - colon == 3 && char_util::digits_value(chars, colon + 1, second) >= 60);
+        // A split of a hundred ("50:50", "60:40") is a ratio too.
+        const bool hundred =
+            colon == f + 2 && second - colon == 3 &&
+            char_util::digits_value(chars, f, colon) + char_util::digits_value(chars, colon + 1, second) == 100;
+        const bool ratio = hundred || second - colon >= 4 ||
+                           (second - colon == 3 && char_util::digits_value(chars, colon + 1, second) >= 60);
         // Beside the word that names it any ratio, ahead of a clock time and a score: "تخفيف
         // 1:10" واحد إلى عشرة.
         const std::optional<common::ColonRatio> named =
@@ -650,15 +656,20 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
         if (word_end >= POSTAL_WORD.size() &&
             chars.substr(word_end - POSTAL_WORD.size(), POSTAL_WORD.size()) == POSTAL_WORD && code_end - f >= 4 &&
             code_end - f <= 6 && char_util::right_edge(chars, code_end)) {
-            out.push_back({std::string(), code_end, weight_of(0.9), POSTAL_CODE});
+            out.push_back({std::string(), code_end, weight_of(0.9), DIGIT_BY_DIGIT});
+        }
+        if (code_end - f > MAX_DIGITS && char_util::right_edge(chars, code_end)) {
+            out.push_back({std::string(), code_end, weight_of(1.1), DIGIT_BY_DIGIT});
         }
         // "18+": a number and the plus after it.
         size_t e = f;
         while (e < chars.size() && e - f < 3 && char_util::ascii_digit_at(chars, e)) {
             ++e;
         }
+        // A capital K after one digit is a screen's resolution ("4K").
         const char32_t scale = char_util::char_at(chars, e);
-        if ((scale == 'k' || scale == 'M') && char_util::right_edge(chars, e + 1) && chars[f] != '0') {
+        if ((scale == 'k' || scale == 'M' || (scale == 'K' && e - f >= 2)) && char_util::right_edge(chars, e + 1) &&
+            chars[f] != '0') {
             out.push_back({std::string(), e + 1, weight_of(1.1), SCALED});
         }
         if (char_util::char_at(chars, e) == '+' && !char_util::digit_at(chars, e + 1) &&
@@ -745,7 +756,7 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     }
     if (candidate.id == SCALED) {
         const uint64_t count = char_util::digits_value(chars, f, candidate.end - 1);
-        writer.field("integer", spell_cardinal(count * (chars[candidate.end - 1] == 'k' ? 1000 : 1000000)));
+        writer.field("integer", spell_cardinal(count * (chars[candidate.end - 1] == 'M' ? 1000000 : 1000)));
         writer.close();
         candidate.text = std::move(text);
         return;
@@ -784,7 +795,7 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
         candidate.text = std::move(text);
         return;
     }
-    if (candidate.id == POSTAL_CODE) {
+    if (candidate.id == DIGIT_BY_DIGIT) {
         std::string digits;
         common::append_chars(digits, chars.substr(f, candidate.end - f));
         writer.field("integer", telephone::spell_digits(digits));

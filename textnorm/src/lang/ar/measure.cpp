@@ -153,6 +153,9 @@ void digit_ranges(std::u32string_view chars, size_t s, const Emit & emit) {
     }
 }
 
+// Letters that are a unit only after a number: "90 د" تسعون دقيقة, but "د. أحمد" and "فيتامين د".
+constexpr std::pair<std::u32string_view, std::string_view> UNITS_AFTER_NUMBER[] = {{U"د", "دقيقة"}, {U"ث", "ثانية"}};
+
 void attach_units(std::u32string_view chars, size_t e, Path path, const Sink & sink) {
     for (int spaced = 0; spaced < 2; ++spaced) {
         const size_t at = e + static_cast<size_t>(spaced);
@@ -167,6 +170,13 @@ void attach_units(std::u32string_view chars, size_t e, Path path, const Sink & s
             if (m.end > at && char_util::right_edge(chars, m.end)) {
                 path.unit = m.row->value;
                 path.end = m.end;
+                sink(path);
+            }
+        }
+        for (const auto & [letter, unit] : UNITS_AFTER_NUMBER) {
+            if (common::starts_with(chars, at, letter) && char_util::right_edge(chars, at + letter.size())) {
+                path.unit = unit;
+                path.end = at + letter.size();
                 sink(path);
             }
         }
@@ -367,6 +377,9 @@ const text::Table & units() {
 bool is_unit_initial(char32_t c) {
     static const std::unordered_set<char32_t> INITIALS = [] {
         std::unordered_set<char32_t> out{'/'};
+        for (const auto & unit : UNITS_AFTER_NUMBER) {
+            out.insert(unit.first[0]);
+        }
         for (const text::Row & row : measurements().rows) {
             if (!row.key.empty()) {
                 out.insert(common::first_char(row.key));

@@ -133,6 +133,14 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                 (s == 0 ? std::string() : " و" + cardinal::spell_feminine_count(s, "ثانية", "ثانيتان", "ثوان")) +
                 " لكل كيلومتر");
     }
+    // Hours and minutes before the word for hours, in a pace's shape: "1:30 ساعة" ساعة واحدة وثلاثون دقيقة.
+    if (const std::optional<common::Pace> hm = common::pace(chars, start, {U" ساعة", U" ساعات", U" h"});
+        hm && char_util::right_edge(chars, hm->end) && (hm->minutes != "0" || hm->seconds != "0")) {
+        const uint64_t h = std::stoul(hm->minutes), m = std::stoul(hm->seconds);
+        const std::string hours = cardinal::spell_feminine_count(h, "ساعة", "ساعتان", "ساعات");
+        const std::string minutes = cardinal::spell_feminine_count(m, "دقيقة", "دقيقتان", "دقائق");
+        return std::make_pair(hm->end, h == 0 ? minutes : m == 0 ? hours : hours + " و" + minutes);
+    }
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         const std::string filled = cardinal::spell_feminine_count(stars->filled, "نجمة", "نجمتان", "نجوم");
         return std::make_pair(stars->end, stars->filled == stars->total

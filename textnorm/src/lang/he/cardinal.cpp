@@ -197,7 +197,7 @@ bool accepts_base(std::string_view text) {
         return false;
     }
     if (common::all_ascii_digits(text)) {
-        return text.size() <= MAX_DIGITS || text[0] == '0';
+        return true;
     }
     const std::optional<std::string> digits = ungrouped(text);
     return digits && (*digits)[0] != '0' && digits->size() <= MAX_DIGITS;
@@ -205,7 +205,8 @@ bool accepts_base(std::string_view text) {
 
 std::optional<std::string> base_num(std::string_view text, bool masculine) {
     if (text.find(',') == std::string_view::npos) {
-        if (!masculine && text.size() > 1 && text[0] == '0' && common::all_ascii_digits(text)) {
+        if (common::all_ascii_digits(text) &&
+            (text.size() > MAX_DIGITS || (!masculine && text.size() > 1 && text[0] == '0'))) {
             return digit_by_digit(text);
         }
         return cardinal(text, masculine);

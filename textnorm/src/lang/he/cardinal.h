@@ -15,7 +15,7 @@ namespace talvex_textnorm::lang::he::cardinal {
 // Whether base_num(text, false) gives words.
 bool accepts_base(std::string_view text);
 // The words of a written number (plain or grouped with ","), or nothing; a feminine number
-// with a leading zero is read digit by digit.
+// with a leading zero, and a number too long for a count, are read digit by digit.
 std::optional<std::string> base_num(std::string_view text, bool masculine);
 // The words of 1 to 12 digits without a leading zero (or "0").
 std::optional<std::string> cardinal(std::string_view digits, bool masculine);

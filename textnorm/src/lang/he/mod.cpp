@@ -615,6 +615,16 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                                 [](const Reading & a, const Reading & b) { return a.weight < b.weight; })
             ->words;
     };
+    // A count of thousands is read as their number: "10 אלף" עשרת אלפים, "15 אלף" חמישה עשר אלף.
+    static constexpr std::u32string_view THOUSAND = U" אלף";
+    const size_t count_end = common::digit_run_end(chars, start);
+    if (count_end > start && count_end - start <= 3 && chars[start] != '0' &&
+        (start == 0 || !common::is_alphanumeric(chars[start - 1])) && common::starts_with(chars, count_end, THOUSAND) &&
+        (count_end + THOUSAND.size() == chars.size() || !common::is_alphanumeric(chars[count_end + THOUSAND.size()]))) {
+        return std::make_pair(
+            count_end + THOUSAND.size(),
+            *cardinal::base_num(text::encode_utf8(chars.substr(start, count_end - start)) + "000", false));
+    }
     // A ratio beside the word that names it, no clock time: "דילול 1:10" אחת לעשר.
     if (const std::optional<common::ColonRatio> ratio = common::named_ratio(
             chars, start,
@@ -700,6 +710,18 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         if ((hm->end == chars.size() || !common::is_alphanumeric(chars[hm->end])) && !hours.empty() &&
             !minutes.empty()) {
             return std::make_pair(hm->end, best(hours) + " ו" + best(minutes));
+        }
+    }
+    // Hours and minutes before the word for hours, in a pace's shape: "1:30 שעות" שעה אחת ושלושים דקות.
+    if (const std::optional<common::Pace> hm = common::pace(chars, start, {U" שעות", U" שעה", U" h"});
+        hm && (hm->end == chars.size() || !common::is_alphanumeric(chars[hm->end]))) {
+        const std::string h = number(hm->minutes);
+        const Readings hours = measure::readings(h + " h");
+        const Readings minutes = measure::readings(hm->seconds + " min");
+        if (!hours.empty() && !minutes.empty() && (h != "0" || hm->seconds != "0")) {
+            return std::make_pair(hm->end, h == "0"             ? best(minutes)
+                                           : hm->seconds == "0" ? best(hours)
+                                                                : best(hours) + " ו" + best(minutes));
         }
     }
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {

@@ -90,10 +90,9 @@ uint64_t value_of(std::string_view digits) {
     return value;
 }
 
-void write_zero_led(std::string_view digits, std::string & out) {
-    out += UNIT_WORDS[0];
-    for (size_t i = 1; i < digits.size(); ++i) {
-        out += ' ';
+void write_digits(std::string_view digits, std::string & out) {
+    for (size_t i = 0; i < digits.size(); ++i) {
+        out += i == 0 ? "" : " ";
         out += UNIT_WORDS[static_cast<size_t>(digits[i] - '0')];
     }
 }
@@ -256,8 +255,10 @@ std::optional<std::string> grouped_digits(std::string_view text) {
 }
 
 Accepted number_into(std::string_view text, std::string & out) {
-    if (text.size() >= 2 && text[0] == '0' && common::all_ascii_digits(text)) {
-        write_zero_led(text, out);
+    // A number led by a zero, or too long for a count and not round (a code), digit by digit.
+    const bool code = text.size() > 12 && !common::ends_with(text, "000000");
+    if (text.size() >= 2 && (text[0] == '0' || code) && common::all_ascii_digits(text)) {
+        write_digits(text, out);
         return {true, 0.1};
     }
     if (!text.empty() && text.size() <= 15 && common::all_ascii_digits(text)) {

@@ -478,6 +478,13 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(pace->end, number(std::stoul(pace->minutes)) + " წუთი" +
                                              (s == 0 ? std::string() : " და " + number(s) + " წამი") + " კილომეტრზე");
     }
+    // Hours and minutes before the hour's sign, in a pace's shape: "1:30 სთ" ერთი საათი და ოცდაათი წუთი.
+    if (const std::optional<common::Pace> hm = common::pace(chars, start, {U" სთ", U"სთ"});
+        hm && (hm->end == chars.size() || (!common::is_alphanumeric(chars[hm->end]) && chars[hm->end] != '-'))) {
+        const size_t m = std::stoul(hm->seconds);
+        return std::make_pair(hm->end, number(std::stoul(hm->minutes)) + " საათი" +
+                                           (m == 0 ? std::string() : " და " + number(m) + " წუთი"));
+    }
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         const std::string filled = number(stars->filled) + " ვარსკვლავი";
         return std::make_pair(stars->end, stars->filled == stars->total

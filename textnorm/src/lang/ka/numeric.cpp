@@ -17,9 +17,10 @@ struct ScaleMark {
     std::string_view word;
 };
 // Only words: a number after a blank ("599 12 34 56", "3 6") is a number of its own.
-constexpr std::array<ScaleMark, 8> SCALE_MARKS = {{
+constexpr std::array<ScaleMark, 9> SCALE_MARKS = {{
     {"ათას", "ათასი"},
     {"ათასი", "ათასი"},
+    {"ათ.", "ათასი"},
     {"მილიონი", "მილიონი"},
     {"მლნ", "მილიონი"},
     {"მილიარდი", "მილიარდი"},

@@ -220,7 +220,9 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
         case TIME: {
             if (c == 'S' || c == 'k' || c == 's') {
                 static const std::vector<std::string_view> LEADS = {"saat", "Saat", "kl."};
-                return token_is(chars, s, LEADS);
+                // After a count "saat" is its unit, no clock's lead: "3 saat 15 dk".
+                const bool unit = s >= 2 && chars[s - 1] == ' ' && is_digit(chars[s - 2]);
+                return !unit && token_is(chars, s, LEADS);
             }
             size_t e = s;
             while (e < chars.size() && is_digit(chars[e])) {

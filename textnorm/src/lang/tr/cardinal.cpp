@@ -43,9 +43,10 @@ std::pair<std::string_view, std::string_view> range_sides(std::string_view text,
 template <class Emit>
 void visit(std::string_view text, Emit && emit) {
     using graph_utils::is_positive;
-    emit([&] { return graph_utils::cardinal(text); }, is_positive(text));
+    const bool code = graph_utils::code_digits(text);
+    emit([&] { return graph_utils::cardinal(text); }, is_positive(text) && !code);
     std::string_view rest;
-    if (text.size() > 1 && text[0] == '0') {
+    if ((text.size() > 1 && text[0] == '0') || code) {
         emit([&] { return graph_utils::digit_sequence(text); }, common::all_ascii_digits(text));
     } else if (graph_utils::strip_minus(text, rest)) {
         emit([rest] { return "eksi " + *graph_utils::cardinal(rest); }, is_positive(rest));

@@ -4,6 +4,7 @@
 // fifteen digits as words, digit-by-digit readings and ordinal forms.
 
 #include "../../text.h"
+#include "../common.h"
 
 #include <array>
 #include <cstdint>
@@ -32,6 +33,11 @@ bool append_positive(std::string & out, std::string_view text, std::string_view 
 std::optional<std::string> cardinal(std::string_view text);
 // The digit words of an all-digit text joined by blanks.
 std::optional<std::string> digit_sequence(std::string_view text);
+// Whether a run of digits is too long for a count, a code or a tracking number read digit by digit;
+// a round one ("1500000000000") stays a count.
+inline bool code_digits(std::string_view text) {
+    return text.size() > 12 && common::all_ascii_digits(text) && !common::ends_with(text, "000000");
+}
 // The cardinal words of `text` with the last word in its ordinal form.
 std::optional<std::string> ordinal(std::string_view text);
 

@@ -233,6 +233,16 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                                                " dakika");
         }
     }
+    // Hours and minutes before the word for hours, in a pace's shape: "1:30 saat" «bir saat otuz dakika».
+    if (const std::optional<common::Pace> hm = common::pace(chars, start, {U" saat", U" sa", U" h"});
+        hm && (hm->end == chars.size() || !common::is_alphanumeric(chars[hm->end])) &&
+        std::stoul(hm->minutes) + std::stoul(hm->seconds) > 0) {
+        const size_t hours = std::stoul(hm->minutes), minutes = std::stoul(hm->seconds);
+        const std::string minute_words = minutes == 0 ? std::string() : number(minutes) + " dakika";
+        return std::make_pair(hm->end, hours == 0     ? minute_words
+                                       : minutes == 0 ? number(hours) + " saat"
+                                                      : number(hours) + " saat " + minute_words);
+    }
     // Fuel use: "5,5 l/100 km" «yüz kilometrede beş virgül beş litre».
     size_t number_end = common::digit_run_end(chars, start);
     if (number_end > start && (common::char_at(chars, number_end) == ',' || common::char_at(chars, number_end) == '.') &&
@@ -455,7 +465,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     const std::string s = text::encode_utf8(chars.substr(start, candidate.end - start));
     if (kind == CARDINAL && common::all_ascii_digits(s)) {
-        std::optional<std::string> words = graph_utils::cardinal(s);
+        std::optional<std::string> words = graph_utils::code_digits(s) ? std::nullopt : graph_utils::cardinal(s);
         if (!words) {
             words = graph_utils::digit_sequence(s);
         }

@@ -431,6 +431,64 @@ template <typename Propose> void weekday_readings(std::u32string_view chars, siz
     }
 }
 
+// A span in a pace's shape at start: hours and minutes before an hour's unit, "1:30 h" one hour
+// thirty minutes, or minutes and seconds per kilometer, "5:20/km"; its end and its words.
+std::optional<std::pair<size_t, std::string>> clock_span(std::u32string_view chars, size_t start) {
+    const auto counted = [](const std::string & digits, std::string_view unit) {
+        const unsigned long value = std::stoul(digits);
+        return value == 0 ? std::string()
+                          : *cardinal::graph(std::to_string(value)) + " " + std::string(unit) + (value == 1 ? "" : "s");
+    };
+    const auto join = [](std::string first, const std::string & second) {
+        return first.empty() ? second : second.empty() ? first : first + " " + second;
+    };
+    const auto word_ends = [&](size_t end) { return end == chars.size() || !common::is_alphanumeric(chars[end]); };
+    if (const std::optional<common::Pace> span =
+            common::pace(chars, start, {U" hours", U" hour", U" hrs", U" hr", U" h", U"hrs", U"hr", U"h"});
+        span && word_ends(span->end) && (span->minutes != "0" || span->seconds != "0")) {
+        // After "at" it is a clock time: "at 10:30 h" ten thirty hours.
+        if (common::word_before(chars, start, U"at") || common::word_before(chars, start, U"At")) {
+            const std::string minutes = span->seconds == "0"
+                                            ? std::string("hundred")
+                                            : (span->zero_tens ? "o " : "") + *cardinal::graph(span->seconds);
+            return std::make_pair(
+                span->end, *cardinal::graph(std::to_string(std::stoul(span->minutes))) + " " + minutes + " hours");
+        }
+        return std::make_pair(span->end, join(counted(span->minutes, "hour"), counted(span->seconds, "minute")));
+    }
+    if (const std::optional<common::Pace> pace = common::pace(chars, start, {U"/km", U" min/km"});
+        pace && word_ends(pace->end) && (pace->minutes != "0" || pace->seconds != "0")) {
+        return std::make_pair(
+            pace->end, join(counted(pace->minutes, "minute"), counted(pace->seconds, "second")) + " per kilometer");
+    }
+    return std::nullopt;
+}
+
+// Ages at start: a team's age limit, "U21" under twenty one (not the one digit of "U2"), or a
+// range of ages before "-year-old", "12–15-year-olds" twelve to fifteen-year-olds; its end and
+// its words.
+std::optional<std::pair<size_t, std::string>> age_span(std::u32string_view chars, size_t start) {
+    const auto word_ends = [&](size_t end) { return end == chars.size() || !common::is_alphanumeric(chars[end]); };
+    const auto words = [&](size_t from, size_t to) { return *cardinal::graph(slice(chars, from, to)); };
+    if (char_at(chars, start, U'U') && (start == 0 || !common::is_alphanumeric(chars[start - 1]))) {
+        const size_t digits = start + (char_at(chars, start + 1, U'-') ? 2 : 1);
+        const size_t end = common::digit_run_end(chars, digits);
+        if (end == digits + 2 && chars[digits] != U'0' && word_ends(end)) {
+            return std::make_pair(end, "under " + words(digits, end));
+        }
+    }
+    const size_t first = common::digit_run_end(chars, start);
+    if (first == start || first - start > 2 || (!char_at(chars, first, U'-') && !char_at(chars, first, U'\u2013'))) {
+        return std::nullopt;
+    }
+    const size_t second = common::digit_run_end(chars, first + 1);
+    if (second == first + 1 || second - first > 3 || !starts_with(chars, second, U"-year-old")) {
+        return std::nullopt;
+    }
+    const size_t end = second + 9 + (char_at(chars, second + 9, U's') ? 1 : 0);
+    return std::make_pair(end, words(start, first) + " to " + words(first + 1, second) + slice(chars, second, end));
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -501,6 +559,15 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
             std::string name;
             common::field(name, "name", common::nbsp_for_blanks(*first + " " + *second));
             out.push_back({std::move(name), draw->end, WEIGHT, 0});
+        }
+    }
+
+    for (const auto & read : {clock_span, age_span}) {
+        if (const std::optional<std::pair<size_t, std::string>> span = read(chars, start);
+            span && lazy::keep_end(chars, span->first)) {
+            std::string name;
+            common::field(name, "name", common::nbsp_for_blanks(span->second));
+            out.push_back({std::move(name), span->first, WEIGHT, 0});
         }
     }
 
