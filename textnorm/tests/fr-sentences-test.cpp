@@ -231,6 +231,10 @@ TEST(FrenchSentences, Times) {
         {"Il a couru 2 h 01 min, puis 1 h 05.", "Il a couru deux heures une minute, puis une heure cinq."},
         {"Cuire 45 min, attendre 2 h, ouvrir à 10 h 30", "Cuire quarante-cinq minutes, attendre deux heures, ouvrir à dix "
                                                        "heures trente"},
+        // Hours, minutes and seconds, the parts at zero left out.
+        {"Il a fini en 1:23:45, le record en 2:01:09.", "Il a fini en une heure vingt-trois minutes et quarante-cinq "
+                                                       "secondes, le record en deux heures une minute et neuf secondes."},
+        {"à 14:00:30", "à quatorze heures et trente secondes"},
         // Minutes apart from a glued "h".
         {"Durée : 2h 15m, ou 1h 05min.", "Durée: deux heures quinze minutes, ou une heure cinq minutes."},
         {"vers 14h", "vers quatorze heures"},

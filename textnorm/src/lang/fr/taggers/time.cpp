@@ -87,6 +87,43 @@ void with_units(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     out.push_back({std::move(tag), end, 1010000, 0});
 }
 
+// Hours, minutes and seconds, 1:23:45 or 2:01:09: une heure vingt-trois minutes et
+// quarante-cinq secondes, the parts at zero left out.
+void with_seconds(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const size_t h_end = digit_at(chars, pos + 1) ? pos + 2 : pos + 1;
+    const size_t end = h_end + 6;
+    if (h_end >= chars.size() || chars[h_end] != ':' || !digit_at(chars, h_end + 1) || !digit_at(chars, h_end + 2) ||
+        h_end + 3 >= chars.size() || chars[h_end + 3] != ':' || !digit_at(chars, h_end + 4) ||
+        !digit_at(chars, h_end + 5) || two_digits(chars, h_end + 1) > 59 || two_digits(chars, h_end + 4) > 59 ||
+        (end < chars.size() &&
+         (common::is_alphanumeric(chars[end]) || (text::among(U".,:", chars[end]) && digit_at(chars, end + 1))))) {
+        return;
+    }
+    std::vector<std::string> parts;
+    const auto add = [&](size_t start, size_t stop, const char * one, const char * many) {
+        if (chars[start] == '0' && stop == start + 2) {
+            ++start;
+        }
+        const std::u32string_view digits = chars.substr(start, stop - start);
+        if (digits != U"0") {
+            parts.push_back(feminine(digits) + (digits.size() > 1 || digits[0] > '1' ? many : one));
+        }
+    };
+    add(pos, h_end, " heure", " heures");
+    add(h_end + 1, h_end + 3, " minute", " minutes");
+    add(h_end + 4, end, " seconde", " secondes");
+    if (parts.empty()) {
+        return;
+    }
+    std::string reading = parts[0];
+    for (size_t i = 1; i < parts.size(); ++i) {
+        reading += (i + 1 == parts.size() ? " et " : " ") + parts[i];
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(reading));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
 // A clock time at `pos`, 8h, 14h30, 14:30 or 8.30: its end and its hours, nothing without
 // one. A point needs minutes, and no letter, digit or point and digit follows.
 struct Clock {
@@ -164,6 +201,7 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
         return;
     }
     with_units(chars, pos, out);
+    with_seconds(chars, pos, out);
     if (range::ratio_join(chars, pos) || fraction::named_scale(chars, pos)) {
         return;
     }
