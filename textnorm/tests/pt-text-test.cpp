@@ -277,13 +277,17 @@ TEST(PortugueseText, Times) {
         {"Começa à 1h", "Começa à uma hora"},
         {"Às 15h30 da tarde", "Às três horas e trinta da tarde"},
         {"Às 10:00:30", "Às dez horas e zero minutos e trinta segundos"},
+        // One minute or one second in the singular.
+        {"Correu a maratona em 2:01:09.", "Correu a maratona em duas horas e um minuto e nove segundos."},
+        {"Às 10:21:01", "Às dez horas e vinte e um minutos e um segundo"},
         {"Reunião às 18:30h, almoço às 12h15min.", "Reunião às dezoito horas e trinta, almoço às doze horas e quinze."},
         // A duration with its minutes apart.
         {"Duração: 2h 15m, ou 1h 1min.", "Duração: duas horas e quinze minutos, ou uma hora e um minuto."},
         {"Às 10h 3 pessoas", "Às dez horas três pessoas"},
         // A range of two clock times; a chain of three stays as written.
-        {"Reunião 10:00–11:30, plantão 9h-18h.", "Reunião dez horas às onze horas e trinta, plantão nove horas às dezoito "
-                                                "horas."},
+        {"Reunião 10:00–11:30, plantão 9h-18h.",
+         "Reunião dez horas às onze horas e trinta, plantão nove horas às dezoito "
+         "horas."},
         {"10:00-11:30-12:00", "10:00-11:30-12:00"},
         // Opening days, a range of two weekdays written short.
         {"Aberto Seg-Sex 9h-18h, sáb–dom.", "Aberto segunda a sexta nove horas às dezoito horas, sábado a domingo."},
