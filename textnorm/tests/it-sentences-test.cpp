@@ -128,6 +128,8 @@ TEST(ItalianSentences, Times) {
         {"10:00", "dieci"},
         {"10:00:05", "dieci e zero minuti e cinque secondi"},
         {"10:20:00", "dieci e venti minuti e zero secondi"},
+        // One minute or one second in the singular.
+        {"alle 14:01 e alle 10:01:01", "alle quattordici e un minuto e alle dieci e un minuto e un secondo"},
         {"Il treno parte alle 14:30.", "Il treno parte alle quattordici e mezza."},
         // An hour of one digit, and a full stop between hour and minutes.
         {"alle 7:30", "alle sette e mezza"},
