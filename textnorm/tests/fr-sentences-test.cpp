@@ -235,6 +235,10 @@ TEST(FrenchSentences, Times) {
         {"Il a fini en 1:23:45, le record en 2:01:09.", "Il a fini en une heure vingt-trois minutes et quarante-cinq "
                                                        "secondes, le record en deux heures une minute et neuf secondes."},
         {"à 14:00:30", "à quatorze heures et trente secondes"},
+        // The minute of a match after "la".
+        {"But à la 1', à la 21′ et à la 90'.", "But à la première minute, à la vingt et unième minute et à la "
+                                              "quatre-vingt-dixième minute."},
+        {"La 45' de jeu", "La quarante-cinquième minute de jeu"},
         // Minutes apart from a glued "h".
         {"Durée : 2h 15m, ou 1h 05min.", "Durée: deux heures quinze minutes, ou une heure cinq minutes."},
         {"vers 14h", "vers quatorze heures"},

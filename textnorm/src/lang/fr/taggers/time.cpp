@@ -4,6 +4,8 @@
 #include "fraction.h"
 #include "range.h"
 
+#include "../verbalizers/ordinal.h"
+
 #include "../../common.h"
 
 #include <optional>
@@ -124,6 +126,30 @@ void with_seconds(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     out.push_back({std::move(tag), end, 1010000, 0});
 }
 
+// The minute of a match after "la", à la 45': à la quarante-cinquième minute.
+void match_minute(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    size_t e = pos;
+    while (e < chars.size() && e - pos < 3 && cardinal::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (chars[pos] == '0' || e >= chars.size() || (chars[e] != '\'' && chars[e] != 0x2032) ||
+        (e + 1 < chars.size() && (common::is_alphanumeric(chars[e + 1]) || chars[e + 1] == '\'')) ||
+        (!common::word_before(chars, pos, U"la") && !common::word_before(chars, pos, U"La"))) {
+        return;
+    }
+    std::string number;
+    lazy::Text writer(number);
+    cardinal::reading_into(chars.substr(pos, e - pos), writer);
+    const std::optional<std::string> nth =
+        verbalizers::ordinal::best(verbalizers::ordinal::outputs(number, number == "un" ? "ière" : "ième"));
+    if (!nth) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(*nth + " minute"));
+    out.push_back({std::move(tag), e + 1, 1010000, 0});
+}
+
 // A clock time at `pos`, 8h, 14h30, 14:30 or 8.30: its end and its hours, nothing without
 // one. A point needs minutes, and no letter, digit or point and digit follows.
 struct Clock {
@@ -202,6 +228,7 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     }
     with_units(chars, pos, out);
     with_seconds(chars, pos, out);
+    match_minute(chars, pos, out);
     if (range::ratio_join(chars, pos) || fraction::named_scale(chars, pos)) {
         return;
     }
