@@ -115,8 +115,9 @@ TEST(ItalianSentences, Times) {
     const std::pair<const char *, const char *> cases[] = {
         {"14:30", "quattordici e mezza"},
         // Two dotted hours joined by a dash are clock times without a word before them.
-        {"Orari: 8.30-12.30, 15.30–19.30.", "Orari: otto e mezza - dodici e mezza, quindici e mezza – diciannove e "
-                                           "mezza."},
+        {"Orari: 8.30-12.30, 15.30–19.30.",
+         "Orari: otto e mezza - dodici e mezza, quindici e mezza – diciannove e "
+         "mezza."},
         // An offset from universal time and its sign.
         {"Roma è a UTC+2, New York a UTC−5, Londra a GMT+1.",
          "Roma è a UTC più due, New York a UTC meno cinque, "
@@ -538,6 +539,9 @@ TEST(ItalianSentences, Ordinals) {
         {"Gol al 45° minuto, al 50° giro, al 32° turno e nel 40° anno",
          "Gol al quarantacinquesimo minuto, al cinquantesimo giro, al trentaduesimo turno e nel quarantesimo anno"},
         {"Ruota di 45° in un minuto", "Ruota di quarantacinque gradi in un minuto"},
+        // The minute of a match after "al" or "dal".
+        {"Gol al 1', dal 60′ e al 90'.", "Gol al primo minuto, dal sessantesimo minuto e al novantesimo minuto."},
+        {"Ha segnato al 45' del primo tempo", "Ha segnato al quarantacinquesimo minuto del primo tempo"},
         // Roman numerals; a lone I is the article and a lone X the letter.
         {"Il XXI secolo, Papa Giovanni XXIII e Carlo V", "Il ventunesimo secolo, Papa Giovanni ventitreesimo e Carlo quinto"},
         {"La II guerra mondiale e la V edizione", "La seconda guerra mondiale e la quinta edizione"},
