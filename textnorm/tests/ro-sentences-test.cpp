@@ -77,6 +77,10 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"1 ou, 1 om, 2 lg. de ulei, 1 lg. de zahăr, 3 lgț. de sare și 1/2 lg. de oțet.",
          "un ou, un om, două linguri de ulei, o lingură de zahăr, trei lingurițe de sare și o jumătate de lingură de "
          "oțet."},
+        // Thousands, millions and billions written out take "de" as other nouns do.
+        {"Câștigă 50 mii de lei, 12 mii de euro, 100 mii, 20 milioane și 30 miliarde.",
+         "Câștigă cincizeci de mii de lei, douăsprezece mii de euro, o sută de mii, douăzeci de milioane și treizeci de "
+         "miliarde."},
         // One of several is no count before a noun.
         {"1 din 3 români, 1 din 4 femei, 1 dintre ei.", "unu din trei români, unu din patru femei, unu dintre ei."},
     };
