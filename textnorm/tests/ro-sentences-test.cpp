@@ -172,6 +172,10 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă 20 lei.", "Costă douăzeci de lei."},
         {"Costă 5,50 lei.", "Costă cinci lei și cincizeci de bani."},
         {"Costă 0,50 lei.", "Costă cincizeci de bani."},
+        // Percentage points after a number; pages before one.
+        {"Crește cu 1 pp, apoi cu 25 p.p. și 2 pp; vezi pp. 12.",
+         "Crește cu un punct procentual, apoi cu douăzeci și cinci de puncte procentuale și două puncte procentuale; "
+         "vezi paginile doisprezece."},
         // Milliards and millions written short.
         {"Biletul costă £3,50.", "Biletul costă trei lire și cincizeci de pence."},
         {"Bugetul: 5 mld. lei, 1 mld lei, 300 mil. euro și 2 mil. de motive.",
