@@ -617,6 +617,9 @@ TEST(ItalianSentences, WordsAndWhitelist) {
          "La seconda edizione, la terza edizione riveduta e la dodicesima edizione."},
         {"ed. Einaudi", "ed. Einaudi"},
         {"Vedi pag. 25 e pagg. 3-5", "Vedi pagina venticinque e pagine da tre a cinque"},
+        // Percentage points beside a page.
+        {"Un calo di 3 p.p. e di 0,5 p.p. rispetto a p. 12.",
+         "Un calo di tre punti percentuali e di zero virgola cinque punti percentuali rispetto a pagina dodici."},
         {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
         {"D.Lgs. 196/2003, art. 3, lett. b", "decreto legislativo 196/2003, articolo tre, lettera b"},
         // The codes after an article, in small letters.
