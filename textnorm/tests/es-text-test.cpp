@@ -56,6 +56,9 @@ TEST(SpanishText, Cardinals) {
         // A page or pages written short before their number; "p." before a word stays.
         {"Véase p. 12–15 y pp. 20-22.", "Véase página doce a quince y páginas veinte a veintidós."},
         {"p. ej. la p. de", "por ejemplo la p. de"},
+        // Percentage points, no pages.
+        {"Cae 3 p.p. y 0,5 p.p. en la pág. 12.", "Cae tres puntos porcentuales y cero coma cinco puntos porcentuales en la "
+                                                 "página doce."},
         {"IVA incluido (21 %), [5 años] y «3 hijos».", "IVA incluido (veintiuno por ciento), [cinco años] y «tres "
                                                        "hijos»."},
         // A number after an inverted mark or before a mark that closes a quote keeps their spacing.
