@@ -538,6 +538,9 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
         {"Veja a pág. 25 e as págs. 3 e 4", "Veja a página vinte e cinco e as páginas três e quatro"},
         {"Pág. 12", "página doze"},
+        // Percentage points, no pages.
+        {"Cai 3 p.p. e 0,5 p.p. na p. 12.", "Cai três pontos percentuais e zero vírgula cinco pontos percentuais na "
+                                            "página doze."},
         {"O CD do Vol. 2", "O CD do volume dois"},
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
         // The scale of a map.
