@@ -463,6 +463,8 @@ TEST(SpanishText, Times) {
         {"Duró 1:23:45.", "Duró una hora veintitrés minutos y cuarenta y cinco segundos."},
         {"Duró 2:01:01.", "Duró dos horas un minuto y un segundo."},
         {"8h30min", "ocho y media"},
+        // Minutes glued to the "h" need no unit.
+        {"Dura 2h30; abre a las 8h30 y a las 20h15.", "Dura dos y media; abre a las ocho y media y a las veinte y cuarto."},
         // A full stop for the colon after "la" or "las"; without them a version, no time or date.
         {"Abre a las 9.30 y cierra a la 1.15.", "Abre a las nueve y media y cierra a la una y cuarto."},
         {"La versión 2.10 y el 14.07", "La versión dos punto diez y el catorce de julio"},
@@ -487,11 +489,11 @@ TEST(SpanishText, Times) {
         {"10:00 utc+1", "diez u t c más uno"},
         {"10:00 utc+1:30", "diez u t c más una treinta"},
         {"a las 8", "a las ocho"},
-        // No time reading: an hour above 24, three digits, a zone in capitals, "8h" before digits.
+        // No time reading: an hour above 24, three digits, a zone in capitals.
         {"25:00", "25:00"},
         {"123:00", "123:00"},
         {"10:00 UTC", "diez UTC"},
-        {"8h30", "8h30"},
+        {"8h30", "ocho y media"},
         // Minutes set apart from a glued "h" make a duration.
         {"Duración: 2h 15m, o 1h 1min.", "Duración: dos horas quince minutos, o una hora un minuto."},
         // After a book of the Bible, a chapter and a verse.
