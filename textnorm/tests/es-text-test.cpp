@@ -458,7 +458,9 @@ TEST(SpanishText, Times) {
         {"3:15 p. m.", "tres y cuarto de la tarde."},
         {"0:30", "cero y media"},
         {"21:00", "veintiuna"},
-        {"1:01", "una y un"},
+        // A last "un" of the minutes stands alone as uno.
+        {"1:01", "una y uno"},
+        {"a las 8:21 y a las 8:31 pm", "a las ocho y veintiuno y a las ocho y treinta y uno de la noche"},
         {"8:30:15", "ocho horas treinta minutos y quince segundos"},
         {"Duró 1:23:45.", "Duró una hora veintitrés minutos y cuarenta y cinco segundos."},
         {"Duró 2:01:01.", "Duró dos horas un minuto y un segundo."},
