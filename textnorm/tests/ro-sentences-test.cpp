@@ -135,7 +135,7 @@ TEST(RoSentences, DatesAndTimes) {
         {"Programul e 10:00-12:30.", "Programul e zece la douăsprezece și jumătate."},
         {"Începe la 3:30 p.m. fix.", "Începe la trei și jumătate seara fix."},
         {"Ședința e la 14:30 UTC.", "Ședința e la paisprezece și treizeci U T C."},
-        {"Cronometrul arată 10:25:30.", "Cronometrul arată zece și douăzeci și cinci minute și treizeci de secunde."},
+        {"Cronometrul arată 10:25:30.", "Cronometrul arată zece și douăzeci și cinci de minute și treizeci de secunde."},
         {"Ora 24:00 nu există.", "Ora 24:00 nu există."},
         // A full stop between hour and minutes after "ora", "orele" or "la".
         {"Ședința e la ora 10.30.", "Ședința e la ora zece și jumătate."},
