@@ -231,6 +231,9 @@ TEST(FrenchSentences, Times) {
         {"Il a couru 2 h 01 min, puis 1 h 05.", "Il a couru deux heures une minute, puis une heure cinq."},
         {"Cuire 45 min, attendre 2 h, ouvrir à 10 h 30", "Cuire quarante-cinq minutes, attendre deux heures, ouvrir à dix "
                                                        "heures trente"},
+        // An "h" after a clock time with a colon is read once.
+        {"Il a couru en 1:30 h, ouvert de 9:00 h à 17:30 h.", "Il a couru en une heure trente, ouvert de neuf heures à "
+                                                              "dix-sept heures trente."},
         // Hours, minutes and seconds, the parts at zero left out.
         {"Il a fini en 1:23:45, le record en 2:01:09.", "Il a fini en une heure vingt-trois minutes et quarante-cinq "
                                                        "secondes, le record en deux heures une minute et neuf secondes."},

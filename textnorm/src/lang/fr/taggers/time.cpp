@@ -255,6 +255,10 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
         const size_t m_start = chars[h_end + 1] == '0' ? h_end + 2 : h_end + 1;
         reading += feminine(chars.substr(m_start, end - m_start));
     }
+    // An "h" after a clock time with a colon repeats its unit: 1:30 h.
+    if (colon && end + 1 < chars.size() && chars[end] == ' ' && word_at(chars, end + 1, U"h")) {
+        end += 2;
+    }
     // A duration with its minutes apart: 2h 15m, 2h 15min.
     const size_t m_end = colon || minutes ? end : spaced_number_end(chars, end);
     const std::u32string_view m = m_end != end ? chars.substr(end + 1, m_end - end - 1) : std::u32string_view();
