@@ -281,6 +281,8 @@ TEST(PortugueseText, Times) {
         {"Correu a maratona em 2:01:09.", "Correu a maratona em duas horas e um minuto e nove segundos."},
         {"Às 10:21:01", "Às dez horas e vinte e um minutos e um segundo"},
         {"Reunião às 18:30h, almoço às 12h15min.", "Reunião às dezoito horas e trinta, almoço às doze horas e quinze."},
+        {"Correu em 1:30 h, às 9:00 h e às 10:00 hoje.", "Correu em uma hora e trinta, às nove horas e às dez horas "
+                                                        "hoje."},
         // A duration with its minutes apart.
         {"Duração: 2h 15m, ou 1h 1min.", "Duração: duas horas e quinze minutos, ou uma hora e um minuto."},
         {"Às 10h 3 pessoas", "Às dez horas três pessoas"},
