@@ -132,6 +132,9 @@ TEST(ItalianSentences, Times) {
         // One minute or one second in the singular.
         {"alle 14:01 e alle 10:01:01", "alle quattordici e un minuto e alle dieci e un minuto e un secondo"},
         {"Il treno parte alle 14:30.", "Il treno parte alle quattordici e mezza."},
+        // An "h" after the minutes is read once; "hanno" stays.
+        {"Alle 14:30 h e alle 9:00 h, alle 10:05 hanno", "Alle quattordici e mezza e alle nove, alle dieci e cinque minuti "
+                                                        "hanno"},
         // An hour of one digit, and a full stop between hour and minutes.
         {"alle 7:30", "alle sette e mezza"},
         {"alle 9:05 di sera", "alle nove e cinque minuti di sera"},

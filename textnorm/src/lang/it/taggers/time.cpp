@@ -160,6 +160,11 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
         } else {
             return;
         }
+        // An "h" after the minutes repeats the unit: 14:30 h.
+        if (!stop && q + 4 < n && chars[q + 3] == ' ' && chars[q + 4] == 'h' &&
+            !common::is_alphanumeric(common::char_at(chars, q + 5))) {
+            push(q + 5, h, m != 0, m, false, 0);
+        }
         if (stop || q + 3 >= n || chars[q + 3] != ':') {
             return;
         }
