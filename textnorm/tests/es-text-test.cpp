@@ -228,8 +228,9 @@ TEST(SpanishText, Fractions) {
         // A month and a year on a label; a month of ten to twelve only after the label.
         {"CAD 08/2027, CAD 12/2027 y Ley 12/2015", "CAD agosto de dos mil veintisiete, CAD diciembre de dos mil "
                                                    "veintisiete y Ley doce barra dos mil quince"},
-        // "½" is no boundary character: nothing starts or ends next to it.
-        {"2½", "2½"},
+        // A fraction sign glued to its whole number.
+        {"2½", "dos y medio"},
+        {"Son 2¼, 3¾ y 1⅓.", "Son dos y un cuarto, tres y tres cuartos y uno y un tercio."},
         // A half agrees with a feminine noun.
         {"½ taza de leche", "media taza de leche"},
         {"1 ½ tazas", "una taza y media"},
