@@ -495,6 +495,10 @@ TEST(ItalianSentences, Fractions) {
         {"1 1/4 kg, 2 1/2 kg e 1 1/2 t",
          "un chilogrammo e un quarto, due chilogrammi e mezzo e una tonnellata e mezza"},
         {"1 1/2, 2 1/2 e 3 3/4", "uno e mezzo, due e mezzo e tre e tre quarti"},
+        // Fraction signs, alone, after a blank or glued to their whole number.
+        {"Servono ¾ della somma, ⅓ dei voti, 2¼ e 1 ⅔; 3¾ kg.",
+         "Servono tre quarti della somma, un terzo dei voti, due e un quarto e uno e due terzi; tre chilogrammi e tre "
+         "quarti."},
         // A score: a decimal one, a full one, one out of more than ten.
         {"Voto 4,5/5 e 8,7/10, 10/10 e 5/5 stelle.",
          "Voto quattro virgola cinque su cinque e otto virgola sette su "
