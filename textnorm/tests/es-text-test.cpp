@@ -162,6 +162,9 @@ TEST(SpanishText, Decimals) {
         {"+50 XP, +1 y solo +18", "más cincuenta XP, más uno y solo más dieciocho"},
         // A sum with no result, glued or spaced; a telephone number keeps its own plus.
         {"Marcó en el 90+3, o en el 45 + 2.", "Marcó en el noventa más tres, o en el cuarenta y cinco más dos."},
+        // A count and more, an age rating; no sum or language name.
+        {"Película 18+, para 65+ y 7+ años; 2+2=4 y C++.",
+         "Película dieciocho más, para sesenta y cinco más y siete más años; dos más dos es igual a cuatro y C++."},
         {"Es 1+1, no 12+345+6 ni 1+2.5", "Es uno más uno, no 12+345+6 ni 1+2.5"},
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         // A version in three numbers or more; a code with a leading zero digit by digit.

@@ -296,6 +296,16 @@ void sum(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto right = left && left->second < chars.size() && chars[left->second] == '+'
                            ? number_at(chars, left->second + 1, 3)
                            : std::nullopt;
+    // A count and more, an age from which a film is seen: 18+, dieciocho más.
+    const char32_t after_plus = left ? common::char_at(chars, left->second + 1) : 0;
+    if (left && !right && common::char_at(chars, left->second) == '+' && !common::is_alphanumeric(after_plus) &&
+        !text::among(U"+=", after_plus)) {
+        const std::string words =
+            graph_utils::strip_cardinal_apocope(cardinal::number(left->first)->words) + " m\xC3\xA1s";
+        sink.push(left->second + 1, WEIGHT, 14,
+                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+        return;
+    }
     const size_t e = right ? right->second : pos;
     if (!right || (e < chars.size() &&
                    (common::is_alphanumeric(chars[e]) || text::among(U"+=*/^", chars[e]) ||
