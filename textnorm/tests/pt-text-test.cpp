@@ -172,6 +172,9 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"1,2M vivem, 1,2M mais", "um vírgula dois milhões vivem, um vírgula dois milhões mais"},
         // A plus sign before a short number; a telephone number keeps its reading.
         {"+50 XP, +1 e só +18", "mais cinquenta XP, mais um e só mais dezoito"},
+        // A plus sign after a count, an age rating; no sum or language name.
+        {"Filme 18+, os 65+ e 2+2=4 em C++.", "Filme dezoito mais, os sessenta e cinco mais e dois mais dois igual a "
+                                             "quatro em C++."},
         // A sum with no result.
         {"Marcou aos 90+3, e 1+1.", "Marcou aos noventa mais três, e um mais um."},
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
