@@ -405,6 +405,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
                                                    "XS01E05."},
         // A Roman numeral after a name or a word is a cardinal; a lone X is the letter.
         {"Louis XIV et Élisabeth II", "Louis quatorze et Élisabeth deux"},
+        // Any numeral after a volume or a chapter written short.
+        {"Le vol. I, le Vol. III et le chap. IV", "Le volume un, le volume trois et le chapitre quatre"},
         {"Acte II, scène 3.", "Acte deux, scène trois."},
         {"Malcolm X", "Malcolm X"},
         // A lone V after a name or a title; the letter after an article.
