@@ -238,6 +238,8 @@ TEST(FrenchSentences, Times) {
         {"Il a fini en 1:23:45, le record en 2:01:09.", "Il a fini en une heure vingt-trois minutes et quarante-cinq "
                                                        "secondes, le record en deux heures une minute et neuf secondes."},
         {"à 14:00:30", "à quatorze heures et trente secondes"},
+        // Half an hour written with a sign.
+        {"Laissez reposer ½ h, puis ½ litre.", "Laissez reposer une demi-heure, puis un demi litre."},
         // The minute of a match after "la".
         {"But à la 1', à la 21′ et à la 90'.", "But à la première minute, à la vingt et unième minute et à la "
                                               "quatre-vingt-dixième minute."},

@@ -223,6 +223,14 @@ bool dotted_clock(std::u32string_view chars, size_t pos) {
 }
 
 void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    // Half an hour: ½ h, une demi-heure.
+    if (chars[pos] == U'½' && (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) &&
+        chars.substr(pos + 1, 1) == U" " && word_at(chars, pos + 2, U"h")) {
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks("une demi-heure"));
+        out.push_back({std::move(tag), pos + 3, 1010000, 0});
+        return;
+    }
     if (!digit_at(chars, pos) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ':'))) {
         return;
     }
