@@ -131,6 +131,8 @@ TEST(RoSentences, DatesAndTimes) {
         {"În perioada 2010-2020, scor 2-1.", "În perioada două mii zece până la două mii douăzeci, scor doi la unu."},
         {"Vine la 7:30 dimineața.", "Vine la șapte și jumătate dimineața."},
         {"Pleacă la 3:07.", "Pleacă la trei și șapte minute."},
+        // Minutes after an "h" make a time without a clock word; an "h" alone is the unit.
+        {"Filmul durează 2h30, apoi 2h.", "Filmul durează două și jumătate, apoi două ore."},
         {"La 00:00 se închide.", "La miezul nopții se închide."},
         {"Programul e 10:00-12:30.", "Programul e zece la douăsprezece și jumătate."},
         {"Începe la 3:30 p.m. fix.", "Începe la trei și jumătate seara fix."},
