@@ -469,6 +469,10 @@ TEST(SpanishText, Times) {
         {"Duró 1:23:45.", "Duró una hora veintitrés minutos y cuarenta y cinco segundos."},
         {"Duró 2:01:01.", "Duró dos horas un minuto y un segundo."},
         {"8h30min", "ocho y media"},
+        // Minutes and seconds with marks; seconds below twelve without a leading zero may be inches.
+        {"Ritmo de 3'45\" por kilómetro, 4′05″ y 1'30\".",
+         "Ritmo de tres minutos cuarenta y cinco segundos por kilómetro, cuatro minutos cinco segundos y un minuto "
+         "treinta segundos."},
         // Minutes glued to the "h" need no unit.
         {"Dura 2h30; abre a las 8h30 y a las 20h15.", "Dura dos y media; abre a las ocho y media y a las veinte y cuarto."},
         // A full stop for the colon after "la" or "las"; without them a version, no time or date.

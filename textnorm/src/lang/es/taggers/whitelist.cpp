@@ -318,6 +318,34 @@ void sum(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(e, WEIGHT, 14, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A time in minutes and seconds, 3'45": tres minutos cuarenta y cinco segundos. Seconds of
+// twelve or more or with a leading zero are no inches.
+void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1]))) {
+        return;
+    }
+    const auto minutes = number_at(chars, pos, 2);
+    if (!minutes || !text::among(U"'\u2032", common::char_at(chars, minutes->second))) {
+        return;
+    }
+    const size_t s = minutes->second + 1;
+    const auto seconds = number_at(chars, s, 2);
+    if (!seconds || seconds->second != s + 2 || !text::among(U"\"\u2033", common::char_at(chars, seconds->second)) ||
+        (chars[s] != '0' && std::stoul(seconds->first) < 12) || std::stoul(seconds->first) > 59 ||
+        common::is_alphanumeric(common::char_at(chars, seconds->second + 1))) {
+        return;
+    }
+    const auto counted = [](const std::string & n, const char * one, const char * many) {
+        return cardinal::number(n)->words + (n == "1" ? one : many);
+    };
+    std::string words = counted(minutes->first, " minuto", " minutos");
+    if (seconds->first != "0") {
+        words += " " + counted(seconds->first, " segundo", " segundos");
+    }
+    sink.push(seconds->second + 1, WEIGHT, 3,
+              [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // Players against players, "1v1", "5v5": uno contra uno.
 void versus(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto left = number_at(chars, pos, 2);
@@ -485,6 +513,7 @@ void bare_unit(std::u32string_view chars, size_t pos, Sink & sink) {
 void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     episode(chars, pos, sink);
     versus(chars, pos, sink);
+    minutes_seconds(chars, pos, sink);
     sum(chars, pos, sink);
     sign_and_number(chars, pos, sink);
     pages(chars, pos, sink);
