@@ -238,6 +238,10 @@ TEST(FrenchSentences, Times) {
         {"Il a fini en 1:23:45, le record en 2:01:09.", "Il a fini en une heure vingt-trois minutes et quarante-cinq "
                                                        "secondes, le record en deux heures une minute et neuf secondes."},
         {"à 14:00:30", "à quatorze heures et trente secondes"},
+        // Minutes and seconds with marks; seconds below twelve without a leading zero may be inches.
+        {"Allure de 3'45\" au kilomètre, 4′05″ et 1'30\".", "Allure de trois minutes quarante-cinq secondes au "
+                                                         "kilomètre, quatre minutes cinq secondes et une minute "
+                                                         "trente secondes."},
         // Half an hour written with a sign.
         {"Laissez reposer ½ h, puis ½ litre.", "Laissez reposer une demi-heure, puis un demi litre."},
         // The minute of a match after "la".

@@ -126,6 +126,29 @@ void with_seconds(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     out.push_back({std::move(tag), end, 1010000, 0});
 }
 
+// Minutes and seconds with marks, 3'45": trois minutes quarante-cinq secondes. Seconds of
+// twelve or more or with a leading zero are no inches.
+void minutes_seconds(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const size_t mark = digit_at(chars, pos + 1) ? pos + 2 : pos + 1;
+    const size_t end = mark + 4;
+    if (mark >= chars.size() || !text::among(U"'\u2032", chars[mark]) || !digit_at(chars, mark + 1) ||
+        !digit_at(chars, mark + 2) || end > chars.size() || !text::among(U"\"\u2033", chars[mark + 3]) ||
+        (chars[mark + 1] != '0' && two_digits(chars, mark + 1) < 12) || two_digits(chars, mark + 1) > 59 ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    const std::u32string_view m = chars.substr(pos, mark - pos);
+    std::string reading = feminine(m) + (m.size() > 1 || m[0] > '1' ? " minutes" : " minute");
+    if (two_digits(chars, mark + 1) != 0) {
+        const size_t s_start = chars[mark + 1] == '0' ? mark + 2 : mark + 1;
+        const std::u32string_view s = chars.substr(s_start, mark + 3 - s_start);
+        reading += " " + feminine(s) + (s.size() > 1 || s[0] > '1' ? " secondes" : " seconde");
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(reading));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
 // The minute of a match after "la", à la 45': à la quarante-cinquième minute.
 void match_minute(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     size_t e = pos;
@@ -237,6 +260,7 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     with_units(chars, pos, out);
     with_seconds(chars, pos, out);
     match_minute(chars, pos, out);
+    minutes_seconds(chars, pos, out);
     if (range::ratio_join(chars, pos) || fraction::named_scale(chars, pos)) {
         return;
     }
