@@ -129,6 +129,10 @@ TEST(ItalianSentences, Times) {
         {"10:00", "dieci"},
         {"10:00:05", "dieci e zero minuti e cinque secondi"},
         {"10:20:00", "dieci e venti minuti e zero secondi"},
+        // Minutes and seconds with marks; seconds below twelve without a leading zero may be inches.
+        {"Passo di 3'45\" al chilometro, 4′05″ e 1'30\".", "Passo di tre minuti e quarantacinque secondi al "
+                                                        "chilometro, quattro minuti e cinque secondi e un minuto e "
+                                                        "trenta secondi."},
         // One minute or one second in the singular.
         {"alle 14:01 e alle 10:01:01", "alle quattordici e un minuto e alle dieci e un minuto e un secondo"},
         {"Il treno parte alle 14:30.", "Il treno parte alle quattordici e mezza."},
