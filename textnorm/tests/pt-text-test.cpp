@@ -280,6 +280,9 @@ TEST(PortugueseText, Times) {
         {"Começa à 1h", "Começa à uma hora"},
         {"Às 15h30 da tarde", "Às três horas e trinta da tarde"},
         {"Às 10:00:30", "Às dez horas e zero minutos e trinta segundos"},
+        // Minutes and seconds with primes; seconds below twelve without a leading zero may be inches.
+        {"Ritmo de 3′45″ por quilômetro e 1′05″.", "Ritmo de três minutos e quarenta e cinco segundos por quilômetro e um "
+                                                 "minuto e cinco segundos."},
         // One minute or one second in the singular.
         {"Correu a maratona em 2:01:09.", "Correu a maratona em duas horas e um minuto e nove segundos."},
         {"Às 10:21:01", "Às dez horas e vinte e um minutos e um segundo"},
