@@ -162,6 +162,9 @@ TEST(SpanishText, Decimals) {
         {"+50 XP, +1 y solo +18", "más cincuenta XP, más uno y solo más dieciocho"},
         // A sum with no result, glued or spaced; a telephone number keeps its own plus.
         {"Marcó en el 90+3, o en el 45 + 2.", "Marcó en el noventa más tres, o en el cuarenta y cinco más dos."},
+        // The minute of a match with its mark.
+        {"Gol en el minuto 45', al 90' y en el 21′.", "Gol en el minuto cuarenta y cinco, al minuto noventa y en el "
+                                                      "minuto veintiuno."},
         // A count and more, an age rating; no sum or language name.
         {"Película 18+, para 65+ y 7+ años; 2+2=4 y C++.",
          "Película dieciocho más, para sesenta y cinco más y siete más años; dos más dos es igual a cuatro y C++."},

@@ -346,6 +346,23 @@ void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
               [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// The minute of a match with its mark: minuto 45' minuto cuarenta y cinco, el 45' el minuto
+// cuarenta y cinco.
+void match_minute(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto minute = number_at(chars, pos, 3);
+    const bool after_minute = common::word_before(chars, pos, U"minuto");
+    if (!minute || minute->first == "0" || !text::among(U"'\u2032", common::char_at(chars, minute->second)) ||
+        common::is_alphanumeric(common::char_at(chars, minute->second + 1)) ||
+        text::among(U"'\"\u2033", common::char_at(chars, minute->second + 1)) ||
+        (!after_minute && !common::word_before(chars, pos, U"el") && !common::word_before(chars, pos, U"al"))) {
+        return;
+    }
+    const std::string words = std::string(after_minute ? "" : "minuto ") +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(minute->first)->words);
+    sink.push(minute->second + 1, WEIGHT, 3,
+              [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // Players against players, "1v1", "5v5": uno contra uno.
 void versus(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto left = number_at(chars, pos, 2);
@@ -514,6 +531,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     episode(chars, pos, sink);
     versus(chars, pos, sink);
     minutes_seconds(chars, pos, sink);
+    match_minute(chars, pos, sink);
     sum(chars, pos, sink);
     sign_and_number(chars, pos, sink);
     pages(chars, pos, sink);
