@@ -117,6 +117,8 @@ TEST(RoSentences, DatesAndTimes) {
         {"Durata: 2h 15m, apoi 15 m.", "Durata: două ore cincisprezece minute, apoi cincisprezece metri."},
         {"Mergea cu 60 mph, apoi cu 1 mph.", "Mergea cu șaizeci de mile pe oră, apoi cu o milă pe oră."},
         {"Se adaugă 1 ½ cană de lapte.", "Se adaugă o cană și jumătate de lapte."},
+        {"Se adaugă 1½ cană de făină și 2¼ lingurițe.", "Se adaugă o cană și jumătate de făină și două lingurițe și "
+                                                         "un sfert."},
         {"Sonata în do# minor, op. 27, în si♭ major.", "Sonata în do diez minor, opus douăzeci și șapte, în si bemol major."},
         {"Are 10k urmăritori și 2k aprecieri.", "Are zece mii urmăritori și două mii aprecieri."},
         {"Data: 2021-03-15.", "Data: cincisprezece martie două mii douăzeci și unu."},
