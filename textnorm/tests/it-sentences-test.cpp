@@ -499,6 +499,8 @@ TEST(ItalianSentences, Fractions) {
         {"1 1/4 kg, 2 1/2 kg e 1 1/2 t",
          "un chilogrammo e un quarto, due chilogrammi e mezzo e una tonnellata e mezza"},
         {"1 1/2, 2 1/2 e 3 3/4", "uno e mezzo, due e mezzo e tre e tre quarti"},
+        // A half sign before a unit, the unit between it and a whole number.
+        {"Riposare ½ h, poi ½ kg e 1½ h.", "Riposare mezza ora, poi mezzo chilogrammo e un ora e mezza."},
         // Fraction signs, alone, after a blank or glued to their whole number.
         {"Servono ¾ della somma, ⅓ dei voti, 2¼ e 1 ⅔; 3¾ kg.",
          "Servono tre quarti della somma, un terzo dei voti, due e un quarto e uno e due terzi; tre chilogrammi e tre "

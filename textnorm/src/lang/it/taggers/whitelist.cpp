@@ -534,14 +534,14 @@ std::optional<Fraction> proper_fraction(std::u32string_view chars, size_t pos) {
     return Fraction{num->first, den->first, den->second};
 }
 
-// A fraction sign at `pos`, "¾", "⅓" (the half is the cardinal's): its fraction, nothing before a
-// letter or a digit.
+// A fraction sign at `pos`, "¾", "⅓", "½": its fraction, nothing before a letter or a digit.
 std::optional<Fraction> fraction_sign(std::u32string_view chars, size_t pos) {
     static constexpr struct {
         char32_t sign;
         uint64_t numerator, denominator;
-    } SIGNS[] = {{U'¼', 1, 4}, {U'¾', 3, 4}, {U'⅓', 1, 3}, {U'⅔', 2, 3}, {U'⅕', 1, 5}, {U'⅖', 2, 5}, {U'⅗', 3, 5},
-                 {U'⅘', 4, 5}, {U'⅙', 1, 6}, {U'⅚', 5, 6}, {U'⅛', 1, 8}, {U'⅜', 3, 8}, {U'⅝', 5, 8}, {U'⅞', 7, 8}};
+    } SIGNS[] = {{U'½', 1, 2}, {U'¼', 1, 4}, {U'¾', 3, 4}, {U'⅓', 1, 3}, {U'⅔', 2, 3},
+                 {U'⅕', 1, 5}, {U'⅖', 2, 5}, {U'⅗', 3, 5}, {U'⅘', 4, 5}, {U'⅙', 1, 6},
+                 {U'⅚', 5, 6}, {U'⅛', 1, 8}, {U'⅜', 3, 8}, {U'⅝', 5, 8}, {U'⅞', 7, 8}};
     if (common::is_alphanumeric(common::char_at(chars, pos + 1))) {
         return std::nullopt;
     }
