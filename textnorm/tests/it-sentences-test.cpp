@@ -133,6 +133,9 @@ TEST(ItalianSentences, Times) {
         {"Passo di 3'45\" al chilometro, 4′05″ e 1'30\".", "Passo di tre minuti e quarantacinque secondi al "
                                                         "chilometro, quattro minuti e cinque secondi e un minuto e "
                                                         "trenta secondi."},
+        // After "in" a time with seconds is a duration.
+        {"Ha corso in 2:01:09, poi in 3:00:00 e in 2:00:15.", "Ha corso in due ore, un minuto e nove secondi, poi in tre "
+                                                              "ore e in due ore e quindici secondi."},
         // One minute or one second in the singular.
         {"alle 14:01 e alle 10:01:01", "alle quattordici e un minuto e alle dieci e un minuto e un secondo"},
         {"Il treno parte alle 14:30.", "Il treno parte alle quattordici e mezza."},

@@ -119,6 +119,16 @@ bool named_ratio(std::u32string_view chars, size_t p) {
 
 namespace {
 
+// A count of 1 to 59 and its noun: un minuto, tre minuti.
+std::string counted(const std::string & digits, const char * one, const char * many) {
+    std::string words;
+    if (digits == "1") {
+        return std::string("un") + one;
+    }
+    cardinal::words_into(digits, words);
+    return words + many;
+}
+
 // Minutes and seconds with marks, 3'45": tre minuti e quarantacinque secondi. Seconds of
 // twelve or more or with a leading zero are no inches.
 void minutes_seconds(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
@@ -131,14 +141,6 @@ void minutes_seconds(std::u32string_view chars, size_t p, int64_t base, std::vec
         common::is_alphanumeric(common::char_at(chars, end))) {
         return;
     }
-    const auto counted = [](const std::string & digits, const char * one, const char * many) {
-        std::string words;
-        if (digits == "1") {
-            return std::string("un") + one;
-        }
-        cardinal::words_into(digits, words);
-        return words + many;
-    };
     const std::string m = text::encode_utf8(chars.substr(p, mark - p));
     std::string words = counted(m[0] == '0' && m.size() > 1 ? m.substr(1) : m, " minuto", " minuti");
     if (seconds) {
@@ -210,9 +212,24 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
         } else {
             s = minute(chars, q + 4);
         }
-        if (s) {
-            push(q + 6, h, true, m, true, *s);
+        if (!s) {
+            return;
         }
+        // After "in" a time with seconds is a duration: in 2:01:09, in due ore, un minuto e nove secondi.
+        if (common::word_before(chars, p, U"in") && h > 0) {
+            std::string words = counted(std::to_string(h), " ora", " ore");
+            if (m != 0) {
+                words += (*s != 0 ? ", " : " e ") + counted(std::to_string(m), " minuto", " minuti");
+            }
+            if (*s != 0) {
+                words += " e " + counted(std::to_string(*s), " secondo", " secondi");
+            }
+            lattice::Candidate c{std::string(), q + 6, base_, 0};
+            common::field(c.text, "name", common::nbsp_for_blanks(words));
+            out.push_back(std::move(c));
+            return;
+        }
+        push(q + 6, h, true, m, true, *s);
     };
     if (p + 1 >= n) {
         return;
