@@ -56,6 +56,9 @@ TEST(SpanishText, Cardinals) {
         // A page or pages written short before their number; "p." before a word stays.
         {"Véase p. 12–15 y pp. 20-22.", "Véase página doce a quince y páginas veinte a veintidós."},
         {"p. ej. la p. de", "por ejemplo la p. de"},
+        // Percentage points, no pages.
+        {"Cae 3 p.p. y 0,5 p.p. en la pág. 12.", "Cae tres puntos porcentuales y cero coma cinco puntos porcentuales en la "
+                                                 "página doce."},
         {"IVA incluido (21 %), [5 años] y «3 hijos».", "IVA incluido (veintiuno por ciento), [cinco años] y «tres "
                                                        "hijos»."},
         // A number after an inverted mark or before a mark that closes a quote keeps their spacing.
@@ -159,6 +162,12 @@ TEST(SpanishText, Decimals) {
         {"+50 XP, +1 y solo +18", "más cincuenta XP, más uno y solo más dieciocho"},
         // A sum with no result, glued or spaced; a telephone number keeps its own plus.
         {"Marcó en el 90+3, o en el 45 + 2.", "Marcó en el noventa más tres, o en el cuarenta y cinco más dos."},
+        // The minute of a match with its mark.
+        {"Gol en el minuto 45', al 90' y en el 21′.", "Gol en el minuto cuarenta y cinco, al minuto noventa y en el "
+                                                      "minuto veintiuno."},
+        // A count and more, an age rating; no sum or language name.
+        {"Película 18+, para 65+ y 7+ años; 2+2=4 y C++.",
+         "Película dieciocho más, para sesenta y cinco más y siete más años; dos más dos es igual a cuatro y C++."},
         {"Es 1+1, no 12+345+6 ni 1+2.5", "Es uno más uno, no 12+345+6 ni 1+2.5"},
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         // A version in three numbers or more; a code with a leading zero digit by digit.
@@ -225,8 +234,9 @@ TEST(SpanishText, Fractions) {
         // A month and a year on a label; a month of ten to twelve only after the label.
         {"CAD 08/2027, CAD 12/2027 y Ley 12/2015", "CAD agosto de dos mil veintisiete, CAD diciembre de dos mil "
                                                    "veintisiete y Ley doce barra dos mil quince"},
-        // "½" is no boundary character: nothing starts or ends next to it.
-        {"2½", "2½"},
+        // A fraction sign glued to its whole number.
+        {"2½", "dos y medio"},
+        {"Son 2¼, 3¾ y 1⅓.", "Son dos y un cuarto, tres y tres cuartos y uno y un tercio."},
         // A half agrees with a feminine noun.
         {"½ taza de leche", "media taza de leche"},
         {"1 ½ tazas", "una taza y media"},
@@ -455,11 +465,19 @@ TEST(SpanishText, Times) {
         {"3:15 p. m.", "tres y cuarto de la tarde."},
         {"0:30", "cero y media"},
         {"21:00", "veintiuna"},
-        {"1:01", "una y un"},
+        // A last "un" of the minutes stands alone as uno.
+        {"1:01", "una y uno"},
+        {"a las 8:21 y a las 8:31 pm", "a las ocho y veintiuno y a las ocho y treinta y uno de la noche"},
         {"8:30:15", "ocho horas treinta minutos y quince segundos"},
         {"Duró 1:23:45.", "Duró una hora veintitrés minutos y cuarenta y cinco segundos."},
         {"Duró 2:01:01.", "Duró dos horas un minuto y un segundo."},
         {"8h30min", "ocho y media"},
+        // Minutes and seconds with marks; seconds below twelve without a leading zero may be inches.
+        {"Ritmo de 3'45\" por kilómetro, 4′05″ y 1'30\".",
+         "Ritmo de tres minutos cuarenta y cinco segundos por kilómetro, cuatro minutos cinco segundos y un minuto "
+         "treinta segundos."},
+        // Minutes glued to the "h" need no unit.
+        {"Dura 2h30; abre a las 8h30 y a las 20h15.", "Dura dos y media; abre a las ocho y media y a las veinte y cuarto."},
         // A full stop for the colon after "la" or "las"; without them a version, no time or date.
         {"Abre a las 9.30 y cierra a la 1.15.", "Abre a las nueve y media y cierra a la una y cuarto."},
         {"La versión 2.10 y el 14.07", "La versión dos punto diez y el catorce de julio"},
@@ -484,11 +502,11 @@ TEST(SpanishText, Times) {
         {"10:00 utc+1", "diez u t c más uno"},
         {"10:00 utc+1:30", "diez u t c más una treinta"},
         {"a las 8", "a las ocho"},
-        // No time reading: an hour above 24, three digits, a zone in capitals, "8h" before digits.
+        // No time reading: an hour above 24, three digits, a zone in capitals.
         {"25:00", "25:00"},
         {"123:00", "123:00"},
         {"10:00 UTC", "diez UTC"},
-        {"8h30", "8h30"},
+        {"8h30", "ocho y media"},
         // Minutes set apart from a glued "h" make a duration.
         {"Duración: 2h 15m, o 1h 1min.", "Duración: dos horas quince minutos, o una hora un minuto."},
         // After a book of the Bible, a chapter and a verse.

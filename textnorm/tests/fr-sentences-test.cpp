@@ -231,6 +231,23 @@ TEST(FrenchSentences, Times) {
         {"Il a couru 2 h 01 min, puis 1 h 05.", "Il a couru deux heures une minute, puis une heure cinq."},
         {"Cuire 45 min, attendre 2 h, ouvrir à 10 h 30", "Cuire quarante-cinq minutes, attendre deux heures, ouvrir à dix "
                                                        "heures trente"},
+        // An "h" after a clock time with a colon is read once.
+        {"Il a couru en 1:30 h, ouvert de 9:00 h à 17:30 h.", "Il a couru en une heure trente, ouvert de neuf heures à "
+                                                              "dix-sept heures trente."},
+        // Hours, minutes and seconds, the parts at zero left out.
+        {"Il a fini en 1:23:45, le record en 2:01:09.", "Il a fini en une heure vingt-trois minutes et quarante-cinq "
+                                                       "secondes, le record en deux heures une minute et neuf secondes."},
+        {"à 14:00:30", "à quatorze heures et trente secondes"},
+        // Minutes and seconds with marks; seconds below twelve without a leading zero may be inches.
+        {"Allure de 3'45\" au kilomètre, 4′05″ et 1'30\".", "Allure de trois minutes quarante-cinq secondes au "
+                                                         "kilomètre, quatre minutes cinq secondes et une minute "
+                                                         "trente secondes."},
+        // Half an hour written with a sign.
+        {"Laissez reposer ½ h, puis ½ litre.", "Laissez reposer une demi-heure, puis un demi litre."},
+        // The minute of a match after "la".
+        {"But à la 1', à la 21′ et à la 90'.", "But à la première minute, à la vingt et unième minute et à la "
+                                              "quatre-vingt-dixième minute."},
+        {"La 45' de jeu", "La quarante-cinquième minute de jeu"},
         // Minutes apart from a glued "h".
         {"Durée : 2h 15m, ou 1h 05min.", "Durée: deux heures quinze minutes, ou une heure cinq minutes."},
         {"vers 14h", "vers quatorze heures"},
@@ -394,6 +411,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
                                                    "XS01E05."},
         // A Roman numeral after a name or a word is a cardinal; a lone X is the letter.
         {"Louis XIV et Élisabeth II", "Louis quatorze et Élisabeth deux"},
+        // Any numeral after a volume or a chapter written short.
+        {"Le vol. I, le Vol. III et le chap. IV", "Le volume un, le volume trois et le chapitre quatre"},
         {"Acte II, scène 3.", "Acte deux, scène trois."},
         {"Malcolm X", "Malcolm X"},
         // A lone V after a name or a title; the letter after an article.

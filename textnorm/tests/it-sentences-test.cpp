@@ -115,8 +115,9 @@ TEST(ItalianSentences, Times) {
     const std::pair<const char *, const char *> cases[] = {
         {"14:30", "quattordici e mezza"},
         // Two dotted hours joined by a dash are clock times without a word before them.
-        {"Orari: 8.30-12.30, 15.30–19.30.", "Orari: otto e mezza - dodici e mezza, quindici e mezza – diciannove e "
-                                           "mezza."},
+        {"Orari: 8.30-12.30, 15.30–19.30.",
+         "Orari: otto e mezza - dodici e mezza, quindici e mezza – diciannove e "
+         "mezza."},
         // An offset from universal time and its sign.
         {"Roma è a UTC+2, New York a UTC−5, Londra a GMT+1.",
          "Roma è a UTC più due, New York a UTC meno cinque, "
@@ -128,7 +129,19 @@ TEST(ItalianSentences, Times) {
         {"10:00", "dieci"},
         {"10:00:05", "dieci e zero minuti e cinque secondi"},
         {"10:20:00", "dieci e venti minuti e zero secondi"},
+        // Minutes and seconds with marks; seconds below twelve without a leading zero may be inches.
+        {"Passo di 3'45\" al chilometro, 4′05″ e 1'30\".", "Passo di tre minuti e quarantacinque secondi al "
+                                                        "chilometro, quattro minuti e cinque secondi e un minuto e "
+                                                        "trenta secondi."},
+        // After "in" a time with seconds is a duration.
+        {"Ha corso in 2:01:09, poi in 3:00:00 e in 2:00:15.", "Ha corso in due ore, un minuto e nove secondi, poi in tre "
+                                                              "ore e in due ore e quindici secondi."},
+        // One minute or one second in the singular.
+        {"alle 14:01 e alle 10:01:01", "alle quattordici e un minuto e alle dieci e un minuto e un secondo"},
         {"Il treno parte alle 14:30.", "Il treno parte alle quattordici e mezza."},
+        // An "h" after the minutes is read once; "hanno" stays.
+        {"Alle 14:30 h e alle 9:00 h, alle 10:05 hanno", "Alle quattordici e mezza e alle nove, alle dieci e cinque minuti "
+                                                        "hanno"},
         // An hour of one digit, and a full stop between hour and minutes.
         {"alle 7:30", "alle sette e mezza"},
         {"alle 9:05 di sera", "alle nove e cinque minuti di sera"},
@@ -489,6 +502,12 @@ TEST(ItalianSentences, Fractions) {
         {"1 1/4 kg, 2 1/2 kg e 1 1/2 t",
          "un chilogrammo e un quarto, due chilogrammi e mezzo e una tonnellata e mezza"},
         {"1 1/2, 2 1/2 e 3 3/4", "uno e mezzo, due e mezzo e tre e tre quarti"},
+        // A half sign before a unit, the unit between it and a whole number.
+        {"Riposare ½ h, poi ½ kg e 1½ h.", "Riposare mezza ora, poi mezzo chilogrammo e un ora e mezza."},
+        // Fraction signs, alone, after a blank or glued to their whole number.
+        {"Servono ¾ della somma, ⅓ dei voti, 2¼ e 1 ⅔; 3¾ kg.",
+         "Servono tre quarti della somma, un terzo dei voti, due e un quarto e uno e due terzi; tre chilogrammi e tre "
+         "quarti."},
         // A score: a decimal one, a full one, one out of more than ten.
         {"Voto 4,5/5 e 8,7/10, 10/10 e 5/5 stelle.",
          "Voto quattro virgola cinque su cinque e otto virgola sette su "
@@ -536,6 +555,9 @@ TEST(ItalianSentences, Ordinals) {
         {"Gol al 45° minuto, al 50° giro, al 32° turno e nel 40° anno",
          "Gol al quarantacinquesimo minuto, al cinquantesimo giro, al trentaduesimo turno e nel quarantesimo anno"},
         {"Ruota di 45° in un minuto", "Ruota di quarantacinque gradi in un minuto"},
+        // The minute of a match after "al" or "dal".
+        {"Gol al 1', dal 60′ e al 90'.", "Gol al primo minuto, dal sessantesimo minuto e al novantesimo minuto."},
+        {"Ha segnato al 45' del primo tempo", "Ha segnato al quarantacinquesimo minuto del primo tempo"},
         // Roman numerals; a lone I is the article and a lone X the letter.
         {"Il XXI secolo, Papa Giovanni XXIII e Carlo V", "Il ventunesimo secolo, Papa Giovanni ventitreesimo e Carlo quinto"},
         {"La II guerra mondiale e la V edizione", "La seconda guerra mondiale e la quinta edizione"},
@@ -611,6 +633,9 @@ TEST(ItalianSentences, WordsAndWhitelist) {
          "La seconda edizione, la terza edizione riveduta e la dodicesima edizione."},
         {"ed. Einaudi", "ed. Einaudi"},
         {"Vedi pag. 25 e pagg. 3-5", "Vedi pagina venticinque e pagine da tre a cinque"},
+        // Percentage points beside a page.
+        {"Un calo di 3 p.p. e di 0,5 p.p. rispetto a p. 12.",
+         "Un calo di tre punti percentuali e di zero virgola cinque punti percentuali rispetto a pagina dodici."},
         {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
         {"D.Lgs. 196/2003, art. 3, lett. b", "decreto legislativo 196/2003, articolo tre, lettera b"},
         // The codes after an article, in small letters.

@@ -172,6 +172,9 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"1,2M vivem, 1,2M mais", "um vírgula dois milhões vivem, um vírgula dois milhões mais"},
         // A plus sign before a short number; a telephone number keeps its reading.
         {"+50 XP, +1 e só +18", "mais cinquenta XP, mais um e só mais dezoito"},
+        // A plus sign after a count, an age rating; no sum or language name.
+        {"Filme 18+, os 65+ e 2+2=4 em C++.", "Filme dezoito mais, os sessenta e cinco mais e dois mais dois igual a "
+                                             "quatro em C++."},
         // A sum with no result.
         {"Marcou aos 90+3, e 1+1.", "Marcou aos noventa mais três, e um mais um."},
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
@@ -277,13 +280,22 @@ TEST(PortugueseText, Times) {
         {"Começa à 1h", "Começa à uma hora"},
         {"Às 15h30 da tarde", "Às três horas e trinta da tarde"},
         {"Às 10:00:30", "Às dez horas e zero minutos e trinta segundos"},
+        // Minutes and seconds with primes; seconds below twelve without a leading zero may be inches.
+        {"Ritmo de 3′45″ por quilômetro e 1′05″.", "Ritmo de três minutos e quarenta e cinco segundos por quilômetro e um "
+                                                 "minuto e cinco segundos."},
+        // One minute or one second in the singular.
+        {"Correu a maratona em 2:01:09.", "Correu a maratona em duas horas e um minuto e nove segundos."},
+        {"Às 10:21:01", "Às dez horas e vinte e um minutos e um segundo"},
         {"Reunião às 18:30h, almoço às 12h15min.", "Reunião às dezoito horas e trinta, almoço às doze horas e quinze."},
+        {"Correu em 1:30 h, às 9:00 h e às 10:00 hoje.", "Correu em uma hora e trinta, às nove horas e às dez horas "
+                                                        "hoje."},
         // A duration with its minutes apart.
         {"Duração: 2h 15m, ou 1h 1min.", "Duração: duas horas e quinze minutos, ou uma hora e um minuto."},
         {"Às 10h 3 pessoas", "Às dez horas três pessoas"},
         // A range of two clock times; a chain of three stays as written.
-        {"Reunião 10:00–11:30, plantão 9h-18h.", "Reunião dez horas às onze horas e trinta, plantão nove horas às dezoito "
-                                                "horas."},
+        {"Reunião 10:00–11:30, plantão 9h-18h.",
+         "Reunião dez horas às onze horas e trinta, plantão nove horas às dezoito "
+         "horas."},
         {"10:00-11:30-12:00", "10:00-11:30-12:00"},
         // Opening days, a range of two weekdays written short.
         {"Aberto Seg-Sex 9h-18h, sáb–dom.", "Aberto segunda a sexta nove horas às dezoito horas, sábado a domingo."},
@@ -534,6 +546,9 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
         {"Veja a pág. 25 e as págs. 3 e 4", "Veja a página vinte e cinco e as páginas três e quatro"},
         {"Pág. 12", "página doze"},
+        // Percentage points, no pages.
+        {"Cai 3 p.p. e 0,5 p.p. na p. 12.", "Cai três pontos percentuais e zero vírgula cinco pontos percentuais na "
+                                            "página doze."},
         {"O CD do Vol. 2", "O CD do volume dois"},
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
         // The scale of a map.

@@ -69,9 +69,9 @@ TEST(RoTime, Readings) {
          {"trei și jumătate seara", "trei și jumătate după-amiaza", "trei și treizeci de minute seara",
           "trei și treizeci de minute după-amiaza", "trei și treizeci de minute seara",
           "trei și treizeci de minute după-amiaza"}},
-        {"10:25:30",
-         {"zece și douăzeci și cinci minute și treizeci de secunde",
-          "zece și douăzeci și cinci minute și treizeci de secunde"}},
+        {"10:25:30", {"zece și douăzeci și cinci de minute și treizeci de secunde"}},
+        {"2:01:09", {"două și un minut și nouă secunde"}},
+        {"10:21:01", {"zece și douăzeci și unu de minute și o secundă"}},
         {"10-11", {}},
         {"UTC", {}},
     };

@@ -139,7 +139,9 @@ TEST(RoMeasure, Readings) {
         {"2 ½ căni", {"două căni și jumătate"}},
         {"3 1/4 căni", {"trei căni și un sfert"}},
         {"1 ¾ cană", {"o cană și trei sferturi"}},
-        {"2½ h", {}},
+        // Or the part glued to the number.
+        {"1½ cană", {"o cană și jumătate"}},
+        {"2½ h", {"două ore și jumătate"}},
         {"2,55 kg", {"doi virgulă cincizeci și cinci kilograme"}},
         {"1,85 m", {"unu virgulă optzeci și cinci metri"}},
         {"2,05 km", {"doi virgulă zero cinci kilometri"}},

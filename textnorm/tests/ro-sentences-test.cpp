@@ -77,6 +77,10 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"1 ou, 1 om, 2 lg. de ulei, 1 lg. de zahăr, 3 lgț. de sare și 1/2 lg. de oțet.",
          "un ou, un om, două linguri de ulei, o lingură de zahăr, trei lingurițe de sare și o jumătate de lingură de "
          "oțet."},
+        // Thousands, millions and billions written out take "de" as other nouns do.
+        {"Câștigă 50 mii de lei, 12 mii de euro, 100 mii, 20 milioane și 30 miliarde.",
+         "Câștigă cincizeci de mii de lei, douăsprezece mii de euro, o sută de mii, douăzeci de milioane și treizeci de "
+         "miliarde."},
         // One of several is no count before a noun.
         {"1 din 3 români, 1 din 4 femei, 1 dintre ei.", "unu din trei români, unu din patru femei, unu dintre ei."},
     };
@@ -113,6 +117,8 @@ TEST(RoSentences, DatesAndTimes) {
         {"Durata: 2h 15m, apoi 15 m.", "Durata: două ore cincisprezece minute, apoi cincisprezece metri."},
         {"Mergea cu 60 mph, apoi cu 1 mph.", "Mergea cu șaizeci de mile pe oră, apoi cu o milă pe oră."},
         {"Se adaugă 1 ½ cană de lapte.", "Se adaugă o cană și jumătate de lapte."},
+        {"Se adaugă 1½ cană de făină și 2¼ lingurițe.", "Se adaugă o cană și jumătate de făină și două lingurițe și "
+                                                         "un sfert."},
         {"Sonata în do# minor, op. 27, în si♭ major.", "Sonata în do diez minor, opus douăzeci și șapte, în si bemol major."},
         {"Are 10k urmăritori și 2k aprecieri.", "Are zece mii urmăritori și două mii aprecieri."},
         {"Data: 2021-03-15.", "Data: cincisprezece martie două mii douăzeci și unu."},
@@ -127,11 +133,13 @@ TEST(RoSentences, DatesAndTimes) {
         {"În perioada 2010-2020, scor 2-1.", "În perioada două mii zece până la două mii douăzeci, scor doi la unu."},
         {"Vine la 7:30 dimineața.", "Vine la șapte și jumătate dimineața."},
         {"Pleacă la 3:07.", "Pleacă la trei și șapte minute."},
+        // Minutes after an "h" make a time without a clock word; an "h" alone is the unit.
+        {"Filmul durează 2h30, apoi 2h.", "Filmul durează două și jumătate, apoi două ore."},
         {"La 00:00 se închide.", "La miezul nopții se închide."},
         {"Programul e 10:00-12:30.", "Programul e zece la douăsprezece și jumătate."},
         {"Începe la 3:30 p.m. fix.", "Începe la trei și jumătate seara fix."},
         {"Ședința e la 14:30 UTC.", "Ședința e la paisprezece și treizeci U T C."},
-        {"Cronometrul arată 10:25:30.", "Cronometrul arată zece și douăzeci și cinci minute și treizeci de secunde."},
+        {"Cronometrul arată 10:25:30.", "Cronometrul arată zece și douăzeci și cinci de minute și treizeci de secunde."},
         {"Ora 24:00 nu există.", "Ora 24:00 nu există."},
         // A full stop between hour and minutes after "ora", "orele" or "la".
         {"Ședința e la ora 10.30.", "Ședința e la ora zece și jumătate."},
@@ -168,6 +176,10 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă 20 lei.", "Costă douăzeci de lei."},
         {"Costă 5,50 lei.", "Costă cinci lei și cincizeci de bani."},
         {"Costă 0,50 lei.", "Costă cincizeci de bani."},
+        // Percentage points after a number; pages before one.
+        {"Crește cu 1 pp, apoi cu 25 p.p. și 2 pp; vezi pp. 12.",
+         "Crește cu un punct procentual, apoi cu douăzeci și cinci de puncte procentuale și două puncte procentuale; "
+         "vezi paginile doisprezece."},
         // Milliards and millions written short.
         {"Biletul costă £3,50.", "Biletul costă trei lire și cincizeci de pence."},
         {"Bugetul: 5 mld. lei, 1 mld lei, 300 mil. euro și 2 mil. de motive.",

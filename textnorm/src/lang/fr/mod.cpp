@@ -71,7 +71,7 @@ private:
         static constexpr Member AT_L[] = {WHITELIST, DATE, WORD};
         static constexpr Member AT_MINUS[] = {WHITELIST, CARDINAL, FRACTION, DECIMAL, RANGE, WORD};
         static constexpr Member AT_EN_DASH_OR_COLON[] = {WHITELIST, RANGE, WORD};
-        static constexpr Member AT_VULGAR[] = {WHITELIST, FRACTION, WORD};
+        static constexpr Member AT_VULGAR[] = {WHITELIST, FRACTION, TIME, WORD};
         static constexpr Member AT_ROMAN[] = {WHITELIST, ORDINAL, WORD};
         static constexpr Member OTHER[] = {WHITELIST, WORD};
         if (common::is_ascii_digit(c)) {

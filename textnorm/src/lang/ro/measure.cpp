@@ -51,10 +51,13 @@ void for_each_range(std::string_view text, Range && range) {
 
 // A part of a unit takes "de" (o jumătate de cană, un sfert de linguriță); a whole number and
 // a half or a quarter count the unit first (o cană și jumătate, trei căni și un sfert).
-void parts(std::vector<std::string> & out, std::string_view part, std::string_view form, const Noun & noun) {
+void parts(std::vector<std::string> & out, std::string_view part, const Noun & noun) {
+    // The part after a blank or glued to the whole number: 1 ½ cană, 1½ cană.
     const size_t blank = part.find(' ');
-    const std::string_view whole = part.substr(0, blank);
-    const std::string_view rest = blank == std::string_view::npos ? std::string_view() : part.substr(blank + 1);
+    const size_t split = blank != std::string_view::npos ? blank : part.find_first_not_of("0123456789");
+    const std::string_view whole = part.substr(0, split);
+    const std::string_view rest =
+        split == std::string_view::npos ? std::string_view() : part.substr(split + (split == blank ? 1 : 0));
     const std::vector<std::string> pure = fraction::pure(part);
     if (!pure.empty()) {
         out.push_back(pure.front() + " de " + noun.singular);
@@ -63,8 +66,6 @@ void parts(std::vector<std::string> & out, std::string_view part, std::string_vi
         if (const std::optional<std::string> counted = money::counted(whole, noun.singular, noun.plural, noun.form)) {
             out.push_back(*counted + " și " + std::string(*mixed));
         }
-    } else if (part == "2½" && (form == "kg" || form == "kilogram" || form == "kilograme")) {
-        out.emplace_back("două kilograme și jumătate");
     }
 }
 
@@ -102,7 +103,7 @@ void unit_readings(std::vector<std::string> & out, const Unit & u, std::string_v
             }
         });
     }
-    parts(out, part, form, u.noun);
+    parts(out, part, u.noun);
     // A blood pressure: "120/80 mmHg", o sută douăzeci pe optzeci de milimetri coloană de mercur.
     const size_t slash = part.find('/');
     if (form == "mmHg" && opening.empty() && slash != std::string_view::npos) {

@@ -166,7 +166,9 @@ void classify_dotted_clock(std::string_view b, size_t end, std::vector<lattice::
 }
 
 void classify(std::string_view b, size_t end, bool clock_word, bool seat_word, std::vector<lattice::Candidate> & out) {
-    if (clock_word) {
+    // Minutes after an "h" make a time without a clock word too: durează 2h30.
+    const size_t h = b.find('h');
+    if (clock_word || (h != std::string_view::npos && h + 1 < b.size())) {
         classify_dotted_clock(b, end, out);
     }
     if (common::only_ascii_digits(b)) {

@@ -3,6 +3,7 @@
 #include "../../text.h"
 #include "../common.h"
 #include "graph_utils.h"
+#include "money.h"
 
 #include <array>
 
@@ -71,36 +72,30 @@ std::vector<std::string_view> minute_phrases(std::string_view minutes) {
     return out;
 }
 
+// Minutes or seconds of two digits counted with their noun: două minute, douăzeci de secunde.
+std::optional<std::string> counted_part(std::string_view digits, std::string_view singular, std::string_view plural,
+                                        uint8_t form) {
+    if (!is_minutes(digits)) {
+        return std::nullopt;
+    }
+    return money::counted(digits[0] == '0' ? digits.substr(1) : digits, singular, plural, form);
+}
+
 void seconds(std::vector<std::string> & out, std::string_view text) {
     const size_t first = text.find(':');
     const size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
     if (second == std::string_view::npos || text.find(':', second + 1) != std::string_view::npos) {
         return;
     }
-    const std::string_view h = text.substr(0, first);
-    const std::string_view m = text.substr(first + 1, second - first - 1);
+    const std::optional<std::string> hours = hour(text.substr(0, first));
+    const std::optional<std::string> minutes =
+        counted_part(text.substr(first + 1, second - first - 1), "minut", "minute", graph_utils::NEUTER);
     const std::string_view s = text.substr(second + 1);
-    const std::optional<std::string> hours = hour(h);
-    const std::optional<std::string> minutes = number(m, graph_utils::MASCULINE);
-    if (!hours || !minutes || !is_minutes(m) || s.size() != 2) {
+    const std::optional<std::string> secs = counted_part(s, "secundă", "secunde", graph_utils::FEMININE);
+    if (!hours || !minutes || (!secs && s != "00")) {
         return;
     }
-    std::vector<std::string> phrases;
-    if (s == "00") {
-        phrases.emplace_back();
-    } else if (s == "15") {
-        phrases.emplace_back(" și cincisprezece secunde");
-    } else if (s == "30") {
-        phrases.emplace_back(" și treizeci de secunde");
-    }
-    if (is_minutes(s)) {
-        if (const std::optional<std::string> n = number(s, graph_utils::MASCULINE)) {
-            phrases.push_back(" și " + *n + " de secunde");
-        }
-    }
-    for (const std::string & phrase : phrases) {
-        out.push_back(*hours + " și " + *minutes + " minute" + phrase);
-    }
+    out.push_back(*hours + " și " + *minutes + (s == "00" ? "" : " și " + *secs));
 }
 
 void zones(std::vector<std::string> & out, std::string_view text) {

@@ -286,10 +286,12 @@ std::vector<FractionReading> graph(std::u32string_view chars, size_t pos) {
         out.push_back(std::move(r));
     }
     for (size_t g : cardinal::group_ends(chars, start)) {
-        if (g + 1 >= chars.size() || chars[g] != ' ') {
+        // The fraction after a blank, or a sign glued to the number: 2¼.
+        const bool glued = g < chars.size() && !FRACTION_SYMBOLS().prefix_matches(chars, g).empty();
+        if (!glued && (g + 1 >= chars.size() || chars[g] != ' ')) {
             continue;
         }
-        std::vector<FractionReading> parts = fraction_at(chars, g + 1);
+        std::vector<FractionReading> parts = fraction_at(chars, glued ? g : g + 1);
         if (parts.empty()) {
             continue;
         }

@@ -327,6 +327,13 @@ void collect(std::u32string_view chars, size_t pos, std::vector<T> & out) {
             const size_t l = skip_space(chars, u + 1);
             clock_numbers(chars, l, [&](size_t end, const std::string * minutes, int64_t cost) {
                 minute_unit_seconds(chars, end, hour, minutes, cost, u == p, l > u + 1, out);
+                // Minutes glued to a glued "h" need no unit: 8h30.
+                if (u == p && l == u + 1 && !common::is_alphanumeric(common::char_at(chars, end))) {
+                    zone_opt(
+                        chars,
+                        T{hour.words, end, cost + hour.cost, view(minutes), std::nullopt, std::nullopt, std::nullopt},
+                        out);
+                }
             });
         }
     });

@@ -296,6 +296,16 @@ void sum(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto right = left && left->second < chars.size() && chars[left->second] == '+'
                            ? number_at(chars, left->second + 1, 3)
                            : std::nullopt;
+    // A count and more, an age from which a film is seen: 18+, dieciocho más.
+    const char32_t after_plus = left ? common::char_at(chars, left->second + 1) : 0;
+    if (left && !right && common::char_at(chars, left->second) == '+' && !common::is_alphanumeric(after_plus) &&
+        !text::among(U"+=", after_plus)) {
+        const std::string words =
+            graph_utils::strip_cardinal_apocope(cardinal::number(left->first)->words) + " m\xC3\xA1s";
+        sink.push(left->second + 1, WEIGHT, 14,
+                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+        return;
+    }
     const size_t e = right ? right->second : pos;
     if (!right || (e < chars.size() &&
                    (common::is_alphanumeric(chars[e]) || text::among(U"+=*/^", chars[e]) ||
@@ -306,6 +316,51 @@ void sum(std::u32string_view chars, size_t pos, Sink & sink) {
                               " m\xC3\xA1s " +
                               graph_utils::strip_cardinal_apocope(cardinal::number(right->first)->words);
     sink.push(e, WEIGHT, 14, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// A time in minutes and seconds, 3'45": tres minutos cuarenta y cinco segundos. Seconds of
+// twelve or more or with a leading zero are no inches.
+void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1]))) {
+        return;
+    }
+    const auto minutes = number_at(chars, pos, 2);
+    if (!minutes || !text::among(U"'\u2032", common::char_at(chars, minutes->second))) {
+        return;
+    }
+    const size_t s = minutes->second + 1;
+    const auto seconds = number_at(chars, s, 2);
+    if (!seconds || seconds->second != s + 2 || !text::among(U"\"\u2033", common::char_at(chars, seconds->second)) ||
+        (chars[s] != '0' && std::stoul(seconds->first) < 12) || std::stoul(seconds->first) > 59 ||
+        common::is_alphanumeric(common::char_at(chars, seconds->second + 1))) {
+        return;
+    }
+    const auto counted = [](const std::string & n, const char * one, const char * many) {
+        return cardinal::number(n)->words + (n == "1" ? one : many);
+    };
+    std::string words = counted(minutes->first, " minuto", " minutos");
+    if (seconds->first != "0") {
+        words += " " + counted(seconds->first, " segundo", " segundos");
+    }
+    sink.push(seconds->second + 1, WEIGHT, 3,
+              [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// The minute of a match with its mark: minuto 45' minuto cuarenta y cinco, el 45' el minuto
+// cuarenta y cinco.
+void match_minute(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto minute = number_at(chars, pos, 3);
+    const bool after_minute = common::word_before(chars, pos, U"minuto");
+    if (!minute || minute->first == "0" || !text::among(U"'\u2032", common::char_at(chars, minute->second)) ||
+        common::is_alphanumeric(common::char_at(chars, minute->second + 1)) ||
+        text::among(U"'\"\u2033", common::char_at(chars, minute->second + 1)) ||
+        (!after_minute && !common::word_before(chars, pos, U"el") && !common::word_before(chars, pos, U"al"))) {
+        return;
+    }
+    const std::string words = std::string(after_minute ? "" : "minuto ") +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(minute->first)->words);
+    sink.push(minute->second + 1, WEIGHT, 3,
+              [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
 // Players against players, "1v1", "5v5": uno contra uno.
@@ -475,6 +530,8 @@ void bare_unit(std::u32string_view chars, size_t pos, Sink & sink) {
 void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     episode(chars, pos, sink);
     versus(chars, pos, sink);
+    minutes_seconds(chars, pos, sink);
+    match_minute(chars, pos, sink);
     sum(chars, pos, sink);
     sign_and_number(chars, pos, sink);
     pages(chars, pos, sink);

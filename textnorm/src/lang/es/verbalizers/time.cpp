@@ -23,9 +23,17 @@ const text::Table & EVENING() {
     return TABLE;
 }
 
+// The minutes of a clock time; a last "un" or "veintiún" stands alone as uno (las ocho y uno).
 std::string minute(std::string_view m) {
     const text::RowRange rows = ALT_MINUTES().exact(m);
-    return rows.empty() ? std::string(m) : (*rows.begin()).value;
+    if (!rows.empty()) {
+        return (*rows.begin()).value;
+    }
+    if (common::ends_with(m, "veinti\xC3\xBAn")) {
+        return std::string(m.substr(0, m.size() - 3)) + "uno";
+    }
+    return common::ends_with(m, "un") && (m.size() == 2 || m[m.size() - 3] == ' ') ? std::string(m) + "o"
+                                                                                   : std::string(m);
 }
 
 std::optional<std::string> phrase(std::string_view h, std::string_view x) {

@@ -80,7 +80,12 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
             --word;
         }
         const bool after_name = after_word && chars[word] >= 'A' && chars[word] <= 'Z';
-        if (value != 0 && (end - pos >= 2 || (chars[pos] == 'V' && after_name)) && after_word &&
+        // After a volume or a chapter written short any numeral is one: Vol. I, chap. III.
+        const bool after_short_title =
+            common::word_before(chars, pos, U"Vol.") || common::word_before(chars, pos, U"vol.") ||
+            common::word_before(chars, pos, U"Chap.") || common::word_before(chars, pos, U"chap.");
+        if (value != 0 &&
+            (((end - pos >= 2 || (chars[pos] == 'V' && after_name)) && after_word) || after_short_title) &&
             (end == chars.size() || !common::is_alphanumeric(chars[end]))) {
             std::string words;
             lazy::Text writer(words);

@@ -4,6 +4,8 @@
 #include "fraction.h"
 #include "range.h"
 
+#include "../verbalizers/ordinal.h"
+
 #include "../../common.h"
 
 #include <optional>
@@ -87,6 +89,90 @@ void with_units(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     out.push_back({std::move(tag), end, 1010000, 0});
 }
 
+// Hours, minutes and seconds, 1:23:45 or 2:01:09: une heure vingt-trois minutes et
+// quarante-cinq secondes, the parts at zero left out.
+void with_seconds(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const size_t h_end = digit_at(chars, pos + 1) ? pos + 2 : pos + 1;
+    const size_t end = h_end + 6;
+    if (h_end >= chars.size() || chars[h_end] != ':' || !digit_at(chars, h_end + 1) || !digit_at(chars, h_end + 2) ||
+        h_end + 3 >= chars.size() || chars[h_end + 3] != ':' || !digit_at(chars, h_end + 4) ||
+        !digit_at(chars, h_end + 5) || two_digits(chars, h_end + 1) > 59 || two_digits(chars, h_end + 4) > 59 ||
+        (end < chars.size() &&
+         (common::is_alphanumeric(chars[end]) || (text::among(U".,:", chars[end]) && digit_at(chars, end + 1))))) {
+        return;
+    }
+    std::vector<std::string> parts;
+    const auto add = [&](size_t start, size_t stop, const char * one, const char * many) {
+        if (chars[start] == '0' && stop == start + 2) {
+            ++start;
+        }
+        const std::u32string_view digits = chars.substr(start, stop - start);
+        if (digits != U"0") {
+            parts.push_back(feminine(digits) + (digits.size() > 1 || digits[0] > '1' ? many : one));
+        }
+    };
+    add(pos, h_end, " heure", " heures");
+    add(h_end + 1, h_end + 3, " minute", " minutes");
+    add(h_end + 4, end, " seconde", " secondes");
+    if (parts.empty()) {
+        return;
+    }
+    std::string reading = parts[0];
+    for (size_t i = 1; i < parts.size(); ++i) {
+        reading += (i + 1 == parts.size() ? " et " : " ") + parts[i];
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(reading));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
+// Minutes and seconds with marks, 3'45": trois minutes quarante-cinq secondes. Seconds of
+// twelve or more or with a leading zero are no inches.
+void minutes_seconds(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const size_t mark = digit_at(chars, pos + 1) ? pos + 2 : pos + 1;
+    const size_t end = mark + 4;
+    if (mark >= chars.size() || !text::among(U"'\u2032", chars[mark]) || !digit_at(chars, mark + 1) ||
+        !digit_at(chars, mark + 2) || end > chars.size() || !text::among(U"\"\u2033", chars[mark + 3]) ||
+        (chars[mark + 1] != '0' && two_digits(chars, mark + 1) < 12) || two_digits(chars, mark + 1) > 59 ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    const std::u32string_view m = chars.substr(pos, mark - pos);
+    std::string reading = feminine(m) + (m.size() > 1 || m[0] > '1' ? " minutes" : " minute");
+    if (two_digits(chars, mark + 1) != 0) {
+        const size_t s_start = chars[mark + 1] == '0' ? mark + 2 : mark + 1;
+        const std::u32string_view s = chars.substr(s_start, mark + 3 - s_start);
+        reading += " " + feminine(s) + (s.size() > 1 || s[0] > '1' ? " secondes" : " seconde");
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(reading));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
+// The minute of a match after "la", à la 45': à la quarante-cinquième minute.
+void match_minute(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    size_t e = pos;
+    while (e < chars.size() && e - pos < 3 && cardinal::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (chars[pos] == '0' || e >= chars.size() || (chars[e] != '\'' && chars[e] != 0x2032) ||
+        (e + 1 < chars.size() && (common::is_alphanumeric(chars[e + 1]) || chars[e + 1] == '\'')) ||
+        (!common::word_before(chars, pos, U"la") && !common::word_before(chars, pos, U"La"))) {
+        return;
+    }
+    std::string number;
+    lazy::Text writer(number);
+    cardinal::reading_into(chars.substr(pos, e - pos), writer);
+    const std::optional<std::string> nth =
+        verbalizers::ordinal::best(verbalizers::ordinal::outputs(number, number == "un" ? "ière" : "ième"));
+    if (!nth) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(*nth + " minute"));
+    out.push_back({std::move(tag), e + 1, 1010000, 0});
+}
+
 // A clock time at `pos`, 8h, 14h30, 14:30 or 8.30: its end and its hours, nothing without
 // one. A point needs minutes, and no letter, digit or point and digit follows.
 struct Clock {
@@ -160,10 +246,21 @@ bool dotted_clock(std::u32string_view chars, size_t pos) {
 }
 
 void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    // Half an hour: ½ h, une demi-heure.
+    if (chars[pos] == U'½' && (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) &&
+        chars.substr(pos + 1, 1) == U" " && word_at(chars, pos + 2, U"h")) {
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks("une demi-heure"));
+        out.push_back({std::move(tag), pos + 3, 1010000, 0});
+        return;
+    }
     if (!digit_at(chars, pos) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ':'))) {
         return;
     }
     with_units(chars, pos, out);
+    with_seconds(chars, pos, out);
+    match_minute(chars, pos, out);
+    minutes_seconds(chars, pos, out);
     if (range::ratio_join(chars, pos) || fraction::named_scale(chars, pos)) {
         return;
     }
@@ -189,6 +286,10 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
         reading += " ";
         const size_t m_start = chars[h_end + 1] == '0' ? h_end + 2 : h_end + 1;
         reading += feminine(chars.substr(m_start, end - m_start));
+    }
+    // An "h" after a clock time with a colon repeats its unit: 1:30 h.
+    if (colon && end + 1 < chars.size() && chars[end] == ' ' && word_at(chars, end + 1, U"h")) {
+        end += 2;
     }
     // A duration with its minutes apart: 2h 15m, 2h 15min.
     const size_t m_end = colon || minutes ? end : spaced_number_end(chars, end);

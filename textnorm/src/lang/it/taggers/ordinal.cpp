@@ -167,6 +167,21 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
         return;
     }
     const char32_t mark = chars[e];
+    // The minute of a match after "al" or "dal", al 45': al quarantacinquesimo minuto.
+    const bool minute_mark = (mark == '\'' || mark == 0x2032) && e == pos + digits.size() && digits[0] != '0' &&
+                             !common::is_alphanumeric(common::char_at(chars, e + 1)) &&
+                             common::char_at(chars, e + 1) != '\'' &&
+                             (common::word_before(chars, pos, U"al") || common::word_before(chars, pos, U"Al") ||
+                              common::word_before(chars, pos, U"dal") || common::word_before(chars, pos, U"Dal"));
+    if (minute_mark) {
+        if (const std::optional<std::string> word = masculine(digits)) {
+            // Cheaper than the number and a closing quote: al 45'.
+            lattice::Candidate c{std::string(), e + 1, base_ - 100000, 0};
+            common::field(c.text, "name", common::nbsp_for_blanks(*word + " minuto"));
+            out.push_back(std::move(c));
+        }
+        return;
+    }
     if (mark != MASCULINE && mark != FEMININE &&
         (mark != DEGREE || !degree_sign_ordinal(digits, chars, e + 1))) {
         return;

@@ -1,5 +1,6 @@
 #include "time.h"
 
+#include "cardinal.h"
 #include "range.h"
 
 #include "../../common.h"
@@ -116,6 +117,42 @@ bool named_ratio(std::u32string_view chars, size_t p) {
         .has_value();
 }
 
+namespace {
+
+// A count of 1 to 59 and its noun: un minuto, tre minuti.
+std::string counted(const std::string & digits, const char * one, const char * many) {
+    std::string words;
+    if (digits == "1") {
+        return std::string("un") + one;
+    }
+    cardinal::words_into(digits, words);
+    return words + many;
+}
+
+// Minutes and seconds with marks, 3'45": tre minuti e quarantacinque secondi. Seconds of
+// twelve or more or with a leading zero are no inches.
+void minutes_seconds(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
+    const size_t mark = p + 1 < chars.size() && is_ascii_digit(chars[p + 1]) ? p + 2 : p + 1;
+    const size_t end = mark + 4;
+    const std::optional<unsigned> seconds = minute(chars, mark + 1);
+    if ((p > 0 && common::is_alphanumeric(chars[p - 1])) || end > chars.size() ||
+        !text::among(U"'\u2032", chars[mark]) || !text::among(U"\"\u2033", chars[mark + 3]) ||
+        (!seconds && (chars[mark + 1] != '0' || chars[mark + 2] != '0')) || (chars[mark + 1] != '0' && *seconds < 12) ||
+        common::is_alphanumeric(common::char_at(chars, end))) {
+        return;
+    }
+    const std::string m = text::encode_utf8(chars.substr(p, mark - p));
+    std::string words = counted(m[0] == '0' && m.size() > 1 ? m.substr(1) : m, " minuto", " minuti");
+    if (seconds) {
+        words += " e " + counted(std::to_string(*seconds), " secondo", " secondi");
+    }
+    lattice::Candidate c{std::string(), end, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+}  // namespace
+
 void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
     const auto push = [&](size_t end, unsigned h, bool has_m, unsigned m, bool has_s, unsigned s) {
@@ -126,6 +163,7 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
     }
     const unsigned d1 = static_cast<unsigned>(chars[p] - '0');
     push(p + 1, d1, false, 0, false, 0);
+    minutes_seconds(chars, p, base_, out);
     // Minutes (and seconds) after the hour h that ends at q: "14:30", "7:30", and with a
     // full stop, as Italian also writes the time, "alle 14.30" (two digits and no third).
     // No clock after a book of the Bible, nor inside a longer number ("45:30" is no 5:30).
@@ -160,6 +198,11 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
         } else {
             return;
         }
+        // An "h" after the minutes repeats the unit: 14:30 h.
+        if (!stop && q + 4 < n && chars[q + 3] == ' ' && chars[q + 4] == 'h' &&
+            !common::is_alphanumeric(common::char_at(chars, q + 5))) {
+            push(q + 5, h, m != 0, m, false, 0);
+        }
         if (stop || q + 3 >= n || chars[q + 3] != ':') {
             return;
         }
@@ -169,9 +212,24 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
         } else {
             s = minute(chars, q + 4);
         }
-        if (s) {
-            push(q + 6, h, true, m, true, *s);
+        if (!s) {
+            return;
         }
+        // After "in" a time with seconds is a duration: in 2:01:09, in due ore, un minuto e nove secondi.
+        if (common::word_before(chars, p, U"in") && h > 0) {
+            std::string words = counted(std::to_string(h), " ora", " ore");
+            if (m != 0) {
+                words += (*s != 0 ? ", " : " e ") + counted(std::to_string(m), " minuto", " minuti");
+            }
+            if (*s != 0) {
+                words += " e " + counted(std::to_string(*s), " secondo", " secondi");
+            }
+            lattice::Candidate c{std::string(), q + 6, base_, 0};
+            common::field(c.text, "name", common::nbsp_for_blanks(words));
+            out.push_back(std::move(c));
+            return;
+        }
+        push(q + 6, h, true, m, true, *s);
     };
     if (p + 1 >= n) {
         return;

@@ -534,6 +534,25 @@ std::optional<Fraction> proper_fraction(std::u32string_view chars, size_t pos) {
     return Fraction{num->first, den->first, den->second};
 }
 
+// A fraction sign at `pos`, "¾", "⅓", "½": its fraction, nothing before a letter or a digit.
+std::optional<Fraction> fraction_sign(std::u32string_view chars, size_t pos) {
+    static constexpr struct {
+        char32_t sign;
+        uint64_t numerator, denominator;
+    } SIGNS[] = {{U'½', 1, 2}, {U'¼', 1, 4}, {U'¾', 3, 4}, {U'⅓', 1, 3}, {U'⅔', 2, 3},
+                 {U'⅕', 1, 5}, {U'⅖', 2, 5}, {U'⅗', 3, 5}, {U'⅘', 4, 5}, {U'⅙', 1, 6},
+                 {U'⅚', 5, 6}, {U'⅛', 1, 8}, {U'⅜', 3, 8}, {U'⅝', 5, 8}, {U'⅞', 7, 8}};
+    if (common::is_alphanumeric(common::char_at(chars, pos + 1))) {
+        return std::nullopt;
+    }
+    for (const auto & s : SIGNS) {
+        if (chars[pos] == s.sign) {
+            return Fraction{s.numerator, s.denominator, pos + 1};
+        }
+    }
+    return std::nullopt;
+}
+
 // tre quarti, due terzi, un quarto; a half is `half` (un mezzo, mezzo, mezza).
 std::string fraction_words(const Fraction & f, std::string_view half) {
     static constexpr std::string_view PARTS[] = {"mezz",   "terz",  "quart", "quint", "sest",
@@ -560,7 +579,10 @@ std::string_view half_before(std::u32string_view chars, size_t p) {
 // mezza before a noun. Before a unit it is a part of one: 3/4 kg tre quarti di chilogrammo,
 // 1/2 l mezzo litro. After a date word it is a day and a month.
 void fraction(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    const std::optional<Fraction> f = proper_fraction(chars, pos);
+    std::optional<Fraction> f = proper_fraction(chars, pos);
+    if (!f && (pos == 0 || !is_ascii_digit(chars[pos - 1]))) {
+        f = fraction_sign(chars, pos);
+    }
     if (!f || after_date_word(chars, pos)) {
         return;
     }
@@ -586,10 +608,17 @@ void mixed_number(std::u32string_view chars, size_t pos, int64_t base, std::vect
         return;
     }
     const auto whole = common::number_at(chars, pos, 3);
-    if (!whole || common::char_at(chars, whole->second) != ' ' || whole->second + 1 >= chars.size()) {
+    if (!whole || whole->second >= chars.size()) {
         return;
     }
-    const std::optional<Fraction> f = proper_fraction(chars, whole->second + 1);
+    // The fraction after a blank, or a sign glued to the number: 2¼.
+    std::optional<Fraction> f = fraction_sign(chars, whole->second);
+    if (!f && chars[whole->second] == ' ' && whole->second + 1 < chars.size()) {
+        f = proper_fraction(chars, whole->second + 1);
+        if (!f) {
+            f = fraction_sign(chars, whole->second + 1);
+        }
+    }
     if (!f) {
         return;
     }

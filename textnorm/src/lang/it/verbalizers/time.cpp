@@ -37,6 +37,8 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
             *out += "un quarto";
         } else if (*minutes.value == "30") {
             *out += "mezza";
+        } else if (*minutes.value == "1") {
+            *out += "un minuto";
         } else if (const std::optional<std::string> words = number(*minutes.value)) {
             out->append(*words).append(" minuti");
         } else {
@@ -51,7 +53,7 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
             if (!words) {
                 return std::nullopt;
             }
-            out->append(" e ").append(*words).append(" secondi");
+            out->append(" e ").append(*seconds.value == "1" ? "un secondo" : *words + " secondi");
         }
     }
     if (!end(cursor)) {

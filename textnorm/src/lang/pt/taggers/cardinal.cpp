@@ -519,6 +519,13 @@ std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
         return w ? std::optional(graph_utils::Tagged{whitelist::name_tag("mais " + w->words), w->adjust})
                  : std::nullopt;
     }
+    // A count and a plus sign after it, an age rating: 18+, dezoito mais.
+    if (chars.size() >= 2 && chars.size() <= 4 && chars.back() == '+' &&
+        ascii_digits(chars.substr(0, chars.size() - 1))) {
+        const std::optional<Words> w = graph_digits(chars.substr(0, chars.size() - 1));
+        return w ? std::optional(graph_utils::Tagged{whitelist::name_tag(w->words + " mais"), w->adjust})
+                 : std::nullopt;
+    }
     // A range after "entre" joins its ends by "e": «entre 10-20 pessoas» entre dez e vinte pessoas.
     for (const std::u32string_view between : {std::u32string_view(U"entre "), std::u32string_view(U"Entre ")}) {
         if (chars.substr(0, between.size()) == between) {
@@ -575,7 +582,7 @@ size_t Cardinal::word_limit(std::u32string_view chars, size_t start) const {
                    ? 2
                    : 0;
     }
-    if (chars[start] == '+' || word.find(U'v') != std::u32string_view::npos ||
+    if (word.find(U'+') != std::u32string_view::npos || word.find(U'v') != std::u32string_view::npos ||
         word.find(U':') != std::u32string_view::npos) {
         return 1;
     }

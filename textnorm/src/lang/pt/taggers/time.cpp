@@ -118,8 +118,9 @@ size_t Time::word_limit(std::u32string_view chars, size_t start) const {
         return 0;
     }
     const size_t next = graph_utils::skip_blanks(chars, graph_utils::word_end(chars, start));
-    // «2h 15m»: the minutes are a second word.
-    if (next < chars.size() && graph_utils::is_ascii_digit(chars[next])) {
+    // «2h 15m»: the minutes are a second word; so is the «h» of «1:30 h».
+    if (next < chars.size() && (graph_utils::is_ascii_digit(chars[next]) ||
+                                (chars[next] == 'h' && graph_utils::word_end(chars, next) == next + 1))) {
         return 2;
     }
     return date::limit_after_first_word(chars, start, U"da", 3);
@@ -162,9 +163,11 @@ std::optional<graph_utils::Tagged> Time::tag(std::u32string_view w) const {
             }
             minutes = *m;
             consumed = digits + 3;
-            // «18:30h», as many write it.
+            // «18:30h», as many write it, or «1:30 h».
             if (consumed < w.size() && w[consumed] == 'h') {
                 ++consumed;
+            } else if (w.substr(consumed) == U" h") {
+                consumed = w.size();
             }
         }
     } else if (c == 'h' || c == 'H') {

@@ -392,6 +392,30 @@ std::optional<std::string> match_minute(std::u32string_view span) {
                : std::nullopt;
 }
 
+// Minutes and seconds with marks, "3′45″": três minutos e quarenta e cinco segundos (a final
+// mark kept). Seconds of twelve or more or with a leading zero are no inches.
+std::optional<std::string> minutes_seconds(std::u32string_view span) {
+    const bool mark = !span.empty() && text::among(U".,;:!?)", span.back());
+    const std::u32string_view body = mark ? span.substr(0, span.size() - 1) : span;
+    const size_t prime = body.find_first_of(U"'\u2032");
+    if (prime == std::u32string_view::npos || prime < 1 || prime > 2 || body.size() != prime + 4 ||
+        !text::among(U"\"\u2033", body.back())) {
+        return std::nullopt;
+    }
+    const std::u32string_view seconds = body.substr(prime + 1, 2);
+    const std::optional<std::string> m = count_words(body.substr(0, prime));
+    const std::optional<std::string> s = count_words(seconds);
+    if (!m || !s || (seconds[0] != '0' && seconds < U"12") || seconds > U"59") {
+        return std::nullopt;
+    }
+    const bool one = *m == "um";
+    std::string words = *m + (one ? " minuto" : " minutos");
+    if (seconds != U"00") {
+        words += " e " + *s + (seconds == U"01" ? " segundo" : " segundos");
+    }
+    return words + text::encode_utf8(span.substr(body.size()));
+}
+
 // Two sizes after the word of a size, "tamanho 38/40": tamanho trinta e oito quarenta, no
 // fraction (a final mark kept).
 std::optional<std::string> size_pair(std::u32string_view span) {
@@ -503,6 +527,7 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
             return 2;
         }
         return bare_postal_code(chars, start) || head.find('+') != std::u32string_view::npos ||
+                       head.find_first_of(U"'\u2032") != std::u32string_view::npos ||
                        head.find(U'°') != std::u32string_view::npos ||
                        (head.size() >= 2 && text::among(U"GDK", head[1])) ||
                        (head.size() == 4 && ((head[0] == '0' && head[2] == '/') || (head[1] == '-' && head[3] == '-')))
@@ -575,6 +600,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = match_minute(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = minutes_seconds(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = bare_unit(span)) {

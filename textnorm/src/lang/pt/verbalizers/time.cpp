@@ -40,7 +40,9 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
             return std::nullopt;
         }
         if (seconds.value) {
-            out.append(" minutos e ").append(*seconds.value).append(" segundos");
+            // One takes the singular: um minuto, um segundo.
+            out.append(*minutes.value == "um" ? " minuto e " : " minutos e ").append(*seconds.value);
+            out.append(*seconds.value == "um" ? " segundo" : " segundos");
         }
     }
     const common::Fields::Optional suffix = f.opt("suffix");
