@@ -776,12 +776,17 @@ TEST(HiSentences, ClockTimeRanges) {
 
 TEST(HiSentences, ScoresWithAColon) {
     // One digit either side of a colon, the second not above the first, is a score read as with
-    // a dash; a verse and a clock time keep their readings.
+    // a dash, and so is a share of a hundred that no clock or race time reads; a verse, a clock
+    // time and a race time keep their readings.
     const std::pair<const char *, const char *> cases[] = {
         {"भारत ने मैच 2:1 से जीता।", "भारत ने मैच दो-एक से जीता।"},
         {"(3:0)", "(तीन-शून्य)"},
+        {"मुकाबला 50:50 का है।", "मुकाबला पचास-पचास का है।"},
+        {"70:30 के अनुपात में", "सत्तर-तीस के अनुपात में"},
+        {"40:60", "चालीस-साठ"},
         {"सूरह 2:1", "सूरह दो आयत एक"},
         {"12:45 पर", "बारह बजकर पैंतालीस मिनट पर"},
+        {"10 किमी 55:45 में", "दस किलोमीटर पचपन मिनट पैंतालीस सेकंड में"},
     };
     check(cases, "hi");
 }

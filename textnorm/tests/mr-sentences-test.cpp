@@ -567,10 +567,14 @@ TEST(MrSentences, ClockTimesWithADotBeforeVajta) {
 
 TEST(MrSentences, ScoresWithAColon) {
     // One digit either side of a colon, the second not above the first, is a score read as with
-    // a dash; a verse and a clock time keep their readings.
+    // a dash, and so is a share of a hundred that no clock or race time reads; a verse, a clock
+    // time and a race time keep their readings.
     const std::pair<const char *, const char *> cases[] = {
         {"भारताने सामना 2:1 ने जिंकला.", "भारताने सामना दोन-एक ने जिंकला."},
         {"3:0", "तीन-शून्य"},
+        {"50:50 संधी", "पन्नास-पन्नास संधी"},
+        {"70:30 प्रमाणात", "सत्तर-तीस प्रमाणात"},
+        {"55:45", "पंचावन्न मिनिटे पंचेचाळीस सेकंद"},
         {"सूरा 2:1", "सूरा दोन आयत एक"},
         {"वेळ 3:16", "वेळ तीन वाजून सोळा मिनिटे"},
     };

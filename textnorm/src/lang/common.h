@@ -1169,7 +1169,8 @@ std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, 
 
 // A score written with a colon at `pos` ("2:1", "3:0"): an ASCII digit, a colon and one digit
 // (a clock writes two), the second not above the first, no ASCII letter, digit or colon on
-// either side; a screen's 16:9 is no score.
+// either side; a screen's 16:9 is no score. So is a share of a hundred that no clock or race
+// time reads ("70:30", "50:50").
 struct ColonScore {
     uint64_t first;
     uint64_t second;
