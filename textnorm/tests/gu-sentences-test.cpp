@@ -144,6 +144,15 @@ TEST(GuSentences, TaBeforeADateIsTheDate) {
     check(cases, "gu");
 }
 
+// Hours, minutes and seconds before માં are a race's time; elsewhere they stay a clock time.
+TEST(GuSentences, RaceTimesWithHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"મેરેથોન 2:01:09 માં પૂરી કરી.", "મેરેથોન બે કલાક એક મિનિટ નવ સેકન્ડ માં પૂરી કરી."},
+        {"સમય 1:23:45 રહ્યો.", "સમય એક વાગીને તેવીસ મિનિટ પિસ્તાલીસ સેકન્ડ રહ્યો."},
+    };
+    check(cases, "gu");
+}
+
 // A capital after a number and a space is its unit, not a Roman numeral; minutes have two
 // digits, so a score is no clock time.
 TEST(GuSentences, UnitLettersScoresAndClockWords) {

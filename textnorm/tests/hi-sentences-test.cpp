@@ -774,6 +774,16 @@ TEST(HiSentences, ClockTimeRanges) {
     check(cases, "hi");
 }
 
+// Hours, minutes and seconds before में are a race's time; elsewhere they stay a clock time.
+TEST(HiSentences, RaceTimesWithHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"मैराथन 2:01:09 में पूरी की।", "मैराथन दो घंटे एक मिनट नौ सेकंड में पूरी की।"},
+        {"1:00:30 में", "एक घंटे तीस सेकंड में"},
+        {"समय 1:23:45 रहा।", "समय एक बजकर तेईस मिनट पैंतालीस सेकंड रहा।"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, ScoresWithAColon) {
     // One digit either side of a colon, the second not above the first, is a score read as with
     // a dash, and so is a share of a hundred that no clock or race time reads; a verse, a clock

@@ -565,6 +565,16 @@ TEST(MrSentences, ClockTimesWithADotBeforeVajta) {
     check(cases, "mr");
 }
 
+// Hours, minutes and seconds before मध्ये are a race's time; elsewhere they stay a clock time.
+TEST(MrSentences, RaceTimesWithHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"मॅरेथॉन 2:01:09 मध्ये पूर्ण केली.", "मॅरेथॉन दोन तास एक मिनिट नऊ सेकंद मध्ये पूर्ण केली."},
+        {"1:12:00 मध्ये", "एक तास बारा मिनिटे मध्ये"},
+        {"वेळ 1:23:45 होती.", "वेळ एक वाजून तेवीस मिनिटे पंचेचाळीस सेकंद होती."},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, ScoresWithAColon) {
     // One digit either side of a colon, the second not above the first, is a score read as with
     // a dash, and so is a share of a hundred that no clock or race time reads; a verse, a clock

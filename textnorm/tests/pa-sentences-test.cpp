@@ -160,6 +160,15 @@ TEST(PaSentences, TollFreeNumbersReadDigitByDigit) {
     check(cases, "pa");
 }
 
+// Hours, minutes and seconds before ਵਿੱਚ are a race's time; elsewhere they stay a clock time.
+TEST(PaSentences, RaceTimesWithHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਮੈਰਾਥਨ 2:01:09 ਵਿੱਚ ਪੂਰੀ ਕੀਤੀ।", "ਮੈਰਾਥਨ ਦੋ ਘੰਟੇ ਇੱਕ ਮਿੰਟ ਨੌਂ ਸਕਿੰਟ ਵਿੱਚ ਪੂਰੀ ਕੀਤੀ।"},
+        {"ਸਮਾਂ 1:23:45 ਰਿਹਾ।", "ਸਮਾਂ ਇੱਕ ਵੱਜ ਕੇ ਤੇਈ ਮਿੰਟ ਪੰਤਾਲੀ ਸਕਿੰਟ ਰਿਹਾ।"},
+    };
+    check(cases, "pa");
+}
+
 // Two small numbers with a dash and the second smaller are a score, no range.
 TEST(PaSentences, ScoresAreNoRanges) {
     const std::pair<const char *, const char *> cases[] = {

@@ -517,6 +517,15 @@ TEST(UrSentences, ClockTimesWithADotBeforeBaje) {
     check(cases, "ur");
 }
 
+// Hours, minutes and seconds before میں are a race's time; elsewhere they stay a clock time.
+TEST(UrSentences, RaceTimesWithHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"میراتھن 2:01:09 میں مکمل کی۔", "میراتھن دو گھنٹے ایک منٹ نو سیکنڈ میں مکمل کی۔"},
+        {"وقت 1:23:45 رہا۔", "وقت ایک بج کر تئیس منٹ پینتالیس سیکنڈ رہا۔"},
+    };
+    check(cases, "ur");
+}
+
 TEST(UrSentences, ScoresWithAColon) {
     // One digit either side of a colon, the second not above the first, is a score read as with
     // a dash, and so is a share of a hundred that no clock or race time reads; a verse, a clock

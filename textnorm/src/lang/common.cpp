@@ -2361,6 +2361,44 @@ std::optional<DayRange> day_range(std::u32string_view chars, size_t start, const
 
 }  // namespace
 
+std::optional<RaceDuration> race_duration(std::u32string_view chars, size_t pos, char32_t zero,
+                                          std::initializer_list<std::u32string_view> words, std::u32string_view stops) {
+    if (pos > 0 && (digit_value(chars[pos - 1], zero) >= 0 || chars[pos - 1] == ':' || chars[pos - 1] == '.')) {
+        return std::nullopt;
+    }
+    const NumberEnd hours = digits_at(chars, pos, 3, zero);
+    if (hours.end == pos || hours.end - pos > 2 || char_at(chars, hours.end) != ':') {
+        return std::nullopt;
+    }
+    const NumberEnd minutes = digits_at(chars, hours.end + 1, 3, zero);
+    if (minutes.end != hours.end + 3 || minutes.n > 59 || char_at(chars, minutes.end) != ':') {
+        return std::nullopt;
+    }
+    const NumberEnd seconds = digits_at(chars, minutes.end + 1, 3, zero);
+    if (seconds.end != minutes.end + 3 || seconds.n > 59 || char_at(chars, seconds.end) != ' ') {
+        return std::nullopt;
+    }
+    for (const std::u32string_view word : words) {
+        if (chars.substr(seconds.end + 1, word.size()) == word &&
+            word_ends(chars, seconds.end + 1 + word.size(), stops)) {
+            return RaceDuration{hours.n, minutes.n, seconds.n, seconds.end};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string race_duration_text(const RaceDuration & race, std::string (*number)(uint64_t),
+                               const std::array<std::string_view, 3> & units) {
+    const std::array<uint64_t, 3> parts = {race.hours, race.minutes, race.seconds};
+    std::string words;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] > 0) {
+            words += (words.empty() ? "" : " ") + number(parts[i]) + " " + std::string(units[i]);
+        }
+    }
+    return words;
+}
+
 std::optional<AroundReading> around_reading(std::u32string_view chars, size_t start, const AroundWords & words) {
     const char32_t zero = words.zero;
     const auto number = [&](std::string_view pattern, std::optional<NumberEnd> found) -> std::optional<AroundReading> {

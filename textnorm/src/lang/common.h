@@ -1293,6 +1293,22 @@ std::optional<AroundReading> around_reading(std::u32string_view chars, size_t st
 // numbers) in place of its "{}".
 std::string around_text(const AroundReading & reading, std::string_view first, std::string_view second);
 
+// Hours, minutes and seconds of a race at `pos` before a blank and one of `words` ("2:01:09
+// में"), no clock time: one or two digits (ASCII or of the script whose zero is `zero`), then
+// two and two below 60, no digit, colon or point before, and after the word a blank, an ASCII
+// mark or one of `stops`. The end is the seconds'.
+struct RaceDuration {
+    uint64_t hours;
+    uint64_t minutes;
+    uint64_t seconds;
+    size_t end;
+};
+std::optional<RaceDuration> race_duration(std::u32string_view chars, size_t pos, char32_t zero,
+                                          std::initializer_list<std::u32string_view> words, std::u32string_view stops);
+// Its words: each part above zero in `number`'s words and its unit's word ("{} घंटे").
+std::string race_duration_text(const RaceDuration & race, std::string (*number)(uint64_t),
+                               const std::array<std::string_view, 3> & units);
+
 // The Indian grammars' readings of figures written with Latin letters and marks: the
 // scanning and the order of the words are shared, each language gives its words.
 struct FigureWords {

@@ -236,6 +236,12 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
                    ending;
         });
     }
+    // Hours, minutes and seconds before માં are a race's time, no clock time.
+    if (const std::optional<common::RaceDuration> race = common::race_duration(chars, start, 0x0AE6, {U"માં"}, U"")) {
+        push_words(out, race->end, [&] {
+            return common::race_duration_text(*race, cardinal_words, {"કલાક", "મિનિટ", "સેકન્ડ"});
+        });
+    }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {

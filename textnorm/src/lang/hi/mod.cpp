@@ -616,6 +616,17 @@ void push_comparison(std::u32string_view chars, size_t start, std::vector<lattic
     }
 }
 
+// Hours, minutes and seconds before में are a race's time, no clock time: 2:01:09 में दो घंटे
+// एक मिनट नौ सेकंड में.
+void push_race_duration(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::RaceDuration> race =
+            common::race_duration(chars, start, 0x0966, {U"में"}, U"\u0964")) {
+        push_words(out, race->end, [&] {
+            return common::race_duration_text(*race, cardinal_words, {"घंटे", "मिनट", "सेकंड"});
+        });
+    }
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरह 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरह", U"सूरा", U"सूरत"};
 
@@ -649,6 +660,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_currency_per_unit(chars, start, out);
     push_scale_plus(chars, start, out);
     push_comparison(chars, start, out);
+    push_race_duration(chars, start, out);
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);
