@@ -204,6 +204,19 @@ TEST(HiSentences, AYearWithAPostpositionWrittenOnIt) {
     check(cases, "hi");
 }
 
+// So does one written onto a grouped number; a word that only begins like a postposition is
+// no postposition.
+TEST(HiSentences, AGroupedNumberWithAPostpositionWrittenOnIt) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1,500में खरीदा।", "एक हज़ार पाँच सौ में खरीदा।"},
+        {"15,000की कमाई", "पंद्रह हज़ार की कमाई"},
+        {"(1,50,000से ज़्यादा)", "(एक लाख पचास हज़ार से ज़्यादा)"},
+        {"2,000तक", "दो हज़ार तक"},
+        {"1,500 में", "एक हज़ार पाँच सौ में"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, DecadesBeforeAPostpositionTakeKe) {
     const std::pair<const char *, const char *> cases[] = {
         {"1990s में", "उन्नीस सौ नब्बे के दशक में"},

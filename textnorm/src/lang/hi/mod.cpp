@@ -627,6 +627,35 @@ void push_race_duration(std::u32string_view chars, size_t start, std::vector<lat
     }
 }
 
+// The postpositions that may be written onto a grouped number.
+constexpr std::initializer_list<std::u32string_view> GLUED_POSTPOSITIONS = {U"में", U"का", U"की", U"के", U"से", U"तक"};
+
+// A grouped number with its postposition written onto it, read as written apart: 1,500में
+// एक हज़ार पाँच सौ में.
+void push_glued_postposition(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ',')) {
+        return;
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start <= common::MAX_GROUPED_DIGITS &&
+           (common::is_ascii_digit(chars[end]) || chars[end] == ',')) {
+        ++end;
+    }
+    const std::optional<std::string> digits =
+        numeric::clean_separators(text::encode_utf8(chars.substr(start, end - start)));
+    if (!digits || digits->size() > 18) {
+        return;
+    }
+    for (const std::u32string_view postposition : GLUED_POSTPOSITIONS) {
+        const size_t after = end + postposition.size();
+        if (chars.substr(end, postposition.size()) == postposition &&
+            (after == chars.size() || !is_devanagari_letter(chars[after]))) {
+            push_words(out, after,
+                       [&] { return cardinal_words(std::stoull(*digits)) + " " + text::encode_utf8(postposition); });
+        }
+    }
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरह 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरह", U"सूरा", U"सूरत"};
 
@@ -660,6 +689,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_currency_per_unit(chars, start, out);
     push_scale_plus(chars, start, out);
     push_comparison(chars, start, out);
+    push_glued_postposition(chars, start, out);
     push_race_duration(chars, start, out);
 }
 
