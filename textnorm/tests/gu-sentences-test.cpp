@@ -64,9 +64,9 @@ TEST(GuSentences, OrdinalsAndFractions) {
     check(cases, "gu");
 }
 
-// A year from 1100 to 1999 in a date, a range, a decade, after an era, before માં or with a
-// postposition of its own written onto it says its hundreds in one word; a later year, and the
-// same digits as a count, read as the number.
+// A year from 1100 to 1999 in a date, a range, a decade, after an era, before a postposition of
+// time or with a postposition of its own written onto it says its hundreds in one word; a later
+// year, and the same digits as a count, read as the number.
 TEST(GuSentences, YearsSayTheirHundredsInOneWord) {
     const std::pair<const char *, const char *> cases[] = {
         {"15 ઓગસ્ટ 1947", "પંદર ઑગસ્ટ ઓગણીસો સુડતાલીસ"},
@@ -77,6 +77,11 @@ TEST(GuSentences, YearsSayTheirHundredsInOneWord) {
         {"1914 માં યુદ્ધ થયું.", "ઓગણીસો ચૌદ માં યુદ્ધ થયું."},
         {"વર્ષ 1857 માં", "વર્ષ અઢારસો સત્તાવન માં"},
         {"2024 માં", "બે હજાર ચોવીસ માં"},
+        {"1947 પછી ભારત આઝાદ થયું.", "ઓગણીસો સુડતાલીસ પછી ભારત આઝાદ થયું."},
+        {"1947 થી 1950 સુધી", "ઓગણીસો સુડતાલીસ થી ઓગણીસો પચાસ સુધી"},
+        {"1857 પહેલાં", "અઢારસો સત્તાવન પહેલાં"},
+        {"1914-1918 માં", "ઓગણીસો ચૌદ થી ઓગણીસો અઢાર માં"},
+        {"2024 પછી", "બે હજાર ચોવીસ પછી"},
         {"ઈ.સ. 1526", "ઈસવીસન પંદરસો છવીસ"},
         {"1100-1200", "અગિયારસો થી બારસો"},
         {"15 ઓગસ્ટ 2024", "પંદર ઑગસ્ટ બે હજાર ચોવીસ"},

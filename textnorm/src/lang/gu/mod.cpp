@@ -262,10 +262,11 @@ bool fiscal_year_shaped(std::string_view text) {
            is_digit(chars[5]) && is_digit(chars[6]);
 }
 
-// Whether a date may be tried on `text`: a decade ending or માં, or a separator or month
-// word after the leading digits.
+// Whether a date may be tried on `text`: a decade ending or a postposition of time, or a
+// separator or month word after the leading digits.
 bool date_shaped(std::string_view text) {
-    if (common::ends_with(text, "s") || common::ends_with(text, "નો દાયકો") || common::ends_with(text, "માં")) {
+    if (common::ends_with(text, "s") || common::ends_with(text, "નો દાયકો") ||
+        date::ends_with_time_postposition(text)) {
         return true;
     }
     size_t at = 0;
