@@ -804,6 +804,19 @@ TEST(HiSentences, RaceTimesWithHours) {
     check(cases, "hi");
 }
 
+// Hours and minutes before the word for hours are a duration; a quarter and a half keep their
+// words, and before बजे or a postposition they stay a clock time.
+TEST(HiSentences, HoursAndMinutesBeforeTheWordForHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"फ़िल्म 2:10 घंटे की है।", "फ़िल्म दो घंटे दस मिनट की है।"},
+        {"1:45 घंटे", "एक घंटे पैंतालीस मिनट"},
+        {"1:00 घंटा", "एक घंटा"},
+        {"2:30 घंटे", "ढाई घंटे"},
+        {"10:45 पर", "दस बजकर पैंतालीस मिनट पर"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, ScoresWithAColon) {
     // One digit either side of a colon, the second not above the first, is a score read as with
     // a dash, and so is a share of a hundred that no clock or race time reads; a verse, a clock

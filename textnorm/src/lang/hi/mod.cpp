@@ -627,6 +627,36 @@ void push_race_duration(std::u32string_view chars, size_t start, std::vector<lat
     }
 }
 
+// The words for hours after which hours and minutes are a duration.
+constexpr std::initializer_list<std::u32string_view> HOUR_WORDS = {U"घंटे", U"घंटा"};
+
+// Hours and minutes before the word for hours are a duration, no clock time: 1:45 घंटे एक घंटे
+// पैंतालीस मिनट, 1:00 घंटा एक घंटा. A quarter and a half keep their words (2:30 घंटे ढाई घंटे).
+void push_hours_and_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
+        return;
+    }
+    const std::optional<std::pair<uint64_t, size_t>> hours = common::number_at(chars, start, 2);
+    const std::optional<std::pair<uint64_t, size_t>> minutes = hours && common::char_at(chars, hours->second) == ':'
+                                                                   ? common::number_at(chars, hours->second + 1, 2)
+                                                                   : std::nullopt;
+    if (!minutes || minutes->second != hours->second + 3 || minutes->first > 59 || minutes->first == 15 ||
+        minutes->first == 30 || common::char_at(chars, minutes->second) != ' ') {
+        return;
+    }
+    for (const std::u32string_view word : HOUR_WORDS) {
+        const size_t end = minutes->second + 1 + word.size();
+        if (chars.substr(minutes->second + 1, word.size()) == word &&
+            (end == chars.size() || !is_devanagari_letter(chars[end]))) {
+            push_words(out, end, [&] {
+                return minutes->first == 0
+                           ? cardinal_words(hours->first) + " " + text::encode_utf8(word)
+                           : cardinal_words(hours->first) + " घंटे " + cardinal_words(minutes->first) + " मिनट";
+            });
+        }
+    }
+}
+
 // The postpositions that may be written onto a grouped number.
 constexpr std::initializer_list<std::u32string_view> GLUED_POSTPOSITIONS = {U"में", U"का", U"की", U"के", U"से", U"तक"};
 
@@ -691,6 +721,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_comparison(chars, start, out);
     push_glued_postposition(chars, start, out);
     push_race_duration(chars, start, out);
+    push_hours_and_minutes(chars, start, out);
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);
