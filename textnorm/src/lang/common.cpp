@@ -1768,8 +1768,7 @@ std::optional<RaceTime> race_time(std::u32string_view chars, size_t start) {
     RaceTime found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, end), pace,
                    pace ? end + 3 : end};
     const int minutes = std::stoi(found.minutes);
-    const int seconds = std::stoi(found.seconds);
-    if (minutes > 59 || seconds > 59 || (!pace && (minutes <= 24 || is_even_split(minutes, seconds)))) {
+    if (minutes > 59 || std::stoi(found.seconds) > 59 || (!pace && minutes <= 24)) {
         return std::nullopt;
     }
     return found;
