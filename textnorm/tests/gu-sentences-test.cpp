@@ -64,9 +64,9 @@ TEST(GuSentences, OrdinalsAndFractions) {
     check(cases, "gu");
 }
 
-// A year from 1100 to 1999 in a date, a range, a decade, after an era, before માં or with a
-// postposition of its own written onto it says its hundreds in one word; a later year, and the
-// same digits as a count, read as the number.
+// A year from 1100 to 1999 in a date, a range, a decade, after an era, before a postposition of
+// time or with a postposition of its own written onto it says its hundreds in one word; a later
+// year, and the same digits as a count, read as the number.
 TEST(GuSentences, YearsSayTheirHundredsInOneWord) {
     const std::pair<const char *, const char *> cases[] = {
         {"15 ઓગસ્ટ 1947", "પંદર ઑગસ્ટ ઓગણીસો સુડતાલીસ"},
@@ -77,6 +77,11 @@ TEST(GuSentences, YearsSayTheirHundredsInOneWord) {
         {"1914 માં યુદ્ધ થયું.", "ઓગણીસો ચૌદ માં યુદ્ધ થયું."},
         {"વર્ષ 1857 માં", "વર્ષ અઢારસો સત્તાવન માં"},
         {"2024 માં", "બે હજાર ચોવીસ માં"},
+        {"1947 પછી ભારત આઝાદ થયું.", "ઓગણીસો સુડતાલીસ પછી ભારત આઝાદ થયું."},
+        {"1947 થી 1950 સુધી", "ઓગણીસો સુડતાલીસ થી ઓગણીસો પચાસ સુધી"},
+        {"1857 પહેલાં", "અઢારસો સત્તાવન પહેલાં"},
+        {"1914-1918 માં", "ઓગણીસો ચૌદ થી ઓગણીસો અઢાર માં"},
+        {"2024 પછી", "બે હજાર ચોવીસ પછી"},
         {"ઈ.સ. 1526", "ઈસવીસન પંદરસો છવીસ"},
         {"1100-1200", "અગિયારસો થી બારસો"},
         {"15 ઓગસ્ટ 2024", "પંદર ઑગસ્ટ બે હજાર ચોવીસ"},
@@ -144,6 +149,15 @@ TEST(GuSentences, TaBeforeADateIsTheDate) {
     check(cases, "gu");
 }
 
+// Hours, minutes and seconds before માં are a race's time; elsewhere they stay a clock time.
+TEST(GuSentences, RaceTimesWithHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"મેરેથોન 2:01:09 માં પૂરી કરી.", "મેરેથોન બે કલાક એક મિનિટ નવ સેકન્ડ માં પૂરી કરી."},
+        {"સમય 1:23:45 રહ્યો.", "સમય એક વાગીને તેવીસ મિનિટ પિસ્તાલીસ સેકન્ડ રહ્યો."},
+    };
+    check(cases, "gu");
+}
+
 // A capital after a number and a space is its unit, not a Roman numeral; minutes have two
 // digits, so a score is no clock time.
 TEST(GuSentences, UnitLettersScoresAndClockWords) {
@@ -154,6 +168,10 @@ TEST(GuSentences, UnitLettersScoresAndClockWords) {
         {"ભારત 2:1 થી જીત્યું.", "ભારત બે-એક થી જીત્યું."},
         {"ભારતે મેચ 2:1થી જીતી.", "ભારતે મેચ બે-એક થી જીતી."},
         {"અંતે સ્કોર 3:3.", "અંતે સ્કોર ત્રણ-ત્રણ."},
+        // So is a share of a hundred that no clock or race time reads.
+        {"50:50 તક", "પચાસ-પચાસ તક"},
+        {"70:30 ના પ્રમાણમાં", "સિત્તેર-ત્રીસ ના પ્રમાણમાં"},
+        {"55:45", "પંચાવન મિનિટ પિસ્તાલીસ સેકન્ડ"},
         {"ગીતા 2:1", "ગીતા અધ્યાય બે શ્લોક એક"},
         // A clock time with minutes before વાગ્યે says it once, as the minutes past.
         {"10.30 વાગ્યે મીટિંગ.", "દસ વાગીને ત્રીસ મિનિટે મીટિંગ."},
@@ -173,6 +191,10 @@ TEST(GuSentences, TelephoneNumbers) {
         {"09876543210", "શૂન્ય નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
         {"(079) 26543210", "શૂન્ય સાત નવ બે છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
         {"PIN 380001", "PIN ત્રણ આઠ શૂન્ય શૂન્ય શૂન્ય એક"},
+        // A tracking or an order number is read digit by digit, as a card's is.
+        {"ટ્રેકિંગ નંબર 123456789012 છે.", "ટ્રેકિંગ નંબર એક બે ત્રણ ચાર પાંચ છ સાત આઠ નવ શૂન્ય એક બે છે."},
+        {"ઓર્ડર નંબર 4567", "ઓર્ડર નંબર ચાર પાંચ છ સાત"},
+        {"કુલ 123456789012", "કુલ એક ખરબ તેવીસ અબજ પિસ્તાલીસ કરોડ સડસઠ લાખ નેવ્યાસી હજાર બાર"},
         // A mobile number in two groups of five keeps its ten digits, with no zero before them.
         {"મોબાઇલ 98765 43210", "મોબાઇલ નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
         {"98765 43210", "નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},

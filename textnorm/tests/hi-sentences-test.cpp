@@ -136,6 +136,11 @@ TEST(HiSentences, TelephoneNumbers) {
         {"पिन कोड 110001", "पिन कोड एक एक शून्य शून्य शून्य एक"},
         {"1234 कार्ड", "एक दो तीन चार कार्ड"},
         {"(011) 23456789", "शून्य एक एक दो तीन चार पाँच छह सात आठ नौ"},
+        // A tracking or an order number of eight digits or more after नंबर; fewer stay cardinals.
+        {"ट्रैकिंग नंबर 123456789012 है।", "ट्रैकिंग नंबर एक दो तीन चार पाँच छह सात आठ नौ शून्य एक दो है।"},
+        {"ऑर्डर नंबर 12345678", "ऑर्डर नंबर एक दो तीन चार पाँच छह सात आठ"},
+        {"नंबर 1234567", "नंबर बारह लाख चौंतीस हज़ार पाँच सौ सड़सठ"},
+        {"कुल 123456789012", "कुल एक खरब तेईस अरब पैंतालीस करोड़ सड़सठ लाख नवासी हज़ार बारह"},
     };
     check(cases, "hi");
 }
@@ -200,6 +205,19 @@ TEST(HiSentences, AYearWithAPostpositionWrittenOnIt) {
         {"१९४७से", "उन्नीस सौ सैंतालीस से"},
         {"2020तक", "दो हज़ार बीस तक"},
         {"1947वें", "एक हज़ार नौ सौ सैंतालीसवें"},
+    };
+    check(cases, "hi");
+}
+
+// So does one written onto a grouped number; a word that only begins like a postposition is
+// no postposition.
+TEST(HiSentences, AGroupedNumberWithAPostpositionWrittenOnIt) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1,500में खरीदा।", "एक हज़ार पाँच सौ में खरीदा।"},
+        {"15,000की कमाई", "पंद्रह हज़ार की कमाई"},
+        {"(1,50,000से ज़्यादा)", "(एक लाख पचास हज़ार से ज़्यादा)"},
+        {"2,000तक", "दो हज़ार तक"},
+        {"1,500 में", "एक हज़ार पाँच सौ में"},
     };
     check(cases, "hi");
 }
@@ -315,6 +333,8 @@ TEST(HiSentences, RegnalNumeralsAfterANameAreOrdinals) {
         {"हेनरी VIII की छह पत्नियाँ थीं।", "हेनरी अष्टम की छह पत्नियाँ थीं।"},
         {"पोप जॉन पॉल II आए।", "पोप जॉन पॉल द्वितीय आए।"},
         {"चंद्रगुप्त II", "चंद्रगुप्त द्वितीय"},
+        {"पेशवा बाजीराव I ने", "पेशवा बाजीराव प्रथम ने"},
+        {"पीटर I", "पीटर प्रथम"},
         {"लुई XIV फ्रांस का राजा था।", "लुई चौदहवां फ्रांस का राजा था।"},
         {"महारानी एलिज़ाबेथ II, ब्रिटेन की रानी।", "महारानी एलिज़ाबेथ द्वितीय, ब्रिटेन की रानी।"},
         {"अध्याय XIV में चार्ल्स II", "अध्याय चौदह में चार्ल्स द्वितीय"},
@@ -774,14 +794,42 @@ TEST(HiSentences, ClockTimeRanges) {
     check(cases, "hi");
 }
 
+// Hours, minutes and seconds before में are a race's time; elsewhere they stay a clock time.
+TEST(HiSentences, RaceTimesWithHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"मैराथन 2:01:09 में पूरी की।", "मैराथन दो घंटे एक मिनट नौ सेकंड में पूरी की।"},
+        {"1:00:30 में", "एक घंटे तीस सेकंड में"},
+        {"समय 1:23:45 रहा।", "समय एक बजकर तेईस मिनट पैंतालीस सेकंड रहा।"},
+    };
+    check(cases, "hi");
+}
+
+// Hours and minutes before the word for hours are a duration; a quarter and a half keep their
+// words, and before बजे or a postposition they stay a clock time.
+TEST(HiSentences, HoursAndMinutesBeforeTheWordForHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"फ़िल्म 2:10 घंटे की है।", "फ़िल्म दो घंटे दस मिनट की है।"},
+        {"1:45 घंटे", "एक घंटे पैंतालीस मिनट"},
+        {"1:00 घंटा", "एक घंटा"},
+        {"2:30 घंटे", "ढाई घंटे"},
+        {"10:45 पर", "दस बजकर पैंतालीस मिनट पर"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, ScoresWithAColon) {
     // One digit either side of a colon, the second not above the first, is a score read as with
-    // a dash; a verse and a clock time keep their readings.
+    // a dash, and so is a share of a hundred that no clock or race time reads; a verse, a clock
+    // time and a race time keep their readings.
     const std::pair<const char *, const char *> cases[] = {
         {"भारत ने मैच 2:1 से जीता।", "भारत ने मैच दो-एक से जीता।"},
         {"(3:0)", "(तीन-शून्य)"},
+        {"मुकाबला 50:50 का है।", "मुकाबला पचास-पचास का है।"},
+        {"70:30 के अनुपात में", "सत्तर-तीस के अनुपात में"},
+        {"40:60", "चालीस-साठ"},
         {"सूरह 2:1", "सूरह दो आयत एक"},
         {"12:45 पर", "बारह बजकर पैंतालीस मिनट पर"},
+        {"10 किमी 55:45 में", "दस किलोमीटर पचपन मिनट पैंतालीस सेकंड में"},
     };
     check(cases, "hi");
 }

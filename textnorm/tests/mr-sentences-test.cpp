@@ -284,6 +284,8 @@ TEST(MrSentences, RegnalNumeralsAfterANameAreOrdinals) {
         {"एलिझाबेथ II यांचे निधन झाले.", "एलिझाबेथ द्वितीय यांचे निधन झाले."},
         {"चार्ल्स III राजा झाले.", "चार्ल्स तृतीय राजा झाले."},
         {"पोप जॉन पॉल II", "पोप जॉन पॉल द्वितीय"},
+        {"पेशवा बाजीराव II यांनी", "पेशवा बाजीराव द्वितीय यांनी"},
+        {"माधवराव I", "माधवराव प्रथम"},
         {"लुई XIV फ्रान्सचा राजा होता.", "लुई चौदावा फ्रान्सचा राजा होता."},
         {"लुई XXI", "लुई एकविसावा"},
         {"अध्याय XIV वाचा.", "अध्याय चौदा वाचा."},
@@ -565,12 +567,26 @@ TEST(MrSentences, ClockTimesWithADotBeforeVajta) {
     check(cases, "mr");
 }
 
+// Hours, minutes and seconds before मध्ये are a race's time; elsewhere they stay a clock time.
+TEST(MrSentences, RaceTimesWithHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"मॅरेथॉन 2:01:09 मध्ये पूर्ण केली.", "मॅरेथॉन दोन तास एक मिनिट नऊ सेकंद मध्ये पूर्ण केली."},
+        {"1:12:00 मध्ये", "एक तास बारा मिनिटे मध्ये"},
+        {"वेळ 1:23:45 होती.", "वेळ एक वाजून तेवीस मिनिटे पंचेचाळीस सेकंद होती."},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, ScoresWithAColon) {
     // One digit either side of a colon, the second not above the first, is a score read as with
-    // a dash; a verse and a clock time keep their readings.
+    // a dash, and so is a share of a hundred that no clock or race time reads; a verse, a clock
+    // time and a race time keep their readings.
     const std::pair<const char *, const char *> cases[] = {
         {"भारताने सामना 2:1 ने जिंकला.", "भारताने सामना दोन-एक ने जिंकला."},
         {"3:0", "तीन-शून्य"},
+        {"50:50 संधी", "पन्नास-पन्नास संधी"},
+        {"70:30 प्रमाणात", "सत्तर-तीस प्रमाणात"},
+        {"55:45", "पंचावन्न मिनिटे पंचेचाळीस सेकंद"},
         {"सूरा 2:1", "सूरा दोन आयत एक"},
         {"वेळ 3:16", "वेळ तीन वाजून सोळा मिनिटे"},
     };

@@ -160,6 +160,15 @@ TEST(PaSentences, TollFreeNumbersReadDigitByDigit) {
     check(cases, "pa");
 }
 
+// Hours, minutes and seconds before ਵਿੱਚ are a race's time; elsewhere they stay a clock time.
+TEST(PaSentences, RaceTimesWithHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਮੈਰਾਥਨ 2:01:09 ਵਿੱਚ ਪੂਰੀ ਕੀਤੀ।", "ਮੈਰਾਥਨ ਦੋ ਘੰਟੇ ਇੱਕ ਮਿੰਟ ਨੌਂ ਸਕਿੰਟ ਵਿੱਚ ਪੂਰੀ ਕੀਤੀ।"},
+        {"ਸਮਾਂ 1:23:45 ਰਿਹਾ।", "ਸਮਾਂ ਇੱਕ ਵੱਜ ਕੇ ਤੇਈ ਮਿੰਟ ਪੰਤਾਲੀ ਸਕਿੰਟ ਰਿਹਾ।"},
+    };
+    check(cases, "pa");
+}
+
 // Two small numbers with a dash and the second smaller are a score, no range.
 TEST(PaSentences, ScoresAreNoRanges) {
     const std::pair<const char *, const char *> cases[] = {
@@ -168,6 +177,10 @@ TEST(PaSentences, ScoresAreNoRanges) {
         // So are they with a colon, when the second has one digit; a verse keeps its reading.
         {"ਭਾਰਤ ਨੇ ਮੈਚ 2:1 ਨਾਲ ਜਿੱਤਿਆ।", "ਭਾਰਤ ਨੇ ਮੈਚ ਦੋ-ਇੱਕ ਨਾਲ ਜਿੱਤਿਆ।"},
         {"ਫਾਈਨਲ 3:3 ਨਾਲ ਬਰਾਬਰ।", "ਫਾਈਨਲ ਤਿੰਨ-ਤਿੰਨ ਨਾਲ ਬਰਾਬਰ।"},
+        // And a share of a hundred that no clock or race time reads.
+        {"50:50 ਮੌਕਾ", "ਪੰਜਾਹ-ਪੰਜਾਹ ਮੌਕਾ"},
+        {"70:30 ਦੇ ਅਨੁਪਾਤ ਵਿੱਚ", "ਸੱਤਰ-ਤੀਹ ਦੇ ਅਨੁਪਾਤ ਵਿੱਚ"},
+        {"55:45", "ਪਚਵੰਜਾ ਮਿੰਟ ਪੰਤਾਲੀ ਸਕਿੰਟ"},
         {"ਸੂਰਾ 2:1", "ਸੂਰਾ ਦੋ ਆਇਤ ਇੱਕ"},
         {"ਮੈਚ 2-2 ਨਾਲ ਬਰਾਬਰ ਰਿਹਾ।", "ਮੈਚ ਦੋ-ਦੋ ਨਾਲ ਬਰਾਬਰ ਰਿਹਾ।"},
         {"੧-੧", "ਇੱਕ-ਇੱਕ"},
@@ -313,6 +326,7 @@ TEST(PaSentences, RegnalNumeralsAfterANameAreOrdinals) {
         {"ਚਾਰਲਸ III ਰਾਜਾ ਬਣੇ।", "ਚਾਰਲਸ ਤੀਜਾ ਰਾਜਾ ਬਣੇ।"},
         {"ਮਹਾਰਾਣੀ ਐਲਿਜ਼ਾਬੈਥ II ਦੀ ਮੌਤ।", "ਮਹਾਰਾਣੀ ਐਲਿਜ਼ਾਬੈਥ ਦੂਜੀ ਦੀ ਮੌਤ।"},
         {"ਪੋਪ ਬੈਨੇਡਿਕਟ XVI", "ਪੋਪ ਬੈਨੇਡਿਕਟ ਸੋਲ੍ਹਵਾਂ"},
+        {"ਪੋਪ ਬੇਨੇਡਿਕਟ XVI ਨੇ ਅਸਤੀਫ਼ਾ ਦਿੱਤਾ।", "ਪੋਪ ਬੇਨੇਡਿਕਟ ਸੋਲ੍ਹਵਾਂ ਨੇ ਅਸਤੀਫ਼ਾ ਦਿੱਤਾ।"},
         {"ਰਾਜਾ ਵਿਲੀਅਮ IV", "ਰਾਜਾ ਵਿਲੀਅਮ ਚੌਥਾ"},
         {"ਹੈਨਰੀ VIII", "ਹੈਨਰੀ ਅੱਠਵਾਂ"},
         {"ਲੂਈ XIV ਰਾਜਾ ਸੀ।", "ਲੂਈ ਚੌਦਵਾਂ ਰਾਜਾ ਸੀ।"},

@@ -517,12 +517,25 @@ TEST(UrSentences, ClockTimesWithADotBeforeBaje) {
     check(cases, "ur");
 }
 
+// Hours, minutes and seconds before میں are a race's time; elsewhere they stay a clock time.
+TEST(UrSentences, RaceTimesWithHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"میراتھن 2:01:09 میں مکمل کی۔", "میراتھن دو گھنٹے ایک منٹ نو سیکنڈ میں مکمل کی۔"},
+        {"وقت 1:23:45 رہا۔", "وقت ایک بج کر تئیس منٹ پینتالیس سیکنڈ رہا۔"},
+    };
+    check(cases, "ur");
+}
+
 TEST(UrSentences, ScoresWithAColon) {
     // One digit either side of a colon, the second not above the first, is a score read as with
-    // a dash; a verse and a clock time keep their readings.
+    // a dash, and so is a share of a hundred that no clock or race time reads; a verse, a clock
+    // time and a race time keep their readings.
     const std::pair<const char *, const char *> cases[] = {
         {"پاکستان نے میچ 2:1 سے جیتا۔", "پاکستان نے میچ دو-ایک سے جیتا۔"},
         {"3:0", "تین-صفر"},
+        {"50:50 موقع", "پچاس-پچاس موقع"},
+        {"70:30 کے تناسب سے", "ستر-تیس کے تناسب سے"},
+        {"55:45", "پچپن منٹ پینتالیس سیکنڈ"},
         {"سورہ 2:1", "سورہ دو آیت ایک"},
         {"وقت 3:16", "وقت تین بج کر سولہ منٹ"},
     };

@@ -139,6 +139,11 @@ std::string sentence_start_form(std::string_view key) {
 
 namespace {
 
+// Whether minutes and seconds are the even split 50:50, which is no race time.
+bool is_even_split(uint64_t first, uint64_t second) {
+    return first == 50 && second == 50;
+}
+
 // Appends to `rows` a copy of each row whose key (`key_of`) has a sentence_start_form the rows
 // do not hold already, with that form as its key.
 template <class Row, class KeyOf>
@@ -2022,16 +2027,37 @@ std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, 
     return e == p || e - p > most ? std::nullopt : std::optional(std::make_pair(n, e));
 }
 
-std::optional<ColonScore> colon_score(std::u32string_view chars, size_t pos) {
+namespace {
+
+// Two numbers of one to `most` ASCII digits parted by a colon at `pos`, no ASCII letter, digit or
+// colon on either side.
+std::optional<ColonScore> colon_pair(std::u32string_view chars, size_t pos, size_t most) {
     const auto apart = [](char32_t c) { return !is_ascii_letter(c) && !is_ascii_digit(c) && c != ':'; };
     const std::optional<std::pair<uint64_t, size_t>> first =
-        pos == 0 || apart(chars[pos - 1]) ? number_at(chars, pos, 1) : std::nullopt;
+        pos == 0 || apart(chars[pos - 1]) ? number_at(chars, pos, most) : std::nullopt;
     const std::optional<std::pair<uint64_t, size_t>> second =
-        first && char_at(chars, first->second) == ':' ? number_at(chars, first->second + 1, 1) : std::nullopt;
-    if (!second || !apart(char_at(chars, second->second)) || second->first > first->first) {
+        first && char_at(chars, first->second) == ':' ? number_at(chars, first->second + 1, most) : std::nullopt;
+    if (!second || !apart(char_at(chars, second->second))) {
         return std::nullopt;
     }
     return ColonScore{first->first, second->first, second->second};
+}
+
+}  // namespace
+
+std::optional<ColonScore> colon_score(std::u32string_view chars, size_t pos) {
+    const std::optional<ColonScore> score = colon_pair(chars, pos, 1);
+    if (score && score->second <= score->first) {
+        return score;
+    }
+    // A share of a hundred that no clock or race reads: one part above 59 ("70:30", "40:60"),
+    // or the even split.
+    const std::optional<ColonScore> share = colon_pair(chars, pos, 2);
+    if (!share || share->first + share->second != 100 ||
+        (share->first < 60 && share->second < 60 && !is_even_split(share->first, share->second))) {
+        return std::nullopt;
+    }
+    return share;
 }
 
 bool screen_resolution(std::u32string_view chars, size_t pos, size_t letter) {
@@ -2334,6 +2360,44 @@ std::optional<DayRange> day_range(std::u32string_view chars, size_t start, const
 
 }  // namespace
 
+std::optional<RaceDuration> race_duration(std::u32string_view chars, size_t pos, char32_t zero,
+                                          std::initializer_list<std::u32string_view> words, std::u32string_view stops) {
+    if (pos > 0 && (digit_value(chars[pos - 1], zero) >= 0 || chars[pos - 1] == ':' || chars[pos - 1] == '.')) {
+        return std::nullopt;
+    }
+    const NumberEnd hours = digits_at(chars, pos, 3, zero);
+    if (hours.end == pos || hours.end - pos > 2 || char_at(chars, hours.end) != ':') {
+        return std::nullopt;
+    }
+    const NumberEnd minutes = digits_at(chars, hours.end + 1, 3, zero);
+    if (minutes.end != hours.end + 3 || minutes.n > 59 || char_at(chars, minutes.end) != ':') {
+        return std::nullopt;
+    }
+    const NumberEnd seconds = digits_at(chars, minutes.end + 1, 3, zero);
+    if (seconds.end != minutes.end + 3 || seconds.n > 59 || char_at(chars, seconds.end) != ' ') {
+        return std::nullopt;
+    }
+    for (const std::u32string_view word : words) {
+        if (chars.substr(seconds.end + 1, word.size()) == word &&
+            word_ends(chars, seconds.end + 1 + word.size(), stops)) {
+            return RaceDuration{hours.n, minutes.n, seconds.n, seconds.end};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string race_duration_text(const RaceDuration & race, std::string (*number)(uint64_t),
+                               const std::array<std::string_view, 3> & units) {
+    const std::array<uint64_t, 3> parts = {race.hours, race.minutes, race.seconds};
+    std::string words;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] > 0) {
+            words += (words.empty() ? "" : " ") + number(parts[i]) + " " + std::string(units[i]);
+        }
+    }
+    return words;
+}
+
 std::optional<AroundReading> around_reading(std::u32string_view chars, size_t start, const AroundWords & words) {
     const char32_t zero = words.zero;
     const auto number = [&](std::string_view pattern, std::optional<NumberEnd> found) -> std::optional<AroundReading> {
@@ -2532,7 +2596,7 @@ std::optional<FigureReading> race_time(std::u32string_view chars, size_t start, 
     }
     const bool per_km = chars.substr(colon + 3, 3) == U"/km";
     const size_t end = colon + 3 + (per_km ? 3 : 0);
-    if (minutes > 59 || seconds > 59 || (!per_km && minutes < 25) ||
+    if (minutes > 59 || seconds > 59 || (!per_km && (minutes < 25 || is_even_split(minutes, seconds))) ||
         (end < chars.size() && (is_alphanumeric(chars[end]) || chars[end] == ':'))) {
         return std::nullopt;
     }

@@ -1185,7 +1185,8 @@ std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, 
 
 // A score written with a colon at `pos` ("2:1", "3:0"): an ASCII digit, a colon and one digit
 // (a clock writes two), the second not above the first, no ASCII letter, digit or colon on
-// either side; a screen's 16:9 is no score.
+// either side; a screen's 16:9 is no score. So is a share of a hundred that no clock or race
+// time reads ("70:30", "50:50").
 struct ColonScore {
     uint64_t first;
     uint64_t second;
@@ -1307,6 +1308,22 @@ std::optional<AroundReading> around_reading(std::u32string_view chars, size_t st
 // The pattern of `reading` with its days' names or else `first` and `second` (the words of its
 // numbers) in place of its "{}".
 std::string around_text(const AroundReading & reading, std::string_view first, std::string_view second);
+
+// Hours, minutes and seconds of a race at `pos` before a blank and one of `words` ("2:01:09
+// में"), no clock time: one or two digits (ASCII or of the script whose zero is `zero`), then
+// two and two below 60, no digit, colon or point before, and after the word a blank, an ASCII
+// mark or one of `stops`. The end is the seconds'.
+struct RaceDuration {
+    uint64_t hours;
+    uint64_t minutes;
+    uint64_t seconds;
+    size_t end;
+};
+std::optional<RaceDuration> race_duration(std::u32string_view chars, size_t pos, char32_t zero,
+                                          std::initializer_list<std::u32string_view> words, std::u32string_view stops);
+// Its words: each part above zero in `number`'s words and its unit's word ("{} घंटे").
+std::string race_duration_text(const RaceDuration & race, std::string (*number)(uint64_t),
+                               const std::array<std::string_view, 3> & units);
 
 // The Indian grammars' readings of figures written with Latin letters and marks: the
 // scanning and the order of the words are shared, each language gives its words.

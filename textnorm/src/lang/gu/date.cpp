@@ -27,9 +27,10 @@ constexpr size_t MAX_MONTH_BYTES = 27;
 
 constexpr std::string_view DECADE = "નો દાયકો";
 constexpr std::string_view IN_DECADE = "ના દાયકામાં";
-constexpr std::string_view IN = "માં";
 // The genitive and the postpositions of time, which a year takes written onto it.
 constexpr std::string_view YEAR_POSTPOSITIONS[] = {"માં", "ના", "ની", "નો", "નું", "થી", "સુધી", "પછી", "પહેલાં", "પહેલા"};
+// The postpositions of time, before which a year written apart reads as a year.
+constexpr std::string_view TIME_POSTPOSITIONS[] = {"માં", "થી", "સુધી", "પછી", "પહેલાં", "પહેલા"};
 
 using Readings = std::vector<numbers::Reading>;
 using Field = std::pair<std::string_view, std::string>;
@@ -270,19 +271,41 @@ void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> 
     }
 }
 
-// A year of the last millennium before માં: 1914 માં ઓગણીસો ચૌદ માં. A later year reads as
-// its number.
+// The readings of a year of the last millennium, or of two such years with a dash between them
+// (1914–1918 ઓગણીસો ચૌદ થી ઓગણીસો અઢાર).
+Readings hundreds_years(std::string_view text) {
+    if (hundreds_year(text)) {
+        return year(text);
+    }
+    Readings out;
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = text.find(dash);
+        const std::string_view from = text.substr(0, at);
+        const std::string_view to = at == std::string_view::npos ? "" : text.substr(at + dash.size());
+        if (at == std::string_view::npos || !hundreds_year(from) || !hundreds_year(to) || value(from) >= value(to)) {
+            continue;
+        }
+        for (const numbers::Reading & l : year(from)) {
+            for (const numbers::Reading & r : year(to)) {
+                out.push_back({l.words + " થી " + r.words, l.weight + r.weight});
+            }
+        }
+    }
+    return out;
+}
+
+// A year of the last millennium, or a range of them, before a postposition of time: 1914 માં
+// ઓગણીસો ચૌદ માં, 1947 પછી ઓગણીસો સુડતાલીસ પછી. A later year reads as its number.
 void year_in(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    if (text.size() <= IN.size() || !common::ends_with(text, IN)) {
-        return;
-    }
-    const std::string_view stem = drop_space_back(text.substr(0, text.size() - IN.size()));
-    if (!hundreds_year(stem)) {
-        return;
-    }
-    for (const numbers::Reading & r : year(stem)) {
-        push(out, end, r.weight + ERA_WEIGHT,
-             {{"year", lazy::BUILD ? r.words + " " + std::string(IN) : std::string()}});
+    for (const std::string_view postposition : TIME_POSTPOSITIONS) {
+        if (text.size() <= postposition.size() || !common::ends_with(text, postposition)) {
+            continue;
+        }
+        const std::string_view stem = drop_space_back(text.substr(0, text.size() - postposition.size()));
+        for (const numbers::Reading & r : hundreds_years(stem)) {
+            push(out, end, r.weight + ERA_WEIGHT,
+                 {{"year", lazy::BUILD ? r.words + " " + std::string(postposition) : std::string()}});
+        }
     }
 }
 
@@ -486,6 +509,11 @@ std::vector<numbers::Reading> joined_year(std::string_view digits, std::string_v
     return takes && hundreds_year(digits) ? year(digits) : Readings();
 }
 
+bool ends_with_time_postposition(std::string_view text) {
+    return std::any_of(std::begin(TIME_POSTPOSITIONS), std::end(TIME_POSTPOSITIONS),
+                       [&](std::string_view postposition) { return common::ends_with(text, postposition); });
+}
+
 bool possible_char(char32_t c) {
     static const Alphabet ALPHABET = [] {
         Alphabet a;
@@ -494,6 +522,9 @@ bool possible_char(char32_t c) {
         a.add_all("ના દાયકામાં");
         for (const std::string_view e : CASE_ENDINGS) {
             a.add_all(e);
+        }
+        for (const std::string_view p : TIME_POSTPOSITIONS) {
+            a.add_all(p);
         }
         a.add_all("-/.\u2013 ,");
         for (const Row & row : rows(month_numbers_text())) {

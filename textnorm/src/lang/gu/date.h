@@ -38,6 +38,8 @@ const address::KeywordIndex & words();
 std::vector<numbers::Reading> joined_year(std::string_view digits, std::string_view postposition);
 // Whether a date may hold `c`.
 bool possible_char(char32_t c);
+// Whether `text` ends with a postposition of time, before which a year reads as a year.
+bool ends_with_time_postposition(std::string_view text);
 
 // The date candidates of a span.
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);

@@ -236,6 +236,12 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
                    ending;
         });
     }
+    // Hours, minutes and seconds before માં are a race's time, no clock time.
+    if (const std::optional<common::RaceDuration> race = common::race_duration(chars, start, 0x0AE6, {U"માં"}, U"")) {
+        push_words(out, race->end, [&] {
+            return common::race_duration_text(*race, cardinal_words, {"કલાક", "મિનિટ", "સેકન્ડ"});
+        });
+    }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
@@ -256,10 +262,11 @@ bool fiscal_year_shaped(std::string_view text) {
            is_digit(chars[5]) && is_digit(chars[6]);
 }
 
-// Whether a date may be tried on `text`: a decade ending or માં, or a separator or month
-// word after the leading digits.
+// Whether a date may be tried on `text`: a decade ending or a postposition of time, or a
+// separator or month word after the leading digits.
 bool date_shaped(std::string_view text) {
-    if (common::ends_with(text, "s") || common::ends_with(text, "નો દાયકો") || common::ends_with(text, "માં")) {
+    if (common::ends_with(text, "s") || common::ends_with(text, "નો દાયકો") ||
+        date::ends_with_time_postposition(text)) {
         return true;
     }
     size_t at = 0;

@@ -616,6 +616,76 @@ void push_comparison(std::u32string_view chars, size_t start, std::vector<lattic
     }
 }
 
+// Hours, minutes and seconds before में are a race's time, no clock time: 2:01:09 में दो घंटे
+// एक मिनट नौ सेकंड में.
+void push_race_duration(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::RaceDuration> race =
+            common::race_duration(chars, start, 0x0966, {U"में"}, U"\u0964")) {
+        push_words(out, race->end, [&] {
+            return common::race_duration_text(*race, cardinal_words, {"घंटे", "मिनट", "सेकंड"});
+        });
+    }
+}
+
+// The words for hours after which hours and minutes are a duration.
+constexpr std::initializer_list<std::u32string_view> HOUR_WORDS = {U"घंटे", U"घंटा"};
+
+// Hours and minutes before the word for hours are a duration, no clock time: 1:45 घंटे एक घंटे
+// पैंतालीस मिनट, 1:00 घंटा एक घंटा. A quarter and a half keep their words (2:30 घंटे ढाई घंटे).
+void push_hours_and_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
+        return;
+    }
+    const std::optional<std::pair<uint64_t, size_t>> hours = common::number_at(chars, start, 2);
+    const std::optional<std::pair<uint64_t, size_t>> minutes = hours && common::char_at(chars, hours->second) == ':'
+                                                                   ? common::number_at(chars, hours->second + 1, 2)
+                                                                   : std::nullopt;
+    if (!minutes || minutes->second != hours->second + 3 || minutes->first > 59 || minutes->first == 15 ||
+        minutes->first == 30 || common::char_at(chars, minutes->second) != ' ') {
+        return;
+    }
+    for (const std::u32string_view word : HOUR_WORDS) {
+        const size_t end = minutes->second + 1 + word.size();
+        if (chars.substr(minutes->second + 1, word.size()) == word &&
+            (end == chars.size() || !is_devanagari_letter(chars[end]))) {
+            push_words(out, end, [&] {
+                return minutes->first == 0
+                           ? cardinal_words(hours->first) + " " + text::encode_utf8(word)
+                           : cardinal_words(hours->first) + " घंटे " + cardinal_words(minutes->first) + " मिनट";
+            });
+        }
+    }
+}
+
+// The postpositions that may be written onto a grouped number.
+constexpr std::initializer_list<std::u32string_view> GLUED_POSTPOSITIONS = {U"में", U"का", U"की", U"के", U"से", U"तक"};
+
+// A grouped number with its postposition written onto it, read as written apart: 1,500में
+// एक हज़ार पाँच सौ में.
+void push_glued_postposition(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ',')) {
+        return;
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start <= common::MAX_GROUPED_DIGITS &&
+           (common::is_ascii_digit(chars[end]) || chars[end] == ',')) {
+        ++end;
+    }
+    const std::optional<std::string> digits =
+        numeric::clean_separators(text::encode_utf8(chars.substr(start, end - start)));
+    if (!digits || digits->size() > 18) {
+        return;
+    }
+    for (const std::u32string_view postposition : GLUED_POSTPOSITIONS) {
+        const size_t after = end + postposition.size();
+        if (chars.substr(end, postposition.size()) == postposition &&
+            (after == chars.size() || !is_devanagari_letter(chars[after]))) {
+            push_words(out, after,
+                       [&] { return cardinal_words(std::stoull(*digits)) + " " + text::encode_utf8(postposition); });
+        }
+    }
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरह 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरह", U"सूरा", U"सूरत"};
 
@@ -649,6 +719,9 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_currency_per_unit(chars, start, out);
     push_scale_plus(chars, start, out);
     push_comparison(chars, start, out);
+    push_glued_postposition(chars, start, out);
+    push_race_duration(chars, start, out);
+    push_hours_and_minutes(chars, start, out);
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);

@@ -27,6 +27,7 @@ constexpr int64_t PIN_WEIGHT = 2100000;
 constexpr size_t MAX_FILLER_WORDS = 5;
 constexpr size_t MOBILE_DIGITS = 10;
 constexpr size_t EAN_DIGITS = 13;
+constexpr size_t LONG_DIGITS = 8;
 constexpr size_t LOCAL_AND_AREA_DIGITS = 10;
 
 const Words & credit() {
@@ -271,6 +272,17 @@ void fixed_digits(std::string_view span, size_t end, std::vector<lattice::Candid
     });
 }
 
+// A tracking or an order number, eight digits or more after नंबर or another card word, is read
+// digit by digit.
+void long_digits(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
+    frame(span, credit(), true, [&](std::string_view number, std::string_view before, std::string_view after) {
+        if (char_count(number) >= LONG_DIGITS && all_digits(number)) {
+            emit(out, end, CARD_WEIGHT, std::nullopt, number_with_context(before, digit_words(number), after),
+                 std::nullopt);
+        }
+    });
+}
+
 bool mobile_start(char32_t c) {
     const int v = digit_value(c);
     return v >= 6 && v <= 9;
@@ -440,6 +452,7 @@ const trie::Trie & context_starts() {
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
     international(span, end, out);
     fixed_digits(span, end, out, credit(), 4, CARD_WEIGHT);
+    long_digits(span, end, out);
     fixed_digits(span, end, out, pin(), 6, PIN_WEIGHT);
     fixed_digits(span, end, out, barcode(), EAN_DIGITS, PIN_WEIGHT);
     mobile_number(span, end, out);

@@ -545,6 +545,14 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     if (score) {
         push_words(out, score->end, [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
     }
+    // Hours, minutes and seconds before मध्ये are a race's time, no clock time.
+    if (const std::optional<common::RaceDuration> race =
+            common::race_duration(chars, start, 0x0966, {U"मध्ये"}, U"\u0964")) {
+        push_words(out, race->end, [&] {
+            return common::race_duration_text(*race, cardinal_words,
+                                              {"तास", race->minutes == 1 ? "मिनिट" : "मिनिटे", "सेकंद"});
+        });
+    }
     push_dotted_clock(chars, start, out);
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {

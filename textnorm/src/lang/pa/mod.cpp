@@ -742,6 +742,11 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     if (score) {
         out.push(score->end, [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
     }
+    // Hours, minutes and seconds before ਵਿੱਚ are a race's time, no clock time.
+    if (const std::optional<common::RaceDuration> race =
+            common::race_duration(chars, pos, 0x0A66, {U"ਵਿੱਚ"}, U"\u0964")) {
+        out.push(race->end, [&] { return common::race_duration_text(*race, cardinal_words, {"ਘੰਟੇ", "ਮਿੰਟ", "ਸਕਿੰਟ"}); });
+    }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
         out.push(figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {

@@ -294,6 +294,13 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     if (score) {
         push_words(out, score->end, [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
     }
+    // Hours, minutes and seconds before میں are a race's time, no clock time.
+    if (const std::optional<common::RaceDuration> race =
+            common::race_duration(chars, pos, 0x06F0, {U"میں"}, U"\u06D4")) {
+        push_words(out, race->end, [&] {
+            return common::race_duration_text(*race, cardinal_words, {"گھنٹے", "منٹ", "سیکنڈ"});
+        });
+    }
     push_dotted_clock(chars, pos, out);
     push_currency_per_unit(chars, pos, out);
     push_scale_plus(chars, pos, out);
