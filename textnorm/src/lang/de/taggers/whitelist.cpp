@@ -450,13 +450,7 @@ void half_before_noun(std::u32string_view chars, size_t pos, Sink & sink) {
     });
     const measure::Case grammatical_case =
         article != std::end(ARTICLES) ? article->second : measure::case_after(chars, pos);
-    const bool strong = grammatical_case == measure::Case::Nominative ||
-                        (grammatical_case == measure::Case::Accusative && *gender != measure::Gender::Masculine);
-    const std::string_view ending = !strong                                 ? "en"
-                                    : *gender == measure::Gender::Feminine  ? "e"
-                                    : *gender == measure::Gender::Masculine ? "er"
-                                                                            : "es";
-    std::string words = "halb" + std::string(ending);
+    std::string words = "halb" + std::string(measure::half_ending(*gender, grammatical_case));
     if (article == std::end(ARTICLES)) {
         words = measure::shortened("eins", *gender, grammatical_case) + " " + words;
     }
