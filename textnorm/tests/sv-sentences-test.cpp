@@ -377,6 +377,8 @@ TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
          "Den drar fem komma sex liter per hundra kilometer, förr en liter per hundra kilometer."},
         {"Vinsten var 2,5 mkr, 3 mdkr och 1,2 milj. kr",
          "Vinsten var två komma fem miljoner kronor, tre miljarder kronor och en komma två miljoner kronor"},
+        {"Lönen var 5 tkr, 2,5 tkr eller 1 tkr",
+         "Lönen var fem tusen kronor, två komma fem tusen kronor eller ett tusen kronor"},
         {"Tröja strl M, skor strl. 42", "Tröja storlek M, skor storlek fyrtiotvå"},
         {"Byggår 1998, huset är byggt 1925", "Byggår nittonnittioåtta, huset är byggt nittontjugofem"},
         // K before a count word is tusen; elsewhere it stays kelvin.
