@@ -598,6 +598,10 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
                                                  "bis fünfzehn Stück"},
         {"Marathon in 3:45 h, Halbmarathon in 1:01h", "Marathon in drei stunden fünf und vierzig minuten, Halbmarathon in einer "
                                                       "stunde einer minute"},
+        // Minutes and seconds with their marks.
+        {"Er lief 3'45\", dann 1'30\" und 12′59″.",
+         "Er lief drei minuten fünf und vierzig sekunden, dann eine minute dreißig sekunden und zwölf minuten neun und "
+         "fünfzig sekunden."},
         {"Umsatz im Q1/2026 und H2/2025", "Umsatz im Q eins zwei tausend sechs und zwanzig und H zwei zwei tausend fünf und zwanzig"},
         // A year after Baujahr or Bj., and the abbreviations of listings.
         {"2,5 Zi., Bj. 1998, Baujahr 2005, 1.200 €/Monat zzgl. NK, inkl. Heizung",
