@@ -4834,11 +4834,13 @@ Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std:
                             (c[i + 1] == ' ' && i + 2 < c.size() && text::is_lowercase(c[i + 2])) || amount_after);
         const std::u32string_view unit = point ? word_ending_at(c, i) : std::u32string_view();
         const size_t unit_start = i - unit.size();
-        // ("5 km. 3 of us", "(5 km.)": a metric unit has no point of its own.)
+        // ("5 km. 3 of us", "(5 km.)": a metric unit has no point of its own.) The amount may be a
+        // fraction sign: "½ Std. war".
         const bool own_point_only = amount_after || c.compare(i + 1, 1, U")") == 0;
         const bool known = listed(units, unit) || (!own_point_only && listed(METRIC, unit));
-        const bool after_amount =
-            !unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' && ascii_digit_at(c, unit_start - 2) && known;
+        const bool after_amount = !unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' &&
+                                  (ascii_digit_at(c, unit_start - 2) || text::among(U"½¼¾⅓⅔", c[unit_start - 2])) &&
+                                  known;
         return after_amount ? i + 1 : i;
     });
 }

@@ -404,6 +404,9 @@ TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
          "to gange dagligt og en gang om natten, to gange femhundrede milligram"},
         {"Se bd. 2, 3. udg.", "Se bind to, tredje udgave."},
         {"En 17-årig i en 3-værelses, 3-4 dage", "En syttenårig i en treværelses, tre til fire dage"},
+        // A range before the hyphen reads its dash as til; a falling pair is no range.
+        {"For 12-15-årige og 12–15-årige, en 3-4-værelses, 15-12-årige",
+         "For tolv til femtenårige og tolv til femtenårige, en tre til fireværelses, 15-12-årige"},
         {"Følg @anna_hansen og #ferie!", "Følg snabel-a anna understreg hansen og hashtag ferie!"},
         {"Skriv i C# nu", "Skriv i C# nu"},
         // A chapter and verse after a book of the Bible is no decimal.

@@ -378,6 +378,12 @@ TEST(GermanWhitelistTagger, KeysWithTheirCase) {
     for (const char * none : {"Z.B.", "z.b.", "Dr", "nr."}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }
+    // Minutes and seconds need twelve seconds or more: 5'11" may be feet and inches.
+    EXPECT_EQ(spans_of(tagger, "3'45\""),
+              (V{{5, 1010000, "name: \"drei\u00a0minuten\u00a0fünf\u00a0und\u00a0vierzig\u00a0sekunden\""}}));
+    for (const char * none : {"5'11\"", "3'05\"", "3'45\"x", "3'75\""}) {
+        EXPECT_EQ(spans_of(tagger, none), V{}) << none;
+    }
 }
 
 TEST(GermanWordTagger, RunsAndInnerStarts) {

@@ -46,6 +46,8 @@ TEST(GermanSentences, ScaleWordsCapitalisedOrShortened) {
         {"Der Umsatz lag bei €1,5 Mio. im Jahr.", "Der Umsatz lag bei eins komma fünf millionen euro im Jahr."},
         {"€2,5 Millionen", "zwei komma fünf millionen euro"},
         {"Es waren 3 Mrd. Euro.", "Es waren drei milliarden Euro."},
+        {"Es waren 3 Bio. Euro, 1 Bio. Dollar und Bio. Brot.",
+         "Es waren drei billionen Euro, eine billion Dollar und Bio. Brot."},
         {"Die Stadt hat 1 Mio. Einwohner.", "Die Stadt hat eine million Einwohner."},
         {"€1 Million", "eine million euro"},
         {"Das kostet 1,5 Mio. €.", "Das kostet eins komma fünf millionen euro."},
@@ -345,11 +347,20 @@ TEST(GermanSentences, Measures) {
         // Powers, and fractions written as one sign.
         {"Es sind 3 × 10^8 m/s und 2³ Würfel.",
          "Es sind drei mal zehn hoch acht meter pro sekunde und zwei hoch drei Würfel."},
-        {"Ich brauche ½ Liter, das sind ¾ der Menge.", "Ich brauche ein halb Liter, das sind drei viertel der Menge."},
+        {"Ich brauche ½ Liter, das sind ¾ der Menge.",
+         "Ich brauche ein halber Liter, das sind drei viertel der Menge."},
         // A half before a counted noun agrees with it, after an article too.
         {"½ Tasse Zucker nach ½ Stunde, seit ½ Jahr, für ½ Monat",
          "eine halbe Tasse Zucker nach einer halben Stunde, seit einem halben Jahr, für einen halben Monat"},
         {"Ein ½ Glas und in einer ½ Stunde", "Ein halbes Glas und in einer halben Stunde"},
+        // So does a half before a unit, whose point ends no sentence.
+        {"Das dauert ½ Std. und nach ½ Std. war Schluss.",
+         "Das dauert eine halbe stunde und nach einer halben stunde war Schluss."},
+        {"Nach 1½ Std. war Schluss.", "Nach eineinhalb stunden war Schluss."},
+        // A whole number glued to a fraction sign is one word before any noun.
+        {"Es sind 1½ Stunden und 2¼ Tassen Mehl.", "Es sind eineinhalb Stunden und zweieinviertel Tassen Mehl."},
+        {"Das dauert 2½.", "Das dauert zweieinhalb."},
+        {"Man nimmt 1 Liter Milch, mit 1 Liter Wasser.", "Man nimmt ein Liter Milch, mit einem Liter Wasser."},
     };
     check(cases, "de");
 }
@@ -490,6 +501,10 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         {"Hauptstr. 12a, Klasse 5b", "Hauptstraße zwölf a, Klasse fünf b"},
         {"Der 17-Jährige sucht eine 1-Zimmer-Wohnung für ein 5-jähriges Kind.",
          "Der siebzehn Jährige sucht eine ein Zimmer-Wohnung für ein fünf jähriges Kind."},
+        // A range before the hyphen reads its dash as bis.
+        {"Für 12–15-Jährige und 18-25-jährige Männer, eine 3–4-Zimmer-Wohnung",
+         "Für zwölf bis fünfzehn Jährige und achtzehn bis fünf und zwanzig jährige Männer, eine drei bis vier "
+         "Zimmer-Wohnung"},
         // After a part word the numeral counts.
         {"Akt II, Szene 3 in Band IV.", "Akt zwei, Szene drei in Band vier."},
         {"Bd. II, Kap. IV, vgl. Fn. 3 und Tab. 2", "band zwei, kapitel vier, vergleiche fußnote drei und tabelle zwei"},
@@ -583,6 +598,10 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
                                                  "bis fünfzehn Stück"},
         {"Marathon in 3:45 h, Halbmarathon in 1:01h", "Marathon in drei stunden fünf und vierzig minuten, Halbmarathon in einer "
                                                       "stunde einer minute"},
+        // Minutes and seconds with their marks.
+        {"Er lief 3'45\", dann 1'30\" und 12′59″.",
+         "Er lief drei minuten fünf und vierzig sekunden, dann eine minute dreißig sekunden und zwölf minuten neun und "
+         "fünfzig sekunden."},
         {"Umsatz im Q1/2026 und H2/2025", "Umsatz im Q eins zwei tausend sechs und zwanzig und H zwei zwei tausend fünf und zwanzig"},
         // A year after Baujahr or Bj., and the abbreviations of listings.
         {"2,5 Zi., Bj. 1998, Baujahr 2005, 1.200 €/Monat zzgl. NK, inkl. Heizung",
@@ -660,8 +679,8 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
          "eineinhalb teelöffel Salz, zweidreiviertel liter Milch und drei viertel kilogramm Mehl"},
         // So does a fraction sign; before a word that is no unit it stays the fraction.
         {"½ kg Mehl, 1½ kg Zucker, ¼ l Milch, ½ TL Salz und ⅓ der Eier",
-         "ein halb kilogramm Mehl, eineinhalb kilogramm Zucker, ein viertel liter Milch, ein halb teelöffel Salz und "
-         "ein drittel der Eier"},
+         "ein halbes kilogramm Mehl, eineinhalb kilogramm Zucker, ein viertel liter Milch, ein halber teelöffel Salz "
+         "und ein drittel der Eier"},
         // A lone 1 before a counted noun is its article too.
         {"seit 1 Jahr, vor 1 Woche, für 1 Monat", "seit einem Jahr, vor einer Woche, für einen Monat"},
         {"1 Tag später mit 1 Kind", "ein Tag später mit einem Kind"},

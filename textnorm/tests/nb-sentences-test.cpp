@@ -346,6 +346,9 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"2 x daglig, 1 x om kvelden", "to ganger daglig, en gang om kvelden"},
         {"Ta 1-0-1 tablett, 1-1-1-1 dråper", "Ta en null en tablett, en en en en dråper"},
         {"En 17-åring i en 3-roms på Grünerløkka", "En syttenåring i en treroms på Grünerløkka"},
+        // A range before the hyphen reads its dash as «til»; a falling pair is no range.
+        {"For 12–15-åringer og 12-15-åringer, en 3-4-roms, 15-12-åringer",
+         "For tolv til femtenåringer og tolv til femtenåringer, en tre til fireroms, 15-12-åringer"},
         // A decimal before the hyphen keeps its words apart.
         {"En 37,5-timers uke, en 40-timers uke og en 2,5-liters flaske",
          "En trettisju komma fem timers uke, en førtitimers uke og en to komma fem liters flaske"},

@@ -296,6 +296,10 @@ TEST(NlNormalize, EventsMapsLivesAndAviation) {
         // An inch mark before a compound's hyphen, but not a closing quote.
         {"Een 55\"-tv, een 15,6\"-laptop, hij zei \"5\"-jes", "Een vijfenvijftig inch tv, een vijftien komma zes inch "
                                                              "laptop, hij zei \"5\"-jes"},
+        // A range before a compound's hyphen reads its dash as tot; a falling pair is no range.
+        {"Voor 12-15-jarigen en 12–15-jarigen, een 3-4-kamerwoning, 15-12-jarigen",
+         "Voor twaalf tot vijftien jarigen en twaalf tot vijftien jarigen, een drie tot vier kamerwoning, vijftien "
+         "twaalf jarigen"},
         // A capital after a seat's or a runway's number is a letter; elsewhere it stays a unit.
         {"stoel 23A, Baan 27L, een 16A zekering", "stoel drieëntwintig A, Baan zevenentwintig L, een zestien ampère "
                                                   "zekering"},

@@ -377,6 +377,8 @@ TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
          "Den drar fem komma sex liter per hundra kilometer, förr en liter per hundra kilometer."},
         {"Vinsten var 2,5 mkr, 3 mdkr och 1,2 milj. kr",
          "Vinsten var två komma fem miljoner kronor, tre miljarder kronor och en komma två miljoner kronor"},
+        {"Lönen var 5 tkr, 2,5 tkr eller 1 tkr",
+         "Lönen var fem tusen kronor, två komma fem tusen kronor eller ett tusen kronor"},
         {"Tröja strl M, skor strl. 42", "Tröja storlek M, skor storlek fyrtiotvå"},
         {"Byggår 1998, huset är byggt 1925", "Byggår nittonnittioåtta, huset är byggt nittontjugofem"},
         // K before a count word is tusen; elsewhere it stays kelvin.
@@ -587,6 +589,10 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
         // A root of a number or a letter; one glued to a word stays.
         {"√16 = 4, √x och a√2", "roten ur sexton är lika med fyra, roten ur x och a√2"},
         {"Spädning 1:10, i förhållandet 1:4", "Spädning ett till tio, i förhållandet ett till fyra"},
+        // A range before a word's hyphen reads its dash as till; a falling pair is no range.
+        {"För 12–15-åringar och 12-15-åringar, en 3-4-rumslägenhet, 15-12-åringar",
+         "För tolv till femton åringar och tolv till femton åringar, en tre till fyra rumslägenhet, femton tolv "
+         "åringar"},
         // A score out of its scale before the word it counts; alone it is a fraction.
         {"Han fick 92/100 poäng, 4/5 stjärnor och 9/10.",
          "Han fick nittiotvå av hundra poäng, fyra av fem stjärnor och nio tiondelar."},

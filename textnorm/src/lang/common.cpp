@@ -972,6 +972,25 @@ std::optional<std::pair<std::string_view, std::string_view>> rising_dash_pair(st
     return std::make_pair(from, to);
 }
 
+std::optional<RangeCompound> range_compound(std::string_view text) {
+    const size_t from_end = std::min(text.find_first_not_of("0123456789"), text.size());
+    const size_t dash = starts_with(text.substr(from_end), "\u2013") ? 3 : 1;
+    if (from_end == 0 || from_end > 3 || (text.substr(from_end, 1) != "-" && dash == 1)) {
+        return std::nullopt;
+    }
+    const size_t to_start = from_end + dash;
+    const size_t to_end = std::min(text.find_first_not_of("0123456789", to_start), text.size());
+    const std::string_view word = text.substr(std::min(to_end + 1, text.size()));
+    const auto small = [](char c) { return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80; };
+    if (to_end == to_start || to_end - to_start > 3 || text.substr(to_end, 1) != "-" || word.empty() ||
+        !std::all_of(word.begin(), word.end(), small) ||
+        std::stoul(std::string(text.substr(0, from_end))) >=
+            std::stoul(std::string(text.substr(to_start, to_end - to_start)))) {
+        return std::nullopt;
+    }
+    return RangeCompound{text.substr(0, from_end), text.substr(to_start, to_end - to_start), word};
+}
+
 std::optional<DayPartClock> day_part_clock(std::u32string_view chars, size_t start,
                                            std::initializer_list<std::u32string_view> day_parts, char32_t zero) {
     const bool after_word = start >= 2 && chars[start - 1] == ' ' &&

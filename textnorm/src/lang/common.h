@@ -477,6 +477,16 @@ std::optional<NumberingRoman> numbering_roman(std::u32string_view chars, size_t 
 // zero is `zero`, when the second is the larger ("5-10"): a range of days.
 std::optional<std::pair<std::string_view, std::string_view>> rising_dash_pair(std::string_view text, char32_t zero);
 
+// A range of numbers joined to a word, "12–15-åringer": two numbers of one to three ASCII digits,
+// the first the smaller, joined by "-" or "–", then "-" and a word of small letters (any
+// non-ASCII letter counts as one).
+struct RangeCompound {
+    std::string_view from;
+    std::string_view to;
+    std::string_view word;
+};
+std::optional<RangeCompound> range_compound(std::string_view text);
+
 // A time on the twelve-hour clock written with a point right after a word for a part of the
 // day ("ಬೆಳಿಗ್ಗೆ 10.30"): where its point stands and where it ends. The hours are one or two
 // digits, ASCII or of the script whose zero is `zero`; the minutes two, the first at most

@@ -589,6 +589,14 @@ std::vector<Reading> readings(std::string_view text) {
             out.push_back({*n + std::string(text.substr(dash + 1)), 1.1, CARDINAL});
         }
     }
+    // So does a range, read with til: 12-15-årige is tolv til femtenårige.
+    if (const std::optional<common::RangeCompound> range = common::range_compound(text)) {
+        const std::optional<std::string> from = numeric::number(range->from, false);
+        const std::optional<std::string> to = numeric::number(range->to, false);
+        if (from && to) {
+            out.push_back({*from + " til " + *to + std::string(range->word), 1.1, CARDINAL});
+        }
+    }
     // A decimal keeps its words apart from the word: 37,5-timers is syvogtredive komma fem timers.
     const size_t comma = text.find(',');
     if (dash != std::string_view::npos && comma != std::string_view::npos && comma > 0 && comma + 1 < dash &&

@@ -391,6 +391,14 @@ Readings whitelist(std::string_view span) {
             out.push_back({*n + std::string(span.substr(dash + 1)), 0.0});
         }
     }
+    // So does a range, read with «til»: «12–15-åringer» is «tolv til femtenåringer».
+    if (const std::optional<common::RangeCompound> range = common::range_compound(span)) {
+        const std::optional<std::string> from = number::cardinal(range->from, false);
+        const std::optional<std::string> to = number::cardinal(range->to, true);
+        if (from && to) {
+            out.push_back({*from + " til " + *to + std::string(range->word), 0.0});
+        }
+    }
     // A decimal keeps its words apart from the word: «37,5-timers» is «trettisju komma fem timers».
     const size_t comma = span.find(',');
     if (dash != std::string_view::npos && comma != std::string_view::npos && comma > 0 && comma + 1 < dash &&

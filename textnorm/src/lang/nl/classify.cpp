@@ -837,6 +837,14 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
             sink.push(name(n.text + " inch " + std::string(compound)), 1.05 + n.cost, MEASURE);
         }
     }
+    // A range joined to a word: 12-15-jarigen is twaalf tot vijftien jarigen.
+    if (const std::optional<common::RangeCompound> range = common::range_compound(text)) {
+        const std::optional<std::string> from = cardinal::raw(range->from);
+        const std::optional<std::string> to = cardinal::raw(range->to);
+        if (from && to) {
+            sink.push(name(*from + " tot " + *to + " " + std::string(range->word)), 1.05, CARDINAL);
+        }
+    }
     // A time zone's offset in hours: UTC+2 is UTC plus twee, UTC−5 UTC min vijf.
     if (common::starts_with(text, "UTC") || common::starts_with(text, "GMT")) {
         std::string_view hours = text.substr(3);

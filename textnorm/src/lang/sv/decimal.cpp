@@ -39,6 +39,13 @@ void scaled(std::u32string_view chars, size_t q, DecimalRecipe reading, const st
         reading.cardinal = with_flags(c, false, clear_en_million);
         callback(reading);
     }
+    // The t of tkr counts thousands: 5 tkr is fem tusen kronor.
+    if (common::starts_with(chars, q, U"tkr")) {
+        reading.end = q + 1;
+        reading.quantity = Quantity{"tusen", false};
+        reading.cardinal = with_flags(c, false, clear_en_million);
+        callback(reading);
+    }
     reading.cardinal = with_flags(c, true, clear_en_million);
     for (const text::PrefixMatch & match : millions().prefix_matches(chars, q)) {
         reading.end = match.end;

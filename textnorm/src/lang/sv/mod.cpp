@@ -412,6 +412,31 @@ void lottery(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(draw->end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A range joined to a word: 12–15-åringar is "tolv till femton åringar".
+void range_compound(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (!common::is_ascii_digit(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = common::digit_run_end(chars, pos);
+    if (end - pos > 3 || (common::char_at(chars, end) != '-' && common::char_at(chars, end) != U'–')) {
+        return;
+    }
+    end = common::digit_run_end(chars, end + 1);
+    while (end < chars.size() && (is_any_letter(chars[end]) ||
+                                  (chars[end] == '-' && end > pos + 2 && common::is_ascii_digit(chars[end - 1])))) {
+        ++end;
+    }
+    const std::string written = text::encode_utf8(chars.substr(pos, end - pos));
+    const std::optional<common::RangeCompound> range = common::range_compound(written);
+    const std::optional<std::string> from = range ? number::cardinal(range->from) : std::nullopt;
+    const std::optional<std::string> to = from ? number::cardinal(range->to) : std::nullopt;
+    if (!to) {
+        return;
+    }
+    const std::string words = *from + " till " + *to + " " + std::string(range->word);
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     weekday_range(chars, pos, sink);
     score(chars, pos, sink);
@@ -429,6 +454,7 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     part_of_whole(chars, pos, sink);
     episode(chars, pos, sink);
     age_and_up(chars, pos, sink);
+    range_compound(chars, pos, sink);
     // The full stop of an abbreviation that ends a text after other words, or of a word that
     // ends a list before a new sentence, also closes the sentence: äpplen osv. Sedan is äpplen
     // och så vidare. Sedan.

@@ -78,6 +78,7 @@ constexpr std::pair<std::u32string_view, measure::Gender> COUNTED_NOUNS[] = {
     {U"Portion", measure::Gender::Feminine}, {U"Flasche", measure::Gender::Feminine},
     {U"Packung", measure::Gender::Feminine}, {U"Tasse", measure::Gender::Feminine},
     {U"Glas", measure::Gender::Neuter},     {U"Stern", measure::Gender::Masculine},
+    {U"Liter", measure::Gender::Masculine},
 };
 
 }  // namespace

@@ -30,7 +30,42 @@ void denominators(std::u32string_view chars, size_t first, size_t last_end, cons
     }
 }
 
+// A whole number glued to a fraction sign before a blank or a sign: 1½ Stunden is eineinhalb
+// stunden, 2¼ Tassen zweieinviertel tassen.
+void glued_sign(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t v = cardinal::digit_end(chars, pos);
+    const auto parts = sign_parts(common::char_at(chars, v));
+    if (!parts || v - pos > 3 || chars[pos] == '0' || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        common::is_alphanumeric(common::char_at(chars, v + 1))) {
+        return;
+    }
+    std::string whole;
+    if (!cardinal::write_graph(chars.substr(pos, v - pos), whole)) {
+        return;
+    }
+    sink.push(v + 1, 1100000, [&](std::string & out) {
+        common::TagWriter tag(out, "fraction");
+        tag.field("integer_part", whole);
+        tag.field("numerator", parts->first);
+        tag.field("denominator", parts->second);
+        tag.preserve_order();
+        tag.close();
+    });
+}
+
 }  // namespace
+
+std::optional<std::pair<std::string_view, std::string_view>> sign_parts(char32_t sign) {
+    static constexpr std::pair<char32_t, std::pair<std::string_view, std::string_view>> SIGNS[] = {
+        {U'½', {"eins", "zwei"}},
+        {U'¼', {"eins", "vier"}},
+        {U'¾', {"drei", "vier"}},
+        {U'⅓', {"eins", "drei"}},
+        {U'⅔', {"zwei", "drei"}}};
+    const auto found =
+        std::find_if(std::begin(SIGNS), std::end(SIGNS), [sign](const auto & row) { return row.first == sign; });
+    return found == std::end(SIGNS) ? std::nullopt : std::optional(found->second);
+}
 
 void Frac::fields(std::u32string_view chars, common::TagWriter & tag) const {
     auto words = [&](const Extent & x) {
@@ -150,6 +185,7 @@ void Fraction::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         });
     });
     file_number(chars, pos, sink);
+    glued_sign(chars, pos, sink);
 }
 
 }  // namespace talvex_textnorm::lang::de::taggers::fraction

@@ -29,6 +29,9 @@ void fst(std::u32string_view chars, size_t pos, const MayEnd & may_end, const Em
 void rest(std::u32string_view chars, size_t p, const Frac & partial, int64_t cost, const MayEnd & may_end,
           const EmitFrac & emit);
 
+// The numerator and denominator words a fraction sign writes: ½ is eins and zwei.
+std::optional<std::pair<std::string_view, std::string_view>> sign_parts(char32_t sign);
+
 class Fraction : public Spans {
 public:
     bool may_start(char32_t c) const override;

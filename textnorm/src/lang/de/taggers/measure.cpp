@@ -554,6 +554,21 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
             });
         }
     }
+    // A range before a compound's hyphen: 12–15-Jährige is zwölf bis fünfzehn Jährige.
+    const size_t upper = r + 1 < chars.size() && (chars[r] == '-' || chars[r] == U'–') ? digit_end(chars, r + 1) : r;
+    std::string range;
+    if (upper > r + 1 && upper - r <= 4 && r - pos <= 3 && (pos == 0 || !is_digit(chars[pos - 1])) &&
+        common::char_at(chars, upper) == '-' && cardinal::write_graph(chars.substr(pos, r - pos), range) &&
+        cardinal::write_graph(chars.substr(r + 1, upper - r - 1), range += " bis ")) {
+        compact_units(
+            chars, upper, upper, 1100000,
+            [&](common::TagWriter & tag) {
+                common::TagWriter both = tag.nested("cardinal");
+                both.field("integer", range);
+                both.close();
+            },
+            sink);
+    }
     // The second number of a score before a compound's hyphen is the score's (score_compound).
     const bool after_pair = pos > 1 && chars[pos - 1] == ':' && is_digit(chars[pos - 2]);
     if (r - pos <= cardinal::MAX_DIGITS && r < chars.size() && !(once && glued_x) && !after_pair &&
@@ -677,6 +692,12 @@ std::string shortened(std::string text, Gender gender, Case grammatical_case) {
     return text;
 }
 
+std::string_view half_ending(Gender gender, Case grammatical_case) {
+    const bool strong =
+        grammatical_case == Case::Nominative || (grammatical_case == Case::Accusative && gender != Gender::Masculine);
+    return !strong ? "en" : gender == Gender::Feminine ? "e" : gender == Gender::Masculine ? "er" : "es";
+}
+
 Case case_after(std::u32string_view chars, size_t pos) {
     static constexpr std::u32string_view DATIVE[] = {U"ab",   U"aus",  U"bei",   U"binnen", U"in", U"mit",
                                                      U"nach", U"seit", U"unter", U"von",    U"vor", U"zu"};
@@ -708,16 +729,8 @@ const text::Table & units() {
     return UNITS;
 }
 
-// The fraction signs and the numerator and denominator each writes.
-constexpr std::pair<char32_t, std::pair<std::string_view, std::string_view>> FRACTION_SIGNS[] = {
-    {U'½', {"eins", "zwei"}},
-    {U'¼', {"eins", "vier"}},
-    {U'¾', {"drei", "vier"}},
-    {U'⅓', {"eins", "drei"}},
-    {U'⅔', {"zwei", "drei"}}};
-
-// A fraction sign before a unit, with a whole number glued before it or none: ½ kg is ein halb
-// kilogramm, 1½ Std. eineinhalb stunden.
+// A fraction sign before a unit, with a whole number glued before it or none: ¼ kg is ein viertel
+// kilogramm, 1½ Std. eineinhalb stunden; a lone half agrees with the unit, ½ Std. eine halbe stunde.
 void fraction_sign_units(std::u32string_view chars, size_t pos, Sink & sink) {
     if (pos > 0 && is_digit(chars[pos - 1])) {
         return;
@@ -727,15 +740,24 @@ void fraction_sign_units(std::u32string_view chars, size_t pos, Sink & sink) {
         ++v;
     }
     const char32_t sign = common::char_at(chars, v);
-    const auto found = std::find_if(std::begin(FRACTION_SIGNS), std::end(FRACTION_SIGNS),
-                                    [sign](const auto & row) { return row.first == sign; });
-    if (found == std::end(FRACTION_SIGNS) || (v > pos && chars[pos] == '0')) {
+    const auto parts = fraction::sign_parts(sign);
+    if (!parts || (v > pos && chars[pos] == '0')) {
         return;
     }
     const std::u32string_view whole = chars.substr(pos, v - pos);
     const size_t u = common::char_at(chars, v + 1) == ' ' ? v + 2 : v + 1;
     for (const text::PrefixMatch & m : units().prefix_matches(chars, u)) {
         if (m.end == u || (m.end < chars.size() && is_letter(chars[m.end]))) {
+            continue;
+        }
+        if (whole.empty() && sign == U'½') {
+            const Gender g = gender(m.row->value);
+            const Case grammatical_case = case_after(chars, pos);
+            sink.push(m.end, 1100000, [&](std::string & out) {
+                const std::string half =
+                    shortened("eins", g, grammatical_case) + " halb" + std::string(half_ending(g, grammatical_case));
+                common::field(out, "name", common::nbsp_for_blanks(half + " " + m.row->value));
+            });
             continue;
         }
         sink.push(m.end, 1100000, [&](std::string & out) {
@@ -747,8 +769,8 @@ void fraction_sign_units(std::u32string_view chars, size_t pos, Sink & sink) {
                     if (!whole.empty() && cardinal::write_graph(whole, words)) {
                         fraction.field("integer_part", words);
                     }
-                    fraction.field("numerator", found->second.first);
-                    fraction.field("denominator", found->second.second);
+                    fraction.field("numerator", parts->first);
+                    fraction.field("denominator", parts->second);
                     fraction.preserve_order();
                     fraction.close();
                 },

@@ -22,6 +22,9 @@ enum class Gender { Feminine, Masculine, Neuter };
 // `text` with every "eins" read as the article the gender and the case ask for: ein
 // Kilometer, für einen Kilometer, nach einer Minute, mit einem Kilogramm.
 std::string shortened(std::string text, Gender gender, Case grammatical_case);
+// The ending of "halb" before a noun of the gender in the case: eine halbe Stunde, einen
+// halben Liter, ein halbes Kilogramm.
+std::string_view half_ending(Gender gender, Case grammatical_case);
 // The case that the preposition before `pos` (one space between) asks for.
 Case case_after(std::u32string_view chars, size_t pos);
 

@@ -450,17 +450,37 @@ void half_before_noun(std::u32string_view chars, size_t pos, Sink & sink) {
     });
     const measure::Case grammatical_case =
         article != std::end(ARTICLES) ? article->second : measure::case_after(chars, pos);
-    const bool strong = grammatical_case == measure::Case::Nominative ||
-                        (grammatical_case == measure::Case::Accusative && *gender != measure::Gender::Masculine);
-    const std::string_view ending = !strong                                 ? "en"
-                                    : *gender == measure::Gender::Feminine  ? "e"
-                                    : *gender == measure::Gender::Masculine ? "er"
-                                                                            : "es";
-    std::string words = "halb" + std::string(ending);
+    std::string words = "halb" + std::string(measure::half_ending(*gender, grammatical_case));
     if (article == std::end(ARTICLES)) {
         words = measure::shortened("eins", *gender, grammatical_case) + " " + words;
     }
     sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
+// A time taken, minutes and seconds with their marks: 3'45" is drei minuten fünf und vierzig
+// sekunden. Seconds below twelve are left, as 5'11" may be feet and inches.
+void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::u32string_view minutes = small_number(chars, pos);
+    const size_t mark = pos + minutes.size();
+    if (minutes.empty() || minutes.size() > 2 || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        (common::char_at(chars, mark) != '\'' && common::char_at(chars, mark) != U'′') ||
+        !cardinal::is_digit(common::char_at(chars, mark + 1)) ||
+        !cardinal::is_digit(common::char_at(chars, mark + 2)) || chars[mark + 1] > '5' ||
+        chars.substr(mark + 1, 2) < U"12" ||
+        (common::char_at(chars, mark + 3) != '"' && common::char_at(chars, mark + 3) != U'″') ||
+        common::is_alphanumeric(common::char_at(chars, mark + 4))) {
+        return;
+    }
+    std::string words;
+    if (minutes == U"1") {
+        words = "eine minute ";
+    } else {
+        cardinal::write_graph(minutes, words);
+        words += " minuten ";
+    }
+    cardinal::write_graph(chars.substr(mark + 1, 2), words);
+    sink.push(mark + 4, 1010000,
+              [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words + " sekunden")); });
 }
 
 void hours_taken(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -788,6 +808,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         tyre(chars, pos, sink);
         pace(chars, pos, sink);
         hours_taken(chars, pos, sink);
+        minutes_seconds(chars, pos, sink);
         postcode(chars, pos, sink);
         coordinate(chars, pos, sink);
         lottery(chars, pos, sink);
