@@ -920,4 +920,16 @@ TEST(RuText, DurationsOddsAgesAndScores) {
     check(cases, "ru");
 }
 
+// A unit after a fraction is in the genitive singular, with the marks after it; a noun
+// after it keeps its own form.
+TEST(RuText, UnitsAfterFractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Добавьте ½ кг сахара и ¾ л молока.", "Добавьте одна вторая килограмма сахара и три четвертых литра молока."},
+        {"Подождите ½ ч, потом 3/4 ч.", "Подождите одна вторая часа, потом три четвертых часа."},
+        {"Ещё ½ ч. потом 1½ кг и 2½ л.", "Ещё одна вторая часа потом полтора килограмма и два с половиной литра."},
+        {"Сыграли 2/3 матча и 1/2 км.", "Сыграли две третьих матча и одна вторая километра."},
+    };
+    check(cases, "ru");
+}
+
 }  // namespace
