@@ -425,35 +425,6 @@ bool lower_word_after(std::u32string_view chars, size_t end) {
     return common::is_alphabetic(c) && text::lower_mapping(c) == std::u32string(1, c);
 }
 
-// The unit at chars[start, end), with the marks after it, after a fraction and a blank, which
-// takes it in the genitive singular: «½ кг» одна вторая килограмма, «3/4 ч,» три четвертых
-// часа, «1½ л» полтора литра.
-std::optional<std::string> unit_after_fraction(std::u32string_view chars, size_t start, size_t end) {
-    if (start < 2 || chars[start - 1] != ' ') {
-        return std::nullopt;
-    }
-    bool fraction = is_vulgar(chars[start - 2]);
-    size_t i = start - 1;
-    while (!fraction && i > 0 && is_digit(chars[i - 1])) {
-        --i;
-    }
-    fraction = fraction || (i + 1 < start && i > 1 && chars[i - 1] == '/' && is_digit(chars[i - 2]));
-    size_t key_end = end;
-    while (key_end > start && text::among(U",.;:!?)", chars[key_end - 1])) {
-        --key_end;
-    }
-    const units::Noun * unit =
-        fraction && key_end > start
-            ? units::find(units::unit_nouns(), text::encode_utf8(chars.substr(start, key_end - start)))
-            : nullptr;
-    // The point of the abbreviation goes before a lower-case word: «½ ч. потом».
-    const bool point_only = end == key_end + 1 && chars[key_end] == '.' && lower_word_after(chars, end);
-    return unit
-               ? std::optional<std::string>(unit->form(units::Form::Genitive) +
-                                            (point_only ? "" : text::encode_utf8(chars.substr(key_end, end - key_end))))
-               : std::nullopt;
-}
-
 // What follows a number and a letter unit at chars[start, end): a lower-case word, a
 // punctuation mark or the end of the text, or something else. After "в", "с" or "к" a
 // mark does not count: "в 988 г." is a year.
@@ -863,9 +834,14 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     std::vector<lattice::Candidate> & scratch = material_scratch();
     const int32_t id = candidate.id;
-    if (const std::optional<std::string> unit = unit_after_fraction(chars, start, candidate.end)) {
-        candidate.text = "name: \"" + common::nbsp_for_blanks(*unit) + "\"";
-        return;
+    // A unit after a fraction is in the genitive singular: «½ кг» одна вторая килограмма.
+    if (const std::optional<common::WordAfterFraction> word =
+            common::word_after_fraction(chars, start, candidate.end)) {
+        if (const units::Noun * unit = units::find(units::unit_nouns(), word->key)) {
+            candidate.text =
+                "name: \"" + common::nbsp_for_blanks(unit->form(units::Form::Genitive) + word->marks) + "\"";
+            return;
+        }
     }
     if ((id <= -1 && id >= whitelist::PARAGRAPH_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
