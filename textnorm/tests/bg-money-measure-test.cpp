@@ -109,8 +109,8 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 158u);
-    EXPECT_EQ(measure::units().size(), 47u);
+    EXPECT_EQ(rows, 162u);
+    EXPECT_EQ(measure::units().size(), 48u);
 }
 
 }  // namespace

@@ -526,4 +526,20 @@ TEST(BgText, RecipesUnitsAndMarksAfterNumbers) {
     check(cases, "bg");
 }
 
+// The word "номер" keeps its capital and its endings; a word that only starts like a number sign
+// stays as written. Masculine units take the masculine count, percentage points are read out.
+TEST(BgText, NumberWordsDegreesAndPercentagePoints) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Номер 5 е тук, а номерът е 7.", "Номер пет е тук, а номерът е седем."},
+        {"Noah и nor.", "Noah и nor."},
+        {"Температура 2 градуса, цена 2 долара.", "Температура два градуса, цена два долара."},
+        {"Ръст с 5 п.п. за година, после с 1 пр.п. и с 2,5 пр.п.",
+         "Ръст с пет процентни пункта за година, после с един процентен пункт и с две цяло и пет процентни пункта."},
+        {"Спадът е 2 пр.п.", "Спадът е два процентни пункта."},
+        // Before another word a count keeps its feminine form.
+        {"Има 2 години и 2 чаши.", "Има две години и две чаши."},
+    };
+    check(cases, "bg");
+}
+
 }  // namespace

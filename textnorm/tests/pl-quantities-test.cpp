@@ -20,7 +20,7 @@ namespace q = lang::pl::quantities;
 
 TEST(PolishQuantities, TablesAndIndexes) {
     ASSERT_EQ(q::currencies().size(), 48u);
-    ASSERT_EQ(q::units().size(), 134u);
+    ASSERT_EQ(q::units().size(), 136u);
     EXPECT_EQ(q::currencies()[0][0], "zł");
     EXPECT_EQ(q::currencies()[1][0], "PLN");
     EXPECT_EQ(q::units()[0][0], "km");
@@ -164,7 +164,7 @@ TEST(PolishQuantities, MeasureCandidates) {
     EXPECT_EQ(proposals(U"2.5 km", 5).at(0).weight, 1290000);
     const std::vector<Proposal> half = proposals(U"2½ km", 5);
     ASSERT_EQ(half.size(), 2u);
-    EXPECT_EQ(half[1].text, name("dwa i jedna druga kilometrów"));
+    EXPECT_EQ(half[1].text, name("dwa i jedna druga kilometra"));
     const std::vector<Proposal> range = proposals(U"5-10 km", 5);
     ASSERT_EQ(range.size(), 2u);
     EXPECT_EQ(range[1].text, name("od pięć do dziesięciu kilometrów"));

@@ -178,8 +178,8 @@ TEST(PolishSentences, MeasureTexts) {
         {"5 m²", "pięć metrów kwadratowych"},
         {"2,5 km", "dwa przecinek pięć kilometra"},
         {"3,5%", "trzy przecinek pięć procent"},
-        {"½ km", "jedna druga kilometrów"},
-        {"2½ km", "dwa i pół kilometrów"},
+        {"½ km", "jedna druga kilometra"},
+        {"2½ km", "dwa i pół kilometra"},
         {"5-10 km", "pięć do dziesięciu kilometrów"},
         {"5 km dalej", "pięć kilometrów dalej"},
     };
@@ -789,6 +789,24 @@ TEST(PolishSentences, MarksAfterNumbersClassesAndRoundTheClock) {
         // After one a feminine noun in an oblique singular; a nominative and a masculine stay.
         {"Cena 1 akcji, dla 1 osoby, w 1 linii.", "Cena jednej akcji, dla jednej osoby, w jednej linii."},
         {"Jest 1 osoba, kosztuje 1 złoty.", "Jest jedna osoba, kosztuje jeden złoty."},
+    };
+    check(cases, "pl");
+}
+
+// One digit of hours with minutes and seconds is a race time, no clock; a fraction takes a
+// unit as a decimal does; percentage points are read out.
+TEST(PolishSentences, RaceTimesFractionsAndPercentagePoints) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Przebiegł maraton w 2:01:09, wynik 1:23:45.",
+         "Przebiegł maraton w dwie godziny jedna minuta dziewięć sekund, wynik jedna godzina dwadzieścia trzy minuty "
+         "czterdzieści pięć sekund."},
+        {"Czas 0:45:12, spotkanie o 12:30:15 i 12:30:15.",
+         "Czas czterdzieści pięć minut dwanaście sekund, spotkanie o dwunastej trzydzieści piętnaście i dwunasta "
+         "trzydzieści piętnaście."},
+        {"Dodaj 1/2 kg cukru, ¾ l mleka i poczekaj ½ h.",
+         "Dodaj jedna druga kilograma cukru, trzy czwarte litra mleka i poczekaj jedna druga godziny."},
+        {"Wzrost o 5 p.p., potem o 2 pkt proc. i o 1 p.p.",
+         "Wzrost o pięć punktów procentowych, potem o dwa punkty procentowe i o jeden punkt procentowy."},
     };
     check(cases, "pl");
 }

@@ -901,4 +901,35 @@ TEST(RuText, ClosingAbbreviationsAndSpans) {
     check(cases, "ru");
 }
 
+// Hours and minutes before an hour unit are a duration, not a time of day; a count after "к"
+// alone and after "с" before "лет" takes its case; counts that no clock has before the colon
+// are a score.
+TEST(RuText, DurationsOddsAgesAndScores) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Фильм длится 1:30 ч, поездка 2:05 ч.", "Фильм длится один час тридцать минут, поездка два часа пять минут."},
+        {"Через 1:30 h придём, а встреча в 10:30.",
+         "Через один час тридцать минут придём, а встреча в десять часов тридцать минут."},
+        {"Ставки 3 к 1, а не 100 к 21. Приходи к 5.",
+         "Ставки три к одному, а не сто к двадцати одному. Приходи к пяти."},
+        // Before a noun the noun decides.
+        {"Приходи к 5 друзьям.", "Приходи к пяти друзьям."},
+        {"Вход с 18 лет, занятия с 10–14 лет.", "Вход с восемнадцати лет, занятия с десяти до четырнадцати лет."},
+        {"Шансы 50:50, счёт 102:98, но 3:1 и в 10:30.",
+         "Шансы пятьдесят пятьдесят, счёт сто два девяносто восемь, но три один и в десять часов тридцать минут."},
+    };
+    check(cases, "ru");
+}
+
+// A unit after a fraction is in the genitive singular, with the marks after it; a noun
+// after it keeps its own form.
+TEST(RuText, UnitsAfterFractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Добавьте ½ кг сахара и ¾ л молока.", "Добавьте одна вторая килограмма сахара и три четвертых литра молока."},
+        {"Подождите ½ ч, потом 3/4 ч.", "Подождите одна вторая часа, потом три четвертых часа."},
+        {"Ещё ½ ч. потом 1½ кг и 2½ л.", "Ещё одна вторая часа потом полтора килограмма и два с половиной литра."},
+        {"Сыграли 2/3 матча и 1/2 км.", "Сыграли две третьих матча и одна вторая километра."},
+    };
+    check(cases, "ru");
+}
+
 }  // namespace

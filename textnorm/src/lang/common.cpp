@@ -459,6 +459,33 @@ bool minus_in_equation(std::u32string_view chars, size_t pos) {
     return char_at(chars, end) == '=' || char_at(chars, end) == U'\uFF1D';
 }
 
+std::optional<WordAfterFraction> word_after_fraction(std::u32string_view chars, size_t start, size_t end) {
+    if (start < 2 || chars[start - 1] != ' ') {
+        return std::nullopt;
+    }
+    const char32_t last = chars[start - 2];
+    size_t i = start - 1;
+    while (i > 0 && is_ascii_digit(chars[i - 1])) {
+        --i;
+    }
+    const bool vulgar = (last >= 0xBC && last <= 0xBE) || (last >= 0x2150 && last <= 0x215E);
+    if (!vulgar && !(i + 1 < start && i > 1 && chars[i - 1] == '/' && is_ascii_digit(chars[i - 2]))) {
+        return std::nullopt;
+    }
+    size_t key_end = end;
+    while (key_end > start && text::among(U",.;:!?)", chars[key_end - 1])) {
+        --key_end;
+    }
+    if (key_end == start) {
+        return std::nullopt;
+    }
+    const bool lower_after = end + 1 < chars.size() && chars[end] == ' ' && is_alphabetic(chars[end + 1]) &&
+                             text::lower_mapping(chars[end + 1]) == std::u32string(1, chars[end + 1]);
+    const bool point_only = end == key_end + 1 && chars[key_end] == '.' && lower_after;
+    return WordAfterFraction{text::encode_utf8(chars.substr(start, key_end - start)),
+                             point_only ? "" : text::encode_utf8(chars.substr(key_end, end - key_end))};
+}
+
 bool blank_of_mixed_number(std::u32string_view chars, size_t start, size_t pos) {
     // The value of the one to three digits from `at` that end at `end`, or 0.
     const auto value = [&](size_t at, size_t end) -> unsigned {

@@ -576,6 +576,16 @@ bool minus_in_equation(std::u32string_view chars, size_t pos);
 // or solidus after it: a mixed number as recipes write it ("1 1/2", "2 3/4").
 bool blank_of_mixed_number(std::u32string_view chars, size_t start, size_t pos);
 
+// A word at chars[start, end) after a fraction and a blank: a vulgar-fraction character
+// ("½ кг", "1½ кг") or digits, a slash and digits ("3/4 ч,"). `key` is the word without the
+// marks after it, `marks` those marks, an abbreviation's point dropped before a lower-case
+// word ("½ ч. потом"). A unit there takes the genitive singular in the Slavic languages.
+struct WordAfterFraction {
+    std::string key;
+    std::string marks;
+};
+std::optional<WordAfterFraction> word_after_fraction(std::u32string_view chars, size_t start, size_t end);
+
 // The first and the last code point of non-empty UTF-8.
 inline char32_t first_char(std::string_view text) {
     size_t i = 0;

@@ -646,9 +646,10 @@ namespace {
 
 // Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
 // ден, «2 дни» два дни.
-constexpr std::array<std::u32string_view, 19> MASCULINE_NOUNS = {
-    U"ден", U"дни",   U"деня", U"час", U"часа", U"месец", U"месеца", U"път", U"пъти",  U"глас",
-    U"гласа", U"етаж", U"етажа", U"гол", U"гола", U"мач",   U"мача", U"пункт", U"пункта",
+constexpr std::array<std::u32string_view, 23> MASCULINE_NOUNS = {
+    U"ден",  U"дни",   U"деня",   U"час",    U"часа",    U"месец", U"месеца", U"път",
+    U"пъти", U"глас",  U"гласа",  U"етаж",   U"етажа",   U"гол",   U"гола",   U"мач",
+    U"мача", U"пункт", U"пункта", U"градус", U"градуса", U"долар", U"долара",
 };
 
 // Feminine nouns a count often stands before, alone and in their count form: «1 таблетка»

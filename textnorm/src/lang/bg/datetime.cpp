@@ -119,8 +119,9 @@ std::optional<Clock> clock(std::string_view text) {
     if (s < 1 || s > 59) {
         return std::nullopt;
     }
-    out.words += " часа, " + minute_words + " минути и " + *graph_utils::cardinal(std::to_string(s), FEMININE) +
-                 " секунди";
+    // Only a lone one takes the singular: "един час", "една минута", but "двадесет и една минути".
+    out.words += (h == 1 ? " час, " : " часа, ") + minute_words + (m == 1 ? " минута и " : " минути и ") +
+                 *graph_utils::cardinal(std::to_string(s), FEMININE) + (s == 1 ? " секунда" : " секунди");
     out.seconds = true;
     return out;
 }

@@ -210,7 +210,10 @@ std::vector<Reading> symbols(std::string_view span) {
     static constexpr std::array<std::string_view, 9> NUMBER_PREFIXES = {"No.", "No",    "no.",   "no", "№",
                                                                         "ном.", "Номер", "номер", "§"};
     for (std::string_view prefix : NUMBER_PREFIXES) {
-        if (!common::starts_with(span, prefix)) {
+        // A word that only starts so, "Noah", "Номерът", is no number sign.
+        size_t after = prefix.size();
+        if (!common::starts_with(span, prefix) ||
+            (after < span.size() && common::is_alphabetic(text::next_char(span, after)))) {
             continue;
         }
         const bool paragraph = prefix == "§";
@@ -218,7 +221,9 @@ std::vector<Reading> symbols(std::string_view span) {
         if (const std::vector<Reading> l = n ? std::vector<Reading>() : lettered(rest_after(span, prefix)); !l.empty()) {
             n = l[0].text;  // "№ 12а"
         }
-        add(out, paragraph ? "параграф " : "номер ", n, "", paragraph ? 0.95 : 0.96);
+        // The word itself keeps its capital, "Номер 5": Номер пет.
+        const std::string word = prefix == "Номер" ? "Номер " : "номер ";
+        add(out, paragraph ? "параграф " : word, n, "", paragraph ? 0.95 : 0.96);
     }
     if (common::starts_with(span, "©")) {
         add(out, "авторско право ", ordinal::ordinal(rest_after(span, "©"), FEMININE), "", 0.95);

@@ -4,6 +4,7 @@
 
 #include "branches.h"
 #include "number_names.h"
+#include "quantities.h"
 #include "strings.h"
 
 #include "../common.h"
@@ -607,6 +608,38 @@ std::optional<std::string> time_core(std::string_view text, bool genitive) {
     return out;
 }
 
+// Each nonzero part counted; a clock writes two digits of the hour with seconds ("12:30:15").
+std::optional<std::string> duration(std::string_view text) {
+    const size_t first = text.find(':');
+    const size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
+    if (second == std::string_view::npos || first != 1 || second != first + 3 || text.size() != second + 3 ||
+        !common::only_ascii_digits(text.substr(0, first)) || !common::only_ascii_digits(text.substr(first + 1, 2)) ||
+        !common::only_ascii_digits(text.substr(second + 1))) {
+        return std::nullopt;
+    }
+    const std::array<std::string_view, 3> parts = {text.substr(0, first), text.substr(first + 1, 2),
+                                                   text.substr(second + 1)};
+    static constexpr std::array<std::array<std::string_view, 3>, 3> NOUNS = {{
+        {"godzina", "godziny", "godzin"},
+        {"minuta", "minuty", "minut"},
+        {"sekunda", "sekundy", "sekund"},
+    }};
+    if (digits_value(parts[1]) > 59 || digits_value(parts[2]) > 59) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        const std::string digits = std::to_string(digits_value(parts[k]));
+        if (digits == "0") {
+            continue;
+        }
+        const quantities::CountForm form = quantities::count_form(digits);
+        out += (out.empty() ? "" : " ") + *number_names::cardinal(digits, true, false) + " " +
+               std::string(NOUNS[k][static_cast<size_t>(form) - 1]);
+    }
+    return out.empty() ? std::nullopt : std::optional<std::string>(out);
+}
+
 std::vector<std::string> time_single(std::string_view text, bool genitive) {
     std::vector<std::string> out;
     for (size_t v = 0; v < text.size() && v < MAX_CLOCK_BYTES;) {
@@ -800,6 +833,12 @@ void times(const Call & call) {
                 }
             }
             continue;
+        }
+        if (!context.genitive && !context.dotted) {
+            if (const std::optional<std::string> words = datetime::duration(b)) {
+                call.propose(*words, e, call.base, 0);
+                continue;
+            }
         }
         const std::vector<std::string> readings = time_readings(b, context.genitive);
         for (size_t id = 0; id < readings.size(); ++id) {

@@ -19,6 +19,9 @@ std::optional<std::string> day_before_span(std::u32string_view chars, size_t end
 std::optional<std::string> year(std::string_view text);
 // H:MM or H:MM:SS and nothing else; `genitive` inflects the hour.
 std::optional<std::string> time_core(std::string_view text, bool genitive);
+// One digit of hours, minutes and seconds ("2:01:09") read as a duration: dwie godziny jedna
+// minuta dziewięć sekund.
+std::optional<std::string> duration(std::string_view text);
 // Every reading of a clock time with an optional meridiem marker, zone and offset.
 std::vector<std::string> time_single(std::string_view text, bool genitive);
 

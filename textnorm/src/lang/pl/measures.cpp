@@ -118,8 +118,9 @@ Readings eager(std::string_view scanned, const std::vector<size_t> & candidates)
                 continue;
             }
         }
+        // A fraction takes the unit as a decimal does: "1/2 kg" jedna druga kilograma.
         for (const Reading & reading : numeric::fraction(number)) {
-            out.push_back({prefix + reading.text + many, reading.weight});
+            out.push_back({prefix + reading.text + after_decimal, reading.weight});
         }
         const std::string_view amount = f->number_part;
         for (std::string_view dash : RANGE_DASHES) {

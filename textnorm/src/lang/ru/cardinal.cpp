@@ -582,14 +582,20 @@ std::string render(std::string_view text, const Reading & r) {
     return words;
 }
 
+// The word that a blank opens `tail` with, up to a blank or a mark; empty without the blank.
+std::string_view word_after_blank(std::string_view tail) {
+    return common::starts_with(tail, " ") ? tail.substr(1, tail.find_first_of(" .,;:!?)", 1) - 1) : std::string_view();
+}
+
 }  // namespace
 
 bool hour_word_follows(std::string_view tail) {
-    if (!common::starts_with(tail, " ")) {
-        return false;
-    }
-    const std::string_view word = tail.substr(1, tail.find_first_of(" .,;:!?)", 1) - 1);
+    const std::string_view word = word_after_blank(tail);
     return word == "ч" || word == "час" || word == "часа" || word == "часов";
+}
+
+bool years_word_follows(std::string_view tail) {
+    return word_after_blank(tail) == "лет";
 }
 
 RangeLead range_lead(std::string_view text) {
@@ -622,7 +628,7 @@ RangeLead range_lead(std::string_view text) {
                                   std::string_view(".,;:!?)").find(mark[0]) != std::string_view::npos &&
                                   (mark.size() == 1 || !common::is_ascii_digit(static_cast<unsigned char>(mark[1])));
         if (range_at(rest.substr(0, end), dash, r) && r.high < 1000 &&
-            (!from || tail.empty() || mark_follows || hour_word_follows(tail))) {
+            (!from || tail.empty() || mark_follows || hour_word_follows(tail) || years_word_follows(tail))) {
             return {text::decode_utf8(word).size() + 1, word, genitive, from ? " до " : "-"};
         }
     }

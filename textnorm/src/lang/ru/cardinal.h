@@ -87,6 +87,9 @@ RangeLead range_lead(std::string_view text);
 // Whether a blank and an hour word ("ч", "часов") open `tail`.
 bool hour_word_follows(std::string_view tail);
 
+// Whether a blank and "лет" open `tail`: after "с" an age, «с 18 лет» с восемнадцати лет.
+bool years_word_follows(std::string_view tail);
+
 // Whether `c` is the first code point of a sign of SIGN_WORDS.
 bool is_sign_word(char32_t c);
 

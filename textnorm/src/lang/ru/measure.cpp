@@ -6,6 +6,7 @@
 #include "chars.h"
 #include "money.h"
 #include "number.h"
+#include "time.h"
 
 namespace talvex_textnorm::lang::ru::measure {
 
@@ -63,6 +64,21 @@ std::string prepositional(uint64_t n) {
     return words;
 }
 
+// "1:30 ч": the hours and minutes of a duration, один час тридцать минут.
+std::optional<std::string> hours_and_minutes(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == 0 || colon > 2 || colon + 3 != text.size() || !common::all_ascii_digits(text.substr(0, colon)) ||
+        !common::all_ascii_digits(text.substr(colon + 1))) {
+        return std::nullopt;
+    }
+    const uint64_t minutes = std::stoull(std::string(text.substr(colon + 1)));
+    if (minutes > 59) {
+        return std::nullopt;
+    }
+    const std::string hours = time::render_plain_hours(std::stoull(std::string(text.substr(0, colon))), false);
+    return minutes == 0 ? hours : hours + " " + time::render_plain_minutes(minutes, false);
+}
+
 bool is_decade_s(const units::Noun & unit, std::string_view text, std::string_view n_text) {
     if (unit.key != "s" || n_text.size() + 1 != text.size() || n_text.size() != 4 || n_text[3] != '0') {
         return false;
@@ -116,6 +132,10 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             if (!is_decade_s(*unit, rest, n_text)) {
                 best.offer(weight(graph->weight, 1.08), [&]() { return s + money::counted(graph->value, *unit) + p; });
             }
+        }
+        if (const std::optional<std::string> duration =
+                unit->key == "ч" || unit->key == "h" ? hours_and_minutes(n_text) : std::nullopt) {
+            best.offer(1070000, [&]() { return s + *duration + p; });
         }
         if (const std::optional<cardinal::Size> size = cardinal::dimensions(n_text)) {
             best.offer(1080000, [&]() {

@@ -288,15 +288,21 @@ const char * noun_of(uint64_t x, bool genitive, const char * one, const char * f
     return teen ? many : x % 10 == 1 ? one : x % 10 >= 2 && x % 10 <= 4 ? few : many;
 }
 
-// A score, no clock time: one or two digits, a colon and one digit ("3:1" три один).
+// A score, no clock time: one or two digits, a colon and one digit ("3:1" три один), or
+// counts of up to three digits that no clock has before the colon ("50:50", "102:98").
 std::optional<std::string> score(std::string_view text) {
     const size_t colon = text.find(':');
-    if (colon == 0 || colon > 2 || colon + 2 != text.size() || !common::all_ascii_digits(text.substr(0, colon)) ||
-        !common::is_ascii_digit(static_cast<unsigned char>(text.back())) || (colon == 2 && text[0] == '0')) {
+    const std::string_view left = text.substr(0, colon), right = text.substr(colon + 1);
+    if (colon == std::string_view::npos || left.empty() || left.size() > 3 || right.empty() || right.size() > 3 ||
+        !common::all_ascii_digits(left) || !common::all_ascii_digits(right) || (left.size() > 1 && left[0] == '0') ||
+        (right.size() > 1 && right[0] == '0')) {
         return std::nullopt;
     }
-    return number::cardinal(std::stoull(std::string(text.substr(0, colon)))) + " " +
-           number::cardinal(static_cast<uint64_t>(text.back() - '0'));
+    const uint64_t high = std::stoull(std::string(left));
+    if (right.size() > 1 && high < 25) {
+        return std::nullopt;
+    }
+    return number::cardinal(high) + " " + number::cardinal(std::stoull(std::string(right)));
 }
 
 // A map scale, one to a number of three digits or more, grouped by blanks or not

@@ -93,7 +93,8 @@ bool opens_span(std::u32string_view text) {
         ++i;
     }
     return i > 2 && ((text.substr(i, 4) == U" до " && i + 4 < text.size() && is_digit(text[i + 4])) ||
-                     cardinal::hour_word_follows(text::encode_utf8(text.substr(i, 8))));
+                     cardinal::hour_word_follows(text::encode_utf8(text.substr(i, 8))) ||
+                     cardinal::years_word_follows(text::encode_utf8(text.substr(i, 6))));
 }
 
 // Whether `text` begins with an approximation word and a blank; `lead` is their length.
@@ -296,7 +297,8 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
                         units::grammar_chars().count(c) != 0;
     // A plus opens the span or follows an approximation word and its blank ("до +3 °C").
     const bool plus = c == '+' && (count == 1 || (approximation_lead > 0 && count == approximation_lead + 1));
-    keep(MEASURE, amount || plus || (count == 1 && cardinal::is_sign_word(c)));
+    // The colon of a duration in hours ("1:30 ч").
+    keep(MEASURE, amount || plus || c == ':' || (count == 1 && cardinal::is_sign_word(c)));
     if (c == ' ' && !so_far.empty() && cyrillic_only) {
         keep(MEASURE, is_approximation(so_far) || so_far == U"при" || so_far == U"При" ||
                           (span_from && so_far.size() == 1) || so_far.size() + 1 == range_lead);
@@ -832,6 +834,15 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     std::vector<lattice::Candidate> & scratch = material_scratch();
     const int32_t id = candidate.id;
+    // A unit after a fraction is in the genitive singular: «½ кг» одна вторая килограмма.
+    if (const std::optional<common::WordAfterFraction> word =
+            common::word_after_fraction(chars, start, candidate.end)) {
+        if (const units::Noun * unit = units::find(units::unit_nouns(), word->key)) {
+            candidate.text =
+                "name: \"" + common::nbsp_for_blanks(unit->form(units::Form::Genitive) + word->marks) + "\"";
+            return;
+        }
+    }
     if ((id <= -1 && id >= whitelist::PARAGRAPH_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
@@ -913,6 +924,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
             return;
         }
+    }
+    // A count after "к" with no word after it is in the dative: «3 к 1» три к одному, «приходи
+    // к 5» к пяти.
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && !span.empty() && span.size() <= 12 &&
+        common::all_ascii_digits(span) && (word_before(chars, start) == U"к" || word_before(chars, start) == U"К") &&
+        common::word_after(chars, candidate.end).empty()) {
+        candidate.text = "name: \"" +
+                         common::nbsp_for_blanks(number::cardinal(std::stoull(span), false, number::Case::Dative)) +
+                         "\"";
+        return;
     }
     // «водитель 34 лет»: a count ending in 2 to 4 before "лет" is a genitive, «тридцати четырех лет».
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && !span.empty() && span.size() <= 3 &&

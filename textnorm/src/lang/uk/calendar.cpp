@@ -565,6 +565,17 @@ void clock(std::string_view text, Readings & out) {
         if (const std::optional<std::string> words = zoned_clock(text)) {
             out.push_back({*words, 105 + 6, CLOCK});
         }
+        // Hours and minutes before the hour noun are a duration, which names its units:
+        // "1:30 год." одна година тридцять хвилин.
+        for (const std::string_view noun : {" год.", " год"}) {
+            const std::string_view clock = text.substr(0, text.size() - noun.size());
+            if (common::ends_with(text, noun) && time::simple_weight(clock)) {
+                if (const std::optional<std::string> words = time::clock_words(clock)) {
+                    out.push_back({*words, 105 + 5, CLOCK});
+                }
+                break;
+            }
+        }
         return;
     }
     const std::optional<uint32_t> weight = time::simple_weight(text);

@@ -197,11 +197,12 @@ std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, 
 }
 
 // The words of time, count and cooking a range often stands before ("2-3 дні", "3-5 робочих
-// днів", "2-3 яйця"); years are left out, which often give an age ("діти від 5 до 10 років").
-constexpr std::array<std::u32string_view, 26> RANGE_NOUNS = {
-    U"дні",   U"днів",   U"тижні",   U"тижнів", U"години",  U"годин",   U"хвилини", U"хвилин",   U"рази",
-    U"разів", U"місяці", U"місяців", U"ночі",   U"ночей",   U"доби",    U"робочих", U"осіб",     U"штуки",
-    U"яйця",  U"яєць",   U"ложки",   U"ложок",  U"склянки", U"склянок", U"зубчики", U"зубчиків",
+// днів", "2-3 робочі дні", "2-3 яйця"); years are left out, which often give an age ("діти від
+// 5 до 10 років").
+constexpr std::array<std::u32string_view, 27> RANGE_NOUNS = {
+    U"дні",   U"днів",   U"тижні",   U"тижнів", U"години", U"годин",   U"хвилини", U"хвилин",  U"рази",
+    U"разів", U"місяці", U"місяців", U"ночі",   U"ночей",  U"доби",    U"робочих", U"робочі",  U"осіб",
+    U"штуки", U"яйця",   U"яєць",    U"ложки",  U"ложок",  U"склянки", U"склянок", U"зубчики", U"зубчиків",
 };
 
 // A range of counts `span` at `end` before one of RANGE_NOUNS: its numbers joined by a
@@ -602,6 +603,14 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     const std::u32string_view span = chars.substr(start, candidate.end - start);
     const int32_t id = candidate.id;
+    // A unit after a fraction is in the genitive singular: «½ кг» одна друга кілограма.
+    if (const std::optional<common::WordAfterFraction> word =
+            common::word_after_fraction(chars, start, candidate.end)) {
+        if (const measure::Unit * unit = measure::find_unit(word->key)) {
+            candidate.text = name_tag(unit->fraction + word->marks);
+            return;
+        }
+    }
     if (id >= LITERAL_ID && id < LITERAL_ID + 1000) {
         candidate.text = "name: \"";
         common::append_chars(candidate.text, span);
