@@ -66,8 +66,13 @@ TEST(BnSentences, ScoresAreNoRanges) {
         {"১-১", "এক-এক"},
         {"1-2 দিন", "এক থেকে দুই দিন"},
         {"20-25 ডিগ্রি", "কুড়ি থেকে পঁচিশ ডিগ্রি"},
-        // With a colon, one digit either side: a verse and a clock time keep their readings.
+        // With a colon and one digit after it, or even odds: a verse, a clock time and a race
+        // time keep their readings.
         {"বাংলাদেশ ২:১ গোলে জিতেছে।", "বাংলাদেশ দুই-এক গোলে জিতেছে।"},
+        {"১৬:৯ স্ক্রিন", "ষোলো-নয় স্ক্রিন"},
+        {"৫০:৫০ সম্ভাবনা", "পঞ্চাশ-পঞ্চাশ সম্ভাবনা"},
+        {"সূরা ১৬:৯", "সূরা ষোলো আয়াত নয়"},
+        {"সময় ৪৫:৩০", "সময় পঁয়তাল্লিশ মিনিট ত্রিশ সেকেন্ড"},
         {"3:0", "তিন-শূন্য"},
         {"সূরা ২:১", "সূরা দুই আয়াত এক"},
         {"২:১২", "দুইটা বারো মিনিট"},

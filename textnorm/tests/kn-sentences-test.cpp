@@ -362,11 +362,13 @@ TEST(KnSentences, ClockTimesBeforeTheHourWordSayItOnce) {
         {"ಬೆಳಿಗ್ಗೆ 9:30 ಗಂಟೆಗೆ ಸಭೆ.", "ಬೆಳಿಗ್ಗೆ ಒಂಬತ್ತು ಮೂವತ್ತು ಗಂಟೆಗೆ ಸಭೆ."},
         {"9:00 ಗಂಟೆಯಿಂದ 17:00 ಗಂಟೆಯವರೆಗೆ", "ಒಂಬತ್ತು ಗಂಟೆಯಿಂದ ಹದಿನೇಳು ಗಂಟೆಯವರೆಗೆ"},
         {"ಸಮಯ 9:05.", "ಸಮಯ ಒಂಬತ್ತು ಗಂಟೆ ಐದು ನಿಮಿಷ."},
-        // A score with a colon reads as with a dash, and so does a ratio; a screen's 16:9
-        // keeps its colon.
+        // A score with a colon reads as with a dash, and so does a ratio, a screen's 16:9
+        // and even odds' 50:50, no minutes.
         {"ಭಾರತ 2:1 ಅಂತರದಿಂದ ಗೆದ್ದಿತು.", "ಭಾರತ ಎರಡು-ಒಂದು ಅಂತರದಿಂದ ಗೆದ್ದಿತು."},
         {"3:2 ಅನುಪಾತ", "ಮೂರು-ಎರಡು ಅನುಪಾತ"},
-        {"16:9 ಪರದೆ", "ಹದಿನಾರು: ಒಂಬತ್ತು ಪರದೆ"},
+        {"16:9 ಪರದೆ", "ಹದಿನಾರು-ಒಂಬತ್ತು ಪರದೆ"},
+        {"50:50 ಅವಕಾಶ", "ಐವತ್ತು-ಐವತ್ತು ಅವಕಾಶ"},
+        {"ಸಮಯ 45:30", "ಸಮಯ ನಲವತ್ತೈದು ನಿಮಿಷ ಮೂವತ್ತು ಸೆಕೆಂಡ್"},
         // Before ಗಂಟೆಗೆ a point parts hours and minutes; a length of time stays a decimal.
         {"10.30 ಗಂಟೆಗೆ ಸಭೆ.", "ಹತ್ತು ಮೂವತ್ತು ಗಂಟೆಗೆ ಸಭೆ."},
         {"೧೦.೦೦ ಗಂಟೆಗೆ", "ಹತ್ತು ಗಂಟೆಗೆ"},

@@ -115,11 +115,13 @@ TEST(TaSentences, MobileNumbersBeforeACaseEnding) {
 
 TEST(TaSentences, ScoresAreNoClockTimes) {
     const std::pair<const char *, const char *> cases[] = {
-        // A score with a colon reads as with a dash, and so does a ratio; a screen's 16:9
-        // keeps its colon and a chapter and verse stay theirs.
+        // A score with a colon reads as with a dash, and so does a ratio, a screen's 16:9
+        // and even odds' 50:50, no minutes; a chapter and verse stay theirs.
         {"இந்தியா 2:1 என்ற கணக்கில் வென்றது.", "இந்தியா இரண்டு-ஒன்று என்ற கணக்கில் வென்றது."},
         {"3:2 விகிதம்", "மூன்று-இரண்டு விகிதம்"},
-        {"16:9 திரை", "பதினாறு: ஒன்பது திரை"},
+        {"16:9 திரை", "பதினாறு-ஒன்பது திரை"},
+        {"50:50 வாய்ப்பு", "ஐம்பது-ஐம்பது வாய்ப்பு"},
+        {"நேரம் 45:30", "நேரம் நாற்பத்து ஐந்து நிமிடம் முப்பது விநாடி"},
         {"யோவான் 3:2", "யோவான் மூன்றாவது அதிகாரம் இரண்டாவது வசனம்"},
         {"நேரம் 10:05", "நேரம் பத்து மணி ஐந்து நிமிடங்கள்"},
     };

@@ -772,12 +772,15 @@ TEST(TeSentences, AnEndingGluedToAScoreOrARangeJoinsItsLastWord) {
     const std::pair<const char *, const char *> cases[] = {
         {"3-1తో గెలిచింది", "మూడు-ఒకటితో గెలిచింది"},
         {"2-0తో సిరీస్", "రెండు-సున్నాతో సిరీస్"},
-        // A score with a colon reads as with a dash, and so does a ratio; a screen's 16:9
-        // keeps its colon and a chapter and verse stay theirs.
+        // A score with a colon reads as with a dash, and so does a ratio, a screen's 16:9
+        // and even odds' 50:50, no minutes; a chapter and verse stay theirs.
         {"భారత్ 2:1 తేడాతో గెలిచింది.", "భారత్ రెండు-ఒకటి తేడాతో గెలిచింది."},
         {"3:2 నిష్పత్తి", "మూడు-రెండు నిష్పత్తి"},
-        {"16:9 స్క్రీన్", "పదహారు: తొమ్మిది స్క్రీన్"},
+        {"16:9 స్క్రీన్", "పదహారు-తొమ్మిది స్క్రీన్"},
+        {"50:50 అవకాశం", "యాభై-యాభై అవకాశం"},
+        {"సమయం 45:30", "సమయం నలభై ఐదు నిమిషాల ముప్పై సెకన్లు"},
         {"యోహాను 3:2", "యోహాను మూడవ అధ్యాయం రెండవ వచనం"},
+        {"యోహాను 16:9", "యోహాను పదహారవ అధ్యాయం తొమ్మిదవ వచనం"},
         {"2019-2024లో", "రెండు వేల పంతొమ్మిది నుండి రెండు వేల ఇరవై నాలుగులో"},
         {"10:00–11:30", "పది గంటల నుండి పదకొండు గంటల ముప్పై నిమిషాలు"},
     };

@@ -1763,7 +1763,8 @@ std::optional<RaceTime> race_time(std::u32string_view chars, size_t start) {
     RaceTime found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, end), pace,
                    pace ? end + 3 : end};
     const int minutes = std::stoi(found.minutes);
-    if (minutes > 59 || std::stoi(found.seconds) > 59 || (!pace && minutes <= 24)) {
+    const bool halves = minutes == 50 && found.seconds == "50";
+    if (minutes > 59 || std::stoi(found.seconds) > 59 || (!pace && (minutes <= 24 || halves))) {
         return std::nullopt;
     }
     return found;
@@ -2025,10 +2026,12 @@ std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, 
 std::optional<ColonScore> colon_score(std::u32string_view chars, size_t pos) {
     const auto apart = [](char32_t c) { return !is_ascii_letter(c) && !is_ascii_digit(c) && c != ':'; };
     const std::optional<std::pair<uint64_t, size_t>> first =
-        pos == 0 || apart(chars[pos - 1]) ? number_at(chars, pos, 1) : std::nullopt;
+        pos == 0 || apart(chars[pos - 1]) ? number_at(chars, pos, 2) : std::nullopt;
     const std::optional<std::pair<uint64_t, size_t>> second =
-        first && char_at(chars, first->second) == ':' ? number_at(chars, first->second + 1, 1) : std::nullopt;
-    if (!second || !apart(char_at(chars, second->second)) || second->first > first->first) {
+        first && char_at(chars, first->second) == ':' ? number_at(chars, first->second + 1, 2) : std::nullopt;
+    const bool halves = second && first->first == 50 && second->first == 50;
+    const bool one_digit = second && second->second - first->second == 2 && chars[pos] != '0';
+    if (!second || !apart(char_at(chars, second->second)) || second->first > first->first || !(one_digit || halves)) {
         return std::nullopt;
     }
     return ColonScore{first->first, second->first, second->second};
