@@ -99,6 +99,11 @@ TEST(OrSentences, GroupedNumbersReadAsOneCardinal) {
         {"100,000", "ଏକ ଲକ୍ଷ"},
         {"10,00,00,000", "ଦଶ କୋଟି"},
         {"1,500", "ଏକ ହଜାର ପାଞ୍ଚ ଶହ"},
+        // A postcode's second group opens with a zero after a blank; round thousands stay a number.
+        {"ଭୁବନେଶ୍ୱର 751 001।", "ଭୁବନେଶ୍ୱର ସାତ ଶହ ଏକାବନ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ।"},
+        {"୭୫୧ ୦୦୧", "ସାତ ଶହ ଏକାବନ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ"},
+        {"751 000 ଟଙ୍କା", "ସାତ ଲକ୍ଷ ଏକାବନ ହଜାର ଟଙ୍କା"},
+        {"751,001", "ସାତ ଲକ୍ଷ ଏକାବନ ହଜାର ଏକ"},
     };
     check(cases, "or");
 }
