@@ -35,6 +35,22 @@ TEST(TaSentences, Numbers) {
     check(cases, "ta");
 }
 
+// A whole number up to ten and the quarter's character read as the quarter's words: இரண்டே
+// கால், like இரண்டரை; past ten and for other characters the fraction's parts stay.
+TEST(TaSentences, WholeNumbersAndAQuarter) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2¼ கப் மாவு.", "இரண்டே கால் கப் மாவு."},
+        {"3¾ கிலோ அரிசி", "மூன்றே முக்கால் கிலோ அரிசி"},
+        {"1 ¼ மணி நேரம்", "ஒன்றே கால் மணி நேரம்"},
+        {"10¼", "பத்தே கால்"},
+        {"-2¼", "மைனஸ் இரண்டே கால்"},
+        {"¾ பங்கு", "முக்கால் பங்கு"},
+        {"12¼ கப்", "பன்னிரண்டு நான்கில் ஒன்று கப்"},
+        {"5⅓", "ஐந்து மூன்றில் ஒன்று"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"விலை ₹500 ஆகும்", "விலை ஐநூறு ரூபாய் ஆகும்"},
