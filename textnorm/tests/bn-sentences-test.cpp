@@ -972,9 +972,8 @@ TEST(BnSentences, PricesPerUnitAndSpeeds) {
     check(cases, "bn");
 }
 
-// A comparison before zero or a fraction of one is said after the number, and so is one
-// before a whole number that ends its clause; before a word, which may be a scale word, it
-// stays.
+// A comparison before a number is said after it, its scale word or its measure; an arrow's
+// mark stays.
 TEST(BnSentences, ComparisonsWithSmallNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"p < 0.05", "p শূন্য দশমিক শূন্য পাঁচ থেকে কম"},
@@ -982,8 +981,14 @@ TEST(BnSentences, ComparisonsWithSmallNumbers) {
         {"x > 0", "x শূন্য থেকে বেশি"},
         {"<0.5%", "শূন্য দশমিক পাঁচ শতাংশ থেকে কম"},
         {"< 5", "পাঁচ থেকে কম"},
-        {"< 5 লাখ", "< পাঁচ লাখ"},
+        {"< 5 লাখ", "পাঁচ লাখ থেকে কম"},
         {"< 10 kg", "দশ কিলোগ্রাম থেকে কম"},
+        {"> ৫০ জন।", "পঞ্চাশ থেকে বেশি জন।"},
+        {"< ১০ বছর", "দশ থেকে কম বছর"},
+        {">৫ লাখ টাকা", "পাঁচ লাখ থেকে বেশি টাকা"},
+        {"> 1,000 জন", "এক হাজার থেকে বেশি জন"},
+        {"< ১০ কেজি", "দশ কিলোগ্রাম থেকে কম"},
+        {"->৫", "-> পাঁচ"},
     };
     check(cases, "bn");
 }
