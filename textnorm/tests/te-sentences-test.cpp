@@ -455,6 +455,12 @@ TEST(TeSentences, ClockTimesBeforeTheWordForHours) {
         // A decimal before గంటల is a length of time; no clock has hour 25.
         {"2.50 గంటల పాటు", "రెండు దశాంశం ఐదు సున్నా గంటల పాటు"},
         {"25.30 గంటలకు", "ఇరవై ఐదు దశాంశం మూడు సున్నా గంటలకు"},
+        // Before గంటలు hours and minutes with a colon are a length of time.
+        {"సమయం 2:30 గంటలు.", "సమయం రెండు గంటల ముప్పై నిమిషాలు."},
+        {"1:30 గంటలు", "ఒక గంట ముప్పై నిమిషాలు"},
+        {"3:00 గంటలు", "మూడు గంటలు"},
+        {"2:01 గంటలు", "రెండు గంటల ఒక నిమిషం"},
+        {"2.30 గంటలు", "రెండు దశాంశం మూడు సున్నా గంటలు"},
     };
     check(cases, "te");
 }
