@@ -385,7 +385,8 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code_in(code, {"ar", "bn", "gu", "he", "hi", "id", "ja", "kn", "ko", "ml", "mr", "pa", "ta", "te", "th", "tl",
                        "ur", "vi", "zh"})) {
         const char mark = code_in(code, {"id", "vi"}) ? '.' : ',';
-        r = then(std::move(r), text, [&](std::string_view t) { return blank_thousands(t, mark); });
+        const bool pin_codes = code_in(code, {"bn", "gu", "hi", "kn", "ml", "mr", "pa", "ta", "te"});
+        r = then(std::move(r), text, [&](std::string_view t) { return blank_thousands(t, mark, pin_codes); });
     }
     if (code_in(code, {"ar", "bn", "el", "he", "hi", "hu", "ka", "ko", "mr", "nl", "pa", "tr", "ur", "vi"})) {
         r = then(std::move(r), text, [&](std::string_view t) {

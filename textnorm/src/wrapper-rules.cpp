@@ -336,6 +336,12 @@ bool group_blank_at(const std::u32string & c, size_t k) {
     return k < c.size() && (c[k] == ' ' || c[k] == 0xA0 || c[k] == 0x2009 || c[k] == 0x202F);
 }
 
+// Whether the groups from `lead` to `end` are an Indian postcode, "600 001": three digits and
+// three more led by a zero, not "000".
+bool pin_code(const std::u32string & c, size_t lead, size_t end) {
+    return end == lead + 7 && digit_value(c[lead + 4]) == 0 && digit_value(c[lead + 5]) + digit_value(c[lead + 6]) > 0;
+}
+
 // The end of "12 000 000" from `lead`, a run of one to three digits that starts no other
 // number: each group after it three digits after one blank; `lead` when there is none, or
 // when a digit follows the last group, directly or after a blank ('555 123 4567').
@@ -376,12 +382,13 @@ bool starts_blank_thousands(const std::u32string & c, size_t k) {
 
 }  // namespace
 
-Rewrite blank_thousands(std::string_view text, char mark) {
+Rewrite blank_thousands(std::string_view text, char mark, bool pin_codes) {
     const std::u32string c = text::decode_utf8(text);
     std::string out;
     bool changed = false;
     for (size_t i = 0; i < c.size();) {
-        const size_t end = text::is_digit(c[i]) && starts_blank_thousands(c, i) ? blank_thousands_end(c, i) : i;
+        size_t end = text::is_digit(c[i]) && starts_blank_thousands(c, i) ? blank_thousands_end(c, i) : i;
+        end = pin_codes && pin_code(c, i, end) ? i : end;
         if (end == i) {
             // The rest of a digit run is copied whole, so that no number starts inside it.
             do {

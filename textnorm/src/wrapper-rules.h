@@ -299,8 +299,9 @@ Rewrite point_decimal_percent(std::string_view text);
 // "1:100000"), for the languages that group by commas and read the rest as single digits.
 Rewrite scale_blank_groups(std::string_view text);
 // Thousands grouped by blanks (space, U+00A0, U+2009, U+202F), "12 000", take the language's
-// group mark, "12,000"; telephone numbers and numbers inside others stay.
-Rewrite blank_thousands(std::string_view text, char mark);
+// group mark, "12,000"; telephone numbers and numbers inside others stay, and with
+// `pin_codes` an Indian postcode, "600 001".
+Rewrite blank_thousands(std::string_view text, char mark, bool pin_codes = false);
 
 // The ten or thirteen digits of a book number after "ISBN" are spelled one by one, a comma
 // between the groups ("ISBN 978-3-16-148410-0" "ISBN 9 7 8, 3, 1 6, 1 4 8 4 1 0, 0").

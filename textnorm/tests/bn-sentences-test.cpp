@@ -66,8 +66,13 @@ TEST(BnSentences, ScoresAreNoRanges) {
         {"১-১", "এক-এক"},
         {"1-2 দিন", "এক থেকে দুই দিন"},
         {"20-25 ডিগ্রি", "কুড়ি থেকে পঁচিশ ডিগ্রি"},
-        // With a colon, one digit either side: a verse and a clock time keep their readings.
+        // With a colon and one digit after it, or even odds: a verse, a clock time and a race
+        // time keep their readings.
         {"বাংলাদেশ ২:১ গোলে জিতেছে।", "বাংলাদেশ দুই-এক গোলে জিতেছে।"},
+        {"১৬:৯ স্ক্রিন", "ষোলো-নয় স্ক্রিন"},
+        {"৫০:৫০ সম্ভাবনা", "পঞ্চাশ-পঞ্চাশ সম্ভাবনা"},
+        {"সূরা ১৬:৯", "সূরা ষোলো আয়াত নয়"},
+        {"সময় ৪৫:৩০", "সময় পঁয়তাল্লিশ মিনিট ত্রিশ সেকেন্ড"},
         {"3:0", "তিন-শূন্য"},
         {"সূরা ২:১", "সূরা দুই আয়াত এক"},
         {"২:১২", "দুইটা বারো মিনিট"},
@@ -586,6 +591,9 @@ TEST(BnSentences, MedicineReferencesAndAddresses) {
         {"অনু. ২১", "অনুচ্ছেদ একুশ"},
         {"পিন কোড ৭০০০২০", "পিন কোড সাত শূন্য শূন্য শূন্য দুই শূন্য"},
         {"পিন: ৭০০০২০", "পিন: সাত শূন্য শূন্য শূন্য দুই শূন্য"},
+        // A postcode's second group opens with a zero; round thousands stay a number.
+        {"কলকাতা ৭০০ ০০১।", "কলকাতা সাতশো শূন্য শূন্য এক।"},
+        {"দাম ৭০০ ০০০ টাকা", "দাম সাত লাখ টাকা"},
         {"(iii) তৃতীয়", "(তিন) তৃতীয়"},
         {"12.5 g/dL", "বারো দশমিক পাঁচ গ্রাম প্রতি ডেসিলিটার"},
     };
@@ -964,9 +972,8 @@ TEST(BnSentences, PricesPerUnitAndSpeeds) {
     check(cases, "bn");
 }
 
-// A comparison before zero or a fraction of one is said after the number, and so is one
-// before a whole number that ends its clause; before a word, which may be a scale word, it
-// stays.
+// A comparison before a number is said after it, its scale word or its measure; an arrow's
+// mark stays.
 TEST(BnSentences, ComparisonsWithSmallNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"p < 0.05", "p শূন্য দশমিক শূন্য পাঁচ থেকে কম"},
@@ -974,8 +981,14 @@ TEST(BnSentences, ComparisonsWithSmallNumbers) {
         {"x > 0", "x শূন্য থেকে বেশি"},
         {"<0.5%", "শূন্য দশমিক পাঁচ শতাংশ থেকে কম"},
         {"< 5", "পাঁচ থেকে কম"},
-        {"< 5 লাখ", "< পাঁচ লাখ"},
+        {"< 5 লাখ", "পাঁচ লাখ থেকে কম"},
         {"< 10 kg", "দশ কিলোগ্রাম থেকে কম"},
+        {"> ৫০ জন।", "পঞ্চাশ থেকে বেশি জন।"},
+        {"< ১০ বছর", "দশ থেকে কম বছর"},
+        {">৫ লাখ টাকা", "পাঁচ লাখ থেকে বেশি টাকা"},
+        {"> 1,000 জন", "এক হাজার থেকে বেশি জন"},
+        {"< ১০ কেজি", "দশ কিলোগ্রাম থেকে কম"},
+        {"->৫", "-> পাঁচ"},
     };
     check(cases, "bn");
 }

@@ -35,6 +35,22 @@ TEST(TaSentences, Numbers) {
     check(cases, "ta");
 }
 
+// A whole number up to ten and the quarter's character read as the quarter's words: இரண்டே
+// கால், like இரண்டரை; past ten and for other characters the fraction's parts stay.
+TEST(TaSentences, WholeNumbersAndAQuarter) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2¼ கப் மாவு.", "இரண்டே கால் கப் மாவு."},
+        {"3¾ கிலோ அரிசி", "மூன்றே முக்கால் கிலோ அரிசி"},
+        {"1 ¼ மணி நேரம்", "ஒன்றே கால் மணி நேரம்"},
+        {"10¼", "பத்தே கால்"},
+        {"-2¼", "மைனஸ் இரண்டே கால்"},
+        {"¾ பங்கு", "முக்கால் பங்கு"},
+        {"12¼ கப்", "பன்னிரண்டு நான்கில் ஒன்று கப்"},
+        {"5⅓", "ஐந்து மூன்றில் ஒன்று"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"விலை ₹500 ஆகும்", "விலை ஐநூறு ரூபாய் ஆகும்"},
@@ -115,11 +131,13 @@ TEST(TaSentences, MobileNumbersBeforeACaseEnding) {
 
 TEST(TaSentences, ScoresAreNoClockTimes) {
     const std::pair<const char *, const char *> cases[] = {
-        // A score with a colon reads as with a dash, and so does a ratio; a screen's 16:9
-        // keeps its colon and a chapter and verse stay theirs.
+        // A score with a colon reads as with a dash, and so does a ratio, a screen's 16:9
+        // and even odds' 50:50, no minutes; a chapter and verse stay theirs.
         {"இந்தியா 2:1 என்ற கணக்கில் வென்றது.", "இந்தியா இரண்டு-ஒன்று என்ற கணக்கில் வென்றது."},
         {"3:2 விகிதம்", "மூன்று-இரண்டு விகிதம்"},
-        {"16:9 திரை", "பதினாறு: ஒன்பது திரை"},
+        {"16:9 திரை", "பதினாறு-ஒன்பது திரை"},
+        {"50:50 வாய்ப்பு", "ஐம்பது-ஐம்பது வாய்ப்பு"},
+        {"நேரம் 45:30", "நேரம் நாற்பத்து ஐந்து நிமிடம் முப்பது விநாடி"},
         {"யோவான் 3:2", "யோவான் மூன்றாவது அதிகாரம் இரண்டாவது வசனம்"},
         {"நேரம் 10:05", "நேரம் பத்து மணி ஐந்து நிமிடங்கள்"},
     };
@@ -929,6 +947,9 @@ TEST(TaSentences, ThousandsGroupedByBlanks) {
         {"மக்கள்தொகை 1\u202F250\u202F000 பேர்", "மக்கள்தொகை பன்னிரண்டு லட்சத்து ஐம்பதாயிரம் பேர்"},
         {"விலை 3\u2009500 €.", "விலை மூன்றாயிரத்து ஐநூறு யூரோக்கள்."},
         {"+91 987 654 3210", "பிளஸ் ஒன்பது ஒன்று ஒன்பது எட்டு ஏழு ஆறு ஐந்து நான்கு மூன்று இரண்டு ஒன்று பூஜ்யம்"},
+        // A postcode's second group opens with a zero; round thousands stay a number.
+        {"சென்னை 600 001.", "சென்னை அறுநூறு பூஜ்யம் பூஜ்யம் ஒன்று."},
+        {"விலை 600 000 ரூபாய்", "விலை ஆறு லட்சம் ரூபாய்"},
     };
     check(cases, "ta");
 }

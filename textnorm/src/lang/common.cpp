@@ -1814,7 +1814,8 @@ std::optional<RaceTime> race_time(std::u32string_view chars, size_t start) {
     RaceTime found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, end), pace,
                    pace ? end + 3 : end};
     const int minutes = std::stoi(found.minutes);
-    if (minutes > 59 || std::stoi(found.seconds) > 59 || (!pace && minutes <= 24)) {
+    const int seconds = std::stoi(found.seconds);
+    if (minutes > 59 || seconds > 59 || (!pace && (minutes <= 24 || is_even_split(minutes, seconds)))) {
         return std::nullopt;
     }
     return found;
@@ -2092,8 +2093,10 @@ std::optional<ColonScore> colon_pair(std::u32string_view chars, size_t pos, size
 }  // namespace
 
 std::optional<ColonScore> colon_score(std::u32string_view chars, size_t pos) {
-    const std::optional<ColonScore> score = colon_pair(chars, pos, 1);
-    if (score && score->second <= score->first) {
+    // One or two digits before the colon and one after it (a clock writes two): "2:1", a
+    // screen's "16:9".
+    const std::optional<ColonScore> score = colon_pair(chars, pos, 2);
+    if (score && chars[score->end - 2] == ':' && chars[pos] != '0' && score->second <= score->first) {
         return score;
     }
     // A share of a hundred that no clock or race reads: one part above 59 ("70:30", "40:60"),

@@ -1097,8 +1097,8 @@ std::optional<NumberPair> feet_inches_shape(std::u32string_view chars, size_t st
 std::optional<NumberPair> feet_inches(std::u32string_view chars, size_t start);
 // A race time past the hours of a day ("25:30") or a pace before "/km" ("5:20/km"): minutes
 // of one or two digits up to 59 (above 24 without the pace), ":" and two digits of seconds
-// up to 59; no digit, ":" or "." before, no letter, digit, ":" or decimal after. The minutes
-// and the seconds without leading zeros.
+// up to 59, even odds' "50:50" none; no digit, ":" or "." before, no letter, digit, ":" or
+// decimal after. The minutes and the seconds without leading zeros.
 struct RaceTime {
     std::string minutes;
     std::string seconds;
@@ -1203,10 +1203,10 @@ std::optional<DottedNumbers> dotted_numbers(std::u32string_view chars, size_t po
 // The value of one to `most` ASCII digits at `p` and their end, or nothing.
 std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, size_t p, size_t most);
 
-// A score written with a colon at `pos` ("2:1", "3:0"): an ASCII digit, a colon and one digit
-// (a clock writes two), the second not above the first, no ASCII letter, digit or colon on
-// either side; a screen's 16:9 is no score. So is a share of a hundred that no clock or race
-// time reads ("70:30", "50:50").
+// A score or a ratio written with a colon at `pos` ("2:1", "3:0", a screen's "16:9"): one or
+// two ASCII digits, a colon and one digit (a clock writes two), the second not above the first,
+// no ASCII letter, digit or colon on either side. So is a share of a hundred that no clock or
+// race time reads ("70:30", "50:50").
 struct ColonScore {
     uint64_t first;
     uint64_t second;

@@ -636,6 +636,33 @@ constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"ভোর", 
                                                                   U"দুপুরে",  U"বিকাল",  U"বিকালে", U"বিকেল", U"বিকেলে",
                                                                   U"সন্ধ্যা", U"সন্ধ্যায়", U"রাত",    U"রাতে"};
 
+// A copy of `count` characters of `chars` from `from` on, Bengali digits in ASCII ones, for
+// the readers that take ASCII digits.
+std::u32string with_ascii_digits(std::u32string_view chars, size_t from, size_t count) {
+    std::u32string near(chars.substr(from, count));
+    for (char32_t & c : near) {
+        c = c >= 0x09E6 && c <= 0x09EF ? U'0' + (c - 0x09E6) : c;
+    }
+    return near;
+}
+
+// A comparison before a number, said after it and its scale word: > ৫০ পঞ্চাশ থেকে বেশি, as
+// before a measure.
+void push_comparison(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    // Back over an arrow's mark; on past the longest grouped number and its scale word.
+    constexpr size_t BEFORE = 1;
+    constexpr size_t AFTER = 40;
+    if (chars[start] != '<' && chars[start] != '>') {
+        return;
+    }
+    const size_t from = start - std::min(start, BEFORE);
+    const std::u32string near = with_ascii_digits(chars, from, start - from + AFTER);
+    if (const std::optional<common::Comparison> c = common::comparison_at(near, start - from, SCALE_WORDS)) {
+        push_words(out, from + c->end,
+                   [&] { return common::comparison_text(*c, cardinal_words(c->number), " থেকে কম", " থেকে বেশি"); });
+    }
+}
+
 // A score written with a colon ("২:১", "2:1"): দুই-এক, as a score with a dash; and times
 // written with points, a timetable's range ("৮.৩০–১৬.৩০") and a time after a part of the day
 // ("সকাল ৯.৩০"), read as the same times with colons. Their readers take ASCII digits: they
@@ -646,10 +673,7 @@ void push_score_or_hours(std::u32string_view chars, size_t start, std::vector<la
     constexpr size_t BEFORE = 12;
     constexpr size_t AFTER = 17;
     const size_t from = start - std::min(start, BEFORE);
-    std::u32string near(chars.substr(from, start - from + AFTER));
-    for (char32_t & c : near) {
-        c = c >= 0x09E6 && c <= 0x09EF ? U'0' + (c - 0x09E6) : c;
-    }
+    const std::u32string near = with_ascii_digits(chars, from, start - from + AFTER);
     if (const std::optional<common::ColonScore> score = common::colon_score(near, start - from)) {
         push_words(out, from + score->end,
                    [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
@@ -687,6 +711,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_currency_per_unit(chars, start, out);
     push_scale_plus(chars, start, out);
+    push_comparison(chars, start, out);
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {

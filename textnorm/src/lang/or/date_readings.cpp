@@ -284,8 +284,8 @@ bool clock_range(const std::string & text, ClockRange & range) {
     return false;
 }
 
-// A score parted by a colon, its second number of one digit (a clock writes two): 3:1 is
-// ତିନି-ଏକ, 3:1ରେ ତିନି-ଏକରେ.
+// A score parted by a colon, its second number of one digit (a clock writes two), or even
+// odds: 3:1 is ତିନି-ଏକ, 3:1ରେ ତିନି-ଏକରେ, 50:50 ପଚାଶ-ପଚାଶ.
 std::optional<std::string> colon_score(std::string_view text) {
     std::string_view ending;
     for (const std::string_view e : CASE_ENDINGS) {
@@ -297,11 +297,15 @@ std::optional<std::string> colon_score(std::string_view text) {
     const size_t colon = text.find(':');
     const auto left = colon == std::string_view::npos ? std::nullopt : graph_utils::digit_values(text.substr(0, colon));
     const auto right = left ? graph_utils::digit_values(text.substr(colon + 1)) : std::nullopt;
-    if (!right || left->empty() || left->size() > 2 || right->size() != 1) {
+    const bool halves = right && *left == std::vector<unsigned>{5, 0} && *right == *left;
+    if (!right || left->empty() || left->size() > 2 || (right->size() != 1 && !halves)) {
         return std::nullopt;
     }
-    return std::string(graph_utils::NUMBER_WORDS[left->size() == 1 ? (*left)[0] : (*left)[0] * 10 + (*left)[1]]) + "-" +
-           std::string(graph_utils::NUMBER_WORDS[(*right)[0]]) + std::string(ending);
+    const auto value = [](const std::vector<unsigned> & digits) {
+        return digits.size() == 1 ? digits[0] : digits[0] * 10 + digits[1];
+    };
+    return std::string(graph_utils::NUMBER_WORDS[value(*left)]) + "-" +
+           std::string(graph_utils::NUMBER_WORDS[value(*right)]) + std::string(ending);
 }
 
 // A map's scale, its right side grouped or of three digits or more, no clock time: 1:50,000 is

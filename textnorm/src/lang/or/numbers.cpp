@@ -189,7 +189,11 @@ std::optional<std::string> grouped(std::string_view text) {
     };
     const bool western = lengths[0] <= 3 && middle_all(3);
     const bool indian = lengths[0] <= 2 && middle_all(2);
-    if (!western && !indian) {
+    // A postcode, 751 001: three digits and a blank before three led by a zero, not 000.
+    const std::vector<unsigned> values = *graph_utils::digit_values(digits_only);
+    const bool pin_code = lengths == std::vector<size_t>{3, 3} && text.find(' ') != std::string_view::npos &&
+                          values[3] == 0 && values[4] + values[5] > 0;
+    if ((!western && !indian) || pin_code) {
         return std::nullopt;
     }
     return digits_only;

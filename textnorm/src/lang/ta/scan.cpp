@@ -380,7 +380,9 @@ void fractions(const Span & s, Out & out) {
     } else if (common::ends_with(t, "½") && t.size() > std::string_view("½").size()) {
         whole = drop_blank_before(t.substr(0, t.size() - std::string_view("½").size()));
     }
-    if (whole && (*whole == "10" || (number::char_count(*whole) == 1 && number::digit_value(common::first_char(*whole)) > 0))) {
+    if ((whole && (*whole == "10" ||
+                   (number::char_count(*whole) == 1 && number::digit_value(common::first_char(*whole)) > 0))) ||
+        fraction::and_a_quarter(t)) {
         push(out, s, negative ? 1050000 : 1048000, FRACTION_ID);
     }
     const size_t slash = t.find('/');

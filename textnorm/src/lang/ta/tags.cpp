@@ -134,6 +134,9 @@ std::string fraction_tag(std::string_view text, bool negative, int64_t target) {
             add(date_time::fld("morphosyntactic_features", AND_A_HALF[value]), negative ? 0.0 : -0.002);
         }
     }
+    if (const auto quarter = fraction::and_a_quarter(text)) {
+        add(date_time::fld("morphosyntactic_features", *quarter), negative ? 0.0 : -0.002);
+    }
     if (slash != std::string_view::npos) {
         const size_t     blank = text.rfind(' ', slash);
         const auto       numerator = number::final_graph(blank == std::string_view::npos ? text.substr(0, slash)

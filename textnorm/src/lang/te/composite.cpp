@@ -24,6 +24,7 @@ constexpr int64_t TIME_BASE = 1100000;
 constexpr std::string_view RANGE_JOINER = " నుండి ";
 constexpr std::string_view HOURS_AT = "గంటలకు";
 constexpr std::string_view HOURS_OF = "గంటల";
+constexpr std::string_view HOURS_LONG = "గంటలు";
 constexpr std::string_view DATIVES[] = {"కి", "కు"};
 // Postpositions after a clock time, which take its oblique form: ఆరు గంటల నుండి.
 constexpr std::string_view POSTPOSITIONS[] = {"నుండి", "నుంచి", "వరకు", "లోపు"};
@@ -90,6 +91,7 @@ std::optional<uint32_t> clock_value(std::u32string_view chars, size_t min_size, 
 
 // A clock time before the word for hours ("10.30 గంటలకు", "9:30 గంటల"): the hours and
 // minutes, the word's ending going to the last of them ("పది గంటల ముప్పై నిమిషాలకు").
+// Before గంటలు it is a length of time: "2:30 గంటలు" is రెండు గంటల ముప్పై నిమిషాలు.
 // A dative glued to the time ("10:30కి", "12:00కు", "10:30-కి") goes to the last word the
 // same way, as written: "పది గంటల ముప్పై నిమిషాలకి"; a postposition glued to it stands
 // apart after the oblique form: "10:30వరకు" is "పది గంటల ముప్పై నిమిషాల వరకు".
@@ -118,13 +120,14 @@ void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::
     }
     const std::string_view word = !glued.empty() ? glued : dative.empty() ? text.substr(blank + 1) : HOURS_AT;
     const bool at = word == HOURS_AT;
+    const bool length = word == HOURS_LONG;
     const bool postposition =
         std::find(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS), word) != std::end(POSTPOSITIONS);
     const std::u32string clock = text::decode_utf8(text.substr(0, blank));
     const size_t mark = clock.find_first_of(U".:");
     // A full stop may also be a decimal point: "2.50 గంటల" is a length of time; before a
     // glued postposition it parts hours and minutes: "10.30వరకు".
-    if ((!at && word != HOURS_OF && !postposition) || mark == std::u32string::npos ||
+    if ((!at && !length && word != HOURS_OF && !postposition) || mark == std::u32string::npos ||
         (clock[mark] == '.' && !at && glued.empty())) {
         return;
     }
@@ -147,6 +150,18 @@ void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::
         words = "సున్నా";
     }
     const bool one = *hours == 1;
+    if (length) {
+        words = one ? std::string("ఒక గంట") : words + (*minutes == 0 ? " గంటలు" : " గంటల");
+        if (*minutes == 1) {
+            words += " ఒక నిమిషం";
+        } else if (*minutes > 1) {
+            words += " ";
+            numbers::append_up_to_999(words, *minutes);
+            words += " నిమిషాలు";
+        }
+        push(out, end, 0, words);
+        return;
+    }
     if (*minutes == 0) {
         words = one ? std::string("ఒంటి ") + (at ? "గంటకు" : "గంట") : words + (at ? " గంటలకు" : " గంటల");
     } else {
@@ -276,7 +291,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
 }
 
 bool hours_word_prefix(std::string_view tail) {
-    return common::starts_with(HOURS_AT, tail) ||
+    return common::starts_with(HOURS_AT, tail) || common::starts_with(HOURS_LONG, tail) ||
            std::any_of(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS),
                        [tail](std::string_view p) { return common::starts_with(p, tail); });
 }
