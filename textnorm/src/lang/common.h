@@ -261,20 +261,22 @@ inline bool all_ascii_digits(std::string_view text) {
 inline bool only_ascii_digits(std::string_view text) {
     return !text.empty() && all_ascii_digits(text);
 }
+// The value of one to `most` ASCII digits and nothing else, or -1.
+template <class View>
+int small_digits_value(View digits, size_t most) {
+    int v = 0;
+    for (const auto c : digits) {
+        if (c < '0' || c > '9') {
+            return -1;
+        }
+        v = v * 10 + static_cast<int>(c - '0');
+    }
+    return digits.empty() || digits.size() > most ? -1 : v;
+}
 // Two numbers of one to three ASCII digits each, the second not above the first: a score
 // ("3-0", "85-78") rather than a range, since no range runs down.
 template <class View> bool is_score(View left, View right) {
-    const auto value = [](View digits) {
-        int v = 0;
-        for (const auto c : digits) {
-            if (c < '0' || c > '9') {
-                return -1;
-            }
-            v = v * 10 + static_cast<int>(c - '0');
-        }
-        return digits.empty() || digits.size() > 3 ? -1 : v;
-    };
-    const int a = value(left), b = value(right);
+    const int a = small_digits_value(left, 3), b = small_digits_value(right, 3);
     return a >= 0 && b >= 0 && b <= a;
 }
 inline bool is_score(std::string_view left, std::string_view right) {
@@ -286,17 +288,7 @@ inline bool is_score(std::u32string_view left, std::u32string_view right) {
 // Two numbers of one or two ASCII digits that add up to a hundred: shares of a whole
 // ("50:50", "60:40"), no minutes and seconds.
 template <class View> bool is_hundred_split(View left, View right) {
-    const auto value = [](View digits) {
-        int v = 0;
-        for (const auto c : digits) {
-            if (c < '0' || c > '9') {
-                return -1;
-            }
-            v = v * 10 + static_cast<int>(c - '0');
-        }
-        return digits.empty() || digits.size() > 2 ? -1 : v;
-    };
-    const int a = value(left), b = value(right);
+    const int a = small_digits_value(left, 2), b = small_digits_value(right, 2);
     return a >= 0 && b >= 0 && a + b == 100;
 }
 

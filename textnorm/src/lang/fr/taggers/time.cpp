@@ -33,6 +33,13 @@ std::string feminine(std::u32string_view digits) {
     return words;
 }
 
+// A time's words, ending at `end`, as a candidate.
+void push_reading(const std::string & reading, size_t end, std::vector<lattice::Candidate> & out) {
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(reading));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
 // Whether `word` stands at `at` as a word of its own.
 bool word_at(std::u32string_view chars, size_t at, std::u32string_view word) {
     const size_t end = at + word.size();
@@ -84,9 +91,7 @@ void with_units(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     } else {
         return;
     }
-    std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(reading));
-    out.push_back({std::move(tag), end, 1010000, 0});
+    push_reading(reading, end, out);
 }
 
 // Hours, minutes and seconds, 1:23:45 or 2:01:09: une heure vingt-trois minutes et
@@ -121,9 +126,7 @@ void with_seconds(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     for (size_t i = 1; i < parts.size(); ++i) {
         reading += (i + 1 == parts.size() ? " et " : " ") + parts[i];
     }
-    std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(reading));
-    out.push_back({std::move(tag), end, 1010000, 0});
+    push_reading(reading, end, out);
 }
 
 // Minutes and seconds with marks, 3'45": trois minutes quarante-cinq secondes. Seconds of
@@ -144,9 +147,7 @@ void minutes_seconds(std::u32string_view chars, size_t pos, std::vector<lattice:
         const std::u32string_view s = chars.substr(s_start, mark + 3 - s_start);
         reading += " " + feminine(s) + (s.size() > 1 || s[0] > '1' ? " secondes" : " seconde");
     }
-    std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(reading));
-    out.push_back({std::move(tag), end, 1010000, 0});
+    push_reading(reading, end, out);
 }
 
 // The minute of a match after "la", à la 45': à la quarante-cinquième minute.
@@ -301,9 +302,7 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
         reading += m.size() > 1 || m[0] > '1' ? " minutes" : " minute";
         end = m_end + unit;
     }
-    std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(reading));
-    out.push_back({std::move(tag), end, 1010000, 0});
+    push_reading(reading, end, out);
 }
 
 }  // namespace talvex_textnorm::lang::fr::taggers::time
