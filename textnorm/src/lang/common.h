@@ -287,7 +287,8 @@ inline bool is_score(std::u32string_view left, std::u32string_view right) {
 }
 // Two numbers of one or two ASCII digits that add up to a hundred: shares of a whole
 // ("50:50", "60:40"), no minutes and seconds.
-template <class View> bool is_hundred_split(View left, View right) {
+template <class View>
+bool is_hundred_split(View left, View right) {
     const int a = small_digits_value(left, 2), b = small_digits_value(right, 2);
     return a >= 0 && b >= 0 && a + b == 100;
 }

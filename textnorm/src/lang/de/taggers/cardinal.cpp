@@ -66,18 +66,18 @@ thread_local std::string RAW;
 
 // Nouns often counted with a digit, and their genders.
 constexpr std::pair<std::u32string_view, measure::Gender> COUNTED_NOUNS[] = {
-    {U"Jahr", measure::Gender::Neuter},    {U"Monat", measure::Gender::Masculine},
-    {U"Woche", measure::Gender::Feminine}, {U"Tag", measure::Gender::Masculine},
-    {U"Nacht", measure::Gender::Feminine}, {U"Mal", measure::Gender::Neuter},
-    {U"Person", measure::Gender::Feminine}, {U"Kind", measure::Gender::Neuter},
-    {U"Stück", measure::Gender::Neuter},   {U"Euro", measure::Gender::Masculine},
-    {U"Tor", measure::Gender::Neuter},     {U"Punkt", measure::Gender::Masculine},
-    {U"Seite", measure::Gender::Feminine}, {U"Zimmer", measure::Gender::Neuter},
-    {U"Stunde", measure::Gender::Feminine}, {U"Minute", measure::Gender::Feminine},
+    {U"Jahr", measure::Gender::Neuter},       {U"Monat", measure::Gender::Masculine},
+    {U"Woche", measure::Gender::Feminine},    {U"Tag", measure::Gender::Masculine},
+    {U"Nacht", measure::Gender::Feminine},    {U"Mal", measure::Gender::Neuter},
+    {U"Person", measure::Gender::Feminine},   {U"Kind", measure::Gender::Neuter},
+    {U"Stück", measure::Gender::Neuter},      {U"Euro", measure::Gender::Masculine},
+    {U"Tor", measure::Gender::Neuter},        {U"Punkt", measure::Gender::Masculine},
+    {U"Seite", measure::Gender::Feminine},    {U"Zimmer", measure::Gender::Neuter},
+    {U"Stunde", measure::Gender::Feminine},   {U"Minute", measure::Gender::Feminine},
     {U"Tablette", measure::Gender::Feminine}, {U"Kapsel", measure::Gender::Feminine},
-    {U"Portion", measure::Gender::Feminine}, {U"Flasche", measure::Gender::Feminine},
-    {U"Packung", measure::Gender::Feminine}, {U"Tasse", measure::Gender::Feminine},
-    {U"Glas", measure::Gender::Neuter},     {U"Stern", measure::Gender::Masculine},
+    {U"Portion", measure::Gender::Feminine},  {U"Flasche", measure::Gender::Feminine},
+    {U"Packung", measure::Gender::Feminine},  {U"Tasse", measure::Gender::Feminine},
+    {U"Glas", measure::Gender::Neuter},       {U"Stern", measure::Gender::Masculine},
     {U"Liter", measure::Gender::Masculine},
 };
 
