@@ -396,6 +396,10 @@ TEST(PortugueseText, Measures) {
         // A fraction of one unit.
         {"Leve ½ kg de queijo em ½ h", "Leve meio quilo de queijo em meia hora"},
         {"1 ½ kg e 2 ½ h", "um quilo e meio e duas horas e meia"},
+        // Also before a mark that ends the sentence or the clause.
+        {"Leve ½ kg, depois ¼ h.", "Leve meio quilo, depois um quarto de hora."},
+        {"Leve 1 ½ kg. Espere ½ h!", "Leve um quilo e meio. Espere meia hora!"},
+        {"Sobrou ½.", "Sobrou um meio."},
         {"Pulso de 72 bpm e pressão de 120 mmHg",
          "Pulso de setenta e dois batimentos por minuto e pressão de cento e vinte milímetros de mercúrio"},
         {"Durou 1 h e depois 2 h", "Durou uma hora e depois duas horas"},
