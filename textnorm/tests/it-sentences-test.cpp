@@ -136,6 +136,11 @@ TEST(ItalianSentences, Times) {
         // After "in" a time with seconds is a duration.
         {"Ha corso in 2:01:09, poi in 3:00:00 e in 2:00:15.", "Ha corso in due ore, un minuto e nove secondi, poi in tre "
                                                               "ore e in due ore e quindici secondi."},
+        // After "in" hours and minutes with an "h" are a duration too; after "alle" a clock time.
+        {"Ha corso in 1:30 h, poi in 2:05 h e in 0:45 h.",
+         "Ha corso in un'ora e mezza, poi in due ore e cinque minuti e in quarantacinque minuti."},
+        {"In 2:00 h è finito, in 1:00:15 di nuovo, alle 9:30 h è ripartito.",
+         "In due ore è finito, in un'ora e quindici secondi di nuovo, alle nove e mezza è ripartito."},
         // One minute or one second in the singular.
         {"alle 14:01 e alle 10:01:01", "alle quattordici e un minuto e alle dieci e un minuto e un secondo"},
         {"Il treno parte alle 14:30.", "Il treno parte alle quattordici e mezza."},

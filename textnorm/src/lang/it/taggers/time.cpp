@@ -123,10 +123,26 @@ namespace {
 std::string counted(const std::string & digits, const char * one, const char * many) {
     std::string words;
     if (digits == "1") {
-        return std::string("un") + one;
+        return one;
     }
     cardinal::words_into(digits, words);
     return words + many;
+}
+
+// Hours and minutes as a duration: un'ora e mezza, due ore e cinque minuti, quaranta minuti.
+std::string duration(unsigned hours, unsigned minutes) {
+    const std::string m = minutes == 30 ? "mezza" : counted(std::to_string(minutes), "un minuto", " minuti");
+    if (hours == 0) {
+        return m;
+    }
+    const std::string h = counted(std::to_string(hours), "un'ora", " ore");
+    return minutes == 0 ? h : h + " e " + m;
+}
+
+void push_words(std::vector<lattice::Candidate> & out, size_t end, int64_t base, const std::string & words) {
+    lattice::Candidate c{std::string(), end, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
 }
 
 // Minutes and seconds with marks, 3'45": tre minuti e quarantacinque secondi. Seconds of
@@ -142,13 +158,11 @@ void minutes_seconds(std::u32string_view chars, size_t p, int64_t base, std::vec
         return;
     }
     const std::string m = text::encode_utf8(chars.substr(p, mark - p));
-    std::string words = counted(m[0] == '0' && m.size() > 1 ? m.substr(1) : m, " minuto", " minuti");
+    std::string words = counted(m[0] == '0' && m.size() > 1 ? m.substr(1) : m, "un minuto", " minuti");
     if (seconds) {
-        words += " e " + counted(std::to_string(*seconds), " secondo", " secondi");
+        words += " e " + counted(std::to_string(*seconds), "un secondo", " secondi");
     }
-    lattice::Candidate c{std::string(), end, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_words(out, end, base, words);
 }
 
 }  // namespace
@@ -198,10 +212,15 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
         } else {
             return;
         }
-        // An "h" after the minutes repeats the unit: 14:30 h.
+        // An "h" after the minutes repeats the unit: 14:30 h; after "in" they are a duration, in
+        // 1:30 h, in un'ora e mezza.
         if (!stop && q + 4 < n && chars[q + 3] == ' ' && chars[q + 4] == 'h' &&
             !common::is_alphanumeric(common::char_at(chars, q + 5))) {
-            push(q + 5, h, m != 0, m, false, 0);
+            if ((common::word_before(chars, p, U"in") || common::word_before(chars, p, U"In")) && h + m > 0) {
+                push_words(out, q + 5, base_, duration(h, m));
+            } else {
+                push(q + 5, h, m != 0, m, false, 0);
+            }
         }
         if (stop || q + 3 >= n || chars[q + 3] != ':') {
             return;
@@ -217,16 +236,14 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
         }
         // After "in" a time with seconds is a duration: in 2:01:09, in due ore, un minuto e nove secondi.
         if (common::word_before(chars, p, U"in") && h > 0) {
-            std::string words = counted(std::to_string(h), " ora", " ore");
+            std::string words = counted(std::to_string(h), "un'ora", " ore");
             if (m != 0) {
-                words += (*s != 0 ? ", " : " e ") + counted(std::to_string(m), " minuto", " minuti");
+                words += (*s != 0 ? ", " : " e ") + counted(std::to_string(m), "un minuto", " minuti");
             }
             if (*s != 0) {
-                words += " e " + counted(std::to_string(*s), " secondo", " secondi");
+                words += " e " + counted(std::to_string(*s), "un secondo", " secondi");
             }
-            lattice::Candidate c{std::string(), q + 6, base_, 0};
-            common::field(c.text, "name", common::nbsp_for_blanks(words));
-            out.push_back(std::move(c));
+            push_words(out, q + 6, base_, words);
             return;
         }
         push(q + 6, h, true, m, true, *s);
