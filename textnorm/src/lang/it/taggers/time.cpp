@@ -165,6 +165,48 @@ void minutes_seconds(std::u32string_view chars, size_t p, int64_t base, std::vec
     push_words(out, end, base, words);
 }
 
+// A clock time "H:MM" at `p`, its hours below 24: hours, minutes and where it ends.
+struct Clock {
+    unsigned hours;
+    unsigned minutes;
+    size_t end;
+};
+std::optional<Clock> colon_clock(std::u32string_view chars, size_t p) {
+    const bool two = p + 1 < chars.size() && is_ascii_digit(chars[p + 1]);
+    const size_t colon = two ? p + 2 : p + 1;
+    if (p >= chars.size() || !is_ascii_digit(chars[p]) || common::char_at(chars, colon) != ':') {
+        return std::nullopt;
+    }
+    const unsigned hours = two ? 10 * (chars[p] - '0') + (chars[p + 1] - '0') : chars[p] - '0';
+    const bool zeros = common::char_at(chars, colon + 1) == '0' && common::char_at(chars, colon + 2) == '0';
+    const std::optional<unsigned> minutes = zeros ? std::optional(0u) : minute(chars, colon + 1);
+    if (hours > 23 || !minutes) {
+        return std::nullopt;
+    }
+    return Clock{hours, *minutes, colon + 3};
+}
+
+// A range of two clock times after "dalle", or where a sentence, a bracket or a colon opens
+// it: «Orario: 9:00–17:30» dalle nove alle diciassette e mezza.
+void clock_range(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
+    const bool from_word = common::word_before(chars, p, U"dalle") || common::word_before(chars, p, U"Dalle");
+    const bool opening = p == 0 || chars[p - 1] == '(' || (p >= 2 && chars[p - 2] == ':' && chars[p - 1] == ' ');
+    const std::optional<Clock> from = from_word || opening ? colon_clock(chars, p) : std::nullopt;
+    const char32_t dash = from ? common::char_at(chars, from->end) : 0;
+    const std::optional<Clock> to = dash == '-' || dash == 0x2013 ? colon_clock(chars, from->end + 1) : std::nullopt;
+    if (!to || common::is_alphanumeric(common::char_at(chars, to->end)) || common::char_at(chars, to->end) == ':') {
+        return;
+    }
+    std::string text;
+    if (targeted(to->end)) {
+        const std::string breaks(common::TOKEN_BREAK);
+        text = (from_word ? "" : "name: \"dalle\"" + breaks) +
+               tag(to->end, from->hours, from->minutes != 0, from->minutes, false, 0) + breaks + "name: \"alle\"" +
+               breaks + tag(to->end, to->hours, to->minutes != 0, to->minutes, false, 0);
+    }
+    out.push_back({std::move(text), to->end, base, 0});
+}
+
 }  // namespace
 
 void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
@@ -183,6 +225,9 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
     // No clock after a book of the Bible, nor inside a longer number ("45:30" is no 5:30).
     const bool no_clock = after_bible_book(chars, p) || (p > 0 && is_ascii_digit(chars[p - 1])) ||
                           named_ratio(chars, p) || range::map_scale(chars, p);
+    if (!no_clock) {
+        clock_range(chars, p, base_, out);
+    }
     const auto clock = [&](size_t q, unsigned h) {
         // After "alle" an "h" ends the hour or parts it from the minutes: alle 9h, alle 9h30.
         if (!no_clock && q < n && chars[q] == 'h' && after_hour_word(chars, p)) {
