@@ -5059,8 +5059,9 @@ Rewrite pt_trail_punct(std::string_view text) {
             --body;
         }
         const std::u32string_view word(c.data() + i, body - i);
+        // A fraction sign is an amount too ("½ h.").
         const bool numeric = std::any_of(word.begin(), word.end(), [](char32_t x) {
-            return text::is_digit(x) || x == '%' || x == 0xAA || x == 0xBA;
+            return text::is_digit(x) || x == '%' || x == 0xAA || x == 0xBA || text::among(U"½¼¾⅓⅔⅕⅛", x);
         });
         // A unit or currency after an amount ("12,99 €.", "42 km.", "5 mmol/l."): a short word,
         // or two joined by "/", without points of its own, so that abbreviations such as

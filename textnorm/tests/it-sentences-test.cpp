@@ -136,6 +136,17 @@ TEST(ItalianSentences, Times) {
         // After "in" a time with seconds is a duration.
         {"Ha corso in 2:01:09, poi in 3:00:00 e in 2:00:15.", "Ha corso in due ore, un minuto e nove secondi, poi in tre "
                                                               "ore e in due ore e quindici secondi."},
+        // After "in" hours and minutes with an "h" are a duration too; after "alle" a clock time.
+        {"Ha corso in 1:30 h, poi in 2:05 h e in 0:45 h.",
+         "Ha corso in un'ora e mezza, poi in due ore e cinque minuti e in quarantacinque minuti."},
+        {"In 2:00 h è finito, in 1:00:15 di nuovo, alle 9:30 h è ripartito.",
+         "In due ore è finito, in un'ora e quindici secondi di nuovo, alle nove e mezza è ripartito."},
+        // A range of two clock times where a sentence, a bracket or a colon opens it, or after "dalle".
+        {"9:00–17:30", "dalle nove alle diciassette e mezza"},
+        {"Orario: 9:00–17:30 (8:15-12:00 il sabato), dalle 14:00-18:00.",
+         "Orario: dalle nove alle diciassette e mezza (dalle otto e un quarto alle dodici il sabato), dalle "
+         "quattordici alle diciotto."},
+        {"il 10:00-12:00", "il dieci - dodici"},
         // One minute or one second in the singular.
         {"alle 14:01 e alle 10:01:01", "alle quattordici e un minuto e alle dieci e un minuto e un secondo"},
         {"Il treno parte alle 14:30.", "Il treno parte alle quattordici e mezza."},

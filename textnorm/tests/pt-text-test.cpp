@@ -105,6 +105,9 @@ TEST(PortugueseText, Ordinals) {
         {"Rua Augusta, 1500, 01305-100 São Paulo; 12345-6789",
          "Rua Augusta, mil e quinhentos, zero um três zero cinco um zero zero São Paulo; um dois três quatro cinco seis "
          "sete oito nove"},
+        // One of Portugal before its place; without the place, four digits and three stay.
+        {"Rua Augusta 110, 1250-096 Lisboa; 1000-001",
+         "Rua Augusta cento e dez, um dois cinco zero zero nove seis Lisboa; 1000-001"},
         {"Raio X e VIVA", "Raio X e VIVA"},
         // Before a mark too, as a unit after its amount.
         {"O século XIX. João Paulo II, e 120/80 mmHg.",
@@ -396,6 +399,10 @@ TEST(PortugueseText, Measures) {
         // A fraction of one unit.
         {"Leve ½ kg de queijo em ½ h", "Leve meio quilo de queijo em meia hora"},
         {"1 ½ kg e 2 ½ h", "um quilo e meio e duas horas e meia"},
+        // Also before a mark that ends the sentence or the clause.
+        {"Leve ½ kg, depois ¼ h.", "Leve meio quilo, depois um quarto de hora."},
+        {"Leve 1 ½ kg. Espere ½ h!", "Leve um quilo e meio. Espere meia hora!"},
+        {"Sobrou ½.", "Sobrou um meio."},
         {"Pulso de 72 bpm e pressão de 120 mmHg",
          "Pulso de setenta e dois batimentos por minuto e pressão de cento e vinte milímetros de mercúrio"},
         {"Durou 1 h e depois 2 h", "Durou uma hora e depois duas horas"},

@@ -165,6 +165,21 @@ TEST(RoSentences, DatesAndTimes) {
         {"Este la 2h de mers, la 2h distanță; durează 2h.",
          "Este la două ore de mers, la două ore distanță; durează două ore."},
         {"Este la 2h de", "Este la două ore de"},
+        // Hours and minutes before an "h" are a duration; after "la" or "ora" a clock time, the "h" unread.
+        {"Filmul durează 1:30 h, apoi 2:00 h și 0:45 h.",
+         "Filmul durează o oră și jumătate, apoi două ore și patruzeci și cinci de minute."},
+        {"Cursa: 14:30 h sau 1:05h.", "Cursa: paisprezece ore și jumătate sau o oră și cinci minute."},
+        {"Începe la 14:30 h, ora 9:00 h; e la 1:30 h de mers.",
+         "Începe la paisprezece și jumătate, ora nouă; e la o oră și jumătate de mers."},
+        {"Ora 25:00 h nu e, ora 1:30 hotărăște.", "Ora 25:00 h nu e, ora unu și jumătate hotărăște."},
+        // Two joined by a dash, or by "și" after a clock word, are clock times.
+        {"Program 9:00 h – 17:30 h, între orele 8:00 h și 12:00 h.",
+         "Program nouă la șaptesprezece și jumătate, între orele opt și douăsprezece."},
+        {"Durează între 1:30 h și 2:00 h.", "Durează între o oră și jumătate și două ore."},
+        // A minute of a match after "minutul" drops its mark.
+        {"A marcat în minutul 45', apoi în minutul 1’.",
+         "A marcat în minutul patruzeci și cinci, apoi în minutul unu."},
+        {"Minutul 67′: gol, în minutul 90'+2.", "Minutul șaizeci și șapte: gol, în minutul 90'+2."},
         {"Pe 1 IANUARIE 2020.", "Pe unu IANUARIE două mii douăzeci."},
     };
     check(cases, "ro");
@@ -180,6 +195,10 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Crește cu 1 pp, apoi cu 25 p.p. și 2 pp; vezi pp. 12.",
          "Crește cu un punct procentual, apoi cu douăzeci și cinci de puncte procentuale și două puncte procentuale; "
          "vezi paginile doisprezece."},
+        // After the year of a book between commas "pp" counts its pages.
+        {"Editura Polirom, 2010, 320 pp.", "Editura Polirom, două mii zece, trei sute douăzeci de pagini."},
+        {"Iași, 1998, 1 pp., apoi", "Iași, o mie nouă sute nouăzeci și opt, o pagină, apoi"},
+        {"În 2010, 20 pp au crescut.", "În două mii zece, douăzeci de puncte procentuale au crescut."},
         // Milliards and millions written short.
         {"Biletul costă £3,50.", "Biletul costă trei lire și cincizeci de pence."},
         {"Bugetul: 5 mld. lei, 1 mld lei, 300 mil. euro și 2 mil. de motive.",

@@ -45,6 +45,9 @@ constexpr int32_t DECADE_ID = OFFSET_ID + 1;
 constexpr int32_t SIZES_ID = DECADE_ID + 1;
 constexpr int32_t RATIO_ID = SIZES_ID + 1;
 constexpr int32_t TIMES_ID = RATIO_ID + 1;
+constexpr int32_t HOURS_ID = TIMES_ID + 1;
+constexpr int32_t MINUTE_ID = HOURS_ID + 1;
+constexpr int32_t PAGES_ID = MINUTE_ID + 1;
 
 constexpr std::array<std::string_view, 42> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -555,6 +558,96 @@ std::optional<std::pair<size_t, std::string>> times(std::u32string_view chars, s
     return std::make_pair(end, (count->first == 1 || after_word(chars, start, DE) ? "" : "de ") + *words);
 }
 
+// Where hours and minutes before an "h" ("1:30 h", "1:30h") at `start` end, and where their "h"
+// ends.
+std::optional<std::pair<size_t, size_t>> hours_before_unit(std::u32string_view chars, size_t start) {
+    const auto hours = common::number_at(chars, start, 2);
+    const size_t minutes = hours && common::char_at(chars, hours->second) == ':' ? hours->second + 1 : start;
+    const size_t minutes_end = common::digit_run_end(chars, minutes);
+    const size_t unit = common::char_at(chars, minutes_end) == ' ' ? minutes_end + 1 : minutes_end;
+    if (minutes == start || minutes_end != minutes + 2 || common::char_at(chars, unit) != 'h' ||
+        common::is_alphanumeric(common::char_at(chars, unit + 1))) {
+        return std::nullopt;
+    }
+    return std::make_pair(minutes_end, unit + 1);
+}
+
+// The first clock reading of "H:MM", or nothing.
+std::optional<std::string> clock_words(std::u32string_view written) {
+    const std::vector<std::string> clock = time::core(text::encode_utf8(written), false);
+    return clock.empty() ? std::nullopt : std::optional(clock[0]);
+}
+
+// Hours and minutes before an "h" read whole where the "h" ends: a duration, «1:30 h» o oră și
+// jumătate; after a clock word the clock time alone, «ora 14:30 h» ora paisprezece și jumătate,
+// but for the length of a way, «la 1:30 h de mers».
+// Two of them joined by a dash, or by "și" after a clock word, are two clock times: «9:00 h –
+// 17:00 h» nouă la șaptesprezece.
+std::optional<std::pair<size_t, std::string>> hours_unit(std::u32string_view chars, size_t start) {
+    const std::optional<std::pair<size_t, size_t>> first = hours_before_unit(chars, start);
+    if (!first) {
+        return std::nullopt;
+    }
+    const std::u32string_view written = chars.substr(start, first->first - start);
+    const bool clock_word = after_word(chars, start, CLOCK_WORDS) && !hours_away(chars, first->second);
+    const size_t joint = common::char_at(chars, first->second) == ' ' ? first->second + 1 : first->second;
+    const bool dash = graph_utils::is_dash(common::char_at(chars, joint));
+    const bool and_word = clock_word && chars.substr(joint, 3) == U"și ";
+    const size_t next = joint + (dash ? (common::char_at(chars, joint + 1) == ' ' ? 2 : 1) : 3);
+    const std::optional<std::pair<size_t, size_t>> second =
+        dash || and_word ? hours_before_unit(chars, next) : std::nullopt;
+    const std::optional<std::string> from = second ? clock_words(written) : std::nullopt;
+    const std::optional<std::string> to = from ? clock_words(chars.substr(next, second->first - next)) : std::nullopt;
+    if (to) {
+        return std::make_pair(second->second, *from + (dash ? " la " : " și ") + *to);
+    }
+    const std::optional<std::string> words =
+        clock_word ? clock_words(written) : time::duration(text::encode_utf8(written));
+    return words ? std::optional(std::make_pair(first->second, *words)) : std::nullopt;
+}
+
+// A minute of a match with its mark after "minutul", read whole where the mark ends: «minutul
+// 45'» minutul patruzeci și cinci.
+std::optional<std::pair<size_t, std::string>> match_minute(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 2> MINUTE = {U"minutul", U"Minutul"};
+    const auto minute = after_word(chars, start, MINUTE) ? common::number_at(chars, start, 3) : std::nullopt;
+    const size_t end = minute ? minute->second + 1 : start;
+    if (!minute || !text::among(U"'\u2019\u2032", common::char_at(chars, minute->second)) ||
+        !(end == chars.size() || text::is_lattice_space(chars[end]) || text::among(U",.;:!?)", chars[end]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *graph_utils::number(std::to_string(minute->first), graph_utils::MASCULINE));
+}
+
+// Where a comma before `end` starts, a blank on either side of it allowed; `end` for none.
+size_t comma_before(std::u32string_view chars, size_t end) {
+    const size_t comma = end > 0 && chars[end - 1] == ' ' ? end - 1 : end;
+    if (comma == 0 || chars[comma - 1] != ',') {
+        return end;
+    }
+    return comma >= 2 && chars[comma - 2] == ' ' ? comma - 2 : comma - 1;
+}
+
+// The pages of a book after its year between commas, «Polirom, 2010, 320 pp.», read whole where
+// "pp" or its point ends: trei sute douăzeci de pagini; elsewhere "pp" counts percentage points.
+std::optional<std::pair<size_t, std::string>> book_pages(std::u32string_view chars, size_t start) {
+    const size_t year_end = comma_before(chars, start);
+    const size_t year_start = year_end >= 5 && year_end < start ? year_end - 4 : start;
+    const auto year =
+        year_start < start && chars[year_start - 1] == ' ' ? common::number_at(chars, year_start, 4) : std::nullopt;
+    const auto pages = year && year->second == year_end && year->first >= 1500 && year->first <= 2099 &&
+                               comma_before(chars, year_start - 1) < year_start - 1
+                           ? common::number_at(chars, start, 5)
+                           : std::nullopt;
+    if (!pages || chars.substr(pages->second, 3) != U" pp" ||
+        common::is_alphanumeric(common::char_at(chars, pages->second + 3))) {
+        return std::nullopt;
+    }
+    const size_t end = pages->second + (common::char_at(chars, pages->second + 3) == '.' ? 4 : 3);
+    return std::make_pair(end,
+                          *money::counted(std::to_string(pages->first), "pagină", "pagini", graph_utils::FEMININE));
+}
+
 // An offset from universal time, "UTC+2", "GMT−5", read whole where it ends and spelled as
 // after a clock time: U T C plus doi.
 std::optional<std::pair<size_t, std::string>> zone_offset(std::u32string_view chars, size_t start) {
@@ -649,6 +742,15 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> t = times(chars, start)) {
         push(out, t->first, CLOCK_WEIGHT - 1, TIMES_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> h = hours_unit(chars, start)) {
+        push(out, h->first, CLOCK_WEIGHT - 1, HOURS_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> m = match_minute(chars, start)) {
+        push(out, m->first, CLOCK_WEIGHT - 1, MINUTE_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> p = book_pages(chars, start)) {
+        push(out, p->first, CLOCK_WEIGHT - 1, PAGES_ID);
     }
     // A hashtag stays whole and as written: #vacanta2024.
     if (chars[start] == '#' && start + 1 < chars.size() && common::is_alphabetic(chars[start + 1])) {
@@ -763,7 +865,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
     const std::string t = text::encode_utf8(span);
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
-        id == RATIO_ID || id == TIMES_ID) {
+        id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID) {
         const auto whole = id == VERSE_ID     ? verse(chars, start)
                            : id == EPISODE_ID ? episode(chars, start)
                            : id == TYRE_ID    ? tyre(chars, start)
@@ -771,6 +873,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                            : id == SIZES_ID   ? sizes(chars, start)
                            : id == RATIO_ID   ? ratio(chars, start)
                            : id == TIMES_ID   ? times(chars, start)
+                           : id == HOURS_ID   ? hours_unit(chars, start)
+                           : id == MINUTE_ID  ? match_minute(chars, start)
+                           : id == PAGES_ID   ? book_pages(chars, start)
                                               : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;

@@ -232,6 +232,23 @@ std::vector<std::string> core(std::string_view text, bool hour_alone) {
     return out;
 }
 
+std::optional<std::string> duration(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == 0 || colon > 2 || !common::all_ascii_digits(text.substr(0, colon)) ||
+        !is_minutes(text.substr(colon + 1))) {
+        return std::nullopt;
+    }
+    const std::string_view hours = colon == 2 && text[0] == '0' ? text.substr(1, 1) : text.substr(0, colon);
+    const std::string_view m = text.substr(colon + 1);
+    const std::optional<std::string> minutes =
+        m == "30" ? std::string("jumătate") : counted_part(m, "minut", "minute", graph_utils::NEUTER);
+    if (hours == "0") {
+        return m == "00" ? std::nullopt : minutes;
+    }
+    const std::optional<std::string> counted = money::counted(hours, "oră", "ore", graph_utils::FEMININE);
+    return m == "00" ? counted : *counted + " și " + *minutes;
+}
+
 std::optional<unsigned> period_readings(std::string_view text) {
     const std::optional<DayPart> part = day_part(text);
     if (!part) {

@@ -24,6 +24,8 @@ size_t minute_phrase_count(std::string_view minutes);
 std::optional<std::string> hour(std::string_view text);
 // H:MM with every minute phrase; with `hour_alone`, a bare hour first for MM = 00.
 std::vector<std::string> core(std::string_view text, bool hour_alone);
+// H:MM as a duration: o oră și jumătate, două ore și cinci minute; nothing for no hours or minutes.
+std::optional<std::string> duration(std::string_view text);
 // How many readings `time` gives a token of H:MM and a day-part suffix.
 std::optional<unsigned> period_readings(std::string_view text);
 std::vector<std::string> time(std::string_view text);

@@ -123,10 +123,26 @@ namespace {
 std::string counted(const std::string & digits, const char * one, const char * many) {
     std::string words;
     if (digits == "1") {
-        return std::string("un") + one;
+        return one;
     }
     cardinal::words_into(digits, words);
     return words + many;
+}
+
+// Hours and minutes as a duration: un'ora e mezza, due ore e cinque minuti, quaranta minuti.
+std::string duration(unsigned hours, unsigned minutes) {
+    const std::string m = minutes == 30 ? "mezza" : counted(std::to_string(minutes), "un minuto", " minuti");
+    if (hours == 0) {
+        return m;
+    }
+    const std::string h = counted(std::to_string(hours), "un'ora", " ore");
+    return minutes == 0 ? h : h + " e " + m;
+}
+
+void push_words(std::vector<lattice::Candidate> & out, size_t end, int64_t base, const std::string & words) {
+    lattice::Candidate c{std::string(), end, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
 }
 
 // Minutes and seconds with marks, 3'45": tre minuti e quarantacinque secondi. Seconds of
@@ -142,13 +158,53 @@ void minutes_seconds(std::u32string_view chars, size_t p, int64_t base, std::vec
         return;
     }
     const std::string m = text::encode_utf8(chars.substr(p, mark - p));
-    std::string words = counted(m[0] == '0' && m.size() > 1 ? m.substr(1) : m, " minuto", " minuti");
+    std::string words = counted(m[0] == '0' && m.size() > 1 ? m.substr(1) : m, "un minuto", " minuti");
     if (seconds) {
-        words += " e " + counted(std::to_string(*seconds), " secondo", " secondi");
+        words += " e " + counted(std::to_string(*seconds), "un secondo", " secondi");
     }
-    lattice::Candidate c{std::string(), end, base, 0};
-    common::field(c.text, "name", common::nbsp_for_blanks(words));
-    out.push_back(std::move(c));
+    push_words(out, end, base, words);
+}
+
+// A clock time "H:MM" at `p`, its hours below 24: hours, minutes and where it ends.
+struct Clock {
+    unsigned hours;
+    unsigned minutes;
+    size_t end;
+};
+std::optional<Clock> colon_clock(std::u32string_view chars, size_t p) {
+    const bool two = p + 1 < chars.size() && is_ascii_digit(chars[p + 1]);
+    const size_t colon = two ? p + 2 : p + 1;
+    if (p >= chars.size() || !is_ascii_digit(chars[p]) || common::char_at(chars, colon) != ':') {
+        return std::nullopt;
+    }
+    const unsigned hours = two ? 10 * (chars[p] - '0') + (chars[p + 1] - '0') : chars[p] - '0';
+    const bool zeros = common::char_at(chars, colon + 1) == '0' && common::char_at(chars, colon + 2) == '0';
+    const std::optional<unsigned> minutes = zeros ? std::optional(0u) : minute(chars, colon + 1);
+    if (hours > 23 || !minutes) {
+        return std::nullopt;
+    }
+    return Clock{hours, *minutes, colon + 3};
+}
+
+// A range of two clock times after "dalle", or where a sentence, a bracket or a colon opens
+// it: «Orario: 9:00–17:30» dalle nove alle diciassette e mezza.
+void clock_range(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
+    const bool from_word = common::word_before(chars, p, U"dalle") || common::word_before(chars, p, U"Dalle");
+    const bool opening = p == 0 || chars[p - 1] == '(' || (p >= 2 && chars[p - 2] == ':' && chars[p - 1] == ' ');
+    const std::optional<Clock> from = from_word || opening ? colon_clock(chars, p) : std::nullopt;
+    const char32_t dash = from ? common::char_at(chars, from->end) : 0;
+    const std::optional<Clock> to = dash == '-' || dash == 0x2013 ? colon_clock(chars, from->end + 1) : std::nullopt;
+    if (!to || common::is_alphanumeric(common::char_at(chars, to->end)) || common::char_at(chars, to->end) == ':') {
+        return;
+    }
+    std::string text;
+    if (targeted(to->end)) {
+        const std::string breaks(common::TOKEN_BREAK);
+        text = (from_word ? "" : "name: \"dalle\"" + breaks) +
+               tag(to->end, from->hours, from->minutes != 0, from->minutes, false, 0) + breaks + "name: \"alle\"" +
+               breaks + tag(to->end, to->hours, to->minutes != 0, to->minutes, false, 0);
+    }
+    out.push_back({std::move(text), to->end, base, 0});
 }
 
 }  // namespace
@@ -169,6 +225,9 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
     // No clock after a book of the Bible, nor inside a longer number ("45:30" is no 5:30).
     const bool no_clock = after_bible_book(chars, p) || (p > 0 && is_ascii_digit(chars[p - 1])) ||
                           named_ratio(chars, p) || range::map_scale(chars, p);
+    if (!no_clock) {
+        clock_range(chars, p, base_, out);
+    }
     const auto clock = [&](size_t q, unsigned h) {
         // After "alle" an "h" ends the hour or parts it from the minutes: alle 9h, alle 9h30.
         if (!no_clock && q < n && chars[q] == 'h' && after_hour_word(chars, p)) {
@@ -198,10 +257,15 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
         } else {
             return;
         }
-        // An "h" after the minutes repeats the unit: 14:30 h.
+        // An "h" after the minutes repeats the unit: 14:30 h; after "in" they are a duration, in
+        // 1:30 h, in un'ora e mezza.
         if (!stop && q + 4 < n && chars[q + 3] == ' ' && chars[q + 4] == 'h' &&
             !common::is_alphanumeric(common::char_at(chars, q + 5))) {
-            push(q + 5, h, m != 0, m, false, 0);
+            if ((common::word_before(chars, p, U"in") || common::word_before(chars, p, U"In")) && h + m > 0) {
+                push_words(out, q + 5, base_, duration(h, m));
+            } else {
+                push(q + 5, h, m != 0, m, false, 0);
+            }
         }
         if (stop || q + 3 >= n || chars[q + 3] != ':') {
             return;
@@ -217,16 +281,14 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
         }
         // After "in" a time with seconds is a duration: in 2:01:09, in due ore, un minuto e nove secondi.
         if (common::word_before(chars, p, U"in") && h > 0) {
-            std::string words = counted(std::to_string(h), " ora", " ore");
+            std::string words = counted(std::to_string(h), "un'ora", " ore");
             if (m != 0) {
-                words += (*s != 0 ? ", " : " e ") + counted(std::to_string(m), " minuto", " minuti");
+                words += (*s != 0 ? ", " : " e ") + counted(std::to_string(m), "un minuto", " minuti");
             }
             if (*s != 0) {
-                words += " e " + counted(std::to_string(*s), " secondo", " secondi");
+                words += " e " + counted(std::to_string(*s), "un secondo", " secondi");
             }
-            lattice::Candidate c{std::string(), q + 6, base_, 0};
-            common::field(c.text, "name", common::nbsp_for_blanks(words));
-            out.push_back(std::move(c));
+            push_words(out, q + 6, base_, words);
             return;
         }
         push(q + 6, h, true, m, true, *s);

@@ -304,22 +304,35 @@ std::optional<std::string> bar_code(std::u32string_view span) {
 }
 
 // A postal code, after its name or alone, "CEP 01305-000", "01305-000 São Paulo": CEP zero um
-// três zero cinco zero zero zero, digit by digit (a final mark kept).
+// três zero cinco zero zero zero, digit by digit (a final mark kept); one of Portugal before
+// its place, "1000-001 Lisboa", too.
 constexpr std::array<std::u32string_view, 2> POSTAL = {U"CEP", U"CEP:"};
 constexpr size_t POSTAL_CODE_SIZE = 9;
-// Whether a bare postal code, five digits, a dash and three digits, begins `chars` at `start`.
-bool bare_postal_code(std::u32string_view chars, size_t start) {
-    const std::u32string_view code = chars.substr(start, POSTAL_CODE_SIZE + 1);
-    if (code.size() < POSTAL_CODE_SIZE || code[5] != '-' ||
-        (code.size() > POSTAL_CODE_SIZE && common::is_alphanumeric(code.back()))) {
-        return false;
-    }
-    for (size_t i = 0; i < POSTAL_CODE_SIZE; ++i) {
-        if (i != 5 && !graph_utils::is_ascii_digit(code[i])) {
-            return false;
+// The size of the postal code that begins `chars` at `start`, with no letter or digit after
+// it: five digits or four, a dash and three digits; 0 for none.
+size_t postal_code_size(std::u32string_view chars, size_t start) {
+    for (const size_t dash : {size_t{5}, size_t{4}}) {
+        const std::u32string_view code = chars.substr(start, dash + 5);
+        if (code.size() < dash + 4 || code[dash] != '-' ||
+            (code.size() > dash + 4 && common::is_alphanumeric(code.back()))) {
+            continue;
+        }
+        bool digits = true;
+        for (size_t i = 0; i < dash + 4; ++i) {
+            digits = digits && (i == dash || graph_utils::is_ascii_digit(code[i]));
+        }
+        if (digits) {
+            return dash + 4;
         }
     }
-    return true;
+    return 0;
+}
+// Whether a bare postal code begins `chars` at `start`: five digits, a dash and three digits,
+// or four, a dash and three before a capital, the place's name.
+bool bare_postal_code(std::u32string_view chars, size_t start) {
+    const size_t size = postal_code_size(chars, start);
+    return size == POSTAL_CODE_SIZE || (size == POSTAL_CODE_SIZE - 1 && common::char_at(chars, start + size) == ' ' &&
+                                        is_capital(common::char_at(chars, start + size + 1)));
 }
 std::optional<std::string> postal_code(std::u32string_view span) {
     const bool mark = !span.empty() && std::u32string_view(U".,;:!?").find(span.back()) != std::u32string_view::npos;
@@ -327,8 +340,8 @@ std::optional<std::string> postal_code(std::u32string_view span) {
     const size_t blank = code.find(' ');
     const bool named = blank != std::u32string_view::npos && begins_with_word(POSTAL, code, 0);
     const size_t digits = named ? blank + 1 : 0;
-    if ((!named && blank != std::u32string_view::npos) || code.size() - digits != POSTAL_CODE_SIZE ||
-        !bare_postal_code(code, digits)) {
+    if ((!named && blank != std::u32string_view::npos) || postal_code_size(code, digits) == 0 ||
+        code.size() - digits != postal_code_size(code, digits)) {
         return std::nullopt;
     }
     std::string words = text::encode_utf8(code.substr(0, blank == std::u32string_view::npos ? 0 : blank));
