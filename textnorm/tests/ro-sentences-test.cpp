@@ -168,7 +168,7 @@ TEST(RoSentences, DatesAndTimes) {
         // Hours and minutes before an "h" are a duration; after "la" or "ora" a clock time, the "h" unread.
         {"Filmul durează 1:30 h, apoi 2:00 h și 0:45 h.",
          "Filmul durează o oră și jumătate, apoi două ore și patruzeci și cinci de minute."},
-        {"Cursa: 14:30 h sau 1:05h.", "Cursa: paisprezece ore și jumătate sau o oră și cinci minute."},
+        {"Cursa: 14:30 h sau 1:05h.", "Cursa: paisprezece și jumătate sau o oră și cinci minute."},
         {"Începe la 14:30 h, ora 9:00 h; e la 1:30 h de mers.",
          "Începe la paisprezece și jumătate, ora nouă; e la o oră și jumătate de mers."},
         {"Ora 25:00 h nu e, ora 1:30 hotărăște.", "Ora 25:00 h nu e, ora unu și jumătate hotărăște."},

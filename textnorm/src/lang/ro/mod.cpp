@@ -579,8 +579,8 @@ std::optional<std::string> clock_words(std::u32string_view written) {
 }
 
 // Hours and minutes before an "h" read whole where the "h" ends: a duration, «1:30 h» o oră și
-// jumătate; after a clock word the clock time alone, «ora 14:30 h» ora paisprezece și jumătate,
-// but for the length of a way, «la 1:30 h de mers».
+// jumătate; after a clock word, or with hours of two digits, the clock time alone, «ora 14:30 h»
+// ora paisprezece și jumătate, but for the length of a way, «la 1:30 h de mers».
 // Two of them joined by a dash, or by "și" after a clock word, are two clock times: «9:00 h –
 // 17:00 h» nouă la șaptesprezece.
 std::optional<std::pair<size_t, std::string>> hours_unit(std::u32string_view chars, size_t start) {
@@ -601,8 +601,9 @@ std::optional<std::pair<size_t, std::string>> hours_unit(std::u32string_view cha
     if (to) {
         return std::make_pair(second->second, *from + (dash ? " la " : " și ") + *to);
     }
+    const bool clock_hours = clock_word || common::char_at(chars, start + 2) == ':';
     const std::optional<std::string> words =
-        clock_word ? clock_words(written) : time::duration(text::encode_utf8(written));
+        clock_hours ? clock_words(written) : time::duration(text::encode_utf8(written));
     return words ? std::optional(std::make_pair(first->second, *words)) : std::nullopt;
 }
 
