@@ -100,6 +100,8 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"Mødet er kl. 9.05 i dag.", "Mødet er klokken ni nul fem i dag."},
         {"09:05", "ni nul fem"},
         {"7:30 CEST", "syv tredive c e s t"},
+        {"Han løb på 2:01:09 i Berlin.", "Han løb på to timer et minut og ni sekunder i Berlin."},
+        {"kl. 14:30:15", "klokken fjorten tredive og femten sekunder"},
         {"10-12", "ti til tolv"},
         {"kl. 8-16", "klokken otte til seksten"},
         {"kl. 10.00-12.00", "klokken ti nul nul til tolv nul nul"},

@@ -84,6 +84,13 @@ void append_two_digits(std::string & out, unsigned n) {
     append_number(out, n);
 }
 
+// A count of a common-gender unit: en minut, två minuter.
+void append_counted(std::string & out, unsigned n, std::string_view one, std::string_view many) {
+    number::under_hundred(out, n, true);
+    out += ' ';
+    out += n == 1 ? one : many;
+}
+
 }  // namespace
 
 std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos) {
@@ -151,6 +158,7 @@ std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos) {
         with_seconds.seconds = *seconds;
         suffix_and_zone(chars, minute_end + 3, prefixed, with_seconds);
         if (prefixed || with_seconds.suffix || with_seconds.zone || (first == ':' && second == ':')) {
+            with_seconds.taken = !prefixed && !after_clock_word && !with_seconds.suffix && !with_seconds.zone;
             return with_seconds;
         }
         with_seconds.seconds.reset();
@@ -162,6 +170,15 @@ std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos) {
 }
 
 std::string TimeRecipe::render() const {
+    if (taken) {
+        std::string out = "time { hours: \"";
+        append_counted(out, hour, "timme", "timmar");
+        out += "\" minutes: \"";
+        append_counted(out, minute, "minut", "minuter");
+        out += "\" seconds: \"och ";
+        append_counted(out, *seconds, "sekund", "sekunder");
+        return out + "\" }";
+    }
     std::string out = "time { hours: \"";
     out += prefix;
     append_number(out, hour);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Swedish clock times ("14:30", "kl. 8.15", "klockan är 14.05", "3 pm", "14:30 CET") and
-// ranges of two times ("14.00–16.00"), read with plain numbers: "fjorton trettio".
+// ranges of two times ("14.00–16.00"), read with plain numbers: "fjorton trettio". Bare
+// H:MM:SS is a time taken: "två timmar en minut och nio sekunder".
 
 #include "sink.h"
 
@@ -21,6 +22,8 @@ struct TimeRecipe {
     std::optional<std::string_view> suffix;
     std::optional<std::string_view> zone;
     size_t                          end = 0;
+    // Hours, minutes and seconds taken, as a race time 2:01:09.
+    bool taken = false;
 
     std::string render() const;
 };
