@@ -386,6 +386,11 @@ TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
          "Vinsten var två komma fem miljoner kronor, tre miljarder kronor och en komma två miljoner kronor"},
         {"Lönen var 5 tkr, 2,5 tkr eller 1 tkr",
          "Lönen var fem tusen kronor, två komma fem tusen kronor eller ett tusen kronor"},
+        // A number in groups takes the scale as a whole; a lone group before it does not join.
+        {"Vinsten var 5 234 tkr, 5 234 mkr eller 5 234 tusen",
+         "Vinsten var femtusen tvåhundratrettiofyra tusen kronor, femtusen tvåhundratrettiofyra miljoner kronor eller "
+         "femtusen tvåhundratrettiofyra tusen"},
+        {"Det var 2 24 tusen", "Det var två tjugofyra tusen"},
         {"Tröja strl M, skor strl. 42", "Tröja storlek M, skor storlek fyrtiotvå"},
         {"Byggår 1998, huset är byggt 1925", "Byggår nittonnittioåtta, huset är byggt nittontjugofem"},
         // K before a count word is tusen; elsewhere it stays kelvin.
