@@ -333,6 +333,11 @@ TEST(SvText, ClockTimes) {
         {"Loppet tog 1:23:45.", "Loppet tog en timme tjugotre minuter och fyrtiofem sekunder."},
         {"Klockan 14:30:15 idag", "Klockan fjorton trettio femton idag"},
         {"Vi ses 14:30:15 CET idag", "Vi ses fjorton trettio femton c e t idag"},
+        // Hours and minutes marked with h are a time taken.
+        {"Det tog 2h30 i går", "Det tog två timmar och trettio minuter i går"},
+        {"Det tog 1:30 h, 2:00 h och 1:01h",
+         "Det tog en timme och trettio minuter, två timmar och en timme och en minut"},
+        {"Kod 2h3 och 12h75", "Kod två h tre och tolv h sjuttiofem"},
         {"Vi ses kl. 14.30.15 idag", "Vi ses klockan fjorton trettio femton idag"},
         {"Vi ses 3 pm idag", "Vi ses tre eftermiddag idag"},
         {"Vi ses 3pm idag", "Vi ses tre eftermiddag idag"},

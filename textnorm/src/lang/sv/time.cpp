@@ -91,6 +91,37 @@ void append_counted(std::string & out, unsigned n, std::string_view one, std::st
     out += n == 1 ? one : many;
 }
 
+// Hours and minutes taken, marked with h: 1:30 h and 2h30 are hours and thirty minutes.
+std::optional<TimeRecipe> hours_taken(std::u32string_view chars, size_t pos) {
+    const size_t hour_end = common::digit_run_end(chars.substr(0, std::min(chars.size(), pos + 3)), pos);
+    if (hour_end == pos || hour_end - pos > 2 || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    TimeRecipe recipe;
+    recipe.taken = true;
+    recipe.hour = static_cast<unsigned>(hour_end - pos == 1 ? chars[pos] - '0'
+                                                            : (chars[pos] - '0') * 10 + (chars[pos + 1] - '0'));
+    const char32_t mark = common::char_at(chars, hour_end);
+    const std::optional<unsigned> minute =
+        mark == ':' || mark == 'h' ? two_digits(chars, hour_end + 1) : std::optional<unsigned>();
+    if (!minute || *minute >= 60) {
+        return std::nullopt;
+    }
+    recipe.minute = *minute;
+    recipe.end = hour_end + 3;
+    if (mark == ':') {
+        recipe.end = skip_blanks(chars, recipe.end);
+        if (common::char_at(chars, recipe.end) != 'h') {
+            return std::nullopt;
+        }
+        ++recipe.end;
+    }
+    if (common::is_alphanumeric(common::char_at(chars, recipe.end))) {
+        return std::nullopt;
+    }
+    return recipe;
+}
+
 }  // namespace
 
 std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos) {
@@ -173,10 +204,15 @@ std::string TimeRecipe::render() const {
     if (taken) {
         std::string out = "time { hours: \"";
         append_counted(out, hour, "timme", "timmar");
-        out += "\" minutes: \"";
-        append_counted(out, minute, "minut", "minuter");
-        out += "\" seconds: \"och ";
-        append_counted(out, *seconds, "sekund", "sekunder");
+        if (seconds) {
+            out += "\" minutes: \"";
+            append_counted(out, minute, "minut", "minuter");
+            out += "\" seconds: \"och ";
+            append_counted(out, *seconds, "sekund", "sekunder");
+        } else if (minute > 0) {
+            out += "\" minutes: \"och ";
+            append_counted(out, minute, "minut", "minuter");
+        }
         return out + "\" }";
     }
     std::string out = "time { hours: \"";
@@ -200,6 +236,9 @@ std::string TimeRecipe::render() const {
 }
 
 void classify(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (const std::optional<TimeRecipe> taken = hours_taken(chars, pos)) {
+        sink.push(taken->end, WEIGHT, ID, [&] { return taken->render(); });
+    }
     const std::optional<TimeRecipe> first = single_time(chars, pos);
     if (!first) {
         return;

@@ -22,7 +22,7 @@ struct TimeRecipe {
     std::optional<std::string_view> suffix;
     std::optional<std::string_view> zone;
     size_t                          end = 0;
-    // Hours, minutes and seconds taken, as a race time 2:01:09.
+    // Hours, minutes and seconds taken, as a race time 2:01:09 or 1:30 h.
     bool taken = false;
 
     std::string render() const;
