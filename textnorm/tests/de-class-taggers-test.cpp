@@ -374,7 +374,9 @@ TEST(GermanWhitelistTagger, KeysWithTheirCase) {
     EXPECT_EQ(spans_of(tagger, "3D-Drucker"),
               (V{{2, 1010000, "name: \"drei-D\""}, {10, 1010000, "name: \"drei-D-Drucker\""}}));
     EXPECT_EQ(spans_of(tagger, "3DX"), (V{{2, 1010000, "name: \"drei-D\""}}));
-    EXPECT_EQ(spans_of(tagger, "Nr."), (V{{3, 1010000, "name: \"nummer\""}}));
+    // At the end of the text the point is left to end the sentence.
+    EXPECT_EQ(spans_of(tagger, "Nr."), (V{{2, 1010000, "name: \"nummer\""}}));
+    EXPECT_EQ(spans_of(tagger, "Nr. 5"), (V{{3, 1010000, "name: \"nummer\""}}));
     for (const char * none : {"Z.B.", "z.b.", "Dr", "nr."}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }

@@ -834,13 +834,19 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
             sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", words); });
         }
     }
+    // At the end of the text the point of a one-point abbreviation ends the sentence too: im 20. Jh.
+    const auto point_kept = [&](size_t end) {
+        const bool one_point = end == chars.size() && end > pos + 1 && chars[end - 1] == '.' &&
+                               chars.substr(pos, end - 1 - pos).find('.') == std::u32string_view::npos;
+        return one_point ? end - 1 : end;
+    };
     // After des and an ordinal Jh. takes the genitive: Mitte des 19. Jh. is jahrhunderts.
     if (chars.substr(pos, 3) == U"Jh." && after_genitive_ordinal(chars, pos)) {
-        sink.push(pos + 3, 1009000, [](std::string & out) { common::field(out, "name", "jahrhunderts"); });
+        sink.push(point_kept(pos + 3), 1009000, [](std::string & out) { common::field(out, "name", "jahrhunderts"); });
     }
     for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, pos)) {
         if (m.end > pos) {
-            sink.push(m.end, 1010000, [&](std::string & out) { common::field(out, "name", m.row->value); });
+            sink.push(point_kept(m.end), 1010000, [&](std::string & out) { common::field(out, "name", m.row->value); });
         }
     }
 }
