@@ -152,6 +152,12 @@ TEST(GermanTimeTagger, HoursMinutesSecondsAndZones) {
               (V{{11, 1100000, "time { range: \"true\" hours: \"18\" minutes: \"30\" }"}}));
     EXPECT_EQ(spans_of(tagger, "3 -5 Uhr", 2), V{});
     EXPECT_EQ(spans_of(tagger, "-5 Uhr"), V{});
+    // Only seconds take decimals: 1:02,5 Stunden are no hours and minutes.
+    EXPECT_EQ(spans_of(tagger, "2:03,45 min"),
+              (V{{11, 1100000, "time { duration: \"true\" minutes: \"2\" seconds: \"3,45\" preserve_order: true }"}}));
+    for (const char * none : {"1:02,5 Stunden", "2:03,45 minimal"}) {
+        EXPECT_EQ(spans_of(tagger, none), V{}) << none;
+    }
 }
 
 TEST(GermanMoneyTagger, IntegersCentsAndDecimals) {

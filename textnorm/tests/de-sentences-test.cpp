@@ -237,6 +237,11 @@ TEST(GermanSentences, Times) {
          "Der Lauf dauerte zwei stunden fünf minuten sieben und dreißig sekunden."},
         {"Er brauchte 1:45 Std. und ruhte.", "Er brauchte eine stunde fünf und vierzig minuten und ruhte."},
         {"Das Lied dauert 2:30 Minuten.", "Das Lied dauert zwei minuten dreißig sekunden."},
+        // Seconds with decimals, and min as the word of the minutes.
+        {"Er lief 2:03,45 min.", "Er lief zwei minuten drei komma vier fünf sekunden."},
+        {"Bestzeit 1:02:03,5 Stunden, Pause 2:00,5 Minuten",
+         "Bestzeit eine stunde zwei minuten drei komma fünf sekunden, Pause zwei minuten null komma fünf sekunden"},
+        {"Das Lied dauert 2:30 min", "Das Lied dauert zwei minuten dreißig sekunden"},
         {"Nach 45:01 Min. war Schluss.", "Nach fünf und vierzig minuten eine sekunde war Schluss."},
         {"Genau 2:00 Stunden, nicht 3:00 Minuten", "Genau zwei stunden, nicht drei minuten"},
         {"Anruf um 1 Uhr nachts", "Anruf um ein uhr nachts"},
