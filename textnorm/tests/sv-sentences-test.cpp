@@ -338,6 +338,12 @@ TEST(SvText, ClockTimes) {
         {"Det tog 1:30 h, 2:00 h och 1:01h",
          "Det tog en timme och trettio minuter, två timmar och en timme och en minut"},
         {"Kod 2h3 och 12h75", "Kod två h tre och tolv h sjuttiofem"},
+        // Minutes and seconds with their marks, from twelve seconds or with a zero; 5'11" may be
+        // feet and inches.
+        {"Han sprang 3'45\" och 1'30\", sist 2′05″ och 1'01\"",
+         "Han sprang tre minuter fyrtiofem sekunder och en minut trettio sekunder, sist två minuter fem sekunder och "
+         "en minut en sekund"},
+        {"Han är 5'11\" lång", "Han är fem'elva tum lång"},
         {"Vi ses kl. 14.30.15 idag", "Vi ses klockan fjorton trettio femton idag"},
         {"Vi ses 3 pm idag", "Vi ses tre eftermiddag idag"},
         {"Vi ses 3pm idag", "Vi ses tre eftermiddag idag"},

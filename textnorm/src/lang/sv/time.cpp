@@ -84,13 +84,6 @@ void append_two_digits(std::string & out, unsigned n) {
     append_number(out, n);
 }
 
-// A count of a common-gender unit: en minut, två minuter.
-void append_counted(std::string & out, unsigned n, std::string_view one, std::string_view many) {
-    number::under_hundred(out, n, true);
-    out += ' ';
-    out += n == 1 ? one : many;
-}
-
 // Hours and minutes taken, marked with h: 1:30 h and 2h30 are hours and thirty minutes.
 std::optional<TimeRecipe> hours_taken(std::u32string_view chars, size_t pos) {
     const size_t hour_end = common::digit_run_end(chars.substr(0, std::min(chars.size(), pos + 3)), pos);
@@ -123,6 +116,12 @@ std::optional<TimeRecipe> hours_taken(std::u32string_view chars, size_t pos) {
 }
 
 }  // namespace
+
+void append_counted(std::string & out, unsigned n, std::string_view one, std::string_view many) {
+    number::under_hundred(out, n, true);
+    out += ' ';
+    out += n == 1 ? one : many;
+}
 
 std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos) {
     TimeRecipe recipe;

@@ -28,6 +28,9 @@ struct TimeRecipe {
     std::string render() const;
 };
 
+// A count below 100 of a common-gender unit: en minut, två minuter.
+void append_counted(std::string & out, unsigned n, std::string_view one, std::string_view many);
+
 std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos);
 
 void classify(std::u32string_view chars, size_t pos, Sink & sink);
