@@ -102,6 +102,7 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"7:30 CEST", "syv tredive c e s t"},
         {"Han løb på 2:01:09 i Berlin.", "Han løb på to timer et minut og ni sekunder i Berlin."},
         {"kl. 14:30:15", "klokken fjorten tredive og femten sekunder"},
+        {"Vi ses 14:30:15", "Vi ses fjorten tredive og femten sekunder"},
         {"10-12", "ti til tolv"},
         {"kl. 8-16", "klokken otte til seksten"},
         {"kl. 10.00-12.00", "klokken ti nul nul til tolv nul nul"},

@@ -65,6 +65,7 @@ TEST(NbSentences, ReadingClasses) {
         {"Han løp på 2:01:09 i Berlin", "Han løp på to timer ett minutt og ni sekunder i Berlin"},
         {"Tiden ble 1:23:45.", "Tiden ble en time tjuetre minutter og førtifem sekunder."},
         {"kl. 14:30:15", "klokken fjorten tretti femten"},
+        {"Vi ses 14:30:15", "Vi ses fjorten tretti femten"},
         {"14:30:15 CET", "fjorten tretti femten c e t"},
         // dates
         {"5. mai", "femte mai"},

@@ -325,10 +325,10 @@ TEST(SvText, ClockTimes) {
         {"Nu är klockan är 14.05", "Nu är klockan är fjorton noll fem"},
         {"Klockan är 14:05, vi ses kl. 9.05", "Klockan är fjorton noll fem, vi ses klockan nio noll fem"},
         {"Vi ses kl. 14:30:05 och klockan 0605", "Vi ses klockan fjorton trettio noll fem och klockan sex noll fem"},
-        {"Vi ses 14:30:05 och klockan 0605",
-         "Vi ses fjorton timmar trettio minuter och fem sekunder och klockan sex noll fem"},
-        // Bare hours, minutes and seconds are a time taken; a clock word or a zone keeps the clock.
-        {"Vi ses 14:30:15 idag", "Vi ses fjorton timmar trettio minuter och femton sekunder idag"},
+        {"Vi ses 14:30:05 och klockan 0605", "Vi ses fjorton trettio noll fem och klockan sex noll fem"},
+        // Bare hours, minutes and seconds are a time taken when the hours are one digit; a clock
+        // word or a zone keeps the clock.
+        {"Vi ses 14:30:15 idag", "Vi ses fjorton trettio femton idag"},
         {"Han sprang på 2:01:09 i Berlin", "Han sprang på två timmar en minut och nio sekunder i Berlin"},
         {"Loppet tog 1:23:45.", "Loppet tog en timme tjugotre minuter och fyrtiofem sekunder."},
         {"Klockan 14:30:15 idag", "Klockan fjorton trettio femton idag"},

@@ -431,14 +431,14 @@ void append_decades(std::string_view text, std::vector<Scored> & out) {
     }
 }
 
-// 2:01:09 as to timer et minut og ni sekunder; none unless minutes and seconds are two
-// digits below 60.
+// 2:01:09 as to timer et minut og ni sekunder; none unless the hours are one digit and minutes
+// and seconds two digits below 60 (14:30:15 is a clock).
 std::optional<std::string> time_taken(std::string_view hours, std::string_view minutes, std::string_view seconds) {
     const auto part = [](std::string_view digits, uint64_t limit) {
         return digits.size() == 2 && common::only_ascii_digits(digits) ? numeric::unsigned_value(digits, limit)
                                                                        : std::nullopt;
     };
-    const std::optional<uint64_t> h = numeric::unsigned_value(hours, 24);
+    const std::optional<uint64_t> h = hours.size() == 1 ? numeric::unsigned_value(hours, 10) : std::nullopt;
     const std::optional<uint64_t> m = part(minutes, 60);
     const std::optional<uint64_t> s = part(seconds, 60);
     if (!h || !m || !s) {
@@ -610,9 +610,11 @@ std::optional<std::string> clock(std::string_view text, bool read_zero_minutes) 
     if (parts.size() > 3 || (parts.size() == 1 && words.empty())) {
         return std::nullopt;
     }
-    // Without a clock word or a zone, hours, minutes and seconds are a time taken.
+    // Without a clock word or a zone, hours of one digit, minutes and seconds are a time taken.
     if (words.empty() && zone.empty() && parts.size() == 3) {
-        return time_taken(parts[0], parts[1], parts[2]);
+        if (std::optional<std::string> taken = time_taken(parts[0], parts[1], parts[2])) {
+            return taken;
+        }
     }
     words += *hours;
     if (parts.size() > 1) {

@@ -83,8 +83,9 @@ std::optional<std::string> duration(std::string_view text) {
         !minute_shaped(text.substr(colon + 1, 2)) || !minute_shaped(text.substr(colon + 4))) {
         return std::nullopt;
     }
-    const std::optional<unsigned> h = two_digit_value(text.substr(0, colon));
-    if (!h || *h >= 24) {
+    // Hours of two digits are a clock: 14:30:15.
+    const std::optional<unsigned> h = colon == 1 ? two_digit_value(text.substr(0, colon)) : std::nullopt;
+    if (!h) {
         return std::nullopt;
     }
     const auto counted = [](unsigned v, bool neuter, const char * one, const char * many) {

@@ -188,7 +188,8 @@ std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos) {
         with_seconds.seconds = *seconds;
         suffix_and_zone(chars, minute_end + 3, prefixed, with_seconds);
         if (prefixed || with_seconds.suffix || with_seconds.zone || (first == ':' && second == ':')) {
-            with_seconds.taken = !prefixed && !after_clock_word && !with_seconds.suffix && !with_seconds.zone;
+            with_seconds.taken =
+                hour_end == p + 1 && !prefixed && !after_clock_word && !with_seconds.suffix && !with_seconds.zone;
             return with_seconds;
         }
         with_seconds.seconds.reset();
