@@ -104,8 +104,14 @@ TEST(DaReaders, ClockTimes) {
         {{"kl. 14:30", false}, "klokken fjorten tredive"},
         {{"14:00", false}, "fjorten"},
         {{"14:00", true}, "fjorten nul nul"},
+        // Bare hours, minutes and seconds are a time taken when the hours are one digit, after a
+        // clock word a clock.
         {{"14:00:00", false}, "fjorten nul nul og nul sekunder"},
-        {{"7:05:09", false}, "syv nul fem og ni sekunder"},
+        {{"7:05:09", false}, "syv timer fem minutter og ni sekunder"},
+        {{"1:01:01", false}, "en time et minut og et sekund"},
+        {{"kl. 7:05:09", false}, "klokken syv nul fem og ni sekunder"},
+        {{"7:05:09 CET", false}, "syv nul fem og ni sekunder c e t"},
+        {{"7:65:09", false}, std::nullopt},
         {{"7:30 CEST", false}, "syv tredive c e s t"},
         {{"kl. 14", false}, "klokken fjorten"},
         {{"klokken 9 CET", false}, "klokken ni c e t"},

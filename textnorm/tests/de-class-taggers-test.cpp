@@ -152,6 +152,12 @@ TEST(GermanTimeTagger, HoursMinutesSecondsAndZones) {
               (V{{11, 1100000, "time { range: \"true\" hours: \"18\" minutes: \"30\" }"}}));
     EXPECT_EQ(spans_of(tagger, "3 -5 Uhr", 2), V{});
     EXPECT_EQ(spans_of(tagger, "-5 Uhr"), V{});
+    // Only seconds take decimals: 1:02,5 Stunden are no hours and minutes.
+    EXPECT_EQ(spans_of(tagger, "2:03,45 min"),
+              (V{{11, 1100000, "time { duration: \"true\" minutes: \"2\" seconds: \"3,45\" preserve_order: true }"}}));
+    for (const char * none : {"1:02,5 Stunden", "2:03,45 minimal"}) {
+        EXPECT_EQ(spans_of(tagger, none), V{}) << none;
+    }
 }
 
 TEST(GermanMoneyTagger, IntegersCentsAndDecimals) {
@@ -374,14 +380,16 @@ TEST(GermanWhitelistTagger, KeysWithTheirCase) {
     EXPECT_EQ(spans_of(tagger, "3D-Drucker"),
               (V{{2, 1010000, "name: \"drei-D\""}, {10, 1010000, "name: \"drei-D-Drucker\""}}));
     EXPECT_EQ(spans_of(tagger, "3DX"), (V{{2, 1010000, "name: \"drei-D\""}}));
-    EXPECT_EQ(spans_of(tagger, "Nr."), (V{{3, 1010000, "name: \"nummer\""}}));
+    // At the end of the text the point is left to end the sentence.
+    EXPECT_EQ(spans_of(tagger, "Nr."), (V{{2, 1010000, "name: \"nummer\""}}));
+    EXPECT_EQ(spans_of(tagger, "Nr. 5"), (V{{3, 1010000, "name: \"nummer\""}}));
     for (const char * none : {"Z.B.", "z.b.", "Dr", "nr."}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }
     // Minutes and seconds need twelve seconds or more: 5'11" may be feet and inches.
     EXPECT_EQ(spans_of(tagger, "3'45\""),
               (V{{5, 1010000, "name: \"drei\u00a0minuten\u00a0fünf\u00a0und\u00a0vierzig\u00a0sekunden\""}}));
-    for (const char * none : {"5'11\"", "3'05\"", "3'45\"x", "3'75\""}) {
+    for (const char * none : {"5'11\"", "3'05\"", "3'45\"x", "3'75\"", "03'45\"", "123'45\"", "3'456\""}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }
 }

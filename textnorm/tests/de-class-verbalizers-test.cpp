@@ -105,6 +105,10 @@ TEST(GermanClassVerbalizers, Time) {
         {R"(time { hours: "007" })", std::nullopt, 0},
         {R"(time { minutes: "30" })", std::nullopt, 0},
         {R"(time { hours: "7" seconds: "5" })", std::nullopt, 0},
+        {R"(time { duration: "true" minutes: "2" seconds: "3,45" preserve_order: true })",
+         "zwei minuten drei komma vier fünf sekunden", 0},
+        {R"(time { duration: "true" minutes: "2" seconds: "3," preserve_order: true })", std::nullopt, 0},
+        {R"(time { duration: "true" minutes: "2" seconds: "3,x" preserve_order: true })", std::nullopt, 0},
     });
     EXPECT_EQ(verbalizers::time::number("21"), "ein und zwanzig");
     EXPECT_EQ(verbalizers::time::number(""), std::nullopt);

@@ -237,6 +237,11 @@ TEST(GermanSentences, Times) {
          "Der Lauf dauerte zwei stunden fünf minuten sieben und dreißig sekunden."},
         {"Er brauchte 1:45 Std. und ruhte.", "Er brauchte eine stunde fünf und vierzig minuten und ruhte."},
         {"Das Lied dauert 2:30 Minuten.", "Das Lied dauert zwei minuten dreißig sekunden."},
+        // Seconds with decimals, and min as the word of the minutes.
+        {"Er lief 2:03,45 min.", "Er lief zwei minuten drei komma vier fünf sekunden."},
+        {"Bestzeit 1:02:03,5 Stunden, Pause 2:00,5 Minuten",
+         "Bestzeit eine stunde zwei minuten drei komma fünf sekunden, Pause zwei minuten null komma fünf sekunden"},
+        {"Das Lied dauert 2:30 min", "Das Lied dauert zwei minuten dreißig sekunden"},
         {"Nach 45:01 Min. war Schluss.", "Nach fünf und vierzig minuten eine sekunde war Schluss."},
         {"Genau 2:00 Stunden, nicht 3:00 Minuten", "Genau zwei stunden, nicht drei minuten"},
         {"Anruf um 1 Uhr nachts", "Anruf um ein uhr nachts"},
@@ -432,7 +437,7 @@ TEST(GermanSentences, WhitelistAndWords) {
         {"abc5km xyz", "abc5km xyz"},
         {"Es sind ca. 5 kg, u.a. Äpfel bzw. Birnen usw. im 19. Jh. und Mitte des 20. Jhs.",
          "Es sind circa fünf kilogramm, unter anderem Äpfel beziehungsweise Birnen und so weiter im neunzehnten "
-         "jahrhundert und Mitte des zwanzigsten jahrhunderts"},
+         "jahrhundert und Mitte des zwanzigsten jahrhunderts."},
         // v. is no volt after a year.
         {"Rom wurde 753 v. Chr. gegründet.", "Rom wurde sieben hundert drei und fünfzig vor Christus gegründet."},
         {"Im Jahr 14 n. Chr. starb er.", "Im Jahr vierzehn nach Christus starb er."},
@@ -467,13 +472,13 @@ TEST(GermanSentences, ReferencesAndLaw) {
         {"Obst, z. B. Äpfel, d. h. Kernobst", "Obst, zum beispiel Äpfel, das heißt Kernobst"},
         {"nach § 5 Abs. 2 und §§ 3–7", "nach paragraf fünf absatz zwei und paragrafen drei bis sieben"},
         {"vgl. Kap. 3, Abb. 4 in Bd. 2, 2. Aufl.",
-         "vergleiche kapitel drei, abbildung vier in band zwei, zweite auflage"},
+         "vergleiche kapitel drei, abbildung vier in band zwei, zweite auflage."},
         {"Art. 12 GG, S. 12–15, Ziff. 3", "artikel zwölf GG, seite zwölf bis fünfzehn, ziffer drei"},
         // After a paragraph of a law S. is Satz.
         {"§ 823 Abs. 1 S. 2 BGB", "paragraf acht hundert drei und zwanzig absatz eins satz zwei BGB"},
         {"vgl. Joh 3,16 und Ps. 23,1", "vergleiche johannes drei vers sechzehn und psalm drei und zwanzig vers eins"},
         {"Ps 23 mit 100 PS", "psalm drei und zwanzig mit ein hundert PS"},
-        {"St. Pauli, Frankfurt a. M. etc.", "sankt Pauli, Frankfurt am main et cetera"},
+        {"St. Pauli, Frankfurt a. M. etc.", "sankt Pauli, Frankfurt am main et cetera."},
         // Without a number after them they may be a word or an initial.
         {"auf diese Art. Johann S. Bach", "auf diese Art. Johann S. Bach"},
         {"Er verdient 5 Mio. Euro.", "Er verdient fünf millionen Euro."},
@@ -653,7 +658,11 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
         {"Sonate in B♭, in F♯-Moll und b♭-Moll, am Sa., erm. 8 €",
          "Sonate in B, in Fis-Moll und b-Moll, am samstag, ermäßigt acht euro"},
         // After des and an ordinal Jh. takes the genitive.
-        {"Mitte des 19. Jh. und im 18. Jh.", "Mitte des neunzehnten jahrhunderts und im achtzehnten jahrhundert"},
+        {"Mitte des 19. Jh. und im 18. Jh.", "Mitte des neunzehnten jahrhunderts und im achtzehnten jahrhundert."},
+        // At the end of the text the abbreviation's point is the sentence's as well; two points stay one key.
+        {"Im 20. Jh.", "Im zwanzigsten jahrhundert."},
+        {"Das ist usw.", "Das ist und so weiter."},
+        {"Er kam z.B.", "Er kam zum beispiel"},
         // The full stop of a range of days ends no sentence before a small letter.
         {"Fr.–So. geöffnet. Geöffnet Mo.–Fr. Danach zu.",
          "freitag bis sonntag geöffnet. Geöffnet montag bis freitag. Danach zu."},

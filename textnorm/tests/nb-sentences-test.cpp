@@ -61,6 +61,12 @@ TEST(NbSentences, ReadingClasses) {
         {"7:30 a.m.", "sju tretti formiddag."},
         {"14:30 UTC+1", "fjorten tretti u t c pluss en"},
         {"12:30-14:00", "tolv tretti til fjorten"},
+        // Bare hours, minutes and seconds are a time taken; a clock word or a zone keeps the clock.
+        {"Han løp på 2:01:09 i Berlin", "Han løp på to timer ett minutt og ni sekunder i Berlin"},
+        {"Tiden ble 1:23:45.", "Tiden ble en time tjuetre minutter og førtifem sekunder."},
+        {"kl. 14:30:15", "klokken fjorten tretti femten"},
+        {"Vi ses 14:30:15", "Vi ses fjorten tretti femten"},
+        {"14:30:15 CET", "fjorten tretti femten c e t"},
         // dates
         {"5. mai", "femte mai"},
         {"5. mai 2024", "femte mai to tusen og tjuefire"},

@@ -249,9 +249,13 @@ TEST(NlTime, Clock) {
     EXPECT_EQ(nl::time::hm("14:30"), (Texts{"veertien uur dertig"}));
     EXPECT_EQ(nl::time::hm("12:00"), (Texts{"twaalf uur", "twaalf uur nul", "twaalf uur nul nul"}));
     EXPECT_EQ(nl::time::hm("9:05"), (Texts{"negen uur vijf", "negen uur nul vijf"}));
-    EXPECT_EQ(nl::time::hms("12:00:05"),
-              (Texts{"twaalf uur nul en nul vijf seconden", "twaalf uur nul en nul vijf seconden",
-                     "twaalf uur nul nul en nul vijf seconden"}));
+    EXPECT_EQ(nl::time::hms("12:00:05"), (Texts{"twaalf uur nul minuten en vijf seconden"}));
+    EXPECT_EQ(nl::time::hms("2:01:09"), (Texts{"twee uur een minuut en negen seconden"}));
+    EXPECT_EQ(nl::time::hms("1:23:45"), (Texts{"een uur drie\xC3\xABntwintig minuten en vijfenveertig seconden"}));
+    EXPECT_EQ(nl::time::hms("14:30:00"), (Texts{"veertien uur dertig minuten"}));
+    for (const char * none : {"14:65:00", "14:30:5", "24:00:00", "1:2:3"}) {
+        EXPECT_TRUE(nl::time::hms(none).empty()) << none;
+    }
     EXPECT_EQ(nl::time::hour("07"), std::optional<std::string>("zeven"));
     EXPECT_EQ(nl::time::hour("00"), std::optional<std::string>("nul"));
     EXPECT_EQ(nl::time::hour("23"), std::optional<std::string>("drie\xC3\xABntwintig"));

@@ -32,6 +32,7 @@ TEST(NlNormalize, WholeTexts) {
         {"50 v.Chr.", "vijftig voor Christus."},
         {"9:15", "negen uur vijftien"},
         {"14:30 UTC+1", "veertien uur dertig u t c plus een"},
+        {"Hij liep 2:01:09 in Berlijn", "Hij liep twee uur een minuut en negen seconden in Berlijn"},
         {"3:15 pm", "drie uur vijftien 's middags"},
         {"(012) 345 678", "nul een twee drie vier vijf zes zeven acht"},
         {"\xE2\x82\xAC"
@@ -380,7 +381,7 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
 
 TEST(NlNormalize, UnitAndCurrencyWordsAfterATimeOrAnAmountSaidOnce) {
     const std::pair<const char *, const char *> cases[] = {
-        {"De loop duurde 2:05:37 uur.", "De loop duurde twee uur vijf en zevenendertig seconden."},
+        {"De loop duurde 2:05:37 uur.", "De loop duurde twee uur vijf minuten en zevenendertig seconden."},
         {"Het nummer duurt 2:30 minuten, de intro 1:05 min.",
          "Het nummer duurt twee minuten en dertig seconden, de intro een minuut en vijf seconden."},
         {"Na 45:00 minuten en 1:45 uur", "Na vijfenveertig minuten en een uur vijfenveertig"},

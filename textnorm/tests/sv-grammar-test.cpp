@@ -187,13 +187,16 @@ TEST(SvDecimal, ReadingsAtAPosition) {
               (T{{3, 1100000, 500}, {10, 1100000, 501}, {12, 1100000, 502}, {8, 1100000, 503}}));
     EXPECT_EQ(module_text(sv::decimal::classify, scaled, {12, 1100000, 502}),
               "decimal { integer_part: \"två\" fractional_part: \"fem\" quantity: \"miljoner\" }");
-    for (std::u32string_view none : {U"05,5", U"12.30", U"9.45", U"3.14", U"1.000", U"1 000.5", U"3  miljoner",
-                                     U"3 Miljoner", U"1 500 miljoner"}) {
+    for (std::u32string_view none :
+         {U"05,5", U"12.30", U"9.45", U"3.14", U"1.000", U"1 000.5", U"3  miljoner", U"3 Miljoner"}) {
         for (const Triple & t : pushed(sv::decimal::classify, none)) {
             EXPECT_NE(std::get<0>(t), none.size()) << std::string(none.begin(), none.end()).size();
         }
     }
     EXPECT_EQ(pushed(sv::decimal::classify, U"25.30"), (T{{5, 1100000, 500}}));
+    // A number in groups takes the scale as a whole.
+    EXPECT_EQ(module_text(sv::decimal::classify, U"1 500 miljoner", {14, 1100000, 501}),
+              "decimal { integer_part: \"tusen femhundra\" quantity: \"miljoner\" }");
     // "1 miljoner": the singular word and the abbreviation inside it, nothing over "er".
     EXPECT_EQ(pushed(sv::decimal::classify, U"1 miljoner"), (T{{8, 1100000, 500}, {6, 1100000, 501}}));
 }

@@ -324,8 +324,26 @@ TEST(SvText, ClockTimes) {
         // Minutes and seconds below ten are read with their zero.
         {"Nu är klockan är 14.05", "Nu är klockan är fjorton noll fem"},
         {"Klockan är 14:05, vi ses kl. 9.05", "Klockan är fjorton noll fem, vi ses klockan nio noll fem"},
+        {"Vi ses kl. 14:30:05 och klockan 0605", "Vi ses klockan fjorton trettio noll fem och klockan sex noll fem"},
         {"Vi ses 14:30:05 och klockan 0605", "Vi ses fjorton trettio noll fem och klockan sex noll fem"},
+        // Bare hours, minutes and seconds are a time taken when the hours are one digit; a clock
+        // word or a zone keeps the clock.
         {"Vi ses 14:30:15 idag", "Vi ses fjorton trettio femton idag"},
+        {"Han sprang på 2:01:09 i Berlin", "Han sprang på två timmar en minut och nio sekunder i Berlin"},
+        {"Loppet tog 1:23:45.", "Loppet tog en timme tjugotre minuter och fyrtiofem sekunder."},
+        {"Klockan 14:30:15 idag", "Klockan fjorton trettio femton idag"},
+        {"Vi ses 14:30:15 CET idag", "Vi ses fjorton trettio femton c e t idag"},
+        // Hours and minutes marked with h are a time taken.
+        {"Det tog 2h30 i går", "Det tog två timmar och trettio minuter i går"},
+        {"Det tog 1:30 h, 2:00 h och 1:01h",
+         "Det tog en timme och trettio minuter, två timmar och en timme och en minut"},
+        {"Kod 2h3 och 12h75", "Kod två h tre och tolv h sjuttiofem"},
+        // Minutes and seconds with their marks, from twelve seconds or with a zero; 5'11" may be
+        // feet and inches.
+        {"Han sprang 3'45\" och 1'30\", sist 2′05″ och 1'01\"",
+         "Han sprang tre minuter fyrtiofem sekunder och en minut trettio sekunder, sist två minuter fem sekunder och "
+         "en minut en sekund"},
+        {"Han är 5'11\" lång", "Han är fem'elva tum lång"},
         {"Vi ses kl. 14.30.15 idag", "Vi ses klockan fjorton trettio femton idag"},
         {"Vi ses 3 pm idag", "Vi ses tre eftermiddag idag"},
         {"Vi ses 3pm idag", "Vi ses tre eftermiddag idag"},
@@ -379,6 +397,11 @@ TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
          "Vinsten var två komma fem miljoner kronor, tre miljarder kronor och en komma två miljoner kronor"},
         {"Lönen var 5 tkr, 2,5 tkr eller 1 tkr",
          "Lönen var fem tusen kronor, två komma fem tusen kronor eller ett tusen kronor"},
+        // A number in groups takes the scale as a whole; a lone group before it does not join.
+        {"Vinsten var 5 234 tkr, 5 234 mkr eller 5 234 tusen",
+         "Vinsten var femtusen tvåhundratrettiofyra tusen kronor, femtusen tvåhundratrettiofyra miljoner kronor eller "
+         "femtusen tvåhundratrettiofyra tusen"},
+        {"Det var 2 24 tusen", "Det var två tjugofyra tusen"},
         {"Tröja strl M, skor strl. 42", "Tröja storlek M, skor storlek fyrtiotvå"},
         {"Byggår 1998, huset är byggt 1925", "Byggår nittonnittioåtta, huset är byggt nittontjugofem"},
         // K before a count word is tusen; elsewhere it stays kelvin.

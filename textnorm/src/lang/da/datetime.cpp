@@ -431,6 +431,26 @@ void append_decades(std::string_view text, std::vector<Scored> & out) {
     }
 }
 
+// 2:01:09 as to timer et minut og ni sekunder; none unless the hours are one digit and minutes
+// and seconds two digits below 60 (14:30:15 is a clock).
+std::optional<std::string> time_taken(std::string_view hours, std::string_view minutes, std::string_view seconds) {
+    const auto part = [](std::string_view digits, uint64_t limit) {
+        return digits.size() == 2 && common::only_ascii_digits(digits) ? numeric::unsigned_value(digits, limit)
+                                                                       : std::nullopt;
+    };
+    const std::optional<uint64_t> h = hours.size() == 1 ? numeric::unsigned_value(hours, 10) : std::nullopt;
+    const std::optional<uint64_t> m = part(minutes, 60);
+    const std::optional<uint64_t> s = part(seconds, 60);
+    if (!h || !m || !s) {
+        return std::nullopt;
+    }
+    const auto counted = [](uint64_t v, bool common_gender, const char * one, const char * many) {
+        return v == 1 ? std::string(one) : *numeric::number(std::to_string(v), common_gender) + " " + many;
+    };
+    return counted(*h, true, "en time", "timer") + " " + counted(*m, false, "et minut", "minutter") + " og " +
+           counted(*s, false, "et sekund", "sekunder");
+}
+
 }  // namespace
 
 std::optional<std::string> day(std::string_view text) {
@@ -589,6 +609,12 @@ std::optional<std::string> clock(std::string_view text, bool read_zero_minutes) 
     const std::vector<std::string_view> parts = split_at(rest, ":");
     if (parts.size() > 3 || (parts.size() == 1 && words.empty())) {
         return std::nullopt;
+    }
+    // Without a clock word or a zone, hours of one digit, minutes and seconds are a time taken.
+    if (words.empty() && zone.empty() && parts.size() == 3) {
+        if (std::optional<std::string> taken = time_taken(parts[0], parts[1], parts[2])) {
+            return taken;
+        }
     }
     words += *hours;
     if (parts.size() > 1) {

@@ -32,6 +32,8 @@ std::optional<std::string> hour(std::string_view text);
 // Two digits below 60; "00" gives the empty text with `empty_zero`.
 std::optional<std::string> minsec(std::string_view text, bool empty_zero);
 std::vector<std::string> base_time(std::string_view text);
+// Hours, minutes and seconds taken: 2:01:09 is to timer ett minutt og ni sekunder.
+std::optional<std::string> duration(std::string_view text);
 // base_time, then the readings after "kl." or "klokken" and before "am" or "pm".
 std::vector<std::string> single_time(std::string_view text);
 

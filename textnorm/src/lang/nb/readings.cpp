@@ -292,7 +292,9 @@ std::vector<std::string> titles(std::string_view span) {
 }
 
 std::vector<std::string> clock(std::string_view span) {
-    std::vector<std::string> out = basic::single_time(span);
+    // Bare H:MM:SS is a time taken, as a race time; a clock word or a zone makes it a clock.
+    const std::optional<std::string> taken = basic::duration(span);
+    std::vector<std::string> out = taken ? std::vector<std::string>{*taken} : basic::single_time(span);
     const std::vector<DashSplit> ranges = dash_splits(span, 1);
     if (!ranges.empty()) {
         // The word before the first time opens the range, whose end may be a bare hour: «kl. 9–10»

@@ -1,5 +1,5 @@
 // Norwegian clock times: hours, minutes and seconds after "kl." or "klokken" and before
-// "am" or "pm", each read as its number.
+// "am" or "pm", each read as its number, and hours, minutes and seconds taken.
 
 #include "basic.h"
 
@@ -75,6 +75,25 @@ std::optional<std::string> minsec(std::string_view text, bool empty_zero) {
         return number::cardinal(text, false);
     }
     return "null " + *number::cardinal(std::to_string(*v), false);
+}
+
+std::optional<std::string> duration(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon + 6 != text.size() || text[colon + 3] != ':' ||
+        !minute_shaped(text.substr(colon + 1, 2)) || !minute_shaped(text.substr(colon + 4))) {
+        return std::nullopt;
+    }
+    // Hours of two digits are a clock: 14:30:15.
+    const std::optional<unsigned> h = colon == 1 ? two_digit_value(text.substr(0, colon)) : std::nullopt;
+    if (!h) {
+        return std::nullopt;
+    }
+    const auto counted = [](unsigned v, bool neuter, const char * one, const char * many) {
+        return v == 1 ? std::string(one) : *number::cardinal(std::to_string(v), neuter) + " " + many;
+    };
+    return counted(*h, false, "en time", "timer") + " " +
+           counted(*two_digit_value(text.substr(colon + 1, 2)), true, "ett minutt", "minutter") + " og " +
+           counted(*two_digit_value(text.substr(colon + 4)), true, "ett sekund", "sekunder");
 }
 
 std::vector<std::string> base_time(std::string_view text) {

@@ -29,19 +29,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> TIME_ZONE
     {"CEST", "c e s t"},
 }};
 
-std::optional<std::string> seconds(std::string_view text) {
-    if (text.size() == 2 && text[0] == '0') {
-        if (text[1] < '0' || text[1] > '9') {
-            return std::nullopt;
-        }
-        return "nul " + std::string(DIGIT_WORDS[static_cast<size_t>(text[1] - '0')]);
-    }
-    if (text.size() == 1 || text.size() == 2) {
-        return cardinal::raw(text);
-    }
-    return std::nullopt;
-}
-
 void append(std::vector<std::string> & out, std::vector<std::string> more) {
     for (std::string & s : more) {
         out.push_back(std::move(s));
@@ -185,19 +172,15 @@ std::vector<std::string> hm(std::string_view text) {
 }
 
 std::vector<std::string> hms(std::string_view text) {
-    const size_t first = text.find(':');
-    const size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
-    if (second == std::string_view::npos || text.find(':', second + 1) != std::string_view::npos) {
-        return {};
-    }
-    const std::optional<std::string> h = hour(text.substr(0, first));
-    const std::optional<std::string> s = seconds(text.substr(second + 1));
-    if (!h || !s) {
+    const size_t colon = text.find(':');
+    const std::optional<std::string> h = colon == std::string_view::npos ? std::nullopt : hour(text.substr(0, colon));
+    const std::string_view rest = h ? text.substr(colon + 1) : std::string_view();
+    if (rest.size() != 5 || rest[2] != ':' || rest[0] > '5') {
         return {};
     }
     std::vector<std::string> out;
-    for (const std::string & m : minutes(text.substr(first + 1, second - first - 1))) {
-        out.push_back(*h + " uur " + (m.empty() ? std::string("nul") : m) + " en " + *s + " seconden");
+    for (const std::string & ms : minutes_seconds(rest)) {
+        out.push_back(*h + " uur " + ms);
     }
     return out;
 }

@@ -18,7 +18,7 @@ std::optional<std::string> hour(std::string_view text);
 std::vector<std::string> minutes(std::string_view text);
 // «14:30» as «veertien uur dertig».
 std::vector<std::string> hm(std::string_view text);
-// «12:00:05» with seconds.
+// «2:05:37» as «twee uur vijf minuten en zevenendertig seconden».
 std::vector<std::string> hms(std::string_view text);
 // «2:30» as a time taken, «twee minuten en dertig seconden».
 std::vector<std::string> minutes_seconds(std::string_view text);

@@ -225,7 +225,8 @@ void recipes_with_cardinals(std::u32string_view chars, size_t pos, const cardina
         }
     }
     for (const cardinal::CardinalRecipe & c : runs) {
-        if (c.characters.size() > 3 || has_blank(c.characters) || c.characters == U"0") {
+        // A number in groups counts its scale as a whole: 5 234 tkr is femtusen tvåhundratrettiofyra tusen.
+        if ((c.characters.size() > 3 && !has_blank(c.characters)) || c.characters == U"0") {
             continue;
         }
         DecimalRecipe reading;

@@ -215,6 +215,24 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A time taken in minutes and seconds with their marks: 3'45" is "tre minuter fyrtiofem
+// sekunder". Seconds from 01 to 11 without their zero may be feet and inches (5'11") and stay.
+void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::MarkedMinutesSeconds> marked = common::marked_minutes_seconds(chars, pos);
+    if (!marked || (marked->seconds < U"12" && marked->seconds[0] != '0')) {
+        return;
+    }
+    const auto value = [](std::u32string_view digits) {
+        return static_cast<unsigned>(std::stoul(text::encode_utf8(digits)));
+    };
+    std::string words;
+    time::append_counted(words, value(marked->minutes), "minut", "minuter");
+    words += ' ';
+    time::append_counted(words, value(marked->seconds), "sekund", "sekunder");
+    sink.push(marked->end, WHITELIST_WEIGHT, WHITELIST_ID,
+              [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 // A map's scale or a ratio after its word: skala 1:50 000 is "skala ett till femtiotusen",
 // spädning 1:10 "spädning ett till tio".
 void scale(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -446,6 +464,7 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
     pace(chars, pos, sink);
+    minutes_seconds(chars, pos, sink);
     scale(chars, pos, sink);
     utc_offset(chars, pos, sink);
     inch_compound(chars, pos, sink);

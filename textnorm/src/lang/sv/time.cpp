@@ -84,7 +84,44 @@ void append_two_digits(std::string & out, unsigned n) {
     append_number(out, n);
 }
 
+// Hours and minutes taken, marked with h: 1:30 h and 2h30 are hours and thirty minutes.
+std::optional<TimeRecipe> hours_taken(std::u32string_view chars, size_t pos) {
+    const size_t hour_end = common::digit_run_end(chars.substr(0, std::min(chars.size(), pos + 3)), pos);
+    if (hour_end == pos || hour_end - pos > 2 || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    TimeRecipe recipe;
+    recipe.taken = true;
+    recipe.hour = static_cast<unsigned>(hour_end - pos == 1 ? chars[pos] - '0'
+                                                            : (chars[pos] - '0') * 10 + (chars[pos + 1] - '0'));
+    const char32_t mark = common::char_at(chars, hour_end);
+    const std::optional<unsigned> minute =
+        mark == ':' || mark == 'h' ? two_digits(chars, hour_end + 1) : std::optional<unsigned>();
+    if (!minute || *minute >= 60) {
+        return std::nullopt;
+    }
+    recipe.minute = *minute;
+    recipe.end = hour_end + 3;
+    if (mark == ':') {
+        recipe.end = skip_blanks(chars, recipe.end);
+        if (common::char_at(chars, recipe.end) != 'h') {
+            return std::nullopt;
+        }
+        ++recipe.end;
+    }
+    if (common::is_alphanumeric(common::char_at(chars, recipe.end))) {
+        return std::nullopt;
+    }
+    return recipe;
+}
+
 }  // namespace
+
+void append_counted(std::string & out, unsigned n, std::string_view one, std::string_view many) {
+    number::under_hundred(out, n, true);
+    out += ' ';
+    out += n == 1 ? one : many;
+}
 
 std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos) {
     TimeRecipe recipe;
@@ -151,6 +188,8 @@ std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos) {
         with_seconds.seconds = *seconds;
         suffix_and_zone(chars, minute_end + 3, prefixed, with_seconds);
         if (prefixed || with_seconds.suffix || with_seconds.zone || (first == ':' && second == ':')) {
+            with_seconds.taken =
+                hour_end == p + 1 && !prefixed && !after_clock_word && !with_seconds.suffix && !with_seconds.zone;
             return with_seconds;
         }
         with_seconds.seconds.reset();
@@ -162,6 +201,20 @@ std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos) {
 }
 
 std::string TimeRecipe::render() const {
+    if (taken) {
+        std::string out = "time { hours: \"";
+        append_counted(out, hour, "timme", "timmar");
+        if (seconds) {
+            out += "\" minutes: \"";
+            append_counted(out, minute, "minut", "minuter");
+            out += "\" seconds: \"och ";
+            append_counted(out, *seconds, "sekund", "sekunder");
+        } else if (minute > 0) {
+            out += "\" minutes: \"och ";
+            append_counted(out, minute, "minut", "minuter");
+        }
+        return out + "\" }";
+    }
     std::string out = "time { hours: \"";
     out += prefix;
     append_number(out, hour);
@@ -183,6 +236,9 @@ std::string TimeRecipe::render() const {
 }
 
 void classify(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (const std::optional<TimeRecipe> taken = hours_taken(chars, pos)) {
+        sink.push(taken->end, WEIGHT, ID, [&] { return taken->render(); });
+    }
     const std::optional<TimeRecipe> first = single_time(chars, pos);
     if (!first) {
         return;

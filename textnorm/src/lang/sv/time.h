@@ -1,7 +1,8 @@
 #pragma once
 
 // Swedish clock times ("14:30", "kl. 8.15", "klockan är 14.05", "3 pm", "14:30 CET") and
-// ranges of two times ("14.00–16.00"), read with plain numbers: "fjorton trettio".
+// ranges of two times ("14.00–16.00"), read with plain numbers: "fjorton trettio". Bare
+// H:MM:SS is a time taken: "två timmar en minut och nio sekunder".
 
 #include "sink.h"
 
@@ -21,9 +22,14 @@ struct TimeRecipe {
     std::optional<std::string_view> suffix;
     std::optional<std::string_view> zone;
     size_t                          end = 0;
+    // Hours, minutes and seconds taken, as a race time 2:01:09 or 1:30 h.
+    bool taken = false;
 
     std::string render() const;
 };
+
+// A count below 100 of a common-gender unit: en minut, två minuter.
+void append_counted(std::string & out, unsigned n, std::string_view one, std::string_view many);
 
 std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos);
 

@@ -206,6 +206,19 @@ size_t digit_end(std::u32string_view chars, size_t pos) {
     return pos;
 }
 
+std::string spell_digits(std::u32string_view digits) {
+    const Words & w = words();
+    std::string spoken;
+    for (const char32_t c : digits) {
+        if (!spoken.empty()) {
+            spoken.push_back(' ');
+        }
+        const size_t d = static_cast<size_t>(c - '0');
+        spoken += d == 0 ? w.zero : d == 1 ? std::string("eins") : w.digit[d];
+    }
+    return spoken;
+}
+
 bool write_graph(std::u32string_view digits, std::string & out) {
     const std::optional<std::array<int, MAX_DIGITS>> p = places(digits);
     if (!p) {

@@ -41,6 +41,8 @@ size_t digit_end(std::u32string_view chars, size_t pos);
 // Appends the words of `digits`; false (nothing appended) for an empty string, more than
 // 24 characters, a non-digit, or a leading 0 of several digits.
 bool write_graph(std::u32string_view digits, std::string & out);
+// The ASCII digits one word each, as after a decimal comma: 045 is null vier fünf.
+std::string spell_digits(std::u32string_view digits);
 // The cost of `digits`, or none where write_graph fails.
 std::optional<int64_t> graph_cost(std::u32string_view digits);
 // The words of one to three digits without a leading 0 ("1" is "eins" at weight 0); the

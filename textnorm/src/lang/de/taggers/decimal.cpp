@@ -46,16 +46,8 @@ void Dec::body(std::u32string_view chars, common::TagWriter & tag) const {
     // Million and Milliarde are feminine: eine million, not eins million.
     tag.field("integer_part", quantity && !fraction && digits == U"1" ? std::string("eine") : words);
     if (fraction) {
-        const cardinal::Words & w = cardinal::words();
-        std::string spoken;
-        for (size_t i = fraction->first; i < fraction->second; ++i) {
-            if (!spoken.empty()) {
-                spoken.push_back(' ');
-            }
-            const size_t d = static_cast<size_t>(chars[i] - '0');
-            spoken += d == 0 ? w.zero : d == 1 ? std::string("eins") : w.digit[d];
-        }
-        tag.field("fractional_part", spoken);
+        tag.field("fractional_part",
+                  cardinal::spell_digits(chars.substr(fraction->first, fraction->second - fraction->first)));
     }
     if (quantity) {
         // A capitalised or shortened scale word (Millionen, Mio.) as the word it stands for.

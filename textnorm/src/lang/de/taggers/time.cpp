@@ -21,6 +21,7 @@ struct Body {
     std::optional<unsigned> seconds;
     bool range = false;     // the end of a range: 9-17 Uhr
     bool duration = false;  // a time taken: 2:05:37, 1:45 Stunden
+    std::u32string_view second_decimals;  // 45 of 2:03,45 Minuten
 
     void tag(std::string & out, const std::string * zone) const {
         common::TagWriter tag(out, "time");
@@ -37,7 +38,8 @@ struct Body {
             tag.field("minutes", std::to_string(*minutes));
         }
         if (seconds) {
-            tag.field("seconds", std::to_string(*seconds));
+            tag.field("seconds", std::to_string(*seconds) + (second_decimals.empty() ? "" : ",") +
+                                     std::string(second_decimals.begin(), second_decimals.end()));
         }
         if (zone != nullptr) {
             tag.field("zone", common::nbsp_for_blanks(*zone));
@@ -209,7 +211,7 @@ void with_separator(std::u32string_view chars, size_t start, size_t s, unsigned 
 // 2:05:37 Stunden, 1:45 Std., 2:30 Minuten. The run of one or two digits starts at `pos`.
 void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
     static const std::u32string_view HOUR_WORDS[] = {U" Stunden", U" Std"};
-    static const std::u32string_view MINUTE_WORDS[] = {U" Minuten", U" Min"};
+    static const std::u32string_view MINUTE_WORDS[] = {U" Minuten", U" Min", U" min"};
     if (pos > 0 && (is_digit(chars[pos - 1]) || chars[pos - 1] == ':')) {
         return;
     }
@@ -235,6 +237,17 @@ void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
         }
         e += 3;
     }
+    // The seconds may have decimals: 2:03,45 min.
+    const size_t decimals = is_at(chars, e, U",") ? e + 1 : e;
+    size_t decimals_end = decimals;
+    while (decimals_end < chars.size() && is_digit(chars[decimals_end])) {
+        ++decimals_end;
+    }
+    if (decimals_end == decimals && decimals != e) {
+        return;
+    }
+    const std::u32string_view second_decimals = chars.substr(decimals, decimals_end - decimals);
+    e = decimals_end;
     const auto word_end = [&](const auto & words) -> std::optional<size_t> {
         for (const std::u32string_view word : words) {
             const size_t end = e + word.size();
@@ -246,15 +259,17 @@ void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
         return std::nullopt;
     };
     // Zero minutes or seconds at the end go unread: 2:00 Stunden is zwei stunden.
-    const auto unless_zero = [](std::optional<unsigned> v) { return v == 0u ? std::nullopt : v; };
+    const auto unless_zero = [&](std::optional<unsigned> v) {
+        return v == 0u && second_decimals.empty() ? std::nullopt : v;
+    };
     std::optional<size_t> end = word_end(HOUR_WORDS);
     std::optional<Body> body;
     if (end && third) {
-        body = Body{first, second, third, false, true};
-    } else if (end) {
+        body = Body{first, second, third, false, true, second_decimals};
+    } else if (end && second_decimals.empty()) {
         body = Body{first, unless_zero(second), std::nullopt, false, true};
     } else if (!third && (end = word_end(MINUTE_WORDS))) {
-        body = Body{std::nullopt, first, unless_zero(second), false, true};
+        body = Body{std::nullopt, first, unless_zero(second), false, true, second_decimals};
     }
     if (body) {
         sink.push(*end, 1100000, [&](std::string & out) { body->tag(out, nullptr); });

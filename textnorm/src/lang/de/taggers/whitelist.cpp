@@ -460,26 +460,19 @@ void half_before_noun(std::u32string_view chars, size_t pos, Sink & sink) {
 // A time taken, minutes and seconds with their marks: 3'45" is drei minuten fünf und vierzig
 // sekunden. Seconds below twelve are left, as 5'11" may be feet and inches.
 void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
-    const std::u32string_view minutes = small_number(chars, pos);
-    const size_t mark = pos + minutes.size();
-    if (minutes.empty() || minutes.size() > 2 || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
-        (common::char_at(chars, mark) != '\'' && common::char_at(chars, mark) != U'′') ||
-        !cardinal::is_digit(common::char_at(chars, mark + 1)) ||
-        !cardinal::is_digit(common::char_at(chars, mark + 2)) || chars[mark + 1] > '5' ||
-        chars.substr(mark + 1, 2) < U"12" ||
-        (common::char_at(chars, mark + 3) != '"' && common::char_at(chars, mark + 3) != U'″') ||
-        common::is_alphanumeric(common::char_at(chars, mark + 4))) {
+    const std::optional<common::MarkedMinutesSeconds> marked = common::marked_minutes_seconds(chars, pos);
+    if (!marked || marked->seconds < U"12") {
         return;
     }
     std::string words;
-    if (minutes == U"1") {
+    if (marked->minutes == U"1") {
         words = "eine minute ";
     } else {
-        cardinal::write_graph(minutes, words);
+        cardinal::write_graph(marked->minutes, words);
         words += " minuten ";
     }
-    cardinal::write_graph(chars.substr(mark + 1, 2), words);
-    sink.push(mark + 4, 1010000,
+    cardinal::write_graph(marked->seconds, words);
+    sink.push(marked->end, 1010000,
               [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words + " sekunden")); });
 }
 
@@ -834,13 +827,19 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
             sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", words); });
         }
     }
+    // At the end of the text the point of a one-point abbreviation ends the sentence too: im 20. Jh.
+    const auto point_kept = [&](size_t end) {
+        const bool one_point = end == chars.size() && end > pos + 1 && chars[end - 1] == '.' &&
+                               chars.substr(pos, end - 1 - pos).find('.') == std::u32string_view::npos;
+        return one_point ? end - 1 : end;
+    };
     // After des and an ordinal Jh. takes the genitive: Mitte des 19. Jh. is jahrhunderts.
     if (chars.substr(pos, 3) == U"Jh." && after_genitive_ordinal(chars, pos)) {
-        sink.push(pos + 3, 1009000, [](std::string & out) { common::field(out, "name", "jahrhunderts"); });
+        sink.push(point_kept(pos + 3), 1009000, [](std::string & out) { common::field(out, "name", "jahrhunderts"); });
     }
     for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, pos)) {
         if (m.end > pos) {
-            sink.push(m.end, 1010000, [&](std::string & out) { common::field(out, "name", m.row->value); });
+            sink.push(point_kept(m.end), 1010000, [&](std::string & out) { common::field(out, "name", m.row->value); });
         }
     }
 }

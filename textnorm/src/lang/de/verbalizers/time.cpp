@@ -82,11 +82,24 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
         const std::optional<std::string_view> seconds = f.take("seconds");
         const std::string sep = h ? " " : "";
         if (seconds) {
-            const std::optional<std::string> s = number(*seconds);
+            // Seconds with decimals: 3,45 is drei komma vier fünf sekunden.
+            const size_t comma = seconds->find(',');
+            const std::optional<std::string> s = number(seconds->substr(0, comma));
             if (!s) {
                 return std::nullopt;
             }
-            text += sep + counted(*m, "eine minute", "minuten") + " " + counted(*s, "eine sekunde", "sekunden");
+            std::string second_words = counted(*s, "eine sekunde", "sekunden");
+            if (comma != std::string_view::npos) {
+                const std::string_view decimals = seconds->substr(comma + 1);
+                if (decimals.empty() ||
+                    !std::all_of(decimals.begin(), decimals.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                    return std::nullopt;
+                }
+                second_words = *s + " komma " +
+                               taggers::cardinal::spell_digits(std::u32string(decimals.begin(), decimals.end())) +
+                               " sekunden";
+            }
+            text += sep + counted(*m, "eine minute", "minuten") + " " + second_words;
         } else if (duration.value) {
             text += sep + counted(*m, "eine minute", "minuten");
         } else {
