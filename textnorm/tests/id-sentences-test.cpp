@@ -212,6 +212,9 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Layar 27″ dan TV (55″), pipa 1,5″.",
          "Layar dua puluh tujuh inci dan TV (lima puluh lima inci), pipa satu koma lima inci."},
         {"Letak 6°10′5″LS.", "Letak enam derajat sepuluh menit lima detik Lintang Selatan."},
+        // The per mille sign before a mark or a bracket; one after no number stays.
+        {"Naik 3‰, lalu (2,5‰) dan 3‰.", "Naik tiga permil, lalu (dua koma lima permil) dan tiga permil."},
+        {"Tanda ‰.", "Tanda ‰."},
         // Kilometres written with a capital, after a number and before one.
         {"Jarak 12 Km lagi, di tol Km 57.", "Jarak dua belas kilometer lagi, di tol kilometer lima puluh tujuh."},
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},

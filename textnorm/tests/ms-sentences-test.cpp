@@ -140,6 +140,9 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Skrin 27″ dan TV (55″), paip 1.5″.",
          "Skrin dua puluh tujuh inci dan TV (lima puluh lima inci), paip satu perpuluhan lima inci."},
         {"Koordinat 3°8′27″U.", "Koordinat tiga darjah lapan minit dua puluh tujuh saat utara."},
+        // The per mille sign before a mark or a bracket; one after no number stays.
+        {"Naik 3‰, lalu (2.5‰) dan 3‰.", "Naik tiga permil, lalu (dua perpuluhan lima permil) dan tiga permil."},
+        {"Tanda ‰.", "Tanda ‰."},
         {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},
         {"Naik 15% tahun ini.", "Naik lima belas peratus tahun ini."},
         {"Guna ½ kg gula.", "Guna setengah kilogram gula."},

@@ -285,8 +285,8 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 }
 
 const common::Punctuation & MARKS() {
-    // An inch mark belongs to its number ("27″").
-    static const common::Punctuation PUNCT = common::Punctuation::en(PUNCT_WEIGHT, {"″"});
+    // An inch mark and a per mille sign belong to their number ("27″", "3‰.").
+    static const common::Punctuation PUNCT = common::Punctuation::en(PUNCT_WEIGHT, {"″", "‰"});
     return PUNCT;
 }
 
