@@ -170,7 +170,7 @@ void Scan::push(char32_t c) {
         flags |= DATE_CHAR | TIME_CHAR | DECIMAL_MARK;
     } else if (c == ':') {
         flags |= TIME_CHAR;
-    } else if (c == '%') {
+    } else if (c == '%' || c == '"') {  // a percent, or the seconds of "3'45\""
         flags |= MEASURE_CHAR;
     } else if (c == ',') {
         flags |= DECIMAL_MARK;
