@@ -215,7 +215,8 @@ public:
         }
         sink_.push(end, time_.weight, 0, [&](std::string & out) {
             out += "time { minutes: \"";
-            cardinal::spell_into(chars_.substr(s, colon - s), out);
+            const size_t minutes = chars_[s] == '0' && colon - s > 1 ? s + 1 : s;
+            cardinal::spell_into(chars_.substr(minutes, colon - minutes), out);
             out += "分";
             const size_t from = chars_[sec] == '0' ? sec + 1 : sec;
             cardinal::spell_into(chars_.substr(from, sec + 2 - from), out);
