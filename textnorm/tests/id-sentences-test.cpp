@@ -212,6 +212,14 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Layar 27″ dan TV (55″), pipa 1,5″.",
          "Layar dua puluh tujuh inci dan TV (lima puluh lima inci), pipa satu koma lima inci."},
         {"Letak 6°10′5″LS.", "Letak enam derajat sepuluh menit lima detik Lintang Selatan."},
+        // The per mille sign before a mark or a bracket; one after no number stays.
+        {"Naik 3‰, lalu (2,5‰) dan 3‰.", "Naik tiga permil, lalu (dua koma lima permil) dan tiga permil."},
+        {"Tanda ‰.", "Tanda ‰."},
+        // Minutes and seconds with their marks; below twelve seconds the shape may be feet and inches.
+        {"Lari 3'45\", lalu 1′05″ dan (12'00\").",
+         "Lari tiga menit empat puluh lima detik, lalu satu menit lima detik dan (dua belas menit)."},
+        {"Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\".",
+         "Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\"."},
         // Kilometres written with a capital, after a number and before one.
         {"Jarak 12 Km lagi, di tol Km 57.", "Jarak dua belas kilometer lagi, di tol kilometer lima puluh tujuh."},
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},

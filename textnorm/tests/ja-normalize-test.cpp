@@ -158,7 +158,8 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"50:50の確率、比率は60:40", "五十対五十の確率、比率は六十対四十"},
         // Minutes and seconds in primes, as a race time is written.
         {"タイムは3'45\"だった。4′05″、2'00\"", "タイムは三分四十五秒だった。四分五秒、二分"},
-        {"タイムは1:23.45だった。", "タイムは一:二十三点四五だった。"},
+        // A race time with hundredths; a third point or digit after them leaves it.
+        {"タイムは1:23.45だった。02:05.3、1:23.456", "タイムは一分二十三秒四五だった。二分五秒三、一:二十三点四五六"},
         {"12:30:4", "十二時三十分:四"},
         // Seconds with decimals read the digits after the point one by one.
         {"100m走で9.58秒、1.5秒差", "百メートル走で九点五八秒、一点五秒差"},

@@ -219,6 +219,9 @@ TEST(KoText, MoneyAndMeasures) {
         // A unit after 만 or 억; a counter there stays a word.
         {"주행거리는 2만 km, 5만 m², 2만 명", "주행거리는 이 만 킬로미터, 오 만 제곱미터, 이 만 명"},
         {"나이 ≥ 18, 키 ≤ 190, 무게 ≈ 5", "나이 십팔 이상, 키 백구십 이하, 무게 약 오"},
+        // An age after a bound takes it after 세; a century or a particle after 세 leaves the sign.
+        {"≥18세 관람가, (≤12세).", "십팔 세 이상 관람가, (십이 세 이하)."},
+        {"≥18세기, ≥18세의", "≥ 십팔 세기, ≥ 십팔 세의"},
         {"450 ppm", "사백오십 피피엠"},
         {"5 kWp", "오 킬로와트피크"},
         {"10%", "십 퍼센트"},

@@ -140,6 +140,14 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Skrin 27″ dan TV (55″), paip 1.5″.",
          "Skrin dua puluh tujuh inci dan TV (lima puluh lima inci), paip satu perpuluhan lima inci."},
         {"Koordinat 3°8′27″U.", "Koordinat tiga darjah lapan minit dua puluh tujuh saat utara."},
+        // The per mille sign before a mark or a bracket; one after no number stays.
+        {"Naik 3‰, lalu (2.5‰) dan 3‰.", "Naik tiga permil, lalu (dua perpuluhan lima permil) dan tiga permil."},
+        {"Tanda ‰.", "Tanda ‰."},
+        // Minutes and seconds with their marks; below twelve seconds the shape may be feet and inches.
+        {"Lari 3'45\", lalu 1′05″ dan (12'00\").",
+         "Lari tiga minit empat puluh lima saat, lalu satu minit lima saat dan (dua belas minit)."},
+        {"Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\".",
+         "Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\"."},
         {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},
         {"Naik 15% tahun ini.", "Naik lima belas peratus tahun ini."},
         {"Guna ½ kg gula.", "Guna setengah kilogram gula."},

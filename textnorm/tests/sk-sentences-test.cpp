@@ -470,6 +470,9 @@ TEST(SkSentences, CountsWithScaleLetters) {
     const std::pair<const char *, const char *> cases[] = {
         {"Má 10k sledovateľov, video má 1.2M videní a 2M lajkov vo 4K.",
          "Má desať tisíc sledovateľov, video má jedna celá dve desatiny milióna videní a dva milióny lajkov vo štyri K."},
+        // A decimal before "k", with a point or a comma.
+        {"Video má 1.5k lajkov a 1,5k zdieľaní.",
+         "Video má jedna celá päť desatín tisíca lajkov a jedna celá päť desatín tisíca zdieľaní."},
         // A decimal before an abbreviated scale takes its genitive singular; "tis." is read.
         {"Mesto má 1,2 mil. obyvateľov, kraj 5 mil. obyvateľov a predali 3 tis. kusov.",
          "Mesto má jedna celá dve desatiny milióna obyvateľov, kraj päť miliónov obyvateľov a predali tri tisíc "

@@ -225,6 +225,15 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"27″ na screen at TV (55″), tubo 1.5″.",
          "dalawampu't pitong pulgada na screen at TV (limampu't limang pulgada), tubo isa tuldok limang pulgada."},
         {"14°35′45″N", "labing-apat na digri tatlumpu't limang minuto apatnapu't limang segundo hilaga"},
+        // The per mille sign before a mark or a bracket; one after no number stays.
+        {"Tumaas ng 3‰, (2.5‰) at 3‰.",
+         "Tumaas ng tatlong bawat libo, (dalawa tuldok limang bawat libo) at tatlong bawat libo."},
+        {"Tanda ‰.", "Tanda ‰."},
+        // Minutes and seconds with their marks; below twelve seconds the shape may be feet and inches.
+        {"Tumakbo ng 3'45\", 1′05″ at (12'00\").",
+         "Tumakbo ng tatlong minuto at apatnapu't limang segundo, isang minuto at limang segundo at "
+         "(labindalawang minuto)."},
+        {"Taas 5'11\", 3'10\", 3'60\", 6°10'25\" at x3'45\".", "Taas 5'11\", 3'10\", 3'60\", 6°10'25\" at x3'45\"."},
         // A car's use of fuel, per a hundred kilometres.
         {"Konsumo 5.6 l/100 km, 6 L/100km.",
          "Konsumo lima tuldok anim na litro kada isang daang kilometro, anim na litro kada isang daang kilometro."},

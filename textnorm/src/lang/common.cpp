@@ -1810,6 +1810,30 @@ std::optional<NumberPair> feet_inches(std::u32string_view chars, size_t start) {
     return found && stands_alone(chars, start, found->end) ? found : std::nullopt;
 }
 
+std::optional<NumberPair> marked_minutes_seconds(std::u32string_view chars, size_t start) {
+    const size_t mark = digits_end_within(chars, start, 3);
+    const size_t seconds = mark + 1;
+    if (mark == start || mark - start > 2 || (start > 0 && chars[start - 1] == U'°') ||
+        (char_at(chars, mark) != '\'' && char_at(chars, mark) != U'′') ||
+        digits_end_within(chars, seconds, 3) != seconds + 2 || chars[seconds] > '5' ||
+        (chars[seconds] == '1' && chars[seconds + 1] < '2') ||
+        (char_at(chars, seconds + 2) != '"' && char_at(chars, seconds + 2) != U'″') ||
+        !stands_alone(chars, start, seconds + 3)) {
+        return std::nullopt;
+    }
+    return NumberPair{without_leading_zeros(chars, start, mark), without_leading_zeros(chars, seconds, seconds + 2),
+                      seconds + 3};
+}
+
+std::optional<NumberPair> marked_minutes_seconds(std::string_view text) {
+    if (text.size() < 5 || text.size() > 10 || !is_ascii_digit(static_cast<unsigned char>(text[0]))) {
+        return std::nullopt;
+    }
+    const std::u32string chars = text::decode_utf8(text);
+    const std::optional<NumberPair> found = marked_minutes_seconds(chars, 0);
+    return found && found->end == chars.size() ? found : std::nullopt;
+}
+
 std::optional<RaceTime> race_time(std::u32string_view chars, size_t start) {
     if (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
         return std::nullopt;

@@ -1097,6 +1097,13 @@ std::optional<DayRangeWords> day_range_at(std::u32string_view chars, size_t pos,
 // ("5", "11"); the standalone one takes no letter or digit before or after it.
 std::optional<NumberPair> feet_inches_shape(std::u32string_view chars, size_t start);
 std::optional<NumberPair> feet_inches(std::u32string_view chars, size_t start);
+// Minutes and seconds of a time taken with their marks ("3'45\"", "1′05″"): one or two digits,
+// "'" or "′", two digits of seconds up to 59 and "\"" or "″". Seconds below 12 are taken only
+// led by a zero, as "5'11\"" may be feet and inches. Each number without its leading zeros;
+// no letter, digit or degree sign before it, no letter or digit after it. And the same as a
+// whole text.
+std::optional<NumberPair> marked_minutes_seconds(std::u32string_view chars, size_t start);
+std::optional<NumberPair> marked_minutes_seconds(std::string_view text);
 // A race time past the hours of a day ("25:30") or a pace before "/km" ("5:20/km"): minutes
 // of one or two digits up to 59 (above 24 without the pace), ":" and two digits of seconds
 // up to 59, even odds' "50:50" none; no digit, ":" or "." before, no letter, digit, ":" or

@@ -170,7 +170,7 @@ void Scan::push(char32_t c) {
         flags |= DATE_CHAR | TIME_CHAR | DECIMAL_MARK;
     } else if (c == ':') {
         flags |= TIME_CHAR;
-    } else if (c == '%') {
+    } else if (c == '%' || c == '"') {  // a percent, or the seconds of "3'45\""
         flags |= MEASURE_CHAR;
     } else if (c == ',') {
         flags |= DECIMAL_MARK;
@@ -285,8 +285,8 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 }
 
 const common::Punctuation & MARKS() {
-    // An inch mark belongs to its number ("27″").
-    static const common::Punctuation PUNCT = common::Punctuation::en(PUNCT_WEIGHT, {"″"});
+    // An inch mark and a per mille sign belong to their number ("27″", "3‰.").
+    static const common::Punctuation PUNCT = common::Punctuation::en(PUNCT_WEIGHT, {"″", "‰"});
     return PUNCT;
 }
 

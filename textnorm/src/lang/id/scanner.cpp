@@ -324,7 +324,8 @@ void Call::whitelist() {
     }
 }
 
-// Hours and minutes, glued or apart: "2j 15m", "2h15m" dua jam lima belas menit; a pace.
+// Hours and minutes, glued or apart: "2j 15m", "2h15m" dua jam lima belas menit; a pace; minutes
+// and seconds.
 void Call::duration() {
     const std::string_view t = text_;
     const std::optional<common::GluedHoursMinutes> shape = common::glued_hours_minutes(t);
@@ -340,6 +341,11 @@ void Call::duration() {
     if (pace_minutes && pace_seconds) {
         const std::string tail = pace->seconds == "0" ? "" : " " + *pace_seconds + " detik";
         push(other::name(*pace_minutes + " menit" + tail + " per kilometer"), NUMBER_COST, MEASURE);
+    }
+    // A time taken, minutes and seconds with their marks: "3'45\"" tiga menit empat puluh lima detik.
+    if (const std::optional<common::NumberPair> taken = common::marked_minutes_seconds(t)) {
+        const std::string tail = taken->second == "0" ? "" : " " + *number::cardinal(taken->second) + " detik";
+        push(other::name(*number::cardinal(taken->first) + " menit" + tail), NUMBER_COST, MEASURE);
     }
 }
 

@@ -226,6 +226,14 @@ void duration(std::string_view t, const Step & step) {
     }
 }
 
+// A time taken, minutes and seconds with their marks: "3'45\"" tiga minit empat puluh lima saat.
+void time_taken(std::string_view t, const Step & step) {
+    if (const std::optional<common::NumberPair> taken = common::marked_minutes_seconds(t)) {
+        const std::string tail = taken->second == "0" ? "" : " " + *number::cardinal(taken->second) + " saat";
+        step.push(other::name(*number::cardinal(taken->first) + " minit" + tail), NUMBER_WEIGHT);
+    }
+}
+
 // Degrees, minutes and seconds and the side of the equator or the meridian: "3°8′U" tiga
 // darjah lapan minit utara, "101°41′T", "48°51′N".
 void coordinate(std::string_view t, const Step & step) {
@@ -570,6 +578,9 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
         if (unit_ready && runs(MEASURE)) {
             coordinate(text, Step(out, end, MEASURE));
+        }
+        if (runs(MEASURE)) {
+            time_taken(text, Step(out, end, MEASURE));
         }
         if (is_vulgar_or_slash(text, scan) && runs(FRACTION)) {
             Step(out, end, FRACTION).push_all(numeric::fraction_tags(text), NUMBER_BASE);

@@ -103,8 +103,8 @@ bool power_of_ten_follows(std::u32string_view chars, size_t at) {
 }  // namespace
 
 const common::Punctuation & marks() {
-    // An inch mark belongs to its number ("27″").
-    static const common::Punctuation MARKS = common::Punctuation::en(PUNCT_WEIGHT, {"″"});
+    // An inch mark and a per mille sign belong to their number ("27″", "3‰.").
+    static const common::Punctuation MARKS = common::Punctuation::en(PUNCT_WEIGHT, {"″", "‰"});
     return MARKS;
 }
 

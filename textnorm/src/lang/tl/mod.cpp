@@ -11,8 +11,8 @@ constexpr int64_t PUNCT_WEIGHT = 1100000;
 
 }  // namespace
 
-// An inch mark belongs to its number ("27″").
-Tagalog::Tagalog() : punct_(common::Punctuation::en(PUNCT_WEIGHT, {"″"})), classifiers_{&taggers_} {}
+// An inch mark and a per mille sign belong to their number ("27″", "3‰.").
+Tagalog::Tagalog() : punct_(common::Punctuation::en(PUNCT_WEIGHT, {"″", "‰"})), classifiers_{&taggers_} {}
 
 std::optional<std::string> Tagalog::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -1082,6 +1082,13 @@ void tyre(std::u32string_view chars, size_t position, std::vector<lattice::Candi
                    WHITELIST_WEIGHT, WHITELIST});
 }
 
+// A number of digits linked to the noun it counts: "35", "minuto" tatlumpu't limang minuto.
+std::string counted(std::string_view digits, std::string_view noun) {
+    std::string words = *graph_utils::cardinal(digits);
+    graph_utils::link_in_place(words);
+    return words.append(" ").append(noun);
+}
+
 // A coordinate with its minutes, "14°35′N", "120°58′E": labing-apat na digri tatlumpu't
 // limang minuto hilaga.
 void coordinate(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
@@ -1090,22 +1097,28 @@ void coordinate(std::u32string_view chars, size_t position, std::vector<lattice:
     if (!written) {
         return;
     }
-    std::string words;
-    const auto counted = [&](std::string_view digits, std::string_view noun) {
-        std::string n = *graph_utils::cardinal(digits);
-        graph_utils::link_in_place(n);
-        words.append(n).append(" ").append(noun);
-    };
-    counted(written->degrees, "digri ");
-    counted(written->minutes, "minuto");
+    std::string words = counted(written->degrees, "digri ") + counted(written->minutes, "minuto");
     if (written->seconds) {
-        words.push_back(' ');
-        counted(*written->seconds, "segundo");
+        words.append(" ").append(counted(*written->seconds, "segundo"));
     }
     if (written->side) {
         words.append(" ").append(SIDES[*written->side]);
     }
     out.push_back({name(words), written->end, WHITELIST_WEIGHT, WHITELIST});
+}
+
+// A time taken, minutes and seconds with their marks, "3'45\"": tatlong minuto at apatnapu't
+// limang segundo.
+void time_taken(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::NumberPair> taken = common::marked_minutes_seconds(chars, position);
+    if (!taken) {
+        return;
+    }
+    std::string words = counted(taken->first, "minuto");
+    if (taken->second != "0") {
+        words.append(" at ").append(counted(taken->second, "segundo"));
+    }
+    out.push_back({name(words), taken->end, WHITELIST_WEIGHT, WHITELIST});
 }
 
 // An offset from universal time, "UTC+8", "GMT−5": UTC plus walo, GMT minus lima.
@@ -1255,6 +1268,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     episode(chars, position, out);
     tyre(chars, position, out);
     coordinate(chars, position, out);
+    time_taken(chars, position, out);
     zone_offset(chars, position, out);
     versus(chars, position, out);
     ratio(chars, position, out);

@@ -202,6 +202,30 @@ public:
         });
     }
 
+    // A race time with hundredths: "1:23.45" 一分二十三秒四五, the digits after the point one
+    // by one.
+    void race(size_t s) {
+        const size_t colon = cardinal::digit_run_end(chars_, s);
+        const size_t sec = colon + 1;
+        const size_t end = cardinal::digit_run_end(chars_, sec + 3);
+        if (colon - s > 2 || (s > 0 && text::among(U":.", chars_[s - 1])) || !is_ascii_digit(char_at(chars_, sec)) ||
+            chars_[sec] > '5' || !is_ascii_digit(char_at(chars_, sec + 1)) || char_at(chars_, sec + 2) != '.' ||
+            end == sec + 3 || end - sec - 3 > 2 || !clock_ends(end) || common::is_ascii_letter(char_at(chars_, end))) {
+            return;
+        }
+        sink_.push(end, time_.weight, 0, [&](std::string & out) {
+            out += "time { minutes: \"";
+            const size_t minutes = chars_[s] == '0' && colon - s > 1 ? s + 1 : s;
+            cardinal::spell_into(chars_.substr(minutes, colon - minutes), out);
+            out += "分";
+            const size_t from = chars_[sec] == '0' ? sec + 1 : sec;
+            cardinal::spell_into(chars_.substr(from, sec + 2 - from), out);
+            out += "秒";
+            decimal::digit_words(chars_.substr(sec + 3, end - sec - 3), out);
+            out += "\" }";
+        });
+    }
+
 private:
     // No further digit and no decimal point before a digit at i.
     bool clock_ends(size_t i) const {
@@ -316,7 +340,9 @@ template <class S> void Time::spans(std::u32string_view chars, size_t p, S & sin
     } else if (text::among(U"'′", after)) {
         reader.primes(p);
         return;
-    } else if (!is_time_unit(after) && after != ':') {
+    } else if (after == ':') {
+        reader.race(p);
+    } else if (!is_time_unit(after)) {
         return;
     }
     reader.individual(p, {});

@@ -125,19 +125,23 @@ void vulgar(Chars chars, size_t start, Spans & result) {
 }
 
 // A bound before a whole number, said after it as Korean does ("x ≤ 5" x 오 이하, "≥ 18"
-// 십팔 이상); a number with a unit or a decimal after it is left to the sign's own reading.
+// 십팔 이상, "≥18세" 십팔 세 이상); a number with another unit or a decimal after it is left
+// to the sign's own reading.
 void bound(Chars chars, size_t start, Spans & result) {
     const char32_t c = chars[start];
     const size_t from = start + 1 + (char_at(chars, start + 1) == ' ' ? 1 : 0);
     const size_t run = digit_run_end(chars, from);
-    const char32_t next = char_at(chars, run);
+    const bool age = char_at(chars, run) == U'세' && !is_hangul_syllable(char_at(chars, run + 1));
+    const size_t end = age ? run + 1 : run;
+    const char32_t next = char_at(chars, end);
     if ((c != U'≤' && c != U'≥') || run == from || run - from > 17 || is_ascii_alnum(next) ||
-        is_hangul_syllable(next) || ((next == '.' || next == ',') && is_ascii_digit(char_at(chars, run + 1)))) {
+        is_hangul_syllable(next) || ((next == '.' || next == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
         return;
     }
     std::string text;
-    graph_utils::name_field(text, cardinal::read(chars, from, run) + (c == U'≤' ? "\u00A0이하" : "\u00A0이상"));
-    graph_utils::add(result, run, std::move(text), 0);
+    graph_utils::name_field(
+        text, cardinal::read(chars, from, run) + (age ? "\u00A0세" : "") + (c == U'≤' ? "\u00A0이하" : "\u00A0이상"));
+    graph_utils::add(result, end, std::move(text), 0);
 }
 
 // The absolute value of a letter between bars ("|x|" x의 절댓값).
