@@ -386,10 +386,12 @@ TEST(GermanWhitelistTagger, KeysWithTheirCase) {
     for (const char * none : {"Z.B.", "z.b.", "Dr", "nr."}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }
-    // Minutes and seconds need twelve seconds or more: 5'11" may be feet and inches.
+    // Minutes and seconds need twelve seconds or more, or a leading zero: 5'11" may be feet and
+    // inches.
     EXPECT_EQ(spans_of(tagger, "3'45\""),
               (V{{5, 1010000, "name: \"drei\u00a0minuten\u00a0fünf\u00a0und\u00a0vierzig\u00a0sekunden\""}}));
-    for (const char * none : {"5'11\"", "3'05\"", "3'45\"x", "3'75\"", "03'45\"", "123'45\"", "3'456\""}) {
+    EXPECT_EQ(spans_of(tagger, "3'05\""), (V{{5, 1010000, "name: \"drei\u00a0minuten\u00a0fünf\u00a0sekunden\""}}));
+    for (const char * none : {"5'11\"", "3'10\"", "3'45\"x", "3'75\"", "123'45\"", "3'456\"", "°3'45\""}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }
 }

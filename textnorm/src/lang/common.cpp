@@ -214,20 +214,6 @@ bool is_alphanumeric(char32_t c) {
     return c != '_' && wrapper::is_word_char(c);
 }
 
-std::optional<MarkedMinutesSeconds> marked_minutes_seconds(std::u32string_view chars, size_t pos) {
-    const size_t mark = digit_run_end(chars.substr(0, std::min(chars.size(), pos + 3)), pos);
-    const char32_t minute_mark = char_at(chars, mark);
-    const char32_t second_mark = char_at(chars, mark + 3);
-    if (mark == pos || mark - pos > 2 || chars[pos] == '0' || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
-        (minute_mark != '\'' && minute_mark != U'\u2032') ||
-        digit_run_end(chars.substr(0, std::min(chars.size(), mark + 4)), mark + 1) != mark + 3 ||
-        chars[mark + 1] > '5' || (second_mark != '"' && second_mark != U'\u2033') ||
-        is_alphanumeric(char_at(chars, mark + 4))) {
-        return std::nullopt;
-    }
-    return MarkedMinutesSeconds{chars.substr(pos, mark - pos), chars.substr(mark + 1, 2), mark + 4};
-}
-
 namespace {
 
 // Whether an operand of a sum starts at k: a number, a bracket, a letter alone or a number below zero.

@@ -535,15 +535,6 @@ inline size_t digit_run_end(std::u32string_view chars, size_t pos) {
     }
     return pos;
 }
-// Minutes and seconds written with their marks at `pos`: 3'45" (or 3′45″) has the minutes
-// "3" and the seconds "45". The minutes are one or two digits without a leading zero, the
-// seconds two digits below 60; no letter or digit stands around.
-struct MarkedMinutesSeconds {
-    std::u32string_view minutes;
-    std::u32string_view seconds;
-    size_t end = 0;
-};
-std::optional<MarkedMinutesSeconds> marked_minutes_seconds(std::u32string_view chars, size_t pos);
 // Grouped thousands ("1.200", "6.669.784", "1,872"): a first group of one to three digits
 // that does not start with 0, then one or more groups of exactly three digits, each after
 // `mark`. A grammar calls these wherever it reads a cardinal from digits (counts, money,

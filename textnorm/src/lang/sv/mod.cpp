@@ -216,19 +216,16 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // A time taken in minutes and seconds with their marks: 3'45" is "tre minuter fyrtiofem
-// sekunder". Seconds from 01 to 11 without their zero may be feet and inches (5'11") and stay.
+// sekunder".
 void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
-    const std::optional<common::MarkedMinutesSeconds> marked = common::marked_minutes_seconds(chars, pos);
-    if (!marked || (marked->seconds < U"12" && marked->seconds[0] != '0')) {
+    const std::optional<common::NumberPair> marked = common::marked_minutes_seconds(chars, pos);
+    if (!marked) {
         return;
     }
-    const auto value = [](std::u32string_view digits) {
-        return static_cast<unsigned>(std::stoul(text::encode_utf8(digits)));
-    };
     std::string words;
-    time::append_counted(words, value(marked->minutes), "minut", "minuter");
+    time::append_counted(words, static_cast<unsigned>(std::stoul(marked->first)), "minut", "minuter");
     words += ' ';
-    time::append_counted(words, value(marked->seconds), "sekund", "sekunder");
+    time::append_counted(words, static_cast<unsigned>(std::stoul(marked->second)), "sekund", "sekunder");
     sink.push(marked->end, WHITELIST_WEIGHT, WHITELIST_ID,
               [words] { return name_text(common::nbsp_for_blanks(words)); });
 }

@@ -458,20 +458,20 @@ void half_before_noun(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // A time taken, minutes and seconds with their marks: 3'45" is drei minuten fünf und vierzig
-// sekunden. Seconds below twelve are left, as 5'11" may be feet and inches.
+// sekunden.
 void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
-    const std::optional<common::MarkedMinutesSeconds> marked = common::marked_minutes_seconds(chars, pos);
-    if (!marked || marked->seconds < U"12") {
+    const std::optional<common::NumberPair> marked = common::marked_minutes_seconds(chars, pos);
+    if (!marked) {
         return;
     }
     std::string words;
-    if (marked->minutes == U"1") {
+    if (marked->first == "1") {
         words = "eine minute ";
     } else {
-        cardinal::write_graph(marked->minutes, words);
+        cardinal::write_graph(text::decode_utf8(marked->first), words);
         words += " minuten ";
     }
-    cardinal::write_graph(marked->seconds, words);
+    cardinal::write_graph(text::decode_utf8(marked->second), words);
     sink.push(marked->end, 1010000,
               [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words + " sekunden")); });
 }
