@@ -346,6 +346,9 @@ TEST(GermanSentences, Measures) {
          "Er hat drei komma fünf gigahertz und zwei kilowatt bei zwei hundert dreißig volt."},
         {"Es sind 9,81 m/s² und 5 µm.", "Es sind neun komma acht eins meter pro quadrat sekunde und fünf mikrometer."},
         {"Er hat 0,5 ‰ bei 0,1 mol/l.", "Er hat null komma fünf promille bei null komma eins mol pro liter."},
+        // The per mille sign stays with its number before a mark; alone it stays as written.
+        {"Es stieg um 3‰, dann (2,5‰).", "Es stieg um drei promille, dann (zwei komma fünf promille)."},
+        {"Das Zeichen ‰.", "Das Zeichen ‰."},
         {"Der Hang ist 30° steil.", "Der Hang ist dreißig grad steil."},
         {"Es dauert 1 Std., wiegt 1 t und hat 5000 mAh.",
          "Es dauert eine stunde, wiegt eine tonne und hat fünf tausend milliamperestunden."},

@@ -218,7 +218,9 @@ std::optional<std::string> best_reading(const std::vector<tag::FieldList> & toke
 
 class German : public pipeline::Grammar {
 public:
-    German() : punct_(common::Punctuation::en(1100000)) { classifiers_.push_back(&classify_); }
+  German() : punct_(common::Punctuation::en(1100000, {"‰"})) {
+      classifiers_.push_back(&classify_);
+  }
 
     std::string_view              code() const override { return "de"; }
     lattice::Shape                shape() const override { return lattice::Shape::of(1); }
