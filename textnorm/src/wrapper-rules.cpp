@@ -4845,9 +4845,9 @@ Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std:
         // fraction sign: "½ Std. war".
         const bool own_point_only = amount_after || c.compare(i + 1, 1, U")") == 0;
         const bool known = listed(units, unit) || (!own_point_only && listed(METRIC, unit));
-        const bool after_amount = !unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' &&
-                                  (ascii_digit_at(c, unit_start - 2) || text::among(U"½¼¾⅓⅔", c[unit_start - 2])) &&
-                                  known;
+        const bool after_amount =
+            !unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' &&
+            (ascii_digit_at(c, unit_start - 2) || lang::common::is_vulgar_fraction(c[unit_start - 2])) && known;
         return after_amount ? i + 1 : i;
     });
 }
@@ -5061,7 +5061,7 @@ Rewrite pt_trail_punct(std::string_view text) {
         const std::u32string_view word(c.data() + i, body - i);
         // A fraction sign is an amount too ("½ h.").
         const bool numeric = std::any_of(word.begin(), word.end(), [](char32_t x) {
-            return text::is_digit(x) || x == '%' || x == 0xAA || x == 0xBA || text::among(U"½¼¾⅓⅔⅕⅛", x);
+            return text::is_digit(x) || x == '%' || x == 0xAA || x == 0xBA || lang::common::is_vulgar_fraction(x);
         });
         // A unit or currency after an amount ("12,99 €.", "42 km.", "5 mmol/l."): a short word,
         // or two joined by "/", without points of its own, so that abbreviations such as

@@ -468,8 +468,7 @@ std::optional<WordAfterFraction> word_after_fraction(std::u32string_view chars, 
     while (i > 0 && is_ascii_digit(chars[i - 1])) {
         --i;
     }
-    const bool vulgar = (last >= 0xBC && last <= 0xBE) || (last >= 0x2150 && last <= 0x215E);
-    if (!vulgar && !(i + 1 < start && i > 1 && chars[i - 1] == '/' && is_ascii_digit(chars[i - 2]))) {
+    if (!is_vulgar_fraction(last) && !(i + 1 < start && i > 1 && chars[i - 1] == '/' && is_ascii_digit(chars[i - 2]))) {
         return std::nullopt;
     }
     size_t key_end = end;

@@ -261,6 +261,10 @@ inline bool all_ascii_digits(std::string_view text) {
 inline bool only_ascii_digits(std::string_view text) {
     return !text.empty() && all_ascii_digits(text);
 }
+// Whether `c` is one of the vulgar fraction characters (¼ ½ ¾, ⅐ to ⅞).
+inline bool is_vulgar_fraction(char32_t c) {
+    return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E);
+}
 // The value of one to `most` ASCII digits and nothing else, or -1.
 template <class View>
 int small_digits_value(View digits, size_t most) {
