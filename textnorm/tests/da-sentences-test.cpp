@@ -330,6 +330,7 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"f.eks. hus", "for eksempel hus"},
         {"Ca. 5 km", "cirka fem kilometer"},
         {"Nr. 5", "nummer fem"},
+        {"Værelse № 7", "Værelse nummer syv"},
         {"§ 12", "paragraf tolv"},
         {"§§ 12-14", "paragraffer tolv til fjorten"},
         {"Side 3 og s. 10-12", "Side tre og side ti til tolv"},

@@ -537,6 +537,7 @@ TEST(GermanSentences, TravelAndSocialMedia) {
         {"Du bekommst +50 XP, Platz #1, Op. 27 Nr. 2 und C++ 11",
          "Du bekommst plus fünfzig XP, Platz nummer eins, opus sieben und zwanzig nummer zwei und C++ elf"},
         {"Der Film ist ab 18+, nicht 100+ oder C++", "Der Film ist ab achtzehn plus, nicht 100+ oder C++"},
+        {"Zimmer № 7, Haus №12", "Zimmer nummer sieben, Haus nummer zwölf"},
         {"Ein 1v1 oder 5v5, nicht 1v05", "Ein eins gegen eins oder fünf gegen fünf, nicht 1v05"},
         // A part out of its whole after its word; beyond the whole it stays a fraction.
         {"Teil 1/3 der Serie, Folge 2/10, Tag 3/30 und Teil 4/3",

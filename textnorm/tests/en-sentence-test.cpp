@@ -323,9 +323,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Invoice #INV-2026-0042 is due.", "Invoice number I N V twenty twenty six zero zero four two is due."},
         {"Open 12:00\u201322:00, Sat 09:00 - 17:30.", "Open noon to ten PM, Saturday nine AM to five thirty PM."},
         {"Chopin in C# minor, Op. 27 No. 2, then B\u266D major and Eb minor; Despacito (feat. Justin Bieber); "
-         "C# and F# are languages; a #1 hit.",
+         "C# and F# are languages; a #1 hit, № 7.",
          "Chopin in C sharp minor, opus twenty seven number two, then B flat major and E flat minor; Despacito "
-         "(featuring Justin Bieber); C sharp and F sharp are languages; a number one hit."},
+         "(featuring Justin Bieber); C sharp and F sharp are languages; a number one hit, number seven."},
         {"S3 E4, Ep. 12, Pt. 2, Track 3/12.",
          "season three episode four, episode twelve, part two, Track three of "
          "twelve."},

@@ -392,6 +392,7 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         // A coordinate and its direction; a leading zero of the minutes is no word.
         {"59°54′N 10°04′Ø, 30° helning", "femtini grader femtifire minutter nord ti grader fire minutter øst, tretti "
                                          "grader helning"},
+        {"Rom № 7", "Rom nummer sju"},
     };
     textnorm_test::check(cases, "nb");
 }

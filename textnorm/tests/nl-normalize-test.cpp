@@ -294,6 +294,7 @@ TEST(NlNormalize, EventsMapsLivesAndAviation) {
         // A coordinate and its direction; a leading zero of the minutes is no word.
         {"52°22′N 4°04′E, 30° helling", "tweeënvijftig graden tweeëntwintig minuten noord vier graden vier minuten "
                                         "oost, dertig graden helling"},
+        {"Kamer № 7", "Kamer nummer zeven"},
         // An inch mark before a compound's hyphen, but not a closing quote.
         {"Een 55\"-tv, een 15,6\"-laptop, hij zei \"5\"-jes", "Een vijfenvijftig inch tv, een vijftien komma zes inch "
                                                              "laptop, hij zei \"5\"-jes"},

@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 89> ABBREVIATIONS = {{
+constexpr std::array<Pair, 90> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -45,6 +45,7 @@ constexpr std::array<Pair, 89> ABBREVIATIONS = {{
     {"nr.", "nummer"},
     {"No.", "nummer"},
     {"no.", "nummer"},
+    {"\xE2\x84\x96", "nummer"},
     {"Mw.", "mevrouw"},
     {"mw.", "mevrouw"},
     {"St.", "Sint"},
