@@ -92,6 +92,7 @@ TEST(EnglishSentences, EverydayShapes) {
         // Arithmetic.
         {"So 3 x 4 = 12 and 10 / 2 = 5.", "So three times four equals twelve and ten divided by two equals five."},
         {"What is 10\u00F72? And 10\u00F72=5.", "What is ten divided by two? And ten divided by two equals five."},
+        {"Then 10 \u00F7 2 is 5, and x \u00F7 y.", "Then ten divided by two is five, and x divided by y."},
         // Heights.
         {"He is 5 ft 10 in tall, she is 5'4\".", "He is five feet ten inches tall, she is five feet four inches."},
         {"A 2 in pipe.", "A two in pipe."},
