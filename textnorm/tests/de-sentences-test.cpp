@@ -214,7 +214,9 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Öffnungszeiten: Di–Sa 10–18 Uhr.", "Öffnungszeiten: dienstag bis samstag zehn bis achtzehn uhr."},
         {"Es waren 5–7 km.", "Es waren fünf bis sieben kilometer."},
         {"Die Temperatur fiel auf −12 °C.", "Die Temperatur fiel auf minus zwölf grad celsius."},
-        {"Es gilt 5 − 3.", "Es gilt fünf − drei."},
+        {"Es gilt 5 − 3.", "Es gilt fünf minus drei."},
+        {"Von 20 − 4 Punkten bleiben 16, −3 bleibt",
+         "Von zwanzig minus vier Punkten bleiben sechzehn, minus drei bleibt"},
     };
     check(cases, "de");
 }

@@ -393,6 +393,7 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         {"59°54′N 10°04′Ø, 30° helning", "femtini grader femtifire minutter nord ti grader fire minutter øst, tretti "
                                          "grader helning"},
         {"Rom № 7", "Rom nummer sju"},
+        {"Det blir 5 − 3 og 5 + 3", "Det blir fem minus tre og fem pluss tre"},
     };
     textnorm_test::check(cases, "nb");
 }

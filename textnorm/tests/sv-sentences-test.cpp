@@ -543,6 +543,7 @@ TEST(SvText, EventsMapsLivesAndAviation) {
          "femtionio grader nitton minuter nord arton grader fyra minuter ost, femtionio grader nitton minuter "
          "fyrtiosex sekunder nord, femtionio komma tre två nio tre grader nord, trettio grader lutning"},
         {"Rum № 7", "Rum nummer sju"},
+        {"Det blir 5 − 3", "Det blir fem minus tre"},
         // An inch mark before a compound's hyphen, but not a closing quote.
         {"En 55\"-tv, en 15,6\"-laptop, han sa \"5\"-or",
          "En femtiofem tum tv, en femton komma sex tum laptop, han "

@@ -3414,4 +3414,9 @@ void NotEqual::materialize(std::u32string_view chars, size_t start, lattice::Can
     field(candidate.text, "name", nbsp_for_blanks(*words(chars, start)));
 }
 
+bool minus_between_numbers(std::u32string_view chars, size_t pos) {
+    return char_at(chars, pos) == U'\u2212' && pos > 1 && chars[pos - 1] == ' ' && is_ascii_digit(chars[pos - 2]) &&
+           char_at(chars, pos + 1) == ' ' && is_ascii_digit(char_at(chars, pos + 2));
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1648,4 +1648,8 @@ private:
     int64_t weight_;
 };
 
+// Whether the minus sign at `pos` stands between blanks after a number and before one ("5 − 3"):
+// a subtraction.
+bool minus_between_numbers(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common

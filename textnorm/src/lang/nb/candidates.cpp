@@ -491,7 +491,7 @@ void Boundary::evaluate() {
 }
 
 // The words of a sign before the reading at `next`, empty for none: ~ and ± go before any
-// reading, the plus sign and the signs of comparison before a digit.
+// reading, the plus and the minus sign and the signs of comparison before a digit.
 std::string_view sign_words(char32_t sign, char32_t next) {
     if (next == U'~' || next == 0xB1) {
         return {};
@@ -508,6 +508,8 @@ std::string_view sign_words(char32_t sign, char32_t next) {
     switch (sign) {
     case U'+':
         return "pluss";
+    case U'\u2212':
+        return "minus";
     case U'\u2248':
         return "omtrent";
     case U'<':
