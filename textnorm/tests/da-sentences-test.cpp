@@ -443,6 +443,10 @@ TEST(DaSentences, EventsMapsAndAviation) {
         // A coordinate and its direction; a leading zero of the minutes is no word.
         {"55°40′N 12°04′Ø, 30° hældning", "femoghalvtreds grader fyrre minutter nord tolv grader fire minutter øst, "
                                           "tredive grader hældning"},
+        // Without a direction an angle needs its minutes.
+        {"Vinklen 12°34′56″ eller 12°34′, ikke 45°.",
+         "Vinklen tolv grader fireogtredive minutter seksoghalvtreds sekunder eller tolv grader fireogtredive "
+         "minutter, ikke femogfyrre grader."},
     };
     textnorm_test::check(cases, "da");
 }

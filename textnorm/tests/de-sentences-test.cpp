@@ -647,6 +647,10 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
          "grad ein und dreißig minuten zwölf sekunden nord, acht und vierzig komma acht fünf sechs sechs grad nord, "
          "dreißig grad Neigung"},
         {"18°04′O, 0°0′0″N", "achtzehn grad vier minuten ost, null grad null minuten null sekunden nord"},
+        // Without a direction an angle needs its minutes.
+        {"Der Winkel 12°34′56″ oder 12° 34′, nicht 45°.",
+         "Der Winkel zwölf grad vier und dreißig minuten sechs und fünfzig sekunden oder zwölf grad vier und dreißig "
+         "minuten, nicht fünf und vierzig grad."},
         // Years after circa, um and the signs of a life; a product stays a count.
         {"Um 1850 gemalt, ca. 1503, Geb. 1950, († 1832), 5 * 1950",
          "Um achtzehn hundert fünfzig gemalt, circa fünfzehn hundert drei, geboren neunzehn hundert fünfzig, ("

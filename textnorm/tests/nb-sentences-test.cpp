@@ -392,6 +392,10 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         // A coordinate and its direction; a leading zero of the minutes is no word.
         {"59°54′N 10°04′Ø, 30° helning", "femtini grader femtifire minutter nord ti grader fire minutter øst, tretti "
                                          "grader helning"},
+        // Without a direction an angle needs its minutes.
+        {"Vinkelen 12°34′56″ eller 12°34′, ikke 45°.",
+         "Vinkelen tolv grader trettifire minutter femtiseks sekunder eller tolv grader trettifire minutter, ikke "
+         "førtifem grader."},
         {"Rom № 7", "Rom nummer sju"},
         {"Det blir 5 − 3 og 5 + 3", "Det blir fem minus tre og fem pluss tre"},
     };

@@ -294,6 +294,10 @@ TEST(NlNormalize, EventsMapsLivesAndAviation) {
         // A coordinate and its direction; a leading zero of the minutes is no word.
         {"52°22′N 4°04′E, 30° helling", "tweeënvijftig graden tweeëntwintig minuten noord vier graden vier minuten "
                                         "oost, dertig graden helling"},
+        // Without a direction an angle needs its minutes.
+        {"De hoek 12°34′56″ of 12°34′, niet 45°.",
+         "De hoek twaalf graden vierendertig minuten zesenvijftig seconden of twaalf graden vierendertig minuten, "
+         "niet vijfenveertig graden."},
         {"Kamer № 7", "Kamer nummer zeven"},
         // An inch mark before a compound's hyphen, but not a closing quote.
         {"Een 55\"-tv, een 15,6\"-laptop, hij zei \"5\"-jes", "Een vijfenvijftig inch tv, een vijftien komma zes inch "

@@ -3419,4 +3419,12 @@ bool minus_between_numbers(std::u32string_view chars, size_t pos) {
            char_at(chars, pos + 1) == ' ' && is_ascii_digit(char_at(chars, pos + 2));
 }
 
+std::optional<std::string> angle_words(std::string_view text, const std::array<std::string_view, 3> & parts,
+                                       std::optional<std::string> (*number)(std::string_view digits)) {
+    if (text.find("′") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return coordinate_words(text, {parts, {{"", ""}}}, number);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1652,4 +1652,9 @@ private:
 // a subtraction.
 bool minus_between_numbers(std::u32string_view chars, size_t pos);
 
+// An angle written with its marks as a whole text and no side, its minutes written ("12°34′",
+// "12°34′56″"): read as coordinate_words reads a coordinate, with the words of its `parts`.
+std::optional<std::string> angle_words(std::string_view text, const std::array<std::string_view, 3> & parts,
+                                       std::optional<std::string> (*number)(std::string_view digits));
+
 }  // namespace talvex_textnorm::lang::common

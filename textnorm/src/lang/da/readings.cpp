@@ -233,12 +233,17 @@ std::optional<std::string> pace(std::string_view text) {
 }
 
 // Degrees, minutes and seconds, each one to three digits before its mark, then the letter of a
-// direction: 55°40′N is femoghalvtreds grader fyrre minutter nord.
+// direction: 55°40′N is femoghalvtreds grader fyrre minutter nord; an angle with its minutes
+// needs none (12°34′).
 std::optional<std::string> coordinate(std::string_view text) {
     static const common::CoordinateWords WORDS = {
         {"grader", "minutter", "sekunder"},
         {{"N", "nord"}, {"S", "syd"}, {"Ø", "øst"}, {"O", "øst"}, {"E", "øst"}, {"V", "vest"}}};
-    return common::coordinate_words(text, WORDS, [](std::string_view digits) { return numeric::number(digits, true); });
+    const auto number = [](std::string_view digits) { return numeric::number(digits, true); };
+    if (std::optional<std::string> place = common::coordinate_words(text, WORDS, number)) {
+        return place;
+    }
+    return common::angle_words(text, WORDS.parts, number);
 }
 
 }  // namespace

@@ -161,13 +161,17 @@ std::vector<std::string> inch_compound(std::string_view span) {
 }
 
 // Degrees, minutes and seconds, each one to three digits before its mark, then the letter of a
-// direction: «59°54′N» is «femtini grader femtifire minutter nord».
+// direction: «59°54′N» is «femtini grader femtifire minutter nord»; an angle with its minutes
+// needs none (12°34′).
 std::optional<std::string> coordinate(std::string_view span) {
     static const common::CoordinateWords WORDS = {
         {"grader", "minutter", "sekunder"},
         {{"N", "nord"}, {"S", "sør"}, {"Ø", "øst"}, {"O", "øst"}, {"E", "øst"}, {"V", "vest"}}};
-    return common::coordinate_words(span, WORDS,
-                                    [](std::string_view digits) { return number::cardinal(digits, false); });
+    const auto spell = [](std::string_view digits) { return number::cardinal(digits, false); };
+    if (std::optional<std::string> place = common::coordinate_words(span, WORDS, spell)) {
+        return place;
+    }
+    return common::angle_words(span, WORDS.parts, spell);
 }
 
 // A time zone's offset in hours: «UTC+2» is «UTC pluss to», «UTC−5» «UTC minus fem».

@@ -691,12 +691,15 @@ Readings suffixed_ordinals(std::string_view text) {
 }
 
 // Degrees, minutes and seconds, each one to three digits before its mark, then the letter of a
-// direction.
+// direction; an angle with its minutes needs none (12°34′).
 std::optional<std::string> coordinate(std::string_view text) {
     static const common::CoordinateWords WORDS = {
         {"graden", "minuten", "seconden"},
         {{"N", "noord"}, {"Z", "zuid"}, {"S", "zuid"}, {"O", "oost"}, {"E", "oost"}, {"W", "west"}}};
-    return common::coordinate_words(text, WORDS, cardinal::raw);
+    if (std::optional<std::string> place = common::coordinate_words(text, WORDS, cardinal::raw)) {
+        return place;
+    }
+    return common::angle_words(text, WORDS.parts, cardinal::raw);
 }
 
 void ordinal_step(std::string_view text, Sink & sink) {

@@ -309,6 +309,7 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
         words += " grader";
         p = fraction_end + 1;
     }
+    size_t parts = 0;
     for (size_t part = 0; part < PARTS.size() && !decimal; ++part) {
         const size_t start = p + (part > 0 && common::char_at(chars, p) == ' ' ? 1 : 0);
         const size_t end = digits_end(chars, start, 3);
@@ -320,13 +321,17 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
         }
         words += (words.empty() ? "" : " ") + number(start, end) + " " + std::string(PARTS[part].second);
         p = end + 1;
+        ++parts;
     }
-    if (const auto direction = common::direction_after(
-            chars, p, {{'N', "nord"}, {'S', "syd"}, {'O', "ost"}, {'E', "ost"}, {'W', "väst"}})) {
-        const std::string spoken = words + " " + std::string(direction->first);
-        sink.push(direction->second, WHITELIST_WEIGHT, WHITELIST_ID,
-                  [spoken] { return name_text(common::nbsp_for_blanks(spoken)); });
+    const auto direction =
+        common::direction_after(chars, p, {{'N', "nord"}, {'S', "syd"}, {'O', "ost"}, {'E', "ost"}, {'W', "väst"}});
+    // Without a direction an angle needs its minutes: 12°34′ is tolv grader trettiofyra minuter.
+    if (!direction && (parts < 2 || common::is_alphanumeric(common::char_at(chars, p)))) {
+        return;
     }
+    const std::string spoken = direction ? words + " " + std::string(direction->first) : words;
+    sink.push(direction ? direction->second : p, WHITELIST_WEIGHT, WHITELIST_ID,
+              [spoken] { return name_text(common::nbsp_for_blanks(spoken)); });
 }
 
 // A time zone's offset in hours: UTC+2 is "UTC plus två", UTC−5 "UTC minus fem".

@@ -579,6 +579,7 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
         words += " grad";
         p = fraction_end + 1;
     }
+    size_t parts = 0;
     for (size_t part = 0; part < PARTS.size() && !decimal; ++part) {
         const size_t start = p + (part > 0 && common::char_at(chars, p) == ' ' ? 1 : 0);
         const size_t end = cardinal::digit_end(chars, start);
@@ -598,13 +599,18 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
         }
         words.append(" ").append(PARTS[part].second);
         p = end + 1;
+        ++parts;
     }
-    if (const auto direction = common::direction_after(
-            chars, p, {{'N', "nord"}, {'S', "süd"}, {'O', "ost"}, {'E', "ost"}, {'W', "west"}})) {
-        const std::string spoken = words + " " + std::string(direction->first);
-        sink.push(direction->second, 1010000,
-                  [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(spoken)); });
+    const auto direction =
+        common::direction_after(chars, p, {{'N', "nord"}, {'S', "süd"}, {'O', "ost"}, {'E', "ost"}, {'W', "west"}});
+    // Without a direction an angle needs its minutes: 12°34′56″ is zwölf grad vier und dreißig
+    // minuten sechs und fünfzig sekunden.
+    if (!direction && (parts < 2 || common::is_alphanumeric(common::char_at(chars, p)))) {
+        return;
     }
+    const std::string spoken = direction ? words + " " + std::string(direction->first) : words;
+    sink.push(direction ? direction->second : p, 1010000,
+              [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(spoken)); });
 }
 
 constexpr std::u32string_view RAISED_DIGITS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
