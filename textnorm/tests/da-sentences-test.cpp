@@ -447,6 +447,7 @@ TEST(DaSentences, EventsMapsAndAviation) {
         {"Vinklen 12°34′56″ eller 12°34′, ikke 45°.",
          "Vinklen tolv grader fireogtredive minutter seksoghalvtreds sekunder eller tolv grader fireogtredive "
          "minutter, ikke femogfyrre grader."},
+        {"Over 10 000+ fans, 10.000+ og 1 000 000+", "Over ti tusind plus fans, ti tusind plus og en million plus"},
     };
     textnorm_test::check(cases, "da");
 }

@@ -539,6 +539,8 @@ TEST(GermanSentences, TravelAndSocialMedia) {
         {"Du bekommst +50 XP, Platz #1, Op. 27 Nr. 2 und C++ 11",
          "Du bekommst plus fünfzig XP, Platz nummer eins, opus sieben und zwanzig nummer zwei und C++ elf"},
         {"Der Film ist ab 18+, nicht 100+ oder C++", "Der Film ist ab achtzehn plus, nicht 100+ oder C++"},
+        {"Über 10 000+ Fans, 10.000+ und 1 000 000+",
+         "Über zehn tausend plus Fans, zehn tausend plus und eine million plus"},
         {"Zimmer № 7, Haus №12", "Zimmer nummer sieben, Haus nummer zwölf"},
         {"Ein 1v1 oder 5v5, nicht 1v05", "Ein eins gegen eins oder fünf gegen fünf, nicht 1v05"},
         // A part out of its whole after its word; beyond the whole it stays a fraction.

@@ -396,6 +396,7 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         {"Vinkelen 12°34′56″ eller 12°34′, ikke 45°.",
          "Vinkelen tolv grader trettifire minutter femtiseks sekunder eller tolv grader trettifire minutter, ikke "
          "førtifem grader."},
+        {"Over 10 000+ fans, 10.000+ og 1 000 000+", "Over ti tusen pluss fans, ti tusen pluss og en million pluss"},
         {"Rom № 7", "Rom nummer sju"},
         {"Det blir 5 − 3 og 5 + 3", "Det blir fem minus tre og fem pluss tre"},
     };

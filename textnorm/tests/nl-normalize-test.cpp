@@ -298,6 +298,8 @@ TEST(NlNormalize, EventsMapsLivesAndAviation) {
         {"De hoek 12°34′56″ of 12°34′, niet 45°.",
          "De hoek twaalf graden vierendertig minuten zesenvijftig seconden of twaalf graden vierendertig minuten, "
          "niet vijfenveertig graden."},
+        {"Meer dan 10.000+ fans, 10 000+ en 1.000.000+",
+         "Meer dan tienduizend plus fans, tienduizend plus en een miljoen plus"},
         {"Kamer № 7", "Kamer nummer zeven"},
         // An inch mark before a compound's hyphen, but not a closing quote.
         {"Een 55\"-tv, een 15,6\"-laptop, hij zei \"5\"-jes", "Een vijfenvijftig inch tv, een vijftien komma zes inch "

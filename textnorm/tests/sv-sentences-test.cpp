@@ -546,6 +546,7 @@ TEST(SvText, EventsMapsLivesAndAviation) {
         {"Vinkeln 12°34′56″ eller 12° 34′, inte 45°.",
          "Vinkeln tolv grader trettiofyra minuter femtiosex sekunder eller tolv grader trettiofyra minuter, inte "
          "fyrtiofem grader."},
+        {"Över 10 000+ fans, 10.000+ och 1 000 000+", "Över tiotusen plus fans, tiotusen plus och en miljon plus"},
         {"Rum № 7", "Rum nummer sju"},
         {"Det blir 5 − 3", "Det blir fem minus tre"},
         // An inch mark before a compound's hyphen, but not a closing quote.

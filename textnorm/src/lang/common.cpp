@@ -3427,4 +3427,20 @@ std::optional<std::string> angle_words(std::string_view text, const std::array<s
     return coordinate_words(text, {parts, {{"", ""}}}, number);
 }
 
+std::optional<GroupedPlus> grouped_plus(std::u32string_view chars, size_t pos, std::u32string_view marks) {
+    if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    for (const char32_t mark : marks) {
+        const size_t end = grouped_number_end(chars, pos, mark);
+        const char32_t after = char_at(chars, end + 1);
+        if (end > pos && char_at(chars, end) == '+' && !is_alphanumeric(after) && after != '+') {
+            std::u32string digits(chars.substr(pos, end - pos));
+            digits.erase(std::remove(digits.begin(), digits.end(), mark), digits.end());
+            return GroupedPlus{text::encode_utf8(digits), end + 1};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

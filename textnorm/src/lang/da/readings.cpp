@@ -662,6 +662,13 @@ std::vector<Reading> readings(std::string_view text) {
     if (std::optional<std::string> place = coordinate(text)) {
         out.push_back({std::move(*place), 1.01, WHITELIST});
     }
+    // A grouped number and up: 10 000+ is ti tusind plus.
+    const std::u32string decoded = text::decode_utf8(text);
+    if (const auto found = common::grouped_plus(decoded, 0, U". \u00A0\u202F"); found && found->end == decoded.size()) {
+        if (std::optional<std::string> number = numeric::number(found->digits, false)) {
+            out.push_back({*number + " plus", 1.01, WHITELIST});
+        }
+    }
     // Players against players: 1v1 is en mod en.
     if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
         out.push_back({*numeric::number(sides->first, true) + " mod " + *numeric::number(sides->second, true), 1.01,

@@ -308,6 +308,13 @@ Readings whitelist(std::string_view span) {
     if (std::optional<std::string> place = coordinate(span)) {
         out.push_back({std::move(*place), 0.0});
     }
+    // A grouped number and up: «10 000+» is «ti tusen pluss».
+    const std::u32string decoded = text::decode_utf8(span);
+    if (const auto found = common::grouped_plus(decoded, 0, U". \u00A0\u202F"); found && found->end == decoded.size()) {
+        if (std::optional<std::string> n = number::cardinal(found->digits, false)) {
+            out.push_back({*n + " pluss", 0.0});
+        }
+    }
     for (std::string & size : inch_compound(span)) {
         out.push_back({std::move(size), 0.0});
     }

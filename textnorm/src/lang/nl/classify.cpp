@@ -821,6 +821,13 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         common::only_ascii_digits(text.substr(1))) {
         sink.push(name("plus " + *cardinal::raw(text.substr(1))), 1.1, CARDINAL);
     }
+    // A grouped number and up: 10.000+ is tienduizend plus.
+    const std::u32string decoded = text::decode_utf8(text);
+    if (const auto found = common::grouped_plus(decoded, 0, U". \u00A0\u202F"); found && found->end == decoded.size()) {
+        if (const std::optional<std::string> number = cardinal::raw(found->digits)) {
+            sink.push(name(*number + " plus"), 1.1, CARDINAL);
+        }
+    }
     // A coordinate in degrees and minutes and its direction: 52°22′N is tweeënvijftig graden
     // tweeëntwintig minuten noord.
     if (const std::optional<std::string> place = coordinate(text)) {

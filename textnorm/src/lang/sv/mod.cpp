@@ -130,6 +130,18 @@ void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A grouped number and up: 10 000+ is "tiotusen plus".
+void grouped_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::GroupedPlus> found = common::grouped_plus(chars, pos, U" \u00A0\u202F.");
+    std::string words;
+    if (!found || !number::cardinal_into(words, found->digits, false, true)) {
+        return;
+    }
+    words += " plus";
+    sink.push(found->end, WHITELIST_WEIGHT, WHITELIST_ID,
+              [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 // Players against players: 1v1 is "en mot en".
 void versus(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t v = digits_end(chars, pos, 2);
@@ -475,6 +487,7 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     part_of_whole(chars, pos, sink);
     episode(chars, pos, sink);
     age_and_up(chars, pos, sink);
+    grouped_and_up(chars, pos, sink);
     range_compound(chars, pos, sink);
     // The full stop of an abbreviation that ends a text after other words, or of a word that
     // ends a list before a new sentence, also closes the sentence: äpplen osv. Sedan is äpplen

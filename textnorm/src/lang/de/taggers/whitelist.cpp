@@ -219,6 +219,17 @@ void number_sign(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(pos + 1, 1010000, [words](std::string & out) { common::field(out, "name", words); });
 }
 
+// A grouped number and up: 10 000+ is "zehn tausend plus".
+void grouped_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::GroupedPlus> found = common::grouped_plus(chars, pos, U". \u00A0\u202F");
+    std::string words;
+    if (!found || !cardinal::write_graph(text::decode_utf8(found->digits), words)) {
+        return;
+    }
+    sink.push(found->end, 1010000,
+              [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words + " plus")); });
+}
+
 // An age and up: 18+ is "achtzehn plus".
 void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::u32string_view age = small_number(chars, pos);
@@ -802,6 +813,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     if (digit(chars[pos])) {
         batch_code(chars, pos, sink);
         age_and_up(chars, pos, sink);
+        grouped_and_up(chars, pos, sink);
         versus(chars, pos, sink);
         part_of_whole(chars, pos, sink);
         tyre(chars, pos, sink);
