@@ -265,6 +265,7 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Juara ke-I dan ke-IX.", "Juara pertama dan kesembilan."},
         {"Baca bab ke-IV dulu.", "Baca bab keempat dulu."},
         {"Lihat No. 12 dan No.12 di sana.", "Lihat nomor dua belas dan nomor dua belas di sana."},
+        {"Kamar № 7 dan №12, SK №5/2021.", "Kamar nomor tujuh dan nomor dua belas, SK nomor lima tahun dua ribu dua puluh satu."},
         // A law numbered within its year is no month.
         {"UU No. 11/2020 dan Perpres No.12/2021.",
          "UU nomor sebelas tahun dua ribu dua puluh dan Perpres nomor dua belas tahun dua ribu dua puluh satu."},

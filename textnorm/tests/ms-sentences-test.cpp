@@ -226,6 +226,7 @@ TEST(MsSentences, OtherForms) {
         {"Buku dll. ada di sini, ABC Sdn. Bhd. ditubuhkan.",
          "Buku dan lain-lain ada di sini, ABC sendirian berhad ditubuhkan."},
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
+        {"Bilik № 7 dan №12 itu.", "Bilik nombor tujuh dan nombor dua belas itu."},
         // Names, floors and years written short.
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
         {"Lot 5, Tkt. 3, umur 17 thn.", "Lot lima, tingkat tiga, umur tujuh belas tahun."},

@@ -39,6 +39,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Star Wars: Episode IV.", "Star Wars: Episode apat."},
         {"Ang ika-IV na bahagi.", "Ang ikaapat na bahagi."},
         {"Blg. 5 ang kuwarto.", "bilang lima ang kuwarto."},
+        {"Kuwarto № 7 at №12.", "Kuwarto bilang pito at bilang labindalawa."},
         {"Ang x^2 at x^-3.", "Ang x kuwadrado at x sa kapangyarihan ng minus tatlo."},
         {"Ang B-52 ay eroplano.", "Ang B limampu't dalawa ay eroplano."},
         {"Mga prutas atbp. ay narito.", "Mga prutas at iba pa ay narito."},

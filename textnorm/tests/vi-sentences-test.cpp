@@ -212,6 +212,7 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"Về TP. Huế thôi.", "Về thành phố Huế thôi."},
         {"Về TP.HCM, theo §§ 3–7.", "Về thành phố Hồ Chí Minh, theo các mục ba đến bảy."},
         {"Số 12 Lê Lợi, Q.1, TP.HCM.", "Số mười hai Lê Lợi, quận một, thành phố Hồ Chí Minh."},
+        {"Phòng № 7 và №12.", "Phòng số bảy và số mười hai."},
         {"Nxb. Giáo dục, NXB Trẻ.", "nhà xuất bản Giáo dục, nhà xuất bản Trẻ."},
         {"Đạt điểm A+, B+.", "Đạt điểm A cộng, B cộng."},
         {"Táo, cam v.v. đều ngon.", "Táo, cam vân vân đều ngon."},

@@ -73,7 +73,7 @@ bool is_range_mark(char32_t c) {
 // Code points other than ASCII that may open a reading.
 constexpr std::u32string_view OPENERS =
     U"\u00A7\u00A9\u00AE\u2122\u0E2F\u0E46\u0E4F\u0E5A\u0E5B\u00A3\u00A5\u00B1\u00BC\u00BD\u00BE\u058F\u09F3\u2248"
-    U"\u2260\u2264\u2265"
+    U"\u2116\u2260\u2264\u2265"
     U"\u0E3F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD\u221A\u221E";
 
 constexpr std::u32string_view DATE_PREFIXES[] = {U"ค.ศ.", U"คริสต์ศักราช", U"พ.ศ.", U"พุทธศักราช", U"วันที่"};
@@ -1063,7 +1063,7 @@ constexpr Listed LISTED_WORDS[] = {
     {"A♭", "A แฟลต", 30000}, {"D♭", "D แฟลต", 30000}, {"G♭", "G แฟลต", 30000},
 };
 
-constexpr std::string_view NUMBER_SIGNS[] = {"No. ", "No.", "no. ", "no.", "Nr. ", "Nr.", "#"};
+constexpr std::string_view NUMBER_SIGNS[] = {"No. ", "No.", "no. ", "no.", "Nr. ", "Nr.", "#", "№"};
 
 constexpr std::pair<std::string_view, std::string_view> VERSION_PREFIXES[] = {
     {"iOS ", "iOS "}, {"ios ", "ios "}, {"v", "v "}, {"V", "V "}, {"ver ", "เวอร์ชัน "}, {"Ver ", "เวอร์ชัน "},
@@ -1111,7 +1111,7 @@ std::optional<std::string> version_number(std::string_view rest) {
 bool whitelist_reach(std::string_view span, bool caret) {
     constexpr std::string_view LEADS = "#NnVvi";
     return span.size() <= MAX_CODE_BYTES || caret || LEADS.find(span[0]) != std::string_view::npos ||
-           starts_with(span, "©") || starts_with(span, "§") || starts_with(span, "ฯ");
+           starts_with(span, "©") || starts_with(span, "§") || starts_with(span, "№") || starts_with(span, "ฯ");
 }
 
 // A title opens a word at `position`: ศ., รศ., ผศ. or น.ส. before a name (not the ศ. of พ.ศ.
@@ -1159,7 +1159,7 @@ Readings whitelist(std::string_view span, size_t version_from) {
     }
     // The first bytes of the number signs, version prefixes, "©" and "§": a span opened by
     // no other byte reads as none of them.
-    if (std::string_view("#NnViv\xC2").find(first) != std::string_view::npos) {
+    if (std::string_view("#NnViv\xC2\xE2").find(first) != std::string_view::npos) {
         for (const std::string_view sign : NUMBER_SIGNS) {
             if (sign[0] != first) {
                 continue;
@@ -1843,7 +1843,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     // once the span is neither run and no such fraction lies ahead, no later end reads.
     const bool plain_start = !flags.number_start && !flags.approx && currency_less && !flags.date_prefix &&
                              !common::is_ascii_letter(c) && !common::is_ascii_digit(c) && !roman_opener(c) &&
-                             c != U'+' && std::u32string_view(U"#&§ฯ©@").find(c) == std::u32string_view::npos &&
+                             c != U'+' && std::u32string_view(U"#&§№ฯ©@").find(c) == std::u32string_view::npos &&
                              !common::starts_with(chars, position, U"ดร.") && !title_start(chars, position) &&
                              !common::starts_with(chars, position, U"ที่");
     const bool vulgar_ahead = (plain_start || common::is_ascii_letter(c)) &&
@@ -1950,7 +1950,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
         }
         if (!flags.colon && points.size() <= WHITELIST_REACH &&
-            (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©∞").find(c) != std::u32string_view::npos ||
+            (common::is_ascii_letter(c) || std::u32string_view(U"#&§№ฯ©∞").find(c) != std::u32string_view::npos ||
              (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.") ||
              title_start(chars, position)) &&
             // From a digit only the short keys and powers are read.

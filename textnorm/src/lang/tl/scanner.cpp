@@ -41,10 +41,10 @@ struct Pair {
     std::string_view abbreviation;
     const char *     word;
 };
-constexpr std::array<Pair, 14> PREFIX_ABBREVIATIONS = {{
+constexpr std::array<Pair, 15> PREFIX_ABBREVIATIONS = {{
     {"No.", "bilang"}, {"no.", "bilang"}, {"Blg.", "bilang"}, {"blg.", "bilang"}, {"Blg", "bilang"},
     {"blg", "bilang"}, {"N°", "bilang"},  {"n°", "bilang"},   {"Nº", "bilang"},   {"nº", "bilang"},
-    {"§", "seksiyon"}, {"©", "karapatang-ari"}, {"√", "square root ng"}, {"∛", "cube root ng"},
+    {"§", "seksiyon"}, {"©", "karapatang-ari"}, {"√", "square root ng"}, {"∛", "cube root ng"}, {"№", "bilang"},
 }};
 
 bool is_spacing(char32_t c) {

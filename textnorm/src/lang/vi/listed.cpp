@@ -25,7 +25,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 64> WHITELIST_LABELS = {{
+constexpr std::array<Row, 65> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -89,6 +89,7 @@ constexpr std::array<Row, 64> WHITELIST_LABELS = {{
     {U"Ms.", "cô"},
     {U"Prof.", "giáo sư"},
     {U"No.", "số"},
+    {U"№", "số"},
     {U"etc.", "vân vân"},
 }};
 
