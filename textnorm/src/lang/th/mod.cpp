@@ -2008,7 +2008,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             if (!flags.colon && flags.marker && !money_dead(flags)) {
                 money_readings(span, out, end);
             }
-            if (flags.digit_start && common::is_ascii_letter(cp)) {
+            if (flags.digit_start && (common::is_ascii_letter(cp) || cp == U'′' || cp == U'″')) {
                 if (const std::optional<std::string> place = measure::coordinate(span)) {
                     push(out, end, 1050000, MEASURE, *place);
                 }
