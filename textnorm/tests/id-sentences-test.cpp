@@ -25,6 +25,9 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
          "Sekitar sepuluh sampai dua puluh orang, tahun seribu sembilan ratus sembilan puluh sampai dua ribu, skor dua "
          "banding satu."},
         {"10 - 2 = 8", "sepuluh kurang dua sama dengan delapan"},
+        // A minus sign between numbers subtracts, spaced or glued; one before a number is negative.
+        {"Hasil 7 − 2 adalah 5, 10−3=7 dan −3 − 2.",
+         "Hasil tujuh kurang dua adalah lima, sepuluh kurang tiga sama dengan tujuh dan negatif tiga kurang dua."},
         // Two short numbers, the second not larger, are a score.
         {"Indonesia menang 2-1 atas Malaysia.", "Indonesia menang dua banding satu atas Malaysia."},
         {"Imbang 1-1 saja.", "Imbang satu banding satu saja."},

@@ -187,6 +187,8 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         {"10 - 2 = 8, 7 − 3 = 4, 3 = -2 + 5",
          "sepuluh tolak dua sama dengan lapan, tujuh tolak tiga sama dengan empat, tiga sama dengan negatif dua tambah "
          "lima"},
+        {"Hasil 7 − 2 ialah 5, 10−3=7 dan −3 − 2.",
+         "Hasil tujuh tolak dua ialah lima, sepuluh tolak tiga sama dengan tujuh dan negatif tiga tolak dua."},
         {"skru M6 × 20, Ø 8 mm, 12 ÷ 4",
          "skru M enam darab dua puluh, diameter lapan milimeter, dua belas bahagi empat"},
         // An energy class and a gas.

@@ -124,6 +124,8 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Ang 2 + 3 = 5, 5 - 3 = 2 at 10 ÷ 2 = 5.",
          "Ang dalawa dagdag tatlo ay katumbas ng lima, lima bawas tatlo ay "
          "katumbas ng dalawa at sampu hinati sa dalawa ay katumbas ng lima."},
+        // So does the minus sign, spaced or glued.
+        {"Ang 7 − 2 ay 5 at 10−3=7.", "Ang pito bawas dalawa ay lima at sampu bawas tatlo ay katumbas ng pito."},
         // An exchange rate: an amount equals another.
         {"Ang 1 USD = 56 PHP.", "Ang isang dolyar ng US ay katumbas ng limampu't anim na piso."},
         {"Kunin ang √ 16, ∛27 at a × b ± c.",

@@ -96,6 +96,8 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
         {"Lấy x^10 đi.", "Lấy x mũ mười đi."},
         // Exponents written in superscripts, after a variable or a whole number.
         {"Giải x² + 2x + 1 = 0.", "Giải x bình phương cộng hai x cộng một bằng không."},
+        // The minus sign between numbers, spaced or glued; before a number it is negative.
+        {"Lấy 7 − 2 và 10−3=7, nhiệt độ −5 °C.", "Lấy bảy trừ hai và mười trừ ba bằng bảy, nhiệt độ âm năm độ C."},
         {"Lấy a³ và x¹⁰.", "Lấy a lập phương và x mũ mười."},
         {"Khoảng 10⁶ tế bào, sai số 10⁻³.", "Khoảng mười mũ sáu tế bào, sai số mười mũ âm ba."},
         {"Rộng 50 m², gia tốc 9,8 m/s².", "Rộng năm mươi mét vuông, gia tốc chín phẩy tám mét trên giây bình phương."},

@@ -1756,6 +1756,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         position > 0 && is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "คูณ");
     }
+    // A minus sign between numbers subtracts (10 − 3, 10−3): ลบ.
+    if (c == U'−' && is_digit(after_times) && position > 0 &&
+        is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
+        push(out, position + 1, CLOCK_BASE, NUMBER, "ลบ");
+    }
     if (weekday_dash(chars, position)) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "ถึง");
     }

@@ -797,7 +797,8 @@ void WordEnd::cardinal() {
         }
         return;
     }
-    const bool marked = t_.find_first_of("-,:") != std::string_view::npos || t_.find("\u2013") != std::string_view::npos;
+    const bool marked = t_.find_first_of("-,:") != std::string_view::npos ||
+                        t_.find("\u2013") != std::string_view::npos || t_.find("\u2212") != std::string_view::npos;
     if (!marked && (t_.size() < 2 || (t_.size() < 16 && t_[0] != '0'))) {
         return;
     }
@@ -815,6 +816,10 @@ void WordEnd::cardinal() {
         direct(NUMBER_WEIGHT, CARDINAL);
     }
     if (range("\u2013")) {
+        direct(NUMBER_WEIGHT, CARDINAL);
+    }
+    // A difference: "10−3".
+    if (range("\u2212")) {
         direct(NUMBER_WEIGHT, CARDINAL);
     }
     if (range(":")) {
