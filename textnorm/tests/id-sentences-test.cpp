@@ -47,6 +47,7 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         {"Layanan 24/7, sejak 24/12.", "Layanan dua puluh empat tujuh, sejak dua puluh empat Desember."},
         // An age and over.
         {"Konten 18+, film 21+ saja.", "Konten delapan belas plus, film dua puluh satu plus saja."},
+        {"Penonton 10 000+ dan 1.500+ orang.", "Penonton sepuluh ribu plus dan seribu lima ratus plus orang."},
         // A match-up of two sides.
         {"Main 1v1 dan 5v5.", "Main satu lawan satu dan lima lawan lima."},
         // A season and an episode written short; a longer code stays.

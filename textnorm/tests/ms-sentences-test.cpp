@@ -36,6 +36,7 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat daripada lima bintang dan lima bintang."},
         // An age and over.
         {"Kandungan 18+ sahaja.", "Kandungan lapan belas plus sahaja."},
+        {"Penonton 10,000+ dan 2 500+ orang.", "Penonton sepuluh ribu plus dan dua ribu lima ratus plus orang."},
         // A match-up of two sides.
         {"Main 1v1 dan 5v5.", "Main satu lawan satu dan lima lawan lima."},
         // A season and an episode written short; a longer code stays.

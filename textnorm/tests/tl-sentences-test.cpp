@@ -68,6 +68,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // Nor before an adverb of up or down; an age and over reads its plus.
         {"Edad 18 pataas, mga 5 pababa.", "Edad labingwalo pataas, mga lima pababa."},
         {"Para sa edad 18+ lamang.", "Para sa edad labingwalo plus lamang."},
+        {"Mahigit 10,000+ at 2 500+ na tao.", "Mahigit sampung libo plus at dalawang libo limang daan plus na tao."},
         {"Ang 5+3 ay 8.", "Ang lima dagdag tatlo ay walo."},
         // After the word of a discount the minus of a percentage is not read; elsewhere it is.
         {"Diskwento -30% ngayon, Sale −50% bukas.",

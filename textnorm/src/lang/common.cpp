@@ -3414,4 +3414,25 @@ void NotEqual::materialize(std::u32string_view chars, size_t start, lattice::Can
     field(candidate.text, "name", nbsp_for_blanks(*words(chars, start)));
 }
 
+std::optional<CountAndOver> count_and_over(std::u32string_view chars, size_t pos, std::u32string_view marks) {
+    size_t plus = digit_run_end(chars, pos);
+    if (plus - pos > 3) {
+        return std::nullopt;
+    }
+    for (const char32_t mark : marks) {
+        plus = std::max(plus, grouped_number_end(chars, pos, mark));
+    }
+    const char32_t after = char_at(chars, plus + 1);
+    if (plus == pos || char_at(chars, plus) != '+' || is_alphanumeric(after) || after == '+') {
+        return std::nullopt;
+    }
+    CountAndOver count{std::string(), plus + 1};
+    for (const char32_t c : chars.substr(pos, plus - pos)) {
+        if (is_ascii_digit(c)) {
+            count.digits.push_back(static_cast<char>(c));
+        }
+    }
+    return count;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1648,4 +1648,13 @@ private:
     int64_t weight_;
 };
 
+// A count and over at `pos` ("18+", "10,000+", "10 000+"): one to three ASCII digits or a
+// number grouped by one of `marks`, then a plus, no letter, digit or plus after it. The
+// count's digits without the marks and the end after the plus.
+struct CountAndOver {
+    std::string digits;
+    size_t end;
+};
+std::optional<CountAndOver> count_and_over(std::u32string_view chars, size_t pos, std::u32string_view marks);
+
 }  // namespace talvex_textnorm::lang::common

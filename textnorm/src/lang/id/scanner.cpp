@@ -785,9 +785,9 @@ void Call::numbers() {
     if (digit_lead && common::is_ascii_digit(text_.back()) && wants(CARDINAL)) {
         push_all(numeric::cardinal_tags(text_), CARDINAL);
     }
-    // An age and over: "18+" delapan belas plus.
+    // An age and over: "18+" delapan belas plus; "10.000+" sepuluh ribu plus.
     if (digit_lead && rest_.size() == text_.size() && text_.back() == '+' && wants(CARDINAL)) {
-        if (const std::optional<std::string> words = number::cardinal(text_.substr(0, text_.size() - 1))) {
+        if (const std::optional<std::string> words = number::grouped(text_.substr(0, text_.size() - 1))) {
             push(other::name(*words + " plus"), NUMBER_COST, CARDINAL);
         }
     }

@@ -548,7 +548,12 @@ constexpr std::u32string_view COUNT_WORDS[] = {
 // ล้าน, พันล้าน or บวก, no raw letter or sign. 300K stays kelvins, but not before a word
 // that counts (5K ไลค์). Thai words may stand glued on either side. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> short_count(std::u32string_view chars, size_t start) {
-    constexpr std::pair<char32_t, std::string_view> MARKS[] = {{'k', "เค"}, {'M', "ล้าน"}, {'B', "พันล้าน"}, {'+', "บวก"}};
+    // Its thousands may be grouped before a plus sign: 10,000+.
+    if (const std::optional<common::CountAndOver> count = common::count_and_over(chars, start, U", ")) {
+        const std::optional<std::string> words = number::cardinal(count->digits);
+        return words ? std::optional(std::make_pair(count->end, *words + "บวก")) : std::nullopt;
+    }
+    constexpr std::pair<char32_t, std::string_view> MARKS[] = {{'k', "เค"}, {'M', "ล้าน"}, {'B', "พันล้าน"}};
     const size_t whole_end = common::digit_run_end(chars, start);
     const size_t end =
         common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
@@ -560,8 +565,7 @@ std::optional<std::pair<size_t, std::string>> short_count(std::u32string_view ch
     const auto found =
         std::find_if(std::begin(MARKS), std::end(MARKS), [&](const auto & m) { return m.first == mark; });
     if (whole_end == start || whole_end - start > 3 || end == whole_end + 1 || end - whole_end > 3 ||
-        found == std::end(MARKS) || (mark == '+' && end != whole_end) || common::is_ascii_letter(after) ||
-        is_digit(after) || after == '+') {
+        found == std::end(MARKS) || common::is_ascii_letter(after) || is_digit(after) || after == '+') {
         return std::nullopt;
     }
     const std::string number = text::encode_utf8(chars.substr(start, end - start));

@@ -1211,17 +1211,14 @@ void bar_code(std::u32string_view chars, size_t position, std::vector<lattice::C
     out.push_back({name(*graph_utils::digit_sequence(digits)), e, WHITELIST_WEIGHT, WHITELIST});
 }
 
-// An age and over, "18+": labingwalo plus.
+// An age and over, "18+": labingwalo plus; "10,000+" sampung libo plus.
 void and_over(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
-    const size_t plus = common::digit_run_end(chars, position);
-    if (plus == position || plus - position > 3 || common::char_at(chars, plus) != '+' ||
-        common::is_alphanumeric(common::char_at(chars, plus + 1)) || common::char_at(chars, plus + 1) == '+') {
+    const std::optional<common::CountAndOver> count = common::count_and_over(chars, position, U", ");
+    if (!count) {
         return;
     }
-    const std::optional<std::string> words =
-        graph_utils::cardinal(text::encode_utf8(chars.substr(position, plus - position)));
-    if (words) {
-        out.push_back({name(*words + " plus"), plus + 1, WHITELIST_WEIGHT, WHITELIST});
+    if (const std::optional<std::string> words = graph_utils::cardinal(count->digits)) {
+        out.push_back({name(*words + " plus"), count->end, WHITELIST_WEIGHT, WHITELIST});
     }
 }
 
