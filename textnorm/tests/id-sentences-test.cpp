@@ -25,6 +25,9 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
          "Sekitar sepuluh sampai dua puluh orang, tahun seribu sembilan ratus sembilan puluh sampai dua ribu, skor dua "
          "banding satu."},
         {"10 - 2 = 8", "sepuluh kurang dua sama dengan delapan"},
+        // A minus sign between numbers subtracts, spaced or glued; one before a number is negative.
+        {"Hasil 7 − 2 adalah 5, 10−3=7 dan −3 − 2.",
+         "Hasil tujuh kurang dua adalah lima, sepuluh kurang tiga sama dengan tujuh dan negatif tiga kurang dua."},
         // Two short numbers, the second not larger, are a score.
         {"Indonesia menang 2-1 atas Malaysia.", "Indonesia menang dua banding satu atas Malaysia."},
         {"Imbang 1-1 saja.", "Imbang satu banding satu saja."},
@@ -44,6 +47,7 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         {"Layanan 24/7, sejak 24/12.", "Layanan dua puluh empat tujuh, sejak dua puluh empat Desember."},
         // An age and over.
         {"Konten 18+, film 21+ saja.", "Konten delapan belas plus, film dua puluh satu plus saja."},
+        {"Penonton 10 000+ dan 1.500+ orang.", "Penonton sepuluh ribu plus dan seribu lima ratus plus orang."},
         // A match-up of two sides.
         {"Main 1v1 dan 5v5.", "Main satu lawan satu dan lima lawan lima."},
         // A season and an episode written short; a longer code stays.
@@ -265,6 +269,7 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Juara ke-I dan ke-IX.", "Juara pertama dan kesembilan."},
         {"Baca bab ke-IV dulu.", "Baca bab keempat dulu."},
         {"Lihat No. 12 dan No.12 di sana.", "Lihat nomor dua belas dan nomor dua belas di sana."},
+        {"Kamar № 7 dan №12, SK №5/2021.", "Kamar nomor tujuh dan nomor dua belas, SK nomor lima tahun dua ribu dua puluh satu."},
         // A law numbered within its year is no month.
         {"UU No. 11/2020 dan Perpres No.12/2021.",
          "UU nomor sebelas tahun dua ribu dua puluh dan Perpres nomor dua belas tahun dua ribu dua puluh satu."},

@@ -36,6 +36,7 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat daripada lima bintang dan lima bintang."},
         // An age and over.
         {"Kandungan 18+ sahaja.", "Kandungan lapan belas plus sahaja."},
+        {"Penonton 10,000+ dan 2 500+ orang.", "Penonton sepuluh ribu plus dan dua ribu lima ratus plus orang."},
         // A match-up of two sides.
         {"Main 1v1 dan 5v5.", "Main satu lawan satu dan lima lawan lima."},
         // A season and an episode written short; a longer code stays.
@@ -187,6 +188,8 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         {"10 - 2 = 8, 7 − 3 = 4, 3 = -2 + 5",
          "sepuluh tolak dua sama dengan lapan, tujuh tolak tiga sama dengan empat, tiga sama dengan negatif dua tambah "
          "lima"},
+        {"Hasil 7 − 2 ialah 5, 10−3=7 dan −3 − 2.",
+         "Hasil tujuh tolak dua ialah lima, sepuluh tolak tiga sama dengan tujuh dan negatif tiga tolak dua."},
         {"skru M6 × 20, Ø 8 mm, 12 ÷ 4",
          "skru M enam darab dua puluh, diameter lapan milimeter, dua belas bahagi empat"},
         // An energy class and a gas.
@@ -226,6 +229,7 @@ TEST(MsSentences, OtherForms) {
         {"Buku dll. ada di sini, ABC Sdn. Bhd. ditubuhkan.",
          "Buku dan lain-lain ada di sini, ABC sendirian berhad ditubuhkan."},
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
+        {"Bilik № 7 dan №12 itu.", "Bilik nombor tujuh dan nombor dua belas itu."},
         // Names, floors and years written short.
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
         {"Lot 5, Tkt. 3, umur 17 thn.", "Lot lima, tingkat tiga, umur tujuh belas tahun."},

@@ -39,6 +39,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Star Wars: Episode IV.", "Star Wars: Episode apat."},
         {"Ang ika-IV na bahagi.", "Ang ikaapat na bahagi."},
         {"Blg. 5 ang kuwarto.", "bilang lima ang kuwarto."},
+        {"Kuwarto № 7 at №12.", "Kuwarto bilang pito at bilang labindalawa."},
         {"Ang x^2 at x^-3.", "Ang x kuwadrado at x sa kapangyarihan ng minus tatlo."},
         {"Ang B-52 ay eroplano.", "Ang B limampu't dalawa ay eroplano."},
         {"Mga prutas atbp. ay narito.", "Mga prutas at iba pa ay narito."},
@@ -67,6 +68,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // Nor before an adverb of up or down; an age and over reads its plus.
         {"Edad 18 pataas, mga 5 pababa.", "Edad labingwalo pataas, mga lima pababa."},
         {"Para sa edad 18+ lamang.", "Para sa edad labingwalo plus lamang."},
+        {"Mahigit 10,000+ at 2 500+ na tao.", "Mahigit sampung libo plus at dalawang libo limang daan plus na tao."},
         {"Ang 5+3 ay 8.", "Ang lima dagdag tatlo ay walo."},
         // After the word of a discount the minus of a percentage is not read; elsewhere it is.
         {"Diskwento -30% ngayon, Sale −50% bukas.",
@@ -123,6 +125,8 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Ang 2 + 3 = 5, 5 - 3 = 2 at 10 ÷ 2 = 5.",
          "Ang dalawa dagdag tatlo ay katumbas ng lima, lima bawas tatlo ay "
          "katumbas ng dalawa at sampu hinati sa dalawa ay katumbas ng lima."},
+        // So does the minus sign, spaced or glued.
+        {"Ang 7 − 2 ay 5 at 10−3=7.", "Ang pito bawas dalawa ay lima at sampu bawas tatlo ay katumbas ng pito."},
         // An exchange rate: an amount equals another.
         {"Ang 1 USD = 56 PHP.", "Ang isang dolyar ng US ay katumbas ng limampu't anim na piso."},
         {"Kunin ang √ 16, ∛27 at a × b ± c.",

@@ -96,6 +96,8 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
         {"Lấy x^10 đi.", "Lấy x mũ mười đi."},
         // Exponents written in superscripts, after a variable or a whole number.
         {"Giải x² + 2x + 1 = 0.", "Giải x bình phương cộng hai x cộng một bằng không."},
+        // The minus sign between numbers, spaced or glued; before a number it is negative.
+        {"Lấy 7 − 2 và 10−3=7, nhiệt độ −5 °C.", "Lấy bảy trừ hai và mười trừ ba bằng bảy, nhiệt độ âm năm độ C."},
         {"Lấy a³ và x¹⁰.", "Lấy a lập phương và x mũ mười."},
         {"Khoảng 10⁶ tế bào, sai số 10⁻³.", "Khoảng mười mũ sáu tế bào, sai số mười mũ âm ba."},
         {"Rộng 50 m², gia tốc 9,8 m/s².", "Rộng năm mươi mét vuông, gia tốc chín phẩy tám mét trên giây bình phương."},
@@ -212,6 +214,7 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"Về TP. Huế thôi.", "Về thành phố Huế thôi."},
         {"Về TP.HCM, theo §§ 3–7.", "Về thành phố Hồ Chí Minh, theo các mục ba đến bảy."},
         {"Số 12 Lê Lợi, Q.1, TP.HCM.", "Số mười hai Lê Lợi, quận một, thành phố Hồ Chí Minh."},
+        {"Phòng № 7 và №12.", "Phòng số bảy và số mười hai."},
         {"Nxb. Giáo dục, NXB Trẻ.", "nhà xuất bản Giáo dục, nhà xuất bản Trẻ."},
         {"Đạt điểm A+, B+.", "Đạt điểm A cộng, B cộng."},
         {"Táo, cam v.v. đều ngon.", "Táo, cam vân vân đều ngon."},

@@ -3427,20 +3427,36 @@ std::optional<std::string> angle_words(std::string_view text, const std::array<s
     return coordinate_words(text, {parts, {{"", ""}}}, number);
 }
 
-std::optional<GroupedPlus> grouped_plus(std::u32string_view chars, size_t pos, std::u32string_view marks) {
-    if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+std::optional<CountAndOver> count_and_over(std::u32string_view chars, size_t pos, std::u32string_view marks) {
+    size_t plus = digit_run_end(chars, pos);
+    if (plus - pos > 3) {
         return std::nullopt;
     }
     for (const char32_t mark : marks) {
-        const size_t end = grouped_number_end(chars, pos, mark);
-        const char32_t after = char_at(chars, end + 1);
-        if (end > pos && char_at(chars, end) == '+' && !is_alphanumeric(after) && after != '+') {
-            std::u32string digits(chars.substr(pos, end - pos));
-            digits.erase(std::remove(digits.begin(), digits.end(), mark), digits.end());
-            return GroupedPlus{text::encode_utf8(digits), end + 1};
+        plus = std::max(plus, grouped_number_end(chars, pos, mark));
+    }
+    const char32_t after = char_at(chars, plus + 1);
+    if (plus == pos || char_at(chars, plus) != '+' || is_alphanumeric(after) || after == '+') {
+        return std::nullopt;
+    }
+    CountAndOver count{std::string(), plus + 1};
+    for (const char32_t c : chars.substr(pos, plus - pos)) {
+        if (is_ascii_digit(c)) {
+            count.digits.push_back(static_cast<char>(c));
         }
     }
-    return std::nullopt;
+    return count;
+
+std::optional<CountAndOver> grouped_plus(std::u32string_view chars, size_t pos, std::u32string_view marks) {
+    if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    const std::optional<CountAndOver> count = count_and_over(chars, pos, marks);
+    if (!count || digit_run_end(chars, pos) + 1 == count->end) {
+        return std::nullopt;
+    }
+    return count;
+}
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -1657,13 +1657,16 @@ bool minus_between_numbers(std::u32string_view chars, size_t pos);
 std::optional<std::string> angle_words(std::string_view text, const std::array<std::string_view, 3> & parts,
                                        std::optional<std::string> (*number)(std::string_view digits));
 
-// A number grouped by one of `marks` at `pos` ("10 000+", "10.000+") with a plus sign glued
-// after it, no letter or digit before it and no letter, digit or plus after the sign: its
-// digits without the marks and the end of the sign.
-struct GroupedPlus {
+// A count and over at `pos` ("18+", "10,000+", "10 000+"): one to three ASCII digits or a
+// number grouped by one of `marks`, then a plus, no letter, digit or plus after it. The
+// count's digits without the marks and the end after the plus.
+struct CountAndOver {
     std::string digits;
     size_t end;
 };
-std::optional<GroupedPlus> grouped_plus(std::u32string_view chars, size_t pos, std::u32string_view marks);
+std::optional<CountAndOver> count_and_over(std::u32string_view chars, size_t pos, std::u32string_view marks);
+
+// The same for a grouped number only ("10 000+", "10.000+"), with no letter or digit before it.
+std::optional<CountAndOver> grouped_plus(std::u32string_view chars, size_t pos, std::u32string_view marks);
 
 }  // namespace talvex_textnorm::lang::common

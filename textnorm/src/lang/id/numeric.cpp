@@ -274,6 +274,10 @@ Readings cardinal_tags(std::string_view token) {
             add_cardinal(out, sign, *w, 0);
         }
     }
+    // A minus sign glued between two numbers subtracts ("10−3").
+    if (const std::optional<std::string> w = split_pair(rest, "\u2212", " kurang ", number::grouped, number::grouped)) {
+        add_cardinal(out, sign, *w, 0);
+    }
     if (sign.negative) {
         return out;
     }

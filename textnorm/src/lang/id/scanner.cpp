@@ -34,11 +34,11 @@ struct Prefix {
     std::string_view mark;
     std::string_view word;
 };
-constexpr std::array<Prefix, 14> NUMBER_PREFIXES = {{
+constexpr std::array<Prefix, 15> NUMBER_PREFIXES = {{
     {"No.", "nomor"},         {"no.", "nomor"},         {"N°", "nomor"},           {"n°", "nomor"},
     {"Nº", "nomor"},          {"nº", "nomor"},          {"§", "pasal"},            {"©", "hak cipta"},
     {"UTC+", "U T C plus"},   {"UTC-", "U T C minus"},  {"GMT+", "G M T plus"},    {"GMT-", "G M T minus"},
-    {"UTC\u2212", "U T C minus"}, {"GMT\u2212", "G M T minus"},
+    {"UTC\u2212", "U T C minus"}, {"GMT\u2212", "G M T minus"}, {"№", "nomor"},
 }};
 
 constexpr std::array<std::string_view, 23> CONTEXT_WORDS = {
@@ -288,7 +288,8 @@ void Call::whitelist() {
         }
     }
     const char32_t first = text_.empty() ? 0 : common::first_char(text_);
-    if (first == 'n' || first == 'N' || first == 'U' || first == 'G' || first == 0xA7 || first == 0xA9) {
+    if (first == 'n' || first == 'N' || first == 'U' || first == 'G' || first == 0xA7 || first == 0xA9 ||
+        first == 0x2116) {
         for (const Prefix & p : NUMBER_PREFIXES) {
             if (!starts_with(text_, p.mark)) {
                 continue;
@@ -784,9 +785,9 @@ void Call::numbers() {
     if (digit_lead && common::is_ascii_digit(text_.back()) && wants(CARDINAL)) {
         push_all(numeric::cardinal_tags(text_), CARDINAL);
     }
-    // An age and over: "18+" delapan belas plus.
+    // An age and over: "18+" delapan belas plus; "10.000+" sepuluh ribu plus.
     if (digit_lead && rest_.size() == text_.size() && text_.back() == '+' && wants(CARDINAL)) {
-        if (const std::optional<std::string> words = number::cardinal(text_.substr(0, text_.size() - 1))) {
+        if (const std::optional<std::string> words = number::grouped(text_.substr(0, text_.size() - 1))) {
             push(other::name(*words + " plus"), NUMBER_COST, CARDINAL);
         }
     }

@@ -167,10 +167,10 @@ void section_clause(std::string_view t, const Step & step) {
     }
 }
 
-// An age and over: "18+" lapan belas plus.
+// An age and over: "18+" lapan belas plus; "10,000+" sepuluh ribu plus.
 void and_over(std::string_view t, const Step & step) {
     const std::optional<std::string> words =
-        t.size() >= 2 && t.back() == '+' ? number::cardinal(t.substr(0, t.size() - 1)) : std::nullopt;
+        t.size() >= 2 && t.back() == '+' ? number::grouped(t.substr(0, t.size() - 1)) : std::nullopt;
     if (words) {
         step.push(other::name(*words + " plus"), NUMBER_WEIGHT);
     }

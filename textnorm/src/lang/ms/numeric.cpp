@@ -21,7 +21,7 @@ struct Operator {
     double           extra;
 };
 
-constexpr std::array<Operator, 8> OPERATORS = {{
+constexpr std::array<Operator, 9> OPERATORS = {{
     {"-", "sampai", 0.0},
     {"\u2013", "sampai", 0.0},
     {"-", "hingga", 0.0},
@@ -29,6 +29,7 @@ constexpr std::array<Operator, 8> OPERATORS = {{
     {":", "nisbah", 0.1},
     {":", "banding", 0.1},
     {"+", "tambah", 0.1},
+    {"\u2212", "tolak", 0.1},
     {"=", "sama dengan", 0.1},
 }};
 
@@ -219,14 +220,21 @@ Readings cardinal_tags(std::string_view text) {
         add_cardinal(out, s.word, *words, 0.0);
     }
     if (s.word) {
-        // A range; its sign is the first end's ("-3-5", "~3-5").
+        // A range or a difference; its sign is the first end's ("-3-5", "~3-5", "−3 − 2").
         for (const Operator & op : OPERATORS) {
             const size_t at = s.rest.find(op.pattern);
-            if ((op.pattern != "-" && op.pattern != "\u2013") || at == std::string_view::npos) {
+            const bool minus = op.pattern == "\u2212";
+            if ((op.pattern != "-" && op.pattern != "\u2013" && !minus) || at == std::string_view::npos) {
                 continue;
             }
-            const std::optional<std::string> a = operand(s.rest.substr(0, at));
-            const std::optional<std::string> b = a ? operand(s.rest.substr(at + op.pattern.size())) : std::nullopt;
+            std::string_view left = s.rest.substr(0, at);
+            std::string_view right = s.rest.substr(at + op.pattern.size());
+            if (minus && ends_with(left, " ") && starts_with(right, " ")) {
+                left.remove_suffix(1);
+                right.remove_prefix(1);
+            }
+            const std::optional<std::string> a = operand(left);
+            const std::optional<std::string> b = a ? operand(right) : std::nullopt;
             if (b) {
                 add_cardinal(out, s.word, joined(*a, op.word, *b), op.extra);
             }
@@ -251,7 +259,7 @@ Readings cardinal_tags(std::string_view text) {
         // A dash between blanks joins a range as one without them does: "10 - 20 orang".
         const bool spaced_dash =
             (op.pattern == "-" || op.pattern == "\u2013") && ends_with(left, " ") && starts_with(right, " ");
-        if (op.pattern == "+" || op.pattern == "=" || spaced_dash) {
+        if (op.pattern == "+" || op.pattern == "\u2212" || op.pattern == "=" || spaced_dash) {
             if (ends_with(left, " ")) {
                 left.remove_suffix(1);
             }

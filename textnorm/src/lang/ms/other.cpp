@@ -20,7 +20,7 @@ struct Prefix {
     std::string_view word;
 };
 
-constexpr std::array<Prefix, 17> NUMBER_PREFIXES = {{
+constexpr std::array<Prefix, 18> NUMBER_PREFIXES = {{
     {"No.", "nombor"},
     {"no.", "nombor"},
     {"No", "nombor"},
@@ -29,6 +29,7 @@ constexpr std::array<Prefix, 17> NUMBER_PREFIXES = {{
     {"n\u00B0", "nombor"},
     {"N\u00BA", "nombor"},
     {"n\u00BA", "nombor"},
+    {"\u2116", "nombor"},
     {"#", "nombor"},
     {"\u00A7", "seksyen"},
     {"\u00A9", "hak cipta"},

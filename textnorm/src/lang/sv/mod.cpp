@@ -132,7 +132,7 @@ void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // A grouped number and up: 10 000+ is "tiotusen plus".
 void grouped_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
-    const std::optional<common::GroupedPlus> found = common::grouped_plus(chars, pos, U" \u00A0\u202F.");
+    const std::optional<common::CountAndOver> found = common::grouped_plus(chars, pos, U" \u00A0\u202F.");
     std::string words;
     if (!found || !number::cardinal_into(words, found->digits, false, true)) {
         return;

@@ -194,7 +194,8 @@ std::optional<std::string> coordinate(std::string_view text) {
     static constexpr std::string_view MARKS[] = {"องศา", "ลิปดา", "ฟิลิปดา"};
     static constexpr std::string_view DIRECTIONS[] = {"เหนือ", "ใต้", "ตะวันออก", "ตะวันตก"};
     const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written || !written->side) {
+    // Without a side, an angle takes its minutes (12°34′56″).
+    if (!written || (!written->side && !written->parts[1])) {
         return std::nullopt;
     }
     std::string words;
@@ -203,7 +204,7 @@ std::optional<std::string> coordinate(std::string_view text) {
             words += *number::cardinal(std::to_string(std::stoi(std::string(*digits)))) + std::string(MARKS[mark]);
         }
     }
-    return words + std::string(DIRECTIONS[*written->side]);
+    return written->side ? words + std::string(DIRECTIONS[*written->side]) : words;
 }
 
 std::optional<std::string> superscript_power(std::string_view text) {

@@ -73,7 +73,7 @@ bool is_range_mark(char32_t c) {
 // Code points other than ASCII that may open a reading.
 constexpr std::u32string_view OPENERS =
     U"\u00A7\u00A9\u00AE\u2122\u0E2F\u0E46\u0E4F\u0E5A\u0E5B\u00A3\u00A5\u00B1\u00BC\u00BD\u00BE\u058F\u09F3\u2248"
-    U"\u2260\u2264\u2265"
+    U"\u2116\u2260\u2264\u2265"
     U"\u0E3F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD\u221A\u221E";
 
 constexpr std::u32string_view DATE_PREFIXES[] = {U"ค.ศ.", U"คริสต์ศักราช", U"พ.ศ.", U"พุทธศักราช", U"วันที่"};
@@ -548,7 +548,12 @@ constexpr std::u32string_view COUNT_WORDS[] = {
 // ล้าน, พันล้าน or บวก, no raw letter or sign. 300K stays kelvins, but not before a word
 // that counts (5K ไลค์). Thai words may stand glued on either side. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> short_count(std::u32string_view chars, size_t start) {
-    constexpr std::pair<char32_t, std::string_view> MARKS[] = {{'k', "เค"}, {'M', "ล้าน"}, {'B', "พันล้าน"}, {'+', "บวก"}};
+    // Its thousands may be grouped before a plus sign: 10,000+.
+    if (const std::optional<common::CountAndOver> count = common::count_and_over(chars, start, U", ")) {
+        const std::optional<std::string> words = number::cardinal(count->digits);
+        return words ? std::optional(std::make_pair(count->end, *words + "บวก")) : std::nullopt;
+    }
+    constexpr std::pair<char32_t, std::string_view> MARKS[] = {{'k', "เค"}, {'M', "ล้าน"}, {'B', "พันล้าน"}};
     const size_t whole_end = common::digit_run_end(chars, start);
     const size_t end =
         common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
@@ -560,8 +565,7 @@ std::optional<std::pair<size_t, std::string>> short_count(std::u32string_view ch
     const auto found =
         std::find_if(std::begin(MARKS), std::end(MARKS), [&](const auto & m) { return m.first == mark; });
     if (whole_end == start || whole_end - start > 3 || end == whole_end + 1 || end - whole_end > 3 ||
-        found == std::end(MARKS) || (mark == '+' && end != whole_end) || common::is_ascii_letter(after) ||
-        is_digit(after) || after == '+') {
+        found == std::end(MARKS) || common::is_ascii_letter(after) || is_digit(after) || after == '+') {
         return std::nullopt;
     }
     const std::string number = text::encode_utf8(chars.substr(start, end - start));
@@ -1063,7 +1067,7 @@ constexpr Listed LISTED_WORDS[] = {
     {"A♭", "A แฟลต", 30000}, {"D♭", "D แฟลต", 30000}, {"G♭", "G แฟลต", 30000},
 };
 
-constexpr std::string_view NUMBER_SIGNS[] = {"No. ", "No.", "no. ", "no.", "Nr. ", "Nr.", "#"};
+constexpr std::string_view NUMBER_SIGNS[] = {"No. ", "No.", "no. ", "no.", "Nr. ", "Nr.", "#", "№"};
 
 constexpr std::pair<std::string_view, std::string_view> VERSION_PREFIXES[] = {
     {"iOS ", "iOS "}, {"ios ", "ios "}, {"v", "v "}, {"V", "V "}, {"ver ", "เวอร์ชัน "}, {"Ver ", "เวอร์ชัน "},
@@ -1111,7 +1115,7 @@ std::optional<std::string> version_number(std::string_view rest) {
 bool whitelist_reach(std::string_view span, bool caret) {
     constexpr std::string_view LEADS = "#NnVvi";
     return span.size() <= MAX_CODE_BYTES || caret || LEADS.find(span[0]) != std::string_view::npos ||
-           starts_with(span, "©") || starts_with(span, "§") || starts_with(span, "ฯ");
+           starts_with(span, "©") || starts_with(span, "§") || starts_with(span, "№") || starts_with(span, "ฯ");
 }
 
 // A title opens a word at `position`: ศ., รศ., ผศ. or น.ส. before a name (not the ศ. of พ.ศ.
@@ -1159,7 +1163,7 @@ Readings whitelist(std::string_view span, size_t version_from) {
     }
     // The first bytes of the number signs, version prefixes, "©" and "§": a span opened by
     // no other byte reads as none of them.
-    if (std::string_view("#NnViv\xC2").find(first) != std::string_view::npos) {
+    if (std::string_view("#NnViv\xC2\xE2").find(first) != std::string_view::npos) {
         for (const std::string_view sign : NUMBER_SIGNS) {
             if (sign[0] != first) {
                 continue;
@@ -1756,6 +1760,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         position > 0 && is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "คูณ");
     }
+    // A minus sign between numbers subtracts (10 − 3, 10−3): ลบ.
+    if (c == U'−' && is_digit(after_times) && position > 0 &&
+        is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
+        push(out, position + 1, CLOCK_BASE, NUMBER, "ลบ");
+    }
     if (weekday_dash(chars, position)) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "ถึง");
     }
@@ -1843,7 +1852,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     // once the span is neither run and no such fraction lies ahead, no later end reads.
     const bool plain_start = !flags.number_start && !flags.approx && currency_less && !flags.date_prefix &&
                              !common::is_ascii_letter(c) && !common::is_ascii_digit(c) && !roman_opener(c) &&
-                             c != U'+' && std::u32string_view(U"#&§ฯ©@").find(c) == std::u32string_view::npos &&
+                             c != U'+' && std::u32string_view(U"#&§№ฯ©@").find(c) == std::u32string_view::npos &&
                              !common::starts_with(chars, position, U"ดร.") && !title_start(chars, position) &&
                              !common::starts_with(chars, position, U"ที่");
     const bool vulgar_ahead = (plain_start || common::is_ascii_letter(c)) &&
@@ -1950,7 +1959,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
         }
         if (!flags.colon && points.size() <= WHITELIST_REACH &&
-            (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©∞").find(c) != std::u32string_view::npos ||
+            (common::is_ascii_letter(c) || std::u32string_view(U"#&§№ฯ©∞").find(c) != std::u32string_view::npos ||
              (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.") ||
              title_start(chars, position)) &&
             // From a digit only the short keys and powers are read.
@@ -2008,7 +2017,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             if (!flags.colon && flags.marker && !money_dead(flags)) {
                 money_readings(span, out, end);
             }
-            if (flags.digit_start && common::is_ascii_letter(cp)) {
+            if (flags.digit_start && (common::is_ascii_letter(cp) || cp == U'′' || cp == U'″')) {
                 if (const std::optional<std::string> place = measure::coordinate(span)) {
                     push(out, end, 1050000, MEASURE, *place);
                 }

@@ -50,7 +50,8 @@ std::optional<Reading> single(std::string_view text);
 bool sign_opens(char32_t c);
 // Single measures, fractions of a unit, approximate and plus-minus amounts, ranges.
 Readings parse(std::string_view text);
-// A coordinate in degrees, minutes and seconds and its direction (13°04′N).
+// A coordinate in degrees, minutes and seconds and its direction (13°04′N), or an angle in
+// degrees and minutes without one (12°34′56″).
 std::optional<std::string> coordinate(std::string_view text);
 // A power of a number written with superscript digits (10⁶).
 std::optional<std::string> superscript_power(std::string_view text);

@@ -41,10 +41,10 @@ struct Pair {
     std::string_view abbreviation;
     const char *     word;
 };
-constexpr std::array<Pair, 14> PREFIX_ABBREVIATIONS = {{
+constexpr std::array<Pair, 15> PREFIX_ABBREVIATIONS = {{
     {"No.", "bilang"}, {"no.", "bilang"}, {"Blg.", "bilang"}, {"blg.", "bilang"}, {"Blg", "bilang"},
     {"blg", "bilang"}, {"N°", "bilang"},  {"n°", "bilang"},   {"Nº", "bilang"},   {"nº", "bilang"},
-    {"§", "seksiyon"}, {"©", "karapatang-ari"}, {"√", "square root ng"}, {"∛", "cube root ng"},
+    {"§", "seksiyon"}, {"©", "karapatang-ari"}, {"√", "square root ng"}, {"∛", "cube root ng"}, {"№", "bilang"},
 }};
 
 bool is_spacing(char32_t c) {
@@ -797,7 +797,8 @@ void WordEnd::cardinal() {
         }
         return;
     }
-    const bool marked = t_.find_first_of("-,:") != std::string_view::npos || t_.find("\u2013") != std::string_view::npos;
+    const bool marked = t_.find_first_of("-,:") != std::string_view::npos ||
+                        t_.find("\u2013") != std::string_view::npos || t_.find("\u2212") != std::string_view::npos;
     if (!marked && (t_.size() < 2 || (t_.size() < 16 && t_[0] != '0'))) {
         return;
     }
@@ -815,6 +816,10 @@ void WordEnd::cardinal() {
         direct(NUMBER_WEIGHT, CARDINAL);
     }
     if (range("\u2013")) {
+        direct(NUMBER_WEIGHT, CARDINAL);
+    }
+    // A difference: "10−3".
+    if (range("\u2212")) {
         direct(NUMBER_WEIGHT, CARDINAL);
     }
     if (range(":")) {
@@ -1206,17 +1211,14 @@ void bar_code(std::u32string_view chars, size_t position, std::vector<lattice::C
     out.push_back({name(*graph_utils::digit_sequence(digits)), e, WHITELIST_WEIGHT, WHITELIST});
 }
 
-// An age and over, "18+": labingwalo plus.
+// An age and over, "18+": labingwalo plus; "10,000+" sampung libo plus.
 void and_over(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
-    const size_t plus = common::digit_run_end(chars, position);
-    if (plus == position || plus - position > 3 || common::char_at(chars, plus) != '+' ||
-        common::is_alphanumeric(common::char_at(chars, plus + 1)) || common::char_at(chars, plus + 1) == '+') {
+    const std::optional<common::CountAndOver> count = common::count_and_over(chars, position, U", ");
+    if (!count) {
         return;
     }
-    const std::optional<std::string> words =
-        graph_utils::cardinal(text::encode_utf8(chars.substr(position, plus - position)));
-    if (words) {
-        out.push_back({name(*words + " plus"), plus + 1, WHITELIST_WEIGHT, WHITELIST});
+    if (const std::optional<std::string> words = graph_utils::cardinal(count->digits)) {
+        out.push_back({name(*words + " plus"), count->end, WHITELIST_WEIGHT, WHITELIST});
     }
 }
 

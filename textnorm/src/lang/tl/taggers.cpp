@@ -512,9 +512,15 @@ std::vector<std::pair<double, std::string>> card_compound(std::string_view text)
         field(f, "integer", words);
         out.emplace_back(cost, tag("cardinal", f));
     };
-    // A dash may stand between blanks: "10 - 20 tao".
-    const std::array<std::pair<std::string_view, const char *>, 5> joints = {
-        {{" - ", "hanggang"}, {" \u2013 ", "hanggang"}, {"-", "hanggang"}, {"\u2013", "hanggang"}, {":", "laban sa"}}};
+    // A dash may stand between blanks: "10 - 20 tao"; a minus sign subtracts: "10−3".
+    const std::array<std::pair<std::string_view, const char *>, 6> joints = {{
+        {" - ", "hanggang"},
+        {" \u2013 ", "hanggang"},
+        {"-", "hanggang"},
+        {"\u2013", "hanggang"},
+        {":", "laban sa"},
+        {"\u2212", "bawas"},
+    }};
     for (const auto & joint : joints) {
         const size_t p = text.find(joint.first);
         if (p == std::string_view::npos) {
@@ -528,7 +534,8 @@ std::vector<std::pair<double, std::string>> card_compound(std::string_view text)
         }
         const std::optional<std::string> r = graph_utils::cardinal_with_sep(right);
         if (l && r) {
-            const bool score = joint.first != ":" && common::is_score(text.substr(0, p), text.substr(p + joint.first.size()));
+            const bool score = joint.second == std::string_view("hanggang") &&
+                               common::is_score(text.substr(0, p), text.substr(p + joint.first.size()));
             add(joint.first == ":" ? 1.2 : 1.1, *l + " " + (score ? "laban sa" : joint.second) + " " + *r);
         }
     }

@@ -25,7 +25,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 64> WHITELIST_LABELS = {{
+constexpr std::array<Row, 66> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -38,6 +38,7 @@ constexpr std::array<Row, 64> WHITELIST_LABELS = {{
     {U"D+", "D cộng"},
     {U"±", "cộng trừ"},
     {U"+", "cộng"},
+    {U"−", "trừ"},
     {U"≈", "xấp xỉ"},
     {U"≥", "lớn hơn hoặc bằng"},
     {U"≤", "nhỏ hơn hoặc bằng"},
@@ -89,6 +90,7 @@ constexpr std::array<Row, 64> WHITELIST_LABELS = {{
     {U"Ms.", "cô"},
     {U"Prof.", "giáo sư"},
     {U"No.", "số"},
+    {U"№", "số"},
     {U"etc.", "vân vân"},
 }};
 

@@ -221,7 +221,7 @@ void number_sign(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // A grouped number and up: 10 000+ is "zehn tausend plus".
 void grouped_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
-    const std::optional<common::GroupedPlus> found = common::grouped_plus(chars, pos, U". \u00A0\u202F");
+    const std::optional<common::CountAndOver> found = common::grouped_plus(chars, pos, U". \u00A0\u202F");
     std::string words;
     if (!found || !cardinal::write_graph(text::decode_utf8(found->digits), words)) {
         return;
