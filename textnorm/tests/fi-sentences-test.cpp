@@ -37,6 +37,10 @@ TEST(FiSentences, NumbersAndOrdinals) {
         {"1½", "yksi ja puoli"},
         {"x^2", "x toiseen"},
         {"2 + 2", "kaksi plus kaksi"},
+        {"Laske 10 − 3 ja 8−2.", "Laske kymmenen miinus kolme ja kahdeksan miinus kaksi."},
+        {"Pitoisuus 1e-3 mol, luku 3.2e5 ja 6E23.",
+         "Pitoisuus yksi kertaa kymmenen potenssiin miinus kolme mol, luku kolme pilkku kaksi kertaa kymmenen "
+         "potenssiin viisi ja kuusi kertaa kymmenen potenssiin kaksikymmentäkolme."},
         {"3:4", "kolme kaksoispiste neljä"},
         {"25:30", "kaksikymmentäviisi kaksoispiste kolmekymmentä"},
         {"AB-123-CD", "AB satakaksikymmentäkolme CD"},
@@ -68,6 +72,7 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Avoinna ma–pe 9–17, sivut 12–150.", "Avoinna maanantaista perjantaihin yhdeksästä seitsemääntoista, sivut kahdestatoista sataanviiteenkymmeneen."},
         {"Ke-su suljettu, maa-pe", "keskiviikosta sunnuntaihin suljettu, maa-pe"},
         {"Elokuva on 16+, ei C++", "Elokuva on kuusitoista plus, ei C++"},
+        {"Latauksia 10 000+ ja arvioita 100+.", "Latauksia kymmenentuhatta plus ja arvioita sata plus."},
         {"Matsi 1v1 tai 5v5, ei 1v05", "Matsi yksi vastaan yksi tai viisi vastaan viisi, ei 1v05"},
         {"Lotto 7/40 tai Eurojackpot 5/50", "Lotto seitsemän neljästäkymmenestä tai Eurojackpot viisi viidestäkymmenestä"},
         {"Portti B12, kone A320, ei X05", "Portti B kaksitoista, kone A kolmesataakaksikymmentä, ei X05"},
@@ -313,6 +318,7 @@ TEST(FiSentences, ElectronicFormsAndWhitelist) {
         {"Mm. presidentti puhui, vrt. reikä on 5 mm.",
          "muun muassa presidentti puhui, vertaa reikä on viisi millimetriä."},
         {"nro 5", "numero viisi"},
+        {"Chanel № 5 ja talo №12", "Chanel numero viisi ja talo numero kaksitoista"},
         {"© 2020", "tekijänoikeus kaksituhattakaksikymmentä"},
     };
     textnorm_test::check(cases, "fi");
@@ -428,6 +434,10 @@ TEST(FiSentences, EventsLivesAndAviation) {
         {"60°10′N 24°04′E, 1°01′N, 30° kallistus",
          "kuusikymmentä astetta kymmenen minuuttia pohjoista kaksikymmentäneljä astetta neljä minuuttia itää, yksi "
          "aste yksi minuutti pohjoista, kolmekymmentä astetta kallistus"},
+        // Degrees with their minutes make an angle without a direction too.
+        {"Kulma 12°34′56″ tai 45°30′.",
+         "Kulma kaksitoista astetta kolmekymmentäneljä minuuttia viisikymmentäkuusi sekuntia tai neljäkymmentäviisi "
+         "astetta kolmekymmentä minuuttia."},
         // A range of days before the month: the first in the elative, the last in the illative.
         {"1.–3.6. järjestetään, 12.–14. kesäkuuta juhlitaan",
          "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},

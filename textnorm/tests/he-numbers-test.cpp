@@ -217,7 +217,7 @@ TEST(HeNumbers, MoneyReadings) {
     EXPECT_EQ(pairs(he::money::readings("£1")), (Pairs{{"פאונד אחד", 1920000}, {"אחת פאונד", 1920000}}));
     EXPECT_EQ(pairs(he::money::readings("¥500")), (Pairs{{"חמש מאות ין", 1920000}}));
     EXPECT_EQ(he::money::readings("$1.50")[0].words, "דולר אחד וחמישים סנט");
-    EXPECT_TRUE(he::money::readings("£1.50").empty());
+    EXPECT_EQ(he::money::readings("£1.50")[0].words, "פאונד אחד וחמישים פני");
     EXPECT_EQ(pairs(he::money::readings("100 CHF")), (Pairs{{"מאה פרנק שוויצרי", 1820000}}));
     EXPECT_EQ(pairs(he::money::readings("Rs.100")), (Pairs{{"מאה רופי", 1920000}}));
     EXPECT_TRUE(he::money::readings("Rs100").empty());

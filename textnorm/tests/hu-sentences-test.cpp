@@ -360,6 +360,10 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"1.5K megtekintés, 4K tévé, 1,5 K hőmérséklet.",
          "egy egész öt tized ezer megtekintés, négy K tévé, egy egész öt tized kelvin hőmérséklet."},
         {"18+ tartalom, 2+3=5.", "tizennyolc plusz tartalom, kettő plusz három egyenlő öt."},
+        {"Számold ki: 10 − 3, majd −5 − 3.", "Számold ki: tíz mínusz három, majd mínusz öt mínusz három."},
+        {"A koncentráció 1e-3 mol, az érték 6E23.",
+         "A koncentráció egyszer tíz a mínusz harmadik hatványon mol, az érték hatszor tíz a huszonharmadik "
+         "hatványon."},
         {"24/7 nyitva, 3/4 rész.", "huszonnégy per hét nyitva, három negyed rész."},
         {"Értékelés: 4,5/5, 8/10 pont.", "Értékelés: négy egész öt tized per öt, nyolc tized pont."},
         {"Chopin: Op. 27, No. 2", "Chopin: opus huszonhét, szám kettő"},

@@ -21,7 +21,7 @@ struct Prefix {
     bool             before_digit;  // read so only before a digit
 };
 
-constexpr std::array<Prefix, 9> PREFIX_WORDS = {{{"~", "noin", false},
+constexpr std::array<Prefix, 10> PREFIX_WORDS = {{{"~", "noin", false},
                                                  {"±", "plus-miinus", false},
                                                  {"≈", "noin", true},
                                                  {"+", "plus", true},
@@ -29,7 +29,8 @@ constexpr std::array<Prefix, 9> PREFIX_WORDS = {{{"~", "noin", false},
                                                  {">", "yli", true},
                                                  {"≤", "enintään", true},
                                                  {"≥", "vähintään", true},
-                                                 {"≠", "erisuuri kuin", true}}};
+                                                 {"≠", "erisuuri kuin", true},
+                                                 {"№", "numero", true}}};
 
 constexpr std::array<std::string_view, 12> CHAPTER_WORDS = {"Luku",    "luku",   "Part",    "part",
                                                             "Osa",     "osa",    "Kappale", "kappale",

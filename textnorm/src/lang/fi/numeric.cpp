@@ -90,8 +90,9 @@ struct Operator {
     bool             trims;  // one blank on each side belongs to the operator
 };
 
-constexpr std::array<Operator, 11> OPERATORS = {{
+constexpr std::array<Operator, 12> OPERATORS = {{
     {"+", "plus", true},
+    {"−", "miinus", true},
     {"=", "on", true},
     {"×", "kertaa", true},
     {"*", "kertaa", true},
@@ -309,6 +310,7 @@ void coordinate(std::string_view text, std::vector<Reading> & out) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> DIRECTIONS = {
         {{"N", "pohjoista"}, {"P", "pohjoista"}, {"S", "etelää"}, {"E", "itää"}, {"I", "itää"}, {"W", "länttä"}}};
     std::string words;
+    size_t parts = 0;
     for (const Part & part : PARTS) {
         const size_t end = first_not_of(text, "0123456789");
         if (end == 0 || end > 3 || end == std::string_view::npos ||
@@ -326,11 +328,16 @@ void coordinate(std::string_view text, std::vector<Reading> & out) {
         }
         words += (words.empty() ? "" : " ") + *n + " " + std::string(digits == "1" ? part.one : part.many);
         text.remove_prefix(end + part.mark.size());
+        ++parts;
     }
     for (const auto & [letter, direction] : DIRECTIONS) {
         if (!words.empty() && text == letter) {
             add(out, 1.01, WHITELIST, words + " " + std::string(direction));
         }
+    }
+    // Degrees with their minutes make an angle without a direction too: 12°34′56″.
+    if (parts >= 2 && text.empty()) {
+        add(out, 1.01, WHITELIST, words);
     }
 }
 
@@ -933,6 +940,17 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
             add(out, 1.01, CARDINAL, base->text + " potenssiin " + (minus ? "miinus " : "") + exponent->text);
         }
     }
+    // A number in e-notation: 1e-3 is yksi kertaa kymmenen potenssiin miinus kolme.
+    if (const std::optional<common::ENotation> e = f.digit_start ? common::e_notation(text, '0') : std::nullopt) {
+        const std::optional<Spoken> mantissa =
+            e->fraction.empty() ? number(e->whole)
+                                : decimal_weighted(std::string(e->whole) + "," + std::string(e->fraction));
+        const std::optional<Spoken> exponent = number(e->exponent);
+        if (mantissa && exponent) {
+            add(out, 1.01, CARDINAL,
+                mantissa->text + " kertaa kymmenen potenssiin " + (e->minus ? "miinus " : "") + exponent->text);
+        }
+    }
     // Players against players: 1v1 is yksi vastaan yksi.
     if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
         add(out, 1.01, WHITELIST, number(sides->first)->text + " vastaan " + number(sides->second)->text);
@@ -949,10 +967,11 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
             add(out, 1.01, WHITELIST, std::string(text.substr(0, blank)) + " " + got->text + " " + *of);
         }
     }
-    // An age and up: 18+ is kahdeksantoista plus.
-    if (text.size() >= 2 && text.size() <= 3 && text.back() == '+' && text[0] != '0' &&
-        common::only_ascii_digits(text.substr(0, text.size() - 1))) {
-        add(out, 1.01, WHITELIST, number(text.substr(0, text.size() - 1))->text + " plus");
+    // An age and up: 18+ is kahdeksantoista plus, 10 000+ kymmenentuhatta plus.
+    if (text.size() >= 2 && text.back() == '+' && text[0] != '0') {
+        if (const std::optional<Spoken> words = number(text.substr(0, text.size() - 1))) {
+            add(out, 1.01, WHITELIST, words->text + " plus");
+        }
     }
     // A season and an episode: S01E05 is kausi yksi jakso viisi.
     if (const std::optional<common::NumberPair> parts = common::season_episode(text)) {

@@ -76,6 +76,7 @@ const Sign * sign_at(std::u32string_view chars, size_t pos) {
     static constexpr Sign SIGNS[] = {
         {'~', ABOUT, 0},  {U'±', PLUS_MINUS, 0}, {U'≈', ABOUT, 0},    {U'≥', "לפחות", 0},   {U'≤', "לכל\u00A0היותר", 0},
         {'+', "פלוס", 0}, {'<', "פחות", U'מ'},   {'>', "יותר", U'מ'}, {U'≠', "שונה", U'מ'},
+        {U'−', "מינוס", 0},
     };
     if (pos >= chars.size() || (chars[pos] == '+' && !short_number_at(chars, pos + 1))) {
         return nullptr;
@@ -213,7 +214,7 @@ bool is_raised(char32_t c) {
 bool admits(Kind kind, bool digit_body, char32_t c) {
     switch (kind) {
     case WHITELIST:
-        return digit_body ? is_digit_or(c, U" %+,-.=^\u2013\u2014\u2030\u00A2\u05BE") || is_raised(c) : c != ':';
+        return digit_body ? is_digit_or(c, U" %+,-.=^Ee\u2013\u2014\u2030\u00A2\u05BE") || is_raised(c) : c != ':';
     case DATE:
     case ROMAN:
     case MONEY:
@@ -274,7 +275,7 @@ size_t max_blanks(Kind kind, bool unmarked) {
 uint16_t flag_of(Kind kind, char32_t c) {
     switch (kind) {
     case WHITELIST:
-        return std::u32string_view(U"%+=^\u00A2\u2030").find(c) != std::u32string_view::npos || is_raised(c);
+        return std::u32string_view(U"%+=^Ee\u00A2\u2030").find(c) != std::u32string_view::npos || is_raised(c);
     case TIME:
         return c == ':';
     case ELECTRONIC:
@@ -759,11 +760,12 @@ bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
     switch (kind_) {
     case WHITELIST:
         return common::is_ascii_letter(c) || digit ||
-               std::u32string_view(U"#&~§©®±™@₪").find(c) != std::u32string_view::npos ||
+               std::u32string_view(U"#&~§©®±™@₪№").find(c) != std::u32string_view::npos ||
                starts_any(chars, q, abbrev_prefixes()) ||
                std::any_of(REFERENCE_ABBREVIATIONS.begin(), REFERENCE_ABBREVIATIONS.end(),
                            [&](std::u32string_view w) { return common::starts_with(chars, q, w); }) ||
-               sign_at(chars, pos) != nullptr || (minus && q + 1 < chars.size() && common::is_ascii_digit(chars[q + 1]));
+               sign_at(chars, pos) != nullptr ||
+               (minus && q + 1 < chars.size() && common::is_ascii_digit(chars[q + 1]));
     case DATE:
         return (digit && !round_the_clock(chars, q)) || starts_date_context(chars, q);
     case ROMAN:

@@ -50,6 +50,7 @@ struct Minor {
 };
 constexpr Minor AGOROT = {"אגורה אחת", "שתי אגורות", "אגורות", "אגורות", false};
 constexpr Minor CENTS = {"סנט אחד", "שני סנטים", "סנטים", "סנט", true};
+constexpr Minor PENCE = {"פני אחד", "שני פני", "פני", "פני", true};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> COMPOUND = {{
     {"CA$", "דולר קנדי"}, {"A$", "דולר אוסטרלי"}, {"R$", "ריאל ברזילאי"}, {"MX$", "פזו מקסיקני"}}};
@@ -223,7 +224,7 @@ Readings minor(std::string_view text, size_t kind) {
         return {};
     }
     const unsigned v = static_cast<unsigned>(std::stoul(std::string(text)));
-    const Minor & m = kind == SHEKEL ? AGOROT : CENTS;
+    const Minor & m = kind == SHEKEL ? AGOROT : kind == POUND ? PENCE : CENTS;
     Readings out;
     if (v == 1 || v == 2) {
         out.push_back({std::string(v == 1 ? m.one : m.two), 0});
@@ -252,7 +253,7 @@ Readings amount(std::string_view text, size_t kind, std::string_view written = {
     if (fraction == "00") {
         append(out, major(integer, kind, written));
     }
-    if (kind == POUND || kind == YEN) {
+    if (kind == YEN) {
         return out;
     }
     if (integer == "0") {

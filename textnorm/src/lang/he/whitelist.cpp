@@ -36,11 +36,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> SYMBOL_WO
     {"±", "פלוס מינוס"},
 }};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 21> REFERENCE_WORDS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 22> REFERENCE_WORDS = {{
     {"מס'", "מספר"},  {"מס׳", "מספר"},  {"מס.", "מספר"},  {"מס", "מספר"},    {"מספר", "מספר"}, {"No.", "מספר"},
     {"No", "מספר"},   {"no.", "מספר"},  {"#", "מספר"},    {"עמ'", "עמוד"},   {"עמ׳", "עמוד"},  {"עמ.", "עמוד"},
     {"עמוד", "עמוד"}, {"p.", "עמוד"},   {"pp.", "עמודים"}, {"סע'", "סעיף"},  {"סע׳", "סעיף"},  {"סע.", "סעיף"},
     {"סעיף", "סעיף"}, {"§", "סעיף"},    {"©", "כל הזכויות שמורות"},
+    {"№", "מספר"},
 }};
 
 struct Suffix {
@@ -249,6 +250,20 @@ Readings readings(std::string_view text) {
     // A raised power reads as the same power after a caret: "10⁻³" is עשר בחזקת מינוס שלוש.
     if (const std::optional<std::string> caret = common::raised_power(text::decode_utf8(text))) {
         arithmetic(out, *caret);
+    }
+    // A number in e-notation: "1e-3" is אחת כפול עשר בחזקת מינוס שלוש.
+    if (const std::optional<common::ENotation> e = common::e_notation(text, '0')) {
+        const std::string power = " כפול עשר בחזקת " + std::string(e->minus ? "מינוס " : "");
+        const std::optional<std::string> exponent = feminine(e->exponent);
+        if (exponent && e->fraction.empty()) {
+            if (const std::optional<std::string> whole = feminine(e->whole)) {
+                out.push_back({*whole + power + *exponent, REFERENCE_WEIGHT});
+            }
+        } else if (exponent) {
+            for (const Reading & mantissa : decimal::decimal_num(text.substr(0, text.find_first_of("eE")))) {
+                out.push_back({mantissa.words + power + *exponent, REFERENCE_WEIGHT + mantissa.weight});
+            }
+        }
     }
     // A chemical formula or an ion, its symbols by their letters: "H₂O" is אייץ' שתיים או, "Cl⁻"
     // סי אל מינוס.

@@ -69,6 +69,7 @@ constexpr Sign SIGNS[] = {
     {0x2265, "nagyobb vagy egyenlő, mint"},
     {0x2260, "nem egyenlő"},
     {'+', "plusz"},
+    {0x2212, "mínusz"},
     {0xD7, "szorozva"},
 };
 

@@ -54,7 +54,7 @@ struct Sign {
 const Sign * leading_sign(std::string_view span) {
     static constexpr Sign SIGNS[] = {
         {"~", "დაახლოებით", {}}, {"±", "პლუს-მინუს", {}}, {"≈", "დაახლოებით", {}}, {"≥", "მინიმუმ", {}},
-        {"≤", "მაქსიმუმ", {}},   {"<", {}, "ნაკლები"},    {">", {}, "მეტი"},
+        {"≤", "მაქსიმუმ", {}},   {"<", {}, "ნაკლები"},    {">", {}, "მეტი"},       {"\u2212", "მინუს", {}},
     };
     for (const Sign & sign : SIGNS) {
         if (common::starts_with(span, sign.written)) {

@@ -614,9 +614,9 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
         case WHITELIST:
             if (f.digit_seen) {
                 return f.operator_seen || common::starts_with(t, "No") || common::starts_with(t, "no") ||
-                       text::among(U"BDGKdgkp", f.last) || whitelist::versus(t) || whitelist::episode(t) || t == "O2" ||
-                       t == "N2" || t == "CO2" || t == "H2O" || whitelist::letter_code(t) ||
-                       whitelist::class_label(t) || whitelist::is_abbreviation(t);
+                       common::starts_with(t, "№") || text::among(U"BDGKdgkp", f.last) || whitelist::versus(t) ||
+                       whitelist::episode(t) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O" ||
+                       whitelist::letter_code(t) || whitelist::class_label(t) || whitelist::is_abbreviation(t);
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
                    whitelist::abbreviation_count(t) != 0 || whitelist::day_span(t) || whitelist::formula(t);

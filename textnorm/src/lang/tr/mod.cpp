@@ -102,6 +102,7 @@ constexpr std::pair<char32_t, std::string_view> SIGN_WORDS[] = {
     {'~', "yaklaşık"},  {U'\u00B1', "artı\u00A0eksi"}, {U'\u2248', "yaklaşık"},
     {U'\u2265', "en\u00A0az"}, {U'\u2264', "en\u00A0fazla"}, {'+', "artı"},
     {'<', "küçüktür"},  {'>', "büyüktür"}, {U'\u2260', "eşit\u00A0değil"},
+    {U'\u2212', "eksi"},
 };
 
 // `words` with the ending of a case after their last vowel and last sound: `back` or `front`

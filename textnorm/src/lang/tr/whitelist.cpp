@@ -21,7 +21,7 @@ using Pair = std::pair<std::string_view, std::string_view>;
 constexpr Pair SYMBOLS[] = {{"&", "ve"},        {"\u00A9", "telif hakkı"}, {"\u00A7", "madde"}, {"CO2", "C O iki"},
                             {"H2O", "H iki O"}, {"O2", "O iki"},           {"N2", "N iki"}};
 
-constexpr std::string_view NUMBER_PREFIXES[] = {"No. ", "No ", "No: ", "No:", "no. ", "no ", "no: ", "#"};
+constexpr std::string_view NUMBER_PREFIXES[] = {"No. ", "No ", "No: ", "No:", "no. ", "no ", "no: ", "#", "№ ", "№"};
 
 constexpr Pair RATIOS[] = {{"%", "yüzde"}, {"\u2030", "binde"}};
 
@@ -298,11 +298,13 @@ bool may_hold(char32_t c) {
     // Digits and letters of numbers, words and codes; the marks of numbers, ratios,
     // powers, operators and prefixes; the symbols; the letters of "eşittir", "milyarlık" and "Şekil";
     // the apostrophe and "ü" of a ratio's case suffix ("%50'si", "%3'lük"); the slash of a
-    // door number ("No: 12/A"); the lowered digits and the raised plus of a formula ("H₂O", "Fe³⁺").
+    // door number ("No: 12/A"); the lowered digits and the raised plus of a formula ("H₂O", "Fe³⁺");
+    // the numero sign.
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
         return true;
     }
-    return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131'\u2019\u00FC/", c) ||
+    return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131'\u2019\u00FC/\u2116",
+                       c) ||
            c == U'\u015E' || is_raised(c) || (c >= U'\u2080' && c <= U'\u2089') || c == U'\u207A' ||
            text::among(abbreviations().key_chars, c);
 }
@@ -323,7 +325,7 @@ bool is_abbreviation(std::string_view text) {
 bool numeric_word(std::string_view text, bool complete) {
     if (complete) {
         if (text == EQUALS_WORD ||
-            (text.size() == 1 && std::string_view("BDGKdgkpvx").find(text[0]) != std::string_view::npos)) {
+            (text.size() == 1 && std::string_view("BDGKdgkpvxeE").find(text[0]) != std::string_view::npos)) {
             return true;
         }
         for (const std::string_view w : QUANTITY_WORDS) {
@@ -336,7 +338,8 @@ bool numeric_word(std::string_view text, bool complete) {
         }
         return false;
     }
-    if (text.empty() || (text.size() == 1 && std::string_view("xBGgKkDdpv").find(text[0]) != std::string_view::npos) ||
+    if (text.empty() ||
+        (text.size() == 1 && std::string_view("xBGgKkDdpveE").find(text[0]) != std::string_view::npos) ||
         common::starts_with(EQUALS_WORD, text)) {
         return true;
     }
@@ -504,6 +507,36 @@ std::optional<std::string> version(std::string_view text, bool two_parts) {
 bool valid_version(std::string_view text, bool two_parts) {
     return version(text, two_parts).has_value();
 }
+
+namespace {
+
+// A version after its glued v: "v2.3.1" is "sürüm iki nokta üç nokta bir".
+std::optional<std::string> v_version(std::string_view text) {
+    if (text.size() < 6 || (text[0] != 'v' && text[0] != 'V') || !common::is_ascii_digit(text[1])) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> number = version(text.substr(1));
+    return number ? std::optional<std::string>("sürüm " + *number) : std::nullopt;
+}
+
+// A number in e-notation: "1e-3" is "bir çarpı on üzeri eksi üç", "3.2e5" "üç virgül iki çarpı on üzeri beş".
+std::optional<std::string> e_notation(std::string_view text) {
+    const std::optional<common::ENotation> e = common::e_notation(text, '0');
+    if (!e || (e->fraction.size() > 1 && e->fraction[0] == '0')) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> whole = graph_utils::cardinal(e->whole);
+    const std::optional<std::string> fraction =
+        e->fraction.empty() ? std::string() : graph_utils::cardinal(e->fraction);
+    const std::optional<std::string> exponent = graph_utils::cardinal(e->exponent);
+    if (!whole || !fraction || !exponent) {
+        return std::nullopt;
+    }
+    return *whole + (fraction->empty() ? "" : " virgül " + *fraction) + " çarpı on üzeri " + (e->minus ? "eksi " : "") +
+           *exponent;
+}
+
+}  // namespace
 
 bool names_version(std::string_view word) {
     static constexpr std::string_view PRODUCTS[] = {"Android", "Chrome", "Firefox", "iOS",      "Java",     "Linux",
@@ -722,6 +755,12 @@ std::vector<std::string> readings(std::string_view text) {
     if (std::optional<std::string> reading = version(text)) {
         out.push_back(std::move(*reading));
     }
+    if (std::optional<std::string> reading = v_version(text)) {
+        out.push_back(std::move(*reading));
+    }
+    if (std::optional<std::string> reading = e_notation(text)) {
+        out.push_back(std::move(*reading));
+    }
     if (const size_t blank = text.find(' '); blank != std::string_view::npos) {
         const std::string_view name = text.substr(0, blank);
         const bool two_parts = two_part_version(name, text.substr(blank + 1));
@@ -808,7 +847,7 @@ size_t count(std::string_view text) {
             n += arith_count(text, depth);
         }
     }
-    n += valid_version(text) ? 1 : 0;
+    n += (valid_version(text) ? 1 : 0) + (v_version(text) ? 1 : 0) + (e_notation(text) ? 1 : 0);
     if (const size_t blank = text.find(' '); blank != std::string_view::npos) {
         const std::string_view name = text.substr(0, blank);
         const bool two_parts = two_part_version(name, text.substr(blank + 1));

@@ -225,6 +225,8 @@ struct Span {
             later_dashes += dash ? 1 : 0;
             later_odd |= !dash && !common::is_ascii_digit(c) && c != '.' && c != ',' && c != ' ' &&
                          !common::is_alphabetic(c);
+            // A minus sign after a number subtracts (5 − 3).
+            has_plus_mark |= c == U'−';
         }
         text::append_utf8(text, c);
         has_non_digit |= !common::is_ascii_digit(c);
@@ -983,7 +985,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         if (whitelist_start &&
             (!digit_start || span.has_plus_mark || c == 'G' || c == 'K' || c == 'D' || c == 'p' ||
              (c >= U'\u0391' && c <= U'\u03A9') || S == "24/7" || (span.later_dashes == 2 && S.size() == 5) ||
-             (span.single_word && S.find('v') != std::string::npos) ||
+             (span.single_word && S.find_first_of("veE") != std::string::npos) ||
              (span.has_colon && common::ends_with(S, "/km")) || common::ends_with(S, "/100 km") ||
              common::ends_with(S, "/100km") || (S.size() >= 9 && S[3] == '/') ||
              (c == 'x' && e + 1 < n && chars[e] == ' ' && common::is_ascii_digit(chars[e + 1])))) {

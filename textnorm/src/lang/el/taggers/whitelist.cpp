@@ -14,7 +14,7 @@ namespace talvex_textnorm::lang::el::taggers::whitelist {
 const std::array<std::string_view, 6> TITLE_WORDS = {"Dr", "Dr.", "Δρ", "δρ", "Δρ.", "δρ."};
 const std::array<std::string_view, 7> VERSION_WORDS = {"v", "v.", "iOS", "Android", "Windows", "έκδοση", "Έκδοση"};
 // "Νο" and "νο" in Greek letters.
-const std::array<std::string_view, 9> NUMBER_PREFIXES = {"No.", "No", "no.", "no", "Νο.", "Νο", "νο.", "νο", "#"};
+const std::array<std::string_view, 10> NUMBER_PREFIXES = {"No.", "No", "no.", "no", "Νο.", "Νο", "νο.", "νο", "#", "№"};
 const std::array<LegalAct, 3> LEGAL_ACTS = {
     {{"Ν.", "νόμος", "νόμο", "νόμου"},
      {"ν.", "νόμος", "νόμο", "νόμου"},
@@ -276,6 +276,12 @@ number::Words whitelist_words(std::string_view text) {
             return text.front() == '+' ? "συν " + *words : *words + " συν";
         }
     }
+    // So after a grouped number: "10.000+" is δέκα χιλιάδες συν.
+    if (text.size() >= 6 && text.back() == '+') {
+        if (const number::Words words = decimal::grouped(text.substr(0, text.size() - 1))) {
+            return *words + " συν";
+        }
+    }
     // Round the clock: "24/7" is είκοσι τέσσερα επτά.
     if (text == "24/7") {
         return std::string("είκοσι τέσσερα επτά");
@@ -428,6 +434,24 @@ number::Words whitelist_words(std::string_view text) {
     }
     if (number::Words words = number::cardinal_pair(text, "+", " συν ")) {
         return words;
+    }
+    // A number in e-notation: "1e-3" is ένα επί δέκα στην μείον τρίτη.
+    if (const std::optional<common::ENotation> e = common::e_notation(text, '0')) {
+        const number::Words mantissa = e->fraction.empty()
+                                           ? number::cardinal(e->whole)
+                                           : decimal::decimal_core(text.substr(0, text.find_first_of("eE")));
+        const number::Words exponent = power("10^" + std::string(e->minus ? "-" : "") + std::string(e->exponent), 2);
+        if (mantissa && exponent) {
+            return *mantissa + " επί " + *exponent;
+        }
+    }
+    // The minus sign between two numbers: "5 − 3" is πέντε μείον τρία, "−5 − 3" μείον πέντε μείον τρία.
+    std::string_view unsigned_text = text;
+    const std::string_view sign = strip_minus(unsigned_text) ? "μείον " : "";
+    for (const std::string_view minus : {std::string_view(" \u2212 "), MINUS_SIGN}) {
+        if (number::Words words = number::cardinal_pair(unsigned_text, minus, " μείον ")) {
+            return std::string(sign) + *words;
+        }
     }
     if (number::Words words = number::cardinal_pair(text, " = ", " ίσον ")) {
         return words;

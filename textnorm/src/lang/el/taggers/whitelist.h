@@ -19,7 +19,7 @@ const std::vector<Abbreviation> & abbreviations();
 
 extern const std::array<std::string_view, 6> TITLE_WORDS;
 extern const std::array<std::string_view, 7> VERSION_WORDS;
-extern const std::array<std::string_view, 9> NUMBER_PREFIXES;
+extern const std::array<std::string_view, 10> NUMBER_PREFIXES;
 // A legal act written short before its number and year (Ν. 4412/2016, Π.Δ. 80/2016) and its
 // name in the nominative, the accusative and the genitive.
 struct LegalAct {

@@ -113,6 +113,36 @@ bool power(std::u32string_view chars, size_t start, Sink & sink) {
     return true;
 }
 
+// A whole number in e-notation: '1e-3' is "egyszer tíz a mínusz harmadik hatványon"; the
+// fraction of '3.2e5' is none.
+bool e_notation(std::u32string_view chars, size_t start, Sink & sink) {
+    if (start >= 2 && chars[start - 1] == '.' && common::is_ascii_digit(chars[start - 2])) {
+        return false;
+    }
+    size_t mark = start;
+    while (mark < chars.size() && mark - start <= 3 && common::is_ascii_digit(chars[mark])) {
+        ++mark;
+    }
+    const char32_t c = common::char_at(chars, mark);
+    const char32_t sign = common::char_at(chars, mark + 1);
+    const size_t end = common::digit_run_end(chars, mark + (sign == '-' || sign == '+' ? 2 : 1));
+    if (mark - start > 3 || (c != 'e' && c != 'E') || (end < chars.size() && !is_separator(chars[end]))) {
+        return false;
+    }
+    const std::string written = text::encode_utf8(chars.substr(start, end - start));
+    const std::optional<common::ENotation> e = common::e_notation(written, '0');
+    if (!e || (e->whole.size() > 1 && e->whole[0] == '0')) {
+        return false;
+    }
+    push_name(sink, end, POWER_OR_V_VERSION, [&] {
+        const std::string exponent = cardinal::spell_number(std::stoull(std::string(e->exponent)), false);
+        const std::string ordinal = (e->minus ? "mínusz " : "") + ordinal::cardinal_to_ordinal(exponent);
+        return cardinal::times_word(cardinal::spell_number(std::stoull(std::string(e->whole)), false)) + " tíz " +
+               std::string(article_before(ordinal)) + " " + ordinal + " hatványon";
+    });
+    return true;
+}
+
 // A chemical formula or an ion: 'H₂O' is "H kettő O", 'H2SO4' "H kettő S O négy", 'Fe³⁺' "Fe
 // három plusz".
 void formula(std::u32string_view chars, size_t start, Sink & sink) {
@@ -373,7 +403,7 @@ void Serial::run(std::u32string_view chars, size_t start, Sink & sink) const {
     if ((is_hungarian_letter(c) || is_base_greek(c) || common::is_ascii_digit(c)) && power(chars, start, sink)) {
         return;
     }
-    if (zone_offset(chars, start, sink)) {
+    if (zone_offset(chars, start, sink) || (common::is_ascii_digit(c) && e_notation(chars, start, sink))) {
         return;
     }
     formula(chars, start, sink);
