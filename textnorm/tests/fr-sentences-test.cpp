@@ -331,6 +331,8 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "cinq factorielle égale cent vingt et trois factorielle plus quatre factorielle égale trente"},
         {"100 € + 19 € = 119 €, −5 + 3 = −2",
          "cent euros plus dix-neuf euros égale cent dix-neuf euros, moins cinq plus trois égale moins deux"},
+        // A division or a minus sign between numbers; between letters it stays.
+        {"10 ÷ 2, 10÷2, 5 − 3 et a ÷ b", "dix divisé par deux, dix divisé par deux, cinq moins trois et a ÷ b"},
         // Below two the unit is singular.
         {"1 °C, 0,5 m², 1,5 Go, 11 m² et 1 000 m²",
          "un degré Celsius, zéro virgule cinq mètre carré, un virgule cinq "

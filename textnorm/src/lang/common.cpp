@@ -3414,4 +3414,15 @@ void NotEqual::materialize(std::u32string_view chars, size_t start, lattice::Can
     field(candidate.text, "name", nbsp_for_blanks(*words(chars, start)));
 }
 
+bool sign_between_numbers(std::u32string_view chars, size_t pos) {
+    if (pos == 0) {
+        return false;
+    }
+    const bool spaced = chars[pos - 1] == ' ';
+    const size_t left = spaced ? pos - 1 : pos;
+    const size_t right = spaced ? pos + 2 : pos + 1;
+    return left > 0 && is_ascii_digit(chars[left - 1]) && (char_at(chars, pos + 1) == ' ') == spaced &&
+           is_ascii_digit(char_at(chars, right));
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1648,4 +1648,9 @@ private:
     int64_t weight_;
 };
 
+// Whether the sign at `pos` stands between two numbers with a blank on both sides of it or on
+// neither ("10 ÷ 2", "10÷2", "5 − 3"): a grammar reads a division or a minus sign there as
+// its word, no range.
+bool sign_between_numbers(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common

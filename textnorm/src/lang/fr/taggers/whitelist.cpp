@@ -314,6 +314,16 @@ void sign_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
+// A division or a minus sign between two numbers, "10 ÷ 2", "5 − 3": divisé par, moins.
+void operation_sign(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if ((chars[pos] != U'\u00F7' && chars[pos] != U'\u2212') || !common::sign_between_numbers(chars, pos)) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(chars[pos] == U'\u00F7' ? "divisé par" : "moins"));
+    out.push_back({std::move(tag), pos + 1, 1010000, 0});
+}
+
 // Players against players, "1v1", "5v5": un contre un.
 void versus(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     size_t v = pos;
@@ -966,6 +976,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     number_and_letter(chars, pos, out);
     versus(chars, pos, out);
     sign_and_number(chars, pos, out);
+    operation_sign(chars, pos, out);
     episode(chars, pos, out);
     stars(chars, pos, out);
     tyre(chars, pos, out);
