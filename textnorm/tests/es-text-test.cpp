@@ -171,6 +171,7 @@ TEST(SpanishText, Decimals) {
         {"Es 1+1, no 12+345+6 ni 1+2.5", "Es uno más uno, no 12+345+6 ni 1+2.5"},
         // A division or a minus sign between numbers; between letters it stays.
         {"Son 10 ÷ 2 y 5 − 3, no a ÷ b", "Son diez entre dos y cinco menos tres, no a ÷ b"},
+        {"El № 7 y el nº 8", "El número siete y el número ocho"},
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         // A version in three numbers or more; a code with a leading zero digit by digit.
         {"la versión 2.4.1 y 10.15.7.", "la versión dos punto cuatro punto uno y diez punto quince punto siete."},

@@ -400,6 +400,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         // Music, games and opening hours.
         {"Sonate en do# mineur, op. 27, en si♭ majeur.", "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},
         {"C'est le #1, bonus x2, et #voyage2024.", "C'est le numéro un, bonus fois deux, et #voyage2024."},
+        {"Le № 7 et le №12", "Le numéro sept et le numéro douze"},
         {"Je suis lvl 5.", "Je suis niveau cinq."},
         {"Ouvert du lun. au ven., fermé sam. et dim.", "Ouvert du lundi au vendredi, fermé samedi et dimanche."},
         {"Un match en 1v1, ouvert 24h/24 et 7j/7.", "Un match en un contre un, ouvert vingt-quatre heures sur vingt-quatre "

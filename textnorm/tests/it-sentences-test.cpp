@@ -295,6 +295,7 @@ TEST(ItalianSentences, Measures) {
         {"2x + 1 = 0", "due x più un uguale a zero"},
         // A division or a minus sign between numbers; between letters it stays.
         {"10 ÷ 2, 10÷2, 5 − 3 e a ÷ b", "dieci diviso due, dieci diviso due, cinque meno tre e a ÷ b"},
+        {"Il № 7 e il №12", "Il numero sette e il numero dodici"},
         {"5-km", "cinque km"},
         {"A-4", "A quattro"},
         {"Il vento soffia a 40 km/h.", "Il vento soffia a quaranta chilometri per ora."},

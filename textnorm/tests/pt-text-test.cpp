@@ -188,6 +188,7 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"1·2·3 = 6 e 3 · 4", "um vezes dois vezes três igual a seis e três vezes quatro"},
         // A division and a minus sign between blanks.
         {"São 10 ÷ 2 e 5 − 3", "São dez dividido por dois e cinco menos três"},
+        {"O № 7 e o nº 8", "O número sete e o número oito"},
         // A text read sentence by sentence keeps a factorial in its sentence.
         {"Sabemos que 5! = 120. E 1·2·3 falha",
          "Sabemos que cinco fatorial igual a cento e vinte. E um vezes dois vezes três falha"},
