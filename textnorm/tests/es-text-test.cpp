@@ -632,6 +632,7 @@ TEST(SpanishText, Money) {
         {"us$ 1.000", "mil dólares estadounidenses"},
         {"5 kr.", "cinco coronas."},
         {"£1", "una libra"},
+        {"₹500", "quinientas rupias indias"},
         {"0,50 €", "cincuenta céntimos"},
         {"1,50 €", "un euro cincuenta céntimos"},
         {"€1,50", "un euro cincuenta céntimos"},

@@ -519,6 +519,10 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "huit, douze dollars cinquante et une livre cinquante; l'EUR, un virgule zéro huit EURO."},
         {"1 £, 21 £ et 31,50 £, mais 1 livre et 11 £.",
          "une livre, vingt et une livres et trente et une livres cinquante, mais un livre et onze livres."},
+        // Yens and rupees, the sign before or after the amount; a rupee is feminine.
+        {"Il coûte ¥100, ₹500, ₹1 500 ou ₹1 ; 1 ₹, 21 ₹ et 1 ¥.",
+         "Il coûte cent yens, cinq cents roupies, mille cinq cents roupies ou une roupie; une roupie, vingt et une "
+         "roupies et un yen."},
         {"La ville compte 415’000 habitants.", "La ville compte quatre cent quinze mille habitants."},
         {"Le café à 4,99 $ et le timbre à 0,25 $.",
          "Le café à quatre dollars quatre-vingt-dix-neuf et le timbre à "

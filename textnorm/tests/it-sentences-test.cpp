@@ -194,6 +194,8 @@ TEST(ItalianSentences, Money) {
         {"5\xC2\xA0€", "cinque euro"},
         {"1 £", "una sterlina"},
         {"5 £", "cinque sterline"},
+        {"¥100", "cento yen"},
+        {"Costa ₹500 o 1 ¥.", "Costa cinquecento rupie o un yen."},
         {"usd 5", "cinque dollari statunitensi"},
         {"hkd 3", "tre dollari di hong kong"},
         // A code in capitals, as it is mostly written, before or after the amount.

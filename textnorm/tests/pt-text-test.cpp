@@ -369,6 +369,7 @@ TEST(PortugueseText, Money) {
         {"Custou €1,505", "Custou um vírgula quinhentos e cinco euros"},
         {"Vale 1 £", "Vale um libra esterlina"},
         {"R$10,00", "dez reais"},
+        {"Custa ¥100 ou 2 000 JPY.", "Custa cem ienes ou dois mil ienes."},
         // The currency after the amount, also before a mark that ends the clause.
         {"Custa 12,99 €.", "Custa doze euros e noventa e nove centavos."},
         {"Custa 12,99 €, mais 5 €.", "Custa doze euros e noventa e nove centavos, mais cinco euros."},

@@ -492,6 +492,9 @@ constexpr Currency CURRENCIES[] = {{U'\u20AC', U"EUR", "euro", "euros", "centime
                                    {'$', U"USD", "dollar", "dollars", "cent", "cents"},
                                    {U'\u00A3', U"GBP", "livre", "livres", "penny", "pence", true}};
 constexpr const Currency & DOLLAR = CURRENCIES[1];
+// Signs written before a whole amount.
+constexpr Currency SIGNS_FIRST[] = {{U'\u00A5', U"JPY", "yen", "yens", "", ""},
+                                    {U'\u20B9', U"INR", "roupie", "roupies", "", "", true}};
 
 // The words of a price of `whole` units and two digits of `cents` (none when empty): douze
 // euros cinquante, trente-deux centimes, cinq dollars.
@@ -596,6 +599,39 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), end, 1010000, 0});
+}
+
+// A yen or a rupee sign before a whole amount, its thousands grouped by blanks or not, "¥100",
+// "₹1 500": cent yens, mille cinq cents roupies.
+void sign_first_amount(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const Currency * currency = nullptr;
+    for (const Currency & c : SIGNS_FIRST) {
+        if (chars[pos] == c.sign) {
+            currency = &c;
+        }
+    }
+    if (!currency || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    const size_t start = pos + 1;
+    size_t e = common::grouped_number_end(chars, start, ' ');
+    if (e == start) {
+        e = common::digit_run_end(chars, start);
+    }
+    const char32_t after = common::char_at(chars, e);
+    if (e == start || e - start > 9 || common::is_alphanumeric(after) ||
+        (text::among(U",.", after) && common::is_ascii_digit(common::char_at(chars, e + 1)))) {
+        return;
+    }
+    std::u32string whole;
+    for (size_t i = start; i < e; ++i) {
+        if (chars[i] != ' ') {
+            whole.push_back(chars[i]);
+        }
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(price_words(false, whole, U"", *currency)));
+    out.push_back({std::move(tag), e, 1010000, 0});
 }
 
 // A dollar sign before its amount, with an English point before the cents and commas or blanks
@@ -995,6 +1031,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     telephone(chars, pos, out);
     euros_and_cents(chars, pos, out);
     dollars_first(chars, pos, out);
+    sign_first_amount(chars, pos, out);
     address(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
