@@ -169,6 +169,9 @@ TEST(SpanishText, Decimals) {
         {"Película 18+, para 65+ y 7+ años; 2+2=4 y C++.",
          "Película dieciocho más, para sesenta y cinco más y siete más años; dos más dos es igual a cuatro y C++."},
         {"Es 1+1, no 12+345+6 ni 1+2.5", "Es uno más uno, no 12+345+6 ni 1+2.5"},
+        // A division or a minus sign between numbers; between letters it stays.
+        {"Son 10 ÷ 2 y 5 − 3, no a ÷ b", "Son diez entre dos y cinco menos tres, no a ÷ b"},
+        {"El № 7 y el nº 8", "El número siete y el número ocho"},
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         // A version in three numbers or more; a code with a leading zero digit by digit.
         {"la versión 2.4.1 y 10.15.7.", "la versión dos punto cuatro punto uno y diez punto quince punto siete."},
@@ -629,6 +632,7 @@ TEST(SpanishText, Money) {
         {"us$ 1.000", "mil dólares estadounidenses"},
         {"5 kr.", "cinco coronas."},
         {"£1", "una libra"},
+        {"₹500", "quinientas rupias indias"},
         {"0,50 €", "cincuenta céntimos"},
         {"1,50 €", "un euro cincuenta céntimos"},
         {"€1,50", "un euro cincuenta céntimos"},

@@ -331,6 +331,8 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "cinq factorielle égale cent vingt et trois factorielle plus quatre factorielle égale trente"},
         {"100 € + 19 € = 119 €, −5 + 3 = −2",
          "cent euros plus dix-neuf euros égale cent dix-neuf euros, moins cinq plus trois égale moins deux"},
+        // A division or a minus sign between numbers; between letters it stays.
+        {"10 ÷ 2, 10÷2, 5 − 3 et a ÷ b", "dix divisé par deux, dix divisé par deux, cinq moins trois et a ÷ b"},
         // Below two the unit is singular.
         {"1 °C, 0,5 m², 1,5 Go, 11 m² et 1 000 m²",
          "un degré Celsius, zéro virgule cinq mètre carré, un virgule cinq "
@@ -398,6 +400,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         // Music, games and opening hours.
         {"Sonate en do# mineur, op. 27, en si♭ majeur.", "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},
         {"C'est le #1, bonus x2, et #voyage2024.", "C'est le numéro un, bonus fois deux, et #voyage2024."},
+        {"Le № 7 et le №12", "Le numéro sept et le numéro douze"},
         {"Je suis lvl 5.", "Je suis niveau cinq."},
         {"Ouvert du lun. au ven., fermé sam. et dim.", "Ouvert du lundi au vendredi, fermé samedi et dimanche."},
         {"Un match en 1v1, ouvert 24h/24 et 7j/7.", "Un match en un contre un, ouvert vingt-quatre heures sur vingt-quatre "
@@ -516,6 +519,10 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "huit, douze dollars cinquante et une livre cinquante; l'EUR, un virgule zéro huit EURO."},
         {"1 £, 21 £ et 31,50 £, mais 1 livre et 11 £.",
          "une livre, vingt et une livres et trente et une livres cinquante, mais un livre et onze livres."},
+        // Yens and rupees, the sign before or after the amount; a rupee is feminine.
+        {"Il coûte ¥100, ₹500, ₹1 500 ou ₹1 ; 1 ₹, 21 ₹ et 1 ¥.",
+         "Il coûte cent yens, cinq cents roupies, mille cinq cents roupies ou une roupie; une roupie, vingt et une "
+         "roupies et un yen."},
         {"La ville compte 415’000 habitants.", "La ville compte quatre cent quinze mille habitants."},
         {"Le café à 4,99 $ et le timbre à 0,25 $.",
          "Le café à quatre dollars quatre-vingt-dix-neuf et le timbre à "

@@ -194,6 +194,8 @@ TEST(ItalianSentences, Money) {
         {"5\xC2\xA0€", "cinque euro"},
         {"1 £", "una sterlina"},
         {"5 £", "cinque sterline"},
+        {"¥100", "cento yen"},
+        {"Costa ₹500 o 1 ¥.", "Costa cinquecento rupie o un yen."},
         {"usd 5", "cinque dollari statunitensi"},
         {"hkd 3", "tre dollari di hong kong"},
         // A code in capitals, as it is mostly written, before or after the amount.
@@ -293,6 +295,9 @@ TEST(ItalianSentences, Measures) {
         {"È 2x più veloce, 1x al mese.", "È due volte più veloce, una volta al mese."},
         {"un 4x4 di 2x3 m", "un quattro per quattro di due per tre metri"},
         {"2x + 1 = 0", "due x più un uguale a zero"},
+        // A division or a minus sign between numbers; between letters it stays.
+        {"10 ÷ 2, 10÷2, 5 − 3 e a ÷ b", "dieci diviso due, dieci diviso due, cinque meno tre e a ÷ b"},
+        {"Il № 7 e il №12", "Il numero sette e il numero dodici"},
         {"5-km", "cinque km"},
         {"A-4", "A quattro"},
         {"Il vento soffia a 40 km/h.", "Il vento soffia a quaranta chilometri per ora."},

@@ -206,7 +206,9 @@ TEST(ItalianUnion, MoneyWeights) {
                                                        "money { integer_part: \"cinque\" currency_maj: \"euro\" "
                                                        "fractional_part: \"ventuno\" currency_min: \"centesimi\" "
                                                        "preserve_order: true }"}));
-    for (const char * none : {"5 Eur", "5 mele €", "¥5", "€"}) {
+    EXPECT_TRUE(has(member_spans("¥5", 0, MONEY),
+                    {2, 1100000, 4000, "money { currency_maj: \"yen\" integer_part: \"cinque\" }"}));
+    for (const char * none : {"5 Eur", "5 mele €", "€"}) {
         EXPECT_TRUE(member_spans(none, 0, MONEY).empty()) << none;
     }
     EXPECT_EQ(member_spans("¥1", 0, MONEY),
@@ -320,7 +322,7 @@ TEST(ItalianVerbalize, MoneyShapes) {
         {"money { integer_part: \"cinque\" quantity: \"milioni\" currency_maj: \"euro\" }", "cinque milioni di euro"},
         {"money { integer_part: \"due\" fractional_part: \"cinque\" currency_maj: \"euro\" name: \"x\" }",
          std::nullopt},
-        {"money { integer_part: \"un\" currency_maj: \"yen\" }", std::nullopt},
+        {"money { integer_part: \"un\" currency_maj: \"yen\" }", "un yen"},
         {"money { currency_maj: \"yen\" integer_part: \"un\" }", std::nullopt},
     };
     for (const auto & [tag_text, spoken] : cases) {

@@ -186,6 +186,9 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"20 % + 5 % = 25 %", "vinte por cento mais cinco por cento igual a vinte e cinco por cento"},
         // A product with middle dots.
         {"1·2·3 = 6 e 3 · 4", "um vezes dois vezes três igual a seis e três vezes quatro"},
+        // A division and a minus sign between blanks.
+        {"São 10 ÷ 2 e 5 − 3", "São dez dividido por dois e cinco menos três"},
+        {"O № 7 e o nº 8", "O número sete e o número oito"},
         // A text read sentence by sentence keeps a factorial in its sentence.
         {"Sabemos que 5! = 120. E 1·2·3 falha",
          "Sabemos que cinco fatorial igual a cento e vinte. E um vezes dois vezes três falha"},
@@ -366,6 +369,7 @@ TEST(PortugueseText, Money) {
         {"Custou €1,505", "Custou um vírgula quinhentos e cinco euros"},
         {"Vale 1 £", "Vale um libra esterlina"},
         {"R$10,00", "dez reais"},
+        {"Custa ¥100 ou 2 000 JPY.", "Custa cem ienes ou dois mil ienes."},
         // The currency after the amount, also before a mark that ends the clause.
         {"Custa 12,99 €.", "Custa doze euros e noventa e nove centavos."},
         {"Custa 12,99 €, mais 5 €.", "Custa doze euros e noventa e nove centavos, mais cinco euros."},

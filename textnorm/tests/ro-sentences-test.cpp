@@ -18,6 +18,8 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Au venit 21000 de oameni.", "Au venit douăzeci și una de mii de oameni."},
         {"Scorul a fost 5-3.", "Scorul a fost cinci la trei."},
         {"Calculați 5 - 3.", "Calculați cinci minus trei."},
+        {"Calculați 5 − 3 și 5−3.", "Calculați cinci minus trei și cinci minus trei."},
+        {"Dosarul № 7 e aici.", "Dosarul numărul șapte e aici."},
         {"Raportul este 2:1.", "Raportul este doi la unu."},
         {"Formatul A4 e comun.", "Formatul A patru e comun."},
         {"Varianta V2.0.1 a ieșit.", "Varianta V doi punct zero punct unu a ieșit."},

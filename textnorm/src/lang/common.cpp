@@ -3414,11 +3414,6 @@ void NotEqual::materialize(std::u32string_view chars, size_t start, lattice::Can
     field(candidate.text, "name", nbsp_for_blanks(*words(chars, start)));
 }
 
-bool minus_between_numbers(std::u32string_view chars, size_t pos) {
-    return char_at(chars, pos) == U'\u2212' && pos > 1 && chars[pos - 1] == ' ' && is_ascii_digit(chars[pos - 2]) &&
-           char_at(chars, pos + 1) == ' ' && is_ascii_digit(char_at(chars, pos + 2));
-}
-
 std::optional<std::string> angle_words(std::string_view text, const std::array<std::string_view, 3> & parts,
                                        std::optional<std::string> (*number)(std::string_view digits)) {
     if (text.find("′") == std::string_view::npos) {
@@ -3457,6 +3452,21 @@ std::optional<CountAndOver> grouped_plus(std::u32string_view chars, size_t pos, 
     }
     return count;
 }
+
+bool sign_between_numbers(std::u32string_view chars, size_t pos, char32_t zero) {
+    if (pos == 0) {
+        return false;
+    }
+    const auto digit = [&](size_t i) { return i < chars.size() && digit_value(chars[i], zero) >= 0; };
+    const bool spaced = chars[pos - 1] == ' ';
+    const size_t left = spaced ? pos - 1 : pos;
+    const size_t right = spaced ? pos + 2 : pos + 1;
+    return left > 0 && digit(left - 1) && (char_at(chars, pos + 1) == ' ') == spaced && digit(right);
+}
+
+bool minus_between_numbers(std::u32string_view chars, size_t pos, char32_t zero) {
+    return char_at(chars, pos) == U'\u2212' && pos > 0 && chars[pos - 1] == ' ' &&
+           sign_between_numbers(chars, pos, zero);
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -1648,9 +1648,6 @@ private:
     int64_t weight_;
 };
 
-// Whether the minus sign at `pos` stands between blanks after a number and before one ("5 − 3"):
-// a subtraction.
-bool minus_between_numbers(std::u32string_view chars, size_t pos);
 
 // An angle written with its marks as a whole text and no side, its minutes written ("12°34′",
 // "12°34′56″"): read as coordinate_words reads a coordinate, with the words of its `parts`.
@@ -1668,5 +1665,13 @@ std::optional<CountAndOver> count_and_over(std::u32string_view chars, size_t pos
 
 // The same for a grouped number only ("10 000+", "10.000+"), with no letter or digit before it.
 std::optional<CountAndOver> grouped_plus(std::u32string_view chars, size_t pos, std::u32string_view marks);
+// Whether the sign at `pos` stands between two numbers with a blank on both sides of it or on
+// neither ("10 ÷ 2", "10÷2", "5 − 3"): a grammar reads a division or a minus sign there as
+// its word, no range. Digits are ASCII or of the script whose zero is `zero`.
+bool sign_between_numbers(std::u32string_view chars, size_t pos, char32_t zero = U'0');
+
+// Whether the minus sign "−" (U+2212) at `pos` stands between two numbers with a blank on each
+// side ("5 − 3", "1,000 − 2.5"): a difference, never a range.
+bool minus_between_numbers(std::u32string_view chars, size_t pos, char32_t zero = U'0');
 
 }  // namespace talvex_textnorm::lang::common

@@ -182,7 +182,8 @@ void operators(std::vector<Weighted> & out, std::string_view text) {
         if (is_dash(c) || !word.empty()) {
             const std::optional<std::string> l = n0(graph_utils::drop_space_end(before));
             const std::optional<std::string> r = l ? n0(graph_utils::drop_space_start(rest)) : std::nullopt;
-            if (l && r && is_dash(c)) {
+            // The minus sign joins no range: 5 − 3 is cinci minus trei.
+            if (l && r && is_dash(c) && c != U'\u2212') {
                 out.push_back({*l + " la " + *r, RANGE});
             }
             if (l && r && c == '/' && before == graph_utils::drop_space_end(before) && is_act_year(rest) &&

@@ -289,6 +289,12 @@ void sum(std::u32string_view chars, size_t pos, Sink & sink) {
         sink.push(pos + 1, WEIGHT, 15, [&](std::string & out) { out += name_tag("m\xC3\xA1s"); });
         return;
     }
+    // So a division or a minus sign between numbers, "10 ÷ 2", "5 − 3": entre, menos.
+    if ((chars[pos] == U'\u00F7' || chars[pos] == U'\u2212') && common::sign_between_numbers(chars, pos)) {
+        sink.push(pos + 1, WEIGHT, 15,
+                  [&](std::string & out) { out += name_tag(chars[pos] == U'\u2212' ? "menos" : "entre"); });
+        return;
+    }
     if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"+-=.,", chars[pos - 1]))) {
         return;
     }

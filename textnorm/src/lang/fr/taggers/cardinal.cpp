@@ -519,8 +519,8 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
         ++e;
     }
     std::u32string_view noun = chars.substr(end + 1, e - end - 1);
-    // A pound is feminine: 1 £, une livre.
-    if (chars[end + 1] == U'\u00A3') {
+    // A pound and a rupee are feminine: 1 £, une livre; 1 ₹, une roupie.
+    if (chars[end + 1] == U'\u00A3' || chars[end + 1] == U'\u20B9') {
         return true;
     }
     // Units written short whose names are feminine: 1 t, une tonne; 1 h/semaine; 1 mol/l; not "1 s'il".

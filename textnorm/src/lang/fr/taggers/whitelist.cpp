@@ -314,6 +314,16 @@ void sign_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
+// A division or a minus sign between two numbers, "10 ÷ 2", "5 − 3": divisé par, moins.
+void operation_sign(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if ((chars[pos] != U'\u00F7' && chars[pos] != U'\u2212') || !common::sign_between_numbers(chars, pos)) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(chars[pos] == U'\u00F7' ? "divisé par" : "moins"));
+    out.push_back({std::move(tag), pos + 1, 1010000, 0});
+}
+
 // Players against players, "1v1", "5v5": un contre un.
 void versus(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     size_t v = pos;
@@ -482,6 +492,9 @@ constexpr Currency CURRENCIES[] = {{U'\u20AC', U"EUR", "euro", "euros", "centime
                                    {'$', U"USD", "dollar", "dollars", "cent", "cents"},
                                    {U'\u00A3', U"GBP", "livre", "livres", "penny", "pence", true}};
 constexpr const Currency & DOLLAR = CURRENCIES[1];
+// Signs written before a whole amount.
+constexpr Currency SIGNS_FIRST[] = {{U'\u00A5', U"JPY", "yen", "yens", "", ""},
+                                    {U'\u20B9', U"INR", "roupie", "roupies", "", "", true}};
 
 // The words of a price of `whole` units and two digits of `cents` (none when empty): douze
 // euros cinquante, trente-deux centimes, cinq dollars.
@@ -586,6 +599,39 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), end, 1010000, 0});
+}
+
+// A yen or a rupee sign before a whole amount, its thousands grouped by blanks or not, "¥100",
+// "₹1 500": cent yens, mille cinq cents roupies.
+void sign_first_amount(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const Currency * currency = nullptr;
+    for (const Currency & c : SIGNS_FIRST) {
+        if (chars[pos] == c.sign) {
+            currency = &c;
+        }
+    }
+    if (!currency || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    const size_t start = pos + 1;
+    size_t e = common::grouped_number_end(chars, start, ' ');
+    if (e == start) {
+        e = common::digit_run_end(chars, start);
+    }
+    const char32_t after = common::char_at(chars, e);
+    if (e == start || e - start > 9 || common::is_alphanumeric(after) ||
+        (text::among(U",.", after) && common::is_ascii_digit(common::char_at(chars, e + 1)))) {
+        return;
+    }
+    std::u32string whole;
+    for (size_t i = start; i < e; ++i) {
+        if (chars[i] != ' ') {
+            whole.push_back(chars[i]);
+        }
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(price_words(false, whole, U"", *currency)));
+    out.push_back({std::move(tag), e, 1010000, 0});
 }
 
 // A dollar sign before its amount, with an English point before the cents and commas or blanks
@@ -966,6 +1012,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     number_and_letter(chars, pos, out);
     versus(chars, pos, out);
     sign_and_number(chars, pos, out);
+    operation_sign(chars, pos, out);
     episode(chars, pos, out);
     stars(chars, pos, out);
     tyre(chars, pos, out);
@@ -984,6 +1031,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     telephone(chars, pos, out);
     euros_and_cents(chars, pos, out);
     dollars_first(chars, pos, out);
+    sign_first_amount(chars, pos, out);
     address(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {

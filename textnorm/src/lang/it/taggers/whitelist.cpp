@@ -94,6 +94,13 @@ void sign_and_number(std::u32string_view chars, size_t pos, int64_t base, std::v
     push_name(e, base, words, out);
 }
 
+// A division or a minus sign between two numbers, "10 ÷ 2", "5 − 3": diviso, meno.
+void operation_sign(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if ((chars[pos] == U'\u00F7' || chars[pos] == U'\u2212') && common::sign_between_numbers(chars, pos)) {
+        push_name(pos + 1, base, chars[pos] == U'\u00F7' ? "diviso" : "meno", out);
+    }
+}
+
 // An edition after its ordinal, "2ª ed.": seconda edizione (a lone "ed." may be "editore"). The
 // point at the end of the text still ends the sentence.
 void edition(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
@@ -814,6 +821,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     episode(chars, pos, base_, out);
     number_and_letter(chars, pos, base_, out);
     sign_and_number(chars, pos, base_, out);
+    operation_sign(chars, pos, base_, out);
     age_noun(chars, pos, base_, out);
     edition(chars, pos, base_, out);
     minus_before_money(chars, pos, base_, out);
