@@ -171,11 +171,13 @@ TEST(MlSentences, ScientificNotation) {
     check(cases, "ml");
 }
 
-// A coordinate in degrees, minutes and seconds and its direction.
+// A coordinate in degrees, minutes and seconds and its direction, and an angle without one.
 TEST(MlSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {
         {"13°04′N 80°16′E", "പതിമൂന്ന് ഡിഗ്രി നാല് മിനിറ്റ് വടക്ക് എൺപത് ഡിഗ്രി പതിനാറ് മിനിറ്റ് കിഴക്ക്"},
         {"48°51′24″N", "നാൽപ്പത്തിയെട്ട് ഡിഗ്രി അൻപത്തിയൊന്ന് മിനിറ്റ് ഇരുപത്തിനാല് സെക്കൻഡ് വടക്ക്"},
+        {"കോൺ 12°34′56″ ആണ്", "കോൺ പന്ത്രണ്ട് ഡിഗ്രി മുപ്പത്തിനാല് മിനിറ്റ് അൻപത്തിയാറ് സെക്കൻഡ് ആണ്"},
+        {"30°15′", "മുപ്പത് ഡിഗ്രി പതിനഞ്ച് മിനിറ്റ്"},
         {"30°C", "മുപ്പത് ഡിഗ്രി സെൽഷ്യസ്"},
     };
     check(cases, "ml");

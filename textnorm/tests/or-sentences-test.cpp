@@ -434,11 +434,13 @@ TEST(OrSentences, ScientificNotation) {
     check(cases, "or");
 }
 
-// A coordinate in degrees, minutes and seconds and its direction.
+// A coordinate in degrees, minutes and seconds and its direction, and an angle without one.
 TEST(OrSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {
         {"13°04′N 80°16′E", "ତେର ଡିଗ୍ରୀ ଚାରି ମିନିଟ୍ ଉତ୍ତର ଅଶୀ ଡିଗ୍ରୀ ଷୋଳ ମିନିଟ୍ ପୂର୍ବ"},
         {"48°51′24″N", "ଅଠଚାଳିଶ ଡିଗ୍ରୀ ଏକାବନ ମିନିଟ୍ ଚଉବିଶ ସେକେଣ୍ଡ ଉତ୍ତର"},
+        {"କୋଣ 12°34′56″।", "କୋଣ ବାର ଡିଗ୍ରୀ ଚଉତିରିଶ ମିନିଟ୍ ଛପନ ସେକେଣ୍ଡ।"},
+        {"30°15′", "ତିରିଶ ଡିଗ୍ରୀ ପନ୍ଦର ମିନିଟ୍"},
         {"30°C", "ତିରିଶ ଡିଗ୍ରୀ ସେଲସିୟସ୍"},
     };
     check(cases, "or");

@@ -406,12 +406,14 @@ TEST(TaSentences, ScientificNotation) {
     check(cases, "ta");
 }
 
-// A coordinate in degrees, minutes and seconds and its direction.
+// A coordinate in degrees, minutes and seconds and its direction, and an angle without one.
 TEST(TaSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {
         {"சென்னை 13°04′N 80°16′E",
          "சென்னை பதின்மூன்று டிகிரி நான்கு நிமிடம் வடக்கு எண்பது டிகிரி பதினாறு நிமிடம் கிழக்கு"},
         {"48°51′24″N", "நாற்பத்து எட்டு டிகிரி ஐம்பத்து ஒன்று நிமிடம் இருபத்து நான்கு விநாடி வடக்கு"},
+        {"கோணம் 12°34′56″.", "கோணம் பன்னிரண்டு டிகிரி முப்பத்து நான்கு நிமிடம் ஐம்பத்து ஆறு விநாடி."},
+        {"30°15′", "முப்பது டிகிரி பதினைந்து நிமிடம்"},
         {"90°", "தொண்ணூறு டிகிரி"},
     };
     check(cases, "ta");

@@ -371,12 +371,14 @@ TEST(TeSentences, ScientificNotation) {
     check(cases, "te");
 }
 
-// A coordinate in degrees, minutes and seconds and its direction.
+// A coordinate in degrees, minutes and seconds and its direction, and an angle without one.
 TEST(TeSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {
         {"13°04′N 80°16′E", "పదమూడు డిగ్రీలు నాలుగు నిమిషాలు ఉత్తరం ఎనభై డిగ్రీలు పదహారు నిమిషాలు తూర్పు"},
         {"48°51′24″N", "నలభై ఎనిమిది డిగ్రీలు యాభై ఒక నిమిషాలు ఇరవై నాలుగు సెకన్లు ఉత్తరం"},
         {"1°1′N", "ఒక డిగ్రీ ఒక నిమిషం ఉత్తరం"},
+        {"కోణం 12°34′56″.", "కోణం పన్నెండు డిగ్రీలు ముప్పై నాలుగు నిమిషాలు యాభై ఆరు సెకన్లు."},
+        {"1°01′", "ఒక డిగ్రీ ఒక నిమిషం"},
         {"30°C", "ముప్పై డిగ్రీల సెల్సియస్"},
     };
     check(cases, "te");

@@ -1648,4 +1648,25 @@ private:
     int64_t weight_;
 };
 
+// The words of an angle or a coordinate that is the whole of `text` ("12°34′56″", "30°15′",
+// "13°04′N"), its parts as coordinate_parts reads them: `part` gives the words of each written
+// part from its index (0 to 2 for degrees, minutes and seconds) and its value without leading
+// zeros, and the side's word of `sides` comes last. An angle without a side needs its minutes:
+// degrees alone ("45°") are a measure's.
+template <typename Part>
+std::optional<std::string> angle_words(std::string_view text, const std::array<std::string_view, 4> & sides,
+                                       Part part) {
+    const std::optional<CoordinateParts> written = coordinate_parts(text);
+    if (!written || (!written->side && !written->parts[1])) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (size_t mark = 0; mark < 3; ++mark) {
+        if (const std::optional<std::string_view> digits = written->parts[mark]) {
+            words += (words.empty() ? "" : " ") + part(mark, std::to_string(std::stoul(std::string(*digits))));
+        }
+    }
+    return written->side ? words + " " + std::string(sides[*written->side]) : words;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -496,22 +496,12 @@ void comparison(std::u32string_view chars, const Span & s, std::vector<lattice::
     }
 }
 
-// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+// An angle in degrees, minutes and seconds and a coordinate's direction: 12°34′56″, 13°04′N.
 std::optional<std::string> coordinate(std::string_view text) {
     static constexpr std::string_view MARKS[] = {"ଡିଗ୍ରୀ", "ମିନିଟ୍", "ସେକେଣ୍ଡ"};
-    static constexpr std::string_view DIRECTIONS[] = {"ଉତ୍ତର", "ଦକ୍ଷିଣ", "ପୂର୍ବ", "ପଶ୍ଚିମ"};
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written || !written->side) {
-        return std::nullopt;
-    }
-    std::string words;
-    for (size_t mark = 0; mark < 3; ++mark) {
-        if (const std::optional<std::string_view> digits = written->parts[mark]) {
-            const std::string value = std::to_string(std::stoi(std::string(*digits)));
-            words += (words.empty() ? "" : " ") + *graph_utils::cardinal(value) + " " + std::string(MARKS[mark]);
-        }
-    }
-    return words + " " + std::string(DIRECTIONS[*written->side]);
+    return common::angle_words(text, {"ଉତ୍ତର", "ଦକ୍ଷିଣ", "ପୂର୍ବ", "ପଶ୍ଚିମ"}, [](size_t mark, const std::string & value) {
+        return *graph_utils::cardinal(value) + " " + std::string(MARKS[mark]);
+    });
 }
 
 // A power of a number written with superscript digits: 10⁶ is ଦଶ ଘାତ ଛଅ, 10⁻³ ଦଶ ଘାତ ଋଣ ତିନି.
@@ -574,7 +564,7 @@ void emit(std::u32string_view chars, const Span & s, std::vector<lattice::Candid
     if (std::optional<std::string> zone = s.latin && s.digit ? datetime::zone_offset(s.text) : std::nullopt) {
         push(out, s.end, readings::READING_WEIGHT, ZONE_ID, std::move(*zone));
     }
-    if (std::optional<std::string> place = s.latin && s.digit ? coordinate(s.text) : std::nullopt) {
+    if (std::optional<std::string> place = s.digit ? coordinate(s.text) : std::nullopt) {
         push(out, s.end, readings::READING_WEIGHT, ZONE_ID, std::move(*place));
     }
     if (std::optional<std::string> power = s.digit ? superscript_power(s.text) : std::nullopt) {

@@ -28,7 +28,7 @@ constexpr size_t MAX_SPAN = 48;
 constexpr size_t MAX_PROCESSED = 8;
 
 constexpr std::u32string_view FRACTION_GLYPHS = U"½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞⅑⅒";
-constexpr std::u32string_view CODE_MARKS = U"#%&-./@^⁰¹²³⁴⁵⁶⁷⁸⁹";
+constexpr std::u32string_view CODE_MARKS = U"#%&-./@^⁰¹²³⁴⁵⁶⁷⁸⁹′″";
 // The hour word written after a clock time (10:30 மணிக்கு).
 constexpr std::u32string_view CLOCK_WORD = U"மணி";
 
