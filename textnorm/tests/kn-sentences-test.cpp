@@ -509,6 +509,7 @@ TEST(KnSentences, TheLatinNumberMark) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಕೊಠಡಿ No. 12", "ಕೊಠಡಿ ನಂಬರ್ ಹನ್ನೆರಡು"},
         {"No. 5", "ನಂಬರ್ ಐದು"},
+        {"ಕೊಠಡಿ № 12", "ಕೊಠಡಿ ನಂಬರ್ ಹನ್ನೆರಡು"},
     };
     check(cases, "kn");
 }

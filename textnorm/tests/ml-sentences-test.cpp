@@ -541,6 +541,7 @@ TEST(MlSentences, TheLatinNumberMark) {
     const std::pair<const char *, const char *> cases[] = {
         {"മുറി No. 12", "മുറി നമ്പർ പന്ത്രണ്ട്"},
         {"No. 5", "നമ്പർ അഞ്ച്"},
+        {"മുറി № 12", "മുറി നമ്പർ പന്ത്രണ്ട്"},
     };
     check(cases, "ml");
 }

@@ -510,6 +510,7 @@ TEST(OrSentences, HouseNumbersPostalCodesMedicalUnitsAndReferences) {
         // Round the clock is no fraction; sections, eras before a year and a page.
         {"24/7 ସେବା", "ଚଉବିଶ ଘଣ୍ଟା ସାତ ଦିନ ସେବା"},
         {"§§ 3–7", "ଧାରା ତିନି ରୁ ସାତ"},
+        {"କୋଠରୀ № 12", "କୋଠରୀ ନମ୍ବର ବାର"},
         // A section's number before its clause's in brackets was left in digits.
         {"ଧାରା 3(2) ଅନୁସାରେ", "ଧାରା ତିନି(ଦୁଇ) ଅନୁସାରେ"},
         {"ଧାରା ୩(୨)।", "ଧାରା ତିନି(ଦୁଇ)।"},

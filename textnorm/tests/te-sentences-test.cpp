@@ -631,6 +631,7 @@ TEST(TeSentences, TheLatinNumberMark) {
     const std::pair<const char *, const char *> cases[] = {
         {"గది No. 12", "గది నంబర్ పన్నెండు"},
         {"No. 5", "నంబర్ ఐదు"},
+        {"గది № 12, № 1 స్థానం", "గది నంబర్ పన్నెండు, నంబర్ ఒకటి స్థానం"},
     };
     check(cases, "te");
 }

@@ -1307,7 +1307,7 @@ bool counted_noun(std::u32string_view word) {
 // ஒரு பேர்; the count's end and its tag. A number after a number's word or sign is no count
 // (எண் 1 இடம், #1).
 std::optional<std::pair<size_t, std::string>> count_before_noun(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view NUMBER_SIGNS[] = {U"No.", U"No"};
+    static constexpr std::u32string_view NUMBER_SIGNS[] = {U"No.", U"No", U"№"};
     if ((start > 0 && chars[start - 1] == '#') || common::any_word_before(chars, start, CODE_WORDS) ||
         common::any_word_before(chars, start, NUMBER_SIGNS)) {
         return std::nullopt;

@@ -411,7 +411,7 @@ bool counted_noun(std::u32string_view word) {
 // గ్రాములు, 1 పుస్తకం ఒక పుస్తకం; before a verb it stays (500 ఇచ్చాడు ఐదు వందలు ఇచ్చాడు).
 void count_before_noun(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     // A number after a number's word is no count (నం. 1 స్థానం).
-    static constexpr std::u32string_view NUMBER_SIGNS[] = {U"No.", U"No"};
+    static constexpr std::u32string_view NUMBER_SIGNS[] = {U"No.", U"No", U"№"};
     if (common::any_word_before(chars, start, NUMBER_WORDS) || common::any_word_before(chars, start, NUMBER_SIGNS)) {
         return;
     }
