@@ -1027,6 +1027,16 @@ TEST(BnSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "bn");
 }
 
+// A minus sign between numbers is a difference; one before a number is its sign.
+TEST(BnSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "পাঁচ বিয়োগ তিন"},
+        {"ফল ১০ − ২.৫।", "ফল দশ বিয়োগ দুই দশমিক পাঁচ।"},
+        {"তাপমাত্রা −5 °C", "তাপমাত্রা ঋণ পাঁচ ডিগ্রী সেলসিয়াস"},
+    };
+    check(cases, "bn");
+}
+
 // Square kilometres written in Bengali letters, joined or with a superscript two.
 TEST(BnSentences, SquareKilometresInBengaliLetters) {
     const std::pair<const char *, const char *> cases[] = {

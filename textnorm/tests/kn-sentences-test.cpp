@@ -864,6 +864,16 @@ TEST(KnSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "kn");
 }
 
+// A minus sign between numbers is a difference; one before a number is its sign.
+TEST(KnSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "ಐದು ಕಳೆ ಮೂರು"},
+        {"1,000 − 2.5", "ಒಂದು ಸಾವಿರ ಕಳೆ ಎರಡು ದಶಮಾಂಶ ಐದು"},
+        {"−5", "ಋಣ ಐದು"},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, AnEndingWrittenApartJoinsItsNumber) {
     // A case ending after a number and a blank joins the number's last word as when glued;
     // a word that only opens like one stays a word.

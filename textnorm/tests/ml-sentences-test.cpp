@@ -905,6 +905,16 @@ TEST(MlSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "ml");
 }
 
+// A minus sign between numbers is a difference; one before a number is its sign.
+TEST(MlSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "അഞ്ച് കുറയ്ക്കുക മൂന്ന്"},
+        {"1,000 − 2.5", "ആയിരം കുറയ്ക്കുക രണ്ട് ദശാംശം അഞ്ച്"},
+        {"−5", "മൈനസ് അഞ്ച്"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, ABloodPressureAndALawsNumberAfterTheirWords) {
     // After a blood pressure's word the slash parts two readings, after a law's it parts its
     // numbers; elsewhere a slash stays a fraction.

@@ -900,6 +900,16 @@ TEST(OrSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "or");
 }
 
+// A minus sign between numbers is a difference; one before a number is its sign.
+TEST(OrSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "ପାଞ୍ଚ ବିଯୋଗ ତିନି"},
+        {"୧୦ − ୨.୫", "ଦଶ ବିଯୋଗ ଦୁଇ ଦଶମିକ ପାଞ୍ଚ"},
+        {"−5", "ଋଣ ପାଞ୍ଚ"},
+    };
+    check(cases, "or");
+}
+
 // A counting word on the second number of a range goes on after it, and a unit's
 // abbreviation is read with or without its last point.
 TEST(OrSentences, ARecipesCountsAndUnits) {

@@ -890,6 +890,16 @@ TEST(TaSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "ta");
 }
 
+// A minus sign between numbers is a difference; one before a number is its sign.
+TEST(TaSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "ஐந்து கழித்தல் மூன்று"},
+        {"1,000 − 2.5", "ஆயிரம் கழித்தல் இரண்டு புள்ளி ஐந்து"},
+        {"−5", "மைனஸ் ஐந்து"},
+    };
+    check(cases, "ta");
+}
+
 // A timetable's hours written with points are clock times; a landline's number in two groups
 // is read digit by digit; two numbers joined by an x are read as with a times sign.
 TEST(TaSentences, TimetableHoursLandlinesAndSizes) {

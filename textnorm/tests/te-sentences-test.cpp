@@ -993,6 +993,16 @@ TEST(TeSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "te");
 }
 
+// A minus sign between numbers is a difference; one before a number is its sign.
+TEST(TeSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "ఐదు తీసివేత మూడు"},
+        {"1,000 − 2.5", "వెయ్యి తీసివేత రెండు దశాంశం ఐదు"},
+        {"−5", "ఋణ ఐదు"},
+    };
+    check(cases, "te");
+}
+
 // A timetable's hours written with points are clock times, a range of decimals stays one; a
 // landline's number in two groups is read digit by digit; two numbers joined by an x are read
 // as with a times sign.

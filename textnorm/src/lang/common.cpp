@@ -3414,4 +3414,10 @@ void NotEqual::materialize(std::u32string_view chars, size_t start, lattice::Can
     field(candidate.text, "name", nbsp_for_blanks(*words(chars, start)));
 }
 
+bool minus_between_numbers(std::u32string_view chars, size_t pos, char32_t zero) {
+    const auto digit = [&](size_t i) { return i < chars.size() && digit_value(chars[i], zero) >= 0; };
+    return char_at(chars, pos) == U'\u2212' && pos >= 2 && chars[pos - 1] == ' ' && digit(pos - 2) &&
+           char_at(chars, pos + 1) == ' ' && digit(pos + 2);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1669,4 +1669,9 @@ std::optional<std::string> angle_words(std::string_view text, const std::array<s
     return written->side ? words + " " + std::string(sides[*written->side]) : words;
 }
 
+// Whether the minus sign "−" (U+2212) at `pos` stands between two numbers with a blank on each
+// side ("5 − 3", "1,000 − 2.5"): a difference, never a range. Digits are ASCII or of the script
+// whose zero is `zero`.
+bool minus_between_numbers(std::u32string_view chars, size_t pos, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -712,6 +712,10 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_currency_per_unit(chars, start, out);
     push_scale_plus(chars, start, out);
     push_comparison(chars, start, out);
+    // A minus sign between numbers, 5 − 3: পাঁচ বিয়োগ তিন.
+    if (common::minus_between_numbers(chars, start, 0x09E6)) {
+        push_words(out, start + 1, [] { return std::string("বিয়োগ"); });
+    }
     // An angle without a side, 12°34′56″; a coordinate with its side is a figure's.
     if (const std::optional<common::Coordinate> angle = common::coordinate_at(chars, start); angle && !angle->side) {
         push_words(out, angle->end, [&] {

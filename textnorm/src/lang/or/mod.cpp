@@ -715,6 +715,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         datetime::write_clock(words, clocks.right);
         push(out, range->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(words));
     }
+    // A minus sign between numbers, 5 − 3: ପାଞ୍ଚ ବିଯୋଗ ତିନି.
+    if (common::minus_between_numbers(chars, start, 0x0B66)) {
+        push(out, start + 1, WHITELIST_WEIGHT, readings::NUMBER_ID, "ବିଯୋଗ");
+    }
     if (std::optional<std::pair<size_t, std::string>> match = versus(chars, start)) {
         push(out, match->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(match->second));
     }

@@ -1637,6 +1637,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             out.push_back({std::move(v->second), v->first, 900000, NAME_ID});
         }
     }
+    // A minus sign between numbers, 5 − 3: ஐந்து கழித்தல் மூன்று.
+    if (common::minus_between_numbers(chars, start, 0x0BE6)) {
+        out.push_back({name_field("கழித்தல்"), start + 1, 900000, NAME_ID});
+    }
     if (auto e = season_episode(chars, start)) {
         out.push_back({std::move(e->second), e->first, 900000, NAME_ID});
     }

@@ -753,6 +753,12 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     }
     season_episode(chars, start, out);
     fiscal_year(chars, start, out);
+    // A minus sign between numbers, 5 − 3: ఐదు తీసివేత మూడు.
+    if (common::minus_between_numbers(chars, start, 0x0C66)) {
+        std::string tag;
+        common::field(tag, "name", "తీసివేత");
+        out.push_back({std::move(tag), start + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    }
     Growth g;
     g.numeric = numbers::is_digit(c0) || c0 == '-' || is_glyph(c0);
     g.date = numbers::is_digit(c0) || c0 == '\'';
