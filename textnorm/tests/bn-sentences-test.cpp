@@ -869,11 +869,13 @@ TEST(BnSentences, YearsOfBirthAndDeath) {
 }
 
 TEST(BnSentences, CoordinatesAndDensities) {
-    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
-    // people per square kilometre.
+    // Degrees, minutes and seconds with a side letter or without one, the side after degrees
+    // and a blank, and people per square kilometre.
     const std::pair<const char *, const char *> cases[] = {
         {"ঢাকা 23°42′N 90°21′E", "ঢাকা তেইশ ডিগ্রী বিয়াল্লিশ মিনিট উত্তর নব্বই ডিগ্রী একুশ মিনিট পূর্ব"},
         {"23.81° N অক্ষাংশ", "তেইশ দশমিক আট এক ডিগ্রী উত্তর অক্ষাংশ"},
+        {"কোণটি 12°34′56″।", "কোণটি বারো ডিগ্রী চৌত্রিশ মিনিট ছাপান্ন সেকেন্ড।"},
+        {"30°15′", "ত্রিশ ডিগ্রী পনেরো মিনিট"},
         {"ঘনত্ব 1,265 জন/বর্গ কিমি", "ঘনত্ব এক হাজার দুইশো পঁয়ষট্টি জন প্রতি বর্গ কিলোমিটার"},
     };
     check(cases, "bn");
@@ -1021,6 +1023,16 @@ TEST(BnSentences, NotEqualAfterTheSecondNumber) {
         {"5 ≠ 3", "পাঁচ তিনের সমান নয়"},
         {"যদি 6 ≠ 12 হয়", "যদি ছয় বারোর সমান নয় হয়"},
         {"2 ≠ 1000", "দুই এক হাজারের সমান নয়"},
+    };
+    check(cases, "bn");
+}
+
+// A minus sign between numbers is a difference; one before a number is its sign.
+TEST(BnSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "পাঁচ বিয়োগ তিন"},
+        {"ফল ১০ − ২.৫।", "ফল দশ বিয়োগ দুই দশমিক পাঁচ।"},
+        {"তাপমাত্রা −5 °C", "তাপমাত্রা ঋণ পাঁচ ডিগ্রী সেলসিয়াস"},
     };
     check(cases, "bn");
 }

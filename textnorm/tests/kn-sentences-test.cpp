@@ -326,11 +326,13 @@ TEST(KnSentences, ScientificNotation) {
     check(cases, "kn");
 }
 
-// A coordinate in degrees, minutes and seconds and its direction.
+// A coordinate in degrees, minutes and seconds and its direction, and an angle without one.
 TEST(KnSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {
         {"13°04′N 80°16′E", "ಹದಿಮೂರು ಡಿಗ್ರಿ ನಾಲ್ಕು ನಿಮಿಷ ಉತ್ತರ ಎಂಬತ್ತು ಡಿಗ್ರಿ ಹದಿನಾರು ನಿಮಿಷ ಪೂರ್ವ"},
         {"48°51′24″N", "ನಲವತ್ತೆಂಟು ಡಿಗ್ರಿ ಐವತ್ತೊಂದು ನಿಮಿಷ ಇಪ್ಪತ್ತನಾಲ್ಕು ಸೆಕೆಂಡ್ ಉತ್ತರ"},
+        {"ಕೋನ 12°34′56″.", "ಕೋನ ಹನ್ನೆರಡು ಡಿಗ್ರಿ ಮೂವತ್ತನಾಲ್ಕು ನಿಮಿಷ ಐವತ್ತಾರು ಸೆಕೆಂಡ್."},
+        {"30°15′", "ಮೂವತ್ತು ಡಿಗ್ರಿ ಹದಿನೈದು ನಿಮಿಷ"},
         {"30°C", "ಮೂವತ್ತು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್"},
     };
     check(cases, "kn");
@@ -507,6 +509,7 @@ TEST(KnSentences, TheLatinNumberMark) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಕೊಠಡಿ No. 12", "ಕೊಠಡಿ ನಂಬರ್ ಹನ್ನೆರಡು"},
         {"No. 5", "ನಂಬರ್ ಐದು"},
+        {"ಕೊಠಡಿ № 12", "ಕೊಠಡಿ ನಂಬರ್ ಹನ್ನೆರಡು"},
     };
     check(cases, "kn");
 }
@@ -857,6 +860,16 @@ TEST(KnSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ಐದು ಮೂರಕ್ಕೆ ಸಮವಲ್ಲ"},
         {"2 ≠ 1000", "ಎರಡು ಒಂದು ಸಾವಿರಕ್ಕೆ ಸಮವಲ್ಲ"},
+    };
+    check(cases, "kn");
+}
+
+// A minus sign between numbers is a difference; one before a number is its sign.
+TEST(KnSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "ಐದು ಕಳೆ ಮೂರು"},
+        {"1,000 − 2.5", "ಒಂದು ಸಾವಿರ ಕಳೆ ಎರಡು ದಶಮಾಂಶ ಐದು"},
+        {"−5", "ಋಣ ಐದು"},
     };
     check(cases, "kn");
 }

@@ -171,11 +171,13 @@ TEST(MlSentences, ScientificNotation) {
     check(cases, "ml");
 }
 
-// A coordinate in degrees, minutes and seconds and its direction.
+// A coordinate in degrees, minutes and seconds and its direction, and an angle without one.
 TEST(MlSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {
         {"13°04′N 80°16′E", "പതിമൂന്ന് ഡിഗ്രി നാല് മിനിറ്റ് വടക്ക് എൺപത് ഡിഗ്രി പതിനാറ് മിനിറ്റ് കിഴക്ക്"},
         {"48°51′24″N", "നാൽപ്പത്തിയെട്ട് ഡിഗ്രി അൻപത്തിയൊന്ന് മിനിറ്റ് ഇരുപത്തിനാല് സെക്കൻഡ് വടക്ക്"},
+        {"കോൺ 12°34′56″ ആണ്", "കോൺ പന്ത്രണ്ട് ഡിഗ്രി മുപ്പത്തിനാല് മിനിറ്റ് അൻപത്തിയാറ് സെക്കൻഡ് ആണ്"},
+        {"30°15′", "മുപ്പത് ഡിഗ്രി പതിനഞ്ച് മിനിറ്റ്"},
         {"30°C", "മുപ്പത് ഡിഗ്രി സെൽഷ്യസ്"},
     };
     check(cases, "ml");
@@ -539,6 +541,7 @@ TEST(MlSentences, TheLatinNumberMark) {
     const std::pair<const char *, const char *> cases[] = {
         {"മുറി No. 12", "മുറി നമ്പർ പന്ത്രണ്ട്"},
         {"No. 5", "നമ്പർ അഞ്ച്"},
+        {"മുറി № 12", "മുറി നമ്പർ പന്ത്രണ്ട്"},
     };
     check(cases, "ml");
 }
@@ -898,6 +901,16 @@ TEST(MlSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "അഞ്ച് മൂന്നിന് തുല്യമല്ല"},
         {"2 ≠ 1000", "രണ്ട് ആയിരത്തിന് തുല്യമല്ല"},
+    };
+    check(cases, "ml");
+}
+
+// A minus sign between numbers is a difference; one before a number is its sign.
+TEST(MlSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "അഞ്ച് കുറയ്ക്കുക മൂന്ന്"},
+        {"1,000 − 2.5", "ആയിരം കുറയ്ക്കുക രണ്ട് ദശാംശം അഞ്ച്"},
+        {"−5", "മൈനസ് അഞ്ച്"},
     };
     check(cases, "ml");
 }

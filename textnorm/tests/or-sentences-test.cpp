@@ -434,11 +434,13 @@ TEST(OrSentences, ScientificNotation) {
     check(cases, "or");
 }
 
-// A coordinate in degrees, minutes and seconds and its direction.
+// A coordinate in degrees, minutes and seconds and its direction, and an angle without one.
 TEST(OrSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {
         {"13°04′N 80°16′E", "ତେର ଡିଗ୍ରୀ ଚାରି ମିନିଟ୍ ଉତ୍ତର ଅଶୀ ଡିଗ୍ରୀ ଷୋଳ ମିନିଟ୍ ପୂର୍ବ"},
         {"48°51′24″N", "ଅଠଚାଳିଶ ଡିଗ୍ରୀ ଏକାବନ ମିନିଟ୍ ଚଉବିଶ ସେକେଣ୍ଡ ଉତ୍ତର"},
+        {"କୋଣ 12°34′56″।", "କୋଣ ବାର ଡିଗ୍ରୀ ଚଉତିରିଶ ମିନିଟ୍ ଛପନ ସେକେଣ୍ଡ।"},
+        {"30°15′", "ତିରିଶ ଡିଗ୍ରୀ ପନ୍ଦର ମିନିଟ୍"},
         {"30°C", "ତିରିଶ ଡିଗ୍ରୀ ସେଲସିୟସ୍"},
     };
     check(cases, "or");
@@ -508,6 +510,7 @@ TEST(OrSentences, HouseNumbersPostalCodesMedicalUnitsAndReferences) {
         // Round the clock is no fraction; sections, eras before a year and a page.
         {"24/7 ସେବା", "ଚଉବିଶ ଘଣ୍ଟା ସାତ ଦିନ ସେବା"},
         {"§§ 3–7", "ଧାରା ତିନି ରୁ ସାତ"},
+        {"କୋଠରୀ № 12", "କୋଠରୀ ନମ୍ବର ବାର"},
         // A section's number before its clause's in brackets was left in digits.
         {"ଧାରା 3(2) ଅନୁସାରେ", "ଧାରା ତିନି(ଦୁଇ) ଅନୁସାରେ"},
         {"ଧାରା ୩(୨)।", "ଧାରା ତିନି(ଦୁଇ)।"},
@@ -893,6 +896,16 @@ TEST(OrSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ପାଞ୍ଚ ତିନି ସହ ସମାନ ନୁହେଁ"},
         {"2 ≠ 1000", "ଦୁଇ ଏକ ହଜାର ସହ ସମାନ ନୁହେଁ"},
+    };
+    check(cases, "or");
+}
+
+// A minus sign between numbers is a difference; one before a number is its sign.
+TEST(OrSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "ପାଞ୍ଚ ବିଯୋଗ ତିନି"},
+        {"୧୦ − ୨.୫", "ଦଶ ବିଯୋଗ ଦୁଇ ଦଶମିକ ପାଞ୍ଚ"},
+        {"−5", "ଋଣ ପାଞ୍ଚ"},
     };
     check(cases, "or");
 }

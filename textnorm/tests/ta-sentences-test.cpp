@@ -217,6 +217,7 @@ TEST(TaSentences, CountsEndingInOneBeforeANoun) {
         {"1 வரும்", "ஒன்று வரும்"},
         // No count: a number after a number's word or sign (was எண் ஒரு இடம்).
         {"No. 1 இடம்", "எண் ஒன்று இடம்"},
+        {"№ 1 இடம், № 7", "எண் ஒன்று இடம், எண் ஏழு"},
         {"#1 இடம், எண் 1 இடம்", "எண் ஒன்று இடம், எண் ஒன்று இடம்"},
         {"2021 ஆம் ஆண்டு", "இரண்டாயிரத்து இருபத்து ஒன்றாம் ஆண்டு"},
         {"1 முதல் 10 வரை", "ஒன்று முதல் பத்து வரை"},
@@ -406,12 +407,14 @@ TEST(TaSentences, ScientificNotation) {
     check(cases, "ta");
 }
 
-// A coordinate in degrees, minutes and seconds and its direction.
+// A coordinate in degrees, minutes and seconds and its direction, and an angle without one.
 TEST(TaSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {
         {"சென்னை 13°04′N 80°16′E",
          "சென்னை பதின்மூன்று டிகிரி நான்கு நிமிடம் வடக்கு எண்பது டிகிரி பதினாறு நிமிடம் கிழக்கு"},
         {"48°51′24″N", "நாற்பத்து எட்டு டிகிரி ஐம்பத்து ஒன்று நிமிடம் இருபத்து நான்கு விநாடி வடக்கு"},
+        {"கோணம் 12°34′56″.", "கோணம் பன்னிரண்டு டிகிரி முப்பத்து நான்கு நிமிடம் ஐம்பத்து ஆறு விநாடி."},
+        {"30°15′", "முப்பது டிகிரி பதினைந்து நிமிடம்"},
         {"90°", "தொண்ணூறு டிகிரி"},
     };
     check(cases, "ta");
@@ -883,6 +886,16 @@ TEST(TaSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ஐந்து மூன்றுக்குச் சமம் இல்லை"},
         {"2 ≠ 1000", "இரண்டு ஆயிரத்துக்குச் சமம் இல்லை"},
+    };
+    check(cases, "ta");
+}
+
+// A minus sign between numbers is a difference; one before a number is its sign.
+TEST(TaSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "ஐந்து கழித்தல் மூன்று"},
+        {"1,000 − 2.5", "ஆயிரம் கழித்தல் இரண்டு புள்ளி ஐந்து"},
+        {"−5", "மைனஸ் ஐந்து"},
     };
     check(cases, "ta");
 }

@@ -371,12 +371,14 @@ TEST(TeSentences, ScientificNotation) {
     check(cases, "te");
 }
 
-// A coordinate in degrees, minutes and seconds and its direction.
+// A coordinate in degrees, minutes and seconds and its direction, and an angle without one.
 TEST(TeSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {
         {"13°04′N 80°16′E", "పదమూడు డిగ్రీలు నాలుగు నిమిషాలు ఉత్తరం ఎనభై డిగ్రీలు పదహారు నిమిషాలు తూర్పు"},
         {"48°51′24″N", "నలభై ఎనిమిది డిగ్రీలు యాభై ఒక నిమిషాలు ఇరవై నాలుగు సెకన్లు ఉత్తరం"},
         {"1°1′N", "ఒక డిగ్రీ ఒక నిమిషం ఉత్తరం"},
+        {"కోణం 12°34′56″.", "కోణం పన్నెండు డిగ్రీలు ముప్పై నాలుగు నిమిషాలు యాభై ఆరు సెకన్లు."},
+        {"1°01′", "ఒక డిగ్రీ ఒక నిమిషం"},
         {"30°C", "ముప్పై డిగ్రీల సెల్సియస్"},
     };
     check(cases, "te");
@@ -629,6 +631,7 @@ TEST(TeSentences, TheLatinNumberMark) {
     const std::pair<const char *, const char *> cases[] = {
         {"గది No. 12", "గది నంబర్ పన్నెండు"},
         {"No. 5", "నంబర్ ఐదు"},
+        {"గది № 12, № 1 స్థానం", "గది నంబర్ పన్నెండు, నంబర్ ఒకటి స్థానం"},
     };
     check(cases, "te");
 }
@@ -986,6 +989,16 @@ TEST(TeSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ఐదు మూడుకు సమానం కాదు"},
         {"2 ≠ 1000", "రెండు వెయ్యికి సమానం కాదు"},
+    };
+    check(cases, "te");
+}
+
+// A minus sign between numbers is a difference; one before a number is its sign.
+TEST(TeSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "ఐదు తీసివేత మూడు"},
+        {"1,000 − 2.5", "వెయ్యి తీసివేత రెండు దశాంశం ఐదు"},
+        {"−5", "ఋణ ఐదు"},
     };
     check(cases, "te");
 }

@@ -3414,8 +3414,8 @@ void NotEqual::materialize(std::u32string_view chars, size_t start, lattice::Can
     field(candidate.text, "name", nbsp_for_blanks(*words(chars, start)));
 }
 
-std::optional<std::string> angle_words(std::string_view text, const std::array<std::string_view, 3> & parts,
-                                       std::optional<std::string> (*number)(std::string_view digits)) {
+std::optional<std::string> sideless_angle_words(std::string_view text, const std::array<std::string_view, 3> & parts,
+                                                std::optional<std::string> (*number)(std::string_view digits)) {
     if (text.find("′") == std::string_view::npos) {
         return std::nullopt;
     }

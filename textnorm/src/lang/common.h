@@ -1651,8 +1651,8 @@ private:
 
 // An angle written with its marks as a whole text and no side, its minutes written ("12°34′",
 // "12°34′56″"): read as coordinate_words reads a coordinate, with the words of its `parts`.
-std::optional<std::string> angle_words(std::string_view text, const std::array<std::string_view, 3> & parts,
-                                       std::optional<std::string> (*number)(std::string_view digits));
+std::optional<std::string> sideless_angle_words(std::string_view text, const std::array<std::string_view, 3> & parts,
+                                                std::optional<std::string> (*number)(std::string_view digits));
 
 // A count and over at `pos` ("18+", "10,000+", "10 000+"): one to three ASCII digits or a
 // number grouped by one of `marks`, then a plus, no letter, digit or plus after it. The
@@ -1673,5 +1673,26 @@ bool sign_between_numbers(std::u32string_view chars, size_t pos, char32_t zero =
 // Whether the minus sign "−" (U+2212) at `pos` stands between two numbers with a blank on each
 // side ("5 − 3", "1,000 − 2.5"): a difference, never a range.
 bool minus_between_numbers(std::u32string_view chars, size_t pos, char32_t zero = U'0');
+// The words of an angle or a coordinate that is the whole of `text` ("12°34′56″", "30°15′",
+// "13°04′N"), its parts as coordinate_parts reads them: `part` gives the words of each written
+// part from its index (0 to 2 for degrees, minutes and seconds) and its value without leading
+// zeros, and the side's word of `sides` comes last. An angle without a side needs its minutes:
+// degrees alone ("45°") are a measure's.
+template <typename Part>
+std::optional<std::string> angle_words(std::string_view text, const std::array<std::string_view, 4> & sides,
+                                       Part part) {
+    const std::optional<CoordinateParts> written = coordinate_parts(text);
+    if (!written || (!written->side && !written->parts[1])) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (size_t mark = 0; mark < 3; ++mark) {
+        if (const std::optional<std::string_view> digits = written->parts[mark]) {
+            words += (words.empty() ? "" : " ") + part(mark, std::to_string(std::stoul(std::string(*digits))));
+        }
+    }
+    return written->side ? words + " " + std::string(sides[*written->side]) : words;
+}
+
 
 }  // namespace talvex_textnorm::lang::common

@@ -712,6 +712,20 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_currency_per_unit(chars, start, out);
     push_scale_plus(chars, start, out);
     push_comparison(chars, start, out);
+    // A minus sign between numbers, 5 − 3: পাঁচ বিয়োগ তিন.
+    if (common::minus_between_numbers(chars, start, 0x09E6)) {
+        push_words(out, start + 1, [] { return std::string("বিয়োগ"); });
+    }
+    // An angle without a side, 12°34′56″; a coordinate with its side is a figure's.
+    if (const std::optional<common::Coordinate> angle = common::coordinate_at(chars, start); angle && !angle->side) {
+        push_words(out, angle->end, [&] {
+            return *common::angle_words(text::encode_utf8(chars.substr(start, angle->end - start)), SIDES,
+                                        [](size_t mark, const std::string & value) {
+                                            return cardinal_words(std::stoull(value)) + " " +
+                                                   std::string(COORDINATE_MARKS[mark]);
+                                        });
+        });
+    }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {

@@ -243,7 +243,7 @@ std::optional<std::string> coordinate(std::string_view text) {
     if (std::optional<std::string> place = common::coordinate_words(text, WORDS, number)) {
         return place;
     }
-    return common::angle_words(text, WORDS.parts, number);
+    return common::sideless_angle_words(text, WORDS.parts, number);
 }
 
 }  // namespace

@@ -965,6 +965,10 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
     if (std::optional<std::pair<size_t, std::string>> f = fiscal_year(chars, start)) {
         push(out, f->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(f->second));
     }
+    // A minus sign between numbers, 5 − 3: ಐದು ಕಳೆ ಮೂರು.
+    if (common::minus_between_numbers(chars, start, 0x0CE6)) {
+        push(out, start + 1, DAY_PART_TIME_WEIGHT, NUMBER_ID, other::name("ಕಳೆ"));
+    }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         if (std::optional<other::Regnal> r = other::regnal(chars, start)) {
             push(out, r->end, NUMBER_WEIGHT, NUMBER_ID, std::move(r->tag));

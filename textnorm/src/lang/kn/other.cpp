@@ -988,22 +988,16 @@ void Facts::add(char32_t c) {
     run = r;
 }
 
-// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+// An angle in degrees, minutes and seconds and a coordinate's direction: 12°34′56″, 13°04′N.
 void coordinate(std::string_view text, Analyses & out) {
     static constexpr std::string_view MARKS[] = {"ಡಿಗ್ರಿ", "ನಿಮಿಷ", "ಸೆಕೆಂಡ್"};
-    static constexpr std::string_view DIRECTIONS[] = {"ಉತ್ತರ", "ದಕ್ಷಿಣ", "ಪೂರ್ವ", "ಪಶ್ಚಿಮ"};
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written || !written->side) {
-        return;
+    const std::optional<std::string> words =
+        common::angle_words(text, {"ಉತ್ತರ", "ದಕ್ಷಿಣ", "ಪೂರ್ವ", "ಪಶ್ಚಿಮ"}, [](size_t mark, const std::string & value) {
+            return *graph_utils::cardinal(value) + " " + std::string(MARKS[mark]);
+        });
+    if (words) {
+        out.push_back({1030000, 0, name(*words)});
     }
-    std::string words;
-    for (size_t mark = 0; mark < 3; ++mark) {
-        if (const std::optional<std::string_view> digits = written->parts[mark]) {
-            const std::string value = std::to_string(std::stoi(std::string(*digits)));
-            words += (words.empty() ? "" : " ") + *graph_utils::cardinal(value) + " " + std::string(MARKS[mark]);
-        }
-    }
-    out.push_back({1030000, 0, name(words + " " + std::string(DIRECTIONS[*written->side]))});
 }
 
 void analyze(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out) {

@@ -274,22 +274,16 @@ void money_ranges(std::string_view text, Readings & readings) {
     }
 }
 
-// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+// An angle in degrees, minutes and seconds and a coordinate's direction: 12°34′56″, 13°04′N.
 void coordinate(std::string_view text, Readings & readings) {
     static constexpr std::string_view MARKS[] = {"ഡിഗ്രി", "മിനിറ്റ്", "സെക്കൻഡ്"};
-    static constexpr std::string_view DIRECTIONS[] = {"വടക്ക്", "തെക്ക്", "കിഴക്ക്", "പടിഞ്ഞാറ്"};
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written || !written->side) {
-        return;
+    const std::optional<std::string> words =
+        common::angle_words(text, {"വടക്ക്", "തെക്ക്", "കിഴക്ക്", "പടിഞ്ഞാറ്"}, [](size_t mark, const std::string & value) {
+            return number::cardinal_number(std::stoul(value)) + " " + std::string(MARKS[mark]);
+        });
+    if (words) {
+        lexical::name(*words, CODE_WEIGHT, CODE_ID, readings);
     }
-    std::string words;
-    for (size_t mark = 0; mark < 3; ++mark) {
-        if (const std::optional<std::string_view> digits = written->parts[mark]) {
-            const uint64_t value = std::stoul(std::string(*digits));
-            words += (words.empty() ? "" : " ") + number::cardinal_number(value) + " " + std::string(MARKS[mark]);
-        }
-    }
-    lexical::name(words + " " + std::string(DIRECTIONS[*written->side]), CODE_WEIGHT, CODE_ID, readings);
 }
 
 // A tyre size, 205/55 R16: its numbers and letters in a row, no fraction.

@@ -770,6 +770,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     if (std::optional<std::pair<size_t, std::string>> f = fiscal_year(chars, position)) {
         out.push_back({std::move(f->second), f->first, DAY_PART_TIME_WEIGHT, WORD_ID});
     }
+    // A minus sign between numbers, 5 − 3: അഞ്ച് കുറയ്ക്കുക മൂന്ന്.
+    if (common::minus_between_numbers(chars, position, 0x0D66)) {
+        out.push_back({lexical::name_tag("കുറയ്ക്കുക"), position + 1, DAY_PART_TIME_WEIGHT, WORD_ID});
+    }
     const bool digit_led = is_digit(c0);
     if (digit_led) {
         if (std::optional<std::pair<size_t, Reading>> t = after_day_part(chars, position)) {

@@ -171,7 +171,7 @@ std::optional<std::string> coordinate(std::string_view span) {
     if (std::optional<std::string> place = common::coordinate_words(span, WORDS, spell)) {
         return place;
     }
-    return common::angle_words(span, WORDS.parts, spell);
+    return common::sideless_angle_words(span, WORDS.parts, spell);
 }
 
 // A time zone's offset in hours: «UTC+2» is «UTC pluss to», «UTC−5» «UTC minus fem».

@@ -699,7 +699,7 @@ std::optional<std::string> coordinate(std::string_view text) {
     if (std::optional<std::string> place = common::coordinate_words(text, WORDS, cardinal::raw)) {
         return place;
     }
-    return common::angle_words(text, WORDS.parts, cardinal::raw);
+    return common::sideless_angle_words(text, WORDS.parts, cardinal::raw);
 }
 
 void ordinal_step(std::string_view text, Sink & sink) {

@@ -496,22 +496,12 @@ void comparison(std::u32string_view chars, const Span & s, std::vector<lattice::
     }
 }
 
-// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+// An angle in degrees, minutes and seconds and a coordinate's direction: 12°34′56″, 13°04′N.
 std::optional<std::string> coordinate(std::string_view text) {
     static constexpr std::string_view MARKS[] = {"ଡିଗ୍ରୀ", "ମିନିଟ୍", "ସେକେଣ୍ଡ"};
-    static constexpr std::string_view DIRECTIONS[] = {"ଉତ୍ତର", "ଦକ୍ଷିଣ", "ପୂର୍ବ", "ପଶ୍ଚିମ"};
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written || !written->side) {
-        return std::nullopt;
-    }
-    std::string words;
-    for (size_t mark = 0; mark < 3; ++mark) {
-        if (const std::optional<std::string_view> digits = written->parts[mark]) {
-            const std::string value = std::to_string(std::stoi(std::string(*digits)));
-            words += (words.empty() ? "" : " ") + *graph_utils::cardinal(value) + " " + std::string(MARKS[mark]);
-        }
-    }
-    return words + " " + std::string(DIRECTIONS[*written->side]);
+    return common::angle_words(text, {"ଉତ୍ତର", "ଦକ୍ଷିଣ", "ପୂର୍ବ", "ପଶ୍ଚିମ"}, [](size_t mark, const std::string & value) {
+        return *graph_utils::cardinal(value) + " " + std::string(MARKS[mark]);
+    });
 }
 
 // A power of a number written with superscript digits: 10⁶ is ଦଶ ଘାତ ଛଅ, 10⁻³ ଦଶ ଘାତ ଋଣ ତିନି.
@@ -574,7 +564,7 @@ void emit(std::u32string_view chars, const Span & s, std::vector<lattice::Candid
     if (std::optional<std::string> zone = s.latin && s.digit ? datetime::zone_offset(s.text) : std::nullopt) {
         push(out, s.end, readings::READING_WEIGHT, ZONE_ID, std::move(*zone));
     }
-    if (std::optional<std::string> place = s.latin && s.digit ? coordinate(s.text) : std::nullopt) {
+    if (std::optional<std::string> place = s.digit ? coordinate(s.text) : std::nullopt) {
         push(out, s.end, readings::READING_WEIGHT, ZONE_ID, std::move(*place));
     }
     if (std::optional<std::string> power = s.digit ? superscript_power(s.text) : std::nullopt) {
@@ -724,6 +714,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         words += " ରୁ ";
         datetime::write_clock(words, clocks.right);
         push(out, range->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(words));
+    }
+    // A minus sign between numbers, 5 − 3: ପାଞ୍ଚ ବିଯୋଗ ତିନି.
+    if (common::minus_between_numbers(chars, start, 0x0B66)) {
+        push(out, start + 1, WHITELIST_WEIGHT, readings::NUMBER_ID, "ବିଯୋଗ");
     }
     if (std::optional<std::pair<size_t, std::string>> match = versus(chars, start)) {
         push(out, match->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(match->second));

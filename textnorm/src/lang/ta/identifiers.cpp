@@ -715,22 +715,12 @@ std::vector<Alternative> electronic(std::string_view text) {
 
 namespace {
 
-// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+// An angle in degrees, minutes and seconds and a coordinate's direction: 12°34′56″, 13°04′N.
 std::optional<std::string> coordinate(std::string_view text) {
     static constexpr std::string_view MARKS[] = {"டிகிரி", "நிமிடம்", "விநாடி"};
-    static constexpr std::string_view DIRECTIONS[] = {"வடக்கு", "தெற்கு", "கிழக்கு", "மேற்கு"};
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written || !written->side) {
-        return std::nullopt;
-    }
-    std::string out;
-    for (size_t mark = 0; mark < 3; ++mark) {
-        if (const std::optional<std::string_view> digits = written->parts[mark]) {
-            const std::string value = std::to_string(std::stoi(std::string(*digits)));
-            out += (out.empty() ? "" : " ") + number::cardinal(value)->words + " " + std::string(MARKS[mark]);
-        }
-    }
-    return out + " " + std::string(DIRECTIONS[*written->side]);
+    return common::angle_words(text, {"வடக்கு", "தெற்கு", "கிழக்கு", "மேற்கு"}, [](size_t mark, const std::string & value) {
+        return number::cardinal(value)->words + " " + std::string(MARKS[mark]);
+    });
 }
 
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the minus third.

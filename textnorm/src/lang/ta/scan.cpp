@@ -28,7 +28,7 @@ constexpr size_t MAX_SPAN = 48;
 constexpr size_t MAX_PROCESSED = 8;
 
 constexpr std::u32string_view FRACTION_GLYPHS = U"½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞⅑⅒";
-constexpr std::u32string_view CODE_MARKS = U"#%&-./@^⁰¹²³⁴⁵⁶⁷⁸⁹";
+constexpr std::u32string_view CODE_MARKS = U"#%&-./@^⁰¹²³⁴⁵⁶⁷⁸⁹′″";
 // The hour word written after a clock time (10:30 மணிக்கு).
 constexpr std::u32string_view CLOCK_WORD = U"மணி";
 
@@ -1307,7 +1307,7 @@ bool counted_noun(std::u32string_view word) {
 // ஒரு பேர்; the count's end and its tag. A number after a number's word or sign is no count
 // (எண் 1 இடம், #1).
 std::optional<std::pair<size_t, std::string>> count_before_noun(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view NUMBER_SIGNS[] = {U"No.", U"No"};
+    static constexpr std::u32string_view NUMBER_SIGNS[] = {U"No.", U"No", U"№"};
     if ((start > 0 && chars[start - 1] == '#') || common::any_word_before(chars, start, CODE_WORDS) ||
         common::any_word_before(chars, start, NUMBER_SIGNS)) {
         return std::nullopt;
@@ -1636,6 +1636,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (auto v = after_book(chars, start)) {
             out.push_back({std::move(v->second), v->first, 900000, NAME_ID});
         }
+    }
+    // A minus sign between numbers, 5 − 3: ஐந்து கழித்தல் மூன்று.
+    if (common::minus_between_numbers(chars, start, 0x0BE6)) {
+        out.push_back({name_field("கழித்தல்"), start + 1, 900000, NAME_ID});
     }
     if (auto e = season_episode(chars, start)) {
         out.push_back({std::move(e->second), e->first, 900000, NAME_ID});

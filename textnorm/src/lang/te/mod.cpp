@@ -411,7 +411,7 @@ bool counted_noun(std::u32string_view word) {
 // గ్రాములు, 1 పుస్తకం ఒక పుస్తకం; before a verb it stays (500 ఇచ్చాడు ఐదు వందలు ఇచ్చాడు).
 void count_before_noun(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     // A number after a number's word is no count (నం. 1 స్థానం).
-    static constexpr std::u32string_view NUMBER_SIGNS[] = {U"No.", U"No"};
+    static constexpr std::u32string_view NUMBER_SIGNS[] = {U"No.", U"No", U"№"};
     if (common::any_word_before(chars, start, NUMBER_WORDS) || common::any_word_before(chars, start, NUMBER_SIGNS)) {
         return;
     }
@@ -753,6 +753,12 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     }
     season_episode(chars, start, out);
     fiscal_year(chars, start, out);
+    // A minus sign between numbers, 5 − 3: ఐదు తీసివేత మూడు.
+    if (common::minus_between_numbers(chars, start, 0x0C66)) {
+        std::string tag;
+        common::field(tag, "name", "తీసివేత");
+        out.push_back({std::move(tag), start + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    }
     Growth g;
     g.numeric = numbers::is_digit(c0) || c0 == '-' || is_glyph(c0);
     g.date = numbers::is_digit(c0) || c0 == '\'';

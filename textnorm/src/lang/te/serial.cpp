@@ -587,27 +587,17 @@ bool is_excluded(std::string_view text, std::u32string_view chars) {
 
 namespace {
 
-// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+// An angle in degrees, minutes and seconds and a coordinate's direction: 12°34′56″, 13°04′N.
 std::optional<std::string> coordinate(std::string_view text) {
     struct Mark {
         std::string_view one;
         std::string_view other;
     };
     static constexpr Mark MARKS[] = {{"డిగ్రీ", "డిగ్రీలు"}, {"నిమిషం", "నిమిషాలు"}, {"సెకను", "సెకన్లు"}};
-    static constexpr std::string_view DIRECTIONS[] = {"ఉత్తరం", "దక్షిణం", "తూర్పు", "పడమర"};
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written || !written->side) {
-        return std::nullopt;
-    }
-    std::string words;
-    for (size_t mark = 0; mark < 3; ++mark) {
-        if (const std::optional<std::string_view> digits = written->parts[mark]) {
-            const std::string value = std::to_string(std::stoi(std::string(*digits)));
-            words += (words.empty() ? "" : " ") + numbers::to_attributive(cardinal_words(value)) + " " +
-                     std::string(value == "1" ? MARKS[mark].one : MARKS[mark].other);
-        }
-    }
-    return words + " " + std::string(DIRECTIONS[*written->side]);
+    return common::angle_words(text, {"ఉత్తరం", "దక్షిణం", "తూర్పు", "పడమర"}, [](size_t mark, const std::string & value) {
+        return numbers::to_attributive(cardinal_words(value)) + " " +
+               std::string(value == "1" ? MARKS[mark].one : MARKS[mark].other);
+    });
 }
 
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three; the
@@ -633,10 +623,10 @@ void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate
         read_span(*caret, end, out, nullptr);
         return;
     }
-    // Every reading ends with a digit part, an exponent or a code segment, none of which
-    // ends with another character.
+    // Every reading ends with a digit part, an exponent, a code segment or an angle's minutes
+    // or seconds, none of which ends with another character.
     const char32_t last = common::last_char(text);
-    if (!is_letter(last) && !numbers::is_digit(last) &&
+    if (!is_letter(last) && !numbers::is_digit(last) && last != U'′' && last != U'″' &&
         std::none_of(SYMBOL_WORDS.begin(), SYMBOL_WORDS.end(), [last](const auto & s) { return s.first == last; })) {
         return;
     }
