@@ -3441,6 +3441,7 @@ std::optional<CountAndOver> count_and_over(std::u32string_view chars, size_t pos
         }
     }
     return count;
+}
 
 std::optional<CountAndOver> grouped_plus(std::u32string_view chars, size_t pos, std::u32string_view marks) {
     if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
