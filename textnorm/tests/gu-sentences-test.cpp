@@ -776,12 +776,15 @@ TEST(GuSentences, TyreSizesAndDaysOfTheMonth) {
 }
 
 TEST(GuSentences, CoordinatesAndDensities) {
-    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
-    // people per square kilometre.
+    // Degrees, minutes and seconds with a side letter or none, their marks apart or primes, the side
+    // after degrees and a blank, and people per square kilometre.
     const std::pair<const char *, const char *> cases[] = {
         {"અમદાવાદ 23°02′N 72°35′E", "અમદાવાદ તેવીસ અંશ બે મિનિટ ઉત્તર બોતેર અંશ પાંત્રીસ મિનિટ પૂર્વ"},
         {"23.02° N અક્ષાંશ", "તેવીસ દશાંશ શૂન્ય બે અંશ ઉત્તર અક્ષાંશ"},
         {"ગીચતા 308 વ્યક્તિ/ચો. કિમી", "ગીચતા ત્રણ સો આઠ વ્યક્તિ પ્રતિ ચોરસ કિલોમીટર"},
+        {"ખૂણો 12°34′56″ છે", "ખૂણો બાર અંશ ચોત્રીસ મિનિટ છપ્પન સેકન્ડ છે"},
+        {"12° 34′ 56″", "બાર અંશ ચોત્રીસ મિનિટ છપ્પન સેકન્ડ"},
+        {"23°02'30\"N", "તેવીસ અંશ બે મિનિટ ત્રીસ સેકન્ડ ઉત્તર"},
     };
     check(cases, "gu");
 }

@@ -891,14 +891,17 @@ TEST(HiSentences, RupeesInLakhsAndCrores) {
 }
 
 TEST(HiSentences, CoordinatesAndDensities) {
-    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
-    // people per square kilometre.
+    // Degrees, minutes and seconds with a side letter or none, their marks apart or primes, the side
+    // after degrees and a blank, and people per square kilometre.
     const std::pair<const char *, const char *> cases[] = {
         {"दिल्ली 28°36′N 77°12′E पर है", "दिल्ली अट्ठाईस डिग्री छत्तीस मिनट उत्तर सतहत्तर डिग्री बारह मिनट पूर्व पर है"},
         {"48°51′24″N", "अड़तालीस डिग्री इक्यावन मिनट चौबीस सेकंड उत्तर"},
         {"28.61° N अक्षांश", "अट्ठाईस दशमलव छह एक डिग्री उत्तर अक्षांश"},
         {"30° का कोण", "तीस डिग्री का कोण"},
         {"घनत्व 464 व्यक्ति/वर्ग किमी", "घनत्व चार सौ चौंसठ व्यक्ति प्रति वर्ग किलोमीटर"},
+        {"कोण 12°34′56″ है", "कोण बारह डिग्री चौंतीस मिनट छप्पन सेकंड है"},
+        {"12° 34′ 56″", "बारह डिग्री चौंतीस मिनट छप्पन सेकंड"},
+        {"28°36'50\"N", "अट्ठाईस डिग्री छत्तीस मिनट पचास सेकंड उत्तर"},
     };
     check(cases, "hi");
 }

@@ -679,12 +679,15 @@ TEST(PaSentences, RupeesInLakhsAndCrores) {
 }
 
 TEST(PaSentences, CoordinatesAndDensities) {
-    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
-    // people per square kilometre.
+    // Degrees, minutes and seconds with a side letter or none, their marks apart or primes, the side
+    // after degrees and a blank, and people per square kilometre.
     const std::pair<const char *, const char *> cases[] = {
         {"ਅੰਮ੍ਰਿਤਸਰ 31°38′N 74°52′E", "ਅੰਮ੍ਰਿਤਸਰ ਇਕੱਤੀ ਡਿਗਰੀ ਅਠੱਤੀ ਮਿੰਟ ਉੱਤਰ ਚੁਹੱਤਰ ਡਿਗਰੀ ਬਵੰਜਾ ਮਿੰਟ ਪੂਰਬ"},
         {"31.63° N ਅਕਸ਼ਾਂਸ਼", "ਇਕੱਤੀ ਦਸ਼ਮਲਵ ਛੇ ਤਿੰਨ ਡਿਗਰੀ ਉੱਤਰ ਅਕਸ਼ਾਂਸ਼"},
         {"ਘਣਤਾ 551 ਵਿਅਕਤੀ/ਵਰਗ ਕਿਮੀ", "ਘਣਤਾ ਪੰਜ ਸੌ ਇਕਵੰਜਾ ਵਿਅਕਤੀ ਪ੍ਰਤੀ ਵਰਗ ਕਿਲੋਮੀਟਰ"},
+        {"ਕੋਣ 12°34′56″ ਹੈ", "ਕੋਣ ਬਾਰਾਂ ਡਿਗਰੀ ਚੌਂਤੀ ਮਿੰਟ ਛਪੰਜਾ ਸਕਿੰਟ ਹੈ"},
+        {"12° 34′ 56″", "ਬਾਰਾਂ ਡਿਗਰੀ ਚੌਂਤੀ ਮਿੰਟ ਛਪੰਜਾ ਸਕਿੰਟ"},
+        {"31°38'30\"N", "ਇਕੱਤੀ ਡਿਗਰੀ ਅਠੱਤੀ ਮਿੰਟ ਤੀਹ ਸਕਿੰਟ ਉੱਤਰ"},
     };
     check(cases, "pa");
 }

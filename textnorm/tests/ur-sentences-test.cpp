@@ -704,13 +704,16 @@ TEST(UrSentences, RupeesInLakhsAndCrores) {
 }
 
 TEST(UrSentences, CoordinatesAndDensities) {
-    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
-    // people per square kilometre.
+    // Degrees, minutes and seconds with a side letter or none, their marks apart or primes, the side
+    // after degrees and a blank, and people per square kilometre.
     const std::pair<const char *, const char *> cases[] = {
         {"لاہور 31°33′N 74°20′E", "لاہور اکتیس ڈگری تینتیس منٹ شمال چوہتر ڈگری بیس منٹ مشرق"},
         {"48°51′24″S", "اڑتالیس ڈگری اکیاون منٹ چوبیس سیکنڈ جنوب"},
         {"31.55° N عرض بلد", "اکتیس اعشاریہ پانچ پانچ ڈگری شمال عرض بلد"},
         {"کثافت 287 افراد/مربع کلومیٹر", "کثافت دو سو ستاسی افراد فی مربع کلومیٹر"},
+        {"زاویہ 12°34′56″ ہے", "زاویہ بارہ ڈگری چونتیس منٹ چھپن سیکنڈ ہے"},
+        {"12° 34′ 56″", "بارہ ڈگری چونتیس منٹ چھپن سیکنڈ"},
+        {"31°33'30\"N", "اکتیس ڈگری تینتیس منٹ تیس سیکنڈ شمال"},
     };
     check(cases, "ur");
 }

@@ -1648,4 +1648,11 @@ private:
     int64_t weight_;
 };
 
+// The reading of figure_reading at `start`, else that of an angle or a coordinate written with
+// its marks that it leaves ("12°34′56″", "12° 34′ 56″", "28°36'50"N"): degrees, minutes and
+// seconds as coordinate_parts takes them, minutes required, ' and " also as the marks
+// after the degrees, one blank allowed after each mark, then a side letter if any.
+std::optional<FigureReading> figure_or_angle_reading(std::u32string_view chars, size_t start,
+                                                     const FigureWords & words);
+
 }  // namespace talvex_textnorm::lang::common

@@ -242,7 +242,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             return common::race_duration_text(*race, cardinal_words, {"કલાક", "મિનિટ", "સેકન્ડ"});
         });
     }
-    if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
+    if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
                 return address::letter_word(c).value_or(std::string_view());

@@ -709,7 +709,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     if (score) {
         push_words(out, score->end, [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
     }
-    if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
+    if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] { return common::figure_text(*figure, cardinal_words, letter_name); });
     }
     push_number_sign(chars, start, out);

@@ -554,7 +554,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_dotted_clock(chars, start, out);
-    if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
+    if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
                 return serial::letter(c).value_or(std::string_view());

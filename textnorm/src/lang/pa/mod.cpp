@@ -747,7 +747,7 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
             common::race_duration(chars, pos, 0x0A66, {U"ਵਿੱਚ"}, U"\u0964")) {
         out.push(race->end, [&] { return common::race_duration_text(*race, cardinal_words, {"ਘੰਟੇ", "ਮਿੰਟ", "ਸਕਿੰਟ"}); });
     }
-    if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
+    if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, pos, FIGURES)) {
         out.push(figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
                 return graph_utils::lookup(graph_utils::Table::LETTER_NAMES, std::string(1, static_cast<char>(c + 32)))

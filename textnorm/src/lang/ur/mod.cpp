@@ -305,7 +305,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     push_currency_per_unit(chars, pos, out);
     push_scale_plus(chars, pos, out);
     push_comparison(chars, pos, out);
-    if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
+    if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, pos, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
                 return verbalize::letter_name(static_cast<char>(c));
