@@ -955,6 +955,16 @@ TEST(GuSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "gu");
 }
 
+// The minus sign between spaced numbers is the minus of a sum.
+TEST(GuSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "પાંચ બાદ ત્રણ"},
+        {"10 − 3 − 2 બાકી", "દસ બાદ ત્રણ બાદ બે બાકી"},
+        {"20% − 5%", "વીસ ટકા બાદ પાંચ ટકા"},
+    };
+    check(cases, "gu");
+}
+
 // A run of marks after a number stays on it as one mark does; a dash keeps its blanks.
 TEST(GuSentences, RunOfMarksAfterANumber) {
     const std::pair<const char *, const char *> cases[] = {

@@ -1107,6 +1107,16 @@ TEST(HiSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "hi");
 }
 
+// The minus sign between spaced numbers is the minus of a sum.
+TEST(HiSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "पाँच घटा तीन"},
+        {"10 − 3 − 2 बचे", "दस घटा तीन घटा दो बचे"},
+        {"20% − 5%", "बीस प्रतिशत घटा पाँच प्रतिशत"},
+    };
+    check(cases, "hi");
+}
+
 // A year and the next one's last two digits with a slash are a fiscal year or a season,
 // no fraction; two years further apart stay a fraction.
 TEST(HiSentences, FiscalYearWithASlash) {

@@ -988,6 +988,16 @@ TEST(MrSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "mr");
 }
 
+// The minus sign between spaced numbers is the minus of a sum.
+TEST(MrSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "पाच वजा तीन"},
+        {"10 − 3 − 2 उरले", "दहा वजा तीन वजा दोन उरले"},
+        {"20% − 5%", "वीस टक्के वजा पाच टक्के"},
+    };
+    check(cases, "mr");
+}
+
 // A run of marks after a number stays on it as one mark does; a dash keeps its blanks.
 TEST(MrSentences, RunOfMarksAfterANumber) {
     const std::pair<const char *, const char *> cases[] = {

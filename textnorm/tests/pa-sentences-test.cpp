@@ -851,6 +851,16 @@ TEST(PaSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "pa");
 }
 
+// The minus sign between spaced numbers is the minus of a sum.
+TEST(PaSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "ਪੰਜ ਘਟਾਓ ਤਿੰਨ"},
+        {"10 − 3 − 2 ਬਚੇ", "ਦਸ ਘਟਾਓ ਤਿੰਨ ਘਟਾਓ ਦੋ ਬਚੇ"},
+        {"20% − 5%", "ਵੀਹ ਪ੍ਰਤੀਸ਼ਤ ਘਟਾਓ ਪੰਜ ਪ੍ਰਤੀਸ਼ਤ"},
+    };
+    check(cases, "pa");
+}
+
 // A run of marks after a number stays on it as one mark does; a dash keeps its blanks.
 TEST(PaSentences, RunOfMarksAfterANumber) {
     const std::pair<const char *, const char *> cases[] = {

@@ -895,6 +895,16 @@ TEST(UrSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "ur");
 }
 
+// The minus sign between spaced numbers is the minus of a sum.
+TEST(UrSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "پانچ منفی تین"},
+        {"10 − 3 − 2 بچے", "دس منفی تین منفی دو بچے"},
+        {"20% − 5%", "بیس فیصد منفی پانچ فیصد"},
+    };
+    check(cases, "ur");
+}
+
 // A run of marks after a number stays on it as one mark does; a dash keeps its blanks.
 TEST(UrSentences, RunOfMarksAfterANumber) {
     const std::pair<const char *, const char *> cases[] = {

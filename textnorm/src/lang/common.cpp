@@ -3460,4 +3460,17 @@ std::optional<FigureReading> figure_or_angle_reading(std::u32string_view chars, 
     return reading;
 }
 
+void MinusBetween::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (char_at(chars, pos) == U'\u2212' && pos >= 2 && chars[pos - 1] == ' ' &&
+        (is_ascii_digit(chars[pos - 2]) || chars[pos - 2] == '%') && char_at(chars, pos + 1) == ' ' &&
+        is_ascii_digit(char_at(chars, pos + 2))) {
+        out.push_back({std::string(), pos + 1, weight_, 0});
+    }
+}
+
+void MinusBetween::materialize(std::u32string_view, size_t, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(word_));
+}
+
 }  // namespace talvex_textnorm::lang::common

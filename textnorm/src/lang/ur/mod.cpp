@@ -485,6 +485,8 @@ void UrduPunctuation::materialize(std::u32string_view chars, size_t start, latti
 namespace {
 
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+// Below the punctuation's reading of the minus sign.
+constexpr int64_t MINUS_WEIGHT = 1000000;
 
 // The words of a whole number, built also while candidates are collected.
 std::optional<std::string> number_words(std::string_view digits) {
@@ -501,7 +503,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
-Ur::Ur() : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &not_equal_} {}
+Ur::Ur()
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+      minus_("منفی", MINUS_WEIGHT),
+      classifiers_{&union_, &not_equal_, &minus_} {}
 
 std::optional<std::string> Ur::verbalize(const tag::FieldList & fields) const {
     return verbalize::verbalize(fields);
