@@ -776,12 +776,15 @@ TEST(GuSentences, TyreSizesAndDaysOfTheMonth) {
 }
 
 TEST(GuSentences, CoordinatesAndDensities) {
-    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
-    // people per square kilometre.
+    // Degrees, minutes and seconds with a side letter or none, their marks apart or primes, the side
+    // after degrees and a blank, and people per square kilometre.
     const std::pair<const char *, const char *> cases[] = {
         {"અમદાવાદ 23°02′N 72°35′E", "અમદાવાદ તેવીસ અંશ બે મિનિટ ઉત્તર બોતેર અંશ પાંત્રીસ મિનિટ પૂર્વ"},
         {"23.02° N અક્ષાંશ", "તેવીસ દશાંશ શૂન્ય બે અંશ ઉત્તર અક્ષાંશ"},
         {"ગીચતા 308 વ્યક્તિ/ચો. કિમી", "ગીચતા ત્રણ સો આઠ વ્યક્તિ પ્રતિ ચોરસ કિલોમીટર"},
+        {"ખૂણો 12°34′56″ છે", "ખૂણો બાર અંશ ચોત્રીસ મિનિટ છપ્પન સેકન્ડ છે"},
+        {"12° 34′ 56″", "બાર અંશ ચોત્રીસ મિનિટ છપ્પન સેકન્ડ"},
+        {"23°02'30\"N", "તેવીસ અંશ બે મિનિટ ત્રીસ સેકન્ડ ઉત્તર"},
     };
     check(cases, "gu");
 }
@@ -948,6 +951,16 @@ TEST(GuSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "પાંચ ત્રણની બરાબર નથી"},
         {"જો 10 ≠ 12 તો", "જો દસ બારની બરાબર નથી તો"},
+    };
+    check(cases, "gu");
+}
+
+// The minus sign between spaced numbers is the minus of a sum.
+TEST(GuSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "પાંચ બાદ ત્રણ"},
+        {"10 − 3 − 2 બાકી", "દસ બાદ ત્રણ બાદ બે બાકી"},
+        {"20% − 5%", "વીસ ટકા બાદ પાંચ ટકા"},
     };
     check(cases, "gu");
 }

@@ -576,6 +576,7 @@ TEST(HiSentences, HashtagsHandlesVersionsAndLongAddresses) {
         {"देखें @user.", "देखें एट user."},
         {"#IPL2024 ट्रेंड में", "हैशटैग IPL दो शून्य दो चार ट्रेंड में"},
         {"#1", "नंबर एक"},
+        {"फ़ाइल № 12 देखें", "फ़ाइल नंबर बारह देखें"},
         {"ऐप v2.3.1 में", "ऐप वी दो डॉट तीन डॉट एक में"},
         {"v12.0", "वी बारह डॉट शून्य"},
         {"https://www.example.com/page", "https कोलन फॉरवर्ड स्लैश फॉरवर्ड स्लैश www डॉट example डॉट com फॉरवर्ड स्लैश page"},
@@ -891,14 +892,17 @@ TEST(HiSentences, RupeesInLakhsAndCrores) {
 }
 
 TEST(HiSentences, CoordinatesAndDensities) {
-    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
-    // people per square kilometre.
+    // Degrees, minutes and seconds with a side letter or none, their marks apart or primes, the side
+    // after degrees and a blank, and people per square kilometre.
     const std::pair<const char *, const char *> cases[] = {
         {"दिल्ली 28°36′N 77°12′E पर है", "दिल्ली अट्ठाईस डिग्री छत्तीस मिनट उत्तर सतहत्तर डिग्री बारह मिनट पूर्व पर है"},
         {"48°51′24″N", "अड़तालीस डिग्री इक्यावन मिनट चौबीस सेकंड उत्तर"},
         {"28.61° N अक्षांश", "अट्ठाईस दशमलव छह एक डिग्री उत्तर अक्षांश"},
         {"30° का कोण", "तीस डिग्री का कोण"},
         {"घनत्व 464 व्यक्ति/वर्ग किमी", "घनत्व चार सौ चौंसठ व्यक्ति प्रति वर्ग किलोमीटर"},
+        {"कोण 12°34′56″ है", "कोण बारह डिग्री चौंतीस मिनट छप्पन सेकंड है"},
+        {"12° 34′ 56″", "बारह डिग्री चौंतीस मिनट छप्पन सेकंड"},
+        {"28°36'50\"N", "अट्ठाईस डिग्री छत्तीस मिनट पचास सेकंड उत्तर"},
     };
     check(cases, "hi");
 }
@@ -1100,6 +1104,16 @@ TEST(HiSentences, NotEqualAfterTheSecondNumber) {
         {"5 ≠ 3", "पाँच तीन के बराबर नहीं है"},
         {"यदि 10 ≠ 12 तो", "यदि दस बारह के बराबर नहीं है तो"},
         {"2≠1000", "दो एक हज़ार के बराबर नहीं है"},
+    };
+    check(cases, "hi");
+}
+
+// The minus sign between spaced numbers is the minus of a sum.
+TEST(HiSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "पाँच घटा तीन"},
+        {"10 − 3 − 2 बचे", "दस घटा तीन घटा दो बचे"},
+        {"20% − 5%", "बीस प्रतिशत घटा पाँच प्रतिशत"},
     };
     check(cases, "hi");
 }

@@ -786,12 +786,15 @@ TEST(MrSentences, RupeesInLakhsAndCrores) {
 }
 
 TEST(MrSentences, CoordinatesAndDensities) {
-    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
-    // people per square kilometre.
+    // Degrees, minutes and seconds with a side letter or none, their marks apart or primes, the side
+    // after degrees and a blank, and people per square kilometre.
     const std::pair<const char *, const char *> cases[] = {
         {"मुंबई 19°04′N 72°52′E", "मुंबई एकोणीस अंश चार मिनिटे उत्तर बाहत्तर अंश बावन्न मिनिटे पूर्व"},
         {"19.07° N अक्षांश", "एकोणीस दशांश शून्य सात अंश उत्तर अक्षांश"},
         {"घनता 365 व्यक्ती/चौ. किमी", "घनता तीनशे पासष्ट व्यक्ती प्रति चौरस किलोमीटर"},
+        {"कोन 12°34′56″ आहे", "कोन बारा अंश चौतीस मिनिटे छप्पन्न सेकंद आहे"},
+        {"12° 34′ 56″", "बारा अंश चौतीस मिनिटे छप्पन्न सेकंद"},
+        {"19°04'30\"N", "एकोणीस अंश चार मिनिटे तीस सेकंद उत्तर"},
     };
     check(cases, "mr");
 }
@@ -981,6 +984,16 @@ TEST(MrSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "पाच तीनच्या बरोबर नाही"},
         {"जर 10 ≠ 12 तर", "जर दहा बाराच्या बरोबर नाही तर"},
+    };
+    check(cases, "mr");
+}
+
+// The minus sign between spaced numbers is the minus of a sum.
+TEST(MrSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "पाच वजा तीन"},
+        {"10 − 3 − 2 उरले", "दहा वजा तीन वजा दोन उरले"},
+        {"20% − 5%", "वीस टक्के वजा पाच टक्के"},
     };
     check(cases, "mr");
 }

@@ -679,12 +679,15 @@ TEST(PaSentences, RupeesInLakhsAndCrores) {
 }
 
 TEST(PaSentences, CoordinatesAndDensities) {
-    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
-    // people per square kilometre.
+    // Degrees, minutes and seconds with a side letter or none, their marks apart or primes, the side
+    // after degrees and a blank, and people per square kilometre.
     const std::pair<const char *, const char *> cases[] = {
         {"ਅੰਮ੍ਰਿਤਸਰ 31°38′N 74°52′E", "ਅੰਮ੍ਰਿਤਸਰ ਇਕੱਤੀ ਡਿਗਰੀ ਅਠੱਤੀ ਮਿੰਟ ਉੱਤਰ ਚੁਹੱਤਰ ਡਿਗਰੀ ਬਵੰਜਾ ਮਿੰਟ ਪੂਰਬ"},
         {"31.63° N ਅਕਸ਼ਾਂਸ਼", "ਇਕੱਤੀ ਦਸ਼ਮਲਵ ਛੇ ਤਿੰਨ ਡਿਗਰੀ ਉੱਤਰ ਅਕਸ਼ਾਂਸ਼"},
         {"ਘਣਤਾ 551 ਵਿਅਕਤੀ/ਵਰਗ ਕਿਮੀ", "ਘਣਤਾ ਪੰਜ ਸੌ ਇਕਵੰਜਾ ਵਿਅਕਤੀ ਪ੍ਰਤੀ ਵਰਗ ਕਿਲੋਮੀਟਰ"},
+        {"ਕੋਣ 12°34′56″ ਹੈ", "ਕੋਣ ਬਾਰਾਂ ਡਿਗਰੀ ਚੌਂਤੀ ਮਿੰਟ ਛਪੰਜਾ ਸਕਿੰਟ ਹੈ"},
+        {"12° 34′ 56″", "ਬਾਰਾਂ ਡਿਗਰੀ ਚੌਂਤੀ ਮਿੰਟ ਛਪੰਜਾ ਸਕਿੰਟ"},
+        {"31°38'30\"N", "ਇਕੱਤੀ ਡਿਗਰੀ ਅਠੱਤੀ ਮਿੰਟ ਤੀਹ ਸਕਿੰਟ ਉੱਤਰ"},
     };
     check(cases, "pa");
 }
@@ -844,6 +847,16 @@ TEST(PaSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ਪੰਜ ਤਿੰਨ ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ"},
         {"ਜੇ 10 ≠ 12 ਤਾਂ", "ਜੇ ਦਸ ਬਾਰਾਂ ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ ਤਾਂ"},
+    };
+    check(cases, "pa");
+}
+
+// The minus sign between spaced numbers is the minus of a sum.
+TEST(PaSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "ਪੰਜ ਘਟਾਓ ਤਿੰਨ"},
+        {"10 − 3 − 2 ਬਚੇ", "ਦਸ ਘਟਾਓ ਤਿੰਨ ਘਟਾਓ ਦੋ ਬਚੇ"},
+        {"20% − 5%", "ਵੀਹ ਪ੍ਰਤੀਸ਼ਤ ਘਟਾਓ ਪੰਜ ਪ੍ਰਤੀਸ਼ਤ"},
     };
     check(cases, "pa");
 }

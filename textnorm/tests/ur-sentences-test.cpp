@@ -429,6 +429,8 @@ TEST(UrSentences, HashtagsAndHandles) {
         {"دیکھیں @user.", "دیکھیں ایٹ user."},
         {"#IPL2024", "ہیش ٹیگ IPL دو صفر دو چار"},
         {"#1", "نمبر ایک"},
+        {"فائل № 12 دیکھیں", "فائل نمبر بارہ دیکھیں"},
+        {"№7", "نمبر سات"},
     };
     check(cases, "ur");
 }
@@ -704,13 +706,16 @@ TEST(UrSentences, RupeesInLakhsAndCrores) {
 }
 
 TEST(UrSentences, CoordinatesAndDensities) {
-    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
-    // people per square kilometre.
+    // Degrees, minutes and seconds with a side letter or none, their marks apart or primes, the side
+    // after degrees and a blank, and people per square kilometre.
     const std::pair<const char *, const char *> cases[] = {
         {"لاہور 31°33′N 74°20′E", "لاہور اکتیس ڈگری تینتیس منٹ شمال چوہتر ڈگری بیس منٹ مشرق"},
         {"48°51′24″S", "اڑتالیس ڈگری اکیاون منٹ چوبیس سیکنڈ جنوب"},
         {"31.55° N عرض بلد", "اکتیس اعشاریہ پانچ پانچ ڈگری شمال عرض بلد"},
         {"کثافت 287 افراد/مربع کلومیٹر", "کثافت دو سو ستاسی افراد فی مربع کلومیٹر"},
+        {"زاویہ 12°34′56″ ہے", "زاویہ بارہ ڈگری چونتیس منٹ چھپن سیکنڈ ہے"},
+        {"12° 34′ 56″", "بارہ ڈگری چونتیس منٹ چھپن سیکنڈ"},
+        {"31°33'30\"N", "اکتیس ڈگری تینتیس منٹ تیس سیکنڈ شمال"},
     };
     check(cases, "ur");
 }
@@ -888,6 +893,16 @@ TEST(UrSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "پانچ تین کے برابر نہیں ہے"},
         {"اگر 10 ≠ 12 تو", "اگر دس بارہ کے برابر نہیں ہے تو"},
+    };
+    check(cases, "ur");
+}
+
+// The minus sign between spaced numbers is the minus of a sum.
+TEST(UrSentences, MinusSignBetweenNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 − 3", "پانچ منفی تین"},
+        {"10 − 3 − 2 بچے", "دس منفی تین منفی دو بچے"},
+        {"20% − 5%", "بیس فیصد منفی پانچ فیصد"},
     };
     check(cases, "ur");
 }

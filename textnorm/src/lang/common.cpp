@@ -3470,4 +3470,63 @@ bool minus_between_numbers(std::u32string_view chars, size_t pos, char32_t zero)
            sign_between_numbers(chars, pos, zero);
 }
 
+std::optional<FigureReading> figure_or_angle_reading(std::u32string_view chars, size_t start,
+                                                     const FigureWords & words) {
+    if (std::optional<FigureReading> figure = figure_reading(chars, start, words)) {
+        return figure;
+    }
+    if (start > 0 && is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    const auto mark_at = [&](size_t i) { return text::among(U"°′″'\"", char_at(chars, i)); };
+    std::string written;
+    size_t end = start;
+    for (; end < chars.size() && end - start < 16; ++end) {
+        const char32_t c = chars[end];
+        const bool degrees = written.find("°") != std::string::npos;
+        if (is_ascii_digit(c)) {
+            written.push_back(static_cast<char>(c));
+        } else if (c == U'°' || (degrees && (c == U'′' || c == U'″'))) {
+            text::append_utf8(written, c);
+        } else if (degrees && (c == '\'' || c == '"')) {
+            written += c == '\'' ? "′" : "″";
+        } else if (c != ' ' || end == start || !mark_at(end - 1) || !is_ascii_digit(char_at(chars, end + 1))) {
+            break;
+        }
+    }
+    const size_t side = char_at(chars, end) == ' ' ? end + 1 : end;
+    if (text::among(U"NSEW", char_at(chars, side)) && !is_alphanumeric(char_at(chars, side + 1))) {
+        written.push_back(static_cast<char>(chars[side]));
+        end = side + 1;
+    }
+    const std::optional<CoordinateParts> parts = coordinate_parts(written);
+    if (!parts || !parts->parts[1] || is_alphanumeric(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    FigureReading reading{{}, {}, {}, 0, end};
+    for (size_t mark = 0; mark < 3; ++mark) {
+        if (const std::optional<std::string_view> digits = parts->parts[mark]) {
+            reading.words += (reading.numbers.empty() ? "{} " : " {} ") + std::string(words.coordinate_marks[mark]);
+            reading.numbers.push_back(std::stoull(std::string(*digits)));
+        }
+    }
+    if (parts->side) {
+        reading.words += " " + std::string(words.sides[*parts->side]);
+    }
+    return reading;
+}
+
+void MinusBetween::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (char_at(chars, pos) == U'\u2212' && pos >= 2 && chars[pos - 1] == ' ' &&
+        (is_ascii_digit(chars[pos - 2]) || chars[pos - 2] == '%') && char_at(chars, pos + 1) == ' ' &&
+        is_ascii_digit(char_at(chars, pos + 2))) {
+        out.push_back({std::string(), pos + 1, weight_, 0});
+    }
+}
+
+void MinusBetween::materialize(std::u32string_view, size_t, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(word_));
+}
+
 }  // namespace talvex_textnorm::lang::common

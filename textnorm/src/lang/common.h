@@ -1694,5 +1694,27 @@ std::optional<std::string> angle_words(std::string_view text, const std::array<s
     return written->side ? words + " " + std::string(sides[*written->side]) : words;
 }
 
+// The reading of figure_reading at `start`, else that of an angle or a coordinate written with
+// its marks that it leaves ("12°34′56″", "12° 34′ 56″", "28°36'50"N"): degrees, minutes and
+// seconds as coordinate_parts takes them, minutes required, ' and " also as the marks
+// after the degrees, one blank allowed after each mark, then a side letter if any.
+std::optional<FigureReading> figure_or_angle_reading(std::u32string_view chars, size_t start,
+                                                     const FigureWords & words);
+
+// Reads the minus sign U+2212 between two numbers, a blank on each side ("5 − 3", "20% − 5%"),
+// as one `name` token of `word`, the language's word for it in a sum: a digit or a percent
+// sign before the blank, a digit after it. Glued ("10−3") it may be a power that lost its
+// raising and stays.
+class MinusBetween : public lattice::Classifier {
+  public:
+    MinusBetween(std::string_view word, int64_t weight) : word_(word), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    std::string_view word_;
+    int64_t weight_;
+};
 
 }  // namespace talvex_textnorm::lang::common

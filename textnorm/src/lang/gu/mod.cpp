@@ -242,7 +242,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             return common::race_duration_text(*race, cardinal_words, {"કલાક", "મિનિટ", "સેકન્ડ"});
         });
     }
-    if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
+    if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
                 return address::letter_word(c).value_or(std::string_view());
@@ -917,6 +917,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
 namespace {
 
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+// Below the punctuation's reading of the minus sign.
+constexpr int64_t MINUS_WEIGHT = 1000000;
 
 // The words of a whole number: its cheapest reading.
 std::optional<std::string> number_words(std::string_view digits) {
@@ -938,8 +940,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 Gu::Gu()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+      minus_("બાદ", MINUS_WEIGHT),
       punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT),
-      classifiers_{&union_, &not_equal_} {}
+      classifiers_{&union_, &not_equal_, &minus_} {}
 
 std::optional<std::string> Gu::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

@@ -223,6 +223,7 @@ public:
 private:
     Union union_;
     common::NotEqual not_equal_;
+    common::MinusBetween minus_;
     common::Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -709,7 +709,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     if (score) {
         push_words(out, score->end, [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
     }
-    if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
+    if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] { return common::figure_text(*figure, cardinal_words, letter_name); });
     }
     push_number_sign(chars, start, out);
@@ -938,6 +938,8 @@ void HindiPunctuation::candidates(std::u32string_view chars, size_t start, std::
 namespace {
 
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+// Below the punctuation's reading of the minus sign.
+constexpr int64_t MINUS_WEIGHT = 1000000;
 
 // The words of a whole number: its cheapest reading.
 std::optional<std::string> number_words(std::string_view digits) {
@@ -957,7 +959,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
-Hindi::Hindi() : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &not_equal_} {}
+Hindi::Hindi()
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+      minus_("घटा", MINUS_WEIGHT),
+      classifiers_{&union_, &not_equal_, &minus_} {}
 
 std::optional<std::string> Hindi::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

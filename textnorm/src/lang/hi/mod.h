@@ -138,6 +138,7 @@ public:
 private:
     Union union_;
     common::NotEqual not_equal_;
+    common::MinusBetween minus_;
     HindiPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };

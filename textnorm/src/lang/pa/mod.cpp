@@ -747,7 +747,7 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
             common::race_duration(chars, pos, 0x0A66, {U"ਵਿੱਚ"}, U"\u0964")) {
         out.push(race->end, [&] { return common::race_duration_text(*race, cardinal_words, {"ਘੰਟੇ", "ਮਿੰਟ", "ਸਕਿੰਟ"}); });
     }
-    if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
+    if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, pos, FIGURES)) {
         out.push(figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
                 return graph_utils::lookup(graph_utils::Table::LETTER_NAMES, std::string(1, static_cast<char>(c + 32)))
@@ -933,6 +933,8 @@ void PaPunctuation::materialize(std::u32string_view chars, size_t start, lattice
 namespace {
 
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+// Below the punctuation's reading of the minus sign.
+constexpr int64_t MINUS_WEIGHT = 1000000;
 
 // The words of a whole number.
 std::optional<std::string> number_words(std::string_view digits) {
@@ -947,7 +949,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
-Pa::Pa() : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &not_equal_} {}
+Pa::Pa()
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+      minus_("ਘਟਾਓ", MINUS_WEIGHT),
+      classifiers_{&union_, &not_equal_, &minus_} {}
 
 std::optional<std::string> Pa::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

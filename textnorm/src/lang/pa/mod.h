@@ -53,6 +53,7 @@ public:
 private:
     Union                 union_;
     common::NotEqual      not_equal_;
+    common::MinusBetween minus_;
     PaPunctuation         punct_;
     pipeline::Classifiers classifiers_;
 };

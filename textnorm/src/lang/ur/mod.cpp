@@ -43,7 +43,7 @@ struct Prefix {
 const Prefix SYMBOL_PREFIXES[] = {
     {U"§§", "دفعات"}, {U"§", "دفعہ"}, {U"~", "تقریباً"}, {U"≈", "تقریباً"}, {U"±", "جمع تفریق"},
     {U"≥", "کم از کم"}, {U"≤", "زیادہ سے زیادہ"}, {U"©", "کاپی رائٹ"}, {U"+", "پلس"},
-    {U"√", "کا جذر", true}, {U"∛", "کا جذر المکعب", true},
+    {U"√", "کا جذر", true}, {U"∛", "کا جذر المکعب", true}, {U"№", "نمبر"},
     {U"<", "سے کم", true, true}, {U">", "سے زیادہ", true, true},
 };
 
@@ -305,7 +305,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     push_currency_per_unit(chars, pos, out);
     push_scale_plus(chars, pos, out);
     push_comparison(chars, pos, out);
-    if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
+    if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, pos, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
                 return verbalize::letter_name(static_cast<char>(c));
@@ -485,6 +485,8 @@ void UrduPunctuation::materialize(std::u32string_view chars, size_t start, latti
 namespace {
 
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+// Below the punctuation's reading of the minus sign.
+constexpr int64_t MINUS_WEIGHT = 1000000;
 
 // The words of a whole number, built also while candidates are collected.
 std::optional<std::string> number_words(std::string_view digits) {
@@ -501,7 +503,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
-Ur::Ur() : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &not_equal_} {}
+Ur::Ur()
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+      minus_("منفی", MINUS_WEIGHT),
+      classifiers_{&union_, &not_equal_, &minus_} {}
 
 std::optional<std::string> Ur::verbalize(const tag::FieldList & fields) const {
     return verbalize::verbalize(fields);

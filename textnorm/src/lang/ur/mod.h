@@ -67,6 +67,7 @@ public:
 private:
     Union union_;
     common::NotEqual not_equal_;
+    common::MinusBetween minus_;
     UrduPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };
