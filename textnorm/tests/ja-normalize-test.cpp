@@ -51,6 +51,10 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         {"Dr.", "ドクター"},
         {"Ph.D.", "p h d"},
         {"〜", "から"},
+        // A number after its sign; an open tilde before it is an upper bound.
+        {"#1、№ 7、§ 5", "ナンバー一、ナンバー七、第五節"},
+        {"対象：〜6、~5", "対象：六まで、五まで"},
+        {"#1日1枚、§1.2", "#一日一枚、§一点二"},
         {"123456789012円", "一千二百三十四億五千六百七十八万九千十二円"},
         {"今日は2024年5月6日(月)、午後3時に3.5kmを走った。",
          "今日は二千二十四年五月六日月曜日、午後三時に三点五キロメートルを走った。"},
@@ -378,6 +382,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"3万人、2億円", "三万人、二億円"},
         {"0.5mg/kg、血糖値120mg/dL", "零点五ミリグラム毎キログラム、血糖値百二十ミリグラム毎デシリットル"},
         {"体温は38.5°Cでした。", "体温は三十八点五度でした。"},
+        // Degrees Fahrenheit say 華氏 before the number.
+        {"気温は72 °F、体温98.6°F、−40 ℉", "気温は華氏七十二度、体温華氏九十八点六度、華氏マイナス四十度"},
         {"血圧は80 mmHg", "血圧は八十水銀柱ミリメートル"},
         {"塩分濃度は3.5‰、5 ‰", "塩分濃度は三点五パーミル、五パーミル"},
         // Blanks around a number and its unit; Latin words keep theirs.
@@ -416,6 +422,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"価格¥3,000-（税込）、¥3,000-。", "価格三千円（税込）、三千円。"},
         {"¥3,000-¥5,000、$5-a", "三千円から五千円、五ドル-a"},
         {"価格は$20です", "価格は二十ドルです"},
+        // A currency sign after its amount, as European texts write it, and more signs before it.
+        {"5 $、5€、5.50 €、500 ₹", "五ドル、五ユーロ、五点五零ユーロ、五百ルピー"},
+        {"₹500、₽1,000", "五百ルピー、千ルーブル"},
         // A dollar sign after its country's letters names the country's dollar.
         {"US$100、HK$1,200、USB", "百米ドル、千二百香港ドル、USB"},
         // A symbol that runs on into letters or digits, names a clothing size or stands after
@@ -440,10 +449,13 @@ TEST(JapaneseNormalize, ReadsTheSignsAndLetterPowersOfFormulas) {
         {"10-3=7、10 − 3 = 7、2.5-1.5=1",
          "十マイナス三イコール七、十マイナス三イコール七、二点五マイナス一点五イコール一"},
         {"3−1、3-1で勝った", "三−一、三対一で勝った"},
+        // A minus sign between numbers apart subtracts.
+        {"5 − 3、2.5 − 1", "五マイナス三、二点五マイナス一"},
         {"n = 1,200", "n イコール千二百"},
         {"誤差±3%", "誤差プラスマイナス三パーセント"},
         // A letter squared or cubed; a unit keeps its square.
         {"a² + b² = c²", "aの二乗プラス bの二乗イコール cの二乗"},
+        {"E=mc²、3 km²、ft²", "Eイコールmcの二乗、三平方キロメートル、ft²"},
         {"x³と40 m²", "xの三乗と四十平方メートル"},
         // A root alone as in a fraction.
         {"√2は約1.41、√2/2", "ルート二は約一点四一、二分のルート二"},

@@ -125,6 +125,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         // Before a comma or a full stop too.
         {"에너지 등급 A+++, A++, A+.", "에너지 등급 A플러스플러스플러스, A플러스플러스, A플러스."},
         {"y = x³, z = x².", "y 이퀄 x 세제곱, z 이퀄 x 제곱."},
+        {"E = mc², 3 km²", "E 이퀄 mc 제곱, 삼 제곱킬로미터"},
         // A root alone as in a fraction.
         {"√2는 약 1.41, √2/2", "루트 이 는 약 일점사일, 이분의 루트 이"},
         // A keycap stays as written; its digit alone is read.
@@ -159,12 +160,20 @@ TEST(KoText, WhitelistAndPunctuation) {
         // A tilde after a number or its counter with nothing after it opens a range.
         {"1,299원~, 10:00~ 영업, 3시~.", "천이백구십구원 부터, 열시 부터 영업, 세시 부터."},
         {"3시~ 고마워~, 정말~!", "세시 부터 고마워~, 정말~!"},
-        {"~5", "~오"},
+        // An open tilde before a number is an upper bound.
+        {"~5", "오 까지"},
+        {"~5, ～5", "오 까지, 오 까지"},
+        // A number after its sign.
+        {"#1, № 7, § 5", "번호 일, 번호 칠, 제오절"},
         {"기온이 -5도", "기온이 마이너스 오 도"},
+        // Degrees Fahrenheit say 화씨 before the number.
+        {"기온은 72 °F, −40 ℉", "기온은 화씨 칠십이 도, 화씨 마이너스 사십 도"},
         // A plus before a number is a sign; after a digit it adds.
         {"코스피는 +2.5% 올랐다.", "코스피는 플러스 이점오 퍼센트 올랐다."},
         {"득실차 +50, 승점 +3점", "득실차 플러스 오십, 승점 플러스 삼 점"},
         {"3+4", "삼 더하기 사"},
+        // A minus sign between numbers apart subtracts.
+        {"5 − 3", "오 빼기 삼"},
         // A shop's offer of one free; a sum has a number or a sign around it.
         {"편의점 1+1 행사, 2+1상품", "편의점 원 플러스 원 행사, 투 플러스 원 상품"},
         {"1+1=2이고 1+1은 2", "일 더하기 일 이퀄 이 이고 일 더하기 일 은 이"},
@@ -212,6 +221,8 @@ TEST(KoText, MoneyAndMeasures) {
         {"HK$5", "오 홍콩 달러"},
         // A currency's code after the amount, with a particle on it; a word of letters stays.
         {"100 USD를 냈다, 50 EUR, 3 CHF입니다", "백 달러를 냈다, 오십 유로, 삼 스위스 프랑입니다"},
+        // A currency sign after its amount, as European texts write it.
+        {"5 $, 5€, 500 ₹, ₹500", "오 달러, 오 유로, 오백 루피, 오백 루피"},
         {"100 EURO, 2 USB", "백 EURO, 이 USB"},
         {"5kg", "오 킬로그램"},
         {"5 kg", "오 킬로그램"},

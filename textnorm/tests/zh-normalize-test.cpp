@@ -228,6 +228,8 @@ TEST(ChineseNormalize, ReadsMoneyAndDecimals) {
         {"$5.5万", "五点五万美元"},
         {"HK$100，US$100", "一百港元，一百美元"},
         {"¥100", "一百圆"},
+        // A currency sign after its amount, as European texts write it.
+        {"5 $，5€，5.50 €，500 ₹", "五美元，五欧元，五点五零欧元，五百印度卢比"},
         {"￥100", "一百人民币"},
         {"100美元", "一百美元"},
         {"5块钱", "五块钱"},
@@ -329,6 +331,9 @@ TEST(ChineseNormalize, ReadsMinusSignsComparisonSignsAndTimeZones) {
         {"> 引用", "> 引用"},
         {"箭头 -> 右，<b>粗体</b>", "箭头 -> 右，<b>粗体</b>"},
         {"π≈3.14", "π约等于三点一四"},
+        // A number after its sign; a tilde before it is about so much.
+        {"#1，№ 7，§ 5，~5", "一号，七号，第五节，约五"},
+        {"#1号，§1.2", "#一号，§一点二"},
         {"1美元＝7.2元", "一美元等于七点二元"},
         // Equals, plus, times and division signs and a root between blanks.
         {"样本量n = 1,200", "样本量n 等于一千二百"},
@@ -337,6 +342,7 @@ TEST(ChineseNormalize, ReadsMinusSignsComparisonSignsAndTimeZones) {
         {"√16 = 4", "根号十六等于四"},
         // A letter squared or cubed; a unit keeps its square.
         {"a² + b² = c²", "a的平方加 b的平方等于 c的平方"},
+        {"E=mc²，3 km²，ft²", "E等于mc的平方，三平方千米，ft²"},
         {"x³，面积25m²，9.8m/s²", "x的立方，面积二十五平方米，九点八米每二次方秒"},
         // Vulgar fractions, subscript digits and a diameter.
         {"旋转½圈，用时1½小时", "旋转二分之一圈，用时一又二分之一小时"},
@@ -583,6 +589,8 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
         {"批号12345，生产批号：20240115", "批号一二三四五，生产批号：二零二四零一一五"},
         // A minus sign before an amount is a loss; between numbers it stays.
         {"亏损−200元，-¥200，合计：-200元，3−1", "亏损负二百元，负二百圆，合计：负二百元，三−一"},
+        // A minus sign between numbers apart, or before the last number of an equation, subtracts.
+        {"5 − 3，10 − 3 = 7，10 - 3 = 7", "五减三，十减三等于七，十减三等于七"},
         // One star before a rating; a row of them counts.
         {"评分★4.5，★★★★☆", "评分星四点五，四星"},
         // Infinity, a factorial and an absolute value; an exclamation stays.

@@ -3529,4 +3529,60 @@ void MinusBetween::materialize(std::u32string_view, size_t, lattice::Candidate &
     field(candidate.text, "name", nbsp_for_blanks(word_));
 }
 
+size_t squared_term_end(std::u32string_view chars, size_t pos) {
+    const char32_t c = char_at(chars, pos);
+    const auto power = [&](size_t at) { return char_at(chars, at) == U'\u00B2' || char_at(chars, at) == U'\u00B3'; };
+    if (!is_ascii_letter(c) || (pos > 0 && (is_ascii_letter(chars[pos - 1]) || chars[pos - 1] == '/'))) {
+        return pos;
+    }
+    if (c != 'm' && power(pos + 1)) {
+        return pos + 1;
+    }
+    const bool number_before = pos > 0 && (is_ascii_digit(chars[pos - 1]) ||
+                                           (chars[pos - 1] == ' ' && pos > 1 && is_ascii_digit(chars[pos - 2])));
+    const std::string base = text::encode_utf8(chars.substr(pos, 2));
+    return !number_before && power(pos + 2) && is_ascii_letter(char_at(chars, pos + 1)) && power_variable(base)
+               ? pos + 2
+               : pos;
+}
+
+std::optional<SignedNumber> signed_number_at(std::u32string_view chars, size_t pos, std::u32string_view signs) {
+    if (!text::among(signs, char_at(chars, pos)) || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    const size_t digits = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
+    const size_t end = digit_run_end(chars, digits);
+    const char32_t next = char_at(chars, end);
+    if (end == digits || end - digits > 4 || chars[digits] == '0' || is_alphanumeric(next) ||
+        ((next == '.' || next == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    return SignedNumber{digits, end};
+}
+
+std::optional<Fahrenheit> fahrenheit_at(std::u32string_view chars, size_t pos) {
+    const bool minus = char_at(chars, pos) == '-' || char_at(chars, pos) == U'\u2212';
+    const size_t digits = minus ? pos + 1 : pos;
+    if (pos > 0 && (is_ascii_letter(chars[pos - 1]) || is_ascii_digit(chars[pos - 1]) || chars[pos - 1] == '.')) {
+        return std::nullopt;
+    }
+    const size_t whole = digit_run_end(chars, digits);
+    size_t end = whole;
+    if (char_at(chars, whole) == '.' && is_ascii_digit(char_at(chars, whole + 1))) {
+        end = digit_run_end(chars, whole + 1);
+    }
+    if (whole == digits || whole - digits > 3 || end - whole > 3) {
+        return std::nullopt;
+    }
+    const size_t sign = char_at(chars, end) == ' ' ? end + 1 : end;
+    const size_t sign_end = starts_with(chars, sign, U"°F")     ? sign + 2
+                            : char_at(chars, sign) == U'\u2109' ? sign + 1
+                                                                : sign;
+    if (sign_end == sign || is_alphanumeric(char_at(chars, sign_end))) {
+        return std::nullopt;
+    }
+    const std::u32string_view fraction = end > whole ? chars.substr(whole + 1, end - whole - 1) : std::u32string_view();
+    return Fahrenheit{minus, chars.substr(digits, whole - digits), fraction, sign_end};
+}
+
 }  // namespace talvex_textnorm::lang::common

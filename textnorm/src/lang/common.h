@@ -1717,4 +1717,30 @@ class MinusBetween : public lattice::Classifier {
     int64_t weight_;
 };
 
+// The end of the letters of a term squared or cubed at `pos` ("x²", "mc²" of E=mc²): one ASCII
+// letter but "m", or two small ones that power_variable takes, before "²" or "³", no letter or
+// slash before it (a unit's "km²", "m/s²"), and for two letters no number before either; `pos`
+// when none stands there.
+size_t squared_term_end(std::u32string_view chars, size_t pos);
+
+// A number after its sign ("#1", "№ 7", "§ 5"): the sign at `pos`, one of `signs`, not after
+// a letter or digit, one blank if any, one to four ASCII digits not led by 0, and no letter,
+// digit, or point or comma before a digit after them. Where the digits start and end.
+struct SignedNumber {
+    size_t digits;
+    size_t end;
+};
+std::optional<SignedNumber> signed_number_at(std::u32string_view chars, size_t pos, std::u32string_view signs);
+
+// A temperature in degrees Fahrenheit at `pos` ("72 °F", "98.6°F", "−40 ℉"): a minus ("-" or
+// "−") if any, not after an ASCII letter, digit or point, one to three ASCII digits, a point and one or two
+// digits if any, one blank if any, then "°F" or "℉" and no letter or digit after them.
+struct Fahrenheit {
+    bool minus;
+    std::u32string_view whole;
+    std::u32string_view fraction;  // empty without a point
+    size_t end;
+};
+std::optional<Fahrenheit> fahrenheit_at(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common

@@ -321,6 +321,22 @@ template <class S> void absolute(std::u32string_view chars, size_t p, int64_t we
     });
 }
 
+template <class S>
+void after_sign(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    const std::optional<common::SignedNumber> n = common::signed_number_at(chars, p, U"#№§~〜～");
+    if (!n) {
+        return;
+    }
+    const char32_t sign = chars[p];
+    sink.push(n->end, weight, 0, [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        out += sign == U'§' ? "第" : text::among(U"#№", sign) ? "ナンバー" : "";
+        spell_into(chars.substr(n->digits, n->end - n->digits), out);
+        out += sign == U'§' ? "節" : text::among(U"#№", sign) ? "" : "まで";
+        out += "\" }";
+    });
+}
+
 template void grouped<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void grouped<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void negative<Spans>(std::u32string_view, size_t, int64_t, Spans &);
@@ -341,5 +357,7 @@ template void factorial<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void factorial<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void absolute<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void absolute<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void after_sign<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void after_sign<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::cardinal

@@ -94,6 +94,10 @@ template <class S> void quarter(std::u32string_view chars, size_t p, int64_t wei
 template <class S> void factorial(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // The absolute value of a letter or a number of up to three digits between bars ("|x|" xの絶対値).
 template <class S> void absolute(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// A number after a sign said with it: "#1" and "№ 7" ナンバー一, "§ 5" 第五節, and an open
+// tilde before it, an upper bound ("~5", "〜5" 五まで).
+template <class S>
+void after_sign(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // A Roman numeral after 第 or before a word it numbers ("第II章" 第二章, "エリザベスII世",
 // "Ⅱ型" 二型).
 template <class S>

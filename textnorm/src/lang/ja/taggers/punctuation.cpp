@@ -327,14 +327,15 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     const char32_t c = cardinal::char_at(chars, p);
     const bool range_dash = is_range_dash(chars, p);
     const bool times = is_times_sign(chars, p);
-    const bool minus = common::minus_in_equation(chars, p);
+    const bool minus = common::minus_in_equation(chars, p) || common::minus_between_numbers(chars, p);
     if (!marks.is_mark(c) && c != '<' && !range_dash && !times && !minus && c != U'か') {
         return;
     }
-    // A run of marks ends before the sign of a number ("、-5", "、-$5").
+    // A run of marks ends before the sign of a number ("、-5", "、-$5", "：〜6").
     const auto sign_at = [&](size_t k) {
-        return cardinal::is_sign_dash(chars, k) &&
-               (digit_at(chars, k + 1) || text::among(U"$¥￥€£₩", cardinal::char_at(chars, k + 1)));
+        return (cardinal::is_sign_dash(chars, k) &&
+                (digit_at(chars, k + 1) || text::among(U"$¥￥€£₩", cardinal::char_at(chars, k + 1)))) ||
+               common::signed_number_at(chars, k, U"#№§~〜～");
     };
     size_t run_end = p;
     while (run_end < chars.size() && marks.is_mark(chars[run_end]) && !(run_end > p && sign_at(run_end))) {

@@ -128,8 +128,9 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
 
 template <class S> void currency(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     static constexpr std::pair<std::u32string_view, std::string_view> CURRENCIES[] = {
-        {U"¥", "円"},     {U"￥", "円"},    {U"$", "ドル"},     {U"€", "ユーロ"},
-        {U"£", "ポンド"}, {U"₩", "ウォン"}, {U"US$", "米ドル"}, {U"HK$", "香港ドル"},
+        {U"¥", "円"},     {U"￥", "円"},      {U"$", "ドル"},       {U"€", "ユーロ"}, {U"£", "ポンド"},
+        {U"₩", "ウォン"}, {U"US$", "米ドル"}, {U"HK$", "香港ドル"}, {U"₹", "ルピー"}, {U"₽", "ルーブル"},
+        {U"₺", "リラ"},   {U"₫", "ドン"},     {U"฿", "バーツ"},     {U"₱", "ペソ"},
     };
     // A loss puts its sign before the currency ("-¥1,200" マイナス千二百円).
     const bool negative = cardinal::is_sign_dash(chars, p);
@@ -168,6 +169,23 @@ template <class S> void currency(std::u32string_view chars, size_t p, int64_t we
         }
         out += row->second;
         out += "\" }";
+    });
+}
+
+template <class S>
+void fahrenheit(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    const std::optional<common::Fahrenheit> f = common::fahrenheit_at(chars, p);
+    if (!f) {
+        return;
+    }
+    sink.push(f->end, weight, 0, [&](std::string & out) {
+        std::string name = f->minus ? "華氏マイナス" : "華氏";
+        cardinal::spell_into(f->whole, name);
+        if (!f->fraction.empty()) {
+            name += "点";
+            decimal::digit_words(f->fraction, name);
+        }
+        common::field(out, "name", name + "度");
     });
 }
 
@@ -220,6 +238,8 @@ template void run<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void run<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void currency<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void currency<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void fahrenheit<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void fahrenheit<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void stars<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void stars<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void pace<Spans>(std::u32string_view, size_t, int64_t, Spans &);

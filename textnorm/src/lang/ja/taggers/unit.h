@@ -25,6 +25,10 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
 // "$9.99"): the amount and the currency's word after it (一万二千円, 九点九九ドル).
 template <class S> void currency(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 
+// A temperature in degrees Fahrenheit, said with 華氏 before it ("72 °F" 華氏七十二度).
+template <class S>
+void fahrenheit(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+
 // A rating in stars, the filled ones first, counted with the native numbers ("★★★★☆" 星四つ).
 template <class S> void stars(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 

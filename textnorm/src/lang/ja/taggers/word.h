@@ -3,6 +3,7 @@
 // The Japanese word tagger: any one character but white space, as a `name` token.
 
 #include "../../../text.h"
+#include "../../common.h"
 
 #include <cstdint>
 #include <string>
@@ -28,18 +29,16 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
         text::append_utf8(out, chars[p]);
         out += '"';
     });
-    // A letter squared or cubed, a term of a formula: "x²" xの二乗; "m²" and a letter after a
-    // letter or a slash are units'.
-    const char32_t c = chars[p];
-    const char32_t power = p + 1 < chars.size() ? chars[p + 1] : 0;
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    const bool after_letter = p > 0 && ((chars[p - 1] >= 'a' && chars[p - 1] <= 'z') ||
-                                        (chars[p - 1] >= 'A' && chars[p - 1] <= 'Z') || chars[p - 1] == '/');
-    if (letter && c != 'm' && !after_letter && (power == U'²' || power == U'³')) {
-        sink.push(p + 2, weight, 0, [&](std::string & out) {
+    // A term squared or cubed, of a formula: "x²" xの二乗, "mc²" mcの二乗; "m²" and a letter
+    // after a letter or a slash are units'.
+    const size_t term_end = common::squared_term_end(chars, p);
+    if (term_end > p) {
+        sink.push(term_end + 1, weight, 0, [&](std::string & out) {
             out += "name: \"";
-            text::append_utf8(out, c);
-            out += power == U'²' ? "の二乗\"" : "の三乗\"";
+            for (size_t k = p; k < term_end; ++k) {
+                text::append_utf8(out, chars[k]);
+            }
+            out += chars[term_end] == U'²' ? "の二乗\"" : "の三乗\"";
         });
     }
 }

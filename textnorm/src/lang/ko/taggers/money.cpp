@@ -25,13 +25,17 @@ bool app_at(Chars chars, size_t p) {
     return p <= chars.size() && !app().prefix_matches(chars, p).empty();
 }
 
-// The currencies' codes of three capital letters ("USD", "EUR").
+// The currencies' codes of three capital letters ("USD", "EUR") and their signs of one
+// character ("$", "€").
 const text::Table & codes() {
     static const text::Table t = [] {
         std::vector<text::Row> rows;
         for (const std::vector<std::string> & row : common::embedded_rows("ko-currency.tsv")) {
             const std::string & key = row.at(0);
-            if (key.size() == 3 && std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+            const bool code =
+                key.size() == 3 && std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+            const std::u32string chars = text::decode_utf8(key);
+            if (code || (chars.size() == 1 && !common::is_ascii_letter(chars[0]))) {
                 rows.push_back({row.at(0), row.at(1), 0});
             }
         }
@@ -40,14 +44,14 @@ const text::Table & codes() {
     return t;
 }
 
-// A currency's code after a blank at p, with the particles written onto it ("100 USD를" 백
-// 달러를): its reading and end.
+// A currency's code after a blank at p, or its sign after a blank or none, with the particles
+// written onto it ("100 USD를" 백 달러를, "5 $", "5€"): its reading and end.
 std::optional<std::pair<std::string, size_t>> code_after(Chars chars, size_t p) {
-    if (char_at(chars, p) != ' ') {
-        return std::nullopt;
-    }
-    for (const text::PrefixMatch & m : codes().prefix_matches(chars, p + 1)) {
-        if (common::is_ascii_letter(char_at(chars, m.end))) {
+    const size_t at = char_at(chars, p) == ' ' ? p + 1 : p;
+    for (const text::PrefixMatch & m : codes().prefix_matches(chars, at)) {
+        const bool sign = m.end == at + 1 && !common::is_ascii_letter(chars[at]);
+        if (common::is_ascii_letter(char_at(chars, m.end)) || (at == p && !sign) ||
+            (sign && is_ascii_digit(char_at(chars, m.end)))) {
             continue;
         }
         const std::optional<size_t> end = cardinal::particles_end(chars, m.end);

@@ -62,18 +62,17 @@ void bundle(Chars chars, size_t start, Spans & result) {
     graph_utils::add(result, end, std::move(text), 0);
 }
 
-// A letter squared or cubed, a term of a formula: "x²" x 제곱, "c³" c 세제곱; "m²" and a
+// A term squared or cubed, of a formula: "x²" x 제곱, "c³" c 세제곱, "mc²" mc 제곱; "m²" and a
 // letter after a letter or a slash are units'.
 void letter_power(Chars chars, size_t start, Spans & result) {
-    const char32_t c = chars[start];
-    const char32_t power = char_at(chars, start + 1);
-    if (!common::is_ascii_letter(c) || c == U'm' || (power != U'²' && power != U'³') ||
-        (start > 0 && (common::is_ascii_letter(chars[start - 1]) || chars[start - 1] == U'/'))) {
+    const size_t term_end = common::squared_term_end(chars, start);
+    if (term_end == start) {
         return;
     }
     std::string text;
-    graph_utils::name_field(text, std::string(1, static_cast<char>(c)) + (power == U'²' ? "\u00A0제곱" : "\u00A0세제곱"));
-    graph_utils::add(result, start + 2, std::move(text), 0);
+    graph_utils::name_field(text, text::encode_utf8(chars.substr(start, term_end - start)) +
+                                      (chars[term_end] == U'²' ? "\u00A0제곱" : "\u00A0세제곱"));
+    graph_utils::add(result, term_end + 1, std::move(text), 0);
 }
 
 // A factorial in a sum ("5! = 120" 오 팩토리얼, "3! + 4!", "120 = 5!").
@@ -142,6 +141,42 @@ void bound(Chars chars, size_t start, Spans & result) {
     graph_utils::name_field(
         text, cardinal::read(chars, from, run) + (age ? "\u00A0세" : "") + (c == U'≤' ? "\u00A0이하" : "\u00A0이상"));
     graph_utils::add(result, end, std::move(text), 0);
+}
+
+// A number after a sign said with it: "#1" and "№ 7" 번호 일, "§ 5" 제오절, and an open tilde
+// before it, an upper bound ("~5" 오 까지).
+void after_sign(Chars chars, size_t start, Spans & result) {
+    const std::optional<common::SignedNumber> n = common::signed_number_at(chars, start, U"#№§~\u301C\uFF5E");
+    if (!n) {
+        return;
+    }
+    const char32_t sign = chars[start];
+    const std::string number = cardinal::read(chars, n->digits, n->end);
+    std::string text;
+    graph_utils::name_field(text, sign == U'§'               ? "제" + number + "절"
+                                  : text::among(U"#№", sign) ? "번호\u00A0" + number
+                                                             : number + "\u00A0까지");
+    graph_utils::add(result, n->end, std::move(text), 0);
+}
+
+// A temperature in degrees Fahrenheit, said with 화씨 before it ("72 °F" 화씨 칠십이 도).
+void fahrenheit(Chars chars, size_t start, Spans & result) {
+    const std::optional<common::Fahrenheit> f = common::fahrenheit_at(chars, start);
+    if (!f) {
+        return;
+    }
+    const size_t whole = static_cast<size_t>(f->whole.data() - chars.data());
+    std::string words = f->minus ? "화씨\u00A0마이너스\u00A0" : "화씨\u00A0";
+    words += cardinal::read(chars, whole, whole + f->whole.size());
+    if (!f->fraction.empty()) {
+        words += "점";
+        for (const char32_t d : f->fraction) {
+            words += number::SINO_DIGITS[d - '0'];
+        }
+    }
+    std::string text;
+    graph_utils::name_field(text, words + "\u00A0도");
+    graph_utils::add(result, f->end, std::move(text), 0);
 }
 
 // The absolute value of a letter between bars ("|x|" x의 절댓값).
@@ -259,6 +294,8 @@ Spans tag(Chars chars, size_t start) {
     factorial(chars, start, result);
     absolute(chars, start, result);
     bound(chars, start, result);
+    after_sign(chars, start, result);
+    fahrenheit(chars, start, result);
     vulgar(chars, start, result);
     per_unit(chars, start, result);
     weekday_range(chars, start, result);

@@ -193,6 +193,20 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (c == U'+' && (around([](char32_t x) { return x == U' '; }) || around(is_ascii_digit))) {
         sink.offer(p + 1, 0, [](std::string & t) { field(t, "name", "加"); });
     }
+    // A number after a sign said with it: "#1" and "№ 7" 一号, "§ 5" 第五节, and "~5" 约五.
+    if (const std::optional<common::SignedNumber> n = common::signed_number_at(chars, p, U"#№§~"); n) {
+        sink.offer(n->end, -200000, [&](std::string & t) {
+            std::string words = c == U'§' ? "第" : c == U'~' ? "约" : "";
+            cardinal::just_cardinal(chars.substr(n->digits, n->end - n->digits), words);
+            words += c == U'§' ? "节" : c == U'~' ? "" : "号";
+            field(t, "name", words);
+        });
+    }
+    // A minus sign between numbers or before the last number of an equation subtracts ("5 − 3",
+    // "10 - 3 = 7").
+    if (common::minus_between_numbers(chars, p) || common::minus_in_equation(chars, p)) {
+        sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "减"); });
+    }
     // A comparison between terms: "x < 3", "温度<5度", "n >= 2" ("->" is an arrow).
     // At the start of the text only before a digit (">50人"), not as a quote's mark.
     if ((c == U'<' || c == U'>') && (p == 0 || !text::among(U"-=<>", chars[p - 1]))) {
@@ -204,12 +218,12 @@ void spans(Chars chars, size_t p, Sink & sink) {
             sink.offer(end, -200000, [word](std::string & t) { field(t, "name", word); });  // cheaper than a mark
         }
     }
-    // A letter squared or cubed, a term of a formula: "x²" x的平方, "c³" c的立方; "m²" and a
-    // letter after a letter or a slash are units'.
-    if (common::is_ascii_letter(c) && c != U'm' && p + 1 < chars.size() && text::among(U"²³", chars[p + 1]) &&
-        (p == 0 || !(common::is_ascii_letter(chars[p - 1]) || chars[p - 1] == U'/'))) {
-        sink.offer(p + 2, 0, [&](std::string & t) {
-            field(t, "name", std::u32string(1, c) + (chars[p + 1] == U'²' ? U"的平方" : U"的立方"));
+    // A term squared or cubed, of a formula: "x²" x的平方, "c³" c的立方, "mc²" mc的平方; "m²"
+    // and a letter after a letter or a slash are units'.
+    if (const size_t term_end = common::squared_term_end(chars, p); term_end > p) {
+        sink.offer(term_end + 1, 0, [&](std::string & t) {
+            field(t, "name",
+                  std::u32string(chars.substr(p, term_end - p)) + (chars[term_end] == U'²' ? U"的平方" : U"的立方"));
         });
     }
     // A vulgar fraction, after a whole number with 又: "½" 二分之一, "1½" 一又二分之一.
