@@ -554,6 +554,8 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
          "Šance padesát padesát, set dvacet pět třicet, v dvacet tři padesát devět konec."},
         {"12 ÷ 4 = 3", "dvanáct děleno čtyřmi rovná se tři"},
         {"Platí 2 + 2 = 4 a přijel se 3 lidmi.", "Platí dva plus dva rovná se čtyři a přijel se třemi lidmi."},
+        // The minus sign between numbers is a minus, with or without an equals sign after.
+        {"Platí 12 − 4 = 8 a 7 − 2 − 1 dává 4.", "Platí dvanáct mínus čtyři rovná se osm a sedm mínus dva mínus jedna dává čtyři."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -26,6 +26,8 @@ TEST(PolishSentences, Cardinals) {
         {"2=2", "dwa równa się dwa"},
         {"5! = 120, a wygraliśmy 3:0!", "pięć silnia równa się sto dwadzieścia, a wygraliśmy trzy do zera!"},
         {"100 zł + 19 zł = 119 zł", "sto złotych plus dziewiętnaście złotych równa się sto dziewiętnaście złotych"},
+        // The minus sign between numbers is a minus, with or without an equals sign after.
+        {"Mamy 12 − 4 = 8, a 7 − 2 − 1 daje 4.", "Mamy dwanaście minus cztery równa się osiem, a siedem minus dwa minus jeden daje cztery."},
         {"x^2", "x do kwadratu"},
         {"5 do potęgi 3", "pięć do potęgi trzeciej"},
         {"~ 5", "około pięciu"},

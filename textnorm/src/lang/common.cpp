@@ -3414,4 +3414,15 @@ void NotEqual::materialize(std::u32string_view chars, size_t start, lattice::Can
     field(candidate.text, "name", nbsp_for_blanks(*words(chars, start)));
 }
 
+bool minus_sign_between(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != U'\u2212' || pos == 0) {
+        return false;
+    }
+    const bool blank = chars[pos - 1] == ' ';
+    const size_t left = blank ? pos - 1 : pos;
+    const size_t right = pos + 1 + (blank ? 1 : 0);
+    return left > 0 && is_ascii_digit(chars[left - 1]) && (!blank || char_at(chars, pos + 1) == ' ') &&
+           is_ascii_digit(char_at(chars, right));
+}
+
 }  // namespace talvex_textnorm::lang::common

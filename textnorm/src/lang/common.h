@@ -1648,4 +1648,8 @@ private:
     int64_t weight_;
 };
 
+// Whether the minus sign U+2212 at `pos` stands between two numbers, glued to both or with one
+// blank on each side ("5 − 3", "5−3"): a minus, neither a range nor a dash.
+bool minus_sign_between(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common
