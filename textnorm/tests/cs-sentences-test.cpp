@@ -631,6 +631,7 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         // without the ordinal's point a count
         {"Máme 2 řada, dal 3 místo 4.", "Máme dva řada, dal tři místo čtyři."},
         {"Lidé 80+, film od 12+ a děti 6+.", "Lidé osmdesát plus, film od dvanáct plus a děti šest plus."},
+        {"Sledujících 10 000+, zhlédnutí 1000+.", "Sledujících deset tisíc plus, zhlédnutí tisíc plus."},
         {"Skóre 2+2 a 007+.", "Skóre dva plus dva a 007+."},
         // hours before a rate word; a price keeps its haléře
         {"Pracuje 40 h týdně, 160 h měsíčně a 2 h denně.",

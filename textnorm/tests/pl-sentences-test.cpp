@@ -565,6 +565,7 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Oceny 5+ i 4−, a 3− z klasówki.", "Oceny pięć plus i cztery minus, a trzy minus z klasówki."},
         // An age rating takes "plus" too.
         {"Film od lat 18+, gra PEGI 7+.", "Film od lat osiemnaście plus, gra PEGI siedem plus."},
+        {"Obserwujących 10 000+, wyświetleń 1000+.", "Obserwujących dziesięć tysięcy plus, wyświetleń tysiąc plus."},
         // A plus before a count is read; before a telephone number's groups it stays a sign.
         {"Zdobądź +50 XP, temperatura +3.", "Zdobądź plus pięćdziesiąt XP, temperatura plus trzy."},
         {"+48 601 234 567", "plus cztery osiem sześć zero jeden dwa trzy cztery pięć sześć siedem"},

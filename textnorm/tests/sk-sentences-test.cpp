@@ -586,6 +586,7 @@ TEST(SkSentences, LawSeriesFloorsAndAgeBounds) {
         // a version with one point; elsewhere such a number is a decimal
         {"Windows (verzia 2.1), stojí 2.1.", "Windows (verzia dva bodka jeden), stojí dve celé jedna desatina."},
         {"Ľudia 80+, film od 12+ a deti 6+.", "Ľudia osemdesiat plus, film od dvanásť plus a deti šesť plus."},
+        {"Sledovateľov 10 000+, videní 1000+.", "Sledovateľov desaťtisíc plus, videní tisíc plus."},
         {"Prišlo cca 50 ľudí. Cca 20.", "Prišlo približne päťdesiat ľudí. Približne dvadsať."},
     };
     check(cases, "sk");

@@ -3425,4 +3425,16 @@ bool minus_sign_between(std::u32string_view chars, size_t pos) {
            is_ascii_digit(char_at(chars, right));
 }
 
+std::optional<std::string> count_before_plus(std::string_view text) {
+    if (!ends_with(text, "+")) {
+        return std::nullopt;
+    }
+    const std::string_view count = text.substr(0, text.size() - 1);
+    if (only_ascii_digits(count) && count.size() <= 15 && count[0] != '0') {
+        return std::string(count);
+    }
+    const std::optional<std::string> digits = grouped_digits(count, U' ');
+    return digits ? digits : grouped_digits(count, U'\u00A0');
+}
+
 }  // namespace talvex_textnorm::lang::common

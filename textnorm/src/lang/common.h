@@ -1652,4 +1652,9 @@ private:
 // blank on each side ("5 − 3", "5−3"): a minus, neither a range nor a dash.
 bool minus_sign_between(std::u32string_view chars, size_t pos);
 
+// The digits of a count with a plus glued after it, a count and more ("18+", "1000+", "10 000+"):
+// one to fifteen ASCII digits not led by 0, or thousands grouped by blanks or no-break spaces,
+// then "+" that ends the text.
+std::optional<std::string> count_before_plus(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common
