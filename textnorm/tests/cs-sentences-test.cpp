@@ -103,6 +103,7 @@ TEST(CsSentences, ReadingClasses) {
         {"150 Kč/h", "sto padesát korun za hodinu"},
         {"12 Kč 50 h", "dvanáct korun padesát haléřů"},
         {"-5 Kč", "mínus pět korun"},
+        {"Cena ¥100 a 2 500 ¥, 1 ¥ a 3 ¥.", "Cena sto jenů a dva tisíce pět set jenů, jeden jen a tři jeny."},
         {"investice 2,5 miliardy Kč", "investice dvě celé pět miliardy korun"},
         // measures
         {"1 km", "jeden kilometr"},
