@@ -111,6 +111,8 @@ TEST(CsSentences, ReadingClasses) {
         {"22 t", "dvacet dvě tun"},
         {"2,5 kg", "dvě celé pět kilogramu"},
         {"Teplota 20 °C.", "Teplota dvacet stupňů Celsia."},
+        {"Venku je 72 °F, pak 1 °F a 2,5 °F.",
+         "Venku je sedmdesát dva stupňů Fahrenheita, pak jeden stupeň Fahrenheita a dvě celé pět stupně Fahrenheita."},
         {"-5 °C", "mínus pět stupňů Celsia"},
         {"100 km/h", "sto kilometrů za hodinu"},
         {"3 m²", "tři metry čtvereční"},
