@@ -103,6 +103,7 @@ TEST(CsSentences, ReadingClasses) {
         {"150 Kč/h", "sto padesát korun za hodinu"},
         {"12 Kč 50 h", "dvanáct korun padesát haléřů"},
         {"-5 Kč", "mínus pět korun"},
+        {"Cena ¥100 a 2 500 ¥, 1 ¥ a 3 ¥.", "Cena sto jenů a dva tisíce pět set jenů, jeden jen a tři jeny."},
         {"investice 2,5 miliardy Kč", "investice dvě celé pět miliardy korun"},
         // measures
         {"1 km", "jeden kilometr"},
@@ -110,6 +111,8 @@ TEST(CsSentences, ReadingClasses) {
         {"22 t", "dvacet dvě tun"},
         {"2,5 kg", "dvě celé pět kilogramu"},
         {"Teplota 20 °C.", "Teplota dvacet stupňů Celsia."},
+        {"Venku je 72 °F, pak 1 °F a 2,5 °F.",
+         "Venku je sedmdesát dva stupňů Fahrenheita, pak jeden stupeň Fahrenheita a dvě celé pět stupně Fahrenheita."},
         {"-5 °C", "mínus pět stupňů Celsia"},
         {"100 km/h", "sto kilometrů za hodinu"},
         {"3 m²", "tři metry čtvereční"},
@@ -554,6 +557,8 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
          "Šance padesát padesát, set dvacet pět třicet, v dvacet tři padesát devět konec."},
         {"12 ÷ 4 = 3", "dvanáct děleno čtyřmi rovná se tři"},
         {"Platí 2 + 2 = 4 a přijel se 3 lidmi.", "Platí dva plus dva rovná se čtyři a přijel se třemi lidmi."},
+        // The minus sign between numbers is a minus, with or without an equals sign after.
+        {"Platí 12 − 4 = 8 a 7 − 2 − 1 dává 4.", "Platí dvanáct mínus čtyři rovná se osm a sedm mínus dva mínus jedna dává čtyři."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -629,6 +634,7 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         // without the ordinal's point a count
         {"Máme 2 řada, dal 3 místo 4.", "Máme dva řada, dal tři místo čtyři."},
         {"Lidé 80+, film od 12+ a děti 6+.", "Lidé osmdesát plus, film od dvanáct plus a děti šest plus."},
+        {"Sledujících 10 000+, zhlédnutí 1000+.", "Sledujících deset tisíc plus, zhlédnutí tisíc plus."},
         {"Skóre 2+2 a 007+.", "Skóre dva plus dva a 007+."},
         // hours before a rate word; a price keeps its haléře
         {"Pracuje 40 h týdně, 160 h měsíčně a 2 h denně.",

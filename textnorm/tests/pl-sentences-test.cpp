@@ -26,6 +26,8 @@ TEST(PolishSentences, Cardinals) {
         {"2=2", "dwa równa się dwa"},
         {"5! = 120, a wygraliśmy 3:0!", "pięć silnia równa się sto dwadzieścia, a wygraliśmy trzy do zera!"},
         {"100 zł + 19 zł = 119 zł", "sto złotych plus dziewiętnaście złotych równa się sto dziewiętnaście złotych"},
+        // The minus sign between numbers is a minus, with or without an equals sign after.
+        {"Mamy 12 − 4 = 8, a 7 − 2 − 1 daje 4.", "Mamy dwanaście minus cztery równa się osiem, a siedem minus dwa minus jeden daje cztery."},
         {"x^2", "x do kwadratu"},
         {"5 do potęgi 3", "pięć do potęgi trzeciej"},
         {"~ 5", "około pięciu"},
@@ -563,6 +565,7 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Oceny 5+ i 4−, a 3− z klasówki.", "Oceny pięć plus i cztery minus, a trzy minus z klasówki."},
         // An age rating takes "plus" too.
         {"Film od lat 18+, gra PEGI 7+.", "Film od lat osiemnaście plus, gra PEGI siedem plus."},
+        {"Obserwujących 10 000+, wyświetleń 1000+.", "Obserwujących dziesięć tysięcy plus, wyświetleń tysiąc plus."},
         // A plus before a count is read; before a telephone number's groups it stays a sign.
         {"Zdobądź +50 XP, temperatura +3.", "Zdobądź plus pięćdziesiąt XP, temperatura plus trzy."},
         {"+48 601 234 567", "plus cztery osiem sześć zero jeden dwa trzy cztery pięć sześć siedem"},

@@ -221,6 +221,8 @@ TEST(SkFractions, CharactersSlashesAndWholeNumbers) {
             {"−½", "mínus jedna polovica"},
             {"1/2", "jedna polovica"},
             {"21/100", "dvadsaťjeden stotín"},
+            {"1/100", "jedna stotina"},
+            {"1/1000", "jedna tisícina"},
             // a whole and a half is said "a pol"
             {"2 ½", "dva a pol"},
             {"2½", "dva a pol"},

@@ -545,6 +545,8 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         {"Urob to 3x. Opakovalo sa 5x, potom 2x!", "Urob to trikrát. Opakovalo sa päťkrát, potom dvakrát!"},
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tri rovná sa sedem a dva x."},
         {"Potom y = 3x.", "Potom y rovná sa tri x."},
+        // The minus sign between numbers is a minus, with or without an equals sign after.
+        {"Platí 12 − 4 = 8 a 7 − 2 − 1 dáva 4.", "Platí dvanásť mínus štyri rovná sa osem a sedem mínus dva mínus jeden dáva štyri."},
         {"Trvá to 5 s. Čas bol 3 s, prišli 5 s Janom, každých 6 h a o 7.30 h.",
          "Trvá to päť sekúnd. Čas bol tri sekundy, prišli päť s Janom, každých šesť hodín a o siedmej tridsať."},
         {"Pridajte 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV a 1000 IU, ping 12 ms.",
@@ -584,6 +586,7 @@ TEST(SkSentences, LawSeriesFloorsAndAgeBounds) {
         // a version with one point; elsewhere such a number is a decimal
         {"Windows (verzia 2.1), stojí 2.1.", "Windows (verzia dva bodka jeden), stojí dve celé jedna desatina."},
         {"Ľudia 80+, film od 12+ a deti 6+.", "Ľudia osemdesiat plus, film od dvanásť plus a deti šesť plus."},
+        {"Sledovateľov 10 000+, videní 1000+.", "Sledovateľov desaťtisíc plus, videní tisíc plus."},
         {"Prišlo cca 50 ľudí. Cca 20.", "Prišlo približne päťdesiat ľudí. Približne dvadsať."},
     };
     check(cases, "sk");

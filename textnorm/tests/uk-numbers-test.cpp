@@ -210,11 +210,12 @@ TEST(UkDate, Fields) {
 TEST(UkTime, WeightsAndWords) {
     const std::pair<const char *, unsigned> accepted[] = {
         {"12:30", 9}, {"09:05", 9}, {"24:59", 9}, {"12:00", 8}, {"0:00", 8}, {"12:30:45", 7}, {"1:30:01", 7},
+        {"1:30:00", 7},
     };
     for (const auto & [text, weight] : accepted) {
         EXPECT_EQ(uk::time::simple_weight(text).value_or(0), weight) << text;
     }
-    for (const char * text : {"25:00", "12:5", "12:60", "12:00:45", "12:30:00", "1:2:3", "123:30", "+1:30", "12:",
+    for (const char * text : {"25:00", "12:5", "12:60", "12:00:45", "1:2:3", "123:30", "+1:30", "12:",
                               "12:30:45:10"}) {
         EXPECT_FALSE(uk::time::simple_weight(text)) << text;
     }
@@ -223,6 +224,7 @@ TEST(UkTime, WeightsAndWords) {
     EXPECT_EQ(uk::time::clock_words("12:30:45").value_or("<none>"),
               "дванадцять годин тридцять хвилин сорок п'ять секунд");
     EXPECT_EQ(uk::time::clock_words("21:01").value_or("<none>"), "двадцять одна година одна хвилина");
+    EXPECT_EQ(uk::time::clock_words("1:30:00").value_or("<none>"), "одна година тридцять хвилин");
 }
 
 TEST(UkMoneyMeasure, TablesAndAmounts) {

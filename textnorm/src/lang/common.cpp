@@ -3585,4 +3585,20 @@ std::optional<Fahrenheit> fahrenheit_at(std::u32string_view chars, size_t pos) {
     return Fahrenheit{minus, chars.substr(digits, whole - digits), fraction, sign_end};
 }
 
+bool minus_sign_between(std::u32string_view chars, size_t pos) {
+    return char_at(chars, pos) == U'\u2212' && sign_between_numbers(chars, pos);
+}
+
+std::optional<std::string> count_before_plus(std::string_view text) {
+    if (!ends_with(text, "+")) {
+        return std::nullopt;
+    }
+    const std::string_view count = text.substr(0, text.size() - 1);
+    if (only_ascii_digits(count) && count.size() <= 15 && count[0] != '0') {
+        return std::string(count);
+    }
+    const std::optional<std::string> digits = grouped_digits(count, U' ');
+    return digits ? digits : grouped_digits(count, U'\u00A0');
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1743,4 +1743,14 @@ struct Fahrenheit {
 };
 std::optional<Fahrenheit> fahrenheit_at(std::u32string_view chars, size_t pos);
 
+// Whether the minus sign U+2212 at `pos` stands between two numbers, glued to both or with one
+// blank on each side ("5 − 3", "5−3"), as sign_between_numbers finds it: a minus, neither a
+// range nor a dash.
+bool minus_sign_between(std::u32string_view chars, size_t pos);
+
+// The digits of a count with a plus glued after it, a count and more ("18+", "1000+", "10 000+"):
+// one to fifteen ASCII digits not led by 0, or thousands grouped by blanks or no-break spaces,
+// then "+" that ends the text.
+std::optional<std::string> count_before_plus(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common

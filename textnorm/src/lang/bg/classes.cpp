@@ -190,7 +190,7 @@ bool prefix_alive(std::string_view span, char32_t first) {
     // A gain of points ("+50"), a count and more ("80+") and a rating in stars are read by
     // readings::symbols.
     if (first == '+' || first == U'★' ||
-        (span.size() <= 4 && common::all_ascii_digits(span.substr(0, span.size() - 1)) &&
+        (span.size() <= 16 && common::all_ascii_digits(span.substr(0, span.size() - 1)) &&
          (common::is_ascii_digit(static_cast<unsigned char>(span.back())) || span.back() == '+'))) {
         return true;
     }

@@ -116,8 +116,14 @@ std::optional<Clock> clock(std::string_view text) {
         return std::nullopt;
     }
     const unsigned s = unsigned(std::stoul(std::string(secs)));
-    if (s < 1 || s > 59) {
+    if (s > 59) {
         return std::nullopt;
+    }
+    // «1:30:00» един час и тридесет минути: no seconds are said.
+    if (s == 0) {
+        out.words += (h == 1 ? " час и " : " часа и ") + minute_words + (m == 1 ? " минута" : " минути");
+        out.seconds = true;
+        return out;
     }
     // Only a lone one takes the singular: "един час", "една минута", but "двадесет и една минути".
     out.words += (h == 1 ? " час, " : " часа, ") + minute_words + (m == 1 ? " минута и " : " минути и ") +

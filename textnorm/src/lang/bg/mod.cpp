@@ -35,7 +35,7 @@ std::optional<std::string> name_value(const tag::FieldList & fields) {
 }  // namespace
 
 void Punct::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
-    if (start >= chars.size() || !is_punct(chars[start])) {
+    if (start >= chars.size() || !(is_punct(chars[start]) || common::minus_sign_between(chars, start))) {
         return;
     }
     lattice::Candidate candidate;
@@ -49,7 +49,12 @@ void Punct::materialize(std::u32string_view chars, size_t start, lattice::Candid
         std::abort();
     }
     candidate.text.assign(NAME_PREFIX);
-    candidate.text.append(text::encode_utf8(chars.substr(start, mark_end(chars, start) - start)));
+    // «5 − 3» пет минус три.
+    if (common::minus_sign_between(chars, start)) {
+        candidate.text.append("минус");
+    } else {
+        candidate.text.append(text::encode_utf8(chars.substr(start, mark_end(chars, start) - start)));
+    }
     candidate.text.push_back('"');
 }
 

@@ -232,10 +232,9 @@ std::vector<Reading> symbols(std::string_view span) {
     if (span.size() >= 2 && span.size() <= 5 && span[0] == '+' && common::all_ascii_digits(span.substr(1))) {
         add(out, "плюс ", numeric::number(span.substr(1), NEUTER), "", 0.95);
     }
-    // A count of two or three digits and more, "80+": осемдесет плюс.
-    if (span.size() >= 3 && span.size() <= 4 && span.back() == '+' && span[0] != '0' &&
-        common::all_ascii_digits(span.substr(0, span.size() - 1))) {
-        add(out, "", numeric::number(span.substr(0, span.size() - 1), NEUTER), " плюс", 0.95);
+    // A count and more, "5+", "80+", "1000+": пет плюс, осемдесет плюс, хиляда плюс.
+    if (const std::optional<std::string> count = common::count_before_plus(span)) {
+        add(out, "", numeric::number(*count, NEUTER), " плюс", 0.95);
     }
     // A rating in stars, "★★★★☆": четири звезди от пет; a lone star is a sign ("4,9 ★").
     if (const std::optional<common::Stars> stars = common::stars(span); stars && stars->total > 1) {

@@ -335,13 +335,11 @@ std::optional<std::string> formula_or_power(const std::string & s) {
     return *base + (p->minus ? " na minus " : " na ") + accusative;
 }
 
-// A lower bound of ages or sizes: «80+» osmdesát plus.
+// A lower bound of ages or sizes: «80+» osmdesát plus, «10 000+» deset tisíc plus.
 std::optional<std::string> open_bound(std::string_view s) {
-    if (s.size() < 2 || s.size() > 4 || s.back() != '+' || s[0] == '0' ||
-        !common::all_ascii_digits(s.substr(0, s.size() - 1))) {
-        return std::nullopt;
-    }
-    return numbers::cardinal(s.substr(0, s.size() - 1)).value() + " plus";
+    const std::optional<std::string> count = common::count_before_plus(s);
+    const std::optional<std::string> words = count ? numbers::cardinal(*count) : std::nullopt;
+    return words ? std::optional<std::string>(*words + " plus") : std::nullopt;
 }
 
 std::optional<std::string> number_range(std::string_view s, std::optional<std::string> (*right_words)(std::string_view),

@@ -189,6 +189,11 @@ void clear_counted_readings() {
 }
 
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    // «5 − 3» pět mínus tři.
+    if (common::minus_sign_between(chars, pos)) {
+        offer(out, pos + 1, "mínus", 1.01, WORDS_ID);
+        return;
+    }
     if (pos > 0 && !boundary(chars[pos - 1])) {
         return;
     }

@@ -404,18 +404,19 @@ void cardinals(const Call & call) {
             call.propose(readings, e);
         }
         // A school grade with a sign after it: "5+" pięć plus, "4-" or "4−" cztery minus, and an
-        // age rating "18+" osiemnaście plus; lighter than the number alone, so a mark after it
-        // does not take the sign. Before a number the sign joins the two ("5- 7").
+        // age rating or a count and more, "18+" osiemnaście plus, "10 000+" dziesięć tysięcy plus;
+        // lighter than the number alone, so a mark after it does not take the sign. Before a
+        // number the sign joins the two ("5- 7").
         const bool number_after = e + 1 < call.chars.size() && call.chars[e] == ' ' &&
                                   common::is_ascii_digit(call.chars[e + 1]);
         const bool minus_sign = c == U'\u2212';
         const std::string_view before_sign =
             std::string_view(call.buffer).substr(0, call.buffer.size() - (minus_sign ? 3 : 1));
         const bool grade = before_sign.size() == 1 && before_sign[0] >= '1' && before_sign[0] <= '6';
-        const bool age =
-            c == '+' && !before_sign.empty() && before_sign.size() <= 2 && common::all_ascii_digits(before_sign);
-        if (!ranged && !number_after && (c == '+' || c == '-' || minus_sign) && (grade || age)) {
-            if (const std::optional<std::string> n = number_names::cardinal(before_sign, false, false)) {
+        const std::optional<std::string> count = c == '+' ? common::count_before_plus(call.buffer) : std::nullopt;
+        if (!ranged && !number_after && (c == '+' || c == '-' || minus_sign) && (grade || count)) {
+            if (const std::optional<std::string> n =
+                    number_names::cardinal(count ? *count : std::string(before_sign), false, false)) {
                 call.propose(*n + (c == '+' ? " plus" : " minus"), e, call.base - 1, 0);
             }
         }

@@ -234,6 +234,11 @@ void superscript_power(const Call & call) {
 }  // namespace
 
 void abbreviations(const Call & call) {
+    // «5 − 3» pięć minus trzy.
+    if (common::minus_sign_between(call.chars, call.pos)) {
+        call.propose("minus", call.pos + 1, call.base, 0);
+        return;
+    }
     if (call.chars[call.pos] == '#' || call.chars[call.pos] == '@') {
         hashtag_or_handle(call);
         return;

@@ -94,7 +94,7 @@ struct Reading {
     std::string_view joint;  // between the numbers of a range after a word
     bool                negative = false;
     bool positive = false;  // a plus after a governing word ("до +4")
-    bool plus_after = false;  // a count of two or three digits and more ("80+")
+    bool plus_after = false;  // a count of two digits or more and more ("80+", "10 000+")
     Graph               graph;
     const units::Noun * quantity = nullptr;
     bool                nominative = false;  // a prefixed number spoken in the nominative
@@ -310,11 +310,10 @@ std::optional<Reading> recognize(std::string_view text) {
             offer(best, r);
         }
     }
-    if (text.size() >= 3 && text.size() <= 4 && text.back() == '+' && text[0] != '0' &&
-        common::all_ascii_digits(text.substr(0, text.size() - 1))) {
+    if (const std::optional<std::string> count = common::count_before_plus(text); count && count->size() >= 2) {
         Reading r;
         r.plus_after = true;
-        r.graph.value = std::stoull(std::string(text.substr(0, text.size() - 1)));
+        r.graph.value = std::stoull(*count);
         r.weight = 950000;
         offer(best, r);
     }

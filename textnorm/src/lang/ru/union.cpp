@@ -306,8 +306,8 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
     // The plus or the minus sign of a time zone ("UTC+3", "UTC−5").
     const bool zone_plus = (c == '+' || c == U'\u2212') && (so_far == U"UTC" || so_far == U"GMT");
-    // A count and more: "80+".
-    const bool plus_after = c == '+' && so_far.size() <= 3 && std::all_of(so_far.begin(), so_far.end(), is_digit);
+    // A count and more: "80+", "10 000+".
+    const bool plus_after = c == '+' && common::count_before_plus(std::string(so_far_utf8) + "+").has_value();
     keep(CARDINAL, digit || cyrillic || cardinal_mark || zone_plus || plus || plus_after ||
                        (count == 1 && cardinal::is_sign_word(c)));
     if (alive[CARDINAL] && c == ' ' && !so_far.empty()) {
@@ -843,7 +843,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if ((id <= -1 && id >= whitelist::PARAGRAPH_ID) || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::MINUS_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {

@@ -321,6 +321,10 @@ int max_rank() {
 }
 
 void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (common::minus_sign_between(chars, pos)) {
+        out.push_back({"", pos + 1, FIRST_WEIGHT, MINUS_ID});
+        return;
+    }
     if (pos >= chars.size() || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
         return;
     }
@@ -440,6 +444,9 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
     }
     if (id == BY_ID) {
         return "name: \"на\"";
+    }
+    if (id == MINUS_ID) {
+        return "name: \"минус\"";
     }
     if (id == FORMULA_ID || id == POWER_ID) {
         const std::optional<std::string> words = id == FORMULA_ID ? formula_words(span) : power_words(span);

@@ -48,6 +48,8 @@ constexpr int32_t PHONE_ID = -11;
 constexpr int32_t PAGE_ID = -12;
 // The id of "§" before a number after a preposition, in the case it governs ("по § 3" по параграфу).
 constexpr int32_t PARAGRAPH_ID = -13;
+// The id of the minus sign between numbers ("5 − 3"), read "минус".
+constexpr int32_t MINUS_ID = -14;
 
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
 // ("ч. 2 ст. 105").

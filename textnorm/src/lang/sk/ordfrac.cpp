@@ -43,7 +43,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> HYPHENAT
     {"1950-te", "tisíc deväťsto päťdesiate"},
 }};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 42> FRACTIONS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 44> FRACTIONS = {{
     {"½", "jedna polovica"},
     {"⅓", "jedna tretina"},
     {"⅔", "dve tretiny"},
@@ -86,6 +86,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 42> FRACTION
     {"7/8", "sedem osmín"},
     {"1/9", "jedna devätina"},
     {"1/10", "jedna desatina"},
+    {"1/100", "jedna stotina"},
+    {"1/1000", "jedna tisícina"},
 }};
 constexpr std::array<std::string_view, 5> SMALL_WHOLES = {"", "jedna celá", "dve celé", "tri celé", "štyri celé"};
 

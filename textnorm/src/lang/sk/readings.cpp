@@ -346,10 +346,9 @@ std::vector<Costed> word_readings(std::string_view text) {
             add(joined({words}));
         }
     }
-    // A lower bound of ages or sizes, "80+": osemdesiat plus.
-    if (text.size() >= 2 && text.size() <= 4 && text.back() == '+' && text[0] != '0' &&
-        common::all_ascii_digits(text.substr(0, text.size() - 1))) {
-        if (const Text n = number::positive(text.substr(0, text.size() - 1))) {
+    // A lower bound of ages or sizes, "80+", "10 000+": osemdesiat plus, desaťtisíc plus.
+    if (const std::optional<std::string> count = common::count_before_plus(text)) {
+        if (const Text n = number::positive(*count)) {
             add(joined({*n, "plus"}));
         }
     }

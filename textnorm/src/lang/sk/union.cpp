@@ -32,6 +32,8 @@ bool word_not_operator(std::u32string_view word) {
 
 constexpr int64_t PLAIN_WORD_WEIGHT = 100000000;
 constexpr int32_t PLAIN_WORD_ID = PLAIN_WORD * KIND_SPAN;
+// The minus sign between numbers.
+constexpr int32_t MINUS_ID = -1;
 constexpr std::array<std::string_view, 22> REACH_WORDS = {
     "v",      "okolo",   "Okolo",   "Kapitola", "kapitola", "Hlava",   "hlava",  "Časť",
     "časť",   "Diel",    "diel",    "Oddiel",   "oddiel",   "Článok",  "článok", "Zväzok",
@@ -166,6 +168,11 @@ bool unreadable(const common::NumberWords & numbers) {
 void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
     if (p >= n) {
+        return;
+    }
+    // «5 − 3» päť mínus tri.
+    if (common::minus_sign_between(chars, p)) {
+        out.push_back({std::string(), p + 1, common::to_weight(1.01), MINUS_ID});
         return;
     }
     ReadingsBorrow borrow;
@@ -513,6 +520,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     const std::string text = text::encode_utf8(chars.substr(start, candidate.end - start));
     const int32_t id = candidate.id;
+    if (id == MINUS_ID) {
+        candidate.text = name_tag("mínus");
+        return;
+    }
     if (id / KIND_SPAN == PLAIN_WORD) {
         candidate.text = render_branch(text, PLAIN_WORD, 0).value_or(std::string());
         return;

@@ -131,9 +131,9 @@ void abbreviations(std::string_view text, Readings & out) {
             g.add("корінь з " + *n, 5);
         }
     }
-    // A count of two or three digits and more, "80+": вісімдесят плюс.
-    if (text.size() >= 3 && text.size() <= 4 && text.back() == '+' && text[0] != '0') {
-        if (const std::optional<std::string> n = digits_words(text.substr(0, text.size() - 1))) {
+    // A count and more, "5+", "80+", "10 000+": п'ять плюс, десять тисяч плюс.
+    if (const std::optional<std::string> count = common::count_before_plus(text)) {
+        if (const std::optional<std::string> n = digits_words(*count)) {
             g.add(*n + " плюс", 5);
         }
     }

@@ -25,6 +25,7 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t NUMBER_WEIGHT = 1200000;
 constexpr int64_t RATIO_WEIGHT = 1300000;
 constexpr int64_t MEASURE_WEIGHT = 1160000;
+constexpr int64_t SIGN_WEIGHT = 1010000;
 constexpr int32_t BASE_COST = 105;
 
 constexpr int32_t CLOCK_ID = 5000;
@@ -32,6 +33,7 @@ constexpr int32_t MONEY_ID = 6000;
 constexpr int32_t MEASURE_ID = 7000;
 constexpr int32_t NUMBER_ID = 11000;
 constexpr int32_t LITERAL_ID = 12000;
+constexpr int32_t MINUS_ID = 13000;
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
@@ -495,6 +497,10 @@ std::optional<std::string> direct_words(std::string_view t, int32_t id) {
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
+    if (common::minus_sign_between(chars, p)) {
+        push(out, p + 1, SIGN_WEIGHT, MINUS_ID);
+        return;
+    }
     if (p > 0 && common::is_alphanumeric(chars[p - 1])) {
         return;
     }
@@ -603,6 +609,11 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     const std::u32string_view span = chars.substr(start, candidate.end - start);
     const int32_t id = candidate.id;
+    // «5 − 3» п'ять мінус три.
+    if (id == MINUS_ID) {
+        candidate.text = name_tag("мінус");
+        return;
+    }
     // A unit after a fraction is in the genitive singular: «½ кг» одна друга кілограма.
     if (const std::optional<common::WordAfterFraction> word =
             common::word_after_fraction(chars, start, candidate.end)) {

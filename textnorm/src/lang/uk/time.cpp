@@ -50,7 +50,7 @@ std::optional<uint32_t> simple_weight(std::string_view text) {
         return *m == 0 ? 8u : 9u;
     }
     const std::optional<unsigned> s = val(parts[2]);
-    return *m != 0 && s && *s != 0 ? std::optional<uint32_t>(7) : std::nullopt;
+    return *m != 0 && s ? std::optional<uint32_t>(7) : std::nullopt;
 }
 
 std::optional<unsigned> val(std::string_view text) {
@@ -88,7 +88,10 @@ std::optional<std::string> clock_words(std::string_view text) {
         if (!s) {
             return std::nullopt;
         }
-        words += " " + *spoken(*s) + " " + std::string(counted(*s, SECONDS));
+        // «1:30:00» одна година тридцять хвилин: no seconds are said.
+        if (*s != 0) {
+            words += " " + *spoken(*s) + " " + std::string(counted(*s, SECONDS));
+        }
     }
     return words;
 }
