@@ -1648,7 +1648,6 @@ private:
     int64_t weight_;
 };
 
-
 // An angle written with its marks as a whole text and no side, its minutes written ("12°34′",
 // "12°34′56″"): read as coordinate_words reads a coordinate, with the words of its `parts`.
 std::optional<std::string> sideless_angle_words(std::string_view text, const std::array<std::string_view, 3> & parts,
@@ -1706,15 +1705,15 @@ std::optional<FigureReading> figure_or_angle_reading(std::u32string_view chars, 
 // sign before the blank, a digit after it. Glued ("10−3") it may be a power that lost its
 // raising and stays.
 class MinusBetween : public lattice::Classifier {
-  public:
+public:
     MinusBetween(std::string_view word, int64_t weight) : word_(word), weight_(weight) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 
-  private:
+private:
     std::string_view word_;
-    int64_t weight_;
+    int64_t          weight_;
 };
 
 // The end of the letters of a term squared or cubed at `pos` ("x²", "mc²" of E=mc²): one ASCII
