@@ -4074,6 +4074,11 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += c[i + 1] == '1' ? " the next day" : " plus ";
         return c[i + 1] == '1' ? i + 2 : i + 1;
     }
+    // "5 − 3": a difference, not a range.
+    if (lang::common::minus_between_numbers(c, i)) {
+        out += "minus";
+        return i + 1;
+    }
     // "−7": the minus sign; "1939–1945", "9am–5pm", "€45–€89": a range.
     const bool amount_after = amount_at(c, i + 1);
     if (x == U'\u2212' ||

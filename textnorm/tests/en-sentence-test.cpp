@@ -180,6 +180,10 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
          "equal to five items."},
         {"It was \u22127 \u00B0C, then +5 \u00B0C; 0.5\u2030 of alcohol.",
          "It was minus seven degrees Celsius, then plus five degrees Celsius; zero point five per mille of alcohol."},
+        // The minus sign between numbers is a difference, a dash a range.
+        {"It is 12 \u2212 4 \u2212 2, won 3\u22121; \u22125 \u2212 3 and 10 \u2212 3 = 7.",
+         "It is twelve minus four minus two, won three to one; minus five minus three and ten minus three equals "
+         "seven."},
         {"The war lasted 1939\u20131945, from 12\u201315 March.",
          "The war lasted nineteen thirty nine to nineteen forty five, from the twelfth to the fifteenth of march."},
         {"A 10 \u00B5m cell, a 10 \u00B5l drop.", "A ten micrometer cell, a ten microliter drop."},
