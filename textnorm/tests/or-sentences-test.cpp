@@ -896,6 +896,8 @@ TEST(OrSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ପାଞ୍ଚ ତିନି ସହ ସମାନ ନୁହେଁ"},
         {"2 ≠ 1000", "ଦୁଇ ଏକ ହଜାର ସହ ସମାନ ନୁହେଁ"},
+        {"a ≠ b", "a b ସହ ସମାନ ନୁହେଁ"},
+        {"x ≠ 3", "x ତିନି ସହ ସମାନ ନୁହେଁ"},
     };
     check(cases, "or");
 }

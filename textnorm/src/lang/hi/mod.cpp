@@ -952,6 +952,12 @@ std::optional<std::string> number_words(std::string_view digits) {
         ->first;
 }
 
+// The name of a letter beside "≠" ("a ≠ b" ए बी के बराबर नहीं है).
+std::optional<std::string> letter_words(std::string_view letter) {
+    const std::string_view name = letter_name(static_cast<unsigned char>(letter[0]));
+    return name.empty() ? std::nullopt : std::optional<std::string>(name);
+}
+
 // "5 ≠ 3": पाँच तीन के बराबर नहीं है.
 std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + " के बराबर नहीं है";
@@ -960,7 +966,7 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 }  // namespace
 
 Hindi::Hindi()
-    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       minus_("घटा", MINUS_WEIGHT),
       classifiers_{&union_, &not_equal_, &minus_} {}
 
