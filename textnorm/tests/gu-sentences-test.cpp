@@ -951,6 +951,8 @@ TEST(GuSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "પાંચ ત્રણની બરાબર નથી"},
         {"જો 10 ≠ 12 તો", "જો દસ બારની બરાબર નથી તો"},
+        {"જો a ≠ b તો", "જો એ બીની બરાબર નથી તો"},
+        {"x ≠ 3", "એક્સ ત્રણની બરાબર નથી"},
     };
     check(cases, "gu");
 }

@@ -835,6 +835,20 @@ TEST(HiSentences, ScoresWithAColon) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, ScoresWithAnEnDash) {
+    // An en dash between two numbers, the second not above the first, is a score; a rising pair
+    // stays a range.
+    const std::pair<const char *, const char *> cases[] = {
+        {"6–4 6–3", "छह-चार छह-तीन"},
+        {"उसने 6–4, 7–6 से जीता।", "उसने छह-चार, सात-छह से जीता।"},
+        {"मैच 3–0 रहा", "मैच तीन-शून्य रहा"},
+        {"12–10", "बारह-दस"},
+        {"5–7 दिन", "पाँच से सात दिन"},
+        {"1990–2000", "उन्नीस सौ नब्बे से दो हज़ार"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, HalvesOfTheDay) {
     // A clock time or an hour before "am" or "pm" says the part of the day and बजे.
     const std::pair<const char *, const char *> cases[] = {
@@ -1104,6 +1118,9 @@ TEST(HiSentences, NotEqualAfterTheSecondNumber) {
         {"5 ≠ 3", "पाँच तीन के बराबर नहीं है"},
         {"यदि 10 ≠ 12 तो", "यदि दस बारह के बराबर नहीं है तो"},
         {"2≠1000", "दो एक हज़ार के बराबर नहीं है"},
+        {"यदि a ≠ b तो", "यदि ए बी के बराबर नहीं है तो"},
+        {"x ≠ 0", "एक्स शून्य के बराबर नहीं है"},
+        {"ab ≠ c", "ab ≠ c"},
     };
     check(cases, "hi");
 }

@@ -860,6 +860,10 @@ TEST(KnSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ಐದು ಮೂರಕ್ಕೆ ಸಮವಲ್ಲ"},
         {"2 ≠ 1000", "ಎರಡು ಒಂದು ಸಾವಿರಕ್ಕೆ ಸಮವಲ್ಲ"},
+        {"a ≠ b", "ಎ ಬಿಗೆ ಸಮವಲ್ಲ"},
+        {"x ≠ y", "ಎಕ್ಸ್ ವೈಗೆ ಸಮವಲ್ಲ"},
+        {"y ≠ u", "ವೈ ಯುಗೆ ಸಮವಲ್ಲ"},
+        {"a ≠ x", "ಎ ಎಕ್ಸ್ಗೆ ಸಮವಲ್ಲ"},
     };
     check(cases, "kn");
 }

@@ -984,6 +984,8 @@ TEST(MrSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "पाच तीनच्या बरोबर नाही"},
         {"जर 10 ≠ 12 तर", "जर दहा बाराच्या बरोबर नाही तर"},
+        {"जर a ≠ b तर", "जर ए बीच्या बरोबर नाही तर"},
+        {"x ≠ 3", "एक्स तीनच्या बरोबर नाही"},
     };
     check(cases, "mr");
 }

@@ -125,6 +125,9 @@ TEST(OrSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"10:30", "ଦଶଟା ତିରିଶ"},
         {"7:00", "ସାତଟା"},
+        // The day's end: 24:00 only, no minute after the hour 24.
+        {"ଦୋକାନ 24:00ରେ ବନ୍ଦ", "ଦୋକାନ ଚଉବିଶଟାରେ ବନ୍ଦ"},
+        {"24:30", "24:30"},
         {"10:30 IST", "ଦଶଟା ତିରିଶ ଆଇ ଏସ୍ ଟି"},
         {"10:00-11:30", "ଦଶଟା ରୁ ଏଗାରଟା ତିରିଶ"},
         {"15/08/1947", "ପନ୍ଦର ଅଗଷ୍ଟ ଉନିଶ ଶହ ସତଚାଳିଶ"},
@@ -896,6 +899,8 @@ TEST(OrSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ପାଞ୍ଚ ତିନି ସହ ସମାନ ନୁହେଁ"},
         {"2 ≠ 1000", "ଦୁଇ ଏକ ହଜାର ସହ ସମାନ ନୁହେଁ"},
+        {"a ≠ b", "a b ସହ ସମାନ ନୁହେଁ"},
+        {"x ≠ 3", "x ତିନି ସହ ସମାନ ନୁହେଁ"},
     };
     check(cases, "or");
 }

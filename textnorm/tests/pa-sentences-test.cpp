@@ -847,6 +847,8 @@ TEST(PaSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ਪੰਜ ਤਿੰਨ ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ"},
         {"ਜੇ 10 ≠ 12 ਤਾਂ", "ਜੇ ਦਸ ਬਾਰਾਂ ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ ਤਾਂ"},
+        {"ਜੇ a ≠ b ਤਾਂ", "ਜੇ ਏ ਬੀ ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ ਤਾਂ"},
+        {"x ≠ 3", "ਐਕਸ ਤਿੰਨ ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ"},
     };
     check(cases, "pa");
 }

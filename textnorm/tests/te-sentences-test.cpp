@@ -989,6 +989,9 @@ TEST(TeSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ఐదు మూడుకు సమానం కాదు"},
         {"2 ≠ 1000", "రెండు వెయ్యికి సమానం కాదు"},
+        {"a ≠ b", "ఎ బికి సమానం కాదు"},
+        {"x ≠ y", "ఎక్స్ వైకి సమానం కాదు"},
+        {"b ≠ x", "బి ఎక్స్కు సమానం కాదు"},
     };
     check(cases, "te");
 }

@@ -893,6 +893,8 @@ TEST(UrSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "پانچ تین کے برابر نہیں ہے"},
         {"اگر 10 ≠ 12 تو", "اگر دس بارہ کے برابر نہیں ہے تو"},
+        {"اگر a ≠ b تو", "اگر اے بی کے برابر نہیں ہے تو"},
+        {"x ≠ 3", "ایکس تین کے برابر نہیں ہے"},
     };
     check(cases, "ur");
 }

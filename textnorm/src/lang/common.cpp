@@ -3366,22 +3366,25 @@ bool minus_before_money(std::u32string_view chars, size_t pos, std::u32string_vi
     return e < chars.size() && signs.find(chars[e]) != std::u32string_view::npos;
 }
 
-std::optional<NotEqualSpan> not_equal_at(std::u32string_view chars, size_t pos) {
+std::optional<NotEqualSpan> not_equal_at(std::u32string_view chars, size_t pos, bool letters) {
     constexpr size_t MAX_DIGITS = 15;
     const auto apart = [&](size_t k) {
         return !wrapper::is_word_char(char_at(chars, k)) &&
                !(text::among(U".,", char_at(chars, k)) && is_ascii_digit(char_at(chars, k + 1)));
     };
+    const auto side_end = [&](size_t k) {
+        return letters && is_ascii_letter(char_at(chars, k)) ? k + 1 : digit_run_end(chars, k);
+    };
     if (pos > 0 && !apart(pos - 1)) {
         return std::nullopt;
     }
-    const size_t first_end = digit_run_end(chars, pos);
+    const size_t first_end = side_end(pos);
     const size_t sign = first_end + (char_at(chars, first_end) == ' ' ? 1 : 0);
     if (first_end == pos || first_end - pos > MAX_DIGITS || char_at(chars, sign) != U'\u2260') {
         return std::nullopt;
     }
     const size_t second_start = sign + (char_at(chars, sign + 1) == ' ' ? 2 : 1);
-    const size_t end = digit_run_end(chars, second_start);
+    const size_t end = side_end(second_start);
     if (end == second_start || end - second_start > MAX_DIGITS || !apart(end)) {
         return std::nullopt;
     }
@@ -3389,14 +3392,16 @@ std::optional<NotEqualSpan> not_equal_at(std::u32string_view chars, size_t pos) 
 }
 
 std::optional<std::string> NotEqual::words(std::u32string_view chars, size_t pos) const {
-    const std::optional<NotEqualSpan> span = not_equal_at(chars, pos);
+    const std::optional<NotEqualSpan> span = not_equal_at(chars, pos, letter_ != nullptr);
     if (!span) {
         return std::nullopt;
     }
-    const std::optional<std::string> first = spell_(text::encode_utf8(chars.substr(pos, span->first_end - pos)));
-    const std::optional<std::string> second =
-        first ? spell_(text::encode_utf8(chars.substr(span->second_start, span->end - span->second_start)))
-              : std::nullopt;
+    const auto side = [&](size_t start, size_t end) {
+        const std::string text = text::encode_utf8(chars.substr(start, end - start));
+        return is_ascii_letter(chars[start]) ? letter_(text) : spell_(text);
+    };
+    const std::optional<std::string> first = side(pos, span->first_end);
+    const std::optional<std::string> second = first ? side(span->second_start, span->end) : std::nullopt;
     if (!second) {
         return std::nullopt;
     }
@@ -3404,8 +3409,9 @@ std::optional<std::string> NotEqual::words(std::u32string_view chars, size_t pos
 }
 
 void NotEqual::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    if (char_at(chars, pos) >= '0' && char_at(chars, pos) <= '9' && words(chars, pos)) {
-        out.push_back({std::string(), not_equal_at(chars, pos)->end, weight_, 0});
+    const char32_t c = char_at(chars, pos);
+    if (((c >= '0' && c <= '9') || (letter_ && is_ascii_letter(c))) && words(chars, pos)) {
+        out.push_back({std::string(), not_equal_at(chars, pos, letter_ != nullptr)->end, weight_, 0});
     }
 }
 

@@ -1619,23 +1619,26 @@ std::optional<ColonRatio> named_ratio(std::u32string_view chars, size_t start,
                                       std::initializer_list<std::u32string_view> links = {});
 
 // "5 ≠ 3" at `pos`: two whole numbers of ASCII digits with the not-equal sign between them,
-// a blank on either side of it or none, standing apart from the words around them.
+// a blank on either side of it or none, standing apart from the words around them. With
+// `letters`, either side may also be one ASCII letter ("a ≠ b", "x ≠ 0").
 struct NotEqualSpan {
     size_t first_end;
     size_t second_start;
     size_t end;
 };
-std::optional<NotEqualSpan> not_equal_at(std::u32string_view chars, size_t pos);
+std::optional<NotEqualSpan> not_equal_at(std::u32string_view chars, size_t pos, bool letters = false);
 
 // Reads "5 ≠ 3" as one `name` token in a language that says the relation after the second
 // number (hi पाँच तीन के बराबर नहीं है): `spell` gives the words of each number's digits and
-// `say` puts the two in the language's words.
+// `say` puts the two in the language's words. With `letter`, a side may be one ASCII letter,
+// which it names ("a ≠ b").
 class NotEqual : public lattice::Classifier {
 public:
     using Spell = std::optional<std::string> (*)(std::string_view digits);
     using Say = std::string (*)(std::string_view first, std::string_view second);
 
-    NotEqual(Spell spell, Say say, int64_t weight) : spell_(spell), say_(say), weight_(weight) {}
+    NotEqual(Spell spell, Say say, int64_t weight, Spell letter = nullptr)
+        : spell_(spell), say_(say), letter_(letter), weight_(weight) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
@@ -1645,6 +1648,7 @@ private:
 
     Spell   spell_;
     Say     say_;
+    Spell   letter_;
     int64_t weight_;
 };
 

@@ -921,13 +921,20 @@ std::optional<std::string> number_words(std::string_view digits) {
         ->text;
 }
 
-// "5 ≠ 3": পাঁচ তিনের সমান নয়; the genitive is র after a vowel sign (বারোর) and য়ের after ই or
-// উ (দুইয়ের).
+// The name of a letter beside "≠" ("a ≠ b" এ বি-র সমান নয়).
+std::optional<std::string> letter_words(std::string_view letter) {
+    const std::optional<std::string_view> name = latin_letter_name(static_cast<unsigned char>(letter[0]));
+    return name ? std::optional<std::string>(*name) : std::nullopt;
+}
+
+// "5 ≠ 3": পাঁচ তিনের সমান নয়; the genitive is র after a vowel sign (বারোর), য়ের after ই or
+// উ (দুইয়ের) and -এর after another vowel letter (এ-এর).
 std::string not_equal_words(std::string_view first, std::string_view second) {
     const std::u32string chars = text::decode_utf8(second);
     const char32_t last = chars.empty() ? 0 : chars.back();
     const std::string_view ending = last == U'ই' || last == U'উ'       ? "য়ের"
                                     : last >= 0x09BE && last <= 0x09CC ? "র"
+                                    : last >= 0x0985 && last <= 0x0994 ? "-এর"
                                                                        : "ের";
     return std::string(first) + " " + std::string(second) + std::string(ending) + " সমান নয়";
 }
@@ -935,7 +942,7 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 }  // namespace
 
 Bn::Bn()
-    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT),
       classifiers_{&union_, &not_equal_} {}
 

@@ -931,6 +931,12 @@ std::optional<std::string> number_words(std::string_view digits) {
         ->words;
 }
 
+// The name of a letter beside "≠" ("a ≠ b" એ બીની બરાબર નથી).
+std::optional<std::string> letter_words(std::string_view letter) {
+    const std::optional<std::string_view> name = serial::letter(static_cast<unsigned char>(letter[0]));
+    return name ? std::optional<std::string>(*name) : std::nullopt;
+}
+
 // "5 ≠ 3": પાંચ ત્રણની બરાબર નથી.
 std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + "ની બરાબર નથી";
@@ -939,7 +945,7 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 }  // namespace
 
 Gu::Gu()
-    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       minus_("બાદ", MINUS_WEIGHT),
       punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT),
       classifiers_{&union_, &not_equal_, &minus_} {}

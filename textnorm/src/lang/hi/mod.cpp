@@ -709,6 +709,22 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     if (score) {
         push_words(out, score->end, [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
     }
+    // A score with an en dash, the second number not above the first ("6–4 6–3"): छह-चार, as
+    // with a hyphen; a rising pair is a range.
+    const size_t dash = common::digit_run_end(chars, start);
+    const size_t dash_end = common::char_at(chars, dash) == U'\u2013' ? common::digit_run_end(chars, dash + 1) : dash;
+    const auto apart = [&](size_t k) {
+        return !common::is_alphanumeric(common::char_at(chars, k)) &&
+               !text::among(U".,:/-\u2013", common::char_at(chars, k));
+    };
+    const std::u32string_view won = chars.substr(start, dash - start);
+    const std::u32string_view lost = dash_end > dash ? chars.substr(dash + 1, dash_end - dash - 1) : U"";
+    if (!lost.empty() && (start == 0 || apart(start - 1)) && apart(dash_end) && common::is_score(won, lost)) {
+        push_words(out, dash_end, [&] {
+            return cardinal_words(common::small_digits_value(won, 3)) + "-" +
+                   cardinal_words(common::small_digits_value(lost, 3));
+        });
+    }
     if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] { return common::figure_text(*figure, cardinal_words, letter_name); });
     }
@@ -952,6 +968,12 @@ std::optional<std::string> number_words(std::string_view digits) {
         ->first;
 }
 
+// The name of a letter beside "≠" ("a ≠ b" ए बी के बराबर नहीं है).
+std::optional<std::string> letter_words(std::string_view letter) {
+    const std::string_view name = letter_name(static_cast<unsigned char>(letter[0]));
+    return name.empty() ? std::nullopt : std::optional<std::string>(name);
+}
+
 // "5 ≠ 3": पाँच तीन के बराबर नहीं है.
 std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + " के बराबर नहीं है";
@@ -960,7 +982,7 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 }  // namespace
 
 Hindi::Hindi()
-    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       minus_("घटा", MINUS_WEIGHT),
       classifiers_{&union_, &not_equal_, &minus_} {}
 

@@ -1045,15 +1045,18 @@ namespace {
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 
 // "5 ≠ 3": ಐದು ಮೂರಕ್ಕೆ ಸಮವಲ್ಲ. The dative takes the place of a final u (ಮೂರಕ್ಕೆ), follows a
-// final a (ಸಾವಿರಕ್ಕೆ) and is ಗೆ after i and e (ಕೋಟಿಗೆ, ಸೊನ್ನೆಗೆ).
+// final a (ಸಾವಿರಕ್ಕೆ) and is ಗೆ after any other ending (ಕೋಟಿಗೆ, ಸೊನ್ನೆಗೆ) and after a letter's
+// name (ಯುಗೆ, ಎಕ್ಸ್ಗೆ).
 std::string not_equal_words(std::string_view first, std::string_view second) {
+    const char32_t last = common::last_char(second);
+    const bool a = last >= U'ಕ' && last <= U'ಹ';
     std::string dative(second);
-    if (common::ends_with(dative, "ು")) {
+    if (common::ends_with(dative, "ು") && !common::ends_with(dative, "ಯು")) {
         dative.replace(dative.size() - std::string_view("ು").size(), std::string_view::npos, "ಕ್ಕೆ");
-    } else if (common::ends_with(dative, "ಿ") || common::ends_with(dative, "ೆ") || common::ends_with(dative, "ೇ")) {
-        dative += "ಗೆ";
-    } else {
+    } else if (a) {
         dative += "ಕ್ಕೆ";
+    } else {
+        dative += "ಗೆ";
     }
     return std::string(first) + " " + dative + " ಸಮವಲ್ಲ";
 }
@@ -1061,7 +1064,8 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 }  // namespace
 
 Kn::Kn()
-    : not_equal_(graph_utils::cardinal, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&classify_, &not_equal_} {}
+    : not_equal_(graph_utils::cardinal, not_equal_words, NOT_EQUAL_WEIGHT, other::letters),
+      classifiers_{&classify_, &not_equal_} {}
 
 std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

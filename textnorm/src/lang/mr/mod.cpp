@@ -911,6 +911,12 @@ std::optional<std::string> number_words(std::string_view digits) {
     return readings.empty() ? std::nullopt : std::optional<std::string>(readings.front().words);
 }
 
+// The name of a letter beside "≠" ("a ≠ b" ए बीच्या बरोबर नाही).
+std::optional<std::string> letter_words(std::string_view letter) {
+    const std::optional<std::string_view> name = serial::letter(static_cast<unsigned char>(letter[0]));
+    return name ? std::optional<std::string>(*name) : std::nullopt;
+}
+
 // "5 ≠ 3": पाच तीनच्या बरोबर नाही.
 std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + "च्या बरोबर नाही";
@@ -919,7 +925,7 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 }  // namespace
 
 Mr::Mr()
-    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       minus_("वजा", MINUS_WEIGHT),
       punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT),
       classifiers_{&union_, &not_equal_, &minus_} {}

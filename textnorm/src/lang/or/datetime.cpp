@@ -61,13 +61,16 @@ std::optional<Clock> split(std::string_view text, bool allow_seconds) {
         }
         at = colon + 1;
     }
-    if (c.parts.size() < 2 || c.parts.size() > (allow_seconds ? 3u : 2u) || !numeric(c.parts[0], 23, true)) {
+    const std::optional<unsigned> hour =
+        c.parts.size() < 2 || c.parts.size() > (allow_seconds ? 3u : 2u) ? std::nullopt : numeric(c.parts[0], 24, true);
+    if (!hour) {
         return std::nullopt;
     }
     for (size_t k = 1; k < c.parts.size(); ++k) {
         const std::optional<unsigned> v = numeric(c.parts[k], 59, true);
-        // Zero is written with two digits, ASCII or Odia (three bytes each): 10:00, ୧୦:୦୦.
-        if (!v || (*v == 0 && graph_utils::digit_values(c.parts[k])->size() != 2)) {
+        // Zero is written with two digits, ASCII or Odia (three bytes each): 10:00, ୧୦:୦୦. The
+        // hour 24 is the day's end, 24:00, with nothing after it.
+        if (!v || (*v == 0 && graph_utils::digit_values(c.parts[k])->size() != 2) || (*hour == 24 && *v != 0)) {
             return std::nullopt;
         }
     }
@@ -120,7 +123,7 @@ void write_clock(std::string & out, std::string_view text) {
     if (!c) {
         return;
     }
-    const auto value = [&](size_t k) { return *numeric(c->parts[k], k == 0 ? 23 : 59, true); };
+    const auto value = [&](size_t k) { return *numeric(c->parts[k], k == 0 ? 24 : 59, true); };
     out += graph_utils::NUMBER_WORDS[value(0)];
     out += "ଟା";
     const unsigned m = value(1);

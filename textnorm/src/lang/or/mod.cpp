@@ -870,6 +870,11 @@ namespace {
 
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 
+// A letter beside "≠" stays as written ("a ≠ b" a b ସହ ସମାନ ନୁହେଁ).
+std::optional<std::string> letter_words(std::string_view letter) {
+    return std::string(letter);
+}
+
 // "5 ≠ 3": ପାଞ୍ଚ ତିନି ସହ ସମାନ ନୁହେଁ.
 std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + " ସହ ସମାନ ନୁହେଁ";
@@ -878,7 +883,8 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 }  // namespace
 
 Odia::Odia()
-    : not_equal_(numbers::grouped_cardinal, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &not_equal_} {}
+    : not_equal_(numbers::grouped_cardinal, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
+      classifiers_{&union_, &not_equal_} {}
 
 std::optional<std::string> Odia::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

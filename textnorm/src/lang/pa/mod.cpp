@@ -942,6 +942,12 @@ std::optional<std::string> number_words(std::string_view digits) {
     return reading ? std::optional<std::string>(reading->words) : std::nullopt;
 }
 
+// The name of a letter beside "≠" ("a ≠ b" ਏ ਬੀ ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ).
+std::optional<std::string> letter_words(std::string_view letter) {
+    const std::optional<std::string_view> name = context::letter(static_cast<unsigned char>(letter[0]));
+    return name ? std::optional<std::string>(*name) : std::nullopt;
+}
+
 // "5 ≠ 3": ਪੰਜ ਤਿੰਨ ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ.
 std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + " ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ";
@@ -950,7 +956,7 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 }  // namespace
 
 Pa::Pa()
-    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       minus_("ਘਟਾਓ", MINUS_WEIGHT),
       classifiers_{&union_, &not_equal_, &minus_} {}
 

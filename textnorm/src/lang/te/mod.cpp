@@ -1162,15 +1162,22 @@ std::optional<std::string> number_words(std::string_view digits) {
     return numbers::spell_cardinal(std::stoull(std::string(digits)));
 }
 
-// "5 ≠ 3": ఐదు మూడుకు సమానం కాదు; the dative is కి after the vowel sign i (పదికి).
+// The name of a letter beside "≠" ("a ≠ b" ఎ బికి సమానం కాదు).
+std::optional<std::string> letter_words(std::string_view letter) {
+    return common::spelled_letters(letter, serial::LETTER_NAMES);
+}
+
+// "5 ≠ 3": ఐదు మూడుకు సమానం కాదు; the dative is కి after the vowels i, e and ai (పదికి, వైకి,
+// ఎకి).
 std::string not_equal_words(std::string_view first, std::string_view second) {
-    return std::string(first) + " " + std::string(second) + (common::ends_with(second, "ి") ? "కి" : "కు") + " సమానం కాదు";
+    const bool ki = text::among(U"ిీెేైఇఈఎఏఐ", common::last_char(second));
+    return std::string(first) + " " + std::string(second) + (ki ? "కి" : "కు") + " సమానం కాదు";
 }
 
 }  // namespace
 
 Te::Te()
-    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       punct_(telugu_marks()),
       classifiers_{&union_, &not_equal_} {}
 

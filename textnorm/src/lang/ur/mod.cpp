@@ -496,6 +496,11 @@ std::optional<std::string> number_words(std::string_view digits) {
     return reading ? std::optional<std::string>(reading->words) : std::nullopt;
 }
 
+// The name of a letter beside "≠" ("a ≠ b" اے بی کے برابر نہیں ہے).
+std::optional<std::string> letter_words(std::string_view letter) {
+    return std::string(verbalize::letter_name(letter[0]));
+}
+
 // "5 ≠ 3": پانچ تین کے برابر نہیں ہے.
 std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + " کے برابر نہیں ہے";
@@ -504,7 +509,7 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 }  // namespace
 
 Ur::Ur()
-    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       minus_("منفی", MINUS_WEIGHT),
       classifiers_{&union_, &not_equal_, &minus_} {}
 
