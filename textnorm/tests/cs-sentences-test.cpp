@@ -441,6 +441,8 @@ TEST(CsSentences, NotEqualTakesTheDative) {
         {"Platí 5 ≠ 3 a 7 ≠ 14.", "Platí pět se nerovná třem a sedm se nerovná čtrnácti."},
         {"Pokud x ≠ 0, dělíme; jinak y ≠ 1.", "Pokud x se nerovná nule, dělíme; jinak y se nerovná jedné."},
         {"Víme, že 10 ≠ 25.", "Víme, že deset se nerovná dvaceti pěti."},
+        // Infinity and pi are words.
+        {"Limita je ∞, π ≈ 3,14.", "Limita je nekonečno, pí přibližně tři celé čtrnáct."},
     };
     textnorm_test::check(cases, "cs");
 }

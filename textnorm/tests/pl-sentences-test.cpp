@@ -154,6 +154,7 @@ TEST(PolishSentences, MeasureTexts) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 km", "pięć kilometrów"},
         {"Gdy x ≠ 0 i y ≠ 5 kg", "Gdy x różne od zera i y różne od pięciu kilogramów"},
+        {"Granica to ∞, a a ≠ b.", "Granica to nieskończoność, a a różne od b."},
         {"1 km", "jeden kilometr"},
         {"2 km", "dwa kilometry"},
         {"22 km", "dwadzieścia dwa kilometry"},

@@ -621,6 +621,8 @@ TEST(RuText, SignsBeforeNumbers) {
         // A root with the genitive, "≈" before a decimal alone, and the letter pi.
         {"Числа √2 и √16, π ≈ 3,14, x ≈ 5.",
          "Числа корень из двух и корень из шестнадцати, пи примерно три целых четырнадцать сотых, экс примерно пять."},
+        // Infinity and a not-equal sign between letters.
+        {"Ответ: ∞, а a ≠ b.", "Ответ: бесконечность, а a не равно би."},
     };
     check(cases, "ru");
 }

@@ -357,6 +357,8 @@ TEST(SkSentences, NotEqualTakesTheDative) {
     const std::pair<const char *, const char *> cases[] = {
         {"Platí 5 ≠ 3 a 7 ≠ 14.", "Platí päť sa nerovná trom a sedem sa nerovná štrnástim."},
         {"Ak x ≠ 0, delíme; inak y ≠ 1.", "Ak x sa nerovná nule, delíme; inak y sa nerovná jednej."},
+        // Infinity and pi are words.
+        {"Limita je ∞, π ≈ 3,14.", "Limita je nekonečno, pí približne tri celé štrnásť stotín."},
     };
     check(cases, "sk");
 }
