@@ -675,6 +675,10 @@ TEST(RuText, VersionsResolutionsAndTimeZones) {
         // The minus sign between numbers is a minus, with or without an equals sign after.
         {"Итого 12 − 4 = 8, а 7 − 2 − 1 даёт 4.",
          "Итого двенадцать минус четыре равно восемь, а семь минус два минус один даёт четыре."},
+        // A slash between blanks in an equation divides.
+        {"Итого 10 / 2 = 5, а 7,5 / 2,5 = 3.",
+         "Итого десять разделить на два равно пять, а семь целых пять десятых разделить на две целых пять десятых "
+         "равно три."},
     };
     check(cases, "ru");
 }
