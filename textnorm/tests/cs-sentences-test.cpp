@@ -441,6 +441,8 @@ TEST(CsSentences, NotEqualTakesTheDative) {
         {"Platí 5 ≠ 3 a 7 ≠ 14.", "Platí pět se nerovná třem a sedm se nerovná čtrnácti."},
         {"Pokud x ≠ 0, dělíme; jinak y ≠ 1.", "Pokud x se nerovná nule, dělíme; jinak y se nerovná jedné."},
         {"Víme, že 10 ≠ 25.", "Víme, že deset se nerovná dvaceti pěti."},
+        // Infinity and pi are words.
+        {"Limita je ∞, π ≈ 3,14.", "Limita je nekonečno, pí přibližně tři celé čtrnáct."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -559,6 +561,8 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
         {"Platí 2 + 2 = 4 a přijel se 3 lidmi.", "Platí dva plus dva rovná se čtyři a přijel se třemi lidmi."},
         // The minus sign between numbers is a minus, with or without an equals sign after.
         {"Platí 12 − 4 = 8 a 7 − 2 − 1 dává 4.", "Platí dvanáct mínus čtyři rovná se osm a sedm mínus dva mínus jedna dává čtyři."},
+        // A slash between blanks in an equation divides, its divisor in the instrumental.
+        {"Platí 10 / 2 = 5 a 100 / 4 = 25.", "Platí deset děleno dvěma rovná se pět a sto děleno čtyřmi rovná se dvacet pět."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -28,6 +28,10 @@ TEST(PolishSentences, Cardinals) {
         {"100 zł + 19 zł = 119 zł", "sto złotych plus dziewiętnaście złotych równa się sto dziewiętnaście złotych"},
         // The minus sign between numbers is a minus, with or without an equals sign after.
         {"Mamy 12 − 4 = 8, a 7 − 2 − 1 daje 4.", "Mamy dwanaście minus cztery równa się osiem, a siedem minus dwa minus jeden daje cztery."},
+        // A slash between blanks in an equation divides.
+        {"Mamy 10 / 2 = 5, a 7,5 / 2,5 = 3.",
+         "Mamy dziesięć podzielone przez dwa równa się pięć, a siedem przecinek pięć podzielone przez dwa przecinek pięć "
+         "równa się trzy."},
         {"x^2", "x do kwadratu"},
         {"5 do potęgi 3", "pięć do potęgi trzeciej"},
         {"~ 5", "około pięciu"},
@@ -154,6 +158,7 @@ TEST(PolishSentences, MeasureTexts) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 km", "pięć kilometrów"},
         {"Gdy x ≠ 0 i y ≠ 5 kg", "Gdy x różne od zera i y różne od pięciu kilogramów"},
+        {"Granica to ∞, a a ≠ b.", "Granica to nieskończoność, a a różne od b."},
         {"1 km", "jeden kilometr"},
         {"2 km", "dwa kilometry"},
         {"22 km", "dwadzieścia dwa kilometry"},

@@ -621,6 +621,8 @@ TEST(RuText, SignsBeforeNumbers) {
         // A root with the genitive, "≈" before a decimal alone, and the letter pi.
         {"Числа √2 и √16, π ≈ 3,14, x ≈ 5.",
          "Числа корень из двух и корень из шестнадцати, пи примерно три целых четырнадцать сотых, экс примерно пять."},
+        // Infinity and a not-equal sign between letters.
+        {"Ответ: ∞, а a ≠ b.", "Ответ: бесконечность, а a не равно би."},
     };
     check(cases, "ru");
 }
@@ -673,6 +675,10 @@ TEST(RuText, VersionsResolutionsAndTimeZones) {
         // The minus sign between numbers is a minus, with or without an equals sign after.
         {"Итого 12 − 4 = 8, а 7 − 2 − 1 даёт 4.",
          "Итого двенадцать минус четыре равно восемь, а семь минус два минус один даёт четыре."},
+        // A slash between blanks in an equation divides.
+        {"Итого 10 / 2 = 5, а 7,5 / 2,5 = 3.",
+         "Итого десять разделить на два равно пять, а семь целых пять десятых разделить на две целых пять десятых "
+         "равно три."},
     };
     check(cases, "ru");
 }

@@ -357,6 +357,8 @@ TEST(SkSentences, NotEqualTakesTheDative) {
     const std::pair<const char *, const char *> cases[] = {
         {"Platí 5 ≠ 3 a 7 ≠ 14.", "Platí päť sa nerovná trom a sedem sa nerovná štrnástim."},
         {"Ak x ≠ 0, delíme; inak y ≠ 1.", "Ak x sa nerovná nule, delíme; inak y sa nerovná jednej."},
+        // Infinity and pi are words.
+        {"Limita je ∞, π ≈ 3,14.", "Limita je nekonečno, pí približne tri celé štrnásť stotín."},
     };
     check(cases, "sk");
 }
@@ -547,6 +549,8 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         {"Potom y = 3x.", "Potom y rovná sa tri x."},
         // The minus sign between numbers is a minus, with or without an equals sign after.
         {"Platí 12 − 4 = 8 a 7 − 2 − 1 dáva 4.", "Platí dvanásť mínus štyri rovná sa osem a sedem mínus dva mínus jeden dáva štyri."},
+        // A slash between blanks in an equation divides.
+        {"Platí 10 / 2 = 5 a 100 / 4 = 25.", "Platí desať delené dva rovná sa päť a sto delené štyri rovná sa dvadsaťpäť."},
         {"Trvá to 5 s. Čas bol 3 s, prišli 5 s Janom, každých 6 h a o 7.30 h.",
          "Trvá to päť sekúnd. Čas bol tri sekundy, prišli päť s Janom, každých šesť hodín a o siedmej tridsať."},
         {"Pridajte 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV a 1000 IU, ping 12 ms.",

@@ -3607,4 +3607,18 @@ std::optional<std::string> count_before_plus(std::string_view text) {
     return digits ? digits : grouped_digits(count, U'\u00A0');
 }
 
+bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view equals) {
+    if (char_at(chars, pos) != '/' || pos == 0 || chars[pos - 1] != ' ' || !sign_between_numbers(chars, pos)) {
+        return false;
+    }
+    size_t end = digit_run_end(chars, pos + 2);
+    if ((char_at(chars, end) == ',' || char_at(chars, end) == '.') && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    if (char_at(chars, end) == ' ') {
+        ++end;
+    }
+    return char_at(chars, end) == '=' || starts_with(chars, end, equals);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1756,4 +1756,10 @@ bool minus_sign_between(std::u32string_view chars, size_t pos);
 // then "+" that ends the text.
 std::optional<std::string> count_before_plus(std::string_view text);
 
+// Whether the slash at `pos` divides in an equation ("10 / 2 = 5"): a number before it and after
+// it, one blank on each side, and after the second number a blank if any and an equals sign or
+// `equals`, the language's word for it that the text may hold already. Glued or with no equals
+// sign after it, it stays a fraction's, a date's or a rating's.
+bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view equals);
+
 }  // namespace talvex_textnorm::lang::common

@@ -32,10 +32,16 @@ std::optional<std::string> name_value(const tag::FieldList & fields) {
     return common::nbsp_as_space(fields[0].value.text);
 }
 
+// Whether the slash at `start` divides in an equation, its equals sign read already or not.
+bool division_at(std::u32string_view chars, size_t start) {
+    return common::division_slash(chars, start, U"е равно на");
+}
+
 }  // namespace
 
 void Punct::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
-    if (start >= chars.size() || !(is_punct(chars[start]) || common::minus_sign_between(chars, start))) {
+    if (start >= chars.size() ||
+        !(is_punct(chars[start]) || common::minus_sign_between(chars, start) || division_at(chars, start))) {
         return;
     }
     lattice::Candidate candidate;
@@ -52,6 +58,9 @@ void Punct::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // «5 − 3» пет минус три.
     if (common::minus_sign_between(chars, start)) {
         candidate.text.append("минус");
+    } else if (division_at(chars, start)) {
+        // «10 / 2 = 5» десет делено на две е равно на пет.
+        candidate.text.append(common::nbsp_for_blanks("делено на"));
     } else {
         candidate.text.append(text::encode_utf8(chars.substr(start, mark_end(chars, start) - start)));
     }

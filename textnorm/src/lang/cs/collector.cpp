@@ -1228,6 +1228,10 @@ char count_case(std::u32string_view chars, size_t pos) {
     if (common::word_before(chars, pos, U"se") && common::word_before(chars, pos - 3, U"rovná")) {
         return 0;
     }
+    // «10 / 2 = 5» deset děleno dvěma.
+    if (pos >= 2 && division_at(chars, pos - 2)) {
+        return 'i';
+    }
     const size_t end = common::digit_run_end(chars, pos);
     return end > pos ? common::count_case(chars, pos, end, COUNT_CASE_WORDS, LOCATIVE_WORDS)
                      : common::case_before(chars, pos, COUNT_CASE_WORDS);

@@ -119,6 +119,10 @@ const common::Punctuation & punct() {
     return marks;
 }
 
+bool division_at(std::u32string_view chars, size_t pos) {
+    return common::division_slash(chars, pos, U"rovná se");
+}
+
 bool boundary(char32_t c) {
     if (c < 0x80) {
         // Looked up once per character of every span: a table of the ASCII boundaries.
@@ -192,6 +196,11 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     // «5 − 3» pět mínus tři.
     if (common::minus_sign_between(chars, pos)) {
         offer(out, pos + 1, "mínus", 1.01, WORDS_ID);
+        return;
+    }
+    // «10 / 2 = 5» deset děleno dvěma rovná se pět.
+    if (division_at(chars, pos)) {
+        offer(out, pos + 1, "děleno", 1.01, WORDS_ID);
         return;
     }
     if (pos > 0 && !boundary(chars[pos - 1])) {

@@ -62,6 +62,9 @@ struct CountedReading {
 const common::Punctuation & punct();
 // Whether `c` ends a word: a reading starts only at the text's start or after one.
 bool boundary(char32_t c);
+// Whether the slash at `pos` divides in an equation ("10 / 2 = 5", its equals sign read already
+// or not).
+bool division_at(std::u32string_view chars, size_t pos);
 // `name: "words"` with every blank written as U+00A0.
 std::string name(std::string_view words);
 std::string date_tag(std::string_view year, std::string_view month, std::string_view day);

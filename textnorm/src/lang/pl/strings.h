@@ -18,6 +18,11 @@ inline uint64_t digits_value(std::string_view digits) {
     return v;
 }
 
+// Whether the slash at `pos` divides in an equation, its equals sign read already or not.
+inline bool division_slash(std::u32string_view chars, size_t pos) {
+    return common::division_slash(chars, pos, U"równa się");
+}
+
 using common::first_char;
 using common::last_char;
 

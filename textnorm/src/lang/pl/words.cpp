@@ -3,6 +3,7 @@
 #include "branches.h"
 #include "context.h"
 #include "number_names.h"
+#include "strings.h"
 
 #include "../common.h"
 
@@ -237,6 +238,11 @@ void abbreviations(const Call & call) {
     // «5 − 3» pięć minus trzy.
     if (common::minus_sign_between(call.chars, call.pos)) {
         call.propose("minus", call.pos + 1, call.base, 0);
+        return;
+    }
+    // «10 / 2 = 5» dziesięć podzielone przez dwa równa się pięć.
+    if (division_slash(call.chars, call.pos)) {
+        call.propose("podzielone przez", call.pos + 1, call.base, 0);
         return;
     }
     if (call.chars[call.pos] == '#' || call.chars[call.pos] == '@') {

@@ -325,6 +325,10 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         out.push_back({"", pos + 1, FIRST_WEIGHT, MINUS_ID});
         return;
     }
+    if (common::division_slash(chars, pos, U"равно")) {
+        out.push_back({"", pos + 1, FIRST_WEIGHT, DIVIDED_ID});
+        return;
+    }
     if (pos >= chars.size() || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
         return;
     }
@@ -447,6 +451,9 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
     }
     if (id == MINUS_ID) {
         return "name: \"минус\"";
+    }
+    if (id == DIVIDED_ID) {
+        return "name: \"разделить\u00A0на\"";
     }
     if (id == FORMULA_ID || id == POWER_ID) {
         const std::optional<std::string> words = id == FORMULA_ID ? formula_words(span) : power_words(span);

@@ -50,6 +50,8 @@ constexpr int32_t PAGE_ID = -12;
 constexpr int32_t PARAGRAPH_ID = -13;
 // The id of the minus sign between numbers ("5 − 3"), read "минус".
 constexpr int32_t MINUS_ID = -14;
+// The id of the slash of a division in an equation ("10 / 2 = 5"), read "разделить на".
+constexpr int32_t DIVIDED_ID = -15;
 
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
 // ("ч. 2 ст. 105").

@@ -34,6 +34,8 @@ constexpr int64_t PLAIN_WORD_WEIGHT = 100000000;
 constexpr int32_t PLAIN_WORD_ID = PLAIN_WORD * KIND_SPAN;
 // The minus sign between numbers.
 constexpr int32_t MINUS_ID = -1;
+// The slash of a division in an equation.
+constexpr int32_t DIVIDED_ID = -2;
 constexpr std::array<std::string_view, 22> REACH_WORDS = {
     "v",      "okolo",   "Okolo",   "Kapitola", "kapitola", "Hlava",   "hlava",  "Časť",
     "časť",   "Diel",    "diel",    "Oddiel",   "oddiel",   "Článok",  "článok", "Zväzok",
@@ -173,6 +175,11 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     // «5 − 3» päť mínus tri.
     if (common::minus_sign_between(chars, p)) {
         out.push_back({std::string(), p + 1, common::to_weight(1.01), MINUS_ID});
+        return;
+    }
+    // «10 / 2 = 5» desať delené dvoma rovná sa päť.
+    if (common::division_slash(chars, p, U"rovná sa")) {
+        out.push_back({std::string(), p + 1, common::to_weight(1.01), DIVIDED_ID});
         return;
     }
     ReadingsBorrow borrow;
@@ -522,6 +529,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const int32_t id = candidate.id;
     if (id == MINUS_ID) {
         candidate.text = name_tag("mínus");
+        return;
+    }
+    if (id == DIVIDED_ID) {
+        candidate.text = name_tag("delené");
         return;
     }
     if (id / KIND_SPAN == PLAIN_WORD) {

@@ -11,9 +11,11 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 72> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 74> ABBREVIATIONS = {{
     {"&", "a"},
     {"≠", "sa nerovná"},
+    {"∞", "nekonečno"},
+    {"π", "pí"},
     {"©", "autorské práva"},
     {"§", "paragraf"},
     {"§§", "paragrafy"},

@@ -34,6 +34,7 @@ constexpr int32_t MEASURE_ID = 7000;
 constexpr int32_t NUMBER_ID = 11000;
 constexpr int32_t LITERAL_ID = 12000;
 constexpr int32_t MINUS_ID = 13000;
+constexpr int32_t DIVIDED_ID = 13001;
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
@@ -501,6 +502,10 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         push(out, p + 1, SIGN_WEIGHT, MINUS_ID);
         return;
     }
+    if (common::division_slash(chars, p, U"дорівнює")) {
+        push(out, p + 1, SIGN_WEIGHT, DIVIDED_ID);
+        return;
+    }
     if (p > 0 && common::is_alphanumeric(chars[p - 1])) {
         return;
     }
@@ -612,6 +617,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // «5 − 3» п'ять мінус три.
     if (id == MINUS_ID) {
         candidate.text = name_tag("мінус");
+        return;
+    }
+    // «10 / 2 = 5» десять поділити на два дорівнює п'ять.
+    if (id == DIVIDED_ID) {
+        candidate.text = name_tag("поділити на");
         return;
     }
     // A unit after a fraction is in the genitive singular: «½ кг» одна друга кілограма.
