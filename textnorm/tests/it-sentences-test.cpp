@@ -29,9 +29,15 @@ TEST(ItalianSentences, Cardinals) {
         {"1000000", "un milione"},
         {"2000000", "due milioni"},
         {"21000000", "ventuno milioni"},
-        {"1000000000", "mille milioni"},
+        {"1000000000", "un miliardo"},
         {"12.345", "dodicimila trecento quarantacinque"},
         {"Sono 1 000.000 persone", "Sono un milione di persone"},
+        // Thousands of millions are miliardi, grouped by points or blanks or not.
+        {"2.500.000.000, 1 000 000 000 e 21000000000",
+         "due miliardi cinquecento milioni, un miliardo e ventuno miliardi"},
+        {"3.000.000.000 di persone e 1.000.000.000.000 di euro",
+         "tre miliardi di persone e un bilione di euro"},
+        {"1.002.003.004.005.006", "un biliardo due bilioni tre miliardi quattro milioni cinquemila sei"},
     };
     check(cases, "it");
 }
