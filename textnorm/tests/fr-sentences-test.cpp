@@ -255,6 +255,14 @@ TEST(FrenchSentences, Times) {
         {"à 25h, Jean 3:16 et 14h30min", "à 25h, Jean chapitre trois, verset seize et 14h30min"},
         // An hour with "h" apart ends the text.
         {"Dîner à 19 h", "Dîner à dix-neuf heures"},
+        // Midnight at the end of a day, and a whole day.
+        {"Ouvert de 18:00 à 24:00, livré en 24h.", "Ouvert de dix-huit heures à vingt-quatre heures, livré en "
+                                                   "vingt-quatre heures."},
+        // A race time past the hours of a day or with hundredths of a second.
+        {"Un 10 km en 45:30, un 100 m en 1:23,45, un 400 m en 0:58,3 et 1:01,01.",
+         "Un dix kilomètres en quarante-cinq minutes trente secondes, un cent mètres en une minute vingt-trois "
+         "secondes et quarante-cinq centièmes, un quatre cents mètres en cinquante-huit secondes et trois dixièmes et "
+         "une minute une seconde et un centième."},
         // An offset from universal time and its sign.
         {"Paris est à UTC+2, New York à UTC−5 et Londres à GMT+1.", "Paris est à UTC plus deux, New York à UTC moins "
                                                                    "cinq et Londres à GMT plus un."},
@@ -272,6 +280,9 @@ TEST(FrenchSentences, Ranges) {
         {"La guerre de 1939–1945, une baisse de 5–10 %", "La guerre de mille neuf cent trente-neuf à mille neuf cent "
                                                         "quarante-cinq, une baisse de cinq à dix pour cent"},
         {"entre 15-20 °C", "entre quinze et vingt degrés Celsius"},
+        // A dash with a blank on each side.
+        {"de 5 – 10 km, entre 5 – 10 ans, 1939 – 1945", "de cinq à dix kilomètres, entre cinq et dix ans, mille neuf "
+                                                        "cent trente-neuf à mille neuf cent quarante-cinq"},
         // Decimals and chains keep their dash.
         {"1,5-2,5 et 10-20-30", "un virgule cinq - deux virgule cinq et dix - vingt - trente"},
         // Scores and article numbers are no day and month.
@@ -650,6 +661,7 @@ TEST(FrenchSentences, RatiosBesideTheirWordsAreNoClockTimes) {
         {"une dilution 1:10, Dilution au 1:20", "une dilution un pour dix, Dilution au un pour vingt"},
         {"un mélange 1:1, 1:10 dilution", "un mélange un pour un, un pour dix dilution"},
         {"un rapport de 16:9", "un rapport de seize à neuf"},
+        {"un écran 16:9 ou 4:3", "un écran seize à neuf ou quatre à trois"},
         {"à l'échelle 1:100, une échelle de 1:50", "à l'échelle un centième, une échelle de un cinquantième"},
         // Without such a word: a clock time, a score, a verse.
         {"à 1:10, score 3:1, Genèse 1:10", "à une heure dix, score trois à un, Genèse chapitre un, verset dix"},

@@ -173,7 +173,10 @@ TEST(ItalianSentences, Times) {
         {"versione 2.10", "versione due punto dieci"},
         {"Leggi art. 3.12 del codice.", "Leggi articolo tre punto dodici del codice."},
         // No hour starts inside a longer number: a race time.
-        {"Una 10 km in 45:30", "Una dieci chilometri in quarantacinque: trenta"},
+        // A race time past the hours of a day or with hundredths of a second.
+        {"Una 10 km in 45:30, i 100 m in 1:23,45 e 0:58,3 al traguardo",
+         "Una dieci chilometri in quarantacinque minuti e trenta secondi, i cento metri in un minuto, ventitré "
+         "secondi e quarantacinque centesimi e cinquantotto secondi e tre decimi al traguardo"},
         {"Se x ≠ 0 e a ≠ b", "Se x diverso da zero e a diverso da b"},
         // After a book of the Bible, a chapter and a verse.
         {"Leggi Giovanni 3:16 e Genesi 1:1.", "Leggi Giovanni tre: sedici e Genesi uno: uno."},
@@ -474,6 +477,9 @@ TEST(ItalianSentences, Ranges) {
         {"tra 1,5-2,5 km", "tra uno virgola cinque - due virgola cinque chilometri"},
         {"10-20-30", "dieci - venti - trenta"},
         {"da -5 a -10", "da meno cinque a meno dieci"},
+        // A dash with a blank on each side.
+        {"5 – 10 km, tra 5 – 10 anni, dal 1939 – 1945", "da cinque a dieci chilometri, tra cinque e dieci anni, dal "
+                                                          "mille novecento trentanove mille novecento quarantacinque"},
     };
     check(cases, "it");
 }
