@@ -205,6 +205,7 @@ TEST(ItalianSentences, Money) {
         {"5 £", "cinque sterline"},
         {"¥100", "cento yen"},
         {"Costa ₹500 o 1 ¥.", "Costa cinquecento rupie o un yen."},
+        {"₺50, 1 ₺ e 5 ₺", "cinquanta lire turche, una lira turca e cinque lire turche"},
         {"usd 5", "cinque dollari statunitensi"},
         {"hkd 3", "tre dollari di hong kong"},
         // A code in capitals, as it is mostly written, before or after the amount.
@@ -275,6 +276,8 @@ TEST(ItalianSentences, Measures) {
         {"2,5 km", "due virgola cinque chilometri"},
         {"1,5 kg", "uno virgola cinque chilogrammi"},
         {"100 km/h", "cento chilometri per ora"},
+        {"Un rumore di 20 dB, 1 dB, un file di 500 kB", "Un rumore di venti decibel, un decibel, un file di cinquecento "
+                                                        "kilobyte"},
         {"5/h", "cinque per ora"},
         {"5 m²", "cinque metri quadrati"},
         // The laboratory and physics; a mole is feminine.
@@ -406,7 +409,8 @@ TEST(ItalianSentences, Measures) {
         // A screen, but not an amount in thousands.
         {"Un televisore 4K, 8K. Costa 4K€", "Un televisore quattro K, otto K. Costa 4K€"},
         {"In 1080p o 720p", "In mille ottanta p o settecento venti p"},
-        {"È il #1, bonus x2, e #viaggio2024.", "È il numero uno, bonus per due, e #viaggio2024."},
+        {"È il #1, bonus x2, e #viaggio2024.", "È il numero uno, bonus per due, e hashtag viaggio duemila ventiquattro."},
+        {"Segui #TTS e #buon_anno", "Segui hashtag TTS e hashtag buon trattino basso anno"},
         {"Sono al lvl 5.", "Sono al livello cinque."},
         // A price for each night.
         {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
