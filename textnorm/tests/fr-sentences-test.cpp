@@ -76,6 +76,7 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
          "Écoutez quatre-vingt-dix-huit point cinq FM, version deux point dix ou "
          "trois point zéro cinq"},
         {"1.500 habitants", "mille cinq cents habitants"},
+        {"0.001 et 0.125", "zéro point zéro zéro un et zéro point cent vingt-cinq"},
         // Counts written short; 4K is a screen.
         {"10k abonnés, 1,2M de vues, 3M de likes et une télé 4K",
          "dix mille abonnés, un virgule deux million de vues, trois millions de likes et une télé quatre K"},
@@ -255,6 +256,14 @@ TEST(FrenchSentences, Times) {
         {"à 25h, Jean 3:16 et 14h30min", "à 25h, Jean chapitre trois, verset seize et 14h30min"},
         // An hour with "h" apart ends the text.
         {"Dîner à 19 h", "Dîner à dix-neuf heures"},
+        // Midnight at the end of a day, and a whole day.
+        {"Ouvert de 18:00 à 24:00, livré en 24h.", "Ouvert de dix-huit heures à vingt-quatre heures, livré en "
+                                                   "vingt-quatre heures."},
+        // A race time past the hours of a day or with hundredths of a second.
+        {"Un 10 km en 45:30, un 100 m en 1:23,45, un 400 m en 0:58,3 et 1:01,01.",
+         "Un dix kilomètres en quarante-cinq minutes trente secondes, un cent mètres en une minute vingt-trois "
+         "secondes et quarante-cinq centièmes, un quatre cents mètres en cinquante-huit secondes et trois dixièmes et "
+         "une minute une seconde et un centième."},
         // An offset from universal time and its sign.
         {"Paris est à UTC+2, New York à UTC−5 et Londres à GMT+1.", "Paris est à UTC plus deux, New York à UTC moins "
                                                                    "cinq et Londres à GMT plus un."},
@@ -272,6 +281,9 @@ TEST(FrenchSentences, Ranges) {
         {"La guerre de 1939–1945, une baisse de 5–10 %", "La guerre de mille neuf cent trente-neuf à mille neuf cent "
                                                         "quarante-cinq, une baisse de cinq à dix pour cent"},
         {"entre 15-20 °C", "entre quinze et vingt degrés Celsius"},
+        // A dash with a blank on each side.
+        {"de 5 – 10 km, entre 5 – 10 ans, 1939 – 1945", "de cinq à dix kilomètres, entre cinq et dix ans, mille neuf "
+                                                        "cent trente-neuf à mille neuf cent quarante-cinq"},
         // Decimals and chains keep their dash.
         {"1,5-2,5 et 10-20-30", "un virgule cinq - deux virgule cinq et dix - vingt - trente"},
         // Scores and article numbers are no day and month.
@@ -399,7 +411,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"En 1080p ou 720p", "En mille quatre-vingts p ou sept cent vingt p"},
         // Music, games and opening hours.
         {"Sonate en do# mineur, op. 27, en si♭ majeur.", "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},
-        {"C'est le #1, bonus x2, et #voyage2024.", "C'est le numéro un, bonus fois deux, et #voyage2024."},
+        {"C'est le #1, bonus x2, et #voyage2024.", "C'est le numéro un, bonus fois deux, et hashtag voyage deux mille vingt-quatre."},
         {"Le № 7 et le №12", "Le numéro sept et le numéro douze"},
         {"Je suis lvl 5.", "Je suis niveau cinq."},
         {"Ouvert du lun. au ven., fermé sam. et dim.", "Ouvert du lundi au vendredi, fermé samedi et dimanche."},
@@ -601,6 +613,18 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "deux millions d'euros, trois millions de dollars, "
          "dix millions de kilomètres et un million cinq cent "
          "mille euros"},
+        // Sound, data, land and frequencies.
+        {"20 dB, 1 dB, 5 ha, 1 ha, 440 Hz et 44,1 kHz", "vingt décibels, un décibel, cinq hectares, un hectare, quatre "
+                                                       "cent quarante hertz et quarante-quatre virgule un kilohertz"},
+        {"5 MB, 2 GB, 1 TB et 512 kB", "cinq mégaoctets, deux gigaoctets, un téraoctet et cinq cent douze kilooctets"},
+        // Liras, roubles and Swiss francs, the sign or the code before the amount too.
+        {"₺50, 1 ₺, 21 ₺, ₽100, 1 ₽, 100 RUB et CHF 10",
+         "cinquante livres turques, une livre turque, vingt et une livres turques, cent roubles, un rouble, cent "
+         "roubles et dix francs suisses"},
+        // Metres and centimetres as a height or a jump is said; other decimals of metres as written.
+        {"Il mesure 1,80 m, saute 8,05 m et 2,00 m, court 1,5 m ou 0,75 m.",
+         "Il mesure un mètre quatre-vingts, saute huit mètres cinq et deux mètres, court un virgule cinq mètre ou zéro "
+         "virgule soixante-quinze mètre."},
         // Without a number the abbreviation stays.
         {"le km", "le km"},
     };
@@ -624,6 +648,13 @@ TEST(FrenchSentences, AddressesAndVersions) {
          "jean point dupont soixante-quinze arobase mon tiret site point co point uk ou service tiret bas client "
          "arobase sncf point com"},
         {"Rendez-vous sur www.exemple.fr pour", "Rendez-vous sur w w w point exemple point fr pour"},
+        // A protocol, a path and a query.
+        {"Voir https://example.org/a-b ou http://www.exemple.fr/page?id=3.",
+         "Voir h t t p s deux points slash slash example point org slash a tiret b ou h t t p deux points slash slash "
+         "w w w point exemple point fr slash page point d'interrogation id égal trois."},
+        // Hashtags and handles.
+        {"Suivez #TTS, #voyage2024 et @jean_dupont !",
+         "Suivez hashtag TTS, hashtag voyage deux mille vingt-quatre et arobase jean tiret bas dupont!"},
         // No domain after the mark: as written.
         {"a@b et www.x", "a@b et www.x"},
         {"la version 2.4.1 et 10.15.7.", "la version deux point quatre point un et dix point quinze point sept."},
@@ -650,6 +681,7 @@ TEST(FrenchSentences, RatiosBesideTheirWordsAreNoClockTimes) {
         {"une dilution 1:10, Dilution au 1:20", "une dilution un pour dix, Dilution au un pour vingt"},
         {"un mélange 1:1, 1:10 dilution", "un mélange un pour un, un pour dix dilution"},
         {"un rapport de 16:9", "un rapport de seize à neuf"},
+        {"un écran 16:9 ou 4:3", "un écran seize à neuf ou quatre à trois"},
         {"à l'échelle 1:100, une échelle de 1:50", "à l'échelle un centième, une échelle de un cinquantième"},
         // Without such a word: a clock time, a score, a verse.
         {"à 1:10, score 3:1, Genèse 1:10", "à une heure dix, score trois à un, Genèse chapitre un, verset dix"},

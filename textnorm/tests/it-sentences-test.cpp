@@ -29,9 +29,15 @@ TEST(ItalianSentences, Cardinals) {
         {"1000000", "un milione"},
         {"2000000", "due milioni"},
         {"21000000", "ventuno milioni"},
-        {"1000000000", "mille milioni"},
+        {"1000000000", "un miliardo"},
         {"12.345", "dodicimila trecento quarantacinque"},
         {"Sono 1 000.000 persone", "Sono un milione di persone"},
+        // Thousands of millions are miliardi, grouped by points or blanks or not.
+        {"2.500.000.000, 1 000 000 000 e 21000000000",
+         "due miliardi cinquecento milioni, un miliardo e ventuno miliardi"},
+        {"3.000.000.000 di persone e 1.000.000.000.000 di euro",
+         "tre miliardi di persone e un bilione di euro"},
+        {"1.002.003.004.005.006", "un biliardo due bilioni tre miliardi quattro milioni cinquemila sei"},
     };
     check(cases, "it");
 }
@@ -167,7 +173,10 @@ TEST(ItalianSentences, Times) {
         {"versione 2.10", "versione due punto dieci"},
         {"Leggi art. 3.12 del codice.", "Leggi articolo tre punto dodici del codice."},
         // No hour starts inside a longer number: a race time.
-        {"Una 10 km in 45:30", "Una dieci chilometri in quarantacinque: trenta"},
+        // A race time past the hours of a day or with hundredths of a second.
+        {"Una 10 km in 45:30, i 100 m in 1:23,45 e 0:58,3 al traguardo",
+         "Una dieci chilometri in quarantacinque minuti e trenta secondi, i cento metri in un minuto, ventitré "
+         "secondi e quarantacinque centesimi e cinquantotto secondi e tre decimi al traguardo"},
         {"Se x ≠ 0 e a ≠ b", "Se x diverso da zero e a diverso da b"},
         // After a book of the Bible, a chapter and a verse.
         {"Leggi Giovanni 3:16 e Genesi 1:1.", "Leggi Giovanni tre: sedici e Genesi uno: uno."},
@@ -196,6 +205,7 @@ TEST(ItalianSentences, Money) {
         {"5 £", "cinque sterline"},
         {"¥100", "cento yen"},
         {"Costa ₹500 o 1 ¥.", "Costa cinquecento rupie o un yen."},
+        {"₺50, 1 ₺ e 5 ₺", "cinquanta lire turche, una lira turca e cinque lire turche"},
         {"usd 5", "cinque dollari statunitensi"},
         {"hkd 3", "tre dollari di hong kong"},
         // A code in capitals, as it is mostly written, before or after the amount.
@@ -266,6 +276,8 @@ TEST(ItalianSentences, Measures) {
         {"2,5 km", "due virgola cinque chilometri"},
         {"1,5 kg", "uno virgola cinque chilogrammi"},
         {"100 km/h", "cento chilometri per ora"},
+        {"Un rumore di 20 dB, 1 dB, un file di 500 kB", "Un rumore di venti decibel, un decibel, un file di cinquecento "
+                                                        "kilobyte"},
         {"5/h", "cinque per ora"},
         {"5 m²", "cinque metri quadrati"},
         // The laboratory and physics; a mole is feminine.
@@ -397,7 +409,8 @@ TEST(ItalianSentences, Measures) {
         // A screen, but not an amount in thousands.
         {"Un televisore 4K, 8K. Costa 4K€", "Un televisore quattro K, otto K. Costa 4K€"},
         {"In 1080p o 720p", "In mille ottanta p o settecento venti p"},
-        {"È il #1, bonus x2, e #viaggio2024.", "È il numero uno, bonus per due, e #viaggio2024."},
+        {"È il #1, bonus x2, e #viaggio2024.", "È il numero uno, bonus per due, e hashtag viaggio duemila ventiquattro."},
+        {"Segui #TTS e #buon_anno", "Segui hashtag TTS e hashtag buon trattino basso anno"},
         {"Sono al lvl 5.", "Sono al livello cinque."},
         // A price for each night.
         {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
@@ -468,6 +481,9 @@ TEST(ItalianSentences, Ranges) {
         {"tra 1,5-2,5 km", "tra uno virgola cinque - due virgola cinque chilometri"},
         {"10-20-30", "dieci - venti - trenta"},
         {"da -5 a -10", "da meno cinque a meno dieci"},
+        // A dash with a blank on each side.
+        {"5 – 10 km, tra 5 – 10 anni, dal 1939 – 1945", "da cinque a dieci chilometri, tra cinque e dieci anni, dal "
+                                                          "mille novecento trentanove mille novecento quarantacinque"},
     };
     check(cases, "it");
 }

@@ -3621,4 +3621,45 @@ bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view e
     return char_at(chars, end) == '=' || starts_with(chars, end, equals);
 }
 
+std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
+                                           std::u32string_view between) {
+    if (char_at(chars, pos) != U'\u2013' || pos < 2 || chars[pos - 1] != ' ' || char_at(chars, pos + 1) != ' ') {
+        return std::nullopt;
+    }
+    // As much text on each side as range_dash looks at: a side, `between` and the marks around.
+    const size_t around = between.size() + 12;
+    const size_t from = pos - 1 > around ? pos - 1 - around : 0;
+    std::u32string glued(chars.substr(from, pos - 1 - from));
+    const size_t dash = glued.size();
+    glued.push_back(U'\u2013');
+    glued.append(chars.substr(pos + 2, around));
+    return range_dash(glued, dash, joins, between);
+}
+
+std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start) {
+    if (const std::optional<RaceTime> race = race_time(chars, start)) {
+        return race->pace ? std::nullopt : std::optional<TimedRace>({race->minutes, race->seconds, "", race->end});
+    }
+    if (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
+        return std::nullopt;
+    }
+    const size_t colon = digits_end_within(chars, start, 3);
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' ||
+        digits_end_within(chars, colon + 1, 3) != colon + 3 || char_at(chars, colon + 3) != ',') {
+        return std::nullopt;
+    }
+    const size_t end = digits_end_within(chars, colon + 4, 3);
+    const char32_t after = char_at(chars, end);
+    if (end == colon + 4 || end > colon + 6 || is_alphanumeric(after) || after == ':' ||
+        (text::among(U",.", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    TimedRace found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, colon + 3),
+                    text::encode_utf8(chars.substr(colon + 4, end - colon - 4)), end};
+    if (std::stoi(found.minutes) > 59 || std::stoi(found.seconds) > 59) {
+        return std::nullopt;
+    }
+    return found;
+}
+
 }  // namespace talvex_textnorm::lang::common

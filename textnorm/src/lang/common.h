@@ -1762,4 +1762,22 @@ std::optional<std::string> count_before_plus(std::string_view text);
 // sign after it, it stays a fraction's, a date's or a rating's.
 bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view equals);
 
+// An en dash at `pos` with one blank on each side between two numbers ("5 – 10 km",
+// "1939 – 1945"): a range as range_dash finds one glued, the blanks left out.
+std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
+                                           std::u32string_view between);
+
+// A race time at `start`: one past the hours of a day as race_time finds it, no pace ("45:30"),
+// or minutes of one or two digits up to 59, ":", two digits of seconds up to 59, a comma and
+// one or two digits of a fraction ("1:23,45", "0:58,3"), no digit, ":" or "." before, no
+// letter, digit, ":" or decimal after. The minutes and the seconds without leading zeros, the
+// fraction's digits as written (none for "45:30") and the end.
+struct TimedRace {
+    std::string minutes;
+    std::string seconds;
+    std::string fraction;
+    size_t end;
+};
+std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start);
+
 }  // namespace talvex_textnorm::lang::common

@@ -519,13 +519,13 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
         ++e;
     }
     std::u32string_view noun = chars.substr(end + 1, e - end - 1);
-    // A pound and a rupee are feminine: 1 £, une livre; 1 ₹, une roupie.
-    if (chars[end + 1] == U'\u00A3' || chars[end + 1] == U'\u20B9') {
+    // A pound, a lira and a rupee are feminine: 1 £, une livre; 1 ₺, une livre turque; 1 ₹, une roupie.
+    if (text::among(U"\u00A3\u20BA\u20B9", chars[end + 1])) {
         return true;
     }
     // Units written short whose names are feminine: 1 t, une tonne; 1 h/semaine; 1 mol/l; not "1 s'il".
-    static constexpr std::array<std::u32string_view, 9> FEMININE_UNITS = {U"t",   U"s",   U"h",    U"kcal", U"ms",
-                                                                          U"atm", U"mol", U"mmol", U"GBP"};
+    static constexpr std::array<std::u32string_view, 10> FEMININE_UNITS = {U"t",   U"s",   U"h",    U"kcal", U"ms",
+                                                                           U"atm", U"mol", U"mmol", U"GBP",  U"TRY"};
     if (std::find(FEMININE_UNITS.begin(), FEMININE_UNITS.end(), noun) != FEMININE_UNITS.end()) {
         return e == chars.size() || (chars[e] != '\'' && chars[e] != 0x2019);
     }

@@ -12,14 +12,15 @@ bool digit_at(std::u32string_view chars, size_t i) {
     return i < chars.size() && common::is_ascii_digit(chars[i]);
 }
 
-// A colon between two single digits joins a score (3:1, trois à un); after a book of the
-// Bible it parts a chapter and a verse (Genèse 1:1).
+// A colon between two single digits joins a score (3:1, trois à un), and so after two digits
+// a ratio that is no clock time (16:9, seize à neuf); after a book of the Bible it parts a
+// chapter and a verse (Genèse 1:1).
 bool score_colon(std::u32string_view chars, size_t pos) {
     if (chars[pos] != ':' || pos == 0 || !digit_at(chars, pos - 1) || !digit_at(chars, pos + 1) ||
         (pos + 2 < chars.size() && (chars[pos + 2] == ':' || common::is_alphanumeric(chars[pos + 2])))) {
         return false;
     }
-    const size_t b = pos - 1;
+    const size_t b = pos > 1 && digit_at(chars, pos - 2) && common::colon_score(chars, pos - 2) ? pos - 2 : pos - 1;
     return (b == 0 || (!common::is_alphanumeric(chars[b - 1]) && chars[b - 1] != ':')) &&
            !common::chapter_verse(chars, b,
                                   {U"Genèse", U"Exode", U"Psaume", U"Psaumes", U"Proverbes", U"Ésaïe", U"Isaïe",
@@ -66,8 +67,11 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         out.push_back({std::move(tag), pos + 1, 1010000, 0});
         return;
     }
-    // entre 15-20 °C: entre quinze et vingt.
-    const std::optional<common::RangeDash> range = common::range_dash(chars, pos, U",.", U"entre");
+    // entre 15-20 °C: entre quinze et vingt; 5 – 10 km.
+    std::optional<common::RangeDash> range = common::range_dash(chars, pos, U",.", U"entre");
+    if (!range) {
+        range = common::spaced_range_dash(chars, pos, U",.", U"entre");
+    }
     if (!range) {
         return;
     }

@@ -174,6 +174,33 @@ void match_minute(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     out.push_back({std::move(tag), e + 1, 1010000, 0});
 }
 
+// A race time, 45:30, 1:23,45: quarante-cinq minutes trente secondes, une minute vingt-trois
+// secondes et quarante-cinq centièmes.
+void race(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::TimedRace> race = common::timed_race(chars, pos);
+    if (!race) {
+        return;
+    }
+    const auto counted = [](const std::string & digits, std::string_view one, std::string_view many) {
+        return feminine(text::decode_utf8(digits)) + std::string(digits == "1" ? one : many);
+    };
+    std::string reading = race->minutes == "0" ? "" : counted(race->minutes, " minute", " minutes");
+    if (race->seconds != "0" || reading.empty()) {
+        reading += (reading.empty() ? "" : " ") + counted(race->seconds, " seconde", " secondes");
+    }
+    const size_t first = race->fraction.find_first_not_of('0');
+    if (first != std::string::npos) {
+        std::string parts;
+        lazy::Text writer(parts);
+        const std::string digits = race->fraction.substr(first);
+        cardinal::reading_into(text::decode_utf8(digits), writer);
+        const bool one = digits == "1";
+        reading += " et " + parts +
+                   (race->fraction.size() == 1 ? (one ? " dixième" : " dixièmes") : (one ? " centième" : " centièmes"));
+    }
+    push_reading(reading, race->end, out);
+}
+
 // A clock time at `pos`, 8h, 14h30, 14:30 or 8.30: its end and its hours, nothing without
 // one. A point needs minutes, and no letter, digit or point and digit follows.
 struct Clock {
@@ -262,12 +289,13 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     with_seconds(chars, pos, out);
     match_minute(chars, pos, out);
     minutes_seconds(chars, pos, out);
+    race(chars, pos, out);
     if (range::ratio_join(chars, pos) || fraction::named_scale(chars, pos)) {
         return;
     }
     const size_t h_end = digit_at(chars, pos + 1) ? pos + 2 : pos + 1;
     const unsigned hours = h_end == pos + 2 ? two_digits(chars, pos) : static_cast<unsigned>(chars[pos] - '0');
-    if (hours > 23 || h_end >= chars.size() ||
+    if (hours > 24 || h_end >= chars.size() ||
         (chars[h_end] != 'h' && chars[h_end] != ':' && (chars[h_end] != '.' || !dotted_in_span(chars, pos)))) {
         return;
     }
@@ -275,7 +303,9 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     const bool minutes = digit_at(chars, h_end + 1) && digit_at(chars, h_end + 2);
     size_t end = minutes ? h_end + 3 : h_end + 1;
     // 8h and 14h30 end a word; 14:30 and 9:05 need two digits after the colon and no seconds.
+    // Midnight at the end of a day or a whole day: 24:00, 24h, vingt-quatre heures.
     if ((colon && !minutes) || (minutes && two_digits(chars, h_end + 1) > 59) ||
+        (hours == 24 && minutes && two_digits(chars, h_end + 1) != 0) ||
         (end < chars.size() &&
          (common::is_alphanumeric(chars[end]) || (chars[end] == ':' && digit_at(chars, end + 1))))) {
         return;

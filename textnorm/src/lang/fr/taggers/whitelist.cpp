@@ -494,7 +494,10 @@ constexpr Currency CURRENCIES[] = {{U'\u20AC', U"EUR", "euro", "euros", "centime
 constexpr const Currency & DOLLAR = CURRENCIES[1];
 // Signs written before a whole amount.
 constexpr Currency SIGNS_FIRST[] = {{U'\u00A5', U"JPY", "yen", "yens", "", ""},
-                                    {U'\u20B9', U"INR", "roupie", "roupies", "", "", true}};
+                                    {U'\u20B9', U"INR", "roupie", "roupies", "", "", true},
+                                    {U'\u20BA', U"TRY", "livre turque", "livres turques", "", "", true},
+                                    {U'\u20BD', U"RUB", "rouble", "roubles", "", ""},
+                                    {0, U"CHF", "franc suisse", "francs suisses", "", ""}};
 
 // The words of a price of `whole` units and two digits of `cents` (none when empty): douze
 // euros cinquante, trente-deux centimes, cinq dollars.
@@ -601,19 +604,51 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
     out.push_back({std::move(tag), end, 1010000, 0});
 }
 
-// A yen or a rupee sign before a whole amount, its thousands grouped by blanks or not, "¥100",
-// "₹1 500": cent yens, mille cinq cents roupies.
+// A length in metres and centimetres, "1,80 m", "8,05 m": un mètre quatre-vingts, huit mètres cinq,
+// as a height or a jump is said.
+void metres(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const size_t comma = common::digit_run_end(chars, pos);
+    const size_t unit = comma + 4;
+    if (comma == pos || comma - pos > 3 || chars[pos] == '0' ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1]))) ||
+        common::char_at(chars, comma) != ',' || common::digit_run_end(chars, comma + 1) != comma + 3 ||
+        !text::among(U" \u00A0\u202F", common::char_at(chars, comma + 3)) || common::char_at(chars, unit) != 'm' ||
+        common::is_alphanumeric(common::char_at(chars, unit + 1)) ||
+        text::among(U"/\u00B2\u00B3", common::char_at(chars, unit + 1))) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos, comma - pos), writer);
+    writer.push_str(comma == pos + 1 && chars[pos] == '1' ? " mètre" : " mètres");
+    const size_t cents = chars[comma + 1] == '0' ? comma + 2 : comma + 1;
+    if (chars[cents] != '0') {
+        writer.push(' ');
+        cardinal::reading_into(chars.substr(cents, comma + 3 - cents), writer);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), unit + 1, 1010000, 0});
+}
+
+// A yen, rupee, lira or rouble sign or the code of Swiss francs and a blank before a whole
+// amount, its thousands grouped by blanks or not, "¥100", "₹1 500", "₽100", "CHF 10": cent yens,
+// mille cinq cents roupies, cent roubles, dix francs suisses.
 void sign_first_amount(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const Currency * currency = nullptr;
+    size_t start = pos + 1;
     for (const Currency & c : SIGNS_FIRST) {
-        if (chars[pos] == c.sign) {
+        if (c.sign != 0 && chars[pos] == c.sign) {
             currency = &c;
+        } else if (c.sign == 0 && chars.substr(pos, c.code.size()) == c.code &&
+                   common::char_at(chars, pos + c.code.size()) == ' ') {
+            currency = &c;
+            start = pos + c.code.size() + 1;
         }
     }
     if (!currency || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
         return;
     }
-    const size_t start = pos + 1;
     size_t e = common::grouped_number_end(chars, start, ' ');
     if (e == start) {
         e = common::digit_run_end(chars, start);
@@ -695,37 +730,68 @@ void dollars_first(std::u32string_view chars, size_t pos, std::vector<lattice::C
     out.push_back({std::move(tag), scale.empty() ? f : f + 1 + scale.size(), 1010000, 0});
 }
 
-// An e-mail or web address, "contact@exemple.fr", "www.exemple.fr": contact arobase exemple point
-// fr, w w w point exemple point fr. Its words are said as written, its marks by name.
+// An e-mail or web address, "contact@exemple.fr", "www.exemple.fr", "https://exemple.org/a-b":
+// contact arobase exemple point fr, w w w point exemple point fr, h t t p s deux points slash
+// slash exemple point org slash a tiret b. Its words are said as written, its marks by name.
 void address(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::pair<char32_t, std::string_view> MARKS[] = {{'.', "point"},
+                                                                      {'@', "arobase"},
+                                                                      {'-', "tiret"},
+                                                                      {'_', "tiret bas"},
+                                                                      {'/', "slash"},
+                                                                      {':', "deux points"},
+                                                                      {'?', "point d'interrogation"},
+                                                                      {'=', "égal"},
+                                                                      {'&', "et commercial"},
+                                                                      {'#', "dièse"},
+                                                                      {'%', "pour cent"},
+                                                                      {'~', "tilde"},
+                                                                      {'+', "plus"}};
     const auto ascii = [](char32_t c) { return c < 0x80 && common::is_alphanumeric(c); };
     if (pos > 0 && (ascii(chars[pos - 1]) || text::among(U".@_-", chars[pos - 1]))) {
         return;
     }
-    const bool web = chars.substr(pos, 4) == U"www.";
+    const std::u32string_view protocol = common::starts_with(chars, pos, U"https://")  ? U"https://"
+                                         : common::starts_with(chars, pos, U"http://") ? U"http://"
+                                                                                       : U"";
+    // A protocol inside an address's run starts none of its own.
+    if (!protocol.empty() && pos > 0 && text::among(U"/:?=&#%~+", chars[pos - 1])) {
+        return;
+    }
+    const size_t host = pos + protocol.size();
+    const bool www = common::starts_with(chars, host, U"www.");
+    const bool web = www || !protocol.empty();
+    // A path after the protocol takes the marks of a query too.
+    const std::u32string_view marks = protocol.empty() ? U".@_-" : U".@_-/:?=&#%~+";
     size_t at = 0;
-    size_t end = pos;
-    while (end < chars.size() && (ascii(chars[end]) || text::among(U".@_-", chars[end]))) {
+    size_t end = host;
+    while (end < chars.size() && (ascii(chars[end]) || text::among(marks, chars[end]))) {
         if (chars[end] == '@') {
             at = at == 0 ? end : std::u32string_view::npos;
         }
         ++end;
     }
-    // A full stop after the address ends the sentence.
-    while (end > pos && chars[end - 1] == '.') {
+    // A full stop, a colon or a question mark after the address ends the sentence.
+    while (end > host && text::among(U".:?", chars[end - 1])) {
         --end;
     }
     const std::u32string_view written = chars.substr(pos, end - pos);
-    const size_t domain = web ? pos + 4 : at + 1;
+    const size_t domain = www ? host + 4 : web ? host : at + 1;
+    const size_t domain_end = std::min(end, chars.substr(0, end).find('/', domain));
     if ((!web && (at == 0 || at == std::u32string_view::npos)) || domain >= end ||
         written.find(U"..") != written.npos ||
-        chars.substr(domain, end - domain).find('.') == std::u32string_view::npos ||
+        chars.substr(domain, domain_end - domain).find('.') == std::u32string_view::npos ||
         (end < chars.size() && common::is_alphanumeric(chars[end]))) {
         return;
     }
-    std::string words = web ? "w w w" : "";
+    std::string words = protocol.size() == 8 ? "h t t p s deux points slash slash"
+                        : !protocol.empty()  ? "h t t p deux points slash slash"
+                                             : "";
+    if (www) {
+        words += words.empty() ? "w w w" : " w w w";
+    }
     lazy::Text writer(words);
-    for (size_t i = web ? pos + 3 : pos; i < end;) {
+    for (size_t i = www ? host + 3 : host; i < end;) {
         if (!words.empty()) {
             writer.push(' ');
         }
@@ -739,15 +805,47 @@ void address(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
             }
             writer.push_str(text::encode_utf8(chars.substr(i, e - i)));
         } else {
-            writer.push_str(chars[i] == '.'   ? "point"
-                            : chars[i] == '@' ? "arobase"
-                            : chars[i] == '-' ? "tiret"
-                                              : "tiret bas");
+            for (const auto & [mark, name] : MARKS) {
+                if (chars[i] == mark) {
+                    writer.push_str(name);
+                }
+            }
         }
         i = e;
     }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
+// The words of the digits of a hashtag or a handle.
+std::optional<std::string> tag_number(std::string_view digits) {
+    std::string words;
+    lazy::Text writer(words);
+    if (cardinal::reading_into(text::decode_utf8(digits), writer) == cardinal::NONE) {
+        return std::nullopt;
+    }
+    return words;
+}
+
+// A hashtag or a handle, "#TTS", "#voyage2024", "@jean_dupont": hashtag TTS, hashtag voyage deux
+// mille vingt-quatre, arobase jean tiret bas dupont.
+void hashtag(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if ((chars[pos] != '#' && chars[pos] != '@') || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = pos + 1;
+    while (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '_')) {
+        ++end;
+    }
+    const std::optional<std::string> words = common::tag_words(text::encode_utf8(chars.substr(pos, end - pos)),
+                                                               {"hashtag", "arobase", "tiret bas"}, tag_number);
+    if (!words || (end < chars.size() && text::among(U"@.", chars[end]) &&
+                   common::is_ascii_letter(common::char_at(chars, end + 1)))) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(*words));
     out.push_back({std::move(tag), end, 1010000, 0});
 }
 
@@ -1030,9 +1128,11 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     bar_code(chars, pos, out);
     telephone(chars, pos, out);
     euros_and_cents(chars, pos, out);
+    metres(chars, pos, out);
     dollars_first(chars, pos, out);
     sign_first_amount(chars, pos, out);
     address(chars, pos, out);
+    hashtag(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
         matches = whitelist().prefix_matches(chars, pos);

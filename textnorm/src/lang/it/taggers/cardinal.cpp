@@ -38,11 +38,27 @@ size_t digit(char c) {
     return static_cast<size_t>(c - '0');
 }
 
-// Scale words of the six-digit groups. The 10^12 pair is our own choice: the long-scale
-// "bilione", as the 10^18 group reads "trilione".
-constexpr std::string_view TRILLION[2] = {"trilione", "trilioni"};
-constexpr std::string_view BILLION[2] = {"bilione", "bilioni"};
-constexpr std::string_view MILLION[2] = {"milione", "milioni"};
+// Scale words of the six-digit groups, one and many of the group, then of its thousands. The
+// 10^12 words are our own choice: the long-scale "bilione", as the 10^18 group reads "trilione".
+constexpr Scale TRILLION = {"trilione", "trilioni", "triliardo", "triliardi"};
+constexpr Scale BILLION = {"bilione", "bilioni", "biliardo", "biliardi"};
+constexpr Scale MILLION = {"milione", "milioni", "miliardo", "miliardi"};
+
+// One or many of a scale word after three digits of `d3`, nothing for "000": un milione, tre
+// miliardi.
+bool scale_part(std::string_view d3, std::string_view one, std::string_view many, std::string & out, int64_t & cost) {
+    if (d3 == "001") {
+        out.append("un ").append(one);
+        cost -= 1000;
+    } else if (d3 != "000") {
+        if (!h1(d3, true, out, cost)) {
+            return false;
+        }
+        out.append(" ").append(many);
+    }
+    out += ' ';
+    return true;
+}
 
 constexpr size_t PADDED = 24;
 
@@ -156,18 +172,9 @@ bool t1(std::string_view d6, bool thousands, std::string & out, int64_t & cost) 
     return h1(low, false, out, cost);
 }
 
-bool big(std::string_view d6, std::string_view singular, std::string_view plural, std::string & out, int64_t & cost) {
-    if (d6 == "000001") {
-        out.append("un ").append(singular);
-        cost -= 1000;
-    } else if (d6 != "000000") {
-        if (!t1(d6, true, out, cost)) {
-            return false;
-        }
-        out.append(" ").append(plural);
-    }
-    out += ' ';
-    return true;
+bool big(std::string_view d6, const Scale & scale, std::string & out, int64_t & cost) {
+    return scale_part(d6.substr(0, 3), scale.thousand_one, scale.thousand_many, out, cost) &&
+           scale_part(d6.substr(3, 3), scale.one, scale.many, out, cost);
 }
 
 bool two_digit_no_zero(std::string_view digits, std::string & out, int64_t & cost) {
@@ -203,9 +210,8 @@ bool words_into(std::string_view digits, std::string & out) {
     const std::string_view all = *d;
     RAW.clear();
     int64_t cost = 0;
-    if (!big(all.substr(0, 6), TRILLION[0], TRILLION[1], RAW, cost) ||
-        !big(all.substr(6, 6), BILLION[0], BILLION[1], RAW, cost) ||
-        !big(all.substr(12, 6), MILLION[0], MILLION[1], RAW, cost)) {
+    if (!big(all.substr(0, 6), TRILLION, RAW, cost) || !big(all.substr(6, 6), BILLION, RAW, cost) ||
+        !big(all.substr(12, 6), MILLION, RAW, cost)) {
         return false;
     }
     const std::string_view units = all.substr(18, 6);
@@ -248,12 +254,9 @@ std::optional<int64_t> cost_of(std::string_view digits) {
             cost -= 10000;
         }
     }
-    for (size_t g = 0; g < 18; g += 6) {
-        bool million_one = place(g + 5) == '1';
-        for (size_t i = g; i < g + 5 && million_one; ++i) {
-            million_one = place(i) == '0';
-        }
-        if (million_one) {
+    // "un milione", "un miliardo".
+    for (size_t g = 0; g < 18; g += 3) {
+        if (place(g) == '0' && place(g + 1) == '0' && place(g + 2) == '1') {
             cost -= 1000;
         }
     }

@@ -27,7 +27,12 @@ bool graph_tens(char tens, char units, std::string & out, int64_t & cost);
 bool hundreds(std::string_view d3, std::string & out, int64_t & cost);
 bool h1(std::string_view d3, bool thousands, std::string & out, int64_t & cost);
 bool t1(std::string_view d6, bool thousands, std::string & out, int64_t & cost);
-bool big(std::string_view d6, std::string_view singular, std::string_view plural, std::string & out, int64_t & cost);
+// The words of a scale: one and many of it, then of a thousand of it (milione, miliardo).
+struct Scale {
+    std::string_view one, many, thousand_one, thousand_many;
+};
+// A six-digit group before its scale: due miliardi cinquecento milioni.
+bool big(std::string_view d6, const Scale & scale, std::string & out, int64_t & cost);
 bool two_digit_no_zero(std::string_view digits, std::string & out, int64_t & cost);
 
 // The full reading of 1 to 24 digits, words separated by single spaces; false only for

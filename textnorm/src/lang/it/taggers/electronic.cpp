@@ -1,5 +1,7 @@
 #include "electronic.h"
 
+#include "cardinal.h"
+
 #include "../../common.h"
 
 #include <array>
@@ -81,6 +83,32 @@ bool starts_with(std::u32string_view chars, size_t at, std::u32string_view prefi
     return chars.substr(at, prefix.size()) == prefix;
 }
 
+std::optional<std::string> number_words(std::string_view digits) {
+    std::string words;
+    if (!cardinal::words_into(digits, words)) {
+        return std::nullopt;
+    }
+    return words;
+}
+
+// A hashtag, "#TTS", "#viaggio2024": hashtag TTS, hashtag viaggio duemila ventiquattro.
+void hashtag(std::u32string_view chars, size_t p, int64_t weight, std::vector<lattice::Candidate> & out) {
+    if (chars[p] != '#' || (p > 0 && common::is_alphanumeric(chars[p - 1]))) {
+        return;
+    }
+    size_t e = p + 1;
+    while (e < chars.size() && (common::is_alphanumeric(chars[e]) || chars[e] == '_')) {
+        ++e;
+    }
+    const std::optional<std::string> words = common::tag_words(
+        text::encode_utf8(chars.substr(p, e - p)), {"hashtag", "chiocciola", "trattino basso"}, number_words);
+    if (words) {
+        lattice::Candidate c{std::string(), e, weight, 3};
+        common::field(c.text, "name", common::nbsp_for_blanks(*words));
+        out.push_back(std::move(c));
+    }
+}
+
 }  // namespace
 
 const text::Table & symbols() {
@@ -117,6 +145,7 @@ void Electronic::push(std::u32string_view chars, std::vector<lattice::Candidate>
 }
 
 void Electronic::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
+    hashtag(chars, p, base_, out);
     const size_t n = chars.size();
     const size_t g = scan_stop(chars, p);
     if (g >= n || (chars[g] != '@' && chars[g] != '.')) {

@@ -107,10 +107,14 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || (joins(pos - 1) && !after_chapter(chars, pos))))) {
         return;
     }
-    const auto [from, dash] = side(chars, pos);
+    const auto [from, digits_end] = side(chars, pos);
+    // A dash with a blank on each side, "5 – 10", as one glued.
+    const bool spaced = common::spaced_range_dash(chars, digits_end + 1, U",.", U"tra").has_value();
+    const size_t dash = spaced ? digits_end + 1 : digits_end;
     // A score or a ratio may take a colon before one digit, "3:1"; no clock has one.
     const bool colon = dash < chars.size() && chars[dash] == ':' && !time::after_bible_book(chars, pos);
-    if (!from || dash >= chars.size() || !(is_dash(chars[dash]) || colon) || (chars[pos] == '0' && dash > pos + 1)) {
+    if (!from || dash >= chars.size() || !(is_dash(chars[dash]) || colon) ||
+        (chars[pos] == '0' && digits_end > pos + 1)) {
         return;
     }
     // The scale of a map, "1:25.000": uno a venticinquemila.
@@ -131,17 +135,18 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         }
         return;
     }
-    const auto [to, after] = side(chars, dash + 1);
+    const size_t next = spaced ? dash + 2 : dash + 1;
+    const auto [to, after] = side(chars, next);
     if (!to || (colon && after != dash + 2 && !time::named_ratio(chars, pos)) ||
         (after + 1 < chars.size() && (joins(after) || chars[after] == ':') && is_ascii_digit(chars[after + 1]))) {
         return;
     }
     // A model and its variant, "787-9", fall too far for a score.
-    if (!colon && dash - pos >= 3 && after == dash + 2) {
+    if (!colon && digits_end - pos >= 3 && after == next + 1) {
         return;
     }
     std::string words;
-    if (!cardinal::words_into(text::encode_utf8(chars.substr(pos, dash - pos)), words)) {
+    if (!cardinal::words_into(text::encode_utf8(chars.substr(pos, digits_end - pos)), words)) {
         return;
     }
     const std::string before = word_before(chars, pos);

@@ -165,6 +165,36 @@ void minutes_seconds(std::u32string_view chars, size_t p, int64_t base, std::vec
     push_words(out, end, base, words);
 }
 
+// A race time, 45:30, 1:23,45: quarantacinque minuti e trenta secondi, un minuto, ventitré
+// secondi e quarantacinque centesimi.
+void race(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::TimedRace> race = common::timed_race(chars, p);
+    if (!race) {
+        return;
+    }
+    std::vector<std::string> parts;
+    if (race->minutes != "0") {
+        parts.push_back(counted(race->minutes, "un minuto", " minuti"));
+    }
+    if (race->seconds != "0") {
+        parts.push_back(counted(race->seconds, "un secondo", " secondi"));
+    }
+    const size_t first = race->fraction.find_first_not_of('0');
+    if (first != std::string::npos) {
+        const std::string digits = race->fraction.substr(first);
+        parts.push_back(race->fraction.size() == 1 ? counted(digits, "un decimo", " decimi")
+                                                   : counted(digits, "un centesimo", " centesimi"));
+    }
+    if (parts.empty()) {
+        return;
+    }
+    std::string words = parts[0];
+    for (size_t k = 1; k < parts.size(); ++k) {
+        words += (k + 1 == parts.size() ? " e " : ", ") + parts[k];
+    }
+    push_words(out, race->end, base, words);
+}
+
 // A clock time "H:MM" at `p`, its hours below 24: hours, minutes and where it ends.
 struct Clock {
     unsigned hours;
@@ -220,6 +250,7 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
     const unsigned d1 = static_cast<unsigned>(chars[p] - '0');
     push(p + 1, d1, false, 0, false, 0);
     minutes_seconds(chars, p, base_, out);
+    race(chars, p, base_, out);
     // Minutes (and seconds) after the hour h that ends at q: "14:30", "7:30", and with a
     // full stop, as Italian also writes the time, "alle 14.30" (two digits and no third).
     // No clock after a book of the Bible, nor inside a longer number ("45:30" is no 5:30).
