@@ -1752,4 +1752,9 @@ bool minus_sign_between(std::u32string_view chars, size_t pos);
 // then "+" that ends the text.
 std::optional<std::string> count_before_plus(std::string_view text);
 
+// Whether the en dash "–" at `pos`, a blank on each side, joins two numbers into a range ("5 –
+// 10 km", "1990 – 2000", "1,5 – 2 kg"): no range is a score of whole numbers as is_score finds
+// it ("2 – 1"), nor a pair before an equals sign ("10 – 3 = 7").
+bool spaced_range_dash(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common
