@@ -3623,4 +3623,19 @@ bool spaced_range_dash(std::u32string_view chars, size_t pos) {
     return !wholes || !is_score(chars.substr(first, pos - 1 - first), chars.substr(second, end - second));
 }
 
+bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view equals) {
+    if (char_at(chars, pos) != '/' || pos < 2 || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2]) ||
+        char_at(chars, pos + 1) != ' ') {
+        return false;
+    }
+    size_t end = digit_run_end(chars, pos + 2);
+    if (end == pos + 2) {
+        return false;
+    }
+    if ((char_at(chars, end) == ',' || char_at(chars, end) == '.') && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    return char_at(chars, end) == ' ' && (char_at(chars, end + 1) == '=' || starts_with(chars, end + 1, equals));
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1757,4 +1757,10 @@ std::optional<std::string> count_before_plus(std::string_view text);
 // it ("2 – 1"), nor a pair before an equals sign ("10 – 3 = 7").
 bool spaced_range_dash(std::u32string_view chars, size_t pos);
 
+// Whether the slash at `pos`, a blank on each side, divides the number before it by the one
+// after it in an equation ("10 / 2 = 5"): a digit before the blank, a whole or decimal number
+// after, then a blank and "=" or `equals`, the language's words for it ("10 / 2 is gelijk aan 5"
+// as the signs are read before the grammar).
+bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view equals);
+
 }  // namespace talvex_textnorm::lang::common
