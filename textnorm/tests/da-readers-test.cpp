@@ -131,7 +131,7 @@ TEST(DaReaders, ClockTimes) {
     EXPECT_EQ(datetime::hour("24"), std::nullopt);
     const std::pair<const char *, std::optional<std::pair<size_t, bool>>> simple[] = {
         {"14:30", std::make_pair(1, true)},  {"14:00", std::make_pair(2, false)}, {"14:05", std::make_pair(1, false)},
-        {"09:30", std::make_pair(1, false)}, {"9:30", std::make_pair(1, true)},   {"24:00", std::nullopt},
+        {"09:30", std::make_pair(1, false)}, {"9:30", std::make_pair(1, true)},   {"24:00", std::make_pair(2, false)},
         {"14:60", std::nullopt},
     };
     for (const auto & [text, expected] : simple) {

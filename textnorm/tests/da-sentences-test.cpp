@@ -65,6 +65,7 @@ TEST(DaSentences, GroupedNumbers) {
         {"2.500,50 kr.", "to tusind femhundrede kroner og halvtreds øre."},
         {"12.500 km", "tolv tusind femhundrede kilometer"},
         {"Hvis x ≠ 0", "Hvis x forskellig fra nul"},
+        {"π ≈ 3,14 og 5 ha", "pi cirka tre komma en fire og fem hektar"},
         {"Ruten er 1 mi og 26,2 mi", "Ruten er en engelsk mil og seksogtyve komma to engelske mil"},
         {"1.500 m", "et tusind femhundrede meter"},
     };
@@ -97,6 +98,7 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"Klokken er 14:30.", "Klokken er fjorten tredive."},
         {"kl. 9", "klokken ni"},
         {"kl. 14.30", "klokken fjorten tredive"},
+        {"Butikken har åbent til 24:00.", "Butikken har åbent til fireogtyve nul nul."},
         {"Mødet er kl. 9.05 i dag.", "Mødet er klokken ni nul fem i dag."},
         {"09:05", "ni nul fem"},
         {"7:30 CEST", "syv tredive c e s t"},
@@ -544,7 +546,7 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
 TEST(DaSentences, TextsWithoutAReading) {
     const std::pair<const char *, const char *> cases[] = {
         {"11ste", "11ste"}, {"km", "km"},     {"x^11", "x^11"}, {"€2.5M", "€2.5M"},
-        {"1/11", "1/11"},   {"IV", "IV"},     {"24:00", "24:00"}, {"05-06-07", "05-06-07"},
+        {"1/11", "1/11"},   {"IV", "IV"},     {"05-06-07", "05-06-07"},
     };
     textnorm_test::check(cases, "da");
 }

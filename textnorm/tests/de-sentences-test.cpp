@@ -150,6 +150,11 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
          "ein tausend fünf hundert kamen. ein tausend zwei hundert vier und dreißig Menschen kamen, ein tausend zwei "
          "hundert bis ein tausend fünf hundert Euro."},
         {"Wenn x ≠ 0 und a ≠ b", "Wenn x ungleich null und a ungleich b"},
+        {"π ≈ 3,14 und 20 dB", "pi ungefähr drei komma eins vier und zwanzig dezibel"},
+        // An en dash between blanks joins a range, but not the numbers of a score or an equation.
+        {"Es sind 5 – 10 km, 1,5 – 2,5 kg, das Spiel endete 2 – 1.",
+         "Es sind fünf bis zehn kilometer, eins komma fünf bis zwei komma fünf kilogramm, das Spiel endete zwei – eins."},
+        {"10 – 3 = 7", "zehn – drei gleich sieben"},
     };
     check(cases, "de");
 }
@@ -195,12 +200,12 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Von 1914 bis 1918 war Krieg.", "Von neunzehn hundert vierzehn bis neunzehn hundert achtzehn war Krieg."},
         {"Er lebte 1749–1832 in Weimar.",
          "Er lebte siebzehn hundert neun und vierzig bis achtzehn hundert zwei und dreißig in Weimar."},
-        // So do they with a dash between blanks; an amount keeps the dash.
+        // So do they with a dash between blanks, and so does an amount.
         {"Von 1990 \u2013 2000 war das so, 1749 - 1832 auch.",
          "Von neunzehn hundert neunzig bis zwei tausend war das so, siebzehn hundert neun und vierzig bis achtzehn "
          "hundert zwei und dreißig auch."},
         {"Das kostet 1990 \u2013 2050 Euro.",
-         "Das kostet ein tausend neun hundert neunzig \u2013 zwei tausend fünfzig Euro."},
+         "Das kostet ein tausend neun hundert neunzig bis zwei tausend fünfzig Euro."},
         {"Das kostet 1990-2050 Euro.", "Das kostet ein tausend neun hundert neunzig bis zwei tausend fünfzig Euro."},
         {"Es kostet 1000-1500 Euro.", "Es kostet ein tausend bis ein tausend fünf hundert Euro."},
         {"Der Hang liegt auf 1200-1250 m.",
@@ -241,6 +246,9 @@ TEST(GermanSentences, Times) {
         {"Das Lied dauert 2:30 Minuten.", "Das Lied dauert zwei minuten dreißig sekunden."},
         // Seconds with decimals, and min as the word of the minutes.
         {"Er lief 2:03,45 min.", "Er lief zwei minuten drei komma vier fünf sekunden."},
+        // A race time with hundredths needs no word.
+        {"Er lief 1:23,45 und sie 12:03,4.",
+         "Er lief eine minute drei und zwanzig komma vier fünf sekunden und sie zwölf minuten drei komma vier sekunden."},
         {"Bestzeit 1:02:03,5 Stunden, Pause 2:00,5 Minuten",
          "Bestzeit eine stunde zwei minuten drei komma fünf sekunden, Pause zwei minuten null komma fünf sekunden"},
         {"Das Lied dauert 2:30 min", "Das Lied dauert zwei minuten dreißig sekunden"},
@@ -303,6 +311,10 @@ TEST(GermanSentences, Money) {
          "Das kostet fünf us dollar, ein us dollar, zehn schweizer franken oder drei pfund."},
         {"Es kostet 12,50 CHF oder 9,90 Franken.",
          "Es kostet zwölf schweizer franken fünfzig oder neun franken neunzig."},
+        // A code before the amount, cents and the signs of the lira, the rouble, the hryvnia and the
+        // rupee; one of a feminine currency is eine.
+        {"Es kostet 5 ct, CHF 10 oder ₺50.", "Es kostet fünf cent, zehn schweizer franken oder fünfzig türkische lira."},
+        {"1 ₺, ₽100, 1 ₴ und ₹500", "eine türkische lira, ein hundert rubel, eine hrywnja und fünf hundert rupien"},
         // Swiss amounts grouped by apostrophes, with a decimal point.
         {"Es kostet 1'250.50 CHF, die Stadt hat 415'000 Einwohner.",
          "Es kostet ein tausend zwei hundert fünfzig schweizer franken fünfzig, die Stadt hat vier hundert fünfzehn "

@@ -327,6 +327,8 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
          "Play Lotto six forty nine or EuroJackpot five fifty, not six forty ninths."},
         {"Invoice #INV-2026-0042 is due.", "Invoice number I N V twenty twenty six zero zero four two is due."},
         {"Open 12:00\u201322:00, Sat 09:00 - 17:30.", "Open noon to ten PM, Saturday nine AM to five thirty PM."},
+        {"The shop is open until 24:00; it is 5 \u2013 10 km away.",
+         "The shop is open until twenty four hundred; it is five to ten kilometers away."},
         {"Chopin in C# minor, Op. 27 No. 2, then B\u266D major and Eb minor; Despacito (feat. Justin Bieber); "
          "C# and F# are languages; a #1 hit, № 7.",
          "Chopin in C sharp minor, opus twenty seven number two, then B flat major and E flat minor; Despacito "
@@ -500,6 +502,7 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Keep x >= 5 and y <= 10; (m. 2) and (r. 12) stay.",
          "Keep x greater than or equal to five and y less than or equal to ten; (m. two) and (r. twelve) stay."},
         {"Solve for x ≠ 0 and y ≤ 5.", "Solve for x not equal to zero and y less than or equal to five."},
+        {"If a ≠ b, it was 20 dB louder.", "If a not equal to b, it was twenty decibels louder."},
     });
 }
 
@@ -710,6 +713,8 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "rupees."},
         {"EUR/USD rose to 1.0850, GBP/JPY and USD/CAD fell.",
          "euro dollar rose to one point zero eight five zero, sterling yen and dollar Canada fell."},
+        {"It cost \u20BA50, \u20BD100 and \u20B4100.",
+         "It cost fifty Turkish lira, one hundred rubles and one hundred hryvnias."},
         {"A fare of HK$0.50, a stamp of US$0.01 and A$0.05.",
          "A fare of fifty Hong Kong cents, a stamp of one cent and five Australian cents."},
         {"Up 3.2pc in the 4th\u20136th centuries and the 3rd-5th grades.",

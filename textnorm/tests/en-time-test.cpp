@@ -36,7 +36,7 @@ TEST(EnglishTimes, ReadingsInOrder) {
         Readings       readings;
     };
     const Case cases[] = {
-        {U"24:00", {}},
+        {U"24:00", {{5, "hours: \"twenty four\""}}},
         {U"25:00", {}},
         {U"25:61", {}},
         {U"9:60", {}},

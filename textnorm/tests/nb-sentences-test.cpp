@@ -133,6 +133,12 @@ TEST(NbSentences, ReadingClasses) {
         {"1 kg", "ett kilogram"},
         {"1 km", "en kilometer"},
         {"Hvis x ≠ 0", "Hvis x ikke lik null"},
+        {"π ≈ 3,14 og a ≠ b", "pi omtrent tre komma en fire og a ikke lik b"},
+        {"Gården har 5 ha.", "Gården har fem hektar."},
+        {"10 / 2 = 5", "ti delt på to er lik fem"},
+        {"Butikken er åpen til 24:00.", "Butikken er åpen til tjuefire."},
+        {"Det kostet ₺50, ₴100, 500 ₹ og CHF 10.",
+         "Det kostet femti tyrkiske lire, hundre ukrainske hryvnia, fem hundre indiske rupier og ti sveitsiske franc."},
         {"Løypa er 1 mi og 26,2 mi", "Løypa er en engelsk mil og tjueseks komma to engelske mil"},
         {"20 \xC2\xB0"
          "C",

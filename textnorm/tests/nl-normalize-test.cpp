@@ -24,6 +24,11 @@ TEST(NlNormalize, WholeTexts) {
         {"1,2,3", "een, twee, drie"},
         {"5-10 km", "vijf tot tien kilometer"},
         {"Als x ≠ 0 en a ≠ b", "Als x niet gelijk aan nul en a niet gelijk aan b"},
+        {"π ≈ 3,14 en 5 ha", "pi ongeveer drie komma veertien en vijf hectare"},
+        {"Het kost 5 ct.", "Het kost vijf cent."},
+        // A slash between blanks in an equation divides; the minus sign of an equation is no minutes.
+        {"10 / 2 = 5 en 10 − 3 = 7", "tien gedeeld door twee is gelijk aan vijf en tien min drie is gelijk aan zeven"},
+        {"10 − 3 + 2 = 9, rust 5 min", "tien min drie plus twee is gelijk aan negen, rust vijf minuten"},
         {"Nog 1 mi en 26,2 mi", "Nog een mijl en zesentwintig komma twee mijl"},
         {"12 maart", "twaalf maart"},
         {"2024-03-12", "twaalf maart tweeduizend vierentwintig"},

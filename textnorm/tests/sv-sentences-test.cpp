@@ -81,6 +81,7 @@ TEST(SvText, UnitAbbreviationPoint) {
         {"Grädda i 25 min.", "Grädda i tjugofem minuter."},
         {"Kör 5 km. Sedan vila.", "Kör fem kilometer. Sedan vila."},
         {"Om x ≠ 0", "Om x skilt från noll"},
+        {"Om a ≠ b är π ≈ 3,14", "Om a skilt från b är pi ungefär tre komma fjorton"},
         // A sign has no point of its own: the point after ‰ is the sentence's.
         {"Halten var 0,8 ‰. Gränsen är 0,2‰, inte 0,5 ‰!",
          "Halten var noll komma åtta promille. Gränsen är noll komma två promille, inte noll komma fem promille!"},

@@ -3662,4 +3662,26 @@ std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start) {
     return found;
 }
 
+bool spaced_dash_joins_numbers(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != U'\u2013' || pos < 2 || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2]) ||
+        char_at(chars, pos + 1) != ' ' || !is_ascii_digit(char_at(chars, pos + 2))) {
+        return false;
+    }
+    size_t first = pos - 2;
+    while (first > 0 && is_ascii_digit(chars[first - 1])) {
+        --first;
+    }
+    const size_t second = pos + 2;
+    const size_t whole_end = digit_run_end(chars, second);
+    size_t end = whole_end;
+    while ((char_at(chars, end) == ',' || char_at(chars, end) == '.') && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    if (char_at(chars, char_at(chars, end) == ' ' ? end + 1 : end) == '=') {
+        return false;
+    }
+    const bool wholes = end == whole_end && (first == 0 || (chars[first - 1] != ',' && chars[first - 1] != '.'));
+    return !wholes || !is_score(chars.substr(first, pos - 1 - first), chars.substr(second, end - second));
+}
+
 }  // namespace talvex_textnorm::lang::common

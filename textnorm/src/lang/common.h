@@ -1780,4 +1780,9 @@ struct TimedRace {
 };
 std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start);
 
+// Whether the en dash "–" at `pos`, a blank on each side, joins two numbers into a range ("5 –
+// 10 km", "1990 – 2000", "1,5 – 2 kg"): no range is a score of whole numbers as is_score finds
+// it ("2 – 1"), nor a pair before an equals sign ("10 – 3 = 7").
+bool spaced_dash_joins_numbers(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common

@@ -114,8 +114,12 @@ std::string_view after_prefix(std::string_view text, std::string_view prefix) {
     return numeric::drop_start_space(text.substr(prefix.size()));
 }
 
-// Hour 0 to 23 as one or two digits, minutes as exactly two digits up to 59.
+// Hour 0 to 23 as one or two digits, minutes as exactly two digits up to 59, or the end of the
+// day, 24:00.
 bool clock_digits(std::string_view hours, std::string_view minutes) {
+    if (hours == "24" && minutes == "00") {
+        return true;
+    }
     const std::optional<uint64_t> h = hours.size() <= 2 && common::only_ascii_digits(hours)
                                           ? numeric::unsigned_value(hours, 24)
                                           : std::nullopt;
@@ -602,7 +606,9 @@ std::optional<std::string> clock(std::string_view text, bool read_zero_minutes) 
             break;
         }
     }
-    const std::optional<std::string> hours = hour(rest.substr(0, rest.find(':')));
+    const std::string_view hour_digits = rest.substr(0, rest.find(':'));
+    const std::optional<std::string> hours =
+        hour_digits == "24" && rest.substr(2) == ":00" ? numeric::number("24", false) : hour(hour_digits);
     if (!hours) {
         return std::nullopt;
     }

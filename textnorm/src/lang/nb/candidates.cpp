@@ -551,6 +551,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             }
         }
     }
+    // A slash between blanks in an equation divides: «10 / 2 = 5» is «ti delt på to er lik fem».
+    if (common::division_slash(chars, start, U"er lik")) {
+        out.push_back({name_tag("delt på"), start + 1, 1010000, WHITELIST});
+    }
     // A rating in stars of three or more, longer than a span of marks: «★★★★☆» is «fire av fem
     // stjerner».
     if (const std::optional<common::Stars> stars = common::stars(chars, start); stars && stars->total >= 3) {

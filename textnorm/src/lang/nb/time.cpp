@@ -108,7 +108,9 @@ std::vector<std::string> base_time(std::string_view text) {
     if (!minute_shaped(minutes) || (second != std::string_view::npos && !minute_shaped(seconds))) {
         return {};
     }
-    const std::optional<std::string> h = hour(text.substr(0, first));
+    // The end of the day, 24:00, is tjuefire.
+    const bool end_of_day = second == std::string_view::npos && text.substr(0, first) == "24" && minutes == "00";
+    const std::optional<std::string> h = end_of_day ? number::cardinal("24", false) : hour(text.substr(0, first));
     const std::optional<std::string> m = minsec(minutes, true);
     if (!h || !m) {
         return {};

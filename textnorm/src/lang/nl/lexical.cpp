@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 90> ABBREVIATIONS = {{
+constexpr std::array<Pair, 91> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -101,6 +101,7 @@ constexpr std::array<Pair, 90> ABBREVIATIONS = {{
     {"\xE2\x89\xA0", "niet gelijk aan"},
     {"\xC3\x97", "maal"},
     {"\xE2\x88\x9E", "oneindig"},
+    {"\xCF\x80", "pi"},
     {"p.j.", "per jaar"},
     {"max.", "maximaal"},
     {"incl.", "inclusief"},

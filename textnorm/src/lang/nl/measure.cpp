@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 124> UNITS = {{
+constexpr std::array<Pair, 126> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -56,6 +56,7 @@ constexpr std::array<Pair, 124> UNITS = {{
     {"km\xC2\xB3", "kubieke kilometer"},
     {"cm\xC2\xB3", "kubieke centimeter"},
     {"mm\xC2\xB3", "kubieke millimeter"},
+    {"ha", "hectare"},
     {"TB", "terabyte"},
     {"GB", "gigabyte"},
     {"MB", "megabyte"},
@@ -141,6 +142,7 @@ constexpr std::array<Pair, 124> UNITS = {{
     {"u", "uur"},
     {"uur", "uur"},
     {"\xC2\xA2", "cent"},
+    {"ct", "cent"},
     {"\xE2\x80\xB0", "promille"},
     {"%", "procent"},
     {"pct", "procent"},

@@ -94,6 +94,20 @@ bool continues_span(std::string_view word) {
     return false;
 }
 
+// Whether a span of a number and "min" that ends at `end` holds the minus sign of an equation, its
+// signs read as words before the spans are found: "10 min 3 is gelijk aan 7" is no ten minutes.
+bool equation_minus(std::string_view span, std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view SIGN_WORDS[] = {U" is gelijk aan ", U" plus ", U" min ", U" maal ",
+                                                         U" gedeeld door "};
+    if (!common::ends_with(span, " min") || common::char_at(chars, end) != ' ') {
+        return false;
+    }
+    const size_t digits = common::digit_run_end(chars, end + 1);
+    return digits > end + 1 && std::any_of(std::begin(SIGN_WORDS), std::end(SIGN_WORDS), [&](std::u32string_view w) {
+               return common::starts_with(chars, digits, w);
+           });
+}
+
 // The spoken word of a leading "~" or "±".
 std::optional<std::string_view> sign_word(std::string_view text) {
     if (common::starts_with(text, "~")) {
@@ -300,6 +314,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         is_space(chars[start + 1])) {
         out.push_back({name(chars[start] == '+' ? "plus" : "is gelijk aan"), start + 1, 1010000, ABBREVIATION});
     }
+    // A slash between blanks in an equation divides: 10 / 2 = 5 is tien gedeeld door twee is gelijk aan vijf.
+    if (common::division_slash(chars, start, U"is gelijk aan")) {
+        out.push_back({name("gedeeld door"), start + 1, 1010000, ABBREVIATION});
+    }
     // A score out of its scale before the word it counts: 92/100 punten is tweeënnegentig uit honderd
     // punten, where 92/100 alone is a fraction.
     if (common::is_ascii_digit(chars[start])) {
@@ -391,6 +409,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         // A number in quotation marks: its closing mark is no inch mark, nor before a hyphen.
         if (acc.find('"') != std::string::npos && common::quote_open(chars, start)) {
+            continue;
+        }
+        if (equation_minus(acc, chars, k + 1)) {
             continue;
         }
         classify(acc, k + 1, std::nullopt, out);

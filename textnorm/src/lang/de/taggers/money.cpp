@@ -55,6 +55,13 @@ const text::Table & minor_singular() {
     return MIN_SINGULAR;
 }
 
+// The last word of a feminine currency and its singular: one of it is "eine rupie".
+constexpr std::pair<std::string_view, std::string_view> FEMININE[] = {
+    {"lira", "lira"},
+    {"hrywnja", "hrywnja"},
+    {"rupien", "rupie"},
+};
+
 std::string int_words(std::u32string_view digits) {
     if (digits == U"1") {
         return "ein";
@@ -119,8 +126,16 @@ struct Amount {
     void integer(size_t end, int64_t weight, std::u32string_view integer_digits, Sink & sink) const {
         sink.push(end, weight, [&](std::string & out) {
             common::TagWriter tag(out, "money");
-            tag.field("currency_maj", major);
-            tag.field("integer_part", int_words(integer_digits));
+            const auto feminine = std::find_if(std::begin(FEMININE), std::end(FEMININE),
+                                               [&](const auto & f) { return common::ends_with(major, f.first); });
+            if (integer_digits == U"1" && feminine != std::end(FEMININE)) {
+                const std::string_view stem = major.substr(0, major.size() - feminine->first.size());
+                tag.field("currency_maj", std::string(stem).append(feminine->second));
+                tag.field("integer_part", "eine");
+            } else {
+                tag.field("currency_maj", major);
+                tag.field("integer_part", int_words(integer_digits));
+            }
             tag.close();
         });
     }
@@ -449,8 +464,12 @@ void Money::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     }
     for (const text::PrefixMatch & m : majors().prefix_matches(chars, pos)) {
         if (m.end > pos) {
-            // The amount may stand one blank after its symbol: $ 100.
+            // The amount may stand one blank after its symbol: $ 100; after a code it must: CHF 10.
             const size_t at = m.end + 1 < chars.size() && chars[m.end] == ' ' ? m.end + 1 : m.end;
+            const std::string_view key = m.row->key;
+            if (at == m.end && std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+                continue;
+            }
             const auto before = [&](Sink & s) { amount_spans(chars, *m.row, at, s); };
             before(sink);
             per_unit(chars, before, sink);

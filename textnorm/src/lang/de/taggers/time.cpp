@@ -247,6 +247,7 @@ void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const std::u32string_view second_decimals = chars.substr(decimals, decimals_end - decimals);
+    const bool comma = decimals != e;
     e = decimals_end;
     const auto word_end = [&](const auto & words) -> std::optional<size_t> {
         for (const std::u32string_view word : words) {
@@ -258,6 +259,7 @@ void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
         }
         return std::nullopt;
     };
+    const auto starts_unit = [&](std::u32string_view word) { return is_at(chars, e, word); };
     // Zero minutes or seconds at the end go unread: 2:00 Stunden is zwei stunden.
     const auto unless_zero = [&](std::optional<unsigned> v) {
         return v == 0u && second_decimals.empty() ? std::nullopt : v;
@@ -270,6 +272,15 @@ void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
         body = Body{first, unless_zero(second), std::nullopt, false, true};
     } else if (!third && (end = word_end(MINUTE_WORDS))) {
         body = Body{std::nullopt, first, unless_zero(second), false, true, second_decimals};
+    } else if (!third && comma && second_decimals.size() <= 3 &&
+               (e == chars.size() || !(common::is_alphanumeric(chars[e]) || chars[e] == ':' ||
+                                       (chars[e] == ',' && is_digit(common::char_at(chars, e + 1))))) &&
+               std::none_of(std::begin(HOUR_WORDS), std::end(HOUR_WORDS), starts_unit) &&
+               std::none_of(std::begin(MINUTE_WORDS), std::end(MINUTE_WORDS), starts_unit)) {
+        // A race time has hundredths without the word, nor the start of one: 1:23,45 is eine
+        // minute drei und zwanzig komma vier fünf sekunden.
+        end = e;
+        body = Body{std::nullopt, first, second, false, true, second_decimals};
     }
     if (body) {
         sink.push(*end, 1100000, [&](std::string & out) { body->tag(out, nullptr); });

@@ -775,8 +775,8 @@ bool entry_may_start(char32_t c) {
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
            std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == 'f' || c == '+' ||
-           c == '=' || c == '#' || c == '|' || c == U'\u2605' || c == U'\u2212' || (c >= 'A' && c <= 'Z') ||
-           cardinal::is_digit(c) || c == U'⁻' || text::among(RAISED_DIGITS, c);
+           c == '=' || c == '#' || c == '|' || c == U'\u2605' || c == U'\u2212' || c == U'\u2013' ||
+           (c >= 'A' && c <= 'Z') || cardinal::is_digit(c) || c == U'⁻' || text::among(RAISED_DIGITS, c);
 }
 
 }  // namespace
@@ -833,6 +833,10 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     // A minus sign between blanks and numbers subtracts: 5 − 3 is fünf minus drei.
     if (common::minus_between_numbers(chars, pos)) {
         sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "minus"); });
+    }
+    // An en dash between blanks and numbers joins a range: 5 – 10 km is fünf bis zehn kilometer.
+    if (common::spaced_dash_joins_numbers(chars, pos)) {
+        sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "bis"); });
     }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);

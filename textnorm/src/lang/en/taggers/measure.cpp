@@ -23,7 +23,7 @@ struct Separator {
 };
 
 constexpr Separator SEPARATORS[] = {
-    {U"-", CardR::RANGE},     {U" - ", CardR::RANGE}, {U" x ", CardR::DIMENSION},
+    {U"-", CardR::RANGE},     {U" - ", CardR::RANGE}, {U" \u2013 ", CardR::RANGE}, {U" x ", CardR::DIMENSION},
     {U"x", CardR::DIMENSION}, {U"*", CardR::PRODUCT}, {U" * ", CardR::PRODUCT},
 };
 

@@ -161,7 +161,10 @@ void time_spans(std::u32string_view chars, size_t start, const EndTest & keep_en
     if (digit_at(chars, start + 1)) {
         const int first = static_cast<int>(chars[start] - U'0'), second = static_cast<int>(chars[start + 1] - U'0');
         const int value = first == 0 ? second : 10 * first + second;
-        if (value < 24) {
+        // The end of the day, "24:00", has no minutes past it.
+        const bool end_of_day = value == 24 && chars.substr(start + 2, 3) == U":00" && !digit_at(chars, start + 5) &&
+                                !char_at(chars, start + 5, U':');
+        if (value < 24 || end_of_day) {
             hours.push_back({start + 2, static_cast<uint8_t>(value)});
         } else if (value < 60 && !digit_at(chars, start - 1) && !char_at(chars, start - 1, U':') &&
                    char_at(chars, start + 2, U':') && valid_pair(chars, start + 3) && !digit_at(chars, start + 5) &&

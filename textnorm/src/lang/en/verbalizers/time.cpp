@@ -29,6 +29,7 @@ std::string whole_hour(std::string_view hours) {
     static constexpr std::string_view TWENTY_FOUR_HOUR[] = {
         "zero",     "thirteen",   "fourteen",   "fifteen",      "sixteen",     "seventeen",
         "eighteen", "nineteen",   "twenty",     "twenty one",   "twenty two",  "twenty three",
+        "twenty four",
     };
     const bool hundreds = std::find(std::begin(TWENTY_FOUR_HOUR), std::end(TWENTY_FOUR_HOUR), hours) !=
                           std::end(TWENTY_FOUR_HOUR);
