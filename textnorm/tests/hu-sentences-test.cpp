@@ -53,6 +53,7 @@ TEST(HuSentences, Cardinals) {
         {"±5", "plusz-mínusz öt"},
         {"~ 10", "körülbelül tíz"},
         {"≈ 3", "körülbelül három"},
+        {"A birtok 5 ha.", "A birtok öt hektár."},
         {"ha az érték < 10 vagy > 20", "ha az érték kisebb, mint tíz vagy nagyobb, mint húsz"},
         {"≥ 18 év", "nagyobb vagy egyenlő, mint tizennyolc év"},
         {"Még 1 mi és 26,2 mi", "Még egy mérföld és huszonhat egész két tized mérföld"},
