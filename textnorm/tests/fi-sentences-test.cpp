@@ -37,6 +37,8 @@ TEST(FiSentences, NumbersAndOrdinals) {
         {"1½", "yksi ja puoli"},
         {"x^2", "x toiseen"},
         {"2 + 2", "kaksi plus kaksi"},
+        {"√2 ja √16 = 4", "neliöjuuri kahdesta ja neliöjuuri kuudestatoista on yhtä kuin neljä"},
+        {"π ≈ 3,14 ja a ≠ b.", "pii noin kolme pilkku yksi neljä ja a erisuuri kuin b."},
         {"Laske 10 − 3 ja 8−2.", "Laske kymmenen miinus kolme ja kahdeksan miinus kaksi."},
         {"Pitoisuus 1e-3 mol, luku 3.2e5 ja 6E23.",
          "Pitoisuus yksi kertaa kymmenen potenssiin miinus kolme mol, luku kolme pilkku kaksi kertaa kymmenen "

@@ -53,6 +53,8 @@ TEST(HuSentences, Cardinals) {
         {"±5", "plusz-mínusz öt"},
         {"~ 10", "körülbelül tíz"},
         {"≈ 3", "körülbelül három"},
+        {"√2 és √16 = 4", "gyök kettő és gyök tizenhat egyenlő négy"},
+        {"π ≈ 3,14, 10 / 2 = 5", "pí körülbelül három egész tizennégy század, tíz osztva kettővel egyenlő öt"},
         {"A birtok 5 ha.", "A birtok öt hektár."},
         {"ha az érték < 10 vagy > 20", "ha az érték kisebb, mint tíz vagy nagyobb, mint húsz"},
         {"≥ 18 év", "nagyobb vagy egyenlő, mint tizennyolc év"},

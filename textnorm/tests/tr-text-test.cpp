@@ -449,6 +449,8 @@ TEST(TrText, PlansLaboratoryAndPhysics) {
          "Işık hızı üç çarpı on üzeri sekiz, Avogadro altı virgül sıfır yirmi iki çarpı on üzeri yirmi üç."},
         {"IMDb 8.7/10, tarih 12.05.1990.", "IMDb sekiz virgül yedi bölü on, tarih on iki mayıs bin dokuz yüz doksan."},
         {"Limit ∞.", "Limit sonsuz."},
+        {"√2 ve √16 = 4", "karekök iki ve karekök on altı eşittir dört"},
+        {"π ≈ 3,14 ve 10 / 2 = 5", "pi yaklaşık üç virgül on dört ve on bölü iki eşittir beş"},
         {"Tarla 5 ha, rekor 9,58 s.", "Tarla beş hektar, rekor dokuz virgül elli sekiz saniye."},
         {"Maks. 4 g, günde maks. 2 tablet.", "maksimum dört gram, günde maksimum iki tablet."},
         {"Son kullanma tarihi: 08/2027, SKT 12.2026, oran 1/2000.",

@@ -1752,4 +1752,32 @@ bool minus_sign_between(std::u32string_view chars, size_t pos);
 // then "+" that ends the text.
 std::optional<std::string> count_before_plus(std::string_view text);
 
+// Reads, as one `name` token each, the math signs number readers leave: a root glued before a
+// whole number ("√2"), pi standing apart ("π ≈ 3,14"), the not-equal sign between blanks before
+// a letter ("a ≠ b") and a division of whole numbers, a slash between blanks, before an equals
+// sign or its word `equals` ("10 / 2 = 5"). `number` gives the words of the dividend's digits,
+// `root` and `divided` those of the root and of the slash with its divisor (none leaves the
+// sign); an empty word leaves its sign.
+struct MathSignWords {
+    std::optional<std::string> (*number)(std::string_view digits);
+    std::optional<std::string> (*root)(std::string_view digits);
+    std::optional<std::string> (*divided)(std::string_view digits);
+    std::string_view pi;
+    std::string_view not_equal;
+    std::u32string_view equals;
+};
+class MathSigns : public lattice::Classifier {
+public:
+    MathSigns(const MathSignWords & words, int64_t weight) : words_(words), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+private:
+    std::optional<std::pair<size_t, std::string>> reading(std::u32string_view chars, size_t pos) const;
+
+    MathSignWords words_;
+    int64_t       weight_;
+};
+
 }  // namespace talvex_textnorm::lang::common

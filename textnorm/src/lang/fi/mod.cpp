@@ -399,6 +399,12 @@ std::string required_number_words(std::string_view digits, const char * failure)
     return std::move(*words);
 }
 
+// A root takes the elative: √2 is neliöjuuri kahdesta.
+std::optional<std::string> root_words(std::string_view digits) {
+    const std::optional<std::string> words = elative_words(digits);
+    return words ? std::optional("neliöjuuri " + *words) : std::nullopt;
+}
+
 }  // namespace
 
 void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -632,7 +638,10 @@ void Finnish::materialize(std::u32string_view chars, size_t start, lattice::Cand
     }
 }
 
-Fi::Fi() : classifiers_{&finnish_}, punct_(common::Punctuation::en(1100000)) {}
+Fi::Fi()
+    : math_signs_({nullptr, root_words, nullptr, "pii", "erisuuri kuin", U""}, 1010000),
+      classifiers_{&finnish_, &math_signs_},
+      punct_(common::Punctuation::en(1100000)) {}
 
 std::optional<std::string> Fi::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);
