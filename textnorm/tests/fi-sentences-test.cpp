@@ -39,6 +39,7 @@ TEST(FiSentences, NumbersAndOrdinals) {
         {"2 + 2", "kaksi plus kaksi"},
         {"√2 ja √16 = 4", "neliöjuuri kahdesta ja neliöjuuri kuudestatoista on yhtä kuin neljä"},
         {"π ≈ 3,14 ja a ≠ b.", "pii noin kolme pilkku yksi neljä ja a erisuuri kuin b."},
+        {"Vesi H2O, H₂O ja ioni Fe³⁺.", "Vesi H kaksi O, H kaksi O ja ioni Fe kolme plus."},
         {"Laske 10 − 3 ja 8−2.", "Laske kymmenen miinus kolme ja kahdeksan miinus kaksi."},
         {"Pitoisuus 1e-3 mol, luku 3.2e5 ja 6E23.",
          "Pitoisuus yksi kertaa kymmenen potenssiin miinus kolme mol, luku kolme pilkku kaksi kertaa kymmenen "

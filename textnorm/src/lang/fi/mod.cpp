@@ -415,6 +415,13 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (const std::optional<std::pair<size_t, std::string>> stars = star_rating(chars, start)) {
         out.push_back({tag(stars->second), stars->first, 1010000, WHITELIST});
     }
+    // A chemical formula or an ion, its symbols as written: H₂O is H kaksi O, Fe³⁺ Fe kolme plus.
+    if (const std::optional<common::Formula> formula = common::chemical_formula(chars, start)) {
+        std::string words = common::formula_words(
+            *formula, [](const std::string & count) { return required_number_words(count, "formula count"); });
+        words += formula->sign == '+' ? " plus" : formula->sign == '-' ? " miinus" : "";
+        out.push_back({tag(words), formula->end, 1010000, WHITELIST});
+    }
     // A bar code after its name is read digit by digit: EAN 4006381333931.
     if (const std::optional<size_t> code = common::bar_code_end(chars, start)) {
         out.push_back(
