@@ -235,6 +235,8 @@ TEST(FiSentences, MoneyAndMeasures) {
          "Sää: miinus yhdestä pilkku viidestä plus kahteen pilkku viiteen celsiusastetta, plus yhdestä plus viiteen "
          "astetta."},
         {"Huomenna -3-4 astetta.", "Huomenna miinus kolmesta neljään astetta."},
+        {"Matka 5 – 10 km, pelto 5 ha ja 2,5 – 3 kg.",
+         "Matka viidestä kymmeneen kilometriä, pelto viisi hehtaaria ja kahdesta pilkku viidestä kolmeen kilogrammaa."},
         // Dots between unsigned numbers stay as written.
         {"Luvut 1...3 ja odota... 3 sekuntia", "Luvut 1...3 ja odota... kolme sekuntia"},
         {"Se on 10 km², 3 cm³ ja 50 m².",
