@@ -95,6 +95,7 @@ TEST(TrText, MendedReadings) {
         // A minus before the percent sign is said.
         {"Endeks -%0,8 düştü, dolar %1,2 arttı.",
          "Endeks eksi yüzde sıfır virgül sekiz düştü, dolar yüzde bir virgül iki arttı."},
+        {"Endeks -5% ve -2,5 % geriledi.", "Endeks eksi yüzde beş ve eksi yüzde iki virgül beş geriledi."},
         // A word before a version is said as a word; only a short code is spelled.
         {"Python 3.11.4 ve versiyon 2.0.1 gerekli, iOS 17.4.1 değil.",
          "Python üç nokta on bir nokta dört ve versiyon iki nokta sıfır nokta bir gerekli, i O S on yedi nokta "
