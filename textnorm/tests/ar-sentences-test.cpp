@@ -96,6 +96,7 @@ TEST(ArSentences, CountsAgreeWithTheirNoun) {
         {"بسرعة 7 كم/س لمدة 15 دقيقة", "بسرعة سبعة كيلومترات في الساعة لمدة خمس عشرة دقيقة"},
         {"103 km و 300 kg و 415 ppm", "مئة وثلاثة كيلومترات و ثلاث مئة كيلوغرام و أربع مئة وخمسة عشر جزءا في المليون"},
         {"إذا كان x ≠ 0", "إذا كان x لا يساوي صفر"},
+        {"√2 و √16 و π ≈ 3 و a ≠ b", "جذر اثنين و جذر ستة عشر و باي حوالي ثلاثة و a لا يساوي b"},
         // A count and a singular noun: the noun's plural or accusative, as after a unit.
         {"بعد 3 ساعة و 15 يوم و 10 سنة", "بعد ثلاث ساعات و خمسة عشر يوما و عشر سنوات"},
         // After a preposition the count is in the genitive.

@@ -37,6 +37,9 @@ TEST(FiSentences, NumbersAndOrdinals) {
         {"1½", "yksi ja puoli"},
         {"x^2", "x toiseen"},
         {"2 + 2", "kaksi plus kaksi"},
+        {"√2 ja √16 = 4", "neliöjuuri kahdesta ja neliöjuuri kuudestatoista on yhtä kuin neljä"},
+        {"π ≈ 3,14 ja a ≠ b.", "pii noin kolme pilkku yksi neljä ja a erisuuri kuin b."},
+        {"Vesi H2O, H₂O ja ioni Fe³⁺.", "Vesi H kaksi O, H kaksi O ja ioni Fe kolme plus."},
         {"Laske 10 − 3 ja 8−2.", "Laske kymmenen miinus kolme ja kahdeksan miinus kaksi."},
         {"Pitoisuus 1e-3 mol, luku 3.2e5 ja 6E23.",
          "Pitoisuus yksi kertaa kymmenen potenssiin miinus kolme mol, luku kolme pilkku kaksi kertaa kymmenen "
@@ -232,6 +235,8 @@ TEST(FiSentences, MoneyAndMeasures) {
          "Sää: miinus yhdestä pilkku viidestä plus kahteen pilkku viiteen celsiusastetta, plus yhdestä plus viiteen "
          "astetta."},
         {"Huomenna -3-4 astetta.", "Huomenna miinus kolmesta neljään astetta."},
+        {"Matka 5 – 10 km, pelto 5 ha ja 2,5 – 3 kg.",
+         "Matka viidestä kymmeneen kilometriä, pelto viisi hehtaaria ja kahdesta pilkku viidestä kolmeen kilogrammaa."},
         // Dots between unsigned numbers stay as written.
         {"Luvut 1...3 ja odota... 3 sekuntia", "Luvut 1...3 ja odota... kolme sekuntia"},
         {"Se on 10 km², 3 cm³ ja 50 m².",

@@ -95,6 +95,7 @@ TEST(TrText, MendedReadings) {
         // A minus before the percent sign is said.
         {"Endeks -%0,8 düştü, dolar %1,2 arttı.",
          "Endeks eksi yüzde sıfır virgül sekiz düştü, dolar yüzde bir virgül iki arttı."},
+        {"Endeks -5% ve -2,5 % geriledi.", "Endeks eksi yüzde beş ve eksi yüzde iki virgül beş geriledi."},
         // A word before a version is said as a word; only a short code is spelled.
         {"Python 3.11.4 ve versiyon 2.0.1 gerekli, iOS 17.4.1 değil.",
          "Python üç nokta on bir nokta dört ve versiyon iki nokta sıfır nokta bir gerekli, i O S on yedi nokta "
@@ -270,7 +271,7 @@ TEST(TrText, ReferencesAndPrescriptions) {
         {"TCK md. 12 uyarınca Sn. Ali Bey", "TCK madde on iki uyarınca sayın Ali Bey"},
         {"XX. yy. başında Hz. Ömer, örn. bir kedi", "yirminci yüzyıl başında hazreti Ömer, örneğin bir kedi"},
         // After a number they are no abbreviations.
-        {"Frekans 50 Hz. Süre 5 s.", "Frekans elli hertz. Süre beş s."},
+        {"Frekans 50 Hz. Süre 5 s.", "Frekans elli hertz. Süre beş saniye."},
         {"0,5 mg/kg, nabız 72 bpm", "sıfır virgül beş miligram bölü kilogram, nabız yetmiş iki atım bölü dakika"},
         {"Tansiyon 120/80 mmHg.", "Tansiyon yüz yirmi bölü seksen milimetre cıva."},
         {"Atatürk Cad. No: 12/A.", "Atatürk caddesi numara on iki bölü A."},
@@ -449,6 +450,9 @@ TEST(TrText, PlansLaboratoryAndPhysics) {
          "Işık hızı üç çarpı on üzeri sekiz, Avogadro altı virgül sıfır yirmi iki çarpı on üzeri yirmi üç."},
         {"IMDb 8.7/10, tarih 12.05.1990.", "IMDb sekiz virgül yedi bölü on, tarih on iki mayıs bin dokuz yüz doksan."},
         {"Limit ∞.", "Limit sonsuz."},
+        {"√2 ve √16 = 4", "karekök iki ve karekök on altı eşittir dört"},
+        {"π ≈ 3,14 ve 10 / 2 = 5", "pi yaklaşık üç virgül on dört ve on bölü iki eşittir beş"},
+        {"Tarla 5 ha, rekor 9,58 s.", "Tarla beş hektar, rekor dokuz virgül elli sekiz saniye."},
         {"Maks. 4 g, günde maks. 2 tablet.", "maksimum dört gram, günde maksimum iki tablet."},
         {"Son kullanma tarihi: 08/2027, SKT 12.2026, oran 1/2000.",
          "Son kullanma tarihi: ağustos iki bin yirmi yedi, SKT aralık iki bin yirmi altı, oran bir bölü iki bin."},

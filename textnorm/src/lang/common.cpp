@@ -3618,7 +3618,7 @@ bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view e
     if (char_at(chars, end) == ' ') {
         ++end;
     }
-    return char_at(chars, end) == '=' || starts_with(chars, end, equals);
+    return char_at(chars, end) == '=' || (!equals.empty() && starts_with(chars, end, equals));
 }
 
 std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
@@ -3682,6 +3682,57 @@ bool spaced_dash_joins_numbers(std::u32string_view chars, size_t pos) {
     }
     const bool wholes = end == whole_end && (first == 0 || (chars[first - 1] != ',' && chars[first - 1] != '.'));
     return !wholes || !is_score(chars.substr(first, pos - 1 - first), chars.substr(second, end - second));
+}
+
+std::optional<std::pair<size_t, std::string>> MathSigns::reading(std::u32string_view chars, size_t pos) const {
+    constexpr size_t MAX_DIGITS = 15;
+    // The end of a whole number at `at` that no letter, digit or decimal follows; `at` when none.
+    const auto whole_end = [&](size_t at) {
+        const size_t end = digit_run_end(chars, at);
+        const bool decimal = text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
+        return end - at <= MAX_DIGITS && !is_alphanumeric(char_at(chars, end)) && !decimal ? end : at;
+    };
+    const auto number_words = [&](auto words, size_t at, size_t end) -> std::optional<std::pair<size_t, std::string>> {
+        const std::optional<std::string> said =
+            words && end > at ? words(text::encode_utf8(chars.substr(at, end - at))) : std::nullopt;
+        return said ? std::optional(std::pair(end, *said)) : std::nullopt;
+    };
+    const char32_t c = char_at(chars, pos);
+    const bool apart = pos == 0 || !is_alphanumeric(chars[pos - 1]);
+    const bool spaced = pos >= 2 && chars[pos - 1] == ' ' && char_at(chars, pos + 1) == ' ';
+    if (c == U'\u221A' && apart) {
+        return number_words(words_.root, pos + 1, whole_end(pos + 1));
+    }
+    if (c == U'\u03C0' && apart && !words_.pi.empty() && !is_alphanumeric(char_at(chars, pos + 1))) {
+        return std::pair(pos + 1, std::string(words_.pi));
+    }
+    if (c == U'\u2260' && spaced && !words_.not_equal.empty() && is_alphanumeric(chars[pos - 2]) &&
+        is_alphabetic(char_at(chars, pos + 2))) {
+        return std::pair(pos + 1, std::string(words_.not_equal));
+    }
+    if (!is_ascii_digit(c) || !apart) {
+        return std::nullopt;
+    }
+    const size_t slash = whole_end(pos) + 1;
+    if (slash == pos + 1 || !division_slash(chars, slash, words_.equals)) {
+        return std::nullopt;
+    }
+    const size_t end = whole_end(slash + 2);
+    const std::optional<std::pair<size_t, std::string>> dividend = number_words(words_.number, pos, slash - 1);
+    const std::optional<std::pair<size_t, std::string>> divisor =
+        dividend ? number_words(words_.divided, slash + 2, end) : std::nullopt;
+    return divisor ? std::optional(std::pair(end, dividend->second + " " + divisor->second)) : std::nullopt;
+}
+
+void MathSigns::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (const std::optional<std::pair<size_t, std::string>> said = reading(chars, pos)) {
+        out.push_back({std::string(), said->first, weight_, 0});
+    }
+}
+
+void MathSigns::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(reading(chars, start)->second));
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -1785,4 +1785,32 @@ std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start);
 // it ("2 – 1"), nor a pair before an equals sign ("10 – 3 = 7").
 bool spaced_dash_joins_numbers(std::u32string_view chars, size_t pos);
 
+// Reads, as one `name` token each, the math signs number readers leave: a root glued before a
+// whole number ("√2"), pi standing apart ("π ≈ 3,14"), the not-equal sign between blanks before
+// a letter ("a ≠ b") and a division of whole numbers, a slash between blanks, before an equals
+// sign or its word `equals` ("10 / 2 = 5"). `number` gives the words of the dividend's digits,
+// `root` and `divided` those of the root and of the slash with its divisor (none leaves the
+// sign); an empty word leaves its sign.
+struct MathSignWords {
+    std::optional<std::string> (*number)(std::string_view digits);
+    std::optional<std::string> (*root)(std::string_view digits);
+    std::optional<std::string> (*divided)(std::string_view digits);
+    std::string_view pi;
+    std::string_view not_equal;
+    std::u32string_view equals;
+};
+class MathSigns : public lattice::Classifier {
+public:
+    MathSigns(const MathSignWords & words, int64_t weight) : words_(words), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+private:
+    std::optional<std::pair<size_t, std::string>> reading(std::u32string_view chars, size_t pos) const;
+
+    MathSignWords words_;
+    int64_t       weight_;
+};
+
 }  // namespace talvex_textnorm::lang::common

@@ -116,6 +116,11 @@ std::unique_ptr<lattice::Classifier> prefixed() {
     return std::make_unique<char_util::Prefixed>(std::make_unique<Inner>());
 }
 
+// A root's number is in the genitive: "√2" is جذر اثنين.
+std::optional<std::string> root_words(std::string_view digits) {
+    return "جذر " + cardinal::in_genitive(cardinal::spell_cardinal(std::stoull(std::string(digits))));
+}
+
 }  // namespace
 
 void append_normalized(std::string & out, std::string_view text) {
@@ -145,6 +150,8 @@ Arabic::Arabic() {
     owned_.push_back(prefixed<whitelist::WhitelistClassifier>());
     owned_.push_back(prefixed<serial::SerialClassifier>());
     owned_.push_back(std::make_unique<word::WordClassifier>());
+    owned_.push_back(std::make_unique<common::MathSigns>(
+        common::MathSignWords{nullptr, root_words, nullptr, "باي", "لا يساوي", U""}, 1010000));
     for (const auto & c : owned_) {
         classifiers_.push_back(c.get());
     }

@@ -5,6 +5,7 @@
 // of the tags, whose values already hold the spoken words.
 
 #include "../../pipeline.h"
+#include "../common.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,8 @@
 #include "mod.h"
 
 #include "../common.h"
+#include "number.h"
+#include "write_tags.h"
 
 namespace talvex_textnorm::lang::el {
 
@@ -17,9 +19,31 @@ std::optional<std::string> date_words(const tag::FieldList & date) {
     return common::nbsp_as_space(std::string(*day) + " " + std::string(*month) + " " + std::string(*year));
 }
 
+// The cardinal of `digits` in words whichever the phase.
+number::Words cardinal_words(std::string_view digits) {
+    const WritingTags writing;
+    return number::cardinal(digits);
+}
+
+// The words of `digits` after `sign`: "√2" is ρίζα δύο, "/ 2" διά δύο.
+std::optional<std::string> after_sign(std::string_view sign, std::string_view digits) {
+    const number::Words words = cardinal_words(digits);
+    return words ? std::optional(std::string(sign) + " " + *words) : std::nullopt;
+}
+
+std::optional<std::string> root_words(std::string_view digits) {
+    return after_sign("ρίζα", digits);
+}
+
+std::optional<std::string> divided_words(std::string_view digits) {
+    return after_sign("διά", digits);
+}
+
 }  // namespace
 
-Greek::Greek() : classifiers_{&union_} {}
+Greek::Greek()
+    : math_signs_({cardinal_words, root_words, divided_words, "πι", "διάφορο από", U"ίσον"}, 1010000),
+      classifiers_{&union_, &math_signs_} {}
 
 std::optional<std::string> Greek::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

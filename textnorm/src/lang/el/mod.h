@@ -5,6 +5,7 @@
 // structured tag, the date of an ISO date.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "taggers/punctuation.h"
 #include "taggers/tokenize_and_classify.h"
 
@@ -31,6 +32,7 @@ class Greek : public pipeline::Grammar {
   private:
     taggers::tokenize_and_classify::Union union_;
     taggers::punctuation::GreekPunctuation punct_;
+    common::MathSigns math_signs_;
     pipeline::Classifiers classifiers_;
 };
 

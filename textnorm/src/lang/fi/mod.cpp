@@ -399,6 +399,12 @@ std::string required_number_words(std::string_view digits, const char * failure)
     return std::move(*words);
 }
 
+// A root takes the elative: √2 is neliöjuuri kahdesta.
+std::optional<std::string> root_words(std::string_view digits) {
+    const std::optional<std::string> words = elative_words(digits);
+    return words ? std::optional("neliöjuuri " + *words) : std::nullopt;
+}
+
 }  // namespace
 
 void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -408,6 +414,13 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     }
     if (const std::optional<std::pair<size_t, std::string>> stars = star_rating(chars, start)) {
         out.push_back({tag(stars->second), stars->first, 1010000, WHITELIST});
+    }
+    // A chemical formula or an ion, its symbols as written: H₂O is H kaksi O, Fe³⁺ Fe kolme plus.
+    if (const std::optional<common::Formula> formula = common::chemical_formula(chars, start)) {
+        std::string words = common::formula_words(
+            *formula, [](const std::string & count) { return required_number_words(count, "formula count"); });
+        words += formula->sign == '+' ? " plus" : formula->sign == '-' ? " miinus" : "";
+        out.push_back({tag(words), formula->end, 1010000, WHITELIST});
     }
     // A bar code after its name is read digit by digit: EAN 4006381333931.
     if (const std::optional<size_t> code = common::bar_code_end(chars, start)) {
@@ -632,7 +645,10 @@ void Finnish::materialize(std::u32string_view chars, size_t start, lattice::Cand
     }
 }
 
-Fi::Fi() : classifiers_{&finnish_}, punct_(common::Punctuation::en(1100000)) {}
+Fi::Fi()
+    : math_signs_({nullptr, root_words, nullptr, "pii", "erisuuri kuin", U""}, 1010000),
+      classifiers_{&finnish_, &math_signs_},
+      punct_(common::Punctuation::en(1100000)) {}
 
 std::optional<std::string> Fi::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

@@ -4,6 +4,7 @@
 // classification step (readings that already hold the spoken words), the shared
 // punctuation classifier, and the verbalizer that only undoes the blank encoding.
 
+#include "../common.h"
 #include "../punctuation.h"
 
 #include "../../pipeline.h"
@@ -28,6 +29,7 @@ public:
 
 private:
     Finnish               finnish_;
+    common::MathSigns     math_signs_;
     pipeline::Classifiers classifiers_;
     common::Punctuation   punct_;
 };

@@ -13,8 +13,9 @@ namespace talvex_textnorm::lang::fi {
 
 // Hyphen-minus, en dash and em dash, in the order ranges try them.
 constexpr std::array<std::string_view, 3> DASHES = {"-", "\u2013", "\u2014"};
-// The dashes and the dots a range with a sign or a unit may also take: -3...+4 astetta.
-constexpr std::array<std::string_view, 5> RANGE_MARKS = {DASHES[0], DASHES[1], DASHES[2], "...", "\u2026"};
+// The dashes and the dots a range with a sign or a unit may also take: -3...+4 astetta, and an
+// en dash between blanks: 5 – 10 km.
+constexpr std::array<std::string_view, 6> RANGE_MARKS = {DASHES[0], DASHES[1], DASHES[2], "...", "\u2026", " \u2013 "};
 
 inline bool holds_dash(std::string_view text) {
     for (const std::string_view dash : DASHES) {

@@ -736,6 +736,24 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     return std::nullopt;
 }
 
+std::optional<std::string> number_words(std::string_view digits) {
+    return cardinal::cardinal(digits, false);
+}
+
+// The words of `digits` after `sign`: "√2" is שורש שתיים, "/ 2" חלקי שתיים.
+std::optional<std::string> after_sign(std::string_view sign, std::string_view digits) {
+    const std::optional<std::string> words = number_words(digits);
+    return words ? std::optional(std::string(sign) + " " + *words) : std::nullopt;
+}
+
+std::optional<std::string> root_words(std::string_view digits) {
+    return after_sign("שורש", digits);
+}
+
+std::optional<std::string> divided_words(std::string_view digits) {
+    return after_sign("חלקי", digits);
+}
+
 }  // namespace
 
 bool is_boundary(char32_t c) {
@@ -1175,11 +1193,13 @@ Hebrew::Hebrew()
           Rules(SERIAL, serial::readings),       Rules(FRACTION, fraction::readings),
           Rules(DECIMAL, decimal::readings),     Rules(ORDINAL, ordinal::readings),
           Rules(CARDINAL, cardinal::readings),
-      } {
+      },
+      math_signs_({number_words, root_words, divided_words, "פאי", "לא שווה", U"שווה"}, 1850000) {
     for (const Rules & r : rules_) {
         classifiers_.push_back(&r);
     }
     classifiers_.push_back(&word_);
+    classifiers_.push_back(&math_signs_);
 }
 
 std::optional<std::string> Hebrew::verbalize(const tag::FieldList & fields) const {

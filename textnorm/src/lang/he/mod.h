@@ -6,6 +6,7 @@
 // weight and the number of their reading; the chosen ones are read again for their words.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "reading.h"
 
 #include <array>
@@ -83,6 +84,7 @@ public:
 private:
     std::vector<Rules> rules_;
     Word word_;
+    common::MathSigns math_signs_;
     Marks marks_;
     pipeline::Classifiers classifiers_;
 };

@@ -86,6 +86,15 @@ bool is_serial_greek(char32_t c) {
     return std::u32string_view(U"αβγδθλμπσω").find(c) != std::u32string_view::npos;
 }
 
+// The words of a whole number of at most 18 digits.
+std::optional<std::string> number_words(std::string_view digits) {
+    taggers::cardinal::Value value = 0;
+    for (const char digit : digits) {
+        value = value * 10 + (digit - '0');
+    }
+    return taggers::cardinal::spell_number(value, false);
+}
+
 class Union : public lattice::Classifier {
 public:
     Union() {
@@ -149,13 +158,9 @@ public:
         // A whole number after "≠" takes the instrumental: "nem egyenlő hárommal".
         if (chars[start] == 0x2260 && common::digit_run_end(chars, inner) == candidate.end &&
             candidate.end - inner <= 18) {
-            taggers::cardinal::Value value = 0;
-            for (size_t i = inner; i < candidate.end; ++i) {
-                value = value * 10 + (chars[i] - '0');
-            }
-            common::field(
-                text, "name",
-                "nem egyenlő " + taggers::cardinal::instrumental(taggers::cardinal::spell_number(value, false)));
+            common::field(text, "name",
+                          "nem egyenlő " + taggers::cardinal::instrumental(*number_words(
+                                               text::encode_utf8(chars.substr(inner, candidate.end - inner)))));
             candidate.text = std::move(text);
             return;
         }
@@ -348,9 +353,21 @@ void attributive_two(std::string & words, std::string_view next, bool measure) {
     }
 }
 
+std::optional<std::string> root_words(std::string_view digits) {
+    return "gyök " + *number_words(digits);
+}
+
+// A divisor takes the instrumental: "10 / 2" is tíz osztva kettővel.
+std::optional<std::string> divided_words(std::string_view digits) {
+    return "osztva " + taggers::cardinal::instrumental(*number_words(digits));
+}
+
 class Hungarian : public pipeline::Grammar {
 public:
-    Hungarian() { classifiers_.push_back(&union_); }
+    Hungarian() : math_signs_({number_words, root_words, divided_words, "pí", "", U"egyenlő"}, 1010000) {
+        classifiers_.push_back(&union_);
+        classifiers_.push_back(&math_signs_);
+    }
 
     std::string_view              code() const override { return "hu"; }
     lattice::Shape                shape() const override { return lattice::Shape::of(0); }
@@ -418,6 +435,7 @@ public:
 
 private:
     Union                 union_;
+    common::MathSigns     math_signs_;
     pipeline::Classifiers classifiers_;
 };
 

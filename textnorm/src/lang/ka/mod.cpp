@@ -444,6 +444,22 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " არ უდრის " + graph_utils::glue_suffix(second, "ს");
 }
 
+// The words of `digits` with `suffix` after `sign`.
+std::optional<std::string> after_sign(std::string_view sign, std::string_view digits, std::string_view suffix) {
+    const std::optional<std::string> words = graph_utils::cardinal(digits);
+    return words ? std::optional(std::string(sign) + " " + graph_utils::glue_suffix(*words, suffix)) : std::nullopt;
+}
+
+// "√2": ფესვი ორიდან.
+std::optional<std::string> root_words(std::string_view digits) {
+    return after_sign("ფესვი", digits, "დან");
+}
+
+// "10 / 2": ათი გაყოფილი ორზე.
+std::optional<std::string> divided_words(std::string_view digits) {
+    return after_sign("გაყოფილი", digits, "ზე");
+}
+
 // Hours and minutes written short, "2h 15m" ორი საათი თხუთმეტი წუთი, a pack, a tyre size, a
 // pace or a rating in stars, "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
@@ -666,7 +682,9 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
 }
 
 Georgian::Georgian()
-    : not_equal_(graph_utils::cardinal, not_equal_words, WHITELIST_WEIGHT), classifiers_{&union_, &not_equal_} {}
+    : not_equal_(graph_utils::cardinal, not_equal_words, WHITELIST_WEIGHT),
+      math_signs_({graph_utils::cardinal, root_words, divided_words, "პი", "არ უდრის", U"უდრის"}, WHITELIST_WEIGHT),
+      classifiers_{&union_, &not_equal_, &math_signs_} {}
 
 std::optional<std::string> Georgian::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -51,6 +51,7 @@ class Georgian : public pipeline::Grammar {
   private:
     Union union_;
     common::NotEqual not_equal_;
+    common::MathSigns math_signs_;
     Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };

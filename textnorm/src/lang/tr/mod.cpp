@@ -523,7 +523,31 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
     raw_name(candidate.text, chars, start, candidate.end);
 }
 
-Turkish::Turkish() : classifiers_{&union_} {}
+namespace {
+
+// Below the weight of a number and the sum after it ("2 = 5"), which a division's divisor would
+// otherwise go to.
+constexpr int64_t MATH_SIGNS_WEIGHT = 510000;
+
+// The words of `digits` after `sign`: "√2" is karekök iki, "/ 2" bölü iki.
+std::optional<std::string> after_sign(std::string_view sign, std::string_view digits) {
+    const std::optional<std::string> words = graph_utils::cardinal(digits);
+    return words ? std::optional(std::string(sign) + " " + *words) : std::nullopt;
+}
+
+std::optional<std::string> root_words(std::string_view digits) {
+    return after_sign("karekök", digits);
+}
+
+std::optional<std::string> divided_words(std::string_view digits) {
+    return after_sign("bölü", digits);
+}
+
+}  // namespace
+
+Turkish::Turkish()
+    : math_signs_({graph_utils::cardinal, root_words, divided_words, "pi", "", U"eşittir"}, MATH_SIGNS_WEIGHT),
+      classifiers_{&union_, &math_signs_} {}
 
 std::optional<std::string> Turkish::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

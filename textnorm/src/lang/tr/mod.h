@@ -5,6 +5,7 @@
 // punctuation classifier, and the verbalizer of name and date tokens.
 
 #include "../../pipeline.h"
+#include "../common.h"
 
 #include <cstdint>
 #include <memory>
@@ -119,6 +120,7 @@ class Turkish : public pipeline::Grammar {
   private:
     Union union_;
     Punctuation punct_;
+    common::MathSigns math_signs_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -170,13 +170,11 @@ std::optional<std::string_view> ratio_part(std::string_view text, std::string_vi
     return std::nullopt;
 }
 
-// The number after a minus and a ratio sign ("-%0,8" is "eksi yüzde sıfır virgül sekiz").
+// The number after a minus, a ratio sign before or after it ("-%0,8" and "-0,8%" are "eksi yüzde
+// sıfır virgül sekiz").
 std::optional<std::string_view> minus_ratio(std::string_view text, std::string_view sign) {
     std::string_view rest;
-    if (!graph_utils::strip_minus(text, rest) || !common::starts_with(rest, sign)) {
-        return std::nullopt;
-    }
-    return rest.substr(sign.size());
+    return graph_utils::strip_minus(text, rest) ? ratio_part(rest, sign) : std::nullopt;
 }
 
 // "%50'si" is "yüzde ellisi": a sign before a number with a case suffix.
