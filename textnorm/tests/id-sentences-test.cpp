@@ -69,7 +69,8 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"Usia ≥18 tahun.", "Usia lebih dari atau sama dengan delapan belas tahun."},
         {"Jika x ≠ 0 maka a ≠ b.", "Jika x tidak sama dengan nol maka a tidak sama dengan b."},
         {"Berat ≤ 5 kg.", "Berat kurang dari atau sama dengan lima kilogram."},
-        {"Nilai π ≈ 3,14.", "Nilai π kira-kira tiga koma satu empat."},
+        {"Nilai π ≈ 3,14.", "Nilai pi kira-kira tiga koma satu empat."},
+        {"Hasil √2 dan √ 16 = 4.", "Hasil akar dua dan akar enam belas sama dengan empat."},
         // The signs of a formula between blanks, and a diameter.
         {"a² + b² = c², p < 0,05", "a kuadrat tambah b kuadrat sama dengan c kuadrat, p kurang dari nol koma nol lima"},
         // A number and x in a formula is a number times the letter; elsewhere x counts times.

@@ -195,6 +195,9 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         // An energy class and a gas.
         {"kelas A+++, pelepasan CO₂", "kelas A plus plus plus, pelepasan CO dua"},
         {"Nilai x ≈ 3.14.", "Nilai x lebih kurang tiga perpuluhan satu empat."},
+        {"Nilai π ≈ 3.14, √2 dan √ 16 = 4.",
+         "Nilai pi lebih kurang tiga perpuluhan satu empat, punca kuasa dua bagi dua dan punca kuasa dua bagi enam belas "
+         "sama dengan empat."},
         {"Malaysia memakai UTC+8.", "Malaysia memakai U T C plus lapan."},
         {"New York GMT-5", "New York G M T tolak lima"},
         // "K" attached to a number is a letter; after a blank it is the kelvin.

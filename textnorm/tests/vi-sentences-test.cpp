@@ -294,7 +294,7 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
         {"Phim 18+", "Phim mười tám cộng"},
         {"Độ tuổi ≥ 18", "Độ tuổi lớn hơn hoặc bằng mười tám"},
         {"Sai số ≤ 0,5", "Sai số nhỏ hơn hoặc bằng không phẩy năm"},
-        {"π ≈ 3,14", "π xấp xỉ ba phẩy một bốn"},
+        {"π ≈ 3,14", "pi xấp xỉ ba phẩy một bốn"},
         {"Nếu a ≠ 0", "Nếu a khác không"},
         // Equals, comparison, times and root signs and a diameter, in formulas and manuals.
         {"a² + b² = c², p < 0,05", "a bình phương cộng b bình phương bằng c bình phương, p nhỏ hơn không phẩy không năm"},

@@ -25,7 +25,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 66> WHITELIST_LABELS = {{
+constexpr std::array<Row, 67> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -49,6 +49,7 @@ constexpr std::array<Row, 66> WHITELIST_LABELS = {{
     {U"×", "nhân"},
     {U"√", "căn"},
     {U"∞", "vô cực"},
+    {U"π", "pi"},
     {U"Ø", "phi"},
     {U"CO₂", "CO hai"},
     {U"H₂O", "H hai O"},
