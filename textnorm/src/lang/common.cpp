@@ -440,23 +440,7 @@ bool year_span_at(std::u32string_view chars, size_t pos) {
 }
 
 bool minus_in_equation(std::u32string_view chars, size_t pos) {
-    const char32_t c = char_at(chars, pos);
-    if ((c != '-' && c != U'\u2212' && c != U'\uFF0D') || pos == 0) {
-        return false;
-    }
-    const size_t left = chars[pos - 1] == ' ' ? pos - 1 : pos;
-    const size_t right = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
-    size_t end = digit_run_end(chars, right);
-    if (left == 0 || !is_ascii_digit(chars[left - 1]) || end == right) {
-        return false;
-    }
-    if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
-        end = digit_run_end(chars, end + 1);
-    }
-    if (char_at(chars, end) == ' ') {
-        ++end;
-    }
-    return char_at(chars, end) == '=' || char_at(chars, end) == U'\uFF1D';
+    return sign_in_equation(chars, pos, U"-\u2212\uFF0D");
 }
 
 std::optional<WordAfterFraction> word_after_fraction(std::u32string_view chars, size_t start, size_t end) {
@@ -3599,6 +3583,26 @@ std::optional<std::string> count_before_plus(std::string_view text) {
     }
     const std::optional<std::string> digits = grouped_digits(count, U' ');
     return digits ? digits : grouped_digits(count, U'\u00A0');
+}
+
+bool sign_in_equation(std::u32string_view chars, size_t pos, std::u32string_view signs, std::u32string_view equals) {
+    if (pos == 0 || signs.find(char_at(chars, pos)) == std::u32string_view::npos) {
+        return false;
+    }
+    const size_t left = chars[pos - 1] == ' ' ? pos - 1 : pos;
+    const size_t right = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
+    size_t end = digit_run_end(chars, right);
+    if (left == 0 || !is_ascii_digit(chars[left - 1]) || end == right) {
+        return false;
+    }
+    if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    if (char_at(chars, end) == ' ') {
+        ++end;
+    }
+    return char_at(chars, end) == '=' || char_at(chars, end) == U'\uFF1D' ||
+           (!equals.empty() && starts_with(chars, end, equals));
 }
 
 }  // namespace talvex_textnorm::lang::common

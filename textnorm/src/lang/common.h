@@ -1752,4 +1752,10 @@ bool minus_sign_between(std::u32string_view chars, size_t pos);
 // then "+" that ends the text.
 std::optional<std::string> count_before_plus(std::string_view text);
 
+// minus_in_equation for any of `signs` at `pos` ("10 / 2 = 5" for "/"): the sign between two
+// numbers of an equation, the second before an equals sign or the word `equals` that the
+// sign was written as before the grammar reads the text ("10 / 2 bằng 5").
+bool sign_in_equation(std::u32string_view chars, size_t pos, std::u32string_view signs,
+                      std::u32string_view equals = {});
+
 }  // namespace talvex_textnorm::lang::common

@@ -1765,6 +1765,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "ลบ");
     }
+    // A slash between blanks in an equation divides (10 / 2 = 5): หาร.
+    if (c == U'/' && common::sign_in_equation(chars, position, U"/", U"เท่ากับ") && chars[position - 1] == ' ') {
+        push(out, position + 1, CLOCK_BASE, NUMBER, "หาร");
+    }
     if (weekday_dash(chars, position)) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "ถึง");
     }
