@@ -313,6 +313,9 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Buka kompas.com sekarang.", "Buka kompas titik com sekarang."},
         {"Pesan di tokopedia.com/toko.", "Pesan di tokopedia titik com garis miring toko."},
         {"Tulis ke humas@contoh.co.id.", "Tulis ke humas et contoh titik co titik i d."},
+        // A hashtag and a handle, their words as written and their numbers read.
+        {"Ikuti #TTS, #Pilkada2024 dan @budi_1.",
+         "Ikuti tagar TTS, tagar Pilkada dua ribu dua puluh empat dan et budi garis bawah satu."},
     };
     check(cases, "id");
 }

@@ -280,8 +280,9 @@ TEST(ViSentences, WordsAndMarksKeepTheirForm) {
         {"Xin chào!", "Xin chào!"},
         {"ab-c", "ab-c"},
         {"", ""},
-        // A hashtag keeps its mark on its word; before a number the mark is "số".
-        {"Theo dõi #dulich. Hạng #1.", "Theo dõi #dulich. Hạng số một."},
+        // A hashtag and a handle are said with their marks; before a number the mark is "số".
+        {"Theo dõi #dulich. Hạng #1.", "Theo dõi hashtag dulich. Hạng số một."},
+        {"Nhắn @an_2 và #TTS2024.", "Nhắn a còng an gạch dưới hai và hashtag TTS hai nghìn hai mươi tư."},
     };
     check(cases, "vi");
 }

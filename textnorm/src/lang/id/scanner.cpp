@@ -270,6 +270,11 @@ void Call::whitelist() {
     if (const std::optional<common::Stars> stars = common::stars(text_)) {
         readings.push_back(other::name(star_words(*stars)));
     }
+    // A hashtag or a handle: "#TTS" tagar TTS, "@user_1" et user garis bawah satu.
+    if (const std::optional<std::string> tag =
+            common::tag_words(text_, {"tagar", "et", "garis bawah"}, number::cardinal)) {
+        readings.push_back(other::name(*tag));
+    }
     // A quarter over its year: "Q1/2026" kuartal pertama tahun dua ribu dua puluh enam.
     static constexpr std::string_view QUARTERS[] = {"pertama", "kedua", "ketiga", "keempat"};
     if (text_.size() == 7 && text_[0] == 'Q' && text_[1] >= '1' && text_[1] <= '4' && text_[2] == '/' &&
