@@ -223,6 +223,9 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // Minutes and seconds with their marks; below twelve seconds the shape may be feet and inches.
         {"Lari 3'45\", lalu 1′05″ dan (12'00\").",
          "Lari tiga menit empat puluh lima detik, lalu satu menit lima detik dan (dua belas menit)."},
+        // A race time with its hundredths.
+        {"Catatan 1:23,45 dan 0:58,12.",
+         "Catatan satu menit dua puluh tiga koma empat lima detik dan lima puluh delapan koma satu dua detik."},
         {"Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\".",
          "Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\"."},
         // Kilometres written with a capital, after a number and before one.

@@ -1758,4 +1758,17 @@ std::optional<std::string> count_before_plus(std::string_view text);
 bool sign_in_equation(std::u32string_view chars, size_t pos, std::u32string_view signs,
                       std::u32string_view equals = {});
 
+// A race time with its hundredths at `start` ("1:23,45", "0:58.12"): minutes of one or two
+// ASCII digits up to 59, ":", two digits of seconds up to 59, the decimal `mark` and one to
+// three digits; no letter, digit, ":" or `mark` before it, no letter, digit, ":" or further
+// decimal after it. The minutes and the seconds without leading zeros, the fraction's digits
+// as written and where it ends.
+struct FractionalRaceTime {
+    std::string minutes;
+    std::string seconds;
+    std::string fraction;
+    size_t end;
+};
+std::optional<FractionalRaceTime> fractional_race_time(std::u32string_view chars, size_t start, char32_t mark);
+
 }  // namespace talvex_textnorm::lang::common

@@ -478,6 +478,16 @@ void Call::clock() {
         if (t.find(':') == std::string_view::npos && t.find('.') == std::string_view::npos) {
             return;
         }
+        // A race time with its hundredths: "1:23,45" satu menit dua puluh tiga koma empat lima detik.
+        const std::u32string chars = text::decode_utf8(t);
+        const std::optional<common::FractionalRaceTime> race = common::fractional_race_time(chars, 0, U',');
+        if (race && race->end == chars.size()) {
+            const std::string minutes = race->minutes == "0" ? "" : *number::cardinal(race->minutes) + " menit ";
+            push(other::name(minutes + *number::cardinal(race->seconds) + " koma " + *number::digits(race->fraction) +
+                             " detik"),
+                 CLOCK_COST, TIME);
+            return;
+        }
     } else if (!calendar::has_time_prefix(t)) {
         return;
     }
