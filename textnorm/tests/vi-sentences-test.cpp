@@ -171,8 +171,9 @@ TEST(ViSentences, Times) {
          "Thời gian ba phút bốn mươi lăm giây, rồi bốn phút năm giây và hai phút."},
         {"Chờ 15s thôi.", "Chờ mười lăm giây thôi."},
         {"Gọi lúc 10h gmt nhé.", "Gọi lúc mười giờ GMT nhé."},
-        // After a colon the minutes have two digits: a ratio is no time.
-        {"Tỷ lệ 3:1 và 14:5.", "Tỷ lệ ba: một và mười bốn: năm."},
+        // After a colon the minutes have two digits: a ratio or a score is no time.
+        {"Tỷ lệ 3:1 và 14:5.", "Tỷ lệ ba một và mười bốn năm."},
+        {"Màn hình 16:9, thắng 2:1.", "Màn hình mười sáu chín, thắng hai một."},
         {"Lúc 9:05 và 7:45 sáng.", "Lúc chín giờ năm phút và bảy giờ bốn mươi lăm phút sáng."},
         // A bare hour and am or pm, no attometres or picometres.
         {"Hẹn 7pm nhé.", "Hẹn bảy giờ chiều nhé."},
@@ -352,10 +353,11 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         {"ngày 5-7", "ngày năm tháng bảy"},
         {"Chiếm đến 1/3 dân số.", "Chiếm đến một phần ba dân số."},
         {"1/2 đến 3/4 số người", "một phần hai đến ba phần tư số người"},
-        {"thắng 3-0", "thắng ba - không"},
+        {"thắng 3-0", "thắng ba không"},
+        {"Thắng 6–4 6–3.", "Thắng sáu bốn sáu ba."},
         // After a word of results a colon parts a score too; a clock after the word stays one.
         {"Tỷ số 3:0, thua 0:3, Hòa 1:1, thắng 21:17.",
-         "Tỷ số ba - không, thua không - ba, Hòa một - một, thắng hai mươi mốt - mười bảy."},
+         "Tỷ số ba không, thua không ba, Hòa một một, thắng hai mươi mốt mười bảy."},
         {"thắng lúc 10:30", "thắng lúc mười giờ ba mươi phút"},
         {"10-20 km", "mười đến hai mươi ki lô mét"},
         {"năm 2020-2024", "năm hai nghìn hai mươi đến hai nghìn hai mươi tư"},
