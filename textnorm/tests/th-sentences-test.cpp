@@ -329,6 +329,8 @@ TEST(ThSentences, AddressesAndTelephones) {
          "http โคลอน สแลช สแลช www ดอท example ดอท com โคลอน แปดศูนย์แปดศูนย์ สแลช v สอง สแลช my ขีด page"},
         {"user_01@mail.com", "user อันเดอร์สโกร ศูนย์หนึ่ง แอท mail ดอท com"},
         {"john.doe@example.co.th", "john ดอท doe แอท example ดอท co ดอท th"},
+        // After the at sign a domain of any other ending reads label by label.
+        {"ติดต่อ info@example.de ครับ", "ติดต่อinfo แอท example ดอท deครับ"},
         {"www.google.com", "www ดอท google ดอท com"},
         {"192.168.0.1", "หนึ่งเก้าสองจุดหนึ่งหกแปดจุดศูนย์จุดหนึ่ง"},
         {"โทร 081-234-5678", "โทรศูนย์แปดหนึ่ง สองสามสี่ ห้าหกเจ็ดแปด"},

@@ -1338,7 +1338,16 @@ void addresses(std::string_view span, std::vector<lattice::Candidate> & out, siz
     const std::optional<std::string> local =
         at == std::string_view::npos ? std::nullopt : electronic::body(span.substr(0, at), true);
     if (local) {
-        for (const std::string & domain : electronic::domain(span.substr(at + 1))) {
+        std::vector<std::string> domains = electronic::domain(span.substr(at + 1));
+        // After the at sign any other ending reads label by label too: info@example.de.
+        const std::optional<std::string> labels =
+            domains.empty() && span.find('.', at) != std::string_view::npos && common::is_ascii_letter(span.back())
+                ? electronic::host(span.substr(at + 1))
+                : std::nullopt;
+        if (labels) {
+            domains.push_back(*labels);
+        }
+        for (const std::string & domain : domains) {
             push(out, end, 1020000 + BASE, ELECTRONIC, *local + " แอท " + domain);
         }
     } else {
