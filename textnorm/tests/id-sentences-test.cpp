@@ -69,7 +69,8 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"Usia ≥18 tahun.", "Usia lebih dari atau sama dengan delapan belas tahun."},
         {"Jika x ≠ 0 maka a ≠ b.", "Jika x tidak sama dengan nol maka a tidak sama dengan b."},
         {"Berat ≤ 5 kg.", "Berat kurang dari atau sama dengan lima kilogram."},
-        {"Nilai π ≈ 3,14.", "Nilai π kira-kira tiga koma satu empat."},
+        {"Nilai π ≈ 3,14.", "Nilai pi kira-kira tiga koma satu empat."},
+        {"Hasil √2 dan √ 16 = 4.", "Hasil akar dua dan akar enam belas sama dengan empat."},
         // The signs of a formula between blanks, and a diameter.
         {"a² + b² = c², p < 0,05", "a kuadrat tambah b kuadrat sama dengan c kuadrat, p kurang dari nol koma nol lima"},
         // A number and x in a formula is a number times the letter; elsewhere x counts times.
@@ -222,6 +223,9 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // Minutes and seconds with their marks; below twelve seconds the shape may be feet and inches.
         {"Lari 3'45\", lalu 1′05″ dan (12'00\").",
          "Lari tiga menit empat puluh lima detik, lalu satu menit lima detik dan (dua belas menit)."},
+        // A race time with its hundredths.
+        {"Catatan 1:23,45 dan 0:58,12.",
+         "Catatan satu menit dua puluh tiga koma empat lima detik dan lima puluh delapan koma satu dua detik."},
         {"Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\".",
          "Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\"."},
         // Kilometres written with a capital, after a number and before one.
@@ -312,6 +316,9 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Buka kompas.com sekarang.", "Buka kompas titik com sekarang."},
         {"Pesan di tokopedia.com/toko.", "Pesan di tokopedia titik com garis miring toko."},
         {"Tulis ke humas@contoh.co.id.", "Tulis ke humas et contoh titik co titik i d."},
+        // A hashtag and a handle, their words as written and their numbers read.
+        {"Ikuti #TTS, #Pilkada2024 dan @budi_1.",
+         "Ikuti tagar TTS, tagar Pilkada dua ribu dua puluh empat dan et budi garis bawah satu."},
     };
     check(cases, "id");
 }

@@ -195,6 +195,9 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         // An energy class and a gas.
         {"kelas A+++, pelepasan CO₂", "kelas A plus plus plus, pelepasan CO dua"},
         {"Nilai x ≈ 3.14.", "Nilai x lebih kurang tiga perpuluhan satu empat."},
+        {"Nilai π ≈ 3.14, √2 dan √ 16 = 4.",
+         "Nilai pi lebih kurang tiga perpuluhan satu empat, punca kuasa dua bagi dua dan punca kuasa dua bagi enam belas "
+         "sama dengan empat."},
         {"Malaysia memakai UTC+8.", "Malaysia memakai U T C plus lapan."},
         {"New York GMT-5", "New York G M T tolak lima"},
         // "K" attached to a number is a letter; after a blank it is the kelvin.
@@ -265,6 +268,8 @@ TEST(MsSentences, OtherForms) {
          "kosong kosong kosong, tahun seribu lapan ratus sampai seribu sembilan ratus."},
         {"Layari www.abc.com sekarang.", "Layari w w w titik abc titik com sekarang."},
         {"E-mel ali.baba@contoh.com.my sekarang.", "E-mel ali titik baba et contoh titik com titik m y sekarang."},
+        // A hashtag and a handle, their words as written and their numbers read.
+        {"Ikuti #TTS, #PRU15 dan @ali_2.", "Ikuti tanda pagar TTS, tanda pagar PRU lima belas dan et ali garis bawah dua."},
         // After the word of a version its points are titik; elsewhere a point is a decimal's.
         {"Port USB-C, versi 2.1.", "Port USB-C, versi dua titik satu."},
         {"iOS 17.2 dan Android 4.4 sahaja.", "iOS tujuh belas titik dua dan Android empat titik empat sahaja."},

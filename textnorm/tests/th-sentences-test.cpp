@@ -189,6 +189,10 @@ TEST(ThSentences, MoneyAndMeasures) {
         // Energy and concentration.
         {"ใช้ไฟ 3 MWh", "ใช้ไฟสามเมกะวัตต์ชั่วโมง"},
         {"CO₂ 400 ppm ค่า 0.5 ppm", "CO สองสี่ร้อยส่วนในล้านส่วนค่าศูนย์จุดห้าส่วนในล้านส่วน"},
+        // A dollar or a pound sign after an amount with a decimal.
+        {"ราคา 1,234.56 $", "ราคาหนึ่งพันสองร้อยสามสิบสี่ดอลลาร์ห้าสิบหกเซนต์"},
+        {"ราคา 12.50 USD ต่อชิ้น", "ราคาสิบสองดอลลาร์ห้าสิบเซนต์ต่อชิ้น"},
+        {"ค่าตั๋ว 5.50 £", "ค่าตั๋วห้าปอนด์ห้าสิบเพนซ์"},
     };
     check(cases, "th");
 }
@@ -325,6 +329,8 @@ TEST(ThSentences, AddressesAndTelephones) {
          "http โคลอน สแลช สแลช www ดอท example ดอท com โคลอน แปดศูนย์แปดศูนย์ สแลช v สอง สแลช my ขีด page"},
         {"user_01@mail.com", "user อันเดอร์สโกร ศูนย์หนึ่ง แอท mail ดอท com"},
         {"john.doe@example.co.th", "john ดอท doe แอท example ดอท co ดอท th"},
+        // After the at sign a domain of any other ending reads label by label.
+        {"ติดต่อ info@example.de ครับ", "ติดต่อinfo แอท example ดอท deครับ"},
         {"www.google.com", "www ดอท google ดอท com"},
         {"192.168.0.1", "หนึ่งเก้าสองจุดหนึ่งหกแปดจุดศูนย์จุดหนึ่ง"},
         {"โทร 081-234-5678", "โทรศูนย์แปดหนึ่ง สองสามสี่ ห้าหกเจ็ดแปด"},
@@ -642,6 +648,9 @@ TEST(ThSentences, SchoolMathematicsSigns) {
         {"10⁻³", "สิบยกกำลังลบสาม"},
         {"√16 = 4", "รากที่สองของสิบหกเท่ากับสี่"},
         {"√2", "รากที่สองของสอง"},
+        {"ค่า π ≈ 3.14 และ a ≠ b", "ค่าพายประมาณสามจุดหนึ่งสี่และaไม่เท่ากับb"},
+        // A slash between blanks in an equation divides; glued it is a fraction.
+        {"10 / 2 = 5 และ 1/2 = 0.5", "สิบหารสองเท่ากับห้าและเศษหนึ่งส่วนสองเท่ากับศูนย์จุดห้า"},
         {"x → ∞", "x→อนันต์"},
         {"5! = 120", "ห้าแฟกทอเรียลเท่ากับหนึ่งร้อยยี่สิบ"},
         {"ได้ 5! เย้", "ได้ห้า!เย้"},

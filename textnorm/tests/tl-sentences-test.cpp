@@ -313,6 +313,10 @@ TEST(TlSentences, TelephoneAndAddresses) {
         {"Tumawag sa +63 917 123 4567.",
          "Tumawag sa plus anim tatlo siyam isa pito isa dalawa tatlo apat lima anim pito."},
         {"Sumulat sa juan@example.com.", "Sumulat sa juan at example tuldok com."},
+        // A hashtag and a handle, their words as written and their numbers read.
+        {"Sundan ang #TTS, #Halalan2022 at si @juan_23.",
+         "Sundan ang hashtag TTS, hashtag Halalan dalawang libo dalawampu't dalawa at si at juan salungguhit "
+         "dalawampu't tatlo."},
         {"Rizal Ave., Brgy. San Jose", "Rizal abenyida, Barangay San Jose"},
         {"Tomo II, p. 45.", "Tomo dalawa, pahina apatnapu't lima."},
         // A B after a house number is its letter; a billion has a currency or a decimal.

@@ -90,9 +90,9 @@ TEST(ViMeasureSentences, Ranges) {
         {"Giá 50.000 đ/kg - 70.000 đ/kg.", "Giá năm mươi nghìn đồng một ki lô gam đến bảy mươi nghìn đồng một ki lô gam."},
         {"Lương 10-15 triệu đồng.", "Lương mười đến mười lăm triệu đồng."},
         // Two short numbers, the second not larger, are a score.
-        {"Việt Nam thắng Thái Lan 3-0.", "Việt Nam thắng Thái Lan ba - không."},
-        {"Hòa 1-1.", "Hòa một - một."},
-        {"Thắng 102-98.", "Thắng một trăm linh hai - chín mươi tám."},
+        {"Việt Nam thắng Thái Lan 3-0.", "Việt Nam thắng Thái Lan ba không."},
+        {"Hòa 1-1.", "Hòa một một."},
+        {"Thắng 102-98.", "Thắng một trăm linh hai chín mươi tám."},
         {"Ngày 30-4.", "Ngày ba mươi tháng tư."},
         {"Từ 1-2 người.", "Từ một đến hai người."},
         {"Giai đoạn 2023-21.", "Giai đoạn hai nghìn hai mươi ba đến hai mươi mốt."},
@@ -112,7 +112,7 @@ TEST(ViMeasureSentences, PhysicsPlansAndLabels) {
          "Mạng một gi ga bit trên giây, một trăm mê ga bit trên giây, một ê lếch trôn vôn."},
         {"Liều 10 mg/kg/ngày.", "Liều mười mi li gam trên ki lô gam trên ngày."},
         // A dose of three digits; a range and a score stay.
-        {"Uống 1-0-1, thắng 3-0, từ 1-2 viên.", "Uống một - không - một, thắng ba - không, từ một đến hai viên."},
+        {"Uống 1-0-1, thắng 3-0, từ 1-2 viên.", "Uống một không một, thắng ba không, từ một đến hai viên."},
         // One star before a rating; a row of them counts.
         {"Đánh giá ★4,5, ★★★★☆.", "Đánh giá sao bốn phẩy năm, bốn trên năm sao."},
         {"Khi x → ∞.", "Khi x → vô cực."},

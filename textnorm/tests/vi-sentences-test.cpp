@@ -171,8 +171,9 @@ TEST(ViSentences, Times) {
          "Thời gian ba phút bốn mươi lăm giây, rồi bốn phút năm giây và hai phút."},
         {"Chờ 15s thôi.", "Chờ mười lăm giây thôi."},
         {"Gọi lúc 10h gmt nhé.", "Gọi lúc mười giờ GMT nhé."},
-        // After a colon the minutes have two digits: a ratio is no time.
-        {"Tỷ lệ 3:1 và 14:5.", "Tỷ lệ ba: một và mười bốn: năm."},
+        // After a colon the minutes have two digits: a ratio or a score is no time.
+        {"Tỷ lệ 3:1 và 14:5.", "Tỷ lệ ba một và mười bốn năm."},
+        {"Màn hình 16:9, thắng 2:1.", "Màn hình mười sáu chín, thắng hai một."},
         {"Lúc 9:05 và 7:45 sáng.", "Lúc chín giờ năm phút và bảy giờ bốn mươi lăm phút sáng."},
         // A bare hour and am or pm, no attometres or picometres.
         {"Hẹn 7pm nhé.", "Hẹn bảy giờ chiều nhé."},
@@ -280,8 +281,9 @@ TEST(ViSentences, WordsAndMarksKeepTheirForm) {
         {"Xin chào!", "Xin chào!"},
         {"ab-c", "ab-c"},
         {"", ""},
-        // A hashtag keeps its mark on its word; before a number the mark is "số".
-        {"Theo dõi #dulich. Hạng #1.", "Theo dõi #dulich. Hạng số một."},
+        // A hashtag and a handle are said with their marks; before a number the mark is "số".
+        {"Theo dõi #dulich. Hạng #1.", "Theo dõi hashtag dulich. Hạng số một."},
+        {"Nhắn @an_2 và #TTS2024.", "Nhắn a còng an gạch dưới hai và hashtag TTS hai nghìn hai mươi tư."},
     };
     check(cases, "vi");
 }
@@ -294,11 +296,13 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
         {"Phim 18+", "Phim mười tám cộng"},
         {"Độ tuổi ≥ 18", "Độ tuổi lớn hơn hoặc bằng mười tám"},
         {"Sai số ≤ 0,5", "Sai số nhỏ hơn hoặc bằng không phẩy năm"},
-        {"π ≈ 3,14", "π xấp xỉ ba phẩy một bốn"},
+        {"π ≈ 3,14", "pi xấp xỉ ba phẩy một bốn"},
         {"Nếu a ≠ 0", "Nếu a khác không"},
         // Equals, comparison, times and root signs and a diameter, in formulas and manuals.
         {"a² + b² = c², p < 0,05", "a bình phương cộng b bình phương bằng c bình phương, p nhỏ hơn không phẩy không năm"},
         {"√16 = 4, 1,5 × 10⁶", "căn mười sáu bằng bốn, một phẩy năm nhân mười mũ sáu"},
+        // A slash between blanks in an equation divides; glued it is a fraction.
+        {"Ta có 10 / 2 = 5 và 1/2 = 0,5.", "Ta có mười chia hai bằng năm và một phần hai bằng không phẩy năm."},
         // A mark after a number before an equals sign is a factorial; elsewhere it ends a sentence.
         {"Biết 5!=120, còn 3!=6. Có 5!", "Biết năm giai thừa bằng một trăm hai mươi, còn ba giai thừa bằng sáu. Có năm!"},
         {"3! + 4! = 30 và 120 = 5!",
@@ -349,10 +353,11 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         {"ngày 5-7", "ngày năm tháng bảy"},
         {"Chiếm đến 1/3 dân số.", "Chiếm đến một phần ba dân số."},
         {"1/2 đến 3/4 số người", "một phần hai đến ba phần tư số người"},
-        {"thắng 3-0", "thắng ba - không"},
+        {"thắng 3-0", "thắng ba không"},
+        {"Thắng 6–4 6–3.", "Thắng sáu bốn sáu ba."},
         // After a word of results a colon parts a score too; a clock after the word stays one.
         {"Tỷ số 3:0, thua 0:3, Hòa 1:1, thắng 21:17.",
-         "Tỷ số ba - không, thua không - ba, Hòa một - một, thắng hai mươi mốt - mười bảy."},
+         "Tỷ số ba không, thua không ba, Hòa một một, thắng hai mươi mốt mười bảy."},
         {"thắng lúc 10:30", "thắng lúc mười giờ ba mươi phút"},
         {"10-20 km", "mười đến hai mươi ki lô mét"},
         {"năm 2020-2024", "năm hai nghìn hai mươi đến hai nghìn hai mươi tư"},

@@ -440,23 +440,7 @@ bool year_span_at(std::u32string_view chars, size_t pos) {
 }
 
 bool minus_in_equation(std::u32string_view chars, size_t pos) {
-    const char32_t c = char_at(chars, pos);
-    if ((c != '-' && c != U'\u2212' && c != U'\uFF0D') || pos == 0) {
-        return false;
-    }
-    const size_t left = chars[pos - 1] == ' ' ? pos - 1 : pos;
-    const size_t right = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
-    size_t end = digit_run_end(chars, right);
-    if (left == 0 || !is_ascii_digit(chars[left - 1]) || end == right) {
-        return false;
-    }
-    if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
-        end = digit_run_end(chars, end + 1);
-    }
-    if (char_at(chars, end) == ' ') {
-        ++end;
-    }
-    return char_at(chars, end) == '=' || char_at(chars, end) == U'\uFF1D';
+    return sign_in_equation(chars, pos, U"-\u2212\uFF0D");
 }
 
 std::optional<WordAfterFraction> word_after_fraction(std::u32string_view chars, size_t start, size_t end) {
@@ -3608,17 +3592,8 @@ std::optional<std::string> count_before_plus(std::string_view text) {
 }
 
 bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view equals) {
-    if (char_at(chars, pos) != '/' || pos == 0 || chars[pos - 1] != ' ' || !sign_between_numbers(chars, pos)) {
-        return false;
-    }
-    size_t end = digit_run_end(chars, pos + 2);
-    if ((char_at(chars, end) == ',' || char_at(chars, end) == '.') && is_ascii_digit(char_at(chars, end + 1))) {
-        end = digit_run_end(chars, end + 1);
-    }
-    if (char_at(chars, end) == ' ') {
-        ++end;
-    }
-    return char_at(chars, end) == '=' || (!equals.empty() && starts_with(chars, end, equals));
+    return pos > 0 && chars[pos - 1] == ' ' && char_at(chars, pos + 1) == ' ' &&
+           sign_in_equation(chars, pos, U"/", equals, U".,");
 }
 
 std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
@@ -3640,26 +3615,8 @@ std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start) {
     if (const std::optional<RaceTime> race = race_time(chars, start)) {
         return race->pace ? std::nullopt : std::optional<TimedRace>({race->minutes, race->seconds, "", race->end});
     }
-    if (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
-        return std::nullopt;
-    }
-    const size_t colon = digits_end_within(chars, start, 3);
-    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' ||
-        digits_end_within(chars, colon + 1, 3) != colon + 3 || char_at(chars, colon + 3) != ',') {
-        return std::nullopt;
-    }
-    const size_t end = digits_end_within(chars, colon + 4, 3);
-    const char32_t after = char_at(chars, end);
-    if (end == colon + 4 || end > colon + 6 || is_alphanumeric(after) || after == ':' ||
-        (text::among(U",.", after) && is_ascii_digit(char_at(chars, end + 1)))) {
-        return std::nullopt;
-    }
-    TimedRace found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, colon + 3),
-                    text::encode_utf8(chars.substr(colon + 4, end - colon - 4)), end};
-    if (std::stoi(found.minutes) > 59 || std::stoi(found.seconds) > 59) {
-        return std::nullopt;
-    }
-    return found;
+    std::optional<TimedRace> race = fractional_race_time(chars, start, ',');
+    return race && race->fraction.size() <= 2 ? race : std::nullopt;
 }
 
 bool spaced_dash_joins_numbers(std::u32string_view chars, size_t pos) {
@@ -3733,6 +3690,48 @@ void MathSigns::candidates(std::u32string_view chars, size_t pos, std::vector<la
 void MathSigns::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     candidate.text.clear();
     field(candidate.text, "name", nbsp_for_blanks(reading(chars, start)->second));
+}
+
+bool sign_in_equation(std::u32string_view chars, size_t pos, std::u32string_view signs, std::u32string_view equals,
+                      std::u32string_view decimal_marks) {
+    if (pos == 0 || signs.find(char_at(chars, pos)) == std::u32string_view::npos) {
+        return false;
+    }
+    const size_t left = chars[pos - 1] == ' ' ? pos - 1 : pos;
+    const size_t right = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
+    size_t end = digit_run_end(chars, right);
+    if (left == 0 || !is_ascii_digit(chars[left - 1]) || end == right) {
+        return false;
+    }
+    if (text::among(decimal_marks, char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    if (char_at(chars, end) == ' ') {
+        ++end;
+    }
+    return char_at(chars, end) == '=' || char_at(chars, end) == U'\uFF1D' ||
+           (!equals.empty() && starts_with(chars, end, equals));
+}
+
+std::optional<TimedRace> fractional_race_time(std::u32string_view chars, size_t start, char32_t mark) {
+    if (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == mark)) {
+        return std::nullopt;
+    }
+    const size_t colon = digits_end_within(chars, start, 3);
+    const size_t point = colon + 3;
+    const size_t end = digits_end_within(chars, point + 1, 4);
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' ||
+        digits_end_within(chars, colon + 1, 3) != point || char_at(chars, point) != mark || end == point + 1 ||
+        end - point > 4 || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':' ||
+        (char_at(chars, end) == mark && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    TimedRace found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, point),
+                             text::encode_utf8(chars.substr(point + 1, end - point - 1)), end};
+    if (std::stoi(found.minutes) > 59 || std::stoi(found.seconds) > 59) {
+        return std::nullopt;
+    }
+    return found;
 }
 
 }  // namespace talvex_textnorm::lang::common

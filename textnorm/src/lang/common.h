@@ -1768,10 +1768,9 @@ std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos
                                            std::u32string_view between);
 
 // A race time at `start`: one past the hours of a day as race_time finds it, no pace ("45:30"),
-// or minutes of one or two digits up to 59, ":", two digits of seconds up to 59, a comma and
-// one or two digits of a fraction ("1:23,45", "0:58,3"), no digit, ":" or "." before, no
-// letter, digit, ":" or decimal after. The minutes and the seconds without leading zeros, the
-// fraction's digits as written (none for "45:30") and the end.
+// or one that fractional_race_time finds with a comma and one or two digits of a fraction
+// ("1:23,45", "0:58,3"). The minutes and the seconds without leading zeros, the fraction's
+// digits as written (none for "45:30") and the end.
 struct TimedRace {
     std::string minutes;
     std::string seconds;
@@ -1812,5 +1811,19 @@ private:
     MathSignWords words_;
     int64_t       weight_;
 };
+
+// minus_in_equation for any of `signs` at `pos` ("10 / 2 = 5" for "/"): the sign between two
+// numbers of an equation, the second before an equals sign or the word `equals` that the
+// sign was written as before the grammar reads the text ("10 / 2 bằng 5"); the second may have
+// a decimal after one of `decimal_marks`.
+bool sign_in_equation(std::u32string_view chars, size_t pos, std::u32string_view signs,
+                      std::u32string_view equals = {}, std::u32string_view decimal_marks = U".");
+
+// A race time with its hundredths at `start` ("1:23,45", "0:58.12"): minutes of one or two
+// ASCII digits up to 59, ":", two digits of seconds up to 59, the decimal `mark` and one to
+// three digits; no letter, digit, ":" or `mark` before it, no letter, digit, ":" or further
+// decimal after it. The minutes and the seconds without leading zeros, the fraction's digits
+// as written and where it ends.
+std::optional<TimedRace> fractional_race_time(std::u32string_view chars, size_t start, char32_t mark);
 
 }  // namespace talvex_textnorm::lang::common

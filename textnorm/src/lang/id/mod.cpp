@@ -92,7 +92,7 @@ bool may_grow(std::u32string_view chars, size_t pos) {
     if (next == 0) {
         return false;
     }
-    if (first == '~' || first == 0xB1 || first == 0x2265 || first == 0x2264) {
+    if (first == '~' || first == 0xB1 || first == 0x2265 || first == 0x2264 || first == 0x221A) {
         return true;
     }
     return !MARKS().is_mark(next) && !text::is_lattice_space(next);

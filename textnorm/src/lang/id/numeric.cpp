@@ -248,6 +248,9 @@ Signed strip_sign(std::string_view token) {
     if (std::optional<Signed> s = spaced("\u2264", "kurang dari atau sama dengan")) {
         return *s;
     }
+    if (std::optional<Signed> s = spaced("\u221A", "akar")) {
+        return *s;
+    }
     return {token, std::nullopt};
 }
 

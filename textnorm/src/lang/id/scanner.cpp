@@ -270,6 +270,11 @@ void Call::whitelist() {
     if (const std::optional<common::Stars> stars = common::stars(text_)) {
         readings.push_back(other::name(star_words(*stars)));
     }
+    // A hashtag or a handle: "#TTS" tagar TTS, "@user_1" et user garis bawah satu.
+    if (const std::optional<std::string> tag =
+            common::tag_words(text_, {"tagar", "et", "garis bawah"}, number::cardinal)) {
+        readings.push_back(other::name(*tag));
+    }
     // A quarter over its year: "Q1/2026" kuartal pertama tahun dua ribu dua puluh enam.
     static constexpr std::string_view QUARTERS[] = {"pertama", "kedua", "ketiga", "keempat"};
     if (text_.size() == 7 && text_[0] == 'Q' && text_[1] >= '1' && text_[1] <= '4' && text_[2] == '/' &&
@@ -471,6 +476,16 @@ void Call::clock() {
     }
     if (common::is_ascii_digit(t[0])) {
         if (t.find(':') == std::string_view::npos && t.find('.') == std::string_view::npos) {
+            return;
+        }
+        // A race time with its hundredths: "1:23,45" satu menit dua puluh tiga koma empat lima detik.
+        const std::u32string chars = text::decode_utf8(t);
+        const std::optional<common::TimedRace> race = common::fractional_race_time(chars, 0, U',');
+        if (race && race->end == chars.size()) {
+            const std::string minutes = race->minutes == "0" ? "" : *number::cardinal(race->minutes) + " menit ";
+            push(other::name(minutes + *number::cardinal(race->seconds) + " koma " + *number::digits(race->fraction) +
+                             " detik"),
+                 CLOCK_COST, TIME);
             return;
         }
     } else if (!calendar::has_time_prefix(t)) {

@@ -170,7 +170,8 @@ Signed sign(std::string_view text) {
          {std::pair<std::string_view, std::string_view>{"~", "sekitar"},
           std::pair<std::string_view, std::string_view>{"\u00B1", "lebih kurang"},
           std::pair<std::string_view, std::string_view>{"\u2265", "lebih besar atau sama dengan"},
-          std::pair<std::string_view, std::string_view>{"\u2264", "kurang daripada atau sama dengan"}}) {
+          std::pair<std::string_view, std::string_view>{"\u2264", "kurang daripada atau sama dengan"},
+          std::pair<std::string_view, std::string_view>{"\u221A", "punca kuasa dua bagi"}}) {
         if (starts_with(text, mark)) {
             std::string_view rest = text.substr(mark.size());
             if (starts_with(rest, " ")) {

@@ -338,6 +338,11 @@ std::vector<std::string> whitelist(std::string_view text, bool text_end) {
     if (const std::optional<common::Stars> stars = common::stars(text)) {
         out.push_back(name(star_words(*stars)));
     }
+    // A hashtag or a handle: "#TTS" tanda pagar TTS, "@user_1" et user garis bawah satu.
+    if (const std::optional<std::string> tag =
+            common::tag_words(text, {"tanda pagar", "et", "garis bawah"}, number::cardinal)) {
+        out.push_back(name(*tag));
+    }
     // A quarter over its year: "Q1/2026" suku pertama tahun dua ribu dua puluh enam.
     static constexpr std::string_view QUARTERS[] = {"pertama", "kedua", "ketiga", "keempat"};
     if (text.size() == 7 && text[0] == 'Q' && text[1] >= '1' && text[1] <= '4' && text[2] == '/' &&

@@ -19,7 +19,7 @@ struct SignWord {
     std::string_view spoken;
 };
 
-constexpr std::array<SignWord, 8> SIGN_WORDS = {{
+constexpr std::array<SignWord, 9> SIGN_WORDS = {{
     {"true", "negatif"},
     {"plus", "plus"},
     {"sekitar", "sekitar"},
@@ -28,6 +28,7 @@ constexpr std::array<SignWord, 8> SIGN_WORDS = {{
     {"kurang lebih", "kurang lebih"},
     {"lebih besar atau sama dengan", "lebih besar atau sama dengan"},
     {"kurang daripada atau sama dengan", "kurang daripada atau sama dengan"},
+    {"punca kuasa dua bagi", "punca kuasa dua bagi"},
 }};
 
 struct FractionWord {

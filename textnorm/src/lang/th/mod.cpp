@@ -74,7 +74,7 @@ bool is_range_mark(char32_t c) {
 constexpr std::u32string_view OPENERS =
     U"\u00A7\u00A9\u00AE\u2122\u0E2F\u0E46\u0E4F\u0E5A\u0E5B\u00A3\u00A5\u00B1\u00BC\u00BD\u00BE\u058F\u09F3\u2248"
     U"\u2116\u2260\u2264\u2265"
-    U"\u0E3F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD\u221A\u221E";
+    U"\u0E3F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD\u221A\u221E\u03C0";
 
 constexpr std::u32string_view DATE_PREFIXES[] = {U"ค.ศ.", U"คริสต์ศักราช", U"พ.ศ.", U"พุทธศักราช", U"วันที่"};
 // Other Thai words that open a reading: the doctor title, ordinals and numbered parts.
@@ -1051,7 +1051,7 @@ constexpr Listed LISTED_WORDS[] = {
     {"Prof.", "ศาสตราจารย์", 50000},
     {"ศ.", "ศาสตราจารย์", 50000}, {"รศ.", "รองศาสตราจารย์", 50000}, {"ผศ.", "ผู้ช่วยศาสตราจารย์", 50000},
     {"น.ส.", "นางสาว", 50000},
-    {"&", "และ", 60000}, {"∞", "อนันต์", 60000},
+    {"&", "และ", 60000}, {"∞", "อนันต์", 60000}, {"≠", "ไม่เท่ากับ", 60000}, {"π", "พาย", 60000},
     {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
     {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
     {"3G", "สามจี", 30000}, {"3g", "สามจี", 30000}, {"4K", "สี่เค", 30000}, {"4k", "สี่เค", 30000},
@@ -1338,7 +1338,16 @@ void addresses(std::string_view span, std::vector<lattice::Candidate> & out, siz
     const std::optional<std::string> local =
         at == std::string_view::npos ? std::nullopt : electronic::body(span.substr(0, at), true);
     if (local) {
-        for (const std::string & domain : electronic::domain(span.substr(at + 1))) {
+        std::vector<std::string> domains = electronic::domain(span.substr(at + 1));
+        // After the at sign any other ending reads label by label too: info@example.de.
+        const std::optional<std::string> labels =
+            domains.empty() && span.find('.', at) != std::string_view::npos && common::is_ascii_letter(span.back())
+                ? electronic::host(span.substr(at + 1))
+                : std::nullopt;
+        if (labels) {
+            domains.push_back(*labels);
+        }
+        for (const std::string & domain : domains) {
             push(out, end, 1020000 + BASE, ELECTRONIC, *local + " แอท " + domain);
         }
     } else {
@@ -1765,6 +1774,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "ลบ");
     }
+    // A slash between blanks in an equation divides (10 / 2 = 5): หาร.
+    if (c == U'/' && common::sign_in_equation(chars, position, U"/", U"เท่ากับ") && chars[position - 1] == ' ') {
+        push(out, position + 1, CLOCK_BASE, NUMBER, "หาร");
+    }
     if (weekday_dash(chars, position)) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "ถึง");
     }
@@ -1959,7 +1972,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
         }
         if (!flags.colon && points.size() <= WHITELIST_REACH &&
-            (common::is_ascii_letter(c) || std::u32string_view(U"#&§№ฯ©∞").find(c) != std::u32string_view::npos ||
+            (common::is_ascii_letter(c) || std::u32string_view(U"#&§№ฯ©∞≠π").find(c) != std::u32string_view::npos ||
              (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.") ||
              title_start(chars, position)) &&
             // From a digit only the short keys and powers are read.

@@ -290,6 +290,13 @@ void WordEnd::run() {
             later(WHITELIST_WEIGHT, WHITELIST, name(*words));
         }
     }
+    // A hashtag or a handle: "#TTS" hashtag TTS, "@juan_23" at juan salungguhit dalawampu't tatlo.
+    if (s_.first == U'#' || s_.first == U'@') {
+        if (const std::optional<std::string> words =
+                common::tag_words(t_, {"hashtag", "at", "salungguhit"}, graph_utils::cardinal)) {
+            later(WHITELIST_WEIGHT, WHITELIST, name(*words));
+        }
+    }
     if (s_.number_start) {
         if (const std::optional<std::string> words = superscript_power(t_)) {
             later(WHITELIST_WEIGHT, WHITELIST, name(*words));
@@ -1293,8 +1300,8 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     s.first_is_letter = common::is_ascii_letter(s.first);
     s.whitelist_start = is_whitelist_start(s.first);
     // A span from a mark that starts no reading has its one-character word end only.
-    const bool may_grow =
-        common::is_alphanumeric(s.first) || s.phone_start || s.whitelist_start || is_currency_or_capital(s.first);
+    const bool may_grow = common::is_alphanumeric(s.first) || s.phone_start || s.whitelist_start ||
+                          is_currency_or_capital(s.first) || s.first == U'#' || s.first == U'@';
     size_t word_ends = 0;
     for (size_t i = position; i < chars.size() && i - position < MAX_SPAN && word_ends < MAX_WORD_ENDS; ++i) {
         const char32_t c = chars[i];

@@ -25,7 +25,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 66> WHITELIST_LABELS = {{
+constexpr std::array<Row, 68> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -49,6 +49,8 @@ constexpr std::array<Row, 66> WHITELIST_LABELS = {{
     {U"×", "nhân"},
     {U"√", "căn"},
     {U"∞", "vô cực"},
+    {U"π", "pi"},
+    {U"/", "chia"},
     {U"Ø", "phi"},
     {U"CO₂", "CO hai"},
     {U"H₂O", "H hai O"},
@@ -116,6 +118,11 @@ void matches(std::u32string_view chars, size_t position, With && with) {
         return;
     }
     for (const Row * row : found->second) {
+        // A slash is a division between blanks in an equation only: "10 / 2 = 5".
+        if (row->written == U"/" &&
+            !(common::sign_in_equation(chars, position, U"/", U"bằng") && chars[position - 1] == U' ')) {
+            continue;
+        }
         if (common::starts_with(chars, position, row->written)) {
             with(*row, position + row->written.size());
         }

@@ -167,7 +167,7 @@ void scan_any_endpoint(std::u32string_view chars, size_t position, std::vector<E
 namespace {
 
 // Three single digits between dashes, a dosing scheme of morning, noon and evening
-// ("1-0-1" một - không - một): each digit apart, cheaper than any range.
+// ("1-0-1" một không một): each digit apart, cheaper than any range.
 void dosing(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     static constexpr std::string_view DIGITS[] = {"không", "một", "hai", "ba", "bốn",
                                                   "năm",   "sáu", "bảy", "tám", "chín"};
@@ -180,7 +180,7 @@ void dosing(std::u32string_view chars, size_t position, std::vector<lattice::Can
         if (!digit_at(chars, i) || (i + 1 < position + 5 && chars[i + 1] != U'-')) {
             return;
         }
-        words.append(i > position ? " - " : "").append(DIGITS[chars[i] - U'0']);
+        words.append(i > position ? " " : "").append(DIGITS[chars[i] - U'0']);
     }
     std::string text;
     common::field(text, "name", words);
@@ -196,25 +196,30 @@ size_t short_digits_end(std::u32string_view chars, size_t p) {
     return e;
 }
 
-// Two short numbers over a colon after a word of results are a score, read as one over a
-// dash ("tỷ số 3:0" tỷ số ba - không), no clock time nor ratio.
+// Two short numbers over a colon after a word of results are a score, read one after the
+// other ("tỷ số 3:0" tỷ số ba không), no clock time nor ratio; so are a score or a ratio that
+// no clock writes ("2:1" hai một, "16:9" mười sáu chín).
 void colon_score(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view RESULT_WORDS[] = {U"tỷ số", U"Tỷ số", U"tỉ số",   U"Tỉ số",  U"thắng",
                                                            U"Thắng", U"thua",  U"Thua",    U"hòa",    U"Hòa",
                                                            U"hoà",   U"Hoà",   U"kết quả", U"Kết quả"};
     const size_t colon = short_digits_end(chars, position);
-    const size_t end = colon < chars.size() && chars[colon] == U':' ? short_digits_end(chars, colon + 1) : colon;
+    size_t end = colon < chars.size() && chars[colon] == U':' ? short_digits_end(chars, colon + 1) : colon;
     if (colon == position || end <= colon + 1 || digit_at(chars, end) || char_at(chars, end, U':') ||
         !common::any_word_before(chars, position, RESULT_WORDS)) {
-        return;
+        const std::optional<common::ColonScore> score = common::colon_score(chars, position);
+        if (!score) {
+            return;
+        }
+        end = score->end;
     }
     std::string words;
-    for (const auto [from, to] : {std::pair{position, colon}, std::pair{colon + 1, end}}) {
+    for (const auto & [from, to] : {std::pair{position, colon}, std::pair{colon + 1, end}}) {
         char digits[3] = {};
         for (size_t i = from; i < to; ++i) {
             digits[i - from] = static_cast<char>(chars[i]);
         }
-        words += words.empty() ? "" : " - ";
+        words += words.empty() ? "" : " ";
         if (!graph_utils::spell_cardinal_digits(digits, to - from, words)) {
             return;
         }
@@ -265,7 +270,7 @@ void Range::candidates(std::u32string_view chars, size_t position, std::vector<l
             const std::optional<int> to = short_number(chars, k, r.end);
             const bool score = from && to && *to <= *from;
             std::string text;
-            common::field(text, "name", l.spoken + (score ? " - " : " đến ") + r.spoken);
+            common::field(text, "name", l.spoken + (score ? " " : " đến ") + r.spoken);
             out.push_back({std::move(text), r.end, pair_weight(l.cost, r.cost), 0});
         }
     }

@@ -1,6 +1,7 @@
 #include "word.h"
 
 #include "../common.h"
+#include "numbers.h"
 
 #include <algorithm>
 
@@ -32,6 +33,15 @@ bool is_word_stop(char32_t c) {
     }
 }
 
+// The words of a number inside a hashtag or a handle.
+std::optional<std::string> tag_number(std::string_view digits) {
+    std::string words;
+    if (!graph_utils::spell_cardinal_digits(digits.data(), digits.size(), words)) {
+        return std::nullopt;
+    }
+    return words;
+}
+
 }  // namespace
 
 bool is_word_char(char32_t c) {
@@ -40,15 +50,25 @@ bool is_word_char(char32_t c) {
 }
 
 void Word::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
-    // A hashtag is one word with its mark, as cheap as one of letters: "#dulich".
-    if (position + 1 < chars.size() && chars[position] == U'#' && common::is_alphabetic(chars[position + 1]) &&
+    // A hashtag or a handle is one word with its mark, as cheap as one of letters: "#dulich"
+    // hashtag dulich, "@an_2" a còng an gạch dưới hai.
+    if (position + 1 < chars.size() && (chars[position] == U'#' || chars[position] == U'@') &&
+        common::is_alphabetic(chars[position + 1]) &&
         (position == 0 || !common::is_alphanumeric(chars[position - 1]))) {
         size_t k = position + 1;
-        while (k < chars.size() && (is_word_char(chars[k]) || common::is_ascii_digit(chars[k])) &&
-               !punctuation::is_mark(chars[k])) {
+        while (k < chars.size() &&
+               (((is_word_char(chars[k]) || common::is_ascii_digit(chars[k])) && !punctuation::is_mark(chars[k])) ||
+                chars[k] == U'_')) {
             ++k;
         }
-        out.push_back({std::string(), k, LETTERS_WEIGHT, 0});
+        std::string text;
+        std::string written;
+        common::append_chars(written, chars.substr(position, k - position));
+        if (const std::optional<std::string> words =
+                common::tag_words(written, {"hashtag", "a còng", "gạch dưới"}, tag_number)) {
+            common::field(text, "name", *words);
+        }
+        out.push_back({std::move(text), k, LETTERS_WEIGHT, 0});
         return;
     }
     if (position >= chars.size() || !is_word_char(chars[position])) {
