@@ -181,7 +181,7 @@ bool appended_possible(Chars chars, size_t pos) {
         return false;
     }
     if (chars[n] == '.') {
-        return app_at(chars, n + 3);
+        return app_at(chars, n + 3) || code_after(chars, digit_run_end(chars, n + 1));
     }
     return is_unit(chars[n]) && app_at(chars, n + 1);
 }
