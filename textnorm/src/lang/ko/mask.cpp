@@ -206,14 +206,14 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
         m |= bit(PUNCTUATION);
     }
     if (common::minus_in_equation(chars, k) || common::minus_between_numbers(chars, k) ||
-        common::division_slash_at(chars, k) || common::spaced_range_dash(chars, k) || common::tag_sign_at(chars, k)) {
+        common::division_slash_at(chars, k) || common::spaced_range_dash(chars, k)) {
         m |= bit(PUNCTUATION);
     }
     if ((c == '-' && common::fahrenheit_at(chars, k)) || common::signed_number_at(chars, k, U"\u301C\uFF5E")) {
         m |= bit(WHITELIST);
     }
     const bool letter_power = common::squared_term_end(chars, k) > k;
-    if (taggers::whitelist::weekday_range_end(chars, k) > k || letter_power) {
+    if (taggers::whitelist::weekday_range_end(chars, k) > k || letter_power || common::tag_sign_at(chars, k)) {
         m |= bit(WHITELIST);
     }
     if (dotted) {

@@ -242,7 +242,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     amounts(start, true, [&](const Amount & a, size_t p) {
         if (const auto code = code_after(chars, p)) {
-            report(code->second, 0, penalized(chars, a, code->second), [&](std::string & out) {
+            // With cents it weighs less than its decimal and the sign as a word ("5.50 €,").
+            const int64_t weight = a.minor || a.fraction_end ? -100000 : 0;
+            report(code->second, weight, penalized(chars, a, code->second), [&](std::string & out) {
                 a.render(chars, out);
                 out += "currency_maj: \"" + code->first + "\" ";
             });

@@ -83,17 +83,6 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     if (common::spaced_range_dash(chars, start)) {
         report(start + 1, 0, false, writer);
     }
-    // A hashtag or a mention with its sign read ("#TTS" 해시태그 TTS, "@user" 골뱅이 user), one
-    // word as a word without the sign would be.
-    if (common::tag_sign_at(chars, start)) {
-        size_t end = start + 1;
-        while (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '_')) {
-            ++end;
-        }
-        const std::string words = (c == '#' ? "해시태그\u00A0" : "골뱅이\u00A0") +
-                                  text::encode_utf8(chars.substr(start + 1, end - start - 1));
-        report(end, 0, false, [&](std::string & out) { graph_utils::name_field(out, words); });
-    }
     const bool dash = c == '-' || c == U'\u2013';
     // A dash after a counter written onto its number is a range too ("9시-10시", "1일-3일").
     if (dash && start >= 2 && is_hangul_syllable(chars[start - 1]) && is_ascii_digit(chars[start - 2]) &&

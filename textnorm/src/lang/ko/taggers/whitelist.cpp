@@ -205,6 +205,22 @@ void sided_angle(Chars chars, size_t start, Spans & result) {
     graph_utils::add(result, angle->end, std::move(text), 0);
 }
 
+// A hashtag or a mention with its sign read, one word as it is without the sign ("#TTS" 해시태그
+// TTS, "@user" 골뱅이 user).
+void tag_word(Chars chars, size_t start, Spans & result) {
+    if (!common::tag_sign_at(chars, start)) {
+        return;
+    }
+    size_t end = start + 1;
+    while (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '_')) {
+        ++end;
+    }
+    std::string text;
+    graph_utils::name_field(text, (chars[start] == '#' ? "해시태그\u00A0" : "골뱅이\u00A0") +
+                                      text::encode_utf8(chars.substr(start + 1, end - start - 1)));
+    graph_utils::add(result, end, std::move(text), 0);
+}
+
 // The absolute value of a letter between bars ("|x|" x의 절댓값).
 void absolute(Chars chars, size_t start, Spans & result) {
     const char32_t c = char_at(chars, start + 1);
@@ -323,6 +339,7 @@ Spans tag(Chars chars, size_t start) {
     after_sign(chars, start, result);
     fahrenheit(chars, start, result);
     sided_angle(chars, start, result);
+    tag_word(chars, start, result);
     vulgar(chars, start, result);
     per_unit(chars, start, result);
     weekday_range(chars, start, result);
