@@ -24,6 +24,8 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         // Thousands grouped by a space, a no-break, a narrow no-break or a thin space.
         {"月給3 500ユーロ", "月給三千五百ユーロ"},
         {"1\u00A0250\u00A0000人、12\u202F000と2\u2009500", "百二十五万人、一万二千と二千五百"},
+        // Up to 兆, grouped by commas or blanks.
+        {"1 000 000 000 000円、1,234,567,890,123", "一兆円、一兆二千三百四十五億六千七百八十九万百二十三"},
         {"21世紀", "二十一世紀"},
         {"5月上旬", "五月上旬"},
         {"(月〜金)", "月曜日から金曜日"},
@@ -221,6 +223,13 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         // A falling pair before a score word is a score, read 対; elsewhere the dash stays.
         {"3–1で勝った", "三対一で勝った"},
         {"3-1で勝った", "三対一で勝った"},
+        // The games of sets in a row are scores, whichever side won.
+        {"6–4 6–3で勝利", "六対四、六対三で勝利"},
+        {"6–4, 3–6, 7–6", "六対四, 三対六, 七対六"},
+        // An en dash with a blank on each side between rising numbers.
+        {"5 – 10 km、1990 – 2000年、0.5 – 1.5 mm", "五から十キロメートル、千九百九十から二千年、零点五から一点五ミリメートル"},
+        // A wave dash before a count and its counter bounds it; after a number it is a range.
+        {"定員〜5名、〜5名です、〜100円、2〜5名", "定員五名まで、五名までです、百円まで、二から五名"},
         {"9:00-17", "九時-十七"},
     };
     for (const auto & c : cases) {
@@ -284,6 +293,8 @@ TEST(JapaneseNormalize, ReadsMailAndWebAddressesMarkByMark) {
          "httpsコロンスラッシュスラッシュwwwドットexampleドットcoドットjpスラッシュpスラッシュ二零二四"},
         // No address without a domain or with two @; a code keeps its reading.
         {"a@b、a@@b.jp、COVID-19", "a@b、a@@b.jp、COVID-十九"},
+        // The sign of a hashtag or a mention; a note's sharp and a number's sign are not one.
+        {"#TTS と #東京、@user、C#、#1", "ハッシュタグTTS とハッシュタグ東京、アットマークuser、C#、ナンバー一"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
@@ -409,6 +420,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"出力1.2 MW、5 GWの発電所", "出力一点二メガワット、五ギガワットの発電所"},
         {"最大1.5 A、充電2A", "最大一点五アンペア、充電二アンペア"},
         {"PM2.5は40 µg/m³", "PM二点五は四十マイクログラム毎立方メートル"},
+        {"5 µm、5 µs", "五マイクロメートル、五マイクロ秒"},
         {"1LDK・35.5㎡", "一LDK・三十五点五平方メートル"},
         // A times sign before a number; an x elsewhere stays.
         {"3x10回、3セット×10回、1.5L×6本", "三かける十回、三セットかける十回、一点五リットルかける六本"},
@@ -445,6 +457,9 @@ TEST(JapaneseNormalize, ReadsTheSignsAndLetterPowersOfFormulas) {
         const char * spoken;
     } cases[] = {
         {"12 ÷ 4 = 3", "十二わる四イコール三"},
+        // A times sign or a slash between blanks; glued the slash is a fraction's.
+        {"3 × 4 = 12、10 × 20 cm", "三かける四イコール十二、十かける二十センチメートル"},
+        {"10 / 2 = 5、2.5 / 0.5 = 5、1/2", "十わる二イコール五、二点五わる零点五イコール五、二分の一"},
         // A dash before the last term of an equation subtracts; elsewhere it stays.
         {"10-3=7、10 − 3 = 7、2.5-1.5=1",
          "十マイナス三イコール七、十マイナス三イコール七、二点五マイナス一点五イコール一"},
@@ -476,6 +491,8 @@ TEST(JapaneseNormalize, ReadsMapsMusicAndTimeZonesAsSaid) {
         {"4/4拍子と2/2拍子、6/8拍子", "四分の四拍子と二分の二拍子、八分の六拍子"},
         // Degrees, minutes and seconds of a coordinate.
         {"北緯35°41′22″、東経139°41′", "北緯三十五度四十一分二十二秒、東経百三十九度四十一分"},
+        // A side after the angle is said first.
+        {"45° N、35°41′22″N、139°41′E", "北緯四十五度、北緯三十五度四十一分二十二秒、東経百三十九度四十一分"},
         {"人口密度6,400人/km²、3人で", "人口密度六千四百人毎平方キロメートル、三人で"},
         // A scale is a ratio; a clock time stays one.
         {"縮尺1:25,000、1:500の模型、10:30集合", "縮尺一対二万五千、一対五百の模型、十時三十分集合"},

@@ -183,6 +183,9 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"3-1로 이겼다, 3 -5", "삼 대 일 로 이겼다, 삼 마이너스 오"},
         // Times, division and equals signs, with or without blanks.
         {"12 ÷ 4 = 3", "십이 나누기 사 이퀄 삼"},
+        {"10 / 2 = 5, 2.5 / 0.5 = 5", "십 나누기 이 이퀄 오, 이점오 나누기 영점오 이퀄 오"},
+        // An en dash with a blank on each side joins rising numbers.
+        {"5 – 10 km, 0.5 – 1.5 mm", "오 부터 십 킬로미터, 영점오 부터 일점오 밀리미터"},
         // A letter squared or cubed; a unit keeps its square.
         {"a² + b² = c²", "a 제곱 더하기 b 제곱 이퀄 c 제곱"},
         {"x³ - x² 와 40 m² 및 9.8m/s²", "x 세제곱 마이너스 x 제곱 와 사십 제곱미터 및 구점팔 미터 퍼 제곱초"},
@@ -223,6 +226,7 @@ TEST(KoText, MoneyAndMeasures) {
         {"100 USD를 냈다, 50 EUR, 3 CHF입니다", "백 달러를 냈다, 오십 유로, 삼 스위스 프랑입니다"},
         // A currency sign after its amount, as European texts write it.
         {"5 $, 5€, 500 ₹, ₹500", "오 달러, 오 유로, 오백 루피, 오백 루피"},
+        {"5.50 €, 1,234.56 $", "오 유로오십, 천이백삼십사 달러오십육"},
         {"100 EURO, 2 USB", "백 EURO, 이 USB"},
         {"5kg", "오 킬로그램"},
         {"5 kg", "오 킬로그램"},
@@ -395,6 +399,8 @@ TEST(KoText, ElectronicAddresses) {
         {"http://www.aa.bb", "HTTP 콜론 슬래시 슬래시 WWW 점 aa.bb"},
         {"abc.co.kr", "abc 닷 씨오 닷 케이알"},
         {"ab7@cd.go.kr", "ab칠 골뱅이 cd 닷 지오 닷 케이알"},
+        // A hashtag or a mention with its sign; a note's sharp is none.
+        {"#TTS #맛집 @user, C#", "해시태그 TTS 해시태그 맛집 골뱅이 user, C#"},
         {"사진.jpg", "사진 닷 제이피지"},
         {"1234-5678-9012-3456", "신용카드 일이삼사 오육칠팔 구영일이 삼사오육"},
         {"카드 끝자리 1234", "카드 끝자리 일이삼사"},
@@ -410,6 +416,7 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         {"1Gbps 인터넷과 100Mbps 요금제", "일 기가비피에스 인터넷과 백 메가비피에스 요금제"},
         {"용량은 512MB입니다", "용량은 오백십이 메가바이트 입니다"},
         {"2TB 하드", "이 테라바이트 하드"},
+        {"소음 20 dB, 5 µs", "소음 이십 데시벨, 오 마이크로초"},
         // Minutes, seconds and hundredths.
         {"1:23.45 기록", "일분 이십삼점사오초 기록"},
         {"결승 기록은 2:05.3이었다", "결승 기록은 이분 오점삼초 이었다"},
@@ -500,6 +507,8 @@ TEST(KoText, MapsMusicFlightsAndQuarters) {
         {"4/4박자와 3/4 박자", "사분의 사 박자와 사분의 삼 박자"},
         // Degrees, minutes and seconds of a coordinate.
         {"북위 37°33′59″", "북위 삼십칠 도 삼십삼 분 오십구 초"},
+        // A side after the angle is said first.
+        {"45° N, 35°41′22″N, 139°41′E", "북위 사십오 도, 북위 삼십오 도 사십일 분 이십이 초, 동경 백삼십구 도 사십일 분"},
         {"인구밀도 240명/km², 3명이", "인구밀도 이백사십 명 퍼 제곱킬로미터, 세명이"},
         // A scale is a ratio; a clock time stays one.
         {"축척 1:50,000 지도, 1:500 모형", "축척 일 대 오만 지도, 일 대 오백 모형"},

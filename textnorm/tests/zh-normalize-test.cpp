@@ -111,6 +111,8 @@ TEST(ChineseNormalize, ReadsMailAndWebAddressesMarkByMark) {
          "网址www点baidu点com，下载：http冒号斜杠斜杠www点abc一二三点com斜杠a一"},
         // No address without a domain, or with two @.
         {"a@b，a@@b.com，v2.1", "a@b，a@@b.com，v二点一"},
+        // The sign of a hashtag or a mention; a note's sharp is none.
+        {"#TTS，#春节，@user，C#", "井号TTS，井号春节，艾特user，C#"},
     };
     textnorm_test::check(cases, "zh");
 }
@@ -301,6 +303,8 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"营业时间9-17时，9时-17时", "营业时间九到十七时，九时到十七时"},
         {"3天-5天，10元-20元，亏损−200元", "三天到五天，十元到二十元，亏损负二百元"},
         {"增长5–10%", "增长百分之五到百分之十"},
+        // An en dash with a blank on each side joins rising numbers.
+        {"5 – 10 km，0.5 – 1.5 mm", "五到十千米，零点五到一点五毫米"},
         {"比分3–1", "比分三比一"},
         // So does a full-width wave dash.
         {"1～2周，3～5个，5～10℃", "一到两周，三到五个，五到十摄氏度"},
@@ -338,6 +342,7 @@ TEST(ChineseNormalize, ReadsMinusSignsComparisonSignsAndTimeZones) {
         // Equals, plus, times and division signs and a root between blanks.
         {"样本量n = 1,200", "样本量n 等于一千二百"},
         {"3/4 + 1/8，12 ÷ 4 = 3", "四分之三加八分之一，十二除以四等于三"},
+        {"10 / 2 = 5，2.5 / 0.5 = 5", "十除以二等于五，二点五除以零点五等于五"},
         {"M6 × 20螺丝，30 × 20 × 10 cm", "M六乘二十螺丝，三十乘二十乘十厘米"},
         {"√16 = 4", "根号十六等于四"},
         // A letter squared or cubed; a unit keeps its square.
@@ -378,6 +383,7 @@ TEST(ChineseNormalize, ReadsAUnitAfterABlank) {
         {"重力加速度9.8 m/s²", "重力加速度九点八米每二次方秒"},
         {"光速3×10^8 m/s", "光速三乘十的八次方米每秒"},
         {"5 L装", "五升装"},
+        {"5 MB，20 dB，5 µm，3 GB", "五兆字节，二十分贝，五微米，三吉字节"},
         // A unit after 万 or 亿; a counter or a currency there stays as it was.
         {"行驶2万km，3万m²，12亿 kWh", "行驶两万千米，三万平方米，十二亿千瓦时"},
         {"2万人，2万元", "两万人，两万元"},
@@ -399,6 +405,8 @@ TEST(ChineseNormalize, ReadsFullWidthPercentAndPerMille) {
         {"月息5‰", "月息千分之五"},
         {"含量0.3‰", "含量千分之零点三"},
         {"3‰-5‰", "千分之三到千分之五"},
+        // A percent sign after a blank.
+        {"100 %，0 %，+5 %，2.5 %，10–20 %", "百分之一百，百分之零，正百分之五，百分之二点五，百分之十到百分之二十"},
     };
     textnorm_test::check(cases, "zh");
 }

@@ -3734,4 +3734,109 @@ std::optional<TimedRace> fractional_race_time(std::u32string_view chars, size_t 
     return found;
 }
 
+
+namespace {
+
+// The end of a number at `pos` of up to fifteen whole digits, grouped by commas or not, and
+// its decimals after a point if any; `pos` when none starts there.
+size_t plain_number_end(std::u32string_view chars, size_t pos) {
+    size_t end = std::max(digit_run_end(chars, pos), grouped_number_end(chars, pos, ','));
+    if (end == pos || std::count_if(chars.begin() + pos, chars.begin() + end, is_ascii_digit) > 15) {
+        return pos;
+    }
+    if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    return end;
+}
+
+double plain_number_value(std::u32string_view number) {
+    double value = 0;
+    double scale = 0;
+    for (const char32_t c : number) {
+        if (c == '.') {
+            scale = 1;
+        } else if (c != ',') {
+            scale /= 10;
+            value =
+                scale > 0 ? value + scale * static_cast<double>(c - '0') : 10 * value + static_cast<double>(c - '0');
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+bool rising_range_dash(std::u32string_view chars, size_t pos) {
+    constexpr size_t MOST = 24;  // the longest number with its marks
+    if (char_at(chars, pos) != U'\u2013' || pos < 2 || chars[pos - 1] != ' ' || char_at(chars, pos + 1) != ' ') {
+        return false;
+    }
+    const size_t left_end = pos - 1;
+    size_t left = left_end;
+    while (left > 0 && left_end - left < MOST &&
+           (is_ascii_digit(chars[left - 1]) || text::among(U",.", chars[left - 1]))) {
+        --left;
+    }
+    const size_t right_end = plain_number_end(chars, pos + 2);
+    const auto apart = [](char32_t c) {
+        return !is_ascii_digit(c) && !is_ascii_letter(c) && !text::among(U",.-\u2212", c);
+    };
+    if (left == left_end || (left > 0 && !apart(chars[left - 1])) || plain_number_end(chars, left) != left_end ||
+        right_end == pos + 2 || (is_ascii_digit(char_at(chars, right_end + 1)) && !apart(char_at(chars, right_end)))) {
+        return false;
+    }
+    return plain_number_value(chars.substr(left, left_end - left)) <
+           plain_number_value(chars.substr(pos + 2, right_end - pos - 2));
+}
+
+bool tag_sign_at(std::u32string_view chars, size_t pos) {
+    const char32_t c = char_at(chars, pos);
+    const char32_t next = char_at(chars, pos + 1);
+    if ((c != '#' && c != '@') ||
+        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"&./_#@", chars[pos - 1])))) {
+        return false;
+    }
+    if (c == '@') {
+        return is_ascii_letter(next) || next == '_';
+    }
+    const auto hex = [](char32_t x) { return is_ascii_digit(x) || ((x | 0x20) >= 'a' && (x | 0x20) <= 'f'); };
+    size_t end = pos + 1;
+    bool digit = false;
+    while (end < chars.size() && end - pos <= 7 && hex(chars[end])) {
+        digit = digit || is_ascii_digit(chars[end]);
+        ++end;
+    }
+    const bool colour = digit && (end - pos == 4 || end - pos == 7) && !is_alphanumeric(char_at(chars, end));
+    return is_alphanumeric(next) && !is_ascii_digit(next) && !colour;
+}
+
+std::optional<SidedAngle> sided_angle_at(std::u32string_view chars, size_t start) {
+    if (start > 0 && is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 && (is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
+        ++end;
+    }
+    const size_t side = char_at(chars, end) == ' ' ? end + 1 : end;
+    if (end == start || !text::among(U"°′″", chars[end - 1]) || !text::among(U"NSEW", char_at(chars, side)) ||
+        is_alphanumeric(char_at(chars, side + 1))) {
+        return std::nullopt;
+    }
+    std::string written = text::encode_utf8(chars.substr(start, end - start));
+    written.push_back(static_cast<char>(chars[side]));
+    const std::optional<CoordinateParts> written_parts = coordinate_parts(written);
+    if (!written_parts) {
+        return std::nullopt;
+    }
+    SidedAngle angle{{}, *written_parts->side, side + 1};
+    for (size_t k = 0; k < 3; ++k) {
+        if (const std::optional<std::string_view> digits = written_parts->parts[k]) {
+            angle.parts[k] = std::string(*digits);
+        }
+    }
+    return angle;
+}
+
 }  // namespace talvex_textnorm::lang::common

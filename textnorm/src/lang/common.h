@@ -1760,7 +1760,7 @@ std::optional<std::string> count_before_plus(std::string_view text);
 // it, one blank on each side, and after the second number a blank if any and an equals sign or
 // `equals`, the language's word for it that the text may hold already. Glued or with no equals
 // sign after it, it stays a fraction's, a date's or a rating's.
-bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view equals);
+bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view equals = {});
 
 // An en dash at `pos` with one blank on each side between two numbers ("5 – 10 km",
 // "1939 – 1945"): a range as range_dash finds one glued, the blanks left out.
@@ -1825,5 +1825,27 @@ bool sign_in_equation(std::u32string_view chars, size_t pos, std::u32string_view
 // decimal after it. The minutes and the seconds without leading zeros, the fraction's digits
 // as written and where it ends.
 std::optional<TimedRace> fractional_race_time(std::u32string_view chars, size_t start, char32_t mark);
+
+
+// Whether the en dash at `pos`, a blank on each side, joins two numbers of a range, the first
+// below the second ("5 – 10 km", "1990 – 2000", "0.5 – 1.5"): each of up to fifteen ASCII
+// digits, grouped by commas or not, with decimals after a point if any, no Latin letter,
+// digit, mark of a number or sign before the first and no more digits after the second.
+bool rising_range_dash(std::u32string_view chars, size_t pos);
+
+// Whether the "#" or "@" at `pos` opens a hashtag or a mention ("#TTS", "#東京", "@user"): not
+// after a letter, a digit or a mark of an address or an entity, "#" before a letter and no
+// colour of three or six hex digits ("#ff0000"), "@" before an ASCII letter or "_".
+bool tag_sign_at(std::u32string_view chars, size_t pos);
+
+// An angle and its side at `start` ("45° N", "35°41′22″N"): its parts as coordinate_parts
+// reads them, the degrees alone allowed, then one blank if any and the side letter N, S, E or
+// W, no letter or digit before the angle or after the side. Its parts and where it ends.
+struct SidedAngle {
+    std::array<std::optional<std::string>, 3> parts;  // degrees, minutes, seconds
+    size_t side;                                      // 0 to 3 for N, S, E and W
+    size_t end;
+};
+std::optional<SidedAngle> sided_angle_at(std::u32string_view chars, size_t start);
 
 }  // namespace talvex_textnorm::lang::common

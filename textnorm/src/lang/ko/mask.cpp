@@ -146,7 +146,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     // A whitelist key of digits over a slash: "24/7"; a shop's offer: "1+1"; a factorial: "5!";
     // a keycap: "1️⃣".
     if ((f == '/' && (lead().of(chars[k]) & bit(WHITELIST)) != 0) || (f == '+' && run_end - k == 1) || f == '!' ||
-        f == 0xFE0F || taggers::whitelist::historic_day(chars, k) || common::fahrenheit_at(chars, k)) {
+        f == 0xFE0F || taggers::whitelist::historic_day(chars, k) || common::fahrenheit_at(chars, k) ||
+        (f == U'°' && common::sided_angle_at(chars, k))) {
         m |= bit(WHITELIST);
     }
     if (f == U'분' || f == U'시' || f == U'초' || f == '\'' || f == U'′' ||
@@ -204,14 +205,15 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
         taggers::punctuation::open_range_at(chars, k)) {
         m |= bit(PUNCTUATION);
     }
-    if (common::minus_in_equation(chars, k) || common::minus_between_numbers(chars, k)) {
+    if (common::minus_in_equation(chars, k) || common::minus_between_numbers(chars, k) ||
+        common::division_slash(chars, k) || common::rising_range_dash(chars, k)) {
         m |= bit(PUNCTUATION);
     }
     if ((c == '-' && common::fahrenheit_at(chars, k)) || common::signed_number_at(chars, k, U"\u301C\uFF5E")) {
         m |= bit(WHITELIST);
     }
     const bool letter_power = common::squared_term_end(chars, k) > k;
-    if (taggers::whitelist::weekday_range_end(chars, k) > k || letter_power) {
+    if (taggers::whitelist::weekday_range_end(chars, k) > k || letter_power || common::tag_sign_at(chars, k)) {
         m |= bit(WHITELIST);
     }
     if (dotted) {

@@ -53,7 +53,7 @@ void group(uint64_t n, bool lead_one, std::string & out) {
 }
 
 void spell_into(std::u32string_view digits, std::string & out) {
-    if (digits.empty() || digits.size() > MAX_DIGITS ||
+    if (digits.empty() || digits.size() > MAX_GROUPED_DIGITS ||
         !std::all_of(digits.begin(), digits.end(), is_ascii_digit)) {
         return;
     }
@@ -67,8 +67,12 @@ void spell_into(std::u32string_view digits, std::string & out) {
     for (char32_t c : digits) {
         v = v * 10 + (c - '0');
     }
-    if (v >= 100000000) {
-        group(v / 100000000, true, out);
+    if (v >= 1000000000000) {
+        group(v / 1000000000000, true, out);
+        out += "兆";
+    }
+    if (const uint64_t h = v / 100000000 % 10000; h != 0) {
+        group(h, true, out);
         out += "億";
     }
     const uint64_t m = v / 10000 % 10000;
@@ -142,7 +146,7 @@ template <class S> void grouped(std::u32string_view chars, size_t p, int64_t wei
         return;
     }
     const std::u32string digits = *common::grouped_digits(chars.substr(d, end - d), ',');
-    if (digits.size() > MAX_DIGITS) {
+    if (digits.size() > MAX_GROUPED_DIGITS) {
         return;
     }
     sink.push(end, weight, negative ? 1 : 0, [&](std::string & out) {
@@ -321,8 +325,34 @@ template <class S> void absolute(std::u32string_view chars, size_t p, int64_t we
     });
 }
 
+namespace {
+
+// Whether c goes on with the word before it: a kanji, katakana or an ASCII letter or digit.
+bool word_goes_on(char32_t c) {
+    return is_kanji(c) || (c >= U'ァ' && c <= U'ヺ') || is_ascii_digit(c) || common::is_ascii_letter(c);
+}
+
+}  // namespace
+
 template <class S>
 void after_sign(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    // A wave dash before a count and its counter, no number before and no kanji, katakana or
+    // Latin letter or digit after, bounds it: "〜5名" 五名まで, "〜5名です" 五名までです.
+    const char32_t before = p > 0 ? chars[p - 1] : 0;
+    if (text::among(U"~〜～", char_at(chars, p)) && !is_ascii_digit(before) && !common::is_ascii_letter(before) &&
+        !after_counted_number(chars, p)) {
+        const size_t end = digit_run_end(chars, p + 1);
+        const char32_t counter = char_at(chars, end);
+        if (end > p + 1 && end - p <= 5 && chars[p + 1] != '0' &&
+            text::among(U"人名件個本台回日週年歳円杯枚冊匹頭泊階", counter) && !word_goes_on(char_at(chars, end + 1))) {
+            sink.push(end + 1, weight, 0, [&](std::string & out) {
+                out += "cardinal { integer: \"";
+                spell_into(chars.substr(p + 1, end - p - 1), out);
+                text::append_utf8(out, counter);
+                out += "まで\" }";
+            });
+        }
+    }
     const std::optional<common::SignedNumber> n = common::signed_number_at(chars, p, U"#№§~〜～");
     if (!n) {
         return;
@@ -333,6 +363,27 @@ void after_sign(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
         out += sign == U'§' ? "第" : text::among(U"#№", sign) ? "ナンバー" : "";
         spell_into(chars.substr(n->digits, n->end - n->digits), out);
         out += sign == U'§' ? "節" : text::among(U"#№", sign) ? "" : "まで";
+        out += "\" }";
+    });
+}
+
+template <class S>
+void sided_angle(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    const std::optional<common::SidedAngle> angle = common::sided_angle_at(chars, p);
+    if (!angle) {
+        return;
+    }
+    static constexpr std::string_view SIDES[] = {"北緯", "南緯", "東経", "西経"};
+    static constexpr std::string_view PARTS[] = {"度", "分", "秒"};
+    sink.push(angle->end, weight, 0, [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        out += SIDES[angle->side];
+        for (size_t k = 0; k < 3; ++k) {
+            if (const std::optional<std::string> & digits = angle->parts[k]) {
+                spell_into(text::decode_utf8(*digits), out);
+                out += PARTS[k];
+            }
+        }
         out += "\" }";
     });
 }
@@ -357,6 +408,8 @@ template void factorial<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void factorial<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void absolute<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void absolute<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void sided_angle<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void sided_angle<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void after_sign<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void after_sign<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 

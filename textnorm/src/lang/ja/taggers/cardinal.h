@@ -15,6 +15,8 @@ namespace talvex_textnorm::lang::ja::taggers::cardinal {
 
 // The longest digit run a tagger reads as one number.
 constexpr size_t MAX_DIGITS = 12;
+// The longest number grouped by commas, up to 兆 ("1,000,000,000,000").
+constexpr size_t MAX_GROUPED_DIGITS = 16;
 
 using common::char_at;
 using common::digit_run_end;
@@ -25,7 +27,7 @@ using common::starts_with;
 // MAX_DIGITS; `at` itself when no digit stands there.
 size_t number_end(std::u32string_view chars, size_t at);
 
-// Appends the number words of 1 to 12 ASCII digits ("零" for "0"); nothing for an empty or
+// Appends the number words of 1 to 16 ASCII digits ("零" for "0"); nothing for an empty or
 // longer run, a non-digit, or two or more digits that begin with "0".
 void spell_into(std::u32string_view digits, std::string & out);
 
@@ -102,5 +104,9 @@ void after_sign(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // "Ⅱ型" 二型).
 template <class S>
 void roman(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// An angle before its side, said first as a latitude or a longitude ("45° N" 北緯四十五度,
+// "139°41′E" 東経百三十九度四十一分).
+template <class S>
+void sided_angle(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::cardinal

@@ -145,9 +145,10 @@ bool between_years(std::u32string_view chars, size_t p) {
            cardinal::char_at(chars, p + 5) != '-';
 }
 
-// The wave dashes, an en dash between rising numbers, a dash between rising numbers before a
-// counted word, between two prices or between two years, a dash between rising decimals before
-// a counted word, and a dash or tilde between two clock times, read "から".
+// The wave dashes, an en dash between rising numbers, glued or with a blank on each side, a
+// dash between rising numbers before a counted word, between two prices or between two years,
+// a dash between rising decimals before a counted word, and a dash or tilde between two clock
+// times, read "から".
 // A dash between two days of the week, each alone or before 曜 or 曜日 ("月-金", "月曜-金曜");
 // a month's 月 after its number or a word's kanji is no day ("3月-5月", "今月").
 bool between_weekdays(std::u32string_view chars, size_t p) {
@@ -194,11 +195,51 @@ bool between_slash_pairs(std::u32string_view chars, size_t p) {
     return left && right;
 }
 
+// The end of two numbers of one or two digits joined by an en dash at `first` ("6–4"), with
+// no digit, point or dash after them; `first` when none stand there.
+size_t set_end(std::u32string_view chars, size_t first) {
+    const size_t dash = cardinal::digit_run_end(chars, first);
+    const size_t end = cardinal::digit_run_end(chars, dash + 1);
+    const bool pair = dash > first && dash - first <= 2 && cardinal::char_at(chars, dash) == U'–' && end > dash + 1 &&
+                      end - dash <= 3 && !text::among(U".-–", cardinal::char_at(chars, end));
+    return pair ? end : first;
+}
+
+// Whether such a pair ends at `end`.
+bool set_ends_at(std::u32string_view chars, size_t end) {
+    size_t first = end;
+    while (first > 0 && end - first < 5 && (digit_at(chars, first - 1) || chars[first - 1] == U'–')) {
+        --first;
+    }
+    return first < end && set_end(chars, first) == end;
+}
+
+// Whether the en dash at p joins the games of a set in a list of sets parted by blanks or
+// commas ("6–4 6–3", "6–4, 3–6, 7–5"): a score, whichever side is more.
+bool in_set_list(std::u32string_view chars, size_t p) {
+    size_t start = p;
+    while (start > 0 && p - start < 2 && digit_at(chars, start - 1)) {
+        --start;
+    }
+    const size_t end = set_end(chars, start);
+    if (end == start || cardinal::digit_run_end(chars, start) != p || (start > 0 && digit_at(chars, start - 1))) {
+        return false;
+    }
+    size_t next = text::among(U",、", cardinal::char_at(chars, end)) ? end + 1 : end;
+    next += cardinal::char_at(chars, next) == ' ' ? 1 : 0;
+    if (next > end && set_end(chars, next) > next) {
+        return true;
+    }
+    size_t before = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    before -= before > 0 && text::among(U",、", chars[before - 1]) ? 1 : 0;
+    return before < start && set_ends_at(chars, before);
+}
+
 bool is_range_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
     const bool price = text::among(U"$€£¥￥", cardinal::char_at(chars, p + 1));
-    return c == U'〜' || c == U'～' || (c == U'–' && between_rising_numbers(chars, p)) ||
-           ((c == '-' || c == U'–') && between_rising_decimals(chars, p)) ||
+    return c == U'〜' || c == U'～' || (c == U'–' && between_rising_numbers(chars, p) && !in_set_list(chars, p)) ||
+           common::rising_range_dash(chars, p) || ((c == '-' || c == U'–') && between_rising_decimals(chars, p)) ||
            (c == '-' && (counted_after(chars, p) || price || between_years(chars, p)) &&
             between_rising_numbers(chars, p)) ||
            ((c == '-' || c == U'–' || c == '~') && (between_clock_times(chars, p) || between_slash_pairs(chars, p))) ||
@@ -260,11 +301,14 @@ bool is_score_dash(std::u32string_view chars, size_t p) {
 }
 
 // A times sign before a number: "x" between two numbers ("3x10回", "1920x1080"), "×" also
-// after a unit or a word ("1.5L×6本", "3セット×10回") or before a price ("12×€250"), read
-// "かける".
+// after a unit or a word ("1.5L×6本", "3セット×10回"), before a price ("12×€250") or with a
+// blank on each side between numbers ("3 × 4"), read "かける".
 bool is_times_sign(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
     const bool price = c == U'×' && text::among(U"$¥￥€£₩", cardinal::char_at(chars, p + 1)) && digit_at(chars, p + 2);
+    if (c == U'×' && common::sign_between_numbers(chars, p)) {
+        return true;
+    }
     if ((c != 'x' && c != U'×') || p == 0 || !(digit_at(chars, p + 1) || price)) {
         return false;
     }
@@ -328,7 +372,12 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     const bool range_dash = is_range_dash(chars, p);
     const bool times = is_times_sign(chars, p);
     const bool minus = common::minus_in_equation(chars, p) || common::minus_between_numbers(chars, p);
-    if (!marks.is_mark(c) && c != '<' && !range_dash && !times && !minus && c != U'か') {
+    const bool division = common::division_slash(chars, p);
+    const bool tag = common::tag_sign_at(chars, p);
+    // A blank between two sets is a pause ("6–4 6–3" 六対四、六対三).
+    const bool set_gap = c == ' ' && set_ends_at(chars, p) && set_end(chars, p + 1) > p + 1;
+    if (!marks.is_mark(c) && c != '<' && !range_dash && !times && !minus && !division && !tag && !set_gap &&
+        c != U'か') {
         return;
     }
     // A run of marks ends before the sign of a number ("、-5", "、-$5", "：〜6").
@@ -361,10 +410,21 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     if (minus) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "マイナス"); });
     }
+    if (division) {
+        sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "わる"); });
+    }
+    if (set_gap) {
+        sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "、"); });
+    }
+    // The sign of a hashtag or a mention ("#TTS", "@user").
+    if (tag) {
+        sink.push(p + 1, 0, 0,
+                  [c](std::string & out) { common::field(out, "name", c == '#' ? "ハッシュタグ" : "アットマーク"); });
+    }
     if (in_address(chars, p)) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "の"); });
     }
-    if (is_score_colon(chars, p) || is_score_dash(chars, p)) {
+    if (is_score_colon(chars, p) || is_score_dash(chars, p) || (c == U'–' && in_set_list(chars, p))) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "対"); });
     }
     if (range_dash || cardinal::starts_with(chars, p, U"から")) {

@@ -94,7 +94,7 @@ Union::Union()
                                   c == U'半' || text::among(division_first, c) || text::among(whitelist_first, c) ||
                                   text::among(unit_first, c) || marks_.is_mark(c) || text::among(U"\t\n\r -<|", c) ||
                                   text::among(U"\u00A0\u2212\u221A\u301C\uFF0D\uFF5E~か第マ〒$¥￥€£₩★x×QUHIVX", c) ||
-                                  text::among(U"₹₽₺₫฿₱#№§", c) || (c >= U'\u2160' && c <= U'\u216B');
+                                  text::among(U"₹₽₺₫฿₱#№§@/", c) || (c >= U'\u2160' && c <= U'\u216B');
         word_only_->set(c, !other_tagger);
     }
 }
@@ -150,6 +150,7 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         cardinal::absolute(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::after_sign(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::roman(chars, p, CARDINAL_WEIGHT, sink);
+        cardinal::sided_angle(chars, p, CARDINAL_WEIGHT, sink);
         break;
     case DECIMAL:
         with_sign([&](size_t at, bool negative) { decimal_.unsigned_spans(chars, at, negative, sink); });

@@ -181,7 +181,7 @@ bool appended_possible(Chars chars, size_t pos) {
         return false;
     }
     if (chars[n] == '.') {
-        return app_at(chars, n + 3);
+        return app_at(chars, n + 3) || code_after(chars, digit_run_end(chars, n + 1));
     }
     return is_unit(chars[n]) && app_at(chars, n + 1);
 }
@@ -242,7 +242,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     amounts(start, true, [&](const Amount & a, size_t p) {
         if (const auto code = code_after(chars, p)) {
-            report(code->second, 0, penalized(chars, a, code->second), [&](std::string & out) {
+            // With cents it weighs less than its decimal and the sign as a word ("5.50 €,").
+            const int64_t weight = a.minor || a.fraction_end ? -100000 : 0;
+            report(code->second, weight, penalized(chars, a, code->second), [&](std::string & out) {
                 a.render(chars, out);
                 out += "currency_maj: \"" + code->first + "\" ";
             });

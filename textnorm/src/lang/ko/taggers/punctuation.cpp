@@ -76,6 +76,13 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         report(start + 1, 0, false, graph_utils::cross("name: \"빼기\""));
         return;
     }
+    if (common::division_slash(chars, start)) {
+        report(start + 1, 0, false, graph_utils::cross("name: \"나누기\""));
+    }
+    // An en dash with a blank on each side between rising numbers ("5 – 10 km").
+    if (common::rising_range_dash(chars, start)) {
+        report(start + 1, 0, false, writer);
+    }
     const bool dash = c == '-' || c == U'\u2013';
     // A dash after a counter written onto its number is a range too ("9시-10시", "1일-3일").
     if (dash && start >= 2 && is_hangul_syllable(chars[start - 1]) && is_ascii_digit(chars[start - 2]) &&

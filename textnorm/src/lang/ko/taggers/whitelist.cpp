@@ -179,6 +179,48 @@ void fahrenheit(Chars chars, size_t start, Spans & result) {
     graph_utils::add(result, f->end, std::move(text), 0);
 }
 
+// An angle before its side, said first as a latitude or a longitude ("45° N" 북위 사십오 도,
+// "139°41′E" 동경 백삼십구 도 사십일 분).
+void sided_angle(Chars chars, size_t start, Spans & result) {
+    const std::optional<common::SidedAngle> angle = common::sided_angle_at(chars, start);
+    if (!angle) {
+        return;
+    }
+    static constexpr std::string_view SIDES[] = {"북위", "남위", "동경", "서경"};
+    static constexpr std::string_view PARTS[] = {"도", "분", "초"};
+    std::string words(SIDES[angle->side]);
+    for (size_t k = 0; k < 3; ++k) {
+        if (const std::optional<std::string> & digits = angle->parts[k]) {
+            words += "\u00A0";
+            if (*digits == "0") {
+                words += number::SINO_DIGITS[0];
+            } else {
+                number::component(*digits, words);
+            }
+            words += "\u00A0" + std::string(PARTS[k]);
+        }
+    }
+    std::string text;
+    graph_utils::name_field(text, words);
+    graph_utils::add(result, angle->end, std::move(text), 0);
+}
+
+// A hashtag or a mention with its sign read, one word as it is without the sign ("#TTS" 해시태그
+// TTS, "@user" 골뱅이 user).
+void tag_word(Chars chars, size_t start, Spans & result) {
+    if (!common::tag_sign_at(chars, start)) {
+        return;
+    }
+    size_t end = start + 1;
+    while (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '_')) {
+        ++end;
+    }
+    std::string text;
+    graph_utils::name_field(text, (chars[start] == '#' ? "해시태그\u00A0" : "골뱅이\u00A0") +
+                                      text::encode_utf8(chars.substr(start + 1, end - start - 1)));
+    graph_utils::add(result, end, std::move(text), 0);
+}
+
 // The absolute value of a letter between bars ("|x|" x의 절댓값).
 void absolute(Chars chars, size_t start, Spans & result) {
     const char32_t c = char_at(chars, start + 1);
@@ -296,6 +338,8 @@ Spans tag(Chars chars, size_t start) {
     bound(chars, start, result);
     after_sign(chars, start, result);
     fahrenheit(chars, start, result);
+    sided_angle(chars, start, result);
+    tag_word(chars, start, result);
     vulgar(chars, start, result);
     per_unit(chars, start, result);
     weekday_range(chars, start, result);

@@ -75,6 +75,15 @@ std::u32string_view per_sign(char32_t c) {
     return c == U'%' || c == U'％' ? U"百" : c == U'‰' ? U"千" : U"";
 }
 
+// Where the percent or per mille sign after a number that ends at `at` stands: at `at` or
+// after one blank ("100 %"); the text's end when none does.
+size_t sign_after(Chars chars, size_t at) {
+    if (at < chars.size() && !per_sign(chars[at]).empty()) {
+        return at;
+    }
+    return at + 1 < chars.size() && chars[at] == U' ' && !per_sign(chars[at + 1]).empty() ? at + 1 : chars.size();
+}
+
 // The tag of a whole percentage or per mille, its sign at `sign`.
 void percent(Chars chars, Value number, size_t sign, std::string & t) {
     open(t, 0);
@@ -214,14 +223,14 @@ void spans(Chars chars, size_t p, Sink & sink) {
     // the second form outweighs its two percentages read apart.
     auto percent_range = [&](const Value & first, size_t second, int64_t delta) {
         const size_t j = integer_part(chars, second);
-        if (signs == 0 && (s == 0 || !text::among(U"-.0123456789", chars[s - 1])) && j > second && j < n &&
-            !per_sign(chars[j]).empty()) {
-            sink.offer(j + 1, delta, [&](std::string & t) {
-                percent(chars, first, j, t);
+        const size_t sign = sign_after(chars, j);
+        if (signs == 0 && (s == 0 || !text::among(U"-.0123456789", chars[s - 1])) && j > second && sign < n) {
+            sink.offer(sign + 1, delta, [&](std::string & t) {
+                percent(chars, first, sign, t);
                 t.append(common::TOKEN_BREAK);
                 field(t, "name", "到");
                 t.append(common::TOKEN_BREAK);
-                percent(chars, digits(second, j), j, t);
+                percent(chars, digits(second, j), sign, t);
             });
         }
     };
@@ -229,10 +238,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
     const size_t r = integer_part(chars, s);
     if (r > s && r < n) {
         const Value whole = digits(s, r);
-        if (!per_sign(chars[r]).empty()) {
-            piece(r + 1, {{"numerator", whole}, {"denominator", word(per_sign(chars[r]))}});
-            if (r + 1 < n && text::among(measure::RANGE_MARKS, chars[r + 1])) {
-                percent_range(whole, r + 2, -6000000);
+        if (const size_t sign = sign_after(chars, r); sign < n) {
+            piece(sign + 1, {{"numerator", whole}, {"denominator", word(per_sign(chars[sign]))}});
+            if (sign + 1 < n && text::among(measure::RANGE_MARKS, chars[sign + 1])) {
+                percent_range(whole, sign + 2, -6000000);
             }
         } else if (text::among(measure::RANGE_MARKS, chars[r])) {
             percent_range(whole, r + 1, -3000000);
@@ -355,7 +364,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
     while (x < n && (is_ascii_digit(chars[x]) || chars[x] == U'.')) {
         ++x;
     }
-    if (x >= n || per_sign(chars[x]).empty()) {
+    if (sign_after(chars, x) >= n) {
         return;
     }
     std::vector<State> states = {{s, s, s, -1}};
@@ -366,16 +375,16 @@ void spans(Chars chars, size_t p, Sink & sink) {
         if (at >= n) {
             continue;
         }
-        if (!per_sign(chars[at]).empty()) {
+        if (const size_t sign = sign_after(chars, at); sign < n) {
             if (v == 0) {
                 continue;  // a lone "%" has no number to read
             }
-            sink.offer(at + 1, -3000000, [&](std::string & t) {
+            sink.offer(sign + 1, -3000000, [&](std::string & t) {
                 open(t, signs);
                 t.append("integer_part: \"");
                 write_piece(chars, states, static_cast<int>(v), t);
                 t.append("\" denominator: \"");
-                append_chars(t, per_sign(chars[at]));
+                append_chars(t, per_sign(chars[sign]));
                 t.append("\" }");
             });
             continue;

@@ -152,7 +152,7 @@ bool loss_sign_at(Chars chars, size_t p) {
     return e < chars.size() && text::among(U"元块圆", chars[e]);
 }
 
-// A plus sign before a percentage, not after a digit or a letter: a rise ("营收+5%").
+// A plus sign before a percentage, not after a digit or a letter: a rise ("营收+5%", "+5 %").
 bool rise_sign_at(Chars chars, size_t p) {
     if (chars[p] != U'+' || (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1])))) {
         return false;
@@ -161,7 +161,8 @@ bool rise_sign_at(Chars chars, size_t p) {
     while (e < chars.size() && (is_ascii_digit(chars[e]) || chars[e] == U'.')) {
         ++e;
     }
-    return e > p + 1 && is_ascii_digit(chars[p + 1]) && e < chars.size() && text::among(U"%％", chars[e]);
+    const size_t sign = common::char_at(chars, e) == U' ' ? e + 1 : e;
+    return e > p + 1 && is_ascii_digit(chars[p + 1]) && text::among(U"%％", common::char_at(chars, sign));
 }
 
 void spans(Chars chars, size_t p, Sink & sink) {
@@ -173,8 +174,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
             field(t, "name", (chars[p + 1] == U'♭' ? U"降" : U"升") + std::u32string(1, c));
         });
     }
-    // Cheaper than the dash as a mark.
-    if (decimal_range_dash(chars, p) || day_range_dash(chars, p) || weekday_range_dash(chars, p)) {
+    // Cheaper than the dash as a mark; an en dash with a blank on each side joins rising numbers
+    // ("5 – 10 km").
+    if (decimal_range_dash(chars, p) || day_range_dash(chars, p) || weekday_range_dash(chars, p) ||
+        common::rising_range_dash(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "到"); });
     }
     if (speed_slash(chars, p)) {
@@ -206,6 +209,13 @@ void spans(Chars chars, size_t p, Sink & sink) {
     // "10 - 3 = 7").
     if (common::minus_between_numbers(chars, p) || common::minus_in_equation(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "减"); });
+    }
+    if (common::division_slash(chars, p)) {
+        sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "除以"); });
+    }
+    // The sign of a hashtag or a mention: "#TTS" 井号TTS, "@user" 艾特user.
+    if (common::tag_sign_at(chars, p)) {
+        sink.offer(p + 1, -200000, [c](std::string & t) { field(t, "name", c == U'#' ? "井号" : "艾特"); });
     }
     // A comparison between terms: "x < 3", "温度<5度", "n >= 2" ("->" is an arrow).
     // At the start of the text only before a digit (">50人"), not as a quote's mark.
