@@ -724,6 +724,10 @@ TEST(SpanishText, Measures) {
         {"1000 m", "mil metros"},
         {"2,5 kg", "dos coma cinco kilogramos"},
         {"3 m²", "tres metros cuadrados"},
+        {"Llega a 85 dB en 1 ha y en 21 ha.", "Llega a ochenta y cinco decibelios en una hectárea y en veintiuna hectáreas."},
+        // "ha" before a past participle is the verb.
+        {"El 5 ha salido y el 3 ha hecho 120 ha de olivar.",
+         "El cinco ha salido y el tres ha hecho ciento veinte hectáreas de olivar."},
         {"30 cm³, 1 cm², 2,5 mm² y 3 dm³",
          "treinta centímetros cúbicos, un centímetro cuadrado, dos coma cinco milímetros cuadrados y tres decímetros "
          "cúbicos"},

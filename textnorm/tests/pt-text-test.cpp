@@ -397,6 +397,7 @@ TEST(PortugueseText, Money) {
 TEST(PortugueseText, Measures) {
     expect_normalized({
         {"Correu 5 km hoje", "Correu cinco quilômetros hoje"},
+        {"Um ruído de 85 dB", "Um ruído de oitenta e cinco decibéis"},
         {"0,5 mg/kg por dia", "zero vírgula cinco miligramas por quilo por dia"},
         {"Pressão 120/80 mmHg", "Pressão cento e vinte por oitenta milímetros de mercúrio"},
         {"Glicemia 110 mg/dL", "Glicemia cento e dez miligramas por decilitro"},
