@@ -124,6 +124,10 @@ TEST(SpanishText, Ranges) {
         {"Entre 10-20 personas.", "Entre diez y veinte personas."},
         {"Ver págs. 12–15.", "Ver páginas doce a quince."},
         {"Calle Mayor 10-12", "Calle Mayor diez a doce"},
+        // So the en dash between blanks; a chain of three stays.
+        {"Caminan 5 – 10 km, entre 10 – 20 personas.", "Caminan cinco a diez kilómetros, entre diez y veinte personas."},
+        {"Ganó 3 – 1 en 1990 – 1995.", "Ganó tres a uno en mil novecientos noventa a mil novecientos noventa y cinco."},
+        {"1 – 2 – 3", "uno – dos – tres"},
         // A chain, a code or a decimal is no range.
         {"Pauta 1-0-1.", "Pauta uno - cero - uno."},
         {"Ley 2020-12", "Ley 2020-12"},

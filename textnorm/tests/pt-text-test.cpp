@@ -70,6 +70,9 @@ TEST(PortugueseText, RangesAndScores) {
         {"A guerra de 1939–1945.", "A guerra de mil novecentos e trinta e nove a mil novecentos e quarenta e cinco."},
         {"Uma queda de 5–10 %", "Uma queda de cinco a dez por cento"},
         {"Em 12–15 de março", "Em doze a quinze de março"},
+        // So the en dash between blanks; a chain of three stays.
+        {"Anda 5 – 10 km, entre 10 – 20 pessoas.", "Anda cinco a dez quilômetros, entre dez e vinte pessoas."},
+        {"1 – 2 – 3", "um – dois – três"},
         // Longer numbers that fall are no range; four digits after the dash a telephone number.
         {"120-80", "120-80"},
         {"Ramal 3456-789", "Ramal 3456-789"},

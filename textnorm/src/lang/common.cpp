@@ -1994,21 +1994,21 @@ std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t star
 }
 
 // Ranges: the dash that every language reads as its own word.
-std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
-                                    std::u32string_view between) {
+namespace {
+
+// The checks of range_dash on the numbers that end at `pos` and start at `right_start`.
+std::optional<RangeDash> range_sides(std::u32string_view chars, size_t pos, size_t right_start,
+                                     std::u32string_view joins, std::u32string_view between) {
     constexpr size_t MOST_DIGITS = 4;
     const auto is_dash = [](char32_t c) { return c == '-' || c == 0x2013; };
     const auto joining = [&](char32_t c) { return is_dash(c) || joins.find(c) != std::u32string_view::npos; };
-    if (!is_dash(chars[pos]) || pos == 0 || !is_ascii_digit(chars[pos - 1])) {
-        return std::nullopt;
-    }
     size_t from = pos - 1;
     while (from > 0 && pos - from <= MOST_DIGITS && is_ascii_digit(chars[from - 1])) {
         --from;
     }
-    const size_t to = digits_end_within(chars, pos + 1, MOST_DIGITS + 1);
+    const size_t to = digits_end_within(chars, right_start, MOST_DIGITS + 1);
     const size_t left = pos - from;
-    const size_t right = to - pos - 1;
+    const size_t right = to - right_start;
     if (left > MOST_DIGITS || right == 0 || right > MOST_DIGITS ||
         (from > 0 && (is_alphanumeric(chars[from - 1]) || joining(chars[from - 1]))) ||
         (to + 1 < chars.size() && joining(chars[to]) && is_ascii_digit(chars[to + 1]))) {
@@ -2021,7 +2021,7 @@ std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::
         }
         return v;
     };
-    if ((left > 2 || right > 2) && value(from, left) >= value(pos + 1, right)) {
+    if ((left > 2 || right > 2) && value(from, left) >= value(right_start, right)) {
         return std::nullopt;
     }
     const size_t word = between.size() + 1;
@@ -2032,6 +2032,16 @@ std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::
                                chars.substr(from - word + 1, word - 2) == between.substr(1) &&
                                (from == word || !is_alphanumeric(chars[from - word - 1]));
     return RangeDash{after_between};
+}
+
+}  // namespace
+
+std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
+                                    std::u32string_view between) {
+    if ((chars[pos] != '-' && chars[pos] != 0x2013) || pos == 0 || !is_ascii_digit(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    return range_sides(chars, pos, pos + 1, joins, between);
 }
 
 // Counts written short.
@@ -3599,6 +3609,27 @@ std::optional<std::string> count_before_plus(std::string_view text) {
     }
     const std::optional<std::string> digits = grouped_digits(count, U' ');
     return digits ? digits : grouped_digits(count, U'\u00A0');
+}
+
+std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
+                                           std::u32string_view between) {
+    const auto spaced_dash = [&](size_t at) {
+        return char_at(chars, at) == ' ' && char_at(chars, at + 1) == 0x2013 && char_at(chars, at + 2) == ' ';
+    };
+    if (pos < 2 || !spaced_dash(pos - 1) || !is_ascii_digit(chars[pos - 2]) ||
+        !is_ascii_digit(char_at(chars, pos + 2))) {
+        return std::nullopt;
+    }
+    size_t from = pos - 2;
+    while (from > 0 && pos - from < 8 && is_ascii_digit(chars[from - 1])) {
+        --from;
+    }
+    const size_t to = digit_run_end(chars, pos + 2);
+    if ((from >= 4 && spaced_dash(from - 3) && is_ascii_digit(chars[from - 4])) ||
+        (spaced_dash(to) && is_ascii_digit(char_at(chars, to + 3)))) {
+        return std::nullopt;
+    }
+    return range_sides(chars, pos - 1, pos + 2, joins, between);
 }
 
 }  // namespace talvex_textnorm::lang::common

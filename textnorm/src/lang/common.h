@@ -1752,4 +1752,9 @@ bool minus_sign_between(std::u32string_view chars, size_t pos);
 // then "+" that ends the text.
 std::optional<std::string> count_before_plus(std::string_view text);
 
+// An en dash with a blank on each side at `pos` between two numbers that range_dash takes glued
+// ("5 – 10 km", "entre 10 – 20"), not in a chain of three ("1 – 2 – 3").
+std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
+                                           std::u32string_view between);
+
 }  // namespace talvex_textnorm::lang::common
