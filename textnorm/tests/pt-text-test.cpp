@@ -295,6 +295,8 @@ TEST(PortugueseText, Times) {
         // One minute or one second in the singular.
         {"Correu a maratona em 2:01:09.", "Correu a maratona em duas horas e um minuto e nove segundos."},
         {"Às 10:21:01", "Às dez horas e vinte e um minutos e um segundo"},
+        // The end of a day, alone.
+        {"Aberto das 18:00 às 24:00, não às 24:30.", "Aberto das dezoito horas às vinte e quatro horas, não às 24:30."},
         {"Reunião às 18:30h, almoço às 12h15min.", "Reunião às dezoito horas e trinta, almoço às doze horas e quinze."},
         {"Correu em 1:30 h, às 9:00 h e às 10:00 hoje.", "Correu em uma hora e trinta, às nove horas e às dez horas "
                                                         "hoje."},
@@ -654,7 +656,7 @@ TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
     expect_normalized({
         {"fim.", "fim."},
         {"1.5 e 1,5,5", "um ponto cinco e 1,5,5"},  // only the word no path covers
-        {"Em 25/12/20 às 24:00", "Em 25/12/20 às 24:00"},
+        {"Em 25/12/20 às 24:00", "Em 25/12/20 às vinte e quatro horas"},
         {"Ramal 3456-789", "Ramal 3456-789"},
         // A capital C alone is no degree celsius: a seat's letter.
         {"Assento 14C", "Assento catorze C"},

@@ -142,7 +142,8 @@ TEST(RoSentences, DatesAndTimes) {
         {"Începe la 3:30 p.m. fix.", "Începe la trei și jumătate seara fix."},
         {"Ședința e la 14:30 UTC.", "Ședința e la paisprezece și treizeci U T C."},
         {"Cronometrul arată 10:25:30.", "Cronometrul arată zece și douăzeci și cinci de minute și treizeci de secunde."},
-        {"Ora 24:00 nu există.", "Ora 24:00 nu există."},
+        {"Ora 24:00 nu există.", "Ora douăzeci și patru nu există."},
+        {"Deschis 18:00-24:00.", "Deschis optsprezece la douăzeci și patru."},
         // A full stop between hour and minutes after "ora", "orele" or "la".
         {"Ședința e la ora 10.30.", "Ședința e la ora zece și jumătate."},
         {"Ne vedem la 18.45 în fața gării.", "Ne vedem la optsprezece și patruzeci și cinci de minute în fața gării."},

@@ -89,7 +89,7 @@ bool classify_clock(std::string_view b, size_t end, std::vector<lattice::Candida
     }
     int32_t n = 0;
     const unsigned hour = static_cast<unsigned>(std::stoul(std::string(h)));
-    if (m.size() == 2 && hour <= 23 && m[0] <= '5') {
+    if (m.size() == 2 && (hour <= 23 || b == "24:00") && m[0] <= '5') {
         n = (b == "00:00") + static_cast<int32_t>(time::minute_phrase_count(m));
         for (int32_t j = 0; j < n; ++j) {
             push(out, end, CLOCK_WEIGHT, TIME_ID + j);

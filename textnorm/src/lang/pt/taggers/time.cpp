@@ -135,10 +135,12 @@ std::optional<graph_utils::Tagged> Time::tag(std::u32string_view w) const {
         return std::nullopt;
     }
     size_t h = digits == 1 ? static_cast<size_t>(w[0] - '0') : value2(w, 0);
-    if (h > 23) {
+    const char32_t c = w[digits];
+    // The end of a day is «24:00» alone: vinte e quatro horas.
+    const bool day_end = h == 24 && w.substr(digits) == U":00";
+    if (h > 23 && !day_end) {
         return std::nullopt;
     }
-    const char32_t c = w[digits];
     const size_t r = digits + 1;  // R starts here
     Part minutes;
     Part seconds;
