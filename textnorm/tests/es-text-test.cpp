@@ -459,6 +459,13 @@ TEST(SpanishText, Times) {
         // A dash between two clock times.
         {"Reunión 10:00–11:30, de 8:30-12:30", "Reunión diez a once y media, de ocho y media a doce y media"},
         {"8:15", "ocho y cuarto"},
+        // A race time to a fraction of a second.
+        {"Ganó en 1:23,45, su rival en 2:01,05.",
+         "Ganó en un minuto veintitrés segundos y cuarenta y cinco centésimas, su rival en dos minutos un segundo y "
+         "cinco centésimas."},
+        {"0:59,8 y 12:05,123", "cincuenta y nueve segundos y ocho décimas y doce minutos cinco segundos y ciento "
+                               "veintitrés milésimas"},
+        {"A las 10:30, 45 personas.", "A las diez y media, cuarenta y cinco personas."},
         {"8:05", "ocho y cinco"},
         {"8:00", "ocho"},
         {"20:30 h", "veinte y media"},

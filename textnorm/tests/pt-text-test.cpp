@@ -295,6 +295,11 @@ TEST(PortugueseText, Times) {
         // One minute or one second in the singular.
         {"Correu a maratona em 2:01:09.", "Correu a maratona em duas horas e um minuto e nove segundos."},
         {"Às 10:21:01", "Às dez horas e vinte e um minutos e um segundo"},
+        // A race time to a fraction of a second.
+        {"Venceu em 1:23,45; o segundo, em 2:01,05.",
+         "Venceu em um minuto vinte e três segundos e quarenta e cinco centésimos; o segundo, em dois minutos um "
+         "segundo e cinco centésimos."},
+        {"Nadou em 0:59,8.", "Nadou em cinquenta e nove segundos e oito décimos."},
         // The end of a day, alone.
         {"Aberto das 18:00 às 24:00, não às 24:30.", "Aberto das dezoito horas às vinte e quatro horas, não às 24:30."},
         {"Reunião às 18:30h, almoço às 12h15min.", "Reunião às dezoito horas e trinta, almoço às doze horas e quinze."},

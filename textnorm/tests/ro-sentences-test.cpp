@@ -144,6 +144,10 @@ TEST(RoSentences, DatesAndTimes) {
         {"Cronometrul arată 10:25:30.", "Cronometrul arată zece și douăzeci și cinci de minute și treizeci de secunde."},
         {"Ora 24:00 nu există.", "Ora douăzeci și patru nu există."},
         {"Deschis 18:00-24:00.", "Deschis optsprezece la douăzeci și patru."},
+        // A race time to a fraction of a second.
+        {"A câștigat în 1:23,45, apoi în 2:01,05 și 0:59,8.",
+         "A câștigat în un minut douăzeci și trei de secunde și patruzeci și cinci de sutimi, apoi în două minute o "
+         "secundă și cinci sutimi și cincizeci și nouă de secunde și opt zecimi."},
         // A full stop between hour and minutes after "ora", "orele" or "la".
         {"Ședința e la ora 10.30.", "Ședința e la ora zece și jumătate."},
         {"Ne vedem la 18.45 în fața gării.", "Ne vedem la optsprezece și patruzeci și cinci de minute în fața gării."},

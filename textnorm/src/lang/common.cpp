@@ -3632,4 +3632,32 @@ std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos
     return range_sides(chars, pos - 1, pos + 2, joins, between);
 }
 
+std::optional<FractionRaceTime> fraction_race_time(std::u32string_view chars, size_t pos, char32_t point) {
+    const auto digit = [&](size_t i) { return is_ascii_digit(char_at(chars, i)); };
+    const auto value = [&](size_t from, size_t to) {
+        uint64_t v = 0;
+        for (size_t i = from; i < to; ++i) {
+            v = v * 10 + static_cast<uint64_t>(chars[i] - '0');
+        }
+        return v;
+    };
+    if (pos > 0 && (is_ascii_digit(chars[pos - 1]) || text::among(U":.,", chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    const size_t colon = digit_run_end(chars, pos);
+    const size_t mark = colon + 3;
+    const size_t end = digit_run_end(chars, mark + 1);
+    if (colon == pos || colon > pos + 2 || char_at(chars, colon) != ':' || !digit(colon + 1) || !digit(colon + 2) ||
+        char_at(chars, mark) != point || end == mark + 1 || end > mark + 4 || is_alphanumeric(char_at(chars, end)) ||
+        char_at(chars, end) == ':' || (text::among(U".,", char_at(chars, end)) && digit(end + 1))) {
+        return std::nullopt;
+    }
+    const uint64_t minutes = value(pos, colon);
+    const uint64_t seconds = value(colon + 1, mark);
+    if (minutes > 59 || seconds > 59) {
+        return std::nullopt;
+    }
+    return FractionRaceTime{minutes, seconds, value(mark + 1, end), end - mark - 1, end};
+}
+
 }  // namespace talvex_textnorm::lang::common

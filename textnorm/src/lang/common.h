@@ -1757,4 +1757,17 @@ std::optional<std::string> count_before_plus(std::string_view text);
 std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
                                            std::u32string_view between);
 
+// A race time to a fraction of a second at `pos` ("1:23,45", "0:59,8", "12:05,123"): minutes
+// of one or two digits up to 59, ":", two digits of seconds up to 59, `point` and one to three
+// digits; no digit, ":", "." or "," before, no letter, digit or ":" after, nor "." or "," and a
+// digit. The fraction's value and its count of digits (tenths, hundredths, thousandths).
+struct FractionRaceTime {
+    uint64_t minutes;
+    uint64_t seconds;
+    uint64_t fraction;
+    size_t places;
+    size_t end;
+};
+std::optional<FractionRaceTime> fraction_race_time(std::u32string_view chars, size_t pos, char32_t point);
+
 }  // namespace talvex_textnorm::lang::common

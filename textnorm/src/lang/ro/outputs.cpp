@@ -295,6 +295,38 @@ void day_range(Sink & sink, std::string_view text) {
     }
 }
 
+// A race time to a fraction of a second, "1:23,45": un minut douăzeci și trei de secunde și
+// patruzeci și cinci de sutimi.
+void race_time(Sink & sink, std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    const std::optional<common::FractionRaceTime> race = common::fraction_race_time(chars, 0, ',');
+    if (!race || race->end != chars.size()) {
+        return;
+    }
+    // The parts of a second, singular and plural.
+    static constexpr std::array<std::array<std::string_view, 2>, 3> PARTS = {
+        {{"zecime", "zecimi"}, {"sutime", "sutimi"}, {"miime", "miimi"}}};
+    std::vector<std::string> parts;
+    if (race->minutes > 0) {
+        parts.push_back(*money::counted(std::to_string(race->minutes), "minut", "minute", graph_utils::NEUTER));
+    }
+    if (race->seconds > 0) {
+        parts.push_back(*money::counted(std::to_string(race->seconds), "secundă", "secunde", graph_utils::FEMININE));
+    }
+    if (race->fraction > 0) {
+        const std::array<std::string_view, 2> & part = PARTS[race->places - 1];
+        parts.push_back(*money::counted(std::to_string(race->fraction), part[0], part[1], graph_utils::FEMININE));
+    }
+    if (parts.empty()) {
+        return;
+    }
+    std::string words = parts[0];
+    for (size_t k = 1; k < parts.size(); ++k) {
+        words += (k + 1 == parts.size() ? " și " : " ") + parts[k];
+    }
+    sink.words(TIME, words);
+}
+
 void electronic_records(Sink & sink, std::string_view text, const Traits & t) {
     if (!t.web_mark) {
         return;
@@ -594,6 +626,7 @@ void with_digit(Sink & sink, std::string_view text, const Traits & t) {
         for (const std::string & r : time::time(text)) {
             sink.words(TIME, r);
         }
+        race_time(sink, text);
     }
     electronic_records(sink, text, t);
     if (const std::optional<std::string> phone = telephone::telephone(text)) {

@@ -352,6 +352,39 @@ void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
               [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A race time to a fraction of a second, 1:23,45: un minuto veintitrés segundos y cuarenta y
+// cinco centésimas.
+void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::FractionRaceTime> race = common::fraction_race_time(chars, pos, ',');
+    if (!race) {
+        return;
+    }
+    const auto counted = [](uint64_t n, const char * one, const char * many) {
+        return cardinal::number(std::to_string(n))->words + (n == 1 ? one : many);
+    };
+    static constexpr const char * PARTS[] = {" décima", " centésima", " milésima"};
+    std::vector<std::string> parts;
+    if (race->minutes > 0) {
+        parts.push_back(counted(race->minutes, " minuto", " minutos"));
+    }
+    if (race->seconds > 0) {
+        parts.push_back(counted(race->seconds, " segundo", " segundos"));
+    }
+    if (race->fraction > 0) {
+        const std::string part = PARTS[race->places - 1];
+        parts.push_back(graph_utils::shift_cardinal_gender(cardinal::number(std::to_string(race->fraction))->words) +
+                        part + (race->fraction == 1 ? "" : "s"));
+    }
+    if (parts.empty()) {
+        return;
+    }
+    std::string words = parts[0];
+    for (size_t k = 1; k < parts.size(); ++k) {
+        words += (k + 1 == parts.size() ? " y " : " ") + parts[k];
+    }
+    sink.push(race->end, WEIGHT, 16, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // The minute of a match with its mark: minuto 45' minuto cuarenta y cinco, el 45' el minuto
 // cuarenta y cinco.
 void match_minute(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -538,6 +571,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     versus(chars, pos, sink);
     minutes_seconds(chars, pos, sink);
     match_minute(chars, pos, sink);
+    race_time(chars, pos, sink);
     sum(chars, pos, sink);
     sign_and_number(chars, pos, sink);
     pages(chars, pos, sink);

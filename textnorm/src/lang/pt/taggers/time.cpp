@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "date.h"
+#include "whitelist.h"
 
 #include "../../common.h"
 
@@ -95,6 +96,38 @@ void push_field(std::string & out, std::string_view name, const Part & value) {
     }
 }
 
+// A race time to a fraction of a second, «1:23,45»: um minuto vinte e três segundos e quarenta
+// e cinco centésimos.
+std::optional<std::string> race_time(std::u32string_view w) {
+    const std::optional<common::FractionRaceTime> race = common::fraction_race_time(w, 0, ',');
+    if (!race || race->end != w.size()) {
+        return std::nullopt;
+    }
+    const auto counted = [](uint64_t n, std::string_view unit) {
+        const std::optional<cardinal::Words> number = cardinal::graph_digits(text::decode_utf8(std::to_string(n)));
+        return number->words + " " + std::string(unit) + (n == 1 ? "" : "s");
+    };
+    static constexpr std::string_view PARTS[] = {"décimo", "centésimo", "milésimo"};
+    std::vector<std::string> parts;
+    if (race->minutes > 0) {
+        parts.push_back(counted(race->minutes, "minuto"));
+    }
+    if (race->seconds > 0) {
+        parts.push_back(counted(race->seconds, "segundo"));
+    }
+    if (race->fraction > 0) {
+        parts.push_back(counted(race->fraction, PARTS[race->places - 1]));
+    }
+    if (parts.empty()) {
+        return std::nullopt;
+    }
+    std::string words = parts[0];
+    for (size_t k = 1; k < parts.size(); ++k) {
+        words += (k + 1 == parts.size() ? " e " : " ") + parts[k];
+    }
+    return words;
+}
+
 }  // namespace
 
 std::optional<std::string> minute(std::u32string_view two) {
@@ -127,6 +160,9 @@ size_t Time::word_limit(std::u32string_view chars, size_t start) const {
 }
 
 std::optional<graph_utils::Tagged> Time::tag(std::u32string_view w) const {
+    if (const std::optional<std::string> race = race_time(w)) {
+        return graph_utils::Tagged{whitelist::name_tag(*race), 0};
+    }
     size_t digits = 0;
     while (digits < w.size() && graph_utils::is_ascii_digit(w[digits])) {
         ++digits;
