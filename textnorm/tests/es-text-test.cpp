@@ -644,6 +644,7 @@ TEST(SpanishText, Money) {
         {"5 kr.", "cinco coronas."},
         {"£1", "una libra"},
         {"₹500", "quinientas rupias indias"},
+        {"Cuesta ₺50, ₺1 o 1.200 ₺.", "Cuesta cincuenta liras turcas, una lira turca o mil doscientas liras turcas."},
         {"0,50 €", "cincuenta céntimos"},
         {"1,50 €", "un euro cincuenta céntimos"},
         {"€1,50", "un euro cincuenta céntimos"},

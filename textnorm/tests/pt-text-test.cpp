@@ -377,7 +377,12 @@ TEST(PortugueseText, Money) {
          "americanos; o EUR subiu."},
         {"Lucro de R$ 2 milhões", "Lucro de dois milhões de reais"},
         {"Custou €1,505", "Custou um vírgula quinhentos e cinco euros"},
-        {"Vale 1 £", "Vale um libra esterlina"},
+        {"Vale 1 £", "Vale uma libra esterlina"},
+        // A feminine currency makes its count feminine, not the count of millions.
+        {"Custa £200, £2.000, £21 ou £2 milhões.",
+         "Custa duzentas libras esterlinas, duas mil libras esterlinas, vinte e uma libras esterlinas ou dois milhões "
+         "de libras esterlinas."},
+        {"Custa ₹500, ₺1 ou ₺50.", "Custa quinhentas rupias indianas, uma lira turca ou cinquenta liras turcas."},
         {"R$10,00", "dez reais"},
         {"Custa ¥100 ou 2 000 JPY.", "Custa cem ienes ou dois mil ienes."},
         // The currency after the amount, also before a mark that ends the clause.
