@@ -328,7 +328,7 @@ TEST(SpanishText, Ordinals) {
         {"Partida 1v1 o 5v5.", "Partida uno contra uno o cinco contra cinco."},
         {"La Lotería 6/49 o la Primitiva 6/49, no 6/49.",
          "La Lotería seis de cuarenta y nueve o la Primitiva seis de cuarenta y nueve, no seis cuarentainueveavos."},
-        {"Es el #1, bonus x2, y #viaje2024.", "Es el número uno, bonus por dos, y #viaje2024."},
+        {"Es el #1, bonus x2, y #viaje2024.", "Es el número uno, bonus por dos, y hashtag viaje dos mil veinticuatro."},
         {"Voy por el lvl 5.", "Voy por el nivel cinco."},
         // A capital after a number: a seat, a network; 4K is a resolution, 1080p its lines.
         {"Asiento 14C, la 5G y una tele 4K en 1080p",

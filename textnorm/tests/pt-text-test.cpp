@@ -349,7 +349,8 @@ TEST(PortugueseText, MediaMusicAndGames) {
         {"Partida 1v1 ou 5v5.", "Partida um contra um ou cinco contra cinco."},
         {"A Loteria 6/60 ou EuroJackpot 5/50, não 6/49.",
          "A Loteria seis de sessenta ou EuroJackpot cinco de cinquenta, não seis quarenta e nove avos."},
-        {"É o #1 e #viagem2024.", "É o número um e #viagem2024."},
+        {"É o #1 e #viagem2024.", "É o número um e hashtag viagem dois mil e vinte e quatro."},
+        {"Use #TTS.", "Use hashtag TTS."},
         {"Estou no lvl 5.", "Estou no nível cinco."},
         // A price for each night or month.
         {"3 noites a 120 €/noite, 50 €/mês.", "três noites a cento e vinte euros por noite, cinquenta euros por mês."},

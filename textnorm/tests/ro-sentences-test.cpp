@@ -446,11 +446,12 @@ TEST(RoSentences, WordsAndAbbreviations) {
         // A rating in stars gives its scale when some are empty; more than ten stay as written.
         {"Rating: ★★★★☆, ★☆☆☆☆ sau ★★★.", "Rating: patru stele din cinci, o stea din cinci sau trei stele."},
         {"★★★★★★★★★★★★", "★★★★★★★★★★★★"},
-        // A hashtag stays whole.
         // Regnal numbers past twenty-two and foreign rulers.
         {"Papa Ioan al XXIII-lea, Napoleon I, Napoleon al III-lea și Filip al II-lea.",
          "Papa Ioan al douăzeci și treilea, Napoleon întâi, Napoleon al treilea și Filip al doilea."},
-        {"Urmăriți #vacanta2024 și #1.", "Urmăriți #vacanta2024 și numărul unu."},
+        // A hashtag is read whole, as is a handle.
+        {"Urmăriți #vacanta2024 și #1.", "Urmăriți hashtag vacanta două mii douăzeci și patru și numărul unu."},
+        {"Scrie-i lui @ana_maria despre #TTS.", "Scrie-i lui arond ana linie jos maria despre hashtag TTS."},
         // Millions written short; a code or a unit keeps its reading.
         {"Are 1,2M de vizualizări, 2M, 1M și 20M; ABC2M, 2MB.",
          "Are una virgulă doi milioane de vizualizări, două milioane, un milion și douăzeci de milioane; ABC2M, doi "

@@ -295,6 +295,13 @@ void day_range(Sink & sink, std::string_view text) {
     }
 }
 
+// A hashtag or a handle read.
+void tag_records(Sink & sink, std::string_view text) {
+    if (const std::optional<std::string> words = tag_reading(text)) {
+        sink.words(ELECTRONIC, *words);
+    }
+}
+
 // A race time to a fraction of a second, "1:23,45": un minut douăzeci și trei de secunde și
 // patruzeci și cinci de sutimi.
 void race_time(Sink & sink, std::string_view text) {
@@ -606,6 +613,7 @@ void without_digit(Sink & sink, std::string_view text, const Traits & t) {
     }
     day_range(sink, text);
     electronic_records(sink, text, t);
+    tag_records(sink, text);
     if (t.vulgar) {
         if (measure::may_match(text)) {
             for (const std::string & r : measure::measure(text)) {
@@ -629,6 +637,7 @@ void with_digit(Sink & sink, std::string_view text, const Traits & t) {
         race_time(sink, text);
     }
     electronic_records(sink, text, t);
+    tag_records(sink, text);
     if (const std::optional<std::string> phone = telephone::telephone(text)) {
         sink.words(TELEPHONE, *phone);
     }
@@ -667,6 +676,12 @@ bool is_month(std::string_view word) {
 
 bool is_closing_abbreviation(std::string_view text) {
     return text == "etc." || dotted_era(text);
+}
+
+std::optional<std::string> tag_reading(std::string_view text) {
+    return common::tag_words(text, {"hashtag", "arond", "linie jos"}, [](std::string_view digits) {
+        return graph_utils::number(digits, graph_utils::MASCULINE);
+    });
 }
 
 const std::vector<std::string> & regnal_names() {

@@ -385,6 +385,26 @@ void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(race->end, WEIGHT, 16, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A hashtag, #TTS: hashtag TTS; #Madrid2024 hashtag Madrid dos mil veinticuatro.
+void hashtag(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != '#' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = pos + 1;
+    while (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '_')) {
+        ++end;
+    }
+    const std::optional<std::string> words =
+        common::tag_words(text::encode_utf8(chars.substr(pos, end - pos)), {"hashtag", "arroba", "barra baja"},
+                          [](std::string_view digits) -> std::optional<std::string> {
+                              const std::optional<cardinal::Reading> number = cardinal::number(std::string(digits));
+                              return number ? std::optional<std::string>(number->words) : std::nullopt;
+                          });
+    if (words) {
+        sink.push(end, WEIGHT, 17, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(*words)); });
+    }
+}
+
 // The minute of a match with its mark: minuto 45' minuto cuarenta y cinco, el 45' el minuto
 // cuarenta y cinco.
 void match_minute(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -572,6 +592,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     minutes_seconds(chars, pos, sink);
     match_minute(chars, pos, sink);
     race_time(chars, pos, sink);
+    hashtag(chars, pos, sink);
     sum(chars, pos, sink);
     sign_and_number(chars, pos, sink);
     pages(chars, pos, sink);

@@ -466,6 +466,20 @@ std::optional<std::string> lottery(std::u32string_view span) {
                   : std::nullopt;
 }
 
+// A hashtag, "#TTS": hashtag TTS; "#Rio2016" hashtag Rio dois mil e dezesseis (a final mark
+// kept).
+std::optional<std::string> hashtag(std::u32string_view span) {
+    const bool mark = !span.empty() && text::among(U".,;:!?)", span.back());
+    const std::u32string_view tag = span.substr(0, span.size() - mark);
+    if (tag.empty() || tag[0] != '#') {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words =
+        common::tag_words(text::encode_utf8(tag), {"hashtag", "arroba", "underscore"},
+                          [](std::string_view digits) { return count_words(text::decode_utf8(digits)); });
+    return words ? std::optional(*words + text::encode_utf8(span.substr(tag.size()))) : std::nullopt;
+}
+
 }  // namespace
 
 std::string name_tag(std::string_view value) {
@@ -512,8 +526,8 @@ std::optional<std::string> day_range(std::u32string_view span) {
 }
 
 bool Whitelist::starts(char32_t c) const {
-    return is_capital(c) || c == U'\u2605' || graph_utils::is_ascii_digit(c) || c == '\'' || c == 0x2019 || c == '|' ||
-           std::any_of(SEATS.begin(), SEATS.end(), [c](std::u32string_view w) { return w[0] == c; }) ||
+    return is_capital(c) || c == U'\u2605' || c == '#' || graph_utils::is_ascii_digit(c) || c == '\'' || c == 0x2019 ||
+           c == '|' || std::any_of(SEATS.begin(), SEATS.end(), [c](std::u32string_view w) { return w[0] == c; }) ||
            std::any_of(BEFORE_BARE_UNIT.begin(), BEFORE_BARE_UNIT.end(),
                        [c](std::u32string_view w) { return w[0] == c; }) ||
            c == 'k' || c == 'K' || c == 'x' || c == U'×' ||
@@ -628,6 +642,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = star_words(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = hashtag(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     // The euro sign of a price for each of something, its amount before it: 120 €/noite, cento e
