@@ -363,6 +363,8 @@ TEST(RoSentences, TelephoneAndAddresses) {
         {"Biroul: (021) 123 4567.", "Biroul: zero doi unu unu doi trei patru cinci șase șapte."},
         {"Scrieți la ion.pop@mail.ro azi.", "Scrieți la i o n punct p o p arond m a i l punct r o azi."},
         {"Vedeți www.ab.ro acum.", "Vedeți w w w punct a b punct r o acum."},
+        {"Vedeți https://ab.ro/a-b/c_d.", "Vedeți h t t p s două puncte slash slash a b punct r o slash a liniuță b "
+                                          "slash c linie jos d."},
         {"Serverul 192.168.0.1 e oprit.",
          "Serverul o sută nouăzeci și doi punct o sută șaizeci și opt punct zero punct unu e oprit."},
     };
