@@ -351,6 +351,9 @@ TEST(PortugueseText, MediaMusicAndGames) {
          "A Loteria seis de sessenta ou EuroJackpot cinco de cinquenta, não seis quarenta e nove avos."},
         {"É o #1 e #viagem2024.", "É o número um e hashtag viagem dois mil e vinte e quatro."},
         {"Use #TTS.", "Use hashtag TTS."},
+        // A calibre written from its point.
+        {"Uma pistola .40 e um revólver calibre .38.", "Uma pistola ponto quarenta e um revólver calibre ponto trinta e "
+                                                      "oito."},
         {"Estou no lvl 5.", "Estou no nível cinco."},
         // A price for each night or month.
         {"3 noites a 120 €/noite, 50 €/mês.", "três noites a cento e vinte euros por noite, cinquenta euros por mês."},
