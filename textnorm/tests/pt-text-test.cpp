@@ -181,6 +181,7 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         // A plus sign after a count, an age rating; no sum or language name.
         {"Filme 18+, os 65+ e 2+2=4 em C++.", "Filme dezoito mais, os sessenta e cinco mais e dois mais dois igual a "
                                              "quatro em C++."},
+        {"Tem 10 000+ usuários e 1000+ fãs.", "Tem dez mil mais usuários e mil mais fãs."},
         // A sum with no result.
         {"Marcou aos 90+3, e 1+1.", "Marcou aos noventa mais três, e um mais um."},
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},

@@ -298,6 +298,14 @@ void sum(std::u32string_view chars, size_t pos, Sink & sink) {
     if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"+-=.,", chars[pos - 1]))) {
         return;
     }
+    // So a number grouped by points or blanks: 10 000+, diez mil más.
+    const std::optional<common::CountAndOver> grouped = common::grouped_plus(chars, pos, U". \u00A0\u202F");
+    if (const std::optional<cardinal::Reading> count = grouped ? cardinal::number(grouped->digits) : std::nullopt) {
+        const std::string words = graph_utils::strip_cardinal_apocope(count->words) + " m\xC3\xA1s";
+        sink.push(grouped->end, WEIGHT, 14,
+                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+        return;
+    }
     const auto left = number_at(chars, pos, 3);
     const auto right = left && left->second < chars.size() && chars[left->second] == '+'
                            ? number_at(chars, left->second + 1, 3)
