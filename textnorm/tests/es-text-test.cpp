@@ -124,6 +124,10 @@ TEST(SpanishText, Ranges) {
         {"Entre 10-20 personas.", "Entre diez y veinte personas."},
         {"Ver págs. 12–15.", "Ver páginas doce a quince."},
         {"Calle Mayor 10-12", "Calle Mayor diez a doce"},
+        // So the en dash between blanks; a chain of three stays.
+        {"Caminan 5 – 10 km, entre 10 – 20 personas.", "Caminan cinco a diez kilómetros, entre diez y veinte personas."},
+        {"Ganó 3 – 1 en 1990 – 1995.", "Ganó tres a uno en mil novecientos noventa a mil novecientos noventa y cinco."},
+        {"1 – 2 – 3", "uno – dos – tres"},
         // A chain, a code or a decimal is no range.
         {"Pauta 1-0-1.", "Pauta uno - cero - uno."},
         {"Ley 2020-12", "Ley 2020-12"},
@@ -169,6 +173,7 @@ TEST(SpanishText, Decimals) {
         {"Película 18+, para 65+ y 7+ años; 2+2=4 y C++.",
          "Película dieciocho más, para sesenta y cinco más y siete más años; dos más dos es igual a cuatro y C++."},
         {"Es 1+1, no 12+345+6 ni 1+2.5", "Es uno más uno, no 12+345+6 ni 1+2.5"},
+        {"Tiene 10 000+ usuarios y 10.000+ descargas.", "Tiene diez mil más usuarios y diez mil más descargas."},
         // A division or a minus sign between numbers; between letters it stays.
         {"Son 10 ÷ 2 y 5 − 3, no a ÷ b", "Son diez entre dos y cinco menos tres, no a ÷ b"},
         {"El № 7 y el nº 8", "El número siete y el número ocho"},
@@ -324,7 +329,7 @@ TEST(SpanishText, Ordinals) {
         {"Partida 1v1 o 5v5.", "Partida uno contra uno o cinco contra cinco."},
         {"La Lotería 6/49 o la Primitiva 6/49, no 6/49.",
          "La Lotería seis de cuarenta y nueve o la Primitiva seis de cuarenta y nueve, no seis cuarentainueveavos."},
-        {"Es el #1, bonus x2, y #viaje2024.", "Es el número uno, bonus por dos, y #viaje2024."},
+        {"Es el #1, bonus x2, y #viaje2024.", "Es el número uno, bonus por dos, y hashtag viaje dos mil veinticuatro."},
         {"Voy por el lvl 5.", "Voy por el nivel cinco."},
         // A capital after a number: a seat, a network; 4K is a resolution, 1080p its lines.
         {"Asiento 14C, la 5G y una tele 4K en 1080p",
@@ -455,6 +460,13 @@ TEST(SpanishText, Times) {
         // A dash between two clock times.
         {"Reunión 10:00–11:30, de 8:30-12:30", "Reunión diez a once y media, de ocho y media a doce y media"},
         {"8:15", "ocho y cuarto"},
+        // A race time to a fraction of a second.
+        {"Ganó en 1:23,45, su rival en 2:01,05.",
+         "Ganó en un minuto veintitrés segundos y cuarenta y cinco centésimas, su rival en dos minutos un segundo y "
+         "cinco centésimas."},
+        {"0:59,8 y 12:05,123", "cincuenta y nueve segundos y ocho décimas y doce minutos cinco segundos y ciento "
+                               "veintitrés milésimas"},
+        {"A las 10:30, 45 personas.", "A las diez y media, cuarenta y cinco personas."},
         {"8:05", "ocho y cinco"},
         {"8:00", "ocho"},
         {"20:30 h", "veinte y media"},
@@ -633,6 +645,7 @@ TEST(SpanishText, Money) {
         {"5 kr.", "cinco coronas."},
         {"£1", "una libra"},
         {"₹500", "quinientas rupias indias"},
+        {"Cuesta ₺50, ₺1 o 1.200 ₺.", "Cuesta cincuenta liras turcas, una lira turca o mil doscientas liras turcas."},
         {"0,50 €", "cincuenta céntimos"},
         {"1,50 €", "un euro cincuenta céntimos"},
         {"€1,50", "un euro cincuenta céntimos"},
@@ -724,6 +737,10 @@ TEST(SpanishText, Measures) {
         {"1000 m", "mil metros"},
         {"2,5 kg", "dos coma cinco kilogramos"},
         {"3 m²", "tres metros cuadrados"},
+        {"Llega a 85 dB en 1 ha y en 21 ha.", "Llega a ochenta y cinco decibelios en una hectárea y en veintiuna hectáreas."},
+        // "ha" before a past participle is the verb.
+        {"El 5 ha salido y el 3 ha hecho 120 ha de olivar.",
+         "El cinco ha salido y el tres ha hecho ciento veinte hectáreas de olivar."},
         {"30 cm³, 1 cm², 2,5 mm² y 3 dm³",
          "treinta centímetros cúbicos, un centímetro cuadrado, dos coma cinco milímetros cuadrados y tres decímetros "
          "cúbicos"},

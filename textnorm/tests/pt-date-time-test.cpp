@@ -117,14 +117,16 @@ TEST(PortugueseTime, ClockForms) {
         {"10:30h", time_tag("hours: \"dez\" minutes: \"trinta\"")},
         {"10h30min", time_tag("hours: \"dez\" minutes: \"trinta\"")},
         {"16:30h da tarde", time_tag("hours: \"quatro\" minutes: \"trinta\" suffix: \"da tarde\"")},
+        // The end of a day.
+        {"24:00", time_tag("hours: \"vinte e quatro\"")},
     };
     for (const auto & c : cases) {
         const std::vector<Cand> found = candidates(pt::taggers::time::Time(), W, c.text);
         ASSERT_FALSE(found.empty()) << c.text;
         EXPECT_EQ(found.back(), (Cand{talvex_textnorm::text::decode_utf8(c.text).size(), W, c.tag})) << c.text;
     }
-    for (const char * none :
-         {"24:00", "10:60", "10h60", "10:3", "10:30hh", "10h30mins", "3 da tarde", "10:30:5", "100:30", "10-30"}) {
+    for (const char * none : {"24:30", "24:00:00", "24h30", "10:60", "10h60", "10:3", "10:30hh", "10h30mins",
+                              "3 da tarde", "10:30:5", "100:30", "10-30"}) {
         EXPECT_EQ(candidates(pt::taggers::time::Time(), W, none), std::vector<Cand>{}) << none;
     }
     // Case-sensitive period keys, and «de» gives a limit of one word: only «10h» is read.

@@ -88,7 +88,7 @@ TEST(PortugueseMoney, Verbalizer) {
               "cinco centavos");
     EXPECT_EQ(money::verbalize({str("fractional_part", "cinco"), str("currency_min", "centavos")}), std::nullopt);
     EXPECT_EQ(money::verbalize({str("integer_part", "um"), str("currency_maj", "libra esterlina")}),
-              "um libra esterlina");
+              "uma libra esterlina");
     EXPECT_EQ(money::verbalize({str("integer_part", "dois"), str("quantity", "milhões"), str("currency_maj", "reais")}),
               "dois milhões de reais");
     EXPECT_EQ(money::verbalize({str("integer_part", "dois milhões"), str("currency_maj", "reais")}),

@@ -70,6 +70,9 @@ TEST(PortugueseText, RangesAndScores) {
         {"A guerra de 1939–1945.", "A guerra de mil novecentos e trinta e nove a mil novecentos e quarenta e cinco."},
         {"Uma queda de 5–10 %", "Uma queda de cinco a dez por cento"},
         {"Em 12–15 de março", "Em doze a quinze de março"},
+        // So the en dash between blanks; a chain of three stays.
+        {"Anda 5 – 10 km, entre 10 – 20 pessoas.", "Anda cinco a dez quilômetros, entre dez e vinte pessoas."},
+        {"1 – 2 – 3", "um – dois – três"},
         // Longer numbers that fall are no range; four digits after the dash a telephone number.
         {"120-80", "120-80"},
         {"Ramal 3456-789", "Ramal 3456-789"},
@@ -178,6 +181,7 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         // A plus sign after a count, an age rating; no sum or language name.
         {"Filme 18+, os 65+ e 2+2=4 em C++.", "Filme dezoito mais, os sessenta e cinco mais e dois mais dois igual a "
                                              "quatro em C++."},
+        {"Tem 10 000+ usuários e 1000+ fãs.", "Tem dez mil mais usuários e mil mais fãs."},
         // A sum with no result.
         {"Marcou aos 90+3, e 1+1.", "Marcou aos noventa mais três, e um mais um."},
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
@@ -292,6 +296,13 @@ TEST(PortugueseText, Times) {
         // One minute or one second in the singular.
         {"Correu a maratona em 2:01:09.", "Correu a maratona em duas horas e um minuto e nove segundos."},
         {"Às 10:21:01", "Às dez horas e vinte e um minutos e um segundo"},
+        // A race time to a fraction of a second.
+        {"Venceu em 1:23,45; o segundo, em 2:01,05.",
+         "Venceu em um minuto vinte e três segundos e quarenta e cinco centésimos; o segundo, em dois minutos um "
+         "segundo e cinco centésimos."},
+        {"Nadou em 0:59,8.", "Nadou em cinquenta e nove segundos e oito décimos."},
+        // The end of a day, alone.
+        {"Aberto das 18:00 às 24:00, não às 24:30.", "Aberto das dezoito horas às vinte e quatro horas, não às 24:30."},
         {"Reunião às 18:30h, almoço às 12h15min.", "Reunião às dezoito horas e trinta, almoço às doze horas e quinze."},
         {"Correu em 1:30 h, às 9:00 h e às 10:00 hoje.", "Correu em uma hora e trinta, às nove horas e às dez horas "
                                                         "hoje."},
@@ -339,7 +350,11 @@ TEST(PortugueseText, MediaMusicAndGames) {
         {"Partida 1v1 ou 5v5.", "Partida um contra um ou cinco contra cinco."},
         {"A Loteria 6/60 ou EuroJackpot 5/50, não 6/49.",
          "A Loteria seis de sessenta ou EuroJackpot cinco de cinquenta, não seis quarenta e nove avos."},
-        {"É o #1 e #viagem2024.", "É o número um e #viagem2024."},
+        {"É o #1 e #viagem2024.", "É o número um e hashtag viagem dois mil e vinte e quatro."},
+        {"Use #TTS.", "Use hashtag TTS."},
+        // A calibre written from its point.
+        {"Uma pistola .40 e um revólver calibre .38.", "Uma pistola ponto quarenta e um revólver calibre ponto trinta e "
+                                                      "oito."},
         {"Estou no lvl 5.", "Estou no nível cinco."},
         // A price for each night or month.
         {"3 noites a 120 €/noite, 50 €/mês.", "três noites a cento e vinte euros por noite, cinquenta euros por mês."},
@@ -367,7 +382,12 @@ TEST(PortugueseText, Money) {
          "americanos; o EUR subiu."},
         {"Lucro de R$ 2 milhões", "Lucro de dois milhões de reais"},
         {"Custou €1,505", "Custou um vírgula quinhentos e cinco euros"},
-        {"Vale 1 £", "Vale um libra esterlina"},
+        {"Vale 1 £", "Vale uma libra esterlina"},
+        // A feminine currency makes its count feminine, not the count of millions.
+        {"Custa £200, £2.000, £21 ou £2 milhões.",
+         "Custa duzentas libras esterlinas, duas mil libras esterlinas, vinte e uma libras esterlinas ou dois milhões "
+         "de libras esterlinas."},
+        {"Custa ₹500, ₺1 ou ₺50.", "Custa quinhentas rupias indianas, uma lira turca ou cinquenta liras turcas."},
         {"R$10,00", "dez reais"},
         {"Custa ¥100 ou 2 000 JPY.", "Custa cem ienes ou dois mil ienes."},
         // The currency after the amount, also before a mark that ends the clause.
@@ -397,6 +417,7 @@ TEST(PortugueseText, Money) {
 TEST(PortugueseText, Measures) {
     expect_normalized({
         {"Correu 5 km hoje", "Correu cinco quilômetros hoje"},
+        {"Um ruído de 85 dB", "Um ruído de oitenta e cinco decibéis"},
         {"0,5 mg/kg por dia", "zero vírgula cinco miligramas por quilo por dia"},
         {"Pressão 120/80 mmHg", "Pressão cento e vinte por oitenta milímetros de mercúrio"},
         {"Glicemia 110 mg/dL", "Glicemia cento e dez miligramas por decilitro"},
@@ -650,7 +671,7 @@ TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
     expect_normalized({
         {"fim.", "fim."},
         {"1.5 e 1,5,5", "um ponto cinco e 1,5,5"},  // only the word no path covers
-        {"Em 25/12/20 às 24:00", "Em 25/12/20 às 24:00"},
+        {"Em 25/12/20 às 24:00", "Em 25/12/20 às vinte e quatro horas"},
         {"Ramal 3456-789", "Ramal 3456-789"},
         // A capital C alone is no degree celsius: a seat's letter.
         {"Assento 14C", "Assento catorze C"},

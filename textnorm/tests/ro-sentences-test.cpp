@@ -142,7 +142,12 @@ TEST(RoSentences, DatesAndTimes) {
         {"Începe la 3:30 p.m. fix.", "Începe la trei și jumătate seara fix."},
         {"Ședința e la 14:30 UTC.", "Ședința e la paisprezece și treizeci U T C."},
         {"Cronometrul arată 10:25:30.", "Cronometrul arată zece și douăzeci și cinci de minute și treizeci de secunde."},
-        {"Ora 24:00 nu există.", "Ora 24:00 nu există."},
+        {"Ora 24:00 nu există.", "Ora douăzeci și patru nu există."},
+        {"Deschis 18:00-24:00.", "Deschis optsprezece la douăzeci și patru."},
+        // A race time to a fraction of a second.
+        {"A câștigat în 1:23,45, apoi în 2:01,05 și 0:59,8.",
+         "A câștigat în un minut douăzeci și trei de secunde și patruzeci și cinci de sutimi, apoi în două minute o "
+         "secundă și cinci sutimi și cincizeci și nouă de secunde și opt zecimi."},
         // A full stop between hour and minutes after "ora", "orele" or "la".
         {"Ședința e la ora 10.30.", "Ședința e la ora zece și jumătate."},
         {"Ne vedem la 18.45 în fața gării.", "Ne vedem la optsprezece și patruzeci și cinci de minute în fața gării."},
@@ -193,6 +198,7 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă 20 lei.", "Costă douăzeci de lei."},
         {"Costă 5,50 lei.", "Costă cinci lei și cincizeci de bani."},
         {"Costă 0,50 lei.", "Costă cincizeci de bani."},
+        {"Are 1 ha, 5 ha și 21 ha.", "Are un hectar, cinci hectare și douăzeci și unu de hectare."},
         // Percentage points after a number; pages before one.
         {"Crește cu 1 pp, apoi cu 25 p.p. și 2 pp; vezi pp. 12.",
          "Crește cu un punct procentual, apoi cu douăzeci și cinci de puncte procentuale și două puncte procentuale; "
@@ -357,6 +363,8 @@ TEST(RoSentences, TelephoneAndAddresses) {
         {"Biroul: (021) 123 4567.", "Biroul: zero doi unu unu doi trei patru cinci șase șapte."},
         {"Scrieți la ion.pop@mail.ro azi.", "Scrieți la i o n punct p o p arond m a i l punct r o azi."},
         {"Vedeți www.ab.ro acum.", "Vedeți w w w punct a b punct r o acum."},
+        {"Vedeți https://ab.ro/a-b/c_d.", "Vedeți h t t p s două puncte slash slash a b punct r o slash a liniuță b "
+                                          "slash c linie jos d."},
         {"Serverul 192.168.0.1 e oprit.",
          "Serverul o sută nouăzeci și doi punct o sută șaizeci și opt punct zero punct unu e oprit."},
     };
@@ -440,11 +448,12 @@ TEST(RoSentences, WordsAndAbbreviations) {
         // A rating in stars gives its scale when some are empty; more than ten stay as written.
         {"Rating: ★★★★☆, ★☆☆☆☆ sau ★★★.", "Rating: patru stele din cinci, o stea din cinci sau trei stele."},
         {"★★★★★★★★★★★★", "★★★★★★★★★★★★"},
-        // A hashtag stays whole.
         // Regnal numbers past twenty-two and foreign rulers.
         {"Papa Ioan al XXIII-lea, Napoleon I, Napoleon al III-lea și Filip al II-lea.",
          "Papa Ioan al douăzeci și treilea, Napoleon întâi, Napoleon al treilea și Filip al doilea."},
-        {"Urmăriți #vacanta2024 și #1.", "Urmăriți #vacanta2024 și numărul unu."},
+        // A hashtag is read whole, as is a handle.
+        {"Urmăriți #vacanta2024 și #1.", "Urmăriți hashtag vacanta două mii douăzeci și patru și numărul unu."},
+        {"Scrie-i lui @ana_maria despre #TTS.", "Scrie-i lui arond ana linie jos maria despre hashtag TTS."},
         // Millions written short; a code or a unit keeps its reading.
         {"Are 1,2M de vizualizări, 2M, 1M și 20M; ABC2M, 2MB.",
          "Are una virgulă doi milioane de vizualizări, două milioane, un milion și douăzeci de milioane; ABC2M, doi "

@@ -1978,21 +1978,21 @@ std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t star
 }
 
 // Ranges: the dash that every language reads as its own word.
-std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
-                                    std::u32string_view between) {
+namespace {
+
+// The checks of range_dash on the numbers that end at `pos` and start at `right_start`.
+std::optional<RangeDash> range_sides(std::u32string_view chars, size_t pos, size_t right_start,
+                                     std::u32string_view joins, std::u32string_view between) {
     constexpr size_t MOST_DIGITS = 4;
     const auto is_dash = [](char32_t c) { return c == '-' || c == 0x2013; };
     const auto joining = [&](char32_t c) { return is_dash(c) || joins.find(c) != std::u32string_view::npos; };
-    if (!is_dash(chars[pos]) || pos == 0 || !is_ascii_digit(chars[pos - 1])) {
-        return std::nullopt;
-    }
     size_t from = pos - 1;
     while (from > 0 && pos - from <= MOST_DIGITS && is_ascii_digit(chars[from - 1])) {
         --from;
     }
-    const size_t to = digits_end_within(chars, pos + 1, MOST_DIGITS + 1);
+    const size_t to = digits_end_within(chars, right_start, MOST_DIGITS + 1);
     const size_t left = pos - from;
-    const size_t right = to - pos - 1;
+    const size_t right = to - right_start;
     if (left > MOST_DIGITS || right == 0 || right > MOST_DIGITS ||
         (from > 0 && (is_alphanumeric(chars[from - 1]) || joining(chars[from - 1]))) ||
         (to + 1 < chars.size() && joining(chars[to]) && is_ascii_digit(chars[to + 1]))) {
@@ -2005,7 +2005,7 @@ std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::
         }
         return v;
     };
-    if ((left > 2 || right > 2) && value(from, left) >= value(pos + 1, right)) {
+    if ((left > 2 || right > 2) && value(from, left) >= value(right_start, right)) {
         return std::nullopt;
     }
     const size_t word = between.size() + 1;
@@ -2016,6 +2016,16 @@ std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::
                                chars.substr(from - word + 1, word - 2) == between.substr(1) &&
                                (from == word || !is_alphanumeric(chars[from - word - 1]));
     return RangeDash{after_between};
+}
+
+}  // namespace
+
+std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
+                                    std::u32string_view between) {
+    if ((chars[pos] != '-' && chars[pos] != 0x2013) || pos == 0 || !is_ascii_digit(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    return range_sides(chars, pos, pos + 1, joins, between);
 }
 
 // Counts written short.
@@ -3598,17 +3608,23 @@ bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view e
 
 std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
                                            std::u32string_view between) {
-    if (char_at(chars, pos) != U'\u2013' || pos < 2 || chars[pos - 1] != ' ' || char_at(chars, pos + 1) != ' ') {
+    const auto spaced_dash = [&](size_t at) {
+        return char_at(chars, at) == ' ' && char_at(chars, at + 1) == 0x2013 && char_at(chars, at + 2) == ' ';
+    };
+    if (pos < 2 || !spaced_dash(pos - 1) || !is_ascii_digit(chars[pos - 2]) ||
+        !is_ascii_digit(char_at(chars, pos + 2))) {
         return std::nullopt;
     }
-    // As much text on each side as range_dash looks at: a side, `between` and the marks around.
-    const size_t around = between.size() + 12;
-    const size_t from = pos - 1 > around ? pos - 1 - around : 0;
-    std::u32string glued(chars.substr(from, pos - 1 - from));
-    const size_t dash = glued.size();
-    glued.push_back(U'\u2013');
-    glued.append(chars.substr(pos + 2, around));
-    return range_dash(glued, dash, joins, between);
+    size_t from = pos - 2;
+    while (from > 0 && pos - from < 8 && is_ascii_digit(chars[from - 1])) {
+        --from;
+    }
+    const size_t to = digit_run_end(chars, pos + 2);
+    if ((from >= 4 && spaced_dash(from - 3) && is_ascii_digit(chars[from - 4])) ||
+        (spaced_dash(to) && is_ascii_digit(char_at(chars, to + 3)))) {
+        return std::nullopt;
+    }
+    return range_sides(chars, pos - 1, pos + 2, joins, between);
 }
 
 std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start) {

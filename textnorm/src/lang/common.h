@@ -1762,8 +1762,8 @@ std::optional<std::string> count_before_plus(std::string_view text);
 // sign after it, it stays a fraction's, a date's or a rating's.
 bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view equals = {});
 
-// An en dash at `pos` with one blank on each side between two numbers ("5 – 10 km",
-// "1939 – 1945"): a range as range_dash finds one glued, the blanks left out.
+// An en dash with a blank on each side at `pos` between two numbers that range_dash takes glued
+// ("5 – 10 km", "entre 10 – 20"), not in a chain of three ("1 – 2 – 3").
 std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
                                            std::u32string_view between);
 

@@ -12,6 +12,7 @@
 #include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/ordinal.h"
+#include "taggers/range.h"
 #include "taggers/ratio.h"
 #include "taggers/roman.h"
 #include "taggers/telephone.h"
@@ -135,6 +136,8 @@ Pt::Pt() {
     owned_.push_back(std::make_unique<taggers::verse::Verse>(CLASS_WEIGHT - 1));
     classifiers_.push_back(owned_.back().get());
     owned_.push_back(std::make_unique<taggers::ratio::Ratio>(CLASS_WEIGHT - 1));
+    classifiers_.push_back(owned_.back().get());
+    owned_.push_back(std::make_unique<taggers::range::Range>(CLASS_WEIGHT - 1));
     classifiers_.push_back(owned_.back().get());
     owned_.push_back(std::make_unique<taggers::code::Code>(CLASS_WEIGHT - 1));
     classifiers_.push_back(owned_.back().get());

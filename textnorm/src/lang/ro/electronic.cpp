@@ -39,6 +39,32 @@ std::vector<std::string_view> split(std::string_view text, char sep) {
     }
 }
 
+// Each character spelled as chars does, a dash, a point and an underscore said; a point at the
+// end is a full stop.
+std::optional<std::string> marked_chars(std::string_view text) {
+    if (common::ends_with(text, ".")) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (const char c : text) {
+        std::optional<std::string> word;
+        if (c == '-') {
+            word = "liniuță";
+        } else if (c == '.') {
+            word = "punct";
+        } else if (c == '_') {
+            word = "linie jos";
+        } else {
+            word = chars(std::string_view(&c, 1));
+        }
+        if (!word) {
+            return std::nullopt;
+        }
+        graph_utils::append_word(out, *word);
+    }
+    return out;
+}
+
 void ip_address(std::vector<std::string> & out, std::string_view text) {
     const std::vector<std::string_view> fields = split(text, '.');
     if (fields.size() != 4) {
@@ -87,24 +113,11 @@ void email(std::vector<std::string> & out, std::string_view text) {
     if (!name || !rest) {
         return;
     }
-    std::string local;
-    for (const char c : text.substr(0, at)) {
-        std::optional<std::string> word;
-        if (c == '-') {
-            word = "liniuță";
-        } else if (c == '.') {
-            word = "punct";
-        } else if (c == '_') {
-            word = "linie jos";
-        } else {
-            word = chars(std::string_view(&c, 1));
-        }
-        if (!word) {
-            return;
-        }
-        graph_utils::append_word(local, *word);
+    const std::optional<std::string> local = marked_chars(text.substr(0, at));
+    if (!local) {
+        return;
     }
-    out.push_back(local + " arond " + *name + " punct " + *rest);
+    out.push_back(*local + " arond " + *name + " punct " + *rest);
 }
 
 void web(std::vector<std::string> & out, std::string_view text) {
@@ -143,7 +156,7 @@ void web(std::vector<std::string> & out, std::string_view text) {
                 if (segment.empty()) {
                     continue;
                 }
-                const std::optional<std::string> spelled = chars(segment);
+                const std::optional<std::string> spelled = marked_chars(segment);
                 ok = ok && spelled.has_value();
                 if (ok) {
                     words.append(" ").append(*spelled);

@@ -48,6 +48,7 @@ constexpr int32_t TIMES_ID = RATIO_ID + 1;
 constexpr int32_t HOURS_ID = TIMES_ID + 1;
 constexpr int32_t MINUTE_ID = HOURS_ID + 1;
 constexpr int32_t PAGES_ID = MINUTE_ID + 1;
+constexpr int32_t HASHTAG_ID = PAGES_ID + 1;
 
 constexpr std::array<std::string_view, 42> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -89,7 +90,7 @@ bool classify_clock(std::string_view b, size_t end, std::vector<lattice::Candida
     }
     int32_t n = 0;
     const unsigned hour = static_cast<unsigned>(std::stoul(std::string(h)));
-    if (m.size() == 2 && hour <= 23 && m[0] <= '5') {
+    if (m.size() == 2 && (hour <= 23 || b == "24:00") && m[0] <= '5') {
         n = (b == "00:00") + static_cast<int32_t>(time::minute_phrase_count(m));
         for (int32_t j = 0; j < n; ++j) {
             push(out, end, CLOCK_WEIGHT, TIME_ID + j);
@@ -609,6 +610,18 @@ std::optional<std::pair<size_t, std::string>> hours_unit(std::u32string_view cha
 
 // A minute of a match with its mark after "minutul", read whole where the mark ends: «minutul
 // 45'» minutul patruzeci și cinci.
+// The end of a hashtag at `start` and its reading, empty when it has none.
+std::optional<std::pair<size_t, std::string>> hashtag(std::u32string_view chars, size_t start) {
+    if (chars[start] != '#' || start + 1 >= chars.size() || !common::is_alphabetic(chars[start + 1])) {
+        return std::nullopt;
+    }
+    size_t end = start + 1;
+    while (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '_')) {
+        ++end;
+    }
+    return std::make_pair(end, tag_reading(text::encode_utf8(chars.substr(start, end - start))).value_or(""));
+}
+
 std::optional<std::pair<size_t, std::string>> match_minute(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::u32string_view, 2> MINUTE = {U"minutul", U"Minutul"};
     const auto minute = after_word(chars, start, MINUTE) ? common::number_at(chars, start, 3) : std::nullopt;
@@ -753,13 +766,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> p = book_pages(chars, start)) {
         push(out, p->first, CLOCK_WEIGHT - 1, PAGES_ID);
     }
-    // A hashtag stays whole and as written: #vacanta2024.
-    if (chars[start] == '#' && start + 1 < chars.size() && common::is_alphabetic(chars[start + 1])) {
-        size_t end = start + 1;
-        while (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '_')) {
-            ++end;
-        }
-        push(out, end, HASHTAG_WEIGHT, VERBATIM_ID);
+    // A hashtag stays whole: #vacanta2024 hashtag vacanta două mii douăzeci și patru, as written
+    // when it has no reading.
+    if (const std::optional<std::pair<size_t, std::string>> tag = hashtag(chars, start)) {
+        push(out, tag->first, HASHTAG_WEIGHT, tag->second.empty() ? VERBATIM_ID : HASHTAG_ID);
         return;
     }
     size_t word_end = start;
@@ -866,7 +876,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
     const std::string t = text::encode_utf8(span);
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
-        id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID) {
+        id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID) {
         const auto whole = id == VERSE_ID     ? verse(chars, start)
                            : id == EPISODE_ID ? episode(chars, start)
                            : id == TYRE_ID    ? tyre(chars, start)
@@ -877,6 +887,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                            : id == HOURS_ID   ? hours_unit(chars, start)
                            : id == MINUTE_ID  ? match_minute(chars, start)
                            : id == PAGES_ID   ? book_pages(chars, start)
+                           : id == HASHTAG_ID ? hashtag(chars, start)
                                               : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;

@@ -295,6 +295,45 @@ void day_range(Sink & sink, std::string_view text) {
     }
 }
 
+// A hashtag or a handle read.
+void tag_records(Sink & sink, std::string_view text) {
+    if (const std::optional<std::string> words = tag_reading(text)) {
+        sink.words(ELECTRONIC, *words);
+    }
+}
+
+// A race time to a fraction of a second, "1:23,45": un minut douăzeci și trei de secunde și
+// patruzeci și cinci de sutimi.
+void race_time(Sink & sink, std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    const std::optional<common::TimedRace> race = common::fractional_race_time(chars, 0, ',');
+    if (!race || race->end != chars.size()) {
+        return;
+    }
+    // The parts of a second, singular and plural.
+    static constexpr std::array<std::array<std::string_view, 2>, 3> PARTS = {
+        {{"zecime", "zecimi"}, {"sutime", "sutimi"}, {"miime", "miimi"}}};
+    std::vector<std::string> parts;
+    if (race->minutes != "0") {
+        parts.push_back(*money::counted(race->minutes, "minut", "minute", graph_utils::NEUTER));
+    }
+    if (race->seconds != "0") {
+        parts.push_back(*money::counted(race->seconds, "secundă", "secunde", graph_utils::FEMININE));
+    }
+    if (const std::string fraction = std::to_string(std::stoull(race->fraction)); fraction != "0") {
+        const std::array<std::string_view, 2> & part = PARTS[race->fraction.size() - 1];
+        parts.push_back(*money::counted(fraction, part[0], part[1], graph_utils::FEMININE));
+    }
+    if (parts.empty()) {
+        return;
+    }
+    std::string words = parts[0];
+    for (size_t k = 1; k < parts.size(); ++k) {
+        words += (k + 1 == parts.size() ? " și " : " ") + parts[k];
+    }
+    sink.words(TIME, words);
+}
+
 void electronic_records(Sink & sink, std::string_view text, const Traits & t) {
     if (!t.web_mark) {
         return;
@@ -574,6 +613,7 @@ void without_digit(Sink & sink, std::string_view text, const Traits & t) {
     }
     day_range(sink, text);
     electronic_records(sink, text, t);
+    tag_records(sink, text);
     if (t.vulgar) {
         if (measure::may_match(text)) {
             for (const std::string & r : measure::measure(text)) {
@@ -594,8 +634,10 @@ void with_digit(Sink & sink, std::string_view text, const Traits & t) {
         for (const std::string & r : time::time(text)) {
             sink.words(TIME, r);
         }
+        race_time(sink, text);
     }
     electronic_records(sink, text, t);
+    tag_records(sink, text);
     if (const std::optional<std::string> phone = telephone::telephone(text)) {
         sink.words(TELEPHONE, *phone);
     }
@@ -634,6 +676,12 @@ bool is_month(std::string_view word) {
 
 bool is_closing_abbreviation(std::string_view text) {
     return text == "etc." || dotted_era(text);
+}
+
+std::optional<std::string> tag_reading(std::string_view text) {
+    return common::tag_words(text, {"hashtag", "arond", "linie jos"}, [](std::string_view digits) {
+        return graph_utils::number(digits, graph_utils::MASCULINE);
+    });
 }
 
 const std::vector<std::string> & regnal_names() {

@@ -6,6 +6,7 @@
 // records, so that a record's position names it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ bool is_month(std::string_view word);
 // Whether the point of the abbreviation `text` also ends its sentence where one ends: etc.,
 // î.Hr.
 bool is_closing_abbreviation(std::string_view text);
+
+// A hashtag or a handle read, "#TTS", "@user": hashtag TTS, arond user.
+std::optional<std::string> tag_reading(std::string_view text);
 
 // The given names that may stand before a regnal number.
 const std::vector<std::string> & regnal_names();

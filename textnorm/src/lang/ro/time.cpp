@@ -219,7 +219,10 @@ std::vector<std::string> core(std::string_view text, bool hour_alone) {
     if (const std::optional<std::string> n = number(minutes, graph_utils::NEUTER)) {
         phrases.push_back(" și " + *n + (minutes >= "20" ? " de minute" : " minute"));
     }
-    const std::optional<std::string> h = hour(text.substr(0, colon));
+    // The end of a day, "24:00": douăzeci și patru.
+    const std::optional<std::string> h = text.substr(0, colon) == "24" && minutes == "00"
+                                             ? std::optional<std::string>("douăzeci și patru")
+                                             : hour(text.substr(0, colon));
     if (phrases.empty() || !h) {
         return out;
     }

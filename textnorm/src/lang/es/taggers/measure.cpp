@@ -183,6 +183,23 @@ std::optional<cardinal::Reading> number_words(std::u32string_view chars, size_t 
     return digits ? cardinal::number(*digits) : std::nullopt;
 }
 
+// Whether "ha" at [p, end) is the verb before its past participle: "el 5 ha salido", "ha
+// hecho".
+bool verb_ha(std::u32string_view chars, size_t p, size_t end) {
+    if (chars.substr(p, end - p) != U"ha" || !char_at(chars, end, ' ')) {
+        return false;
+    }
+    size_t e = end + 1;
+    while (e < chars.size() && common::is_alphabetic(chars[e])) {
+        ++e;
+    }
+    const std::u32string_view word = chars.substr(end + 1, e - end - 1);
+    const auto ends = [&](std::u32string_view tail) {
+        return word.size() > tail.size() + 1 && word.substr(word.size() - tail.size()) == tail;
+    };
+    return ends(U"ado") || ends(U"ido") || ends(U"ído") || ends(U"to") || ends(U"cho") || ends(U"so");
+}
+
 }  // namespace
 
 const text::Table & PLURAL_FEM() {
@@ -200,6 +217,9 @@ std::vector<Reading> units(std::u32string_view chars, size_t p, bool plural_form
     for (const text::PrefixMatch & m : UNIT().prefix_matches(chars, p)) {
         // An inch mark stands right after its number and closes no quotation: 6,1", dijo "3".
         if (chars[p] == '"' && (p == 0 || !cardinal::is_digit(chars[p - 1]) || common::quote_open(chars, p))) {
+            continue;
+        }
+        if (verb_ha(chars, p, m.end)) {
             continue;
         }
         if (plural_form) {

@@ -98,7 +98,10 @@ void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
         out.push_back({name_tag("al"), pos + 1, WEIGHT, 0});
         return;
     }
-    const std::optional<common::RangeDash> range = common::range_dash(chars, pos, U",.:/", U"entre");
+    std::optional<common::RangeDash> range = common::range_dash(chars, pos, U",.:/", U"entre");
+    if (!range) {
+        range = common::spaced_range_dash(chars, pos, U",.:/", U"entre");
+    }
     if (!range) {
         return;
     }

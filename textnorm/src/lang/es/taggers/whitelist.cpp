@@ -298,6 +298,14 @@ void sum(std::u32string_view chars, size_t pos, Sink & sink) {
     if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"+-=.,", chars[pos - 1]))) {
         return;
     }
+    // So a number grouped by points or blanks: 10 000+, diez mil más.
+    const std::optional<common::CountAndOver> grouped = common::grouped_plus(chars, pos, U". \u00A0\u202F");
+    if (const std::optional<cardinal::Reading> count = grouped ? cardinal::number(grouped->digits) : std::nullopt) {
+        const std::string words = graph_utils::strip_cardinal_apocope(count->words) + " m\xC3\xA1s";
+        sink.push(grouped->end, WEIGHT, 14,
+                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+        return;
+    }
     const auto left = number_at(chars, pos, 3);
     const auto right = left && left->second < chars.size() && chars[left->second] == '+'
                            ? number_at(chars, left->second + 1, 3)
@@ -350,6 +358,59 @@ void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
     }
     sink.push(seconds->second + 1, WEIGHT, 3,
               [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// A race time to a fraction of a second, 1:23,45: un minuto veintitrés segundos y cuarenta y
+// cinco centésimas.
+void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::TimedRace> race = common::fractional_race_time(chars, pos, ',');
+    if (!race) {
+        return;
+    }
+    const auto counted = [](const std::string & n, const char * one, const char * many) {
+        return cardinal::number(n)->words + (n == "1" ? one : many);
+    };
+    static constexpr const char * PARTS[] = {" décima", " centésima", " milésima"};
+    std::vector<std::string> parts;
+    if (race->minutes != "0") {
+        parts.push_back(counted(race->minutes, " minuto", " minutos"));
+    }
+    if (race->seconds != "0") {
+        parts.push_back(counted(race->seconds, " segundo", " segundos"));
+    }
+    if (const std::string fraction = std::to_string(std::stoull(race->fraction)); fraction != "0") {
+        const std::string part = PARTS[race->fraction.size() - 1];
+        parts.push_back(graph_utils::shift_cardinal_gender(cardinal::number(fraction)->words) + part +
+                        (fraction == "1" ? "" : "s"));
+    }
+    if (parts.empty()) {
+        return;
+    }
+    std::string words = parts[0];
+    for (size_t k = 1; k < parts.size(); ++k) {
+        words += (k + 1 == parts.size() ? " y " : " ") + parts[k];
+    }
+    sink.push(race->end, WEIGHT, 16, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// A hashtag, #TTS: hashtag TTS; #Madrid2024 hashtag Madrid dos mil veinticuatro.
+void hashtag(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != '#' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = pos + 1;
+    while (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '_')) {
+        ++end;
+    }
+    const std::optional<std::string> words =
+        common::tag_words(text::encode_utf8(chars.substr(pos, end - pos)), {"hashtag", "arroba", "barra baja"},
+                          [](std::string_view digits) -> std::optional<std::string> {
+                              const std::optional<cardinal::Reading> number = cardinal::number(std::string(digits));
+                              return number ? std::optional<std::string>(number->words) : std::nullopt;
+                          });
+    if (words) {
+        sink.push(end, WEIGHT, 17, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(*words)); });
+    }
 }
 
 // The minute of a match with its mark: minuto 45' minuto cuarenta y cinco, el 45' el minuto
@@ -538,6 +599,8 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     versus(chars, pos, sink);
     minutes_seconds(chars, pos, sink);
     match_minute(chars, pos, sink);
+    race_time(chars, pos, sink);
+    hashtag(chars, pos, sink);
     sum(chars, pos, sink);
     sign_and_number(chars, pos, sink);
     pages(chars, pos, sink);

@@ -519,10 +519,10 @@ std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
         return w ? std::optional(graph_utils::Tagged{whitelist::name_tag("mais " + w->words), w->adjust})
                  : std::nullopt;
     }
-    // A count and a plus sign after it, an age rating: 18+, dezoito mais.
-    if (chars.size() >= 2 && chars.size() <= 4 && chars.back() == '+' &&
-        ascii_digits(chars.substr(0, chars.size() - 1))) {
-        const std::optional<Words> w = graph_digits(chars.substr(0, chars.size() - 1));
+    // A count and a plus sign after it, an age rating or a count and more: 18+, dezoito mais;
+    // 10 000+, dez mil mais.
+    if (const std::optional<std::string> count = common::count_before_plus(text::encode_utf8(chars))) {
+        const std::optional<Words> w = graph_digits(text::decode_utf8(*count));
         return w ? std::optional(graph_utils::Tagged{whitelist::name_tag(w->words + " mais"), w->adjust})
                  : std::nullopt;
     }
@@ -594,6 +594,10 @@ size_t Cardinal::word_limit(std::u32string_view chars, size_t start) const {
     while (groups < 7 && pos < chars.size()) {
         const size_t end = graph_utils::word_end(chars, pos);
         const std::u32string_view word = chars.substr(pos, end - pos);
+        // The last group may carry the plus of a count and more: «10 000+».
+        if (word.size() == 4 && word[3] == '+' && ascii_digits(word.substr(0, 3))) {
+            return 2 + groups;
+        }
         if (word.size() != 3 || !ascii_digits(word)) {
             break;
         }

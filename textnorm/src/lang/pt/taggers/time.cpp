@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "date.h"
+#include "whitelist.h"
 
 #include "../../common.h"
 
@@ -95,6 +96,38 @@ void push_field(std::string & out, std::string_view name, const Part & value) {
     }
 }
 
+// A race time to a fraction of a second, «1:23,45»: um minuto vinte e três segundos e quarenta
+// e cinco centésimos.
+std::optional<std::string> race_time(std::u32string_view w) {
+    const std::optional<common::TimedRace> race = common::fractional_race_time(w, 0, ',');
+    if (!race || race->end != w.size()) {
+        return std::nullopt;
+    }
+    const auto counted = [](const std::string & n, std::string_view unit) {
+        const std::optional<cardinal::Words> number = cardinal::graph_digits(text::decode_utf8(n));
+        return number->words + " " + std::string(unit) + (n == "1" ? "" : "s");
+    };
+    static constexpr std::string_view PARTS[] = {"décimo", "centésimo", "milésimo"};
+    std::vector<std::string> parts;
+    if (race->minutes != "0") {
+        parts.push_back(counted(race->minutes, "minuto"));
+    }
+    if (race->seconds != "0") {
+        parts.push_back(counted(race->seconds, "segundo"));
+    }
+    if (const std::string fraction = std::to_string(std::stoull(race->fraction)); fraction != "0") {
+        parts.push_back(counted(fraction, PARTS[race->fraction.size() - 1]));
+    }
+    if (parts.empty()) {
+        return std::nullopt;
+    }
+    std::string words = parts[0];
+    for (size_t k = 1; k < parts.size(); ++k) {
+        words += (k + 1 == parts.size() ? " e " : " ") + parts[k];
+    }
+    return words;
+}
+
 }  // namespace
 
 std::optional<std::string> minute(std::u32string_view two) {
@@ -127,6 +160,9 @@ size_t Time::word_limit(std::u32string_view chars, size_t start) const {
 }
 
 std::optional<graph_utils::Tagged> Time::tag(std::u32string_view w) const {
+    if (const std::optional<std::string> race = race_time(w)) {
+        return graph_utils::Tagged{whitelist::name_tag(*race), 0};
+    }
     size_t digits = 0;
     while (digits < w.size() && graph_utils::is_ascii_digit(w[digits])) {
         ++digits;
@@ -135,10 +171,12 @@ std::optional<graph_utils::Tagged> Time::tag(std::u32string_view w) const {
         return std::nullopt;
     }
     size_t h = digits == 1 ? static_cast<size_t>(w[0] - '0') : value2(w, 0);
-    if (h > 23) {
+    const char32_t c = w[digits];
+    // The end of a day is «24:00» alone: vinte e quatro horas.
+    const bool day_end = h == 24 && w.substr(digits) == U":00";
+    if (h > 23 && !day_end) {
         return std::nullopt;
     }
-    const char32_t c = w[digits];
     const size_t r = digits + 1;  // R starts here
     Part minutes;
     Part seconds;

@@ -466,6 +466,35 @@ std::optional<std::string> lottery(std::u32string_view span) {
                   : std::nullopt;
 }
 
+// A calibre written from its point, ".25", ".380": ponto vinte e cinco (a final mark kept).
+std::optional<std::string> calibre(std::u32string_view span) {
+    if (span.size() < 3 || span[0] != '.') {
+        return std::nullopt;
+    }
+    const bool mark = text::among(U".,;:!?)", span.back());
+    const std::u32string_view digits = span.substr(1, span.size() - 1 - mark);
+    if (digits.size() < 2 || digits.size() > 3 || digits[0] == '0' ||
+        !std::all_of(digits.begin(), digits.end(), graph_utils::is_ascii_digit)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words = count_words(digits);
+    return words ? std::optional("ponto " + *words + text::encode_utf8(span.substr(1 + digits.size()))) : std::nullopt;
+}
+
+// A hashtag, "#TTS": hashtag TTS; "#Rio2016" hashtag Rio dois mil e dezesseis (a final mark
+// kept).
+std::optional<std::string> hashtag(std::u32string_view span) {
+    const bool mark = !span.empty() && text::among(U".,;:!?)", span.back());
+    const std::u32string_view tag = span.substr(0, span.size() - mark);
+    if (tag.empty() || tag[0] != '#') {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words =
+        common::tag_words(text::encode_utf8(tag), {"hashtag", "arroba", "underscore"},
+                          [](std::string_view digits) { return count_words(text::decode_utf8(digits)); });
+    return words ? std::optional(*words + text::encode_utf8(span.substr(tag.size()))) : std::nullopt;
+}
+
 }  // namespace
 
 std::string name_tag(std::string_view value) {
@@ -512,7 +541,8 @@ std::optional<std::string> day_range(std::u32string_view span) {
 }
 
 bool Whitelist::starts(char32_t c) const {
-    return is_capital(c) || c == U'\u2605' || graph_utils::is_ascii_digit(c) || c == '\'' || c == 0x2019 || c == '|' ||
+    return is_capital(c) || c == U'\u2605' || c == '#' || c == '.' || graph_utils::is_ascii_digit(c) || c == '\'' ||
+           c == 0x2019 || c == '|' ||
            std::any_of(SEATS.begin(), SEATS.end(), [c](std::u32string_view w) { return w[0] == c; }) ||
            std::any_of(BEFORE_BARE_UNIT.begin(), BEFORE_BARE_UNIT.end(),
                        [c](std::u32string_view w) { return w[0] == c; }) ||
@@ -628,6 +658,12 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = star_words(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = hashtag(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = calibre(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     // The euro sign of a price for each of something, its amount before it: 120 €/noite, cento e

@@ -73,6 +73,33 @@ std::string with_de(const std::string & text) {
     return out;
 }
 
+// The count of a feminine currency (its name ends in -a) agrees with it: «duzentas libras»,
+// «uma rupia», «duas mil liras»; a count of millions stays masculine: «dois milhões de libras».
+std::string agreed(std::string_view integer, std::string_view major) {
+    const std::string_view name = major.substr(0, major.find(' '));
+    if (!common::ends_with(name, "a") && !common::ends_with(name, "as")) {
+        return std::string(integer);
+    }
+    std::vector<std::string_view> words = common::split(integer, ' ');
+    std::vector<std::string> out(words.begin(), words.end());
+    for (size_t k = words.size(); k-- > 0;) {
+        const std::string_view w = words[k];
+        if (common::starts_with(w, "milh") || common::starts_with(w, "bilh") || common::starts_with(w, "trilh")) {
+            break;
+        }
+        if (w == "um" || w == "dois") {
+            out[k] = w == "um" ? "uma" : "duas";
+        } else if (common::ends_with(w, "entos")) {
+            out[k].replace(out[k].size() - 2, 1, "a");
+        }
+    }
+    std::string joined;
+    for (const std::string & w : out) {
+        joined.append(joined.empty() ? "" : " ").append(w);
+    }
+    return joined;
+}
+
 // The words of the fields read by `f` (which then stands after the last field it read).
 std::optional<std::string> spoken(const tag::FieldList & fields, common::Fields & f) {
     if (fields.empty()) {
@@ -96,7 +123,7 @@ std::optional<std::string> spoken(const tag::FieldList & fields, common::Fields 
         if (!minor || !f.preserve_order()) {
             return std::nullopt;
         }
-        return std::string(*integer) + " " + std::string(*major) + " e " + std::string(*fraction) + " " +
+        return agreed(*integer, *major) + " " + std::string(*major) + " e " + std::string(*fraction) + " " +
                std::string(*minor);
     }
     if (first == "integer_part" && !has_amount_part) {
@@ -106,7 +133,7 @@ std::optional<std::string> spoken(const tag::FieldList & fields, common::Fields 
             return std::nullopt;
         }
         f.preserve_order();  // an amount with no cents, "R$ 10,00"
-        return std::string(*integer) + " " + std::string(*major);
+        return agreed(*integer, *major) + " " + std::string(*major);
     }
     const std::optional<std::string> number = decimal::numbers(f);
     const std::optional<std::string_view> major = number ? f.take("currency_maj") : std::nullopt;
