@@ -3743,13 +3743,12 @@ std::optional<TimedRace> fractional_race_time(std::u32string_view chars, size_t 
         return std::nullopt;
     }
     TimedRace found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, point),
-                             text::encode_utf8(chars.substr(point + 1, end - point - 1)), end};
+                    text::encode_utf8(chars.substr(point + 1, end - point - 1)), end};
     if (std::stoi(found.minutes) > 59 || std::stoi(found.seconds) > 59) {
         return std::nullopt;
     }
     return found;
 }
-
 
 namespace {
 

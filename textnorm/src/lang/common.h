@@ -1816,8 +1816,8 @@ private:
 // numbers of an equation, the second before an equals sign or the word `equals` that the
 // sign was written as before the grammar reads the text ("10 / 2 bằng 5"); the second may have
 // a decimal after one of `decimal_marks`.
-bool sign_in_equation(std::u32string_view chars, size_t pos, std::u32string_view signs,
-                      std::u32string_view equals = {}, std::u32string_view decimal_marks = U".");
+bool sign_in_equation(std::u32string_view chars, size_t pos, std::u32string_view signs, std::u32string_view equals = {},
+                      std::u32string_view decimal_marks = U".");
 
 // A race time with its hundredths at `start` ("1:23,45", "0:58.12"): minutes of one or two
 // ASCII digits up to 59, ":", two digits of seconds up to 59, the decimal `mark` and one to
@@ -1825,7 +1825,6 @@ bool sign_in_equation(std::u32string_view chars, size_t pos, std::u32string_view
 // decimal after it. The minutes and the seconds without leading zeros, the fraction's digits
 // as written and where it ends.
 std::optional<TimedRace> fractional_race_time(std::u32string_view chars, size_t start, char32_t mark);
-
 
 // Whether the en dash at `pos`, a blank on each side, joins two numbers of a range, the first
 // below the second ("5 – 10 km", "1990 – 2000", "0.5 – 1.5"): each of up to fifteen ASCII
