@@ -1762,4 +1762,11 @@ std::optional<std::string> count_before_plus(std::string_view text);
 // sign after it, it stays a fraction's, a date's or a rating's.
 bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view equals);
 
+// The text with the blanks around each en dash dropped that joins two numbers into a range
+// ("5 – 10 km" as "5–10 km"), or nothing when none does: one to four ASCII digits on each side,
+// the second the larger, neither part of a longer number, a decimal or a clock time, no sign of
+// a sum before the first, and no equals sign or `equals`, the language's word for it, after
+// the second ("10 – 3 = 7").
+std::optional<std::u32string> join_spaced_ranges(std::u32string_view chars, std::u32string_view equals);
+
 }  // namespace talvex_textnorm::lang::common
