@@ -188,6 +188,10 @@ TEST(PolishSentences, MeasureTexts) {
         {"½ km", "jedna druga kilometra"},
         {"2½ km", "dwa i pół kilometra"},
         {"5-10 km", "pięć do dziesięciu kilometrów"},
+        // A spaced en dash joins a range too, but not a falling pair or a difference.
+        {"5 – 10 km", "pięć do dziesięciu kilometrów"},
+        {"3 – 0, a 5 – 10 km", "trzy – zero, a pięć do dziesięciu kilometrów"},
+        {"10 – 30 = -20", "dziesięć – trzydzieści równa się minus dwadzieścia"},
         {"5 km dalej", "pięć kilometrów dalej"},
     };
     check(cases, "pl");

@@ -3854,4 +3854,47 @@ std::optional<SidedAngle> sided_angle_at(std::u32string_view chars, size_t start
     return angle;
 }
 
+std::optional<std::u32string> join_spaced_ranges(std::u32string_view chars, std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos + 2 < chars.size(); ++pos) {
+        if (chars[pos] != U'\u2013' || chars[pos - 1] != ' ' || chars[pos + 1] != ' ') {
+            continue;
+        }
+        size_t first = pos - 1;
+        while (first > 0 && pos - 1 - first < 5 && is_ascii_digit(chars[first - 1])) {
+            --first;
+        }
+        const size_t end = digit_run_end(chars, pos + 2);
+        const std::u32string_view low = chars.substr(first, pos - 1 - first),
+                                  high = chars.substr(pos + 2, end - pos - 2);
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        // A sign of a sum, a digit or another dash one blank before the first or after the second.
+        const char32_t before_blank = before == ' ' && first > 1 ? chars[first - 2] : U' ';
+        const char32_t after = char_at(chars, end), after_blank = after == ' ' ? char_at(chars, end + 1) : U' ';
+        const bool chained =
+            std::u32string_view(U"+-\u2212\u00D7\u00F7=<>\u2013").find(before_blank) != std::u32string_view::npos ||
+            is_ascii_digit(before_blank) || is_ascii_digit(after_blank) || after_blank == U'\u2013' ||
+            after_blank == '=' || (after == ' ' && starts_with(chars, end + 1, equals));
+        const bool longer = is_alphanumeric(before) ||
+                            std::u32string_view(U".,:").find(before) != std::u32string_view::npos ||
+                            is_alphanumeric(after) ||
+                            (std::u32string_view(U".,:").find(after) != std::u32string_view::npos &&
+                             is_ascii_digit(char_at(chars, end + 1)));
+        const int a = small_digits_value(low, 4), b = small_digits_value(high, 4);
+        if (a < 0 || b <= a || chained || longer) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - 1 - copied)).push_back(U'\u2013');
+        copied = pos + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1847,4 +1847,11 @@ struct SidedAngle {
 };
 std::optional<SidedAngle> sided_angle_at(std::u32string_view chars, size_t start);
 
+// The text with the blanks around each en dash dropped that joins two numbers into a range
+// ("5 – 10 km" as "5–10 km"), or nothing when none does: one to four ASCII digits on each side,
+// the second the larger, neither part of a longer number, a decimal or a clock time, no sign of
+// a sum before the first, and no equals sign or `equals`, the language's word for it, after
+// the second ("10 – 3 = 7").
+std::optional<std::u32string> join_spaced_ranges(std::u32string_view chars, std::u32string_view equals);
+
 }  // namespace talvex_textnorm::lang::common

@@ -4,6 +4,7 @@
 // marks, and the verbalizer of name and date tokens.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "classes.h"
 
 #include <optional>
@@ -28,7 +29,10 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(4); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
-    std::optional<std::u32string> pre_classify(std::u32string_view) const override { return std::nullopt; }
+    // A range written with a spaced en dash reads as one without blanks ("5 – 10 km").
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::join_spaced_ranges(chars, U"е равно на");
+    }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
     std::string_view token_join() const override { return " "; }

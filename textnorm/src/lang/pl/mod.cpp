@@ -214,6 +214,11 @@ public:
     const lattice::Classifier *   punct() const override { return &punctuation_; }
     std::string_view              token_join() const override { return " "; }
 
+    // A range written with a spaced en dash reads as one without blanks ("5 – 10 km").
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::join_spaced_ranges(chars, U"równa się");
+    }
+
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
         if (const tag::Value * name = name_value(fields)) {
             return common::name_words(*name);

@@ -6,6 +6,7 @@
 // spoken fields out of a token and joins money amounts with their agreeing currency nouns.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "../punctuation.h"
 #include "units.h"
 
@@ -35,6 +36,10 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::weighted_space(1100000); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
+    // A range written with a spaced en dash reads as one without blanks ("5 – 10 km").
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::join_spaced_ranges(chars, U"равно");
+    }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
     std::string_view token_join() const override { return " "; }

@@ -5,6 +5,7 @@
 // and the verbalizer of name and date tokens.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "../punctuation.h"
 
 #include <optional>
@@ -34,6 +35,10 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(2); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
+    // A range written with a spaced en dash reads as one without blanks ("5 – 10 km").
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::join_spaced_ranges(chars, U"дорівнює");
+    }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
 private:
