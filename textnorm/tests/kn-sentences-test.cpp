@@ -380,6 +380,18 @@ TEST(KnSentences, ClockTimesBeforeTheHourWordSayItOnce) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, ScoresWithAnEnDash) {
+    // An en dash between two numbers, the second not above the first, is a score; a rising pair
+    // stays a range.
+    const std::pair<const char *, const char *> cases[] = {
+        {"6–4 6–3", "ಆರು-ನಾಲ್ಕು ಆರು-ಮೂರು"},
+        {"ಅವರು 6–4, 7–6 ರಿಂದ ಗೆದ್ದರು.", "ಅವರು ಆರು-ನಾಲ್ಕು, ಏಳು-ಆರರಿಂದ ಗೆದ್ದರು."},
+        {"12–10", "ಹನ್ನೆರಡು-ಹತ್ತು"},
+        {"5–7 ದಿನ", "ಐದರಿಂದ ಏಳು ದಿನ"},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, TextWithoutReadingsKeepsItsForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಮನೆ", "ಮನೆ"},

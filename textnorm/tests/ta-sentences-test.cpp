@@ -200,6 +200,19 @@ TEST(TaSentences, NumbersJoinedByAHyphenReadAsARange) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ScoresWithAnEnDash) {
+    // An en dash between two numbers, the second not above the first, is a score; a rising pair
+    // stays a range.
+    const std::pair<const char *, const char *> cases[] = {
+        {"6–4 6–3", "ஆறு-நான்கு ஆறு-மூன்று"},
+        {"அவர் 6–4, 7–6 என வென்றார்.", "அவர் ஆறு-நான்கு, ஏழு-ஆறு என வென்றார்."},
+        {"12–10", "பன்னிரண்டு-பத்து"},
+        {"5–7 நாட்கள்", "ஐந்து முதல் ஏழு வரை நாட்கள்"},
+        {"1990–2000", "ஆயிரத்து தொள்ளாயிரத்து தொண்ணூறு முதல் இரண்டாயிரம் வரை"},
+    };
+    check(cases, "ta");
+}
+
 // Before a noun a count that ends in one says ஒரு; before a verb it stays ஒன்று.
 TEST(TaSentences, CountsEndingInOneBeforeANoun) {
     const std::pair<const char *, const char *> cases[] = {

@@ -796,6 +796,18 @@ TEST(TeSentences, AnEndingGluedToAScoreOrARangeJoinsItsLastWord) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ScoresWithAnEnDash) {
+    // An en dash between two numbers, the second not above the first, is a score; a rising pair
+    // stays a range.
+    const std::pair<const char *, const char *> cases[] = {
+        {"6–4 6–3", "ఆరు-నాలుగు ఆరు-మూడు"},
+        {"అతను 6–4, 7–6తో గెలిచాడు.", "అతను ఆరు-నాలుగు, ఏడు-ఆరుతో గెలిచాడు."},
+        {"12–10", "పన్నెండు-పది"},
+        {"5–7 రోజులు", "ఐదు నుండి ఏడు రోజులు"},
+    };
+    check(cases, "te");
+}
+
 TEST(TeSentences, ACricketScoreIsRunsForWickets) {
     // Before పరుగులు or after the overs a score is runs for wickets; elsewhere a slash is a fraction.
     const std::pair<const char *, const char *> cases[] = {

@@ -3607,4 +3607,14 @@ std::optional<std::string> count_before_plus(std::string_view text) {
     return digits ? digits : grouped_digits(count, U'\u00A0');
 }
 
+std::optional<std::pair<std::string_view, std::string_view>> en_dash_score(std::string_view text) {
+    constexpr std::string_view DASH = "\u2013";
+    const size_t at = text.find(DASH);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view left = text.substr(0, at), right = text.substr(at + DASH.size());
+    return is_score(left, right) ? std::optional(std::make_pair(left, right)) : std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

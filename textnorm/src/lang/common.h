@@ -1756,4 +1756,8 @@ bool minus_sign_between(std::u32string_view chars, size_t pos);
 // then "+" that ends the text.
 std::optional<std::string> count_before_plus(std::string_view text);
 
+// The sides of a score written with an en dash that is the whole of `text` ("6–4", "12–10"):
+// two numbers as is_score takes them, no blank around the dash. A rising pair is a range.
+std::optional<std::pair<std::string_view, std::string_view>> en_dash_score(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common
