@@ -880,6 +880,16 @@ TEST(KnSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "kn");
 }
 
+// A solidus between spaced numbers of an equation is the division sign.
+TEST(KnSentences, DivisionSlashInAnEquation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 / 2 = 5", "ಹತ್ತು ಭಾಗಿಸು ಎರಡು ಸಮ ಐದು"},
+        {"7.5 / 2.5 = 3", "ಏಳು ದಶಮಾಂಶ ಐದು ಭಾಗಿಸು ಎರಡು ದಶಮಾಂಶ ಐದು ಸಮ ಮೂರು"},
+        {"ಉತ್ತರ: 100 / 4 = 25.", "ಉತ್ತರ: ನೂರು ಭಾಗಿಸು ನಾಲ್ಕು ಸಮ ಇಪ್ಪತ್ತೈದು."},
+    };
+    check(cases, "kn");
+}
+
 // A minus sign between numbers is a difference; one before a number is its sign.
 TEST(KnSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {

@@ -915,6 +915,16 @@ TEST(OrSentences, MinusSignBetweenNumbers) {
     check(cases, "or");
 }
 
+// A solidus between spaced numbers of an equation is the division sign.
+TEST(OrSentences, DivisionSlashInAnEquation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 / 2 = 5", "ଦଶ ଭାଗ ଦୁଇ ସମାନ ପାଞ୍ଚ"},
+        {"7.5 / 2.5 = 3", "ସାତ ଦଶମିକ ପାଞ୍ଚ ଭାଗ ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ସମାନ ତିନି"},
+        {"ଉତ୍ତର: 100 / 4 = 25।", "ଉତ୍ତର: ଶହେ ଭାଗ ଚାରି ସମାନ ପଚିଶ।"},
+    };
+    check(cases, "or");
+}
+
 // A counting word on the second number of a range goes on after it, and a unit's
 // abbreviation is read with or without its last point.
 TEST(OrSentences, ARecipesCountsAndUnits) {

@@ -913,6 +913,16 @@ TEST(TaSentences, MinusSignBetweenNumbers) {
     check(cases, "ta");
 }
 
+// A solidus between spaced numbers of an equation is the division sign.
+TEST(TaSentences, DivisionSlashInAnEquation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 / 2 = 5", "பத்து வகுத்தல் இரண்டு சமம் ஐந்து"},
+        {"7.5 / 2.5 = 3", "ஏழு புள்ளி ஐந்து வகுத்தல் இரண்டு புள்ளி ஐந்து சமம் மூன்று"},
+        {"விடை: 100 / 4 = 25.", "விடை: நூறு வகுத்தல் நான்கு சமம் இருபத்து ஐந்து."},
+    };
+    check(cases, "ta");
+}
+
 // A timetable's hours written with points are clock times; a landline's number in two groups
 // is read digit by digit; two numbers joined by an x are read as with a times sign.
 TEST(TaSentences, TimetableHoursLandlinesAndSizes) {

@@ -3617,4 +3617,33 @@ std::optional<std::pair<std::string_view, std::string_view>> en_dash_score(std::
     return is_score(left, right) ? std::optional(std::make_pair(left, right)) : std::nullopt;
 }
 
+void SpacedSign::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (char_at(chars, pos) != sign_ || pos < 2 || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2]) ||
+        char_at(chars, pos + 1) != ' ') {
+        return;
+    }
+    size_t end = digit_run_end(chars, pos + 2);
+    if (end == pos + 2) {
+        return;
+    }
+    if (!equals_.empty()) {
+        if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        if (char_at(chars, end) == ' ') {
+            ++end;
+        }
+        if (char_at(chars, end) != '=' &&
+            !(starts_with(chars, end, equals_) && char_at(chars, end + equals_.size()) == ' ')) {
+            return;
+        }
+    }
+    out.push_back({std::string(), pos + 1, weight_, 0});
+}
+
+void SpacedSign::materialize(std::u32string_view, size_t, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(word_));
+}
+
 }  // namespace talvex_textnorm::lang::common

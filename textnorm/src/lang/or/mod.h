@@ -45,6 +45,7 @@ public:
 private:
     Union union_;
     common::NotEqual not_equal_;
+    common::SpacedSign slash_;
     Punct punct_;
     pipeline::Classifiers classifiers_;
 };

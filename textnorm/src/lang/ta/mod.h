@@ -58,6 +58,7 @@ public:
 private:
     Union union_;
     common::NotEqual not_equal_;
+    common::SpacedSign slash_;
     Word word_;
     TamilPunct punct_;
     pipeline::Classifiers classifiers_;
