@@ -886,7 +886,8 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 Odia::Odia()
     : not_equal_(numbers::grouped_cardinal, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       slash_(U'/', "ଭାଗ", SIGN_WEIGHT, U"ସମାନ"),
-      classifiers_{&union_, &not_equal_, &slash_} {}
+      times_(U'x', "ବାଇ", SIGN_WEIGHT),
+      classifiers_{&union_, &not_equal_, &slash_, &times_} {}
 
 std::optional<std::string> Odia::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

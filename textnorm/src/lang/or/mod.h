@@ -46,6 +46,7 @@ private:
     Union union_;
     common::NotEqual not_equal_;
     common::SpacedSign slash_;
+    common::SpacedSign times_;
     Punct punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -221,7 +221,8 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 Tamil::Tamil()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
       slash_(U'/', "வகுத்தல்", SIGN_WEIGHT, U"சமம்"),
-      classifiers_{&union_, &word_, &not_equal_, &slash_} {}
+      times_(U'x', "பெருக்கல்", SIGN_WEIGHT),
+      classifiers_{&union_, &word_, &not_equal_, &slash_, &times_} {}
 
 std::optional<std::string> Tamil::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);
