@@ -376,6 +376,7 @@ TEST(OrSentences, AddressesVersionsAndUnits) {
         {"https://www.example.com/page",
          "https କୋଲନ୍ ସ୍ଲାସ୍ ସ୍ଲାସ୍ www ଡଟ୍ example ଡଟ୍ com ସ୍ଲାସ୍ page"},
         {"info@mail.example.com", "info ଆଟ୍ mail ଡଟ୍ example ଡଟ୍ com"},
+        {"ଇମେଲ୍ info@example.de ରେ ପଠାନ୍ତୁ", "ଇମେଲ୍ info ଆଟ୍ example ଡଟ୍ de ରେ ପଠାନ୍ତୁ"},
         {"ସଂସ୍କରଣ v2.3.1", "ସଂସ୍କରଣ v ଦୁଇ ଡଟ୍ ତିନି ଡଟ୍ ଏକ"},
         {"2 h 15 min", "ଦୁଇ ଘଣ୍ଟା ପନ୍ଦର ମିନିଟ୍"},
         {"30 s", "ତିରିଶ ସେକେଣ୍ଡ"},
