@@ -71,6 +71,17 @@ TEST(OrSentences, GroupedNumbersWithTheTrunkZeroDigitByDigit) {
     check(cases, "or");
 }
 
+// A toll-free number, 1800 or 1860 and ten or eleven digits in all, is read digit by digit.
+TEST(OrSentences, TollFreeNumbersDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଟୋଲ୍ ଫ୍ରି 1800-425-1234 ରେ ଫୋନ କରନ୍ତୁ",
+         "ଟୋଲ୍ ଫ୍ରି ଏକ ଆଠ ଶୂନ୍ୟ ଶୂନ୍ୟ ଚାରି ଦୁଇ ପାଞ୍ଚ ଏକ ଦୁଇ ତିନି ଚାରି ରେ ଫୋନ କରନ୍ତୁ"},
+        {"1800 11 4000", "ଏକ ଆଠ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ ଏକ ଚାରି ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ"},
+        {"18004251234", "ଏକ ଆଠ ଶୂନ୍ୟ ଶୂନ୍ୟ ଚାରି ଦୁଇ ପାଞ୍ଚ ଏକ ଦୁଇ ତିନି ଚାରି"},
+    };
+    check(cases, "or");
+}
+
 // Two small numbers with a dash and the second smaller are a score, no range.
 TEST(OrSentences, ScoresAreNoRanges) {
     const std::pair<const char *, const char *> cases[] = {
