@@ -380,6 +380,18 @@ TEST(KnSentences, ClockTimesBeforeTheHourWordSayItOnce) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, ScoresWithAnEnDash) {
+    // An en dash between two numbers, the second not above the first, is a score; a rising pair
+    // stays a range.
+    const std::pair<const char *, const char *> cases[] = {
+        {"6–4 6–3", "ಆರು-ನಾಲ್ಕು ಆರು-ಮೂರು"},
+        {"ಅವರು 6–4, 7–6 ರಿಂದ ಗೆದ್ದರು.", "ಅವರು ಆರು-ನಾಲ್ಕು, ಏಳು-ಆರರಿಂದ ಗೆದ್ದರು."},
+        {"12–10", "ಹನ್ನೆರಡು-ಹತ್ತು"},
+        {"5–7 ದಿನ", "ಐದರಿಂದ ಏಳು ದಿನ"},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, TextWithoutReadingsKeepsItsForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಮನೆ", "ಮನೆ"},
@@ -864,6 +876,16 @@ TEST(KnSentences, NotEqualAfterTheSecondNumber) {
         {"x ≠ y", "ಎಕ್ಸ್ ವೈಗೆ ಸಮವಲ್ಲ"},
         {"y ≠ u", "ವೈ ಯುಗೆ ಸಮವಲ್ಲ"},
         {"a ≠ x", "ಎ ಎಕ್ಸ್ಗೆ ಸಮವಲ್ಲ"},
+    };
+    check(cases, "kn");
+}
+
+// A solidus between spaced numbers of an equation is the division sign.
+TEST(KnSentences, DivisionSlashInAnEquation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 / 2 = 5", "ಹತ್ತು ಭಾಗಿಸು ಎರಡು ಸಮ ಐದು"},
+        {"7.5 / 2.5 = 3", "ಏಳು ದಶಮಾಂಶ ಐದು ಭಾಗಿಸು ಎರಡು ದಶಮಾಂಶ ಐದು ಸಮ ಮೂರು"},
+        {"ಉತ್ತರ: 100 / 4 = 25.", "ಉತ್ತರ: ನೂರು ಭಾಗಿಸು ನಾಲ್ಕು ಸಮ ಇಪ್ಪತ್ತೈದು."},
     };
     check(cases, "kn");
 }

@@ -1000,6 +1000,16 @@ TEST(MrSentences, MinusSignBetweenNumbers) {
     check(cases, "mr");
 }
 
+// A solidus between spaced numbers of an equation is the division sign.
+TEST(MrSentences, DivisionSlashInAnEquation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 / 2 = 5", "दहा भागिले दोन बरोबर पाच"},
+        {"7.5 / 2.5 = 3", "सात दशांश पाच भागिले दोन दशांश पाच बरोबर तीन"},
+        {"उत्तर: 100 / 4 = 25.", "उत्तर: शंभर भागिले चार बरोबर पंचवीस."},
+    };
+    check(cases, "mr");
+}
+
 // A run of marks after a number stays on it as one mark does; a dash keeps its blanks.
 TEST(MrSentences, RunOfMarksAfterANumber) {
     const std::pair<const char *, const char *> cases[] = {

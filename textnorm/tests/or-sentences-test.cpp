@@ -71,6 +71,17 @@ TEST(OrSentences, GroupedNumbersWithTheTrunkZeroDigitByDigit) {
     check(cases, "or");
 }
 
+// A toll-free number, 1800 or 1860 and ten or eleven digits in all, is read digit by digit.
+TEST(OrSentences, TollFreeNumbersDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଟୋଲ୍ ଫ୍ରି 1800-425-1234 ରେ ଫୋନ କରନ୍ତୁ",
+         "ଟୋଲ୍ ଫ୍ରି ଏକ ଆଠ ଶୂନ୍ୟ ଶୂନ୍ୟ ଚାରି ଦୁଇ ପାଞ୍ଚ ଏକ ଦୁଇ ତିନି ଚାରି ରେ ଫୋନ କରନ୍ତୁ"},
+        {"1800 11 4000", "ଏକ ଆଠ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ ଏକ ଚାରି ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ"},
+        {"18004251234", "ଏକ ଆଠ ଶୂନ୍ୟ ଶୂନ୍ୟ ଚାରି ଦୁଇ ପାଞ୍ଚ ଏକ ଦୁଇ ତିନି ଚାରି"},
+    };
+    check(cases, "or");
+}
+
 // Two small numbers with a dash and the second smaller are a score, no range.
 TEST(OrSentences, ScoresAreNoRanges) {
     const std::pair<const char *, const char *> cases[] = {
@@ -241,6 +252,7 @@ TEST(OrSentences, MoneyAndMeasures) {
         {"₹1,00,000", "ଏକ ଲକ୍ଷ ଟଙ୍କା"},
         {"50%", "ପଚାଶ ପ୍ରତିଶତ"},
         {"5 km", "ପାଞ୍ଚ କିଲୋମିଟର"},
+        {"50 ha ଜମି", "ପଚାଶ ହେକ୍ଟର ଜମି"},
         {"5km/h", "ପାଞ୍ଚ କିଲୋମିଟର ପ୍ରତି ଘଣ୍ଟା"},
         {"10-20 kg", "ଦଶ ରୁ କୋଡ଼ିଏ କିଲୋଗ୍ରାମ"},
         {"2x3", "ଦୁଇ ବାଇ ତିନି"},
@@ -261,6 +273,8 @@ TEST(OrSentences, SizesTakeTheUnitAfterTheirLastSide) {
         {"ଆକାର 30x40 cm", "ଆକାର ତିରିଶ ବାଇ ଚାଳିଶ ସେଣ୍ଟିମିଟର"},
         {"30x40cm", "ତିରିଶ ବାଇ ଚାଳିଶ ସେଣ୍ଟିମିଟର"},
         {"2x3 kg ଚିନି", "ଦୁଇ ବାଇ ତିନି କିଲୋଗ୍ରାମ ଚିନି"},
+        {"ଆକାର 2 x 3 m", "ଆକାର ଦୁଇ ବାଇ ତିନି ମିଟର"},
+        {"3 x 100 m ରିଲେ", "ତିନି ବାଇ ଶହେ ମିଟର ରିଲେ"},
         {"5x3", "ପାଞ୍ଚ ବାଇ ତିନି"},
     };
     check(cases, "or");
@@ -373,6 +387,7 @@ TEST(OrSentences, AddressesVersionsAndUnits) {
         {"https://www.example.com/page",
          "https କୋଲନ୍ ସ୍ଲାସ୍ ସ୍ଲାସ୍ www ଡଟ୍ example ଡଟ୍ com ସ୍ଲାସ୍ page"},
         {"info@mail.example.com", "info ଆଟ୍ mail ଡଟ୍ example ଡଟ୍ com"},
+        {"ଇମେଲ୍ info@example.de ରେ ପଠାନ୍ତୁ", "ଇମେଲ୍ info ଆଟ୍ example ଡଟ୍ de ରେ ପଠାନ୍ତୁ"},
         {"ସଂସ୍କରଣ v2.3.1", "ସଂସ୍କରଣ v ଦୁଇ ଡଟ୍ ତିନି ଡଟ୍ ଏକ"},
         {"2 h 15 min", "ଦୁଇ ଘଣ୍ଟା ପନ୍ଦର ମିନିଟ୍"},
         {"30 s", "ତିରିଶ ସେକେଣ୍ଡ"},
@@ -911,6 +926,16 @@ TEST(OrSentences, MinusSignBetweenNumbers) {
         {"5 − 3", "ପାଞ୍ଚ ବିଯୋଗ ତିନି"},
         {"୧୦ − ୨.୫", "ଦଶ ବିଯୋଗ ଦୁଇ ଦଶମିକ ପାଞ୍ଚ"},
         {"−5", "ଋଣ ପାଞ୍ଚ"},
+    };
+    check(cases, "or");
+}
+
+// A solidus between spaced numbers of an equation is the division sign.
+TEST(OrSentences, DivisionSlashInAnEquation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 / 2 = 5", "ଦଶ ଭାଗ ଦୁଇ ସମାନ ପାଞ୍ଚ"},
+        {"7.5 / 2.5 = 3", "ସାତ ଦଶମିକ ପାଞ୍ଚ ଭାଗ ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ସମାନ ତିନି"},
+        {"ଉତ୍ତର: 100 / 4 = 25।", "ଉତ୍ତର: ଶହେ ଭାଗ ଚାରି ସମାନ ପଚିଶ।"},
     };
     check(cases, "or");
 }

@@ -200,6 +200,19 @@ TEST(TaSentences, NumbersJoinedByAHyphenReadAsARange) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ScoresWithAnEnDash) {
+    // An en dash between two numbers, the second not above the first, is a score; a rising pair
+    // stays a range.
+    const std::pair<const char *, const char *> cases[] = {
+        {"6–4 6–3", "ஆறு-நான்கு ஆறு-மூன்று"},
+        {"அவர் 6–4, 7–6 என வென்றார்.", "அவர் ஆறு-நான்கு, ஏழு-ஆறு என வென்றார்."},
+        {"12–10", "பன்னிரண்டு-பத்து"},
+        {"5–7 நாட்கள்", "ஐந்து முதல் ஏழு வரை நாட்கள்"},
+        {"1990–2000", "ஆயிரத்து தொள்ளாயிரத்து தொண்ணூறு முதல் இரண்டாயிரம் வரை"},
+    };
+    check(cases, "ta");
+}
+
 // Before a noun a count that ends in one says ஒரு; before a verb it stays ஒன்று.
 TEST(TaSentences, CountsEndingInOneBeforeANoun) {
     const std::pair<const char *, const char *> cases[] = {
@@ -900,6 +913,16 @@ TEST(TaSentences, MinusSignBetweenNumbers) {
     check(cases, "ta");
 }
 
+// A solidus between spaced numbers of an equation is the division sign.
+TEST(TaSentences, DivisionSlashInAnEquation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 / 2 = 5", "பத்து வகுத்தல் இரண்டு சமம் ஐந்து"},
+        {"7.5 / 2.5 = 3", "ஏழு புள்ளி ஐந்து வகுத்தல் இரண்டு புள்ளி ஐந்து சமம் மூன்று"},
+        {"விடை: 100 / 4 = 25.", "விடை: நூறு வகுத்தல் நான்கு சமம் இருபத்து ஐந்து."},
+    };
+    check(cases, "ta");
+}
+
 // A timetable's hours written with points are clock times; a landline's number in two groups
 // is read digit by digit; two numbers joined by an x are read as with a times sign.
 TEST(TaSentences, TimetableHoursLandlinesAndSizes) {
@@ -913,6 +936,9 @@ TEST(TaSentences, TimetableHoursLandlinesAndSizes) {
         {"1920x1080 திரை, 10x20 அடி அறை, 0x1F",
          "ஆயிரத்து தொள்ளாயிரத்து இருபது பெருக்கல் ஆயிரத்து எண்பது திரை, பத்து பெருக்கல் இருபது அடி அறை, பூஜ்யம் எக்ஸ் "
          "ஒன்று எப்"},
+        // So are two numbers with an x between blanks.
+        {"அளவு 2 x 3 m", "அளவு இரண்டு பெருக்கல் மூன்று மீட்டர்"},
+        {"10 x 20 அடி அறை", "பத்து பெருக்கல் இருபது அடி அறை"},
     };
     check(cases, "ta");
 }

@@ -796,6 +796,18 @@ TEST(TeSentences, AnEndingGluedToAScoreOrARangeJoinsItsLastWord) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ScoresWithAnEnDash) {
+    // An en dash between two numbers, the second not above the first, is a score; a rising pair
+    // stays a range.
+    const std::pair<const char *, const char *> cases[] = {
+        {"6–4 6–3", "ఆరు-నాలుగు ఆరు-మూడు"},
+        {"అతను 6–4, 7–6తో గెలిచాడు.", "అతను ఆరు-నాలుగు, ఏడు-ఆరుతో గెలిచాడు."},
+        {"12–10", "పన్నెండు-పది"},
+        {"5–7 రోజులు", "ఐదు నుండి ఏడు రోజులు"},
+    };
+    check(cases, "te");
+}
+
 TEST(TeSentences, ACricketScoreIsRunsForWickets) {
     // Before పరుగులు or after the overs a score is runs for wickets; elsewhere a slash is a fraction.
     const std::pair<const char *, const char *> cases[] = {
@@ -1019,6 +1031,9 @@ TEST(TeSentences, TimetableHoursLandlinesAndSizes) {
          "నాలుగు ఐదు ఆరు ఏడు ఎనిమిది తొమ్మిది లేదా సున్నా ఎనిమిది ఆరు మూడు రెండు మూడు నాలుగు ఐదు ఆరు ఏడు ఎనిమిది"},
         {"1920x1080 స్క్రీన్, 10X20 అడుగుల గది, 0x1F",
          "వెయ్యి తొమ్మిది వందల ఇరవై గుణకారం వెయ్యి ఎనభై స్క్రీన్, పది గుణకారం ఇరవై అడుగుల గది, సున్నా ఎక్స్ ఒకటి ఎఫ్"},
+        // So are two numbers with an x between blanks.
+        {"పరిమాణం 2 x 3 m", "పరిమాణం రెండు గుణకారం మూడు మీటర్లు"},
+        {"10 x 20 అడుగుల గది", "పది గుణకారం ఇరవై అడుగుల గది"},
     };
     check(cases, "te");
 }

@@ -3897,4 +3897,28 @@ std::optional<std::u32string> join_spaced_ranges(std::u32string_view chars, std:
     return out;
 }
 
+std::optional<std::pair<std::string_view, std::string_view>> en_dash_score(std::string_view text) {
+    constexpr std::string_view DASH = "\u2013";
+    const size_t at = text.find(DASH);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view left = text.substr(0, at), right = text.substr(at + DASH.size());
+    return is_score(left, right) ? std::optional(std::make_pair(left, right)) : std::nullopt;
+}
+
+void SpacedSign::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const bool spaced = char_at(chars, pos) == sign_ && pos >= 2 && chars[pos - 1] == ' ' &&
+                        is_ascii_digit(chars[pos - 2]) && char_at(chars, pos + 1) == ' ' &&
+                        is_ascii_digit(char_at(chars, pos + 2));
+    if (spaced && (equals_.empty() || sign_in_equation(chars, pos, std::u32string_view(&sign_, 1), equals_))) {
+        out.push_back({std::string(), pos + 1, weight_, 0});
+    }
+}
+
+void SpacedSign::materialize(std::u32string_view, size_t, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(word_));
+}
+
 }  // namespace talvex_textnorm::lang::common

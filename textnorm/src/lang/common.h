@@ -1854,4 +1854,27 @@ std::optional<SidedAngle> sided_angle_at(std::u32string_view chars, size_t start
 // the second ("10 – 3 = 7").
 std::optional<std::u32string> join_spaced_ranges(std::u32string_view chars, std::u32string_view equals);
 
+// The sides of a score written with an en dash that is the whole of `text` ("6–4", "12–10"):
+// two numbers as is_score takes them, no blank around the dash. A rising pair is a range.
+std::optional<std::pair<std::string_view, std::string_view>> en_dash_score(std::string_view text);
+
+// Reads `sign` between two numbers with a blank on each side ("2 x 3 m", "10 / 2 = 5") as one
+// `name` token of `word`, the language's word for it in a sum. Given `equals`, the language's
+// word for the equals sign, the second number (whole or decimal) comes before that word or
+// the sign itself: outside an equation a spaced solidus may part a score or a rating and stays.
+class SpacedSign : public lattice::Classifier {
+public:
+    SpacedSign(char32_t sign, std::string_view word, int64_t weight, std::u32string_view equals = {})
+        : sign_(sign), word_(word), weight_(weight), equals_(equals) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+private:
+    char32_t            sign_;
+    std::string_view    word_;
+    int64_t             weight_;
+    std::u32string_view equals_;
+};
+
 }  // namespace talvex_textnorm::lang::common

@@ -1043,6 +1043,7 @@ void KnPunctuation::materialize(std::u32string_view chars, size_t start, lattice
 namespace {
 
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+constexpr int64_t SLASH_WEIGHT = 1000000;
 
 // "5 ≠ 3": ಐದು ಮೂರಕ್ಕೆ ಸಮವಲ್ಲ. The dative takes the place of a final u (ಮೂರಕ್ಕೆ), follows a
 // final a (ಸಾವಿರಕ್ಕೆ) and is ಗೆ after any other ending (ಕೋಟಿಗೆ, ಸೊನ್ನೆಗೆ) and after a letter's
@@ -1065,7 +1066,8 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 Kn::Kn()
     : not_equal_(graph_utils::cardinal, not_equal_words, NOT_EQUAL_WEIGHT, other::letters),
-      classifiers_{&classify_, &not_equal_} {}
+      slash_(U'/', "ಭಾಗಿಸು", SLASH_WEIGHT, U"ಸಮ"),
+      classifiers_{&classify_, &not_equal_, &slash_} {}
 
 std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

@@ -61,6 +61,7 @@ public:
 private:
     Classify classify_;
     common::NotEqual not_equal_;
+    common::SpacedSign slash_;
     KnPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };

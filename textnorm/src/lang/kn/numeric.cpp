@@ -221,7 +221,10 @@ void range(std::string_view text, Analyses & out) {
     const auto l = graph_utils::final_cardinal(left);
     const auto r = graph_utils::final_cardinal(right);
     if (l && r) {
-        out.push_back({1030000 + l->second + r->second, 0, name_tag(graph_utils::range(l->first, r->first))});
+        // A falling pair with no blank is a score (6–4): ಆರು-ನಾಲ್ಕು, as with a hyphen.
+        out.push_back({1030000 + l->second + r->second, 0,
+                       name_tag(common::en_dash_score(text) ? l->first + "-" + r->first
+                                                            : graph_utils::range(l->first, r->first))});
     }
 }
 

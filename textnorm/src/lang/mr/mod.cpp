@@ -904,6 +904,7 @@ namespace {
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 // Below the punctuation's reading of the minus sign.
 constexpr int64_t MINUS_WEIGHT = 1000000;
+constexpr int64_t SLASH_WEIGHT = 1000000;
 
 // The words of a whole number.
 std::optional<std::string> number_words(std::string_view digits) {
@@ -927,8 +928,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 Mr::Mr()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       minus_("वजा", MINUS_WEIGHT),
+      slash_(U'/', "भागिले", SLASH_WEIGHT, U"बरोबर"),
       punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT),
-      classifiers_{&union_, &not_equal_, &minus_} {}
+      classifiers_{&union_, &not_equal_, &minus_, &slash_} {}
 
 std::optional<std::string> Mr::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

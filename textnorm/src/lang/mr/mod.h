@@ -144,6 +144,7 @@ private:
     Union union_;
     common::NotEqual not_equal_;
     common::MinusBetween minus_;
+    common::SpacedSign slash_;
     common::Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };

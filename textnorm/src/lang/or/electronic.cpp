@@ -36,6 +36,23 @@ bool is_letter(char c) {
     return common::is_ascii_letter(static_cast<unsigned char>(c));
 }
 
+// A host of two labels of letters or more, as written with the dots between them.
+std::optional<std::string> host(std::string_view text) {
+    const std::vector<std::string_view> labels = common::split(text, '.');
+    if (labels.size() < 2) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (const std::string_view label : labels) {
+        if (label.empty() || !common::only_ascii_letters(label)) {
+            return std::nullopt;
+        }
+        words += words.empty() ? std::string() : std::string(DOT);
+        words += label;
+    }
+    return words;
+}
+
 std::optional<std::string> web_path(std::string_view path) {
     std::string words;
     for (const char32_t c : text::decode_utf8(path)) {
@@ -97,7 +114,8 @@ std::optional<std::string> email(std::string_view text) {
     if (at == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<std::string> domain_words = domain(text.substr(at + 1));
+    // After the at sign any top-level domain names a host (info@example.de).
+    const std::optional<std::string> domain_words = host(text.substr(at + 1));
     if (!domain_words) {
         return std::nullopt;
     }
@@ -281,19 +299,9 @@ std::optional<std::string> named_code(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> domain(std::string_view text) {
-    const std::vector<std::string_view> labels = common::split(text, '.');
-    if (labels.size() < 2 || !common::contains(TOP_LEVEL, labels.back())) {
-        return std::nullopt;
-    }
-    std::string words;
-    for (const std::string_view label : labels) {
-        if (label.empty() || !common::only_ascii_letters(label)) {
-            return std::nullopt;
-        }
-        words += words.empty() ? std::string() : std::string(DOT);
-        words += label;
-    }
-    return words;
+    const size_t dot = text.rfind('.');
+    return dot != std::string_view::npos && common::contains(TOP_LEVEL, text.substr(dot + 1)) ? host(text)
+                                                                                              : std::nullopt;
 }
 
 std::optional<std::string> email_part(std::string_view piece) {

@@ -869,6 +869,7 @@ void Punct::candidates(std::u32string_view chars, size_t start, std::vector<latt
 namespace {
 
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+constexpr int64_t SIGN_WEIGHT = 1000000;
 
 // A letter beside "≠" stays as written ("a ≠ b" a b ସହ ସମାନ ନୁହେଁ).
 std::optional<std::string> letter_words(std::string_view letter) {
@@ -884,7 +885,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 Odia::Odia()
     : not_equal_(numbers::grouped_cardinal, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
-      classifiers_{&union_, &not_equal_} {}
+      slash_(U'/', "ଭାଗ", SIGN_WEIGHT, U"ସମାନ"),
+      times_(U'x', "ବାଇ", SIGN_WEIGHT),
+      classifiers_{&union_, &not_equal_, &slash_, &times_} {}
 
 std::optional<std::string> Odia::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

@@ -45,6 +45,8 @@ public:
 private:
     Union union_;
     common::NotEqual not_equal_;
+    common::SpacedSign slash_;
+    common::SpacedSign times_;
     Punct punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -152,11 +152,11 @@ bool score(std::string_view left, std::string_view right) {
 }  // namespace
 
 bool mobile_shaped(std::string_view text) {
-    return mobile(text) || landline(text);
+    return mobile(text) || landline(text) || common::is_toll_free(text);
 }
 
 void digit_run(const Span & s, Out & out) {
-    if (s.digits == 10) {
+    if (s.digits == 10 || common::is_toll_free(s.text)) {
         telephone(s, out);
     }
     if ((s.zero_first && s.digits >= 2) || (s.postal && s.digits == 6) ||

@@ -61,7 +61,8 @@ void cardinals(const Span & s, Out & out);
 void ordinals(const Span & s, Out & out);
 void decimals(const Span & s, Out & out);
 void telephone(const Span & s, Out & out);
-// Whether the text is a mobile number written without its zero, or a grouped number with it.
+// Whether the text is a mobile number written without its zero, a grouped number with it, or
+// a toll-free number (1800-425-1234), all read digit by digit.
 bool mobile_shaped(std::string_view text);
 void fractions(const Span & s, Out & out);
 void money(const Span & s, Out & out);

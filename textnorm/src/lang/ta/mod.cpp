@@ -202,6 +202,7 @@ void TamilPunct::materialize(std::u32string_view, size_t, lattice::Candidate &) 
 namespace {
 
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+constexpr int64_t SIGN_WEIGHT = 1000000;
 
 // The words of a whole number.
 std::optional<std::string> number_words(std::string_view digits) {
@@ -218,7 +219,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 }  // namespace
 
 Tamil::Tamil()
-    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &word_, &not_equal_} {}
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+      slash_(U'/', "வகுத்தல்", SIGN_WEIGHT, U"சமம்"),
+      times_(U'x', "பெருக்கல்", SIGN_WEIGHT),
+      classifiers_{&union_, &word_, &not_equal_, &slash_, &times_} {}
 
 std::optional<std::string> Tamil::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

@@ -58,6 +58,8 @@ public:
 private:
     Union union_;
     common::NotEqual not_equal_;
+    common::SpacedSign slash_;
+    common::SpacedSign times_;
     Word word_;
     TamilPunct punct_;
     pipeline::Classifiers classifiers_;

@@ -198,9 +198,11 @@ void composed(const Span & s, Out & out) {
         }
         const auto l = number::cardinal(left);
         const auto r = number::cardinal(right);
+        // A falling pair with no blank is a score (6–4): ஆறு-நான்கு, as with a hyphen.
+        const bool score = common::en_dash_score(text).has_value();
         if (l && r) {
             push(out, s, to_weight(1.03 + (l->digit_by_digit ? 0.5 : 0.0) + (r->digit_by_digit ? 0.5 : 0.0)), NAME_ID,
-                 name_field(range_words(l->words, r->words)));
+                 name_field(score ? l->words + "-" + r->words : range_words(l->words, r->words)));
         }
         break;
     }

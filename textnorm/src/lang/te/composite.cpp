@@ -274,7 +274,15 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             range(text, separator, end, out, spoken_clock);
         }
     }
-    range(text, "–", end, out, short_number);
+    // A falling pair with no blank is a score (6–4): ఆరు-నాలుగు, as with a hyphen.
+    const auto score = common::en_dash_score(text);
+    const std::optional<Reading> won = score ? short_number(score->first) : std::nullopt;
+    const std::optional<Reading> lost = won ? short_number(score->second) : std::nullopt;
+    if (lost) {
+        push(out, end, won->second + lost->second, won->first + "-" + lost->first);
+    } else {
+        range(text, "–", end, out, short_number);
+    }
     if (text.find('.') != std::string_view::npos) {
         for (const std::string_view separator : {std::string_view("-"), std::string_view("–")}) {
             // A timetable's hours written with points, "8.30–16.30", are read as with colons.

@@ -1153,6 +1153,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 namespace {
 
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+constexpr int64_t TIMES_WEIGHT = 1000000;
 
 // The words of a whole number.
 std::optional<std::string> number_words(std::string_view digits) {
@@ -1178,8 +1179,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 Te::Te()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
+      times_(U'x', "గుణకారం", TIMES_WEIGHT),
       punct_(telugu_marks()),
-      classifiers_{&union_, &not_equal_} {}
+      classifiers_{&union_, &not_equal_, &times_} {}
 
 std::optional<std::string> Te::verbalize(const tag::FieldList & fields) const {
     return verbalize::verbalize(fields);

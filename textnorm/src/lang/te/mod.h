@@ -72,6 +72,7 @@ public:
 private:
     Union union_;
     common::NotEqual not_equal_;
+    common::SpacedSign times_;
     common::Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };
