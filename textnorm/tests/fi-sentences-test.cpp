@@ -148,6 +148,10 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"1990–1995", "tuhatyhdeksänsataayhdeksänkymmentä viiva tuhatyhdeksänsataayhdeksänkymmentäviisi"},
         {"12:30", "kaksitoista kolmekymmentä"},
         {"0:00", "nolla nolla"},
+        // 24:00 ends the day.
+        {"Kauppa on auki klo 9.00–24.00, ovet sulkeutuvat 24:00.",
+         "Kauppa on auki kello yhdeksästä kahteenkymmeneenneljään, ovet sulkeutuvat kaksikymmentäneljä nolla nolla."},
+        {"24:01", "24:01"},
         {"7.05", "seitsemän nolla viisi"},
         {"14:30:05", "neljätoista kolmekymmentä nolla viisi"},
         {"9:00-17:00", "yhdeksästä seitsemääntoista"},

@@ -80,7 +80,7 @@ bool is_currency_word(std::string_view word) {
     return false;
 }
 
-// H:MM or H:MM:SS, hours below 24, minutes and seconds at most 59.
+// H:MM or H:MM:SS, hours below 24, minutes and seconds at most 59, or 24:00 that ends the day.
 bool is_clock_shape(std::string_view text) {
     const size_t colon = text.find(':');
     if (colon != 1 && colon != 2) {
@@ -89,7 +89,8 @@ bool is_clock_shape(std::string_view text) {
     const auto value = [](std::string_view digits) {
         return common::only_ascii_digits(digits) ? std::stoi(std::string(digits)) : 100;
     };
-    if (value(text.substr(0, colon)) >= 24) {
+    const int hours = value(text.substr(0, colon));
+    if (hours > 24 || (hours == 24 && text.find_first_not_of("0:", colon) != std::string_view::npos)) {
         return false;
     }
     for (size_t at = colon; at != std::string_view::npos;) {
