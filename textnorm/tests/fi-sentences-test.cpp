@@ -152,6 +152,11 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"Kauppa on auki klo 9.00–24.00, ovet sulkeutuvat 24:00.",
          "Kauppa on auki kello yhdeksästä kahteenkymmeneenneljään, ovet sulkeutuvat kaksikymmentäneljä nolla nolla."},
         {"24:01", "24:01"},
+        // A race time with its hundredths.
+        {"Voittoaika oli 1:23,45 ja toinen 2:01,05.",
+         "Voittoaika oli yksi minuutti kaksikymmentäkolme pilkku neljä viisi sekuntia ja toinen kaksi minuuttia yksi "
+         "pilkku nolla viisi sekuntia."},
+        {"0:58,3", "viisikymmentäkahdeksan pilkku kolme sekuntia"},
         {"7.05", "seitsemän nolla viisi"},
         {"14:30:05", "neljätoista kolmekymmentä nolla viisi"},
         {"9:00-17:00", "yhdeksästä seitsemääntoista"},

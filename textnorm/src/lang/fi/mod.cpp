@@ -423,6 +423,16 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         words += formula->sign == '+' ? " plus" : formula->sign == '-' ? " miinus" : "";
         out.push_back({tag(words), formula->end, 1010000, WHITELIST});
     }
+    // A race time with its hundredths: 1:23,45 is yksi minuutti kaksikymmentäkolme pilkku neljä
+    // viisi sekuntia.
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, start);
+        race && !race->fraction.empty()) {
+        std::string words = race->minutes == "0" ? ""
+                                                 : required_number_words(race->minutes, "race minutes") +
+                                                       (race->minutes == "1" ? " minuutti " : " minuuttia ");
+        words += decimal_weighted(race->seconds + "," + race->fraction)->text + " sekuntia";
+        out.push_back({tag(words), race->end, 1010000, WHITELIST});
+    }
     // A bar code after its name is read digit by digit: EAN 4006381333931.
     if (const std::optional<size_t> code = common::bar_code_end(chars, start)) {
         out.push_back(
