@@ -212,7 +212,9 @@ TEST(ElTaggers, DatesAndTimes) {
         EXPECT_FALSE(tg::date::iso_date("2020-3-15"));
         EXPECT_FALSE(tg::date::iso_date("2020-13-01"));
     }
-    check(tg::time::time, {{"24:00", NONE},
+    check(tg::time::time, {{"24:00", "είκοσι τέσσερις"},
+                           {"24:30", NONE},
+                           {"24:00:05", NONE},
                            {"9:5", NONE},
                            {"9:60", NONE},
                            {"9.30", NONE},

@@ -148,6 +148,15 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"1990–1995", "tuhatyhdeksänsataayhdeksänkymmentä viiva tuhatyhdeksänsataayhdeksänkymmentäviisi"},
         {"12:30", "kaksitoista kolmekymmentä"},
         {"0:00", "nolla nolla"},
+        // 24:00 ends the day.
+        {"Kauppa on auki klo 9.00–24.00, ovet sulkeutuvat 24:00.",
+         "Kauppa on auki kello yhdeksästä kahteenkymmeneenneljään, ovet sulkeutuvat kaksikymmentäneljä nolla nolla."},
+        {"24:01", "24:01"},
+        // A race time with its hundredths.
+        {"Voittoaika oli 1:23,45 ja toinen 2:01,05.",
+         "Voittoaika oli yksi minuutti kaksikymmentäkolme pilkku neljä viisi sekuntia ja toinen kaksi minuuttia yksi "
+         "pilkku nolla viisi sekuntia."},
+        {"0:58,3", "viisikymmentäkahdeksan pilkku kolme sekuntia"},
         {"7.05", "seitsemän nolla viisi"},
         {"14:30:05", "neljätoista kolmekymmentä nolla viisi"},
         {"9:00-17:00", "yhdeksästä seitsemääntoista"},

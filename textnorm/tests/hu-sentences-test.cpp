@@ -40,6 +40,11 @@ TEST(HuSentences, Cardinals) {
         {"-5-10", "mínusz öttől tízig"},
         {"5--3", "öttől mínusz háromig"},
         {"1-1000000", "egytől egymillióig"},
+        // an en dash between blanks joins a range as the glued one does; a score keeps it
+        {"Az út 5 – 10 km, ára 1000 – 2000 Ft, 1990 – 2000 között, súlya 1,5 – 2,5 kg.",
+         "Az út öt-tíz kilométer, ára ezertől kettőezerig forint, ezerkilencszázkilencven és kettőezer között, súlya egy "
+         "egész öt tizedtől két egész öt tizedig kilogramm."},
+        {"A meccs 2 – 1 lett.", "A meccs kettő – egy lett."},
         // before "között" a range takes "és", before a counted noun its two counts
         {"A háború 1914–1918 között zajlott, a 2010-2015 közötti évek.",
          "A háború ezerkilencszáztizennégy és ezerkilencszáztizennyolc között zajlott, a kettőezer-tíz és "

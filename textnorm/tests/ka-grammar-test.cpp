@@ -180,15 +180,15 @@ TEST(KaTables, LookupsAndClocks) {
     EXPECT_EQ(ka::lookup(ka::Table::PERIODS, "y"), std::optional<std::string_view>("წელი"));
     EXPECT_EQ(ka::lookup(ka::Table::SYMBOLS, "#"), std::nullopt);
     EXPECT_EQ(ka::lookup(ka::Table::SYMBOLS, "@"), std::optional<std::string_view>("ეთ"));
-    EXPECT_EQ(ka::lookup(ka::Table::HOURS, "24"), std::nullopt);
+    EXPECT_EQ(ka::lookup(ka::Table::HOURS, "25"), std::nullopt);
     EXPECT_EQ(ka::lookup(ka::Table::HOURS, "07"), std::optional<std::string_view>("შვიდი"));
     EXPECT_EQ(ka::lookup(ka::Table::MINUTES, "59"), std::optional<std::string_view>("ორმოცდაცხრამეტი"));
     EXPECT_TRUE(ka::whitelist_first("და"));
     EXPECT_FALSE(ka::whitelist_first("მაგ."));
-    for (const char * clock : {"9:05", "09:05", "23:59", "00:00"}) {
+    for (const char * clock : {"9:05", "09:05", "23:59", "00:00", "0:00", "24:00"}) {
         EXPECT_TRUE(ka::simple_clock(clock)) << clock;
     }
-    for (const char * other : {"0:00", "24:00", "12:60", "123:45", "12:3", "12:345", "1:2a", ":30"}) {
+    for (const char * other : {"24:30", "25:00", "12:60", "123:45", "12:3", "12:345", "1:2a", ":30"}) {
         EXPECT_FALSE(ka::simple_clock(other)) << other;
     }
 }

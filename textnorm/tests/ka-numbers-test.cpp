@@ -191,7 +191,9 @@ TEST(KaDateTime, ClockDayAndYearWords) {
               "hours: \"თორმეტი\" minutes: \"ოცდაათი\" seconds: \"ხუთი\" | თორმეტი და ოცდაათი და ხუთი წამი");
     EXPECT_EQ(clock("10:30:00"), "hours: \"ათი\" minutes: \"ოცდაათი\" | ათი და ოცდაათი");
     EXPECT_EQ(clock("10:00:00-ზე"), "hours: \"ათზე\" | ათზე");
-    for (const char * refused : {"7:5", "1:2:3", "0:00", "24:00", "12:60", "10:30:00-ზე"}) {
+    EXPECT_EQ(clock("0:00"), "hours: \"ნული\" | ნული");
+    EXPECT_EQ(clock("24:00-მდე"), "hours: \"ოცდაოთხამდე\" | ოცდაოთხამდე");
+    for (const char * refused : {"7:5", "1:2:3", "24:30", "24:00:05", "12:60", "10:30:00-ზე"}) {
         EXPECT_EQ(clock(refused), "none") << refused;
     }
     EXPECT_EQ(ka::datetime::day("31"), std::optional<std::string>("ოცდათერთმეტი"));

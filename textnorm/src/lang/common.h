@@ -1877,4 +1877,20 @@ private:
     std::u32string_view equals_;
 };
 
+// Reads a race time with its fraction of a second, timed_race with fraction digits ("1:23,45",
+// "0:58,3"), as one `name` token of the words `say` gives it.
+class RaceTimes : public lattice::Classifier {
+public:
+    using Say = std::string (*)(const TimedRace & race);
+
+    RaceTimes(Say say, int64_t weight) : say_(say), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+private:
+    Say     say_;
+    int64_t weight_;
+};
+
 }  // namespace talvex_textnorm::lang::common

@@ -187,8 +187,13 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
     const bool day_part = after == ' ' && day_part_at(i + 1);
     const bool bare = hour >= 1 && hour <= 12 && (clock_word || day_part) &&
                       !((after == '.' || after == ',' || after == ':') && char_util::digit_at(chars, i + 1));
-    if (!bare && (hour > 23 || after != ':' || !char_util::ascii_digit_at(chars, i + 1) ||
+    // 24:00 ends the day, midnight as 0:00.
+    if (!bare && (after != ':' || !char_util::ascii_digit_at(chars, i + 1) ||
                   !char_util::ascii_digit_at(chars, i + 2) || two_digit_value(chars, i + 1) > 59)) {
+        return;
+    }
+    const bool day_end = !bare && hour == 24 && two_digit_value(chars, i + 1) == 0;
+    if (!bare && hour > 23 && !day_end) {
         return;
     }
     const size_t m = bare ? i : i + 3;
@@ -216,7 +221,7 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
             with_period(period);
         }
     }
-    if (hour > 12) {
+    if (hour > 12 && !day_end) {
         with_period("م");
     }
     if (hour >= 1) {
@@ -224,7 +229,7 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
             with_period(period);
         }
     }
-    if (char_util::char_at(chars, m) == ':' && char_util::ascii_digit_at(chars, m + 1) &&
+    if (!day_end && char_util::char_at(chars, m) == ':' && char_util::ascii_digit_at(chars, m + 1) &&
         char_util::ascii_digit_at(chars, m + 2) && two_digit_value(chars, m + 1) <= 59) {
         offer(chars, m + 3, CLOCK, out);
     }
@@ -255,10 +260,10 @@ void TimeClassifier::materialize(std::u32string_view chars, size_t start, lattic
         suffix = MORNING_WORD;
     } else if (starts_any(rest, EVENING)) {
         suffix = EVENING_WORD;
+    } else if (hour == 0 || hour == 24) {
+        suffix = NIGHT_WORD;
     } else if (hour > 12) {
         suffix = EVENING_WORD;
-    } else if (hour == 0) {
-        suffix = NIGHT_WORD;
     }
     const int h12 = hour % 12;
     int hour_index = h12 == 0 ? 12 : h12;

@@ -39,11 +39,28 @@ std::optional<std::string> divided_words(std::string_view digits) {
     return after_sign("διά", digits);
 }
 
+// A race time: 1:23,45 is ένα λεπτό είκοσι τρία δευτερόλεπτα και σαράντα πέντε εκατοστά.
+std::string race_words(const common::TimedRace & race) {
+    const auto counted = [](const std::string & digits, std::string_view one, std::string_view many) {
+        return *cardinal_words(digits) + " " + std::string(digits == "1" ? one : many);
+    };
+    std::string out = race.minutes == "0" ? "" : counted(race.minutes, "λεπτό", "λεπτά") + " ";
+    out += counted(race.seconds, "δευτερόλεπτο", "δευτερόλεπτα");
+    const size_t first = race.fraction.find_first_not_of('0');
+    if (first == std::string::npos) {
+        return out;
+    }
+    const bool tenths = race.fraction.size() == 1;
+    return out + " και " +
+           counted(race.fraction.substr(first), tenths ? "δέκατο" : "εκατοστό", tenths ? "δέκατα" : "εκατοστά");
+}
+
 }  // namespace
 
 Greek::Greek()
     : math_signs_({cardinal_words, root_words, divided_words, "πι", "διάφορο από", U"ίσον"}, 1010000),
-      classifiers_{&union_, &math_signs_} {}
+      race_times_(race_words, 1010000),
+      classifiers_{&union_, &math_signs_, &race_times_} {}
 
 std::optional<std::string> Greek::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -99,14 +99,15 @@ std::optional<std::string> clock_base(std::string_view text) {
     const std::string_view minutes_text = text.substr(first + 1, second == std::string_view::npos ? second : second - first - 1);
     const int hours = field_value(text.substr(0, first), 1);
     const int minutes = field_value(minutes_text, 2);
-    if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59) {
+    // 24:00 ends the day.
+    if (hours < 0 || hours > 24 || minutes < 0 || minutes > 59 || (hours == 24 && minutes != 0)) {
         return std::nullopt;
     }
     std::string out = hour_words(hours) + " ";
     append_field(out, minutes);
     if (second != std::string_view::npos) {
         const int seconds = field_value(text.substr(second + 1), 2);
-        if (seconds < 0 || seconds > 59) {
+        if (seconds < 0 || seconds > 59 || (hours == 24 && seconds != 0)) {
             return std::nullopt;
         }
         out += ' ';
@@ -122,7 +123,7 @@ std::optional<std::string> clock_short(std::string_view text) {
         return std::nullopt;
     }
     const int hours = field_value(text.substr(0, sep), 1);
-    if (hours < 0 || hours > 23) {
+    if (hours < 0 || hours > 24) {
         return std::nullopt;
     }
     return hour_words(hours);

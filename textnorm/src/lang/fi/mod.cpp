@@ -80,7 +80,7 @@ bool is_currency_word(std::string_view word) {
     return false;
 }
 
-// H:MM or H:MM:SS, hours below 24, minutes and seconds at most 59.
+// H:MM or H:MM:SS, hours below 24, minutes and seconds at most 59, or 24:00 that ends the day.
 bool is_clock_shape(std::string_view text) {
     const size_t colon = text.find(':');
     if (colon != 1 && colon != 2) {
@@ -89,7 +89,8 @@ bool is_clock_shape(std::string_view text) {
     const auto value = [](std::string_view digits) {
         return common::only_ascii_digits(digits) ? std::stoi(std::string(digits)) : 100;
     };
-    if (value(text.substr(0, colon)) >= 24) {
+    const int hours = value(text.substr(0, colon));
+    if (hours > 24 || (hours == 24 && text.find_first_not_of("0:", colon) != std::string_view::npos)) {
         return false;
     }
     for (size_t at = colon; at != std::string_view::npos;) {
@@ -421,6 +422,16 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
             *formula, [](const std::string & count) { return required_number_words(count, "formula count"); });
         words += formula->sign == '+' ? " plus" : formula->sign == '-' ? " miinus" : "";
         out.push_back({tag(words), formula->end, 1010000, WHITELIST});
+    }
+    // A race time with its hundredths: 1:23,45 is yksi minuutti kaksikymmentäkolme pilkku neljä
+    // viisi sekuntia.
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, start);
+        race && !race->fraction.empty()) {
+        std::string words = race->minutes == "0" ? ""
+                                                 : required_number_words(race->minutes, "race minutes") +
+                                                       (race->minutes == "1" ? " minuutti " : " minuuttia ");
+        words += decimal_weighted(race->seconds + "," + race->fraction)->text + " sekuntia";
+        out.push_back({tag(words), race->end, 1010000, WHITELIST});
     }
     // A bar code after its name is read digit by digit: EAN 4006381333931.
     if (const std::optional<size_t> code = common::bar_code_end(chars, start)) {

@@ -476,6 +476,13 @@ uint32_t member_mask(std::u32string_view chars, size_t p) {
     return mask;
 }
 
+size_t range_dash_end(std::u32string_view chars, size_t end) {
+    if (is_dash(common::char_at(chars, end))) {
+        return end + 1;
+    }
+    return common::char_at(chars, end) == ' ' && common::spaced_dash_joins_numbers(chars, end + 1) ? end + 3 : 0;
+}
+
 bool after_product_name(std::u32string_view chars, size_t p) {
     static constexpr std::u32string_view PRODUCTS[] = {U"Android", U"Chrome", U"Firefox", U"iOS",    U"Java",
                                                        U"Linux",   U"macOS",  U"Office",  U"PHP",    U"Python",

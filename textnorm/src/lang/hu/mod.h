@@ -94,6 +94,9 @@ inline bool is_minus(char32_t c) {
 inline bool is_dash(char32_t c) {
     return c == '-' || c == 0x2013 || c == 0x2014;
 }
+// Where the second number of a range starts after the first ends at `end`: past a dash, or
+// past an en dash between blanks that joins two numbers ("5 – 10 km"); 0 without either.
+size_t range_dash_end(std::u32string_view chars, size_t end);
 
 // Whether the word before chars[p], after one space, names a program or system whose
 // versions follow it ('Windows 3.11', 'Python 3.12').

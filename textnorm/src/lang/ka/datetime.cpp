@@ -78,7 +78,8 @@ std::optional<Clock> clock(std::string_view text) {
     if (p[0].empty() || p[0].size() > 2 || p[1].size() != 2 || (seconds && p[2].size() != 2)) {
         return std::nullopt;
     }
-    if (p[0] == "0" && p[1] == "00" && (!seconds || p[2] == "00")) {
+    // 24:00 ends the day.
+    if (p[0] == "24" && (p[1] != "00" || (seconds && p[2] != "00"))) {
         return std::nullopt;
     }
     if (seconds && !s.suffix.empty() && (p[1] != "00" || p[2] != "00")) {

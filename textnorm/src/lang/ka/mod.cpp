@@ -460,6 +460,18 @@ std::optional<std::string> divided_words(std::string_view digits) {
     return after_sign("გაყოფილი", digits, "ზე");
 }
 
+// A race time: "1:23,45" ერთი წუთი ოცდასამი წამი და ორმოცდახუთი მეასედი.
+std::string race_words(const common::TimedRace & race) {
+    const auto number = [](const std::string & digits) { return *graph_utils::cardinal(digits); };
+    std::string out = race.minutes == "0" ? "" : number(race.minutes) + " წუთი ";
+    out += number(race.seconds) + " წამი";
+    const size_t first = race.fraction.find_first_not_of('0');
+    if (first == std::string::npos) {
+        return out;
+    }
+    return out + " და " + number(race.fraction.substr(first)) + (race.fraction.size() == 1 ? " მეათედი" : " მეასედი");
+}
+
 // Hours and minutes written short, "2h 15m" ორი საათი თხუთმეტი წუთი, a pack, a tyre size, a
 // pace or a rating in stars, "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
@@ -684,7 +696,8 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
 Georgian::Georgian()
     : not_equal_(graph_utils::cardinal, not_equal_words, WHITELIST_WEIGHT),
       math_signs_({graph_utils::cardinal, root_words, divided_words, "პი", "არ უდრის", U"უდრის"}, WHITELIST_WEIGHT),
-      classifiers_{&union_, &not_equal_, &math_signs_} {}
+      race_times_(race_words, WHITELIST_WEIGHT),
+      classifiers_{&union_, &not_equal_, &math_signs_, &race_times_} {}
 
 std::optional<std::string> Georgian::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -52,6 +52,7 @@ class Georgian : public pipeline::Grammar {
     Union union_;
     common::NotEqual not_equal_;
     common::MathSigns math_signs_;
+    common::RaceTimes race_times_;
     Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };

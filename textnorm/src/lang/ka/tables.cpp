@@ -70,7 +70,8 @@ const std::array<Map, TABLE_COUNT> & tables() {
         read_map("ka-minor-currencies.tsv"),
         read_map("ka-month-numbers.tsv"),
         read_map("ka-month-names.tsv"),
-        number_map(24, 10),
+        // The hours run to 24 for 24:00, which ends the day.
+        number_map(25, 10),
         number_map(60, 10),
         read_map("ka-symbols.tsv"),
         number_map(0, 20),
@@ -145,9 +146,9 @@ bool simple_clock(std::string_view text) {
         return false;
     }
     if (hours.size() == 2 && (hours[0] > '2' || (hours[0] == '2' && hours[1] > '3'))) {
-        return false;
+        return hours == "24" && minutes == "00";
     }
-    return minutes[0] <= '5' && !(hours == "0" && minutes == "00");
+    return minutes[0] <= '5';
 }
 
 }  // namespace talvex_textnorm::lang::ka

@@ -34,7 +34,7 @@ bool key_lead(Table table, char lead);
 // Whether `word` begins a whitelist key of several words.
 bool whitelist_first(std::string_view word);
 
-// H:MM or HH:MM with hours 0 to 23 and minutes 0 to 59, but not 0:00.
+// H:MM or HH:MM with hours 0 to 23 and minutes 0 to 59, or 24:00.
 bool simple_clock(std::string_view text);
 
 // Calls `row(key, value)` for the rows of an embedded table text, in order; comment lines

@@ -83,13 +83,15 @@ number::Words clock(std::string_view text, bool allow_seconds) {
     const size_t second_colon = text.find(':', colon + 1);
     const std::string_view minutes = text.substr(
         colon + 1, second_colon == std::string_view::npos ? std::string_view::npos : second_colon - colon - 1);
-    if (bounded(hours, 1, 23) < 0 || bounded(minutes, 2, 59) < 0) {
+    // 24:00 ends the day.
+    const int hour = bounded(hours, 1, 24);
+    if (hour < 0 || bounded(minutes, 2, 59) < 0 || (hour == 24 && bounded(minutes, 2, 59) != 0)) {
         return std::nullopt;
     }
     std::string_view seconds;
     if (second_colon != std::string_view::npos) {
         seconds = text.substr(second_colon + 1);
-        if (!allow_seconds || bounded(seconds, 2, 59) < 0) {
+        if (!allow_seconds || bounded(seconds, 2, 59) < 0 || (hour == 24 && bounded(seconds, 2, 59) != 0)) {
             return std::nullopt;
         }
     }

@@ -532,8 +532,8 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                 }
             }
         }
-        if (after == '-' || after == 0x2013 || after == 0x2014) {
-            size_t     q = n.end + 1;
+        if (const size_t dash_end = range_dash_end(chars, n.end)) {
+            size_t     q = dash_end;
             const bool second_negative = is_minus(common::char_at(chars, q));
             q += second_negative ? 1 : 0;
             Numbers       seconds(chars, q);

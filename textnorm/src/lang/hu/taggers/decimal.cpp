@@ -331,11 +331,12 @@ void Decimal::run(std::u32string_view chars, size_t start, Sink & sink) const {
             }
         }
         // A range of decimals: '1,5–2,5' is "egy egész öt tizedtől két egész öt tizedig".
-        if (r.negative || r.separator != ',' || r.quantity || !is_dash(common::char_at(chars, r.end)) ||
-            !common::is_ascii_digit(common::char_at(chars, r.end + 1))) {
+        const size_t dash_end = range_dash_end(chars, r.end);
+        if (r.negative || r.separator != ',' || r.quantity || dash_end == 0 ||
+            !common::is_ascii_digit(common::char_at(chars, dash_end))) {
             return;
         }
-        parse_decimal(chars, r.end + 1, [&](const RawDecimal & to) {
+        parse_decimal(chars, dash_end, [&](const RawDecimal & to) {
             if (to.separator != ',' || to.quantity) {
                 return;
             }

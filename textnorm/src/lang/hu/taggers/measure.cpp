@@ -95,11 +95,12 @@ template <class Each> void integers(std::u32string_view chars, size_t p, Each &&
     cardinal::NumberReading n;
     while (numbers.next(n)) {
         each(n.end, cardinal::large_number_bonus(n.value), Integer{false, false, n.value, 0});
-        if (!is_dash(common::char_at(chars, n.end))) {
+        const size_t dash_end = range_dash_end(chars, n.end);
+        if (dash_end == 0) {
             continue;
         }
-        const bool   second_negative = n.end + 1 < chars.size() && is_minus(chars[n.end + 1]);
-        const size_t q = n.end + 1 + (second_negative ? 1 : 0);
+        const bool   second_negative = is_minus(common::char_at(chars, dash_end));
+        const size_t q = dash_end + (second_negative ? 1 : 0);
         if (!common::is_ascii_digit(common::char_at(chars, q))) {
             continue;
         }
@@ -214,8 +215,9 @@ private:
             });
         });
         // A range of decimals: '1,5–2,5 kg' is "egy egész öt tizedtől két egész öt tizedig kilogramm".
-        if (d.negative || d.separator != ',' || d.quantity || !is_dash(common::char_at(chars_, e)) ||
-            !common::is_ascii_digit(common::char_at(chars_, e + 1))) {
+        const size_t dash_end = range_dash_end(chars_, e);
+        if (d.negative || d.separator != ',' || d.quantity || dash_end == 0 ||
+            !common::is_ascii_digit(common::char_at(chars_, dash_end))) {
             return;
         }
         const auto range_to = [&](size_t end, int64_t bonus, const std::string & to) {
@@ -226,13 +228,13 @@ private:
                 });
             });
         };
-        decimal::parse_decimal(chars_, e + 1, [&](const decimal::RawDecimal & to) {
+        decimal::parse_decimal(chars_, dash_end, [&](const decimal::RawDecimal & to) {
             if (to.separator == ',' && !to.quantity) {
                 range_to(to.end, to.weight_offset, to.words());
             }
         });
         // Up to a whole number: '0,5–1 l'.
-        cardinal::Numbers       seconds(chars_, e + 1);
+        cardinal::Numbers       seconds(chars_, dash_end);
         cardinal::NumberReading n;
         while (seconds.next(n)) {
             range_to(n.end, cardinal::large_number_bonus(n.value), cardinal::spell_number(n.value, true));

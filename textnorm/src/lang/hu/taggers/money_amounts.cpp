@@ -69,11 +69,12 @@ template <class Each> void zero_extensions(std::u32string_view chars, size_t num
 // The ranges that continue a first number ending at `e` after a dash.
 void ranges(std::u32string_view chars, size_t e, cardinal::Value from, bool from_negative,
             const AmountCallback & callback) {
-    if (!is_dash(common::char_at(chars, e))) {
+    const size_t dash_end = range_dash_end(chars, e);
+    if (dash_end == 0) {
         return;
     }
-    const bool              to_negative = is_minus(common::char_at(chars, e + 1));
-    const size_t            q = e + 1 + (to_negative ? 1 : 0);
+    const bool              to_negative = is_minus(common::char_at(chars, dash_end));
+    const size_t            q = dash_end + (to_negative ? 1 : 0);
     cardinal::Numbers       seconds(chars, q);
     cardinal::NumberReading b;
     while (seconds.next(b)) {
