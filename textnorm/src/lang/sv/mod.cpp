@@ -514,6 +514,11 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     if (common::minus_between_numbers(chars, pos)) {
         sink.push(pos + 1, WHITELIST_WEIGHT, WHITELIST_ID, [] { return name_text("minus"); });
     }
+    // A slash between blanks in an equation divides: 10 / 2 = 5 is tio delat med två är lika med fem.
+    if (common::division_slash(chars, pos, U"är lika med")) {
+        sink.push(pos + 1, WHITELIST_WEIGHT, WHITELIST_ID,
+                  [] { return name_text(common::nbsp_for_blanks("delat med")); });
+    }
     // s. before a number is sidan (s. 23); after one it stays seconds (10 s.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && common::is_ascii_digit(chars[pos - 2]);
     if (common::starts_with(chars, pos, U"s. ") && common::is_ascii_digit(common::char_at(chars, pos + 3)) &&
