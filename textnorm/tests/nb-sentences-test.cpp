@@ -139,6 +139,8 @@ TEST(NbSentences, ReadingClasses) {
         {"Butikken er åpen til 24:00.", "Butikken er åpen til tjuefire."},
         {"Det kostet ₺50, ₴100, 500 ₹ og CHF 10.",
          "Det kostet femti tyrkiske lire, hundre ukrainske hryvnia, fem hundre indiske rupier og ti sveitsiske franc."},
+        // One of a currency takes the singular, and pund is neuter.
+        {"Det kostet 1 ₺, ₴1, 1 SEK og £1.", "Det kostet en tyrkisk lire, en ukrainsk hryvnia, en svensk krone og ett pund."},
         {"Løypa er 1 mi og 26,2 mi", "Løypa er en engelsk mil og tjueseks komma to engelske mil"},
         {"20 \xC2\xB0"
          "C",
