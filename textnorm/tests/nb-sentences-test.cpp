@@ -64,6 +64,10 @@ TEST(NbSentences, ReadingClasses) {
         // Bare hours, minutes and seconds are a time taken; a clock word or a zone keeps the clock.
         {"Han løp på 2:01:09 i Berlin", "Han løp på to timer ett minutt og ni sekunder i Berlin"},
         {"Tiden ble 1:23:45.", "Tiden ble en time tjuetre minutter og førtifem sekunder."},
+        // Minutes and seconds with a fraction are a race time.
+        {"Han løp 1:23,45 og hun 27:43,35 min, den siste 0:58,3.",
+         "Han løp ett minutt og tjuetre komma fire fem sekunder og hun tjuesju minutter og førtitre komma tre fem "
+         "sekunder, den siste femtiåtte komma tre sekunder."},
         {"kl. 14:30:15", "klokken fjorten tretti femten"},
         {"Vi ses 14:30:15", "Vi ses fjorten tretti femten"},
         {"14:30:15 CET", "fjorten tretti femten c e t"},

@@ -335,6 +335,10 @@ TEST(SvText, ClockTimes) {
         {"Vi ses 14:30:15 idag", "Vi ses fjorton trettio femton idag"},
         {"Han sprang på 2:01:09 i Berlin", "Han sprang på två timmar en minut och nio sekunder i Berlin"},
         {"Loppet tog 1:23:45.", "Loppet tog en timme tjugotre minuter och fyrtiofem sekunder."},
+        // Minutes and seconds with a fraction are a race time.
+        {"Han sprang 1:23,45 och hon 27:43,35 min, sist 0:58,3.",
+         "Han sprang en minut och tjugotre komma fyrtiofem sekunder och hon tjugosju minuter och fyrtiotre komma "
+         "trettiofem sekunder, sist femtioåtta komma tre sekunder."},
         {"Klockan 14:30:15 idag", "Klockan fjorton trettio femton idag"},
         {"Vi ses 14:30:15 CET idag", "Vi ses fjorton trettio femton c e t idag"},
         // Hours and minutes marked with h are a time taken.

@@ -3636,8 +3636,8 @@ std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos
     return range_dash(glued, dash, joins, between);
 }
 
-std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start) {
-    if (const std::optional<RaceTime> race = race_time(chars, start)) {
+std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start, bool with_fraction) {
+    if (const std::optional<RaceTime> race = with_fraction ? std::nullopt : race_time(chars, start)) {
         return race->pace ? std::nullopt : std::optional<TimedRace>({race->minutes, race->seconds, "", race->end});
     }
     if (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
@@ -3658,6 +3658,9 @@ std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start) {
                     text::encode_utf8(chars.substr(colon + 4, end - colon - 4)), end};
     if (std::stoi(found.minutes) > 59 || std::stoi(found.seconds) > 59) {
         return std::nullopt;
+    }
+    if (with_fraction && starts_with(chars, end, U" min") && !is_alphanumeric(char_at(chars, end + 4))) {
+        found.end = end + 4;
     }
     return found;
 }

@@ -227,6 +227,23 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A race time with a fraction of its seconds: 1:23,45 is "en minut och tjugotre komma fyrtiofem
+// sekunder".
+void race(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true);
+    if (!race) {
+        return;
+    }
+    std::string words;
+    if (race->minutes != "0") {
+        time::append_counted(words, static_cast<unsigned>(std::stoul(race->minutes)), "minut", "minuter");
+        words += " och ";
+    }
+    number::under_hundred(words, static_cast<unsigned>(std::stoul(race->seconds)), true);
+    words += " komma " + decimal::FractionalRecipe::render(text::decode_utf8(race->fraction)) + " sekunder";
+    sink.push(race->end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 // A time taken in minutes and seconds with their marks: 3'45" is "tre minuter fyrtiofem
 // sekunder".
 void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -478,6 +495,7 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
     pace(chars, pos, sink);
+    race(chars, pos, sink);
     minutes_seconds(chars, pos, sink);
     scale(chars, pos, sink);
     utc_offset(chars, pos, sink);
