@@ -103,6 +103,10 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"09:05", "ni nul fem"},
         {"7:30 CEST", "syv tredive c e s t"},
         {"Han løb på 2:01:09 i Berlin.", "Han løb på to timer et minut og ni sekunder i Berlin."},
+        // Minutes and seconds with a fraction are a race time.
+        {"Han løb 1:23,45 og hun 27:43,35 min, den sidste 0:58,3.",
+         "Han løb et minut og treogtyve komma fire fem sekunder og hun syvogtyve minutter og treogfyrre komma tre fem "
+         "sekunder, den sidste otteoghalvtreds komma tre sekunder."},
         {"kl. 14:30:15", "klokken fjorten tredive og femten sekunder"},
         {"Vi ses 14:30:15", "Vi ses fjorten tredive og femten sekunder"},
         {"10-12", "ti til tolv"},

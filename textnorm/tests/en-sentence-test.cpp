@@ -329,6 +329,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Open 12:00\u201322:00, Sat 09:00 - 17:30.", "Open noon to ten PM, Saturday nine AM to five thirty PM."},
         {"The shop is open until 24:00; it is 5 \u2013 10 km away.",
          "The shop is open until twenty four hundred; it is five to ten kilometers away."},
+        {"Open 18:00 \u2013 24:00, the log ends at 24:00:00.",
+         "Open eighteen hundred to twenty four hundred, the log ends at twenty four hours zero minutes and zero "
+         "seconds."},
         {"Chopin in C# minor, Op. 27 No. 2, then B\u266D major and Eb minor; Despacito (feat. Justin Bieber); "
          "C# and F# are languages; a #1 hit, № 7.",
          "Chopin in C sharp minor, opus twenty seven number two, then B flat major and E flat minor; Despacito "

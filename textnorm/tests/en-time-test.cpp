@@ -37,6 +37,9 @@ TEST(EnglishTimes, ReadingsInOrder) {
     };
     const Case cases[] = {
         {U"24:00", {{5, "hours: \"twenty four\""}}},
+        {U"24:00:00",
+         {{5, "hours: \"twenty four\""}, {8, "hours: \"twenty four\" minutes: \"zero\" seconds: \"zero\""}}},
+        {U"24:00:01", {}},
         {U"25:00", {}},
         {U"25:61", {}},
         {U"9:60", {}},

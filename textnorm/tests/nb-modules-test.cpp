@@ -261,6 +261,7 @@ TEST(NbModules, Money) {
         {"12,5 kr", {"tolv kroner og femti øre"}},  // tenths
         {"£20", {"tjue pund"}},
         {"20 GBP", {"tjue pund", "tjue britiske pund"}},
+        {"1 GBP", {"ett pund", "ett britisk pund"}},
         {"$5k", {"fem tusen dollar"}},
         {"€1,5M", {"en komma fem millioner euro", "en komma fem millioner euro"}},
         {"$ 5k", {}},

@@ -64,6 +64,10 @@ TEST(NbSentences, ReadingClasses) {
         // Bare hours, minutes and seconds are a time taken; a clock word or a zone keeps the clock.
         {"Han løp på 2:01:09 i Berlin", "Han løp på to timer ett minutt og ni sekunder i Berlin"},
         {"Tiden ble 1:23:45.", "Tiden ble en time tjuetre minutter og førtifem sekunder."},
+        // Minutes and seconds with a fraction are a race time.
+        {"Han løp 1:23,45 og hun 27:43,35 min, den siste 0:58,3.",
+         "Han løp ett minutt og tjuetre komma fire fem sekunder og hun tjuesju minutter og førtitre komma tre fem "
+         "sekunder, den siste femtiåtte komma tre sekunder."},
         {"kl. 14:30:15", "klokken fjorten tretti femten"},
         {"Vi ses 14:30:15", "Vi ses fjorten tretti femten"},
         {"14:30:15 CET", "fjorten tretti femten c e t"},
@@ -139,6 +143,8 @@ TEST(NbSentences, ReadingClasses) {
         {"Butikken er åpen til 24:00.", "Butikken er åpen til tjuefire."},
         {"Det kostet ₺50, ₴100, 500 ₹ og CHF 10.",
          "Det kostet femti tyrkiske lire, hundre ukrainske hryvnia, fem hundre indiske rupier og ti sveitsiske franc."},
+        // One of a currency takes the singular, and pund is neuter.
+        {"Det kostet 1 ₺, ₴1, 1 SEK og £1.", "Det kostet en tyrkisk lire, en ukrainsk hryvnia, en svensk krone og ett pund."},
         {"Løypa er 1 mi og 26,2 mi", "Løypa er en engelsk mil og tjueseks komma to engelske mil"},
         {"20 \xC2\xB0"
          "C",

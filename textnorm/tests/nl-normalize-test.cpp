@@ -38,6 +38,10 @@ TEST(NlNormalize, WholeTexts) {
         {"9:15", "negen uur vijftien"},
         {"14:30 UTC+1", "veertien uur dertig u t c plus een"},
         {"Hij liep 2:01:09 in Berlijn", "Hij liep twee uur een minuut en negen seconden in Berlijn"},
+        // Minutes and seconds with a fraction are a race time.
+        {"Hij liep 1:23,45 en zij 27:43,35 min, de laatste 0:58,3.",
+         "Hij liep een minuut en drieëntwintig komma vijfenveertig seconden en zij zevenentwintig minuten en "
+         "drieënveertig komma vijfendertig seconden, de laatste achtenvijftig komma drie seconden."},
         {"3:15 pm", "drie uur vijftien 's middags"},
         {"(012) 345 678", "nul een twee drie vier vijf zes zeven acht"},
         {"\xE2\x82\xAC"

@@ -43,6 +43,9 @@ TEST(SvText, CardinalsRangesAndSerials) {
         {"Ett A4 och COVID-19", "Ett A fyra och COVID nitton"},
         {"Sedan 10^3 och x^-2", "Sedan tio upphöjt till tre och x upphöjt till minus två"},
         {"Det gäller 5 − 3 = 2 och 7 - 2 = 5.", "Det gäller fem minus tre är två och sju minus två är fem."},
+        // A slash between blanks divides in an equation, else it stays a fraction's.
+        {"Det gäller 10 / 2 = 5, men 1 / 2 av alla.",
+         "Det gäller tio delat med två är lika med fem, men en halv av alla."},
     };
     check(cases, "sv");
 }
@@ -332,6 +335,10 @@ TEST(SvText, ClockTimes) {
         {"Vi ses 14:30:15 idag", "Vi ses fjorton trettio femton idag"},
         {"Han sprang på 2:01:09 i Berlin", "Han sprang på två timmar en minut och nio sekunder i Berlin"},
         {"Loppet tog 1:23:45.", "Loppet tog en timme tjugotre minuter och fyrtiofem sekunder."},
+        // Minutes and seconds with a fraction are a race time.
+        {"Han sprang 1:23,45 och hon 27:43,35 min, sist 0:58,3.",
+         "Han sprang en minut och tjugotre komma fyrtiofem sekunder och hon tjugosju minuter och fyrtiotre komma "
+         "trettiofem sekunder, sist femtioåtta komma tre sekunder."},
         {"Klockan 14:30:15 idag", "Klockan fjorton trettio femton idag"},
         {"Vi ses 14:30:15 CET idag", "Vi ses fjorton trettio femton c e t idag"},
         // Hours and minutes marked with h are a time taken.

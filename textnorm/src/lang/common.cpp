@@ -3627,12 +3627,18 @@ std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos
     return range_sides(chars, pos - 1, pos + 2, joins, between);
 }
 
-std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start) {
-    if (const std::optional<RaceTime> race = race_time(chars, start)) {
+std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start, bool with_fraction) {
+    if (const std::optional<RaceTime> race = with_fraction ? std::nullopt : race_time(chars, start)) {
         return race->pace ? std::nullopt : std::optional<TimedRace>({race->minutes, race->seconds, "", race->end});
     }
     std::optional<TimedRace> race = fractional_race_time(chars, start, ',');
-    return race && race->fraction.size() <= 2 ? race : std::nullopt;
+    if (!race || race->fraction.size() > 2) {
+        return std::nullopt;
+    }
+    if (with_fraction && starts_with(chars, race->end, U" min") && !is_alphanumeric(char_at(chars, race->end + 4))) {
+        race->end += 4;
+    }
+    return race;
 }
 
 bool spaced_dash_joins_numbers(std::u32string_view chars, size_t pos) {

@@ -251,6 +251,18 @@ std::string duration_words(const Duration & d) {
     return out;
 }
 
+// A race time with a fraction of its seconds: 1:23,45 is et minut og treogtyve komma fire fem
+// sekunder.
+constexpr int32_t RACE = MEASURE * 1000 + 901;
+constexpr int64_t RACE_WEIGHT = 1000000;
+
+std::string race_words(const common::TimedRace & race) {
+    const std::string minutes = race.minutes == "0"   ? ""
+                                : race.minutes == "1" ? "et minut og "
+                                                      : *numeric::number(race.minutes, false) + " minutter og ";
+    return minutes + numeric::decimal(race.seconds + "," + race.fraction)->words + " sekunder";
+}
+
 // A Roman numeral read as a cardinal after a title, a word with a capital that names no
 // regent and is no heading: Rocky IV is Rocky fire, GTA V GTA fem.
 constexpr int32_t TITLE_NUMERAL = CARDINAL * 1000 + 901;
@@ -770,6 +782,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
             out.push_back(lazy(pos + d->end, DURATION_WEIGHT, DURATION));
         }
     }
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true)) {
+        out.push_back(lazy(race->end, RACE_WEIGHT, RACE));
+    }
     if (round_the_clock_at(chars, pos)) {
         out.push_back(lazy(pos + 4, ROUND_THE_CLOCK_WEIGHT, ROUND_THE_CLOCK));
     }
@@ -953,6 +968,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = spoken_tag(duration_words(*duration));
             return;
         }
+    }
+    if (d == RACE && w == RACE_WEIGHT) {
+        candidate.text = spoken_tag(race_words(*common::timed_race(chars, start, true)));
+        return;
     }
     if (d == 0 && w == 1010000) {
         const auto spoken = lexical::whitelist_index().find(t);

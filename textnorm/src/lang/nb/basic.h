@@ -34,6 +34,9 @@ std::optional<std::string> minsec(std::string_view text, bool empty_zero);
 std::vector<std::string> base_time(std::string_view text);
 // Hours, minutes and seconds taken: 2:01:09 is to timer ett minutt og ni sekunder.
 std::optional<std::string> duration(std::string_view text);
+// Minutes, seconds and a fraction of them of a race: 1:23,45 is ett minutt og tjuetre komma fire
+// fem sekunder.
+std::string race(std::string_view minutes, std::string_view seconds, std::string_view fraction);
 // base_time, then the readings after "kl." or "klokken" and before "am" or "pm".
 std::vector<std::string> single_time(std::string_view text);
 

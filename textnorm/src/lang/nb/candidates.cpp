@@ -555,6 +555,12 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (common::division_slash(chars, start, U"er lik")) {
         out.push_back({name_tag("delt på"), start + 1, 1010000, WHITELIST});
     }
+    // A race time with a fraction of its seconds: «1:23,45» is «ett minutt og tjuetre komma fire fem
+    // sekunder».
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, true)) {
+        out.push_back(
+            {name_tag(basic::race(race->minutes, race->seconds, race->fraction)), race->end, 1010000, WHITELIST});
+    }
     // A rating in stars of three or more, longer than a span of marks: «★★★★☆» is «fire av fem
     // stjerner».
     if (const std::optional<common::Stars> stars = common::stars(chars, start); stars && stars->total >= 3) {

@@ -66,9 +66,9 @@ std::optional<std::string> money_reading(std::string_view span) {
     }
     std::optional<std::string> reading;
     if (currency->major) {
-        reading = money::amount(amount, currency->name, currency->minor);
-    } else if (std::optional<std::string> n = number::cardinal(amount, false)) {
-        reading = *n + " " + currency->name;
+        reading = money::amount(amount, *currency);
+    } else {
+        reading = money::named(amount, currency->name, currency->one);
     }
     if (reading && sign > 0) {
         *reading = "minus " + *reading;

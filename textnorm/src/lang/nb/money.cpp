@@ -13,6 +13,15 @@
 
 namespace talvex_textnorm::lang::nb::money {
 
+// The words of a whole number of a currency: `one` for one, else the number's words and `name`.
+std::optional<std::string> named(std::string_view number, std::string_view name, std::string_view one) {
+    if (number == "1") {
+        return std::string(one);
+    }
+    const std::optional<std::string> w = number::cardinal(number, false);
+    return w ? std::optional<std::string>(*w + " " + std::string(name)) : std::nullopt;
+}
+
 namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
@@ -173,16 +182,12 @@ std::optional<std::string> words(std::string_view text, bool neuter = false) {
     return number::cardinal(text, neuter);
 }
 
-// The words of a whole amount and the currency's name ("krone" for one).
-std::optional<std::string> whole_amount(std::string_view text, std::string_view name) {
+// The words of a whole amount and the currency's name ("en krone" for one).
+std::optional<std::string> whole_amount(std::string_view text, const Currency & currency) {
     if (text == "0") {
         return std::nullopt;
     }
-    const std::optional<std::string> w = words(text);
-    if (!w) {
-        return std::nullopt;
-    }
-    return *w + " " + std::string(name == "kroner" && text == "1" ? "krone" : name);
+    return named(text, currency.name, currency.one);
 }
 
 // The split of an amount into its whole part and two minor digits (not "00"), or one, which
@@ -214,23 +219,17 @@ void major_readings(std::string_view text, std::vector<std::string> & out) {
         }
         for (const std::string & p : c.prefixes) {
             if (common::starts_with(text, p)) {
-                push(out, amount(less_leading_blank(text.substr(p.size())), c.name, c.minor));
+                push(out, amount(less_leading_blank(text.substr(p.size())), c));
             }
         }
         for (const std::string & s : c.suffixes) {
             if (common::ends_with(text, s)) {
-                push(out, amount(less_trailing_blank(text.substr(0, text.size() - s.size())), c.name, c.minor));
+                push(out, amount(less_trailing_blank(text.substr(0, text.size() - s.size())), c));
             }
         }
     }
     if (has_zero_cents_end(text)) {
-        push(out, amount(text, "kroner", "øre"));
-    }
-}
-
-void add_named(std::vector<std::string> & out, std::string_view number, std::string_view name) {
-    if (std::optional<std::string> w = words(number)) {
-        out.push_back(*w + " " + std::string(name));
+        push(out, amount(text, currencies().front()));
     }
 }
 
@@ -301,7 +300,7 @@ const std::vector<Currency> & currencies() {
     static const std::vector<Currency> CURRENCIES = [] {
         std::vector<Currency> list;
         for (const std::vector<std::string> & fields : common::tab_rows("nb-currencies.tsv")) {
-            if (fields.size() < 4) {
+            if (fields.size() < 5) {
                 fatal("nb: misshapen currency row");
             }
             Currency c;
@@ -309,8 +308,9 @@ const std::vector<Currency> & currencies() {
             c.prefixes = split_keys(fields[1]);
             c.suffixes = split_keys(fields[2]);
             c.name = fields[3];
-            if (fields.size() > 4) {
-                c.minor = fields[4];
+            c.one = fields[4];
+            if (fields.size() > 5) {
+                c.minor = fields[5];
             }
             list.push_back(std::move(c));
         }
@@ -384,29 +384,30 @@ bool possible_base(std::string_view text) {
     return false;
 }
 
-std::optional<std::string> amount(std::string_view text, std::string_view name, std::string_view minor) {
+std::optional<std::string> amount(std::string_view text, const Currency & currency) {
+    const std::string_view name = currency.name;
     if (text.size() >= 2 && common::ends_with(text, ",-")) {
-        return whole_amount(text.substr(0, text.size() - 2), name);
+        return whole_amount(text.substr(0, text.size() - 2), currency);
     }
     if (text.size() >= 3 && (common::ends_with(text, ",00") || common::ends_with(text, ".00"))) {
-        return whole_amount(text.substr(0, text.size() - 3), name);
+        return whole_amount(text.substr(0, text.size() - 3), currency);
     }
     std::optional<size_t> split = minor_split(text, ',');
     if (!split) {
         split = minor_split(text, '.');
     }
     if (!split) {
-        return whole_amount(text, name);
+        return whole_amount(text, currency);
     }
     const std::string_view digits = text.substr(*split + 1);
     const unsigned count = static_cast<unsigned>((digits[0] - '0') * 10 + (digits.size() == 2 ? digits[1] - '0' : 0));
     const std::string count_words = count == 1 ? std::string("ett") : *words(std::to_string(count), name == "kroner");
-    const std::string phrase = count_words + " " + std::string(minor);
+    const std::string phrase = count_words + " " + currency.minor;
     const std::string_view before = text.substr(0, *split);
     if (before == "0") {
         return phrase;
     }
-    const std::optional<std::string> whole = whole_amount(before, name);
+    const std::optional<std::string> whole = whole_amount(before, currency);
     if (!whole) {
         return std::nullopt;
     }
@@ -429,17 +430,17 @@ std::vector<std::string> base(std::string_view text) {
         }
         for (const std::string & p : c.prefixes) {
             if (common::starts_with(text, p)) {
-                add_named(out, less_leading_blank(text.substr(p.size())), c.name);
+                push(out, named(less_leading_blank(text.substr(p.size())), c.name, c.one));
             }
         }
         for (const std::string & s : c.suffixes) {
             if (common::ends_with(text, s)) {
-                add_named(out, less_trailing_blank(text.substr(0, text.size() - s.size())), c.name);
+                push(out, named(less_trailing_blank(text.substr(0, text.size() - s.size())), c.name, c.one));
             }
         }
     }
     if (text.size() >= 3 && common::ends_with(text, "GBP")) {
-        add_named(out, less_trailing_blank(text.substr(0, text.size() - 3)), "britiske pund");
+        push(out, named(less_trailing_blank(text.substr(0, text.size() - 3)), "britiske pund", "ett britisk pund"));
     }
     scaled_readings(text, out);
     scale_word_readings(text, out);

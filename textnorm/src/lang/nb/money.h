@@ -17,6 +17,7 @@ struct Currency {
     std::vector<std::string> prefixes;
     std::vector<std::string> suffixes;
     std::string name;
+    std::string one;    // the words of an amount of one: «en krone», «ett pund»
     std::string minor;  // major currencies only
 };
 
@@ -36,7 +37,9 @@ bool possible_base(std::string_view text);
 // An unsigned amount with its currency.
 std::vector<std::string> base(std::string_view text);
 // A bare amount with the currency's name and minor unit.
-std::optional<std::string> amount(std::string_view text, std::string_view name, std::string_view minor);
+std::optional<std::string> amount(std::string_view text, const Currency & currency);
+// The words of a whole number of a currency: `one` for one, else the number's words and `name`.
+std::optional<std::string> named(std::string_view number, std::string_view name, std::string_view one);
 // Signs, per-unit endings and ranges around base.
 std::vector<std::string> parse(std::string_view text);
 

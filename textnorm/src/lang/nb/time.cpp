@@ -129,6 +129,13 @@ std::vector<std::string> base_time(std::string_view text) {
     return out;
 }
 
+std::string race(std::string_view minutes, std::string_view seconds, std::string_view fraction) {
+    std::string out = minutes == "0"   ? std::string()
+                      : minutes == "1" ? std::string("ett minutt og ")
+                                       : *number::cardinal(minutes, true) + " minutter og ";
+    return out + decimal_number(std::string(seconds) + "," + std::string(fraction)).front() + " sekunder";
+}
+
 std::vector<std::string> single_time(std::string_view text) {
     std::vector<std::string> out = base_time(text);
     for (const std::string_view prefix : PREFIXES) {

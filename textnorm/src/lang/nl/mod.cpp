@@ -318,6 +318,12 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (common::division_slash(chars, start, U"is gelijk aan")) {
         out.push_back({name("gedeeld door"), start + 1, 1010000, ABBREVIATION});
     }
+    // A race time with a fraction of its seconds: 1:23,45 is een minuut en drieëntwintig komma
+    // vijfenveertig seconden.
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, true)) {
+        out.push_back(
+            {name(time::race(race->minutes, race->seconds, race->fraction)), race->end, 1010000, ABBREVIATION});
+    }
     // A score out of its scale before the word it counts: 92/100 punten is tweeënnegentig uit honderd
     // punten, where 92/100 alone is a fraction.
     if (common::is_ascii_digit(chars[start])) {

@@ -4,6 +4,7 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -204,6 +205,16 @@ std::vector<std::string> minutes_seconds(std::string_view text) {
         out += " en " + (s == 1 ? std::string("een seconde") : *s_words + " seconden");
     }
     return {out};
+}
+
+std::string race(std::string_view minutes, std::string_view seconds, std::string_view fraction) {
+    const Readings decimals = numeric::decimal(std::string(seconds) + "," + std::string(fraction));
+    const auto cheapest = std::min_element(decimals.begin(), decimals.end(),
+                                           [](const Reading & a, const Reading & b) { return a.cost < b.cost; });
+    const std::string out = minutes == "0"   ? std::string()
+                            : minutes == "1" ? std::string("een minuut en ")
+                                             : *cardinal::raw(minutes) + " minuten en ";
+    return out + cheapest->text + " seconden";
 }
 
 std::vector<std::string> with_ampm(std::string_view text) {

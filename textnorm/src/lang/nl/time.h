@@ -22,6 +22,9 @@ std::vector<std::string> hm(std::string_view text);
 std::vector<std::string> hms(std::string_view text);
 // «2:30» as a time taken, «twee minuten en dertig seconden».
 std::vector<std::string> minutes_seconds(std::string_view text);
+// Minutes, seconds and a fraction of them of a race: «1:23,45» as «een minuut en drieëntwintig komma
+// vijfenveertig seconden».
+std::string race(std::string_view minutes, std::string_view seconds, std::string_view fraction);
 // A time followed by AM or PM in one of its spellings.
 std::vector<std::string> with_ampm(std::string_view text);
 // Every clock-time reading of a span, with its cost.

@@ -46,7 +46,7 @@ void slash_step(std::u32string_view chars, std::u32string_view numerator, size_t
     size_t d = 0;
     if (common::char_at(chars, e) == '/') {
         d = e + 1;
-    } else if (common::starts_with(chars, e, U" / ")) {
+    } else if (common::starts_with(chars, e, U" / ") && !common::division_slash(chars, e + 1, U"är lika med")) {
         d = e + 3;
     } else {
         return;

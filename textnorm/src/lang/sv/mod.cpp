@@ -227,6 +227,23 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A race time with a fraction of its seconds: 1:23,45 is "en minut och tjugotre komma fyrtiofem
+// sekunder".
+void race(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true);
+    if (!race) {
+        return;
+    }
+    std::string words;
+    if (race->minutes != "0") {
+        time::append_counted(words, static_cast<unsigned>(std::stoul(race->minutes)), "minut", "minuter");
+        words += " och ";
+    }
+    number::under_hundred(words, static_cast<unsigned>(std::stoul(race->seconds)), true);
+    words += " komma " + decimal::FractionalRecipe::render(text::decode_utf8(race->fraction)) + " sekunder";
+    sink.push(race->end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 // A time taken in minutes and seconds with their marks: 3'45" is "tre minuter fyrtiofem
 // sekunder".
 void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -478,6 +495,7 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
     pace(chars, pos, sink);
+    race(chars, pos, sink);
     minutes_seconds(chars, pos, sink);
     scale(chars, pos, sink);
     utc_offset(chars, pos, sink);
@@ -513,6 +531,11 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     // A minus sign between blanks and numbers subtracts: 5 − 3 is fem minus tre.
     if (common::minus_between_numbers(chars, pos)) {
         sink.push(pos + 1, WHITELIST_WEIGHT, WHITELIST_ID, [] { return name_text("minus"); });
+    }
+    // A slash between blanks in an equation divides: 10 / 2 = 5 is tio delat med två är lika med fem.
+    if (common::division_slash(chars, pos, U"är lika med")) {
+        sink.push(pos + 1, WHITELIST_WEIGHT, WHITELIST_ID,
+                  [] { return name_text(common::nbsp_for_blanks("delat med")); });
     }
     // s. before a number is sidan (s. 23); after one it stays seconds (10 s.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && common::is_ascii_digit(chars[pos - 2]);

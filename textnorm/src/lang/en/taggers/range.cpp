@@ -184,13 +184,14 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         readings.add(end, weight, std::move(words));
     };
 
-    if (dash) {
+    if (dash || en_dash) {
+        // A hyphen or an en dash after the first clock time: "18:00 – 24:00".
         bool hyphen = false;
         time::time_spans(
             chars, start, [](size_t) { return true; },
             [&](size_t end, const time::TimeR &) {
                 const size_t e = char_at(chars, end, U' ') ? end + 1 : end;
-                hyphen = hyphen || char_at(chars, e, U'-');
+                hyphen = hyphen || char_at(chars, e, U'-') || char_at(chars, e, U'\u2013');
             });
         if (hyphen) {
             for (const Words & t1 : time_final(chars, start)) {

@@ -161,9 +161,10 @@ void time_spans(std::u32string_view chars, size_t start, const EndTest & keep_en
     if (digit_at(chars, start + 1)) {
         const int first = static_cast<int>(chars[start] - U'0'), second = static_cast<int>(chars[start + 1] - U'0');
         const int value = first == 0 ? second : 10 * first + second;
-        // The end of the day, "24:00", has no minutes past it.
-        const bool end_of_day = value == 24 && chars.substr(start + 2, 3) == U":00" && !digit_at(chars, start + 5) &&
-                                !char_at(chars, start + 5, U':');
+        // The end of the day, "24:00" or "24:00:00", has no minutes or seconds past it.
+        const size_t day_end = chars.substr(start + 2, 6) == U":00:00" ? start + 8 : start + 5;
+        const bool end_of_day = value == 24 && chars.substr(start + 2, 3) == U":00" && !digit_at(chars, day_end) &&
+                                !char_at(chars, day_end, U':');
         if (value < 24 || end_of_day) {
             hours.push_back({start + 2, static_cast<uint8_t>(value)});
         } else if (value < 60 && !digit_at(chars, start - 1) && !char_at(chars, start - 1, U':') &&
