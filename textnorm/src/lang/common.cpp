@@ -551,13 +551,13 @@ size_t digit_count(std::string_view text, char32_t zero) {
 
 }  // namespace
 
-std::optional<ENotation> e_notation(std::string_view text, char32_t zero) {
+std::optional<ENotation> e_notation(std::string_view text, char32_t zero, char decimal_mark) {
     const size_t e = text.find_first_of("eE");
     if (e == std::string_view::npos) {
         return std::nullopt;
     }
     const std::string_view mantissa = text.substr(0, e);
-    const size_t point = mantissa.find('.');
+    const size_t point = mantissa.find(decimal_mark);
     ENotation number;
     number.whole = mantissa.substr(0, point);
     number.fraction = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);

@@ -599,15 +599,15 @@ inline char32_t last_char(std::string_view text) {
 bool strip_minus(std::string_view & text);
 
 // A number in e-notation ("1.5e-3", "6.02E+23", "3e8"), its digits ASCII or of the script
-// whose zero is `zero`: digits, a point and more digits if it has a fraction, "e" or "E",
-// an optional sign and one to three digits.
+// whose zero is `zero`: digits, the decimal mark and more digits if it has a fraction, "e" or
+// "E", an optional sign and one to three digits.
 struct ENotation {
     std::string_view whole;
     std::string_view fraction;  // empty without a point
     bool minus = false;
     std::string_view exponent;
 };
-std::optional<ENotation> e_notation(std::string_view text, char32_t zero);
+std::optional<ENotation> e_notation(std::string_view text, char32_t zero, char decimal_mark = '.');
 
 // The capital letters of a run of at least three dotted initials ("A.B.C.", "A. B. C",
 // each dot followed by at most one space), if `text` is one.
