@@ -3938,4 +3938,16 @@ void RaceTimes::materialize(std::u32string_view chars, size_t start, lattice::Ca
     field(candidate.text, "name", nbsp_for_blanks(say_(*timed_race(chars, start))));
 }
 
+std::optional<std::string> e_notation_words(
+    std::string_view text, char decimal_mark, std::optional<std::string> (*mantissa)(std::string_view written),
+    std::string_view times, std::optional<std::string> (*power)(std::string_view exponent, bool minus)) {
+    const std::optional<ENotation> e = e_notation(text, '0', decimal_mark);
+    if (!e) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> number = mantissa(text.substr(0, text.find_first_of("eE")));
+    const std::optional<std::string> ten = number ? power(e->exponent, e->minus) : std::nullopt;
+    return ten ? std::optional(*number + " " + std::string(times) + " " + *ten) : std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

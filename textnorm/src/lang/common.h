@@ -1894,4 +1894,13 @@ private:
     int64_t weight_;
 };
 
+// The words of a number in e-notation as e_notation splits it with `decimal_mark` ("6,02e23",
+// "1e-3"): `mantissa` reads the digits before the "e" as written, `power` the exponent's
+// digits with its sign ("deset na minus třetí"), and `times` joins the two; nothing when
+// either reader has none.
+std::optional<std::string> e_notation_words(std::string_view text, char decimal_mark,
+                                            std::optional<std::string> (*mantissa)(std::string_view written),
+                                            std::string_view times,
+                                            std::optional<std::string> (*power)(std::string_view exponent, bool minus));
+
 }  // namespace talvex_textnorm::lang::common

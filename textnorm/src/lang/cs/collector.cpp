@@ -308,6 +308,23 @@ std::string spelled(const std::string & symbol) {
     return *common::spelled_letters(symbol, LETTER_NAMES);
 }
 
+// The base to the power of `exponent`, its digits: «deset na dvacátou třetí», with `minus`
+// «deset na minus devatenáctou».
+std::optional<std::string> power_words(const std::string & base, std::string_view exponent, bool minus) {
+    const std::optional<std::string> ordinal = ordinal::fem(std::stoull(std::string(exponent)));
+    if (!ordinal) {
+        return std::nullopt;
+    }
+    // The accusative after "na": dvacátá třetí is dvacátou třetí.
+    std::string accusative;
+    for (size_t i = 0; i < ordinal->size(); ++i) {
+        const bool ending = ordinal->compare(i, 2, "á") == 0 && (i + 2 == ordinal->size() || (*ordinal)[i + 2] == ' ');
+        accusative += ending ? "ou" : ordinal->substr(i, 1);
+        i += ending ? 1 : 0;
+    }
+    return base + (minus ? " na minus " : " na ") + accusative;
+}
+
 // A chemical formula or an ion: «H₂SO₄» há dva es ó čtyři, «Fe³⁺» ef é tři plus. A power
 // in superscript digits: «10²³» deset na dvacátou třetí, «10⁻¹⁹» deset na minus
 // devatenáctou, «mc²» mc na druhou.
@@ -320,19 +337,19 @@ std::optional<std::string> formula_or_power(const std::string & s) {
     const std::optional<common::SuperscriptPower> p = common::superscript_power(text::decode_utf8(s));
     const bool letters = p && common::power_variable(p->base);
     const std::optional<std::string> base = !p ? std::nullopt : letters ? p->base : numbers::cardinal(p->base);
-    const std::optional<std::string> exponent = base ? ordinal::fem(std::stoull(p->exponent)) : std::nullopt;
-    if (!exponent) {
-        return std::nullopt;
-    }
-    // The accusative after "na": dvacátá třetí is dvacátou třetí.
-    std::string accusative;
-    for (size_t i = 0; i < exponent->size(); ++i) {
-        const bool ending =
-            exponent->compare(i, 2, "á") == 0 && (i + 2 == exponent->size() || (*exponent)[i + 2] == ' ');
-        accusative += ending ? "ou" : exponent->substr(i, 1);
-        i += ending ? 1 : 0;
-    }
-    return *base + (p->minus ? " na minus " : " na ") + accusative;
+    return base ? power_words(*base, p->exponent, p->minus) : std::nullopt;
+}
+
+// A number in e-notation: «6,02e23» šest celých nula dva krát deset na dvacátou třetí, «1e-3»
+// jedna krát deset na minus třetí.
+std::optional<std::string> e_notation(std::string_view s) {
+    return common::e_notation_words(
+        s, ',',
+        [](std::string_view mantissa) {
+            const std::optional<Reading> decimal = numbers::decimal(mantissa);
+            return decimal ? std::optional(decimal->words) : numbers::cardinal(mantissa);
+        },
+        "krát", [](std::string_view exponent, bool minus) { return power_words("deset", exponent, minus); });
 }
 
 // A lower bound of ages or sizes: «80+» osmdesát plus, «10 000+» deset tisíc plus.
@@ -1794,6 +1811,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         offer(out, end, *words, 2.01, WORDS_ID);
     }
     if (std::optional<std::string> words = open_bound(s)) {
+        offer(out, end, *words, 2.01, WORDS_ID);
+    }
+    if (std::optional<std::string> words = digit && span.letter && !span.whitespace ? e_notation(s) : std::nullopt) {
         offer(out, end, *words, 2.01, WORDS_ID);
     }
     // Of the spans led by a digit only the fixed ones ("18+", "24/7") read as words.
