@@ -650,4 +650,25 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
     textnorm_test::check(cases, "cs");
 }
 
+// A number in e-notation, a trillion in groups, the end of the day, a root, units of
+// nanometres and hectares, a race time with its hundredths and a North American number.
+TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Hodnota je 1e-3 a Avogadrova konstanta 6,02e23.",
+         "Hodnota je jedna krát deset na minus třetí a Avogadrova konstanta šest celých nula dva krát deset na "
+         "dvacátou třetí."},
+        {"Galaxie má 1 000 000 000 000 hvězd, Země 1 000 000 000 let.",
+         "Galaxie má jeden bilion hvězd, Země jedna miliarda let."},
+        {"Obchod zavírá ve 24:00.", "Obchod zavírá ve dvacet čtyři nula nula."},
+        {"Platí √2 ≈ 1,41 a √25 = 5.",
+         "Platí odmocnina ze dvou přibližně jedna celá čtyřicet jedna a odmocnina ze dvaceti pěti rovná se pět."},
+        {"Vlnová délka 500 nm, pozemek 5 ha, 2 ha a 1 ha.",
+         "Vlnová délka pět set nanometrů, pozemek pět hektarů, dva hektary a jeden hektar."},
+        {"Vítězný čas: 1:23,45, druhá 0:58,3.",
+         "Vítězný čas: jedna minuta a dvacet tři celých čtyřicet pět sekundy, druhá padesát osm celých tři sekundy."},
+        {"V USA volejte (555) 123-4567.", "V USA volejte pět pět pět jedna dva tři čtyři pět šest sedm."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 }  // namespace

@@ -822,3 +822,18 @@ TEST(PolishSentences, RaceTimesFractionsAndPercentagePoints) {
     };
     check(cases, "pl");
 }
+
+// A number in e-notation, a trillion in groups and a race time with its hundredths.
+TEST(PolishSentences, ScienceAndRecords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Wartość wynosi 1e-3, a stała Avogadra 6,02e23.",
+         "Wartość wynosi jeden razy dziesięć do potęgi minus trzeciej, a stała Avogadra sześć przecinek zero dwa razy "
+         "dziesięć do potęgi dwudziestej trzeciej."},
+        {"Galaktyka ma 1 000 000 000 000 gwiazd, dług 2 500 000 000 000 zł.",
+         "Galaktyka ma bilion gwiazd, dług dwa biliony pięćset miliardów złotych."},
+        {"Zwycięski czas: 1:23,45, drugi 0:58,3.",
+         "Zwycięski czas: jedna minuta i dwadzieścia trzy przecinek czterdzieści pięć sekundy, drugi pięćdziesiąt "
+         "osiem przecinek trzy sekundy."},
+    };
+    check(cases, "pl");
+}

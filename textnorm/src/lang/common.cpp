@@ -3950,4 +3950,29 @@ std::optional<std::string> e_notation_words(
     return ten ? std::optional(*number + " " + std::string(times) + " " + *ten) : std::nullopt;
 }
 
+void BracketedPhones::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    constexpr std::u32string_view SHAPE = U"(ddd) ddd-dddd";
+    if (char_at(chars, pos) != '(' || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
+        chars.size() - pos < SHAPE.size() || is_alphanumeric(char_at(chars, pos + SHAPE.size()))) {
+        return;
+    }
+    for (size_t i = 0; i < SHAPE.size(); ++i) {
+        if (SHAPE[i] == 'd' ? !is_ascii_digit(chars[pos + i]) : chars[pos + i] != SHAPE[i]) {
+            return;
+        }
+    }
+    out.push_back({std::string(), pos + SHAPE.size(), weight_, 0});
+}
+
+void BracketedPhones::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    std::string digits;
+    for (size_t i = start; i < candidate.end; ++i) {
+        if (is_ascii_digit(chars[i])) {
+            digits.push_back(static_cast<char>(chars[i]));
+        }
+    }
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(digit_words(digits, digits_)));
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1903,4 +1903,20 @@ std::optional<std::string> e_notation_words(std::string_view text, char decimal_
                                             std::string_view times,
                                             std::optional<std::string> (*power)(std::string_view exponent, bool minus));
 
+// Reads a North American telephone number, "(", three ASCII digits, ")", a blank, three
+// digits, "-" and four digits ("(555) 123-4567"), no letter or digit before or after it, as
+// one `name` token of its digits one by one in `digits`, the language's words of 0 to 9.
+class BracketedPhones : public lattice::Classifier {
+public:
+    BracketedPhones(const std::array<std::string_view, 10> & digits, int64_t weight)
+        : digits_(digits), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+private:
+    std::array<std::string_view, 10> digits_;
+    int64_t                          weight_;
+};
+
 }  // namespace talvex_textnorm::lang::common

@@ -2038,6 +2038,22 @@ constexpr std::array<std::pair<std::u32string_view, std::string_view>, 9> SIGN_W
 
 }  // namespace
 
+// The starts of the words before which "z" is "ze".
+constexpr std::array<std::string_view, 7> ZE_STARTS = {"s", "z", "š", "ž", "dv", "tř", "čt"};
+
+std::optional<std::string> root_words(std::string_view digits) {
+    const std::optional<std::string> number = digits == "0"   ? std::optional<std::string>("nuly")
+                                              : digits == "1" ? std::optional<std::string>("jedné")
+                                                              : declined_count(digits, 'g');
+    if (!number) {
+        return std::nullopt;
+    }
+    // "ze" before a hissing sound or a cluster: ze dvou, ze tří, ze čtyř, ze sedmi, ze sta.
+    const bool ze = std::any_of(ZE_STARTS.begin(), ZE_STARTS.end(),
+                                [&](std::string_view start) { return common::starts_with(*number, start); });
+    return (ze ? "odmocnina ze " : "odmocnina z ") + *number;
+}
+
 void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, bool top) {
     Span span;
     span.text.reserve(std::min<size_t>(32, chars.size() - pos));

@@ -4,6 +4,7 @@
 #include "graph_utils.h"
 #include "measure.h"
 #include "money.h"
+#include "numbers.h"
 #include "ordinal.h"
 #include "technical.h"
 #include "whitelist.h"
@@ -110,6 +111,22 @@ std::string star_rating(const common::Stars & stars) {
     const size_t n = stars.filled;
     std::string words = std::string(COUNTS[n]) + (n == 1 ? " hvězdička" : n <= 4 ? " hvězdičky" : " hvězdiček");
     return stars.total == n ? words : words + " z " + std::string(OF[stars.total]);
+}
+
+constexpr std::array<std::string_view, 10> DIGITS = {"nula", "jedna", "dva",  "tři", "čtyři",
+                                                     "pět",  "šest",  "sedm", "osm", "devět"};
+
+// A race time with its fraction: «1:23,45» jedna minuta a dvacet tři celých čtyřicet pět sekundy.
+std::string race_words(const common::TimedRace & race) {
+    static constexpr std::array<std::string_view, 5> FEW = {"", "jedna minuta", "dvě minuty", "tři minuty",
+                                                            "čtyři minuty"};
+    const uint64_t minutes = std::stoull(race.minutes);
+    const std::string seconds = numbers::decimal(race.seconds + "," + race.fraction)->words + " sekundy";
+    if (minutes == 0) {
+        return seconds;
+    }
+    return (minutes <= 4 ? std::string(FEW[minutes]) : graph_utils::under_thousand(minutes, false) + " minut") + " a " +
+           seconds;
 }
 
 }  // namespace
@@ -285,7 +302,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         name(!clock && measure::dve_noun_after(chars, candidate.end) ? measure::agreed(*words, true) : *words);
 }
 
-Czech::Czech() : classifiers_{&union_} {}
+Czech::Czech()
+    : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
+      race_times_(race_words, 1010000),
+      phones_(DIGITS, 1010000),
+      classifiers_{&union_, &math_signs_, &race_times_, &phones_} {}
 
 const lattice::Classifier * Czech::punct() const {
     return &cs::punct();

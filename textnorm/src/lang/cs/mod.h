@@ -5,6 +5,7 @@
 // it through the Czech categories; counted money and measure readings wait in a per-thread
 // list until materialize writes them.
 
+#include "../common.h"
 #include "../punctuation.h"
 
 #include "../../pipeline.h"
@@ -72,6 +73,8 @@ std::string date_tag(std::string_view year, std::string_view month, std::string_
 // "jedna miliarda", else the words themselves; `weight` is in plain units.
 void offer(std::vector<lattice::Candidate> & out, size_t end, std::string_view words, double weight, int32_t id);
 void record_reading(const CountedReading & reading);
+// The square root of a whole number: «√2» odmocnina ze dvou.
+std::optional<std::string> root_words(std::string_view digits);
 // This thread's counted readings.
 const std::vector<CountedReading> & counted_readings();
 void clear_counted_readings();
@@ -97,8 +100,11 @@ class Czech : public pipeline::Grammar {
     std::optional<std::string>    verbalize(const tag::FieldList & fields) const override;
 
   private:
-    Union                 union_;
-    pipeline::Classifiers classifiers_;
+    Union                   union_;
+    common::MathSigns       math_signs_;
+    common::RaceTimes       race_times_;
+    common::BracketedPhones phones_;
+    pipeline::Classifiers   classifiers_;
 };
 
 // The grammar of code "cs", built on first use.
