@@ -900,6 +900,9 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "hoch drei und zwanzig"},
         // A variable of one small letter takes a raised power; a unit or a term glued to a number does not.
         {"x² + y³ = z², aber 2x² und m²", "x hoch zwei plus y hoch drei gleich z hoch zwei, aber 2x² und m²"},
+        // A term of two letters squared, an equals sign glued to a lone letter before it.
+        {"Einsteins E=mc² gilt, E = mc³ nicht, und x=3.",
+         "Einsteins E gleich m c quadrat gilt, E gleich m c hoch drei nicht, und x gleich drei."},
         // A chemical formula or an ion, its symbols as written.
         {"Wasser H₂O, CO₂ und H2SO4, Ionen Fe³⁺ und Cl⁻, Grippe H1N1.",
          "Wasser H zwei O, C O zwei und H zwei S O vier, Ionen Fe drei plus und Cl minus, Grippe H eins N eins."},

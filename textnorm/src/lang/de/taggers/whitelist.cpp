@@ -676,6 +676,32 @@ void variable_power(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// A term of two letters squared or cubed, as a formula writes it: mc² of E=mc² is m c quadrat, mc³
+// m c hoch drei; units (km², m/s²) stay.
+void squared_term(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t end = common::squared_term_end(chars, pos);
+    if (end != pos + 2 || common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return;
+    }
+    const std::string words = text::encode_utf8(chars.substr(pos, 1)) + " " +
+                              text::encode_utf8(chars.substr(pos + 1, 1)) +
+                              (chars[end] == U'²' ? " quadrat" : " hoch drei");
+    sink.push(end + 1, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
+// A lone letter and an equals sign glued to it before a number or such a term: E=mc² is E gleich
+// m c quadrat, x=3 x gleich drei.
+void glued_equals(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t after = pos + 2;
+    if (!common::is_ascii_letter(chars[pos]) || common::char_at(chars, pos + 1) != '=' ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        (!cardinal::is_digit(common::char_at(chars, after)) && common::squared_term_end(chars, after) != after + 2)) {
+        return;
+    }
+    const std::string words = text::encode_utf8(chars.substr(pos, 1)) + " gleich";
+    sink.push(after, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 // A capital with one to three plus signs or a minus sign after it, as a grade or an energy
 // class is written, after a blank or a bracket: A+++ is A plus plus plus, A− A minus; AB+,
 // A-Note and the language C++ stay.
@@ -829,13 +855,15 @@ bool entry_may_start(char32_t c) {
 
 }  // namespace
 
-// A small letter may be a variable before a raised power.
+// A small letter may be a variable before a raised power, begin a squared term or an equation.
 bool WhiteList::may_start(char32_t c) const {
     return entry_may_start(c) || (c >= 'a' && c <= 'z');
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     variable_power(chars, pos, sink);
+    squared_term(chars, pos, sink);
+    glued_equals(chars, pos, sink);
     if (!entry_may_start(chars[pos])) {
         return;
     }
