@@ -3938,18 +3938,6 @@ void RaceTimes::materialize(std::u32string_view chars, size_t start, lattice::Ca
     field(candidate.text, "name", nbsp_for_blanks(say_(*timed_race(chars, start))));
 }
 
-std::optional<std::string> e_notation_words(
-    std::string_view text, char decimal_mark, std::optional<std::string> (*mantissa)(std::string_view written),
-    std::string_view times, std::optional<std::string> (*power)(std::string_view exponent, bool minus)) {
-    const std::optional<ENotation> e = e_notation(text, '0', decimal_mark);
-    if (!e) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> number = mantissa(text.substr(0, text.find_first_of("eE")));
-    const std::optional<std::string> ten = number ? power(e->exponent, e->minus) : std::nullopt;
-    return ten ? std::optional(*number + " " + std::string(times) + " " + *ten) : std::nullopt;
-}
-
 void BracketedPhones::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     constexpr std::u32string_view SHAPE = U"(ddd) ddd-dddd";
     if (char_at(chars, pos) != '(' || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
@@ -3973,6 +3961,59 @@ void BracketedPhones::materialize(std::u32string_view chars, size_t start, latti
     }
     candidate.text.clear();
     field(candidate.text, "name", nbsp_for_blanks(digit_words(digits, digits_)));
+}
+
+std::optional<std::string> e_notation_words(
+    std::string_view text, char decimal_mark, std::string_view times,
+    const std::function<std::optional<std::string>(std::string_view)> & mantissa,
+    const std::function<std::optional<std::string>(bool, std::string_view)> & power) {
+    std::optional<ENotation> e = e_notation(text, '0', decimal_mark);
+    if (!e && decimal_mark != '.') {
+        e = e_notation(text, '0', '.');
+    }
+    if (!e) {
+        return std::nullopt;
+    }
+    std::string written(e->whole);
+    if (!e->fraction.empty()) {
+        written.append(1, decimal_mark).append(e->fraction);
+    }
+    std::string_view exponent = e->exponent;
+    while (exponent.size() > 1 && exponent.front() == '0') {
+        exponent.remove_prefix(1);
+    }
+    const std::optional<std::string> number = mantissa(written);
+    const std::optional<std::string> ten = number ? power(e->minus, exponent) : std::nullopt;
+    if (!ten) {
+        return std::nullopt;
+    }
+    return *number + " " + std::string(times) + " " + *ten;
+}
+
+size_t e_notation_end(std::u32string_view chars, size_t pos) {
+    const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+    if (is_alphanumeric(before) || ((before == U'.' || before == U',') && pos >= 2 && is_ascii_digit(chars[pos - 2]))) {
+        return pos;
+    }
+    size_t end = digit_run_end(chars, pos);
+    if (end == pos) {
+        return pos;
+    }
+    if ((char_at(chars, end) == U'.' || char_at(chars, end) == U',') && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    if (char_at(chars, end) != U'e' && char_at(chars, end) != U'E') {
+        return pos;
+    }
+    size_t exponent = end + 1;
+    if (char_at(chars, exponent) == U'-' || char_at(chars, exponent) == U'+') {
+        ++exponent;
+    }
+    const size_t stop = digit_run_end(chars, exponent);
+    if (stop == exponent || stop - exponent > 3 || is_alphanumeric(char_at(chars, stop))) {
+        return pos;
+    }
+    return stop;
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -1894,15 +1894,6 @@ private:
     int64_t weight_;
 };
 
-// The words of a number in e-notation as e_notation splits it with `decimal_mark` ("6,02e23",
-// "1e-3"): `mantissa` reads the digits before the "e" as written, `power` the exponent's
-// digits with its sign ("deset na minus třetí"), and `times` joins the two; nothing when
-// either reader has none.
-std::optional<std::string> e_notation_words(std::string_view text, char decimal_mark,
-                                            std::optional<std::string> (*mantissa)(std::string_view written),
-                                            std::string_view times,
-                                            std::optional<std::string> (*power)(std::string_view exponent, bool minus));
-
 // Reads a North American telephone number, "(", three ASCII digits, ")", a blank, three
 // digits, "-" and four digits ("(555) 123-4567"), no letter or digit before or after it, as
 // one `name` token of its digits one by one in `digits`, the language's words of 0 to 9.
@@ -1918,5 +1909,19 @@ private:
     std::array<std::string_view, 10> digits_;
     int64_t                          weight_;
 };
+
+// The words of a number in e-notation that is the whole of `text` ("6,02e23", "1.5e-3",
+// "6.02E+23"), its mantissa written with `decimal_mark` or with a point: the words `mantissa`
+// gives it written with `decimal_mark` ("6,02"), `times`, then the words `power` gives ten to
+// the exponent, from whether it is below zero and its digits without leading zeros. Nothing
+// for any other text or when a reader refuses.
+std::optional<std::string> e_notation_words(
+    std::string_view text, char decimal_mark, std::string_view times,
+    const std::function<std::optional<std::string>(std::string_view)> & mantissa,
+    const std::function<std::optional<std::string>(bool, std::string_view)> & power);
+// The end of a number in e-notation at `pos`: ASCII digits, a point or a comma and digits if
+// any, "e" or "E", a sign if any and one to three digits, with no letter, digit or decimal mark
+// before it and no letter or digit after it; `pos` when none stands there.
+size_t e_notation_end(std::u32string_view chars, size_t pos);
 
 }  // namespace talvex_textnorm::lang::common

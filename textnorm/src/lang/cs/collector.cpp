@@ -344,12 +344,12 @@ std::optional<std::string> formula_or_power(const std::string & s) {
 // jedna krát deset na minus třetí.
 std::optional<std::string> e_notation(std::string_view s) {
     return common::e_notation_words(
-        s, ',',
+        s, ',', "krát",
         [](std::string_view mantissa) {
             const std::optional<Reading> decimal = numbers::decimal(mantissa);
             return decimal ? std::optional(decimal->words) : numbers::cardinal(mantissa);
         },
-        "krát", [](std::string_view exponent, bool minus) { return power_words("deset", exponent, minus); });
+        [](bool minus, std::string_view exponent) { return power_words("deset", exponent, minus); });
 }
 
 // A lower bound of ages or sizes: «80+» osmdesát plus, «10 000+» deset tisíc plus.

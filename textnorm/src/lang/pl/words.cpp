@@ -251,13 +251,12 @@ void e_notation(const Call & call) {
         return;
     }
     const std::optional<std::string> words = common::e_notation_words(
-        text::encode_utf8(call.chars.substr(call.pos, end - call.pos)), ',',
+        text::encode_utf8(call.chars.substr(call.pos, end - call.pos)), ',', "razy",
         [](std::string_view mantissa) {
             const std::optional<Reading> decimal = numeric::decimal_core(mantissa);
             return decimal ? std::optional(decimal->text) : number_names::cardinal(mantissa, false, false);
         },
-        "razy",
-        [](std::string_view exponent, bool minus) {
+        [](bool minus, std::string_view exponent) {
             const std::optional<std::string> ordinal = number_names::ordinal(exponent, true, true);
             return ordinal ? std::optional((minus ? "dziesięć do potęgi minus " : "dziesięć do potęgi ") + *ordinal)
                            : std::nullopt;

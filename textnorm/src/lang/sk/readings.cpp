@@ -460,12 +460,12 @@ std::vector<Costed> word_readings(std::string_view text) {
     }
     // 6,02e23 šesť celých nula dva krát desať na dvadsiatu tretiu, 1e-3 jeden krát desať na mínus tretiu.
     if (Text words = common::e_notation_words(
-            text, ',',
+            text, ',', "krát",
             [](std::string_view mantissa) {
                 const Text whole = number::positive(mantissa);
                 return whole ? whole : numeric::decimal(mantissa);
             },
-            "krát", [](std::string_view exponent, bool minus) { return power_words("desať", exponent, minus); })) {
+            [](bool minus, std::string_view exponent) { return power_words("desať", exponent, minus); })) {
         add(std::move(*words));
     }
     const size_t caret = text.find('^');
