@@ -372,6 +372,9 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"A koncentráció 1e-3 mol, az érték 6E23.",
          "A koncentráció egyszer tíz a mínusz harmadik hatványon mol, az érték hatszor tíz a huszonharmadik "
          "hatványon."},
+        {"Az Avogadro-szám 6,02e23, a hiba 2,5E-3.",
+         "Az Avogadro-szám hat egész két századszor tíz a huszonharmadik hatványon, a hiba két egész öt tizedszer tíz "
+         "a mínusz harmadik hatványon."},
         {"24/7 nyitva, 3/4 rész.", "huszonnégy per hét nyitva, három negyed rész."},
         {"Értékelés: 4,5/5, 8/10 pont.", "Értékelés: négy egész öt tized per öt, nyolc tized pont."},
         {"Chopin: Op. 27, No. 2", "Chopin: opus huszonhét, szám kettő"},
