@@ -381,6 +381,9 @@ TEST(ArSentences, RomanNumeralsAddressesCodesAndTelephones) {
         {"x^-2", "x أس سالب اثنان"},
         // A number raised to a power, written raised or after a caret.
         {"2³ و 10⁻³ و 10^6", "اثنان تكعيب و عشرة أس سالب ثلاثة و عشرة أس ستة"},
+        // A number in e-notation, its mantissa whole or decimal.
+        {"التركيز 1e-3 وعدد أفوجادرو 6.02e23 تقريبا.",
+         "التركيز واحد ضرب عشرة أس سالب ثلاثة وعدد أفوجادرو ستة واثنان من مئة ضرب عشرة أس ثلاثة وعشرون تقريبا."},
         {"تركيز PM2.5", "تركيز بي إم اثنان وخمسة من عشرة"},
         {"AB-12", "إيه بي اثنا عشر"},
         {"x1/05", "إكس واحد شرطة مائلة صفر خمسة"},
