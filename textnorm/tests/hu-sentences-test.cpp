@@ -132,6 +132,10 @@ TEST(HuSentences, ClockTimes) {
         {"00:00", "nulla óra"},
         {"24:00", "huszonnégy óra"},
         {"8:05:30", "nyolc óra öt perc harminc másodperc"},
+        // A race time with hundredths; after a book of the Bible a chapter and its verses.
+        {"A győztes ideje 2:02,22, a másodiké 0:58,3 min, lásd Jn 3:16,18.",
+         "A győztes ideje két perc két egész huszonkét század másodperc, a másodiké ötvennyolc egész három tized "
+         "másodperc, lásd Jn három, tizenhat, tizennyolc."},
         {"14:30-kor", "tizennégy óra harminc perckor"},
         {"14:00-kor", "tizennégy órakor"},
         {"09.30-kor", "kilenc óra harminc perckor"},

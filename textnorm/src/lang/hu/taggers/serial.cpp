@@ -138,18 +138,8 @@ bool e_notation(std::u32string_view chars, size_t start, Sink & sink) {
     if (!e || (e->whole.size() > 1 && e->whole[0] == '0')) {
         return false;
     }
-    std::string mantissa = comma ? std::string() : cardinal::spell_number(std::stoull(std::string(e->whole)), false);
-    if (comma) {
-        decimal::parse_decimal(chars.substr(0, mark), start, [&](const decimal::RawDecimal & d) {
-            if (d.end == mark && d.separator == ',') {
-                mantissa = d.words();
-            }
-        });
-        // Each two of a decimal stands before its noun: "két egész két század".
-        for (size_t at = mantissa.find("kettő "); at != std::string::npos; at = mantissa.find("kettő ", at)) {
-            mantissa.replace(at, std::string_view("kettő").size(), "két");
-        }
-    }
+    const std::string mantissa = comma ? decimal::comma_decimal_words(chars.substr(start, mark - start))
+                                       : cardinal::spell_number(std::stoull(std::string(e->whole)), false);
     if (mantissa.empty()) {
         return false;
     }
