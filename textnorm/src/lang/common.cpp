@@ -3928,14 +3928,14 @@ void SpacedSign::materialize(std::u32string_view, size_t, lattice::Candidate & c
 }
 
 void RaceTimes::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    if (const std::optional<TimedRace> race = timed_race(chars, pos); race && !race->fraction.empty()) {
+    if (const std::optional<TimedRace> race = timed_race(chars, pos, with_min_); race && !race->fraction.empty()) {
         out.push_back({std::string(), race->end, weight_, 0});
     }
 }
 
 void RaceTimes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     candidate.text.clear();
-    field(candidate.text, "name", nbsp_for_blanks(say_(*timed_race(chars, start))));
+    field(candidate.text, "name", nbsp_for_blanks(say_(*timed_race(chars, start, with_min_))));
 }
 
 void BracketedPhones::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {

@@ -1879,12 +1879,13 @@ private:
 };
 
 // Reads a race time with its fraction of a second, timed_race with fraction digits ("1:23,45",
-// "0:58,3"), as one `name` token of the words `say` gives it.
+// "0:58,3"), as one `name` token of the words `say` gives it; `with_min` takes a blank and
+// "min" after it in ("1:23,45 min").
 class RaceTimes : public lattice::Classifier {
 public:
     using Say = std::string (*)(const TimedRace & race);
 
-    RaceTimes(Say say, int64_t weight) : say_(say), weight_(weight) {}
+    RaceTimes(Say say, int64_t weight, bool with_min = false) : say_(say), weight_(weight), with_min_(with_min) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
@@ -1892,6 +1893,7 @@ public:
 private:
     Say     say_;
     int64_t weight_;
+    bool    with_min_;
 };
 
 // Reads a North American telephone number, "(", three ASCII digits, ")", a blank, three

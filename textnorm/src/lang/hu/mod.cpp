@@ -362,12 +362,35 @@ std::optional<std::string> divided_words(std::string_view digits) {
     return "osztva " + taggers::cardinal::instrumental(*number_words(digits));
 }
 
+// A race time: "1:23,45" is egy perc huszonhárom egész negyvenöt század másodperc.
+std::string race_words(const common::TimedRace & race) {
+    const std::string seconds =
+        race.fraction.find_first_not_of('0') == std::string::npos
+            ? *number_words(race.seconds)
+            : taggers::decimal::comma_decimal_words(text::decode_utf8(race.seconds + "," + race.fraction));
+    return taggers::cardinal::twos_before_nouns((race.minutes == "0" ? "" : *number_words(race.minutes) + " perc ") +
+                                                seconds + " másodperc");
+}
+
+// Race times, none after a book of the Bible: 'Jn 3:16,18' is a chapter and two verses.
+class RaceTimes : public common::RaceTimes {
+  public:
+    RaceTimes() : common::RaceTimes(race_words, 1010000, true) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        if (!taggers::cardinal::after_bible_book(chars, pos)) {
+            common::RaceTimes::candidates(chars, pos, out);
+        }
+    }
+};
+
 class Hungarian : public pipeline::Grammar {
 public:
-    Hungarian() : math_signs_({number_words, root_words, divided_words, "pí", "", U"egyenlő"}, 1010000) {
-        classifiers_.push_back(&union_);
-        classifiers_.push_back(&math_signs_);
-    }
+  Hungarian() : math_signs_({number_words, root_words, divided_words, "pí", "", U"egyenlő"}, 1010000) {
+      classifiers_.push_back(&union_);
+      classifiers_.push_back(&math_signs_);
+      classifiers_.push_back(&race_times_);
+  }
 
     std::string_view              code() const override { return "hu"; }
     lattice::Shape                shape() const override { return lattice::Shape::of(0); }
@@ -436,6 +459,7 @@ public:
 private:
     Union                 union_;
     common::MathSigns     math_signs_;
+    RaceTimes race_times_;
     pipeline::Classifiers classifiers_;
 };
 
