@@ -944,6 +944,10 @@ TEST(TaSentences, TimetableHoursLandlinesAndSizes) {
 }
 
 // A unit per second is said with பெர், no slash; km/h keeps its மணிக்கு before the number.
+        // Glued before a unit's symbol they are a size, the first number in the dative.
+        {"துணி 2x3 m", "துணி இரண்டுக்கு மூன்று மீட்டர்"},
+        {"அறை 10x10 m.", "அறை பத்துக்குப் பத்து மீட்டர்."},
+        {"30x40 cm அளவு", "முப்பதுக்கு நாற்பது சென்டிமீட்டர் அளவு"},
 TEST(TaSentences, AUnitPerSecondSaysPer) {
     const std::pair<const char *, const char *> cases[] = {
         {"காற்று 10 m/s வேகத்தில்", "காற்று பத்து மீட்டர் பெர் விநாடி வேகத்தில்"},

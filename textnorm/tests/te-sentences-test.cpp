@@ -1041,6 +1041,9 @@ TEST(TeSentences, TimetableHoursLandlinesAndSizes) {
 // A map's scale, one to a number of three digits or more, is said with the dative of one;
 // a colon before two digits stays a clock time.
 TEST(TeSentences, AMapsScale) {
+        // Glued before a unit's symbol they are a size, read "by".
+        {"వస్త్రం 2x3 m", "వస్త్రం రెండు బై మూడు మీటర్లు"},
+        {"30x40 cm సైజు.", "ముప్పై బై నలభై సెంటీమీటర్లు సైజు."},
     const std::pair<const char *, const char *> cases[] = {
         {"1:100000 స్కేలు మ్యాప్", "ఒకటికి ఒక లక్ష స్కేలు మ్యాప్"},
         {"1:50,000", "ఒకటికి యాభై వేల"},
