@@ -995,8 +995,14 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             composite::classify(text, e, out);
         }
         if (g.digit) {
-            if (g.numeric && (is_digit_or_glyph(c) || c == U'వ' || c == 't' || c == 'd' || c == 'h' ||
-                              numeric::quantity_end(c))) {
+            // A spaced slash in an equation divides (10 / 2 = 5), no fraction.
+            const size_t slash = text.find(" / ");
+            const bool division =
+                slash != std::string_view::npos &&
+                common::sign_in_equation(chars, start + text::decode_utf8(text.substr(0, slash)).size() + 1, U"/",
+                                         U"సమానం");
+            if (g.numeric && !division &&
+                (is_digit_or_glyph(c) || c == U'వ' || c == 't' || c == 'd' || c == 'h' || numeric::quantity_end(c))) {
                 numeric::classify(text, e, out);
             }
             if (g.date && g.non_digit && !g.colon) {
@@ -1180,8 +1186,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 Te::Te()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       times_(U'x', "గుణకారం", TIMES_WEIGHT),
+      slash_(U'/', "భాగించు", TIMES_WEIGHT, U"సమానం"),
       punct_(telugu_marks()),
-      classifiers_{&union_, &not_equal_, &times_} {}
+      classifiers_{&union_, &not_equal_, &times_, &slash_} {}
 
 std::optional<std::string> Te::verbalize(const tag::FieldList & fields) const {
     return verbalize::verbalize(fields);
