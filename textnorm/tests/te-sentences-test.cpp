@@ -20,7 +20,7 @@ TEST(TeSentences, CardinalsAndOrdinals) {
         {"జనాభా 1,00,000", "జనాభా ఒక లక్ష"},
         {"100,000", "ఒక లక్ష"},
         {"10,000 మంది", "పది వేల మంది"},
-        {"21,000", "ఇరవై ఒక వేల"},
+        {"21,000", "ఇరవై ఒక వేలు"},
         {"౧౨", "పన్నెండు"},
         {"5వ తరగతి", "ఐదవ తరగతి"},
         {"9999999వ", "తొంభై తొమ్మిది లక్షల తొంభై తొమ్మిది వేల తొమ్మిది వందల తొంభై తొమ్మిదవ"},
@@ -42,6 +42,11 @@ TEST(TeSentences, CountsBeforeANoun) {
         {"21 పుస్తకాలు", "ఇరవై ఒక పుస్తకాలు"},
         {"1 కప్పు పిండి", "ఒక కప్పు పిండి"},
         {"1 రోజు", "ఒక రోజు"},
+        {"2000 సంవత్సరంలో", "రెండు వేల సంవత్సరంలో"},
+        // Before a postposition and an ending a plural of a group takes its bound form.
+        {"2000 నుండి 3,00,000 వరకు", "రెండు వేల నుండి మూడు లక్షల వరకు"},
+        {"1 నుండి 10 వరకు", "ఒకటి నుండి పది వరకు"},
+        {"సంవత్సరం 2000లో", "సంవత్సరం రెండు వేలలో"},
         // Before a verb, and alone.
         {"అతను 500 ఇచ్చాడు", "అతను ఐదు వందలు ఇచ్చాడు"},
         {"మేము 500 సంపాదించాం", "మేము ఐదు వందలు సంపాదించాం"},
@@ -1036,6 +1041,9 @@ TEST(TeSentences, TimetableHoursLandlinesAndSizes) {
         // So are two numbers with an x between blanks.
         {"పరిమాణం 2 x 3 m", "పరిమాణం రెండు గుణకారం మూడు మీటర్లు"},
         {"10 x 20 అడుగుల గది", "పది గుణకారం ఇరవై అడుగుల గది"},
+        // Glued before a unit's symbol they are a size, read "by".
+        {"వస్త్రం 2x3 m", "వస్త్రం రెండు బై మూడు మీటర్లు"},
+        {"30x40 cm సైజు.", "ముప్పై బై నలభై సెంటీమీటర్లు సైజు."},
     };
     check(cases, "te");
 }
@@ -1043,12 +1051,9 @@ TEST(TeSentences, TimetableHoursLandlinesAndSizes) {
 // A map's scale, one to a number of three digits or more, is said with the dative of one;
 // a colon before two digits stays a clock time.
 TEST(TeSentences, AMapsScale) {
-        // Glued before a unit's symbol they are a size, read "by".
-        {"వస్త్రం 2x3 m", "వస్త్రం రెండు బై మూడు మీటర్లు"},
-        {"30x40 cm సైజు.", "ముప్పై బై నలభై సెంటీమీటర్లు సైజు."},
     const std::pair<const char *, const char *> cases[] = {
         {"1:100000 స్కేలు మ్యాప్", "ఒకటికి ఒక లక్ష స్కేలు మ్యాప్"},
-        {"1:50,000", "ఒకటికి యాభై వేల"},
+        {"1:50,000", "ఒకటికి యాభై వేలు"},
         {"1:30 కి", "ఒంటి గంట ముప్పై నిమిషాలు కి"},
     };
     check(cases, "te");
