@@ -60,6 +60,13 @@ TEST(ChineseNormalize, WritesWholeNumbersAsNumberWords) {
         {"20000000000", "二百亿"},
         {"200000000000", "两千亿"},
         {"123456789012", "一千二百三十四亿五千六百七十八万九千零一十二"},
+        // Up to sixteen digits a number of 万亿.
+        {"1000000000000", "一万亿"},
+        {"2000000000000", "两万亿"},
+        {"10000000000001", "十万亿零一"},
+        {"1000012345678", "一万亿一千二百三十四万五千六百七十八"},
+        {"1234567890123456", "一千二百三十四万五千六百七十八亿九千零一十二万三千四百五十六"},
+        {"国内生产总值达1260582亿元，1,234,567,890,123,456", "国内生产总值达一百二十六万零五百八十二亿元，一千二百三十四万五千六百七十八亿九千零一十二万三千四百五十六"},
     };
     textnorm_test::check(cases, "zh");
 }
@@ -67,7 +74,7 @@ TEST(ChineseNormalize, WritesWholeNumbersAsNumberWords) {
 TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
     const std::pair<const char *, const char *> cases[] = {
         // More digits than a number has places: an identity or card number.
-        {"1234567890123", "一二三四五六七八九零一二三"},
+        {"12345678901234567", "一二三四五六七八九零一二三四五六七"},
         {"身份证号110101199003071234", "身份证号一一零一零一一九九零零三零七一二三四"},
         // A book's number after ISBN, with or without a blank.
         {"书号ISBN978-7-111-12345-6", "书号ISBN 九七八, 七, 一一一, 一二三四五, 六"},
@@ -91,6 +98,7 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         {"服务热线:95588。", "服务热线:九五五八八。"},
         {"房间号是1208", "房间号是一二零八"},
         {"快递单号123456789012，订单号是20240101", "快递单号一二三四五六七八九零一二，订单号是二零二四零一零一"},
+        {"卡号6222021234567890", "卡号六二二二零二一二三四五六七八九零"},
         // A room's number before 室 or 房; 2 rooms of a flat are 两.
         {"住在1203室，502房间", "住在一二零三室，五零二房间"},
         {"2室1厅1卫", "两室一厅一卫"},
