@@ -535,6 +535,7 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"3天2晚，看了2集", "三天两晚，看了两集"},
         // A plus after no sum.
         {"18+内容，1000+人", "十八加内容，一千多人"},
+        {"下载量10 000+，用户1,000+人", "下载量一万加，用户一千多人"},
         // Chapter and verse, no clock time or score.
         {"约翰福音 3:16说", "约翰福音三章十六节说"},
         {"马太福音5:3-12，詩篇 23:1", "马太福音五章三到十二节，詩篇二十三篇一节"},
@@ -560,6 +561,9 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
     const std::pair<const char *, const char *> cases[] = {
         // Degrees, minutes and seconds of a coordinate; grouped thousands before a unit after a blank.
         {"北纬39°54′27″，东经116°23′", "北纬三十九度五十四分二十七秒，东经一百一十六度二十三分"},
+        // A side letter after the angle is said before it, once.
+        {"位于45° N，35°41′22″N", "位于北纬四十五度，北纬三十五度四十一分二十二秒"},
+        {"北纬45° N，东经116°23′E，12°05′S", "北纬四十五度，东经一百一十六度二十三分，南纬十二度五分"},
         {"珠峰海拔8,849 m，面积357,022 km²", "珠峰海拔八千八百四十九米，面积三十五万七千零二十二平方千米"},
         {"人口密度240人/km²，有5人", "人口密度二百四十人每平方千米，有五人"},
         // A scale is a ratio, its grouped thousands read whole.
