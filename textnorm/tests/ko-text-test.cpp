@@ -569,11 +569,13 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
     check(cases, "ko");
 }
 
-// "a ≠ b" is a는 b와 같지 않다, each particle after the last sound of its number.
+// "a ≠ b" is a는 b와 같지 않다, each particle after the last sound of its number or letter.
 TEST(KoText, NotEqual) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "오는 삼과 같지 않다"},
         {"10 ≠ 2, 1000 ≠ 5", "십은 이와 같지 않다, 천은 오와 같지 않다"},
+        {"a ≠ b, x ≠ 0", "a는 b와 같지 않다, x는 영과 같지 않다"},
+        {"n ≠ m, r≠f", "n은 m과 같지 않다, r은 f와 같지 않다"},
     };
     check(cases, "ko");
 }
