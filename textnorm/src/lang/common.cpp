@@ -3627,11 +3627,11 @@ std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos
     return range_sides(chars, pos - 1, pos + 2, joins, between);
 }
 
-std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start, bool with_fraction) {
+std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start, bool with_fraction, char32_t mark) {
     if (const std::optional<RaceTime> race = with_fraction ? std::nullopt : race_time(chars, start)) {
         return race->pace ? std::nullopt : std::optional<TimedRace>({race->minutes, race->seconds, "", race->end});
     }
-    std::optional<TimedRace> race = fractional_race_time(chars, start, ',');
+    std::optional<TimedRace> race = fractional_race_time(chars, start, mark);
     if (!race || race->fraction.size() > 2) {
         return std::nullopt;
     }

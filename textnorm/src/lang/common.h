@@ -1768,17 +1768,19 @@ std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos
                                            std::u32string_view between);
 
 // A race time at `start`: one past the hours of a day as race_time finds it, no pace ("45:30"),
-// or one that fractional_race_time finds with a comma and one or two digits of a fraction
-// ("1:23,45", "0:58,3"). The minutes and the seconds without leading zeros, the fraction's
-// digits as written (none for "45:30") and the end. With `with_fraction` only the shape with a
-// fraction, and a blank and "min" after it taken in ("1:23,45 min").
+// or one that fractional_race_time finds with the decimal `mark` and one or two digits of a
+// fraction ("1:23,45", "0:58,3"; "1:23.45" with a point). The minutes and the seconds without
+// leading zeros, the fraction's digits as written (none for "45:30") and the end. With
+// `with_fraction` only the shape with a fraction, and a blank and "min" after it taken in
+// ("1:23,45 min").
 struct TimedRace {
     std::string minutes;
     std::string seconds;
     std::string fraction;
     size_t end;
 };
-std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start, bool with_fraction = false);
+std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start, bool with_fraction = false,
+                                    char32_t mark = U',');
 
 // Whether the en dash "–" at `pos`, a blank on each side, joins two numbers into a range ("5 –
 // 10 km", "1990 – 2000", "1,5 – 2 kg"): no range is a score of whole numbers as is_score finds

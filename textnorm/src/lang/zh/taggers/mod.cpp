@@ -401,7 +401,7 @@ void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
                 }
                 break;
             }
-            number_ends(chars, digits, 12, [&](size_t end) { sink.offer(end, 0, [](std::string &) {}); });
+            number_ends(chars, digits, 16, [&](size_t end) { sink.offer(end, 0, [](std::string &) {}); });
             if (cardinal::grouped_end(chars, digits) > digits) {
                 sink.offer(cardinal::grouped_end(chars, digits), 0, [](std::string &) {});
             }
