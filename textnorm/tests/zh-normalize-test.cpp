@@ -305,6 +305,7 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"增长5–10%", "增长百分之五到百分之十"},
         // An en dash with a blank on each side joins rising numbers.
         {"5 – 10 km，0.5 – 1.5 mm", "五到十千米，零点五到一点五毫米"},
+        {"−5 – 10 °C，1 – 2 – 3", "负五到十摄氏度，一 – 二 – 三"},
         {"比分3–1", "比分三比一"},
         // So does a full-width wave dash.
         {"1～2周，3～5个，5～10℃", "一到两周，三到五个，五到十摄氏度"},

@@ -480,7 +480,8 @@ size_t range_dash_end(std::u32string_view chars, size_t end) {
     if (is_dash(common::char_at(chars, end))) {
         return end + 1;
     }
-    return common::char_at(chars, end) == ' ' && common::spaced_dash_joins_numbers(chars, end + 1) ? end + 3 : 0;
+    const common::SpacedRangeRule rule{',', common::FallingRange::not_score, true, false, U",.", U"", U""};
+    return common::char_at(chars, end) == ' ' && common::spaced_range(chars, end + 1, rule) ? end + 3 : 0;
 }
 
 bool after_product_name(std::u32string_view chars, size_t p) {
