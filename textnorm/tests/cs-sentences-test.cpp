@@ -561,6 +561,9 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
         {"Platí 2 + 2 = 4 a přijel se 3 lidmi.", "Platí dva plus dva rovná se čtyři a přijel se třemi lidmi."},
         // The minus sign between numbers is a minus, with or without an equals sign after.
         {"Platí 12 − 4 = 8 a 7 − 2 − 1 dává 4.", "Platí dvanáct mínus čtyři rovná se osm a sedm mínus dva mínus jedna dává čtyři."},
+        // So is an en dash before an equals sign, no range.
+        {"Platí 10 – 3 = 7 a 2,5 – 1,5 = 1.",
+         "Platí deset mínus tři rovná se sedm a dvě celé pět mínus jedna celá pět rovná se jedna."},
         // A slash between blanks in an equation divides, its divisor in the instrumental.
         {"Platí 10 / 2 = 5 a 100 / 4 = 25.", "Platí deset děleno dvěma rovná se pět a sto děleno čtyřmi rovná se dvacet pět."},
     };

@@ -155,6 +155,7 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"Es sind 5 – 10 km, 1,5 – 2,5 kg, das Spiel endete 2 – 1.",
          "Es sind fünf bis zehn kilometer, eins komma fünf bis zwei komma fünf kilogramm, das Spiel endete zwei – eins."},
         {"10 – 3 = 7", "zehn – drei gleich sieben"},
+        {"1 – 2 – 3 und 3 + 5 – 10", "eins – zwei – drei und drei plus fünf – zehn"},
     };
     check(cases, "de");
 }

@@ -373,6 +373,9 @@ TEST(HuSentences, TravelMediaAndGames) {
          "egy egész öt tized ezer megtekintés, négy K tévé, egy egész öt tized kelvin hőmérséklet."},
         {"18+ tartalom, 2+3=5.", "tizennyolc plusz tartalom, kettő plusz három egyenlő öt."},
         {"Számold ki: 10 − 3, majd −5 − 3.", "Számold ki: tíz mínusz három, majd mínusz öt mínusz három."},
+        // an en dash before an equals sign subtracts too, no range
+        {"Számold ki: 10 – 3 = 7, majd 2,5 – 1,5 = 1.",
+         "Számold ki: tíz mínusz három egyenlő hét, majd két egész öt tized mínusz egy egész öt tized egyenlő egy."},
         {"A koncentráció 1e-3 mol, az érték 6E23.",
          "A koncentráció egyszer tíz a mínusz harmadik hatványon mol, az érték hatszor tíz a huszonharmadik "
          "hatványon."},

@@ -186,6 +186,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"10 / 2 = 5, 2.5 / 0.5 = 5", "십 나누기 이 이퀄 오, 이점오 나누기 영점오 이퀄 오"},
         // An en dash with a blank on each side joins rising numbers.
         {"5 – 10 km, 0.5 – 1.5 mm", "오 부터 십 킬로미터, 영점오 부터 일점오 밀리미터"},
+        {"−5 – 10 °C, 1 – 2 – 3", "마이너스 오 부터 십 도, 일 – 이 – 삼"},
         // A letter squared or cubed; a unit keeps its square.
         {"a² + b² = c²", "a 제곱 더하기 b 제곱 이퀄 c 제곱"},
         {"x³ - x² 와 40 m² 및 9.8m/s²", "x 세제곱 마이너스 x 제곱 와 사십 제곱미터 및 구점팔 미터 퍼 제곱초"},

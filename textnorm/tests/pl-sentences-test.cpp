@@ -601,6 +601,13 @@ TEST(PolishSentences, DecadesAndCenturiesInEverydayText) {
         {"To było w latach 80-tych, a nie w latach 1970.",
          "To było w latach osiemdziesiątych, a nie w latach tysiąc dziewięćset siedemdziesiątych."},
         {"Lata 80 i lata 60-te.", "Lata osiemdziesiąte i lata sześćdziesiąte."},
+        // A span of years after "w latach" or "od" runs from one year to the other in the genitive.
+        {"Fabryka działała w latach 1990–2000, a sklep od 2010–2015.",
+         "Fabryka działała w latach od tysiąc dziewięćset dziewięćdziesiątego do dwutysięcznego, a sklep od dwa "
+         "tysiące dziesiątego do dwa tysiące piętnastego."},
+        {"W latach 1918 – 1939 Polska była wolna.",
+         "W latach od tysiąc dziewięćset osiemnastego do tysiąc dziewięćset trzydziestego dziewiątego Polska była "
+         "wolna."},
         {"W 19 wieku żyło się inaczej.", "W dziewiętnastym wieku żyło się inaczej."},
         {"Koniec XIX w. i początek 20 wieku.", "Koniec dziewiętnastego wieku i początek dwudziestego wieku."},
         // The point of w. that ends the sentence is its full stop.

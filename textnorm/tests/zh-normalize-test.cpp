@@ -178,9 +178,10 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         // So does a dash after a date that ends in its unit; a numeric date keeps its dashes.
         {"2020年-2021年，3月1日-3月31日", "二零二零年到二零二一年，三月一日到三月三十一日"},
         {"5月~6月", "五月到六月"},
-        {"2010-2015年", "二零一零年到二零一五年"},
-        {"从2010到2015年", "从二零一零年到二零一五年"},
-        {"2010至2015年间", "二零一零年至二零一五年间"},
+        {"2010-2015年", "二零一零到二零一五年"},
+        {"1990–2000年，在1990 – 2000年间", "一九九零到二零零零年，在一九九零到二零零零年间"},
+        {"从2010到2015年", "从二零一零到二零一五年"},
+        {"2010至2015年间", "二零一零至二零一五年间"},
         {"2010~2015年3月", "二零一零年到二零一五年三月"},
         {"2010到2015", "两千零一十到两千零一十五"},
         {"5到10个人", "五到十个人"},
@@ -293,7 +294,7 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"北京气温-3~5℃。", "北京气温负三到五摄氏度。"},
         {"气温-3-5℃", "气温负三到五摄氏度"},
         // An en dash joins years, counts, percentages and scores as a hyphen does.
-        {"二战（1939–1945年）", "二战（一九三九年到一九四五年）"},
+        {"二战（1939–1945年）", "二战（一九三九到一九四五年）"},
         // In brackets a lifespan needs no 年.
         {"莎士比亚（1564–1616）是剧作家", "莎士比亚（一五六四年到一六一六年）是剧作家"},
         // So does a season, a year and the next before a word; a hyphen joins days of one month.
@@ -313,6 +314,7 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"增长5–10%", "增长百分之五到百分之十"},
         // An en dash with a blank on each side joins rising numbers.
         {"5 – 10 km，0.5 – 1.5 mm", "五到十千米，零点五到一点五毫米"},
+        {"−5 – 10 °C，1 – 2 – 3", "负五到十摄氏度，一 – 二 – 三"},
         {"比分3–1", "比分三比一"},
         // So does a full-width wave dash.
         {"1～2周，3～5个，5～10℃", "一到两周，三到五个，五到十摄氏度"},

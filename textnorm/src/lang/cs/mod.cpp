@@ -140,6 +140,10 @@ bool division_at(std::u32string_view chars, size_t pos) {
     return common::division_slash(chars, pos, U"rovná se");
 }
 
+bool minus_dash(std::u32string_view chars, size_t pos) {
+    return common::sign_in_equation(chars, pos, U"\u2013", U"rovná se", U",.");
+}
+
 bool boundary(char32_t c) {
     if (c < 0x80) {
         // Looked up once per character of every span: a table of the ASCII boundaries.
@@ -210,8 +214,8 @@ void clear_counted_readings() {
 }
 
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    // «5 − 3» pět mínus tři.
-    if (common::minus_sign_between(chars, pos)) {
+    // «5 − 3», «10 – 3 = 7» pět mínus tři.
+    if (common::minus_sign_between(chars, pos) || minus_dash(chars, pos)) {
         offer(out, pos + 1, "mínus", 1.01, WORDS_ID);
         return;
     }

@@ -66,6 +66,8 @@ bool boundary(char32_t c);
 // Whether the slash at `pos` divides in an equation ("10 / 2 = 5", its equals sign read already
 // or not).
 bool division_at(std::u32string_view chars, size_t pos);
+// Whether the en dash at `pos` subtracts in an equation ("10 – 3 = 7"): a minus, no range.
+bool minus_dash(std::u32string_view chars, size_t pos);
 // `name: "words"` with every blank written as U+00A0.
 std::string name(std::string_view words);
 std::string date_tag(std::string_view year, std::string_view month, std::string_view day);

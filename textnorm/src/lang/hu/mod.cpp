@@ -74,8 +74,10 @@ constexpr Sign SIGNS[] = {
 };
 
 const Sign * sign_at(std::u32string_view chars, size_t p) {
+    // An en dash that subtracts in an equation is a minus: "10 – 3 = 7".
+    const char32_t c = common::sign_in_equation(chars, p, U"\u2013", U"egyenlő", U",.") ? 0x2212 : chars[p];
     for (const Sign & s : SIGNS) {
-        if (chars[p] == s.sign) {
+        if (c == s.sign) {
             return &s;
         }
     }
@@ -504,7 +506,8 @@ size_t range_dash_end(std::u32string_view chars, size_t end) {
     if (is_dash(common::char_at(chars, end))) {
         return end + 1;
     }
-    return common::char_at(chars, end) == ' ' && common::spaced_dash_joins_numbers(chars, end + 1) ? end + 3 : 0;
+    const common::SpacedRangeRule rule{',', common::FallingRange::not_score, true, false, U",.", U"egyenlő", U""};
+    return common::char_at(chars, end) == ' ' && common::spaced_range(chars, end + 1, rule) ? end + 3 : 0;
 }
 
 bool after_product_name(std::u32string_view chars, size_t p) {

@@ -232,7 +232,8 @@ public:
 
     // A range written with a spaced en dash reads as one without blanks ("5 – 10 km").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::join_spaced_ranges(chars, U"równa się");
+        return common::glue_spaced_ranges(chars,
+                                          {0, common::FallingRange::none, false, false, U",.:/", U"równa się", U""});
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {

@@ -912,7 +912,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "minus"); });
     }
     // An en dash between blanks and numbers joins a range: 5 – 10 km is fünf bis zehn kilometer.
-    if (common::spaced_dash_joins_numbers(chars, pos)) {
+    if (common::spaced_range(chars, pos, {',', common::FallingRange::not_score, true, false, U",.", U"", U""})) {
         sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "bis"); });
     }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
