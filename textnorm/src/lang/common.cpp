@@ -3985,4 +3985,37 @@ std::optional<std::u32string> glue_spaced_ranges(std::u32string_view chars, cons
     return out;
 }
 
+std::optional<std::string> e_notation_reading(
+    std::string_view text, std::string_view point, std::string_view times, std::string_view ten, std::string_view minus,
+    const std::function<std::optional<std::string>(std::string_view)> & cardinal) {
+    const auto mantissa = [&](std::string_view written) -> std::optional<std::string> {
+        const size_t dot = written.find('.');
+        std::optional<std::string> words = cardinal(written.substr(0, dot));
+        if (!words || dot == std::string_view::npos) {
+            return words;
+        }
+        words->append(" ").append(point);
+        for (size_t i = dot + 1; i < written.size(); ++i) {
+            const std::optional<std::string> digit = cardinal(written.substr(i, 1));
+            if (!digit) {
+                return std::nullopt;
+            }
+            words->append(" ").append(*digit);
+        }
+        return words;
+    };
+    const auto power = [&](bool negative, std::string_view exponent) -> std::optional<std::string> {
+        const std::optional<std::string> words = cardinal(exponent);
+        if (!words) {
+            return std::nullopt;
+        }
+        std::string out(ten);
+        if (negative) {
+            out.append(" ").append(minus);
+        }
+        return out.append(" ").append(*words);
+    };
+    return e_notation_words(text, '.', times, mantissa, power);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1948,4 +1948,12 @@ std::optional<RangeDash> spaced_range(std::u32string_view chars, size_t pos, con
 // "5–10 km"), or nothing when it takes none.
 std::optional<std::u32string> glue_spaced_ranges(std::u32string_view chars, const SpacedRangeRule & rule);
 
+// The words of a number in e-notation that is the whole of `text` ("6.02e23", "1e-3"): the
+// whole part of its mantissa as `cardinal` reads it, `point` and its fraction digit by digit,
+// `times`, `ten`, `minus` before a negative exponent, and the exponent as `cardinal` reads it
+// ("six point zero two times ten to the power twenty-three"). Nothing when `cardinal` refuses.
+std::optional<std::string> e_notation_reading(
+    std::string_view text, std::string_view point, std::string_view times, std::string_view ten, std::string_view minus,
+    const std::function<std::optional<std::string>(std::string_view)> & cardinal);
+
 }  // namespace talvex_textnorm::lang::common

@@ -345,6 +345,16 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         classify(*formula, end, out, nullptr);
         return;
     }
+    // A number in e-notation: 1e-3 एक गुणिले दहा घात उणे तीन.
+    const std::optional<std::string> scientific =
+        common::e_notation_reading(text, "दशांश", "गुणिले", "दहा घात", "उणे", [](std::string_view digits) {
+            const Readings readings = num(digits);
+            return readings.empty() ? std::nullopt : std::optional(readings.front().words);
+        });
+    if (scientific) {
+        emit(out, end, *scientific, 0);
+        return;
+    }
     std::optional<PieceMemo> own;
     PieceMemo & known = memo ? *memo : own.emplace();
     size_t second = 0;
