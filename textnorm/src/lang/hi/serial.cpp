@@ -272,6 +272,18 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
         classify(*caret, end, out);
         return;
     }
+    // A number in e-notation: 1e-3 एक गुणा दस टु द पावर माइनस तीन.
+    const std::optional<std::string> scientific =
+        common::e_notation_reading(span, "दशमलव", "गुणा", "दस टु द पावर", "माइनस", [](std::string_view digits) {
+            const numbers::Readings readings = numbers::readings(digits);
+            const auto best = std::min_element(readings.begin(), readings.end(),
+                                               [](const auto & a, const auto & b) { return a.second < b.second; });
+            return best == readings.end() ? std::nullopt : std::optional(best->first);
+        });
+    if (scientific) {
+        emit(out, end, 0, *scientific);
+        return;
+    }
     // Kept between calls so that a span read at each of its ends allocates once.
     thread_local std::u32string chars;
     common::decode_into(chars, span);
