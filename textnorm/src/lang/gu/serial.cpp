@@ -737,6 +737,18 @@ void classify(std::string_view text, std::u32string_view chars, const Facts & f,
         classify(*formula, end, out);
         return;
     }
+    // A number in e-notation: 1e-3 એક ગુણ્યા દસ ઘાત નકારાત્મક ત્રણ.
+    const std::optional<std::string> scientific =
+        common::e_notation_reading(text, "દશાંશ", "ગુણ્યા", "દસ ઘાત", "નકારાત્મક", [](std::string_view digits) {
+            const std::vector<numbers::Reading> readings = numbers::graph(digits);
+            const auto best = std::min_element(readings.begin(), readings.end(),
+                                               [](const auto & a, const auto & b) { return a.weight < b.weight; });
+            return best == readings.end() ? std::nullopt : std::optional(best->words);
+        });
+    if (scientific) {
+        emit(out, end, *scientific, 0);
+        return;
+    }
     const size_t first = out.size();
     // Before the refusals, which take Gujarati digits for no code: ૧૯૪૭માં reads as 1947માં.
     suffixed_number(chars, end, out);
