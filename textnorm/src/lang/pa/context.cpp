@@ -473,6 +473,15 @@ std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
     if (const std::optional<std::string> caret = common::raised_power(text::decode_utf8(text))) {
         return serial_read(*caret, tag);
     }
+    // A number in e-notation: 1e-3 ਇੱਕ ਗੁਣਾ ਦਸ ਦੀ ਘਾਤ ਰਿਣ ਤਿੰਨ.
+    const std::optional<std::string> scientific =
+        common::e_notation_reading(text, "ਦਸ਼ਮਲਵ", "ਗੁਣਾ", "ਦਸ ਦੀ ਘਾਤ", "ਰਿਣ", [](std::string_view digits) {
+            const std::optional<graph_utils::Reading> r = graph_utils::cardinal(digits);
+            return r ? std::optional(r->words) : std::nullopt;
+        });
+    if (scientific) {
+        return named(tag, *scientific, 0);
+    }
     thread_local CodeFacts facts;
     facts.read(text);
     const std::u32string & chars = facts.chars;
