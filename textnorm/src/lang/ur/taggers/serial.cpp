@@ -424,6 +424,16 @@ void classify(std::string_view text, size_t end, Sink & sink) {
             return;
         }
     }
+    // A number in e-notation: 1e-3 ایک ضرب دس کی طاقت منفی تین.
+    const std::optional<std::string> scientific =
+        common::e_notation_reading(text, "اعشاریہ", "ضرب", "دس کی طاقت", "منفی", [](std::string_view digits) {
+            const std::optional<Reading> r = cardinal::without_leading_zeros(text::decode_utf8(digits));
+            return r ? std::optional(r->words) : std::nullopt;
+        });
+    if (scientific) {
+        sink.push(end, 1100000, ID, [&] { return name_tag(*scientific); });
+        return;
+    }
     if (excluded(chars)) {
         return;
     }
