@@ -230,6 +230,12 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         classify(*caret, end, out);
         return;
     }
+    // A number in e-notation: 1e-3 এক গুণ দশ টু দ্য পাওয়ার মাইনাস তিন.
+    if (const std::optional<std::string> scientific = common::e_notation_reading(
+            text, "দশমিক", "গুণ", "দশ টু দ্য পাওয়ার", "মাইনাস", [](std::string_view d) { return numbers::code_num(d); })) {
+        push(out, end, 110000, *scientific);
+        return;
+    }
     for (const Power & power : POWER_SPECIAL) {
         if (common::ends_with(text, power.key)) {
             if (const std::optional<std::string> base = base_reading(text.substr(0, text.size() - power.key.size()))) {
