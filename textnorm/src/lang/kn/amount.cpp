@@ -719,4 +719,13 @@ bool owns(std::string_view text) {
     return owned;
 }
 
+std::optional<std::string_view> unit_name(std::string_view key) {
+    for (const Unit & u : units()) {
+        if (u.per.empty() && u.key == key) {
+            return u.name;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::kn::amount

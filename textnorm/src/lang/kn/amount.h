@@ -6,6 +6,7 @@
 
 #include "graph_utils.h"
 
+#include <optional>
 #include <string_view>
 
 namespace talvex_textnorm::lang::kn::amount {
@@ -16,6 +17,9 @@ void analyze(std::string_view text, Analyses & out);
 // Whether `text` is digits with a unit (or a range of digits before a unit), or digits
 // with a currency before or after them: texts whose reading is a measure or money.
 bool owns(std::string_view text);
+
+// The name of a plain unit's symbol ("m" ಮೀಟರ್), if it is one.
+std::optional<std::string_view> unit_name(std::string_view key);
 
 // Whether `key` is a currency symbol or code.
 bool is_currency_key(std::string_view key);

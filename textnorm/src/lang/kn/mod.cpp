@@ -631,7 +631,8 @@ std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view
     return std::make_pair(numbers->end, other::name(*a + (pressure ? " ಬೈ " : " ಸ್ಲ್ಯಾಶ್ ") + *b));
 }
 
-// Two sizes parted by an x, 1920x1080 or 30 x 40: the first times the second, no letter.
+// Two sizes parted by an x, 1920x1080 or 30 x 40: the first times the second, no letter;
+// a unit after them is read as after a number (2 x 3 m ಎರಡು ಗುಣಿಸು ಮೂರು ಮೀಟರ್).
 std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view chars, size_t start) {
     constexpr size_t MOST_DIGITS = 5;
     const size_t first_end = common::digit_run_end(chars, start);
@@ -653,7 +654,19 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
     if (!a || !b) {
         return std::nullopt;
     }
-    return std::make_pair(end, other::name(*a + " ಗುಣಿಸು " + *b));
+    std::string words = *a + " ಗುಣಿಸು " + *b;
+    size_t unit_end = end + 1;
+    while (common::is_ascii_letter(common::char_at(chars, unit_end))) {
+        ++unit_end;
+    }
+    const std::optional<std::string_view> unit =
+        common::char_at(chars, end) == ' ' && !common::is_alphanumeric(common::char_at(chars, unit_end))
+            ? amount::unit_name(text::encode_utf8(chars.substr(end + 1, unit_end - end - 1)))
+            : std::nullopt;
+    if (unit) {
+        return std::make_pair(unit_end, other::name(words + " " + std::string(*unit)));
+    }
+    return std::make_pair(end, other::name(words));
 }
 
 // A count with an x glued to it before a Kannada word, 5x ವೇಗ: ಐದು ಪಟ್ಟು, so many times; a
