@@ -569,6 +569,8 @@ TEST(MlSentences, HouseNumbersMedicalUnitsAndSections) {
         // A count times a dose keeps the dose's unit.
         {"ദിവസം 2 x 500 mg ഗുളിക", "ദിവസം രണ്ട് ഗുണം അഞ്ഞൂറ് മില്ലിഗ്രാം ഗുളിക"},
         {"3 × 10 ml", "മൂന്ന് ഗുണം പത്ത് മില്ലിലിറ്റർ"},
+        {"തുണി 2x3 m", "തുണി രണ്ട് ഗുണം മൂന്ന് മീറ്റർ"},
+        {"10x20 cm ഫോട്ടോ", "പത്ത് ഗുണം ഇരുപത് സെന്റീമീറ്റർ ഫോട്ടോ"},
         // Doses and rates per kilogram, decilitre and minute.
         {"0.5 mg/kg", "പൂജ്യം ദശാംശം അഞ്ച് മില്ലിഗ്രാം പ്രതി കിലോഗ്രാം"},
         {"140 mg/dl", "നൂറ്റി നാൽപ്പത് മില്ലിഗ്രാം പ്രതി ഡെസിലിറ്റർ"},

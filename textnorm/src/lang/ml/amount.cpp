@@ -370,11 +370,13 @@ std::vector<Quantity> quantities_of(std::string_view n) {
             }
             break;
         }
-        // A count times an amount: 2 x 500 mg.
-        for (const std::string_view sign : {" x ", " × "}) {
+        // A count times an amount, or a size: 2 x 500 mg, 2x3 m.
+        for (const std::string_view sign : {" x ", " × ", "x", "×"}) {
             const size_t at = n.find(sign);
-            const std::optional<Words> a =
-                at == std::string_view::npos ? std::nullopt : range_part(n.substr(0, at), false);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            const std::optional<Words> a = range_part(n.substr(0, at), false);
             const std::optional<Words> b = a ? range_part(n.substr(at + sign.size()), true) : std::nullopt;
             if (b) {
                 std::string tag;
@@ -383,6 +385,7 @@ std::vector<Quantity> quantities_of(std::string_view n) {
                 t.close();
                 out.push_back({std::move(tag), a->penalty + b->penalty, true});
             }
+            break;
         }
     }
     return out;
