@@ -432,7 +432,10 @@ void count_before_noun(std::u32string_view chars, size_t start, std::vector<latt
     const std::u32string_view word = chars.substr(end + 1, word_end - end - 1);
     const bool postposition =
         std::find(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS), word) != std::end(POSTPOSITIONS);
-    if (!postposition && !counted_noun(word)) {
+    // The word of a sign in a sum counts nothing (1 గుణకారం 10 ఒకటి గుణకారం పది).
+    static constexpr std::u32string_view SIGN_WORDS[] = {U"గుణకారం", U"భాగహారం", U"సమానం", U"ఘాతం"};
+    const bool sign = std::find(std::begin(SIGN_WORDS), std::end(SIGN_WORDS), word) != std::end(SIGN_WORDS);
+    if (sign || (!postposition && !counted_noun(word))) {
         return;
     }
     const std::optional<numeric::CardinalRecipe> recipe =
@@ -1195,8 +1198,9 @@ Te::Te()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       times_(U'x', "గుణకారం", TIMES_WEIGHT),
       slash_(U'/', "భాగించు", TIMES_WEIGHT, U"సమానం"),
+      equals_(U'=', "సమానం", TIMES_WEIGHT),
       punct_(telugu_marks()),
-      classifiers_{&union_, &not_equal_, &times_, &slash_} {}
+      classifiers_{&union_, &not_equal_, &times_, &slash_, &equals_} {}
 
 std::optional<std::string> Te::verbalize(const tag::FieldList & fields) const {
     return verbalize::verbalize(fields);

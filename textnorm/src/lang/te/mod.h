@@ -74,6 +74,7 @@ private:
     common::NotEqual not_equal_;
     common::SpacedSign times_;
     common::SpacedSign slash_;
+    common::SpacedSign equals_;
     common::Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };
