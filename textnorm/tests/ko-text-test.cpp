@@ -546,6 +546,8 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"50µL, 4.7kΩ, 100µF, 5J, 1eV", "오십 마이크로리터, 사점칠 킬로옴, 백 마이크로패럿, 오 줄, 일 전자볼트"},
         // A unit after a power of ten.
         {"광속 3×10⁸m/s, 10⁻⁹m", "광속 삼 곱하기 십의 팔제곱 미터 퍼 초, 십의 마이너스 구제곱 미터"},
+        // A number in e-notation.
+        {"상수 6.02e23, 오차 1e-3", "상수 육점영이 곱하기 십의 이십삼제곱, 오차 일 곱하기 십의 마이너스 삼제곱"},
         // A year and its month on a label; a date and a season stay.
         {"유통기한 2027/08, 2027/08/15", "유통기한 이천이십칠년 팔월, 이천이십칠년 팔월 십오일"},
         {"2023/24 시즌", "이천이십삼 부터 이십사 시즌"},

@@ -596,6 +596,9 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
         {"4.7kΩ电阻，100µF电容，10N的力，5J的能量，1eV", "四点七千欧电阻，一百微法电容，十牛顿的力，五焦耳的能量，一电子伏特"},
         // A decimal before a power of ten is read whole.
         {"6.022×10²³，1.6×10⁻¹⁹", "六点零二二乘十的二十三次方，一点六乘十的负十九次方"},
+        // A number in e-notation, beside words or alone.
+        {"常数为6.02e23个，误差1e-3。", "常数为六点零二乘以十的二十三次方个，误差一乘以十的负三次方。"},
+        {"1.5E+03", "一点五乘以十的三次方"},
         {"30x40厘米", "三十乘四十厘米"},
         // A year and its month on a label; a date and a season stay.
         {"有效期至2027/08，2027/12/29，2023/24财年", "有效期至二零二七年八月，二零二七年十二月二十九日，二零二三到二四财年"},

@@ -1948,4 +1948,19 @@ std::optional<RangeDash> spaced_range(std::u32string_view chars, size_t pos, con
 // "5–10 km"), or nothing when it takes none.
 std::optional<std::u32string> glue_spaced_ranges(std::u32string_view chars, const SpacedRangeRule & rule);
 
+// The parts of a number in e-notation at `pos` ("6.02e23", "1e-03") as e_notation_end takes
+// it, its mantissa written with a point or none and only an ASCII letter, digit or decimal
+// barring it before or after, so that it may stand beside the words of a script written
+// without blanks ("常数为6.02e23个"): where its whole part and its fraction end (both at the
+// whole's end without a point), whether the exponent is below zero, where its digits start
+// past leading zeros and where it ends.
+struct ENotationParts {
+    size_t whole_end;
+    size_t fraction_end;
+    bool minus;
+    size_t exponent;
+    size_t end;
+};
+std::optional<ENotationParts> e_notation_parts(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common
