@@ -464,6 +464,7 @@ TEST(JapaneseNormalize, ReadsTheSignsAndLetterPowersOfFormulas) {
         // A dash before the last term of an equation subtracts; elsewhere it stays.
         {"10-3=7、10 − 3 = 7、2.5-1.5=1",
          "十マイナス三イコール七、十マイナス三イコール七、二点五マイナス一点五イコール一"},
+        {"10 – 3 = 7、10–3=7", "十マイナス三イコール七、十マイナス三イコール七"},
         {"3−1、3-1で勝った", "三−一、三対一で勝った"},
         // A minus sign between numbers apart subtracts.
         {"5 − 3、2.5 − 1", "五マイナス三、二点五マイナス一"},

@@ -180,6 +180,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         // A dash before the last number of an equation subtracts; before other numbers it stays a
         // score or a sign.
         {"10-3=7, 10 - 3 = 7, 10−3=7", "십 빼기 삼 이퀄 칠, 십 빼기 삼 이퀄 칠, 십 빼기 삼 이퀄 칠"},
+        {"10 – 3 = 7, 10–3=7", "십 빼기 삼 이퀄 칠, 십 빼기 삼 이퀄 칠"},
         {"3-1로 이겼다, 3 -5", "삼 대 일 로 이겼다, 삼 마이너스 오"},
         // Times, division and equals signs, with or without blanks.
         {"12 ÷ 4 = 3", "십이 나누기 사 이퀄 삼"},

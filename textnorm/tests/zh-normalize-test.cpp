@@ -616,6 +616,7 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
         {"亏损−200元，-¥200，合计：-200元，3−1", "亏损负二百元，负二百圆，合计：负二百元，三−一"},
         // A minus sign between numbers apart, or before the last number of an equation, subtracts.
         {"5 − 3，10 − 3 = 7，10 - 3 = 7", "五减三，十减三等于七，十减三等于七"},
+        {"10 – 3 = 7", "十减三等于七"},
         // One star before a rating; a row of them counts.
         {"评分★4.5，★★★★☆", "评分星四点五，四星"},
         // Infinity, a factorial and an absolute value; an exclamation stays.
