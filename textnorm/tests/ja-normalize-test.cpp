@@ -438,6 +438,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         // A currency sign after its amount, as European texts write it, and more signs before it.
         {"5 $、5€、5.50 €、500 ₹", "五ドル、五ユーロ、五点五零ユーロ、五百ルピー"},
         {"₹500、₽1,000", "五百ルピー、千ルーブル"},
+        {"1 ₴、100₴", "一フリヴニャ、百フリヴニャ"},
         // A dollar sign after its country's letters names the country's dollar.
         {"US$100、HK$1,200、USB", "百米ドル、千二百香港ドル、USB"},
         // A symbol that runs on into letters or digits, names a clothing size or stands after

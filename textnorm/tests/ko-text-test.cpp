@@ -228,6 +228,7 @@ TEST(KoText, MoneyAndMeasures) {
         {"100 USD를 냈다, 50 EUR, 3 CHF입니다", "백 달러를 냈다, 오십 유로, 삼 스위스 프랑입니다"},
         // A currency sign after its amount, as European texts write it.
         {"5 $, 5€, 500 ₹, ₹500", "오 달러, 오 유로, 오백 루피, 오백 루피"},
+        {"1 ₴, 100₴", "일 흐리우냐, 백 흐리우냐"},
         {"5.50 €, 1,234.56 $", "오 유로오십, 천이백삼십사 달러오십육"},
         {"100 EURO, 2 USB", "백 EURO, 이 USB"},
         {"5kg", "오 킬로그램"},

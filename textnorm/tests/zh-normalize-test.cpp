@@ -241,6 +241,7 @@ TEST(ChineseNormalize, ReadsMoneyAndDecimals) {
         {"¥100", "一百圆"},
         // A currency sign after its amount, as European texts write it.
         {"5 $，5€，5.50 €，500 ₹", "五美元，五欧元，五点五零欧元，五百印度卢比"},
+        {"1 ₴，100₴", "一格里夫纳，一百格里夫纳"},
         {"￥100", "一百人民币"},
         {"100美元", "一百美元"},
         {"5块钱", "五块钱"},
