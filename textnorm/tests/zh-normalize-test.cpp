@@ -185,6 +185,10 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"2010~2015年3月", "二零一零年到二零一五年三月"},
         {"2010到2015", "两千零一十到两千零一十五"},
         {"5到10个人", "五到十个人"},
+        // Numbers of two digits before 年 count years; bare years joined by an en dash before no
+        // word are a span of years, and a unit after them makes a range of the unit.
+        {"工作5–10年，20-30年", "工作五到十年，二十到三十年"},
+        {"1990–2000，1500–1600米", "一九九零年到二零零零年，一千五百到一千六百米"},
         // A clock writes two digits of minutes; one digit makes a score.
         {"营业时间9:00-17:00。", "营业时间九点到十七点。"},
         {"10:30~12:00开会", "十点三十分到十二点开会"},

@@ -91,7 +91,10 @@ void count_range(Chars chars, size_t p, size_t d, Sink & sink) {
     if (!n || (p > 0 && is_ascii_digit(chars[p - 1]))) {
         return;
     }
-    const std::u32string_view counted = counted_at(chars, n->second_end);
+    // Numbers of at most two digits before 年 count years ("5–10年" 五到十年).
+    const bool years =
+        n->first_end - d <= 2 && n->second_end - n->second <= 2 && common::char_at(chars, n->second_end) == U'年';
+    const std::u32string_view counted = years ? U"年" : counted_at(chars, n->second_end);
     if (d == p &&
         value_of(chars.substr(p, n->first_end - p)) >= value_of(chars.substr(n->second, n->second_end - n->second))) {
         return;
