@@ -108,6 +108,11 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         // Exponents written in superscripts.
         {"Sekitar 10⁶ sel.", "Sekitar sepuluh pangkat enam sel."},
         {"Galat 10⁻³ dan x⁴.", "Galat sepuluh pangkat negatif tiga dan x pangkat empat."},
+        // A number in e-notation, with a comma or a point.
+        {"Konstanta 6,02e23 dan galat 1e-3.",
+         "Konstanta enam koma nol dua kali sepuluh pangkat dua puluh tiga dan galat satu kali sepuluh pangkat negatif "
+         "tiga."},
+        {"Nilai 6.02e23.", "Nilai enam koma nol dua kali sepuluh pangkat dua puluh tiga."},
         {"Luas 10² dan 5³.", "Luas sepuluh kuadrat dan lima pangkat tiga."},
     };
     check(cases, "id");

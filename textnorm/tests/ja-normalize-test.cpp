@@ -438,6 +438,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         // A currency sign after its amount, as European texts write it, and more signs before it.
         {"5 $、5€、5.50 €、500 ₹", "五ドル、五ユーロ、五点五零ユーロ、五百ルピー"},
         {"₹500、₽1,000", "五百ルピー、千ルーブル"},
+        {"1 ₴、100₴", "一フリヴニャ、百フリヴニャ"},
         // A dollar sign after its country's letters names the country's dollar.
         {"US$100、HK$1,200、USB", "百米ドル、千二百香港ドル、USB"},
         // A symbol that runs on into letters or digits, names a clothing size or stands after
@@ -464,6 +465,7 @@ TEST(JapaneseNormalize, ReadsTheSignsAndLetterPowersOfFormulas) {
         // A dash before the last term of an equation subtracts; elsewhere it stays.
         {"10-3=7、10 − 3 = 7、2.5-1.5=1",
          "十マイナス三イコール七、十マイナス三イコール七、二点五マイナス一点五イコール一"},
+        {"10 – 3 = 7、10–3=7", "十マイナス三イコール七、十マイナス三イコール七"},
         {"3−1、3-1で勝った", "三−一、三対一で勝った"},
         // A minus sign between numbers apart subtracts.
         {"5 − 3、2.5 − 1", "五マイナス三、二点五マイナス一"},
@@ -543,6 +545,8 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         {"½チキン、1½カップ、¾", "二分の一チキン、一と二分の一カップ、四分の三"},
         // A unit after a power of ten.
         {"光速は3×10⁸m/s", "光速は三かける十の八乗メートル毎秒"},
+        // A number in e-notation.
+        {"定数は6.02e23、誤差は1e-3", "定数は六点零二かける十の二十三乗、誤差は一かける十のマイナス三乗"},
         // A year and its month on a label; a season stays two years, a day a date.
         {"使用期限2027/08、2027/8まで", "使用期限二千二十七年八月、二千二十七年八月まで"},
         {"2027/08/15、2023/24シーズン", "二千二十七年八月十五日、二千二十三年から二十四年シーズン"},

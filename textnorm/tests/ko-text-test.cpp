@@ -180,6 +180,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         // A dash before the last number of an equation subtracts; before other numbers it stays a
         // score or a sign.
         {"10-3=7, 10 - 3 = 7, 10−3=7", "십 빼기 삼 이퀄 칠, 십 빼기 삼 이퀄 칠, 십 빼기 삼 이퀄 칠"},
+        {"10 – 3 = 7, 10–3=7", "십 빼기 삼 이퀄 칠, 십 빼기 삼 이퀄 칠"},
         {"3-1로 이겼다, 3 -5", "삼 대 일 로 이겼다, 삼 마이너스 오"},
         // Times, division and equals signs, with or without blanks.
         {"12 ÷ 4 = 3", "십이 나누기 사 이퀄 삼"},
@@ -227,6 +228,7 @@ TEST(KoText, MoneyAndMeasures) {
         {"100 USD를 냈다, 50 EUR, 3 CHF입니다", "백 달러를 냈다, 오십 유로, 삼 스위스 프랑입니다"},
         // A currency sign after its amount, as European texts write it.
         {"5 $, 5€, 500 ₹, ₹500", "오 달러, 오 유로, 오백 루피, 오백 루피"},
+        {"1 ₴, 100₴", "일 흐리우냐, 백 흐리우냐"},
         {"5.50 €, 1,234.56 $", "오 유로오십, 천이백삼십사 달러오십육"},
         {"100 EURO, 2 USB", "백 EURO, 이 USB"},
         {"5kg", "오 킬로그램"},
@@ -546,6 +548,8 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"50µL, 4.7kΩ, 100µF, 5J, 1eV", "오십 마이크로리터, 사점칠 킬로옴, 백 마이크로패럿, 오 줄, 일 전자볼트"},
         // A unit after a power of ten.
         {"광속 3×10⁸m/s, 10⁻⁹m", "광속 삼 곱하기 십의 팔제곱 미터 퍼 초, 십의 마이너스 구제곱 미터"},
+        // A number in e-notation.
+        {"상수 6.02e23, 오차 1e-3", "상수 육점영이 곱하기 십의 이십삼제곱, 오차 일 곱하기 십의 마이너스 삼제곱"},
         // A year and its month on a label; a date and a season stay.
         {"유통기한 2027/08, 2027/08/15", "유통기한 이천이십칠년 팔월, 이천이십칠년 팔월 십오일"},
         {"2023/24 시즌", "이천이십삼 부터 이십사 시즌"},

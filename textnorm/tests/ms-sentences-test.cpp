@@ -215,6 +215,11 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         {"Kira-kira 10⁶ sel.", "Kira-kira sepuluh kuasa enam sel."},
         {"Ralat 10⁻³ dan x⁴.", "Ralat sepuluh kuasa negatif tiga dan x kuasa empat."},
         {"Nombor 10²³ besar.", "Nombor sepuluh kuasa dua puluh tiga besar."},
+        // A number in e-notation, alone or before its unit.
+        {"Pemalar 6.02e23 dan ralat 1e-3.",
+         "Pemalar enam perpuluhan kosong dua darab sepuluh kuasa dua puluh tiga dan ralat satu darab sepuluh kuasa "
+         "negatif tiga."},
+        {"Tebal 1.5e-3 m.", "Tebal satu perpuluhan lima darab sepuluh kuasa negatif tiga meter."},
         // A range whose ends have a decimal point.
         {"Berat 1.5-2 kg seekor.", "Berat satu perpuluhan lima sampai dua kilogram seekor."},
         {"Naik 1.5–2.5 peratus.", "Naik satu perpuluhan lima sampai dua perpuluhan lima peratus."},

@@ -108,6 +108,10 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Ang 10²³, 10² at 1.6 × 10⁻¹⁹.",
          "Ang sampu sa kapangyarihan ng dalawampu't tatlo, sampu kuwadrado at isa "
          "tuldok anim na beses sampu sa kapangyarihan ng minus labinsiyam."},
+        // A number in e-notation.
+        {"Ang 6.02e23 at 1e-3.",
+         "Ang anim tuldok wala dalawang beses sampu sa kapangyarihan ng dalawampu't tatlo at isang beses sampu sa "
+         "kapangyarihan ng minus tatlo."},
         // The point of the number before a power of ten is a decimal point.
         {"Ang 6.022 × 10²³ at 1:50.000",
          "Ang anim tuldok wala dalawa dalawa beses sampu sa kapangyarihan ng "

@@ -100,6 +100,10 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
         {"Lấy 7 − 2 và 10−3=7, nhiệt độ −5 °C.", "Lấy bảy trừ hai và mười trừ ba bằng bảy, nhiệt độ âm năm độ C."},
         {"Lấy a³ và x¹⁰.", "Lấy a lập phương và x mũ mười."},
         {"Khoảng 10⁶ tế bào, sai số 10⁻³.", "Khoảng mười mũ sáu tế bào, sai số mười mũ âm ba."},
+        // A number in e-notation, with a comma or a point.
+        {"Hằng số 6,02e23, sai số 1e-3 và 1.5E+03.",
+         "Hằng số sáu phẩy không hai nhân mười mũ hai mươi ba, sai số một nhân mười mũ âm ba và một phẩy năm nhân "
+         "mười mũ ba."},
         {"Rộng 50 m², gia tốc 9,8 m/s².", "Rộng năm mươi mét vuông, gia tốc chín phẩy tám mét trên giây bình phương."},
     };
     check(cases, "vi");

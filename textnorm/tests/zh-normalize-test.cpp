@@ -185,6 +185,10 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"2010~2015年3月", "二零一零年到二零一五年三月"},
         {"2010到2015", "两千零一十到两千零一十五"},
         {"5到10个人", "五到十个人"},
+        // Numbers of two digits before 年 count years; bare years joined by an en dash before no
+        // word are a span of years, and a unit after them makes a range of the unit.
+        {"工作5–10年，20-30年", "工作五到十年，二十到三十年"},
+        {"1990–2000，1500–1600米", "一九九零年到二零零零年，一千五百到一千六百米"},
         // A clock writes two digits of minutes; one digit makes a score.
         {"营业时间9:00-17:00。", "营业时间九点到十七点。"},
         {"10:30~12:00开会", "十点三十分到十二点开会"},
@@ -241,6 +245,7 @@ TEST(ChineseNormalize, ReadsMoneyAndDecimals) {
         {"¥100", "一百圆"},
         // A currency sign after its amount, as European texts write it.
         {"5 $，5€，5.50 €，500 ₹", "五美元，五欧元，五点五零欧元，五百印度卢比"},
+        {"1 ₴，100₴", "一格里夫纳，一百格里夫纳"},
         {"￥100", "一百人民币"},
         {"100美元", "一百美元"},
         {"5块钱", "五块钱"},
@@ -596,6 +601,9 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
         {"4.7kΩ电阻，100µF电容，10N的力，5J的能量，1eV", "四点七千欧电阻，一百微法电容，十牛顿的力，五焦耳的能量，一电子伏特"},
         // A decimal before a power of ten is read whole.
         {"6.022×10²³，1.6×10⁻¹⁹", "六点零二二乘十的二十三次方，一点六乘十的负十九次方"},
+        // A number in e-notation, beside words or alone.
+        {"常数为6.02e23个，误差1e-3。", "常数为六点零二乘以十的二十三次方个，误差一乘以十的负三次方。"},
+        {"1.5E+03", "一点五乘以十的三次方"},
         {"30x40厘米", "三十乘四十厘米"},
         // A year and its month on a label; a date and a season stay.
         {"有效期至2027/08，2027/12/29，2023/24财年", "有效期至二零二七年八月，二零二七年十二月二十九日，二零二三到二四财年"},
@@ -613,6 +621,7 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
         {"亏损−200元，-¥200，合计：-200元，3−1", "亏损负二百元，负二百圆，合计：负二百元，三−一"},
         // A minus sign between numbers apart, or before the last number of an equation, subtracts.
         {"5 − 3，10 − 3 = 7，10 - 3 = 7", "五减三，十减三等于七，十减三等于七"},
+        {"10 – 3 = 7", "十减三等于七"},
         // One star before a rating; a row of them counts.
         {"评分★4.5，★★★★☆", "评分星四点五，四星"},
         // Infinity, a factorial and an absolute value; an exclamation stays.

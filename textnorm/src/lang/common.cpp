@@ -4018,4 +4018,30 @@ std::optional<std::string> e_notation_reading(
     return e_notation_words(text, '.', times, mantissa, power);
 }
 
+std::optional<ENotationParts> e_notation_parts(std::u32string_view chars, size_t pos) {
+    const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+    if (is_ascii_letter(before) || is_ascii_digit(before) ||
+        ((before == U'.' || before == U',') && pos >= 2 && is_ascii_digit(chars[pos - 2]))) {
+        return std::nullopt;
+    }
+    const size_t whole_end = digit_run_end(chars, pos);
+    const size_t fraction_end = char_at(chars, whole_end) == U'.' && is_ascii_digit(char_at(chars, whole_end + 1))
+                                    ? digit_run_end(chars, whole_end + 1)
+                                    : whole_end;
+    if (whole_end == pos || (char_at(chars, fraction_end) != U'e' && char_at(chars, fraction_end) != U'E')) {
+        return std::nullopt;
+    }
+    const bool minus = char_at(chars, fraction_end + 1) == U'-';
+    size_t exponent = minus || char_at(chars, fraction_end + 1) == U'+' ? fraction_end + 2 : fraction_end + 1;
+    const size_t end = digit_run_end(chars, exponent);
+    if (end == exponent || end - exponent > 3 || is_ascii_letter(char_at(chars, end)) ||
+        is_ascii_digit(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    while (end - exponent > 1 && chars[exponent] == U'0') {
+        ++exponent;
+    }
+    return ENotationParts{whole_end, fraction_end, minus, exponent, end};
+}
+
 }  // namespace talvex_textnorm::lang::common

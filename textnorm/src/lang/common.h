@@ -1956,4 +1956,19 @@ std::optional<std::string> e_notation_reading(
     std::string_view text, std::string_view point, std::string_view times, std::string_view ten, std::string_view minus,
     const std::function<std::optional<std::string>(std::string_view)> & cardinal);
 
+// The parts of a number in e-notation at `pos` ("6.02e23", "1e-03") as e_notation_end takes
+// it, its mantissa written with a point or none and only an ASCII letter, digit or decimal
+// barring it before or after, so that it may stand beside the words of a script written
+// without blanks ("常数为6.02e23个"): where its whole part and its fraction end (both at the
+// whole's end without a point), whether the exponent is below zero, where its digits start
+// past leading zeros and where it ends.
+struct ENotationParts {
+    size_t whole_end;
+    size_t fraction_end;
+    bool minus;
+    size_t exponent;
+    size_t end;
+};
+std::optional<ENotationParts> e_notation_parts(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common

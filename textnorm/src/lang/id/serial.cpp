@@ -111,6 +111,36 @@ std::optional<Serial> number_power(std::string_view text) {
 
 namespace {
 
+// A number in e-notation: "6,02e23" enam koma nol dua kali sepuluh pangkat dua puluh tiga,
+// "1e-3" satu kali sepuluh pangkat negatif tiga.
+std::optional<Serial> e_number(std::string_view text) {
+    const std::optional<std::string> words = common::e_notation_words(
+        text, ',', "kali",
+        [](std::string_view mantissa) -> std::optional<std::string> {
+            const size_t comma = mantissa.find(',');
+            const std::optional<std::string> whole = number::cardinal(mantissa.substr(0, comma));
+            if (!whole || comma == std::string_view::npos) {
+                return whole;
+            }
+            const std::optional<std::string> fraction = number::digits(mantissa.substr(comma + 1));
+            return fraction ? std::optional(*whole + " koma " + *fraction) : std::nullopt;
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> n = number::cardinal(exponent);
+            return n ? std::optional("sepuluh pangkat " + std::string(minus ? "negatif " : "") + *n) : std::nullopt;
+        });
+    if (!words) {
+        return std::nullopt;
+    }
+    Serial out{std::string(), SERIAL_COST};
+    if (!lazy::RECOGNIZING) {
+        common::TagWriter w(out.text, "cardinal");
+        w.field("integer", *words);
+        w.close();
+    }
+    return out;
+}
+
 std::optional<Serial> power(std::string_view text) {
     const char letter = text[0];
     std::string value;
@@ -178,6 +208,9 @@ std::optional<Serial> read(std::string_view text) {
     }
     if (common::is_ascii_digit(static_cast<unsigned char>(text[0]))) {
         if (std::optional<Serial> p = number_power(text)) {
+            return p;
+        }
+        if (std::optional<Serial> p = e_number(text)) {
             return p;
         }
     }

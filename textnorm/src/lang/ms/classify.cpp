@@ -404,6 +404,23 @@ std::optional<std::string> superscript_exponent(std::string_view t, size_t at) {
 }
 
 std::optional<std::string> power_words(std::string_view t) {
+    // A number in e-notation: "1.5e-3" satu perpuluhan lima darab sepuluh kuasa negatif tiga.
+    const std::optional<std::string> e = common::e_notation_words(
+        t, '.', "darab",
+        [](std::string_view mantissa) -> std::optional<std::string> {
+            const size_t point = mantissa.find('.');
+            const std::optional<std::string> whole = number::cardinal(mantissa.substr(0, point));
+            const std::optional<std::string> fraction =
+                point == std::string_view::npos ? std::nullopt : number::digits(mantissa.substr(point + 1));
+            return whole && fraction ? std::optional(*whole + " perpuluhan " + *fraction) : whole;
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> n = number::cardinal(exponent);
+            return n ? std::optional("sepuluh kuasa " + std::string(minus ? "negatif " : "") + *n) : std::nullopt;
+        });
+    if (e) {
+        return e;
+    }
     for (std::string_view mark : {"^", "\u00B2", "\u00B3", "\u00B9", "\u2070", "\u2074", "\u2075", "\u2076", "\u2077",
                                   "\u2078", "\u2079", "\u207B"}) {
         const size_t at = t.find(mark);

@@ -301,6 +301,30 @@ void WordEnd::run() {
         if (const std::optional<std::string> words = superscript_power(t_)) {
             later(WHITELIST_WEIGHT, WHITELIST, name(*words));
         }
+        // A number in e-notation: "1.5e-3" isa tuldok limang beses sampu sa kapangyarihan ng minus tatlo.
+        if (const std::optional<std::string> words = common::e_notation_words(
+                t_, '.', "beses",
+                [](std::string_view mantissa) -> std::optional<std::string> {
+                    const size_t point = mantissa.find('.');
+                    std::optional<std::string> words = graph_utils::cardinal(mantissa.substr(0, point));
+                    if (words && point != std::string_view::npos) {
+                        const std::optional<std::string> fraction =
+                            graph_utils::digit_sequence(mantissa.substr(point + 1));
+                        words = fraction ? std::optional(*words + " tuldok " + *fraction) : std::nullopt;
+                    }
+                    // The linker binds the mantissa to beses ("isang beses").
+                    if (words) {
+                        graph_utils::link_in_place(*words);
+                    }
+                    return words;
+                },
+                [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+                    const std::optional<std::string> n = graph_utils::cardinal(exponent);
+                    return n ? std::optional("sampu sa kapangyarihan ng " + std::string(minus ? "minus " : "") + *n)
+                             : std::nullopt;
+                })) {
+            later(WHITELIST_WEIGHT, WHITELIST, name(*words));
+        }
     }
     if (s_.first_is_letter && std::u32string_view(U"CDILMVX").find(common::last_char(t_)) != std::u32string_view::npos) {
         roman();

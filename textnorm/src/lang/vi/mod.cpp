@@ -66,8 +66,9 @@ const taggers::roman::Roman       ROMAN_TAGGER;
 const taggers::verse::Verse       VERSE_TAGGER;
 const taggers::over::Over         OVER_TAGGER;
 
-// An ASCII letter with '^' or a superscript after zero to three further ASCII letters, or
-// a whole number with a superscript or a caret and a minus after it ("10⁶", "10^-3").
+// An ASCII letter with '^' or a superscript after zero to three further ASCII letters, a
+// whole number with a superscript or a caret and a minus after it ("10⁶", "10^-3"), or a
+// number in e-notation ("1,5e-3").
 bool power_start(std::u32string_view chars, size_t position) {
     for (size_t i = position; i < chars.size() && i <= position + 3 && common::is_ascii_letter(chars[i]); ++i) {
         if ((i + 1 < chars.size() && chars[i + 1] == U'^') || superscript_at(chars, i + 1)) {
@@ -80,7 +81,8 @@ bool power_start(std::u32string_view chars, size_t position) {
     }
     const bool negative_power =
         r + 1 < chars.size() && chars[r] == U'^' && (chars[r + 1] == U'-' || chars[r + 1] == 0x2212);
-    return r > position && (superscript_at(chars, r) || negative_power);
+    return r > position &&
+           (superscript_at(chars, r) || negative_power || common::e_notation_end(chars, position) > position);
 }
 
 // The members worth asking at a position.

@@ -269,6 +269,32 @@ void superscripts(std::u32string_view chars, size_t s, const std::string & base,
 }  // namespace
 
 void Power::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    // A number in e-notation: "1,5e-3" một phẩy năm nhân mười mũ âm ba.
+    if (const size_t end = common::e_notation_end(chars, position); end > position) {
+        const std::optional<std::string> words = common::e_notation_words(
+            text::encode_utf8(chars.substr(position, end - position)), ',', "nhân",
+            [](std::string_view mantissa) -> std::optional<std::string> {
+                const size_t comma = std::min(mantissa.find(','), mantissa.size());
+                std::string spoken;
+                if (!graph_utils::spell_cardinal_digits(mantissa.data(), comma, spoken)) {
+                    return std::nullopt;
+                }
+                if (comma < mantissa.size()) {
+                    spoken += " phẩy ";
+                    graph_utils::spoken_fraction(text::decode_utf8(mantissa.substr(comma + 1)), spoken);
+                }
+                return spoken;
+            },
+            [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+                std::string spoken = minus ? "mười mũ âm " : "mười mũ ";
+                return graph_utils::spell_cardinal_digits(exponent.data(), exponent.size(), spoken)
+                           ? std::optional(spoken)
+                           : std::nullopt;
+            });
+        if (words) {
+            out.push_back({name_tag(*words), end, NAMED_WEIGHT, 0});
+        }
+    }
     // A whole number before superscripts: "10⁶".
     if (digit_at(chars, position) && (position == 0 || !digit_at(chars, position - 1))) {
         char digits[MAX_DIGITS] = {};

@@ -194,6 +194,24 @@ template <class S> void power(std::u32string_view chars, size_t p, int64_t weigh
     });
 }
 
+template <class S> void e_number(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    const std::optional<common::ENotationParts> e = common::e_notation_parts(chars, p);
+    if (!e) {
+        return;
+    }
+    sink.push(e->end, weight, 0, [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        spell_into(chars.substr(p, e->whole_end - p), out);
+        if (e->fraction_end > e->whole_end) {
+            out += "点";
+            decimal::digit_words(chars.substr(e->whole_end + 1, e->fraction_end - e->whole_end - 1), out);
+        }
+        out += e->minus ? "かける十のマイナス" : "かける十の";
+        spell_into(chars.substr(e->exponent, e->end - e->exponent), out);
+        out += "乗\" }";
+    });
+}
+
 namespace {
 
 // The books of the Bible, short and full, before a chapter and verse.
@@ -396,6 +414,8 @@ template void long_run<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void long_run<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void power<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void power<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void e_number<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void e_number<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void verse<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void verse<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void aircraft<Spans>(std::u32string_view, size_t, int64_t, Spans &);

@@ -84,6 +84,9 @@ template <class S> void long_run(std::u32string_view chars, size_t p, int64_t we
 // A whole number raised to an exponent of up to three digits after "^" or in superscripts:
 // "10^6" and "10⁶" 十の六乗, "10⁻³" 十のマイナス三乗.
 template <class S> void power(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// A number in e-notation with a point or none, its mantissa, かける and the power of ten:
+// "6.02e23" 六点零二かける十の二十三乗, "1e-3" 一かける十のマイナス三乗.
+template <class S> void e_number(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // Chapter and verse after a book of the Bible and at most one blank ("ヨハネ3:16"
 // 三章十六節, a psalm 篇), and a range of verses ("マタイ5:3-12" 五章三節から十二節).
 template <class S> void verse(std::u32string_view chars, size_t p, int64_t weight, S & sink);

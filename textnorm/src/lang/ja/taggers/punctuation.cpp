@@ -372,7 +372,8 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     const char32_t c = cardinal::char_at(chars, p);
     const bool range_dash = is_range_dash(chars, p);
     const bool times = is_times_sign(chars, p);
-    const bool minus = common::minus_in_equation(chars, p) || common::minus_between_numbers(chars, p);
+    const bool minus = common::minus_in_equation(chars, p) || common::minus_between_numbers(chars, p) ||
+                       common::sign_in_equation(chars, p, U"–");
     const bool division = common::division_slash(chars, p);
     const bool tag = common::tag_sign_at(chars, p);
     // A blank between two sets is a pause ("6–4 6–3" 六対四、六対三).

@@ -143,6 +143,7 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         cardinal::grouped(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::long_run(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::power(chars, p, CARDINAL_WEIGHT, sink);
+        cardinal::e_number(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::verse(chars, p, VERSE_WEIGHT, sink);
         cardinal::aircraft(chars, p, VERSE_WEIGHT, sink);
         cardinal::quarter(chars, p, QUARTER_WEIGHT, sink);

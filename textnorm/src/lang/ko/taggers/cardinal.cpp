@@ -220,6 +220,26 @@ void power(Chars chars, size_t n, bool negative, SpanCallback report) {
     });
 }
 
+// A number in e-notation at n with a point or none, its mantissa, 곱하기 and the power of ten:
+// "6.02e23" 육점영이 곱하기 십의 이십삼제곱, "1e-3" 일 곱하기 십의 마이너스 삼제곱.
+void e_number(Chars chars, size_t n, SpanCallback report) {
+    const std::optional<common::ENotationParts> e = common::e_notation_parts(chars, n);
+    if (!e) {
+        return;
+    }
+    report(e->end, 0, false, [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        push_reading(chars, n, e->whole_end, out);
+        if (e->fraction_end > e->whole_end) {
+            out += "점";
+            decimal::push_digit_syllables(chars, e->whole_end + 1, e->fraction_end, out);
+        }
+        out += e->minus ? " 곱하기 십의 마이너스 " : " 곱하기 십의 ";
+        push_reading(chars, e->exponent, e->end, out);
+        out += "제곱\" }";
+    });
+}
+
 }  // namespace
 
 // A range of native numbers of one or two digits with its counter after the second, the
@@ -289,6 +309,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         number(grouped);
     }
     power(chars, n, negative, report);
+    if (!negative) {
+        e_number(chars, n, report);
+    }
     // An aircraft's type after its maker, digit by digit, a little cheaper than the
     // cardinal: "보잉 747" 보잉 칠사칠.
     if (n == start && after_aircraft_maker(chars, start) && digit_run_end(chars, start) == start + 3) {

@@ -70,9 +70,10 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         open_range_at(chars, start)) {
         report(start + 1, 0, false, writer);
     }
-    // A dash before the last number of an equation subtracts ("10-3=7" 십 빼기 삼), and so does
-    // a minus sign between numbers ("5 − 3").
-    if (common::minus_in_equation(chars, start) || common::minus_between_numbers(chars, start)) {
+    // A dash before the last number of an equation subtracts ("10-3=7" 십 빼기 삼, "10 – 3 = 7"),
+    // and so does a minus sign between numbers ("5 − 3").
+    if (common::minus_in_equation(chars, start) || common::minus_between_numbers(chars, start) ||
+        common::sign_in_equation(chars, start, U"–")) {
         report(start + 1, 0, false, graph_utils::cross("name: \"빼기\""));
         return;
     }

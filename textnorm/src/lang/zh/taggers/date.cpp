@@ -345,7 +345,10 @@ void bare_year_range(Chars chars, size_t start, bool from, Sink & sink) {
         // A year and the next before a word are a season or a school year ("2023-2024赛季").
         const bool season =
             l + 4 < chars.size() && chars[l + 4] >= 0x4E00 && chars[l + 4] <= 0x9FFF && value(l) == value(start) + 1;
-        if ((bracketed && value(start) < value(l) && value(l) - value(start) <= 150) || season) {
+        // So do such years joined by an en dash before no word or number ("1990–2000。").
+        const char32_t after = common::char_at(chars, l + 4);
+        const bool closed = connector.utf8 == "–" && !common::is_alphanumeric(after) && !text::among(U"%％.", after);
+        if (((bracketed || closed) && value(start) < value(l) && value(l) - value(start) <= 150) || season) {
             G second = first;
             second.year_start = l;
             second.year_end = l + 4;

@@ -91,7 +91,10 @@ void count_range(Chars chars, size_t p, size_t d, Sink & sink) {
     if (!n || (p > 0 && is_ascii_digit(chars[p - 1]))) {
         return;
     }
-    const std::u32string_view counted = counted_at(chars, n->second_end);
+    // Numbers of at most two digits before 年 count years ("5–10年" 五到十年).
+    const bool years =
+        n->first_end - d <= 2 && n->second_end - n->second <= 2 && common::char_at(chars, n->second_end) == U'年';
+    const std::u32string_view counted = years ? U"年" : counted_at(chars, n->second_end);
     if (d == p &&
         value_of(chars.substr(p, n->first_end - p)) >= value_of(chars.substr(n->second, n->second_end - n->second))) {
         return;
@@ -630,6 +633,26 @@ void power(Chars chars, size_t p, Sink & sink) {
     }
 }
 
+// A number in e-notation with a point or none: its mantissa, 乘以 and the power of ten
+// ("6.02e23" 六点零二乘以十的二十三次方, "1e-3" 一乘以十的负三次方).
+void e_number(Chars chars, size_t p, Sink & sink) {
+    const std::optional<common::ENotationParts> e = common::e_notation_parts(chars, p);
+    if (!e) {
+        return;
+    }
+    sink.offer(e->end, 0, [&](std::string & t) {
+        t.append("name: \"");
+        cardinal::just_cardinal(chars.substr(p, e->whole_end - p), t);
+        if (e->fraction_end > e->whole_end) {
+            t.append("点");
+            digit_names(chars.substr(e->whole_end + 1, e->fraction_end - e->whole_end - 1), t);
+        }
+        t.append(e->minus ? "乘以十的负" : "乘以十的");
+        cardinal::just_cardinal(chars.substr(e->exponent, e->end - e->exponent), t);
+        t.append("次方\"");
+    });
+}
+
 // Whether the number at `q` follows hours, where "m" is minutes ("2h15m", "2h 15m").
 bool after_hours(Chars chars, size_t q) {
     const size_t b = q > 0 && chars[q - 1] == U' ' ? q - 1 : q;
@@ -705,6 +728,9 @@ void spans(Chars chars, size_t p, Sink & sink) {
     }
     if (d == p && run < n && text::among(POWER_MARKS, chars[run])) {
         power(chars, p, sink);
+    }
+    if (d == p) {
+        e_number(chars, p, sink);
     }
     if (d == p && run < n && chars[run] == U'.') {
         dotted_numbers(chars, p, sink);

@@ -99,7 +99,8 @@ uint32_t selection(Chars chars, size_t pos) {
                (common::address_end(chars, pos) > pos || common::char_at(chars, pos + 1) == 0xFE0F ? 1u << 5 : 0) |
                (grouped > pos ? follower_branches(chars, grouped) : 0) |
                (measure::counted_pair_end(chars, pos) > pos ||
-                        measure::unit_after_magnitude(chars, digit_run_end(chars, pos))
+                        measure::unit_after_magnitude(chars, digit_run_end(chars, pos)) ||
+                        common::e_notation_parts(chars, pos)
                     ? 1u << 3
                     : 0);
     }

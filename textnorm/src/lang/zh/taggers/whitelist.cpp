@@ -206,8 +206,9 @@ void spans(Chars chars, size_t p, Sink & sink) {
         });
     }
     // A minus sign between numbers or before the last number of an equation subtracts ("5 − 3",
-    // "10 - 3 = 7").
-    if (common::minus_between_numbers(chars, p) || common::minus_in_equation(chars, p)) {
+    // "10 - 3 = 7", "10 – 3 = 7").
+    if (common::minus_between_numbers(chars, p) || common::minus_in_equation(chars, p) ||
+        common::sign_in_equation(chars, p, U"–")) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "减"); });
     }
     if (common::division_slash(chars, p)) {
