@@ -646,6 +646,8 @@ TEST(FiSentences, CarsPowersOpusesAndNightsBooked) {
          "kilometrillä."},
         {"1 s ja 5 s sitten.", "yksi sekunti ja viisi sekuntia sitten."},
         {"x² + y³ = z², m² ja CO².", "x toiseen plus y kolmanteen on yhtä kuin z toiseen, m² ja CO²."},
+        {"Kaava E=mc² eli E = mc², ja y=x³, mutta a=b.",
+         "Kaava E on yhtä kuin mc toiseen eli E on yhtä kuin mc toiseen, ja y on yhtä kuin x kolmanteen, mutta a=b."},
         {"Sinfonia nro 5 op. 67. Op. 27",
          "Sinfonia numero viisi opus kuusikymmentäseitsemän. Opus kaksikymmentäseitsemän"},
         // a count before a span of time in the translative; before other nouns it stays

@@ -108,6 +108,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Ang 10²³, 10² at 1.6 × 10⁻¹⁹.",
          "Ang sampu sa kapangyarihan ng dalawampu't tatlo, sampu kuwadrado at isa "
          "tuldok anim na beses sampu sa kapangyarihan ng minus labinsiyam."},
+        {"Ang E=mc² o E = mc², hindi a=b.", "Ang E ay katumbas ng mc kuwadrado o E ay katumbas ng mc kuwadrado, hindi a=b."},
         // The point of the number before a power of ten is a decimal point.
         {"Ang 6.022 × 10²³ at 1:50.000",
          "Ang anim tuldok wala dalawa dalawa beses sampu sa kapangyarihan ng "

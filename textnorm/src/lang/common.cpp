@@ -3985,4 +3985,59 @@ std::optional<std::u32string> glue_spaced_ranges(std::u32string_view chars, cons
     return out;
 }
 
+namespace {
+
+// The term squared or cubed at `pos` of a glued formula: its end before "²" or "³" as
+// squared_term_end finds it, with no letter or digit after the sign; `pos` when none.
+size_t formula_term_end(std::u32string_view chars, size_t pos) {
+    const size_t end = squared_term_end(chars, pos);
+    return end > pos && !is_alphanumeric(char_at(chars, end + 1)) ? end : pos;
+}
+
+// Where a glued formula at `pos` starts its term, or with `words.spaced` a term at `pos` after
+// "= " or the word for equals that the text may hold already; npos when neither stands there.
+size_t formula_term_start(std::u32string_view chars, size_t pos, const GluedFormulaWords & words) {
+    const bool letter = is_ascii_letter(char_at(chars, pos)) && (pos == 0 || !is_alphanumeric(chars[pos - 1]));
+    if (letter && char_at(chars, pos + 1) == '=' && formula_term_end(chars, pos + 2) > pos + 2) {
+        return pos + 2;
+    }
+    if (!words.spaced || pos < 2 || chars[pos - 1] != ' ' || formula_term_end(chars, pos) == pos) {
+        return std::u32string_view::npos;
+    }
+    const std::u32string equals = text::decode_utf8(words.equals);
+    const bool after_word = pos > equals.size() && chars.substr(pos - 1 - equals.size(), equals.size()) == equals;
+    return chars[pos - 2] == '=' || after_word ? pos : std::u32string_view::npos;
+}
+
+}  // namespace
+
+void GluedFormula::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const size_t term = formula_term_start(chars, pos, words_);
+    if (term != std::u32string_view::npos) {
+        out.push_back({std::string(), formula_term_end(chars, term) + 1, weight_, 0});
+    }
+}
+
+void GluedFormula::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const size_t term = formula_term_start(chars, start, words_);
+    const size_t end = formula_term_end(chars, term);
+    const std::string letters = text::encode_utf8(chars.substr(term, end - term));
+    std::string words;
+    if (term > start) {
+        words.append(text::encode_utf8(chars.substr(start, 1))).append(" ").append(words_.equals).append(" ");
+    }
+    words.append(words_.term ? words_.term(letters) : letters).append(" ");
+    words.append(chars[end] == U'\u00B2' ? words_.squared : words_.cubed);
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(words));
+}
+
+std::string spaced_letters(std::string_view letters) {
+    std::string out;
+    for (const char c : letters) {
+        out.append(out.empty() ? "" : " ").append(1, c);
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1948,4 +1948,31 @@ std::optional<RangeDash> spaced_range(std::u32string_view chars, size_t pos, con
 // "5–10 km"), or nothing when it takes none.
 std::optional<std::u32string> glue_spaced_ranges(std::u32string_view chars, const SpacedRangeRule & rule);
 
+// Reads a formula glued around its equals sign ("E=mc²", "y=x³") as one `name` token: a lone
+// ASCII letter, "=", a term squared or cubed as squared_term_end finds it, and no letter or
+// digit after it, read as the letter, `equals`, the term's letters as `term` gives them (as
+// written without it) and `squared` or `cubed`. "a=b", a query's "id=5" and "km²" stay. With
+// `spaced`, such a term alone after "= " or `equals` is read too ("E = mc²").
+struct GluedFormulaWords {
+    std::string_view equals;
+    std::string_view squared;
+    std::string_view cubed;
+    std::string (*term)(std::string_view letters) = nullptr;
+    bool spaced = false;
+};
+class GluedFormula : public lattice::Classifier {
+public:
+    GluedFormula(const GluedFormulaWords & words, int64_t weight) : words_(words), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+private:
+    GluedFormulaWords words_;
+    int64_t           weight_;
+};
+
+// The letters of a term one by one with a blank between them ("mc" as "m c").
+std::string spaced_letters(std::string_view letters);
+
 }  // namespace talvex_textnorm::lang::common

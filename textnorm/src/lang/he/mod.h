@@ -94,6 +94,7 @@ private:
     Word word_;
     Dimensions dimensions_;
     common::MathSigns math_signs_;
+    common::GluedFormula formula_;
     Marks marks_;
     pipeline::Classifiers classifiers_;
 };
