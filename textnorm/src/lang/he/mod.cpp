@@ -1270,7 +1270,8 @@ Hebrew::Hebrew()
           Rules(CARDINAL, cardinal::readings),
       },
       math_signs_({number_words, root_words, divided_words, "פאי", "לא שווה", U"שווה"}, 1850000),
-      formula_({"שווה", "בריבוע", "בשלישית", spelled_term}, 1850000) {
+      formula_({"שווה", "בריבוע", "בשלישית", spelled_term}, 1850000),
+      times_('x', "כפול", 1000000, U"שווה") {
     for (const Rules & r : rules_) {
         classifiers_.push_back(&r);
     }
@@ -1278,6 +1279,7 @@ Hebrew::Hebrew()
     classifiers_.push_back(&dimensions_);
     classifiers_.push_back(&math_signs_);
     classifiers_.push_back(&formula_);
+    classifiers_.push_back(&times_);
 }
 
 std::optional<std::string> Hebrew::verbalize(const tag::FieldList & fields) const {

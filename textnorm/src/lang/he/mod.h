@@ -95,6 +95,7 @@ private:
     Dimensions dimensions_;
     common::MathSigns math_signs_;
     common::GluedFormula formula_;
+    common::SpacedSign times_;
     Marks marks_;
     pipeline::Classifiers classifiers_;
 };
