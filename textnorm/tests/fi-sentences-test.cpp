@@ -568,6 +568,9 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         {"Se on 6,022 × 10²³ ja 1,6 × 10⁻¹⁹ C.",
          "Se on kuusi pilkku nolla kaksi kaksi kertaa kymmenen potenssiin kaksikymmentäkolme ja yksi pilkku kuusi "
          "kertaa kymmenen potenssiin miinus yhdeksäntoista C."},
+        {"Luku 6,02e23 ja virhe 1,5e-8.",
+         "Luku kuusi pilkku nolla kaksi kertaa kymmenen potenssiin kaksikymmentäkolme ja virhe yksi pilkku viisi "
+         "kertaa kymmenen potenssiin miinus kahdeksan."},
         {"Ota 2× päivässä, raja-arvo on ∞.", "Ota kaksi kertaa päivässä, raja-arvo on ääretön."},
         // Amounts joined by signs between blanks.
         {"netto 100 € + alv 24 € = 124 €",
