@@ -171,7 +171,7 @@ TEST(EnglishUnion, GrammarIsRegistered) {
     EXPECT_EQ(grammar, &en::grammar());
     EXPECT_EQ(grammar->code(), "en");
     EXPECT_EQ(grammar->shape().kind, 0);
-    ASSERT_EQ(grammar->classifiers().size(), 1u);
+    ASSERT_EQ(grammar->classifiers().size(), 2u);
     ASSERT_NE(grammar->punct(), nullptr);
 }
 

@@ -205,6 +205,8 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Then x\u00B2 + y\u00B2 = z\u00B2 and E = mc\u00B2, with 2^10 and e^-x. So y = 3x + 2.",
          "Then x squared plus y squared equals z squared and E equals m c squared, with two to the power of ten and e "
          "to the power of minus x. So y equals three x plus two."},
+        {"Einstein wrote E=mc\u00B2 and y=x\u00B3, not a=b or 3 km\u00B2.",
+         "Einstein wrote E equals m c squared and y equals x cubed, not a equal sign b or three square kilometers."},
         // Versions, a video's lines and coordinates.
         {"Hindsight is 20/20, 3/20 of them.", "Hindsight is twenty twenty, three twentieths of them."},
         {"Version v2.3.1 streams in 1080p or 720p.",

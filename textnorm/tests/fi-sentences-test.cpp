@@ -568,6 +568,9 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         {"Se on 6,022 × 10²³ ja 1,6 × 10⁻¹⁹ C.",
          "Se on kuusi pilkku nolla kaksi kaksi kertaa kymmenen potenssiin kaksikymmentäkolme ja yksi pilkku kuusi "
          "kertaa kymmenen potenssiin miinus yhdeksäntoista C."},
+        {"Luku 6,02e23 ja virhe 1,5e-8.",
+         "Luku kuusi pilkku nolla kaksi kertaa kymmenen potenssiin kaksikymmentäkolme ja virhe yksi pilkku viisi "
+         "kertaa kymmenen potenssiin miinus kahdeksan."},
         {"Ota 2× päivässä, raja-arvo on ∞.", "Ota kaksi kertaa päivässä, raja-arvo on ääretön."},
         // Amounts joined by signs between blanks.
         {"netto 100 € + alv 24 € = 124 €",
@@ -646,6 +649,8 @@ TEST(FiSentences, CarsPowersOpusesAndNightsBooked) {
          "kilometrillä."},
         {"1 s ja 5 s sitten.", "yksi sekunti ja viisi sekuntia sitten."},
         {"x² + y³ = z², m² ja CO².", "x toiseen plus y kolmanteen on yhtä kuin z toiseen, m² ja CO²."},
+        {"Kaava E=mc² eli E = mc², ja y=x³, mutta a=b.",
+         "Kaava E on yhtä kuin mc toiseen eli E on yhtä kuin mc toiseen, ja y on yhtä kuin x kolmanteen, mutta a=b."},
         {"Sinfonia nro 5 op. 67. Op. 27",
          "Sinfonia numero viisi opus kuusikymmentäseitsemän. Opus kaksikymmentäseitsemän"},
         // a count before a span of time in the translative; before other nouns it stays

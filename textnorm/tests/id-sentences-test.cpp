@@ -314,6 +314,8 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
          "tanggal lahir: satu Juni seribu sembilan ratus sembilan puluh, tanggal lima Mei."},
         {"Lihat §§ 3–7.", "Lihat pasal tiga sampai tujuh."},
         {"Rumus x² dan x^5 dan x^-5.", "Rumus x kuadrat dan x pangkat lima dan x pangkat negatif lima."},
+        {"Rumus E=mc² atau E = mc², y=x³, bukan a=b.",
+         "Rumus E sama dengan mc kuadrat atau E sama dengan mc kuadrat, y sama dengan x pangkat tiga, bukan a=b."},
         {"Plat B1234XYZ dan A2.5 dan A.1.",
          "Plat B seribu dua ratus tiga puluh empat XYZ dan A dua titik lima dan A satu."},
         {"Kirim ke info.s99@gmail.com sekarang.",

@@ -126,6 +126,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"에너지 등급 A+++, A++, A+.", "에너지 등급 A플러스플러스플러스, A플러스플러스, A플러스."},
         {"y = x³, z = x².", "y 이퀄 x 세제곱, z 이퀄 x 제곱."},
         {"E = mc², 3 km²", "E 이퀄 mc 제곱, 삼 제곱킬로미터"},
+        {"E=mc² 공식, a=b", "E 이퀄 mc 제곱 공식, a=b"},
         // A root alone as in a fraction.
         {"√2는 약 1.41, √2/2", "루트 이 는 약 일점사일, 이분의 루트 이"},
         // A keycap stays as written; its digit alone is read.

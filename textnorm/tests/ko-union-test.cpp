@@ -213,7 +213,7 @@ TEST(KoGrammar, VerbalizeSplitJoinsPartsWithOneSpace) {
     EXPECT_EQ(ko.verbalize_split(*other_parts), std::nullopt);
     EXPECT_EQ(ko.verbalize_split({}), "");
     EXPECT_EQ(ko.code(), "ko");
-    EXPECT_EQ(ko.classifiers().size(), 2u);
+    EXPECT_EQ(ko.classifiers().size(), 3u);
     EXPECT_EQ(ko.punct(), nullptr);
 }
 

@@ -49,6 +49,7 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Ambil 2 ¾ cawan.", "Ambil dua tiga perempat cawan."},
         {"Ambil 1 1/2 cawan.", "Ambil satu setengah cawan."},
         {"Model A4 dan x².", "Model A empat dan x kuasa dua."},
+        {"Rumus E=mc² atau E = mc², bukan a=b.", "Rumus E sama dengan mc kuasa dua atau E sama dengan mc kuasa dua, bukan a=b."},
     };
     check(cases, "ms");
 }

@@ -248,6 +248,7 @@ TEST(ThSentences, SuperscriptPowers) {
         {"5 m²", "ห้าตารางเมตร"},
         // A letter squared or cubed, as after a caret; m² alone stays a unit.
         {"a² + b² = c²", "a ยกกำลัง สองบวกb ยกกำลัง สองเท่ากับc ยกกำลัง สอง"},
+        {"สูตร E=mc² และ E = mc²", "สูตรE เท่ากับ mc ยกกำลัง สองและEเท่ากับmc ยกกำลัง สอง"},
         // The minus sign between numbers subtracts, spaced or glued.
         {"ผลลัพธ์ 7 − 2 คือ 5 และ 10−3=7", "ผลลัพธ์เจ็ดลบสองคือห้าและสิบลบสามเท่ากับเจ็ด"},
         {"อุณหภูมิ −5 °C", "อุณหภูมิลบห้าองศาเซลเซียส"},

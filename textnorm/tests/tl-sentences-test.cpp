@@ -112,6 +112,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Ang 6.02e23 at 1e-3.",
          "Ang anim tuldok wala dalawang beses sampu sa kapangyarihan ng dalawampu't tatlo at isang beses sampu sa "
          "kapangyarihan ng minus tatlo."},
+        {"Ang E=mc² o E = mc², hindi a=b.", "Ang E ay katumbas ng mc kuwadrado o E ay katumbas ng mc kuwadrado, hindi a=b."},
         // The point of the number before a power of ten is a decimal point.
         {"Ang 6.022 × 10²³ at 1:50.000",
          "Ang anim tuldok wala dalawa dalawa beses sampu sa kapangyarihan ng "

@@ -343,6 +343,7 @@ TEST(TrText, SizesWithTheirUnit) {
         {"3 x 2,5 kg dambıl.", "üç çarpı iki virgül beş kilogram dambıl."},
         {"3 x 4 = 12", "üç çarpı dört eşittir on iki"},
         {"Hacim 2³ ve yoğunluk 10⁻³, alan x².", "Hacim iki küp ve yoğunluk on üzeri eksi üç, alan x kare."},
+        {"Formül E=mc² ve y=x³, a=b değil.", "Formül E eşittir mc kare ve y eşittir x küp, a=b değil."},
         {"Güven aralığı 1,2–3,4 idi.", "Güven aralığı bir virgül iki ila üç virgül dört idi."},
         {"PM2,5 ve PM10 değerleri", "P M iki virgül beş ve P M on değerleri"},
         {"Yük maks. 120 kg, süre 5 min.", "Yük maksimum yüz yirmi kilogram, süre beş dakika."},

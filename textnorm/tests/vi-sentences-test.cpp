@@ -96,6 +96,7 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
         {"Lấy x^10 đi.", "Lấy x mũ mười đi."},
         // Exponents written in superscripts, after a variable or a whole number.
         {"Giải x² + 2x + 1 = 0.", "Giải x bình phương cộng hai x cộng một bằng không."},
+        {"Công thức E=mc² hay E = mc², còn a=b.", "Công thức E bằng mc bình phương hay E bằng mc bình phương, còn a=b."},
         // The minus sign between numbers, spaced or glued; before a number it is negative.
         {"Lấy 7 − 2 và 10−3=7, nhiệt độ −5 °C.", "Lấy bảy trừ hai và mười trừ ba bằng bảy, nhiệt độ âm năm độ C."},
         {"Lấy a³ và x¹⁰.", "Lấy a lập phương và x mũ mười."},

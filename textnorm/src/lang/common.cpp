@@ -3856,32 +3856,6 @@ std::optional<std::string> e_notation_words(
     return *number + " " + std::string(times) + " " + *ten;
 }
 
-size_t e_notation_end(std::u32string_view chars, size_t pos) {
-    const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
-    if (is_alphanumeric(before) || ((before == U'.' || before == U',') && pos >= 2 && is_ascii_digit(chars[pos - 2]))) {
-        return pos;
-    }
-    size_t end = digit_run_end(chars, pos);
-    if (end == pos) {
-        return pos;
-    }
-    if ((char_at(chars, end) == U'.' || char_at(chars, end) == U',') && is_ascii_digit(char_at(chars, end + 1))) {
-        end = digit_run_end(chars, end + 1);
-    }
-    if (char_at(chars, end) != U'e' && char_at(chars, end) != U'E') {
-        return pos;
-    }
-    size_t exponent = end + 1;
-    if (char_at(chars, exponent) == U'-' || char_at(chars, exponent) == U'+') {
-        ++exponent;
-    }
-    const size_t stop = digit_run_end(chars, exponent);
-    if (stop == exponent || stop - exponent > 3 || is_alphanumeric(char_at(chars, stop))) {
-        return pos;
-    }
-    return stop;
-}
-
 namespace {
 
 // The end of a number at `pos` as a spaced range writes it with the decimal mark `decimal`;
@@ -4018,30 +3992,93 @@ std::optional<std::string> e_notation_reading(
     return e_notation_words(text, '.', times, mantissa, power);
 }
 
-std::optional<ENotationParts> e_notation_parts(std::u32string_view chars, size_t pos) {
+std::optional<ENotationParts> e_notation_parts(std::u32string_view chars, size_t pos, bool blanks_between_words) {
+    const auto bars = [&](char32_t c) {
+        return blanks_between_words ? is_alphanumeric(c) : is_ascii_letter(c) || is_ascii_digit(c);
+    };
     const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
-    if (is_ascii_letter(before) || is_ascii_digit(before) ||
-        ((before == U'.' || before == U',') && pos >= 2 && is_ascii_digit(chars[pos - 2]))) {
+    if (bars(before) || ((before == U'.' || before == U',') && pos >= 2 && is_ascii_digit(chars[pos - 2]))) {
         return std::nullopt;
     }
     const size_t whole_end = digit_run_end(chars, pos);
-    const size_t fraction_end = char_at(chars, whole_end) == U'.' && is_ascii_digit(char_at(chars, whole_end + 1))
-                                    ? digit_run_end(chars, whole_end + 1)
-                                    : whole_end;
+    const char32_t mark = char_at(chars, whole_end);
+    const size_t fraction_end =
+        (mark == U'.' || (blanks_between_words && mark == U',')) && is_ascii_digit(char_at(chars, whole_end + 1))
+            ? digit_run_end(chars, whole_end + 1)
+            : whole_end;
     if (whole_end == pos || (char_at(chars, fraction_end) != U'e' && char_at(chars, fraction_end) != U'E')) {
         return std::nullopt;
     }
     const bool minus = char_at(chars, fraction_end + 1) == U'-';
     size_t exponent = minus || char_at(chars, fraction_end + 1) == U'+' ? fraction_end + 2 : fraction_end + 1;
     const size_t end = digit_run_end(chars, exponent);
-    if (end == exponent || end - exponent > 3 || is_ascii_letter(char_at(chars, end)) ||
-        is_ascii_digit(char_at(chars, end))) {
+    if (end == exponent || end - exponent > 3 || bars(char_at(chars, end))) {
         return std::nullopt;
     }
     while (end - exponent > 1 && chars[exponent] == U'0') {
         ++exponent;
     }
     return ENotationParts{whole_end, fraction_end, minus, exponent, end};
+}
+
+size_t e_notation_end(std::u32string_view chars, size_t pos) {
+    const std::optional<ENotationParts> e = e_notation_parts(chars, pos, true);
+    return e ? e->end : pos;
+}
+
+namespace {
+
+// The term squared or cubed at `pos` of a glued formula: its end before "²" or "³" as
+// squared_term_end finds it, with no letter or digit after the sign; `pos` when none.
+size_t formula_term_end(std::u32string_view chars, size_t pos) {
+    const size_t end = squared_term_end(chars, pos);
+    return end > pos && !is_alphanumeric(char_at(chars, end + 1)) ? end : pos;
+}
+
+// Where a glued formula at `pos` starts its term, or with `words.spaced` a term at `pos` after
+// "= " or the word for equals that the text may hold already; npos when neither stands there.
+size_t formula_term_start(std::u32string_view chars, size_t pos, const GluedFormulaWords & words) {
+    const bool letter = is_ascii_letter(char_at(chars, pos)) && (pos == 0 || !is_alphanumeric(chars[pos - 1]));
+    if (letter && char_at(chars, pos + 1) == '=' && formula_term_end(chars, pos + 2) > pos + 2) {
+        return pos + 2;
+    }
+    if (!words.spaced || pos < 2 || chars[pos - 1] != ' ' || formula_term_end(chars, pos) == pos) {
+        return std::u32string_view::npos;
+    }
+    const std::u32string equals = text::decode_utf8(words.equals);
+    const bool after_word = pos > equals.size() && chars.substr(pos - 1 - equals.size(), equals.size()) == equals;
+    return chars[pos - 2] == '=' || after_word ? pos : std::u32string_view::npos;
+}
+
+}  // namespace
+
+void GluedFormula::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const size_t term = formula_term_start(chars, pos, words_);
+    if (term != std::u32string_view::npos) {
+        out.push_back({std::string(), formula_term_end(chars, term) + 1, weight_, 0});
+    }
+}
+
+void GluedFormula::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const size_t term = formula_term_start(chars, start, words_);
+    const size_t end = formula_term_end(chars, term);
+    const std::string letters = text::encode_utf8(chars.substr(term, end - term));
+    std::string words;
+    if (term > start) {
+        words.append(text::encode_utf8(chars.substr(start, 1))).append(" ").append(words_.equals).append(" ");
+    }
+    words.append(words_.term ? words_.term(letters) : letters).append(" ");
+    words.append(chars[end] == U'\u00B2' ? words_.squared : words_.cubed);
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(words));
+}
+
+std::string spaced_letters(std::string_view letters) {
+    std::string out;
+    for (const char c : letters) {
+        out.append(out.empty() ? "" : " ").append(1, c);
+    }
+    return out;
 }
 
 }  // namespace talvex_textnorm::lang::common

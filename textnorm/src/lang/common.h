@@ -1959,9 +1959,9 @@ std::optional<std::string> e_notation_reading(
 // The parts of a number in e-notation at `pos` ("6.02e23", "1e-03") as e_notation_end takes
 // it, its mantissa written with a point or none and only an ASCII letter, digit or decimal
 // barring it before or after, so that it may stand beside the words of a script written
-// without blanks ("常数为6.02e23个"): where its whole part and its fraction end (both at the
-// whole's end without a point), whether the exponent is below zero, where its digits start
-// past leading zeros and where it ends.
+// without blanks ("常数为6.02e23个"); with `blanks_between_words` as e_notation_end takes it. Where
+// its whole part and its fraction end (both at the whole's end without a mark), whether the
+// exponent is below zero, where its digits start past leading zeros and where it ends.
 struct ENotationParts {
     size_t whole_end;
     size_t fraction_end;
@@ -1969,6 +1969,33 @@ struct ENotationParts {
     size_t exponent;
     size_t end;
 };
-std::optional<ENotationParts> e_notation_parts(std::u32string_view chars, size_t pos);
+std::optional<ENotationParts> e_notation_parts(std::u32string_view chars, size_t pos, bool blanks_between_words = false);
+
+// Reads a formula glued around its equals sign ("E=mc²", "y=x³") as one `name` token: a lone
+// ASCII letter, "=", a term squared or cubed as squared_term_end finds it, and no letter or
+// digit after it, read as the letter, `equals`, the term's letters as `term` gives them (as
+// written without it) and `squared` or `cubed`. "a=b", a query's "id=5" and "km²" stay. With
+// `spaced`, such a term alone after "= " or `equals` is read too ("E = mc²").
+struct GluedFormulaWords {
+    std::string_view equals;
+    std::string_view squared;
+    std::string_view cubed;
+    std::string (*term)(std::string_view letters) = nullptr;
+    bool spaced = false;
+};
+class GluedFormula : public lattice::Classifier {
+public:
+    GluedFormula(const GluedFormulaWords & words, int64_t weight) : words_(words), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+private:
+    GluedFormulaWords words_;
+    int64_t           weight_;
+};
+
+// The letters of a term one by one with a blank between them ("mc" as "m c").
+std::string spaced_letters(std::string_view letters);
 
 }  // namespace talvex_textnorm::lang::common

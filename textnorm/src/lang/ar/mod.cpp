@@ -167,6 +167,8 @@ Arabic::Arabic() {
     owned_.push_back(std::make_unique<common::MathSigns>(
         common::MathSignWords{nullptr, root_words, nullptr, "باي", "لا يساوي", U""}, 1010000));
     owned_.push_back(std::make_unique<common::RaceTimes>(race_words, 1010000, true));
+    owned_.push_back(
+        std::make_unique<common::GluedFormula>(common::GluedFormulaWords{"يساوي", "تربيع", "تكعيب"}, 1010000));
     for (const auto & c : owned_) {
         classifiers_.push_back(c.get());
     }

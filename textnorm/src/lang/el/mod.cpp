@@ -60,7 +60,8 @@ std::string race_words(const common::TimedRace & race) {
 Greek::Greek()
     : math_signs_({cardinal_words, root_words, divided_words, "πι", "διάφορο από", U"ίσον"}, 1010000),
       race_times_(race_words, 1010000, true),
-      classifiers_{&union_, &math_signs_, &race_times_} {}
+      formula_({"ίσον", "στο τετράγωνο", "στον κύβο"}, 1010000),
+      classifiers_{&union_, &math_signs_, &race_times_, &formula_} {}
 
 std::optional<std::string> Greek::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -34,6 +34,7 @@ class Greek : public pipeline::Grammar {
     taggers::punctuation::GreekPunctuation punct_;
     common::MathSigns math_signs_;
     common::RaceTimes race_times_;
+    common::GluedFormula formula_;
     pipeline::Classifiers classifiers_;
 };
 

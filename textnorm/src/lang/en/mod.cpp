@@ -123,7 +123,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     candidate.id += member * MEMBER_STRIDE;
 }
 
-En::En() : classifiers_{&union_}, punctuation_(common::Punctuation::en(PUNCT_WEIGHT)) {}
+En::En()
+    : formula_({"equals", "squared", "cubed", common::spaced_letters}, 1010000),
+      classifiers_{&union_, &formula_},
+      punctuation_(common::Punctuation::en(PUNCT_WEIGHT)) {}
 
 std::optional<std::string> En::verbalize(const tag::FieldList & fields) const {
     if (const std::optional<tag::FieldList> repaired = verbalizers::verbalize_final::split_glued(fields)) {

@@ -4,6 +4,7 @@
 // English verbalize step and the English post-processing.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "../punctuation.h"
 
 #include <array>
@@ -39,6 +40,7 @@ public:
 
 private:
     Union                 union_;
+    common::GluedFormula  formula_;
     pipeline::Classifiers classifiers_;
     common::Punctuation   punctuation_;
 };

@@ -657,7 +657,8 @@ void Finnish::materialize(std::u32string_view chars, size_t start, lattice::Cand
 
 Fi::Fi()
     : math_signs_({nullptr, root_words, nullptr, "pii", "erisuuri kuin", U""}, 1010000),
-      classifiers_{&finnish_, &math_signs_},
+      formula_({"on yhtä kuin", "toiseen", "kolmanteen", nullptr, true}, 1010000),
+      classifiers_{&finnish_, &math_signs_, &formula_},
       punct_(common::Punctuation::en(1100000)) {}
 
 std::optional<std::string> Fi::verbalize(const tag::FieldList & fields) const {

@@ -30,6 +30,7 @@ public:
 private:
     Finnish               finnish_;
     common::MathSigns     math_signs_;
+    common::GluedFormula  formula_;
     pipeline::Classifiers classifiers_;
     common::Punctuation   punct_;
 };

@@ -941,7 +941,9 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         }
     }
     // A number in e-notation: 1e-3 is yksi kertaa kymmenen potenssiin miinus kolme.
-    if (const std::optional<common::ENotation> e = f.digit_start ? common::e_notation(text, '0') : std::nullopt) {
+    if (const std::optional<common::ENotation> e =
+            f.digit_start ? common::e_notation(text, '0', text.find(',') == std::string_view::npos ? '.' : ',')
+                          : std::nullopt) {
         const std::optional<Spoken> mantissa =
             e->fraction.empty() ? number(e->whole)
                                 : decimal_weighted(std::string(e->whole) + "," + std::string(e->fraction));

@@ -1241,6 +1241,11 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
     return std::make_pair(second, *cardinal::base_num(a, false) + " על " + *cardinal::base_num(b, false));
 }
 
+// The letters of a formula's term by their names: mc is אם סי.
+std::string spelled_term(std::string_view letters) {
+    return serial::letters(letters).value_or(std::string(letters));
+}
+
 }  // namespace
 
 void Dimensions::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -1264,13 +1269,17 @@ Hebrew::Hebrew()
           Rules(DECIMAL, decimal::readings),     Rules(ORDINAL, ordinal::readings),
           Rules(CARDINAL, cardinal::readings),
       },
-      math_signs_({number_words, root_words, divided_words, "פאי", "לא שווה", U"שווה"}, 1850000) {
+      math_signs_({number_words, root_words, divided_words, "פאי", "לא שווה", U"שווה"}, 1850000),
+      formula_({"שווה", "בריבוע", "בשלישית", spelled_term}, 1850000),
+      times_('x', "כפול", 1000000, U"שווה") {
     for (const Rules & r : rules_) {
         classifiers_.push_back(&r);
     }
     classifiers_.push_back(&word_);
     classifiers_.push_back(&dimensions_);
     classifiers_.push_back(&math_signs_);
+    classifiers_.push_back(&formula_);
+    classifiers_.push_back(&times_);
 }
 
 std::optional<std::string> Hebrew::verbalize(const tag::FieldList & fields) const {

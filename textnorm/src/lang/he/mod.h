@@ -94,6 +94,8 @@ private:
     Word word_;
     Dimensions dimensions_;
     common::MathSigns math_signs_;
+    common::GluedFormula formula_;
+    common::SpacedSign times_;
     Marks marks_;
     pipeline::Classifiers classifiers_;
 };

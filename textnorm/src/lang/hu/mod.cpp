@@ -388,10 +388,13 @@ class RaceTimes : public common::RaceTimes {
 
 class Hungarian : public pipeline::Grammar {
 public:
-  Hungarian() : math_signs_({number_words, root_words, divided_words, "pí", "", U"egyenlő"}, 1010000) {
+  Hungarian()
+      : math_signs_({number_words, root_words, divided_words, "pí", "", U"egyenlő"}, 1010000),
+        formula_({"egyenlő", "a négyzeten", "a köbön"}, 1010000) {
       classifiers_.push_back(&union_);
       classifiers_.push_back(&math_signs_);
       classifiers_.push_back(&race_times_);
+      classifiers_.push_back(&formula_);
   }
 
     std::string_view              code() const override { return "hu"; }
@@ -462,6 +465,7 @@ private:
     Union                 union_;
     common::MathSigns     math_signs_;
     RaceTimes race_times_;
+    common::GluedFormula  formula_;
     pipeline::Classifiers classifiers_;
 };
 

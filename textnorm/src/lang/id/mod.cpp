@@ -290,7 +290,8 @@ const common::Punctuation & MARKS() {
     return PUNCT;
 }
 
-Indonesian::Indonesian() : classifiers_{&union_} {}
+Indonesian::Indonesian()
+    : formula_({"sama dengan", "kuadrat", "pangkat tiga", nullptr, true}, 1010000), classifiers_{&union_, &formula_} {}
 
 const lattice::Classifier * Indonesian::punct() const {
     return &MARKS();

@@ -5,6 +5,7 @@
 // category; the shared punctuation classifier; and the verbalizer.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "../punctuation.h"
 
 #include <cstdint>
@@ -99,6 +100,7 @@ public:
 
 private:
     Union                 union_;
+    common::GluedFormula  formula_;
     pipeline::Classifiers classifiers_;
 };
 

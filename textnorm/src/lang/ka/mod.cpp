@@ -724,7 +724,8 @@ Georgian::Georgian()
     : not_equal_(graph_utils::cardinal, not_equal_words, WHITELIST_WEIGHT),
       math_signs_({graph_utils::cardinal, root_words, divided_words, "პი", "არ უდრის", U"უდრის"}, WHITELIST_WEIGHT),
       race_times_(race_words, WHITELIST_WEIGHT, true),
-      classifiers_{&union_, &not_equal_, &math_signs_, &race_times_} {}
+      formula_({"უდრის", "კვადრატში", "კუბში"}, WHITELIST_WEIGHT),
+      classifiers_{&union_, &not_equal_, &math_signs_, &race_times_, &formula_} {}
 
 std::optional<std::string> Georgian::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -58,6 +58,7 @@ class Georgian : public pipeline::Grammar {
     common::NotEqual not_equal_;
     common::MathSigns math_signs_;
     common::RaceTimes race_times_;
+    common::GluedFormula formula_;
     Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -307,7 +307,8 @@ class Ko : public pipeline::Grammar {
   public:
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
-          classifiers_{&union_, &not_equal_} {}
+          formula_({"이퀄", "제곱", "세제곱"}, NOT_EQUAL_WEIGHT),
+          classifiers_{&union_, &not_equal_, &formula_} {}
 
     std::string_view code() const override {
         return "ko";
@@ -355,6 +356,7 @@ class Ko : public pipeline::Grammar {
   private:
     Union union_;
     common::NotEqual not_equal_;
+    common::GluedFormula formula_;
     pipeline::Classifiers classifiers_;
 };
 

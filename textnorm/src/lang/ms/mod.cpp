@@ -181,7 +181,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
 }
 
-Malay::Malay() : classifiers_{&union_} {}
+Malay::Malay()
+    : formula_({"sama dengan", "kuasa dua", "kuasa tiga", nullptr, true}, 1010000), classifiers_{&union_, &formula_} {}
 
 const lattice::Classifier * Malay::punct() const {
     return &marks();

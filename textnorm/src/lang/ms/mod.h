@@ -5,6 +5,7 @@
 // verbalizer with its own joining of several tokens.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "../punctuation.h"
 
 #include <optional>
@@ -40,6 +41,7 @@ public:
 
 private:
     Union                 union_;
+    common::GluedFormula  formula_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -6,6 +6,7 @@
 // only for the chosen path.
 
 #include "../../pipeline.h"
+#include "../common.h"
 
 namespace talvex_textnorm::lang::th {
 
@@ -41,7 +42,8 @@ public:
 
 class Thai : public pipeline::Grammar {
 public:
-    Thai() : classifiers_{&union_} {}
+    Thai()
+        : formula_({"เท่ากับ", "ยกกำลัง สอง", "ยกกำลัง สาม", nullptr, true}, 1010000), classifiers_{&union_, &formula_} {}
 
     std::string_view code() const override { return "th"; }
     lattice::Shape shape() const override { return lattice::Shape::of(8); }
@@ -53,6 +55,7 @@ public:
 
 private:
     Union union_;
+    common::GluedFormula formula_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -12,7 +12,10 @@ constexpr int64_t PUNCT_WEIGHT = 1100000;
 }  // namespace
 
 // An inch mark and a per mille sign belong to their number ("27″", "3‰.").
-Tagalog::Tagalog() : punct_(common::Punctuation::en(PUNCT_WEIGHT, {"″", "‰"})), classifiers_{&taggers_} {}
+Tagalog::Tagalog()
+    : punct_(common::Punctuation::en(PUNCT_WEIGHT, {"″", "‰"})),
+      formula_({"ay katumbas ng", "kuwadrado", "kubiko", nullptr, true}, 1010000),
+      classifiers_{&taggers_, &formula_} {}
 
 std::optional<std::string> Tagalog::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -4,6 +4,7 @@
 // in a single pass, the shared punctuation classifier, and the verbalizers.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "../punctuation.h"
 
 #include <optional>
@@ -60,6 +61,7 @@ public:
 private:
     taggers::Taggers taggers_;
     common::Punctuation punct_;
+    common::GluedFormula formula_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -547,7 +547,8 @@ std::optional<std::string> divided_words(std::string_view digits) {
 
 Turkish::Turkish()
     : math_signs_({graph_utils::cardinal, root_words, divided_words, "pi", "", U"eşittir"}, MATH_SIGNS_WEIGHT),
-      classifiers_{&union_, &math_signs_} {}
+      formula_({"eşittir", "kare", "küp"}, MATH_SIGNS_WEIGHT),
+      classifiers_{&union_, &math_signs_, &formula_} {}
 
 std::optional<std::string> Turkish::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

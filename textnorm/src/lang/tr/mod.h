@@ -121,6 +121,7 @@ class Turkish : public pipeline::Grammar {
     Union union_;
     Punctuation punct_;
     common::MathSigns math_signs_;
+    common::GluedFormula formula_;
     pipeline::Classifiers classifiers_;
 };
 

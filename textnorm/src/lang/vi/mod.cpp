@@ -223,7 +223,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
 }
 
-Vi::Vi() : classifiers_{&union_} {}
+Vi::Vi() : formula_({"bằng", "bình phương", "lập phương", nullptr, true}, 1010000), classifiers_{&union_, &formula_} {}
 
 std::optional<std::string> Vi::verbalize(const FieldList & fields) const {
     return verbalizers::verbalize(fields);

@@ -5,6 +5,7 @@
 // with its own joining of tokens and tidying around brackets and stops.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "word.h"
 
 #include <array>
@@ -46,6 +47,7 @@ public:
 
 private:
     Union                               union_;
+    common::GluedFormula                formula_;
     pipeline::Classifiers               classifiers_;
     taggers::punctuation::Punctuation   punctuation_;
 };
