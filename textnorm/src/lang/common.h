@@ -1948,4 +1948,10 @@ std::optional<RangeDash> spaced_range(std::u32string_view chars, size_t pos, con
 // "5–10 km"), or nothing when it takes none.
 std::optional<std::u32string> glue_spaced_ranges(std::u32string_view chars, const SpacedRangeRule & rule);
 
+// The text with each en dash between blanks that sign_in_equation finds, with `equals` and
+// decimals after a comma or a point, written as the word `minus` ("10 – 3 gleich 7" as
+// "10 minus 3 gleich 7"), or nothing when it finds none.
+std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view chars, std::u32string_view equals,
+                                                        std::u32string_view minus);
+
 }  // namespace talvex_textnorm::lang::common
