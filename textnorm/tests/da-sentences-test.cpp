@@ -319,7 +319,7 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
          "Android fjorten punktum et er ude og Windows elleve og iOS sytten punktum to. Vi ses syttende februar."},
         {"Ring 12 34 56 78", "Ring tolv fireogtredive seksoghalvtreds otteoghalvfjerds"},
         {"Ring på +45 33 12 34 56.", "Ring på plus femogfyrre treogtredive tolv fireogtredive seksoghalvtreds."},
-        {"(555) 123-4567", "fem fem fem et to tre femogfyrre syvogtres"},
+        {"Ring (555) 123-4567.", "Ring fem fem fem et to tre fire fem seks syv."},
         {"AB-123-CD", "a b et to tre c d"},
         {"AB12CD", "a b et to c d"},
         // One letter and a number up to 999 read the number; codes and leading zeros keep their digits.
@@ -382,6 +382,9 @@ TEST(DaSentences, TravelTimes) {
         {"En Boeing 747-400, kampen endte 102-98, 5-3=2",
          "En Boeing syvhundrede og syvogfyrre firehundrede, kampen endte hundrede og to otteoghalvfems, fem minus tre "
          "er lig med to"},
+        {"Her er 10 – 3 = 7 og 2,5 – 1,5 = 1, men 5 – 10 km.",
+         "Her er ti minus tre er lig med syv og to komma fem minus en komma fem er lig med et, men fem til ti "
+         "kilometer."},
         {"3 nætter, 900 kr./nat, 5 kr/kg og 25 kr/stk",
          "tre nætter, nihundrede kroner per nat, fem kroner per kilogram og femogtyve kroner per styk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus syvogtyve nummer to og opus hundrede og elleve"},

@@ -154,7 +154,9 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         // An en dash between blanks joins a range, but not the numbers of a score or an equation.
         {"Es sind 5 – 10 km, 1,5 – 2,5 kg, das Spiel endete 2 – 1.",
          "Es sind fünf bis zehn kilometer, eins komma fünf bis zwei komma fünf kilogramm, das Spiel endete zwei – eins."},
-        {"10 – 3 = 7", "zehn – drei gleich sieben"},
+        {"10 – 3 = 7", "zehn minus drei gleich sieben"},
+        {"Es gilt 2,5 – 1,5 = 1 und 10 – 30 = -20.",
+         "Es gilt zwei komma fünf minus eins komma fünf gleich eins und zehn minus dreißig gleich minus zwanzig."},
         {"1 – 2 – 3 und 3 + 5 – 10", "eins – zwei – drei und drei plus fünf – zehn"},
     };
     check(cases, "de");
@@ -393,6 +395,7 @@ TEST(GermanSentences, TelephoneNumbers) {
         {"Ruf +49 30 1234567 an.", "Ruf plus neun und vierzig drei null eins zwei drei vier fünf sechs sieben an."},
         {"Ruf 030 1234567 an.", "Ruf null drei null eins zwei drei vier fünf sechs sieben an."},
         {"Ruf (030) 1234567 an.", "Ruf null drei null eins zwei drei vier fünf sechs sieben an."},
+        {"Ruf (555) 123-4567 an.", "Ruf fünf fünf fünf eins zwei drei vier fünf sechs sieben an."},
         {"Tel. 030 123-4567", "telefon null drei null eins zwei drei vier fünf sechs sieben"},
         // An area code and the number split by a slash.
         {"Telefon: 0171/1234567.", "Telefon: null eins sieben eins eins zwei drei vier fünf sechs sieben."},

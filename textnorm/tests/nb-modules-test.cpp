@@ -254,7 +254,7 @@ TEST(NbModules, Money) {
         {"10,01 kr", {"ti kroner og ett øre"}},
         {"10,21 kr", {"ti kroner og tjueett øre"}},
         {"$10.21", {"ti dollar og tjueen cent"}},
-        {"$10.01", {"ti dollar og ett cent"}},
+        {"$10.01", {"ti dollar og én cent"}},
         {"100,-", {"hundre kroner"}},
         {"99,50", {}},
         {"99,50 kr", {"nittini kroner og femti øre"}},

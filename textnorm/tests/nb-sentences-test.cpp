@@ -159,6 +159,8 @@ TEST(NbSentences, ReadingClasses) {
         {"~5 km", "omtrent fem kilometer"},
         {"ca. 5 km", "cirka fem kilometer"},
         {"5-10 km", "fem til ti kilometer"},
+        {"Her er 10 – 3 = 7 og 2,5 – 1,5 = 1, men 5 – 10 km.",
+         "Her er ti minus tre er lik sju og to komma fem minus en komma fem er lik en, men fem til ti kilometer."},
         {"9,81 m/s² i 5 mol/l ved 100 Mbit/s",
          "ni komma åtte en meter per sekund i andre i fem mol per liter ved hundre megabit per sekund"},
         // a plus sign or a sign of comparison before a number
@@ -173,6 +175,7 @@ TEST(NbSentences, ReadingClasses) {
         {"22 33 44 55", "tjueto trettitre førtifire femtifem"},
         {"+47 22 33 44 55", "pluss fire sju to to tre tre fire fire fem fem"},
         {"Ring +47 22 33 44 55.", "Ring pluss fire sju to to tre tre fire fire fem fem."},
+        {"Ring (555) 123-4567.", "Ring fem fem fem en to tre fire fem seks sju."},
         {"Ring +4722334455. Nå", "Ring pluss fire sju to to tre tre fire fire fem fem. Nå"},
         {"(22) 33-4455", "tjueto, trettitre førtifire femtifem"},
         // electronic forms

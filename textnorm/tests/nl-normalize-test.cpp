@@ -29,6 +29,9 @@ TEST(NlNormalize, WholeTexts) {
         // A slash between blanks in an equation divides; the minus sign of an equation is no minutes.
         {"10 / 2 = 5 en 10 − 3 = 7", "tien gedeeld door twee is gelijk aan vijf en tien min drie is gelijk aan zeven"},
         {"10 − 3 + 2 = 9, rust 5 min", "tien min drie plus twee is gelijk aan negen, rust vijf minuten"},
+        {"10 – 3 = 7 en 2,5 – 1,5 = 1, maar 5 – 10 km",
+         "tien min drie is gelijk aan zeven en twee komma vijf min een komma vijf is gelijk aan een, maar vijf tot "
+         "tien kilometer"},
         {"Nog 1 mi en 26,2 mi", "Nog een mijl en zesentwintig komma twee mijl"},
         {"12 maart", "twaalf maart"},
         {"2024-03-12", "twaalf maart tweeduizend vierentwintig"},

@@ -43,6 +43,9 @@ TEST(SvText, CardinalsRangesAndSerials) {
         {"Ett A4 och COVID-19", "Ett A fyra och COVID nitton"},
         {"Sedan 10^3 och x^-2", "Sedan tio upphöjt till tre och x upphöjt till minus två"},
         {"Det gäller 5 − 3 = 2 och 7 - 2 = 5.", "Det gäller fem minus tre är två och sju minus två är fem."},
+        {"Det gäller 10 – 3 = 7 och 2,5 – 1,5 = 1, men 5 – 10 km.",
+         "Det gäller tio minus tre är lika med sju och två komma fem minus ett komma fem är lika med ett, men fem "
+         "till tio kilometer."},
         // A slash between blanks divides in an equation, else it stays a fraction's.
         {"Det gäller 10 / 2 = 5, men 1 / 2 av alla.",
          "Det gäller tio delat med två är lika med fem, men en halv av alla."},

@@ -1998,4 +1998,10 @@ private:
 // The letters of a term one by one with a blank between them ("mc" as "m c").
 std::string spaced_letters(std::string_view letters);
 
+// The text with each en dash between blanks that sign_in_equation finds, with `equals` and
+// decimals after a comma or a point, written as the word `minus` ("10 – 3 gleich 7" as
+// "10 minus 3 gleich 7"), or nothing when it finds none.
+std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view chars, std::u32string_view equals,
+                                                        std::u32string_view minus);
+
 }  // namespace talvex_textnorm::lang::common

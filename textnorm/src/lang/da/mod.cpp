@@ -994,7 +994,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
 }
 
-Danish::Danish() : classifiers_{&union_}, punct_(common::Punctuation::en(1100000)) {}
+Danish::Danish()
+    : phones_(NEUTER_DIGITS, 1010000), classifiers_{&union_, &phones_}, punct_(common::Punctuation::en(1100000)) {}
 
 std::optional<std::string> Danish::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1 || fields[0].key != "name") {

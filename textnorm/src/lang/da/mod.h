@@ -5,6 +5,7 @@
 // the chosen reading again by its identifier when it is materialized; the shared
 // punctuation classifier; and the verbalizer that only undoes the blank encoding.
 
+#include "../common.h"
 #include "../punctuation.h"
 
 #include "../../pipeline.h"
@@ -29,13 +30,17 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(5); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::minus_for_equation_dashes(chars, U"er lig med", U"minus");
+    }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::string_view token_join() const override { return " "; }
 
 private:
-    Union                 union_;
-    pipeline::Classifiers classifiers_;
-    common::Punctuation   punct_;
+    Union                   union_;
+    common::BracketedPhones phones_;
+    pipeline::Classifiers   classifiers_;
+    common::Punctuation     punct_;
 };
 
 // The `name` field holding `words`, every blank written as U+00A0.

@@ -216,10 +216,14 @@ std::optional<std::string> verbalize_split_text(const std::vector<tag::FieldList
                                                 const pipeline::Grammar & grammar);
 std::optional<std::string> best_reading(const std::vector<tag::FieldList> & tokens);
 
+constexpr std::array<std::string_view, 10> PHONE_DIGITS = {"null", "eins",  "zwei",   "drei", "vier",
+                                                           "fünf", "sechs", "sieben", "acht", "neun"};
+
 class German : public pipeline::Grammar {
 public:
-  German() : punct_(common::Punctuation::en(1100000, {"‰"})) {
+  German() : punct_(common::Punctuation::en(1100000, {"‰"})), phones_(PHONE_DIGITS, 1010000) {
       classifiers_.push_back(&classify_);
+      classifiers_.push_back(&phones_);
   }
 
     std::string_view              code() const override { return "de"; }
@@ -239,10 +243,12 @@ public:
         return verbalize_split_text(tokens, *this);
     }
 
-    // An en dash between digits is the range's hyphen (1914–1918, 10–18 Uhr), a minus sign
-    // before a digit the number's (−12 °C): the taggers read both as the hyphen.
-    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        std::optional<std::u32string> out;
+    // An en dash of an equation is its minus (10 – 3 = 7). An en dash between digits is the
+    // range's hyphen (1914–1918, 10–18 Uhr), a minus sign before a digit the number's (−12 °C):
+    // the taggers read both as the hyphen.
+    std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
+        std::optional<std::u32string> out = common::minus_for_equation_dashes(text, U"gleich", U"minus");
+        const std::u32string_view chars = out ? std::u32string_view(*out) : text;
         for (size_t k = 0; k + 1 < chars.size(); ++k) {
             const bool dash = chars[k] == U'\u2013' && k > 0 && taggers::cardinal::is_digit(chars[k - 1]);
             if ((dash || chars[k] == U'\u2212') && taggers::cardinal::is_digit(chars[k + 1])) {
@@ -256,9 +262,10 @@ public:
     }
 
 private:
-    Classify              classify_;
-    common::Punctuation   punct_;
-    pipeline::Classifiers classifiers_;
+    Classify                classify_;
+    common::Punctuation     punct_;
+    common::BracketedPhones phones_;
+    pipeline::Classifiers   classifiers_;
 };
 
 std::optional<std::string> verbalize_split_text(const std::vector<tag::FieldList> & tokens,

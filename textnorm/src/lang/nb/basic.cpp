@@ -11,9 +11,6 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"null", "en",   "to",  "tre",  "fire",
-                                                          "fem",  "seks", "sju", "åtte", "ni"};
-
 constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
 constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
 

@@ -8,6 +8,7 @@
 #include "number.h"
 #include "pieces.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@
 namespace talvex_textnorm::lang::nb {
 
 namespace basic {
+
+constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"null", "en",   "to",  "tre",  "fire",
+                                                          "fem",  "seks", "sju", "åtte", "ni"};
 
 // Each digit's word, joined by blanks; nothing for any other byte.
 std::optional<std::string> digits(std::string_view text);

@@ -171,7 +171,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     candidate.text = name_tag(reading);
 }
 
-Norwegian::Norwegian() : classifiers_{&union_}, punct_(common::Punctuation::en(PUNCT_WEIGHT)) {}
+Norwegian::Norwegian()
+    : phones_(basic::DIGIT_WORDS, 1010000),
+      classifiers_{&union_, &phones_},
+      punct_(common::Punctuation::en(PUNCT_WEIGHT)) {}
 
 std::optional<std::string> Norwegian::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

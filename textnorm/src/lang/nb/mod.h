@@ -5,6 +5,7 @@
 // finished words into name tags (lazy candidates are written at materialize), the shared
 // punctuation classifier, and the verbalizer that only undoes the blank encoding.
 
+#include "../common.h"
 #include "../punctuation.h"
 
 #include "../../pipeline.h"
@@ -71,11 +72,15 @@ class Norwegian : public pipeline::Grammar {
     const lattice::Classifier * punct() const override {
         return &punct_;
     }
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::minus_for_equation_dashes(chars, U"er lik", U"minus");
+    }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
 
   private:
     Union union_;
+    common::BracketedPhones phones_;
     pipeline::Classifiers classifiers_;
     common::Punctuation punct_;
 };

@@ -401,7 +401,9 @@ std::optional<std::string> amount(std::string_view text, const Currency & curren
     }
     const std::string_view digits = text.substr(*split + 1);
     const unsigned count = static_cast<unsigned>((digits[0] - '0') * 10 + (digits.size() == 2 ? digits[1] - '0' : 0));
-    const std::string count_words = count == 1 ? std::string("ett") : *words(std::to_string(count), name == "kroner");
+    // One øre is neuter, one cent is not.
+    const std::string count_words =
+        count == 1 ? std::string(name == "kroner" ? "ett" : "én") : *words(std::to_string(count), name == "kroner");
     const std::string phrase = count_words + " " + currency.minor;
     const std::string_view before = text.substr(0, *split);
     if (before == "0") {

@@ -95,14 +95,19 @@ bool continues_span(std::string_view word) {
 }
 
 // Whether a span of a number and "min" that ends at `end` holds the minus sign of an equation, its
-// signs read as words before the spans are found: "10 min 3 is gelijk aan 7" is no ten minutes.
+// signs read as words before the spans are found: "10 min 3 is gelijk aan 7" is no ten minutes,
+// nor "2,5 min 1,5 is gelijk aan 1".
 bool equation_minus(std::string_view span, std::u32string_view chars, size_t end) {
     static constexpr std::u32string_view SIGN_WORDS[] = {U" is gelijk aan ", U" plus ", U" min ", U" maal ",
                                                          U" gedeeld door "};
     if (!common::ends_with(span, " min") || common::char_at(chars, end) != ' ') {
         return false;
     }
-    const size_t digits = common::digit_run_end(chars, end + 1);
+    size_t digits = common::digit_run_end(chars, end + 1);
+    if (digits > end + 1 && common::char_at(chars, digits) == ',' &&
+        common::is_ascii_digit(common::char_at(chars, digits + 1))) {
+        digits = common::digit_run_end(chars, digits + 1);
+    }
     return digits > end + 1 && std::any_of(std::begin(SIGN_WORDS), std::end(SIGN_WORDS), [&](std::u32string_view w) {
                return common::starts_with(chars, digits, w);
            });

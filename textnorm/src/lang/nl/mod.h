@@ -78,6 +78,9 @@ class Dutch : public pipeline::Grammar {
     const lattice::Classifier * punct() const override {
         return &punct_;
     }
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min");
+    }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
   private:

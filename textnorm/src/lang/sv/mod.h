@@ -6,6 +6,7 @@
 
 #include "sink.h"
 
+#include "../common.h"
 #include "../punctuation.h"
 
 #include "../../pipeline.h"
@@ -53,6 +54,9 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(0); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::minus_for_equation_dashes(chars, U"är lika med", U"minus");
+    }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
     std::string_view token_join() const override { return " "; }
