@@ -85,6 +85,10 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"1,2M vues, 2M abonnés, 5k abonnés",
          "un virgule deux million de vues, deux millions d'abonnés, cinq mille abonnés"},
         {"1,2M en 2024, 3M sont venus", "un virgule deux million en deux mille vingt-quatre, trois millions sont venus"},
+        // E-notation with a point reads as with a comma.
+        {"3.2e5 et 6,02e23", "trois virgule deux fois dix puissance cinq et six virgule zéro deux fois dix puissance "
+                             "vingt-trois"},
+        {"Une densité de 6.02E-3 g.", "Une densité de six virgule zéro deux fois dix puissance moins trois grammes."},
     };
     check(cases, "fr");
 }
@@ -658,6 +662,9 @@ TEST(FrenchSentences, AddressesAndVersions) {
         // No domain after the mark: as written.
         {"a@b et www.x", "a@b et www.x"},
         {"la version 2.4.1 et 10.15.7.", "la version deux point quatre point un et dix point quinze point sept."},
+        // A version after its v; after its noun the v is not said.
+        {"Installez v2.3.1 ou la version v10.0.4.",
+         "Installez version deux point trois point un ou la version dix point zéro point quatre."},
         {"l'adresse 192.168.0.1, la 2.05.1",
          "l'adresse cent quatre-vingt-douze point cent soixante-huit point zéro "
          "point un, la deux point zéro cinq point un"},

@@ -999,6 +999,34 @@ void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     out.push_back({std::move(tag), written->end, 1010000, 0});
 }
 
+// A number in e-notation, "3.2e5", "1e-3": trois virgule deux fois dix puissance cinq, as
+// "3,2e5" reads.
+void e_notation(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr common::ENotationWords WORDS = {"zéro", " virgule ", " fois dix puissance ", "moins "};
+    const auto number = [](std::string_view digits) { return tag_number(digits).value_or(std::string()); };
+    const std::optional<std::pair<size_t, std::string>> reading = common::e_notation_words(chars, pos, WORDS, number);
+    if (!reading) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(reading->second));
+    out.push_back({std::move(tag), reading->first, 1010000, 0});
+}
+
+// A version after its v, "v2.3.1": version deux point trois point un.
+void version(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos);
+    if (!dotted) {
+        return;
+    }
+    std::string tag;
+    // After its noun the v is not said again: la version v2.3.1.
+    const bool named = common::word_before(chars, pos, U"version") || common::word_before(chars, pos, U"Version");
+    common::field(tag, "name",
+                  common::nbsp_for_blanks((named ? "" : "version ") + decimals::dotted_words(chars, pos + 1, *dotted)));
+    out.push_back({std::move(tag), dotted->end, 1010000, 0});
+}
+
 // An offset from universal time, "UTC+2", "GMT−5": UTC plus deux, GMT moins cinq.
 void zone_offset(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const std::optional<common::ZoneOffset> z = common::zone_offset_at(chars, pos);
@@ -1116,6 +1144,8 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     tyre(chars, pos, out);
     verse(chars, pos, out);
     coordinate(chars, pos, out);
+    e_notation(chars, pos, out);
+    version(chars, pos, out);
     zone_offset(chars, pos, out);
     quarter(chars, pos, out);
     absolute_value(chars, pos, out);
