@@ -113,6 +113,10 @@ TEST(ItalianSentences, Decimals) {
         {"1,2M visualizzazioni, 1M utenti, 5k utenti",
          "uno virgola due milioni di visualizzazioni, un milione di utenti, cinquemila utenti"},
         {"1,2M in Italia, 3M vivono", "uno virgola due milioni in Italia, tre milioni vivono"},
+        // E-notation with a point reads as with a comma.
+        {"3.2e5 e 6,02e23", "tre virgola due per dieci elevato a cinque e sei virgola zero due per dieci elevato a "
+                            "ventitré"},
+        {"Un errore di 1.5E-3.", "Un errore di uno virgola cinque per dieci elevato a meno tre."},
     };
     check(cases, "it");
 }
@@ -177,6 +181,10 @@ TEST(ItalianSentences, Times) {
         {"Una 10 km in 45:30, i 100 m in 1:23,45 e 0:58,3 al traguardo",
          "Una dieci chilometri in quarantacinque minuti e trenta secondi, i cento metri in un minuto, ventitré "
          "secondi e quarantacinque centesimi e cinquantotto secondi e tre decimi al traguardo"},
+        // Before a mark as alone.
+        {"Ha vinto in 1:58,3. Poi 45:30, infine 1:23,45!",
+         "Ha vinto in un minuto, cinquantotto secondi e tre decimi. Poi quarantacinque minuti e trenta secondi, "
+         "infine un minuto, ventitré secondi e quarantacinque centesimi!"},
         {"Se x ≠ 0 e a ≠ b", "Se x diverso da zero e a diverso da b"},
         // After a book of the Bible, a chapter and a verse.
         {"Leggi Giovanni 3:16 e Genesi 1:1.", "Leggi Giovanni tre: sedici e Genesi uno: uno."},
@@ -540,6 +548,9 @@ TEST(ItalianSentences, Fractions) {
         {"Servono ¾ della somma, ⅓ dei voti, 2¼ e 1 ⅔; 3¾ kg.",
          "Servono tre quarti della somma, un terzo dei voti, due e un quarto e uno e due terzi; tre chilogrammi e tre "
          "quarti."},
+        // An even split, not a fraction; other halves by a slash stay.
+        {"Le probabilità sono 50/50, si fa a 50/50.", "Le probabilità sono cinquanta e cinquanta, si fa a cinquanta e "
+                                                      "cinquanta."},
         // A score: a decimal one, a full one, one out of more than ten.
         {"Voto 4,5/5 e 8,7/10, 10/10 e 5/5 stelle.",
          "Voto quattro virgola cinque su cinque e otto virgola sette su "

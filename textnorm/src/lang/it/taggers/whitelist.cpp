@@ -277,6 +277,33 @@ void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector
     push_name(written->end, base, words, out);
 }
 
+// A number in e-notation, "3.2e5", "1e-3": tre virgola due per dieci elevato a cinque, as
+// "3,2e5" reads.
+void e_notation(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr common::ENotationWords WORDS = {"zero", " virgola ", " per dieci elevato a ", "meno "};
+    const auto number = [](std::string_view digits) {
+        std::string words;
+        cardinal::words_into(digits, words);
+        return words;
+    };
+    if (const std::optional<std::pair<size_t, std::string>> reading =
+            common::e_notation_words(chars, pos, WORDS, number)) {
+        push_name(reading->first, base, reading->second, out);
+    }
+}
+
+// An even split, "50/50": cinquanta e cinquanta.
+void even_split(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const auto number_mark = [&](size_t p) { return text::among(U"/.,:", common::char_at(chars, p)); };
+    if (chars.substr(pos, 5) != U"50/50" ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || number_mark(pos - 1))) ||
+        common::is_alphanumeric(common::char_at(chars, pos + 5)) ||
+        (number_mark(pos + 5) && is_ascii_digit(common::char_at(chars, pos + 6)))) {
+        return;
+    }
+    push_name(pos + 5, base, "cinquanta e cinquanta", out);
+}
+
 // An offset from universal time, "UTC+2", "GMT−5": UTC più due, GMT meno cinque.
 void zone_offset(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     const std::optional<common::ZoneOffset> z = common::zone_offset_at(chars, pos);
@@ -830,6 +857,8 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     stars(chars, pos, base_, out);
     day_range(chars, pos, base_, out);
     coordinate(chars, pos, base_, out);
+    e_notation(chars, pos, base_, out);
+    even_split(chars, pos, base_, out);
     zone_offset(chars, pos, base_, out);
     decade(chars, pos, base_, out);
     day_month(chars, pos, base_, out);
