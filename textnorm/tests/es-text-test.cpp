@@ -180,6 +180,12 @@ TEST(SpanishText, Decimals) {
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         // A version in three numbers or more; a code with a leading zero digit by digit.
         {"la versión 2.4.1 y 10.15.7.", "la versión dos punto cuatro punto uno y diez punto quince punto siete."},
+        // A version after its v; after its noun the v is not said.
+        {"Instale v2.3.1 o la versión v10.0.4.",
+         "Instale versión dos punto tres punto uno o la versión diez punto cero punto cuatro."},
+        // E-notation with a point reads as with a comma.
+        {"3.2e5 y 6,02e23", "tres coma dos por diez elevado a cinco y seis coma cero dos por diez elevado a veintitrés"},
+        {"Un error de 1.5E-3.", "Un error de uno coma cinco por diez elevado a menos tres."},
         {"el código 08001 y el 0123", "el código cero ocho cero cero uno y el cero uno dos tres"},
         // The noun stands between a whole number and its half.
         {"1 ½ taza de leche, 2 ½ vasos y 1½ hora", "una taza y media de leche, dos vasos y medio y una hora y media"},
@@ -736,6 +742,8 @@ TEST(SpanishText, Measures) {
         {"1.000 m", "mil metros"},
         {"1000 m", "mil metros"},
         {"2,5 kg", "dos coma cinco kilogramos"},
+        // A point decimal before a unit reads the unit in the plural.
+        {"Mide 1.80 m y pesa 72.5 kg.", "Mide uno punto ochenta metros y pesa setenta y dos punto cinco kilogramos."},
         {"3 m²", "tres metros cuadrados"},
         {"Llega a 85 dB en 1 ha y en 21 ha.", "Llega a ochenta y cinco decibelios en una hectárea y en veintiuna hectáreas."},
         // "ha" before a past participle is the verb.
@@ -822,7 +830,7 @@ TEST(SpanishText, Measures) {
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco coma cinco litros cada cien kilómetros"},
         // The digits after a point take no unit of their own.
-        {"Motor 2.0 L, agua 1,5 L y 1.000 m", "Motor dos punto cero L, agua uno coma cinco litros y mil metros"},
+        {"Motor 2.0 L, agua 1,5 L y 1.000 m", "Motor dos punto cero litros, agua uno coma cinco litros y mil metros"},
         {"250 kcal y 21 kcal", "doscientas cincuenta kilocalorías y veintiuna kilocalorías"},
         {"Tensión 121/81 mmHg.", "Tensión ciento veintiuno sobre ochenta y un milímetros de mercurio."},
         // The laboratory and physics.

@@ -1,6 +1,7 @@
 #include "whitelist.h"
 
 #include "cardinal.h"
+#include "decimals.h"
 
 #include "../first_chars.h"
 #include "../graph_utils.h"
@@ -523,6 +524,30 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(written->end, WEIGHT, 9, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A number in e-notation, "3.2e5", "1e-3": tres coma dos por diez elevado a cinco, as "3,2e5"
+// reads.
+void e_notation(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr common::ENotationWords WORDS = {"cero", " coma ", " por diez elevado a ", "menos "};
+    const auto number = [](std::string_view digits) {
+        return graph_utils::strip_cardinal_apocope(cardinal::number(digits)->words);
+    };
+    if (const std::optional<std::pair<size_t, std::string>> reading =
+            common::e_notation_words(chars, pos, WORDS, number)) {
+        sink.push(reading->first, WEIGHT, 14,
+                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(reading->second)); });
+    }
+}
+
+// A version after its v, "v2.3.1": versión dos punto tres punto uno.
+void version(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos)) {
+        // After its noun the v is not said again: la versión v2.3.1.
+        const bool named = common::word_before(chars, pos, U"versión") || common::word_before(chars, pos, U"Versión");
+        const std::string words = (named ? "" : "versi\xC3\xB3n ") + decimals::dotted_words(chars, pos + 1, *dotted);
+        sink.push(dotted->end, WEIGHT, 15, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+    }
+}
+
 // An offset from universal time, "UTC+2", "GMT−5": UTC más dos, GMT menos cinco.
 void zone_offset(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::ZoneOffset> z = common::zone_offset_at(chars, pos);
@@ -612,6 +637,8 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
     coordinate(chars, pos, sink);
+    e_notation(chars, pos, sink);
+    version(chars, pos, sink);
     zone_offset(chars, pos, sink);
     decade(chars, pos, sink);
     day_range(chars, pos, sink);
