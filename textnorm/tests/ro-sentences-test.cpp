@@ -28,6 +28,14 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Avioane F-16 și MiG-21, puști AK-47, nu Euro-2024.", "Avioane F șaisprezece și MiG douăzeci și unu, puști AK "
                                                                "patruzeci și șapte, nu Euro-2024."},
         {"Codul 007 e secret.", "Codul zero zero șapte e secret."},
+        // E-notation, with a point or a comma.
+        {"Eroarea e 1e-3, masa 6,02e23 și 3.2E5.",
+         "Eroarea e unu ori zece la puterea minus trei, masa șase virgulă zero doi ori zece la puterea douăzeci și "
+         "trei și trei virgulă doi ori zece la puterea cinci."},
+        // An angle or a coordinate with its minutes.
+        {"Unghiul de 12°34′56″, la 44°25′N și 1°1′1″.",
+         "Unghiul de douăsprezece grade treizeci și patru de minute cincizeci și șase de secunde, la patruzeci și "
+         "patru de grade douăzeci și cinci de minute nord și un grad un minut o secundă."},
         {"A ieșit al 2-lea.", "A ieșit al doilea."},
         {"Este a 3-a oară.", "Este a treia oară."},
         {"Capitolul IV începe aici.", "Capitolul patru începe aici."},
@@ -361,6 +369,8 @@ TEST(RoSentences, TelephoneAndAddresses) {
         {"Sunați la +40 721 234 567.",
          "Sunați la plus patru zero șapte doi unu doi trei patru cinci șase șapte."},
         {"Biroul: (021) 123 4567.", "Biroul: zero doi unu unu doi trei patru cinci șase șapte."},
+        // A North American number, digit by digit.
+        {"Sunați la (555) 123-4567.", "Sunați la cinci cinci cinci unu doi trei patru cinci șase șapte."},
         {"Scrieți la ion.pop@mail.ro azi.", "Scrieți la i o n punct p o p arond m a i l punct r o azi."},
         {"Vedeți www.ab.ro acum.", "Vedeți w w w punct a b punct r o acum."},
         {"Vedeți https://ab.ro/a-b/c_d.", "Vedeți h t t p s două puncte slash slash a b punct r o slash a liniuță b "

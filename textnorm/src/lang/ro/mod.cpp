@@ -49,6 +49,8 @@ constexpr int32_t HOURS_ID = TIMES_ID + 1;
 constexpr int32_t MINUTE_ID = HOURS_ID + 1;
 constexpr int32_t PAGES_ID = MINUTE_ID + 1;
 constexpr int32_t HASHTAG_ID = PAGES_ID + 1;
+constexpr int32_t ANGLE_ID = HASHTAG_ID + 1;
+constexpr int32_t POWER_ID = ANGLE_ID + 1;
 
 constexpr std::array<std::string_view, 42> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -675,6 +677,35 @@ std::optional<std::pair<size_t, std::string>> zone_offset(std::u32string_view ch
     return std::make_pair(z->end, std::string(spelled) + (z->plus ? " plus " : " minus ") + words);
 }
 
+// An angle or a coordinate with its minutes, "12°34′56″", "44°25′N", read whole where it ends:
+// douăsprezece grade treizeci și patru de minute cincizeci și șase de secunde, patruzeci și
+// patru de grade douăzeci și cinci de minute nord.
+std::optional<std::pair<size_t, std::string>> angle(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::string_view, 4> SIDES = {"nord", "sud", "est", "vest"};
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, start);
+    if (!written) {
+        return std::nullopt;
+    }
+    std::string words = *money::counted(written->degrees, "grad", "grade", graph_utils::NEUTER) + " " +
+                        *money::counted(written->minutes, "minut", "minute", graph_utils::NEUTER);
+    if (written->seconds) {
+        words += " " + *money::counted(*written->seconds, "secundă", "secunde", graph_utils::FEMININE);
+    }
+    if (written->side) {
+        words += " " + std::string(SIDES[*written->side]);
+    }
+    return std::make_pair(written->end, words);
+}
+
+// A number in e-notation, "1e-3", "6,02e23", read whole where it ends: unu ori zece la puterea
+// minus trei, as "1 × 10⁻³" reads.
+std::optional<std::pair<size_t, std::string>> e_notation(std::u32string_view chars, size_t start) {
+    static constexpr common::ENotationWords WORDS = {"zero", " virgulă ", " ori zece la puterea ", "minus "};
+    return common::e_notation_words(chars, start, WORDS, [](std::string_view digits) {
+        return *graph_utils::number(digits, graph_utils::MASCULINE);
+    });
+}
+
 // A decade written short, "anii '60", read whole where it ends: șaizeci.
 std::optional<std::pair<size_t, std::string>> decade(std::u32string_view chars, size_t start) {
     if ((chars[start] != '\'' && chars[start] != 0x2019) || start + 2 >= chars.size() || chars[start + 1] == '0') {
@@ -747,6 +778,12 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> d = decade(chars, start)) {
         push(out, d->first, CLOCK_WEIGHT, DECADE_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> a = angle(chars, start)) {
+        push(out, a->first, CLOCK_WEIGHT - 1, ANGLE_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> e = e_notation(chars, start)) {
+        push(out, e->first, CLOCK_WEIGHT - 1, POWER_ID);
     }
     if (const std::optional<std::pair<size_t, std::string>> s = sizes(chars, start)) {
         push(out, s->first, CLOCK_WEIGHT, SIZES_ID);
@@ -876,7 +913,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
     const std::string t = text::encode_utf8(span);
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
-        id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID) {
+        id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID ||
+        id == ANGLE_ID || id == POWER_ID) {
         const auto whole = id == VERSE_ID     ? verse(chars, start)
                            : id == EPISODE_ID ? episode(chars, start)
                            : id == TYRE_ID    ? tyre(chars, start)
@@ -888,6 +926,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                            : id == MINUTE_ID  ? match_minute(chars, start)
                            : id == PAGES_ID   ? book_pages(chars, start)
                            : id == HASHTAG_ID ? hashtag(chars, start)
+                           : id == ANGLE_ID   ? angle(chars, start)
+                           : id == POWER_ID   ? e_notation(chars, start)
                                               : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;
