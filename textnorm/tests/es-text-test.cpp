@@ -867,3 +867,28 @@ TEST(SpanishText, RatiosBesideTheirWordsAreNoClockTimes) {
     };
     expect_all(cases, std::size(cases));
 }
+
+// Sentences as a newspaper, a recipe, a timetable or a notice prints them.
+TEST(SpanishText, PrintedSentences) {
+    const Case cases[] = {
+        {"El tren de las 7:45 sale del andén 3.",
+         "El tren de las siete y cuarenta y cinco sale del andén tres."},
+        {"El Madrid ganó 2-1 al Barcelona.",
+         "El Madrid ganó dos a uno al Barcelona."},
+        {"El pan cuesta 1,20 € desde el 1 de enero de 2024.",
+         "El pan cuesta un euro veinte céntimos desde el primero de enero de dos mil veinticuatro."},
+        {"Añada 250 g de harina y 3 huevos.",
+         "Añada doscientos cincuenta gramos de harina y tres huevos."},
+        {"El paro bajó un 0,3 % en el 2.º trimestre.",
+         "El paro bajó un cero coma tres por ciento en el segundo trimestre."},
+        {"Llame al 912 345 678 antes de las 18:00.",
+         "Llame al nueve uno dos tres cuatro cinco seis siete ocho antes de las dieciocho."},
+        {"Las temperaturas llegarán a 35 °C el martes.",
+         "Las temperaturas llegarán a treinta y cinco grados centígrados el martes."},
+        {"Felipe VI visitó la ciudad en 2023.",
+         "Felipe sexto visitó la ciudad en dos mil veintitrés."},
+        {"El paquete pesa 2,5 kg y mide 40 cm.",
+         "El paquete pesa dos coma cinco kilogramos y mide cuarenta centímetros."},
+    };
+    expect_all(cases, std::size(cases));
+}

@@ -695,3 +695,28 @@ TEST(FrenchSentences, RatiosBesideTheirWordsAreNoClockTimes) {
     };
     check(cases, "fr");
 }
+
+// Sentences as a newspaper, a recipe, a timetable or a notice prints them.
+TEST(FrenchSentences, PrintedSentences) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Le train de 7 h 45 part du quai 3.",
+         "Le train de sept heures quarante-cinq part du quai trois."},
+        {"Le match s'est terminé sur le score de 2-1.",
+         "Le match s'est terminé sur le score de deux à un."},
+        {"La baguette coûte 1,20 € depuis le 1er janvier 2024.",
+         "La baguette coûte un euro vingt depuis le premier janvier deux mille vingt-quatre."},
+        {"Ajoutez 250 g de farine et 3 œufs.",
+         "Ajoutez deux cent cinquante grammes de farine et trois œufs."},
+        {"Le chômage a baissé de 0,3 % au 2e trimestre.",
+         "Le chômage a baissé de zéro virgule trois pour cent au deuxième trimestre."},
+        {"Il mesure 1,85 m et pèse 80 kg.",
+         "Il mesure un mètre quatre-vingt-cinq et pèse quatre-vingts kilogrammes."},
+        {"La température atteindra 35 °C mardi.",
+         "La température atteindra trente-cinq degrés Celsius mardi."},
+        {"Appelez le 01 23 45 67 89 avant 18 h.",
+         "Appelez le zéro un vingt-trois quarante-cinq soixante-sept quatre-vingt-neuf avant dix-huit heures."},
+        {"Louis XIV est mort en 1715.",
+         "Louis quatorze est mort en mille sept cent quinze."},
+    };
+    check(cases, "fr");
+}

@@ -765,3 +765,28 @@ TEST(ItalianSentences, ThreadsDoNotShareState) {
         }
     }
 }
+
+// Sentences as a newspaper, a recipe, a timetable or a notice prints them.
+TEST(ItalianSentences, PrintedSentences) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"La Juventus ha vinto 2-1 contro il Milan.",
+         "La Juventus ha vinto due a uno contro il Milan."},
+        {"Il caffè costa 1,20 € dal 1° gennaio 2024.",
+         "Il caffè costa un euro venti centesimi dal primo gennaio duemila ventiquattro."},
+        {"Aggiungere 250 g di farina e 3 uova.",
+         "Aggiungere duecento cinquanta grammi di farina e tre uova."},
+        {"La disoccupazione è scesa dello 0,3% nel 2° trimestre.",
+         "La disoccupazione è scesa dello zero virgola tre percento nel secondo trimestre."},
+        {"L'ufficio si trova in via Roma 12, 00184 Roma.",
+         "L'ufficio si trova in via Roma dodici, zero zero uno otto quattro Roma."},
+        {"Chiamate lo 06 1234 5678 entro le 18.",
+         "Chiamate lo zero sei uno due tre quattro cinque sei sette otto entro le diciotto."},
+        {"Le temperature arriveranno a 35 °C martedì.",
+         "Le temperature arriveranno a trentacinque gradi celsius martedì."},
+        {"Papa Giovanni XXIII nacque nel 1881.",
+         "Papa Giovanni ventitreesimo nacque nel mille ottocento ottantuno."},
+        {"Il pacco pesa 2,5 kg e misura 40 cm.",
+         "Il pacco pesa due virgola cinque chilogrammi e misura quaranta centimetri."},
+    };
+    check(cases, "it");
+}

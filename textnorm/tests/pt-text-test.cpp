@@ -692,3 +692,29 @@ TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
         {"Assento 14C", "Assento catorze C"},
     });
 }
+
+// Sentences as a newspaper, a recipe, a timetable or a notice prints them.
+TEST(PortugueseText, PrintedSentences) {
+    expect_normalized({
+        {"O trem das 7h45 sai da plataforma 3.",
+         "O trem das sete horas e quarenta e cinco sai da plataforma três."},
+        {"O Flamengo venceu por 2 a 1.",
+         "O Flamengo venceu por dois a um."},
+        {"O pão custa R$ 1,20 desde 1º de janeiro de 2024.",
+         "O pão custa um real e vinte centavos desde primeiro de janeiro de dois mil e vinte e quatro."},
+        {"Adicione 250 g de farinha e 3 ovos.",
+         "Adicione duzentos e cinquenta gramas de farinha e três ovos."},
+        {"O desemprego caiu 0,3% no 2º trimestre.",
+         "O desemprego caiu zero vírgula três por cento no segundo trimestre."},
+        {"O escritório fica na Rua Augusta, 1200, São Paulo.",
+         "O escritório fica na Rua Augusta, mil e duzentos, São Paulo."},
+        {"Ligue para (11) 3456-7890 até as 18h.",
+         "Ligue para um um três quatro cinco seis sete oito nove zero até as dezoito horas."},
+        {"As temperaturas chegarão a 35 °C na terça.",
+         "As temperaturas chegarão a trinta e cinco graus celsius na terça."},
+        {"D. Pedro II morreu em 1891.",
+         "Dom Pedro segundo morreu em mil oitocentos e noventa e um."},
+        {"O pacote pesa 2,5 kg e mede 40 cm.",
+         "O pacote pesa dois vírgula cinco quilos e mede quarenta centímetros."},
+    });
+}

@@ -517,3 +517,30 @@ TEST(RoSentences, NewsParagraph) {
 }
 
 }  // namespace
+
+// Sentences as a newspaper, a recipe, a timetable or a notice prints them.
+TEST(RoSentences, PrintedSentences) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Trenul de la ora 7:45 pleacă de pe linia 3.",
+         "Trenul de la ora șapte și patruzeci și cinci de minute pleacă de pe linia trei."},
+        {"Steaua a câștigat cu 2-1.",
+         "Steaua a câștigat cu doi la unu."},
+        {"Pâinea costă 3,50 lei din 1 ianuarie 2024.",
+         "Pâinea costă trei lei și cincizeci de bani din întâi ianuarie două mii douăzeci și patru."},
+        {"Adăugați 250 g de făină și 3 ouă.",
+         "Adăugați două sute cincizeci de grame de făină și trei ouă."},
+        {"Șomajul a scăzut cu 0,3% în trimestrul al 2-lea.",
+         "Șomajul a scăzut cu zero virgulă trei la sută în trimestrul al doilea."},
+        {"Biroul se află pe str. Victoriei nr. 12, București.",
+         "Biroul se află pe strada Victoriei numărul doisprezece, București."},
+        {"Sunați la 021 123 4567 până la ora 18.",
+         "Sunați la zero doi unu unu doi trei patru cinci șase șapte până la ora optsprezece."},
+        {"Temperaturile vor ajunge la 35 °C marți.",
+         "Temperaturile vor ajunge la treizeci și cinci de grade celsius marți."},
+        {"Carol I a murit în 1914.",
+         "Carol întâi a murit în o mie nouă sute paisprezece."},
+        {"Pachetul cântărește 2,5 kg și are 40 cm.",
+         "Pachetul cântărește doi virgulă cinci kilograme și are patruzeci de centimetri."},
+    };
+    check(cases, "ro");
+}
