@@ -3985,59 +3985,6 @@ std::optional<std::u32string> glue_spaced_ranges(std::u32string_view chars, cons
     return out;
 }
 
-std::optional<std::pair<size_t, std::string>> e_notation_words(std::u32string_view chars, size_t pos,
-                                                               const ENotationWords & words,
-                                                               std::string (*number)(std::string_view digits)) {
-    constexpr size_t MOST_FRACTION = 12;
-    const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
-    if (is_alphanumeric(before) || before == '.' || before == ',') {
-        return std::nullopt;
-    }
-    size_t end = digit_run_end(chars, pos);
-    if (end == pos || end - pos > 3) {
-        return std::nullopt;
-    }
-    char mark = '.';
-    if (end < chars.size() && (chars[end] == '.' || chars[end] == ',')) {
-        mark = static_cast<char>(chars[end]);
-        const size_t fraction_end = digit_run_end(chars, end + 1);
-        if (fraction_end - end - 1 > MOST_FRACTION) {
-            return std::nullopt;
-        }
-        end = fraction_end;
-    }
-    if (end >= chars.size() || (chars[end] != 'e' && chars[end] != 'E')) {
-        return std::nullopt;
-    }
-    ++end;
-    if (end < chars.size() && (chars[end] == '-' || chars[end] == '+')) {
-        ++end;
-    }
-    const size_t exponent_end = digit_run_end(chars, end);
-    if (exponent_end == end || exponent_end - end > 3 ||
-        (exponent_end < chars.size() && is_alphanumeric(chars[exponent_end]))) {
-        return std::nullopt;
-    }
-    const std::string text = text::encode_utf8(chars.substr(pos, exponent_end - pos));
-    const std::optional<ENotation> e = e_notation(text, U'0', mark);
-    if (!e) {
-        return std::nullopt;
-    }
-    std::string out = number(e->whole);
-    if (!e->fraction.empty()) {
-        out += words.mark;
-        const size_t digits = e->fraction.find_first_not_of('0');
-        for (size_t i = 0; i < std::min(digits, e->fraction.size()); ++i) {
-            out.append(i == 0 ? "" : " ").append(words.zero);
-        }
-        if (digits != std::string_view::npos) {
-            out.append(digits == 0 ? "" : " ").append(number(e->fraction.substr(digits)));
-        }
-    }
-    out.append(words.times_ten).append(e->minus ? words.minus : "").append(number(e->exponent));
-    return std::make_pair(exponent_end, std::move(out));
-}
-
 std::optional<DottedNumbers> v_version(std::u32string_view chars, size_t pos) {
     if ((chars[pos] != 'v' && chars[pos] != 'V') || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
         return std::nullopt;

@@ -1875,19 +1875,6 @@ private:
     bool    with_min_;
 };
 
-// The words of a number in e-notation at `pos` ("3.2e5", "6,02e23", "1e-3"): one to three
-// digits not after a letter, a digit or a mark of a number, a point or a comma and digits if
-// it has a fraction, then e_notation's exponent and no letter or digit after it. The whole and
-// the exponent are read by `number`, a fraction after its leading zeros, each said as `zero`,
-// by `number` too; `times_ten` joins the two ("fois dix puissance"), `minus` leads a negative
-// exponent. The words and the end.
-struct ENotationWords {
-    std::string_view zero, mark, times_ten, minus;
-};
-std::optional<std::pair<size_t, std::string>> e_notation_words(std::u32string_view chars, size_t pos,
-                                                               const ENotationWords & words,
-                                                               std::string (*number)(std::string_view digits));
-
 // A version after its glued v at `pos` ("v2.3.1", "V10.0.4"): "v" or "V", not inside a word, then
 // dotted_numbers, their positions those of `chars`.
 std::optional<DottedNumbers> v_version(std::u32string_view chars, size_t pos);

@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "../punctuation.h"
 #include "cardinal.h"
+#include "decimal.h"
 #include "graph_utils.h"
 #include "measure.h"
 #include "money.h"
@@ -700,10 +701,24 @@ std::optional<std::pair<size_t, std::string>> angle(std::u32string_view chars, s
 // A number in e-notation, "1e-3", "6,02e23", read whole where it ends: unu ori zece la puterea
 // minus trei, as "1 × 10⁻³" reads.
 std::optional<std::pair<size_t, std::string>> e_notation(std::u32string_view chars, size_t start) {
-    static constexpr common::ENotationWords WORDS = {"zero", " virgulă ", " ori zece la puterea ", "minus "};
-    return common::e_notation_words(chars, start, WORDS, [](std::string_view digits) {
-        return *graph_utils::number(digits, graph_utils::MASCULINE);
-    });
+    const size_t end = common::e_notation_end(chars, start);
+    if (end == start) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words = common::e_notation_words(
+        text::encode_utf8(chars.substr(start, end - start)), ',', "ori",
+        [](std::string_view mantissa) -> std::optional<std::string> {
+            if (mantissa.find(',') == std::string_view::npos) {
+                return graph_utils::number(mantissa, graph_utils::MASCULINE);
+            }
+            const std::vector<std::string> readings = decimal::readings(mantissa);
+            return readings.empty() ? std::nullopt : std::optional(readings.front());
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> n = graph_utils::number(exponent, graph_utils::MASCULINE);
+            return n ? std::optional("zece la puterea " + std::string(minus ? "minus " : "") + *n) : std::nullopt;
+        });
+    return words ? std::optional(std::make_pair(end, *words)) : std::nullopt;
 }
 
 // A decade written short, "anii '60", read whole where it ends: șaizeci.

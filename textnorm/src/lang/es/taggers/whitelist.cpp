@@ -527,14 +527,31 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
 // A number in e-notation, "3.2e5", "1e-3": tres coma dos por diez elevado a cinco, as "3,2e5"
 // reads.
 void e_notation(std::u32string_view chars, size_t pos, Sink & sink) {
-    static constexpr common::ENotationWords WORDS = {"cero", " coma ", " por diez elevado a ", "menos "};
-    const auto number = [](std::string_view digits) {
-        return graph_utils::strip_cardinal_apocope(cardinal::number(digits)->words);
+    const size_t end = common::e_notation_end(chars, pos);
+    if (end == pos) {
+        return;
+    }
+    const auto number = [](std::string_view digits) -> std::optional<std::string> {
+        const std::optional<cardinal::Reading> n = cardinal::number(digits);
+        return n ? std::optional(graph_utils::strip_cardinal_apocope(n->words)) : std::nullopt;
     };
-    if (const std::optional<std::pair<size_t, std::string>> reading =
-            common::e_notation_words(chars, pos, WORDS, number)) {
-        sink.push(reading->first, WEIGHT, 14,
-                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(reading->second)); });
+    const std::optional<std::string> words = common::e_notation_words(
+        text::encode_utf8(chars.substr(pos, end - pos)), ',', "por",
+        [&](std::string_view mantissa) -> std::optional<std::string> {
+            const size_t comma = mantissa.find(',');
+            const std::optional<std::string> whole = number(mantissa.substr(0, comma));
+            if (!whole || comma == std::string_view::npos) {
+                return whole;
+            }
+            const std::optional<decimals::Fractional> fraction = decimals::fractional(mantissa.substr(comma + 1));
+            return fraction ? std::optional(*whole + " coma " + fraction->words) : std::nullopt;
+        },
+        [&](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> n = number(exponent);
+            return n ? std::optional("diez elevado a " + std::string(minus ? "menos " : "") + *n) : std::nullopt;
+        });
+    if (words) {
+        sink.push(end, WEIGHT, 14, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(*words)); });
     }
 }
 

@@ -1002,15 +1002,34 @@ void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
 // A number in e-notation, "3.2e5", "1e-3": trois virgule deux fois dix puissance cinq, as
 // "3,2e5" reads.
 void e_notation(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    static constexpr common::ENotationWords WORDS = {"zéro", " virgule ", " fois dix puissance ", "moins "};
-    const auto number = [](std::string_view digits) { return tag_number(digits).value_or(std::string()); };
-    const std::optional<std::pair<size_t, std::string>> reading = common::e_notation_words(chars, pos, WORDS, number);
-    if (!reading) {
+    const size_t end = common::e_notation_end(chars, pos);
+    if (end == pos) {
+        return;
+    }
+    const std::optional<std::string> words = common::e_notation_words(
+        text::encode_utf8(chars.substr(pos, end - pos)), ',', "fois",
+        [](std::string_view mantissa) -> std::optional<std::string> {
+            const size_t comma = mantissa.find(',');
+            std::optional<std::string> words = tag_number(mantissa.substr(0, comma));
+            if (!words || comma == std::string_view::npos) {
+                return words;
+            }
+            const std::u32string digits = text::decode_utf8(mantissa.substr(comma + 1));
+            const std::optional<decimals::Branch> branch = decimals::frac_branch(digits);
+            words->append(" virgule ");
+            lazy::Text writer(*words);
+            return branch && decimals::fraction_words(digits, *branch, writer) ? words : std::nullopt;
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> n = tag_number(exponent);
+            return n ? std::optional("dix puissance " + std::string(minus ? "moins " : "") + *n) : std::nullopt;
+        });
+    if (!words) {
         return;
     }
     std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(reading->second));
-    out.push_back({std::move(tag), reading->first, 1010000, 0});
+    common::field(tag, "name", common::nbsp_for_blanks(*words));
+    out.push_back({std::move(tag), end, 1010000, 0});
 }
 
 // A version after its v, "v2.3.1": version deux point trois point un.

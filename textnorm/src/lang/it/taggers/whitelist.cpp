@@ -1,6 +1,7 @@
 #include "whitelist.h"
 
 #include "cardinal.h"
+#include "decimals.h"
 #include "measure.h"
 #include "ordinal.h"
 
@@ -280,15 +281,32 @@ void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector
 // A number in e-notation, "3.2e5", "1e-3": tre virgola due per dieci elevato a cinque, as
 // "3,2e5" reads.
 void e_notation(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    static constexpr common::ENotationWords WORDS = {"zero", " virgola ", " per dieci elevato a ", "meno "};
-    const auto number = [](std::string_view digits) {
-        std::string words;
-        cardinal::words_into(digits, words);
-        return words;
-    };
-    if (const std::optional<std::pair<size_t, std::string>> reading =
-            common::e_notation_words(chars, pos, WORDS, number)) {
-        push_name(reading->first, base, reading->second, out);
+    const size_t end = common::e_notation_end(chars, pos);
+    if (end == pos) {
+        return;
+    }
+    const std::optional<std::string> words = common::e_notation_words(
+        text::encode_utf8(chars.substr(pos, end - pos)), ',', "per",
+        [](std::string_view mantissa) -> std::optional<std::string> {
+            const size_t comma = mantissa.find(',');
+            std::string whole;
+            if (!cardinal::words_into(mantissa.substr(0, comma), whole)) {
+                return std::nullopt;
+            }
+            if (comma == std::string_view::npos) {
+                return whole;
+            }
+            std::string fraction;
+            return decimals::fraction_reading(mantissa.substr(comma + 1), &fraction)
+                       ? std::optional(whole + " virgola " + fraction)
+                       : std::nullopt;
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            std::string words = minus ? "dieci elevato a meno " : "dieci elevato a ";
+            return cardinal::words_into(exponent, words) ? std::optional(words) : std::nullopt;
+        });
+    if (words) {
+        push_name(end, base, *words, out);
     }
 }
 

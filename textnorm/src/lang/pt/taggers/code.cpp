@@ -1,6 +1,7 @@
 #include "code.h"
 
 #include "cardinal.h"
+#include "decimal.h"
 
 #include "../../common.h"
 
@@ -68,14 +69,31 @@ void leading_zero(std::u32string_view chars, size_t pos, int64_t weight, std::ve
 // A number in e-notation, "3.2e5", "1e-3": três vírgula dois vezes dez elevado a cinco, as
 // "3,2e5" reads.
 void e_notation(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
-    static constexpr common::ENotationWords WORDS = {"zero", " vírgula ", " vezes dez elevado a ", "menos "};
-    const auto number = [](std::string_view digits) {
-        return cardinal::graph_digits(text::decode_utf8(digits))->words;
+    const size_t end = common::e_notation_end(chars, pos);
+    if (end == pos) {
+        return;
+    }
+    const auto number = [](std::string_view digits) -> std::optional<std::string> {
+        const std::optional<cardinal::Words> n = cardinal::graph_digits(text::decode_utf8(digits));
+        return n ? std::optional(n->words) : std::nullopt;
     };
-    if (const std::optional<std::pair<size_t, std::string>> reading =
-            common::e_notation_words(chars, pos, WORDS, number)) {
-        lattice::Candidate c{std::string(), reading->first, weight, 2};
-        common::field(c.text, "name", common::nbsp_for_blanks(reading->second));
+    const std::optional<std::string> words = common::e_notation_words(
+        text::encode_utf8(chars.substr(pos, end - pos)), ',', "vezes",
+        [&](std::string_view mantissa) -> std::optional<std::string> {
+            const size_t comma = mantissa.find(',');
+            const std::optional<std::string> whole = number(mantissa.substr(0, comma));
+            if (!whole || comma == std::string_view::npos) {
+                return whole;
+            }
+            return *whole + " vírgula " + decimal::fraction_words(text::decode_utf8(mantissa.substr(comma + 1)));
+        },
+        [&](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> n = number(exponent);
+            return n ? std::optional("dez elevado a " + std::string(minus ? "menos " : "") + *n) : std::nullopt;
+        });
+    if (words) {
+        lattice::Candidate c{std::string(), end, weight, 2};
+        common::field(c.text, "name", common::nbsp_for_blanks(*words));
         out.push_back(std::move(c));
     }
 }
