@@ -177,6 +177,11 @@ TEST(SpanishText, Decimals) {
         {"Tiene 10 000+ usuarios y 10.000+ descargas.", "Tiene diez mil más usuarios y diez mil más descargas."},
         // A division or a minus sign between numbers; between letters it stays.
         {"Son 10 ÷ 2 y 5 − 3, no a ÷ b", "Son diez entre dos y cinco menos tres, no a ÷ b"},
+        // An en dash before an equals sign subtracts; without one it joins a range.
+        {"10 – 3 = 7, 2,5 – 1,5 = 1 y 5 – 10 km",
+         "diez menos tres es igual a siete, dos coma cinco menos uno coma cinco es igual a uno y cinco a diez "
+         "kilómetros"},
+        {"Sabemos que 3 + 5 – 2 = 6.", "Sabemos que tres más cinco menos dos es igual a seis."},
         {"El № 7 y el nº 8", "El número siete y el número ocho"},
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         // A version in three numbers or more; a code with a leading zero digit by digit.

@@ -351,6 +351,10 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "cent euros plus dix-neuf euros égale cent dix-neuf euros, moins cinq plus trois égale moins deux"},
         // A division or a minus sign between numbers; between letters it stays.
         {"10 ÷ 2, 10÷2, 5 − 3 et a ÷ b", "dix divisé par deux, dix divisé par deux, cinq moins trois et a ÷ b"},
+        // An en dash before an equals sign subtracts; without one it joins a range.
+        {"10 – 3 = 7, 2,5 – 1,5 = 1 et 5 – 10 km",
+         "dix moins trois égale sept, deux virgule cinq moins un virgule cinq égale un et cinq à dix kilomètres"},
+        {"On sait que 3 + 5 – 2 = 6.", "On sait que trois plus cinq moins deux égale six."},
         // Below two the unit is singular.
         {"1 °C, 0,5 m², 1,5 Go, 11 m² et 1 000 m²",
          "un degré Celsius, zéro virgule cinq mètre carré, un virgule cinq "

@@ -317,6 +317,11 @@ TEST(ItalianSentences, Measures) {
         {"2x + 1 = 0", "due x più un uguale a zero"},
         // A division or a minus sign between numbers; between letters it stays.
         {"10 ÷ 2, 10÷2, 5 − 3 e a ÷ b", "dieci diviso due, dieci diviso due, cinque meno tre e a ÷ b"},
+        // An en dash before an equals sign subtracts; without one it joins a range.
+        {"10 – 3 = 7, 2,5 – 1,5 = 1 e 5 – 10 km",
+         "dieci meno tre uguale a sette, due virgola cinque meno uno virgola cinque uguale a uno e da cinque a dieci "
+         "chilometri"},
+        {"Sappiamo che 3 + 5 – 2 = 6.", "Sappiamo che tre più cinque meno due uguale a sei."},
         {"Il № 7 e il №12", "Il numero sette e il numero dodici"},
         {"5-km", "cinque km"},
         {"A-4", "A quattro"},

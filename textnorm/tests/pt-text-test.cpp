@@ -200,6 +200,11 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"1·2·3 = 6 e 3 · 4", "um vezes dois vezes três igual a seis e três vezes quatro"},
         // A division and a minus sign between blanks.
         {"São 10 ÷ 2 e 5 − 3", "São dez dividido por dois e cinco menos três"},
+        // An en dash before an equals sign subtracts; without one it joins a range.
+        {"10 – 3 = 7, 2,5 – 1,5 = 1 e 5 – 10 km",
+         "dez menos três igual a sete, dois vírgula cinco menos um vírgula cinco igual a um e cinco a dez "
+         "quilômetros"},
+        {"Sabemos que 3 + 5 – 2 = 6.", "Sabemos que três mais cinco menos dois igual a seis."},
         {"O № 7 e o nº 8", "O número sete e o número oito"},
         // A text read sentence by sentence keeps a factorial in its sentence.
         {"Sabemos que 5! = 120. E 1·2·3 falha",
