@@ -496,7 +496,10 @@ TEST(ItalianSentences, Ranges) {
         {"da -5 a -10", "da meno cinque a meno dieci"},
         // A dash with a blank on each side.
         {"5 – 10 km, tra 5 – 10 anni, dal 1939 – 1945", "da cinque a dieci chilometri, tra cinque e dieci anni, dal "
-                                                          "mille novecento trentanove mille novecento quarantacinque"},
+                                                          "mille novecento trentanove al mille novecento quarantacinque"},
+        // After "dal" and "dai" the second takes its article too.
+        {"dal 1939-1945 e dai 18 – 25 anni",
+         "dal mille novecento trentanove al mille novecento quarantacinque e dai diciotto ai venticinque anni"},
     };
     check(cases, "it");
 }

@@ -165,6 +165,9 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         reading = words + " a";
     } else if (before == "tra" || before == "fra") {
         reading = words + " e";
+    } else if (before == "dal" || before == "dai") {
+        // dal 1939 – 1945: dal mille novecento trentanove al mille novecento quarantacinque.
+        reading = words + (before == "dal" ? " al" : " ai");
     } else if (!silent_after().exact(before).empty()) {
         reading = words;
     } else {
