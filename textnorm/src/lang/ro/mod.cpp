@@ -52,6 +52,7 @@ constexpr int32_t PAGES_ID = MINUTE_ID + 1;
 constexpr int32_t HASHTAG_ID = PAGES_ID + 1;
 constexpr int32_t ANGLE_ID = HASHTAG_ID + 1;
 constexpr int32_t POWER_ID = ANGLE_ID + 1;
+constexpr int32_t TIMES_TEN_ID = POWER_ID + 1;
 
 constexpr std::array<std::string_view, 42> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -721,6 +722,18 @@ std::optional<std::pair<size_t, std::string>> e_notation(std::u32string_view cha
     return words ? std::optional(std::make_pair(end, *words)) : std::nullopt;
 }
 
+// A times sign between a number and a power of ten in superscript, "6,02 × 10²³", read where it
+// ends: ori.
+std::optional<std::pair<size_t, std::string>> times_ten(std::u32string_view chars, size_t start) {
+    const size_t before = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    const size_t ten = common::char_at(chars, start + 1) == ' ' ? start + 2 : start + 1;
+    if (chars[start] != U'×' || before == 0 || !common::is_ascii_digit(chars[before - 1]) ||
+        !common::starts_with(chars, ten, U"10") || !text::among(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻", common::char_at(chars, ten + 2))) {
+        return std::nullopt;
+    }
+    return std::make_pair(start + 1, std::string("ori"));
+}
+
 // A decade written short, "anii '60", read whole where it ends: șaizeci.
 std::optional<std::pair<size_t, std::string>> decade(std::u32string_view chars, size_t start) {
     if ((chars[start] != '\'' && chars[start] != 0x2019) || start + 2 >= chars.size() || chars[start + 1] == '0') {
@@ -799,6 +812,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> e = e_notation(chars, start)) {
         push(out, e->first, CLOCK_WEIGHT - 1, POWER_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> t = times_ten(chars, start)) {
+        push(out, t->first, CLOCK_WEIGHT - 1, TIMES_TEN_ID);
     }
     if (const std::optional<std::pair<size_t, std::string>> s = sizes(chars, start)) {
         push(out, s->first, CLOCK_WEIGHT, SIZES_ID);
@@ -929,21 +945,22 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const std::string t = text::encode_utf8(span);
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
         id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID ||
-        id == ANGLE_ID || id == POWER_ID) {
-        const auto whole = id == VERSE_ID     ? verse(chars, start)
-                           : id == EPISODE_ID ? episode(chars, start)
-                           : id == TYRE_ID    ? tyre(chars, start)
-                           : id == OFFSET_ID  ? zone_offset(chars, start)
-                           : id == SIZES_ID   ? sizes(chars, start)
-                           : id == RATIO_ID   ? ratio(chars, start)
-                           : id == TIMES_ID   ? times(chars, start)
-                           : id == HOURS_ID   ? hours_unit(chars, start)
-                           : id == MINUTE_ID  ? match_minute(chars, start)
-                           : id == PAGES_ID   ? book_pages(chars, start)
-                           : id == HASHTAG_ID ? hashtag(chars, start)
-                           : id == ANGLE_ID   ? angle(chars, start)
-                           : id == POWER_ID   ? e_notation(chars, start)
-                                              : decade(chars, start);
+        id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID) {
+        const auto whole = id == VERSE_ID       ? verse(chars, start)
+                           : id == EPISODE_ID   ? episode(chars, start)
+                           : id == TYRE_ID      ? tyre(chars, start)
+                           : id == OFFSET_ID    ? zone_offset(chars, start)
+                           : id == SIZES_ID     ? sizes(chars, start)
+                           : id == RATIO_ID     ? ratio(chars, start)
+                           : id == TIMES_ID     ? times(chars, start)
+                           : id == HOURS_ID     ? hours_unit(chars, start)
+                           : id == MINUTE_ID    ? match_minute(chars, start)
+                           : id == PAGES_ID     ? book_pages(chars, start)
+                           : id == HASHTAG_ID   ? hashtag(chars, start)
+                           : id == ANGLE_ID     ? angle(chars, start)
+                           : id == POWER_ID     ? e_notation(chars, start)
+                           : id == TIMES_TEN_ID ? times_ten(chars, start)
+                                                : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;
     }
