@@ -139,8 +139,9 @@ const text::Row * unit(const text::Table & table, std::u32string_view chars, siz
 size_t Measure::word_limit(std::u32string_view chars, size_t start) const {
     const size_t end = graph_utils::word_end(chars, start);
     if (is_between(chars.substr(start, end - start))) {
+        // The range may have its unit glued: «entre 10-20%».
         const size_t range = graph_utils::skip_blanks(chars, end);
-        return range < chars.size() && graph_utils::numeric_words(chars, range, 1) == 1 ? 3 : 0;
+        return range < chars.size() && graph_utils::is_ascii_digit(chars[range]) ? 3 : 0;
     }
     return chars[start] == 'e' || chars[start] == 'E' ? 0 : 2 + graph_utils::numeric_words(chars, start, 22);
 }
