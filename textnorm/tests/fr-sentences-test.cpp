@@ -671,6 +671,7 @@ TEST(FrenchSentences, AddressesAndVersions) {
         // A version after its v; after its noun the v is not said.
         {"Installez v2.3.1 ou la version v10.0.4.",
          "Installez version deux point trois point un ou la version dix point zéro point quatre."},
+        {"La v2.3 est sortie, pas la V1.0.", "La version deux point trois est sortie, pas la version un point zéro."},
         {"l'adresse 192.168.0.1, la 2.05.1",
          "l'adresse cent quatre-vingt-douze point cent soixante-huit point zéro "
          "point un, la deux point zéro cinq point un"},

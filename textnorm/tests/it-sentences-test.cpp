@@ -644,6 +644,10 @@ TEST(ItalianSentences, ElectronicAddresses) {
         // Without a letter the groups are numbers; a dash between them joins a range.
         {"La versione 3.11 e la 2.05.", "La versione tre punto undici e la due punto zero cinque."},
         {"Il server 10.0.0.1 risponde.", "Il server dieci punto zero punto zero punto uno risponde."},
+        // A version after its v; after its noun the v is not said.
+        {"Installa v2.3.1 o la versione v10.0.4, non la V2.05.",
+         "Installa versione due punto tre punto uno o la versione dieci punto zero punto quattro, non la versione due "
+         "punto zero cinque."},
     };
     check(cases, "it");
 }

@@ -370,6 +370,7 @@ TEST(PortugueseText, MediaMusicAndGames) {
         {"Vídeo em 1080p ou 720p, app v2.3.1 ou a versão v10.0.4.",
          "Vídeo em mil e oitenta p ou setecentos e vinte p, app versão dois ponto três ponto um ou a versão dez ponto "
          "zero ponto quatro."},
+        {"Saiu a v2.3, não a V1.0.", "Saiu a versão dois ponto três, não a versão um ponto zero."},
         {"Use #TTS.", "Use hashtag TTS."},
         // A calibre written from its point.
         {"Uma pistola .40 e um revólver calibre .38.", "Uma pistola ponto quarenta e um revólver calibre ponto trinta e "

@@ -557,10 +557,11 @@ void e_notation(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // A version after its v, "v2.3.1": versión dos punto tres punto uno.
 void version(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos)) {
+    if (const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true)) {
         // After its noun the v is not said again: la versión v2.3.1.
         const bool named = common::word_before(chars, pos, U"versión") || common::word_before(chars, pos, U"Versión");
-        const std::string words = (named ? "" : "versi\xC3\xB3n ") + decimals::dotted_words(chars, pos + 1, *dotted);
+        const size_t first = chars[pos + 1] == ' ' ? pos + 2 : pos + 1;
+        const std::string words = (named ? "" : "versi\xC3\xB3n ") + decimals::dotted_words(chars, first, *dotted);
         sink.push(dotted->end, WEIGHT, 15, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
     }
 }

@@ -1034,15 +1034,16 @@ void e_notation(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
 
 // A version after its v, "v2.3.1": version deux point trois point un.
 void version(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos);
+    const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true);
     if (!dotted) {
         return;
     }
     std::string tag;
     // After its noun the v is not said again: la version v2.3.1.
     const bool named = common::word_before(chars, pos, U"version") || common::word_before(chars, pos, U"Version");
+    const size_t first = chars[pos + 1] == ' ' ? pos + 2 : pos + 1;
     common::field(tag, "name",
-                  common::nbsp_for_blanks((named ? "" : "version ") + decimals::dotted_words(chars, pos + 1, *dotted)));
+                  common::nbsp_for_blanks((named ? "" : "version ") + decimals::dotted_words(chars, first, *dotted)));
     out.push_back({std::move(tag), dotted->end, 1010000, 0});
 }
 

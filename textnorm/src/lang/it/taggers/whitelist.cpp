@@ -310,6 +310,35 @@ void e_notation(std::u32string_view chars, size_t pos, int64_t base, std::vector
     }
 }
 
+// A version after its v, "v2.3.1": versione due punto tre punto uno; a number after a zero digit by
+// digit, "v2.05": versione due punto zero cinque.
+void version(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos);
+    if (!dotted) {
+        return;
+    }
+    // After its noun the v is not said again: la versione v2.3.1.
+    const bool named = common::word_before(chars, pos, U"versione") || common::word_before(chars, pos, U"Versione");
+    std::string words = named ? "" : "versione ";
+    size_t from = pos + 1;
+    for (size_t i = 0; i <= dotted->starts.size(); ++i) {
+        const size_t to = i < dotted->starts.size() ? dotted->starts[i] - 1 : dotted->end;
+        const std::string digits = text::encode_utf8(chars.substr(from, to - from));
+        words += i == 0 ? "" : " punto ";
+        if (digits.size() > 1 && digits[0] == '0') {
+            std::string each;
+            for (const char d : digits) {
+                decimals::single(d, each);
+            }
+            words += each;
+        } else {
+            cardinal::words_into(digits, words);
+        }
+        from = to + 1;
+    }
+    push_name(dotted->end, base, words, out);
+}
+
 // An even split, "50/50": cinquanta e cinquanta.
 void even_split(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     const auto number_mark = [&](size_t p) { return text::among(U"/.,:", common::char_at(chars, p)); };
@@ -876,6 +905,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     day_range(chars, pos, base_, out);
     coordinate(chars, pos, base_, out);
     e_notation(chars, pos, base_, out);
+    version(chars, pos, base_, out);
     even_split(chars, pos, base_, out);
     zone_offset(chars, pos, base_, out);
     decade(chars, pos, base_, out);

@@ -20,7 +20,7 @@ void digit_by_digit(std::u32string_view chars, size_t b, size_t e, std::string &
 // A version or its v at `pos`, "2.4.1", "v2.3.1": dois ponto quatro ponto um, versão dois ponto três
 // ponto um.
 void version(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
-    std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos);
+    std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true);
     const bool v = dotted.has_value();
     if (!v) {
         dotted = common::dotted_numbers(chars, pos);
@@ -40,7 +40,8 @@ void version(std::u32string_view chars, size_t pos, int64_t weight, std::vector<
     // After its noun the v is not said again: a versão v2.3.1.
     const bool named = common::word_before(chars, pos, U"versão") || common::word_before(chars, pos, U"Versão");
     std::string words = v && !named ? "versão " : "";
-    part(v ? pos + 1 : pos, dotted->starts[0] - 1, words);
+    const size_t first = !v ? pos : chars[pos + 1] == ' ' ? pos + 2 : pos + 1;
+    part(first, dotted->starts[0] - 1, words);
     for (size_t i = 0; i < dotted->starts.size(); ++i) {
         words += " ponto ";
         part(dotted->starts[i], i + 1 < dotted->starts.size() ? dotted->starts[i + 1] - 1 : dotted->end, words);
