@@ -177,10 +177,22 @@ TEST(SpanishText, Decimals) {
         {"Tiene 10 000+ usuarios y 10.000+ descargas.", "Tiene diez mil más usuarios y diez mil más descargas."},
         // A division or a minus sign between numbers; between letters it stays.
         {"Son 10 ÷ 2 y 5 − 3, no a ÷ b", "Son diez entre dos y cinco menos tres, no a ÷ b"},
+        // An en dash before an equals sign subtracts; without one it joins a range.
+        {"10 – 3 = 7, 2,5 – 1,5 = 1 y 5 – 10 km",
+         "diez menos tres es igual a siete, dos coma cinco menos uno coma cinco es igual a uno y cinco a diez "
+         "kilómetros"},
+        {"Sabemos que 3 + 5 – 2 = 6.", "Sabemos que tres más cinco menos dos es igual a seis."},
         {"El № 7 y el nº 8", "El número siete y el número ocho"},
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         // A version in three numbers or more; a code with a leading zero digit by digit.
         {"la versión 2.4.1 y 10.15.7.", "la versión dos punto cuatro punto uno y diez punto quince punto siete."},
+        // A version after its v; after its noun the v is not said.
+        {"Instale v2.3.1 o la versión v10.0.4.",
+         "Instale versión dos punto tres punto uno o la versión diez punto cero punto cuatro."},
+        {"Salió la v2.3, no la V1.0.", "Salió la versión dos punto tres, no la versión uno punto cero."},
+        // E-notation with a point reads as with a comma.
+        {"3.2e5 y 6,02e23", "tres coma dos por diez elevado a cinco y seis coma cero dos por diez elevado a veintitrés"},
+        {"Un error de 1.5E-3.", "Un error de uno coma cinco por diez elevado a menos tres."},
         {"el código 08001 y el 0123", "el código cero ocho cero cero uno y el cero uno dos tres"},
         // The noun stands between a whole number and its half.
         {"1 ½ taza de leche, 2 ½ vasos y 1½ hora", "una taza y media de leche, dos vasos y medio y una hora y media"},
@@ -737,6 +749,8 @@ TEST(SpanishText, Measures) {
         {"1.000 m", "mil metros"},
         {"1000 m", "mil metros"},
         {"2,5 kg", "dos coma cinco kilogramos"},
+        // A point decimal before a unit reads the unit in the plural.
+        {"Mide 1.80 m y pesa 72.5 kg.", "Mide uno punto ochenta metros y pesa setenta y dos punto cinco kilogramos."},
         {"3 m²", "tres metros cuadrados"},
         {"Llega a 85 dB en 1 ha y en 21 ha.", "Llega a ochenta y cinco decibelios en una hectárea y en veintiuna hectáreas."},
         // "ha" before a past participle is the verb.
@@ -823,7 +837,7 @@ TEST(SpanishText, Measures) {
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco coma cinco litros cada cien kilómetros"},
         // The digits after a point take no unit of their own.
-        {"Motor 2.0 L, agua 1,5 L y 1.000 m", "Motor dos punto cero L, agua uno coma cinco litros y mil metros"},
+        {"Motor 2.0 L, agua 1,5 L y 1.000 m", "Motor dos punto cero litros, agua uno coma cinco litros y mil metros"},
         {"250 kcal y 21 kcal", "doscientas cincuenta kilocalorías y veintiuna kilocalorías"},
         {"Tensión 121/81 mmHg.", "Tensión ciento veintiuno sobre ochenta y un milímetros de mercurio."},
         // The laboratory and physics.
@@ -857,6 +871,31 @@ TEST(SpanishText, RatiosBesideTheirWordsAreNoClockTimes) {
          "Mezcla uno a uno, relación dieciséis a nueve, uno a cincuenta de dilución"},
         // Without such a word: a clock time, a verse.
         {"a las 1:10, Juan 3:16", "a las una y diez, Juan tres: dieciséis"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+// Sentences as a newspaper, a recipe, a timetable or a notice prints them.
+TEST(SpanishText, PrintedSentences) {
+    const Case cases[] = {
+        {"El tren de las 7:45 sale del andén 3.",
+         "El tren de las siete y cuarenta y cinco sale del andén tres."},
+        {"El Madrid ganó 2-1 al Barcelona.",
+         "El Madrid ganó dos a uno al Barcelona."},
+        {"El pan cuesta 1,20 € desde el 1 de enero de 2024.",
+         "El pan cuesta un euro veinte céntimos desde el primero de enero de dos mil veinticuatro."},
+        {"Añada 250 g de harina y 3 huevos.",
+         "Añada doscientos cincuenta gramos de harina y tres huevos."},
+        {"El paro bajó un 0,3 % en el 2.º trimestre.",
+         "El paro bajó un cero coma tres por ciento en el segundo trimestre."},
+        {"Llame al 912 345 678 antes de las 18:00.",
+         "Llame al nueve uno dos tres cuatro cinco seis siete ocho antes de las dieciocho."},
+        {"Las temperaturas llegarán a 35 °C el martes.",
+         "Las temperaturas llegarán a treinta y cinco grados centígrados el martes."},
+        {"Felipe VI visitó la ciudad en 2023.",
+         "Felipe sexto visitó la ciudad en dos mil veintitrés."},
+        {"El paquete pesa 2,5 kg y mide 40 cm.",
+         "El paquete pesa dos coma cinco kilogramos y mide cuarenta centímetros."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -85,6 +85,10 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"1,2M vues, 2M abonnés, 5k abonnés",
          "un virgule deux million de vues, deux millions d'abonnés, cinq mille abonnés"},
         {"1,2M en 2024, 3M sont venus", "un virgule deux million en deux mille vingt-quatre, trois millions sont venus"},
+        // E-notation with a point reads as with a comma.
+        {"3.2e5 et 6,02e23", "trois virgule deux fois dix puissance cinq et six virgule zéro deux fois dix puissance "
+                             "vingt-trois"},
+        {"Une densité de 6.02E-3 g.", "Une densité de six virgule zéro deux fois dix puissance moins trois grammes."},
     };
     check(cases, "fr");
 }
@@ -347,6 +351,10 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "cent euros plus dix-neuf euros égale cent dix-neuf euros, moins cinq plus trois égale moins deux"},
         // A division or a minus sign between numbers; between letters it stays.
         {"10 ÷ 2, 10÷2, 5 − 3 et a ÷ b", "dix divisé par deux, dix divisé par deux, cinq moins trois et a ÷ b"},
+        // An en dash before an equals sign subtracts; without one it joins a range.
+        {"10 – 3 = 7, 2,5 – 1,5 = 1 et 5 – 10 km",
+         "dix moins trois égale sept, deux virgule cinq moins un virgule cinq égale un et cinq à dix kilomètres"},
+        {"On sait que 3 + 5 – 2 = 6.", "On sait que trois plus cinq moins deux égale six."},
         // Below two the unit is singular.
         {"1 °C, 0,5 m², 1,5 Go, 11 m² et 1 000 m²",
          "un degré Celsius, zéro virgule cinq mètre carré, un virgule cinq "
@@ -660,6 +668,10 @@ TEST(FrenchSentences, AddressesAndVersions) {
         // No domain after the mark: as written.
         {"a@b et www.x", "a@b et www.x"},
         {"la version 2.4.1 et 10.15.7.", "la version deux point quatre point un et dix point quinze point sept."},
+        // A version after its v; after its noun the v is not said.
+        {"Installez v2.3.1 ou la version v10.0.4.",
+         "Installez version deux point trois point un ou la version dix point zéro point quatre."},
+        {"La v2.3 est sortie, pas la V1.0.", "La version deux point trois est sortie, pas la version un point zéro."},
         {"l'adresse 192.168.0.1, la 2.05.1",
          "l'adresse cent quatre-vingt-douze point cent soixante-huit point zéro "
          "point un, la deux point zéro cinq point un"},
@@ -687,6 +699,31 @@ TEST(FrenchSentences, RatiosBesideTheirWordsAreNoClockTimes) {
         {"à l'échelle 1:100, une échelle de 1:50", "à l'échelle un centième, une échelle de un cinquantième"},
         // Without such a word: a clock time, a score, a verse.
         {"à 1:10, score 3:1, Genèse 1:10", "à une heure dix, score trois à un, Genèse chapitre un, verset dix"},
+    };
+    check(cases, "fr");
+}
+
+// Sentences as a newspaper, a recipe, a timetable or a notice prints them.
+TEST(FrenchSentences, PrintedSentences) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Le train de 7 h 45 part du quai 3.",
+         "Le train de sept heures quarante-cinq part du quai trois."},
+        {"Le match s'est terminé sur le score de 2-1.",
+         "Le match s'est terminé sur le score de deux à un."},
+        {"La baguette coûte 1,20 € depuis le 1er janvier 2024.",
+         "La baguette coûte un euro vingt depuis le premier janvier deux mille vingt-quatre."},
+        {"Ajoutez 250 g de farine et 3 œufs.",
+         "Ajoutez deux cent cinquante grammes de farine et trois œufs."},
+        {"Le chômage a baissé de 0,3 % au 2e trimestre.",
+         "Le chômage a baissé de zéro virgule trois pour cent au deuxième trimestre."},
+        {"Il mesure 1,85 m et pèse 80 kg.",
+         "Il mesure un mètre quatre-vingt-cinq et pèse quatre-vingts kilogrammes."},
+        {"La température atteindra 35 °C mardi.",
+         "La température atteindra trente-cinq degrés Celsius mardi."},
+        {"Appelez le 01 23 45 67 89 avant 18 h.",
+         "Appelez le zéro un vingt-trois quarante-cinq soixante-sept quatre-vingt-neuf avant dix-huit heures."},
+        {"Louis XIV est mort en 1715.",
+         "Louis quatorze est mort en mille sept cent quinze."},
     };
     check(cases, "fr");
 }

@@ -113,6 +113,10 @@ TEST(ItalianSentences, Decimals) {
         {"1,2M visualizzazioni, 1M utenti, 5k utenti",
          "uno virgola due milioni di visualizzazioni, un milione di utenti, cinquemila utenti"},
         {"1,2M in Italia, 3M vivono", "uno virgola due milioni in Italia, tre milioni vivono"},
+        // E-notation with a point reads as with a comma.
+        {"3.2e5 e 6,02e23", "tre virgola due per dieci elevato a cinque e sei virgola zero due per dieci elevato a "
+                            "ventitré"},
+        {"Un errore di 1.5E-3.", "Un errore di uno virgola cinque per dieci elevato a meno tre."},
     };
     check(cases, "it");
 }
@@ -177,6 +181,10 @@ TEST(ItalianSentences, Times) {
         {"Una 10 km in 45:30, i 100 m in 1:23,45 e 0:58,3 al traguardo",
          "Una dieci chilometri in quarantacinque minuti e trenta secondi, i cento metri in un minuto, ventitré "
          "secondi e quarantacinque centesimi e cinquantotto secondi e tre decimi al traguardo"},
+        // Before a mark as alone.
+        {"Ha vinto in 1:58,3. Poi 45:30, infine 1:23,45!",
+         "Ha vinto in un minuto, cinquantotto secondi e tre decimi. Poi quarantacinque minuti e trenta secondi, "
+         "infine un minuto, ventitré secondi e quarantacinque centesimi!"},
         {"Se x ≠ 0 e a ≠ b", "Se x diverso da zero e a diverso da b"},
         // After a book of the Bible, a chapter and a verse.
         {"Leggi Giovanni 3:16 e Genesi 1:1.", "Leggi Giovanni tre: sedici e Genesi uno: uno."},
@@ -309,6 +317,11 @@ TEST(ItalianSentences, Measures) {
         {"2x + 1 = 0", "due x più un uguale a zero"},
         // A division or a minus sign between numbers; between letters it stays.
         {"10 ÷ 2, 10÷2, 5 − 3 e a ÷ b", "dieci diviso due, dieci diviso due, cinque meno tre e a ÷ b"},
+        // An en dash before an equals sign subtracts; without one it joins a range.
+        {"10 – 3 = 7, 2,5 – 1,5 = 1 e 5 – 10 km",
+         "dieci meno tre uguale a sette, due virgola cinque meno uno virgola cinque uguale a uno e da cinque a dieci "
+         "chilometri"},
+        {"Sappiamo che 3 + 5 – 2 = 6.", "Sappiamo che tre più cinque meno due uguale a sei."},
         {"Il № 7 e il №12", "Il numero sette e il numero dodici"},
         {"5-km", "cinque km"},
         {"A-4", "A quattro"},
@@ -483,7 +496,10 @@ TEST(ItalianSentences, Ranges) {
         {"da -5 a -10", "da meno cinque a meno dieci"},
         // A dash with a blank on each side.
         {"5 – 10 km, tra 5 – 10 anni, dal 1939 – 1945", "da cinque a dieci chilometri, tra cinque e dieci anni, dal "
-                                                          "mille novecento trentanove mille novecento quarantacinque"},
+                                                          "mille novecento trentanove al mille novecento quarantacinque"},
+        // After "dal" and "dai" the second takes its article too.
+        {"dal 1939-1945 e dai 18 – 25 anni",
+         "dal mille novecento trentanove al mille novecento quarantacinque e dai diciotto ai venticinque anni"},
     };
     check(cases, "it");
 }
@@ -540,6 +556,9 @@ TEST(ItalianSentences, Fractions) {
         {"Servono ¾ della somma, ⅓ dei voti, 2¼ e 1 ⅔; 3¾ kg.",
          "Servono tre quarti della somma, un terzo dei voti, due e un quarto e uno e due terzi; tre chilogrammi e tre "
          "quarti."},
+        // An even split, not a fraction; other halves by a slash stay.
+        {"Le probabilità sono 50/50, si fa a 50/50.", "Le probabilità sono cinquanta e cinquanta, si fa a cinquanta e "
+                                                      "cinquanta."},
         // A score: a decimal one, a full one, one out of more than ten.
         {"Voto 4,5/5 e 8,7/10, 10/10 e 5/5 stelle.",
          "Voto quattro virgola cinque su cinque e otto virgola sette su "
@@ -625,6 +644,10 @@ TEST(ItalianSentences, ElectronicAddresses) {
         // Without a letter the groups are numbers; a dash between them joins a range.
         {"La versione 3.11 e la 2.05.", "La versione tre punto undici e la due punto zero cinque."},
         {"Il server 10.0.0.1 risponde.", "Il server dieci punto zero punto zero punto uno risponde."},
+        // A version after its v; after its noun the v is not said.
+        {"Installa v2.3.1 o la versione v10.0.4, non la V2.05.",
+         "Installa versione due punto tre punto uno o la versione dieci punto zero punto quattro, non la versione due "
+         "punto zero cinque."},
     };
     check(cases, "it");
 }
@@ -753,4 +776,29 @@ TEST(ItalianSentences, ThreadsDoNotShareState) {
             EXPECT_EQ(seen[t][k], alone[(t + k) % texts.size()]);
         }
     }
+}
+
+// Sentences as a newspaper, a recipe, a timetable or a notice prints them.
+TEST(ItalianSentences, PrintedSentences) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"La Juventus ha vinto 2-1 contro il Milan.",
+         "La Juventus ha vinto due a uno contro il Milan."},
+        {"Il caffè costa 1,20 € dal 1° gennaio 2024.",
+         "Il caffè costa un euro venti centesimi dal primo gennaio duemila ventiquattro."},
+        {"Aggiungere 250 g di farina e 3 uova.",
+         "Aggiungere duecento cinquanta grammi di farina e tre uova."},
+        {"La disoccupazione è scesa dello 0,3% nel 2° trimestre.",
+         "La disoccupazione è scesa dello zero virgola tre percento nel secondo trimestre."},
+        {"L'ufficio si trova in via Roma 12, 00184 Roma.",
+         "L'ufficio si trova in via Roma dodici, zero zero uno otto quattro Roma."},
+        {"Chiamate lo 06 1234 5678 entro le 18.",
+         "Chiamate lo zero sei uno due tre quattro cinque sei sette otto entro le diciotto."},
+        {"Le temperature arriveranno a 35 °C martedì.",
+         "Le temperature arriveranno a trentacinque gradi celsius martedì."},
+        {"Papa Giovanni XXIII nacque nel 1881.",
+         "Papa Giovanni ventitreesimo nacque nel mille ottocento ottantuno."},
+        {"Il pacco pesa 2,5 kg e misura 40 cm.",
+         "Il pacco pesa due virgola cinque chilogrammi e misura quaranta centimetri."},
+    };
+    check(cases, "it");
 }

@@ -53,7 +53,10 @@ TEST(PortugueseText, RangesAndScores) {
         {"de 10-12 pessoas", "de dez a doze pessoas"},
         // After «entre» the ends are joined by «e».
         {"entre 100-200 reais", "entre cem e duzentos reais"},
+        {"Fica entre 5-10 km daqui; entre 2-3 kg.", "Fica entre cinco e dez quilômetros daqui; entre dois e três quilos."},
         {"Entre 10–20 pessoas, entre 1990-2000", "Entre dez e vinte pessoas, entre mil novecentos e noventa e dois mil"},
+        // A unit glued to the range.
+        {"Subiu entre 10-20% e caiu entre 5-10km.", "Subiu entre dez e vinte por cento e caiu entre cinco e dez quilômetros."},
         {"de 1990-2000", "de mil novecentos e noventa a dois mil"},
         {"O jogo ficou 2-0", "O jogo ficou dois a zero"},
         // A colon before one digit is a score.
@@ -68,6 +71,10 @@ TEST(PortugueseText, RangesAndScores) {
          "Foto dez por quinze, sala de três por quatro metros e multiplique por dois por três"},
         // The en dash as the hyphen.
         {"A guerra de 1939–1945.", "A guerra de mil novecentos e trinta e nove a mil novecentos e quarenta e cinco."},
+        // A year and the last digits of a later one: a season or a span.
+        {"Na temporada 2023–24 e em 1939-45.",
+         "Na temporada dois mil e vinte e três a vinte e quatro e em mil novecentos e trinta e nove a quarenta e "
+         "cinco."},
         {"Uma queda de 5–10 %", "Uma queda de cinco a dez por cento"},
         {"Em 12–15 de março", "Em doze a quinze de março"},
         // So the en dash between blanks; a chain of three stays.
@@ -101,8 +108,7 @@ TEST(PortugueseText, Ordinals) {
         {"no séc. XX e no século XXI", "no século vinte e no século vinte e um"},
         // A postal code digit by digit, and abbreviations of addresses and numbers.
         {"CEP 01305-000, tel. (21) 2345-6789, aprox. 50 km",
-         "CEP zero um três zero cinco zero zero zero, telefone (vinte e um) dois três quatro cinco seis sete oito "
-         "nove, "
+         "CEP zero um três zero cinco zero zero zero, telefone dois um dois três quatro cinco seis sete oito nove, "
          "aproximadamente cinquenta quilômetros"},
         // A postal code alone too; five digits and four are a telephone number.
         {"Rua Augusta, 1500, 01305-100 São Paulo; 12345-6789",
@@ -147,6 +153,10 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"-0,25", "menos zero vírgula vinte e cinco"},
         {"0,5 milhão", "zero vírgula cinco milhão"},
         {"Cresceu 3,14 hoje", "Cresceu três vírgula catorze hoje"},
+        // E-notation with a point reads as with a comma.
+        {"3.2e5 e 6,02e23", "três vírgula dois vezes dez elevado a cinco e seis vírgula zero dois vezes dez elevado a "
+                            "vinte e três"},
+        {"Um erro de 1.5E-3.", "Um erro de um vírgula cinco vezes dez elevado a menos três."},
         // Up to three decimals read as a number after their leading zeros; more, digit by digit.
         {"O défice é de 2,75%.", "O défice é de dois vírgula setenta e cinco por cento."},
         {"Mede 1,80 m hoje", "Mede um vírgula oitenta metros hoje"},
@@ -192,6 +202,11 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"1·2·3 = 6 e 3 · 4", "um vezes dois vezes três igual a seis e três vezes quatro"},
         // A division and a minus sign between blanks.
         {"São 10 ÷ 2 e 5 − 3", "São dez dividido por dois e cinco menos três"},
+        // An en dash before an equals sign subtracts; without one it joins a range.
+        {"10 – 3 = 7, 2,5 – 1,5 = 1 e 5 – 10 km",
+         "dez menos três igual a sete, dois vírgula cinco menos um vírgula cinco igual a um e cinco a dez "
+         "quilômetros"},
+        {"Sabemos que 3 + 5 – 2 = 6.", "Sabemos que três mais cinco menos dois igual a seis."},
         {"O № 7 e o nº 8", "O número sete e o número oito"},
         // A text read sentence by sentence keeps a factorial in its sentence.
         {"Sabemos que 5! = 120. E 1·2·3 falha",
@@ -351,6 +366,11 @@ TEST(PortugueseText, MediaMusicAndGames) {
         {"A Loteria 6/60 ou EuroJackpot 5/50, não 6/49.",
          "A Loteria seis de sessenta ou EuroJackpot cinco de cinquenta, não seis quarenta e nove avos."},
         {"É o #1 e #viagem2024.", "É o número um e hashtag viagem dois mil e vinte e quatro."},
+        // A video's lines and a version after its v.
+        {"Vídeo em 1080p ou 720p, app v2.3.1 ou a versão v10.0.4.",
+         "Vídeo em mil e oitenta p ou setecentos e vinte p, app versão dois ponto três ponto um ou a versão dez ponto "
+         "zero ponto quatro."},
+        {"Saiu a v2.3, não a V1.0.", "Saiu a versão dois ponto três, não a versão um ponto zero."},
         {"Use #TTS.", "Use hashtag TTS."},
         // A calibre written from its point.
         {"Uma pistola .40 e um revólver calibre .38.", "Uma pistola ponto quarenta e um revólver calibre ponto trinta e "
@@ -496,6 +516,9 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
         {"11 98765-4321 ramal 12", "um um nove oito sete seis cinco quatro três dois um ramal um dois"},
         {"O servidor 192.168.0.1 caiu", "O servidor um nove dois ponto um seis oito ponto zero ponto um caiu"},
+        // An area code in brackets: two digits in Brazil, three in North America.
+        {"Ligue (11) 91234-5678 ou (555) 123-4567.", "Ligue um um nove um dois três quatro cinco seis sete oito ou cinco "
+                                                     "cinco cinco um dois três quatro cinco seis sete."},
         // A span of years is no telephone number, unless a prompt leads it.
         {"Entre 2010-2015 cresceu.", "Entre dois mil e dez e dois mil e quinze cresceu."},
         {"2015-2010", "dois zero um cinco dois zero um zero"},
@@ -675,5 +698,31 @@ TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
         {"Ramal 3456-789", "Ramal 3456-789"},
         // A capital C alone is no degree celsius: a seat's letter.
         {"Assento 14C", "Assento catorze C"},
+    });
+}
+
+// Sentences as a newspaper, a recipe, a timetable or a notice prints them.
+TEST(PortugueseText, PrintedSentences) {
+    expect_normalized({
+        {"O trem das 7h45 sai da plataforma 3.",
+         "O trem das sete horas e quarenta e cinco sai da plataforma três."},
+        {"O Flamengo venceu por 2 a 1.",
+         "O Flamengo venceu por dois a um."},
+        {"O pão custa R$ 1,20 desde 1º de janeiro de 2024.",
+         "O pão custa um real e vinte centavos desde primeiro de janeiro de dois mil e vinte e quatro."},
+        {"Adicione 250 g de farinha e 3 ovos.",
+         "Adicione duzentos e cinquenta gramas de farinha e três ovos."},
+        {"O desemprego caiu 0,3% no 2º trimestre.",
+         "O desemprego caiu zero vírgula três por cento no segundo trimestre."},
+        {"O escritório fica na Rua Augusta, 1200, São Paulo.",
+         "O escritório fica na Rua Augusta, mil e duzentos, São Paulo."},
+        {"Ligue para (11) 3456-7890 até as 18h.",
+         "Ligue para um um três quatro cinco seis sete oito nove zero até as dezoito horas."},
+        {"As temperaturas chegarão a 35 °C na terça.",
+         "As temperaturas chegarão a trinta e cinco graus celsius na terça."},
+        {"D. Pedro II morreu em 1891.",
+         "Dom Pedro segundo morreu em mil oitocentos e noventa e um."},
+        {"O pacote pesa 2,5 kg e mede 40 cm.",
+         "O pacote pesa dois vírgula cinco quilos e mede quarenta centímetros."},
     });
 }

@@ -28,6 +28,14 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Avioane F-16 și MiG-21, puști AK-47, nu Euro-2024.", "Avioane F șaisprezece și MiG douăzeci și unu, puști AK "
                                                                "patruzeci și șapte, nu Euro-2024."},
         {"Codul 007 e secret.", "Codul zero zero șapte e secret."},
+        // E-notation, with a point or a comma.
+        {"Eroarea e 1e-3, masa 6,02e23 și 3.2E5.",
+         "Eroarea e unu ori zece la puterea minus trei, masa șase virgulă zero doi ori zece la puterea douăzeci și "
+         "trei și trei virgulă doi ori zece la puterea cinci."},
+        // An angle or a coordinate with its minutes.
+        {"Unghiul de 12°34′56″, la 44°25′N și 1°1′1″.",
+         "Unghiul de douăsprezece grade treizeci și patru de minute cincizeci și șase de secunde, la patruzeci și "
+         "patru de grade douăzeci și cinci de minute nord și un grad un minut o secundă."},
         {"A ieșit al 2-lea.", "A ieșit al doilea."},
         {"Este a 3-a oară.", "Este a treia oară."},
         {"Capitolul IV începe aici.", "Capitolul patru începe aici."},
@@ -309,6 +317,10 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Are 10²³, 10³ sau 10⁻¹⁹ și x → ∞.",
          "Are zece la puterea douăzeci și trei, zece la cub sau zece la puterea "
          "minus nouăsprezece și x → infinit."},
+        // A times sign before such a power.
+        {"Un mol are 6,02 × 10²³ molecule, iar sarcina e de 1,6 × 10⁻¹⁹ coulombi.",
+         "Un mol are șase virgulă zero doi ori zece la puterea douăzeci și trei molecule, iar sarcina e de unu "
+         "virgulă șase ori zece la puterea minus nouăsprezece coulombi."},
         // A plus between terms.
         {"3/4 + 1/8 = 7/8 și a + b.", "trei sferturi plus o optime egal șapte optimi și a plus b."},
         // A one before a sign between numbers is the number, no count of times or things; after
@@ -361,6 +373,8 @@ TEST(RoSentences, TelephoneAndAddresses) {
         {"Sunați la +40 721 234 567.",
          "Sunați la plus patru zero șapte doi unu doi trei patru cinci șase șapte."},
         {"Biroul: (021) 123 4567.", "Biroul: zero doi unu unu doi trei patru cinci șase șapte."},
+        // A North American number, digit by digit.
+        {"Sunați la (555) 123-4567.", "Sunați la cinci cinci cinci unu doi trei patru cinci șase șapte."},
         {"Scrieți la ion.pop@mail.ro azi.", "Scrieți la i o n punct p o p arond m a i l punct r o azi."},
         {"Vedeți www.ab.ro acum.", "Vedeți w w w punct a b punct r o acum."},
         {"Vedeți https://ab.ro/a-b/c_d.", "Vedeți h t t p s două puncte slash slash a b punct r o slash a liniuță b "
@@ -507,3 +521,30 @@ TEST(RoSentences, NewsParagraph) {
 }
 
 }  // namespace
+
+// Sentences as a newspaper, a recipe, a timetable or a notice prints them.
+TEST(RoSentences, PrintedSentences) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Trenul de la ora 7:45 pleacă de pe linia 3.",
+         "Trenul de la ora șapte și patruzeci și cinci de minute pleacă de pe linia trei."},
+        {"Steaua a câștigat cu 2-1.",
+         "Steaua a câștigat cu doi la unu."},
+        {"Pâinea costă 3,50 lei din 1 ianuarie 2024.",
+         "Pâinea costă trei lei și cincizeci de bani din întâi ianuarie două mii douăzeci și patru."},
+        {"Adăugați 250 g de făină și 3 ouă.",
+         "Adăugați două sute cincizeci de grame de făină și trei ouă."},
+        {"Șomajul a scăzut cu 0,3% în trimestrul al 2-lea.",
+         "Șomajul a scăzut cu zero virgulă trei la sută în trimestrul al doilea."},
+        {"Biroul se află pe str. Victoriei nr. 12, București.",
+         "Biroul se află pe strada Victoriei numărul doisprezece, București."},
+        {"Sunați la 021 123 4567 până la ora 18.",
+         "Sunați la zero doi unu unu doi trei patru cinci șase șapte până la ora optsprezece."},
+        {"Temperaturile vor ajunge la 35 °C marți.",
+         "Temperaturile vor ajunge la treizeci și cinci de grade celsius marți."},
+        {"Carol I a murit în 1914.",
+         "Carol întâi a murit în o mie nouă sute paisprezece."},
+        {"Pachetul cântărește 2,5 kg și are 40 cm.",
+         "Pachetul cântărește doi virgulă cinci kilograme și are patruzeci de centimetri."},
+    };
+    check(cases, "ro");
+}

@@ -2056,7 +2056,7 @@ std::optional<ShortCount> short_count(std::u32string_view chars, size_t pos) {
     return ShortCount{comma, tenth ? chars[comma + 1] : 0, chars[mark], end};
 }
 
-std::optional<DottedNumbers> dotted_numbers(std::u32string_view chars, size_t pos) {
+std::optional<DottedNumbers> dotted_numbers(std::u32string_view chars, size_t pos, size_t fewest) {
     // The end of one to three digits at p, or p.
     const auto number_end = [&](size_t p) {
         size_t e = p;
@@ -2081,7 +2081,8 @@ std::optional<DottedNumbers> dotted_numbers(std::u32string_view chars, size_t po
         found.starts.push_back(found.end + 1);
         found.end = e;
     }
-    if (found.starts.size() < 2 || grouped || (found.end < chars.size() && is_alphanumeric(chars[found.end]))) {
+    if (found.starts.size() + 1 < fewest || grouped ||
+        (found.end < chars.size() && is_alphanumeric(chars[found.end]))) {
         return std::nullopt;
     }
     return found;
@@ -4099,6 +4100,22 @@ std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view char
         out->append(chars.substr(copied));
     }
     return out;
+}
+
+std::optional<DottedNumbers> v_version(std::u32string_view chars, size_t pos, bool blank) {
+    if ((chars[pos] != 'v' && chars[pos] != 'V') || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    const size_t first = blank && chars[pos] == 'v' && char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
+    std::optional<DottedNumbers> dotted =
+        first < chars.size() ? dotted_numbers(chars.substr(first), 0, 2) : std::nullopt;
+    if (dotted) {
+        for (size_t & start : dotted->starts) {
+            start += first;
+        }
+        dotted->end += first;
+    }
+    return dotted;
 }
 
 }  // namespace talvex_textnorm::lang::common

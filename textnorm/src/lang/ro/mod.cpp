@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "../punctuation.h"
 #include "cardinal.h"
+#include "decimal.h"
 #include "graph_utils.h"
 #include "measure.h"
 #include "money.h"
@@ -49,6 +50,9 @@ constexpr int32_t HOURS_ID = TIMES_ID + 1;
 constexpr int32_t MINUTE_ID = HOURS_ID + 1;
 constexpr int32_t PAGES_ID = MINUTE_ID + 1;
 constexpr int32_t HASHTAG_ID = PAGES_ID + 1;
+constexpr int32_t ANGLE_ID = HASHTAG_ID + 1;
+constexpr int32_t POWER_ID = ANGLE_ID + 1;
+constexpr int32_t TIMES_TEN_ID = POWER_ID + 1;
 
 constexpr std::array<std::string_view, 42> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -675,6 +679,61 @@ std::optional<std::pair<size_t, std::string>> zone_offset(std::u32string_view ch
     return std::make_pair(z->end, std::string(spelled) + (z->plus ? " plus " : " minus ") + words);
 }
 
+// An angle or a coordinate with its minutes, "12°34′56″", "44°25′N", read whole where it ends:
+// douăsprezece grade treizeci și patru de minute cincizeci și șase de secunde, patruzeci și
+// patru de grade douăzeci și cinci de minute nord.
+std::optional<std::pair<size_t, std::string>> angle(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::string_view, 4> SIDES = {"nord", "sud", "est", "vest"};
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, start);
+    if (!written) {
+        return std::nullopt;
+    }
+    std::string words = *money::counted(written->degrees, "grad", "grade", graph_utils::NEUTER) + " " +
+                        *money::counted(written->minutes, "minut", "minute", graph_utils::NEUTER);
+    if (written->seconds) {
+        words += " " + *money::counted(*written->seconds, "secundă", "secunde", graph_utils::FEMININE);
+    }
+    if (written->side) {
+        words += " " + std::string(SIDES[*written->side]);
+    }
+    return std::make_pair(written->end, words);
+}
+
+// A number in e-notation, "1e-3", "6,02e23", read whole where it ends: unu ori zece la puterea
+// minus trei, as "1 × 10⁻³" reads.
+std::optional<std::pair<size_t, std::string>> e_notation(std::u32string_view chars, size_t start) {
+    const size_t end = common::e_notation_end(chars, start);
+    if (end == start) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words = common::e_notation_words(
+        text::encode_utf8(chars.substr(start, end - start)), ',', "ori",
+        [](std::string_view mantissa) -> std::optional<std::string> {
+            if (mantissa.find(',') == std::string_view::npos) {
+                return graph_utils::number(mantissa, graph_utils::MASCULINE);
+            }
+            const std::vector<std::string> readings = decimal::readings(mantissa);
+            return readings.empty() ? std::nullopt : std::optional(readings.front());
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> n = graph_utils::number(exponent, graph_utils::MASCULINE);
+            return n ? std::optional("zece la puterea " + std::string(minus ? "minus " : "") + *n) : std::nullopt;
+        });
+    return words ? std::optional(std::make_pair(end, *words)) : std::nullopt;
+}
+
+// A times sign between a number and a power of ten in superscript, "6,02 × 10²³", read where it
+// ends: ori.
+std::optional<std::pair<size_t, std::string>> times_ten(std::u32string_view chars, size_t start) {
+    const size_t before = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    const size_t ten = common::char_at(chars, start + 1) == ' ' ? start + 2 : start + 1;
+    if (chars[start] != U'×' || before == 0 || !common::is_ascii_digit(chars[before - 1]) ||
+        !common::starts_with(chars, ten, U"10") || !text::among(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻", common::char_at(chars, ten + 2))) {
+        return std::nullopt;
+    }
+    return std::make_pair(start + 1, std::string("ori"));
+}
+
 // A decade written short, "anii '60", read whole where it ends: șaizeci.
 std::optional<std::pair<size_t, std::string>> decade(std::u32string_view chars, size_t start) {
     if ((chars[start] != '\'' && chars[start] != 0x2019) || start + 2 >= chars.size() || chars[start + 1] == '0') {
@@ -747,6 +806,15 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> d = decade(chars, start)) {
         push(out, d->first, CLOCK_WEIGHT, DECADE_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> a = angle(chars, start)) {
+        push(out, a->first, CLOCK_WEIGHT - 1, ANGLE_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> e = e_notation(chars, start)) {
+        push(out, e->first, CLOCK_WEIGHT - 1, POWER_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> t = times_ten(chars, start)) {
+        push(out, t->first, CLOCK_WEIGHT - 1, TIMES_TEN_ID);
     }
     if (const std::optional<std::pair<size_t, std::string>> s = sizes(chars, start)) {
         push(out, s->first, CLOCK_WEIGHT, SIZES_ID);
@@ -876,19 +944,23 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
     const std::string t = text::encode_utf8(span);
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
-        id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID) {
-        const auto whole = id == VERSE_ID     ? verse(chars, start)
-                           : id == EPISODE_ID ? episode(chars, start)
-                           : id == TYRE_ID    ? tyre(chars, start)
-                           : id == OFFSET_ID  ? zone_offset(chars, start)
-                           : id == SIZES_ID   ? sizes(chars, start)
-                           : id == RATIO_ID   ? ratio(chars, start)
-                           : id == TIMES_ID   ? times(chars, start)
-                           : id == HOURS_ID   ? hours_unit(chars, start)
-                           : id == MINUTE_ID  ? match_minute(chars, start)
-                           : id == PAGES_ID   ? book_pages(chars, start)
-                           : id == HASHTAG_ID ? hashtag(chars, start)
-                                              : decade(chars, start);
+        id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID ||
+        id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID) {
+        const auto whole = id == VERSE_ID       ? verse(chars, start)
+                           : id == EPISODE_ID   ? episode(chars, start)
+                           : id == TYRE_ID      ? tyre(chars, start)
+                           : id == OFFSET_ID    ? zone_offset(chars, start)
+                           : id == SIZES_ID     ? sizes(chars, start)
+                           : id == RATIO_ID     ? ratio(chars, start)
+                           : id == TIMES_ID     ? times(chars, start)
+                           : id == HOURS_ID     ? hours_unit(chars, start)
+                           : id == MINUTE_ID    ? match_minute(chars, start)
+                           : id == PAGES_ID     ? book_pages(chars, start)
+                           : id == HASHTAG_ID   ? hashtag(chars, start)
+                           : id == ANGLE_ID     ? angle(chars, start)
+                           : id == POWER_ID     ? e_notation(chars, start)
+                           : id == TIMES_TEN_ID ? times_ten(chars, start)
+                                                : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;
     }

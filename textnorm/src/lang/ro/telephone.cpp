@@ -12,6 +12,20 @@ constexpr size_t MAX_DIGITS = 15;
 // The trunk "0" stands among the first characters of a national number.
 constexpr size_t TRUNK_WITHIN = 3;
 
+// A North American number, "(555) 123-4567": three digits in brackets, a blank, three digits, a
+// dash and four digits.
+bool north_american(std::string_view body) {
+    constexpr std::string_view SHAPE = "(000) 000-0000";
+    if (body.size() != SHAPE.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < SHAPE.size(); ++i) {
+        if (SHAPE[i] == '0' ? !common::is_ascii_digit(static_cast<unsigned char>(body[i])) : body[i] != SHAPE[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -43,7 +57,7 @@ std::optional<std::string> telephone(std::string_view text) {
     if (!common::is_ascii_digit(static_cast<unsigned char>(body.back()))) {
         return std::nullopt;
     }
-    if (!international) {
+    if (!international && !north_american(body)) {
         const size_t trunk = body.find_first_not_of(" (");
         if (trunk >= TRUNK_WITHIN || body[trunk] != '0' || longest_run > 2) {
             return std::nullopt;

@@ -1,6 +1,7 @@
 #include "decimals.h"
 
 #include "cardinal.h"
+#include "measure.h"
 #include "time.h"
 
 #include "../graph_utils.h"
@@ -341,6 +342,19 @@ void point_reading(std::u32string_view chars, size_t pos, Sink & sink) {
     std::string words = graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, pos, point)) + " punto ";
     append_after_point(chars, point + 1, end, words);
     sink.push(end, BASE_WEIGHT, 1, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+    // A unit after it reads in the plural: 1.80 m, uno punto ochenta metros.
+    if (common::char_at(chars, end) != ' ') {
+        return;
+    }
+    for (const measure::Reading & unit : measure::units(chars, end + 1, true, std::nullopt)) {
+        if (!common::is_alphanumeric(common::char_at(chars, unit.end))) {
+            const size_t name = unit.text.find('"') + 1;
+            const std::string measured = words + " " + unit.text.substr(name, unit.text.rfind('"') - name);
+            sink.push(unit.end, BASE_WEIGHT, 3,
+                      [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(measured)); });
+            return;
+        }
+    }
 }
 
 // A version in three numbers or more, "2.4.1": dos punto cuatro punto uno.
@@ -350,12 +364,7 @@ void dotted_reading(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!dotted || dotted->starts.size() == 3) {
         return;
     }
-    std::string words = graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, pos, dotted->starts[0] - 1));
-    for (size_t i = 0; i < dotted->starts.size(); ++i) {
-        words += " punto ";
-        append_after_point(chars, dotted->starts[i],
-                           i + 1 < dotted->starts.size() ? dotted->starts[i + 1] - 1 : dotted->end, words);
-    }
+    const std::string words = dotted_words(chars, pos, *dotted);
     sink.push(dotted->end, BASE_WEIGHT, 1, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
@@ -386,6 +395,16 @@ void short_count(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 }  // namespace
+
+std::string dotted_words(std::u32string_view chars, size_t pos, const common::DottedNumbers & dotted) {
+    std::string words = graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, pos, dotted.starts[0] - 1));
+    for (size_t i = 0; i < dotted.starts.size(); ++i) {
+        words += " punto ";
+        append_after_point(chars, dotted.starts[i],
+                           i + 1 < dotted.starts.size() ? dotted.starts[i + 1] - 1 : dotted.end, words);
+    }
+    return words;
+}
 
 void Decimal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     // After a book of the Bible a comma parts a chapter and a verse: Juan 3,16.

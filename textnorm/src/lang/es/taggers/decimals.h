@@ -6,6 +6,8 @@
 
 #include "../mod.h"
 
+#include "../../common.h"
+
 #include "../../../text.h"
 
 #include <cstdint>
@@ -58,6 +60,9 @@ std::string_view graph_digit(char digit);
 // Appends " cero" (no leading blank on an empty output) per character of `text`; whether
 // all of them are '0'.
 bool zeros(std::string & out, std::string_view text);
+
+// The words of the numbers of dotted_numbers at `pos`: dos punto cuatro punto uno.
+std::string dotted_words(std::u32string_view chars, size_t pos, const common::DottedNumbers & dotted);
 
 class Decimal : public Lazy {
 public:

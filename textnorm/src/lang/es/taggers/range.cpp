@@ -98,6 +98,11 @@ void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
         out.push_back({name_tag("al"), pos + 1, WEIGHT, 0});
         return;
     }
+    // 10 – 3 = 7: diez menos tres es igual a siete.
+    if (common::sign_in_equation(chars, pos, U"\u2013", U"es igual a", U",.")) {
+        out.push_back({name_tag("menos"), pos + 1, WEIGHT, 0});
+        return;
+    }
     std::optional<common::RangeDash> range = common::range_dash(chars, pos, U",.:/", U"entre");
     if (!range) {
         range = common::spaced_range(chars, pos, {0, common::FallingRange::score, true, false, U",.:/", U"", U"entre"});

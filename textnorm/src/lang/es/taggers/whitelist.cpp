@@ -1,6 +1,7 @@
 #include "whitelist.h"
 
 #include "cardinal.h"
+#include "decimals.h"
 
 #include "../first_chars.h"
 #include "../graph_utils.h"
@@ -523,6 +524,48 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(written->end, WEIGHT, 9, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A number in e-notation, "3.2e5", "1e-3": tres coma dos por diez elevado a cinco, as "3,2e5"
+// reads.
+void e_notation(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t end = common::e_notation_end(chars, pos);
+    if (end == pos) {
+        return;
+    }
+    const auto number = [](std::string_view digits) -> std::optional<std::string> {
+        const std::optional<cardinal::Reading> n = cardinal::number(digits);
+        return n ? std::optional(graph_utils::strip_cardinal_apocope(n->words)) : std::nullopt;
+    };
+    const std::optional<std::string> words = common::e_notation_words(
+        text::encode_utf8(chars.substr(pos, end - pos)), ',', "por",
+        [&](std::string_view mantissa) -> std::optional<std::string> {
+            const size_t comma = mantissa.find(',');
+            const std::optional<std::string> whole = number(mantissa.substr(0, comma));
+            if (!whole || comma == std::string_view::npos) {
+                return whole;
+            }
+            const std::optional<decimals::Fractional> fraction = decimals::fractional(mantissa.substr(comma + 1));
+            return fraction ? std::optional(*whole + " coma " + fraction->words) : std::nullopt;
+        },
+        [&](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> n = number(exponent);
+            return n ? std::optional("diez elevado a " + std::string(minus ? "menos " : "") + *n) : std::nullopt;
+        });
+    if (words) {
+        sink.push(end, WEIGHT, 14, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(*words)); });
+    }
+}
+
+// A version after its v, "v2.3.1": versión dos punto tres punto uno.
+void version(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true)) {
+        // After its noun the v is not said again: la versión v2.3.1.
+        const bool named = common::word_before(chars, pos, U"versión") || common::word_before(chars, pos, U"Versión");
+        const size_t first = chars[pos + 1] == ' ' ? pos + 2 : pos + 1;
+        const std::string words = (named ? "" : "versi\xC3\xB3n ") + decimals::dotted_words(chars, first, *dotted);
+        sink.push(dotted->end, WEIGHT, 15, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+    }
+}
+
 // An offset from universal time, "UTC+2", "GMT−5": UTC más dos, GMT menos cinco.
 void zone_offset(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::ZoneOffset> z = common::zone_offset_at(chars, pos);
@@ -612,6 +655,8 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
     coordinate(chars, pos, sink);
+    e_notation(chars, pos, sink);
+    version(chars, pos, sink);
     zone_offset(chars, pos, sink);
     decade(chars, pos, sink);
     day_range(chars, pos, sink);

@@ -159,16 +159,8 @@ void dotted_reading(std::u32string_view chars, size_t pos, std::vector<lattice::
     if (!dotted) {
         return;
     }
-    std::string words;
-    lazy::Text writer(words);
-    cardinal::reading_into(chars.substr(pos, dotted->starts[0] - 1 - pos), writer);
-    for (size_t i = 0; i < dotted->starts.size(); ++i) {
-        const size_t end = i + 1 < dotted->starts.size() ? dotted->starts[i + 1] - 1 : dotted->end;
-        writer.push_str(" point ");
-        write_after_point(chars.substr(dotted->starts[i], end - dotted->starts[i]), writer);
-    }
     std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(words));
+    common::field(tag, "name", common::nbsp_for_blanks(dotted_words(chars, pos, *dotted)));
     out.push_back({std::move(tag), dotted->end, 1010000, 0});
 }
 
@@ -197,6 +189,18 @@ void short_count(std::u32string_view chars, size_t pos, std::vector<lattice::Can
 }
 
 }  // namespace
+
+std::string dotted_words(std::u32string_view chars, size_t pos, const common::DottedNumbers & dotted) {
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos, dotted.starts[0] - 1 - pos), writer);
+    for (size_t i = 0; i < dotted.starts.size(); ++i) {
+        const size_t end = i + 1 < dotted.starts.size() ? dotted.starts[i + 1] - 1 : dotted.end;
+        writer.push_str(" point ");
+        write_after_point(chars.substr(dotted.starts[i], end - dotted.starts[i]), writer);
+    }
+    return words;
+}
 
 const text::Table & quantities() {
     static const text::Table QUANTITIES = common::embedded_table("fr-quantities.tsv");

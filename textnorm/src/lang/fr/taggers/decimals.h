@@ -6,6 +6,8 @@
 #include "../lazy.h"
 #include "cardinal.h"
 
+#include "../../common.h"
+
 #include "../../../text.h"
 
 #include <optional>
@@ -13,6 +15,9 @@
 #include <vector>
 
 namespace talvex_textnorm::lang::fr::taggers::decimals {
+
+// The words of the numbers of dotted_numbers at `pos`: deux point quatre point un.
+std::string dotted_words(std::u32string_view chars, size_t pos, const common::DottedNumbers & dotted);
 
 // "million" to "trillions", key and value alike.
 const text::Table & quantities();

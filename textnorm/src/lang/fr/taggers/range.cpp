@@ -67,6 +67,13 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         out.push_back({std::move(tag), pos + 1, 1010000, 0});
         return;
     }
+    // 10 – 3 = 7: dix moins trois égale sept.
+    if (common::sign_in_equation(chars, pos, U"\u2013", U"égale", U",.")) {
+        std::string tag;
+        common::field(tag, "name", "moins");
+        out.push_back({std::move(tag), pos + 1, 1010000, 0});
+        return;
+    }
     // entre 15-20 °C: entre quinze et vingt; 5 – 10 km.
     std::optional<common::RangeDash> range = common::range_dash(chars, pos, U",.", U"entre");
     if (!range) {

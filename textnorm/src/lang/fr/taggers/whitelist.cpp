@@ -999,6 +999,54 @@ void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     out.push_back({std::move(tag), written->end, 1010000, 0});
 }
 
+// A number in e-notation, "3.2e5", "1e-3": trois virgule deux fois dix puissance cinq, as
+// "3,2e5" reads.
+void e_notation(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const size_t end = common::e_notation_end(chars, pos);
+    if (end == pos) {
+        return;
+    }
+    const std::optional<std::string> words = common::e_notation_words(
+        text::encode_utf8(chars.substr(pos, end - pos)), ',', "fois",
+        [](std::string_view mantissa) -> std::optional<std::string> {
+            const size_t comma = mantissa.find(',');
+            std::optional<std::string> words = tag_number(mantissa.substr(0, comma));
+            if (!words || comma == std::string_view::npos) {
+                return words;
+            }
+            const std::u32string digits = text::decode_utf8(mantissa.substr(comma + 1));
+            const std::optional<decimals::Branch> branch = decimals::frac_branch(digits);
+            words->append(" virgule ");
+            lazy::Text writer(*words);
+            return branch && decimals::fraction_words(digits, *branch, writer) ? words : std::nullopt;
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> n = tag_number(exponent);
+            return n ? std::optional("dix puissance " + std::string(minus ? "moins " : "") + *n) : std::nullopt;
+        });
+    if (!words) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(*words));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
+// A version after its v, "v2.3.1": version deux point trois point un.
+void version(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true);
+    if (!dotted) {
+        return;
+    }
+    std::string tag;
+    // After its noun the v is not said again: la version v2.3.1.
+    const bool named = common::word_before(chars, pos, U"version") || common::word_before(chars, pos, U"Version");
+    const size_t first = chars[pos + 1] == ' ' ? pos + 2 : pos + 1;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks((named ? "" : "version ") + decimals::dotted_words(chars, first, *dotted)));
+    out.push_back({std::move(tag), dotted->end, 1010000, 0});
+}
+
 // An offset from universal time, "UTC+2", "GMT−5": UTC plus deux, GMT moins cinq.
 void zone_offset(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const std::optional<common::ZoneOffset> z = common::zone_offset_at(chars, pos);
@@ -1116,6 +1164,8 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     tyre(chars, pos, out);
     verse(chars, pos, out);
     coordinate(chars, pos, out);
+    e_notation(chars, pos, out);
+    version(chars, pos, out);
     zone_offset(chars, pos, out);
     quarter(chars, pos, out);
     absolute_value(chars, pos, out);

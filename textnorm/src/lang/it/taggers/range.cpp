@@ -100,6 +100,14 @@ bool map_scale(std::u32string_view chars, size_t pos) {
 }
 
 void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    // 10 – 3 = 7: dieci meno tre uguale a sette.
+    if (common::sign_in_equation(chars, pos, U"\u2013", U"uguale a", U",.")) {
+        // Ahead of the dash as a mark.
+        lattice::Candidate c{std::string(), pos + 1, base_ - 1, 0};
+        common::field(c.text, "name", "meno");
+        out.push_back(std::move(c));
+        return;
+    }
     // A side of a decimal, a clock time or a longer chain ("1,5-2,5", "8.30-12.30",
     // "10-20-30") is no plain number.
     const auto joins = [&](size_t i) { return chars[i] == ',' || chars[i] == '.' || is_dash(chars[i]); };
@@ -109,9 +117,9 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     const auto [from, digits_end] = side(chars, pos);
     // A dash with a blank on each side, "5 – 10", as one glued.
-    const bool spaced =
-        common::spaced_range(chars, digits_end + 1, {0, common::FallingRange::score, true, false, U",.", U"", U"tra"})
-            .has_value();
+    const bool spaced = common::spaced_range(chars, digits_end + 1,
+                                             {0, common::FallingRange::score, true, false, U",.", U"uguale a", U"tra"})
+                            .has_value();
     const size_t dash = spaced ? digits_end + 1 : digits_end;
     // A score or a ratio may take a colon before one digit, "3:1"; no clock has one.
     const bool colon = dash < chars.size() && chars[dash] == ':' && !time::after_bible_book(chars, pos);
@@ -157,6 +165,9 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         reading = words + " a";
     } else if (before == "tra" || before == "fra") {
         reading = words + " e";
+    } else if (before == "dal" || before == "dai") {
+        // dal 1939 – 1945: dal mille novecento trentanove al mille novecento quarantacinque.
+        reading = words + (before == "dal" ? " al" : " ai");
     } else if (!silent_after().exact(before).empty()) {
         reading = words;
     } else {

@@ -193,6 +193,10 @@ void race(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice
         words += (k + 1 == parts.size() ? " e " : ", ") + parts[k];
     }
     push_words(out, race->end, base, words);
+    // The blank before a mark is the race's, as a decimal's is: "in 1:58,3 ." stays one time.
+    if (common::char_at(chars, race->end) == ' ' && text::among(U".,;:!?", common::char_at(chars, race->end + 1))) {
+        push_words(out, race->end + 1, base, words);
+    }
 }
 
 // A clock time "H:MM" at `p`, its hours below 24: hours, minutes and where it ends.

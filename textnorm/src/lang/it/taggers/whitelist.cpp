@@ -1,6 +1,7 @@
 #include "whitelist.h"
 
 #include "cardinal.h"
+#include "decimals.h"
 #include "measure.h"
 #include "ordinal.h"
 
@@ -275,6 +276,79 @@ void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector
         words.append(" ").append(SIDES[*written->side]);
     }
     push_name(written->end, base, words, out);
+}
+
+// A number in e-notation, "3.2e5", "1e-3": tre virgola due per dieci elevato a cinque, as
+// "3,2e5" reads.
+void e_notation(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const size_t end = common::e_notation_end(chars, pos);
+    if (end == pos) {
+        return;
+    }
+    const std::optional<std::string> words = common::e_notation_words(
+        text::encode_utf8(chars.substr(pos, end - pos)), ',', "per",
+        [](std::string_view mantissa) -> std::optional<std::string> {
+            const size_t comma = mantissa.find(',');
+            std::string whole;
+            if (!cardinal::words_into(mantissa.substr(0, comma), whole)) {
+                return std::nullopt;
+            }
+            if (comma == std::string_view::npos) {
+                return whole;
+            }
+            std::string fraction;
+            return decimals::fraction_reading(mantissa.substr(comma + 1), &fraction)
+                       ? std::optional(whole + " virgola " + fraction)
+                       : std::nullopt;
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            std::string words = minus ? "dieci elevato a meno " : "dieci elevato a ";
+            return cardinal::words_into(exponent, words) ? std::optional(words) : std::nullopt;
+        });
+    if (words) {
+        push_name(end, base, *words, out);
+    }
+}
+
+// A version after its v, "v2.3.1": versione due punto tre punto uno; a number after a zero digit by
+// digit, "v2.05": versione due punto zero cinque.
+void version(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos);
+    if (!dotted) {
+        return;
+    }
+    // After its noun the v is not said again: la versione v2.3.1.
+    const bool named = common::word_before(chars, pos, U"versione") || common::word_before(chars, pos, U"Versione");
+    std::string words = named ? "" : "versione ";
+    size_t from = pos + 1;
+    for (size_t i = 0; i <= dotted->starts.size(); ++i) {
+        const size_t to = i < dotted->starts.size() ? dotted->starts[i] - 1 : dotted->end;
+        const std::string digits = text::encode_utf8(chars.substr(from, to - from));
+        words += i == 0 ? "" : " punto ";
+        if (digits.size() > 1 && digits[0] == '0') {
+            std::string each;
+            for (const char d : digits) {
+                decimals::single(d, each);
+            }
+            words += each;
+        } else {
+            cardinal::words_into(digits, words);
+        }
+        from = to + 1;
+    }
+    push_name(dotted->end, base, words, out);
+}
+
+// An even split, "50/50": cinquanta e cinquanta.
+void even_split(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const auto number_mark = [&](size_t p) { return text::among(U"/.,:", common::char_at(chars, p)); };
+    if (chars.substr(pos, 5) != U"50/50" ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || number_mark(pos - 1))) ||
+        common::is_alphanumeric(common::char_at(chars, pos + 5)) ||
+        (number_mark(pos + 5) && is_ascii_digit(common::char_at(chars, pos + 6)))) {
+        return;
+    }
+    push_name(pos + 5, base, "cinquanta e cinquanta", out);
 }
 
 // An offset from universal time, "UTC+2", "GMT−5": UTC più due, GMT meno cinque.
@@ -830,6 +904,9 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     stars(chars, pos, base_, out);
     day_range(chars, pos, base_, out);
     coordinate(chars, pos, base_, out);
+    e_notation(chars, pos, base_, out);
+    version(chars, pos, base_, out);
+    even_split(chars, pos, base_, out);
     zone_offset(chars, pos, base_, out);
     decade(chars, pos, base_, out);
     day_month(chars, pos, base_, out);

@@ -466,10 +466,13 @@ bool range_side(std::u32string_view side) {
     return !side.empty() && side.size() <= 4 && ascii_digits(side);
 }
 
+}  // namespace
+
 // Two numbers joined by a hyphen or an en dash, a range or a score: «15-20» «quinze a vinte», «3-1» «três a
 // um». A longer side makes a range only when the numbers rise («100-200»), and four digits
 // after the dash are a telephone number («3456-7890») unless both sides are years
-// («1990-2000»). `join` stands between the two numbers.
+// («1990-2000»). A year and the last two digits of a later one are a span or a season
+// («2023–24»).
 std::optional<Words> range(std::u32string_view chars, std::string_view join) {
     size_t dash = 0;
     while (dash < chars.size() && chars[dash] != '-' && chars[dash] != U'\u2013' && chars[dash] != ':') {
@@ -492,7 +495,8 @@ std::optional<Words> range(std::u32string_view chars, std::string_view join) {
         return v;
     };
     auto year = [](std::u32string_view side) { return side.size() == 4 && (side[0] == '1' || side[0] == '2'); };
-    const bool rises = value(left) < value(right);
+    const bool rises =
+        value(left) < value(right) || (year(left) && right.size() == 2 && value(right) > value(left) % 100);
     if (((left.size() > 2 || right.size() > 2) && !rises) || (right.size() == 4 && !(year(left) && year(right)))) {
         return std::nullopt;
     }
@@ -506,8 +510,6 @@ std::optional<Words> range(std::u32string_view chars, std::string_view join) {
     from->adjust += to->adjust;
     return from;
 }
-
-}  // namespace
 
 std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
     // A plus sign before a number of up to three digits: +18, +50 XP, mais dezoito (a

@@ -74,6 +74,9 @@ bool ends_in_scale(std::string_view words);
 std::optional<Words> graph(std::u32string_view chars);
 // A plain run of 1 to 32 ASCII digits.
 std::optional<Words> graph_digits(std::u32string_view chars);
+// Two numbers joined by a hyphen or an en dash, a range or a score, `join` between their words:
+// «15-20» quinze a vinte.
+std::optional<Words> range(std::u32string_view chars, std::string_view join);
 // `cardinal { [negative: "true" ]integer: "W" }` for an optional '-' and graph.
 std::optional<graph_utils::Tagged> tag(std::u32string_view chars);
 

@@ -1,6 +1,7 @@
 #include "code.h"
 
 #include "cardinal.h"
+#include "decimal.h"
 
 #include "../../common.h"
 
@@ -16,10 +17,16 @@ void digit_by_digit(std::u32string_view chars, size_t b, size_t e, std::string &
     }
 }
 
+// A version or its v at `pos`, "2.4.1", "v2.3.1": dois ponto quatro ponto um, versão dois ponto três
+// ponto um.
 void version(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::DottedNumbers> dotted = common::dotted_numbers(chars, pos);
+    std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true);
+    const bool v = dotted.has_value();
+    if (!v) {
+        dotted = common::dotted_numbers(chars, pos);
+    }
     // Four numbers are an IP address, which the telephone tagger reads.
-    if (!dotted || dotted->starts.size() == 3) {
+    if (!dotted || (!v && dotted->starts.size() == 3)) {
         return;
     }
     // After a zero the digits one by one: 2.05.1, dois ponto zero cinco ponto um.
@@ -30,8 +37,11 @@ void version(std::u32string_view chars, size_t pos, int64_t weight, std::vector<
             words += cardinal::graph_digits(chars.substr(b, e - b))->words;
         }
     };
-    std::string words;
-    part(pos, dotted->starts[0] - 1, words);
+    // After its noun the v is not said again: a versão v2.3.1.
+    const bool named = common::word_before(chars, pos, U"versão") || common::word_before(chars, pos, U"Versão");
+    std::string words = v && !named ? "versão " : "";
+    const size_t first = !v ? pos : chars[pos + 1] == ' ' ? pos + 2 : pos + 1;
+    part(first, dotted->starts[0] - 1, words);
     for (size_t i = 0; i < dotted->starts.size(); ++i) {
         words += " ponto ";
         part(dotted->starts[i], i + 1 < dotted->starts.size() ? dotted->starts[i + 1] - 1 : dotted->end, words);
@@ -57,11 +67,57 @@ void leading_zero(std::u32string_view chars, size_t pos, int64_t weight, std::ve
     out.push_back(std::move(c));
 }
 
+// A number in e-notation, "3.2e5", "1e-3": três vírgula dois vezes dez elevado a cinco, as
+// "3,2e5" reads.
+void e_notation(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    const size_t end = common::e_notation_end(chars, pos);
+    if (end == pos) {
+        return;
+    }
+    const auto number = [](std::string_view digits) -> std::optional<std::string> {
+        const std::optional<cardinal::Words> n = cardinal::graph_digits(text::decode_utf8(digits));
+        return n ? std::optional(n->words) : std::nullopt;
+    };
+    const std::optional<std::string> words = common::e_notation_words(
+        text::encode_utf8(chars.substr(pos, end - pos)), ',', "vezes",
+        [&](std::string_view mantissa) -> std::optional<std::string> {
+            const size_t comma = mantissa.find(',');
+            const std::optional<std::string> whole = number(mantissa.substr(0, comma));
+            if (!whole || comma == std::string_view::npos) {
+                return whole;
+            }
+            return *whole + " vírgula " + decimal::fraction_words(text::decode_utf8(mantissa.substr(comma + 1)));
+        },
+        [&](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> n = number(exponent);
+            return n ? std::optional("dez elevado a " + std::string(minus ? "menos " : "") + *n) : std::nullopt;
+        });
+    if (words) {
+        lattice::Candidate c{std::string(), end, weight, 2};
+        common::field(c.text, "name", common::nbsp_for_blanks(*words));
+        out.push_back(std::move(c));
+    }
+}
+
+// A video's lines and their p, "1080p": mil e oitenta p.
+void video_lines(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    const std::optional<size_t> letter = common::number_and_letter(chars, pos);
+    if (!letter || chars[*letter] != 'p') {
+        return;
+    }
+    lattice::Candidate c{std::string(), *letter + 1, weight, 3};
+    common::field(c.text, "name",
+                  common::nbsp_for_blanks(cardinal::graph_digits(chars.substr(pos, *letter - pos))->words + " p"));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     version(chars, pos, weight_, out);
     leading_zero(chars, pos, weight_, out);
+    e_notation(chars, pos, weight_, out);
+    video_lines(chars, pos, weight_, out);
 }
 
 }  // namespace talvex_textnorm::lang::pt::taggers::code

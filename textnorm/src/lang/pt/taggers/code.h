@@ -1,8 +1,8 @@
 #pragma once
 
 // Numbers said in parts: a version in three or more numbers joined by full stops («versão
-// 2.4.1»: dois ponto quatro ponto um) and a code with a leading zero, digit by digit («01304»:
-// zero um três zero quatro).
+// 2.4.1»: dois ponto quatro ponto um), a code with a leading zero, digit by digit («01304»:
+// zero um três zero quatro), a number in e-notation («3.2e5») and a video's lines («1080p»).
 
 #include "../../../lattice.h"
 

@@ -22,6 +22,33 @@ const text::Table & quantity() {
 
 }  // namespace
 
+std::string fraction_words(std::u32string_view fraction) {
+    std::string digits;
+    size_t lead = 0;
+    while (lead < fraction.size() && fraction[lead] == '0') {
+        ++lead;
+    }
+    // Up to three decimals are read as a number after their leading zeros ("setenta e
+    // cinco", "zero cinco"); longer ones digit by digit.
+    const std::optional<cardinal::Words> number = fraction.size() <= MAX_NUMBER_FRACTION && lead < fraction.size()
+                                                      ? cardinal::graph_digits(fraction.substr(lead))
+                                                      : std::nullopt;
+    const size_t by_digit = number ? lead : fraction.size();
+    for (size_t i = 0; i < by_digit; ++i) {
+        if (!digits.empty()) {
+            digits.push_back(' ');
+        }
+        digits.append(cardinal::digit_words()[static_cast<size_t>(fraction[i] - '0')]);
+    }
+    if (number) {
+        if (!digits.empty()) {
+            digits.push_back(' ');
+        }
+        digits.append(number->words);
+    }
+    return digits;
+}
+
 std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
     size_t c = chars.find(U',');
     // A point before one or two digits, as a frequency or a version is written: 98.5, 2.5
@@ -60,29 +87,7 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
         }
         words = *w;
     }
-    std::string digits;
-    size_t lead = 0;
-    while (lead < fraction.size() && fraction[lead] == '0') {
-        ++lead;
-    }
-    // Up to three decimals are read as a number after their leading zeros ("setenta e
-    // cinco", "zero cinco"); longer ones digit by digit.
-    const std::optional<cardinal::Words> number = fraction.size() <= MAX_NUMBER_FRACTION && lead < fraction.size()
-                                                      ? cardinal::graph_digits(fraction.substr(lead))
-                                                      : std::nullopt;
-    const size_t by_digit = number ? lead : fraction.size();
-    for (size_t i = 0; i < by_digit; ++i) {
-        if (!digits.empty()) {
-            digits.push_back(' ');
-        }
-        digits.append(cardinal::digit_words()[static_cast<size_t>(fraction[i] - '0')]);
-    }
-    if (number) {
-        if (!digits.empty()) {
-            digits.push_back(' ');
-        }
-        digits.append(number->words);
-    }
+    const std::string digits = fraction_words(fraction);
     common::field(out, "integer_part", words.words);
     out.push_back(' ');
     common::field(out, "fractional_part", digits);

@@ -11,6 +11,8 @@
 
 namespace talvex_textnorm::lang::pt::taggers::decimal {
 
+// The words of the digits after a decimal comma.
+std::string fraction_words(std::u32string_view fraction);
 // The `integer_part` and `fractional_part` fields of a comma form, appended to `out`; the
 // adjustment, or nothing with `out` unchanged.
 std::optional<int64_t> core(std::u32string_view chars, std::string & out);

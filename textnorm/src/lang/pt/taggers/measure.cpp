@@ -39,14 +39,40 @@ const UnitIndex & index() {
     return INDEX;
 }
 
+bool is_between(std::u32string_view word) {
+    return word == U"entre" || word == U"Entre";
+}
+
+// The measure tag of a number and its unit, the number a range after "entre" when `between`.
+std::optional<graph_utils::Tagged> measured(std::u32string_view span, bool between);
+
 bool is_letter(char32_t c) {
     return graph_utils::is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
 }
 
-// The number's tag and the unit name of one split of the span.
+// The cardinal tag of a range after "entre", its ends joined by "e": cinco e dez.
+std::optional<graph_utils::Tagged> between_range(std::u32string_view number) {
+    const std::optional<cardinal::Words> w = cardinal::range(number, " e ");
+    if (!w) {
+        return std::nullopt;
+    }
+    graph_utils::Tagged out;
+    common::TagWriter t(out.text, "cardinal");
+    t.field("integer", w->words);
+    t.close();
+    out.adjust = w->adjust;
+    return out;
+}
+
+// The number's tag and the unit name of one split of the span; after "entre" the number is a
+// range.
 std::optional<std::pair<graph_utils::Tagged, const text::Row *>> reading(std::u32string_view number, size_t gap,
                                                                          char32_t gap_char, const text::Row * plural,
-                                                                         const text::Row * singular) {
+                                                                         const text::Row * singular, bool between) {
+    if (between) {
+        std::optional<graph_utils::Tagged> t = plural != nullptr ? between_range(number) : std::nullopt;
+        return t ? std::optional(std::make_pair(std::move(*t), plural)) : std::nullopt;
+    }
     const bool ends_in_digit = graph_utils::is_ascii_digit(number.back());
     if (std::any_of(number.begin(), number.end(), graph_utils::is_fraction_mark)) {
         if (plural == nullptr || !(ends_in_digit || graph_utils::vulgar_fraction(number.back()))) {
@@ -110,6 +136,16 @@ const text::Row * unit(const text::Table & table, std::u32string_view chars, siz
     return best;
 }
 
+size_t Measure::word_limit(std::u32string_view chars, size_t start) const {
+    const size_t end = graph_utils::word_end(chars, start);
+    if (is_between(chars.substr(start, end - start))) {
+        // The range may have its unit glued: «entre 10-20%».
+        const size_t range = graph_utils::skip_blanks(chars, end);
+        return range < chars.size() && graph_utils::is_ascii_digit(chars[range]) ? 3 : 0;
+    }
+    return chars[start] == 'e' || chars[start] == 'E' ? 0 : 2 + graph_utils::numeric_words(chars, start, 22);
+}
+
 std::optional<graph_utils::Tagged> Measure::tag(std::u32string_view span) const {
     // A plus sign before a measure, "+4 °C": mais before the measure's reading.
     if (!span.empty() && span[0] == '+') {
@@ -120,6 +156,23 @@ std::optional<graph_utils::Tagged> Measure::tag(std::u32string_view span) const 
         }
         return t;
     }
+    // A range after "entre" joins its ends by "e": «entre 5-10 km» entre cinco e dez quilômetros.
+    const size_t word = std::min(span.find(' '), span.size());
+    if (is_between(span.substr(0, word))) {
+        std::optional<graph_utils::Tagged> t =
+            word < span.size() ? measured(span.substr(word + 1), true) : std::nullopt;
+        if (t) {
+            t->text = "name: \"" + text::encode_utf8(span.substr(0, word)) + "\"" + std::string(common::TOKEN_BREAK) +
+                      t->text;
+        }
+        return t;
+    }
+    return measured(span, false);
+}
+
+namespace {
+
+std::optional<graph_utils::Tagged> measured(std::u32string_view span, bool between) {
     const UnitIndex & x = index();
     const size_t n = span.size();
     if (!std::binary_search(x.unit_last.begin(), x.unit_last.end(), span.back())) {
@@ -148,7 +201,7 @@ std::optional<graph_utils::Tagged> Measure::tag(std::u32string_view span) const 
         if (k == 1 && span.substr(k) == U"G") {
             continue;
         }
-        auto r = reading(span.substr(0, end), k - end, span[end < k ? end : 0], p, s);
+        auto r = reading(span.substr(0, end), k - end, span[end < k ? end : 0], p, s, between);
         if (r && (!kept || r->first.adjust < kept->first.adjust)) {
             kept = std::move(r);
         }
@@ -163,5 +216,7 @@ std::optional<graph_utils::Tagged> Measure::tag(std::u32string_view span) const 
     out.adjust = kept->first.adjust;
     return out;
 }
+
+}  // namespace
 
 }  // namespace talvex_textnorm::lang::pt::taggers::measure

@@ -1,7 +1,7 @@
 #pragma once
 
 // The Portuguese measure tagger: a number and a unit symbol («5 km», «10km», «1,5 kg»,
-// «3/4 l», «-1 °C») with the number's own tag nested and the unit's name.
+// «3/4 l», «-1 °C», «entre 5-10 km») with the number's own tag nested and the unit's name.
 
 #include "../graph_utils.h"
 
@@ -20,11 +20,9 @@ class Measure {
   public:
     bool starts(char32_t c) const {
         return graph_utils::is_ascii_digit(c) || graph_utils::is_minus(c) || c == '+' ||
-               graph_utils::vulgar_fraction(c);
+               graph_utils::vulgar_fraction(c) || c == 'e' || c == 'E';
     }
-    size_t word_limit(std::u32string_view chars, size_t start) const {
-        return 2 + graph_utils::numeric_words(chars, start, 22);
-    }
+    size_t word_limit(std::u32string_view chars, size_t start) const;
     std::optional<graph_utils::Tagged> tag(std::u32string_view span) const;
 };
 

@@ -5,13 +5,16 @@
 namespace talvex_textnorm::lang::pt::taggers::range {
 
 void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    // 10 – 3 = 7: dez menos três igual a sete.
+    const bool minus = common::sign_in_equation(chars, pos, U"\u2013", U"igual a", U",.");
     const std::optional<common::RangeDash> range =
-        common::spaced_range(chars, pos, {0, common::FallingRange::score, true, false, U",.:/", U"", U"entre"});
-    if (!range) {
+        minus ? std::nullopt
+              : common::spaced_range(chars, pos, {0, common::FallingRange::score, true, false, U",.:/", U"", U"entre"});
+    if (!minus && !range) {
         return;
     }
     lattice::Candidate c{std::string(), pos + 1, weight_, 0};
-    common::field(c.text, "name", range->after_between ? "e" : "a");
+    common::field(c.text, "name", minus ? "menos" : range->after_between ? "e" : "a");
     out.push_back(std::move(c));
 }
 

@@ -49,16 +49,27 @@ bool literal(P & p, char32_t c) {
     return false;
 }
 
-// [area code, blanks,] `first` digits, a separator and four digits.
-std::optional<Reading> groups(P p, bool area, bool paren, size_t first) {
+// [an area code of `area` digits, blanks,] `first` digits, a separator and four digits; blanks
+// may stand inside the area code's brackets («( 11 ) 3456-7890»).
+std::optional<Reading> groups(P p, size_t area, bool paren, size_t first) {
     // Without a prefix or area code before it, a span of years is none.
-    if (!area && first == 4 && p.pos == 0 && common::year_span_at(p.chars, p.pos)) {
+    if (area == 0 && first == 4 && p.pos == 0 && common::year_span_at(p.chars, p.pos)) {
         return std::nullopt;
     }
     std::string t;
-    if (area) {
-        if ((paren && !literal(p, '(')) || !p.digits(2, t) || (paren && !literal(p, ')'))) {
+    if (area > 0) {
+        if (paren && !literal(p, '(')) {
             return std::nullopt;
+        }
+        p.pos = graph_utils::skip_blanks(p.chars, p.pos);
+        if (!p.digits(area, t)) {
+            return std::nullopt;
+        }
+        if (paren) {
+            p.pos = graph_utils::skip_blanks(p.chars, p.pos);
+            if (!literal(p, ')')) {
+                return std::nullopt;
+            }
         }
         p.pos = graph_utils::skip_blanks(p.chars, p.pos);
         t.push_back(' ');
@@ -130,10 +141,12 @@ std::optional<Reading> address(P p) {
 
 void readings(std::u32string_view w, size_t pos, std::vector<Reading> & out) {
     const P p{w, graph_utils::skip_blanks(w, pos)};
+    // A North American number has three digits in its area code and three before the dash:
+    // «(555) 123-4567».
     const std::optional<Reading> found[] = {
-        groups(p, true, true, 5),   groups(p, true, true, 4),   groups(p, true, false, 5),  groups(p, true, false, 4),
-        groups(p, false, false, 5), groups(p, false, false, 4), groups(p, false, false, 3), address(p),
-        free_call(p),
+        groups(p, 2, true, 5), groups(p, 2, true, 4), groups(p, 2, false, 5), groups(p, 2, false, 4),
+        groups(p, 3, true, 3), groups(p, 0, false, 5), groups(p, 0, false, 4), groups(p, 0, false, 3),
+        address(p),            free_call(p),
     };
     for (const std::optional<Reading> & r : found) {
         if (r) {
