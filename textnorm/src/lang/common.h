@@ -1894,4 +1894,20 @@ private:
     int64_t weight_;
 };
 
+// The words of a number in e-notation at `pos` ("1e-3", "6,02e23"): ASCII digits as
+// e_notation splits them, the mantissa's decimal mark one of `decimal_marks`; no letter,
+// digit or decimal mark before it, no letter or digit after it, nor a decimal mark before a
+// digit. `mantissa` gives the words of the number before the "e" from its whole and its
+// fraction digits (none without a mark), `power` those of ten raised to the exponent in
+// superscript digits ("10²³", "10⁻³"), and `times` joins them. The end and the words; none
+// when a reader gives none.
+struct ENotationWords {
+    std::optional<std::string> (*mantissa)(std::string_view whole, std::string_view fraction);
+    std::string_view times;
+    std::optional<std::string> (*power)(std::u32string_view power);
+};
+std::optional<std::pair<size_t, std::string>> e_notation_words(std::u32string_view chars, size_t pos,
+                                                               std::u32string_view decimal_marks,
+                                                               const ENotationWords & words);
+
 }  // namespace talvex_textnorm::lang::common

@@ -417,6 +417,22 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     }
 }
 
+// The number before the "e" of an e-notation: "6,02" шест цяло и две.
+std::optional<std::string> mantissa_words(std::string_view whole, std::string_view fraction) {
+    return fraction.empty() ? numeric::number(whole, NEUTER)
+                            : numeric::decimal(std::string(whole) + "," + std::string(fraction));
+}
+
+// "6,02e23" шест цяло и две по десет на двадесет и трета степен.
+std::optional<std::pair<size_t, std::string>> e_notation_words(std::u32string_view chars, size_t start) {
+    static constexpr common::ENotationWords WORDS = {
+        mantissa_words, "по", [](std::u32string_view power) -> std::optional<std::string> {
+            const std::vector<Reading> words = readings::superscript_power(text::encode_utf8(power));
+            return words.empty() ? std::nullopt : std::optional<std::string>(words[0].text);
+        }};
+    return common::e_notation_words(chars, start, U",.", WORDS);
+}
+
 // The chapter and verse of "Йоан 3:16" at chars[start, end): "три шестнадесет".
 std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, size_t end) {
     static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Йоан", U"Матей", U"Марк", U"Лука", U"Пс", U"Битие"};
@@ -553,6 +569,9 @@ bool after_word(std::u32string_view chars, size_t start, const std::array<std::u
 void Classes::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
+    }
+    if (std::optional<std::pair<size_t, std::string>> e = e_notation_words(chars, start)) {
+        out.push_back({name_owned(std::move(e->second)), e->first, 1010000, SYMBOL_CLASS});
     }
     Scratch scratch;
     std::string & span = scratch.text;

@@ -3,6 +3,7 @@
 #include "../common.h"
 #include "chars.h"
 #include "casing.h"
+#include "decimal.h"
 #include "number.h"
 #include "units.h"
 
@@ -314,6 +315,26 @@ std::optional<std::string> power_words(std::u32string_view span) {
     return base + (p->minus ? " в минус " : " в ") + number::ordinal(std::stoull(p->exponent), 5) + " степени";
 }
 
+// The number before the "e" of an e-notation: "6,02" шесть целых две сотых.
+std::optional<std::string> mantissa_words(std::string_view whole, std::string_view fraction) {
+    if (whole.size() > 12) {
+        return std::nullopt;
+    }
+    const uint64_t value = std::stoull(std::string(whole));
+    if (fraction.empty()) {
+        return number::cardinal(value);
+    }
+    const std::optional<decimal::FractionalGraph> graph = decimal::fractional_graph(fraction);
+    return graph ? std::optional<std::string>(decimal::render_integer_part(value) + " " + graph->render())
+                 : std::nullopt;
+}
+
+// 6,02e23 шесть целых две сотых на десять в двадцать третьей степени.
+std::optional<std::pair<size_t, std::string>> e_notation_words(std::u32string_view chars, size_t pos) {
+    static constexpr common::ENotationWords WORDS = {mantissa_words, "на", power_words};
+    return common::e_notation_words(chars, pos, U",.", WORDS);
+}
+
 }  // namespace
 
 int max_rank() {
@@ -363,6 +384,9 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     }
     if (const std::optional<common::Formula> formula = common::chemical_formula(chars, pos)) {
         out.push_back({"", formula->end, FIRST_WEIGHT, FORMULA_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> e = e_notation_words(chars, pos)) {
+        out.push_back({"", e->first, FIRST_WEIGHT, E_NOTATION_ID});
     }
     const size_t power = common::superscript_power_end(chars, pos);
     if (power > pos && ends_word(chars, power) && power_words(chars.substr(pos, power - pos))) {
@@ -458,6 +482,9 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
     if (id == FORMULA_ID || id == POWER_ID) {
         const std::optional<std::string> words = id == FORMULA_ID ? formula_words(span) : power_words(span);
         return words ? "name: \"" + common::nbsp_for_blanks(*words) + "\"" : "";
+    }
+    if (id == E_NOTATION_ID) {
+        return "name: \"" + common::nbsp_for_blanks(e_notation_words(chars, start)->second) + "\"";
     }
     if (id == TAG_ID) {
         std::string words = span[0] == '#' ? "хештег " : "собака ";

@@ -3,6 +3,7 @@
 #include "../../text.h"
 #include "../common.h"
 #include "cardinal.h"
+#include "decimal.h"
 #include "fraction.h"
 #include "keyed_table.h"
 #include "measure.h"
@@ -35,6 +36,7 @@ constexpr int32_t NUMBER_ID = 11000;
 constexpr int32_t LITERAL_ID = 12000;
 constexpr int32_t MINUS_ID = 13000;
 constexpr int32_t DIVIDED_ID = 13001;
+constexpr int32_t E_NOTATION_ID = 13002;
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
@@ -134,6 +136,20 @@ bool after_times(std::u32string_view chars, size_t start) {
 
 bool is_plain_number(std::string_view text) {
     return common::only_ascii_digits(text) && text.size() <= 15 && (text[0] != '0' || text.size() == 1);
+}
+
+// The number before the "e" of an e-notation: "6,02" *шість цілих дві сотих*.
+std::optional<std::string> mantissa_words(std::string_view whole, std::string_view fraction) {
+    return fraction.empty() ? cardinal::number(whole, false, false)
+                            : decimal::core(std::string(whole) + "," + std::string(fraction));
+}
+
+// «6,02e23» *шість цілих дві сотих на десять в степені двадцять три*.
+std::optional<std::pair<size_t, std::string>> e_notation_words(std::u32string_view chars, size_t pos) {
+    static constexpr common::ENotationWords WORDS = {mantissa_words, "на", [](std::u32string_view power) {
+                                                         return cardinal::superscript_power(text::encode_utf8(power));
+                                                     }};
+    return common::e_notation_words(chars, pos, U",.", WORDS);
 }
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id) {
@@ -509,6 +525,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (p > 0 && common::is_alphanumeric(chars[p - 1])) {
         return;
     }
+    if (const std::optional<std::pair<size_t, std::string>> e = e_notation_words(chars, p)) {
+        push(out, e->first, SIGN_WEIGHT, E_NOTATION_ID);
+    }
     const size_t n = chars.size();
     size_t limit = n;
     const char32_t first = chars[p];
@@ -622,6 +641,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // «10 / 2 = 5» десять поділити на два дорівнює п'ять.
     if (id == DIVIDED_ID) {
         candidate.text = name_tag("поділити на");
+        return;
+    }
+    if (id == E_NOTATION_ID) {
+        candidate.text = name_tag(e_notation_words(chars, start)->second);
         return;
     }
     // A unit after a fraction is in the genitive singular: «½ кг» одна друга кілограма.
