@@ -701,7 +701,8 @@ std::vector<Reading> electronic(std::string_view span) {
     for (size_t at = 0; ip && at <= span.size(); ++fields) {
         const size_t dot = std::min(span.find('.', at), span.size());
         const std::string_view field = span.substr(at, dot - at);
-        ip = common::only_ascii_digits(field) && field.size() <= 3 && std::stoul(std::string(field)) <= 255;
+        ip = common::only_ascii_digits(field) && field.size() <= 3 && (field.size() == 1 || field[0] != '0') &&
+             std::stoul(std::string(field)) <= 255;
         at = dot + 1;
     }
     if (ip && fields == 4) {
