@@ -762,7 +762,11 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
     common::append_chars(scratch.text, span_chars);
     std::optional<std::string> words;
     switch (candidate.id) {
-    case TIME_CLASS: words = readings::lazy_time(scratch.text, candidate.weight); break;
+        case TIME_CLASS: {
+            const std::u32string_view after = common::word_after(chars, candidate.end);
+            words = readings::lazy_time(scratch.text, candidate.weight, after == U"ч" || after == U"часа");
+            break;
+        }
     case MONEY_CLASS: words = readings::lazy_money(scratch.text); break;
     case MEASURE_CLASS: words = readings::lazy_measure(scratch.text); break;
     default:

@@ -638,8 +638,9 @@ void time(std::string_view span, const Sink & sink, bool at_hour) {
         common::all_ascii_digits(minutes)) {
         const unsigned h = unsigned(std::stoul(std::string(hours)));
         const unsigned m = unsigned(std::stoul(std::string(minutes)));
-        if (h <= 23 && m <= 59) {
-            if (h == 0 && m == 0) {
+        if (datetime::clock(span)) {
+            // The hours of a day's start and end are said with their word: нула часа.
+            if ((h == 0 || h == 24) && m == 0) {
                 sink.lazy(TIME_CLASS, 2030000);
             }
             sink.lazy(TIME_CLASS, m != 0 ? 2040000 : 2090000);
@@ -1206,15 +1207,12 @@ std::vector<Reading> ordinal(std::string_view span, std::optional<Gender> point_
     return out;
 }
 
-std::optional<std::string> lazy_time(std::string_view span, int64_t weight) {
-    if (weight == 2030000) {
-        return std::string("нула часа");
-    }
+std::optional<std::string> lazy_time(std::string_view span, int64_t weight, bool hour_word) {
     std::optional<datetime::Clock> clock = datetime::clock(span);
     if (!clock) {
         return std::nullopt;
     }
-    return std::move(clock->words);
+    return weight == 2030000 && !hour_word ? clock->words + " часа" : std::move(clock->words);
 }
 
 std::optional<std::string> lazy_money(std::string_view span) {
