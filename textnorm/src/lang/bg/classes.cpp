@@ -433,6 +433,24 @@ std::optional<std::pair<size_t, std::string>> e_notation_words(std::u32string_vi
     return common::e_notation_words(chars, start, U",.", WORDS);
 }
 
+// A count of a feminine noun: "една минута", "двадесет и три секунди".
+std::string feminine_count(const std::string & digits, std::string_view one, std::string_view other) {
+    return *graph_utils::cardinal(digits, FEMININE) + " " + std::string(digits == "1" ? one : other);
+}
+
+// A race time: "1:23,45" една минута двадесет и три секунди и четиридесет и пет стотни.
+std::string race_words(const common::TimedRace & race) {
+    std::string out = race.minutes == "0" ? "" : feminine_count(race.minutes, "минута", "минути") + " ";
+    out += feminine_count(race.seconds, "секунда", "секунди");
+    const size_t first = race.fraction.find_first_not_of('0');
+    if (first == std::string::npos) {
+        return out;
+    }
+    const bool tenths = race.fraction.size() == 1;
+    return out + " и " +
+           feminine_count(race.fraction.substr(first), tenths ? "десета" : "стотна", tenths ? "десети" : "стотни");
+}
+
 // The chapter and verse of "Йоан 3:16" at chars[start, end): "три шестнадесет".
 std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, size_t end) {
     static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Йоан", U"Матей", U"Марк", U"Лука", U"Пс", U"Битие"};
@@ -572,6 +590,9 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     }
     if (std::optional<std::pair<size_t, std::string>> e = e_notation_words(chars, start)) {
         out.push_back({name_owned(std::move(e->second)), e->first, 1010000, SYMBOL_CLASS});
+    }
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, true)) {
+        out.push_back({name_owned(race_words(*race)), race->end, 1010000, SYMBOL_CLASS});
     }
     Scratch scratch;
     std::string & span = scratch.text;

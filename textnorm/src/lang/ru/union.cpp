@@ -51,6 +51,9 @@ const std::array<Module, CATEGORIES> MODULES = {{
 constexpr int32_t ROMAN_ID = 1000;
 constexpr int32_t WORD_ID = 12000;
 constexpr int64_t WORD_WEIGHT = 100000000;
+// A race time with a fraction of its seconds ("1:23,45"), above the clock time it holds.
+constexpr int32_t RACE_ID = 13000;
+constexpr int64_t RACE_WEIGHT = 1010000;
 // A rating in stars, far below a word, which would take a mark after the stars too.
 constexpr int64_t STARS_WEIGHT = 1000000;
 constexpr int64_t DIGITS_CARDINAL_WEIGHT = 950000;
@@ -811,6 +814,22 @@ std::optional<std::string> star_rating(std::u32string_view chars, size_t start, 
     return stars->filled == stars->total ? words : words + " из " + number::cardinal(stars->total, false, true);
 }
 
+// A race time: «1:23,45» одна минута двадцать три целых сорок пять сотых секунды, after "за"
+// in the accusative, «за одну минуту».
+std::string race_words(const common::TimedRace & race, bool accusative) {
+    const uint64_t minutes = std::stoull(race.minutes);
+    const std::string seconds = decimal::render_integer_part(std::stoull(race.seconds)) + " " +
+                                decimal::fractional_graph(race.fraction)->render() + " секунды";
+    std::string words = minutes == 0 ? seconds : time::render_plain_minutes(minutes, false) + " " + seconds;
+    if (accusative) {
+        words = cardinal::accusative(words);
+        if (const size_t at = words.find("минута"); at != std::string::npos) {
+            words.replace(at, std::string_view("минута").size(), "минуту");
+        }
+    }
+    return words;
+}
+
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -826,6 +845,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) {
         scan(chars, pos, out);
     }
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true)) {
+        out.push_back({"", race->end, RACE_WEIGHT, RACE_ID});
+    }
     if (const std::optional<common::Stars> stars = common::stars(chars, pos); stars && stars->total > 1) {
         out.push_back({"", stars->end, STARS_WEIGHT, WORD_ID});
     }
@@ -835,6 +857,14 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     std::vector<lattice::Candidate> & scratch = material_scratch();
     const int32_t id = candidate.id;
+    if (id == RACE_ID) {
+        const std::u32string_view before = word_before(chars, start);
+        candidate.text = "name: \"" +
+                         common::nbsp_for_blanks(
+                             race_words(*common::timed_race(chars, start, true), before == U"за" || before == U"За")) +
+                         "\"";
+        return;
+    }
     // A unit after a fraction is in the genitive singular: «½ кг» одна вторая килограмма.
     if (const std::optional<common::WordAfterFraction> word =
             common::word_after_fraction(chars, start, candidate.end)) {

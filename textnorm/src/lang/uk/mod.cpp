@@ -37,6 +37,7 @@ constexpr int32_t LITERAL_ID = 12000;
 constexpr int32_t MINUS_ID = 13000;
 constexpr int32_t DIVIDED_ID = 13001;
 constexpr int32_t E_NOTATION_ID = 13002;
+constexpr int32_t RACE_ID = 13003;
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
@@ -120,6 +121,22 @@ std::string money_accusative(const std::string & words) {
         }
     }
     return out;
+}
+
+// A race time: «1:23,45» *одна хвилина двадцять три цілих сорок п'ять сотих секунди*, after "за"
+// in the accusative, *за одну хвилину*.
+std::string race_words(const common::TimedRace & race, bool after_za) {
+    const std::string seconds =
+        *decimal::core(race.seconds + "," + race.fraction) + " " + measure::find_unit("сек")->fraction;
+    std::string words =
+        race.minutes == "0" ? seconds : *measure::quantity(race.minutes, *measure::find_unit("хв")) + " " + seconds;
+    if (after_za) {
+        words = accusative(words);
+        if (const size_t at = words.find("хвилина"); at != std::string::npos) {
+            words.replace(at, std::string_view("хвилина").size(), "хвилину");
+        }
+    }
+    return words;
 }
 
 // Whether "на" stands before `start` after "помножити" or a number, the times sign read so:
@@ -528,6 +545,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const std::optional<std::pair<size_t, std::string>> e = e_notation_words(chars, p)) {
         push(out, e->first, SIGN_WEIGHT, E_NOTATION_ID);
     }
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, p, true)) {
+        push(out, race->end, SIGN_WEIGHT, RACE_ID);
+    }
     const size_t n = chars.size();
     size_t limit = n;
     const char32_t first = chars[p];
@@ -645,6 +665,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == E_NOTATION_ID) {
         candidate.text = name_tag(e_notation_words(chars, start)->second);
+        return;
+    }
+    if (id == RACE_ID) {
+        candidate.text =
+            name_tag(race_words(*common::timed_race(chars, start, true),
+                                common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За")));
         return;
     }
     // A unit after a fraction is in the genitive singular: «½ кг» одна друга кілограма.
