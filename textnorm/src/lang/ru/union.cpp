@@ -775,6 +775,17 @@ std::optional<std::string_view> kilometre_after_ordinal(std::u32string_view char
     return std::nullopt;
 }
 
+// "∞" at chars[start, end) after a preposition that governs an oblique case: «до ∞» до
+// бесконечности, «к ∞» к бесконечности.
+std::optional<std::string_view> infinity_after_preposition(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 8> PREPOSITIONS = {U"до", U"До", U"от",  U"От",
+                                                                        U"к",  U"К",  U"при", U"При"};
+    if (chars.substr(start, end - start) != U"∞" || !common::any_word_before(chars, start, PREPOSITIONS)) {
+        return std::nullopt;
+    }
+    return "бесконечности";
+}
+
 // Two sizes of clothing after a word for size, "размер 38/40": "тридцать восемь сорок", no
 // fraction.
 std::optional<std::string> clothing_sizes(std::u32string_view chars, size_t start, std::string_view span) {
@@ -880,9 +891,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (find_again(scratch, [&](const lattice::Candidate & c) {
                 return c.end == candidate.end && c.weight == candidate.weight && c.id == id;
             })) {
-            const std::optional<std::string_view> kilometre = kilometre_after_ordinal(chars, start, candidate.end);
-            candidate.text = kilometre ? "name: \"" + std::string(*kilometre) + "\""
-                                       : whitelist::WhitelistClassifier::tag_text(chars, start, candidate.end, id);
+            std::optional<std::string_view> governed = kilometre_after_ordinal(chars, start, candidate.end);
+            if (!governed) {
+                governed = infinity_after_preposition(chars, start, candidate.end);
+            }
+            candidate.text = governed ? "name: \"" + std::string(*governed) + "\""
+                                      : whitelist::WhitelistClassifier::tag_text(chars, start, candidate.end, id);
             return;
         }
     }

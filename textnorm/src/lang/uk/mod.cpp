@@ -667,6 +667,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(e_notation_words(chars, start)->second);
         return;
     }
+    // «до ∞» *до нескінченності*.
+    static constexpr std::array<std::u32string_view, 6> INFINITY_PREPOSITIONS = {U"до",  U"До",  U"від",
+                                                                                 U"Від", U"при", U"При"};
+    if (span == U"∞" && common::any_word_before(chars, start, INFINITY_PREPOSITIONS)) {
+        candidate.text = name_tag("нескінченності");
+        return;
+    }
     if (id == RACE_ID) {
         candidate.text =
             name_tag(race_words(*common::timed_race(chars, start, true),
