@@ -694,10 +694,10 @@ constexpr std::array<std::u32string_view, 23> MASCULINE_NOUNS = {
 
 // Feminine nouns a count often stands before, alone and in their count form: «1 таблетка»
 // една таблетка, «21 минути» двадесет и една минути.
-constexpr std::array<std::u32string_view, 24> FEMININE_NOUNS = {
-    U"година",  U"години",  U"минута", U"минути", U"седмица", U"седмици", U"секунда", U"секунди",
-    U"таблетка", U"таблетки", U"капсула", U"капсули", U"лъжица", U"лъжици", U"чаша",    U"чаши",
-    U"доза",    U"дози",    U"стая",   U"стаи",   U"нощувка", U"нощувки", U"звезда",  U"звезди",
+constexpr std::array<std::u32string_view, 26> FEMININE_NOUNS = {
+    U"година",   U"години",  U"минута",  U"минути",  U"седмица", U"седмици", U"секунда", U"секунди", U"таблетка",
+    U"таблетки", U"капсула", U"капсули", U"лъжица",  U"лъжици",  U"чаша",    U"чаши",    U"доза",    U"дози",
+    U"стая",     U"стаи",    U"нощувка", U"нощувки", U"звезда",  U"звезди",  U"точка",   U"точки",
 };
 
 template <size_t N>
