@@ -351,6 +351,9 @@ TEST(BgText, PressuresAgeRatingsAndRoundTheClock) {
         // The minus sign between numbers is a minus, with or without an equals sign after.
         {"Имаме 12 − 4 = 8, а 7 − 2 − 1 дава 4.",
          "Имаме дванадесет минус четири е равно на осем, а седем минус две минус едно дава четири."},
+        // So is an en dash there, no range.
+        {"Имаме 10 – 3 = 7, а 2,5 – 1,5 = 1.",
+         "Имаме десет минус три е равно на седем, а две цяло и пет минус едно цяло и пет е равно на едно."},
         // A slash between blanks in an equation divides.
         {"Имаме 10 / 2 = 5, а 7,5 / 2,5 = 3.",
          "Имаме десет делено на две е равно на пет, а седем цяло и пет делено на две цяло и пет е равно на три."},

@@ -17,7 +17,7 @@ const Expected NONE = std::nullopt;
 
 TEST(CsClock, SimpleTimeTest) {
     const std::pair<const char *, bool> cases[] = {
-        {"9:05", true},   {"23:59", true},  {"7:5", true},      {"12:00:30", true}, {"24:00", false},
+        {"9:05", true},   {"23:59", true},  {"7:5", true},      {"12:00:30", true}, {"24:00", true},
         {"12:60", false}, {"12", false},    {"1:2:3:4", false}, {"012:00", false},  {"0:00", false},
         {"00:00", false},
     };
@@ -42,7 +42,8 @@ TEST(CsClock, HoursMinutesAndSeconds) {
         {"0:00", "půlnoc"},
         {"00:00", "půlnoc"},
         {"0:01", "nula nula jedna"},
-        {"24:00", NONE},
+        {"24:00", "dvacet čtyři nula nula"},
+        {"24:30", NONE},
         {"12:60", NONE},
         {"1:2:3:4", NONE},
     };

@@ -166,7 +166,7 @@ TEST(CsMeasure, ByteIndexes) {
     for (const measure::UnitKey & k : index.suffix['m']) {
         keys.emplace_back(k.key);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"km", "m", "cm", "mm", "µm", "μm", "kilogram", "gram", "miligram"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"km", "m", "cm", "mm", "µm", "μm", "nm", "kilogram", "gram", "miligram"}));
 }
 
 }  // namespace

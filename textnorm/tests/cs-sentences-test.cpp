@@ -561,6 +561,9 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
         {"Platí 2 + 2 = 4 a přijel se 3 lidmi.", "Platí dva plus dva rovná se čtyři a přijel se třemi lidmi."},
         // The minus sign between numbers is a minus, with or without an equals sign after.
         {"Platí 12 − 4 = 8 a 7 − 2 − 1 dává 4.", "Platí dvanáct mínus čtyři rovná se osm a sedm mínus dva mínus jedna dává čtyři."},
+        // So is an en dash before an equals sign, no range.
+        {"Platí 10 – 3 = 7 a 2,5 – 1,5 = 1.",
+         "Platí deset mínus tři rovná se sedm a dvě celé pět mínus jedna celá pět rovná se jedna."},
         // A slash between blanks in an equation divides, its divisor in the instrumental.
         {"Platí 10 / 2 = 5 a 100 / 4 = 25.", "Platí deset děleno dvěma rovná se pět a sto děleno čtyřmi rovná se dvacet pět."},
     };
@@ -646,6 +649,27 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Zbylo 40 h a 40 h týdně.", "Zbylo čtyřicet haléřů a čtyřicet hodin týdně."},
         {"Věc sp. zn. 30 Cdo 123/2020, podle sp. zn. 5.",
          "Věc spisová značka třicet Cdo sto dvacet tři lomeno dva tisíce dvacet, podle spisové značky pět."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
+// A number in e-notation, a trillion in groups, the end of the day, a root, units of
+// nanometres and hectares, a race time with its hundredths and a North American number.
+TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Hodnota je 1e-3 a Avogadrova konstanta 6,02e23.",
+         "Hodnota je jedna krát deset na minus třetí a Avogadrova konstanta šest celých nula dva krát deset na "
+         "dvacátou třetí."},
+        {"Galaxie má 1 000 000 000 000 hvězd, Země 1 000 000 000 let.",
+         "Galaxie má jeden bilion hvězd, Země jedna miliarda let."},
+        {"Obchod zavírá ve 24:00.", "Obchod zavírá ve dvacet čtyři nula nula."},
+        {"Platí √2 ≈ 1,41 a √25 = 5.",
+         "Platí odmocnina ze dvou přibližně jedna celá čtyřicet jedna a odmocnina ze dvaceti pěti rovná se pět."},
+        {"Vlnová délka 500 nm, pozemek 5 ha, 2 ha a 1 ha.",
+         "Vlnová délka pět set nanometrů, pozemek pět hektarů, dva hektary a jeden hektar."},
+        {"Vítězný čas: 1:23,45, druhá 0:58,3.",
+         "Vítězný čas: jedna minuta a dvacet tři celých čtyřicet pět sekundy, druhá padesát osm celých tři sekundy."},
+        {"V USA volejte (555) 123-4567.", "V USA volejte pět pět pět jedna dva tři čtyři pět šest sedm."},
     };
     textnorm_test::check(cases, "cs");
 }

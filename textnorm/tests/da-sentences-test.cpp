@@ -523,6 +523,12 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         // A power in raised digits takes an ordinal, the times sign before it.
         {"Det er 6,022 × 10²³ pr. mol og 1,6 × 10⁻¹⁹ C.",
          "Det er seks komma nul to to gange ti i treogtyvende per mol og en komma seks gange ti i minus nittende C."},
+        // A number in e-notation, its fraction after a comma or a point, a unit after it.
+        {"Det er 6,02e23 partikler og 1,5e-3 m.",
+         "Det er seks komma nul to gange ti i treogtyvende partikler og en komma fem gange ti i minus tredje meter."},
+        {"Værdier 1e-3, 3.2e5 og 6.02E+23",
+         "Værdier en gange ti i minus tredje, tre komma to gange ti i femte og seks komma nul to gange ti i "
+         "treogtyvende"},
         // A variable of one small letter takes a raised power; a unit or a term glued to a number does not.
         {"x² + y³ = z², men 2x² og m²", "x i anden plus y i tredje er lig med z i anden, men 2x² og m²"},
         {"Tag 2× dagligt, grænsen er ∞.", "Tag to gange dagligt, grænsen er uendelig."},

@@ -155,6 +155,7 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"Es sind 5 – 10 km, 1,5 – 2,5 kg, das Spiel endete 2 – 1.",
          "Es sind fünf bis zehn kilometer, eins komma fünf bis zwei komma fünf kilogramm, das Spiel endete zwei – eins."},
         {"10 – 3 = 7", "zehn – drei gleich sieben"},
+        {"1 – 2 – 3 und 3 + 5 – 10", "eins – zwei – drei und drei plus fünf – zehn"},
     };
     check(cases, "de");
 }
@@ -891,8 +892,18 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "Sie ist sechs komma null zwei zwei mal zehn hoch drei und zwanzig pro Mol, die Ladung eins komma sechs mal "
          "zehn hoch minus neunzehn C."},
         {"Es sind 10¹⁰ Jahre und 2³ = 8.", "Es sind zehn hoch zehn Jahre und zwei hoch drei gleich acht."},
+        // A number in e-notation, its fraction after a comma or a point, a unit after it.
+        {"Es sind 6,02e23 Teilchen und 1,5e-3 m.",
+         "Es sind sechs komma null zwei mal zehn hoch drei und zwanzig Teilchen und eins komma fünf mal zehn hoch "
+         "minus drei meter."},
+        {"Werte 1e-3, 3.2e5 und 6.02E+23",
+         "Werte eins mal zehn hoch minus drei, drei komma zwei mal zehn hoch fünf und sechs komma null zwei mal zehn "
+         "hoch drei und zwanzig"},
         // A variable of one small letter takes a raised power; a unit or a term glued to a number does not.
         {"x² + y³ = z², aber 2x² und m²", "x hoch zwei plus y hoch drei gleich z hoch zwei, aber 2x² und m²"},
+        // A term of two letters squared, an equals sign glued to a lone letter before it.
+        {"Einsteins E=mc² gilt, E = mc³ nicht, und x=3.",
+         "Einsteins E gleich m c quadrat gilt, E gleich m c hoch drei nicht, und x gleich drei."},
         // A chemical formula or an ion, its symbols as written.
         {"Wasser H₂O, CO₂ und H2SO4, Ionen Fe³⁺ und Cl⁻, Grippe H1N1.",
          "Wasser H zwei O, C O zwei und H zwei S O vier, Ionen Fe drei plus und Cl minus, Grippe H eins N eins."},

@@ -718,6 +718,8 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "euro dollar rose to one point zero eight five zero, sterling yen and dollar Canada fell."},
         {"It cost \u20BA50, \u20BD100 and \u20B4100.",
          "It cost fifty Turkish lira, one hundred rubles and one hundred hryvnias."},
+        {"Rent is 1 \u20B4 a day, 1,500 \u20BD a week and 50\u20BA a night.",
+         "Rent is one hryvnia a day, one thousand five hundred rubles a week and fifty Turkish lira a night."},
         {"A fare of HK$0.50, a stamp of US$0.01 and A$0.05.",
          "A fare of fifty Hong Kong cents, a stamp of one cent and five Australian cents."},
         {"Up 3.2pc in the 4th\u20136th centuries and the 3rd-5th grades.",

@@ -128,6 +128,7 @@ TEST(SpanishText, Ranges) {
         {"Caminan 5 – 10 km, entre 10 – 20 personas.", "Caminan cinco a diez kilómetros, entre diez y veinte personas."},
         {"Ganó 3 – 1 en 1990 – 1995.", "Ganó tres a uno en mil novecientos noventa a mil novecientos noventa y cinco."},
         {"1 – 2 – 3", "uno – dos – tres"},
+        {"Ganó 102 – 98 con -5 – 10 °C.", "Ganó ciento dos a noventa y ocho con menos cinco a diez grados centígrados."},
         // A chain, a code or a decimal is no range.
         {"Pauta 1-0-1.", "Pauta uno - cero - uno."},
         {"Ley 2020-12", "Ley 2020-12"},

@@ -157,6 +157,9 @@ TEST(FiSentences, DatesAndClockTimes) {
          "Voittoaika oli yksi minuutti kaksikymmentäkolme pilkku neljä viisi sekuntia ja toinen kaksi minuuttia yksi "
          "pilkku nolla viisi sekuntia."},
         {"0:58,3", "viisikymmentäkahdeksan pilkku kolme sekuntia"},
+        {"Hiihdon voittaja 27:43,35 min, toinen 0:58,3 min.",
+         "Hiihdon voittaja kaksikymmentäseitsemän minuuttia neljäkymmentäkolme pilkku kolme viisi sekuntia, toinen "
+         "viisikymmentäkahdeksan pilkku kolme sekuntia."},
         {"7.05", "seitsemän nolla viisi"},
         {"14:30:05", "neljätoista kolmekymmentä nolla viisi"},
         {"9:00-17:00", "yhdeksästä seitsemääntoista"},

@@ -284,6 +284,8 @@ TEST(FrenchSentences, Ranges) {
         // A dash with a blank on each side.
         {"de 5 – 10 km, entre 5 – 10 ans, 1939 – 1945", "de cinq à dix kilomètres, entre cinq et dix ans, mille neuf "
                                                         "cent trente-neuf à mille neuf cent quarante-cinq"},
+        {"entre -5 – 10 °C, le score 102 – 98", "entre moins cinq et dix degrés Celsius, le score cent deux à "
+                                                "quatre-vingt-dix-huit"},
         // Decimals and chains keep their dash.
         {"1,5-2,5 et 10-20-30", "un virgule cinq - deux virgule cinq et dix - vingt - trente"},
         // Scores and article numbers are no day and month.

@@ -132,6 +132,10 @@ TEST(HuSentences, ClockTimes) {
         {"00:00", "nulla óra"},
         {"24:00", "huszonnégy óra"},
         {"8:05:30", "nyolc óra öt perc harminc másodperc"},
+        // A race time with hundredths; after a book of the Bible a chapter and its verses.
+        {"A győztes ideje 2:02,22, a másodiké 0:58,3 min, lásd Jn 3:16,18.",
+         "A győztes ideje két perc két egész huszonkét század másodperc, a másodiké ötvennyolc egész három tized "
+         "másodperc, lásd Jn három, tizenhat, tizennyolc."},
         {"14:30-kor", "tizennégy óra harminc perckor"},
         {"14:00-kor", "tizennégy órakor"},
         {"09.30-kor", "kilenc óra harminc perckor"},
@@ -369,9 +373,15 @@ TEST(HuSentences, TravelMediaAndGames) {
          "egy egész öt tized ezer megtekintés, négy K tévé, egy egész öt tized kelvin hőmérséklet."},
         {"18+ tartalom, 2+3=5.", "tizennyolc plusz tartalom, kettő plusz három egyenlő öt."},
         {"Számold ki: 10 − 3, majd −5 − 3.", "Számold ki: tíz mínusz három, majd mínusz öt mínusz három."},
+        // an en dash before an equals sign subtracts too, no range
+        {"Számold ki: 10 – 3 = 7, majd 2,5 – 1,5 = 1.",
+         "Számold ki: tíz mínusz három egyenlő hét, majd két egész öt tized mínusz egy egész öt tized egyenlő egy."},
         {"A koncentráció 1e-3 mol, az érték 6E23.",
          "A koncentráció egyszer tíz a mínusz harmadik hatványon mol, az érték hatszor tíz a huszonharmadik "
          "hatványon."},
+        {"Az Avogadro-szám 6,02e23, a hiba 2,5E-3.",
+         "Az Avogadro-szám hat egész két századszor tíz a huszonharmadik hatványon, a hiba két egész öt tizedszer tíz "
+         "a mínusz harmadik hatványon."},
         {"24/7 nyitva, 3/4 rész.", "huszonnégy per hét nyitva, három negyed rész."},
         {"Értékelés: 4,5/5, 8/10 pont.", "Értékelés: négy egész öt tized per öt, nyolc tized pont."},
         {"Chopin: Op. 27, No. 2", "Chopin: opus huszonhét, szám kettő"},

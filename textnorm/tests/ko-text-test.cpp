@@ -186,6 +186,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"10 / 2 = 5, 2.5 / 0.5 = 5", "십 나누기 이 이퀄 오, 이점오 나누기 영점오 이퀄 오"},
         // An en dash with a blank on each side joins rising numbers.
         {"5 – 10 km, 0.5 – 1.5 mm", "오 부터 십 킬로미터, 영점오 부터 일점오 밀리미터"},
+        {"−5 – 10 °C, 1 – 2 – 3", "마이너스 오 부터 십 도, 일 – 이 – 삼"},
         // A letter squared or cubed; a unit keeps its square.
         {"a² + b² = c²", "a 제곱 더하기 b 제곱 이퀄 c 제곱"},
         {"x³ - x² 와 40 m² 및 9.8m/s²", "x 세제곱 마이너스 x 제곱 와 사십 제곱미터 및 구점팔 미터 퍼 제곱초"},
@@ -397,6 +398,9 @@ TEST(KoText, ElectronicAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"www.aa.bb", "WWW 점 aa.bb"},
         {"http://www.aa.bb", "HTTP 콜론 슬래시 슬래시 WWW 점 aa.bb"},
+        // The marks of a path after the host by their names; a full stop after it stays one.
+        {"https://example.com/path/to", "HTTPS 콜론 슬래시 슬래시 example 닷컴 슬래시 path 슬래시 to"},
+        {"주소는 https://example.org/a-b_c.", "주소는 HTTPS 콜론 슬래시 슬래시 example 닷 오알지 슬래시 a 대시 b 언더바 c."},
         {"abc.co.kr", "abc 닷 씨오 닷 케이알"},
         {"ab7@cd.go.kr", "ab칠 골뱅이 cd 닷 지오 닷 케이알"},
         // A hashtag or a mention with its sign; a note's sharp is none.
@@ -569,11 +573,13 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
     check(cases, "ko");
 }
 
-// "a ≠ b" is a는 b와 같지 않다, each particle after the last sound of its number.
+// "a ≠ b" is a는 b와 같지 않다, each particle after the last sound of its number or letter.
 TEST(KoText, NotEqual) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "오는 삼과 같지 않다"},
         {"10 ≠ 2, 1000 ≠ 5", "십은 이와 같지 않다, 천은 오와 같지 않다"},
+        {"a ≠ b, x ≠ 0", "a는 b와 같지 않다, x는 영과 같지 않다"},
+        {"n ≠ m, r≠f", "n은 m과 같지 않다, r은 f와 같지 않다"},
     };
     check(cases, "ko");
 }

@@ -147,6 +147,10 @@ TEST(MsSentences, MoneyAndMeasures) {
         // Minutes and seconds with their marks; below twelve seconds the shape may be feet and inches.
         {"Lari 3'45\", lalu 1′05″ dan (12'00\").",
          "Lari tiga minit empat puluh lima saat, lalu satu minit lima saat dan (dua belas minit)."},
+        // A race time with its hundredths.
+        {"Dia menamatkan larian dalam 1:23.45, pesaingnya 0:58.05.",
+         "Dia menamatkan larian dalam satu minit dua puluh tiga perpuluhan empat lima saat, pesaingnya lima puluh "
+         "lapan perpuluhan kosong lima saat."},
         {"Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\".",
          "Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\"."},
         {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},

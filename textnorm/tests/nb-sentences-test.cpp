@@ -486,6 +486,13 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         {"Det er 6,022 × 10²³ per mol og 1,6 × 10⁻¹⁹ C.",
          "Det er seks komma null to to ganger ti opphøyd i tjuetre per mol og en komma seks ganger ti opphøyd i "
          "minus nitten C."},
+        // A number in e-notation, its fraction after a comma or a point, a unit after it.
+        {"Det er 6,02e23 partikler og 1,5e-3 m.",
+         "Det er seks komma null to ganger ti opphøyd i tjuetre partikler og en komma fem ganger ti opphøyd i minus "
+         "tre meter."},
+        {"Verdier 1e-3, 3.2e5 og 6.02E+23",
+         "Verdier en ganger ti opphøyd i minus tre, tre komma to ganger ti opphøyd i fem og seks komma null to "
+         "ganger ti opphøyd i tjuetre"},
         // A variable of one small letter takes a raised power; a unit or a term glued to a number does not.
         {"x² + y³ = z², men 2x² og m²", "x opphøyd i to pluss y opphøyd i tre er lik z opphøyd i to, men 2x² og m²"},
         {"Ta 2× daglig, grensen er ∞.", "Ta to ganger daglig, grensen er uendelig."},

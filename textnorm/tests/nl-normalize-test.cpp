@@ -374,6 +374,13 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
         {"Dat is 6,022 × 10²³ per mol, de lading 1,6 × 10⁻¹⁹ C.",
          "Dat is zes komma nul twee twee maal tien tot de macht drieëntwintig per mol, de lading een komma zes maal "
          "tien tot de macht min negentien C."},
+        // A number in e-notation, its fraction after a comma or a point, a unit after it.
+        {"Dat zijn 6,02e23 deeltjes en 1,5e-3 m.",
+         "Dat zijn zes komma nul twee maal tien tot de macht drieëntwintig deeltjes en een komma vijf maal tien tot de "
+         "macht min drie meter."},
+        {"Waarden 1e-3, 3.2e5 en 6.02E+23",
+         "Waarden een maal tien tot de macht min drie, drie komma twee maal tien tot de macht vijf en zes komma nul "
+         "twee maal tien tot de macht drieëntwintig"},
         // A chemical formula or an ion, its symbols as written.
         {"Water H₂O, CO₂ en H2SO4, ionen Fe³⁺ en Cl⁻.",
          "Water H twee O, C O twee en H twee S O vier, ionen Fe drie plus en Cl min."},

@@ -151,8 +151,8 @@ TEST(PolishCodes, SerialCandidates) {
 // Long inputs stay linear: the number of digits of a telephone number, the length of a
 // serial code and the ways to cut one are bounded.
 TEST(PolishCodes, Bounds) {
-    EXPECT_EQ(at_end(U"123 456 789 012 345", 11).size(), 1u);
-    EXPECT_TRUE(at_end(U"123 456 789 012 3456", 11).empty());
+    EXPECT_EQ(at_end(U"+123 456 789 012 345", 11).size(), 1u);
+    EXPECT_TRUE(at_end(U"+123 456 789 012 3456", 11).empty());
 
     std::u32string code = U"A";
     while (code.size() < 64) {

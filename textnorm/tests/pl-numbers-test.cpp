@@ -151,7 +151,9 @@ TEST(PolishNumeric, GroupedAndDigits) {
               "milion dwieście trzydzieści cztery tysiące pięćset sześćdziesiąt siedem");
     EXPECT_EQ(or_none(numeric::grouped("1.234", false, false, true)), "tysiąc dwieście trzydzieści cztery");
     EXPECT_EQ(or_none(numeric::grouped("1\xC2\xA0" "234", false, false, false)), "tysiąc dwieście trzydzieści cztery");
-    for (const char * text : {"1.234", "1 234.567", "1 23", "01 234", "1 234 567 890 123", "1234567890123", "1  234"}) {
+    EXPECT_EQ(or_none(numeric::grouped("1 000 000 000 000", false, false, false)), "bilion");
+    EXPECT_EQ(or_none(numeric::grouped("2 500 000 000 001", false, false, false)), "dwa biliony pięćset miliardów jeden");
+    for (const char * text : {"1.234", "1 234.567", "1 23", "01 234", "1 234 567 890 123 456", "1234567890123", "1  234"}) {
         EXPECT_FALSE(numeric::grouped(text, false, false, std::string(text) != "1.234")) << text;
     }
     EXPECT_FALSE(numeric::grouped("1.234", false, false, false));

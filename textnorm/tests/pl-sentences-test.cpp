@@ -601,6 +601,13 @@ TEST(PolishSentences, DecadesAndCenturiesInEverydayText) {
         {"To było w latach 80-tych, a nie w latach 1970.",
          "To było w latach osiemdziesiątych, a nie w latach tysiąc dziewięćset siedemdziesiątych."},
         {"Lata 80 i lata 60-te.", "Lata osiemdziesiąte i lata sześćdziesiąte."},
+        // A span of years after "w latach" or "od" runs from one year to the other in the genitive.
+        {"Fabryka działała w latach 1990–2000, a sklep od 2010–2015.",
+         "Fabryka działała w latach od tysiąc dziewięćset dziewięćdziesiątego do dwutysięcznego, a sklep od dwa "
+         "tysiące dziesiątego do dwa tysiące piętnastego."},
+        {"W latach 1918 – 1939 Polska była wolna.",
+         "W latach od tysiąc dziewięćset osiemnastego do tysiąc dziewięćset trzydziestego dziewiątego Polska była "
+         "wolna."},
         {"W 19 wieku żyło się inaczej.", "W dziewiętnastym wieku żyło się inaczej."},
         {"Koniec XIX w. i początek 20 wieku.", "Koniec dziewiętnastego wieku i początek dwudziestego wieku."},
         // The point of w. that ends the sentence is its full stop.
@@ -819,6 +826,21 @@ TEST(PolishSentences, RaceTimesFractionsAndPercentagePoints) {
          "Dodaj jedna druga kilograma cukru, trzy czwarte litra mleka i poczekaj jedna druga godziny."},
         {"Wzrost o 5 p.p., potem o 2 pkt proc. i o 1 p.p.",
          "Wzrost o pięć punktów procentowych, potem o dwa punkty procentowe i o jeden punkt procentowy."},
+    };
+    check(cases, "pl");
+}
+
+// A number in e-notation, a trillion in groups and a race time with its hundredths.
+TEST(PolishSentences, ScienceAndRecords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Wartość wynosi 1e-3, a stała Avogadra 6,02e23.",
+         "Wartość wynosi jeden razy dziesięć do potęgi minus trzeciej, a stała Avogadra sześć przecinek zero dwa razy "
+         "dziesięć do potęgi dwudziestej trzeciej."},
+        {"Galaktyka ma 1 000 000 000 000 gwiazd, dług 2 500 000 000 000 zł.",
+         "Galaktyka ma bilion gwiazd, dług dwa biliony pięćset miliardów złotych."},
+        {"Zwycięski czas: 1:23,45, drugi 0:58,3.",
+         "Zwycięski czas: jedna minuta i dwadzieścia trzy przecinek czterdzieści pięć sekundy, drugi pięćdziesiąt "
+         "osiem przecinek trzy sekundy."},
     };
     check(cases, "pl");
 }

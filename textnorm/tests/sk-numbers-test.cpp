@@ -87,7 +87,9 @@ TEST(SkNumberWords, GroupsOfThreeDigits) {
             {"1 00", NONE},
             {"1000 000", NONE},
             {"1000", NONE},
-            {"1 000 000 000 000", NONE},
+            {"1 000 000 000 000", "jeden bilión"},
+            {"2 500 000 000 000", "dva bilióny päťsto miliárd"},
+            {"1 000 000 000 000 000", NONE},
         },
         [](const char * text) { return sk::number::grouped(text, U" \u00A0\u202F."); });
 }

@@ -105,7 +105,8 @@ TEST(SkReadingLists, TimesAndMeasures) {
                                  {"8:15 h", {{1.13, "osem hodín pätnásť minút"}}},
                                  {"8.15", {}},
                                  {"8.5 h", {}},
-                                 {"24.00 hod.", {}},
+                                 {"24.00 hod.", {{1.13, "dvadsaťštyri hodín"}}},
+                                 {"24.30 hod.", {}},
                              });
     check(sk::measure_readings, {
                                     {"%", {{1.07, "percento"}}},

@@ -596,4 +596,25 @@ TEST(SkSentences, LawSeriesFloorsAndAgeBounds) {
     check(cases, "sk");
 }
 
+// A number in e-notation, a trillion in groups, the end of the day, a root, units of
+// nanometres and hectares, a race time with its hundredths and a North American number.
+TEST(SkSentences, ScienceRecordsAndForeignNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Hodnota je 1e-3 a Avogadrova konštanta 6,02e23.",
+         "Hodnota je jeden krát desať na mínus tretiu a Avogadrova konštanta šesť celých dve stotiny krát desať na "
+         "dvadsiatu tretiu."},
+        {"Galaxia má 1 000 000 000 000 hviezd, dlh 2 500 000 000 000 €.",
+         "Galaxia má jeden bilión hviezd, dlh dva bilióny päťsto miliárd eur."},
+        {"Otvorené do 24:00, koniec dňa je 24:00.",
+         "Otvorené do dvadsiatej štvrtej, koniec dňa je dvadsaťštyri hodín."},
+        {"Platí √2 ≈ 1,41 a √7.",
+         "Platí odmocnina z dvoch približne jedna celá štyridsaťjeden stotín a odmocnina zo siedmich."},
+        {"Vlnová dĺžka 500 nm, pozemok 5 ha a 2 ha.",
+         "Vlnová dĺžka päťsto nanometrov, pozemok päť hektárov a dva hektáre."},
+        {"Víťazný čas: 1:23,45.", "Víťazný čas: jedna minúta a dvadsaťtri celých štyridsaťpäť stotín sekundy."},
+        {"V USA volajte (555) 123-4567.", "V USA volajte päť päť päť jeden dva tri štyri päť šesť sedem."},
+    };
+    check(cases, "sk");
+}
+
 }  // namespace

@@ -613,6 +613,13 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
         {"Det är 6,022 × 10²³ per mol och 1,6 × 10⁻¹⁹ C.",
          "Det är sex komma noll två två gånger tio upphöjt till tjugotre per mol och ett komma sex gånger tio "
          "upphöjt till minus nitton C."},
+        // A number in e-notation, its fraction after a comma or a point, a unit after it.
+        {"Det är 6,02e23 partiklar och 1,5e-3 m.",
+         "Det är sex komma noll två gånger tio upphöjt till tjugotre partiklar och ett komma fem gånger tio upphöjt "
+         "till minus tre meter."},
+        {"Värden 1e-3, 3.2e5 och 6.02E+23",
+         "Värden ett gånger tio upphöjt till minus tre, tre komma två gånger tio upphöjt till fem och sex komma noll "
+         "två gånger tio upphöjt till tjugotre"},
         // A variable of one small letter takes a raised power; a unit or a term glued to a number does not.
         {"x² + y³ = z², men 2x² och m²",
          "x upphöjt till två plus y upphöjt till tre är lika med z upphöjt till två, men 2x² och m²"},

@@ -899,6 +899,11 @@ TEST(TaSentences, NotEqualAfterTheSecondNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 ≠ 3", "ஐந்து மூன்றுக்குச் சமம் இல்லை"},
         {"2 ≠ 1000", "இரண்டு ஆயிரத்துக்குச் சமம் இல்லை"},
+        {"a ≠ b", "ஏ பிக்குச் சமம் இல்லை"},
+        {"x ≠ 0", "எக்ஸ் பூஜ்யத்துக்குச் சமம் இல்லை"},
+        {"b ≠ l", "பி எல்லுக்குச் சமம் இல்லை"},
+        {"a ≠ x", "ஏ எக்ஸுக்குச் சமம் இல்லை"},
+        {"x ≠ y", "எக்ஸ் ஒய்க்குச் சமம் இல்லை"},
     };
     check(cases, "ta");
 }
@@ -939,6 +944,10 @@ TEST(TaSentences, TimetableHoursLandlinesAndSizes) {
         // So are two numbers with an x between blanks.
         {"அளவு 2 x 3 m", "அளவு இரண்டு பெருக்கல் மூன்று மீட்டர்"},
         {"10 x 20 அடி அறை", "பத்து பெருக்கல் இருபது அடி அறை"},
+        // Glued before a unit's symbol they are a size, the first number in the dative.
+        {"துணி 2x3 m", "துணி இரண்டுக்கு மூன்று மீட்டர்"},
+        {"அறை 10x10 m.", "அறை பத்துக்குப் பத்து மீட்டர்."},
+        {"30x40 cm அளவு", "முப்பதுக்கு நாற்பது சென்டிமீட்டர் அளவு"},
     };
     check(cases, "ta");
 }

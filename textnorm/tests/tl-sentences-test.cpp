@@ -237,6 +237,10 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Tumakbo ng 3'45\", 1′05″ at (12'00\").",
          "Tumakbo ng tatlong minuto at apatnapu't limang segundo, isang minuto at limang segundo at "
          "(labindalawang minuto)."},
+        // A race time with its hundredths.
+        {"Natapos niya ang karera sa 1:23.45, ang kasunod sa 0:58.05.",
+         "Natapos niya ang karera sa isang minuto at dalawampu't tatlo tuldok apat limang segundo, ang kasunod sa "
+         "limampu't walo tuldok wala limang segundo."},
         {"Taas 5'11\", 3'10\", 3'60\", 6°10'25\" at x3'45\".", "Taas 5'11\", 3'10\", 3'60\", 6°10'25\" at x3'45\"."},
         // A car's use of fuel, per a hundred kilometres.
         {"Konsumo 5.6 l/100 km, 6 L/100km.",

@@ -48,6 +48,7 @@ TEST(TrTelephone, Chunks) {
     EXPECT_EQ(texts("12"), (Strings{"on iki/0", "bir iki/500000"}));
     EXPECT_EQ(texts("5"), (Strings{"beş/0"}));
     EXPECT_EQ(texts("0212"), (Strings{"sıfır iki yüz on iki/0", "sıfır iki bir iki/500000"}));
+    EXPECT_EQ(texts("4567"), (Strings{"kırk beş altmış yedi/0", "dört beş altı yedi/500000"}));
     EXPECT_EQ(texts("00"), (Strings{"sıfır sıfır/0", "sıfır sıfır/500000"}));
     EXPECT_EQ(texts("005"), (Strings{"sıfır sıfır beş/500000"}));
     EXPECT_EQ(texts("12345"), Strings{});

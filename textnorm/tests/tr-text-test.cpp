@@ -64,6 +64,10 @@ TEST(TrText, WholeTexts) {
         {"Hava -3 °C oldu", "Hava eksi üç derece oldu"},
         {"Boy 10-20 cm arası", "Boy on ila yirmi santimetre arası"},
         {"Arayın tel: 0532 123 45 67", "Arayın telefon sıfır beş yüz otuz iki yüz yirmi üç kırk beş altmış yedi"},
+        // Four digits of a telephone number read as two pairs.
+        {"Bizi (0312) 444 5678 ya da (555) 123-4507 numaradan arayın.",
+         "Bizi sıfır üç yüz on iki dört yüz kırk dört elli altı yetmiş sekiz ya da beş yüz elli beş yüz yirmi üç kırk "
+         "beş sıfır yedi numaradan arayın."},
         {"Merkez (0212) 555 12 34", "Merkez sıfır iki yüz on iki beş yüz elli beş on iki otuz dört"},
         {"Yazın ali@ornek.com adresine", "Yazın a l i et ornek nokta com adresine"},
         {"Site www.ornek.com.tr açıldı", "Site v v v nokta ornek nokta com nokta t r açıldı"},

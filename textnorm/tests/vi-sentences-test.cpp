@@ -173,6 +173,7 @@ TEST(ViSentences, Times) {
         {"Gọi lúc 10h gmt nhé.", "Gọi lúc mười giờ GMT nhé."},
         // After a colon the minutes have two digits: a ratio or a score is no time.
         {"Tỷ lệ 3:1 và 14:5.", "Tỷ lệ ba một và mười bốn năm."},
+        {"Tỷ lệ 70:30, tỉ lệ 1:10.", "Tỷ lệ bảy mươi ba mươi, tỉ lệ một phần mười."},
         {"Màn hình 16:9, thắng 2:1.", "Màn hình mười sáu chín, thắng hai một."},
         {"Lúc 9:05 và 7:45 sáng.", "Lúc chín giờ năm phút và bảy giờ bốn mươi lăm phút sáng."},
         // A bare hour and am or pm, no attometres or picometres.
@@ -183,6 +184,9 @@ TEST(ViSentences, Times) {
         {"Ống 5 mm", "Ống năm mi li mét"},
         // Hours and minutes with an 'm', glued or apart.
         {"Bay 2h 15m, nghỉ 1h30m.", "Bay hai giờ mười lăm phút, nghỉ một giờ ba mươi phút."},
+        // A race time with its hundredths.
+        {"Về đích sau 1:23,45, người thứ hai 0:58,05.",
+         "Về đích sau một phút hai mươi ba giây bốn mươi lăm, người thứ hai năm mươi tám giây không năm."},
         // A pace per kilometre is no clock time.
         {"Chạy pace 4:05/km, sau đó 6:00/km.",
          "Chạy pace bốn phút năm giây một ki lô mét, sau đó sáu phút một ki lô mét."},

@@ -60,6 +60,13 @@ TEST(ChineseNormalize, WritesWholeNumbersAsNumberWords) {
         {"20000000000", "二百亿"},
         {"200000000000", "两千亿"},
         {"123456789012", "一千二百三十四亿五千六百七十八万九千零一十二"},
+        // Up to sixteen digits a number of 万亿.
+        {"1000000000000", "一万亿"},
+        {"2000000000000", "两万亿"},
+        {"10000000000001", "十万亿零一"},
+        {"1000012345678", "一万亿一千二百三十四万五千六百七十八"},
+        {"1234567890123456", "一千二百三十四万五千六百七十八亿九千零一十二万三千四百五十六"},
+        {"国内生产总值达1260582亿元，1,234,567,890,123,456", "国内生产总值达一百二十六万零五百八十二亿元，一千二百三十四万五千六百七十八亿九千零一十二万三千四百五十六"},
     };
     textnorm_test::check(cases, "zh");
 }
@@ -67,7 +74,7 @@ TEST(ChineseNormalize, WritesWholeNumbersAsNumberWords) {
 TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
     const std::pair<const char *, const char *> cases[] = {
         // More digits than a number has places: an identity or card number.
-        {"1234567890123", "一二三四五六七八九零一二三"},
+        {"12345678901234567", "一二三四五六七八九零一二三四五六七"},
         {"身份证号110101199003071234", "身份证号一一零一零一一九九零零三零七一二三四"},
         // A book's number after ISBN, with or without a blank.
         {"书号ISBN978-7-111-12345-6", "书号ISBN 九七八, 七, 一一一, 一二三四五, 六"},
@@ -91,6 +98,7 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         {"服务热线:95588。", "服务热线:九五五八八。"},
         {"房间号是1208", "房间号是一二零八"},
         {"快递单号123456789012，订单号是20240101", "快递单号一二三四五六七八九零一二，订单号是二零二四零一零一"},
+        {"卡号6222021234567890", "卡号六二二二零二一二三四五六七八九零"},
         // A room's number before 室 or 房; 2 rooms of a flat are 两.
         {"住在1203室，502房间", "住在一二零三室，五零二房间"},
         {"2室1厅1卫", "两室一厅一卫"},
@@ -170,9 +178,10 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         // So does a dash after a date that ends in its unit; a numeric date keeps its dashes.
         {"2020年-2021年，3月1日-3月31日", "二零二零年到二零二一年，三月一日到三月三十一日"},
         {"5月~6月", "五月到六月"},
-        {"2010-2015年", "二零一零年到二零一五年"},
-        {"从2010到2015年", "从二零一零年到二零一五年"},
-        {"2010至2015年间", "二零一零年至二零一五年间"},
+        {"2010-2015年", "二零一零到二零一五年"},
+        {"1990–2000年，在1990 – 2000年间", "一九九零到二零零零年，在一九九零到二零零零年间"},
+        {"从2010到2015年", "从二零一零到二零一五年"},
+        {"2010至2015年间", "二零一零至二零一五年间"},
         {"2010~2015年3月", "二零一零年到二零一五年三月"},
         {"2010到2015", "两千零一十到两千零一十五"},
         {"5到10个人", "五到十个人"},
@@ -285,7 +294,7 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"北京气温-3~5℃。", "北京气温负三到五摄氏度。"},
         {"气温-3-5℃", "气温负三到五摄氏度"},
         // An en dash joins years, counts, percentages and scores as a hyphen does.
-        {"二战（1939–1945年）", "二战（一九三九年到一九四五年）"},
+        {"二战（1939–1945年）", "二战（一九三九到一九四五年）"},
         // In brackets a lifespan needs no 年.
         {"莎士比亚（1564–1616）是剧作家", "莎士比亚（一五六四年到一六一六年）是剧作家"},
         // So does a season, a year and the next before a word; a hyphen joins days of one month.
@@ -305,6 +314,7 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"增长5–10%", "增长百分之五到百分之十"},
         // An en dash with a blank on each side joins rising numbers.
         {"5 – 10 km，0.5 – 1.5 mm", "五到十千米，零点五到一点五毫米"},
+        {"−5 – 10 °C，1 – 2 – 3", "负五到十摄氏度，一 – 二 – 三"},
         {"比分3–1", "比分三比一"},
         // So does a full-width wave dash.
         {"1～2周，3～5个，5～10℃", "一到两周，三到五个，五到十摄氏度"},
@@ -527,6 +537,7 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"3天2晚，看了2集", "三天两晚，看了两集"},
         // A plus after no sum.
         {"18+内容，1000+人", "十八加内容，一千多人"},
+        {"下载量10 000+，用户1,000+人", "下载量一万加，用户一千多人"},
         // Chapter and verse, no clock time or score.
         {"约翰福音 3:16说", "约翰福音三章十六节说"},
         {"马太福音5:3-12，詩篇 23:1", "马太福音五章三到十二节，詩篇二十三篇一节"},
@@ -552,6 +563,9 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
     const std::pair<const char *, const char *> cases[] = {
         // Degrees, minutes and seconds of a coordinate; grouped thousands before a unit after a blank.
         {"北纬39°54′27″，东经116°23′", "北纬三十九度五十四分二十七秒，东经一百一十六度二十三分"},
+        // A side letter after the angle is said before it, once.
+        {"位于45° N，35°41′22″N", "位于北纬四十五度，北纬三十五度四十一分二十二秒"},
+        {"北纬45° N，东经116°23′E，12°05′S", "北纬四十五度，东经一百一十六度二十三分，南纬十二度五分"},
         {"珠峰海拔8,849 m，面积357,022 km²", "珠峰海拔八千八百四十九米，面积三十五万七千零二十二平方千米"},
         {"人口密度240人/km²，有5人", "人口密度二百四十人每平方千米，有五人"},
         // A scale is a ratio, its grouped thousands read whole.

@@ -67,11 +67,11 @@ TEST(ChineseUnion, DigitRunsGiveCardinals) {
     EXPECT_EQ(materialized(year, 0, *ending_at(out, 4)), "cardinal { integer: \"两千零二十四\" }");
 
     // A run longer than a number, or starting with 0, is one cardinal read digit by digit.
-    const std::u32string long_run = U"123456789012345";
+    const std::u32string long_run = U"12345678901234567";
     const std::vector<Candidate> whole = propose(long_run);
-    EXPECT_EQ(ends(whole), (std::vector<size_t>{1, 15}));
-    EXPECT_EQ(materialized(long_run, 0, *ending_at(whole, 15)),
-              "cardinal { integer: \"一二三四五六七八九零一二三四五\" }");
+    EXPECT_EQ(ends(whole), (std::vector<size_t>{1, 17}));
+    EXPECT_EQ(materialized(long_run, 0, *ending_at(whole, 17)),
+              "cardinal { integer: \"一二三四五六七八九零一二三四五六七\" }");
     EXPECT_EQ(ends(propose(U"0123")), (std::vector<size_t>{1, 4}));
 }
 
@@ -175,7 +175,7 @@ TEST(ChineseTaggerHelpers, DigitNamesAndFirstCharacters) {
 
     // The writer refuses what it cannot write and leaves the text as it was.
     for (const std::u32string & digits :
-         {std::u32string(), std::u32string(U"05"), std::u32string(U"012"), std::u32string(U"1234567890123")}) {
+         {std::u32string(), std::u32string(U"05"), std::u32string(U"012"), std::u32string(U"12345678901234567")}) {
         std::string out = "x";
         EXPECT_FALSE(taggers::cardinal::just_cardinal(digits, out));
         EXPECT_EQ(out, "x");

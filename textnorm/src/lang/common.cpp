@@ -1980,6 +1980,20 @@ std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t star
 // Ranges: the dash that every language reads as its own word.
 namespace {
 
+// Whether the word `between` (lower case, its first letter also as an ASCII capital) and a
+// blank stand before `from`, at the start of the text or after no letter or digit.
+bool after_between(std::u32string_view chars, size_t from, std::u32string_view between) {
+    const size_t word = between.size() + 1;
+    if (between.empty() || from < word || chars[from - 1] != ' ') {
+        return false;
+    }
+    const char32_t first = between[0];
+    const char32_t capital = first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first;
+    return (chars[from - word] == first || chars[from - word] == capital) &&
+           chars.substr(from - word + 1, word - 2) == between.substr(1) &&
+           (from == word || !is_alphanumeric(chars[from - word - 1]));
+}
+
 // The checks of range_dash on the numbers that end at `pos` and start at `right_start`.
 std::optional<RangeDash> range_sides(std::u32string_view chars, size_t pos, size_t right_start,
                                      std::u32string_view joins, std::u32string_view between) {
@@ -2008,14 +2022,7 @@ std::optional<RangeDash> range_sides(std::u32string_view chars, size_t pos, size
     if ((left > 2 || right > 2) && value(from, left) >= value(right_start, right)) {
         return std::nullopt;
     }
-    const size_t word = between.size() + 1;
-    const char32_t first = between[0];
-    const char32_t capital = first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first;
-    const bool after_between = from >= word && chars[from - 1] == ' ' &&
-                               (chars[from - word] == first || chars[from - word] == capital) &&
-                               chars.substr(from - word + 1, word - 2) == between.substr(1) &&
-                               (from == word || !is_alphanumeric(chars[from - word - 1]));
-    return RangeDash{after_between};
+    return RangeDash{after_between(chars, from, between)};
 }
 
 }  // namespace
@@ -3606,32 +3613,11 @@ bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view e
            sign_in_equation(chars, pos, U"/", equals, U".,");
 }
 
-std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
-                                           std::u32string_view between) {
-    const auto spaced_dash = [&](size_t at) {
-        return char_at(chars, at) == ' ' && char_at(chars, at + 1) == 0x2013 && char_at(chars, at + 2) == ' ';
-    };
-    if (pos < 2 || !spaced_dash(pos - 1) || !is_ascii_digit(chars[pos - 2]) ||
-        !is_ascii_digit(char_at(chars, pos + 2))) {
-        return std::nullopt;
-    }
-    size_t from = pos - 2;
-    while (from > 0 && pos - from < 8 && is_ascii_digit(chars[from - 1])) {
-        --from;
-    }
-    const size_t to = digit_run_end(chars, pos + 2);
-    if ((from >= 4 && spaced_dash(from - 3) && is_ascii_digit(chars[from - 4])) ||
-        (spaced_dash(to) && is_ascii_digit(char_at(chars, to + 3)))) {
-        return std::nullopt;
-    }
-    return range_sides(chars, pos - 1, pos + 2, joins, between);
-}
-
-std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start, bool with_fraction) {
+std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start, bool with_fraction, char32_t mark) {
     if (const std::optional<RaceTime> race = with_fraction ? std::nullopt : race_time(chars, start)) {
         return race->pace ? std::nullopt : std::optional<TimedRace>({race->minutes, race->seconds, "", race->end});
     }
-    std::optional<TimedRace> race = fractional_race_time(chars, start, ',');
+    std::optional<TimedRace> race = fractional_race_time(chars, start, mark);
     if (!race || race->fraction.size() > 2) {
         return std::nullopt;
     }
@@ -3639,28 +3625,6 @@ std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start, boo
         race->end += 4;
     }
     return race;
-}
-
-bool spaced_dash_joins_numbers(std::u32string_view chars, size_t pos) {
-    if (char_at(chars, pos) != U'\u2013' || pos < 2 || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2]) ||
-        char_at(chars, pos + 1) != ' ' || !is_ascii_digit(char_at(chars, pos + 2))) {
-        return false;
-    }
-    size_t first = pos - 2;
-    while (first > 0 && is_ascii_digit(chars[first - 1])) {
-        --first;
-    }
-    const size_t second = pos + 2;
-    const size_t whole_end = digit_run_end(chars, second);
-    size_t end = whole_end;
-    while ((char_at(chars, end) == ',' || char_at(chars, end) == '.') && is_ascii_digit(char_at(chars, end + 1))) {
-        end = digit_run_end(chars, end + 1);
-    }
-    if (char_at(chars, char_at(chars, end) == ' ' ? end + 1 : end) == '=') {
-        return false;
-    }
-    const bool wholes = end == whole_end && (first == 0 || (chars[first - 1] != ',' && chars[first - 1] != '.'));
-    return !wholes || !is_score(chars.substr(first, pos - 1 - first), chars.substr(second, end - second));
 }
 
 std::optional<std::pair<size_t, std::string>> MathSigns::reading(std::u32string_view chars, size_t pos) const {
@@ -3756,61 +3720,6 @@ std::optional<TimedRace> fractional_race_time(std::u32string_view chars, size_t 
     return found;
 }
 
-namespace {
-
-// The end of a number at `pos` of up to fifteen whole digits, grouped by commas or not, and
-// its decimals after a point if any; `pos` when none starts there.
-size_t plain_number_end(std::u32string_view chars, size_t pos) {
-    size_t end = std::max(digit_run_end(chars, pos), grouped_number_end(chars, pos, ','));
-    if (end == pos || std::count_if(chars.begin() + pos, chars.begin() + end, is_ascii_digit) > 15) {
-        return pos;
-    }
-    if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
-        end = digit_run_end(chars, end + 1);
-    }
-    return end;
-}
-
-double plain_number_value(std::u32string_view number) {
-    double value = 0;
-    double scale = 0;
-    for (const char32_t c : number) {
-        if (c == '.') {
-            scale = 1;
-        } else if (c != ',') {
-            scale /= 10;
-            value =
-                scale > 0 ? value + scale * static_cast<double>(c - '0') : 10 * value + static_cast<double>(c - '0');
-        }
-    }
-    return value;
-}
-
-}  // namespace
-
-bool rising_range_dash(std::u32string_view chars, size_t pos) {
-    constexpr size_t MOST = 24;  // the longest number with its marks
-    if (char_at(chars, pos) != U'\u2013' || pos < 2 || chars[pos - 1] != ' ' || char_at(chars, pos + 1) != ' ') {
-        return false;
-    }
-    const size_t left_end = pos - 1;
-    size_t left = left_end;
-    while (left > 0 && left_end - left < MOST &&
-           (is_ascii_digit(chars[left - 1]) || text::among(U",.", chars[left - 1]))) {
-        --left;
-    }
-    const size_t right_end = plain_number_end(chars, pos + 2);
-    const auto apart = [](char32_t c) {
-        return !is_ascii_digit(c) && !is_ascii_letter(c) && !text::among(U",.-\u2212", c);
-    };
-    if (left == left_end || (left > 0 && !apart(chars[left - 1])) || plain_number_end(chars, left) != left_end ||
-        right_end == pos + 2 || (is_ascii_digit(char_at(chars, right_end + 1)) && !apart(char_at(chars, right_end)))) {
-        return false;
-    }
-    return plain_number_value(chars.substr(left, left_end - left)) <
-           plain_number_value(chars.substr(pos + 2, right_end - pos - 2));
-}
-
 bool tag_sign_at(std::u32string_view chars, size_t pos) {
     const char32_t c = char_at(chars, pos);
     const char32_t next = char_at(chars, pos + 1);
@@ -3860,49 +3769,6 @@ std::optional<SidedAngle> sided_angle_at(std::u32string_view chars, size_t start
     return angle;
 }
 
-std::optional<std::u32string> join_spaced_ranges(std::u32string_view chars, std::u32string_view equals) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 2; pos + 2 < chars.size(); ++pos) {
-        if (chars[pos] != U'\u2013' || chars[pos - 1] != ' ' || chars[pos + 1] != ' ') {
-            continue;
-        }
-        size_t first = pos - 1;
-        while (first > 0 && pos - 1 - first < 5 && is_ascii_digit(chars[first - 1])) {
-            --first;
-        }
-        const size_t end = digit_run_end(chars, pos + 2);
-        const std::u32string_view low = chars.substr(first, pos - 1 - first),
-                                  high = chars.substr(pos + 2, end - pos - 2);
-        const char32_t before = first > 0 ? chars[first - 1] : U' ';
-        // A sign of a sum, a digit or another dash one blank before the first or after the second.
-        const char32_t before_blank = before == ' ' && first > 1 ? chars[first - 2] : U' ';
-        const char32_t after = char_at(chars, end), after_blank = after == ' ' ? char_at(chars, end + 1) : U' ';
-        const bool chained =
-            std::u32string_view(U"+-\u2212\u00D7\u00F7=<>\u2013").find(before_blank) != std::u32string_view::npos ||
-            is_ascii_digit(before_blank) || is_ascii_digit(after_blank) || after_blank == U'\u2013' ||
-            after_blank == '=' || (after == ' ' && starts_with(chars, end + 1, equals));
-        const bool longer = is_alphanumeric(before) ||
-                            std::u32string_view(U".,:").find(before) != std::u32string_view::npos ||
-                            is_alphanumeric(after) ||
-                            (std::u32string_view(U".,:").find(after) != std::u32string_view::npos &&
-                             is_ascii_digit(char_at(chars, end + 1)));
-        const int a = small_digits_value(low, 4), b = small_digits_value(high, 4);
-        if (a < 0 || b <= a || chained || longer) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, pos - 1 - copied)).push_back(U'\u2013');
-        copied = pos + 2;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 std::optional<std::pair<std::string_view, std::string_view>> en_dash_score(std::string_view text) {
     constexpr std::string_view DASH = "\u2013";
     const size_t at = text.find(DASH);
@@ -3928,14 +3794,195 @@ void SpacedSign::materialize(std::u32string_view, size_t, lattice::Candidate & c
 }
 
 void RaceTimes::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    if (const std::optional<TimedRace> race = timed_race(chars, pos); race && !race->fraction.empty()) {
+    if (const std::optional<TimedRace> race = timed_race(chars, pos, with_min_); race && !race->fraction.empty()) {
         out.push_back({std::string(), race->end, weight_, 0});
     }
 }
 
 void RaceTimes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     candidate.text.clear();
-    field(candidate.text, "name", nbsp_for_blanks(say_(*timed_race(chars, start))));
+    field(candidate.text, "name", nbsp_for_blanks(say_(*timed_race(chars, start, with_min_))));
+}
+
+void BracketedPhones::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    constexpr std::u32string_view SHAPE = U"(ddd) ddd-dddd";
+    if (char_at(chars, pos) != '(' || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
+        chars.size() - pos < SHAPE.size() || is_alphanumeric(char_at(chars, pos + SHAPE.size()))) {
+        return;
+    }
+    for (size_t i = 0; i < SHAPE.size(); ++i) {
+        if (SHAPE[i] == 'd' ? !is_ascii_digit(chars[pos + i]) : chars[pos + i] != SHAPE[i]) {
+            return;
+        }
+    }
+    out.push_back({std::string(), pos + SHAPE.size(), weight_, 0});
+}
+
+void BracketedPhones::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    std::string digits;
+    for (size_t i = start; i < candidate.end; ++i) {
+        if (is_ascii_digit(chars[i])) {
+            digits.push_back(static_cast<char>(chars[i]));
+        }
+    }
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(digit_words(digits, digits_)));
+}
+
+std::optional<std::string> e_notation_words(
+    std::string_view text, char decimal_mark, std::string_view times,
+    const std::function<std::optional<std::string>(std::string_view)> & mantissa,
+    const std::function<std::optional<std::string>(bool, std::string_view)> & power) {
+    std::optional<ENotation> e = e_notation(text, '0', decimal_mark);
+    if (!e && decimal_mark != '.') {
+        e = e_notation(text, '0', '.');
+    }
+    if (!e) {
+        return std::nullopt;
+    }
+    std::string written(e->whole);
+    if (!e->fraction.empty()) {
+        written.append(1, decimal_mark).append(e->fraction);
+    }
+    std::string_view exponent = e->exponent;
+    while (exponent.size() > 1 && exponent.front() == '0') {
+        exponent.remove_prefix(1);
+    }
+    const std::optional<std::string> number = mantissa(written);
+    const std::optional<std::string> ten = number ? power(e->minus, exponent) : std::nullopt;
+    if (!ten) {
+        return std::nullopt;
+    }
+    return *number + " " + std::string(times) + " " + *ten;
+}
+
+size_t e_notation_end(std::u32string_view chars, size_t pos) {
+    const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+    if (is_alphanumeric(before) || ((before == U'.' || before == U',') && pos >= 2 && is_ascii_digit(chars[pos - 2]))) {
+        return pos;
+    }
+    size_t end = digit_run_end(chars, pos);
+    if (end == pos) {
+        return pos;
+    }
+    if ((char_at(chars, end) == U'.' || char_at(chars, end) == U',') && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    if (char_at(chars, end) != U'e' && char_at(chars, end) != U'E') {
+        return pos;
+    }
+    size_t exponent = end + 1;
+    if (char_at(chars, exponent) == U'-' || char_at(chars, exponent) == U'+') {
+        ++exponent;
+    }
+    const size_t stop = digit_run_end(chars, exponent);
+    if (stop == exponent || stop - exponent > 3 || is_alphanumeric(char_at(chars, stop))) {
+        return pos;
+    }
+    return stop;
+}
+
+namespace {
+
+// The end of a number at `pos` as a spaced range writes it with the decimal mark `decimal`;
+// `pos` when none starts there.
+size_t range_number_end(std::u32string_view chars, size_t pos, char32_t decimal) {
+    size_t end = digit_run_end(chars, pos);
+    if (decimal == 0) {
+        return end - pos > 4 ? pos : end;
+    }
+    end = std::max(end, grouped_number_end(chars, pos, decimal == ',' ? '.' : ','));
+    if (end == pos || std::count_if(chars.begin() + pos, chars.begin() + end, is_ascii_digit) > 15) {
+        return pos;
+    }
+    if (char_at(chars, end) == decimal && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    return end;
+}
+
+double range_number_value(std::u32string_view number, char32_t decimal) {
+    double value = 0;
+    double scale = 0;
+    for (const char32_t c : number) {
+        if (c == decimal) {
+            scale = 1;
+        } else if (is_ascii_digit(c)) {
+            scale /= 10;
+            value =
+                scale > 0 ? value + scale * static_cast<double>(c - '0') : 10 * value + static_cast<double>(c - '0');
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<RangeDash> spaced_range(std::u32string_view chars, size_t pos, const SpacedRangeRule & rule) {
+    constexpr size_t MOST = 24;  // the longest number with its marks
+    if (char_at(chars, pos) != U'\u2013' || pos < 2 || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2]) ||
+        char_at(chars, pos + 1) != ' ' || !is_ascii_digit(char_at(chars, pos + 2))) {
+        return std::nullopt;
+    }
+    // A digit, or a mark of a number between two digits.
+    const auto in_number = [&](size_t at) {
+        return is_ascii_digit(chars[at]) ||
+               (rule.decimal != 0 && text::among(U",.", chars[at]) && at > 0 && is_ascii_digit(chars[at - 1]));
+    };
+    const size_t left_end = pos - 1;
+    size_t left = left_end - 1;
+    while (left > 0 && left_end - left < MOST && in_number(left - 1)) {
+        --left;
+    }
+    const size_t right = pos + 2;
+    const size_t right_end = range_number_end(chars, right, rule.decimal);
+    if (range_number_end(chars, left, rule.decimal) != left_end || right_end == right) {
+        return std::nullopt;
+    }
+    // A sign that stands apart makes the first negative.
+    const bool negative =
+        left > 0 && text::among(U"-\u2212", chars[left - 1]) && (left == 1 || !is_alphanumeric(chars[left - 2]));
+    const size_t start = negative ? left - 1 : left;
+    const char32_t before = start > 0 ? chars[start - 1] : U' ';
+    const char32_t before_blank = before == ' ' && start > 1 ? chars[start - 2] : U' ';
+    const char32_t after = char_at(chars, right_end);
+    const char32_t after_blank = after == ' ' ? char_at(chars, right_end + 1) : U' ';
+    const auto joining = [&](char32_t c) { return text::among(U"-\u2013\u2212", c) || text::among(rule.joins, c); };
+    const bool longer = is_ascii_digit(before) || is_ascii_letter(before) ||
+                        (is_alphanumeric(before) && !rule.after_letters) || joining(before) ||
+                        (joining(after) && is_ascii_digit(char_at(chars, right_end + 1)));
+    const bool chained = text::among(U"+-\u2212\u00D7\u00F7=<>\u2013", before_blank) ||
+                         text::among(U"=\uFF1D\u2013", after_blank) || text::among(U"=\uFF1D", after) ||
+                         (!rule.blank_groups && (is_ascii_digit(before_blank) || is_ascii_digit(after_blank))) ||
+                         (after == ' ' && !rule.equals.empty() && starts_with(chars, right_end + 1, rule.equals));
+    if (longer || chained) {
+        return std::nullopt;
+    }
+    const std::u32string_view low = chars.substr(left, left_end - left), high = chars.substr(right, right_end - right);
+    const double a = range_number_value(low, rule.decimal), b = range_number_value(high, rule.decimal);
+    const bool score = !negative && is_score(low, high);
+    const bool joined = (negative ? -a : a) < b || (rule.falling == FallingRange::score && score) ||
+                        (rule.falling == FallingRange::not_score && !score);
+    return joined ? std::optional(RangeDash{after_between(chars, start, rule.between)}) : std::nullopt;
+}
+
+std::optional<std::u32string> glue_spaced_ranges(std::u32string_view chars, const SpacedRangeRule & rule) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!spaced_range(chars, pos, rule)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - 1 - copied)).push_back(U'\u2013');
+        copied = pos + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 std::optional<std::pair<size_t, std::string>> e_notation_words(std::u32string_view chars, size_t pos,

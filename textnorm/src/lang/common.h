@@ -1762,28 +1762,20 @@ std::optional<std::string> count_before_plus(std::string_view text);
 // sign after it, it stays a fraction's, a date's or a rating's.
 bool division_slash(std::u32string_view chars, size_t pos, std::u32string_view equals = {});
 
-// An en dash with a blank on each side at `pos` between two numbers that range_dash takes glued
-// ("5 – 10 km", "entre 10 – 20"), not in a chain of three ("1 – 2 – 3").
-std::optional<RangeDash> spaced_range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
-                                           std::u32string_view between);
-
 // A race time at `start`: one past the hours of a day as race_time finds it, no pace ("45:30"),
-// or one that fractional_race_time finds with a comma and one or two digits of a fraction
-// ("1:23,45", "0:58,3"). The minutes and the seconds without leading zeros, the fraction's
-// digits as written (none for "45:30") and the end. With `with_fraction` only the shape with a
-// fraction, and a blank and "min" after it taken in ("1:23,45 min").
+// or one that fractional_race_time finds with the decimal `mark` and one or two digits of a
+// fraction ("1:23,45", "0:58,3"; "1:23.45" with a point). The minutes and the seconds without
+// leading zeros, the fraction's digits as written (none for "45:30") and the end. With
+// `with_fraction` only the shape with a fraction, and a blank and "min" after it taken in
+// ("1:23,45 min").
 struct TimedRace {
     std::string minutes;
     std::string seconds;
     std::string fraction;
     size_t end;
 };
-std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start, bool with_fraction = false);
-
-// Whether the en dash "–" at `pos`, a blank on each side, joins two numbers into a range ("5 –
-// 10 km", "1990 – 2000", "1,5 – 2 kg"): no range is a score of whole numbers as is_score finds
-// it ("2 – 1"), nor a pair before an equals sign ("10 – 3 = 7").
-bool spaced_dash_joins_numbers(std::u32string_view chars, size_t pos);
+std::optional<TimedRace> timed_race(std::u32string_view chars, size_t start, bool with_fraction = false,
+                                    char32_t mark = U',');
 
 // Reads, as one `name` token each, the math signs number readers leave: a root glued before a
 // whole number ("√2"), pi standing apart ("π ≈ 3,14"), the not-equal sign between blanks before
@@ -1827,12 +1819,6 @@ bool sign_in_equation(std::u32string_view chars, size_t pos, std::u32string_view
 // as written and where it ends.
 std::optional<TimedRace> fractional_race_time(std::u32string_view chars, size_t start, char32_t mark);
 
-// Whether the en dash at `pos`, a blank on each side, joins two numbers of a range, the first
-// below the second ("5 – 10 km", "1990 – 2000", "0.5 – 1.5"): each of up to fifteen ASCII
-// digits, grouped by commas or not, with decimals after a point if any, no Latin letter,
-// digit, mark of a number or sign before the first and no more digits after the second.
-bool rising_range_dash(std::u32string_view chars, size_t pos);
-
 // Whether the "#" or "@" at `pos` opens a hashtag or a mention ("#TTS", "#東京", "@user"): not
 // after a letter, a digit or a mark of an address or an entity, "#" before a letter and no
 // colour of three or six hex digits ("#ff0000"), "@" before an ASCII letter or "_".
@@ -1847,13 +1833,6 @@ struct SidedAngle {
     size_t end;
 };
 std::optional<SidedAngle> sided_angle_at(std::u32string_view chars, size_t start);
-
-// The text with the blanks around each en dash dropped that joins two numbers into a range
-// ("5 – 10 km" as "5–10 km"), or nothing when none does: one to four ASCII digits on each side,
-// the second the larger, neither part of a longer number, a decimal or a clock time, no sign of
-// a sum before the first, and no equals sign or `equals`, the language's word for it, after
-// the second ("10 – 3 = 7").
-std::optional<std::u32string> join_spaced_ranges(std::u32string_view chars, std::u32string_view equals);
 
 // The sides of a score written with an en dash that is the whole of `text` ("6–4", "12–10"):
 // two numbers as is_score takes them, no blank around the dash. A rising pair is a range.
@@ -1879,12 +1858,13 @@ private:
 };
 
 // Reads a race time with its fraction of a second, timed_race with fraction digits ("1:23,45",
-// "0:58,3"), as one `name` token of the words `say` gives it.
+// "0:58,3"), as one `name` token of the words `say` gives it; `with_min` takes a blank and
+// "min" after it in ("1:23,45 min").
 class RaceTimes : public lattice::Classifier {
 public:
     using Say = std::string (*)(const TimedRace & race);
 
-    RaceTimes(Say say, int64_t weight) : say_(say), weight_(weight) {}
+    RaceTimes(Say say, int64_t weight, bool with_min = false) : say_(say), weight_(weight), with_min_(with_min) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
@@ -1892,6 +1872,7 @@ public:
 private:
     Say     say_;
     int64_t weight_;
+    bool    with_min_;
 };
 
 // The words of a number in e-notation at `pos` ("1e-3", "6,02e23"): ASCII digits as
@@ -1909,5 +1890,78 @@ struct ENotationWords {
 std::optional<std::pair<size_t, std::string>> e_notation_words(std::u32string_view chars, size_t pos,
                                                                std::u32string_view decimal_marks,
                                                                const ENotationWords & words);
+
+// Reads a North American telephone number, "(", three ASCII digits, ")", a blank, three
+// digits, "-" and four digits ("(555) 123-4567"), no letter or digit before or after it, as
+// one `name` token of its digits one by one in `digits`, the language's words of 0 to 9.
+class BracketedPhones : public lattice::Classifier {
+public:
+    BracketedPhones(const std::array<std::string_view, 10> & digits, int64_t weight)
+        : digits_(digits), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+private:
+    std::array<std::string_view, 10> digits_;
+    int64_t                          weight_;
+};
+
+// The words of a number in e-notation that is the whole of `text` ("6,02e23", "1.5e-3",
+// "6.02E+23"), its mantissa written with `decimal_mark` or with a point: the words `mantissa`
+// gives it written with `decimal_mark` ("6,02"), `times`, then the words `power` gives ten to
+// the exponent, from whether it is below zero and its digits without leading zeros. Nothing
+// for any other text or when a reader refuses.
+std::optional<std::string> e_notation_words(
+    std::string_view text, char decimal_mark, std::string_view times,
+    const std::function<std::optional<std::string>(std::string_view)> & mantissa,
+    const std::function<std::optional<std::string>(bool, std::string_view)> & power);
+// The end of a number in e-notation at `pos`: ASCII digits, a point or a comma and digits if
+// any, "e" or "E", a sign if any and one to three digits, with no letter, digit or decimal mark
+// before it and no letter or digit after it; `pos` when none stands there.
+size_t e_notation_end(std::u32string_view chars, size_t pos);
+
+// Which falling pairs a spaced en dash still joins into a range.
+enum class FallingRange {
+    none,       // none: the second is above the first
+    score,      // a score of whole numbers as is_score finds it, read as a range is ("3 – 1" tres a uno)
+    not_score,  // any pair but such a score ("1000 – 200")
+};
+
+// How a grammar writes the two numbers of a range with a spaced en dash and what may stand
+// beside them.
+struct SpacedRangeRule {
+    // The decimal mark, the other of ',' and '.' grouping thousands, with up to fifteen
+    // digits; 0 for whole numbers of up to four digits.
+    char32_t decimal;
+    FallingRange falling;
+    // Whether a number one blank before the first or after the second is a group of it
+    // ("10 000 – 20 000"); else it makes no range.
+    bool blank_groups;
+    // Whether the first may follow a letter of the language's own script ("约5 – 10").
+    bool after_letters;
+    // Marks that make a longer number glued before the first, or after the second before a
+    // digit ("1/2 – 5").
+    std::u32string_view joins;
+    // The language's word for the equals sign, which the text may hold.
+    std::u32string_view equals;
+    // The word for between, as range_dash takes it.
+    std::u32string_view between;
+};
+
+// The rule of the grammars that write decimals after a point, group thousands by commas and
+// glue a number to a word ("约5 – 10 km", "0.5 – 1.5 mm"): only a rising pair is a range.
+inline constexpr SpacedRangeRule RISING_POINT_RANGE{'.', FallingRange::none, true, true, U",.", U"", U""};
+
+// Whether the en dash at `pos`, a blank on each side, joins two numbers into a range as `rule`
+// writes them ("5 – 10 km", "1,5 – 2,5 kg", "entre 10 – 20"), and whether the word for
+// between stands before it. A sign before the first makes it negative ("-5 – 10 °C"). No range
+// is a side of a longer number, of a chain ("1 – 2 – 3") or of a sum ("3 + 5 – 10"), nor a pair
+// before an equals sign or its word ("10 – 3 = 7").
+std::optional<RangeDash> spaced_range(std::u32string_view chars, size_t pos, const SpacedRangeRule & rule);
+
+// The text with the blanks around each en dash dropped that spaced_range takes ("5 – 10 km" as
+// "5–10 km"), or nothing when it takes none.
+std::optional<std::u32string> glue_spaced_ranges(std::u32string_view chars, const SpacedRangeRule & rule);
 
 }  // namespace talvex_textnorm::lang::common

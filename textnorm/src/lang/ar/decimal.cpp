@@ -136,6 +136,11 @@ size_t rating_at(std::u32string_view chars, size_t a) {
 
 }  // namespace
 
+std::string number_text(std::u32string_view chars, size_t a, size_t end) {
+    const auto [integer, fraction] = number_words(chars, a, end);
+    return fraction.empty() ? integer : integer + " " + fraction;
+}
+
 void DecimalClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (!char_util::left_edge(chars, pos)) {
         return;
@@ -213,15 +218,10 @@ void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lat
     if (candidate.id == RANGE) {
         const size_t second = range_at(chars, a).second;
         bool decimal = false;
-        const auto [low, low_fraction] = number_words(chars, a, number_end(chars, a, decimal));
-        const auto [high, high_fraction] = number_words(chars, second, candidate.end);
-        const auto joined = [](const std::string & integer, const std::string & fraction) {
-            return fraction.empty() ? integer : integer + " " + fraction;
-        };
-        const std::string from = joined(low, low_fraction);
+        const std::string from = number_text(chars, a, number_end(chars, a, decimal));
         candidate.text =
             char_util::name_field((cardinal::after_genitive_word(chars, start) ? cardinal::in_genitive(from) : from) +
-                                  " إلى " + cardinal::in_genitive(joined(high, high_fraction)));
+                                  " إلى " + cardinal::in_genitive(number_text(chars, second, candidate.end)));
         return;
     }
     size_t end = candidate.end;

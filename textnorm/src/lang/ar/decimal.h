@@ -11,6 +11,9 @@
 
 namespace talvex_textnorm::lang::ar::decimal {
 
+// The words of the whole or decimal number from `a` to `end`: "6.02" ستة واثنان من مئة.
+std::string number_text(std::u32string_view chars, size_t a, size_t end);
+
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 
 class DecimalClassifier : public lattice::Classifier {

@@ -121,6 +121,20 @@ std::optional<std::string> root_words(std::string_view digits) {
     return "جذر " + cardinal::in_genitive(cardinal::spell_cardinal(std::stoull(std::string(digits))));
 }
 
+// A race time: "1:23,45" is دقيقة واحدة وثلاث وعشرون ثانية وخمسة وأربعون من مئة.
+std::string race_words(const common::TimedRace & race) {
+    std::string out =
+        race.minutes == "0"
+            ? ""
+            : cardinal::spell_feminine_count(std::stoull(race.minutes), "دقيقة", "دقيقتان", "دقائق") + " و";
+    out += cardinal::spell_feminine_count(std::stoull(race.seconds), "ثانية", "ثانيتان", "ثوان");
+    if (race.fraction.find_first_not_of('0') != std::string::npos) {
+        out += " و" + cardinal::spell_cardinal(std::stoull(race.fraction)) +
+               (race.fraction.size() == 1 ? " من عشرة" : " من مئة");
+    }
+    return out;
+}
+
 }  // namespace
 
 void append_normalized(std::string & out, std::string_view text) {
@@ -152,6 +166,7 @@ Arabic::Arabic() {
     owned_.push_back(std::make_unique<word::WordClassifier>());
     owned_.push_back(std::make_unique<common::MathSigns>(
         common::MathSignWords{nullptr, root_words, nullptr, "باي", "لا يساوي", U""}, 1010000));
+    owned_.push_back(std::make_unique<common::RaceTimes>(race_words, 1010000, true));
     for (const auto & c : owned_) {
         classifiers_.push_back(c.get());
     }

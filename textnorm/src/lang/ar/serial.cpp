@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "cardinal.h"
 #include "char_util.h"
+#include "decimal.h"
 
 #include <algorithm>
 #include <array>
@@ -21,12 +22,15 @@ enum Form : int32_t {
     CODE = 5,
     ZONE = 6,
     EPISODE = 7,
-    FORMULA = 8
+    FORMULA = 8,
+    E_NOTATION = 9
 };
 
 constexpr int64_t WEIGHT = 2000000;
 // A version after a product's name is cheaper than a decimal of the same digits.
 constexpr int64_t PRODUCT_VERSION_WEIGHT = 500000;
+// A number in e-notation is cheaper than its digits and letter read apart.
+constexpr int64_t E_NOTATION_WEIGHT = 500000;
 // A code reads at most this many code points, and a chain at most one dot more than any
 // form takes: a scan from any start stays bounded.
 constexpr size_t MAX_CODE = 64;
@@ -41,6 +45,22 @@ constexpr std::array<std::string_view, 10> DIGITS = {
 };
 constexpr std::u32string_view VARIABLES = U"αβγδθλμπσωسصعن";
 constexpr std::array<std::u32string_view, 9> UNIT_WORDS = {U"m", U"cm", U"mm", U"km", U"dm", U"م", U"سم", U"مم", U"كم"};
+
+// The end of a number in e-notation at `pos` ("1e-3", "6.02e23", "6,02E+23"): up to three
+// digits, a point or a comma and up to four more if any, "e" or "E", a sign if any and up to
+// three digits; `pos` when none stands there.
+size_t e_notation_end(std::u32string_view chars, size_t pos) {
+    const size_t whole = common::digit_run_end(chars, pos);
+    const char32_t mark = char_util::char_at(chars, whole);
+    const size_t mantissa = (mark == '.' || mark == ',') ? common::digit_run_end(chars, whole + 1) : whole;
+    const char32_t sign = char_util::char_at(chars, mantissa + 1);
+    const size_t end = common::digit_run_end(chars, mantissa + (sign == '-' || sign == '+' ? 2 : 1));
+    if (whole == pos || whole - pos > 3 || mantissa - whole > 5 || !char_util::right_edge(chars, end) ||
+        !common::e_notation(text::encode_utf8(chars.substr(pos, end - pos)), '0', mark == ',' ? ',' : '.')) {
+        return pos;
+    }
+    return end;
+}
 
 // The end of digits and dots from `from` (a dot only before a digit), and its dots.
 size_t dotted_end(std::u32string_view chars, size_t from, size_t & dots) {
@@ -282,6 +302,9 @@ void SerialClassifier::candidates(std::u32string_view chars, size_t pos, std::ve
             out.push_back({std::string(), end, WEIGHT - 1, EPISODE});
         }
     }
+    if (const size_t end = e_notation_end(chars, pos); end > pos) {
+        out.push_back({std::string(), end, E_NOTATION_WEIGHT, E_NOTATION});
+    }
     bool letter = false;
     bool digit = false;
     size_t i = pos;
@@ -346,6 +369,14 @@ void SerialClassifier::materialize(std::u32string_view chars, size_t start, latt
             [](const std::string & count) { return cardinal::spell_cardinal(std::stoull(count)); }, spell_alpha_seg,
             "موجب", "سالب");
         break;
+    case E_NOTATION: {
+        // "6.02e23" ستة واثنان من مئة ضرب عشرة أس ثلاثة وعشرون, as "6.02×10²³".
+        const size_t e = text.find_first_of("Ee");
+        const bool minus = text[e + 1] == '-';
+        words = decimal::number_text(chars, start, start + e) + " ضرب عشرة " + (minus ? "أس سالب " : "أس ") +
+                exponent_words(std::string_view(text).substr(e + (minus || text[e + 1] == '+' ? 2 : 1)));
+        break;
+    }
     case EPISODE: {
         const size_t e = text.find_first_of("Ee");
         words = "الموسم " + cardinal::spell_cardinal(std::stoull(text.substr(1, e - 1))) + "، الحلقة " +

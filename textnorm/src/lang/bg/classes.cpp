@@ -571,6 +571,10 @@ constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"размер", U"Р
 // The words before a version: "версия 3.12".
 constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"версия", U"Версия", U"версии", U"Версии"};
 
+bool minus_dash(std::u32string_view chars, size_t pos) {
+    return common::sign_in_equation(chars, pos, U"\u2013", U"е равно на", U",.");
+}
+
 // Whether a word of `words` and one blank stand before `start`.
 template <size_t N>
 bool after_word(std::u32string_view chars, size_t start, const std::array<std::u32string_view, N> & words) {
@@ -610,6 +614,9 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     common::NumberWords numbers;
     for (size_t i = start; i < chars.size() && i - start < MAX_SPAN; ++i) {
         const char32_t ch = chars[i];
+        if (minus_dash(chars, i)) {
+            return;
+        }
         text::append_utf8(span, ch);
         f.update(ch, first);
         numbers.add(ch);

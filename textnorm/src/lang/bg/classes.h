@@ -35,6 +35,8 @@ enum ClassId : int32_t {
 
 // Where a span may end: white space, the ASCII marks but "&" and "\", and a few typographic marks.
 bool boundary(char32_t c);
+// Whether the en dash at `pos` subtracts in an equation ("10 – 3 = 7"): a minus, no range.
+bool minus_dash(std::u32string_view chars, size_t pos);
 
 // (cost + offset) in millionths, halves away from zero, saturating; NaN gives 0.
 int64_t weight_of(double cost);

@@ -40,8 +40,8 @@ bool division_at(std::u32string_view chars, size_t start) {
 }  // namespace
 
 void Punct::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
-    if (start >= chars.size() ||
-        !(is_punct(chars[start]) || common::minus_sign_between(chars, start) || division_at(chars, start))) {
+    if (start >= chars.size() || !(is_punct(chars[start]) || common::minus_sign_between(chars, start) ||
+                                   division_at(chars, start) || minus_dash(chars, start))) {
         return;
     }
     lattice::Candidate candidate;
@@ -55,8 +55,8 @@ void Punct::materialize(std::u32string_view chars, size_t start, lattice::Candid
         std::abort();
     }
     candidate.text.assign(NAME_PREFIX);
-    // «5 − 3» пет минус три.
-    if (common::minus_sign_between(chars, start)) {
+    // «5 − 3», «10 – 3 = 7» пет минус три.
+    if (common::minus_sign_between(chars, start) || minus_dash(chars, start)) {
         candidate.text.append("минус");
     } else if (division_at(chars, start)) {
         // «10 / 2 = 5» десет делено на две е равно на пет.

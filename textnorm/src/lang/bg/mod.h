@@ -31,7 +31,8 @@ public:
     const lattice::Classifier * punct() const override { return &punct_; }
     // A range written with a spaced en dash reads as one without blanks ("5 – 10 km").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::join_spaced_ranges(chars, U"е равно на");
+        return common::glue_spaced_ranges(chars,
+                                          {0, common::FallingRange::none, false, false, U",.:/", U"е равно на", U""});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;

@@ -308,6 +308,23 @@ std::string spelled(const std::string & symbol) {
     return *common::spelled_letters(symbol, LETTER_NAMES);
 }
 
+// The base to the power of `exponent`, its digits: «deset na dvacátou třetí», with `minus`
+// «deset na minus devatenáctou».
+std::optional<std::string> power_words(const std::string & base, std::string_view exponent, bool minus) {
+    const std::optional<std::string> ordinal = ordinal::fem(std::stoull(std::string(exponent)));
+    if (!ordinal) {
+        return std::nullopt;
+    }
+    // The accusative after "na": dvacátá třetí is dvacátou třetí.
+    std::string accusative;
+    for (size_t i = 0; i < ordinal->size(); ++i) {
+        const bool ending = ordinal->compare(i, 2, "á") == 0 && (i + 2 == ordinal->size() || (*ordinal)[i + 2] == ' ');
+        accusative += ending ? "ou" : ordinal->substr(i, 1);
+        i += ending ? 1 : 0;
+    }
+    return base + (minus ? " na minus " : " na ") + accusative;
+}
+
 // A chemical formula or an ion: «H₂SO₄» há dva es ó čtyři, «Fe³⁺» ef é tři plus. A power
 // in superscript digits: «10²³» deset na dvacátou třetí, «10⁻¹⁹» deset na minus
 // devatenáctou, «mc²» mc na druhou.
@@ -320,19 +337,19 @@ std::optional<std::string> formula_or_power(const std::string & s) {
     const std::optional<common::SuperscriptPower> p = common::superscript_power(text::decode_utf8(s));
     const bool letters = p && common::power_variable(p->base);
     const std::optional<std::string> base = !p ? std::nullopt : letters ? p->base : numbers::cardinal(p->base);
-    const std::optional<std::string> exponent = base ? ordinal::fem(std::stoull(p->exponent)) : std::nullopt;
-    if (!exponent) {
-        return std::nullopt;
-    }
-    // The accusative after "na": dvacátá třetí is dvacátou třetí.
-    std::string accusative;
-    for (size_t i = 0; i < exponent->size(); ++i) {
-        const bool ending =
-            exponent->compare(i, 2, "á") == 0 && (i + 2 == exponent->size() || (*exponent)[i + 2] == ' ');
-        accusative += ending ? "ou" : exponent->substr(i, 1);
-        i += ending ? 1 : 0;
-    }
-    return *base + (p->minus ? " na minus " : " na ") + accusative;
+    return base ? power_words(*base, p->exponent, p->minus) : std::nullopt;
+}
+
+// A number in e-notation: «6,02e23» šest celých nula dva krát deset na dvacátou třetí, «1e-3»
+// jedna krát deset na minus třetí.
+std::optional<std::string> e_notation(std::string_view s) {
+    return common::e_notation_words(
+        s, ',', "krát",
+        [](std::string_view mantissa) {
+            const std::optional<Reading> decimal = numbers::decimal(mantissa);
+            return decimal ? std::optional(decimal->words) : numbers::cardinal(mantissa);
+        },
+        [](bool minus, std::string_view exponent) { return power_words("deset", exponent, minus); });
 }
 
 // A lower bound of ages or sizes: «80+» osmdesát plus, «10 000+» deset tisíc plus.
@@ -1796,6 +1813,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (std::optional<std::string> words = open_bound(s)) {
         offer(out, end, *words, 2.01, WORDS_ID);
     }
+    if (std::optional<std::string> words = digit && span.letter && !span.whitespace ? e_notation(s) : std::nullopt) {
+        offer(out, end, *words, 2.01, WORDS_ID);
+    }
     // Of the spans led by a digit only the fixed ones ("18+", "24/7") read as words.
     if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {
         // The point of an abbreviation that ends the text, or of one that ends a list or a rate
@@ -2018,6 +2038,22 @@ constexpr std::array<std::pair<std::u32string_view, std::string_view>, 9> SIGN_W
 
 }  // namespace
 
+// The starts of the words before which "z" is "ze".
+constexpr std::array<std::string_view, 7> ZE_STARTS = {"s", "z", "š", "ž", "dv", "tř", "čt"};
+
+std::optional<std::string> root_words(std::string_view digits) {
+    const std::optional<std::string> number = digits == "0"   ? std::optional<std::string>("nuly")
+                                              : digits == "1" ? std::optional<std::string>("jedné")
+                                                              : declined_count(digits, 'g');
+    if (!number) {
+        return std::nullopt;
+    }
+    // "ze" before a hissing sound or a cluster: ze dvou, ze tří, ze čtyř, ze sedmi, ze sta.
+    const bool ze = std::any_of(ZE_STARTS.begin(), ZE_STARTS.end(),
+                                [&](std::string_view start) { return common::starts_with(*number, start); });
+    return (ze ? "odmocnina ze " : "odmocnina z ") + *number;
+}
+
 void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, bool top) {
     Span span;
     span.text.reserve(std::min<size_t>(32, chars.size() - pos));
@@ -2039,6 +2075,9 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     MarkedDigits hyphens(U'-');
     for (size_t i = pos; i < chars.size(); ++i) {
         const char32_t c = chars[i];
+        if (minus_dash(chars, i)) {
+            break;
+        }
         if (c == U'-' && (span.text.empty() || span.text.back() == ' ') && ++word_dashes > MAX_WORD_DASHES) {
             break;
         }

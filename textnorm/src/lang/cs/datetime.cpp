@@ -123,6 +123,11 @@ bool is_midnight(std::string_view text) {
     return text == "0:00" || text == "00:00";
 }
 
+// The end of the day, whose hour 24 no other time has: «24:00» dvacet čtyři nula nula.
+bool end_of_day(std::string_view text) {
+    return text == "24:00" || text == "24:00:00";
+}
+
 std::array<bool, 256> era_end() {
     std::array<bool, 256> flags{};
     for (unsigned char c : std::string_view(".CDElr")) {
@@ -157,6 +162,9 @@ const std::array<Era, 18> ERAS = {{
 const std::array<bool, 256> ERA_END = era_end();
 
 bool simple_time(std::string_view text) {
+    if (end_of_day(text)) {
+        return true;
+    }
     if (is_midnight(text) || text.find(':') == std::string_view::npos) {
         return false;
     }
@@ -194,7 +202,8 @@ std::optional<std::string> core(std::string_view text) {
     }
     std::string out;
     for (size_t i = 0; i < parts.size(); ++i) {
-        const std::optional<std::string> words = clock_number(parts[i], i == 0);
+        const std::optional<std::string> words =
+            i == 0 && end_of_day(text) ? graph_utils::under_thousand(24, false) : clock_number(parts[i], i == 0);
         if (!words) {
             return std::nullopt;
         }

@@ -4,6 +4,7 @@
 #include "graph_utils.h"
 #include "measure.h"
 #include "money.h"
+#include "numbers.h"
 #include "ordinal.h"
 #include "technical.h"
 #include "whitelist.h"
@@ -112,6 +113,22 @@ std::string star_rating(const common::Stars & stars) {
     return stars.total == n ? words : words + " z " + std::string(OF[stars.total]);
 }
 
+constexpr std::array<std::string_view, 10> DIGITS = {"nula", "jedna", "dva",  "tři", "čtyři",
+                                                     "pět",  "šest",  "sedm", "osm", "devět"};
+
+// A race time with its fraction: «1:23,45» jedna minuta a dvacet tři celých čtyřicet pět sekundy.
+std::string race_words(const common::TimedRace & race) {
+    static constexpr std::array<std::string_view, 5> FEW = {"", "jedna minuta", "dvě minuty", "tři minuty",
+                                                            "čtyři minuty"};
+    const uint64_t minutes = std::stoull(race.minutes);
+    const std::string seconds = numbers::decimal(race.seconds + "," + race.fraction)->words + " sekundy";
+    if (minutes == 0) {
+        return seconds;
+    }
+    return (minutes <= 4 ? std::string(FEW[minutes]) : graph_utils::under_thousand(minutes, false) + " minut") + " a " +
+           seconds;
+}
+
 }  // namespace
 
 const common::Punctuation & punct() {
@@ -121,6 +138,10 @@ const common::Punctuation & punct() {
 
 bool division_at(std::u32string_view chars, size_t pos) {
     return common::division_slash(chars, pos, U"rovná se");
+}
+
+bool minus_dash(std::u32string_view chars, size_t pos) {
+    return common::sign_in_equation(chars, pos, U"\u2013", U"rovná se", U",.");
 }
 
 bool boundary(char32_t c) {
@@ -193,8 +214,8 @@ void clear_counted_readings() {
 }
 
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    // «5 − 3» pět mínus tři.
-    if (common::minus_sign_between(chars, pos)) {
+    // «5 − 3», «10 – 3 = 7» pět mínus tři.
+    if (common::minus_sign_between(chars, pos) || minus_dash(chars, pos)) {
         offer(out, pos + 1, "mínus", 1.01, WORDS_ID);
         return;
     }
@@ -285,7 +306,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         name(!clock && measure::dve_noun_after(chars, candidate.end) ? measure::agreed(*words, true) : *words);
 }
 
-Czech::Czech() : classifiers_{&union_} {}
+Czech::Czech()
+    : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
+      race_times_(race_words, 1010000),
+      phones_(DIGITS, 1010000),
+      classifiers_{&union_, &math_signs_, &race_times_, &phones_} {}
 
 const lattice::Classifier * Czech::punct() const {
     return &cs::punct();

@@ -5,6 +5,7 @@
 // it through the Czech categories; counted money and measure readings wait in a per-thread
 // list until materialize writes them.
 
+#include "../common.h"
 #include "../punctuation.h"
 
 #include "../../pipeline.h"
@@ -65,6 +66,8 @@ bool boundary(char32_t c);
 // Whether the slash at `pos` divides in an equation ("10 / 2 = 5", its equals sign read already
 // or not).
 bool division_at(std::u32string_view chars, size_t pos);
+// Whether the en dash at `pos` subtracts in an equation ("10 – 3 = 7"): a minus, no range.
+bool minus_dash(std::u32string_view chars, size_t pos);
 // `name: "words"` with every blank written as U+00A0.
 std::string name(std::string_view words);
 std::string date_tag(std::string_view year, std::string_view month, std::string_view day);
@@ -72,6 +75,8 @@ std::string date_tag(std::string_view year, std::string_view month, std::string_
 // "jedna miliarda", else the words themselves; `weight` is in plain units.
 void offer(std::vector<lattice::Candidate> & out, size_t end, std::string_view words, double weight, int32_t id);
 void record_reading(const CountedReading & reading);
+// The square root of a whole number: «√2» odmocnina ze dvou.
+std::optional<std::string> root_words(std::string_view digits);
 // This thread's counted readings.
 const std::vector<CountedReading> & counted_readings();
 void clear_counted_readings();
@@ -97,8 +102,11 @@ class Czech : public pipeline::Grammar {
     std::optional<std::string>    verbalize(const tag::FieldList & fields) const override;
 
   private:
-    Union                 union_;
-    pipeline::Classifiers classifiers_;
+    Union                   union_;
+    common::MathSigns       math_signs_;
+    common::RaceTimes       race_times_;
+    common::BracketedPhones phones_;
+    pipeline::Classifiers   classifiers_;
 };
 
 // The grammar of code "cs", built on first use.

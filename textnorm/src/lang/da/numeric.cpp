@@ -356,6 +356,9 @@ std::vector<Scored> cardinal(std::string_view text) {
         }
     }
     append_power(text, out);
+    if (std::optional<std::string> words = scientific(text)) {
+        out.push_back({std::move(*words), 0.0});
+    }
     append_equation(text, out);
     append_two_operands(text, out);
     append_dotted_groups(text, out);
@@ -451,6 +454,19 @@ std::optional<size_t> simple_decimal_count(std::string_view text) {
         return std::nullopt;
     }
     return (fraction.size() == 2 || fraction.size() == 3) && fraction[0] != '0' ? 3 : 2;
+}
+
+std::optional<std::string> scientific(std::string_view text) {
+    return common::e_notation_words(
+        text, ',', "gange",
+        [](std::string_view mantissa) {
+            const std::optional<Scored> d = decimal(mantissa);
+            return d ? std::optional(d->words) : number(mantissa, true);
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> nth = ordinal(exponent);
+            return nth ? std::optional("ti i " + std::string(minus ? "minus " : "") + *nth) : std::nullopt;
+        });
 }
 
 }  // namespace talvex_textnorm::lang::da::numeric

@@ -31,6 +31,10 @@ std::vector<Scored> decimal_alternatives(std::string_view text);
 // How many decimal readings a comma decimal has (2 or 3), without building words.
 std::optional<size_t> simple_decimal_count(std::string_view text);
 
+// A number in e-notation: 6,02e23 is seks komma nul to gange ti i treogtyvende, 1e-3 en gange
+// ti i minus tredje.
+std::optional<std::string> scientific(std::string_view text);
+
 // The leading sign of a number ("minus ", "cirka ", "plus-minus "): its words, and `text`
 // left after it; nothing and `text` unchanged when there is none.
 std::optional<std::string_view> strip_sign(std::string_view & text);

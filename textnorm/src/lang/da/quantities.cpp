@@ -441,6 +441,9 @@ std::optional<Scored> measure_of(std::string_view text, bool pointed) {
             if (const std::optional<Scored> d = numeric::decimal(num)) {
                 return Scored{d->words + " " + row->plural, d->cost};
             }
+            if (const std::optional<std::string> e = numeric::scientific(num)) {
+                return Scored{*e + " " + row->plural, 0.0};
+            }
             // A part of one unit takes its singular: ½ l is en halv liter, ½ år et halvt år.
             if (const std::optional<std::string> f = below_one(num) ? fraction_core(num) : std::nullopt) {
                 return Scored{agreeing_part(*f, *row) + " " + row->singular, 0.0};

@@ -59,7 +59,7 @@ std::string race_words(const common::TimedRace & race) {
 
 Greek::Greek()
     : math_signs_({cardinal_words, root_words, divided_words, "πι", "διάφορο από", U"ίσον"}, 1010000),
-      race_times_(race_words, 1010000),
+      race_times_(race_words, 1010000, true),
       classifiers_{&union_, &math_signs_, &race_times_} {}
 
 std::optional<std::string> Greek::verbalize(const tag::FieldList & fields) const {

@@ -423,10 +423,9 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         words += formula->sign == '+' ? " plus" : formula->sign == '-' ? " miinus" : "";
         out.push_back({tag(words), formula->end, 1010000, WHITELIST});
     }
-    // A race time with its hundredths: 1:23,45 is yksi minuutti kaksikymmentäkolme pilkku neljä
-    // viisi sekuntia.
-    if (const std::optional<common::TimedRace> race = common::timed_race(chars, start);
-        race && !race->fraction.empty()) {
+    // A race time with its hundredths, a "min" after it taken in: 1:23,45 is yksi minuutti
+    // kaksikymmentäkolme pilkku neljä viisi sekuntia.
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, true)) {
         std::string words = race->minutes == "0" ? ""
                                                  : required_number_words(race->minutes, "race minutes") +
                                                        (race->minutes == "1" ? " minuutti " : " minuuttia ");

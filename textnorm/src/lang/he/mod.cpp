@@ -1184,6 +1184,76 @@ void Marks::materialize(std::u32string_view chars, size_t start, lattice::Candid
     candidate.text.push_back('"');
 }
 
+namespace {
+
+constexpr int64_t DIMENSIONS_WEIGHT = 1850000;
+// The longest unit word after a size that is looked up.
+constexpr size_t LONGEST_UNIT = 10;
+
+// The end of a whole number of one to five digits not led by 0 at `pos`; `pos` when none.
+size_t size_number_end(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    while (end < chars.size() && end - pos <= 5 && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    return end == pos || end - pos > 5 || chars[pos] == '0' ? pos : end;
+}
+
+std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && !is_boundary(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    const size_t first = size_number_end(chars, pos);
+    const bool spaced = common::starts_with(chars, first, U" x ");
+    const size_t second_start = first + (spaced ? 3 : 1);
+    if (first == pos || !(spaced || common::char_at(chars, first) == 'x')) {
+        return std::nullopt;
+    }
+    const size_t second = size_number_end(chars, second_start);
+    const char32_t after = common::char_at(chars, second);
+    // A product before an equals sign or its word is no size: "2 x 3 = 6".
+    if (second == second_start || common::is_alphanumeric(after) ||
+        ((after == '.' || after == ',') && common::is_ascii_digit(common::char_at(chars, second + 1))) ||
+        common::char_at(chars, after == ' ' ? second + 1 : second) == '=' ||
+        common::starts_with(chars, second, U" שווה")) {
+        return std::nullopt;
+    }
+    const std::string a = text::encode_utf8(chars.substr(pos, first - pos));
+    const std::string b = text::encode_utf8(chars.substr(second_start, second - second_start));
+    if (after == ' ') {
+        size_t unit = second + 1;
+        while (unit < chars.size() && unit - second <= LONGEST_UNIT && chars[unit] != ' ') {
+            ++unit;
+        }
+        while (unit > second + 1 && text::among(U".,;:!?)", chars[unit - 1])) {
+            --unit;
+        }
+        const Readings measures =
+            unit - second <= LONGEST_UNIT
+                ? measure::readings(b + " " + text::encode_utf8(chars.substr(second + 1, unit - second - 1)))
+                : Readings();
+        const auto best = std::min_element(measures.begin(), measures.end(),
+                                           [](const Reading & x, const Reading & y) { return x.weight < y.weight; });
+        if (best != measures.end()) {
+            return std::make_pair(unit, *cardinal::base_num(a, true) + " על " + best->words);
+        }
+    }
+    return std::make_pair(second, *cardinal::base_num(a, false) + " על " + *cardinal::base_num(b, false));
+}
+
+}  // namespace
+
+void Dimensions::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (const std::optional<std::pair<size_t, std::string>> size = dimensions(chars, pos)) {
+        out.push_back({std::string(), size->first, DIMENSIONS_WEIGHT, 0});
+    }
+}
+
+void Dimensions::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    common::field(candidate.text, "name", common::nbsp_for_blanks(dimensions(chars, start)->second));
+}
+
 Hebrew::Hebrew()
     : rules_{
           Rules(WHITELIST, whitelist::readings), Rules(DATE, date::readings),
@@ -1199,6 +1269,7 @@ Hebrew::Hebrew()
         classifiers_.push_back(&r);
     }
     classifiers_.push_back(&word_);
+    classifiers_.push_back(&dimensions_);
     classifiers_.push_back(&math_signs_);
 }
 

@@ -71,6 +71,14 @@ public:
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };
 
+// A size of two whole numbers joined by an x, glued or between blanks, with its unit after a
+// blank if any: "2x3 m" is שניים על שלושה מטר, "2 x 3" שתיים על שלוש.
+class Dimensions : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
 class Hebrew : public pipeline::Grammar {
 public:
     Hebrew();
@@ -84,6 +92,7 @@ public:
 private:
     std::vector<Rules> rules_;
     Word word_;
+    Dimensions dimensions_;
     common::MathSigns math_signs_;
     Marks marks_;
     pipeline::Classifiers classifiers_;

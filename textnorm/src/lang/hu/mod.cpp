@@ -74,8 +74,10 @@ constexpr Sign SIGNS[] = {
 };
 
 const Sign * sign_at(std::u32string_view chars, size_t p) {
+    // An en dash that subtracts in an equation is a minus: "10 – 3 = 7".
+    const char32_t c = common::sign_in_equation(chars, p, U"\u2013", U"egyenlő", U",.") ? 0x2212 : chars[p];
     for (const Sign & s : SIGNS) {
-        if (chars[p] == s.sign) {
+        if (c == s.sign) {
             return &s;
         }
     }
@@ -362,12 +364,35 @@ std::optional<std::string> divided_words(std::string_view digits) {
     return "osztva " + taggers::cardinal::instrumental(*number_words(digits));
 }
 
+// A race time: "1:23,45" is egy perc huszonhárom egész negyvenöt század másodperc.
+std::string race_words(const common::TimedRace & race) {
+    const std::string seconds =
+        race.fraction.find_first_not_of('0') == std::string::npos
+            ? *number_words(race.seconds)
+            : taggers::decimal::comma_decimal_words(text::decode_utf8(race.seconds + "," + race.fraction));
+    return taggers::cardinal::twos_before_nouns((race.minutes == "0" ? "" : *number_words(race.minutes) + " perc ") +
+                                                seconds + " másodperc");
+}
+
+// Race times, none after a book of the Bible: 'Jn 3:16,18' is a chapter and two verses.
+class RaceTimes : public common::RaceTimes {
+  public:
+    RaceTimes() : common::RaceTimes(race_words, 1010000, true) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        if (!taggers::cardinal::after_bible_book(chars, pos)) {
+            common::RaceTimes::candidates(chars, pos, out);
+        }
+    }
+};
+
 class Hungarian : public pipeline::Grammar {
 public:
-    Hungarian() : math_signs_({number_words, root_words, divided_words, "pí", "", U"egyenlő"}, 1010000) {
-        classifiers_.push_back(&union_);
-        classifiers_.push_back(&math_signs_);
-    }
+  Hungarian() : math_signs_({number_words, root_words, divided_words, "pí", "", U"egyenlő"}, 1010000) {
+      classifiers_.push_back(&union_);
+      classifiers_.push_back(&math_signs_);
+      classifiers_.push_back(&race_times_);
+  }
 
     std::string_view              code() const override { return "hu"; }
     lattice::Shape                shape() const override { return lattice::Shape::of(0); }
@@ -436,6 +461,7 @@ public:
 private:
     Union                 union_;
     common::MathSigns     math_signs_;
+    RaceTimes race_times_;
     pipeline::Classifiers classifiers_;
 };
 
@@ -480,7 +506,8 @@ size_t range_dash_end(std::u32string_view chars, size_t end) {
     if (is_dash(common::char_at(chars, end))) {
         return end + 1;
     }
-    return common::char_at(chars, end) == ' ' && common::spaced_dash_joins_numbers(chars, end + 1) ? end + 3 : 0;
+    const common::SpacedRangeRule rule{',', common::FallingRange::not_score, true, false, U",.", U"egyenlő", U""};
+    return common::char_at(chars, end) == ' ' && common::spaced_range(chars, end + 1, rule) ? end + 3 : 0;
 }
 
 bool after_product_name(std::u32string_view chars, size_t p) {

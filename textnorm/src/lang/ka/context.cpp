@@ -199,6 +199,22 @@ std::optional<std::string> runs(std::string_view text) {
     return spoken;
 }
 
+// A number in e-notation as its product with a power of ten: "1e-3" ერთჯერ ათი მინუს მესამე
+// ხარისხში, "6,02e23" ექვსი მთელი ნული ორი გამრავლებული ათი ოცდამესამე ხარისხში.
+std::optional<std::string> e_notation(const common::ENotation & e) {
+    const auto whole = graph_utils::number(e.whole);
+    const auto fraction = e.fraction.empty() ? std::nullopt : graph_utils::number(e.fraction);
+    const std::optional<std::string> ten =
+        e.exponent.size() <= 3 ? power("10^" + std::string(e.minus ? "-" : "") + std::string(e.exponent), 2)
+                               : std::nullopt;
+    if (!whole || !ten || (!e.fraction.empty() && !fraction)) {
+        return std::nullopt;
+    }
+    return (fraction ? whole->first + " მთელი " + fraction->first + " გამრავლებული "
+                     : graph_utils::glue_suffix(whole->first, "ჯერ") + " ") +
+           *ten;
+}
+
 }  // namespace
 
 std::optional<std::string> dotted(std::string_view text) {
@@ -243,6 +259,8 @@ std::optional<std::string> serial(std::string_view text) {
             return std::nullopt;
         }
         spoken = d;
+    } else if (const std::optional<common::ENotation> e = common::e_notation(text, '0', ',')) {
+        spoken = e_notation(*e);
     } else {
         spoken = runs(text);
     }

@@ -472,6 +472,29 @@ std::string race_words(const common::TimedRace & race) {
     return out + " და " + number(race.fraction.substr(first)) + (race.fraction.size() == 1 ? " მეათედი" : " მეასედი");
 }
 
+// A race time with a case ending after a dash, which joins its last word: "1:23,45-ით" ერთი
+// წუთი ოცდასამი წამი და ორმოცდახუთი მეასედით.
+std::optional<std::pair<size_t, std::string>> race_with_ending(std::u32string_view chars, size_t start) {
+    constexpr size_t LONGEST_ENDING = 16;
+    const std::optional<common::TimedRace> race = common::timed_race(chars, start, true);
+    if (!race || common::char_at(chars, race->end) != '-') {
+        return std::nullopt;
+    }
+    size_t end = race->end + 1;
+    while (end < chars.size() && end - race->end <= LONGEST_ENDING && numeric::is_georgian_letter(chars[end])) {
+        ++end;
+    }
+    if (end == race->end + 1 || end - race->end > LONGEST_ENDING || (end < chars.size() && !is_boundary(chars[end]))) {
+        return std::nullopt;
+    }
+    const std::string words = race_words(*race);
+    const size_t last = words.rfind(' ') + 1;
+    return std::make_pair(
+        end, words.substr(0, last) +
+                 graph_utils::glue_suffix(std::string_view(words).substr(last),
+                                          text::encode_utf8(chars.substr(race->end + 1, end - race->end - 1))));
+}
+
 // Hours and minutes written short, "2h 15m" ორი საათი თხუთმეტი წუთი, a pack, a tyre size, a
 // pace or a rating in stars, "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
@@ -582,6 +605,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> r = ratio(chars, start)) {
         out.push_back({numeric::field("name", r->second), r->first, SEAT_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> race = race_with_ending(chars, start)) {
+        out.push_back(
+            {numeric::field("name", common::nbsp_for_blanks(race->second)), race->first, SEAT_WEIGHT, WHITELIST_ID});
     }
     thread_local std::string SPAN;
     SPAN.clear();
@@ -696,7 +723,7 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
 Georgian::Georgian()
     : not_equal_(graph_utils::cardinal, not_equal_words, WHITELIST_WEIGHT),
       math_signs_({graph_utils::cardinal, root_words, divided_words, "პი", "არ უდრის", U"უდრის"}, WHITELIST_WEIGHT),
-      race_times_(race_words, WHITELIST_WEIGHT),
+      race_times_(race_words, WHITELIST_WEIGHT, true),
       classifiers_{&union_, &not_equal_, &math_signs_, &race_times_} {}
 
 std::optional<std::string> Georgian::verbalize(const tag::FieldList & fields) const {

@@ -206,7 +206,7 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
         m |= bit(PUNCTUATION);
     }
     if (common::minus_in_equation(chars, k) || common::minus_between_numbers(chars, k) ||
-        common::division_slash(chars, k) || common::rising_range_dash(chars, k)) {
+        common::division_slash(chars, k) || common::spaced_range(chars, k, common::RISING_POINT_RANGE)) {
         m |= bit(PUNCTUATION);
     }
     if ((c == '-' && common::fahrenheit_at(chars, k)) || common::signed_number_at(chars, k, U"\u301C\uFF5E")) {

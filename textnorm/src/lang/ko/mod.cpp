@@ -285,15 +285,29 @@ std::optional<std::string> number_words(std::string_view digits) {
     return out;
 }
 
-// "5 ≠ 3": 오는 삼과 같지 않다.
+// A side of "a ≠ b" that is a letter stays as written.
+std::optional<std::string> letter_words(std::string_view letter) {
+    return std::string(letter);
+}
+
+// Whether a side ends in a consonant as it is said: a syllable with a final, or a letter
+// whose name has one (l 엘, m 엠, n 엔, r 알).
+bool said_closed(std::string_view side) {
+    return closed_syllable(side) ||
+           (side.size() == 1 && std::string_view("lmnrLMNR").find(side[0]) != std::string_view::npos);
+}
+
+// "5 ≠ 3": 오는 삼과 같지 않다; "a ≠ b": a는 b와 같지 않다.
 std::string not_equal_words(std::string_view first, std::string_view second) {
-    return std::string(first) + (closed_syllable(first) ? "은 " : "는 ") + std::string(second) +
-           (closed_syllable(second) ? "과" : "와") + " 같지 않다";
+    return std::string(first) + (said_closed(first) ? "은 " : "는 ") + std::string(second) +
+           (said_closed(second) ? "과" : "와") + " 같지 않다";
 }
 
 class Ko : public pipeline::Grammar {
   public:
-    Ko() : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &not_equal_} {}
+    Ko()
+        : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
+          classifiers_{&union_, &not_equal_} {}
 
     std::string_view code() const override {
         return "ko";

@@ -870,5 +870,9 @@ std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view
     return std::make_pair(numbers->end, lexical::name_tag(a->words + (pressure ? " ബൈ " : " സ്ലാഷ് ") + b->words));
 }
 
+std::optional<std::string> letter_names(std::string_view text) {
+    return common::spelled_letters(text, LETTER_WORDS);
+}
+
 }  // namespace composite
 }  // namespace talvex_textnorm::lang::ml

@@ -34,6 +34,8 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
 // സ്ലാഷ് മൂന്ന്, no fraction), or after a blood pressure's word, read "by" (നൂറ്റി ഇരുപത് ബൈ
 // എൺപത്): its end and its name tag.
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start);
+// The names of the ASCII letters of `text` (എ ബി).
+std::optional<std::string> letter_names(std::string_view text);
 
 }  // namespace composite
 }  // namespace talvex_textnorm::lang::ml

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <vector>
 
 namespace talvex_textnorm::lang::ml {
@@ -997,14 +998,37 @@ namespace {
 
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 
-// "5 ≠ 3": അഞ്ച് മൂന്നിന് തുല്യമല്ല, the second number in the dative.
+// The dative of a letter's name, or none for a number's words: ബിക്ക്, എയ്ക്ക്, യുവിന്,
+// എമ്മിന്, എല്ലിന്, എക്സിന്.
+std::optional<std::string> letter_dative(std::string_view name) {
+    // A final vowel sign stays before its ending, a final m, l, n, r or virama gives way to it.
+    static constexpr std::tuple<std::string_view, bool, std::string_view> FINALS[] = {
+        {"ി", true, "ക്ക്"},    {"ു", true, "വിന്"},   {"ം", false, "മ്മിന്"}, {"ൽ", false, "ല്ലിന്"},
+        {"ൻ", false, "ന്നിന്"}, {"ർ", false, "റിന്"}, {"്", false, "ിന്"}};
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        if (composite::letter_names(std::string(1, letter)) != name) {
+            continue;
+        }
+        for (const auto & [last, kept, ending] : FINALS) {
+            if (common::ends_with(name, last)) {
+                return std::string(name.substr(0, name.size() - (kept ? 0 : last.size()))) + std::string(ending);
+            }
+        }
+        return std::string(name) + "യ്ക്ക്";
+    }
+    return std::nullopt;
+}
+
+// "5 ≠ 3": അഞ്ച് മൂന്നിന് തുല്യമല്ല, the second side in the dative ("a ≠ b" എ ബിക്ക് തുല്യമല്ല).
 std::string not_equal_words(std::string_view first, std::string_view second) {
-    return std::string(first) + " " + verbalize::with_ending(second, "ന്") + " തുല്യമല്ല";
+    return std::string(first) + " " + letter_dative(second).value_or(verbalize::with_ending(second, "ന്")) + " തുല്യമല്ല";
 }
 
 }  // namespace
 
-Ml::Ml() : not_equal_(number::cardinal, not_equal_words, NOT_EQUAL_WEIGHT), classifiers_{&union_, &not_equal_} {}
+Ml::Ml()
+    : not_equal_(number::cardinal, not_equal_words, NOT_EQUAL_WEIGHT, composite::letter_names),
+      classifiers_{&union_, &not_equal_} {}
 
 std::optional<std::string> Ml::verbalize(const tag::FieldList & fields) const {
     return verbalize::one(fields);

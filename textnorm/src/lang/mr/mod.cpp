@@ -912,15 +912,22 @@ std::optional<std::string> number_words(std::string_view digits) {
     return readings.empty() ? std::nullopt : std::optional<std::string>(readings.front().words);
 }
 
+// The words of number that decline as nouns.
+constexpr std::string_view NOUN_NUMBERS[] = {"शून्य", "एक", "शंभर", "हजार", "लाख"};
+
 // The name of a letter beside "≠" ("a ≠ b" ए बीच्या बरोबर नाही).
 std::optional<std::string> letter_words(std::string_view letter) {
     const std::optional<std::string_view> name = serial::letter(static_cast<unsigned char>(letter[0]));
     return name ? std::optional<std::string>(*name) : std::nullopt;
 }
 
-// "5 ≠ 3": पाच तीनच्या बरोबर नाही.
+// "5 ≠ 3": पाच तीनच्या बरोबर नाही; a final noun of number takes its oblique ā (शून्याच्या,
+// हजाराच्या).
 std::string not_equal_words(std::string_view first, std::string_view second) {
-    return std::string(first) + " " + std::string(second) + "च्या बरोबर नाही";
+    const bool noun = std::any_of(std::begin(NOUN_NUMBERS), std::end(NOUN_NUMBERS), [second](std::string_view noun) {
+        return second == noun || common::ends_with(second, " " + std::string(noun));
+    });
+    return std::string(first) + " " + std::string(second) + (noun ? "ा" : "") + "च्या बरोबर नाही";
 }
 
 }  // namespace

@@ -388,10 +388,13 @@ void classify_cardinal(std::string_view text, size_t end, std::vector<lattice::C
     if (dash != std::string_view::npos) {
         const std::string_view left = trim(s.rest.substr(0, dash));
         const std::string_view right = trim(s.rest.substr(dash + 3));
+        // A falling pair with no blank is a score (6–4): सहा-चार, as with a hyphen.
+        const std::string_view join = s.negative.empty() && common::en_dash_score(s.rest) ? "-" : " ते ";
         cardinals(left, false, [&](std::string w1, int64_t c1) {
             cardinals(right, false, [&](std::string w2, int64_t c2) {
-                push(out, end, c1 + c2 + BASE, CARDINAL,
-                     [&] { return tag_text("cardinal", {{"integer", w1 + " ते " + w2}}); });
+                push(out, end, c1 + c2 + BASE, CARDINAL, [&] {
+                    return tag_text("cardinal", {{"integer", w1 + std::string(join) + w2}});
+                });
             });
         });
         return;

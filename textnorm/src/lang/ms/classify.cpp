@@ -234,6 +234,18 @@ void time_taken(std::string_view t, const Step & step) {
     }
 }
 
+// A race time with its hundredths: "1:23.45" satu minit dua puluh tiga perpuluhan empat lima saat.
+void race_time(std::string_view t, const Step & step) {
+    const std::u32string chars = text::decode_utf8(t);
+    const std::optional<common::TimedRace> race = common::timed_race(chars, 0, true, U'.');
+    if (race && race->end == chars.size()) {
+        const std::string minutes = race->minutes == "0" ? "" : *number::cardinal(race->minutes) + " minit ";
+        step.push(other::name(minutes + *number::cardinal(race->seconds) + " perpuluhan " +
+                              *number::digits(race->fraction) + " saat"),
+                  NUMBER_WEIGHT);
+    }
+}
+
 // Degrees, minutes and seconds and the side of the equator or the meridian: "3°8′U" tiga
 // darjah lapan minit utara, "101°41′T", "48°51′N".
 void coordinate(std::string_view t, const Step & step) {
@@ -581,6 +593,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
         if (runs(MEASURE)) {
             time_taken(text, Step(out, end, MEASURE));
+            race_time(text, Step(out, end, MEASURE));
         }
         if (is_vulgar_or_slash(text, scan) && runs(FRACTION)) {
             Step(out, end, FRACTION).push_all(numeric::fraction_tags(text), NUMBER_BASE);

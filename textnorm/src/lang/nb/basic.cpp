@@ -315,5 +315,18 @@ Readings fraction(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> scientific(std::string_view text) {
+    return common::e_notation_words(
+        text, ',', "ganger",
+        [](std::string_view mantissa) {
+            const std::vector<std::string> decimals = decimal_number(mantissa);
+            return decimals.empty() ? number::cardinal(mantissa, false) : std::optional(decimals.front());
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> n = number::cardinal(exponent, false);
+            return n ? std::optional("ti opphøyd i " + std::string(minus ? "minus " : "") + *n) : std::nullopt;
+        });
+}
+
 }  // namespace basic
 }  // namespace talvex_textnorm::lang::nb

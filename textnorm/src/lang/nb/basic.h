@@ -40,6 +40,9 @@ std::string race(std::string_view minutes, std::string_view seconds, std::string
 // base_time, then the readings after "kl." or "klokken" and before "am" or "pm".
 std::vector<std::string> single_time(std::string_view text);
 
+// A number in e-notation: «6,02e23» is «seks komma null to ganger ti opphøyd i tjuetre», «1e-3»
+// «en ganger ti opphøyd i minus tre».
+std::optional<std::string> scientific(std::string_view text);
 // A range of shortened weekdays, the first with or without its full stop: «man.–fre» is
 // «mandag til fredag».
 std::optional<std::string> weekday_range(std::string_view span);

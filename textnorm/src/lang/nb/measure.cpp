@@ -135,6 +135,9 @@ Readings numbers(std::string_view text, bool neuter) {
     if (std::optional<std::string> c = number::cardinal(text, neuter)) {
         out.push_back({std::move(*c), 0.0});
     }
+    if (std::optional<std::string> e = basic::scientific(text)) {
+        out.push_back({std::move(*e), 0.0});
+    }
     // «-5 °C»: a whole number with a sign.
     const size_t sign = sign_length(text);
     if (sign > 0) {

@@ -282,6 +282,9 @@ Readings whitelist(std::string_view span) {
             out.push_back({*base + " opphøyd i " + (minus ? "minus " : "") + *exponent, 0.0});
         }
     }
+    if (std::optional<std::string> number = scientific(span)) {
+        out.push_back({std::move(*number), 0.0});
+    }
     // Particulate matter by its size in micrometres: «PM2,5» is «PM to komma fem», «PM2,5-nivået»
     // «PM to komma fem nivået».
     if (common::starts_with(span, "PM") && span.size() > 2 &&

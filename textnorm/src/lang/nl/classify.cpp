@@ -906,6 +906,9 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
             sink.push(name(*base + " tot de macht " + (minus ? "min " : "") + *exponent), 1.0, CARDINAL);
         }
     }
+    if (const std::optional<std::string> scientific = numeric::scientific(text)) {
+        sink.push(name(*scientific), 1.0, CARDINAL);
+    }
     // A chemical formula or an ion: H₂O is H twee O, H2SO4 H twee S O vier, Fe³⁺ Fe drie plus.
     if (const std::optional<std::string> formula = common::whole_formula_words(
             text, [](const std::string & count) { return cardinal::raw(count).value_or(count); },

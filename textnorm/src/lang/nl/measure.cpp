@@ -233,6 +233,9 @@ bool is_unit_prefix(std::string_view text) {
 Readings numbers(std::string_view number) {
     Readings out = numeric::decimal(number);
     append(out, numeric::integer(number));
+    if (const std::optional<std::string> scientific = numeric::scientific(number)) {
+        out.push_back({*scientific, 0.0});
+    }
     if (const std::optional<std::string_view> rest = after_sign(number)) {
         for (const Reading & r : numeric::integer(*rest)) {
             out.push_back({"min " + r.text, r.cost});

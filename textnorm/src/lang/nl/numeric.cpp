@@ -248,5 +248,18 @@ Readings cardinal(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> scientific(std::string_view text) {
+    return common::e_notation_words(
+        text, ',', "maal",
+        [](std::string_view mantissa) {
+            const Readings decimals = decimal(mantissa);
+            return decimals.empty() ? cardinal::raw(mantissa) : std::optional(decimals.front().text);
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> n = cardinal::raw(exponent);
+            return n ? std::optional("tien tot de macht " + std::string(minus ? "min " : "") + *n) : std::nullopt;
+        });
+}
+
 }  // namespace numeric
 }  // namespace talvex_textnorm::lang::nl

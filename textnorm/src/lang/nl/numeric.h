@@ -27,6 +27,9 @@ Readings decimal(std::string_view text);
 Readings decimal_range(std::string_view text);
 // Integers, negatives, digit strings, comma lists and dash ranges.
 Readings cardinal(std::string_view text);
+// A number in e-notation: 6,02e23 is zes komma nul twee maal tien tot de macht drieëntwintig,
+// 1e-3 een maal tien tot de macht min drie.
+std::optional<std::string> scientific(std::string_view text);
 
 }  // namespace numeric
 }  // namespace talvex_textnorm::lang::nl

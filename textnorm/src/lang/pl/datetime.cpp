@@ -264,7 +264,10 @@ constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {
 // `day_month`: "14.06" may be a day and a month, not a clock time ("o 12.10").
 // `month_case`: the case of the month of a month and a year ("do 12.2027" 'g', "w 12.2027"
 // 'l', "przed 12.2027" 'i', else 'n').
-std::vector<std::string> date_readings(std::string_view b, bool locative, bool day_month, char month_case) {
+// `from`: a span of years reads from the genitive of one to that of the other, after this
+// word ("od " after "w latach", none after "od" itself); without it they stay in the nominative.
+std::vector<std::string> date_readings(std::string_view b, bool locative, bool day_month, char month_case,
+                                       std::optional<std::string_view> from) {
     std::vector<std::string> out;
     // "12.2027": a month and a year of this or the last century, as on a label, "grudzień
     // dwa tysiące dwudziestego siódmego roku", "do grudnia ..."; with a slash only two digits
@@ -376,8 +379,18 @@ std::vector<std::string> date_readings(std::string_view b, bool locative, bool d
         if (at == std::string_view::npos || at != 4 || b.size() != 8 + dash.size()) {
             continue;
         }
-        const std::optional<std::string> l = numeric::grouped(b.substr(0, 4), false, false, true);
-        const std::optional<std::string> r = numeric::grouped(b.substr(at + dash.size()), false, false, true);
+        const std::string_view first = b.substr(0, 4), second = b.substr(at + dash.size());
+        const bool rising = first >= "1000" && second <= "2099" && first < second;
+        if (from && rising && common::only_ascii_digits(first) && common::only_ascii_digits(second)) {
+            const auto l = number_names::ordinal(first, number_names::OrdinalForm::GENITIVE);
+            const auto r = number_names::ordinal(second, number_names::OrdinalForm::GENITIVE);
+            if (l && r) {
+                out.push_back(std::string(*from) + *l + " do " + *r);
+                continue;
+            }
+        }
+        const std::optional<std::string> l = numeric::grouped(first, false, false, true);
+        const std::optional<std::string> r = numeric::grouped(second, false, false, true);
         if (l && r) {
             out.push_back(*l + " do " + *r);
         }
@@ -727,6 +740,15 @@ void dates(const Call & call) {
                             : word_before(call.chars, call.pos, BEFORE) != std::u32string_view::npos         ? 'i'
                                                                                                              : 'n';
     const bool day_month = !time_context(call.chars, call.pos).dotted;
+    // "w latach 1990–2000", "od 1990–2000": from one year to the other.
+    const size_t years = word_before(call.chars, call.pos, std::array{U"latach"});
+    std::optional<std::string_view> from;
+    if (word_before(call.chars, call.pos, std::array{U"od", U"Od"}) != std::u32string_view::npos) {
+        from = "";
+    } else if (years != std::u32string_view::npos &&
+               word_before(call.chars, years, std::array{U"w", U"W"}) != std::u32string_view::npos) {
+        from = "od ";
+    }
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
         // A blank in a date stands before a month, a year, a year mark, an era or the
@@ -756,7 +778,7 @@ void dates(const Call & call) {
         if (common::ends_with(b, " r") && e < call.chars.size() && call.chars[e] == '.') {
             continue;
         }
-        const std::vector<std::string> readings = date_readings(b, locative, day_month, month_case);
+        const std::vector<std::string> readings = date_readings(b, locative, day_month, month_case, from);
         // The period of "r." also ends the sentence before a capital; that of an era or a
         // decade, where a name often follows, only at the end of the text.
         const bool full_stop =

@@ -2,6 +2,8 @@
 
 #include "branches.h"
 #include "frame.h"
+#include "number_names.h"
+#include "numeric.h"
 
 #include "../common.h"
 #include "../punctuation.h"
@@ -167,6 +169,19 @@ private:
     common::Punctuation marks_;
 };
 
+// A race time with its fraction: 1:23,45 jedna minuta i dwadzieścia trzy przecinek czterdzieści
+// pięć sekundy.
+std::string race_words(const common::TimedRace & race) {
+    const std::string seconds = numeric::decimal_core(race.seconds + "," + race.fraction)->text + " sekundy";
+    const unsigned minutes = static_cast<unsigned>(std::stoul(race.minutes));
+    if (minutes == 0) {
+        return seconds;
+    }
+    const bool few = minutes % 10 >= 2 && minutes % 10 <= 4 && (minutes < 12 || minutes > 14);
+    return *number_names::cardinal(race.minutes, true, false) +
+           (minutes == 1 ? " minuta" : few ? " minuty" : " minut") + " i " + seconds;
+}
+
 // The value of a single `name` field, or null.
 const tag::Value * name_value(const tag::FieldList & fields) {
     if (fields.size() != 1 || fields[0].key != "name") {
@@ -201,11 +216,12 @@ std::optional<std::string> date_words(const tag::FieldList & fields) {
 
 class Polish : public pipeline::Grammar {
 public:
-    Polish() {
+    Polish() : race_times_(race_words, 1010000) {
         for (int kind = 0; kind < BRANCH_COUNT; ++kind) {
             owned_.push_back(std::make_unique<Branch>(kind));
             classifiers_.push_back(owned_.back().get());
         }
+        classifiers_.push_back(&race_times_);
     }
 
     std::string_view              code() const override { return "pl"; }
@@ -216,7 +232,8 @@ public:
 
     // A range written with a spaced en dash reads as one without blanks ("5 – 10 km").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::join_spaced_ranges(chars, U"równa się");
+        return common::glue_spaced_ranges(chars,
+                                          {0, common::FallingRange::none, false, false, U",.:/", U"równa się", U""});
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
@@ -253,6 +270,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Branch>> owned_;
+    common::RaceTimes                    race_times_;
     pipeline::Classifiers                classifiers_;
     PolishPunctuation                    punctuation_;
 };

@@ -89,7 +89,8 @@ struct Scale {
     const char * many;
 };
 
-constexpr std::array<Scale, 3> SCALES = {{
+constexpr std::array<Scale, 4> SCALES = {{
+    {"bilion", "biliony", "bilionów"},
     {"miliard", "miliardy", "miliardów"},
     {"milion", "miliony", "milionów"},
     {"tysiąc", "tysiące", "tysięcy"},
@@ -134,6 +135,34 @@ std::string reinflected(std::string_view words, std::initializer_list<Ending> en
             out += word;
         } else {
             out.append(word.substr(0, word.size() - ending->from.size())).append(ending->to);
+        }
+    }
+    return out;
+}
+
+// The nominative of a value from 1 up to fifteen digits.
+std::optional<std::string> nominative(uint64_t value, bool feminine) {
+    std::string out;
+    uint64_t divisor = 1000000000000;
+    for (const Scale & scale : SCALES) {
+        const uint64_t m = value / divisor % 1000;
+        divisor /= 1000;
+        if (m == 0) {
+            continue;
+        }
+        if (m > 1) {
+            const std::optional<std::string> group = cardinal_group(static_cast<uint16_t>(m), false, false);
+            if (!group || !append(out, *group)) {
+                return std::nullopt;
+            }
+        }
+        append(out, count_form(scale, m));
+    }
+    const uint64_t last = value % 1000;
+    if (last != 0) {
+        const std::optional<std::string> group = cardinal_group(static_cast<uint16_t>(last), feminine, false);
+        if (!group || !append(out, *group)) {
+            return std::nullopt;
         }
     }
     return out;
@@ -185,6 +214,16 @@ std::optional<std::string> ordinal_group(uint16_t n, bool feminine, bool genitiv
     return out;
 }
 
+std::optional<std::string> grouped_cardinal(std::string_view digits, bool feminine) {
+    if (digits.size() <= 12) {
+        return cardinal(digits, feminine, false);
+    }
+    if (digits.size() > 15 || !common::all_ascii_digits(digits) || digits[0] == '0') {
+        return std::nullopt;
+    }
+    return nominative(digits_value(digits), feminine);
+}
+
 std::optional<std::string> cardinal(std::string_view digits, bool feminine, bool genitive) {
     if (digits.empty() || digits.size() > 12 || !common::all_ascii_digits(digits) ||
         (digits[0] == '0' && digits.size() > 1)) {
@@ -223,30 +262,7 @@ std::optional<std::string> cardinal(std::string_view digits, bool feminine, bool
         }
         return out;
     }
-    std::string out;
-    uint64_t divisor = 1000000000;
-    for (const Scale & scale : SCALES) {
-        const uint64_t m = value / divisor % 1000;
-        divisor /= 1000;
-        if (m == 0) {
-            continue;
-        }
-        if (m > 1) {
-            const std::optional<std::string> group = cardinal_group(static_cast<uint16_t>(m), false, false);
-            if (!group || !append(out, *group)) {
-                return std::nullopt;
-            }
-        }
-        append(out, count_form(scale, m));
-    }
-    const uint64_t last = value % 1000;
-    if (last != 0) {
-        const std::optional<std::string> group = cardinal_group(static_cast<uint16_t>(last), feminine, false);
-        if (!group || !append(out, *group)) {
-            return std::nullopt;
-        }
-    }
-    return out;
+    return nominative(value, feminine);
 }
 
 std::optional<std::string> ordinal(std::string_view digits, bool feminine, bool genitive) {

@@ -52,7 +52,7 @@ size_t separator_at(std::string_view text, size_t i, bool allow_dot) {
 }
 
 // No grouped number has more groups than this.
-constexpr size_t MAX_GROUPS = 4;
+constexpr size_t MAX_GROUPS = 5;
 static_assert(MAX_GROUPED_NON_DIGITS == (MAX_GROUPS - 1) * 2, "a separator has at most 2 bytes");
 
 // The groups of `text` cut at its separators; past MAX_GROUPS the rest is one more group,
@@ -177,7 +177,8 @@ std::optional<std::string> grouped(std::string_view text, bool feminine, bool ge
     if (!joined) {
         return std::nullopt;
     }
-    return number_names::cardinal(*joined, feminine, genitive);
+    return genitive ? number_names::cardinal(*joined, feminine, true)
+                    : number_names::grouped_cardinal(*joined, feminine);
 }
 
 std::optional<uint64_t> grouped_value(std::string_view text, bool genitive) {

@@ -3,6 +3,7 @@
 #include "branches.h"
 #include "context.h"
 #include "number_names.h"
+#include "numeric.h"
 #include "strings.h"
 
 #include "../common.h"
@@ -232,6 +233,39 @@ void superscript_power(const Call & call) {
         call.base, 0);
 }
 
+// A number in e-notation: 6,02e23 sześć przecinek zero dwa razy dziesięć do potęgi dwudziestej
+// trzeciej, 1e-3 jeden razy dziesięć do potęgi minus trzeciej.
+void e_notation(const Call & call) {
+    // No mantissa of this reading holds more characters.
+    constexpr size_t LONGEST = 32;
+    size_t end = call.pos;
+    while (end < call.chars.size() && end - call.pos < LONGEST &&
+           (common::is_ascii_digit(call.chars[end]) || text::among(U",eE+-", call.chars[end]))) {
+        ++end;
+    }
+    // A comma or a dash after the number is the sentence's.
+    while (end > call.pos && !common::is_ascii_digit(call.chars[end - 1])) {
+        --end;
+    }
+    if (!call.boundary(end)) {
+        return;
+    }
+    const std::optional<std::string> words = common::e_notation_words(
+        text::encode_utf8(call.chars.substr(call.pos, end - call.pos)), ',', "razy",
+        [](std::string_view mantissa) {
+            const std::optional<Reading> decimal = numeric::decimal_core(mantissa);
+            return decimal ? std::optional(decimal->text) : number_names::cardinal(mantissa, false, false);
+        },
+        [](bool minus, std::string_view exponent) {
+            const std::optional<std::string> ordinal = number_names::ordinal(exponent, true, true);
+            return ordinal ? std::optional((minus ? "dziesięć do potęgi minus " : "dziesięć do potęgi ") + *ordinal)
+                           : std::nullopt;
+        });
+    if (words) {
+        call.propose(*words, end, call.base, 0);
+    }
+}
+
 }  // namespace
 
 void abbreviations(const Call & call) {
@@ -256,6 +290,7 @@ void abbreviations(const Call & call) {
     if (common::is_ascii_digit(call.chars[call.pos])) {
         compound(call);
         lottery(call);
+        e_notation(call);
     }
     if (call.chars[call.pos] >= 'A' && call.chars[call.pos] <= 'Z') {
         formula(call);

@@ -86,8 +86,8 @@ bool tries_words(std::string_view text, const SpanFlags & flags) {
     if (!starts_with_digit(text)) {
         return flags.non_letter;
     }
-    // "18+", "3×" and "24/7" are fixed words.
-    return common::ends_with(text, "G") || common::ends_with(text, "K") ||
+    // "18+", "3×" and "24/7" are fixed words, "6,02e23" a number in e-notation.
+    return common::ends_with(text, "G") || common::ends_with(text, "K") || common::e_notation(text, '0', ',') ||
            common::superscript_digit(common::last_char(text)) != 0 || text.find('^') != std::string_view::npos ||
            common::ends_with(text, "+") || common::ends_with(text, "×") || text == "24/7";
 }

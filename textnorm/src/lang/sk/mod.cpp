@@ -2,7 +2,12 @@
 
 #include "../../fatal.h"
 #include "../common.h"
+#include "number.h"
+#include "numeric.h"
+#include "time.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace talvex_textnorm::lang::sk {
@@ -16,6 +21,31 @@ thread_local std::vector<Reading> READINGS;
 thread_local bool READINGS_BORROWED = false;
 thread_local std::string SCRATCH;
 thread_local bool SCRATCH_BORROWED = false;
+
+// The starts of the words before which "z" is "zo".
+constexpr std::array<std::string_view, 4> ZO_STARTS = {"s", "z", "š", "ž"};
+
+// The square root of a whole number: «√2» odmocnina z dvoch, «√7» odmocnina zo siedmich.
+std::optional<std::string> root_words(std::string_view digits) {
+    const Text number = digits == "0"   ? Text("nuly")
+                        : digits == "1" ? Text("jednej")
+                                        : numeric::declined_count(digits, 'g');
+    if (!number) {
+        return std::nullopt;
+    }
+    // "zo" before a hissing sound: zo šiestich, zo siedmich.
+    const bool zo = std::any_of(ZO_STARTS.begin(), ZO_STARTS.end(),
+                                [&](std::string_view start) { return common::starts_with(*number, start); });
+    return (zo ? "odmocnina zo " : "odmocnina z ") + *number;
+}
+
+// A race time with its fraction: «1:23,45» jedna minúta a dvadsaťtri celých štyridsaťpäť
+// stotín sekundy.
+std::string race_words(const common::TimedRace & race) {
+    const std::string seconds = *numeric::decimal(race.seconds + "," + race.fraction) + " sekundy";
+    const unsigned minutes = static_cast<unsigned>(std::stoul(race.minutes));
+    return minutes == 0 ? seconds : *time::unit(minutes, "minúta", "minúty", "minút") + " a " + seconds;
+}
 
 }  // namespace
 
@@ -57,7 +87,12 @@ Scratch::~Scratch() {
     SCRATCH_BORROWED = false;
 }
 
-Sk::Sk() : punct_(common::Punctuation::en(PUNCT_WEIGHT)), classifiers_{&union_} {}
+Sk::Sk()
+    : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
+      race_times_(race_words, 1010000),
+      phones_(number::UNITS, 1010000),
+      punct_(common::Punctuation::en(PUNCT_WEIGHT)),
+      classifiers_{&union_, &math_signs_, &race_times_, &phones_} {}
 
 std::optional<std::string> Sk::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

@@ -6,6 +6,7 @@
 // a text from the first phase to the second.
 
 #include "../../pipeline.h"
+#include "../common.h"
 #include "../punctuation.h"
 
 #include <cstdint>
@@ -103,9 +104,12 @@ public:
     const common::Punctuation & punctuation() const { return punct_; }
 
 private:
-    Union                 union_;
-    common::Punctuation   punct_;
-    pipeline::Classifiers classifiers_;
+    Union                   union_;
+    common::MathSigns       math_signs_;
+    common::RaceTimes       race_times_;
+    common::BracketedPhones phones_;
+    common::Punctuation     punct_;
+    pipeline::Classifiers   classifiers_;
 };
 
 // The grammar of code "sk", built on first use.

@@ -20,6 +20,8 @@ constexpr std::array<std::string_view, 10> TENS = {"",           "",           "
 constexpr std::array<std::string_view, 10> HUNDREDS = {"",        "sto",     "dvesto",   "tristo",  "štyristo",
                                                        "päťsto",  "šesťsto", "sedemsto", "osemsto", "deväťsto"};
 constexpr size_t MAX_DIGITS = 12;
+// Only a number grouped in thousands reads up to fifteen digits.
+constexpr size_t MAX_GROUPED_DIGITS = 15;
 
 std::string below_hundred(unsigned n) {
     if (n < 10) {
@@ -68,11 +70,11 @@ std::string thousand(unsigned k) {
     return triad(k) + " tisíc";
 }
 
-Text positive(std::string_view text) {
-    if (text == "0") {
-        return building() ? "nula" : "";
-    }
-    if (text.empty() || text.size() > MAX_DIGITS || text[0] == '0' || !common::all_ascii_digits(text)) {
+namespace {
+
+// The words of a number of 1 to 15 ASCII digits and no leading zero.
+Text long_positive(std::string_view text) {
+    if (text.empty() || text.size() > MAX_GROUPED_DIGITS || text[0] == '0' || !common::all_ascii_digits(text)) {
         return std::nullopt;
     }
     if (!building()) {
@@ -82,7 +84,8 @@ Text positive(std::string_view text) {
     for (char c : text) {
         v = v * 10 + static_cast<uint64_t>(c - '0');
     }
-    const unsigned b = static_cast<unsigned>(v / 1000000000);
+    const unsigned tr = static_cast<unsigned>(v / 1000000000000);
+    const unsigned b = static_cast<unsigned>(v % 1000000000000 / 1000000000);
     const unsigned m = static_cast<unsigned>(v % 1000000000 / 1000000);
     const unsigned t = static_cast<unsigned>(v % 1000000 / 1000);
     const unsigned r = static_cast<unsigned>(v % 1000);
@@ -93,6 +96,13 @@ Text positive(std::string_view text) {
         }
         out += words;
     };
+    if (tr == 1) {
+        part("jeden bilión");
+    } else if (tr >= 2 && tr <= 4) {
+        part(std::string(UNITS[tr]) + " bilióny");
+    } else if (tr > 0) {
+        part(triad(tr) + " biliónov");
+    }
     if (b == 1) {
         part("jedna miliarda");
     } else if (b == 2) {
@@ -118,6 +128,15 @@ Text positive(std::string_view text) {
     return out;
 }
 
+}  // namespace
+
+Text positive(std::string_view text) {
+    if (text == "0") {
+        return building() ? "nula" : "";
+    }
+    return text.size() > MAX_DIGITS ? std::nullopt : long_positive(text);
+}
+
 Text grouped(std::string_view text, std::u32string_view separators) {
     std::string digits;
     size_t group = 0;
@@ -125,7 +144,7 @@ Text grouped(std::string_view text, std::u32string_view separators) {
     for (size_t i = 0; i < text.size();) {
         const char32_t c = text::next_char(text, i);
         if (common::is_ascii_digit(c)) {
-            if (digits.size() == MAX_DIGITS) {
+            if (digits.size() == MAX_GROUPED_DIGITS) {
                 return std::nullopt;
             }
             digits.push_back(static_cast<char>(c));
@@ -143,7 +162,7 @@ Text grouped(std::string_view text, std::u32string_view separators) {
     if (seen == 0 || group != 3) {
         return std::nullopt;
     }
-    return positive(digits);
+    return long_positive(digits);
 }
 
 }  // namespace talvex_textnorm::lang::sk::number

@@ -1,6 +1,6 @@
 #pragma once
 
-// Slovak number words: whole numbers up to twelve digits in their citation forms.
+// Slovak number words: whole numbers up to twelve digits, fifteen in groups, in their citation forms.
 
 #include "mod.h"
 

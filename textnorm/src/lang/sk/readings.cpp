@@ -109,6 +109,31 @@ Text power_base(std::string_view base) {
     return std::nullopt;
 }
 
+// The base to the power of `exponent`, its digits: desať na dvadsiatu tretiu, with `minus`
+// desať na mínus devätnástu.
+Text power_words(std::string_view base, std::string_view exponent, bool minus) {
+    const Text ordinal = ordfrac::ordinal(std::string(exponent) + ".");
+    if (!ordinal) {
+        return std::nullopt;
+    }
+    // The accusative after "na": dvadsiaty tretí is dvadsiatu tretiu.
+    std::string accusative;
+    for (size_t i = 0; i <= ordinal->size(); ++i) {
+        const bool word_end = i == ordinal->size() || (*ordinal)[i] == ' ';
+        if (word_end && common::ends_with(accusative, "ý")) {
+            accusative.replace(accusative.size() - 2, 2, "ú");
+        } else if (word_end && common::ends_with(accusative, "í")) {
+            accusative.replace(accusative.size() - 2, 2, "iu");
+        } else if (word_end && common::ends_with(accusative, "y")) {
+            accusative.back() = 'u';
+        }
+        if (i < ordinal->size()) {
+            accusative.push_back((*ordinal)[i]);
+        }
+    }
+    return joined({base, minus ? "na mínus" : "na", accusative});
+}
+
 void day_month(std::string_view text, std::vector<Costed> & out) {
     const size_t space = text.find(' ');
     if (space == std::string_view::npos || space == 0) {
@@ -429,25 +454,19 @@ std::vector<Costed> word_readings(std::string_view text) {
     const std::optional<common::SuperscriptPower> raised = common::superscript_power(text::decode_utf8(text));
     if (raised && (raised->minus || (raised->exponent != "2" && raised->exponent != "3"))) {
         const Text base = power_base(raised->base);
-        const Text ordinal = base ? ordfrac::ordinal(raised->exponent + ".") : std::nullopt;
-        if (ordinal) {
-            // The accusative after "na": dvadsiaty tretí is dvadsiatu tretiu.
-            std::string accusative;
-            for (size_t i = 0; i <= ordinal->size(); ++i) {
-                const bool word_end = i == ordinal->size() || (*ordinal)[i] == ' ';
-                if (word_end && common::ends_with(accusative, "ý")) {
-                    accusative.replace(accusative.size() - 2, 2, "ú");
-                } else if (word_end && common::ends_with(accusative, "í")) {
-                    accusative.replace(accusative.size() - 2, 2, "iu");
-                } else if (word_end && common::ends_with(accusative, "y")) {
-                    accusative.back() = 'u';
-                }
-                if (i < ordinal->size()) {
-                    accusative.push_back((*ordinal)[i]);
-                }
-            }
-            add(joined({*base, raised->minus ? "na mínus" : "na", accusative}));
+        if (const Text words = base ? power_words(*base, raised->exponent, raised->minus) : std::nullopt) {
+            add(*words);
         }
+    }
+    // 6,02e23 šesť celých nula dva krát desať na dvadsiatu tretiu, 1e-3 jeden krát desať na mínus tretiu.
+    if (Text words = common::e_notation_words(
+            text, ',', "krát",
+            [](std::string_view mantissa) {
+                const Text whole = number::positive(mantissa);
+                return whole ? whole : numeric::decimal(mantissa);
+            },
+            [](bool minus, std::string_view exponent) { return power_words("desať", exponent, minus); })) {
+        add(std::move(*words));
     }
     const size_t caret = text.find('^');
     if (caret != std::string_view::npos) {

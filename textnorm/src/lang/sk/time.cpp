@@ -24,6 +24,11 @@ int digits_value(std::string_view text, size_t min_len, size_t max_len) {
     return v;
 }
 
+// 24:00, the end of the day, the one time of hour 24.
+bool end_of_day(int hour, int minute, int second) {
+    return hour == 24 && minute == 0 && second == 0;
+}
+
 }  // namespace
 
 Text unit(unsigned n, std::string_view singular, std::string_view plural, std::string_view genitive_plural) {
@@ -69,7 +74,8 @@ Text base(std::string_view text) {
     const int minute = digits_value(
         text.substr(first + 1, second == std::string_view::npos ? second : second - first - 1), 2, 2);
     const int second_value = second == std::string_view::npos ? 0 : digits_value(text.substr(second + 1), 2, 2);
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second_value < 0 || second_value > 59) {
+    if ((hour < 0 || hour > 23 || minute < 0 || minute > 59 || second_value < 0 || second_value > 59) &&
+        !end_of_day(hour, minute, second_value)) {
         return std::nullopt;
     }
     if (!building()) {
@@ -89,11 +95,12 @@ Text base(std::string_view text) {
 }
 
 Text after_o(std::string_view text) {
-    static constexpr std::array<std::string_view, 24> HOURS = {
+    static constexpr std::array<std::string_view, 25> HOURS = {
         "nultej",     "jednej",      "druhej",     "tretej",           "štvrtej",           "piatej",
         "šiestej",    "siedmej",     "ôsmej",      "deviatej",         "desiatej",          "jedenástej",
         "dvanástej",  "trinástej",   "štrnástej",  "pätnástej",        "šestnástej",        "sedemnástej",
         "osemnástej", "devätnástej", "dvadsiatej", "dvadsiatej prvej", "dvadsiatej druhej", "dvadsiatej tretej",
+        "dvadsiatej štvrtej",
     };
     bool marked = false;
     for (std::string_view hour_mark : {" hod.", " hod", " h"}) {
@@ -112,7 +119,8 @@ Text after_o(std::string_view text) {
     const int minute = digits_value(
         text.substr(mark + 1, seconds_mark == std::string_view::npos ? seconds_mark : seconds_mark - mark - 1), 2, 2);
     const int second = seconds_mark == std::string_view::npos ? 0 : digits_value(text.substr(seconds_mark + 1), 2, 2);
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+    if ((hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) &&
+        !end_of_day(hour, minute, second)) {
         return std::nullopt;
     }
     if (!building()) {

@@ -708,6 +708,11 @@ const text::Table & unit_plurals() {
     return TABLE;
 }
 
+void plural_units(std::u32string_view chars, size_t start, const std::function<void(const UnitRecipe &)> & callback) {
+    units(chars, start, false, true, callback);
+    units(chars, start, true, true, callback);
+}
+
 void UnitRecipe::append(std::string & out) const {
     if (unit) {
         out += common::nbsp_for_blanks(*unit);

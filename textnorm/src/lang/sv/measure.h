@@ -9,6 +9,7 @@
 #include "../../tag.h"
 #include "../../text.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ struct UnitRecipe {
     // The unit words, blanks as no-break spaces.
     void append(std::string & out) const;
 };
+
+// Every unit reading in the plural after a number that ends at `start`, of either gender.
+void plural_units(std::u32string_view chars, size_t start, const std::function<void(const UnitRecipe &)> & callback);
 
 // Whether chars[start, end) is digits, one full stop and digits, not three after the stop.
 bool period_valid(std::u32string_view chars, size_t start, size_t end);

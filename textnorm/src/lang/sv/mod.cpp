@@ -416,6 +416,40 @@ void power(std::u32string_view chars, size_t pos, Sink & sink) {
               [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A number in e-notation: 6,02e23 is "sex komma noll två gånger tio upphöjt till tjugotre",
+// 1,5e-3 m "ett komma fem gånger tio upphöjt till minus tre meter".
+void e_number(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t end = common::e_notation_end(chars, pos);
+    if (end == pos) {
+        return;
+    }
+    const std::optional<std::string> words = common::e_notation_words(
+        text::encode_utf8(chars.substr(pos, end - pos)), ',', "gånger",
+        [](std::string_view mantissa) -> std::optional<std::string> {
+            const size_t comma = mantissa.find(',');
+            const std::optional<std::string> whole = number::cardinal(mantissa.substr(0, comma));
+            if (!whole || comma == std::string_view::npos) {
+                return whole;
+            }
+            return *whole + " komma " +
+                   decimal::FractionalRecipe::render(text::decode_utf8(mantissa.substr(comma + 1)));
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> n = number::cardinal(exponent);
+            return n ? std::optional("tio upphöjt till " + std::string(minus ? "minus " : "") + *n) : std::nullopt;
+        });
+    if (!words) {
+        return;
+    }
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(*words)); });
+    measure::plural_units(chars, end, [&](const measure::UnitRecipe & unit) {
+        std::string spoken = common::nbsp_for_blanks(*words);
+        spoken += common::NBSP;
+        unit.append(spoken);
+        sink.push(unit.end, WHITELIST_WEIGHT, WHITELIST_ID, [spoken] { return name_text(spoken); });
+    });
+}
+
 // A value between bars: |x| is "absolutbeloppet av x", |5| "absolutbeloppet av fem".
 void absolute(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<size_t> end = common::bar_value_end(chars, pos);
@@ -491,6 +525,7 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     score(chars, pos, sink);
     lottery(chars, pos, sink);
     power(chars, pos, sink);
+    e_number(chars, pos, sink);
     absolute(chars, pos, sink);
     stars(chars, pos, sink);
     tyre(chars, pos, sink);

@@ -1,4 +1,5 @@
 #include "mod.h"
+#include "identifiers.h"
 #include "number.h"
 
 #include "../common.h"
@@ -210,16 +211,50 @@ std::optional<std::string> number_words(std::string_view digits) {
     return reading ? std::optional<std::string>(reading->words) : std::nullopt;
 }
 
-// "5 ≠ 3": ஐந்து மூன்றுக்குச் சமம் இல்லை, the second number in the dative.
+// The name of a letter beside "≠" ("a ≠ b" ஏ பிக்குச் சமம் இல்லை).
+std::optional<std::string> letter_words(std::string_view letter) {
+    const char c = static_cast<char>(letter[0] | 0x20);
+    return c >= 'a' && c <= 'z' ? std::optional<std::string>(identifiers::letter_name(c)) : std::nullopt;
+}
+
+// The dative of a letter's name, or none for a number's words: a final vowel takes க்கு
+// (பிக்கு), a final consonant u and க்கு, doubled after one short vowel and after ட
+// (எல்லுக்கு, இசட்டுக்கு, ஆருக்கு, எக்ஸுக்கு), and ய் takes க்கு as it is (ஒய்க்கு).
+std::optional<std::string> letter_dative(std::string_view name) {
+    const std::u32string chars = text::decode_utf8(name);
+    bool letter = false;
+    for (char c = 'a'; c <= 'z'; ++c) {
+        letter = letter || identifiers::letter_name(c) == name;
+    }
+    if (!letter) {
+        return std::nullopt;
+    }
+    if (chars.size() < 2 || chars.back() != U'்' || chars[chars.size() - 2] == U'ய') {
+        return std::string(name) + "க்கு";
+    }
+    const char32_t consonant = chars[chars.size() - 2];
+    const bool doubled = consonant == U'ட' || (chars.size() == 3 && text::among(U"அஇஉஎஒ", chars[0]));
+    std::u32string out = chars.substr(0, chars.size() - 1);
+    if (doubled) {
+        out += U'்';
+        out += consonant;
+    }
+    return text::encode_utf8(out) + "ுக்கு";
+}
+
+// "5 ≠ 3": ஐந்து மூன்றுக்குச் சமம் இல்லை, the second side in the dative.
 std::string not_equal_words(std::string_view first, std::string_view second) {
-    const std::optional<std::string> dative = number::with_ending(second, "க்கு", false);
+    std::optional<std::string> dative = letter_dative(second);
+    if (!dative) {
+        dative = number::with_ending(second, "க்கு", false);
+    }
     return std::string(first) + " " + (dative ? *dative + "ச்" : std::string(second)) + " சமம் இல்லை";
 }
 
 }  // namespace
 
 Tamil::Tamil()
-    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT),
+    : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       slash_(U'/', "வகுத்தல்", SIGN_WEIGHT, U"சமம்"),
       times_(U'x', "பெருக்கல்", SIGN_WEIGHT),
       classifiers_{&union_, &word_, &not_equal_, &slash_, &times_} {}

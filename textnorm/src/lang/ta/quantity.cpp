@@ -465,7 +465,7 @@ bool measure_number_valid(std::string_view text) {
     if (const auto sides = range_split(text)) {
         return range_part_valid(sides->first) && range_part_valid(sides->second);
     }
-    return is_vulgar(text).has_value() || power_words(text).has_value();
+    return is_vulgar(text).has_value() || power_words(text).has_value() || size_words(text).has_value();
 }
 
 std::optional<std::string> power_words(std::string_view text) {
@@ -476,6 +476,24 @@ std::optional<std::string> power_words(std::string_view text) {
         return std::nullopt;
     }
     return base->words + " அடுக்கு " + (p->minus ? "மைனஸ் " : "") + power->words;
+}
+
+std::optional<std::string> size_words(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    const std::optional<common::NumberPair> shape = common::times_x(chars, 0);
+    const auto first = shape && shape->end == chars.size() ? number::final_graph(shape->first) : std::nullopt;
+    const auto second = first ? number::final_graph(shape->second) : std::nullopt;
+    if (!second) {
+        return std::nullopt;
+    }
+    // A hard consonant opening the second number doubles after the dative: பத்துக்குப் பத்து.
+    std::string doubled;
+    for (const std::string_view hard : {"க", "ச", "த", "ப"}) {
+        if (common::starts_with(second->words, hard)) {
+            doubled = std::string(hard) + "்";
+        }
+    }
+    return *number::with_ending(first->words, "க்கு", false) + doubled + " " + number::attributive(second->words);
 }
 
 }  // namespace talvex_textnorm::lang::ta::quantity

@@ -76,6 +76,8 @@ std::optional<std::string> money_range_part(std::string_view text);
 bool                       measure_number_valid(std::string_view text);
 // A power written with superscript digits before a unit, 10⁸ km: பத்து அடுக்கு எட்டு.
 std::optional<std::string> power_words(std::string_view text);
+// A size before a unit, 2x3 m: the first number in the dative, இரண்டுக்கு மூன்று.
+std::optional<std::string> size_words(std::string_view text);
 
 // The first range separator of `text` in the order " - ", " – ", "-", "–": (left, right).
 std::optional<std::pair<std::string_view, std::string_view>> range_split(std::string_view text);

@@ -135,6 +135,19 @@ std::vector<Reading> readings(std::string_view part, std::string_view number, bo
             }
         }
     }
+    // A size before its unit, 2x3 m: రెండు బై మూడు మీటర్లు.
+    const std::u32string chars = text::decode_utf8(number);
+    if (const std::optional<common::NumberPair> size = common::times_x(chars, 0); size && size->end == chars.size()) {
+        const auto first = range_number(size->first, false);
+        const auto second = first ? range_number(size->second, true) : std::nullopt;
+        if (second) {
+            out.push_back({"cardinal",
+                           negative,
+                           {{"integer", first->first + " బై " + second->first}},
+                           false,
+                           first->second + second->second});
+        }
+    }
     // A power of ten before its unit, 10⁸ km: పది టు ది పవర్ ఎనిమిది.
     if (const std::optional<common::SuperscriptPower> p = common::superscript_power(text::decode_utf8(number))) {
         const auto base = numeric::fraction_cardinal(p->base);
@@ -245,7 +258,7 @@ bool screen_resolution(std::string_view text) {
 constexpr std::u32string_view POWER_CHARS = U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻";
 
 bool possible_char(char32_t c) {
-    return numbers::is_digit(c) || std::u32string_view(U" ,-.~±¼½¾–").find(c) != std::u32string_view::npos ||
+    return numbers::is_digit(c) || std::u32string_view(U" ,-.~±¼½¾–x").find(c) != std::u32string_view::npos ||
            POWER_CHARS.find(c) != std::u32string_view::npos || tables().input_chars.count(c) > 0;
 }
 
@@ -261,7 +274,10 @@ std::optional<size_t> last_possible_end(std::string_view text) {
         }
         const std::string_view rest = text.substr(at);
         const char32_t c = common::first_char(rest);
-        const bool number_char = numbers::is_digit(c) ||
+        // An x between digits parts the sides of a size (2x3 m).
+        const bool size_x = c == 'x' && at > 0 && numbers::is_digit(static_cast<unsigned char>(text[at - 1])) &&
+                            at + 1 < text.size() && numbers::is_digit(static_cast<unsigned char>(text[at + 1]));
+        const bool number_char = numbers::is_digit(c) || size_x ||
                                  std::u32string_view(U" ,-.¼½¾–").find(c) != std::u32string_view::npos ||
                                  (at > 0 && POWER_CHARS.find(c) != std::u32string_view::npos);
         const auto it = number_char ? tables().by_first.end() : tables().by_first.find(c);

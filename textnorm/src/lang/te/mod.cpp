@@ -323,10 +323,7 @@ void cricket_score(std::u32string_view chars, size_t start, std::vector<lattice:
     if (!shape) {
         return;
     }
-    std::string words = numbers::spell_cardinal(std::stoull(shape->first));
-    if (common::ends_with(words, "వందలు")) {
-        words.resize(words.size() - std::string_view("ు").size());
-    }
+    const std::string words = numbers::bound_form(numbers::spell_cardinal(std::stoull(shape->first)));
     std::string tag;
     common::field(tag, "name",
                   common::nbsp_for_blanks(words + "కి " + numbers::spell_cardinal(std::stoull(shape->second))));
@@ -384,7 +381,9 @@ void thousands_count(std::u32string_view chars, size_t start, std::vector<lattic
         return;
     }
     std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(numbers::spell_cardinal(std::stoull(count->digits))));
+    common::field(
+        tag, "name",
+        common::nbsp_for_blanks(numbers::to_attributive(numbers::spell_cardinal(std::stoull(count->digits)))));
     out.push_back({std::move(tag), count->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
@@ -396,15 +395,18 @@ constexpr size_t COUNT_REACH = 24;
 constexpr std::u32string_view COUNTED_WORDS[] = {U"మంది", U"కప్పు", U"గ్లాసు", U"చెంచా",  U"టీస్పూన్", U"గుడ్డు", U"గంట",
                                                  U"రోజు", U"నెల",   U"కిలో",   U"లీటరు", U"మీటరు",  U"వ్యక్తి"};
 
+// Postpositions a count stands before in its bound form (రెండు వేల నుండి, ఒకటి నుండి).
+constexpr std::u32string_view POSTPOSITIONS[] = {U"నుండి", U"నుంచి", U"వరకు", U"కంటే"};
+
 // Whether a word of Telugu letters is a noun a count stands before: a plural (గ్రాములు), its
-// oblique form (ఏళ్ల), a singular in -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం), or a
-// listed word.
+// oblique form (ఏళ్ల), a singular in -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం), such a
+// singular in the locative (సంవత్సరంలో) or a listed word.
 bool counted_noun(std::u32string_view word) {
     const auto ends = [word](std::u32string_view ending) {
         return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
     };
     return std::find(std::begin(COUNTED_WORDS), std::end(COUNTED_WORDS), word) != std::end(COUNTED_WORDS) ||
-           ends(U"లు") || ends(U"ల") || (ends(U"ం") && !ends(U"ాం"));
+           ends(U"లు") || ends(U"ల") || (ends(U"ం") && !ends(U"ాం")) || ends(U"ంలో");
 }
 
 // A count before a noun takes the form that stands before one: 500 గ్రాములు ఐదు వందల
@@ -424,8 +426,13 @@ void count_before_noun(std::u32string_view chars, size_t start, std::vector<latt
         ++word_end;
     }
     if (common::char_at(chars, end) != ' ' || word_end == end + 1 || word_end - end > COUNT_REACH ||
-        (word_end < chars.size() && common::is_alphanumeric(chars[word_end])) ||
-        !counted_noun(chars.substr(end + 1, word_end - end - 1))) {
+        (word_end < chars.size() && common::is_alphanumeric(chars[word_end]))) {
+        return;
+    }
+    const std::u32string_view word = chars.substr(end + 1, word_end - end - 1);
+    const bool postposition =
+        std::find(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS), word) != std::end(POSTPOSITIONS);
+    if (!postposition && !counted_noun(word)) {
         return;
     }
     const std::optional<numeric::CardinalRecipe> recipe =
@@ -436,7 +443,8 @@ void count_before_noun(std::u32string_view chars, size_t start, std::vector<latt
     std::string tag;
     if (lazy::BUILD) {
         common::TagWriter w(tag, "cardinal");
-        w.field("integer", numbers::to_attributive(recipe->render()));
+        w.field("integer",
+                postposition ? numbers::bound_form(recipe->render()) : numbers::to_attributive(recipe->render()));
         w.close();
     }
     out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, COUNT_ID});
@@ -995,8 +1003,14 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             composite::classify(text, e, out);
         }
         if (g.digit) {
-            if (g.numeric && (is_digit_or_glyph(c) || c == U'వ' || c == 't' || c == 'd' || c == 'h' ||
-                              numeric::quantity_end(c))) {
+            // A spaced slash in an equation divides (10 / 2 = 5), no fraction.
+            const size_t slash = text.find(" / ");
+            const bool division =
+                slash != std::string_view::npos &&
+                common::sign_in_equation(chars, start + text::decode_utf8(text.substr(0, slash)).size() + 1, U"/",
+                                         U"సమానం");
+            if (g.numeric && !division &&
+                (is_digit_or_glyph(c) || c == U'వ' || c == 't' || c == 'd' || c == 'h' || numeric::quantity_end(c))) {
                 numeric::classify(text, e, out);
             }
             if (g.date && g.non_digit && !g.colon) {
@@ -1180,8 +1194,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 Te::Te()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       times_(U'x', "గుణకారం", TIMES_WEIGHT),
+      slash_(U'/', "భాగించు", TIMES_WEIGHT, U"సమానం"),
       punct_(telugu_marks()),
-      classifiers_{&union_, &not_equal_, &times_} {}
+      classifiers_{&union_, &not_equal_, &times_, &slash_} {}
 
 std::optional<std::string> Te::verbalize(const tag::FieldList & fields) const {
     return verbalize::verbalize(fields);

@@ -73,6 +73,7 @@ private:
     Union union_;
     common::NotEqual not_equal_;
     common::SpacedSign times_;
+    common::SpacedSign slash_;
     common::Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };

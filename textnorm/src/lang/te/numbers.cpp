@@ -38,15 +38,16 @@ struct Group {
     uint64_t         size;
     std::string_view one;    // a count of one
     std::string_view other;  // after another count
+    std::string_view last;   // after another count, ending the number
 };
 
 // Largest first.
 constexpr std::array<Group, 5> GROUPS = {{
-    {100000000000ULL, "ఖరబ్", "ఖరబ్"},
-    {1000000000ULL, "అరబ్", "అరబ్"},
-    {10000000ULL, "ఒక కోటి", "కోట్ల"},
-    {100000ULL, "ఒక లక్ష", "లక్షల"},
-    {1000ULL, "వెయ్యి", "వేల"},
+    {100000000000ULL, "ఖరబ్", "ఖరబ్", "ఖరబ్"},
+    {1000000000ULL, "అరబ్", "అరబ్", "అరబ్"},
+    {10000000ULL, "ఒక కోటి", "కోట్ల", "కోట్లు"},
+    {100000ULL, "ఒక లక్ష", "లక్షల", "లక్షలు"},
+    {1000ULL, "వెయ్యి", "వేల", "వేలు"},
 }};
 
 // Plural endings and their attributive forms.
@@ -157,7 +158,7 @@ void append_positive(std::string & out, uint64_t n) {
             // The count stands before the place word: "ఇరవై ఒక వేల", "మూడు వందల వేల".
             out += to_attributive(spell_cardinal(count));
             out += ' ';
-            out += group->other;
+            out += n == 0 ? group->last : group->other;
         }
         if (n == 0) {
             return;
@@ -237,6 +238,15 @@ std::optional<std::string> spell_ordinal(uint64_t n) {
         out += *spell_ordinal(rest);
     }
     return out;
+}
+
+std::string bound_form(std::string_view words) {
+    for (const std::string_view plural : {"వందలు", "వేలు", "లక్షలు", "కోట్లు"}) {
+        if (common::ends_with(words, plural)) {
+            return std::string(words.substr(0, words.size() - std::string_view("ు").size()));
+        }
+    }
+    return std::string(words);
 }
 
 std::string to_attributive(std::string_view words) {

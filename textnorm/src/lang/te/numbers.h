@@ -24,6 +24,9 @@ std::optional<std::string> spell_ordinal(uint64_t n);
 // The form before a noun: a last word in the plural ("వందలు", "వేలు", "లక్షలు", "కోట్లు",
 // "మిలియన్లు", "బిలియన్లు") takes its attributive form, and "ఒకటి" becomes "ఒక".
 std::string to_attributive(std::string_view words);
+// The words with a closing plural of hundreds, thousands, lakhs or crores in the bound form
+// an ending joins (రెండు వేలు: రెండు వేల, for రెండు వేలలో).
+std::string bound_form(std::string_view words);
 // Two or three digits as a cardinal, any other length digit by digit.
 std::optional<std::string> code_num(std::string_view digits);
 // The digit words, one blank between them; nothing for an empty text or a non-digit.

@@ -217,11 +217,9 @@ bool number_ending(std::string_view text, std::u32string_view chars, size_t end,
         words += " దశాంశం " + *spoken;
     }
     push(out, end, CODE_WEIGHT, [&] {
-        if (common::ends_with(words, "వందలు")) {
-            words.resize(words.size() - std::string_view("ు").size());
-        }
-        common::append_chars(words, chars.substr(ending));
-        return words;
+        std::string bound = numbers::bound_form(words);
+        common::append_chars(bound, chars.substr(ending));
+        return bound;
     });
     return true;
 }
@@ -327,10 +325,7 @@ bool clock_or_date_ending(std::u32string_view chars, size_t end, std::vector<lat
             const size_t open = close != std::string::npos && close > 0 ? t.text.rfind('"', close - 1) : std::string::npos;
             if (head.find(':') == std::string::npos && open != std::string::npos &&
                 common::ends_with(std::string_view(t.text).substr(0, open), "year: ")) {
-                std::string year = t.text.substr(open + 1, close - open - 1);
-                if (common::ends_with(year, "వందలు")) {
-                    year.resize(year.size() - std::string_view("ు").size());
-                }
+                const std::string year = numbers::bound_form(t.text.substr(open + 1, close - open - 1));
                 return t.text.substr(0, open + 1) + year + written + t.text.substr(close);
             }
             std::string tag = t.text + " } tokens { ";

@@ -1,6 +1,7 @@
 #include "verbalize.h"
 
 #include "money.h"
+#include "numbers.h"
 #include "numeric.h"
 #include "roman.h"
 #include "serial.h"
@@ -157,6 +158,9 @@ std::optional<std::string> decimal(const tag::FieldList & fields) {
 }
 
 std::string locative_denominator(std::string_view words) {
+    if (const std::string bound = numbers::bound_form(words); bound.size() != words.size()) {
+        return bound + "లో";
+    }
     for (const std::string_view vowel : {std::string_view("ు"), std::string_view("ి")}) {
         if (common::ends_with(words, vowel)) {
             return std::string(words.substr(0, words.size() - vowel.size())) + "ింటిలో";

@@ -34,7 +34,8 @@ std::optional<std::string> electronic(const tag::FieldList & fields);
 std::optional<std::string> verbalize_electronic_content(std::string_view text);
 std::optional<std::string_view> symbol_to_te(char32_t c);
 
-// "నాలుగు" as "నాలుగింటిలో", "వంద" as "వందలో": the denominator of "three of four".
+// "నాలుగు" as "నాలుగింటిలో", "వంద" as "వందలో", "రెండు వేలు" as "రెండు వేలలో": the denominator
+// of "three of four".
 std::string locative_denominator(std::string_view words);
 
 // Appends `text` with every no-break space written as a blank.

@@ -1133,6 +1133,20 @@ void time_taken(std::u32string_view chars, size_t position, std::vector<lattice:
     out.push_back({name(words), taken->end, WHITELIST_WEIGHT, WHITELIST});
 }
 
+// A race time with its hundredths, "1:23.45": isang minuto at dalawampu't tatlo tuldok apat
+// limang segundo.
+void race_time(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::TimedRace> race = common::timed_race(chars, position, true, U'.');
+    if (!race) {
+        return;
+    }
+    std::string seconds =
+        *graph_utils::cardinal(race->seconds) + " tuldok " + *graph_utils::digit_sequence(race->fraction);
+    graph_utils::link_in_place(seconds);
+    const std::string minutes = race->minutes == "0" ? "" : counted(race->minutes, "minuto") + " at ";
+    out.push_back({name(minutes + seconds + " segundo"), race->end, WHITELIST_WEIGHT, WHITELIST});
+}
+
 // An offset from universal time, "UTC+8", "GMT−5": UTC plus walo, GMT minus lima.
 void zone_offset(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const std::optional<common::ZoneOffset> z = common::zone_offset_at(chars, position);
@@ -1278,6 +1292,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     tyre(chars, position, out);
     coordinate(chars, position, out);
     time_taken(chars, position, out);
+    race_time(chars, position, out);
     zone_offset(chars, position, out);
     versus(chars, position, out);
     ratio(chars, position, out);

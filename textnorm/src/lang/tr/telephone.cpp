@@ -22,15 +22,18 @@ constexpr std::string_view SEPARATORS[] = {" ", "-", "  ", " -", "- ", "--", "  
 
 constexpr size_t MAX_GROUPS = 6;
 
-enum ChunkForm { NUMBER, ZERO_NUMBER, DIGITS };
+enum ChunkForm { NUMBER, ZERO_NUMBER, PAIRS, DIGITS };
 
-// Calls `emit(form, cost)` for each reading of a group, in order.
+// Calls `emit(form, cost)` for each reading of a group, in order. Four digits not led by a
+// zero read as two pairs, never as thousands: "4567" kırk beş altmış yedi.
 template <class Emit>
 void chunk_forms(std::string_view group, Emit && emit) {
     if (group.empty() || group.size() > 4 || !common::all_ascii_digits(group)) {
         return;
     }
-    if (graph_utils::is_positive(group)) {
+    if (group.size() == 4 && group[0] != '0') {
+        emit(PAIRS, 0);
+    } else if (graph_utils::is_positive(group)) {
         emit(NUMBER, 0);
     }
     if (group.size() >= 2 && group[0] == '0' && graph_utils::is_positive(group.substr(1))) {
@@ -47,6 +50,9 @@ std::string chunk_text(std::string_view group, ChunkForm form) {
             return *graph_utils::cardinal(group);
         case ZERO_NUMBER:
             return "sıfır " + *graph_utils::cardinal(group.substr(1));
+        case PAIRS:
+            return chunk_text(group.substr(0, 2), NUMBER) + " " +
+                   chunk_text(group.substr(2), group[2] == '0' ? DIGITS : NUMBER);
         default:
             return *graph_utils::digit_sequence(group);
     }

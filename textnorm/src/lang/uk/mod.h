@@ -37,7 +37,8 @@ public:
     const lattice::Classifier * punct() const override { return &punct_; }
     // A range written with a spaced en dash reads as one without blanks ("5 – 10 km").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::join_spaced_ranges(chars, U"дорівнює");
+        return common::glue_spaced_ranges(chars,
+                                          {0, common::FallingRange::none, false, false, U",.:/", U"дорівнює", U""});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 

@@ -436,17 +436,36 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
         out.push_back({name_tag(words + " một ki lô mét"), whole + 6, READ_OVER_WEIGHT, 0});
         return;
     }
+    // A race time with its hundredths: "1:23,45" một phút hai mươi ba giây bốn mươi lăm, the
+    // fraction said as a number, or digit by digit after a zero ("0:58,05" năm mươi tám giây không năm).
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, position);
+        race && !race->fraction.empty()) {
+        const std::u32string fraction = text::decode_utf8(race->fraction);
+        std::string words = race->minutes == "0" ? "" : run_words(text::decode_utf8(race->minutes)) + " phút ";
+        words += run_words(text::decode_utf8(race->seconds)) + " giây";
+        if (fraction[0] == U'0') {
+            for (const char32_t digit : fraction) {
+                words += " " + run_words(std::u32string(1, digit));
+            }
+        } else {
+            words += " " + run_words(fraction);
+        }
+        out.push_back({name_tag(words), race->end, READ_OVER_WEIGHT, 0});
+        return;
+    }
     // A scale, one over a number of three digits or more, grouped or not ("1:25.000" một phần
-    // hai mươi lăm nghìn), or of two after a word of a ratio ("tỉ lệ 1:10"); a clock time has
-    // two digits after its colon.
+    // hai mươi lăm nghìn), or 1 over one of two after a word of a ratio ("tỉ lệ 1:10"); a clock
+    // time has two digits after its colon, and another ratio is said as its pair ("tỉ lệ 70:30"
+    // bảy mươi ba mươi).
     if (whole > position && whole - position <= 2 && char_at(chars, whole, U':') && digit_at(chars, whole + 1) &&
         chars[whole + 1] != U'0') {
         const size_t run = common::digit_run_end(chars, whole + 1);
         const size_t grouped = common::grouped_number_end(chars, whole + 1, U'.');
         const size_t end = grouped > run ? grouped : run;
-        if ((grouped > run || run - whole > 3 || (run - whole == 3 && after_ratio_word(chars, position))) &&
-            !digit_at(chars, end) &&
-            !(char_at(chars, end, U',') && digit_at(chars, end + 1))) {
+        if ((grouped > run || run - whole > 3 ||
+             (run - whole == 3 && whole == position + 1 && chars[position] == U'1' &&
+              after_ratio_word(chars, position))) &&
+            !digit_at(chars, end) && !(char_at(chars, end, U',') && digit_at(chars, end + 1))) {
             const std::u32string digits = grouped > run
                                               ? *common::grouped_digits(chars.substr(whole + 1, end - whole - 1), U'.')
                                               : std::u32string(chars.substr(whole + 1, end - whole - 1));

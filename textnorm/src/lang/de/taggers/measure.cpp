@@ -729,6 +729,21 @@ const text::Table & units() {
     return UNITS;
 }
 
+std::optional<std::pair<size_t, std::string>> unit_after(std::u32string_view chars, size_t pos) {
+    if (common::char_at(chars, pos) != ' ') {
+        return std::nullopt;
+    }
+    const text::Row * unit = nullptr;
+    size_t end = pos + 1;
+    for (const text::PrefixMatch & m : units().prefix_matches(chars, pos + 1)) {
+        if (m.end > end && !common::is_alphanumeric(common::char_at(chars, m.end))) {
+            unit = m.row;
+            end = m.end;
+        }
+    }
+    return unit != nullptr ? std::optional(std::make_pair(end, plural(unit->value))) : std::nullopt;
+}
+
 // A fraction sign before a unit, with a whole number glued before it or none: ¼ kg is ein viertel
 // kilogramm, 1½ Std. eineinhalb stunden; a lone half agrees with the unit, ½ Std. eine halbe stunde.
 void fraction_sign_units(std::u32string_view chars, size_t pos, Sink & sink) {

@@ -7,7 +7,9 @@
 
 #include "../../../text.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace talvex_textnorm::lang::de::taggers::measure {
 
@@ -27,6 +29,9 @@ std::string shortened(std::string text, Gender gender, Case grammatical_case);
 std::string_view half_ending(Gender gender, Case grammatical_case);
 // The case that the preposition before `pos` (one space between) asks for.
 Case case_after(std::u32string_view chars, size_t pos);
+// A blank and a unit after a number that ends at `pos`, no letter or digit after the unit:
+// where the unit ends and its name in the plural (5e-3 m is meter).
+std::optional<std::pair<size_t, std::string>> unit_after(std::u32string_view chars, size_t pos);
 
 class Measure : public Spans {
 public:

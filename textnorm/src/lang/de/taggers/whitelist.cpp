@@ -567,6 +567,20 @@ bool after_genitive_ordinal(std::u32string_view chars, size_t pos) {
     return d < pos - 2 && d >= 4 && chars.substr(d - 4, 4) == U"des ";
 }
 
+// Appends a decimal's whole digits read as a number and its fraction's digit by digit: 6,02 is
+// sechs komma null zwei.
+bool decimal_words(std::u32string_view whole, std::u32string_view fraction, std::string & words) {
+    if (!cardinal::write_graph(whole, words)) {
+        return false;
+    }
+    words += " komma";
+    for (const char32_t c : fraction) {
+        const size_t d = static_cast<size_t>(c - '0');
+        words.append(" ").append(d == 0 ? cardinal::words().zero : d == 1 ? "eins" : cardinal::words().digit[d]);
+    }
+    return true;
+}
+
 // A coordinate in degrees, minutes and seconds and its direction: 48°51′N is "acht und vierzig
 // grad ein und fünfzig minuten nord", 52° 31' 12" N with seconds too.
 void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -579,13 +593,8 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t fraction_end = common::char_at(chars, comma) == ',' ? cardinal::digit_end(chars, comma + 1) : comma;
     const bool decimal = fraction_end > comma + 1 && comma - pos <= 3 && common::char_at(chars, fraction_end) == U'°';
     if (decimal) {
-        if (!cardinal::write_graph(chars.substr(pos, comma - pos), words)) {
+        if (!decimal_words(chars.substr(pos, comma - pos), chars.substr(comma + 1, fraction_end - comma - 1), words)) {
             return;
-        }
-        words += " komma";
-        for (size_t i = comma + 1; i < fraction_end; ++i) {
-            const size_t d = static_cast<size_t>(chars[i] - '0');
-            words.append(" ").append(d == 0 ? cardinal::words().zero : d == 1 ? "eins" : cardinal::words().digit[d]);
         }
         words += " grad";
         p = fraction_end + 1;
@@ -667,6 +676,32 @@ void variable_power(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// A term of two letters squared or cubed, as a formula writes it: mc² of E=mc² is m c quadrat, mc³
+// m c hoch drei; units (km², m/s²) stay.
+void squared_term(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t end = common::squared_term_end(chars, pos);
+    if (end != pos + 2 || common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return;
+    }
+    const std::string words = text::encode_utf8(chars.substr(pos, 1)) + " " +
+                              text::encode_utf8(chars.substr(pos + 1, 1)) +
+                              (chars[end] == U'²' ? " quadrat" : " hoch drei");
+    sink.push(end + 1, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
+// A lone letter and an equals sign glued to it before a number or such a term: E=mc² is E gleich
+// m c quadrat, x=3 x gleich drei.
+void glued_equals(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t after = pos + 2;
+    if (!common::is_ascii_letter(chars[pos]) || common::char_at(chars, pos + 1) != '=' ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        (!cardinal::is_digit(common::char_at(chars, after)) && common::squared_term_end(chars, after) != after + 2)) {
+        return;
+    }
+    const std::string words = text::encode_utf8(chars.substr(pos, 1)) + " gleich";
+    sink.push(after, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 // A capital with one to three plus signs or a minus sign after it, as a grade or an energy
 // class is written, after a blank or a bracket: A+++ is A plus plus plus, A− A minus; AB+,
 // A-Note and the language C++ stay.
@@ -737,6 +772,45 @@ void batch_code(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
 }
 
+// A number in e-notation: 6,02e23 is sechs komma null zwei mal zehn hoch drei und zwanzig, 1,5e-3 m
+// eins komma fünf mal zehn hoch minus drei meter.
+void e_number(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t end = common::e_notation_end(chars, pos);
+    if (end == pos) {
+        return;
+    }
+    const auto graph = [](std::string_view digits) {
+        std::string words;
+        return cardinal::write_graph(text::decode_utf8(digits), words) ? std::optional(words) : std::nullopt;
+    };
+    const std::optional<std::string> words = common::e_notation_words(
+        text::encode_utf8(chars.substr(pos, end - pos)), ',', "mal",
+        [&](std::string_view mantissa) {
+            const size_t comma = mantissa.find(',');
+            if (comma == std::string_view::npos) {
+                return graph(mantissa);
+            }
+            std::string out;
+            return decimal_words(text::decode_utf8(mantissa.substr(0, comma)),
+                                 text::decode_utf8(mantissa.substr(comma + 1)), out)
+                       ? std::optional(out)
+                       : std::nullopt;
+        },
+        [&](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> n = graph(exponent);
+            return n ? std::optional("zehn hoch " + std::string(minus ? "minus " : "") + *n) : std::nullopt;
+        });
+    if (!words) {
+        return;
+    }
+    sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(*words)); });
+    if (const std::optional<std::pair<size_t, std::string>> unit = measure::unit_after(chars, end)) {
+        const std::string spoken = *words + " " + unit->second;
+        sink.push(unit->first, 1010000,
+                  [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(spoken)); });
+    }
+}
+
 // A value between bars: |x| is betrag von x, |5| betrag von fünf.
 void absolute(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<size_t> end = common::bar_value_end(chars, pos);
@@ -781,13 +855,15 @@ bool entry_may_start(char32_t c) {
 
 }  // namespace
 
-// A small letter may be a variable before a raised power.
+// A small letter may be a variable before a raised power, begin a squared term or an equation.
 bool WhiteList::may_start(char32_t c) const {
     return entry_may_start(c) || (c >= 'a' && c <= 'z');
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     variable_power(chars, pos, sink);
+    squared_term(chars, pos, sink);
+    glued_equals(chars, pos, sink);
     if (!entry_may_start(chars[pos])) {
         return;
     }
@@ -823,6 +899,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         postcode(chars, pos, sink);
         coordinate(chars, pos, sink);
         lottery(chars, pos, sink);
+        e_number(chars, pos, sink);
     }
     // A plus or an equals sign between blanks joins amounts: 100 € + MwSt. 19 € = 119 €.
     if ((chars[pos] == '+' || chars[pos] == '=') && pos > 0 && chars[pos - 1] == ' ' &&
@@ -835,7 +912,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "minus"); });
     }
     // An en dash between blanks and numbers joins a range: 5 – 10 km is fünf bis zehn kilometer.
-    if (common::spaced_dash_joins_numbers(chars, pos)) {
+    if (common::spaced_range(chars, pos, {',', common::FallingRange::not_score, true, false, U",.", U"", U""})) {
         sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "bis"); });
     }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).

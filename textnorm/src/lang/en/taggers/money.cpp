@@ -119,6 +119,35 @@ struct Finder {
     }
 };
 
+// The signs that their countries write after the amount ("100 ₴", "500 ₽", "50 ₺"): a whole
+// amount, its thousands grouped by commas or not, and one blank if any before the sign.
+void after_amount(std::u32string_view chars, size_t start, const Finder & finder) {
+    if (!digit_at(chars, start) ||
+        (start > 0 && (digit_at(chars, start - 1) || text::among(U".,", chars[start - 1])))) {
+        return;
+    }
+    size_t end = start;
+    while (digit_at(chars, end) || (chars[end] == U',' && digit_at(chars, end + 1))) {
+        ++end;
+    }
+    const size_t sign = end < chars.size() && chars[end] == U' ' ? end + 1 : end;
+    if (sign >= chars.size() || !text::among(U"₴₽₺", chars[sign])) {
+        return;
+    }
+    for (const text::PrefixMatch & match : MAJ().prefix_matches(chars, sign)) {
+        const std::optional<Amount> a =
+            match.end == sign + 1 ? amount(slice(chars, start, end), match.row->key) : std::nullopt;
+        if (a) {
+            MoneyR r;
+            r.kind = WHOLE;
+            r.currency_row = static_cast<uint16_t>(match.row - MAJ().rows.data());
+            r.first_start = static_cast<uint32_t>(start);
+            r.first_end = static_cast<uint32_t>(end);
+            finder.add(sign + 1, a->weight, r);
+        }
+    }
+}
+
 bool ends_after_letter(std::u32string_view chars, size_t end) {
     return end > 0 && end <= chars.size() && is_ascii_letter(chars[end - 1]);
 }
@@ -167,6 +196,10 @@ std::optional<std::string> two_digits(std::string_view digits) {
 
 void spans(std::u32string_view chars, size_t start, graph_utils::Outs<MoneyR> & out) {
     const Finder finder{chars, out};
+    if (lazy::BRANCH == 0 || lazy::BRANCH == 6) {
+        out.branch = 6;
+        after_amount(chars, start, finder);
+    }
     for (const text::PrefixMatch & match : MAJ().prefix_matches(chars, start)) {
         const std::string & key = match.row->key;
         const text::Row * singular = lowest(MAJ(), key);

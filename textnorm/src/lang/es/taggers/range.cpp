@@ -100,7 +100,7 @@ void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     }
     std::optional<common::RangeDash> range = common::range_dash(chars, pos, U",.:/", U"entre");
     if (!range) {
-        range = common::spaced_range_dash(chars, pos, U",.:/", U"entre");
+        range = common::spaced_range(chars, pos, {0, common::FallingRange::score, true, false, U",.:/", U"", U"entre"});
     }
     if (!range) {
         return;

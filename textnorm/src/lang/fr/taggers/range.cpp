@@ -70,7 +70,7 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     // entre 15-20 °C: entre quinze et vingt; 5 – 10 km.
     std::optional<common::RangeDash> range = common::range_dash(chars, pos, U",.", U"entre");
     if (!range) {
-        range = common::spaced_range_dash(chars, pos, U",.", U"entre");
+        range = common::spaced_range(chars, pos, {0, common::FallingRange::score, true, false, U",.", U"", U"entre"});
     }
     if (!range) {
         return;

@@ -89,6 +89,14 @@ size_t dose_end(std::u32string_view chars, size_t p) {
 constexpr std::u32string_view BIBLE_BOOKS[] = {U"Mt",    U"Mk",     U"Lk",  U"Jn",    U"Máté", U"Márk", U"Lukács",
                                                U"János", U"ApCsel", U"Róm", U"Zsolt", U"Jel",  U"Ter",  U"Iz"};
 
+}  // namespace
+
+bool after_bible_book(std::u32string_view chars, size_t start) {
+    return common::any_word_before(chars, start, BIBLE_BOOKS);
+}
+
+namespace {
+
 std::string cardinal_tag(bool negative, std::string_view words) {
     std::string out;
     common::TagWriter tag(out, "cardinal");
@@ -290,6 +298,14 @@ std::string with_ending(std::string_view words, std::string_view ending) {
     return apply_stem_fixes(std::string(words).append(ending));
 }
 
+std::string twos_before_nouns(std::string words) {
+    constexpr std::string_view TWO = "kettő ";
+    for (size_t at = words.find(TWO); at != std::string::npos; at = words.find(TWO, at)) {
+        words.replace(at, TWO.size(), "két ");
+    }
+    return words;
+}
+
 std::string times_word(std::string_view words) {
     if (common::ends_with(words, "kettő")) {
         return with_ending(words, "szer");
@@ -425,8 +441,7 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
             }
         }
         // A chapter and a verse after a book of the Bible, no clock time or decimal.
-        if (!negative && (after == ':' || after == ',') && n.end - p <= 3 &&
-            common::any_word_before(chars, start, BIBLE_BOOKS)) {
+        if (!negative && (after == ':' || after == ',') && n.end - p <= 3 && after_bible_book(chars, start)) {
             const auto value = [&](size_t from, size_t to) {
                 Value v = 0;
                 for (size_t k = from; k < to; ++k) {

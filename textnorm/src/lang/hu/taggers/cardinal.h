@@ -51,6 +51,10 @@ std::string_view unit_word(unsigned digit);
 std::string apply_stem_fixes(std::string_view text);
 // `words` with a joined `ending` and its stem repaired ("nulla" + "val" -> "nullával").
 std::string with_ending(std::string_view words, std::string_view ending);
+// Whether a book of the Bible stands before `start`, whose chapter and verse follow ('Jn 3:16').
+bool after_bible_book(std::u32string_view chars, size_t start);
+// `words` whose every number stands before its noun, each "kettő" as "két": "két egész két század".
+std::string twos_before_nouns(std::string words);
 // `words` with the ending "-szor", "-szer" or "-ször" ("kétszer", "ötször", "hatszor").
 std::string times_word(std::string_view words);
 // `words` in the instrumental, -val or -vel with its "v" assimilated ("hárommal", "eggyel",

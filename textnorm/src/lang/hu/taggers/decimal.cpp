@@ -169,6 +169,16 @@ std::string RawDecimal::words() const {
            std::string(PLACES[place]);
 }
 
+std::string comma_decimal_words(std::u32string_view written) {
+    std::string words;
+    parse_decimal(written, 0, [&](const RawDecimal & d) {
+        if (d.end == written.size() && d.separator == ',') {
+            words = cardinal::twos_before_nouns(d.words());
+        }
+    });
+    return words;
+}
+
 void parse_decimal(std::u32string_view text, size_t start, const std::function<void(const RawDecimal &)> & callback,
                    const DecimalRules & rules) {
     size_t     p = start;

@@ -45,6 +45,10 @@ struct DecimalRules {
 void parse_decimal(std::u32string_view text, size_t start, const std::function<void(const RawDecimal &)> & callback,
                    const DecimalRules & rules = DecimalRules());
 
+// The words of the decimal with a comma that is the whole of `written` ("23,45") before a noun:
+// "huszonhárom egész negyvenöt század"; empty when no reading takes all of it.
+std::string comma_decimal_words(std::u32string_view written);
+
 class Decimal : public Lazy {
 public:
     void run(std::u32string_view chars, size_t start, Sink & sink) const override;

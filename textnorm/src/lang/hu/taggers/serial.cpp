@@ -1,6 +1,7 @@
 #include "serial.h"
 
 #include "cardinal.h"
+#include "decimal.h"
 #include "ordinal.h"
 
 #include "../../common.h"
@@ -113,32 +114,40 @@ bool power(std::u32string_view chars, size_t start, Sink & sink) {
     return true;
 }
 
-// A whole number in e-notation: '1e-3' is "egyszer tíz a mínusz harmadik hatványon"; the
-// fraction of '3.2e5' is none.
+// A number in e-notation: '1e-3' is "egyszer tíz a mínusz harmadik hatványon", '6,02e23' "hat
+// egész két századszor tíz a huszonharmadik hatványon"; the fraction of '3.2e5' is none.
 bool e_notation(std::u32string_view chars, size_t start, Sink & sink) {
-    if (start >= 2 && chars[start - 1] == '.' && common::is_ascii_digit(chars[start - 2])) {
+    if (start >= 2 && (chars[start - 1] == '.' || chars[start - 1] == ',') &&
+        common::is_ascii_digit(chars[start - 2])) {
         return false;
     }
-    size_t mark = start;
-    while (mark < chars.size() && mark - start <= 3 && common::is_ascii_digit(chars[mark])) {
-        ++mark;
+    size_t whole_end = start;
+    while (whole_end < chars.size() && whole_end - start <= 3 && common::is_ascii_digit(chars[whole_end])) {
+        ++whole_end;
     }
+    const bool comma = common::char_at(chars, whole_end) == ',';
+    const size_t mark = comma ? common::digit_run_end(chars, whole_end + 1) : whole_end;
     const char32_t c = common::char_at(chars, mark);
     const char32_t sign = common::char_at(chars, mark + 1);
     const size_t end = common::digit_run_end(chars, mark + (sign == '-' || sign == '+' ? 2 : 1));
-    if (mark - start > 3 || (c != 'e' && c != 'E') || (end < chars.size() && !is_separator(chars[end]))) {
+    if (whole_end - start > 3 || (c != 'e' && c != 'E') || (end < chars.size() && !is_separator(chars[end]))) {
         return false;
     }
     const std::string written = text::encode_utf8(chars.substr(start, end - start));
-    const std::optional<common::ENotation> e = common::e_notation(written, '0');
+    const std::optional<common::ENotation> e = common::e_notation(written, '0', ',');
     if (!e || (e->whole.size() > 1 && e->whole[0] == '0')) {
+        return false;
+    }
+    const std::string mantissa = comma ? decimal::comma_decimal_words(chars.substr(start, mark - start))
+                                       : cardinal::spell_number(std::stoull(std::string(e->whole)), false);
+    if (mantissa.empty()) {
         return false;
     }
     push_name(sink, end, POWER_OR_V_VERSION, [&] {
         const std::string exponent = cardinal::spell_number(std::stoull(std::string(e->exponent)), false);
         const std::string ordinal = (e->minus ? "mínusz " : "") + ordinal::cardinal_to_ordinal(exponent);
-        return cardinal::times_word(cardinal::spell_number(std::stoull(std::string(e->whole)), false)) + " tíz " +
-               std::string(article_before(ordinal)) + " " + ordinal + " hatványon";
+        return cardinal::times_word(mantissa) + " tíz " + std::string(article_before(ordinal)) + " " + ordinal +
+               " hatványon";
     });
     return true;
 }

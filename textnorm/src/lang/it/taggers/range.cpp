@@ -109,7 +109,9 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     const auto [from, digits_end] = side(chars, pos);
     // A dash with a blank on each side, "5 – 10", as one glued.
-    const bool spaced = common::spaced_range_dash(chars, digits_end + 1, U",.", U"tra").has_value();
+    const bool spaced =
+        common::spaced_range(chars, digits_end + 1, {0, common::FallingRange::score, true, false, U",.", U"", U"tra"})
+            .has_value();
     const size_t dash = spaced ? digits_end + 1 : digits_end;
     // A score or a ratio may take a colon before one digit, "3:1"; no clock has one.
     const bool colon = dash < chars.size() && chars[dash] == ':' && !time::after_bible_book(chars, pos);

@@ -80,7 +80,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         report(start + 1, 0, false, graph_utils::cross("name: \"나누기\""));
     }
     // An en dash with a blank on each side between rising numbers ("5 – 10 km").
-    if (common::rising_range_dash(chars, start)) {
+    if (common::spaced_range(chars, start, common::RISING_POINT_RANGE)) {
         report(start + 1, 0, false, writer);
     }
     const bool dash = c == '-' || c == U'\u2013';

@@ -31,7 +31,13 @@ bool is_sixteen_digits(std::string_view s) {
     return s.size() == 16 && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-void append_domain(std::string_view domain, std::string & w) {
+// The marks of an address with the words they are read as ("/" 슬래시).
+const text::Table & symbols() {
+    static const text::Table table = common::embedded_table("ko-electronic-symbols.tsv");
+    return table;
+}
+
+void append_host(std::string_view domain, std::string & w) {
     std::string rewritten;
     push_digit_rewritten(domain, rewritten);
     const std::u32string d = text::decode_utf8(rewritten);
@@ -61,6 +67,28 @@ void append_domain(std::string_view domain, std::string & w) {
         }
         i = end;
     }
+}
+
+// A host and the path after it, each mark of the path read by its name ("example.com/path/to"
+// example 닷컴 슬래시 path 슬래시 to); a mark that ends the sentence after the path stays one.
+void append_domain(std::string_view domain, std::string & w) {
+    const size_t slash = std::min(domain.find('/'), domain.size());
+    append_host(domain.substr(0, slash), w);
+    size_t end = domain.size();
+    while (end > slash + 1 && std::string_view(".,!?").find(domain[end - 1]) != std::string_view::npos) {
+        --end;
+    }
+    for (size_t i = slash; i < end;) {
+        const size_t from = i;
+        text::next_char(domain, i);
+        const std::string_view c = domain.substr(from, i - from);
+        if (const text::RowRange names = symbols().exact(c); !names.empty()) {
+            w.append(" ").append((*names.begin()).value).append(" ");
+        } else {
+            push_digit_rewritten(c, w);
+        }
+    }
+    w.append(domain.substr(end));
 }
 
 bool electronic(const tag::FieldList & fields, std::string & out) {

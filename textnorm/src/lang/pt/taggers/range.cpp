@@ -5,7 +5,8 @@
 namespace talvex_textnorm::lang::pt::taggers::range {
 
 void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    const std::optional<common::RangeDash> range = common::spaced_range_dash(chars, pos, U",.:/", U"entre");
+    const std::optional<common::RangeDash> range =
+        common::spaced_range(chars, pos, {0, common::FallingRange::score, true, false, U",.:/", U"", U"entre"});
     if (!range) {
         return;
     }

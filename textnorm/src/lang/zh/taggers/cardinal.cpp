@@ -193,6 +193,11 @@ bool zero_led(const Words & w, Chars digits, size_t from, Step && step, std::str
     return undo_on_failure(out, mark, [&] { return step(w, digits.substr(from), out); });
 }
 
+// The digits before the 亿 of a number of 万亿, read as a number of 万 ("1234" of 一千二百三十四万亿).
+bool wan_head(const Words &, Chars digits, std::string & out) {
+    return just_cardinal(digits, out);
+}
+
 }  // namespace
 
 bool ten_thousand(const Words & w, Chars digits, std::string & out) {
@@ -251,6 +256,11 @@ bool just_cardinal(Chars digits, std::string & out) {
             return grouped(w, digits, 3, hundred, "亿", after_yi, out);
         case 12:
             return grouped(w, digits, 4, thousand, "亿", after_yi, out);
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+            return grouped(w, digits, digits.size() - 8, wan_head, "亿", after_yi, out);
         default:
             return false;
     }
@@ -259,7 +269,7 @@ bool just_cardinal(Chars digits, std::string & out) {
 size_t grouped_end(Chars chars, size_t at) {
     const size_t end = common::grouped_number_end(chars, at, ',');
     const size_t marks = (end - at) / 4;
-    return end - at - marks <= 12 ? end : at;
+    return end - at - marks <= 16 ? end : at;
 }
 
 namespace {
@@ -289,8 +299,8 @@ size_t groups_end(Chars chars, size_t at, std::initializer_list<size_t> lengths,
 // aircraft's maker ("波音747").
 bool after_code_word(Chars chars, size_t at) {
     static constexpr std::u32string_view WORDS[] = {
-        U"电话", U"热线", U"手机",     U"邮编",   U"传真", U"编号",   U"号码", U"房间号", U"单号", U"账号",  U"尾号",
-        U"工号", U"学号", U"邮政编码", U"验证码", U"密码", U"航班号", U"车次", U"批号",   U"波音", U"Boeing"};
+        U"电话", U"热线", U"手机",     U"邮编",   U"传真", U"编号",   U"号码", U"房间号", U"单号", U"账号",   U"尾号",
+        U"工号", U"学号", U"邮政编码", U"验证码", U"密码", U"航班号", U"车次", U"批号",   U"波音", U"Boeing", U"卡号"};
     size_t e = at;
     while (e > 0 && text::among(U":： 是为", chars[e - 1]) && at - e < 3) {
         --e;
@@ -377,7 +387,7 @@ size_t digit_string_end(Chars chars, size_t at) {
     if (run - at == 4 && !decimal && starts_with(chars, run, U"财年")) {
         return run;
     }
-    return run - at > 12 ? run : at;
+    return run - at > 16 ? run : at;
 }
 
 void write_tag(Chars chars, size_t start, size_t end, std::string & out) {

@@ -52,7 +52,7 @@ struct Connector {
     std::string_view utf8;
     bool bare;  // allowed without a leading 从
 };
-constexpr std::array<Connector, 8> CONNECTORS = {{
+constexpr std::array<Connector, 9> CONNECTORS = {{
     {U"", "", false},
     {U"到", "到", true},
     {U"至", "至", true},
@@ -61,6 +61,7 @@ constexpr std::array<Connector, 8> CONNECTORS = {{
     {U"——", "——", false},
     {U"—", "—", false},
     {U"–", "–", false},
+    {U" – ", "–", false},
 }};
 
 // The word of one or two digits (two-digit slot or one-digit slot).

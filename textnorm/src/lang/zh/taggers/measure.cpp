@@ -300,6 +300,28 @@ void race_time(Chars chars, size_t p, Sink & sink) {
     });
 }
 
+// An angle and its side, a latitude or a longitude ("45° N" 北纬四十五度, "35°41′22″N"
+// 北纬三十五度四十一分二十二秒); a side written before it already is said once ("北纬45° N").
+void sided_angle(Chars chars, size_t p, Sink & sink) {
+    const std::optional<common::SidedAngle> angle = common::sided_angle_at(chars.substr(p), 0);
+    static constexpr std::u32string_view SIDES[] = {U"北纬", U"南纬", U"东经", U"西经"};
+    static constexpr std::string_view PARTS[] = {"度", "分", "秒"};
+    const bool named = angle && p >= 2 && chars.substr(p - 2, 2) == SIDES[angle->side];
+    if (!angle || (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1])))) {
+        return;
+    }
+    sink.offer(p + angle->end, 0, [&](std::string & t) {
+        std::string words = named ? std::string() : text::encode_utf8(SIDES[angle->side]);
+        for (size_t k = 0; k < 3; ++k) {
+            if (const std::optional<std::string> & digits = angle->parts[k]) {
+                cardinal::just_cardinal(text::decode_utf8(std::to_string(std::stoul(*digits))), words);
+                words += PARTS[k];
+            }
+        }
+        field(t, "name", words);
+    });
+}
+
 // Three or more numbers parted by points, a version or an address ("3.2.1", "192.168.0.1"),
 // each with 点; a part of three or more digits is read digit by digit. A year, a month and a
 // day ("2024.01.15") stay the date's.
@@ -662,13 +684,15 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (d == p && run < n && text::among(OPERATOR_MARKS, chars[run])) {
         arithmetic(chars, p, sink);
     }
-    // A plus after no sum: 多 before a counted word ("1000+人" 一千多人), else 加 ("18+" 十八加).
-    if (d == p && run < n && chars[run] == U'+' && is_integer_part(chars.substr(p, run - p)) &&
-        (run + 1 == n || !is_ascii_digit(chars[run + 1]))) {
-        sink.offer(run + 1, 0, [&](std::string & t) {
-            cardinal::write_tag(chars, p, run, t);
+    // A plus after no sum: 多 before a counted word ("1000+人" 一千多人), else 加 ("18+" 十八加,
+    // "10,000+" 一万加).
+    const size_t count = std::max(run, cardinal::grouped_end(chars, p));
+    if (d == p && count < n && chars[count] == U'+' && (count > run || is_integer_part(chars.substr(p, run - p))) &&
+        (count + 1 == n || !is_ascii_digit(chars[count + 1]))) {
+        sink.offer(count + 1, 0, [&](std::string & t) {
+            cardinal::write_tag(chars, p, count, t);
             t.append(common::TOKEN_BREAK);
-            field(t, "name", counted_at(chars, run + 1).empty() ? "加" : "多");
+            field(t, "name", counted_at(chars, count + 1).empty() ? "加" : "多");
         });
     }
     // A factorial in a sum: "5! = 120" 五的阶乘, "3! + 4!", "120 = 5!".
@@ -684,6 +708,9 @@ void spans(Chars chars, size_t p, Sink & sink) {
     }
     if (d == p && run < n && chars[run] == U'.') {
         dotted_numbers(chars, p, sink);
+    }
+    if (d == p && run < n && chars[run] == U'°') {
+        sided_angle(chars, p, sink);
     }
     const auto unit_after = [&](size_t x) {
         return x < n && (chars[x] == U'.' || unit_start(chars, x) > x || is_unit_first(chars[x]));

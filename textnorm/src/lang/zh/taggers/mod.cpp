@@ -65,7 +65,8 @@ uint32_t follower_branches(Chars chars, size_t run) {
     }
     const char32_t d = chars[run];
     uint32_t branches = 0;
-    if (text::among(date::FOLLOWERS, d) || text::among(date::YEAR_RANGE_FOLLOWERS, d)) {
+    if (text::among(date::FOLLOWERS, d) || text::among(date::YEAR_RANGE_FOLLOWERS, d) ||
+        common::starts_with(chars, run, U" – ")) {
         branches |= 1u << 0;
     }
     if (text::among(fraction::DIGIT_FOLLOWERS, d)) {
@@ -228,7 +229,17 @@ void Recall::write(Chars chars, std::string & out) const {
                 field(out, "name", "从");
                 out.append(common::TOKEN_BREAK);
             }
-            one_date(first);
+            // A bare year before a year with 年 reads as written, 年 once ("1990–2000年"
+            // 一九九零到二零零零年).
+            if (first.end == first.year_end && first.month.empty() && first.day.empty() && first.era.empty() &&
+                second.end > second.year_end && second.month.empty() && second.day.empty() &&
+                !common::is_ascii_digit(common::char_at(chars, second.end))) {
+                std::string year;
+                digit_names(chars.substr(first.year_start, first.year_end - first.year_start), year);
+                field(out, "name", year);
+            } else {
+                one_date(first);
+            }
             out.append(common::TOKEN_BREAK);
             if (!connector.empty()) {
                 field(out, "name", connector == "到" || connector == "至" ? connector : "到");
@@ -401,7 +412,7 @@ void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
                 }
                 break;
             }
-            number_ends(chars, digits, 12, [&](size_t end) { sink.offer(end, 0, [](std::string &) {}); });
+            number_ends(chars, digits, 16, [&](size_t end) { sink.offer(end, 0, [](std::string &) {}); });
             if (cardinal::grouped_end(chars, digits) > digits) {
                 sink.offer(cardinal::grouped_end(chars, digits), 0, [](std::string &) {});
             }

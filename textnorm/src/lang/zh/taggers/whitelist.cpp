@@ -177,7 +177,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
     // Cheaper than the dash as a mark; an en dash with a blank on each side joins rising numbers
     // ("5 – 10 km").
     if (decimal_range_dash(chars, p) || day_range_dash(chars, p) || weekday_range_dash(chars, p) ||
-        common::rising_range_dash(chars, p)) {
+        common::spaced_range(chars, p, common::RISING_POINT_RANGE)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "到"); });
     }
     if (speed_slash(chars, p)) {
