@@ -3985,41 +3985,13 @@ std::optional<std::u32string> glue_spaced_ranges(std::u32string_view chars, cons
     return out;
 }
 
-std::optional<std::pair<size_t, std::string>> e_notation_words(std::u32string_view chars, size_t pos,
-                                                               std::u32string_view decimal_marks,
-                                                               const ENotationWords & words) {
-    const auto decimal_mark = [&](size_t i) { return i < chars.size() && text::among(decimal_marks, chars[i]); };
-    if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || decimal_mark(pos - 1))) {
-        return std::nullopt;
-    }
-    const size_t whole = digit_run_end(chars, pos);
-    const size_t e = decimal_mark(whole) ? digit_run_end(chars, whole + 1) : whole;
-    if (whole == pos || (char_at(chars, e) != 'e' && char_at(chars, e) != 'E')) {
-        return std::nullopt;
-    }
-    const size_t digits = char_at(chars, e + 1) == '-' || char_at(chars, e + 1) == '+' ? e + 2 : e + 1;
-    const size_t end = digit_run_end(chars, digits);
-    if (end == digits || is_alphanumeric(char_at(chars, end)) ||
-        (decimal_mark(end) && is_ascii_digit(char_at(chars, end + 1)))) {
-        return std::nullopt;
-    }
-    const std::string written = text::encode_utf8(chars.substr(pos, end - pos));
-    const char mark = whole < e ? static_cast<char>(chars[whole]) : '.';
-    const std::optional<ENotation> number = e_notation(written, '0', mark);
-    if (!number) {
-        return std::nullopt;
-    }
+std::u32string superscript_ten(bool minus, std::string_view exponent) {
     static constexpr std::u32string_view SUPERSCRIPTS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
-    std::u32string power = number->minus ? U"10\u207B" : U"10";
-    for (const char d : number->exponent) {
+    std::u32string power = minus ? U"10\u207B" : U"10";
+    for (const char d : exponent) {
         power.push_back(SUPERSCRIPTS[static_cast<size_t>(d - '0')]);
     }
-    const std::optional<std::string> mantissa = words.mantissa(number->whole, number->fraction);
-    const std::optional<std::string> raised = mantissa ? words.power(power) : std::nullopt;
-    if (!raised) {
-        return std::nullopt;
-    }
-    return std::make_pair(end, *mantissa + " " + std::string(words.times) + " " + *raised);
+    return power;
 }
 
 }  // namespace talvex_textnorm::lang::common

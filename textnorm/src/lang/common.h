@@ -1875,22 +1875,6 @@ private:
     bool    with_min_;
 };
 
-// The words of a number in e-notation at `pos` ("1e-3", "6,02e23"): ASCII digits as
-// e_notation splits them, the mantissa's decimal mark one of `decimal_marks`; no letter,
-// digit or decimal mark before it, no letter or digit after it, nor a decimal mark before a
-// digit. `mantissa` gives the words of the number before the "e" from its whole and its
-// fraction digits (none without a mark), `power` those of ten raised to the exponent in
-// superscript digits ("10²³", "10⁻³"), and `times` joins them. The end and the words; none
-// when a reader gives none.
-struct ENotationWords {
-    std::optional<std::string> (*mantissa)(std::string_view whole, std::string_view fraction);
-    std::string_view times;
-    std::optional<std::string> (*power)(std::u32string_view power);
-};
-std::optional<std::pair<size_t, std::string>> e_notation_words(std::u32string_view chars, size_t pos,
-                                                               std::u32string_view decimal_marks,
-                                                               const ENotationWords & words);
-
 // Reads a North American telephone number, "(", three ASCII digits, ")", a blank, three
 // digits, "-" and four digits ("(555) 123-4567"), no letter or digit before or after it, as
 // one `name` token of its digits one by one in `digits`, the language's words of 0 to 9.
@@ -1963,5 +1947,9 @@ std::optional<RangeDash> spaced_range(std::u32string_view chars, size_t pos, con
 // The text with the blanks around each en dash dropped that spaced_range takes ("5 – 10 km" as
 // "5–10 km"), or nothing when it takes none.
 std::optional<std::u32string> glue_spaced_ranges(std::u32string_view chars, const SpacedRangeRule & rule);
+
+// Ten raised to an exponent as superscript digits, "10⁻³" for a minus and "3", as
+// e_notation_words gives the exponent to its `power`.
+std::u32string superscript_ten(bool minus, std::string_view exponent);
 
 }  // namespace talvex_textnorm::lang::common

@@ -417,20 +417,19 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     }
 }
 
-// The number before the "e" of an e-notation: "6,02" шест цяло и две.
-std::optional<std::string> mantissa_words(std::string_view whole, std::string_view fraction) {
-    return fraction.empty() ? numeric::number(whole, NEUTER)
-                            : numeric::decimal(std::string(whole) + "," + std::string(fraction));
-}
-
 // "6,02e23" шест цяло и две по десет на двадесет и трета степен.
-std::optional<std::pair<size_t, std::string>> e_notation_words(std::u32string_view chars, size_t start) {
-    static constexpr common::ENotationWords WORDS = {
-        mantissa_words, "по", [](std::u32string_view power) -> std::optional<std::string> {
-            const std::vector<Reading> words = readings::superscript_power(text::encode_utf8(power));
+std::optional<std::string> e_notation_words(std::u32string_view span) {
+    return common::e_notation_words(
+        text::encode_utf8(span), ',', "по",
+        [](std::string_view mantissa) {
+            return mantissa.find(',') == std::string_view::npos ? numeric::number(mantissa, NEUTER)
+                                                                : numeric::decimal(mantissa);
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::vector<Reading> words =
+                readings::superscript_power(text::encode_utf8(common::superscript_ten(minus, exponent)));
             return words.empty() ? std::nullopt : std::optional<std::string>(words[0].text);
-        }};
-    return common::e_notation_words(chars, start, U",.", WORDS);
+        });
 }
 
 // A count of a feminine noun: "една минута", "двадесет и три секунди".
@@ -592,8 +591,10 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
     }
-    if (std::optional<std::pair<size_t, std::string>> e = e_notation_words(chars, start)) {
-        out.push_back({name_owned(std::move(e->second)), e->first, 1010000, SYMBOL_CLASS});
+    const size_t e = common::e_notation_end(chars, start);
+    if (std::optional<std::string> words =
+            e > start ? e_notation_words(chars.substr(start, e - start)) : std::nullopt) {
+        out.push_back({name_owned(std::move(*words)), e, 1010000, SYMBOL_CLASS});
     }
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, true)) {
         out.push_back({name_owned(race_words(*race)), race->end, 1010000, SYMBOL_CLASS});

@@ -316,23 +316,26 @@ std::optional<std::string> power_words(std::u32string_view span) {
 }
 
 // The number before the "e" of an e-notation: "6,02" шесть целых две сотых.
-std::optional<std::string> mantissa_words(std::string_view whole, std::string_view fraction) {
+std::optional<std::string> mantissa_words(std::string_view mantissa) {
+    const size_t comma = mantissa.find(',');
+    const std::string_view whole = mantissa.substr(0, comma);
     if (whole.size() > 12) {
         return std::nullopt;
     }
     const uint64_t value = std::stoull(std::string(whole));
-    if (fraction.empty()) {
+    if (comma == std::string_view::npos) {
         return number::cardinal(value);
     }
-    const std::optional<decimal::FractionalGraph> graph = decimal::fractional_graph(fraction);
+    const std::optional<decimal::FractionalGraph> graph = decimal::fractional_graph(mantissa.substr(comma + 1));
     return graph ? std::optional<std::string>(decimal::render_integer_part(value) + " " + graph->render())
                  : std::nullopt;
 }
 
 // 6,02e23 шесть целых две сотых на десять в двадцать третьей степени.
-std::optional<std::pair<size_t, std::string>> e_notation_words(std::u32string_view chars, size_t pos) {
-    static constexpr common::ENotationWords WORDS = {mantissa_words, "на", power_words};
-    return common::e_notation_words(chars, pos, U",.", WORDS);
+std::optional<std::string> e_notation_words(std::u32string_view span) {
+    return common::e_notation_words(
+        text::encode_utf8(span), ',', "на", mantissa_words,
+        [](bool minus, std::string_view exponent) { return power_words(common::superscript_ten(minus, exponent)); });
 }
 
 }  // namespace
@@ -385,8 +388,9 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     if (const std::optional<common::Formula> formula = common::chemical_formula(chars, pos)) {
         out.push_back({"", formula->end, FIRST_WEIGHT, FORMULA_ID});
     }
-    if (const std::optional<std::pair<size_t, std::string>> e = e_notation_words(chars, pos)) {
-        out.push_back({"", e->first, FIRST_WEIGHT, E_NOTATION_ID});
+    const size_t e = common::e_notation_end(chars, pos);
+    if (e > pos && e_notation_words(chars.substr(pos, e - pos))) {
+        out.push_back({"", e, FIRST_WEIGHT, E_NOTATION_ID});
     }
     const size_t power = common::superscript_power_end(chars, pos);
     if (power > pos && ends_word(chars, power) && power_words(chars.substr(pos, power - pos))) {
@@ -484,7 +488,7 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
         return words ? "name: \"" + common::nbsp_for_blanks(*words) + "\"" : "";
     }
     if (id == E_NOTATION_ID) {
-        return "name: \"" + common::nbsp_for_blanks(e_notation_words(chars, start)->second) + "\"";
+        return "name: \"" + common::nbsp_for_blanks(*e_notation_words(span)) + "\"";
     }
     if (id == TAG_ID) {
         std::string words = span[0] == '#' ? "хештег " : "собака ";

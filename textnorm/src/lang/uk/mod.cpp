@@ -155,18 +155,17 @@ bool is_plain_number(std::string_view text) {
     return common::only_ascii_digits(text) && text.size() <= 15 && (text[0] != '0' || text.size() == 1);
 }
 
-// The number before the "e" of an e-notation: "6,02" *шість цілих дві сотих*.
-std::optional<std::string> mantissa_words(std::string_view whole, std::string_view fraction) {
-    return fraction.empty() ? cardinal::number(whole, false, false)
-                            : decimal::core(std::string(whole) + "," + std::string(fraction));
-}
-
 // «6,02e23» *шість цілих дві сотих на десять в степені двадцять три*.
-std::optional<std::pair<size_t, std::string>> e_notation_words(std::u32string_view chars, size_t pos) {
-    static constexpr common::ENotationWords WORDS = {mantissa_words, "на", [](std::u32string_view power) {
-                                                         return cardinal::superscript_power(text::encode_utf8(power));
-                                                     }};
-    return common::e_notation_words(chars, pos, U",.", WORDS);
+std::optional<std::string> e_notation_words(std::u32string_view span) {
+    return common::e_notation_words(
+        text::encode_utf8(span), ',', "на",
+        [](std::string_view mantissa) {
+            return mantissa.find(',') == std::string_view::npos ? cardinal::number(mantissa, false, false)
+                                                                : decimal::core(mantissa);
+        },
+        [](bool minus, std::string_view exponent) {
+            return cardinal::superscript_power(text::encode_utf8(common::superscript_ten(minus, exponent)));
+        });
 }
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id) {
@@ -542,8 +541,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (p > 0 && common::is_alphanumeric(chars[p - 1])) {
         return;
     }
-    if (const std::optional<std::pair<size_t, std::string>> e = e_notation_words(chars, p)) {
-        push(out, e->first, SIGN_WEIGHT, E_NOTATION_ID);
+    const size_t e = common::e_notation_end(chars, p);
+    if (e > p && e_notation_words(chars.substr(p, e - p))) {
+        push(out, e, SIGN_WEIGHT, E_NOTATION_ID);
     }
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, p, true)) {
         push(out, race->end, SIGN_WEIGHT, RACE_ID);
@@ -664,7 +664,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     if (id == E_NOTATION_ID) {
-        candidate.text = name_tag(e_notation_words(chars, start)->second);
+        candidate.text = name_tag(*e_notation_words(span));
         return;
     }
     // «до ∞» *до нескінченності*.
