@@ -841,6 +841,11 @@ TEST(PolishSentences, ScienceAndRecords) {
         {"Zwycięski czas: 1:23,45, drugi 0:58,3.",
          "Zwycięski czas: jedna minuta i dwadzieścia trzy przecinek czterdzieści pięć sekundy, drugi pięćdziesiąt "
          "osiem przecinek trzy sekundy."},
+        // After "w" the time is in the accusative.
+        {"Trasę pokonał w 1:23,45, a rok temu w 2:01,5.",
+         "Trasę pokonał w jedną minutę i dwadzieścia trzy przecinek czterdzieści pięć sekundy, a rok temu w dwie "
+         "minuty i jeden przecinek pięć sekundy."},
+        {"W 1:05,3 dobiegł drugi.", "W jedną minutę i pięć przecinek trzy sekundy dobiegł drugi."},
     };
     check(cases, "pl");
 }

@@ -3800,8 +3800,14 @@ void RaceTimes::candidates(std::u32string_view chars, size_t pos, std::vector<la
 }
 
 void RaceTimes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    bool after = false;
+    if (after_preposition_ && !preposition_.empty()) {
+        const std::u32string capital = text::upper_mapping(preposition_[0]) + std::u32string(preposition_.substr(1));
+        after = word_before(chars, start, preposition_) || word_before(chars, start, capital);
+    }
     candidate.text.clear();
-    field(candidate.text, "name", nbsp_for_blanks(say_(*timed_race(chars, start, with_min_))));
+    field(candidate.text, "name",
+          nbsp_for_blanks((after ? after_preposition_ : say_)(*timed_race(chars, start, with_min_))));
 }
 
 void BracketedPhones::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
