@@ -191,7 +191,8 @@ TEST(PolishSentences, MeasureTexts) {
         // A spaced en dash joins a range too, but not a falling pair or a difference.
         {"5 – 10 km", "pięć do dziesięciu kilometrów"},
         {"3 – 0, a 5 – 10 km", "trzy – zero, a pięć do dziesięciu kilometrów"},
-        {"10 – 30 = -20", "dziesięć – trzydzieści równa się minus dwadzieścia"},
+        {"10 – 30 = -20", "dziesięć minus trzydzieści równa się minus dwadzieścia"},
+        {"2,5 – 1 = 1,5", "dwa przecinek pięć minus jeden równa się jeden przecinek pięć"},
         {"5 km dalej", "pięć kilometrów dalej"},
     };
     check(cases, "pl");

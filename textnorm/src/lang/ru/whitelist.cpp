@@ -345,7 +345,8 @@ int max_rank() {
 }
 
 void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    if (common::minus_sign_between(chars, pos)) {
+    // «5 − 3», «10 – 3 = 7» пять минус три.
+    if (common::minus_sign_between(chars, pos) || common::sign_in_equation(chars, pos, U"\u2013", U"равно", U",.")) {
         out.push_back({"", pos + 1, FIRST_WEIGHT, MINUS_ID});
         return;
     }

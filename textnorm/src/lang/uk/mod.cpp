@@ -530,7 +530,8 @@ std::optional<std::string> direct_words(std::string_view t, int32_t id) {
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
-    if (common::minus_sign_between(chars, p)) {
+    // «5 − 3», «10 – 3 = 7» п'ять мінус три.
+    if (common::minus_sign_between(chars, p) || common::sign_in_equation(chars, p, U"\u2013", U"дорівнює", U",.")) {
         push(out, p + 1, SIGN_WEIGHT, MINUS_ID);
         return;
     }
