@@ -301,7 +301,8 @@ TEST(BgScan, LazyCandidatesAndTheirWords) {
     };
     EXPECT_EQ(lazy("0:00", 3000), (std::vector<int64_t>{2030000, 2090000}));
     EXPECT_EQ(lazy("7:05", 3000), (std::vector<int64_t>{2040000}));
-    EXPECT_TRUE(lazy("24:00", 3000).empty());
+    EXPECT_EQ(lazy("24:00", 3000), (std::vector<int64_t>{2030000, 2090000}));
+    EXPECT_TRUE(lazy("24:30", 3000).empty());
     EXPECT_TRUE(lazy("7:60", 3000).empty());
     EXPECT_TRUE(lazy("10 PM", 3000).empty());
     EXPECT_EQ(lazy("5 %", 8000), (std::vector<int64_t>{2080000}));
@@ -317,6 +318,7 @@ TEST(BgScan, LazyCandidatesAndTheirWords) {
         return materialized(text, c);
     };
     EXPECT_EQ(words("0:00", 3000, 2030000), name_of("нула часа"));
+    EXPECT_EQ(words("24:00", 3000, 2030000), name_of("двадесет и четири часа"));
     EXPECT_EQ(words("7:05", 3000, 2040000), name_of("седем и пет"));
     EXPECT_EQ(words("100:200", 12000, 2620000), name_of("сто към двеста"));
     EXPECT_EQ(words("007", 12000, 2220000), name_of("нула нула седем"));

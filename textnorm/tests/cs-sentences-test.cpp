@@ -669,6 +669,10 @@ TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
          "Vlnová délka pět set nanometrů, pozemek pět hektarů, dva hektary a jeden hektar."},
         {"Vítězný čas: 1:23,45, druhá 0:58,3.",
          "Vítězný čas: jedna minuta a dvacet tři celých čtyřicet pět sekundy, druhá padesát osm celých tři sekundy."},
+        // After "za" the time is in the accusative.
+        {"Trať zaběhl za 1:23,45, loni za 0:01,5.",
+         "Trať zaběhl za jednu minutu a dvacet tři celých čtyřicet pět sekundy, loni za jednu celou pět sekundy."},
+        {"Za 2:01,5 doběhl druhý.", "Za dvě minuty a jednu celou pět sekundy doběhl druhý."},
         {"V USA volejte (555) 123-4567.", "V USA volejte pět pět pět jedna dva tři čtyři pět šest sedm."},
     };
     textnorm_test::check(cases, "cs");

@@ -191,7 +191,8 @@ TEST(PolishSentences, MeasureTexts) {
         // A spaced en dash joins a range too, but not a falling pair or a difference.
         {"5 – 10 km", "pięć do dziesięciu kilometrów"},
         {"3 – 0, a 5 – 10 km", "trzy – zero, a pięć do dziesięciu kilometrów"},
-        {"10 – 30 = -20", "dziesięć – trzydzieści równa się minus dwadzieścia"},
+        {"10 – 30 = -20", "dziesięć minus trzydzieści równa się minus dwadzieścia"},
+        {"2,5 – 1 = 1,5", "dwa przecinek pięć minus jeden równa się jeden przecinek pięć"},
         {"5 km dalej", "pięć kilometrów dalej"},
     };
     check(cases, "pl");
@@ -841,6 +842,11 @@ TEST(PolishSentences, ScienceAndRecords) {
         {"Zwycięski czas: 1:23,45, drugi 0:58,3.",
          "Zwycięski czas: jedna minuta i dwadzieścia trzy przecinek czterdzieści pięć sekundy, drugi pięćdziesiąt "
          "osiem przecinek trzy sekundy."},
+        // After "w" the time is in the accusative.
+        {"Trasę pokonał w 1:23,45, a rok temu w 2:01,5.",
+         "Trasę pokonał w jedną minutę i dwadzieścia trzy przecinek czterdzieści pięć sekundy, a rok temu w dwie "
+         "minuty i jeden przecinek pięć sekundy."},
+        {"W 1:05,3 dobiegł drugi.", "W jedną minutę i pięć przecinek trzy sekundy dobiegł drugi."},
     };
     check(cases, "pl");
 }

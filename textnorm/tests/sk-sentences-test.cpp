@@ -612,6 +612,11 @@ TEST(SkSentences, ScienceRecordsAndForeignNumbers) {
         {"Vlnová dĺžka 500 nm, pozemok 5 ha a 2 ha.",
          "Vlnová dĺžka päťsto nanometrov, pozemok päť hektárov a dva hektáre."},
         {"Víťazný čas: 1:23,45.", "Víťazný čas: jedna minúta a dvadsaťtri celých štyridsaťpäť stotín sekundy."},
+        // After "za" the time is in the accusative.
+        {"Trať zabehol za 1:23,45, vlani za 0:01,5.",
+         "Trať zabehol za jednu minútu a dvadsaťtri celých štyridsaťpäť stotín sekundy, vlani za jednu celú päť "
+         "desatín sekundy."},
+        {"Za 2:01,5 dobehol druhý.", "Za dve minúty a jednu celú päť desatín sekundy dobehol druhý."},
         {"V USA volajte (555) 123-4567.", "V USA volajte päť päť päť jeden dva tri štyri päť šesť sedem."},
     };
     check(cases, "sk");

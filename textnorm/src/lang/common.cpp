@@ -3801,8 +3801,14 @@ void RaceTimes::candidates(std::u32string_view chars, size_t pos, std::vector<la
 }
 
 void RaceTimes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    bool after = false;
+    if (after_preposition_ && !preposition_.empty()) {
+        const std::u32string capital = text::upper_mapping(preposition_[0]) + std::u32string(preposition_.substr(1));
+        after = word_before(chars, start, preposition_) || word_before(chars, start, capital);
+    }
     candidate.text.clear();
-    field(candidate.text, "name", nbsp_for_blanks(say_(*timed_race(chars, start, with_min_))));
+    field(candidate.text, "name",
+          nbsp_for_blanks((after ? after_preposition_ : say_)(*timed_race(chars, start, with_min_))));
 }
 
 void BracketedPhones::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -4116,6 +4122,15 @@ std::optional<DottedNumbers> v_version(std::u32string_view chars, size_t pos, bo
         dotted->end += first;
     }
     return dotted;
+}
+
+std::u32string superscript_ten(bool minus, std::string_view exponent) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    std::u32string power = minus ? U"10\u207B" : U"10";
+    for (const char d : exponent) {
+        power.push_back(SUPERSCRIPTS[static_cast<size_t>(d - '0')]);
+    }
+    return power;
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -417,6 +417,39 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     }
 }
 
+// "6,02e23" шест цяло и две по десет на двадесет и трета степен.
+std::optional<std::string> e_notation_words(std::u32string_view span) {
+    return common::e_notation_words(
+        text::encode_utf8(span), ',', "по",
+        [](std::string_view mantissa) {
+            return mantissa.find(',') == std::string_view::npos ? numeric::number(mantissa, NEUTER)
+                                                                : numeric::decimal(mantissa);
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::vector<Reading> words =
+                readings::superscript_power(text::encode_utf8(common::superscript_ten(minus, exponent)));
+            return words.empty() ? std::nullopt : std::optional<std::string>(words[0].text);
+        });
+}
+
+// A count of a feminine noun: "една минута", "двадесет и три секунди".
+std::string feminine_count(const std::string & digits, std::string_view one, std::string_view other) {
+    return *graph_utils::cardinal(digits, FEMININE) + " " + std::string(digits == "1" ? one : other);
+}
+
+// A race time: "1:23,45" една минута двадесет и три секунди и четиридесет и пет стотни.
+std::string race_words(const common::TimedRace & race) {
+    std::string out = race.minutes == "0" ? "" : feminine_count(race.minutes, "минута", "минути") + " ";
+    out += feminine_count(race.seconds, "секунда", "секунди");
+    const size_t first = race.fraction.find_first_not_of('0');
+    if (first == std::string::npos) {
+        return out;
+    }
+    const bool tenths = race.fraction.size() == 1;
+    return out + " и " +
+           feminine_count(race.fraction.substr(first), tenths ? "десета" : "стотна", tenths ? "десети" : "стотни");
+}
+
 // The chapter and verse of "Йоан 3:16" at chars[start, end): "три шестнадесет".
 std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, size_t end) {
     static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Йоан", U"Матей", U"Марк", U"Лука", U"Пс", U"Битие"};
@@ -558,6 +591,14 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
     }
+    const size_t e = common::e_notation_end(chars, start);
+    if (std::optional<std::string> words =
+            e > start ? e_notation_words(chars.substr(start, e - start)) : std::nullopt) {
+        out.push_back({name_owned(std::move(*words)), e, 1010000, SYMBOL_CLASS});
+    }
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, true)) {
+        out.push_back({name_owned(race_words(*race)), race->end, 1010000, SYMBOL_CLASS});
+    }
     Scratch scratch;
     std::string & span = scratch.text;
     const char32_t first = chars[start];
@@ -661,10 +702,10 @@ constexpr std::array<std::u32string_view, 23> MASCULINE_NOUNS = {
 
 // Feminine nouns a count often stands before, alone and in their count form: «1 таблетка»
 // една таблетка, «21 минути» двадесет и една минути.
-constexpr std::array<std::u32string_view, 24> FEMININE_NOUNS = {
-    U"година",  U"години",  U"минута", U"минути", U"седмица", U"седмици", U"секунда", U"секунди",
-    U"таблетка", U"таблетки", U"капсула", U"капсули", U"лъжица", U"лъжици", U"чаша",    U"чаши",
-    U"доза",    U"дози",    U"стая",   U"стаи",   U"нощувка", U"нощувки", U"звезда",  U"звезди",
+constexpr std::array<std::u32string_view, 26> FEMININE_NOUNS = {
+    U"година",   U"години",  U"минута",  U"минути",  U"седмица", U"седмици", U"секунда", U"секунди", U"таблетка",
+    U"таблетки", U"капсула", U"капсули", U"лъжица",  U"лъжици",  U"чаша",    U"чаши",    U"доза",    U"дози",
+    U"стая",     U"стаи",    U"нощувка", U"нощувки", U"звезда",  U"звезди",  U"точка",   U"точки",
 };
 
 template <size_t N>
@@ -750,7 +791,11 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
     common::append_chars(scratch.text, span_chars);
     std::optional<std::string> words;
     switch (candidate.id) {
-    case TIME_CLASS: words = readings::lazy_time(scratch.text, candidate.weight); break;
+        case TIME_CLASS: {
+            const std::u32string_view after = common::word_after(chars, candidate.end);
+            words = readings::lazy_time(scratch.text, candidate.weight, after == U"ч" || after == U"часа");
+            break;
+        }
     case MONEY_CLASS: words = readings::lazy_money(scratch.text); break;
     case MEASURE_CLASS: words = readings::lazy_measure(scratch.text); break;
     default:

@@ -93,7 +93,9 @@ std::vector<Reading> fraction(std::string_view span);
 std::vector<Reading> ordinal(std::string_view span, std::optional<Gender> point_gender);
 
 // The lazy readings materialize writes.
-std::optional<std::string> lazy_time(std::string_view span, int64_t weight);
+// A clock time at the start or the end of the day says its hours' word ("нула часа") unless
+// `hour_word` follows it ("0:00 ч.").
+std::optional<std::string> lazy_time(std::string_view span, int64_t weight, bool hour_word);
 std::optional<std::string> lazy_money(std::string_view span);
 std::optional<std::string> lazy_measure(std::string_view span);
 std::optional<std::string> lazy_number(std::string_view span);

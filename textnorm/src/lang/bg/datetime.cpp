@@ -99,7 +99,8 @@ std::optional<Clock> clock(std::string_view text) {
     }
     const unsigned h = unsigned(std::stoul(std::string(hours)));
     const unsigned m = unsigned(std::stoul(std::string(minutes)));
-    if (h >= 24 || m >= 60) {
+    // The day ends at 24:00.
+    if (h > 24 || m >= 60 || (h == 24 && (m != 0 || second != std::string_view::npos))) {
         return std::nullopt;
     }
     Clock out;

@@ -108,8 +108,8 @@ void sub_thousand(std::string & out, unsigned n, Gender gender) {
     }
 }
 
-std::optional<std::string> cardinal(std::string_view digits, Gender gender) {
-    if (digits.empty() || digits.size() > 12 || !common::all_ascii_digits(digits) ||
+std::optional<std::string> cardinal(std::string_view digits, Gender gender, size_t most) {
+    if (digits.empty() || digits.size() > most || !common::all_ascii_digits(digits) ||
         (digits.size() > 1 && digits[0] == '0')) {
         return std::nullopt;
     }
@@ -123,13 +123,21 @@ std::optional<std::string> cardinal(std::string_view digits, Gender gender) {
     const unsigned u = value % 1000;
     const unsigned t = value / 1000 % 1000;
     const unsigned m = value / 1000000 % 1000;
-    const unsigned b = unsigned(value / 1000000000);
+    const unsigned b = unsigned(value / 1000000000 % 1000);
+    const unsigned tr = unsigned(value / 1000000000000);
     if (b != 0 && m == 1) {
         return std::nullopt;
     }
     std::string out;
     out.reserve(20 * digits.size() + 16);
+    if (tr != 0) {
+        sub_thousand(out, tr, MASCULINE);
+        out.append(tr == 1 ? " трилион" : " трилиона");
+    }
     if (b != 0) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
         sub_thousand(out, b, b >= 100 && b % 100 == 1 ? FEMININE : MASCULINE);
         out.append(b == 1 ? " милиард" : " милиарда");
     }

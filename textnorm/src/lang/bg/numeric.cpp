@@ -170,7 +170,8 @@ std::optional<std::string> number(std::string_view text, Gender gender) {
     if (groups < 2) {
         return std::nullopt;
     }
-    return graph_utils::cardinal(kept, gender);
+    // Groups reach the trillions.
+    return graph_utils::cardinal(kept, gender, 15);
 }
 
 std::optional<std::string> decimal(std::string_view text) {

@@ -50,7 +50,7 @@ bool split_count(std::string_view span, std::string_view & digits, std::string_v
 bool unit_letter(std::string_view span) {
     std::string_view digits, unit;
     return split_count(span, digits, unit) && digits.size() + unit.size() == span.size() &&
-           (unit == "A" || unit == "А" || unit == "L");
+           (unit == "A" || unit == "А" || unit == "L" || unit == "s");
 }
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 18> VULGAR = {{
@@ -638,8 +638,9 @@ void time(std::string_view span, const Sink & sink, bool at_hour) {
         common::all_ascii_digits(minutes)) {
         const unsigned h = unsigned(std::stoul(std::string(hours)));
         const unsigned m = unsigned(std::stoul(std::string(minutes)));
-        if (h <= 23 && m <= 59) {
-            if (h == 0 && m == 0) {
+        if (datetime::clock(span)) {
+            // The hours of a day's start and end are said with their word: нула часа.
+            if ((h == 0 || h == 24) && m == 0) {
                 sink.lazy(TIME_CLASS, 2030000);
             }
             sink.lazy(TIME_CLASS, m != 0 ? 2040000 : 2090000);
@@ -701,7 +702,8 @@ std::vector<Reading> electronic(std::string_view span) {
     for (size_t at = 0; ip && at <= span.size(); ++fields) {
         const size_t dot = std::min(span.find('.', at), span.size());
         const std::string_view field = span.substr(at, dot - at);
-        ip = common::only_ascii_digits(field) && field.size() <= 3 && std::stoul(std::string(field)) <= 255;
+        ip = common::only_ascii_digits(field) && field.size() <= 3 && (field.size() == 1 || field[0] != '0') &&
+             std::stoul(std::string(field)) <= 255;
         at = dot + 1;
     }
     if (ip && fields == 4) {
@@ -999,7 +1001,8 @@ void measure(std::string_view span, const Sink & sink) {
         sink.eager(MEASURE_CLASS, 1.08, {{std::move(*words), 0.95}});
         return;
     }
-    // "23A", "27L": a letter written on the number marks a seat or a runway, not amperes or litres.
+    // "23A", "27L": a letter written on the number marks a seat or a runway, not amperes or litres;
+    // "2010s" is a decade, not seconds.
     if (unit_letter(span)) {
         return;
     }
@@ -1205,15 +1208,12 @@ std::vector<Reading> ordinal(std::string_view span, std::optional<Gender> point_
     return out;
 }
 
-std::optional<std::string> lazy_time(std::string_view span, int64_t weight) {
-    if (weight == 2030000) {
-        return std::string("нула часа");
-    }
+std::optional<std::string> lazy_time(std::string_view span, int64_t weight, bool hour_word) {
     std::optional<datetime::Clock> clock = datetime::clock(span);
     if (!clock) {
         return std::nullopt;
     }
-    return std::move(clock->words);
+    return weight == 2030000 && !hour_word ? clock->words + " часа" : std::move(clock->words);
 }
 
 std::optional<std::string> lazy_money(std::string_view span) {

@@ -116,17 +116,33 @@ std::string star_rating(const common::Stars & stars) {
 constexpr std::array<std::string_view, 10> DIGITS = {"nula", "jedna", "dva",  "tři", "čtyři",
                                                      "pět",  "šest",  "sedm", "osm", "devět"};
 
-// A race time with its fraction: «1:23,45» jedna minuta a dvacet tři celých čtyřicet pět sekundy.
-std::string race_words(const common::TimedRace & race) {
+// A race time with its fraction: «1:23,45» jedna minuta a dvacet tři celých čtyřicet pět sekundy,
+// in the accusative «jednu minutu».
+std::string race_time(const common::TimedRace & race, bool accusative) {
     static constexpr std::array<std::string_view, 5> FEW = {"", "jedna minuta", "dvě minuty", "tři minuty",
                                                             "čtyři minuty"};
     const uint64_t minutes = std::stoull(race.minutes);
-    const std::string seconds = numbers::decimal(race.seconds + "," + race.fraction)->words + " sekundy";
+    std::string seconds = numbers::decimal(race.seconds + "," + race.fraction)->words + " sekundy";
+    if (accusative && race.seconds == "1") {
+        seconds.replace(0, std::string_view("jedna celá").size(), "jednu celou");
+    }
     if (minutes == 0) {
         return seconds;
     }
-    return (minutes <= 4 ? std::string(FEW[minutes]) : graph_utils::under_thousand(minutes, false) + " minut") + " a " +
-           seconds;
+    const std::string_view one = accusative ? "jednu minutu" : FEW[1];
+    return (minutes == 1   ? std::string(one)
+            : minutes <= 4 ? std::string(FEW[minutes])
+                           : graph_utils::under_thousand(minutes, false) + " minut") +
+           " a " + seconds;
+}
+
+std::string race_words(const common::TimedRace & race) {
+    return race_time(race, false);
+}
+
+// After "za": «za 1:23,45» za jednu minutu a dvacet tři celých čtyřicet pět sekundy.
+std::string race_after_za(const common::TimedRace & race) {
+    return race_time(race, true);
 }
 
 }  // namespace
@@ -308,7 +324,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 Czech::Czech()
     : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
-      race_times_(race_words, 1010000),
+      race_times_(race_words, 1010000, false, race_after_za, U"za"),
       phones_(DIGITS, 1010000),
       classifiers_{&union_, &math_signs_, &race_times_, &phones_} {}
 

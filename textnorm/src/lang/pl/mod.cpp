@@ -170,16 +170,28 @@ private:
 };
 
 // A race time with its fraction: 1:23,45 jedna minuta i dwadzieścia trzy przecinek czterdzieści
-// pięć sekundy.
-std::string race_words(const common::TimedRace & race) {
+// pięć sekundy, in the accusative jedną minutę.
+std::string race_time(const common::TimedRace & race, bool accusative) {
     const std::string seconds = numeric::decimal_core(race.seconds + "," + race.fraction)->text + " sekundy";
     const unsigned minutes = static_cast<unsigned>(std::stoul(race.minutes));
     if (minutes == 0) {
         return seconds;
     }
+    if (minutes == 1) {
+        return (accusative ? "jedną minutę i " : "jedna minuta i ") + seconds;
+    }
     const bool few = minutes % 10 >= 2 && minutes % 10 <= 4 && (minutes < 12 || minutes > 14);
-    return *number_names::cardinal(race.minutes, true, false) +
-           (minutes == 1 ? " minuta" : few ? " minuty" : " minut") + " i " + seconds;
+    return *number_names::cardinal(race.minutes, true, false) + (few ? " minuty" : " minut") + " i " + seconds;
+}
+
+std::string race_words(const common::TimedRace & race) {
+    return race_time(race, false);
+}
+
+// After "w", the time a distance took: w 1:23,45 w jedną minutę i dwadzieścia trzy przecinek
+// czterdzieści pięć sekundy.
+std::string race_after_w(const common::TimedRace & race) {
+    return race_time(race, true);
 }
 
 // The value of a single `name` field, or null.
@@ -216,7 +228,7 @@ std::optional<std::string> date_words(const tag::FieldList & fields) {
 
 class Polish : public pipeline::Grammar {
 public:
-    Polish() : race_times_(race_words, 1010000) {
+    Polish() : race_times_(race_words, 1010000, false, race_after_w, U"w") {
         for (int kind = 0; kind < BRANCH_COUNT; ++kind) {
             owned_.push_back(std::make_unique<Branch>(kind));
             classifiers_.push_back(owned_.back().get());

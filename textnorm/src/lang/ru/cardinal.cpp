@@ -127,7 +127,12 @@ bool range_at(std::string_view text, std::string_view dash, Reading & reading) {
     if (at == std::string_view::npos) {
         return false;
     }
-    return short_number(text.substr(0, at), reading.low) && short_number(text.substr(at + dash.size()), reading.high);
+    // Either end may be zero: «0-3 лет» от нуля до трех лет.
+    const auto end = [](std::string_view number, uint64_t & value) {
+        value = 0;
+        return number == "0" || short_number(number, value);
+    };
+    return end(text.substr(0, at), reading.low) && end(text.substr(at + dash.size()), reading.high);
 }
 
 bool is_list(std::string_view text) {
@@ -675,7 +680,7 @@ std::optional<Graph> number_graph(std::string_view text, bool genitive) {
             }
             from = at + separator.size();
         }
-        if (pieces < 2 || (graph.value != 0 && digits > 12)) {
+        if (pieces < 2 || (graph.value != 0 && digits > 15)) {
             return std::nullopt;
         }
     }

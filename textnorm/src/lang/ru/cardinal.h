@@ -23,7 +23,8 @@ struct Graph {
 };
 
 // A written integer: plain digits (at most twelve unless all zero), or groups of three
-// after a first group of one to three, separated by dots, no-break spaces or blanks.
+// after a first group of one to three, separated by dots, no-break spaces or blanks, up to
+// fifteen digits in all.
 std::optional<Graph> number_graph(std::string_view text, bool genitive);
 
 // One to four digits, the first not "0", or thousands grouped by a blank ("45 000"), that

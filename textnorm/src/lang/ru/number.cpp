@@ -39,8 +39,11 @@ struct Scale {
     std::string_view ordinal;  // the compound ordinal's last piece
 };
 
-// Billions, millions, thousands.
-const std::array<Scale, 3> SCALES = {{
+// Trillions, billions, millions, thousands.
+const std::array<Scale, 4> SCALES = {{
+    {{"триллион", "триллиона", "триллионов"},
+     {{{"триллиона", "триллионов"}, {"триллиону", "триллионам"}, {"триллионе", "триллионах"}}},
+     "триллионн"},
     {{"миллиард", "миллиарда", "миллиардов"},
      {{{"миллиарда", "миллиардов"}, {"миллиарду", "миллиардам"}, {"миллиарде", "миллиардах"}}},
      "миллиардн"},
@@ -106,10 +109,14 @@ std::string join(const std::vector<std::string_view> & words) {
     return out;
 }
 
-// The groups billions, millions, thousands, units.
-std::array<unsigned, 4> groups(uint64_t n) {
-    return {static_cast<unsigned>(n / 1000000000 % 1000), static_cast<unsigned>(n / 1000000 % 1000),
-            static_cast<unsigned>(n / 1000 % 1000), static_cast<unsigned>(n % 1000)};
+// The index of the thousands in SCALES, whose count is feminine.
+constexpr size_t THOUSANDS = 3;
+
+// The groups trillions, billions, millions, thousands, units.
+std::array<unsigned, 5> groups(uint64_t n) {
+    return {static_cast<unsigned>(n / 1000000000000 % 1000), static_cast<unsigned>(n / 1000000000 % 1000),
+            static_cast<unsigned>(n / 1000000 % 1000), static_cast<unsigned>(n / 1000 % 1000),
+            static_cast<unsigned>(n % 1000)};
 }
 
 // The nominative words of an upper group before an ordinal: a group of 1 is its scale word alone.
@@ -118,7 +125,7 @@ void push_upper(unsigned group, size_t scale, std::vector<std::string_view> & wo
         return;
     }
     if (group != 1) {
-        push_three_digits(group, scale == 2, Case::Nominative, words);
+        push_three_digits(group, scale == THOUSANDS, Case::Nominative, words);
     }
     words.push_back(SCALES[scale].nominative[plural_class(group)]);
 }
@@ -161,47 +168,50 @@ std::string cardinal(uint64_t n, bool feminine, bool genitive) {
 }
 
 std::string cardinal(uint64_t n, bool feminine, Case c) {
-    n %= 1000000000000ULL;
+    n %= 1000000000000000ULL;
     if (n == 0) {
         static constexpr std::array<std::string_view, 4> ZERO = {"ноль", "нуля", "нулю", "нуле"};
         return std::string(ZERO[static_cast<size_t>(c)]);
     }
     std::vector<std::string_view> words;
-    const std::array<unsigned, 4> g = groups(n);
-    for (size_t i = 0; i < 3; ++i) {
+    const std::array<unsigned, 5> g = groups(n);
+    for (size_t i = 0; i < SCALES.size(); ++i) {
         if (g[i] == 0) {
             continue;
         }
-        push_three_digits(g[i], i == 2, c, words);
+        push_three_digits(g[i], i == THOUSANDS, c, words);
         const int cls = plural_class(g[i]);
         words.push_back(c == Case::Nominative ? SCALES[i].nominative[cls]
                                               : SCALES[i].oblique[static_cast<size_t>(c) - 1][cls == 0 ? 0 : 1]);
     }
-    push_three_digits(g[3], feminine, c, words);
+    push_three_digits(g[4], feminine, c, words);
     return join(words);
 }
 
 std::pair<std::string, int> ordinal_stem(uint64_t n) {
-    n %= 1000000000000ULL;
+    n %= 1000000000000000ULL;
     if (n == 0) {
         return {"нулев", 0};
     }
-    const std::array<unsigned, 4> g = groups(n);
+    const std::array<unsigned, 5> g = groups(n);
     std::vector<std::string_view> words;
     std::string last;
     int ending_class = 1;
-    if (g[3] == 0) {
+    if (g[4] == 0) {
         // A multiple of a thousand is one compound word over its lowest non-zero group.
-        size_t scale = g[2] != 0 ? 2 : g[1] != 0 ? 1 : 0;
+        size_t scale = THOUSANDS;
+        while (scale > 0 && g[scale] == 0) {
+            --scale;
+        }
         for (size_t i = 0; i < scale; ++i) {
             push_upper(g[i], i, words);
         }
         last = fused_prefix(g[scale]) + std::string(SCALES[scale].ordinal);
     } else {
-        for (size_t i = 0; i < 3; ++i) {
+        for (size_t i = 0; i < SCALES.size(); ++i) {
             push_upper(g[i], i, words);
         }
-        const unsigned u = g[3], h = u / 100, t = u / 10 % 10, d = u % 10;
+        const unsigned u = g[4], h = u / 100, t = u / 10 % 10, d = u % 10;
         if (t != 0 || d != 0) {
             if (h != 0) {
                 words.push_back(HUNDREDS[h]);

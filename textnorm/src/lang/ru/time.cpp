@@ -22,13 +22,19 @@ struct Reading {
     bool                    afternoon = false;
 };
 
+// Whether a clock whose hours run up to `max_hour` shows `hour` and `minute`; a day's clock
+// ends at 24:00.
+bool on_clock(uint64_t hour, uint64_t minute, uint64_t max_hour) {
+    return minute <= 59 && (hour <= max_hour || (max_hour == 23 && hour == 24 && minute == 0));
+}
+
 bool hour_minute(std::string_view text, uint64_t max_hour, uint64_t & hour, uint64_t & minute) {
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos) {
         return false;
     }
     const std::optional<uint64_t> h = number_field(text.substr(0, colon)), m = number_field(text.substr(colon + 1));
-    if (!h || !m || *h > max_hour || *m > 59) {
+    if (!h || !m || !on_clock(*h, *m, max_hour)) {
         return false;
     }
     hour = *h;
@@ -170,10 +176,10 @@ void readings(std::string_view text, const std::function<void(const Reading &, i
             ok = sec.find(':') == std::string_view::npos && sec.size() == 2;
         }
         const std::optional<uint64_t> h = number_field(text.substr(0, first)), m = number_field(minute);
-        ok = ok && minute.size() == 2 && h && m && *h <= 23 && *m <= 59;
+        ok = ok && minute.size() == 2 && h && m && on_clock(*h, *m, 23);
         if (ok && second != std::string_view::npos) {
             const std::optional<uint64_t> s = number_field(sec);
-            ok = s && *s <= 59;
+            ok = s && *s <= 59 && (*h < 24 || *s == 0);
             r.second = s;
         }
         if (ok) {

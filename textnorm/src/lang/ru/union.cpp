@@ -51,6 +51,9 @@ const std::array<Module, CATEGORIES> MODULES = {{
 constexpr int32_t ROMAN_ID = 1000;
 constexpr int32_t WORD_ID = 12000;
 constexpr int64_t WORD_WEIGHT = 100000000;
+// A race time with a fraction of its seconds ("1:23,45"), above the clock time it holds.
+constexpr int32_t RACE_ID = 13000;
+constexpr int64_t RACE_WEIGHT = 1010000;
 // A rating in stars, far below a word, which would take a mark after the stars too.
 constexpr int64_t STARS_WEIGHT = 1000000;
 constexpr int64_t DIGITS_CARDINAL_WEIGHT = 950000;
@@ -652,7 +655,7 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t s
 }
 
 // «счёт 3–1»: after a score word two counts joined by a dash are a score, read as with a
-// colon, «три один».
+// colon, «три один»; so are two counts down to zero, which no range runs to («3-0» три ноль).
 constexpr std::array<std::u32string_view, 6> SCORE_WORDS = {U"счёт", U"Счёт", U"счет", U"Счет", U"счётом", U"счетом"};
 
 std::optional<std::string> score(std::u32string_view chars, size_t start, size_t end) {
@@ -661,7 +664,8 @@ std::optional<std::string> score(std::u32string_view chars, size_t start, size_t
         const size_t at = span.find(dash);
         if (at == std::string::npos || at == 0 || at > 2 || span.size() - at - dash.size() > 2 ||
             !common::all_ascii_digits(span.substr(0, at)) || !common::all_ascii_digits(span.substr(at + dash.size())) ||
-            span.size() == at + dash.size() || !common::any_word_before(chars, start, SCORE_WORDS)) {
+            span.size() == at + dash.size() ||
+            (!common::any_word_before(chars, start, SCORE_WORDS) && span.substr(at + dash.size()) != "0")) {
             continue;
         }
         return number::cardinal(std::stoull(span.substr(0, at))) + " " +
@@ -771,6 +775,17 @@ std::optional<std::string_view> kilometre_after_ordinal(std::u32string_view char
     return std::nullopt;
 }
 
+// "∞" at chars[start, end) after a preposition that governs an oblique case: «до ∞» до
+// бесконечности, «к ∞» к бесконечности.
+std::optional<std::string_view> infinity_after_preposition(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 8> PREPOSITIONS = {U"до", U"До", U"от",  U"От",
+                                                                        U"к",  U"К",  U"при", U"При"};
+    if (chars.substr(start, end - start) != U"∞" || !common::any_word_before(chars, start, PREPOSITIONS)) {
+        return std::nullopt;
+    }
+    return "бесконечности";
+}
+
 // Two sizes of clothing after a word for size, "размер 38/40": "тридцать восемь сорок", no
 // fraction.
 std::optional<std::string> clothing_sizes(std::u32string_view chars, size_t start, std::string_view span) {
@@ -810,6 +825,22 @@ std::optional<std::string> star_rating(std::u32string_view chars, size_t start, 
     return stars->filled == stars->total ? words : words + " из " + number::cardinal(stars->total, false, true);
 }
 
+// A race time: «1:23,45» одна минута двадцать три целых сорок пять сотых секунды, after "за"
+// in the accusative, «за одну минуту».
+std::string race_words(const common::TimedRace & race, bool accusative) {
+    const uint64_t minutes = std::stoull(race.minutes);
+    const std::string seconds = decimal::render_integer_part(std::stoull(race.seconds)) + " " +
+                                decimal::fractional_graph(race.fraction)->render() + " секунды";
+    std::string words = minutes == 0 ? seconds : time::render_plain_minutes(minutes, false) + " " + seconds;
+    if (accusative) {
+        words = cardinal::accusative(words);
+        if (const size_t at = words.find("минута"); at != std::string::npos) {
+            words.replace(at, std::string_view("минута").size(), "минуту");
+        }
+    }
+    return words;
+}
+
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -825,6 +856,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) {
         scan(chars, pos, out);
     }
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true)) {
+        out.push_back({"", race->end, RACE_WEIGHT, RACE_ID});
+    }
     if (const std::optional<common::Stars> stars = common::stars(chars, pos); stars && stars->total > 1) {
         out.push_back({"", stars->end, STARS_WEIGHT, WORD_ID});
     }
@@ -834,6 +868,14 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     std::vector<lattice::Candidate> & scratch = material_scratch();
     const int32_t id = candidate.id;
+    if (id == RACE_ID) {
+        const std::u32string_view before = word_before(chars, start);
+        candidate.text = "name: \"" +
+                         common::nbsp_for_blanks(
+                             race_words(*common::timed_race(chars, start, true), before == U"за" || before == U"За")) +
+                         "\"";
+        return;
+    }
     // A unit after a fraction is in the genitive singular: «½ кг» одна вторая килограмма.
     if (const std::optional<common::WordAfterFraction> word =
             common::word_after_fraction(chars, start, candidate.end)) {
@@ -843,15 +885,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if ((id <= -1 && id >= whitelist::DIVIDED_ID) || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::E_NOTATION_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {
                 return c.end == candidate.end && c.weight == candidate.weight && c.id == id;
             })) {
-            const std::optional<std::string_view> kilometre = kilometre_after_ordinal(chars, start, candidate.end);
-            candidate.text = kilometre ? "name: \"" + std::string(*kilometre) + "\""
-                                       : whitelist::WhitelistClassifier::tag_text(chars, start, candidate.end, id);
+            std::optional<std::string_view> governed = kilometre_after_ordinal(chars, start, candidate.end);
+            if (!governed) {
+                governed = infinity_after_preposition(chars, start, candidate.end);
+            }
+            candidate.text = governed ? "name: \"" + std::string(*governed) + "\""
+                                      : whitelist::WhitelistClassifier::tag_text(chars, start, candidate.end, id);
             return;
         }
     }

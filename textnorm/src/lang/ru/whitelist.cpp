@@ -3,6 +3,7 @@
 #include "../common.h"
 #include "chars.h"
 #include "casing.h"
+#include "decimal.h"
 #include "number.h"
 #include "units.h"
 
@@ -314,6 +315,29 @@ std::optional<std::string> power_words(std::u32string_view span) {
     return base + (p->minus ? " в минус " : " в ") + number::ordinal(std::stoull(p->exponent), 5) + " степени";
 }
 
+// The number before the "e" of an e-notation: "6,02" шесть целых две сотых.
+std::optional<std::string> mantissa_words(std::string_view mantissa) {
+    const size_t comma = mantissa.find(',');
+    const std::string_view whole = mantissa.substr(0, comma);
+    if (whole.size() > 12) {
+        return std::nullopt;
+    }
+    const uint64_t value = std::stoull(std::string(whole));
+    if (comma == std::string_view::npos) {
+        return number::cardinal(value);
+    }
+    const std::optional<decimal::FractionalGraph> graph = decimal::fractional_graph(mantissa.substr(comma + 1));
+    return graph ? std::optional<std::string>(decimal::render_integer_part(value) + " " + graph->render())
+                 : std::nullopt;
+}
+
+// 6,02e23 шесть целых две сотых на десять в двадцать третьей степени.
+std::optional<std::string> e_notation_words(std::u32string_view span) {
+    return common::e_notation_words(
+        text::encode_utf8(span), ',', "на", mantissa_words,
+        [](bool minus, std::string_view exponent) { return power_words(common::superscript_ten(minus, exponent)); });
+}
+
 }  // namespace
 
 int max_rank() {
@@ -321,7 +345,8 @@ int max_rank() {
 }
 
 void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    if (common::minus_sign_between(chars, pos)) {
+    // «5 − 3», «10 – 3 = 7» пять минус три.
+    if (common::minus_sign_between(chars, pos) || common::sign_in_equation(chars, pos, U"\u2013", U"равно", U",.")) {
         out.push_back({"", pos + 1, FIRST_WEIGHT, MINUS_ID});
         return;
     }
@@ -363,6 +388,10 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     }
     if (const std::optional<common::Formula> formula = common::chemical_formula(chars, pos)) {
         out.push_back({"", formula->end, FIRST_WEIGHT, FORMULA_ID});
+    }
+    const size_t e = common::e_notation_end(chars, pos);
+    if (e > pos && e_notation_words(chars.substr(pos, e - pos))) {
+        out.push_back({"", e, FIRST_WEIGHT, E_NOTATION_ID});
     }
     const size_t power = common::superscript_power_end(chars, pos);
     if (power > pos && ends_word(chars, power) && power_words(chars.substr(pos, power - pos))) {
@@ -458,6 +487,9 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
     if (id == FORMULA_ID || id == POWER_ID) {
         const std::optional<std::string> words = id == FORMULA_ID ? formula_words(span) : power_words(span);
         return words ? "name: \"" + common::nbsp_for_blanks(*words) + "\"" : "";
+    }
+    if (id == E_NOTATION_ID) {
+        return "name: \"" + common::nbsp_for_blanks(*e_notation_words(span)) + "\"";
     }
     if (id == TAG_ID) {
         std::string words = span[0] == '#' ? "хештег " : "собака ";

@@ -40,11 +40,27 @@ std::optional<std::string> root_words(std::string_view digits) {
 }
 
 // A race time with its fraction: «1:23,45» jedna minúta a dvadsaťtri celých štyridsaťpäť
-// stotín sekundy.
-std::string race_words(const common::TimedRace & race) {
-    const std::string seconds = *numeric::decimal(race.seconds + "," + race.fraction) + " sekundy";
+// stotín sekundy, in the accusative «jednu minútu».
+std::string race_time(const common::TimedRace & race, bool accusative) {
+    std::string seconds = *numeric::decimal(race.seconds + "," + race.fraction) + " sekundy";
+    if (accusative && race.seconds == "1") {
+        seconds.replace(0, std::string_view("jedna celá").size(), "jednu celú");
+    }
     const unsigned minutes = static_cast<unsigned>(std::stoul(race.minutes));
-    return minutes == 0 ? seconds : *time::unit(minutes, "minúta", "minúty", "minút") + " a " + seconds;
+    if (minutes == 0) {
+        return seconds;
+    }
+    return (minutes == 1 && accusative ? "jednu minútu" : *time::unit(minutes, "minúta", "minúty", "minút")) + " a " +
+           seconds;
+}
+
+std::string race_words(const common::TimedRace & race) {
+    return race_time(race, false);
+}
+
+// After "za": «za 1:23,45» za jednu minútu a dvadsaťtri celých štyridsaťpäť stotín sekundy.
+std::string race_after_za(const common::TimedRace & race) {
+    return race_time(race, true);
 }
 
 }  // namespace
@@ -89,7 +105,7 @@ Scratch::~Scratch() {
 
 Sk::Sk()
     : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
-      race_times_(race_words, 1010000),
+      race_times_(race_words, 1010000, false, race_after_za, U"za"),
       phones_(number::UNITS, 1010000),
       punct_(common::Punctuation::en(PUNCT_WEIGHT)),
       classifiers_{&union_, &math_signs_, &race_times_, &phones_} {}

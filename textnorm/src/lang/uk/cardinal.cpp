@@ -528,6 +528,12 @@ std::optional<Reading> basic(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<std::string> superscript_power(std::string_view text) {
+    std::vector<Reading> out;
+    add_superscript_power(text, out);
+    return out.empty() ? std::nullopt : std::optional<std::string>(out[0].words);
+}
+
 std::vector<Reading> classify(std::string_view text) {
     std::vector<Reading> out;
     if (std::optional<Reading> r = basic(text)) {

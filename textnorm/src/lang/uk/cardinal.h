@@ -70,6 +70,9 @@ bool is_ukrainian_letter(char32_t c);
 // A chemical formula with subscript counts or an ion: «H₂O» *аш два о*, «Fe³⁺» *ферум три
 // плюс*, «Cl⁻» *хлор мінус*.
 std::optional<std::string> formula(std::string_view text);
+// A power in superscript digits after a number or two letters: «10²³» *десять в степені
+// двадцять три*, «10²» *десять у квадраті*.
+std::optional<std::string> superscript_power(std::string_view text);
 // A whole number with a scale abbreviation ("5 млн", "21 тис."): *п'ять мільйонів*.
 std::optional<std::string> scaled(std::string_view text);
 // A plain number with an optional "~" or "±" and an optional minus sign.

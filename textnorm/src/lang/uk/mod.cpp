@@ -3,6 +3,7 @@
 #include "../../text.h"
 #include "../common.h"
 #include "cardinal.h"
+#include "decimal.h"
 #include "fraction.h"
 #include "keyed_table.h"
 #include "measure.h"
@@ -35,6 +36,8 @@ constexpr int32_t NUMBER_ID = 11000;
 constexpr int32_t LITERAL_ID = 12000;
 constexpr int32_t MINUS_ID = 13000;
 constexpr int32_t DIVIDED_ID = 13001;
+constexpr int32_t E_NOTATION_ID = 13002;
+constexpr int32_t RACE_ID = 13003;
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
@@ -120,6 +123,22 @@ std::string money_accusative(const std::string & words) {
     return out;
 }
 
+// A race time: «1:23,45» *одна хвилина двадцять три цілих сорок п'ять сотих секунди*, after "за"
+// in the accusative, *за одну хвилину*.
+std::string race_words(const common::TimedRace & race, bool after_za) {
+    const std::string seconds =
+        *decimal::core(race.seconds + "," + race.fraction) + " " + measure::find_unit("сек")->fraction;
+    std::string words =
+        race.minutes == "0" ? seconds : *measure::quantity(race.minutes, *measure::find_unit("хв")) + " " + seconds;
+    if (after_za) {
+        words = accusative(words);
+        if (const size_t at = words.find("хвилина"); at != std::string::npos) {
+            words.replace(at, std::string_view("хвилина").size(), "хвилину");
+        }
+    }
+    return words;
+}
+
 // Whether "на" stands before `start` after "помножити" or a number, the times sign read so:
 // «2560×1440», «2560x1440» ... на одну тисячу чотириста сорок.
 bool after_times(std::u32string_view chars, size_t start) {
@@ -134,6 +153,19 @@ bool after_times(std::u32string_view chars, size_t start) {
 
 bool is_plain_number(std::string_view text) {
     return common::only_ascii_digits(text) && text.size() <= 15 && (text[0] != '0' || text.size() == 1);
+}
+
+// «6,02e23» *шість цілих дві сотих на десять в степені двадцять три*.
+std::optional<std::string> e_notation_words(std::u32string_view span) {
+    return common::e_notation_words(
+        text::encode_utf8(span), ',', "на",
+        [](std::string_view mantissa) {
+            return mantissa.find(',') == std::string_view::npos ? cardinal::number(mantissa, false, false)
+                                                                : decimal::core(mantissa);
+        },
+        [](bool minus, std::string_view exponent) {
+            return cardinal::superscript_power(text::encode_utf8(common::superscript_ten(minus, exponent)));
+        });
 }
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id) {
@@ -498,7 +530,8 @@ std::optional<std::string> direct_words(std::string_view t, int32_t id) {
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
-    if (common::minus_sign_between(chars, p)) {
+    // «5 − 3», «10 – 3 = 7» п'ять мінус три.
+    if (common::minus_sign_between(chars, p) || common::sign_in_equation(chars, p, U"\u2013", U"дорівнює", U",.")) {
         push(out, p + 1, SIGN_WEIGHT, MINUS_ID);
         return;
     }
@@ -508,6 +541,13 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     }
     if (p > 0 && common::is_alphanumeric(chars[p - 1])) {
         return;
+    }
+    const size_t e = common::e_notation_end(chars, p);
+    if (e > p && e_notation_words(chars.substr(p, e - p))) {
+        push(out, e, SIGN_WEIGHT, E_NOTATION_ID);
+    }
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, p, true)) {
+        push(out, race->end, SIGN_WEIGHT, RACE_ID);
     }
     const size_t n = chars.size();
     size_t limit = n;
@@ -624,6 +664,23 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag("поділити на");
         return;
     }
+    if (id == E_NOTATION_ID) {
+        candidate.text = name_tag(*e_notation_words(span));
+        return;
+    }
+    // «до ∞» *до нескінченності*.
+    static constexpr std::array<std::u32string_view, 6> INFINITY_PREPOSITIONS = {U"до",  U"До",  U"від",
+                                                                                 U"Від", U"при", U"При"};
+    if (span == U"∞" && common::any_word_before(chars, start, INFINITY_PREPOSITIONS)) {
+        candidate.text = name_tag("нескінченності");
+        return;
+    }
+    if (id == RACE_ID) {
+        candidate.text =
+            name_tag(race_words(*common::timed_race(chars, start, true),
+                                common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За")));
+        return;
+    }
     // A unit after a fraction is in the genitive singular: «½ кг» одна друга кілограма.
     if (const std::optional<common::WordAfterFraction> word =
             common::word_after_fraction(chars, start, candidate.end)) {
@@ -702,17 +759,22 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    // A whole percentage or measure after such a word too: «проти 21 %» проти двадцяти одного
-    // відсотка, «до 100 Мбіт/с» до ста мегабіт на секунду.
+    // A whole percentage or measure after such a word too, its sign said first: «проти 21 %»
+    // проти двадцяти одного відсотка, «до 100 Мбіт/с» до ста мегабіт на секунду, «до +25 °C» до
+    // плюс двадцяти п'яти градусів Цельсія.
     if (after_genitive_word(chars, start)) {
-        const std::string_view written(t);
+        std::string_view written(t);
+        const std::string_view sign = common::strip_minus(written)        ? "мінус "
+                                      : common::starts_with(written, "+") ? "плюс "
+                                                                          : "";
+        written.remove_prefix(sign == "плюс " ? 1 : 0);
         const measure::Unit * unit = whole_measure(written);
         const std::string_view digits = written.substr(0, written.find_first_not_of("0123456789"));
         const std::optional<std::string> words =
             unit != nullptr ? cardinal::number(digits, unit->feminine, true) : std::nullopt;
         if (words) {
             const bool one = cardinal::count_form(digits) == cardinal::ONE;
-            candidate.text = name_tag(*words + " " + (one ? unit->fraction : unit->many));
+            candidate.text = name_tag(std::string(sign) + *words + " " + (one ? unit->fraction : unit->many));
             return;
         }
     }

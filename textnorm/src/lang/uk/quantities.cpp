@@ -525,7 +525,9 @@ std::optional<Words> measure_words(std::string_view text) {
     }
     for (const measure::Unit & unit : measure::units()) {
         for (const std::string & key : unit.keys) {
-            if (text.size() <= key.size() || !common::ends_with(text, key)) {
+            // A glued "s" is the plural of a decade ("2010s"), no seconds.
+            if (text.size() <= key.size() || !common::ends_with(text, key) ||
+                (key == "s" && !common::ends_with(text, " s"))) {
                 continue;
             }
             const std::string_view n = drop_trailing_blank(text.substr(0, text.size() - key.size()));
