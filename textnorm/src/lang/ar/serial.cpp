@@ -46,20 +46,13 @@ constexpr std::array<std::string_view, 10> DIGITS = {
 constexpr std::u32string_view VARIABLES = U"αβγδθλμπσωسصعن";
 constexpr std::array<std::u32string_view, 9> UNIT_WORDS = {U"m", U"cm", U"mm", U"km", U"dm", U"م", U"سم", U"مم", U"كم"};
 
-// The end of a number in e-notation at `pos` ("1e-3", "6.02e23", "6,02E+23"): up to three
-// digits, a point or a comma and up to four more if any, "e" or "E", a sign if any and up to
-// three digits; `pos` when none stands there.
+// The end of a number in e-notation at `pos` ("1e-3", "6.02e23", "6,02E+23") as
+// e_notation_end takes it, with up to three digits before its mark, up to four after it and a
+// boundary after the exponent; `pos` when none stands there.
 size_t e_notation_end(std::u32string_view chars, size_t pos) {
-    const size_t whole = common::digit_run_end(chars, pos);
-    const char32_t mark = char_util::char_at(chars, whole);
-    const size_t mantissa = (mark == '.' || mark == ',') ? common::digit_run_end(chars, whole + 1) : whole;
-    const char32_t sign = char_util::char_at(chars, mantissa + 1);
-    const size_t end = common::digit_run_end(chars, mantissa + (sign == '-' || sign == '+' ? 2 : 1));
-    if (whole == pos || whole - pos > 3 || mantissa - whole > 5 || !char_util::right_edge(chars, end) ||
-        !common::e_notation(text::encode_utf8(chars.substr(pos, end - pos)), '0', mark == ',' ? ',' : '.')) {
-        return pos;
-    }
-    return end;
+    const std::optional<common::ENotationParts> e = common::e_notation_parts(chars, pos, true);
+    const bool short_mantissa = e && e->whole_end - pos <= 3 && e->fraction_end - e->whole_end <= 5;
+    return short_mantissa && char_util::right_edge(chars, e->end) ? e->end : pos;
 }
 
 // The end of digits and dots from `from` (a dot only before a digit), and its dots.
