@@ -918,6 +918,33 @@ TEST(TaSentences, MinusSignBetweenNumbers) {
     check(cases, "ta");
 }
 
+// A formula glued around its equals sign, a product with a raised power of ten glued to its
+// times sign, an equals sign after a fraction and a spaced en dash in an equation are read as
+// signs; a spaced en dash outside an equation stays a range.
+TEST(TaSentences, SignsOfAFormulaOrAnEquation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"சூத்திரம் E=mc² ஆகும்.", "சூத்திரம் E சமம் எம் சி ஸ்கொயர் ஆகும்."},
+        {"y=x³", "y சமம் எக்ஸ் க்யூப்"},
+        {"5×10³", "ஐந்து பெருக்கல் பத்து அடுக்கு மூன்று"},
+        {"தூரம் 2.5×10⁶ km", "தூரம் இரண்டு புள்ளி ஐந்து பெருக்கல் பத்து அடுக்கு ஆறு கிலோமீட்டர்"},
+        {"3/4 = 0.75", "முக்கால் சமம் பூஜ்யம் புள்ளி ஏழு ஐந்து"},
+        {"10 – 3 = 7", "பத்து கழித்தல் மூன்று சமம் ஏழு"},
+        {"5 – 10 km", "ஐந்து முதல் பத்து கிலோமீட்டர்"},
+    };
+    check(cases, "ta");
+}
+
+// A race time with its fraction of a second, after a comma or a point, is minutes and seconds.
+TEST(TaSentences, ARaceTimeWithAFractionOfASecond) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"அவர் 1:23,45 நேரத்தில் முடித்தார்.", "அவர் ஒரு நிமிடம் இருபத்து மூன்று புள்ளி நான்கு ஐந்து விநாடி நேரத்தில் முடித்தார்."},
+        {"1:23.45", "ஒரு நிமிடம் இருபத்து மூன்று புள்ளி நான்கு ஐந்து விநாடி"},
+        {"0:58,3", "ஐம்பத்து எட்டு புள்ளி மூன்று விநாடி"},
+        {"ரயில் 9:30 மணிக்கு", "ரயில் ஒன்பது முப்பது மணிக்கு"},
+    };
+    check(cases, "ta");
+}
+
 // A solidus between spaced numbers of an equation is the division sign.
 TEST(TaSentences, DivisionSlashInAnEquation) {
     const std::pair<const char *, const char *> cases[] = {
