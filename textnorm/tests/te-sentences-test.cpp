@@ -1029,6 +1029,31 @@ TEST(TeSentences, MinusSignBetweenNumbers) {
     check(cases, "te");
 }
 
+// A formula glued around its equals sign, a product with a raised power of ten glued to its
+// times sign and a spaced en dash in an equation are read as signs; a spaced en dash outside
+// an equation stays a range.
+TEST(TeSentences, SignsOfAFormulaOrAnEquation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"సూత్రం E=mc² అని.", "సూత్రం E సమానం ఎం సి వర్గం అని."},
+        {"y=x³", "y సమానం ఎక్స్ ఘనం"},
+        {"5×10³", "ఐదు గుణకారం పది టు ది పవర్ మూడు"},
+        {"దూరం 2.5×10⁶ km", "దూరం రెండు దశాంశం ఐదు గుణకారం పది టు ది పవర్ ఆరు కిలోమీటర్లు"},
+        {"10 – 3 = 7", "పది తీసివేత మూడు సమానం ఏడు"},
+        {"5 – 10 km", "ఐదు నుండి పది కిలోమీటర్లు"},
+    };
+    check(cases, "te");
+}
+
+// A race time with its fraction of a second, after a comma or a point, is minutes and seconds.
+TEST(TeSentences, ARaceTimeWithAFractionOfASecond) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"అతను 1:23,45 సమయంలో గెలిచాడు.", "అతను ఒక నిమిషం ఇరవై మూడు దశాంశం నాలుగు ఐదు సెకన్లు సమయంలో గెలిచాడు."},
+        {"2:05.12", "రెండు నిమిషాల ఐదు దశాంశం ఒకటి రెండు సెకన్లు"},
+        {"0:58,3", "యాభై ఎనిమిది దశాంశం మూడు సెకన్లు"},
+    };
+    check(cases, "te");
+}
+
 // A timetable's hours written with points are clock times, a range of decimals stays one; a
 // landline's number in two groups is read digit by digit; two numbers joined by an x are read
 // as with a times sign.
