@@ -923,6 +923,33 @@ TEST(MlSentences, MinusSignBetweenNumbers) {
     check(cases, "ml");
 }
 
+// A formula glued around its equals sign or spaced, a product with a raised power of ten glued
+// to its times sign, an equals sign after a fraction and a spaced en dash in an equation are
+// read as signs; a spaced en dash outside an equation stays a range.
+TEST(MlSentences, SignsOfAFormulaOrAnEquation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"സൂത്രം E=mc² ആണ്.", "സൂത്രം E സമം എം സി വർഗം ആണ്."},
+        {"E = mc²", "E സമം എം സി വർഗം"},
+        {"y=x³", "y സമം എക്സ് ഘനം"},
+        {"5×10³", "അഞ്ച് ഗുണം പത്ത് ഘാതം മൂന്ന്"},
+        {"ദൂരം 2.5×10⁶ km", "ദൂരം രണ്ട് ദശാംശം അഞ്ച് ഗുണം പത്ത് ഘാതം ആറ് കിലോമീറ്റർ"},
+        {"3/4 = 0.75", "മുക്കാൽ സമം പൂജ്യം ദശാംശം ഏഴ് അഞ്ച്"},
+        {"10 – 3 = 7", "പത്ത് കുറയ്ക്കുക മൂന്ന് സമം ഏഴ്"},
+        {"5 – 10 km", "അഞ്ച് മുതൽ പത്ത് വരെ കിലോമീറ്റർ"},
+    };
+    check(cases, "ml");
+}
+
+// A race time with its fraction of a second, after a comma or a point, is minutes and seconds.
+TEST(MlSentences, ARaceTimeWithAFractionOfASecond) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"അവൻ 1:23,45 സമയത്തിൽ ജയിച്ചു.", "അവൻ ഒരു മിനിറ്റ് ഇരുപത്തിമൂന്ന് ദശാംശം നാല് അഞ്ച് സെക്കൻഡ് സമയത്തിൽ ജയിച്ചു."},
+        {"2:05.12", "രണ്ട് മിനിറ്റ് അഞ്ച് ദശാംശം ഒന്ന് രണ്ട് സെക്കൻഡ്"},
+        {"0:58,3", "അൻപത്തിയെട്ട് ദശാംശം മൂന്ന് സെക്കൻഡ്"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, ABloodPressureAndALawsNumberAfterTheirWords) {
     // After a blood pressure's word the slash parts two readings, after a law's it parts its
     // numbers; elsewhere a slash stays a fraction.
