@@ -900,6 +900,32 @@ TEST(KnSentences, MinusSignBetweenNumbers) {
     check(cases, "kn");
 }
 
+// A formula glued around its equals sign, a product with a raised power of ten glued to its
+// times sign, an equals sign after a fraction and a spaced en dash in an equation are read as
+// signs; a spaced en dash outside an equation stays a range.
+TEST(KnSentences, SignsOfAFormulaOrAnEquation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಸೂತ್ರ E=mc² ಆಗಿದೆ.", "ಸೂತ್ರ E ಸಮ ಎಮ್ ಸಿ ವರ್ಗ ಆಗಿದೆ."},
+        {"y=x³", "y ಸಮ ಎಕ್ಸ್ ಘನ"},
+        {"5×10³", "ಐದು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಮೂರು"},
+        {"ದೂರ 2.5×10⁶ km", "ದೂರ ಎರಡು ದಶಮಾಂಶ ಐದು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಆರು ಕಿಲೋಮೀಟರ್"},
+        {"3/4 = 0.75", "ಮುಕ್ಕಾಲು ಸಮ ಸೊನ್ನೆ ದಶಮಾಂಶ ಏಳು ಐದು"},
+        {"10 – 3 = 7", "ಹತ್ತು ಕಳೆ ಮೂರು ಸಮ ಏಳು"},
+        {"5 – 10 km", "ಐದರಿಂದ ಹತ್ತು ಕಿಲೋಮೀಟರ್"},
+    };
+    check(cases, "kn");
+}
+
+// A race time with its fraction of a second, after a comma or a point, is minutes and seconds.
+TEST(KnSentences, ARaceTimeWithAFractionOfASecond) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಅವರು 1:23,45 ಸಮಯದಲ್ಲಿ ಗೆದ್ದರು.", "ಅವರು ಒಂದು ನಿಮಿಷ ಇಪ್ಪತ್ತಮೂರು ದಶಮಾಂಶ ನಾಲ್ಕು ಐದು ಸೆಕೆಂಡ್ ಸಮಯದಲ್ಲಿ ಗೆದ್ದರು."},
+        {"2:05.12", "ಎರಡು ನಿಮಿಷ ಐದು ದಶಮಾಂಶ ಒಂದು ಎರಡು ಸೆಕೆಂಡ್"},
+        {"0:58,3", "ಐವತ್ತೆಂಟು ದಶಮಾಂಶ ಮೂರು ಸೆಕೆಂಡ್"},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, AnEndingWrittenApartJoinsItsNumber) {
     // A case ending after a number and a blank joins the number's last word as when glued;
     // a word that only opens like one stays a word.
@@ -942,14 +968,14 @@ TEST(KnSentences, ARangeOfClockTimesWrittenWithPoints) {
 }
 
 TEST(KnSentences, AnXBetweenOrAfterNumbers) {
-    // Between two numbers an x is times, glued to a count before a word so many times; a
-    // formula's term keeps its x.
+    // Between two numbers an x is times, and a size before a unit of length; glued to a count
+    // before a word it is so many times; a formula's term keeps its x.
     const std::pair<const char *, const char *> cases[] = {
         {"1920x1080 ಪರದೆ", "ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರ ಇಪ್ಪತ್ತು ಗುಣಿಸು ಒಂದು ಸಾವಿರದ ಎಂಬತ್ತು ಪರದೆ"},
         {"30 x 40 ಸೈಟ್", "ಮೂವತ್ತು ಗುಣಿಸು ನಲವತ್ತು ಸೈಟ್"},
         {"2 x 3 = 6", "ಎರಡು ಗುಣಿಸು ಮೂರು ಸಮ ಆರು"},
-        {"ಕೋಣೆ 4 x 5 m ಇದೆ.", "ಕೋಣೆ ನಾಲ್ಕು ಗುಣಿಸು ಐದು ಮೀಟರ್ ಇದೆ."},
-        {"ಗಾತ್ರ 10x20 cm", "ಗಾತ್ರ ಹತ್ತು ಗುಣಿಸು ಇಪ್ಪತ್ತು ಸೆಂಟಿಮೀಟರ್"},
+        {"ಕೋಣೆ 4 x 5 m ಇದೆ.", "ಕೋಣೆ ನಾಲ್ಕು ಬೈ ಐದು ಮೀಟರ್ ಇದೆ."},
+        {"ಗಾತ್ರ 10x20 cm", "ಗಾತ್ರ ಹತ್ತು ಬೈ ಇಪ್ಪತ್ತು ಸೆಂಟಿಮೀಟರ್"},
         {"ದಿನಕ್ಕೆ 2 x 500 mg", "ದಿನಕ್ಕೆ ಎರಡು ಗುಣಿಸು ಐನೂರು ಮಿಲಿಗ್ರಾಂ"},
         {"5x ವೇಗ", "ಐದು ಪಟ್ಟು ವೇಗ"},
         {"2x + 1 = 0", "ಎರಡು ಎಕ್ಸ್ ಕೂಡು ಒಂದು ಸಮ ಸೊನ್ನೆ"},
@@ -1020,3 +1046,25 @@ TEST(KnSentences, AWordAfterANumbersHyphen) {
 }
 
 }  // namespace
+
+// Sentences as a newspaper, a recipe, a timetable, a price list or a sports report prints them.
+TEST(KnSentences, SentencesOfNewspapersRecipesAndTimetables) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಬೆಂಗಳೂರಿನಲ್ಲಿ ಇಂದು ತಾಪಮಾನ 32°C ಇತ್ತು.", "ಬೆಂಗಳೂರಿನಲ್ಲಿ ಇಂದು ತಾಪಮಾನ ಮೂವತ್ತೆರಡು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್ ಇತ್ತು."},
+        {"ಬಸ್ ಬೆಳಿಗ್ಗೆ 8:30ಕ್ಕೆ ಹೊರಡುತ್ತದೆ.", "ಬಸ್ ಬೆಳಿಗ್ಗೆ ಎಂಟು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ ಹೊರಡುತ್ತದೆ."},
+        {"ಒಂದು ಕೆಜಿ ಟೊಮೆಟೊ ₹30.", "ಒಂದು ಕೆಜಿ ಟೊಮೆಟೊ ಮೂವತ್ತು ರೂಪಾಯಿ."},
+        {"ಪರೀಕ್ಷೆ 15.06.2025 ರಂದು ನಡೆಯಲಿದೆ.", "ಪರೀಕ್ಷೆ ಹದಿನೈದು ಜೂನ್ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತೈದರಂದು ನಡೆಯಲಿದೆ."},
+        {"ಬೆಲೆ ಶೇ 5 ಏರಿಕೆಯಾಗಿದೆ.", "ಬೆಲೆ ಶೇಕಡಾ ಐದು ಏರಿಕೆಯಾಗಿದೆ."},
+        {"ದೂರವಾಣಿ: 080-22345678", "ದೂರವಾಣಿ: ಸೊನ್ನೆ ಎಂಟು ಸೊನ್ನೆ ಎರಡು ಎರಡು ಮೂರು ನಾಲ್ಕು ಐದು ಆರು ಏಳು ಎಂಟು"},
+        {"ಅವರು 1ನೇ ಸ್ಥಾನ ಪಡೆದರು.", "ಅವರು ಒಂದನೇ ಸ್ಥಾನ ಪಡೆದರು."},
+        {"ಇದು 21ನೇ ಶತಮಾನ.", "ಇದು ಇಪ್ಪತ್ತೊಂದನೇ ಶತಮಾನ."},
+        {"2 ಕಪ್ ಅಕ್ಕಿ, 200 ಗ್ರಾಂ ಬೇಳೆ ಹಾಕಿ.", "ಎರಡು ಕಪ್ ಅಕ್ಕಿ, ಇನ್ನೂರು ಗ್ರಾಂ ಬೇಳೆ ಹಾಕಿ."},
+        {"ಒಟ್ಟು ₹3.5 ಕೋಟಿ ವೆಚ್ಚವಾಯಿತು.", "ಒಟ್ಟು ಮೂರು ದಶಮಾಂಶ ಐದು ಕೋಟಿ ರೂಪಾಯಿ ವೆಚ್ಚವಾಯಿತು."},
+        {"ಭಾರತ 50 ಓವರ್‌ಗಳಲ್ಲಿ 280/8 ರನ್ ಗಳಿಸಿತು.", "ಭಾರತ ಐವತ್ತು ಓವರ್‌ಗಳಲ್ಲಿ ಇನ್ನೂರ ಎಂಬತ್ತಕ್ಕೆ ಎಂಟು ರನ್ ಗಳಿಸಿತು."},
+        {"ನಿನ್ನೆ 45 ಮಿ.ಮೀ. ಮಳೆಯಾಗಿದೆ.", "ನಿನ್ನೆ ನಲವತ್ತೈದು ಮಿಲಿಮೀಟರ್ ಮಳೆಯಾಗಿದೆ."},
+        {"ದೂರ 7.5 ಕಿ.ಮೀ.", "ದೂರ ಏಳು ದಶಮಾಂಶ ಐದು ಕಿಲೋಮೀಟರ್."},
+        {"1 ನವೆಂಬರ್ 1956 ರಂದು ಕರ್ನಾಟಕ ರಾಜ್ಯ ರಚನೆಯಾಯಿತು.", "ಒಂದು ನವೆಂಬರ್ ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರ ಐವತ್ತಾರರಂದು ಕರ್ನಾಟಕ ರಾಜ್ಯ ರಚನೆಯಾಯಿತು."},
+        {"ಕಚೇರಿ ಸಮಯ 10:00 - 5:30", "ಕಚೇರಿ ಸಮಯ ಹತ್ತು ಗಂಟೆಯಿಂದ ಐದು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷ"},
+    };
+    check(cases, "kn");
+}

@@ -923,6 +923,33 @@ TEST(MlSentences, MinusSignBetweenNumbers) {
     check(cases, "ml");
 }
 
+// A formula glued around its equals sign or spaced, a product with a raised power of ten glued
+// to its times sign, an equals sign after a fraction and a spaced en dash in an equation are
+// read as signs; a spaced en dash outside an equation stays a range.
+TEST(MlSentences, SignsOfAFormulaOrAnEquation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"സൂത്രം E=mc² ആണ്.", "സൂത്രം E സമം എം സി വർഗം ആണ്."},
+        {"E = mc²", "E സമം എം സി വർഗം"},
+        {"y=x³", "y സമം എക്സ് ഘനം"},
+        {"5×10³", "അഞ്ച് ഗുണം പത്ത് ഘാതം മൂന്ന്"},
+        {"ദൂരം 2.5×10⁶ km", "ദൂരം രണ്ട് ദശാംശം അഞ്ച് ഗുണം പത്ത് ഘാതം ആറ് കിലോമീറ്റർ"},
+        {"3/4 = 0.75", "മുക്കാൽ സമം പൂജ്യം ദശാംശം ഏഴ് അഞ്ച്"},
+        {"10 – 3 = 7", "പത്ത് കുറയ്ക്കുക മൂന്ന് സമം ഏഴ്"},
+        {"5 – 10 km", "അഞ്ച് മുതൽ പത്ത് വരെ കിലോമീറ്റർ"},
+    };
+    check(cases, "ml");
+}
+
+// A race time with its fraction of a second, after a comma or a point, is minutes and seconds.
+TEST(MlSentences, ARaceTimeWithAFractionOfASecond) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"അവൻ 1:23,45 സമയത്തിൽ ജയിച്ചു.", "അവൻ ഒരു മിനിറ്റ് ഇരുപത്തിമൂന്ന് ദശാംശം നാല് അഞ്ച് സെക്കൻഡ് സമയത്തിൽ ജയിച്ചു."},
+        {"2:05.12", "രണ്ട് മിനിറ്റ് അഞ്ച് ദശാംശം ഒന്ന് രണ്ട് സെക്കൻഡ്"},
+        {"0:58,3", "അൻപത്തിയെട്ട് ദശാംശം മൂന്ന് സെക്കൻഡ്"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, ABloodPressureAndALawsNumberAfterTheirWords) {
     // After a blood pressure's word the slash parts two readings, after a law's it parts its
     // numbers; elsewhere a slash stays a fraction.
@@ -1057,3 +1084,26 @@ TEST(MlSentences, AWordAfterANumbersHyphen) {
 }
 
 }  // namespace
+
+// Sentences as a newspaper, a recipe, a timetable, a price list or a sports report prints them.
+TEST(MlSentences, SentencesOfNewspapersRecipesAndTimetables) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"കൊച്ചിയിൽ ഇന്ന് താപനില 34°C രേഖപ്പെടുത്തി.", "കൊച്ചിയിൽ ഇന്ന് താപനില മുപ്പത്തിനാല് ഡിഗ്രി സെൽഷ്യസ് രേഖപ്പെടുത്തി."},
+        {"ട്രെയിൻ രാവിലെ 6:30ന് പുറപ്പെടും.", "ട്രെയിൻ രാവിലെ ആറ് മുപ്പതിന് പുറപ്പെടും."},
+        {"ഒരു കിലോ തക്കാളിക്ക് ₹45.", "ഒരു കിലോ തക്കാളിക്ക് നാൽപ്പത്തിയഞ്ച് രൂപ."},
+        {"ഇന്ത്യ 3-1ന് ജയിച്ചു.", "ഇന്ത്യ മൂന്നേ ഒന്നിന് ജയിച്ചു."},
+        {"പരീക്ഷ 20.05.2025ന് നടക്കും.", "പരീക്ഷ ഇരുപത് മേയ് രണ്ടായിരത്തി ഇരുപത്തിയഞ്ചിന് നടക്കും."},
+        {"വില 10% വർധിച്ചു.", "വില പത്ത് ശതമാനം വർധിച്ചു."},
+        {"ഫോൺ: 0484-2345678", "ഫോൺ: പൂജ്യം നാല് എട്ട് നാല് രണ്ട് മൂന്ന് നാല് അഞ്ച് ആറ് ഏഴ് എട്ട്"},
+        {"അദ്ദേഹം 2-ാം സ്ഥാനം നേടി.", "അദ്ദേഹം രണ്ടാം സ്ഥാനം നേടി."},
+        {"ഇത് 21-ാം നൂറ്റാണ്ട് ആണ്.", "ഇത് ഇരുപത്തിയൊന്നാം നൂറ്റാണ്ട് ആണ്."},
+        {"2 കപ്പ് അരി, 250 ഗ്രാം പരിപ്പ് ചേർക്കുക.", "രണ്ട് കപ്പ് അരി, ഇരുനൂറ്റി അൻപത് ഗ്രാം പരിപ്പ് ചേർക്കുക."},
+        {"ആകെ ₹4.5 കോടി ചെലവായി.", "ആകെ നാല് ദശാംശം അഞ്ച് കോടി രൂപ ചെലവായി."},
+        {"ഇന്ത്യ 50 ഓവറിൽ 310/5 റൺസ് നേടി.", "ഇന്ത്യ അൻപത് ഓവറിൽ മുന്നൂറ്റി പത്തിന് അഞ്ച് റൺസ് നേടി."},
+        {"ഇന്നലെ 60 മി.മീ. മഴ പെയ്തു.", "ഇന്നലെ അറുപത് മില്ലീമീറ്റർ മഴ പെയ്തു."},
+        {"ദൂരം 8.5 കി.മീ.", "ദൂരം എട്ട് ദശാംശം അഞ്ച് കിലോമീറ്റർ."},
+        {"1956 നവംബർ 1-ന് കേരളം രൂപീകരിച്ചു.", "ആയിരത്തി തൊള്ളായിരത്തി അൻപത്തിയാറ് നവംബർ ഒന്നിന് കേരളം രൂപീകരിച്ചു."},
+        {"ഓഫീസ് സമയം രാവിലെ 10 മുതൽ വൈകിട്ട് 5 വരെ.", "ഓഫീസ് സമയം രാവിലെ പത്ത് മുതൽ വൈകിട്ട് അഞ്ച് വരെ."},
+    };
+    check(cases, "ml");
+}

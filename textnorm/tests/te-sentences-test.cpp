@@ -1029,6 +1029,31 @@ TEST(TeSentences, MinusSignBetweenNumbers) {
     check(cases, "te");
 }
 
+// A formula glued around its equals sign, a product with a raised power of ten glued to its
+// times sign and a spaced en dash in an equation are read as signs; a spaced en dash outside
+// an equation stays a range.
+TEST(TeSentences, SignsOfAFormulaOrAnEquation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"సూత్రం E=mc² అని.", "సూత్రం E సమానం ఎం సి వర్గం అని."},
+        {"y=x³", "y సమానం ఎక్స్ ఘనం"},
+        {"5×10³", "ఐదు గుణకారం పది టు ది పవర్ మూడు"},
+        {"దూరం 2.5×10⁶ km", "దూరం రెండు దశాంశం ఐదు గుణకారం పది టు ది పవర్ ఆరు కిలోమీటర్లు"},
+        {"10 – 3 = 7", "పది తీసివేత మూడు సమానం ఏడు"},
+        {"5 – 10 km", "ఐదు నుండి పది కిలోమీటర్లు"},
+    };
+    check(cases, "te");
+}
+
+// A race time with its fraction of a second, after a comma or a point, is minutes and seconds.
+TEST(TeSentences, ARaceTimeWithAFractionOfASecond) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"అతను 1:23,45 సమయంలో గెలిచాడు.", "అతను ఒక నిమిషం ఇరవై మూడు దశాంశం నాలుగు ఐదు సెకన్లు సమయంలో గెలిచాడు."},
+        {"2:05.12", "రెండు నిమిషాల ఐదు దశాంశం ఒకటి రెండు సెకన్లు"},
+        {"0:58,3", "యాభై ఎనిమిది దశాంశం మూడు సెకన్లు"},
+    };
+    check(cases, "te");
+}
+
 // A timetable's hours written with points are clock times, a range of decimals stays one; a
 // landline's number in two groups is read digit by digit; two numbers joined by an x are read
 // as with a times sign.
@@ -1100,3 +1125,23 @@ TEST(TeSentences, AWordAfterANumbersHyphen) {
 }
 
 }  // namespace
+
+// Sentences as a newspaper, a recipe, a timetable, a price list or a sports report prints them.
+TEST(TeSentences, SentencesOfNewspapersRecipesAndTimetables) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"హైదరాబాద్‌లో ఈరోజు ఉష్ణోగ్రత 40°C నమోదైంది.", "హైదరాబాద్‌లో ఈరోజు ఉష్ణోగ్రత నలభై డిగ్రీల సెల్సియస్ నమోదైంది."},
+        {"రైలు ఉదయం 7:15 గంటలకు బయలుదేరుతుంది.", "రైలు ఉదయం ఏడు గంటల పదిహేను నిమిషాలకు బయలుదేరుతుంది."},
+        {"కిలో ఉల్లిపాయలు ₹35.", "కిలో ఉల్లిపాయలు ముప్పై ఐదు రూపాయలు."},
+        {"పరీక్ష 12.04.2025 న జరుగుతుంది.", "పరీక్ష పన్నెండు ఏప్రిల్ రెండు వేల ఇరవై ఐదు న జరుగుతుంది."},
+        {"ధరలు 8% పెరిగాయి.", "ధరలు ఎనిమిది శాతం పెరిగాయి."},
+        {"ఫోన్: 040-23456789", "ఫోన్: సున్నా నాలుగు సున్నా రెండు మూడు నాలుగు ఐదు ఆరు ఏడు ఎనిమిది తొమ్మిది"},
+        {"అతను 2వ స్థానంలో నిలిచాడు.", "అతను రెండవ స్థానంలో నిలిచాడు."},
+        {"ఇది 21వ శతాబ్దం.", "ఇది ఇరవై ఒకటవ శతాబ్దం."},
+        {"2 కప్పుల బియ్యం, 250 గ్రాముల పప్పు వేయండి.", "రెండు కప్పుల బియ్యం, రెండు వందల యాభై గ్రాముల పప్పు వేయండి."},
+        {"మొత్తం ₹1.2 కోట్లు ఖర్చయింది.", "మొత్తం ఒకటి దశాంశం రెండు కోట్ల రూపాయలు ఖర్చయింది."},
+        {"భారత్ 50 ఓవర్లలో 300/7 పరుగులు చేసింది.", "భారత్ యాభై ఓవర్లలో మూడు వందలకి ఏడు పరుగులు చేసింది."},
+        {"నిన్న 30 మి.మీ. వర్షం కురిసింది.", "నిన్న ముప్పై మిల్లీమీటర్ వర్షం కురిసింది."},
+        {"దూరం 12.5 కి.మీ.", "దూరం పన్నెండు దశాంశం ఐదు కిలోమీటర్లు."},
+    };
+    check(cases, "te");
+}

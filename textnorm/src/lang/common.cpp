@@ -3795,7 +3795,8 @@ void SpacedSign::materialize(std::u32string_view, size_t, lattice::Candidate & c
 }
 
 void RaceTimes::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    if (const std::optional<TimedRace> race = timed_race(chars, pos, with_min_); race && !race->fraction.empty()) {
+    if (const std::optional<TimedRace> race = timed_race(chars, pos, with_min_, mark_);
+        race && !race->fraction.empty()) {
         out.push_back({std::string(), race->end, weight_, 0});
     }
 }
@@ -3808,7 +3809,7 @@ void RaceTimes::materialize(std::u32string_view chars, size_t start, lattice::Ca
     }
     candidate.text.clear();
     field(candidate.text, "name",
-          nbsp_for_blanks((after ? after_preposition_ : say_)(*timed_race(chars, start, with_min_))));
+          nbsp_for_blanks((after ? after_preposition_ : say_)(*timed_race(chars, start, with_min_, mark_))));
 }
 
 void BracketedPhones::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -4131,6 +4132,27 @@ std::u32string superscript_ten(bool minus, std::string_view exponent) {
         power.push_back(SUPERSCRIPTS[static_cast<size_t>(d - '0')]);
     }
     return power;
+}
+
+std::optional<std::u32string> spaced_times_before_powers(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        const char32_t raised = char_at(chars, pos + 3);
+        if (chars[pos] != U'\u00D7' || !is_ascii_digit(chars[pos - 1]) || !starts_with(chars, pos + 1, U"10") ||
+            (superscript_digit(raised) == 0 && raised != U'\u207B')) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(U" \u00D7 ");
+        copied = pos + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 }  // namespace talvex_textnorm::lang::common

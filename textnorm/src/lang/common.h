@@ -1859,16 +1859,17 @@ private:
 
 // Reads a race time with its fraction of a second, timed_race with fraction digits ("1:23,45",
 // "0:58,3"), as one `name` token of the words `say` gives it; `with_min` takes a blank and
-// "min" after it in ("1:23,45 min"). After the word `preposition` in small letters, or with a
-// capital first, `after_preposition` gives the words instead ("za 1:23,45" in its case).
+// "min" after it in ("1:23,45 min"); `mark` is its decimal mark ("1:23.45" with a point). After
+// the word `preposition` in small letters, or with a capital first, `after_preposition` gives the
+// words instead ("za 1:23,45" in its case).
 class RaceTimes : public lattice::Classifier {
 public:
     using Say = std::string (*)(const TimedRace & race);
 
     RaceTimes(Say say, int64_t weight, bool with_min = false, Say after_preposition = nullptr,
-              std::u32string_view preposition = {})
+              std::u32string_view preposition = {}, char32_t mark = U',')
         : say_(say), weight_(weight), with_min_(with_min), after_preposition_(after_preposition),
-          preposition_(preposition) {}
+          preposition_(preposition), mark_(mark) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
@@ -1879,6 +1880,7 @@ private:
     bool                with_min_;
     Say                 after_preposition_;
     std::u32string_view preposition_;
+    char32_t            mark_;
 };
 
 // A version after its glued v at `pos` ("v2.3.1", "V10.0.4", "v2.3"): "v" or "V", not inside a
@@ -2018,5 +2020,10 @@ std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view char
 // Ten raised to an exponent as superscript digits, "10⁻³" for a minus and "3", as
 // e_notation_words gives the exponent to its `power`.
 std::u32string superscript_ten(bool minus, std::string_view exponent);
+
+// The text with a blank on each side of every times sign "×" glued between a number and a power
+// of ten written raised ("5×10³" as "5 × 10³", as the spaced product reads), or nothing when it
+// holds none.
+std::optional<std::u32string> spaced_times_before_powers(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

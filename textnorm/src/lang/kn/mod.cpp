@@ -632,7 +632,8 @@ std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view
 }
 
 // Two sizes parted by an x, 1920x1080 or 30 x 40: the first times the second, no letter;
-// a unit after them is read as after a number (2 x 3 m ಎರಡು ಗುಣಿಸು ಮೂರು ಮೀಟರ್).
+// a unit after them is read as after a number (2 x 500 mg ಎರಡು ಗುಣಿಸು ಐನೂರು ಮಿಲಿಗ್ರಾಂ), and
+// before a unit of length they are a size (2 x 3 m ಎರಡು ಬೈ ಮೂರು ಮೀಟರ್).
 std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view chars, size_t start) {
     constexpr size_t MOST_DIGITS = 5;
     const size_t first_end = common::digit_run_end(chars, start);
@@ -654,19 +655,22 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
     if (!a || !b) {
         return std::nullopt;
     }
-    std::string words = *a + " ಗುಣಿಸು " + *b;
     size_t unit_end = end + 1;
     while (common::is_ascii_letter(common::char_at(chars, unit_end))) {
         ++unit_end;
     }
+    const std::string key = text::encode_utf8(chars.substr(end + 1, unit_end - end - 1));
     const std::optional<std::string_view> unit =
         common::char_at(chars, end) == ' ' && !common::is_alphanumeric(common::char_at(chars, unit_end))
-            ? amount::unit_name(text::encode_utf8(chars.substr(end + 1, unit_end - end - 1)))
+            ? amount::unit_name(key)
             : std::nullopt;
     if (unit) {
-        return std::make_pair(unit_end, other::name(words + " " + std::string(*unit)));
+        const bool length =
+            common::contains(std::initializer_list<std::string_view>{"mm", "cm", "m", "km", "ft", "in"}, key);
+        return std::make_pair(unit_end,
+                              other::name(*a + (length ? " ಬೈ " : " ಗುಣಿಸು ") + *b + " " + std::string(*unit)));
     }
-    return std::make_pair(end, other::name(words));
+    return std::make_pair(end, other::name(*a + " ಗುಣಿಸು " + *b));
 }
 
 // A count with an x glued to it before a Kannada word, 5x ವೇಗ: ಐದು ಪಟ್ಟು, so many times; a
@@ -1075,18 +1079,21 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + dative + " ಸಮವಲ್ಲ";
 }
 
-}  // namespace
-
-Kn::Kn()
-    : not_equal_(graph_utils::cardinal, not_equal_words, NOT_EQUAL_WEIGHT, other::letters),
-      slash_(U'/', "ಭಾಗಿಸು", SLASH_WEIGHT, U"ಸಮ"),
-      classifiers_{&classify_, &not_equal_, &slash_} {}
-
-std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
-    return verbalize::token(fields);
+// The letters of a formula's term by their names ("mc" ಎಮ್ ಸಿ).
+std::string formula_letters(std::string_view term) {
+    return other::letters(term).value_or(std::string(term));
 }
 
-std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const {
+// A race time with its fraction of a second, 1:23,45: ಒಂದು ನಿಮಿಷ ಇಪ್ಪತ್ತಮೂರು ದಶಮಾಂಶ ನಾಲ್ಕು ಐದು
+// ಸೆಕೆಂಡ್.
+std::string race_words(const common::TimedRace & race) {
+    const std::string minutes = race.minutes == "0" ? "" : *graph_utils::cardinal(race.minutes) + " ನಿಮಿಷ ";
+    return minutes + *graph_utils::cardinal(race.seconds) + " ದಶಮಾಂಶ " + *graph_utils::digitwise(race.fraction) +
+           " ಸೆಕೆಂಡ್";
+}
+
+// "ಶೇ.10" as "ಶೇ. 10"; nothing when the text holds no such mark.
+std::optional<std::u32string> percent_marks_apart(std::u32string_view chars) {
     constexpr std::u32string_view PERCENT_MARK = U"ಶೇ.";
     std::u32string out;
     size_t copied = 0;
@@ -1102,6 +1109,32 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
         return std::nullopt;
     }
     out.append(chars.substr(copied));
+    return out;
+}
+
+}  // namespace
+
+Kn::Kn()
+    : not_equal_(graph_utils::cardinal, not_equal_words, NOT_EQUAL_WEIGHT, other::letters),
+      slash_(U'/', "ಭಾಗಿಸು", SLASH_WEIGHT, U"ಸಮ"),
+      equals_(U'=', "ಸಮ", SLASH_WEIGHT),
+      formula_({"ಸಮ", "ವರ್ಗ", "ಘನ", formula_letters}, SLASH_WEIGHT),
+      race_comma_(race_words, SLASH_WEIGHT),
+      race_point_(race_words, SLASH_WEIGHT, false, nullptr, {}, U'.'),
+      classifiers_{&classify_, &not_equal_, &slash_, &equals_, &formula_, &race_comma_, &race_point_} {}
+
+std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
+    return verbalize::token(fields);
+}
+
+std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const {
+    std::optional<std::u32string> out = percent_marks_apart(chars);
+    if (std::optional<std::u32string> minus = common::minus_for_equation_dashes(out ? *out : chars, U"ಸಮ", U"\u2212")) {
+        out = std::move(minus);
+    }
+    if (std::optional<std::u32string> spaced = common::spaced_times_before_powers(out ? *out : chars)) {
+        out = std::move(spaced);
+    }
     return out;
 }
 

@@ -50,7 +50,8 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(0); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
-    // "ಶೇ.10" is read as "ಶೇ. 10": the mark of a percentage, then its number.
+    // "ಶೇ.10" is read as "ಶೇ. 10": the mark of a percentage, then its number; "10 – 3 = 7"
+    // and "5×10³" as with a minus sign and a spaced times sign.
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     // A case ending written apart from its number joins the number's last word.
@@ -62,6 +63,10 @@ private:
     Classify classify_;
     common::NotEqual not_equal_;
     common::SpacedSign slash_;
+    common::SpacedSign equals_;
+    common::GluedFormula formula_;
+    common::RaceTimes race_comma_;
+    common::RaceTimes race_point_;
     KnPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };

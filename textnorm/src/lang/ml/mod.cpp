@@ -1024,11 +1024,38 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + letter_dative(second).value_or(verbalize::with_ending(second, "ന്")) + " തുല്യമല്ല";
 }
 
+// The letters of a formula's term by their names ("mc" എം സി).
+std::string formula_letters(std::string_view term) {
+    return composite::letter_names(term).value_or(std::string(term));
+}
+
+// A race time with its fraction of a second, 1:23,45: ഒരു മിനിറ്റ് ഇരുപത്തിമൂന്ന് ദശാംശം നാല് അഞ്ച്
+// സെക്കൻഡ്.
+std::string race_words(const common::TimedRace & race) {
+    const std::string minutes = race.minutes == "0"   ? ""
+                                : race.minutes == "1" ? "ഒരു മിനിറ്റ് "
+                                                      : *number::cardinal(race.minutes) + " മിനിറ്റ് ";
+    return minutes + *number::cardinal(race.seconds) + " ദശാംശം " + *number::digitwise(race.fraction) + " സെക്കൻഡ്";
+}
+
 }  // namespace
 
 Ml::Ml()
     : not_equal_(number::cardinal, not_equal_words, NOT_EQUAL_WEIGHT, composite::letter_names),
-      classifiers_{&union_, &not_equal_} {}
+      equals_(U'=', "സമം", NOT_EQUAL_WEIGHT),
+      formula_({"സമം", "വർഗം", "ഘനം", formula_letters, true}, NOT_EQUAL_WEIGHT),
+      race_comma_(race_words, NOT_EQUAL_WEIGHT),
+      race_point_(race_words, NOT_EQUAL_WEIGHT, false, nullptr, {}, U'.'),
+      classifiers_{&union_, &not_equal_, &equals_, &formula_, &race_comma_, &race_point_} {}
+
+// "10 – 3 = 7" is read with the word for minus, "5×10³" as with a spaced times sign.
+std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const {
+    std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"സമം", U"കുറയ്ക്കുക");
+    if (std::optional<std::u32string> spaced = common::spaced_times_before_powers(out ? *out : chars)) {
+        out = std::move(spaced);
+    }
+    return out;
+}
 
 std::optional<std::string> Ml::verbalize(const tag::FieldList & fields) const {
     return verbalize::one(fields);

@@ -59,6 +59,7 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(2); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     // The core's joining, and a case ending after a hyphen joined to the word before it.
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
@@ -66,6 +67,10 @@ public:
 private:
     Union union_;
     common::NotEqual not_equal_;
+    common::SpacedSign equals_;
+    common::GluedFormula formula_;
+    common::RaceTimes race_comma_;
+    common::RaceTimes race_point_;
     MlPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -251,13 +251,39 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + (dative ? *dative + "ச்" : std::string(second)) + " சமம் இல்லை";
 }
 
+// The letters of a formula's term by their names ("mc" எம் சி).
+std::string formula_letters(std::string_view term) {
+    return identifiers::letters(term).value_or(std::string(term));
+}
+
+// A race time with its fraction of a second, 1:23,45: ஒரு நிமிடம் இருபத்து மூன்று புள்ளி நான்கு
+// ஐந்து விநாடி.
+std::string race_words(const common::TimedRace & race) {
+    const std::string minutes =
+        race.minutes == "0" ? "" : number::attributive(number::cardinal(race.minutes)->words) + " நிமிடம் ";
+    return minutes + number::cardinal(race.seconds)->words + " புள்ளி " + *number::digitwise(race.fraction) + " விநாடி";
+}
+
 }  // namespace
 
 Tamil::Tamil()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       slash_(U'/', "வகுத்தல்", SIGN_WEIGHT, U"சமம்"),
       times_(U'x', "பெருக்கல்", SIGN_WEIGHT),
-      classifiers_{&union_, &word_, &not_equal_, &slash_, &times_} {}
+      equals_(U'=', "சமம்", SIGN_WEIGHT),
+      formula_({"சமம்", "ஸ்கொயர்", "க்யூப்", formula_letters}, SIGN_WEIGHT),
+      race_comma_(race_words, SIGN_WEIGHT),
+      race_point_(race_words, SIGN_WEIGHT, false, nullptr, {}, U'.'),
+      classifiers_{&union_, &word_, &not_equal_, &slash_, &times_, &equals_, &formula_, &race_comma_, &race_point_} {}
+
+// "10 – 3 = 7" and "5×10³" are read as with a minus sign and a spaced times sign.
+std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) const {
+    std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"சமம்", U"\u2212");
+    if (std::optional<std::u32string> spaced = common::spaced_times_before_powers(out ? *out : chars)) {
+        out = std::move(spaced);
+    }
+    return out;
+}
 
 std::optional<std::string> Tamil::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

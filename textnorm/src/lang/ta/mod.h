@@ -50,6 +50,7 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(0); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::string_view token_join() const override { return " "; }
 
@@ -60,6 +61,10 @@ private:
     common::NotEqual not_equal_;
     common::SpacedSign slash_;
     common::SpacedSign times_;
+    common::SpacedSign equals_;
+    common::GluedFormula formula_;
+    common::RaceTimes race_comma_;
+    common::RaceTimes race_point_;
     Word word_;
     TamilPunct punct_;
     pipeline::Classifiers classifiers_;

@@ -1192,6 +1192,22 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + (ki ? "కి" : "కు") + " సమానం కాదు";
 }
 
+// The letters of a formula's term by their names ("mc" ఎం సి).
+std::string formula_letters(std::string_view term) {
+    return serial::spell_latin_letters(term).value_or(std::string(term));
+}
+
+// A race time with its fraction of a second, 1:23,45: ఒక నిమిషం ఇరవై మూడు దశాంశం నాలుగు ఐదు
+// సెకన్లు.
+std::string race_words(const common::TimedRace & race) {
+    const uint64_t minutes = std::stoull(race.minutes);
+    const std::string said = minutes == 1   ? "ఒక నిమిషం "
+                             : minutes == 0 ? ""
+                                            : numbers::spell_cardinal(minutes) + " నిమిషాల ";
+    return said + numbers::spell_cardinal(std::stoull(race.seconds)) + " దశాంశం " + *numbers::digitwise(race.fraction) +
+           " సెకన్లు";
+}
+
 }  // namespace
 
 Te::Te()
@@ -1199,8 +1215,20 @@ Te::Te()
       times_(U'x', "గుణకారం", TIMES_WEIGHT),
       slash_(U'/', "భాగించు", TIMES_WEIGHT, U"సమానం"),
       equals_(U'=', "సమానం", TIMES_WEIGHT),
+      formula_({"సమానం", "వర్గం", "ఘనం", formula_letters}, TIMES_WEIGHT),
+      race_comma_(race_words, TIMES_WEIGHT),
+      race_point_(race_words, TIMES_WEIGHT, false, nullptr, {}, U'.'),
       punct_(telugu_marks()),
-      classifiers_{&union_, &not_equal_, &times_, &slash_, &equals_} {}
+      classifiers_{&union_, &not_equal_, &times_, &slash_, &equals_, &formula_, &race_comma_, &race_point_} {}
+
+// "10 – 3 = 7" and "5×10³" are read as with a minus sign and a spaced times sign.
+std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const {
+    std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"సమానం", U"\u2212");
+    if (std::optional<std::u32string> spaced = common::spaced_times_before_powers(out ? *out : chars)) {
+        out = std::move(spaced);
+    }
+    return out;
+}
 
 std::optional<std::string> Te::verbalize(const tag::FieldList & fields) const {
     return verbalize::verbalize(fields);
