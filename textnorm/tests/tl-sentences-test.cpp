@@ -113,6 +113,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "Ang anim tuldok wala dalawang beses sampu sa kapangyarihan ng dalawampu't tatlo at isang beses sampu sa "
          "kapangyarihan ng minus tatlo."},
         {"Ang E=mc² o E = mc², hindi a=b.", "Ang E ay katumbas ng mc kuwadrado o E ay katumbas ng mc kuwadrado, hindi a=b."},
+        // A spaced en dash of an equation is its minus; between years a range.
+        {"Ang 10 – 3 = 7 noong 1990 – 2000.",
+         "Ang sampu bawas tatlo ay katumbas ng pito noong isang libo siyam na daan at siyamnapu hanggang dalawang libo."},
         // The point of the number before a power of ten is a decimal point.
         {"Ang 6.022 × 10²³ at 1:50.000",
          "Ang anim tuldok wala dalawa dalawa beses sampu sa kapangyarihan ng "

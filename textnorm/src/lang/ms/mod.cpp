@@ -188,6 +188,10 @@ const lattice::Classifier * Malay::punct() const {
     return &marks();
 }
 
+std::optional<std::u32string> Malay::pre_classify(std::u32string_view chars) const {
+    return common::minus_for_equation_dashes(chars, U"sama dengan", U"\u2212");
+}
+
 std::optional<std::string> Malay::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);
 }
