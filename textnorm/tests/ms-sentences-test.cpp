@@ -28,7 +28,7 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         // So does a dash between blanks.
         {"Kira-kira 10 - 20 orang, pada 1990 - 2000.",
          "Kira-kira sepuluh sampai dua puluh orang, pada seribu sembilan ratus sembilan puluh sampai dua ribu."},
-        {"Nisbah 3:4 sahaja.", "Nisbah tiga nisbah empat sahaja."},
+        {"Nisbah 3:4 sahaja, cairkan 1:10.", "Nisbah tiga banding empat sahaja, cairkan satu nisbah sepuluh."},
         // A falling or level pair over a dash is a score; a rating with a decimal a fraction.
         {"Menang 21-19, keputusan 2-0, seri 1-1.",
          "Menang dua puluh satu sembilan belas, keputusan dua kosong, seri satu satu."},
