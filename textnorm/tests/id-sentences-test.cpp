@@ -25,6 +25,10 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
          "Sekitar sepuluh sampai dua puluh orang, tahun seribu sembilan ratus sembilan puluh sampai dua ribu, skor dua "
          "banding satu."},
         {"10 - 2 = 8", "sepuluh kurang dua sama dengan delapan"},
+        // A spaced en dash of an equation is its minus; between years a range.
+        {"Hitung 10 – 3 = 7 dan 2,5 – 1,5 = 1 pada 1990 – 2000.",
+         "Hitung sepuluh kurang tiga sama dengan tujuh dan dua koma lima kurang satu koma lima sama dengan satu pada "
+         "seribu sembilan ratus sembilan puluh sampai dua ribu."},
         // A minus sign between numbers subtracts, spaced or glued; one before a number is negative.
         {"Hasil 7 − 2 adalah 5, 10−3=7 dan −3 − 2.",
          "Hasil tujuh kurang dua adalah lima, sepuluh kurang tiga sama dengan tujuh dan negatif tiga kurang dua."},

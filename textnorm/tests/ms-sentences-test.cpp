@@ -28,7 +28,7 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         // So does a dash between blanks.
         {"Kira-kira 10 - 20 orang, pada 1990 - 2000.",
          "Kira-kira sepuluh sampai dua puluh orang, pada seribu sembilan ratus sembilan puluh sampai dua ribu."},
-        {"Nisbah 3:4 sahaja.", "Nisbah tiga nisbah empat sahaja."},
+        {"Nisbah 3:4 sahaja, cairkan 1:10.", "Nisbah tiga banding empat sahaja, cairkan satu nisbah sepuluh."},
         // A falling or level pair over a dash is a score; a rating with a decimal a fraction.
         {"Menang 21-19, keputusan 2-0, seri 1-1.",
          "Menang dua puluh satu sembilan belas, keputusan dua kosong, seri satu satu."},
@@ -133,6 +133,10 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Bajet RM5-7 juta.", "Bajet lima hingga tujuh juta ringgit."},
         {"Jarak 5 km lagi.", "Jarak lima kilometer lagi."},
         {"Jika x ≠ 0 maka a ≠ b.", "Jika x tidak sama dengan kosong maka a tidak sama dengan b."},
+        // A spaced en dash of an equation is its minus; between years a range.
+        {"Kira 10 – 3 = 7 dan 2,5 – 1,5 = 1 pada 1990 – 2000.",
+         "Kira sepuluh tolak tiga sama dengan tujuh dan dua perpuluhan lima tolak satu perpuluhan lima sama dengan satu pada "
+         "seribu sembilan ratus sembilan puluh sampai dua ribu."},
         {"Jarak 12 Km lagi, di Km 57.", "Jarak dua belas kilometer lagi, di kilometer lima puluh tujuh."},
         {"Berat 1.5kg sahaja.", "Berat satu perpuluhan lima kilogram sahaja."},
         {"Laju 80km/jam tadi.", "Laju lapan puluh kilometer per jam tadi."},

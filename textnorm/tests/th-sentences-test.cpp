@@ -201,6 +201,9 @@ TEST(ThSentences, MoneyAndMeasures) {
 TEST(ThSentences, SignsDegreesAndFractions) {
     const std::pair<const char *, const char *> cases[] = {
         {"อายุ ≥ 18 ปี", "อายุมากกว่าหรือเท่ากับสิบแปดปี"},
+        // A spaced en dash of an equation is its minus.
+        {"10 – 3 = 7", "สิบลบสามเท่ากับเจ็ด"},
+        {"2.5 – 1.5 = 1", "สองจุดห้าลบหนึ่งจุดห้าเท่ากับหนึ่ง"},
         {"ค่า ≤ 5", "ค่าน้อยกว่าหรือเท่ากับห้า"},
         {"อุณหภูมิ < 10 °C", "อุณหภูมิน้อยกว่าสิบองศาเซลเซียส"},
         {"x > 5", "xมากกว่าห้า"},

@@ -169,6 +169,8 @@ TEST(TlGrammar, Verbalizers) {
         {"time { hours: \"tatlo\" minutes: \"tatlumpu\" suffix: \"ng hapon\" }",
          "ika-tatlo at tatlumpung minuto ng hapon"},
         {"time { hours: \"tatlo\" }", "ika-tatlo"},
+        {"time { spanish: \"alas tres y medya\" suffix: \"ng hapon\" }",
+         "alas tres y medya ng hapon"},
         {"date { day: \"lima\" month: \"Hunyo\" year: \"dalawang libo\" }", "lima ng Hunyo dalawang libo"},
         {"date { month: \"Hunyo\" year: \"dalawang libo\" }", "Hunyo dalawang libo"},
         {"money { integer_part: \"lima\" currency_maj: \"piso\" }", "limang piso"},

@@ -113,6 +113,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "Ang anim tuldok wala dalawang beses sampu sa kapangyarihan ng dalawampu't tatlo at isang beses sampu sa "
          "kapangyarihan ng minus tatlo."},
         {"Ang E=mc² o E = mc², hindi a=b.", "Ang E ay katumbas ng mc kuwadrado o E ay katumbas ng mc kuwadrado, hindi a=b."},
+        // A spaced en dash of an equation is its minus; between years a range.
+        {"Ang 10 – 3 = 7 noong 1990 – 2000.",
+         "Ang sampu bawas tatlo ay katumbas ng pito noong isang libo siyam na daan at siyamnapu hanggang dalawang libo."},
         // The point of the number before a power of ten is a decimal point.
         {"Ang 6.022 × 10²³ at 1:50.000",
          "Ang anim tuldok wala dalawa dalawa beses sampu sa kapangyarihan ng "
@@ -181,9 +184,17 @@ TEST(TlSentences, DatesAndTimes) {
         // A decade written short after an apostrophe.
         {"Noong '90s pa, noong dekada '80.", "Noong mga taong siyamnapu pa, noong mga taong walumpu."},
         {"Noong 500 BC pa.", "Noong limang daan bago si Kristo pa."},
-        // After "alas" the hour is said once.
-        {"Alas 3:30 PM na.", "ika-tatlo at tatlumpung minuto ng hapon na."},
-        {"Kita tayo alas 7 pm.", "Kita tayo ika-pito ng hapon."},
+        // After "alas" the time is told in Spanish words.
+        {"Alas 3:30 PM na.", "Alas tres y medya ng hapon na."},
+        {"Kita tayo alas 7 pm.", "Kita tayo alas siyete ng hapon."},
+        {"Alas 9:30 ang pulong, alas 1:15 ang tanghalian.",
+         "Alas nuwebe y medya ang pulong, ala una y kinse ang tanghalian."},
+        {"Dumating siya alas 10:45 at umalis alas 12:00.",
+         "Dumating siya alas diyes y kuwarenta'y singko at umalis alas dose."},
+        {"Alas 8:05 ng umaga at alas 4:20 ng hapon.", "Alas otso y singko ng umaga at alas kuwatro y bente ng hapon."},
+        // Past twelve and after "oras" the hour stays Tagalog.
+        {"Alas 13:30 na.", "ika-labintatlo at tatlumpung minuto na."},
+        {"Oras 3:30 na.", "ika-tatlo at tatlumpung minuto na."},
         {"Sa 3.30 n.h. tayo.", "Sa ika-tatlo at tatlumpung minuto ng hapon tayo."},
         {"Sa 3:30 PHT tayo.", "Sa ika-tatlo at tatlumpung minuto P H T tayo."},
         {"Bukas 3:00-5:00 ang tindahan.", "Bukas ika-tatlo hanggang ika-lima ang tindahan."},

@@ -99,6 +99,10 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
         {"Công thức E=mc² hay E = mc², còn a=b.", "Công thức E bằng mc bình phương hay E bằng mc bình phương, còn a=b."},
         // The minus sign between numbers, spaced or glued; before a number it is negative.
         {"Lấy 7 − 2 và 10−3=7, nhiệt độ −5 °C.", "Lấy bảy trừ hai và mười trừ ba bằng bảy, nhiệt độ âm năm độ C."},
+        // A spaced en dash of an equation is its minus; between years a range.
+        {"Tính 10 – 3 = 7 và 2,5 – 1,5 = 1 trong 1990 – 2000.",
+         "Tính mười trừ ba bằng bảy và hai phẩy năm trừ một phẩy năm bằng một trong một nghìn chín trăm chín mươi đến "
+         "hai nghìn."},
         {"Lấy a³ và x¹⁰.", "Lấy a lập phương và x mũ mười."},
         {"Khoảng 10⁶ tế bào, sai số 10⁻³.", "Khoảng mười mũ sáu tế bào, sai số mười mũ âm ba."},
         // A number in e-notation, with a comma or a point.

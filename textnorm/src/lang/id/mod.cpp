@@ -297,6 +297,10 @@ const lattice::Classifier * Indonesian::punct() const {
     return &MARKS();
 }
 
+std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
+    return common::minus_for_equation_dashes(chars, U"sama dengan", U"\u2212");
+}
+
 std::optional<std::string> Indonesian::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);
 }

@@ -119,6 +119,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     std::string & span = buffer.text();
     Scan scan;
     scan.after_ratio = after_ratio_word(chars, position);
+    scan.after_nisbah = common::ratio_word_near(chars, position, position, {U"nisbah"});
     scan.after_weekday = after_weekday(chars, position);
     size_t ends = 0;
     size_t word_start = 0;  // the byte after the span's last blank
@@ -165,6 +166,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     Scan scan;
     scan.after_ratio = after_ratio_word(chars, start);
+    scan.after_nisbah = common::ratio_word_near(chars, start, start, {U"nisbah"});
     scan.after_weekday = after_weekday(chars, start);
     scan.text_end = candidate.end == chars.size();
     for (char32_t c : span_chars) {
@@ -186,6 +188,10 @@ Malay::Malay()
 
 const lattice::Classifier * Malay::punct() const {
     return &marks();
+}
+
+std::optional<std::u32string> Malay::pre_classify(std::u32string_view chars) const {
+    return common::minus_for_equation_dashes(chars, U"sama dengan", U"\u2212");
 }
 
 std::optional<std::string> Malay::verbalize(const tag::FieldList & fields) const {

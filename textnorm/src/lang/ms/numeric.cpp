@@ -211,6 +211,10 @@ bool is_vulgar(char32_t c) {
 }
 
 Readings cardinal_tags(std::string_view text) {
+    return cardinal_tags(text, false);
+}
+
+Readings cardinal_tags(std::string_view text, bool after_nisbah) {
     Readings out;
     const Signed s = sign(text);
     const bool all_digits = common::only_ascii_digits(text);
@@ -252,7 +256,8 @@ Readings cardinal_tags(std::string_view text) {
     }
     for (const Operator & op : OPERATORS) {
         const size_t at = text.find(op.pattern);
-        if (at == std::string_view::npos) {
+        // "nisbah 3:4" is said with the ratio's word once: nisbah tiga banding empat.
+        if (at == std::string_view::npos || (after_nisbah && op.word == "nisbah")) {
             continue;
         }
         std::string_view left = text.substr(0, at);

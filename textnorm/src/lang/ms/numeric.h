@@ -35,6 +35,8 @@ std::string prefix(std::optional<std::string_view> word);
 const std::vector<Row> & quantities(unsigned char last);
 
 Readings cardinal_tags(std::string_view text);
+// The same, without the ratio read with "nisbah" when that word stands before it.
+Readings cardinal_tags(std::string_view text, bool after_nisbah);
 Readings decimal_tags(std::string_view text);
 Readings fraction_tags(std::string_view text);
 

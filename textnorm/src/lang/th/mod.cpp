@@ -2148,6 +2148,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
 }
 
+std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
+    return common::minus_for_equation_dashes(chars, U"เท่ากับ", U"\u2212");
+}
+
 std::optional<std::string> Thai::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);
 }

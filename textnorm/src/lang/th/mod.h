@@ -49,6 +49,8 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(8); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return nullptr; }
+    // A spaced en dash of an equation is its minus (10 – 3 = 7).
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
     std::string_view token_join() const override { return ""; }

@@ -1,6 +1,8 @@
 // The tag texts of chosen candidates that the scanner left empty, rebuilt from the span
 // and the reading kind.
 
+#include <array>
+
 #include "../../text.h"
 #include "../common.h"
 #include "electronic.h"
@@ -36,8 +38,54 @@ std::string range_side(const ClockParts & parts) {
     return out;
 }
 
+// A clock time "9", "9:30" after "alas", in the Spanish words Filipinos tell the time with:
+// "alas nuwebe y medya", "ala una y kinse"; `capital` writes "Alas".
+std::optional<std::string> spanish_clock(std::string_view t, bool capital) {
+    static constexpr std::array<std::string_view, 20> UNITS = {
+        "",      "uno",  "dos",  "tres",  "kuwatro", "singko", "sais",     "siyete",     "otso",     "nuwebe",
+        "diyes", "onse", "dose", "trese", "katorse", "kinse",  "disisais", "disisiyete", "disiotso", "disinuwebe"};
+    static constexpr std::array<std::string_view, 6> TENS = {"", "", "bente", "trenta", "kuwarenta", "singkuwenta"};
+    const size_t colon = t.find(':');
+    const std::string_view hour_digits = t.substr(0, colon);
+    if (hour_digits.empty() || hour_digits.size() > 2 || !common::all_ascii_digits(hour_digits)) {
+        return std::nullopt;
+    }
+    const int hour = std::stoi(std::string(hour_digits));
+    if (hour < 1 || hour > 12) {
+        return std::nullopt;
+    }
+    std::string out = hour == 1 ? "ala una" : "alas " + std::string(UNITS[hour]);
+    if (capital) {
+        out[0] = 'A';
+    }
+    if (colon == std::string_view::npos) {
+        return out;
+    }
+    const std::string_view minute_digits = t.substr(colon + 1);
+    if (minute_digits.size() != 2 || !common::all_ascii_digits(minute_digits)) {
+        return std::nullopt;
+    }
+    const int minute = std::stoi(std::string(minute_digits));
+    if (minute > 59) {
+        return std::nullopt;
+    }
+    if (minute == 30) {
+        out += " y medya";
+    } else if (minute > 0 && minute < 20) {
+        out += " y " + std::string(UNITS[minute]);
+    } else if (minute >= 20) {
+        out += " y " + std::string(TENS[minute / 10]);
+        if (minute % 10 != 0) {
+            out += "'y " + std::string(UNITS[minute % 10]);
+        }
+    }
+    return out;
+}
+
 std::string time_tag(std::string_view t) {
-    // "oras 7 pm", "alas 7 pm": the hour is said after "ika-".
+    const bool alas = starts_with(t, "alas ") || starts_with(t, "Alas ");
+    const bool capital = starts_with(t, "Alas ");
+    // "oras 7 pm": the hour is said after "ika-"; "alas 7 pm" in Spanish words.
     for (const std::string_view prefix : {"oras ", "Oras ", "alas ", "Alas "}) {
         if (starts_with(t, prefix) && marked_hour(t.substr(prefix.size()))) {
             t.remove_prefix(prefix.size());
@@ -46,7 +94,13 @@ std::string time_tag(std::string_view t) {
     if (const auto hour = marked_hour(t)) {
         std::string out;
         common::TagWriter tag(out, "time");
-        tag.field("hours", hour->first);
+        const size_t digits = t.find_first_not_of("0123456789");
+        const std::optional<std::string> spanish = alas ? spanish_clock(t.substr(0, digits), capital) : std::nullopt;
+        if (spanish) {
+            tag.field("spanish", common::nbsp_for_blanks(*spanish));
+        } else {
+            tag.field("hours", hour->first);
+        }
         tag.field("suffix", common::nbsp_for_blanks(hour->second));
         tag.preserve_order();
         tag.close();
@@ -108,12 +162,17 @@ std::string time_tag(std::string_view t) {
         return out;
     }
     common::TagWriter tag(out, "time");
-    tag.field("hours", parts->hours);
-    if (parts->minutes) {
-        tag.field("minutes", *parts->minutes);
-    }
-    if (parts->seconds) {
-        tag.field("seconds", *parts->seconds);
+    const std::optional<std::string> spanish = alas && separator == ':' ? spanish_clock(t, capital) : std::nullopt;
+    if (spanish) {
+        tag.field("spanish", common::nbsp_for_blanks(*spanish));
+    } else {
+        tag.field("hours", parts->hours);
+        if (parts->minutes) {
+            tag.field("minutes", *parts->minutes);
+        }
+        if (parts->seconds) {
+            tag.field("seconds", *parts->seconds);
+        }
     }
     if (suffix) {
         tag.field("suffix", common::nbsp_for_blanks(suffix));

@@ -17,6 +17,10 @@ Tagalog::Tagalog()
       formula_({"ay katumbas ng", "kuwadrado", "kubiko", nullptr, true}, 1010000),
       classifiers_{&taggers_, &formula_} {}
 
+std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view chars) const {
+    return common::minus_for_equation_dashes(chars, U"ay katumbas ng", U"\u2212");
+}
+
 std::optional<std::string> Tagalog::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {
         return std::nullopt;

@@ -49,19 +49,24 @@ std::optional<std::string> time_words(common::Fields & f) {
     if (const Opt range = f.take("range")) {
         return std::string(*range);
     }
-    const Opt hours = f.take("hours");
-    if (!hours) {
-        return std::nullopt;
-    }
-    std::string out = "ika-" + std::string(*hours);
+    std::string out;
     bool error = false;
-    for (const auto & part : {std::make_pair("minutes", "minuto"), std::make_pair("seconds", "segundo")}) {
-        if (const Opt v = optional(f, part.first, error)) {
-            out += " at ";
-            if (!linked(out, *v)) {
-                return std::nullopt;
+    if (const Opt spanish = f.take("spanish")) {
+        out = std::string(*spanish);
+    } else {
+        const Opt hours = f.take("hours");
+        if (!hours) {
+            return std::nullopt;
+        }
+        out = "ika-" + std::string(*hours);
+        for (const auto & part : {std::make_pair("minutes", "minuto"), std::make_pair("seconds", "segundo")}) {
+            if (const Opt v = optional(f, part.first, error)) {
+                out += " at ";
+                if (!linked(out, *v)) {
+                    return std::nullopt;
+                }
+                out += std::string(" ") + part.second;
             }
-            out += std::string(" ") + part.second;
         }
     }
     for (const char * name : {"suffix", "zone"}) {

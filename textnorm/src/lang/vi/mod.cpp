@@ -225,6 +225,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 Vi::Vi() : formula_({"bằng", "bình phương", "lập phương", nullptr, true}, 1010000), classifiers_{&union_, &formula_} {}
 
+std::optional<std::u32string> Vi::pre_classify(std::u32string_view chars) const {
+    return common::minus_for_equation_dashes(chars, U"bằng", U"\u2212");
+}
+
 std::optional<std::string> Vi::verbalize(const FieldList & fields) const {
     return verbalizers::verbalize(fields);
 }
