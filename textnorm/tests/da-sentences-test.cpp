@@ -385,6 +385,9 @@ TEST(DaSentences, TravelTimes) {
         {"Her er 10 – 3 = 7 og 2,5 – 1,5 = 1, men 5 – 10 km.",
          "Her er ti minus tre er lig med syv og to komma fem minus en komma fem er lig med et, men fem til ti "
          "kilometer."},
+        {"Han regner 10–3=7 og 2,5–1,5=1, men 1914–1918.",
+         "Han regner ti minus tre er lig med syv og to komma fem minus en komma fem er lig med et, men nitten hundrede "
+         "og fjorten til nitten hundrede og atten."},
         {"3 nætter, 900 kr./nat, 5 kr/kg og 25 kr/stk",
          "tre nætter, nihundrede kroner per nat, fem kroner per kilogram og femogtyve kroner per styk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus syvogtyve nummer to og opus hundrede og elleve"},

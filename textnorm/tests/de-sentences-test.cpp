@@ -155,6 +155,9 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"Es sind 5 – 10 km, 1,5 – 2,5 kg, das Spiel endete 2 – 1.",
          "Es sind fünf bis zehn kilometer, eins komma fünf bis zwei komma fünf kilogramm, das Spiel endete zwei – eins."},
         {"10 – 3 = 7", "zehn minus drei gleich sieben"},
+        {"Er rechnet 10–3=7 und 2,5–1,5=1, aber 1914–1918.",
+         "Er rechnet zehn minus drei gleich sieben und zwei komma fünf minus eins komma fünf gleich eins, aber "
+         "neunzehn hundert vierzehn bis neunzehn hundert achtzehn."},
         {"Es gilt 2,5 – 1,5 = 1 und 10 – 30 = -20.",
          "Es gilt zwei komma fünf minus eins komma fünf gleich eins und zehn minus dreißig gleich minus zwanzig."},
         {"1 – 2 – 3 und 3 + 5 – 10", "eins – zwei – drei und drei plus fünf – zehn"},

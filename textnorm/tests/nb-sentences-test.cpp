@@ -161,6 +161,9 @@ TEST(NbSentences, ReadingClasses) {
         {"5-10 km", "fem til ti kilometer"},
         {"Her er 10 – 3 = 7 og 2,5 – 1,5 = 1, men 5 – 10 km.",
          "Her er ti minus tre er lik sju og to komma fem minus en komma fem er lik en, men fem til ti kilometer."},
+        {"Han regner 10–3=7 og 2,5–1,5=1, men 1914–1918.",
+         "Han regner ti minus tre er lik sju og to komma fem minus en komma fem er lik en, men nitten fjorten til "
+         "nitten atten."},
         {"9,81 m/s² i 5 mol/l ved 100 Mbit/s",
          "ni komma åtte en meter per sekund i andre i fem mol per liter ved hundre megabit per sekund"},
         // a plus sign or a sign of comparison before a number

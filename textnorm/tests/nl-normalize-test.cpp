@@ -32,6 +32,9 @@ TEST(NlNormalize, WholeTexts) {
         {"10 – 3 = 7 en 2,5 – 1,5 = 1, maar 5 – 10 km",
          "tien min drie is gelijk aan zeven en twee komma vijf min een komma vijf is gelijk aan een, maar vijf tot "
          "tien kilometer"},
+        {"Hij rekent 10–3=7 en 2,5–1,5=1, maar 1914–1918.",
+         "Hij rekent tien min drie is gelijk aan zeven en twee komma vijf min een komma vijf is gelijk aan een, maar "
+         "negentienhonderdveertien tot negentienhonderdachttien."},
         {"Nog 1 mi en 26,2 mi", "Nog een mijl en zesentwintig komma twee mijl"},
         {"12 maart", "twaalf maart"},
         {"2024-03-12", "twaalf maart tweeduizend vierentwintig"},

@@ -46,6 +46,9 @@ TEST(SvText, CardinalsRangesAndSerials) {
         {"Det gäller 10 – 3 = 7 och 2,5 – 1,5 = 1, men 5 – 10 km.",
          "Det gäller tio minus tre är lika med sju och två komma fem minus ett komma fem är lika med ett, men fem "
          "till tio kilometer."},
+        {"Han räknar 10–3=7 och 2,5–1,5=1, men 1914–1918.",
+         "Han räknar tio minus tre är lika med sju och två komma fem minus ett komma fem är lika med ett, men "
+         "nittonfjorton till nittonarton."},
         // A slash between blanks divides in an equation, else it stays a fraction's.
         {"Det gäller 10 / 2 = 5, men 1 / 2 av alla.",
          "Det gäller tio delat med två är lika med fem, men en halv av alla."},
