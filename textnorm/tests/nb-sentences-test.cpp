@@ -68,6 +68,10 @@ TEST(NbSentences, ReadingClasses) {
         {"Han løp 1:23,45 og hun 27:43,35 min, den siste 0:58,3.",
          "Han løp ett minutt og tjuetre komma fire fem sekunder og hun tjuesju minutter og førtitre komma tre fem "
          "sekunder, den siste femtiåtte komma tre sekunder."},
+        // Without a fraction only after a verb of running or swimming or a word for the time.
+        {"Han løp på 1:23, hun svømte 2:05 og kl. 1:23 sov han.",
+         "Han løp på ett minutt og tjuetre sekunder, hun svømte to minutter og fem sekunder og klokken en tjuetre sov "
+         "han."},
         {"kl. 14:30:15", "klokken fjorten tretti femten"},
         {"Vi ses 14:30:15", "Vi ses fjorten tretti femten"},
         {"14:30:15 CET", "fjorten tretti femten c e t"},

@@ -48,6 +48,10 @@ TEST(NlNormalize, WholeTexts) {
         {"Hij liep 1:23,45 en zij 27:43,35 min, de laatste 0:58,3.",
          "Hij liep een minuut en drieëntwintig komma vijfenveertig seconden en zij zevenentwintig minuten en "
          "drieënveertig komma vijfendertig seconden, de laatste achtenvijftig komma drie seconden."},
+        // Without a fraction only after a verb of running or swimming or a word for the time.
+        {"Hij liep 1:23, zij zwom in een tijd van 2:05 en om 1:23 sliep hij.",
+         "Hij liep een minuut en drieëntwintig seconden, zij zwom in een tijd van twee minuten en vijf seconden en om "
+         "een uur drieëntwintig sliep hij."},
         {"3:15 pm", "drie uur vijftien 's middags"},
         {"(012) 345 678", "nul een twee drie vier vijf zes zeven acht"},
         {"\xE2\x82\xAC"

@@ -345,6 +345,10 @@ TEST(SvText, ClockTimes) {
         {"Han sprang 1:23,45 och hon 27:43,35 min, sist 0:58,3.",
          "Han sprang en minut och tjugotre komma fyrtiofem sekunder och hon tjugosju minuter och fyrtiotre komma "
          "trettiofem sekunder, sist femtioåtta komma tre sekunder."},
+        // Without a fraction only after a verb of running or swimming or a word for the time.
+        {"Hon sprang på 1:23, han simmade 2:05 och kl. 1:23 sov han.",
+         "Hon sprang på en minut och tjugotre sekunder, han simmade två minuter och fem sekunder och klockan ett "
+         "tjugotre sov han."},
         {"Klockan 14:30:15 idag", "Klockan fjorton trettio femton idag"},
         {"Vi ses 14:30:15 CET idag", "Vi ses fjorton trettio femton c e t idag"},
         // Hours and minutes marked with h are a time taken.

@@ -4136,4 +4136,21 @@ std::u32string superscript_ten(bool minus, std::string_view exponent) {
     return power;
 }
 
+std::optional<TimedRace> minutes_seconds_race(std::u32string_view chars, size_t start) {
+    const size_t colon = digits_end_within(chars, start, 3);
+    const size_t end = colon + 3;
+    const char32_t after = char_at(chars, end);
+    if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':')) || colon == start ||
+        colon - start > 2 || char_at(chars, colon) != ':' || digits_end_within(chars, colon + 1, 3) != end ||
+        is_alphanumeric(after) || after == ':' ||
+        (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    TimedRace found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, end), "", end};
+    if (std::stoi(found.minutes) > 59 || std::stoi(found.seconds) > 59) {
+        return std::nullopt;
+    }
+    return found;
+}
+
 }  // namespace talvex_textnorm::lang::common

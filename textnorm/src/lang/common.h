@@ -2020,4 +2020,15 @@ std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view char
 // e_notation_words gives the exponent to its `power`.
 std::u32string superscript_ten(bool minus, std::string_view exponent);
 
+// A race time of minutes and seconds with no fraction at `start` ("1:23"): minutes of one or two
+// ASCII digits up to 59, ":" and two digits of seconds up to 59; no letter, digit or ":" before
+// it, no letter, digit, ":" or decimal after it. And such a time right after one of `words` (a
+// verb of running or swimming, a word for the time taken) and a blank, as "liep 1:23": without
+// one it stays a clock time.
+std::optional<TimedRace> minutes_seconds_race(std::u32string_view chars, size_t start);
+template <typename Words>
+std::optional<TimedRace> race_time_after(std::u32string_view chars, size_t start, const Words & words) {
+    return any_word_before(chars, start, words) ? minutes_seconds_race(chars, start) : std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common
