@@ -395,6 +395,9 @@ TEST(DaSentences, TravelTimes) {
         {"3 nætter, 900 kr./nat, 5 kr/kg og 25 kr/stk",
          "tre nætter, nihundrede kroner per nat, fem kroner per kilogram og femogtyve kroner per styk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus syvogtyve nummer to og opus hundrede og elleve"},
+        // A scale glued to an amount after its symbol, bn the English billion.
+        {"Det koster €2bn, resten $3m og $1m.",
+         "Det koster to milliarder euro, resten tre millioner dollar og en million dollar."},
         {"Se art. 12 og Art. 5. Det er en sjælden art.", "Se artikel tolv og artikel fem. Det er en sjælden art."},
         {"I aften S01E05, i morgen s3e10", "I aften sæson et afsnit fem, i morgen sæson tre afsnit ti"},
         {"Åbent man.–fre. 9–17, Man-tor 8-16, mann-fre",

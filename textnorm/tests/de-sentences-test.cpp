@@ -291,6 +291,9 @@ TEST(GermanSentences, Money) {
          "hundert dollar."},
         // One blank between the symbol and its amount.
         {"Der Preis beträgt $ 100.", "Der Preis beträgt ein hundert dollar."},
+        // A scale glued to an amount after its symbol.
+        {"Es kostet €2bn, der Rest $3m und $1m.",
+         "Es kostet zwei milliarden euro, der Rest drei millionen dollar und eine million dollar."},
         {"Es kostet € 50,99.", "Es kostet fünfzig euro neun und neunzig cent."},
         {"Nur €0,50!", "Nur fünfzig cent!"},
         {"Ein Brief für £0,01", "Ein Brief für ein penny"},

@@ -118,6 +118,9 @@ TEST(NbSentences, ReadingClasses) {
         {"0,50 kr", "femti øre"},
         {"49,90 kr", "førtini kroner og nitti øre"},
         {"USD 12.50", "tolv dollar og femti cent"},
+        // A scale glued to an amount after its symbol.
+        {"Det koster €2bn, resten $3m og $1m.",
+         "Det koster to milliarder euro, resten tre millioner dollar og en million dollar."},
         // One digit after the mark of money is tenths.
         {"£3,50 og 2,00 £", "tre pund og femti pence og to pund"},
         {"1,5 € eller €2,5", "en euro og femti cent eller to euro og femti cent"},

@@ -194,6 +194,8 @@ TEST(SvText, Money) {
         {"Det kostar 2M kr idag", "Det kostar två miljoner kronor idag"},
         {"Det kostar 1M kr idag", "Det kostar en miljon kronor idag"},
         {"Det kostar 1,5M kr idag", "Det kostar en komma fem miljoner kronor idag"},
+        {"Det kostar €2bn, resten $3m och $1m.",
+         "Det kostar två miljarder euro, resten tre miljoner dollar och en miljon dollar."},
         {"Det kostar 3 miljoner kronor idag", "Det kostar tre miljoner kronor idag"},
         {"Det kostar 1 000 000 kr idag", "Det kostar en miljon kronor idag"},
         {"Det kostar 50¢ idag", "Det kostar femtio cent idag"},
