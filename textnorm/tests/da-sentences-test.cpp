@@ -394,6 +394,7 @@ TEST(DaSentences, TravelTimes) {
          "og fjorten til nitten hundrede og atten."},
         {"3 nætter, 900 kr./nat, 5 kr/kg og 25 kr/stk",
          "tre nætter, nihundrede kroner per nat, fem kroner per kilogram og femogtyve kroner per styk"},
+        {"Einstein skrev E=mc² og E = mc³.", "Einstein skrev E er lig med m c i anden og E er lig med m c i tredje."},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus syvogtyve nummer to og opus hundrede og elleve"},
         // A scale glued to an amount after its symbol, bn the English billion.
         {"Det koster €2bn, resten $3m og $1m.",

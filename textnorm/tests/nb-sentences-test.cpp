@@ -173,6 +173,7 @@ TEST(NbSentences, ReadingClasses) {
          "nitten atten."},
         {"9,81 m/s² i 5 mol/l ved 100 Mbit/s",
          "ni komma åtte en meter per sekund i andre i fem mol per liter ved hundre megabit per sekund"},
+        {"Einstein skrev E=mc² og E = mc³.", "Einstein skrev E er lik m c i andre og E er lik m c i tredje."},
         // a plus sign or a sign of comparison before a number
         {"I morgen +5 \xC2\xB0"
          "C",

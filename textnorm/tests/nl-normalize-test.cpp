@@ -36,6 +36,8 @@ TEST(NlNormalize, WholeTexts) {
          "Hij rekent tien min drie is gelijk aan zeven en twee komma vijf min een komma vijf is gelijk aan een, maar "
          "negentienhonderdveertien tot negentienhonderdachttien."},
         {"Nog 1 mi en 26,2 mi", "Nog een mijl en zesentwintig komma twee mijl"},
+        {"Einstein schreef E=mc² en E = mc³.",
+         "Einstein schreef E is gelijk aan m c kwadraat en E is gelijk aan m c tot de derde macht."},
         {"12 maart", "twaalf maart"},
         {"2024-03-12", "twaalf maart tweeduizend vierentwintig"},
         {"1980s", "jaren tachtig"},

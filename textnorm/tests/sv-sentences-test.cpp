@@ -52,6 +52,8 @@ TEST(SvText, CardinalsRangesAndSerials) {
         // A slash between blanks divides in an equation, else it stays a fraction's.
         {"Det gäller 10 / 2 = 5, men 1 / 2 av alla.",
          "Det gäller tio delat med två är lika med fem, men en halv av alla."},
+        {"Einstein skrev E=mc² och E = mc³.",
+         "Einstein skrev E är lika med m c i kvadrat och E är lika med m c i kubik."},
     };
     check(cases, "sv");
 }

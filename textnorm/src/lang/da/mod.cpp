@@ -1008,7 +1008,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 }
 
 Danish::Danish()
-    : phones_(NEUTER_DIGITS, 1010000), classifiers_{&union_, &phones_}, punct_(common::Punctuation::en(1100000)) {}
+    : phones_(NEUTER_DIGITS, 1010000),
+      formula_({"er lig med", "i anden", "i tredje", common::spaced_letters, true}, 1010000),
+      classifiers_{&union_, &phones_, &formula_},
+      punct_(common::Punctuation::en(1100000)) {}
 
 std::optional<std::string> Danish::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1 || fields[0].key != "name") {

@@ -39,6 +39,7 @@ public:
 private:
     Union                   union_;
     common::BracketedPhones phones_;
+    common::GluedFormula    formula_;
     pipeline::Classifiers   classifiers_;
     common::Punctuation     punct_;
 };

@@ -81,6 +81,7 @@ class Norwegian : public pipeline::Grammar {
   private:
     Union union_;
     common::BracketedPhones phones_;
+    common::GluedFormula formula_;
     pipeline::Classifiers classifiers_;
     common::Punctuation punct_;
 };

@@ -86,6 +86,7 @@ class Dutch : public pipeline::Grammar {
   private:
     Union union_;
     Punct punct_;
+    common::GluedFormula formula_;
     pipeline::Classifiers classifiers_;
 };
 

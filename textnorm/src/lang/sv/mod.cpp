@@ -885,7 +885,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
 }
 
-Swedish::Swedish() : classifiers_{&union_} {}
+Swedish::Swedish()
+    : formula_({"är lika med", "i kvadrat", "i kubik", common::spaced_letters, true}, WHITELIST_WEIGHT),
+      classifiers_{&union_, &formula_} {}
 
 namespace {
 

@@ -63,6 +63,7 @@ public:
 
 private:
     Union                 union_;
+    common::GluedFormula  formula_;
     pipeline::Classifiers classifiers_;
     Punct                 punct_;
 };
