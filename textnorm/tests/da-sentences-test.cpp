@@ -609,4 +609,28 @@ TEST(DaSentences, ThreadsReadTheSameWords) {
     }
 }
 
+TEST(DaSentences, NewspaperRecipesTimetablesAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Den 3. oktober 2023 blev festen holdt.", "Den tredje oktober to tusind og treogtyve blev festen holdt."},
+        {"Toget afgår kl. 14.35 fra spor 7.", "Toget afgår klokken fjorten femogtredive fra spor syv."},
+        {"Jakken koster 499 kr. i stedet for 799,95 kr.",
+         "Jakken koster firehundrede og nioghalvfems kroner i stedet for syvhundrede og nioghalvfems kroner og "
+         "femoghalvfems øre."},
+        {"Bages ved 200 grader i 25-30 minutter.", "Bages ved tohundrede grader i femogtyve til tredive minutter."},
+        {"Inflationen var 2,4 pct. i maj.", "Inflationen var to komma fire procent i maj."},
+        {"FCK vandt 3-1 over Brøndby.", "FCK vandt tre et over Brøndby."},
+        {"I morgen bliver det mellem -5 og 3 grader.", "I morgen bliver det mellem minus fem og tre grader."},
+        {"Ring til os på 33 12 34 56.", "Ring til os på treogtredive tolv fireogtredive seksoghalvtreds."},
+        {"Pakken vejer 2,5 kg.", "Pakken vejer to komma fem kilogram."},
+        {"I 1800-tallet voksede byen hurtigt.", "I atten hundredetallet voksede byen hurtigt."},
+        {"Han blev født den 1. maj 1990.", "Han blev født den første maj nitten hundrede og halvfems."},
+        {"Åbent man.-fre. 9-18.", "Åbent mandag til fredag ni til atten."},
+        {"Omsætningen steg med 12 mio. kr.", "Omsætningen steg med tolv millioner kroner."},
+        {"Hun vandt for 2. gang.", "Hun vandt for anden gang."},
+        {"Han løb på 1:23.", "Han løb på et minut og treogtyve sekunder."},
+        {"Prisen er 1.250 kr. pr. person.", "Prisen er et tusind tohundrede og halvtreds kroner per person."},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 }  // namespace

@@ -568,4 +568,28 @@ TEST(NbSentences, ThreadsReadAlike) {
               "nitti øre for to kilogram.");
 }
 
+TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Den 3. oktober 2023 ble festen holdt.", "Den tredje oktober to tusen og tjuetre ble festen holdt."},
+        {"Toget går kl. 14.35 fra spor 7.", "Toget går klokken fjorten trettifem fra spor sju."},
+        {"Jakken koster 499 kr. i stedet for 799,90 kr.",
+         "Jakken koster fire hundre og nittini kroner i stedet for sju hundre og nittini kroner og nitti øre."},
+        {"Stekes på 200 grader i 25–30 minutter.", "Stekes på to hundre grader i tjuefem til tretti minutter."},
+        {"Prisveksten var 2,4 prosent i mai.", "Prisveksten var to komma fire prosent i mai."},
+        {"Rosenborg vant 3–1 over Molde.", "Rosenborg vant tre en over Molde."},
+        {"I morgen blir det mellom −5 og 3 grader.", "I morgen blir det mellom minus fem og tre grader."},
+        {"Ring oss på 22 12 34 56.", "Ring oss på tjueto tolv trettifire femtiseks."},
+        {"Hun bor i Storgata 12, 0155 Oslo.", "Hun bor i Storgata tolv, null en fem fem Oslo."},
+        {"Pakken veier 2,5 kg.", "Pakken veier to komma fem kilogram."},
+        {"På 1800-tallet vokste byen raskt.", "På attenhundretallet vokste byen raskt."},
+        {"Han ble født 1. mai 1990.", "Han ble født første mai nitten nitti."},
+        {"Åpent man.–fre. 9–18.", "Åpent mandag til fredag ni til atten."},
+        {"Omsetningen økte med 12 mill. kroner.", "Omsetningen økte med tolv millioner kroner."},
+        {"Hun vant for 2. gang.", "Hun vant for andre gang."},
+        {"Han løp på 1:23.", "Han løp på ett minutt og tjuetre sekunder."},
+        {"Prisen er 1 250 kr per person.", "Prisen er tusen to hundre og femti kroner per person."},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
 }  // namespace

@@ -466,4 +466,31 @@ TEST(NlNormalize, ThreadsReadAlike) {
     }
 }
 
+TEST(NlNormalize, NewspaperRecipesTimetablesAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Op 3 oktober 2023 vond het feest plaats.",
+         "Op drie oktober tweeduizend drieëntwintig vond het feest plaats."},
+        {"De trein vertrekt om 14.35 uur van spoor 7.",
+         "De trein vertrekt om veertien uur vijfendertig van spoor zeven."},
+        {"De jas kost € 49,99 in plaats van € 79,95.",
+         "De jas kost negenenveertig euro en negenennegentig cent in plaats van negenenzeventig euro en "
+         "vijfennegentig cent."},
+        {"Bak het geheel 25 à 30 minuten op 180 °C.",
+         "Bak het geheel vijfentwintig à dertig minuten op honderdtachtig graden Celsius."},
+        {"De inflatie bedroeg in mei 2,4%.", "De inflatie bedroeg in mei twee komma vier procent."},
+        {"Ajax won met 3-1 van PSV.", "Ajax won met drie een van PSV."},
+        {"Morgen wordt het -5 tot 3 graden.", "Morgen wordt het min vijf tot drie graden."},
+        {"Bel ons op 020-1234567.", "Bel ons op nul twee nul een twee drie vier vijf zes zeven."},
+        {"Zij woont op de Prinsengracht 263, 1016 GV Amsterdam.",
+         "Zij woont op de Prinsengracht tweehonderddrieënzestig, tien zestien G V Amsterdam."},
+        {"Het pakket weegt 2,5 kg.", "Het pakket weegt twee komma vijf kilogram."},
+        {"In de 19e eeuw groeide de stad snel.", "In de negentiende eeuw groeide de stad snel."},
+        {"Hij werd geboren op 1 mei 1990.", "Hij werd geboren op een mei negentienhonderdnegentig."},
+        {"De omzet steeg met 12 mln. euro.", "De omzet steeg met twaalf miljoen euro."},
+        {"Zij won voor de 2e keer de titel.", "Zij won voor de tweede keer de titel."},
+        {"Hij finishte in een tijd van 1:23.", "Hij finishte in een tijd van een minuut en drieëntwintig seconden."},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 }  // namespace

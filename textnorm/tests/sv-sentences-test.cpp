@@ -673,4 +673,29 @@ TEST(SvText, UnionReadings) {
     check(cases, "sv");
 }
 
+TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Den 3 oktober 2023 hölls festen.", "Den tredje oktober tjugotjugotre hölls festen."},
+        {"Tåget avgår kl. 14.35 från spår 7.", "Tåget avgår klockan fjorton trettiofem från spår sju."},
+        {"Jackan kostar 499 kr i stället för 799 kr.",
+         "Jackan kostar fyrahundranittionio kronor i stället för sjuhundranittionio kronor."},
+        {"Grädda i 200 grader i 25–30 minuter.", "Grädda i tvåhundra grader i tjugofem till trettio minuter."},
+        {"Inflationen var 2,4 procent i maj.", "Inflationen var två komma fyra procent i maj."},
+        {"AIK vann med 3–1 mot Hammarby.", "AIK vann med tre ett mot Hammarby."},
+        {"I morgon blir det mellan −5 och 3 grader.", "I morgon blir det mellan minus fem och tre grader."},
+        {"Ring oss på 08-123 456 78.", "Ring oss på noll åtta, hundratjugotre fyrahundrafemtiosex sjuttioåtta."},
+        {"Hon bor på Drottninggatan 12, 111 51 Stockholm.",
+         "Hon bor på Drottninggatan tolv, hundraelva femtioett Stockholm."},
+        {"Paketet väger 2,5 kg.", "Paketet väger två komma fem kilogram."},
+        {"Under 1800-talet växte staden snabbt.", "Under artonhundratalet växte staden snabbt."},
+        {"Han föddes den 1 maj 1990.", "Han föddes den första maj nittonnittio."},
+        {"Öppet mån–fre 9–18.", "Öppet måndag till fredag nio till arton."},
+        {"Omsättningen ökade med 12 miljoner kronor.", "Omsättningen ökade med tolv miljoner kronor."},
+        {"Hon vann för 2:a gången.", "Hon vann för andra gången."},
+        {"Hon sprang på 1:23.", "Hon sprang på en minut och tjugotre sekunder."},
+        {"Priset är 1 250 kr per person.", "Priset är tusen tvåhundrafemtio kronor per person."},
+    };
+    check(cases, "sv");
+}
+
 }  // namespace
