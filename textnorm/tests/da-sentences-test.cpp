@@ -107,6 +107,10 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"Han løb 1:23,45 og hun 27:43,35 min, den sidste 0:58,3.",
          "Han løb et minut og treogtyve komma fire fem sekunder og hun syvogtyve minutter og treogfyrre komma tre fem "
          "sekunder, den sidste otteoghalvtreds komma tre sekunder."},
+        // Without a fraction only after a verb of running or swimming or a word for the time.
+        {"Han løb 1:23, hun svømmede på 2:05 og kl. 1:23 sov han.",
+         "Han løb et minut og treogtyve sekunder, hun svømmede på to minutter og fem sekunder og klokken et treogtyve "
+         "sov han."},
         {"kl. 14:30:15", "klokken fjorten tredive og femten sekunder"},
         {"Vi ses 14:30:15", "Vi ses fjorten tredive og femten sekunder"},
         {"10-12", "ti til tolv"},
@@ -385,9 +389,16 @@ TEST(DaSentences, TravelTimes) {
         {"Her er 10 – 3 = 7 og 2,5 – 1,5 = 1, men 5 – 10 km.",
          "Her er ti minus tre er lig med syv og to komma fem minus en komma fem er lig med et, men fem til ti "
          "kilometer."},
+        {"Han regner 10–3=7 og 2,5–1,5=1, men 1914–1918.",
+         "Han regner ti minus tre er lig med syv og to komma fem minus en komma fem er lig med et, men nitten hundrede "
+         "og fjorten til nitten hundrede og atten."},
         {"3 nætter, 900 kr./nat, 5 kr/kg og 25 kr/stk",
          "tre nætter, nihundrede kroner per nat, fem kroner per kilogram og femogtyve kroner per styk"},
+        {"Einstein skrev E=mc² og E = mc³.", "Einstein skrev E er lig med m c i anden og E er lig med m c i tredje."},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus syvogtyve nummer to og opus hundrede og elleve"},
+        // A scale glued to an amount after its symbol, bn the English billion.
+        {"Det koster €2bn, resten $3m og $1m.",
+         "Det koster to milliarder euro, resten tre millioner dollar og en million dollar."},
         {"Se art. 12 og Art. 5. Det er en sjælden art.", "Se artikel tolv og artikel fem. Det er en sjælden art."},
         {"I aften S01E05, i morgen s3e10", "I aften sæson et afsnit fem, i morgen sæson tre afsnit ti"},
         {"Åbent man.–fre. 9–17, Man-tor 8-16, mann-fre",
@@ -596,6 +607,30 @@ TEST(DaSentences, ThreadsReadTheSameWords) {
     for (const std::string & result : results) {
         EXPECT_EQ(result, spoken);
     }
+}
+
+TEST(DaSentences, NewspaperRecipesTimetablesAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Den 3. oktober 2023 blev festen holdt.", "Den tredje oktober to tusind og treogtyve blev festen holdt."},
+        {"Toget afgår kl. 14.35 fra spor 7.", "Toget afgår klokken fjorten femogtredive fra spor syv."},
+        {"Jakken koster 499 kr. i stedet for 799,95 kr.",
+         "Jakken koster firehundrede og nioghalvfems kroner i stedet for syvhundrede og nioghalvfems kroner og "
+         "femoghalvfems øre."},
+        {"Bages ved 200 grader i 25-30 minutter.", "Bages ved tohundrede grader i femogtyve til tredive minutter."},
+        {"Inflationen var 2,4 pct. i maj.", "Inflationen var to komma fire procent i maj."},
+        {"FCK vandt 3-1 over Brøndby.", "FCK vandt tre et over Brøndby."},
+        {"I morgen bliver det mellem -5 og 3 grader.", "I morgen bliver det mellem minus fem og tre grader."},
+        {"Ring til os på 33 12 34 56.", "Ring til os på treogtredive tolv fireogtredive seksoghalvtreds."},
+        {"Pakken vejer 2,5 kg.", "Pakken vejer to komma fem kilogram."},
+        {"I 1800-tallet voksede byen hurtigt.", "I atten hundredetallet voksede byen hurtigt."},
+        {"Han blev født den 1. maj 1990.", "Han blev født den første maj nitten hundrede og halvfems."},
+        {"Åbent man.-fre. 9-18.", "Åbent mandag til fredag ni til atten."},
+        {"Omsætningen steg med 12 mio. kr.", "Omsætningen steg med tolv millioner kroner."},
+        {"Hun vandt for 2. gang.", "Hun vandt for anden gang."},
+        {"Han løb på 1:23.", "Han løb på et minut og treogtyve sekunder."},
+        {"Prisen er 1.250 kr. pr. person.", "Prisen er et tusind tohundrede og halvtreds kroner per person."},
+    };
+    textnorm_test::check(cases, "da");
 }
 
 }  // namespace

@@ -155,6 +155,9 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"Es sind 5 – 10 km, 1,5 – 2,5 kg, das Spiel endete 2 – 1.",
          "Es sind fünf bis zehn kilometer, eins komma fünf bis zwei komma fünf kilogramm, das Spiel endete zwei – eins."},
         {"10 – 3 = 7", "zehn minus drei gleich sieben"},
+        {"Er rechnet 10–3=7 und 2,5–1,5=1, aber 1914–1918.",
+         "Er rechnet zehn minus drei gleich sieben und zwei komma fünf minus eins komma fünf gleich eins, aber "
+         "neunzehn hundert vierzehn bis neunzehn hundert achtzehn."},
         {"Es gilt 2,5 – 1,5 = 1 und 10 – 30 = -20.",
          "Es gilt zwei komma fünf minus eins komma fünf gleich eins und zehn minus dreißig gleich minus zwanzig."},
         {"1 – 2 – 3 und 3 + 5 – 10", "eins – zwei – drei und drei plus fünf – zehn"},
@@ -288,6 +291,9 @@ TEST(GermanSentences, Money) {
          "hundert dollar."},
         // One blank between the symbol and its amount.
         {"Der Preis beträgt $ 100.", "Der Preis beträgt ein hundert dollar."},
+        // A scale glued to an amount after its symbol.
+        {"Es kostet €2bn, der Rest $3m und $1m.",
+         "Es kostet zwei milliarden euro, der Rest drei millionen dollar und eine million dollar."},
         {"Es kostet € 50,99.", "Es kostet fünfzig euro neun und neunzig cent."},
         {"Nur €0,50!", "Nur fünfzig cent!"},
         {"Ein Brief für £0,01", "Ein Brief für ein penny"},
@@ -959,6 +965,36 @@ TEST(GermanSentences, NumbersEndingASentenceAndInBrackets) {
          "„zwei tausend vier und zwanzig“ war gut. [drei] Siehe oben, (circa fünf und zwanzig Jahre)."},
         {"Die CDU erhielt 28,5 % (+3,2).",
          "Die CDU erhielt acht und zwanzig komma fünf prozent (plus drei komma zwei)."},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Am 3. Oktober 2023 fand die Feier statt.",
+         "Am dritten oktober zwei tausend drei und zwanzig fand die Feier statt."},
+        {"Der Zug fährt um 14:35 Uhr von Gleis 7 ab.",
+         "Der Zug fährt um vierzehn uhr fünf und dreißig von Gleis sieben ab."},
+        {"Die Jacke kostet 49,99 € statt 79,90 €.",
+         "Die Jacke kostet neun und vierzig euro neun und neunzig cent statt neun und siebzig euro neunzig cent."},
+        {"Bei 180 °C etwa 25–30 Minuten backen.",
+         "Bei ein hundert achtzig grad celsius etwa fünf und zwanzig bis dreißig Minuten backen."},
+        {"Die Inflation lag im Mai bei 2,4 %.", "Die Inflation lag im Mai bei zwei komma vier prozent."},
+        {"Bayern gewann das Spiel mit 3:1.", "Bayern gewann das Spiel mit drei zu eins."},
+        {"Morgen werden Temperaturen von −5 bis 3 °C erwartet.",
+         "Morgen werden Temperaturen von minus fünf bis drei grad celsius erwartet."},
+        {"Rufen Sie uns unter 030 1234567 an.",
+         "Rufen Sie uns unter null drei null eins zwei drei vier fünf sechs sieben an."},
+        {"Sie wohnt in der Goethestraße 12, 10115 Berlin.",
+         "Sie wohnt in der Goethestraße zwölf, eins null eins eins fünf Berlin."},
+        {"Das Paket wiegt 2,5 kg und misst 40 × 30 cm.",
+         "Das Paket wiegt zwei komma fünf kilogramm und misst vierzig mal dreißig zentimeter."},
+        {"Im 19. Jahrhundert wuchs die Stadt stark.", "Im neunzehnten Jahrhundert wuchs die Stadt stark."},
+        {"Er wurde am 1. Mai 1990 geboren.", "Er wurde am ersten mai neunzehn hundert neunzig geboren."},
+        {"Öffnungszeiten: Mo.–Fr. 9–18 Uhr.", "Öffnungszeiten: montag bis freitag neun bis achtzehn uhr."},
+        {"Der Umsatz stieg um 12 Mio. Euro.", "Der Umsatz stieg um zwölf millionen Euro."},
+        {"Gemäß § 5 Abs. 2 ist das Gesetz anzuwenden.", "Gemäß paragraf fünf absatz zwei ist das Gesetz anzuwenden."},
+        {"Zum 2. Mal gewann sie den Titel.", "Zum zweiten Mal gewann sie den Titel."},
     };
     check(cases, "de");
 }

@@ -68,6 +68,10 @@ TEST(NbSentences, ReadingClasses) {
         {"Han løp 1:23,45 og hun 27:43,35 min, den siste 0:58,3.",
          "Han løp ett minutt og tjuetre komma fire fem sekunder og hun tjuesju minutter og førtitre komma tre fem "
          "sekunder, den siste femtiåtte komma tre sekunder."},
+        // Without a fraction only after a verb of running or swimming or a word for the time.
+        {"Han løp på 1:23, hun svømte 2:05 og kl. 1:23 sov han.",
+         "Han løp på ett minutt og tjuetre sekunder, hun svømte to minutter og fem sekunder og klokken en tjuetre sov "
+         "han."},
         {"kl. 14:30:15", "klokken fjorten tretti femten"},
         {"Vi ses 14:30:15", "Vi ses fjorten tretti femten"},
         {"14:30:15 CET", "fjorten tretti femten c e t"},
@@ -114,6 +118,9 @@ TEST(NbSentences, ReadingClasses) {
         {"0,50 kr", "femti øre"},
         {"49,90 kr", "førtini kroner og nitti øre"},
         {"USD 12.50", "tolv dollar og femti cent"},
+        // A scale glued to an amount after its symbol.
+        {"Det koster €2bn, resten $3m og $1m.",
+         "Det koster to milliarder euro, resten tre millioner dollar og en million dollar."},
         // One digit after the mark of money is tenths.
         {"£3,50 og 2,00 £", "tre pund og femti pence og to pund"},
         {"1,5 € eller €2,5", "en euro og femti cent eller to euro og femti cent"},
@@ -161,8 +168,12 @@ TEST(NbSentences, ReadingClasses) {
         {"5-10 km", "fem til ti kilometer"},
         {"Her er 10 – 3 = 7 og 2,5 – 1,5 = 1, men 5 – 10 km.",
          "Her er ti minus tre er lik sju og to komma fem minus en komma fem er lik en, men fem til ti kilometer."},
+        {"Han regner 10–3=7 og 2,5–1,5=1, men 1914–1918.",
+         "Han regner ti minus tre er lik sju og to komma fem minus en komma fem er lik en, men nitten fjorten til "
+         "nitten atten."},
         {"9,81 m/s² i 5 mol/l ved 100 Mbit/s",
          "ni komma åtte en meter per sekund i andre i fem mol per liter ved hundre megabit per sekund"},
+        {"Einstein skrev E=mc² og E = mc³.", "Einstein skrev E er lik m c i andre og E er lik m c i tredje."},
         // a plus sign or a sign of comparison before a number
         {"I morgen +5 \xC2\xB0"
          "C",
@@ -555,6 +566,30 @@ TEST(NbSentences, ThreadsReadAlike) {
     EXPECT_EQ(results[0][0],
               "Den syttende mai to tusen og tjuefire klokken fjorten tretti kostet det førtini kroner og "
               "nitti øre for to kilogram.");
+}
+
+TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Den 3. oktober 2023 ble festen holdt.", "Den tredje oktober to tusen og tjuetre ble festen holdt."},
+        {"Toget går kl. 14.35 fra spor 7.", "Toget går klokken fjorten trettifem fra spor sju."},
+        {"Jakken koster 499 kr. i stedet for 799,90 kr.",
+         "Jakken koster fire hundre og nittini kroner i stedet for sju hundre og nittini kroner og nitti øre."},
+        {"Stekes på 200 grader i 25–30 minutter.", "Stekes på to hundre grader i tjuefem til tretti minutter."},
+        {"Prisveksten var 2,4 prosent i mai.", "Prisveksten var to komma fire prosent i mai."},
+        {"Rosenborg vant 3–1 over Molde.", "Rosenborg vant tre en over Molde."},
+        {"I morgen blir det mellom −5 og 3 grader.", "I morgen blir det mellom minus fem og tre grader."},
+        {"Ring oss på 22 12 34 56.", "Ring oss på tjueto tolv trettifire femtiseks."},
+        {"Hun bor i Storgata 12, 0155 Oslo.", "Hun bor i Storgata tolv, null en fem fem Oslo."},
+        {"Pakken veier 2,5 kg.", "Pakken veier to komma fem kilogram."},
+        {"På 1800-tallet vokste byen raskt.", "På attenhundretallet vokste byen raskt."},
+        {"Han ble født 1. mai 1990.", "Han ble født første mai nitten nitti."},
+        {"Åpent man.–fre. 9–18.", "Åpent mandag til fredag ni til atten."},
+        {"Omsetningen økte med 12 mill. kroner.", "Omsetningen økte med tolv millioner kroner."},
+        {"Hun vant for 2. gang.", "Hun vant for andre gang."},
+        {"Han løp på 1:23.", "Han løp på ett minutt og tjuetre sekunder."},
+        {"Prisen er 1 250 kr per person.", "Prisen er tusen to hundre og femti kroner per person."},
+    };
+    textnorm_test::check(cases, "nb");
 }
 
 }  // namespace

@@ -350,13 +350,14 @@ TEST(NlMoney, Amounts) {
                               "5,",
                               "\xE2\x82\xAC", "USD", "\xE2\x82\xAC 5k", "\xE2\x82\xAC 2,5m", "2,5m \xE2\x82\xAC",
                               "\xE2\x82\xAC"
-                              "5m",
-                              "\xE2\x82\xAC"
                               "2,50m",
                               "\xE2\x82\xAC"
                               "5/abc"}) {
         EXPECT_TRUE(nl::money::single(none).empty()) << none;
     }
+    EXPECT_EQ(texts(nl::money::single("\xE2\x82\xAC"
+                                      "5m")),
+              (Texts{"vijf miljoen euro"}));
     EXPECT_EQ(texts(nl::money::single("\xE2\x82\xAC"
                                       "5/week")),
               (Texts{"vijf euro per week"}));

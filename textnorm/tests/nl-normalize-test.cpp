@@ -32,7 +32,12 @@ TEST(NlNormalize, WholeTexts) {
         {"10 – 3 = 7 en 2,5 – 1,5 = 1, maar 5 – 10 km",
          "tien min drie is gelijk aan zeven en twee komma vijf min een komma vijf is gelijk aan een, maar vijf tot "
          "tien kilometer"},
+        {"Hij rekent 10–3=7 en 2,5–1,5=1, maar 1914–1918.",
+         "Hij rekent tien min drie is gelijk aan zeven en twee komma vijf min een komma vijf is gelijk aan een, maar "
+         "negentienhonderdveertien tot negentienhonderdachttien."},
         {"Nog 1 mi en 26,2 mi", "Nog een mijl en zesentwintig komma twee mijl"},
+        {"Einstein schreef E=mc² en E = mc³.",
+         "Einstein schreef E is gelijk aan m c kwadraat en E is gelijk aan m c tot de derde macht."},
         {"12 maart", "twaalf maart"},
         {"2024-03-12", "twaalf maart tweeduizend vierentwintig"},
         {"1980s", "jaren tachtig"},
@@ -45,6 +50,10 @@ TEST(NlNormalize, WholeTexts) {
         {"Hij liep 1:23,45 en zij 27:43,35 min, de laatste 0:58,3.",
          "Hij liep een minuut en drieëntwintig komma vijfenveertig seconden en zij zevenentwintig minuten en "
          "drieënveertig komma vijfendertig seconden, de laatste achtenvijftig komma drie seconden."},
+        // Without a fraction only after a verb of running or swimming or a word for the time.
+        {"Hij liep 1:23, zij zwom in een tijd van 2:05 en om 1:23 sliep hij.",
+         "Hij liep een minuut en drieëntwintig seconden, zij zwom in een tijd van twee minuten en vijf seconden en om "
+         "een uur drieëntwintig sliep hij."},
         {"3:15 pm", "drie uur vijftien 's middags"},
         {"(012) 345 678", "nul een twee drie vier vijf zes zeven acht"},
         {"\xE2\x82\xAC"
@@ -122,6 +131,8 @@ TEST(NlNormalize, ScoresRangesOfHoursAndScaledAmounts) {
         {"Za 10-14 uur geopend.", "Za tien tot veertien uur geopend."},
         // Shortened scale words after an amount.
         {"De omzet was \xE2\x82\xAC 3,2 mld.", "De omzet was drie komma twee miljard euro."},
+        {"Het kost €2bn, de rest $3m en $1m.",
+         "Het kost twee miljard euro, de rest drie miljoen dollar en een miljoen dollar."},
         {"Een tekort van \xE2\x82\xAC 450 mln in 2023.",
          "Een tekort van vierhonderdvijftig miljoen euro in tweeduizend drieëntwintig."},
         {"De wind waait met 60 km/u.", "De wind waait met zestig kilometer per uur."},
@@ -453,6 +464,33 @@ TEST(NlNormalize, ThreadsReadAlike) {
     for (const std::vector<std::string> & result : results) {
         EXPECT_EQ(result, expected);
     }
+}
+
+TEST(NlNormalize, NewspaperRecipesTimetablesAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Op 3 oktober 2023 vond het feest plaats.",
+         "Op drie oktober tweeduizend drieëntwintig vond het feest plaats."},
+        {"De trein vertrekt om 14.35 uur van spoor 7.",
+         "De trein vertrekt om veertien uur vijfendertig van spoor zeven."},
+        {"De jas kost € 49,99 in plaats van € 79,95.",
+         "De jas kost negenenveertig euro en negenennegentig cent in plaats van negenenzeventig euro en "
+         "vijfennegentig cent."},
+        {"Bak het geheel 25 à 30 minuten op 180 °C.",
+         "Bak het geheel vijfentwintig à dertig minuten op honderdtachtig graden Celsius."},
+        {"De inflatie bedroeg in mei 2,4%.", "De inflatie bedroeg in mei twee komma vier procent."},
+        {"Ajax won met 3-1 van PSV.", "Ajax won met drie een van PSV."},
+        {"Morgen wordt het -5 tot 3 graden.", "Morgen wordt het min vijf tot drie graden."},
+        {"Bel ons op 020-1234567.", "Bel ons op nul twee nul een twee drie vier vijf zes zeven."},
+        {"Zij woont op de Prinsengracht 263, 1016 GV Amsterdam.",
+         "Zij woont op de Prinsengracht tweehonderddrieënzestig, tien zestien G V Amsterdam."},
+        {"Het pakket weegt 2,5 kg.", "Het pakket weegt twee komma vijf kilogram."},
+        {"In de 19e eeuw groeide de stad snel.", "In de negentiende eeuw groeide de stad snel."},
+        {"Hij werd geboren op 1 mei 1990.", "Hij werd geboren op een mei negentienhonderdnegentig."},
+        {"De omzet steeg met 12 mln. euro.", "De omzet steeg met twaalf miljoen euro."},
+        {"Zij won voor de 2e keer de titel.", "Zij won voor de tweede keer de titel."},
+        {"Hij finishte in een tijd van 1:23.", "Hij finishte in een tijd van een minuut en drieëntwintig seconden."},
+    };
+    textnorm_test::check(cases, "nl");
 }
 
 }  // namespace

@@ -46,9 +46,14 @@ TEST(SvText, CardinalsRangesAndSerials) {
         {"Det gäller 10 – 3 = 7 och 2,5 – 1,5 = 1, men 5 – 10 km.",
          "Det gäller tio minus tre är lika med sju och två komma fem minus ett komma fem är lika med ett, men fem "
          "till tio kilometer."},
+        {"Han räknar 10–3=7 och 2,5–1,5=1, men 1914–1918.",
+         "Han räknar tio minus tre är lika med sju och två komma fem minus ett komma fem är lika med ett, men "
+         "nittonfjorton till nittonarton."},
         // A slash between blanks divides in an equation, else it stays a fraction's.
         {"Det gäller 10 / 2 = 5, men 1 / 2 av alla.",
          "Det gäller tio delat med två är lika med fem, men en halv av alla."},
+        {"Einstein skrev E=mc² och E = mc³.",
+         "Einstein skrev E är lika med m c i kvadrat och E är lika med m c i kubik."},
     };
     check(cases, "sv");
 }
@@ -191,6 +196,8 @@ TEST(SvText, Money) {
         {"Det kostar 2M kr idag", "Det kostar två miljoner kronor idag"},
         {"Det kostar 1M kr idag", "Det kostar en miljon kronor idag"},
         {"Det kostar 1,5M kr idag", "Det kostar en komma fem miljoner kronor idag"},
+        {"Det kostar €2bn, resten $3m och $1m.",
+         "Det kostar två miljarder euro, resten tre miljoner dollar och en miljon dollar."},
         {"Det kostar 3 miljoner kronor idag", "Det kostar tre miljoner kronor idag"},
         {"Det kostar 1 000 000 kr idag", "Det kostar en miljon kronor idag"},
         {"Det kostar 50¢ idag", "Det kostar femtio cent idag"},
@@ -342,6 +349,10 @@ TEST(SvText, ClockTimes) {
         {"Han sprang 1:23,45 och hon 27:43,35 min, sist 0:58,3.",
          "Han sprang en minut och tjugotre komma fyrtiofem sekunder och hon tjugosju minuter och fyrtiotre komma "
          "trettiofem sekunder, sist femtioåtta komma tre sekunder."},
+        // Without a fraction only after a verb of running or swimming or a word for the time.
+        {"Hon sprang på 1:23, han simmade 2:05 och kl. 1:23 sov han.",
+         "Hon sprang på en minut och tjugotre sekunder, han simmade två minuter och fem sekunder och klockan ett "
+         "tjugotre sov han."},
         {"Klockan 14:30:15 idag", "Klockan fjorton trettio femton idag"},
         {"Vi ses 14:30:15 CET idag", "Vi ses fjorton trettio femton c e t idag"},
         // Hours and minutes marked with h are a time taken.
@@ -658,6 +669,31 @@ TEST(SvText, UnionReadings) {
         {"Felet är ±3 grader", "Felet är plus minus tre grader"},
         {"Han sa \"12\" i går", "Han sa \"tolv\" i går"},
         {"Vi ses på tisdag", "Vi ses på tisdag"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Den 3 oktober 2023 hölls festen.", "Den tredje oktober tjugotjugotre hölls festen."},
+        {"Tåget avgår kl. 14.35 från spår 7.", "Tåget avgår klockan fjorton trettiofem från spår sju."},
+        {"Jackan kostar 499 kr i stället för 799 kr.",
+         "Jackan kostar fyrahundranittionio kronor i stället för sjuhundranittionio kronor."},
+        {"Grädda i 200 grader i 25–30 minuter.", "Grädda i tvåhundra grader i tjugofem till trettio minuter."},
+        {"Inflationen var 2,4 procent i maj.", "Inflationen var två komma fyra procent i maj."},
+        {"AIK vann med 3–1 mot Hammarby.", "AIK vann med tre ett mot Hammarby."},
+        {"I morgon blir det mellan −5 och 3 grader.", "I morgon blir det mellan minus fem och tre grader."},
+        {"Ring oss på 08-123 456 78.", "Ring oss på noll åtta, hundratjugotre fyrahundrafemtiosex sjuttioåtta."},
+        {"Hon bor på Drottninggatan 12, 111 51 Stockholm.",
+         "Hon bor på Drottninggatan tolv, hundraelva femtioett Stockholm."},
+        {"Paketet väger 2,5 kg.", "Paketet väger två komma fem kilogram."},
+        {"Under 1800-talet växte staden snabbt.", "Under artonhundratalet växte staden snabbt."},
+        {"Han föddes den 1 maj 1990.", "Han föddes den första maj nittonnittio."},
+        {"Öppet mån–fre 9–18.", "Öppet måndag till fredag nio till arton."},
+        {"Omsättningen ökade med 12 miljoner kronor.", "Omsättningen ökade med tolv miljoner kronor."},
+        {"Hon vann för 2:a gången.", "Hon vann för andra gången."},
+        {"Hon sprang på 1:23.", "Hon sprang på en minut och tjugotre sekunder."},
+        {"Priset är 1 250 kr per person.", "Priset är tusen tvåhundrafemtio kronor per person."},
     };
     check(cases, "sv");
 }

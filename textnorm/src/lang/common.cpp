@@ -4090,17 +4090,20 @@ std::string spaced_letters(std::string_view letters) {
 }
 
 std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view chars, std::u32string_view equals,
-                                                        std::u32string_view minus) {
+                                                        std::u32string_view minus, bool glued) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
-        if (chars[pos - 1] != ' ' || chars[pos + 1] != ' ' || !sign_in_equation(chars, pos, U"\u2013", equals, U",.")) {
+        const bool spaced = chars[pos - 1] == ' ' && chars[pos + 1] == ' ';
+        const bool between_digits = glued && is_ascii_digit(chars[pos - 1]) && is_ascii_digit(chars[pos + 1]);
+        if ((!spaced && !between_digits) || !sign_in_equation(chars, pos, U"\u2013", equals, U",.")) {
             continue;
         }
         if (!out) {
             out.emplace();
         }
-        out->append(chars.substr(copied, pos - copied)).append(minus);
+        const std::u32string_view blank = spaced ? U"" : U" ";
+        out->append(chars.substr(copied, pos - copied)).append(blank).append(minus).append(blank);
         copied = pos + 1;
     }
     if (out) {
@@ -4153,6 +4156,23 @@ std::optional<std::u32string> spaced_times_before_powers(std::u32string_view cha
         out->append(chars.substr(copied));
     }
     return out;
+}
+
+std::optional<TimedRace> minutes_seconds_race(std::u32string_view chars, size_t start) {
+    const size_t colon = digits_end_within(chars, start, 3);
+    const size_t end = colon + 3;
+    const char32_t after = char_at(chars, end);
+    if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':')) || colon == start ||
+        colon - start > 2 || char_at(chars, colon) != ':' || digits_end_within(chars, colon + 1, 3) != end ||
+        is_alphanumeric(after) || after == ':' ||
+        (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    TimedRace found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, end), "", end};
+    if (std::stoi(found.minutes) > 59 || std::stoi(found.seconds) > 59) {
+        return std::nullopt;
+    }
+    return found;
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -2013,9 +2013,10 @@ std::string spaced_letters(std::string_view letters);
 
 // The text with each en dash between blanks that sign_in_equation finds, with `equals` and
 // decimals after a comma or a point, written as the word `minus` ("10 – 3 gleich 7" as
-// "10 minus 3 gleich 7"), or nothing when it finds none.
+// "10 minus 3 gleich 7"), or nothing when it finds none. With `glued` also such a dash right
+// between two digits, the word then set between blanks ("10–3=7" as "10 minus 3=7").
 std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view chars, std::u32string_view equals,
-                                                        std::u32string_view minus);
+                                                        std::u32string_view minus, bool glued = false);
 
 // Ten raised to an exponent as superscript digits, "10⁻³" for a minus and "3", as
 // e_notation_words gives the exponent to its `power`.
@@ -2025,5 +2026,16 @@ std::u32string superscript_ten(bool minus, std::string_view exponent);
 // of ten written raised ("5×10³" as "5 × 10³", as the spaced product reads), or nothing when it
 // holds none.
 std::optional<std::u32string> spaced_times_before_powers(std::u32string_view chars);
+
+// A race time of minutes and seconds with no fraction at `start` ("1:23"): minutes of one or two
+// ASCII digits up to 59, ":" and two digits of seconds up to 59; no letter, digit or ":" before
+// it, no letter, digit, ":" or decimal after it. And such a time right after one of `words` (a
+// verb of running or swimming, a word for the time taken) and a blank, as "liep 1:23": without
+// one it stays a clock time.
+std::optional<TimedRace> minutes_seconds_race(std::u32string_view chars, size_t start);
+template <typename Words>
+std::optional<TimedRace> race_time_after(std::u32string_view chars, size_t start, const Words & words) {
+    return any_word_before(chars, start, words) ? minutes_seconds_race(chars, start) : std::nullopt;
+}
 
 }  // namespace talvex_textnorm::lang::common

@@ -260,7 +260,20 @@ std::string race_words(const common::TimedRace & race) {
     const std::string minutes = race.minutes == "0"   ? ""
                                 : race.minutes == "1" ? "et minut og "
                                                       : *numeric::number(race.minutes, false) + " minutter og ";
+    if (race.fraction.empty()) {
+        return minutes + (race.seconds == "1" ? "et sekund" : *numeric::number(race.seconds, false) + " sekunder");
+    }
     return minutes + numeric::decimal(race.seconds + "," + race.fraction)->words + " sekunder";
+}
+
+// Without a fraction a race time stands after a verb of running or swimming or a word for the
+// time: løb 1:23 is løb et minut og treogtyve sekunder, kl. 1:23 a clock time.
+constexpr std::u32string_view RACE_WORDS[] = {U"løb",         U"løber",   U"løb på", U"svømmede",
+                                              U"svømmede på", U"svømmer", U"tiden",  U"tid på"};
+
+std::optional<common::TimedRace> race_at(std::u32string_view chars, size_t pos) {
+    const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true);
+    return race ? race : common::race_time_after(chars, pos, RACE_WORDS);
 }
 
 // A Roman numeral read as a cardinal after a title, a word with a capital that names no
@@ -782,7 +795,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
             out.push_back(lazy(pos + d->end, DURATION_WEIGHT, DURATION));
         }
     }
-    if (const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true)) {
+    if (const std::optional<common::TimedRace> race = race_at(chars, pos)) {
         out.push_back(lazy(race->end, RACE_WEIGHT, RACE));
     }
     if (round_the_clock_at(chars, pos)) {
@@ -970,7 +983,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     if (d == RACE && w == RACE_WEIGHT) {
-        candidate.text = spoken_tag(race_words(*common::timed_race(chars, start, true)));
+        candidate.text = spoken_tag(race_words(*race_at(chars, start)));
         return;
     }
     if (d == 0 && w == 1010000) {
@@ -995,7 +1008,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 }
 
 Danish::Danish()
-    : phones_(NEUTER_DIGITS, 1010000), classifiers_{&union_, &phones_}, punct_(common::Punctuation::en(1100000)) {}
+    : phones_(NEUTER_DIGITS, 1010000),
+      formula_({"er lig med", "i anden", "i tredje", common::spaced_letters, true}, 1010000),
+      classifiers_{&union_, &phones_, &formula_},
+      punct_(common::Punctuation::en(1100000)) {}
 
 std::optional<std::string> Danish::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1 || fields[0].key != "name") {

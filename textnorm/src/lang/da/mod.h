@@ -31,7 +31,7 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::minus_for_equation_dashes(chars, U"er lig med", U"minus");
+        return common::minus_for_equation_dashes(chars, U"er lig med", U"minus", true);
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::string_view token_join() const override { return " "; }
@@ -39,6 +39,7 @@ public:
 private:
     Union                   union_;
     common::BracketedPhones phones_;
+    common::GluedFormula    formula_;
     pipeline::Classifiers   classifiers_;
     common::Punctuation     punct_;
 };

@@ -46,7 +46,7 @@ constexpr std::array<Pair, 13> ROW_SCALES = {{
     {"md", "milliarder"},
     {"billioner", "billioner"},
     {"billion", "billioner"},
-    {"bn", "billioner"},
+    {"bn", "milliarder"},
 }};
 
 constexpr std::array<Pair, 19> FRACTION_CHARS = {{

@@ -57,7 +57,7 @@ constexpr std::array<Scale, 13> SCALES = {{
     {"md", "milliard", "milliarder"},
     {"billioner", "billion", "billioner"},
     {"billion", "billion", "billioner"},
-    {"bn", "billion", "billioner"},
+    {"bn", "milliard", "milliarder"},
 }};
 
 constexpr std::array<Pair, 7> ORDINAL_ENDINGS = {{

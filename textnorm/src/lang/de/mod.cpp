@@ -247,7 +247,7 @@ public:
     // range's hyphen (1914–1918, 10–18 Uhr), a minus sign before a digit the number's (−12 °C):
     // the taggers read both as the hyphen.
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        std::optional<std::u32string> out = common::minus_for_equation_dashes(text, U"gleich", U"minus");
+        std::optional<std::u32string> out = common::minus_for_equation_dashes(text, U"gleich", U"minus", true);
         const std::u32string_view chars = out ? std::u32string_view(*out) : text;
         for (size_t k = 0; k + 1 < chars.size(); ++k) {
             const bool dash = chars[k] == U'\u2013' && k > 0 && taggers::cardinal::is_digit(chars[k - 1]);

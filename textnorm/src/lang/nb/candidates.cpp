@@ -557,7 +557,15 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     // A race time with a fraction of its seconds: «1:23,45» is «ett minutt og tjuetre komma fire fem
     // sekunder».
-    if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, true)) {
+    // Without a fraction only after a verb of running or swimming or a word for the time: «løp 1:23» is
+    // «løp ett minutt og tjuetre sekunder», «kl. 1:23» a clock time.
+    static constexpr std::u32string_view RACE_WORDS[] = {U"løp",       U"løper",   U"løp på", U"svømte",
+                                                         U"svømte på", U"svømmer", U"tiden",  U"tid på"};
+    std::optional<common::TimedRace> race = common::timed_race(chars, start, true);
+    if (!race) {
+        race = common::race_time_after(chars, start, RACE_WORDS);
+    }
+    if (race) {
         out.push_back(
             {name_tag(basic::race(race->minutes, race->seconds, race->fraction)), race->end, 1010000, WHITELIST});
     }

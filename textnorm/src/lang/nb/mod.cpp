@@ -173,7 +173,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 Norwegian::Norwegian()
     : phones_(basic::DIGIT_WORDS, 1010000),
-      classifiers_{&union_, &phones_},
+      formula_({"er lik", "i andre", "i tredje", common::spaced_letters, true}, 1010000),
+      classifiers_{&union_, &phones_, &formula_},
       punct_(common::Punctuation::en(PUNCT_WEIGHT)) {}
 
 std::optional<std::string> Norwegian::verbalize(const tag::FieldList & fields) const {

@@ -73,7 +73,7 @@ class Norwegian : public pipeline::Grammar {
         return &punct_;
     }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::minus_for_equation_dashes(chars, U"er lik", U"minus");
+        return common::minus_for_equation_dashes(chars, U"er lik", U"minus", true);
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
@@ -81,6 +81,7 @@ class Norwegian : public pipeline::Grammar {
   private:
     Union union_;
     common::BracketedPhones phones_;
+    common::GluedFormula formula_;
     pipeline::Classifiers classifiers_;
     common::Punctuation punct_;
 };

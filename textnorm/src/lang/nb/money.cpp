@@ -26,8 +26,8 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 4> SCALE_LETTERS = {
-    {{"k", "tusen"}, {"K", "tusen"}, {"M", "millioner"}, {"m", "millioner"}}};
+constexpr std::array<Pair, 5> SCALE_LETTERS = {
+    {{"k", "tusen"}, {"K", "tusen"}, {"M", "millioner"}, {"m", "millioner"}, {"bn", "milliarder"}}};
 
 // Scale words written short between an amount and the currency after it: «5 mill. kr».
 struct ScaleWord {
@@ -54,7 +54,7 @@ constexpr std::array<Pair, 12> PER_UNITS = {{{"/h", "per time"},
                                              {"/stk", "per stykk"},
                                              {"/mnd", "per måned"}}};
 
-constexpr std::string_view AMOUNT_CHARS = "0123456789 ,-.KMkm";
+constexpr std::string_view AMOUNT_CHARS = "0123456789 ,-.KMkmbn";
 
 using ByteIndex = std::array<std::vector<std::string_view>, 256>;
 
@@ -111,9 +111,10 @@ const ByteIndex & suffixes() {
         for (const Pair & per : PER_UNITS) {
             index[last_byte(per.first)].push_back(per.first);
         }
-        for (const std::string_view extra : {"k", "K", "M", "m", ",-"}) {
-            index[last_byte(extra)].push_back(extra);
+        for (const Pair & scale : SCALE_LETTERS) {
+            index[last_byte(scale.first)].push_back(scale.first);
         }
+        index[last_byte(",-")].push_back(",-");
         return index;
     }();
     return SUFFIXES;
@@ -127,9 +128,12 @@ struct Alphabet {
 const Alphabet & alphabet() {
     static const Alphabet ALPHABET = [] {
         Alphabet a;
-        std::u32string chars = U"0123456789 .,-\u2212\u2013\u2014kKMm";
+        std::u32string chars = U"0123456789 .,-\u2212\u2013\u2014";
         for (const Pair & per : PER_UNITS) {
             chars += text::decode_utf8(per.first);
+        }
+        for (const Pair & scale : SCALE_LETTERS) {
+            chars += text::decode_utf8(scale.first);
         }
         for (const Currency & c : currencies()) {
             for (const std::vector<std::string> * keys : {&c.prefixes, &c.suffixes}) {
@@ -257,7 +261,7 @@ void scale_word_readings(std::string_view text, std::vector<std::string> & out) 
     }
 }
 
-// «$5k», «€1,5M».
+// «$5k», «€1,5M», «€2bn».
 void scaled_readings(std::string_view text, std::vector<std::string> & out) {
     for (const Pair & symbol : {Pair{"$", "dollar"}, Pair{"€", "euro"}}) {
         if (!common::starts_with(text, symbol.first)) {
@@ -269,11 +273,14 @@ void scaled_readings(std::string_view text, std::vector<std::string> & out) {
                 continue;
             }
             const std::string_view number = rest.substr(0, rest.size() - scale.first.size());
-            const std::string tail = " " + std::string(scale.second) + " " + std::string(symbol.second);
+            // One of them is singular: «$1m» is en million dollar.
+            const bool one = number == "1" && scale.second != "tusen";
+            const std::string_view scale_word = one ? scale.second.substr(0, scale.second.size() - 2) : scale.second;
+            const std::string tail = " " + std::string(scale_word) + " " + std::string(symbol.second);
             if (std::optional<std::string> w = words(number)) {
                 out.push_back(*w + tail);
             }
-            if (scale.second != "millioner") {
+            if (scale.second == "tusen") {
                 continue;
             }
             for (size_t i = 0; i < number.size(); ++i) {

@@ -133,6 +133,9 @@ std::string race(std::string_view minutes, std::string_view seconds, std::string
     std::string out = minutes == "0"   ? std::string()
                       : minutes == "1" ? std::string("ett minutt og ")
                                        : *number::cardinal(minutes, true) + " minutter og ";
+    if (fraction.empty()) {
+        return out + (seconds == "1" ? "ett sekund" : *number::cardinal(seconds, true) + " sekunder");
+    }
     return out + decimal_number(std::string(seconds) + "," + std::string(fraction)).front() + " sekunder";
 }
 

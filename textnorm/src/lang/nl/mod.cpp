@@ -329,6 +329,14 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         out.push_back(
             {name(time::race(race->minutes, race->seconds, race->fraction)), race->end, 1010000, ABBREVIATION});
     }
+    // Without a fraction only after a verb of running or swimming or a word for the time: liep 1:23
+    // is liep een minuut en drieëntwintig seconden, om 1:23 a clock time.
+    static constexpr std::u32string_view RACE_WORDS[] = {U"liep",  U"liepen",  U"loopt",   U"zwom",    U"zwommen",
+                                                         U"zwemt", U"liep in", U"zwom in", U"tijd van"};
+    if (const std::optional<common::TimedRace> race = common::race_time_after(chars, start, RACE_WORDS)) {
+        const std::string written = text::encode_utf8(chars.substr(start, race->end - start));
+        out.push_back({name(time::minutes_seconds(written).front()), race->end, 1010000, ABBREVIATION});
+    }
     // A score out of its scale before the word it counts: 92/100 punten is tweeënnegentig uit honderd
     // punten, where 92/100 alone is a fraction.
     if (common::is_ascii_digit(chars[start])) {
@@ -510,7 +518,9 @@ void Punct::materialize(std::u32string_view chars, size_t start, lattice::Candid
     candidate.text += '"';
 }
 
-Dutch::Dutch() : classifiers_{&union_} {}
+Dutch::Dutch()
+    : formula_({"is gelijk aan", "kwadraat", "tot de derde macht", common::spaced_letters, true}, 1010000),
+      classifiers_{&union_, &formula_} {}
 
 std::optional<std::string> Dutch::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

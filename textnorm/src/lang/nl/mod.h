@@ -79,13 +79,14 @@ class Dutch : public pipeline::Grammar {
         return &punct_;
     }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min");
+        return common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min", true);
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
   private:
     Union union_;
     Punct punct_;
+    common::GluedFormula formula_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -327,6 +327,17 @@ Readings amount(std::string_view number, std::string_view major, std::string_vie
             out.push_back({r.text + "duizend" + unit, r.cost});
         }
     }
+    // After its sign a glued m or bn is a scale: «$3m» is drie miljoen dollar, «€2bn» twee miljard euro.
+    if (prefix_form && (last == 'm' || last == 'M')) {
+        for (const Reading & r : numeric::integer(n)) {
+            out.push_back({r.text + " miljoen" + unit, r.cost});
+        }
+    }
+    if (prefix_form && common::ends_with(number, "bn")) {
+        for (const Reading & r : numeric::integer(number.substr(0, number.size() - 2))) {
+            out.push_back({r.text + " miljard" + unit, r.cost});
+        }
+    }
     if (prefix_form && (last == 'm' || last == 'M') && n.size() >= 2) {
         const size_t i = n.size() - 2;
         const char digit = n[i + 1];

@@ -228,9 +228,15 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // A race time with a fraction of its seconds: 1:23,45 is "en minut och tjugotre komma fyrtiofem
-// sekunder".
+// sekunder". Without a fraction only after a verb of running or swimming or a word for the time:
+// sprang på 1:23 is "sprang på en minut och tjugotre sekunder", kl. 1:23 a clock time.
 void race(std::u32string_view chars, size_t pos, Sink & sink) {
-    const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true);
+    static constexpr std::u32string_view RACE_WORDS[] = {U"sprang",     U"springer", U"sprang på", U"simmade",
+                                                         U"simmade på", U"simmar",   U"tiden",     U"tid på"};
+    std::optional<common::TimedRace> race = common::timed_race(chars, pos, true);
+    if (!race) {
+        race = common::race_time_after(chars, pos, RACE_WORDS);
+    }
     if (!race) {
         return;
     }
@@ -239,8 +245,12 @@ void race(std::u32string_view chars, size_t pos, Sink & sink) {
         time::append_counted(words, static_cast<unsigned>(std::stoul(race->minutes)), "minut", "minuter");
         words += " och ";
     }
-    number::under_hundred(words, static_cast<unsigned>(std::stoul(race->seconds)), true);
-    words += " komma " + decimal::FractionalRecipe::render(text::decode_utf8(race->fraction)) + " sekunder";
+    if (race->fraction.empty()) {
+        time::append_counted(words, static_cast<unsigned>(std::stoul(race->seconds)), "sekund", "sekunder");
+    } else {
+        number::under_hundred(words, static_cast<unsigned>(std::stoul(race->seconds)), true);
+        words += " komma " + decimal::FractionalRecipe::render(text::decode_utf8(race->fraction)) + " sekunder";
+    }
     sink.push(race->end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
@@ -875,7 +885,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
 }
 
-Swedish::Swedish() : classifiers_{&union_} {}
+Swedish::Swedish()
+    : formula_({"är lika med", "i kvadrat", "i kubik", common::spaced_letters, true}, WHITELIST_WEIGHT),
+      classifiers_{&union_, &formula_} {}
 
 namespace {
 

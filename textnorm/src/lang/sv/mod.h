@@ -55,7 +55,7 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::minus_for_equation_dashes(chars, U"är lika med", U"minus");
+        return common::minus_for_equation_dashes(chars, U"är lika med", U"minus", true);
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
@@ -63,6 +63,7 @@ public:
 
 private:
     Union                 union_;
+    common::GluedFormula  formula_;
     pipeline::Classifiers classifiers_;
     Punct                 punct_;
 };

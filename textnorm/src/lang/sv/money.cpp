@@ -211,6 +211,19 @@ bool is_single_zero(const AmountReading & a) {
     return a.amount.first.characters == U"0";
 }
 
+// The scale after an amount ending at `end`: a capital M or B, glued or after a blank, or a small
+// m or bn glued to it as the press writes it ($3m, €2bn). Whether it is milliards, and its end.
+std::optional<std::pair<bool, size_t>> scale_letter(std::u32string_view chars, size_t end) {
+    const bool bn = common::starts_with(chars, end, U"bn");
+    if ((bn || common::char_at(chars, end) == 'm') &&
+        !common::is_alphabetic(common::char_at(chars, end + (bn ? 2 : 1)))) {
+        return std::pair(bn, end + (bn ? 2 : 1));
+    }
+    const size_t q = common::char_at(chars, end) == ' ' ? end + 1 : end;
+    const char32_t letter = common::char_at(chars, q);
+    return letter == 'M' || letter == 'B' ? std::optional(std::pair(letter == 'B', q + 1)) : std::nullopt;
+}
+
 // One pass of the tagger: the sign, the sink and the cardinal reading flags.
 struct Tagger {
     std::u32string_view chars;
@@ -243,19 +256,21 @@ struct Tagger {
             }
             const size_t q = common::char_at(chars, d.end) == ' ' ? d.end + 1 : d.end;
             const char32_t letter = common::char_at(chars, q);
+            const std::optional<std::pair<bool, size_t>> scale = scale_letter(chars, d.end);
             decimal::DecimalRecipe scaled = d;
             if (letter == 'k' || letter == 'K') {
                 a.amount.scale = "tusen";
                 scaled.cardinal->common = false;
-            } else if (letter == 'M' || letter == 'B') {
-                a.amount.scale = letter == 'M' ? "miljoner" : "miljarder";
+                a.end = q + 1;
+            } else if (scale) {
+                a.amount.scale = scale->first ? "miljarder" : "miljoner";
                 scaled.cardinal->common = true;
+                a.end = scale->second;
             } else {
                 return;
             }
             a.amount.kind = Kind::ScaledDecimal;
             a.amount.decimal = scaled;
-            a.end = q + 1;
             callback(a);
             return;
         }
@@ -294,14 +309,13 @@ struct Tagger {
                 a.weight = cardinal::million_adjustment(cardinal::ascii_digits(r.characters) + "000");
                 callback(a);
             }
-            const size_t q = next == ' ' ? r.end + 1 : r.end;
-            const char32_t scale = common::char_at(chars, q);
-            if (next != 'k' && (scale == 'M' || scale == 'B')) {
+            const std::optional<std::pair<bool, size_t>> scale = scale_letter(chars, r.end);
+            if (next != 'k' && scale) {
                 a.amount.kind = Kind::ScaledCardinal;
                 a.amount.first.common = true;
-                a.amount.scale = scale == 'M' ? "miljon" : "miljard";
+                a.amount.scale = scale->first ? "miljard" : "miljon";
                 a.amount.singular_scale = r.characters == U"1";
-                a.end = q + 1;
+                a.end = scale->second;
                 a.weight = r.weight_adjustment;
                 callback(a);
             }

@@ -11,6 +11,7 @@
 #include "../../../fatal.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <set>
 
@@ -169,6 +170,32 @@ struct Amount {
         }
     }
 
+    // A scale glued to the digits as the press writes it: €2bn is zwei milliarden euro, $3m drei
+    // millionen dollar.
+    void glued_scale_spans(Sink & sink) const {
+        static constexpr std::array<std::array<std::string_view, 3>, 2> SCALES = {{
+            {"bn", "milliarde", "milliarden"},
+            {"m", "million", "millionen"},
+        }};
+        for (const auto & [written, one, many] : SCALES) {
+            const size_t end = q + written.size();
+            if (!whole || text::encode_utf8(chars.substr(q, written.size())) != written ||
+                common::is_alphanumeric(common::char_at(chars, end))) {
+                continue;
+            }
+            sink.push(end, 1100000 + *whole, [&](std::string & out) {
+                common::TagWriter tag(out, "money");
+                tag.field("currency_maj", major);
+                common::TagWriter number = tag.nested("decimal");
+                number.field("integer_part", digits() == U"1" ? std::string("eine") : int_words(digits()));
+                number.field("quantity", digits() == U"1" ? one : many);
+                number.preserve_order();
+                number.close();
+                tag.close();
+            });
+        }
+    }
+
     void decimal_spans(Sink & sink) const {
         decimal::wo_negative(chars, p, [](size_t) { return true; },
                              [&](size_t end, int64_t cost, const decimal::Dec & reading) {
@@ -283,6 +310,7 @@ void amount_spans(std::u32string_view chars, const text::Row & row, size_t p, Si
     const std::u32string_view run = chars.substr(p, q - p);
     const Amount amount{chars, row.key, row.value, p, q, integer_cost(run), run};
     amount.integer_spans(sink);
+    amount.glued_scale_spans(sink);
     // The dash of a whole amount beats a mark read on its own.
     if (amount.whole && whole_mark_end(chars, q) > q) {
         amount.integer(whole_mark_end(chars, q), 1099000 + *amount.whole, run, sink);
