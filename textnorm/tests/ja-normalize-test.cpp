@@ -229,6 +229,9 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         // An en dash with a blank on each side between rising numbers.
         {"5 – 10 km、1990 – 2000年、0.5 – 1.5 mm", "五から十キロメートル、千九百九十から二千年、零点五から一点五ミリメートル"},
         {"−5 – 10 °C、1 – 2 – 3", "マイナス五から十度、一 – 二 – 三"},
+        // Between blanks a falling pair is a score beside a score word, else a pause parts it.
+        {"スコアは10 – 3、10 – 3で勝利", "スコアは十対三、十対三で勝利"},
+        {"第1試合 10 – 3。", "第一試合十、三。"},
         // A wave dash before a count and its counter bounds it; after a number it is a range.
         {"定員〜5名、〜5名です、〜100円、2〜5名", "定員五名まで、五名までです、百円まで、二から五名"},
         {"9:00-17", "九時-十七"},

@@ -189,6 +189,9 @@ TEST(KoText, WhitelistAndPunctuation) {
         // An en dash with a blank on each side joins rising numbers.
         {"5 – 10 km, 0.5 – 1.5 mm", "오 부터 십 킬로미터, 영점오 부터 일점오 밀리미터"},
         {"−5 – 10 °C, 1 – 2 – 3", "마이너스 오 부터 십 도, 일 – 이 – 삼"},
+        // Between blanks a falling pair is a score beside a word of a match, else a pause parts it.
+        {"스코어는 10 – 3, 10 – 3으로 이겼다", "스코어는 십 대 삼, 십 대 삼 으로 이겼다"},
+        {"1차전 10 – 3.", "일 차전 십, 삼."},
         // A letter squared or cubed; a unit keeps its square.
         {"a² + b² = c²", "a 제곱 더하기 b 제곱 이퀄 c 제곱"},
         {"x³ - x² 와 40 m² 및 9.8m/s²", "x 세제곱 마이너스 x 제곱 와 사십 제곱미터 및 구점팔 미터 퍼 제곱초"},

@@ -321,6 +321,9 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"5 – 10 km，0.5 – 1.5 mm", "五到十千米，零点五到一点五毫米"},
         {"−5 – 10 °C，1 – 2 – 3", "负五到十摄氏度，一 – 二 – 三"},
         {"比分3–1", "比分三比一"},
+        // Between blanks a falling pair is a score beside a word of a match, else a pause parts it.
+        {"比分为10 – 3，以10 – 3获胜，10 – 3的比分", "比分为十比三，以十比三获胜，十比三的比分"},
+        {"第一场 10 – 3。", "第一场十，三。"},
         // So does a full-width wave dash.
         {"1～2周，3～5个，5～10℃", "一到两周，三到五个，五到十摄氏度"},
     };
@@ -621,7 +624,7 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
         {"亏损−200元，-¥200，合计：-200元，3−1", "亏损负二百元，负二百圆，合计：负二百元，三−一"},
         // A minus sign between numbers apart, or before the last number of an equation, subtracts.
         {"5 − 3，10 − 3 = 7，10 - 3 = 7", "五减三，十减三等于七，十减三等于七"},
-        {"10 – 3 = 7", "十减三等于七"},
+        {"10 – 3 = 7，10–3=7，10–3 = 7", "十减三等于七，十减三等于七，十减三等于七"},
         // One star before a rating; a row of them counts.
         {"评分★4.5，★★★★☆", "评分星四点五，四星"},
         // Infinity, a factorial and an absolute value; an exclamation stays.

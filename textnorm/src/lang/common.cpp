@@ -4133,4 +4133,21 @@ std::u32string superscript_ten(bool minus, std::string_view exponent) {
     return power;
 }
 
+std::optional<SpacedPair> spaced_falling_pair(std::u32string_view chars, size_t pos) {
+    static constexpr SpacedRangeRule WHOLE{0, FallingRange::score, false, true, U",.", U"", U""};
+    if (!spaced_range(chars, pos, WHOLE)) {
+        return std::nullopt;
+    }
+    size_t start = pos - 1;
+    while (start > 0 && is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    const size_t end = digit_run_end(chars, pos + 2);
+    if ((start > 0 && text::among(U"-\u2212", chars[start - 1])) ||
+        !is_score(chars.substr(start, pos - 1 - start), chars.substr(pos + 2, end - pos - 2))) {
+        return std::nullopt;
+    }
+    return SpacedPair{start, end};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2019,4 +2019,14 @@ std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view char
 // e_notation_words gives the exponent to its `power`.
 std::u32string superscript_ten(bool minus, std::string_view exponent);
 
+// A falling or level pair of whole numbers that is_score takes, parted by an en dash with a
+// blank on each side and standing where spaced_range lets a range stand, with no sign before
+// it ("10 – 3", "2 – 2", not "1 – 2 – 3" or "10 – 3 = 7"): a score or a difference, no range.
+// Where the first starts and the second ends.
+struct SpacedPair {
+    size_t start;
+    size_t end;
+};
+std::optional<SpacedPair> spaced_falling_pair(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common
