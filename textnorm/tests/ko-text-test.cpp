@@ -127,6 +127,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"y = x³, z = x².", "y 이퀄 x 세제곱, z 이퀄 x 제곱."},
         {"E = mc², 3 km²", "E 이퀄 mc 제곱, 삼 제곱킬로미터"},
         {"E=mc² 공식, a=b", "E 이퀄 mc 제곱 공식, a=b"},
+        {"공식 E=mc²는 유명하다, E=mc².", "공식 E 이퀄 mc 제곱 는 유명하다, E 이퀄 mc 제곱."},
         // A root alone as in a fraction.
         {"√2는 약 1.41, √2/2", "루트 이 는 약 일점사일, 이분의 루트 이"},
         // A keycap stays as written; its digit alone is read.

@@ -1986,13 +1986,15 @@ std::optional<ENotationParts> e_notation_parts(std::u32string_view chars, size_t
 // ASCII letter, "=", a term squared or cubed as squared_term_end finds it, and no letter or
 // digit after it, read as the letter, `equals`, the term's letters as `term` gives them (as
 // written without it) and `squared` or `cubed`. "a=b", a query's "id=5" and "km²" stay. With
-// `spaced`, such a term alone after "= " or `equals` is read too ("E = mc²").
+// `spaced`, such a term alone after "= " or `equals` is read too ("E = mc²"); with `particle`,
+// a Hangul particle may follow it ("E=mc²는").
 struct GluedFormulaWords {
     std::string_view equals;
     std::string_view squared;
     std::string_view cubed;
     std::string (*term)(std::string_view letters) = nullptr;
     bool spaced = false;
+    bool particle = false;
 };
 class GluedFormula : public lattice::Classifier {
 public:
