@@ -171,7 +171,7 @@ TEST(KoDate, WeekdayForms) {
               (std::vector<Report>{{3, 0, "day: \"오일\" weekday: \"수요일\""}, {2, 0, "day: \"오일\""}}));
     EXPECT_EQ(reports(taggers::date::tag, "(월)(화)"),
               (std::vector<Report>{{6, 0, "weekday: \"월요일\" weekday: \"화요일\""}, {3, 0, "weekday: \"월요일\""}}));
-    EXPECT_EQ(whole(taggers::date::tag, "공"), (Texts{"weekday: \"공휴일\""}));
+    EXPECT_TRUE(whole(taggers::date::tag, "공").empty());
     EXPECT_EQ(whole(taggers::date::tag, " (월)"), (Texts{"weekday: \"월요일\""}));
 }
 

@@ -127,6 +127,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"y = x³, z = x².", "y 이퀄 x 세제곱, z 이퀄 x 제곱."},
         {"E = mc², 3 km²", "E 이퀄 mc 제곱, 삼 제곱킬로미터"},
         {"E=mc² 공식, a=b", "E 이퀄 mc 제곱 공식, a=b"},
+        {"공식 E=mc²는 유명하다, E=mc².", "공식 E 이퀄 mc 제곱 는 유명하다, E 이퀄 mc 제곱."},
         // A root alone as in a fraction.
         {"√2는 약 1.41, √2/2", "루트 이 는 약 일점사일, 이분의 루트 이"},
         // A keycap stays as written; its digit alone is read.
@@ -189,6 +190,9 @@ TEST(KoText, WhitelistAndPunctuation) {
         // An en dash with a blank on each side joins rising numbers.
         {"5 – 10 km, 0.5 – 1.5 mm", "오 부터 십 킬로미터, 영점오 부터 일점오 밀리미터"},
         {"−5 – 10 °C, 1 – 2 – 3", "마이너스 오 부터 십 도, 일 – 이 – 삼"},
+        // Between blanks a falling pair is a score beside a word of a match, else a pause parts it.
+        {"스코어는 10 – 3, 10 – 3으로 이겼다", "스코어는 십 대 삼, 십 대 삼 으로 이겼다"},
+        {"1차전 10 – 3.", "일 차전 십, 삼."},
         // A letter squared or cubed; a unit keeps its square.
         {"a² + b² = c²", "a 제곱 더하기 b 제곱 이퀄 c 제곱"},
         {"x³ - x² 와 40 m² 및 9.8m/s²", "x 세제곱 마이너스 x 제곱 와 사십 제곱미터 및 구점팔 미터 퍼 제곱초"},
@@ -574,6 +578,30 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         // Infinity, a factorial and an absolute value.
         {"∞, 5!=120, |x|", "무한대, 오 팩토리얼 이퀄 백이십, x의 절댓값"},
         {"5! = 120, 3! + 4! = 30", "오 팩토리얼 이퀄 백이십, 삼 팩토리얼 더하기 사 팩토리얼 이퀄 삼십"},
+    };
+    check(cases, "ko");
+}
+
+TEST(KoText, SentencesOfNewsRecipesAndTimetables) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"회의는 2024년 3월 15일 오후 2시 30분에 본사 3층에서 열린다.",
+         "회의는 이천이십사년 삼월 십오일 오후 두시 삼십분에 본사 삼 층에서 열린다."},
+        {"이 제품의 가격은 12,900원입니다.", "이 제품의 가격은 만이천구백원 입니다."},
+        {"3분기 매출은 전년 동기 대비 12.5% 증가했다.", "삼 분기 매출은 전년 동기 대비 십이점오 퍼센트 증가했다."},
+        {"한국이 일본을 3대 1로 이겼다.", "한국이 일본을 삼 대 일 로 이겼다."},
+        {"문의는 02-1234-5678로 전화 주십시오.", "문의는 영이 일이삼사 오육칠팔 로 전화 주십시오."},
+        {"주소는 서울특별시 종로구 세종대로 175입니다.", "주소는 서울특별시 종로구 세종대로 백칠십오 입니다."},
+        {"KTX는 오전 8시 15분에 서울역을 출발해 오전 10시 45분에 부산역에 도착한다.",
+         "KTX는 오전 여덟시 십오분에 서울역을 출발해 오전 열시 사십오분에 부산역에 도착한다."},
+        {"21세기 들어 인구는 5천만 명을 넘어섰다.", "이십일 세기 들어 인구는 오 천만 명을 넘어섰다."},
+        {"내일 강수 확률은 60%이고 아침 기온은 -3도까지 떨어지겠습니다.",
+         "내일 강수 확률은 육십 퍼센트 이고 아침 기온은 마이너스 삼 도까지 떨어지겠습니다."},
+        {"제3회 전국체전이 10월 7일부터 열린다.", "제 삼 회 전국체전이 시월 칠일 부터 열린다."},
+        {"영업시간은 09:00~18:00입니다.", "영업시간은 아홉시 부터 십팔시 입니다."},
+        {"1990년대 이후 주가는 약 40% 올랐다.", "천구백구십년대 이후 주가는 약 사십 퍼센트 올랐다."},
+        // A weekday's letter alone is a word: a weekday only before a clock time or beside another.
+        {"1인당 2개까지 구매할 수 있습니다.", "일 인당 두개까지 구매할 수 있습니다."},
+        {"일 년에 한 번, 금 목걸이, 수 10:00", "일 년에 한 번, 금 목걸이, 수요일 열시"},
     };
     check(cases, "ko");
 }

@@ -4037,20 +4037,22 @@ size_t e_notation_end(std::u32string_view chars, size_t pos) {
 namespace {
 
 // The term squared or cubed at `pos` of a glued formula: its end before "²" or "³" as
-// squared_term_end finds it, with no letter or digit after the sign; `pos` when none.
-size_t formula_term_end(std::u32string_view chars, size_t pos) {
+// squared_term_end finds it, with no letter or digit after the sign but a Hangul syllable
+// with `particle`; `pos` when none.
+size_t formula_term_end(std::u32string_view chars, size_t pos, bool particle) {
     const size_t end = squared_term_end(chars, pos);
-    return end > pos && !is_alphanumeric(char_at(chars, end + 1)) ? end : pos;
+    const char32_t after = char_at(chars, end + 1);
+    return end > pos && (!is_alphanumeric(after) || (particle && after >= 0xAC00 && after <= 0xD7A3)) ? end : pos;
 }
 
 // Where a glued formula at `pos` starts its term, or with `words.spaced` a term at `pos` after
 // "= " or the word for equals that the text may hold already; npos when neither stands there.
 size_t formula_term_start(std::u32string_view chars, size_t pos, const GluedFormulaWords & words) {
     const bool letter = is_ascii_letter(char_at(chars, pos)) && (pos == 0 || !is_alphanumeric(chars[pos - 1]));
-    if (letter && char_at(chars, pos + 1) == '=' && formula_term_end(chars, pos + 2) > pos + 2) {
+    if (letter && char_at(chars, pos + 1) == '=' && formula_term_end(chars, pos + 2, words.particle) > pos + 2) {
         return pos + 2;
     }
-    if (!words.spaced || pos < 2 || chars[pos - 1] != ' ' || formula_term_end(chars, pos) == pos) {
+    if (!words.spaced || pos < 2 || chars[pos - 1] != ' ' || formula_term_end(chars, pos, words.particle) == pos) {
         return std::u32string_view::npos;
     }
     const std::u32string equals = text::decode_utf8(words.equals);
@@ -4063,13 +4065,13 @@ size_t formula_term_start(std::u32string_view chars, size_t pos, const GluedForm
 void GluedFormula::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     const size_t term = formula_term_start(chars, pos, words_);
     if (term != std::u32string_view::npos) {
-        out.push_back({std::string(), formula_term_end(chars, term) + 1, weight_, 0});
+        out.push_back({std::string(), formula_term_end(chars, term, words_.particle) + 1, weight_, 0});
     }
 }
 
 void GluedFormula::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     const size_t term = formula_term_start(chars, start, words_);
-    const size_t end = formula_term_end(chars, term);
+    const size_t end = formula_term_end(chars, term, words_.particle);
     const std::string letters = text::encode_utf8(chars.substr(term, end - term));
     std::string words;
     if (term > start) {
@@ -4173,6 +4175,23 @@ std::optional<TimedRace> minutes_seconds_race(std::u32string_view chars, size_t 
         return std::nullopt;
     }
     return found;
+}
+
+std::optional<SpacedPair> spaced_falling_pair(std::u32string_view chars, size_t pos) {
+    static constexpr SpacedRangeRule WHOLE{0, FallingRange::score, false, true, U",.", U"", U""};
+    if (!spaced_range(chars, pos, WHOLE)) {
+        return std::nullopt;
+    }
+    size_t start = pos - 1;
+    while (start > 0 && is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    const size_t end = digit_run_end(chars, pos + 2);
+    if ((start > 0 && text::among(U"-\u2212", chars[start - 1])) ||
+        !is_score(chars.substr(start, pos - 1 - start), chars.substr(pos + 2, end - pos - 2))) {
+        return std::nullopt;
+    }
+    return SpacedPair{start, end};
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -1988,13 +1988,15 @@ std::optional<ENotationParts> e_notation_parts(std::u32string_view chars, size_t
 // ASCII letter, "=", a term squared or cubed as squared_term_end finds it, and no letter or
 // digit after it, read as the letter, `equals`, the term's letters as `term` gives them (as
 // written without it) and `squared` or `cubed`. "a=b", a query's "id=5" and "km²" stay. With
-// `spaced`, such a term alone after "= " or `equals` is read too ("E = mc²").
+// `spaced`, such a term alone after "= " or `equals` is read too ("E = mc²"); with `particle`,
+// a Hangul particle may follow it ("E=mc²는").
 struct GluedFormulaWords {
     std::string_view equals;
     std::string_view squared;
     std::string_view cubed;
     std::string (*term)(std::string_view letters) = nullptr;
     bool spaced = false;
+    bool particle = false;
 };
 class GluedFormula : public lattice::Classifier {
 public:
@@ -2037,5 +2039,15 @@ template <typename Words>
 std::optional<TimedRace> race_time_after(std::u32string_view chars, size_t start, const Words & words) {
     return any_word_before(chars, start, words) ? minutes_seconds_race(chars, start) : std::nullopt;
 }
+
+// A falling or level pair of whole numbers that is_score takes, parted by an en dash with a
+// blank on each side and standing where spaced_range lets a range stand, with no sign before
+// it ("10 – 3", "2 – 2", not "1 – 2 – 3" or "10 – 3 = 7"): a score or a difference, no range.
+// Where the first starts and the second ends.
+struct SpacedPair {
+    size_t start;
+    size_t end;
+};
+std::optional<SpacedPair> spaced_falling_pair(std::u32string_view chars, size_t pos);
 
 }  // namespace talvex_textnorm::lang::common

@@ -141,6 +141,16 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
                 --tail;
             }
             size_t last = stop;
+            // A formula glued around its equals sign ends the word before a particle or a mark
+            // ("E=mc²는", "E=mc²,").
+            if (common::is_ascii_letter(chars[start]) && char_at(chars, start + 1) == '=') {
+                const size_t term = common::squared_term_end(chars, start + 2);
+                const char32_t after = char_at(chars, term + 1);
+                if (term > start + 2 && term + 1 < stop &&
+                    ((after >= 0xAC00 && after <= 0xD7A3) || marks_only(chars, term + 1, term + 2))) {
+                    last = term + 1;
+                }
+            }
             if (tail < stop && tail > start) {
                 for (const TaggedSpan & span : taggers::whitelist::tag(chars, start)) {
                     if (span.end >= tail && span.end < last) {
@@ -307,7 +317,7 @@ class Ko : public pipeline::Grammar {
   public:
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
-          formula_({"이퀄", "제곱", "세제곱"}, NOT_EQUAL_WEIGHT),
+          formula_({"이퀄", "제곱", "세제곱", nullptr, false, true}, NOT_EQUAL_WEIGHT),
           classifiers_{&union_, &not_equal_, &formula_} {}
 
     std::string_view code() const override {

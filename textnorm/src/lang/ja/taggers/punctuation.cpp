@@ -277,6 +277,16 @@ bool is_score_colon(std::u32string_view chars, size_t p) {
            (scale || split || mix_follows(chars, run) || (run == p + 2 && cardinal::char_at(chars, run) != '.'));
 }
 
+// Whether a score word stands before the numbers from `start` or after them at `end`
+// ("スコアは2-0", "21-19で勝利").
+bool score_word_near(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::u32string_view AFTER[] = {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引"};
+    const bool before = (start >= 3 && chars.substr(start - 3, 3) == U"スコア") ||
+                        (start >= 4 && chars.substr(start - 4, 4) == U"スコアは");
+    return before || std::any_of(std::begin(AFTER), std::end(AFTER),
+                                 [&](std::u32string_view w) { return cardinal::starts_with(chars, end, w); });
+}
+
 // A dash or an en dash between a falling or level pair of numbers with a score word around
 // them ("スコアは2-0", "21-19で勝利"), read "対"; without one the pair may be an address.
 bool is_score_dash(std::u32string_view chars, size_t p) {
@@ -289,16 +299,10 @@ bool is_score_dash(std::u32string_view chars, size_t p) {
         --start;
     }
     const size_t end = cardinal::digit_run_end(chars, p + 1);
-    if ((start > 0 && (digit_at(chars, start - 1) || text::among(U"-:", chars[start - 1]))) ||
-        text::among(U"-:.", cardinal::char_at(chars, end)) ||
-        !common::is_score(chars.substr(start, p - start), chars.substr(p + 1, end - p - 1))) {
-        return false;
-    }
-    static constexpr std::u32string_view AFTER[] = {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引"};
-    const bool before = (start >= 3 && chars.substr(start - 3, 3) == U"スコア") ||
-                        (start >= 4 && chars.substr(start - 4, 4) == U"スコアは");
-    return before || std::any_of(std::begin(AFTER), std::end(AFTER),
-                                 [&](std::u32string_view w) { return cardinal::starts_with(chars, end, w); });
+    return !(start > 0 && (digit_at(chars, start - 1) || text::among(U"-:", chars[start - 1]))) &&
+           !text::among(U"-:.", cardinal::char_at(chars, end)) &&
+           common::is_score(chars.substr(start, p - start), chars.substr(p + 1, end - p - 1)) &&
+           score_word_near(chars, start, end);
 }
 
 // A times sign before a number: "x" between two numbers ("3x10回", "1920x1080"), "×" also
@@ -378,7 +382,10 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     const bool tag = common::tag_sign_at(chars, p);
     // A blank between two sets is a pause ("6–4 6–3" 六対四、六対三).
     const bool set_gap = c == ' ' && set_ends_at(chars, p) && set_end(chars, p + 1) > p + 1;
-    if (!marks.is_mark(c) && c != '<' && !range_dash && !times && !minus && !division && !tag && !set_gap &&
+    // A spaced en dash between a falling pair, its blanks with it, parts a score beside a
+    // score word ("スコアは10 – 3" 十対三), else two numbers that a pause parts ("10 – 3" 十、三).
+    const std::optional<common::SpacedPair> pair = c == ' ' ? common::spaced_falling_pair(chars, p + 1) : std::nullopt;
+    if (!marks.is_mark(c) && c != '<' && !range_dash && !times && !minus && !division && !tag && !set_gap && !pair &&
         c != U'か') {
         return;
     }
@@ -417,6 +424,10 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     }
     if (set_gap) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "、"); });
+    }
+    if (pair) {
+        const bool score = score_word_near(chars, pair->start, pair->end);
+        sink.push(p + 3, 0, 0, [score](std::string & out) { common::field(out, "name", score ? "対" : "、"); });
     }
     // The sign of a hashtag or a mention ("#TTS", "@user").
     if (tag) {

@@ -1,5 +1,8 @@
 #include "punctuation.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace talvex_textnorm::lang::ko::taggers::punctuation {
 
 namespace {
@@ -25,6 +28,25 @@ size_t digits_before(Chars chars, size_t p) {
         ++n;
     }
     return n;
+}
+
+// Whether a word of a match stands before the numbers from `start` or after them at `end`,
+// past a particle ("스코어는 10 – 3", "10 – 3으로 이겼다", "10 – 3 승리").
+bool score_word_near(Chars chars, size_t start, size_t end) {
+    static constexpr std::u32string_view AFTER[] = {U"승리", U"이겼", U"이기", U"꺾",   U"패배", U"패했",
+                                                    U"졌",   U"역전", U"완승", U"대승", U"신승"};
+    size_t at = end;
+    for (const std::u32string_view particle : {U"으로", U"로"}) {
+        if (starts_with(chars, at, particle)) {
+            at += particle.size();
+            break;
+        }
+    }
+    at = skip_space(chars, at);
+    return common::word_shortly_before(chars, start, U"스코어", 3) ||
+           common::word_shortly_before(chars, start, U"점수", 3) ||
+           std::any_of(std::begin(AFTER), std::end(AFTER),
+                       [&](std::u32string_view w) { return starts_with(chars, at, w); });
 }
 
 }  // namespace
@@ -79,6 +101,13 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     if (common::division_slash(chars, start)) {
         report(start + 1, 0, false, graph_utils::cross("name: \"나누기\""));
+    }
+    // A spaced en dash between a falling pair, its blanks with it, parts a score beside a word
+    // of a match ("10 – 3으로 이겼다" 십 대 삼), else two numbers that a pause parts ("10 – 3" 십, 삼).
+    if (const std::optional<common::SpacedPair> pair = common::spaced_falling_pair(chars, start + 1);
+        c == ' ' && pair) {
+        const bool score = score_word_near(chars, pair->start, pair->end);
+        report(start + 3, 0, false, graph_utils::cross(score ? "name: \"대\"" : "name: \",\""));
     }
     // An en dash with a blank on each side between rising numbers ("5 – 10 km").
     if (common::spaced_range(chars, start, common::RISING_POINT_RANGE)) {

@@ -136,11 +136,15 @@ void numeric_tail(Chars chars, size_t e, int64_t w, TagWriter writer, Next next)
 }
 
 void weekdays_alone(Chars chars, size_t p, Next next) {
-    // A bare weekday before a blank and a number that is no clock time is a word of its own:
-    // "월 29,900원" is a month's price.
-    const size_t d = char_at(chars, p + 1) == ' ' ? p + 2 : p + 1;
+    // A bare weekday is a word of its own ("할 수 있다", "일 년", "월 29,900원" a month's price)
+    // but before a blank and a clock time ("월 10:00") or beside a mark and another weekday
+    // ("월-금", "월・수").
+    const size_t d = p + 2;
     const size_t run = digit_run_end(chars, d);
-    if (week_key(chars, p) && d == p + 2 && run > d && char_at(chars, run) != ':' && char_at(chars, run) != U'시') {
+    const bool clock = char_at(chars, p + 1) == ' ' && run > d && text::among(U":시", char_at(chars, run));
+    const auto mark = [&](size_t at) { return text::among(U"-\u2013~\u301C\uFF5E\u30FB\u00B7", char_at(chars, at)); };
+    const bool listed = (mark(p + 1) && week_key(chars, p + 2)) || (p >= 2 && mark(p - 1) && week_key(chars, p - 2));
+    if (week_key(chars, p) && !clock && !listed) {
         return;
     }
     week_component(chars, p, [&](size_t e1, int64_t, TagWriter v1) { with_tail_week(chars, e1, 0, v1, next); });

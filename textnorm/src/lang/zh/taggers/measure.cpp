@@ -144,13 +144,13 @@ void counted_pair(Chars chars, size_t p, Sink & sink) {
     });
 }
 
-// Two numbers joined by a dash, the second not above the first and no counted word after
-// them, are a score ("比分是3-1"): read with 比.
+// Two numbers joined by a dash, the second not above the first and no counted word or
+// equals sign after them, are a score ("比分是3-1"): read with 比.
 void dash_score(Chars chars, size_t p, Sink & sink) {
     const std::optional<NumberPair> n = number_pair(chars, p, U"-–");
     if (!n || (p > 0 && (is_ascii_digit(chars[p - 1]) || chars[p - 1] == U'-' || chars[p - 1] == U'.')) ||
         (n->second_end < chars.size() && text::among(U"-.:/", chars[n->second_end])) ||
-        !counted_at(chars, n->second_end).empty() ||
+        common::sign_in_equation(chars, n->first_end, U"-–") || !counted_at(chars, n->second_end).empty() ||
         !common::is_score(chars.substr(p, n->first_end - p), chars.substr(n->second, n->second_end - n->second))) {
         return;
     }
@@ -165,6 +165,19 @@ bool after_score_word(Chars chars, size_t at) {
     }
     return e >= 2 && chars.substr(e - 2, 2) == U"比分";
 }
+
+}  // namespace
+
+bool score_word_near(Chars chars, size_t start, size_t end) {
+    static constexpr std::u32string_view AFTER[] = {U"获胜", U"取胜", U"战胜", U"击败", U"胜",   U"负",    U"落败",
+                                                    U"告负", U"赢",   U"输",   U"险胜", U"力克", U"的比分"};
+    const size_t at = common::char_at(chars, end) == U' ' ? end + 1 : end;
+    return after_score_word(chars, start) ||
+           std::any_of(std::begin(AFTER), std::end(AFTER),
+                       [&](std::u32string_view w) { return starts_with(chars, at, w); });
+}
+
+namespace {
 
 // Two numbers joined by a colon that make no clock time, or any two after 比分, a score
 // ("3:1", "2:0", "10:8", "比分21:19"): read with 比.

@@ -61,6 +61,9 @@ bool joins_counted_pair(Chars chars, size_t pos);
 // Whether a word of a dilution or a mix follows at `at`: the two numbers joined by a colon
 // before it are a ratio, no clock time ("按1:10稀释", "1:20兑水").
 bool mix_follows(Chars chars, size_t at);
+// Whether a word of a match stands before the numbers from `start` or after them at `end`
+// ("比分10 – 3", "10 – 3获胜"): two numbers there are a score.
+bool score_word_near(Chars chars, size_t start, size_t end);
 // The marks between the sides of a size ("30x40").
 constexpr std::u32string_view TIMES_MARKS = U"xX×*";
 // The operators of a sum with its result ("2+2=4").

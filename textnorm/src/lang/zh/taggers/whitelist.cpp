@@ -211,6 +211,12 @@ void spans(Chars chars, size_t p, Sink & sink) {
         common::sign_in_equation(chars, p, U"–")) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "减"); });
     }
+    // A spaced en dash between a falling pair parts a score beside a word of a match ("比分10 – 3"
+    // 比分十比三), else two numbers that a pause parts, its blanks with it ("10 – 3" 十，三).
+    if (const std::optional<common::SpacedPair> pair = common::spaced_falling_pair(chars, p + 1); c == U' ' && pair) {
+        const bool score = measure::score_word_near(chars, pair->start, pair->end);
+        sink.offer(p + 3, -200000, [score](std::string & t) { field(t, "name", score ? "比" : "，"); });
+    }
     if (common::division_slash(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "除以"); });
     }
