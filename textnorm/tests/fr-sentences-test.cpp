@@ -89,6 +89,8 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"3.2e5 et 6,02e23", "trois virgule deux fois dix puissance cinq et six virgule zéro deux fois dix puissance "
                              "vingt-trois"},
         {"Une densité de 6.02E-3 g.", "Une densité de six virgule zéro deux fois dix puissance moins trois grammes."},
+        // A formula glued around its equals sign; a query's id=5 stays.
+        {"La formule E=mc², puis y=x³ et id=5.", "La formule E égale m c au carré, puis y égale x au cube et id=5."},
     };
     check(cases, "fr");
 }

@@ -117,6 +117,8 @@ TEST(ItalianSentences, Decimals) {
         {"3.2e5 e 6,02e23", "tre virgola due per dieci elevato a cinque e sei virgola zero due per dieci elevato a "
                             "ventitré"},
         {"Un errore di 1.5E-3.", "Un errore di uno virgola cinque per dieci elevato a meno tre."},
+        // A formula glued around its equals sign.
+        {"La formula E=mc², poi y=x³.", "La formula E uguale a m c al quadrato, poi y uguale a x al cubo."},
     };
     check(cases, "it");
 }
