@@ -190,6 +190,8 @@ TEST(SpanishText, Decimals) {
         {"Instale v2.3.1 o la versión v10.0.4.",
          "Instale versión dos punto tres punto uno o la versión diez punto cero punto cuatro."},
         {"Salió la v2.3, no la V1.0.", "Salió la versión dos punto tres, no la versión uno punto cero."},
+        // After its v a number of three digits is no group of thousands.
+        {"La versión v2.300 y 2.300 usuarios.", "La versión dos punto trescientos y dos mil trescientos usuarios."},
         // E-notation with a point reads as with a comma.
         {"3.2e5 y 6,02e23", "tres coma dos por diez elevado a cinco y seis coma cero dos por diez elevado a veintitrés"},
         {"Un error de 1.5E-3.", "Un error de uno coma cinco por diez elevado a menos tres."},

@@ -674,6 +674,8 @@ TEST(FrenchSentences, AddressesAndVersions) {
         {"Installez v2.3.1 ou la version v10.0.4.",
          "Installez version deux point trois point un ou la version dix point zéro point quatre."},
         {"La v2.3 est sortie, pas la V1.0.", "La version deux point trois est sortie, pas la version un point zéro."},
+        // After its v a number of three digits is no group of thousands.
+        {"La Version v2.300 et 2.300 abonnés.", "La Version deux point trois cents et deux mille trois cents abonnés."},
         {"l'adresse 192.168.0.1, la 2.05.1",
          "l'adresse cent quatre-vingt-douze point cent soixante-huit point zéro "
          "point un, la deux point zéro cinq point un"},

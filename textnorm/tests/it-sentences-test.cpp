@@ -650,6 +650,8 @@ TEST(ItalianSentences, ElectronicAddresses) {
         {"Installa v2.3.1 o la versione v10.0.4, non la V2.05.",
          "Installa versione due punto tre punto uno o la versione dieci punto zero punto quattro, non la versione due "
          "punto zero cinque."},
+        // After its v a number of three digits is no group of thousands.
+        {"La versione v2.300 e 2.300 utenti.", "La versione due punto trecento e duemila trecento utenti."},
     };
     check(cases, "it");
 }

@@ -373,6 +373,8 @@ TEST(PortugueseText, MediaMusicAndGames) {
          "Vídeo em mil e oitenta p ou setecentos e vinte p, app versão dois ponto três ponto um ou a versão dez ponto "
          "zero ponto quatro."},
         {"Saiu a v2.3, não a V1.0.", "Saiu a versão dois ponto três, não a versão um ponto zero."},
+        // After its v a number of three digits is no group of thousands.
+        {"A versão v2.300 e 2.300 usuários.", "A versão dois ponto trezentos e dois mil e trezentos usuários."},
         {"Use #TTS.", "Use hashtag TTS."},
         // A calibre written from its point.
         {"Uma pistola .40 e um revólver calibre .38.", "Uma pistola ponto quarenta e um revólver calibre ponto trinta e "

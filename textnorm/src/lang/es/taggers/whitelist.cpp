@@ -557,7 +557,7 @@ void e_notation(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // A version after its v, "v2.3.1": versión dos punto tres punto uno.
 void version(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true)) {
+    if (const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true, true)) {
         // After its noun the v is not said again: la versión v2.3.1.
         const bool named = common::word_before(chars, pos, U"versión") || common::word_before(chars, pos, U"Versión");
         const size_t first = chars[pos + 1] == ' ' ? pos + 2 : pos + 1;
