@@ -787,7 +787,9 @@ TEST(SpanishText, Measures) {
         {"Es 2x más rápido, 1x al mes, 21x al año, 1,5x más.",
          "Es dos veces más rápido, una vez al mes, veintiuna veces al año, uno coma cinco veces más."},
         {"un 4x4 de 2x3 m", "un cuatro por cuatro de dos por tres metros"},
-        {"2x + 1 = 0", "dos x + un es igual a cero"},
+        {"2x + 1 = 0", "dos x más uno es igual a cero"},
+        {"Si x² + y² = 25 y 3 + 1 = 4",
+         "Si x al cuadrado más y al cuadrado es igual a veinticinco y tres más uno es igual a cuatro"},
         {"21-A", "veintiuno A"},
         {"A-4", "A cuatro"},
         // One or two capitals glued to a number, and a code ending in one.

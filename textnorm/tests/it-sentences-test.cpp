@@ -316,7 +316,8 @@ TEST(ItalianSentences, Measures) {
         {"2,5x", "due virgola cinque volte"},
         {"È 2x più veloce, 1x al mese.", "È due volte più veloce, una volta al mese."},
         {"un 4x4 di 2x3 m", "un quattro per quattro di due per tre metri"},
-        {"2x + 1 = 0", "due x più un uguale a zero"},
+        {"2x + 1 = 0", "due x più uno uguale a zero"},
+        {"12 – 1 = 11 e 1 + 1 = 2", "dodici meno uno uguale a undici e uno più uno uguale a due"},
         // A division or a minus sign between numbers; between letters it stays.
         {"10 ÷ 2, 10÷2, 5 − 3 e a ÷ b", "dieci diviso due, dieci diviso due, cinque meno tre e a ÷ b"},
         // An en dash before an equals sign subtracts; without one it joins a range.
