@@ -190,9 +190,13 @@ TEST(SpanishText, Decimals) {
         {"Instale v2.3.1 o la versión v10.0.4.",
          "Instale versión dos punto tres punto uno o la versión diez punto cero punto cuatro."},
         {"Salió la v2.3, no la V1.0.", "Salió la versión dos punto tres, no la versión uno punto cero."},
+        // After its v a number of three digits is no group of thousands.
+        {"La versión v2.300 y 2.300 usuarios.", "La versión dos punto trescientos y dos mil trescientos usuarios."},
         // E-notation with a point reads as with a comma.
         {"3.2e5 y 6,02e23", "tres coma dos por diez elevado a cinco y seis coma cero dos por diez elevado a veintitrés"},
         {"Un error de 1.5E-3.", "Un error de uno coma cinco por diez elevado a menos tres."},
+        // A formula glued around its equals sign.
+        {"La fórmula E=mc², luego y=x³.", "La fórmula E es igual a m c al cuadrado, luego y es igual a x al cubo."},
         {"el código 08001 y el 0123", "el código cero ocho cero cero uno y el cero uno dos tres"},
         // The noun stands between a whole number and its half.
         {"1 ½ taza de leche, 2 ½ vasos y 1½ hora", "una taza y media de leche, dos vasos y medio y una hora y media"},
@@ -783,7 +787,9 @@ TEST(SpanishText, Measures) {
         {"Es 2x más rápido, 1x al mes, 21x al año, 1,5x más.",
          "Es dos veces más rápido, una vez al mes, veintiuna veces al año, uno coma cinco veces más."},
         {"un 4x4 de 2x3 m", "un cuatro por cuatro de dos por tres metros"},
-        {"2x + 1 = 0", "dos x + un es igual a cero"},
+        {"2x + 1 = 0", "dos x más uno es igual a cero"},
+        {"Si x² + y² = 25 y 3 + 1 = 4",
+         "Si x al cuadrado más y al cuadrado es igual a veinticinco y tres más uno es igual a cuatro"},
         {"21-A", "veintiuno A"},
         {"A-4", "A cuatro"},
         // One or two capitals glued to a number, and a code ending in one.

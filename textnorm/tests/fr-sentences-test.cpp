@@ -89,6 +89,8 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"3.2e5 et 6,02e23", "trois virgule deux fois dix puissance cinq et six virgule zéro deux fois dix puissance "
                              "vingt-trois"},
         {"Une densité de 6.02E-3 g.", "Une densité de six virgule zéro deux fois dix puissance moins trois grammes."},
+        // A formula glued around its equals sign; a query's id=5 stays.
+        {"La formule E=mc², puis y=x³ et id=5.", "La formule E égale m c au carré, puis y égale x au cube et id=5."},
     };
     check(cases, "fr");
 }
@@ -672,6 +674,8 @@ TEST(FrenchSentences, AddressesAndVersions) {
         {"Installez v2.3.1 ou la version v10.0.4.",
          "Installez version deux point trois point un ou la version dix point zéro point quatre."},
         {"La v2.3 est sortie, pas la V1.0.", "La version deux point trois est sortie, pas la version un point zéro."},
+        // After its v a number of three digits is no group of thousands.
+        {"La Version v2.300 et 2.300 abonnés.", "La Version deux point trois cents et deux mille trois cents abonnés."},
         {"l'adresse 192.168.0.1, la 2.05.1",
          "l'adresse cent quatre-vingt-douze point cent soixante-huit point zéro "
          "point un, la deux point zéro cinq point un"},

@@ -117,6 +117,8 @@ TEST(ItalianSentences, Decimals) {
         {"3.2e5 e 6,02e23", "tre virgola due per dieci elevato a cinque e sei virgola zero due per dieci elevato a "
                             "ventitré"},
         {"Un errore di 1.5E-3.", "Un errore di uno virgola cinque per dieci elevato a meno tre."},
+        // A formula glued around its equals sign.
+        {"La formula E=mc², poi y=x³.", "La formula E uguale a m c al quadrato, poi y uguale a x al cubo."},
     };
     check(cases, "it");
 }
@@ -314,7 +316,8 @@ TEST(ItalianSentences, Measures) {
         {"2,5x", "due virgola cinque volte"},
         {"È 2x più veloce, 1x al mese.", "È due volte più veloce, una volta al mese."},
         {"un 4x4 di 2x3 m", "un quattro per quattro di due per tre metri"},
-        {"2x + 1 = 0", "due x più un uguale a zero"},
+        {"2x + 1 = 0", "due x più uno uguale a zero"},
+        {"12 – 1 = 11 e 1 + 1 = 2", "dodici meno uno uguale a undici e uno più uno uguale a due"},
         // A division or a minus sign between numbers; between letters it stays.
         {"10 ÷ 2, 10÷2, 5 − 3 e a ÷ b", "dieci diviso due, dieci diviso due, cinque meno tre e a ÷ b"},
         // An en dash before an equals sign subtracts; without one it joins a range.
@@ -648,6 +651,8 @@ TEST(ItalianSentences, ElectronicAddresses) {
         {"Installa v2.3.1 o la versione v10.0.4, non la V2.05.",
          "Installa versione due punto tre punto uno o la versione dieci punto zero punto quattro, non la versione due "
          "punto zero cinque."},
+        // After its v a number of three digits is no group of thousands.
+        {"La versione v2.300 e 2.300 utenti.", "La versione due punto trecento e duemila trecento utenti."},
     };
     check(cases, "it");
 }

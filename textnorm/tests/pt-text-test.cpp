@@ -157,6 +157,8 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"3.2e5 e 6,02e23", "três vírgula dois vezes dez elevado a cinco e seis vírgula zero dois vezes dez elevado a "
                             "vinte e três"},
         {"Um erro de 1.5E-3.", "Um erro de um vírgula cinco vezes dez elevado a menos três."},
+        // A formula glued around its equals sign.
+        {"A fórmula E=mc² e depois y=x³ valem", "A fórmula E igual a m c ao quadrado e depois y igual a x ao cubo valem"},
         // Up to three decimals read as a number after their leading zeros; more, digit by digit.
         {"O défice é de 2,75%.", "O défice é de dois vírgula setenta e cinco por cento."},
         {"Mede 1,80 m hoje", "Mede um vírgula oitenta metros hoje"},
@@ -371,6 +373,8 @@ TEST(PortugueseText, MediaMusicAndGames) {
          "Vídeo em mil e oitenta p ou setecentos e vinte p, app versão dois ponto três ponto um ou a versão dez ponto "
          "zero ponto quatro."},
         {"Saiu a v2.3, não a V1.0.", "Saiu a versão dois ponto três, não a versão um ponto zero."},
+        // After its v a number of three digits is no group of thousands.
+        {"A versão v2.300 e 2.300 usuários.", "A versão dois ponto trezentos e dois mil e trezentos usuários."},
         {"Use #TTS.", "Use hashtag TTS."},
         // A calibre written from its point.
         {"Uma pistola .40 e um revólver calibre .38.", "Uma pistola ponto quarenta e um revólver calibre ponto trinta e "

@@ -32,6 +32,8 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Eroarea e 1e-3, masa 6,02e23 și 3.2E5.",
          "Eroarea e unu ori zece la puterea minus trei, masa șase virgulă zero doi ori zece la puterea douăzeci și "
          "trei și trei virgulă doi ori zece la puterea cinci."},
+        // A formula glued around its equals sign.
+        {"Formula E=mc², apoi y=x³.", "Formula E egal cu m c la pătrat, apoi y egal cu x la cub."},
         // An angle or a coordinate with its minutes.
         {"Unghiul de 12°34′56″, la 44°25′N și 1°1′1″.",
          "Unghiul de douăsprezece grade treizeci și patru de minute cincizeci și șase de secunde, la patruzeci și "

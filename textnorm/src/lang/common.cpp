@@ -2056,7 +2056,7 @@ std::optional<ShortCount> short_count(std::u32string_view chars, size_t pos) {
     return ShortCount{comma, tenth ? chars[comma + 1] : 0, chars[mark], end};
 }
 
-std::optional<DottedNumbers> dotted_numbers(std::u32string_view chars, size_t pos, size_t fewest) {
+std::optional<DottedNumbers> dotted_numbers(std::u32string_view chars, size_t pos, size_t fewest, bool grouped) {
     // The end of one to three digits at p, or p.
     const auto number_end = [&](size_t p) {
         size_t e = p;
@@ -2070,18 +2070,18 @@ std::optional<DottedNumbers> dotted_numbers(std::u32string_view chars, size_t po
         return std::nullopt;
     }
     DottedNumbers found{{}, number_end(pos)};
-    bool grouped = true;
+    bool thousands = !grouped;
     while (found.end > pos && found.end + 1 < chars.size() && chars[found.end] == '.' &&
            is_ascii_digit(chars[found.end + 1])) {
         const size_t e = number_end(found.end + 1);
         if (e == found.end + 1) {
             return std::nullopt;
         }
-        grouped = grouped && e - found.end == 4;
+        thousands = thousands && e - found.end == 4;
         found.starts.push_back(found.end + 1);
         found.end = e;
     }
-    if (found.starts.size() + 1 < fewest || grouped ||
+    if (found.starts.size() + 1 < fewest || thousands ||
         (found.end < chars.size() && is_alphanumeric(chars[found.end]))) {
         return std::nullopt;
     }
@@ -4114,13 +4114,13 @@ std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view char
     return out;
 }
 
-std::optional<DottedNumbers> v_version(std::u32string_view chars, size_t pos, bool blank) {
+std::optional<DottedNumbers> v_version(std::u32string_view chars, size_t pos, bool blank, bool grouped) {
     if ((chars[pos] != 'v' && chars[pos] != 'V') || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
         return std::nullopt;
     }
     const size_t first = blank && chars[pos] == 'v' && char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
     std::optional<DottedNumbers> dotted =
-        first < chars.size() ? dotted_numbers(chars.substr(first), 0, 2) : std::nullopt;
+        first < chars.size() ? dotted_numbers(chars.substr(first), 0, 2, grouped) : std::nullopt;
     if (dotted) {
         for (size_t & start : dotted->starts) {
             start += first;

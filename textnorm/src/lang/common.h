@@ -1197,12 +1197,14 @@ std::optional<ShortCount> short_count(std::u32string_view chars, size_t pos);
 // A version or an address of three or more numbers joined by single full stops at `pos`,
 // "2.4.1", "192.168.1.1": the start of each number after the first, and the end. Each number has
 // one to three digits, the first no leading zero; none when every number after the first has
-// three (grouped thousands), nor inside a word or a number. `fewest` numbers at least.
+// three (grouped thousands) unless `grouped`, nor inside a word or a number. `fewest` numbers at
+// least.
 struct DottedNumbers {
     std::vector<size_t> starts;
     size_t end;
 };
-std::optional<DottedNumbers> dotted_numbers(std::u32string_view chars, size_t pos, size_t fewest = 3);
+std::optional<DottedNumbers> dotted_numbers(std::u32string_view chars, size_t pos, size_t fewest = 3,
+                                            bool grouped = false);
 
 // The value of one to `most` ASCII digits at `p` and their end, or nothing.
 std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, size_t p, size_t most);
@@ -1885,8 +1887,9 @@ private:
 
 // A version after its glued v at `pos` ("v2.3.1", "V10.0.4", "v2.3"): "v" or "V", not inside a
 // word, then dotted_numbers of two or more, their positions those of `chars`. With `blank` a
-// small v may have a blank after it ("v 2.3").
-std::optional<DottedNumbers> v_version(std::u32string_view chars, size_t pos, bool blank = false);
+// small v may have a blank after it ("v 2.3"); with `grouped` the numbers after the first may all
+// have three digits ("v2.300").
+std::optional<DottedNumbers> v_version(std::u32string_view chars, size_t pos, bool blank = false, bool grouped = false);
 
 // Reads a North American telephone number, "(", three ASCII digits, ")", a blank, three
 // digits, "-" and four digits ("(555) 123-4567"), no letter or digit before or after it, as

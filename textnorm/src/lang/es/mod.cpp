@@ -223,7 +223,10 @@ private:
 
 class Es : public pipeline::Grammar {
 public:
-    Es() { classifiers_.push_back(&union_); }
+    Es() : formula_({"es igual a", "al cuadrado", "al cubo", common::spaced_letters}, 1010000) {
+        classifiers_.push_back(&union_);
+        classifiers_.push_back(&formula_);
+    }
 
     std::string_view              code() const override { return "es"; }
     lattice::Shape                shape() const override { return lattice::Shape::of(0); }
@@ -289,6 +292,7 @@ private:
     }
 
     Union                 union_;
+    common::GluedFormula  formula_;
     Punct                 punct_;
     pipeline::Classifiers classifiers_;
 };

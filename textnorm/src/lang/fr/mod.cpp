@@ -150,7 +150,10 @@ private:
 
 class French final : public pipeline::Grammar {
 public:
-    French() { classifiers_.push_back(&union_); }
+    French() : formula_({"égale", "au carré", "au cube", common::spaced_letters}, 1010000) {
+        classifiers_.push_back(&union_);
+        classifiers_.push_back(&formula_);
+    }
 
     std::string_view              code() const override { return "fr"; }
     lattice::Shape                shape() const override { return lattice::Shape::of(6); }
@@ -162,6 +165,7 @@ public:
 
 private:
     Union                 union_;
+    common::GluedFormula  formula_;
     Punct                 punct_;
     pipeline::Classifiers classifiers_;
 };

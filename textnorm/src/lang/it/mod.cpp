@@ -17,6 +17,7 @@
 #include "verbalizers/money.h"
 #include "verbalizers/time.h"
 
+#include "../common.h"
 #include "../punctuation.h"
 
 #include "../../fatal.h"
@@ -131,8 +132,9 @@ class Punct final : public lattice::Classifier {
 
 class It : public pipeline::Grammar {
   public:
-    It() {
+    It() : formula_({"uguale a", "al quadrato", "al cubo", common::spaced_letters}, 1010000) {
         classifiers_.push_back(&union_);
+        classifiers_.push_back(&formula_);
     }
 
     std::string_view code() const override {
@@ -153,6 +155,7 @@ class It : public pipeline::Grammar {
 
   private:
     Union union_;
+    common::GluedFormula formula_;
     Punct punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -1041,7 +1041,8 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
     candidate.text.push_back('"');
 }
 
-Ro::Ro() : classifiers_{&union_} {}
+Ro::Ro()
+    : formula_({"egal cu", "la pătrat", "la cub", common::spaced_letters}, 1010000), classifiers_{&union_, &formula_} {}
 
 std::optional<std::string> Ro::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -5,6 +5,7 @@
 // verbalizer of name and date tokens.
 
 #include "../../pipeline.h"
+#include "../common.h"
 
 #include <optional>
 #include <string>
@@ -47,6 +48,7 @@ public:
 
 private:
     Union union_;
+    common::GluedFormula formula_;
     Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };

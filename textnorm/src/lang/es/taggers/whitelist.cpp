@@ -282,11 +282,48 @@ void number_and_letter(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(letter + 1, WEIGHT, 5, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// Whether a term of a formula ends at `end`: digits if any, one small ASCII letter and a raised
+// two or three if any, after a blank or at the start ("2x", "x²"), or its power already read
+// ("x al cuadrado").
+bool term_before(std::u32string_view chars, size_t end) {
+    const std::u32string_view head = chars.substr(0, end);
+    for (const std::u32string_view power : {std::u32string_view(U" al cuadrado"), std::u32string_view(U" al cubo")}) {
+        if (head.size() >= power.size() && head.substr(head.size() - power.size()) == power) {
+            return true;
+        }
+    }
+    size_t p = end;
+    if (p > 0 && (chars[p - 1] == U'\u00B2' || chars[p - 1] == U'\u00B3')) {
+        --p;
+    }
+    if (p == 0 || chars[p - 1] < 'a' || chars[p - 1] > 'z') {
+        return false;
+    }
+    --p;
+    while (p > 0 && common::is_ascii_digit(chars[p - 1])) {
+        --p;
+    }
+    return p == 0 || chars[p - 1] == ' ';
+}
+
+// Whether a number or a lone small ASCII letter starts at `pos` ("1", "y²").
+bool term_after(std::u32string_view chars, size_t pos) {
+    const char32_t c = common::char_at(chars, pos);
+    return common::is_ascii_digit(c) ||
+           (c >= 'a' && c <= 'z' && !common::is_alphanumeric(common::char_at(chars, pos + 1)));
+}
+
 // A sum of two counts with no result, "90+3", "el 45 + 2": noventa más tres; a plus sign
 // between blanks after a number and before one is read alone.
 void sum(std::u32string_view chars, size_t pos, Sink & sink) {
     if (chars[pos] == '+' && pos >= 2 && chars[pos - 1] == ' ' && common::is_ascii_digit(chars[pos - 2]) &&
         pos + 2 < chars.size() && chars[pos + 1] == ' ' && common::is_ascii_digit(chars[pos + 2])) {
+        sink.push(pos + 1, WEIGHT, 15, [&](std::string & out) { out += name_tag("m\xC3\xA1s"); });
+        return;
+    }
+    // So after a term of a formula and before a number or a letter, "2x + 1", "x² + y²".
+    if (chars[pos] == '+' && pos >= 2 && chars[pos - 1] == ' ' && term_before(chars, pos - 1) &&
+        common::char_at(chars, pos + 1) == ' ' && term_after(chars, pos + 2)) {
         sink.push(pos + 1, WEIGHT, 15, [&](std::string & out) { out += name_tag("m\xC3\xA1s"); });
         return;
     }
@@ -557,7 +594,7 @@ void e_notation(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // A version after its v, "v2.3.1": versión dos punto tres punto uno.
 void version(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true)) {
+    if (const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true, true)) {
         // After its noun the v is not said again: la versión v2.3.1.
         const bool named = common::word_before(chars, pos, U"versión") || common::word_before(chars, pos, U"Versión");
         const size_t first = chars[pos + 1] == ' ' ? pos + 2 : pos + 1;

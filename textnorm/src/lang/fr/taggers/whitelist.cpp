@@ -1034,7 +1034,7 @@ void e_notation(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
 
 // A version after its v, "v2.3.1": version deux point trois point un.
 void version(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true);
+    const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true, true);
     if (!dotted) {
         return;
     }

@@ -352,10 +352,11 @@ std::optional<std::string_view> counted_form(std::u32string_view chars, size_t p
         ++q;
     }
     const std::u32string_view noun = chars.substr(p, q - p);
-    static constexpr std::array<std::u32string_view, 25> NOT_NOUNS = {
+    static constexpr std::array<std::u32string_view, 28> NOT_NOUNS = {
         U"della", U"alla", U"dalla", U"nella", U"sulla", U"sopra", U"senza", U"contra", U"fra",
         U"tra",   U"una",  U"ogni",  U"per",   U"con",   U"del",   U"dello", U"dei",    U"degli",
-        U"delle", U"nel",  U"nei",   U"negli", U"nelle", U"sul",   U"sui"};
+        U"delle", U"nel",  U"nei",   U"negli", U"nelle", U"sul",   U"sui",   U"uguale", U"più",
+        U"meno"};
     if (noun.size() < 3 || (q < chars.size() && common::is_alphanumeric(chars[q])) ||
         std::find(NOT_NOUNS.begin(), NOT_NOUNS.end(), noun) != NOT_NOUNS.end()) {
         return std::nullopt;

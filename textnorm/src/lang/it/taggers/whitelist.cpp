@@ -313,7 +313,7 @@ void e_notation(std::u32string_view chars, size_t pos, int64_t base, std::vector
 // A version after its v, "v2.3.1": versione due punto tre punto uno; a number after a zero digit by
 // digit, "v2.05": versione due punto zero cinque.
 void version(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos);
+    const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, false, true);
     if (!dotted) {
         return;
     }

@@ -20,7 +20,7 @@ void digit_by_digit(std::u32string_view chars, size_t b, size_t e, std::string &
 // A version or its v at `pos`, "2.4.1", "v2.3.1": dois ponto quatro ponto um, versão dois ponto três
 // ponto um.
 void version(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
-    std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true);
+    std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true, true);
     const bool v = dotted.has_value();
     if (!v) {
         dotted = common::dotted_numbers(chars, pos);
