@@ -2019,4 +2019,11 @@ std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view char
 // e_notation_words gives the exponent to its `power`.
 std::u32string superscript_ten(bool minus, std::string_view exponent);
 
+// glue_spaced_ranges of the text with every minus sign or en dash glued between two numbers
+// of an equation, as sign_in_equation finds it with the word rule.equals and decimals after a
+// comma or a point, written as an en dash between blanks ("10–3=7" as "10 – 3=7"), which the
+// grammar reads as the minus of an equation; nothing when it changes nothing.
+std::optional<std::u32string> spaced_equation_dashes_and_glued_ranges(std::u32string_view chars,
+                                                                      const SpacedRangeRule & rule);
+
 }  // namespace talvex_textnorm::lang::common
