@@ -358,6 +358,9 @@ TEST(BgText, PressuresAgeRatingsAndRoundTheClock) {
         // Also glued, and so is a minus sign.
         {"Имаме 10–3=7 и 2,5−1,5 = 1.",
          "Имаме десет минус три е равно на седем и две цяло и пет минус едно цяло и пет е равно на едно."},
+        // Falling counts joined by a dash are a score; rising ones a range.
+        {"Резултатът е 3 – 0, на полувремето 2-1, а 1–3 са победите.",
+         "Резултатът е три на нула, на полувремето две на едно, а едно до три са победите."},
         // A slash between blanks in an equation divides.
         {"Имаме 10 / 2 = 5, а 7,5 / 2,5 = 3.",
          "Имаме десет делено на две е равно на пет, а седем цяло и пет делено на две цяло и пет е равно на три."},
