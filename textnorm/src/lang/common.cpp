@@ -4194,4 +4194,26 @@ std::optional<SpacedPair> spaced_falling_pair(std::u32string_view chars, size_t 
     return SpacedPair{start, end};
 }
 
+std::optional<std::u32string> spaced_equation_dashes_and_glued_ranges(std::u32string_view chars,
+                                                                      const SpacedRangeRule & rule) {
+    std::optional<std::u32string> spaced;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
+        if (chars[pos - 1] == ' ' || chars[pos + 1] == ' ' ||
+            !sign_in_equation(chars, pos, U"\u2212\u2013", rule.equals, U",.")) {
+            continue;
+        }
+        if (!spaced) {
+            spaced.emplace();
+        }
+        spaced->append(chars.substr(copied, pos - copied)).append(U" \u2013 ");
+        copied = pos + 1;
+    }
+    if (spaced) {
+        spaced->append(chars.substr(copied));
+    }
+    std::optional<std::u32string> glued = glue_spaced_ranges(spaced ? std::u32string_view(*spaced) : chars, rule);
+    return glued ? glued : spaced;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2053,4 +2053,11 @@ struct SpacedPair {
 };
 std::optional<SpacedPair> spaced_falling_pair(std::u32string_view chars, size_t pos);
 
+// glue_spaced_ranges of the text with every minus sign or en dash glued between two numbers
+// of an equation, as sign_in_equation finds it with the word rule.equals and decimals after a
+// comma or a point, written as an en dash between blanks ("10–3=7" as "10 – 3=7"), which the
+// grammar reads as the minus of an equation; nothing when it changes nothing.
+std::optional<std::u32string> spaced_equation_dashes_and_glued_ranges(std::u32string_view chars,
+                                                                      const SpacedRangeRule & rule);
+
 }  // namespace talvex_textnorm::lang::common

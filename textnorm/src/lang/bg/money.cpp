@@ -85,7 +85,7 @@ void read_amount(std::vector<Reading> & out, const Currency & c, std::string_vie
         const std::optional<std::string> count =
             c.gender == NEUTER ? graph_utils::cardinal(amt, NEUTER) : numeric::number(amt, c.gender);
         if (count) {
-            main = *count + " " + c.key;
+            main = *count + " " + (amt == "1" ? c.one : c.other);
         }
     }
     if (main) {

@@ -305,8 +305,10 @@ std::vector<Reading> cardinals(std::string_view text) {
         }
         const std::optional<std::string> a = number(left, NEUTER);
         const std::optional<std::string> b = a ? number(right, NEUTER) : std::nullopt;
+        // No range runs down: "3 – 0" is a score, три на нула.
+        const bool score = !ratio && common::is_score(left, right);
         if (b) {
-            out.push_back({*a + (ratio ? " към " : " до ") + *b, ratio ? 1.5 : 1.05});
+            out.push_back({*a + (ratio ? " към " : score ? " на " : " до ") + *b, ratio ? 1.5 : 1.05});
         }
         // A number holds only digits and group separators: every later left part holds this
         // mark and reads as none.

@@ -655,7 +655,8 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t s
 }
 
 // «счёт 3–1»: after a score word two counts joined by a dash are a score, read as with a
-// colon, «три один»; so are two counts down to zero, which no range runs to («3-0» три ноль).
+// colon, «три один»; so are two counts down to zero, which no range runs to («3-0» три ноль),
+// and two falling counts joined by an en dash («6–4» шесть четыре).
 constexpr std::array<std::u32string_view, 6> SCORE_WORDS = {U"счёт", U"Счёт", U"счет", U"Счет", U"счётом", U"счетом"};
 
 std::optional<std::string> score(std::u32string_view chars, size_t start, size_t end) {
@@ -665,7 +666,8 @@ std::optional<std::string> score(std::u32string_view chars, size_t start, size_t
         if (at == std::string::npos || at == 0 || at > 2 || span.size() - at - dash.size() > 2 ||
             !common::all_ascii_digits(span.substr(0, at)) || !common::all_ascii_digits(span.substr(at + dash.size())) ||
             span.size() == at + dash.size() ||
-            (!common::any_word_before(chars, start, SCORE_WORDS) && span.substr(at + dash.size()) != "0")) {
+            (!common::any_word_before(chars, start, SCORE_WORDS) && span.substr(at + dash.size()) != "0" &&
+             !common::en_dash_score(span))) {
             continue;
         }
         return number::cardinal(std::stoull(span.substr(0, at))) + " " +
@@ -885,7 +887,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if ((id <= -1 && id >= whitelist::E_NOTATION_ID) || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::BUILDING_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {

@@ -8,6 +8,7 @@
 #include "units.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -225,6 +226,32 @@ int32_t governed_noun_at(std::u32string_view chars, size_t pos) {
     return 0;
 }
 
+// The parts of an address before their numbers and their forms in the cases law_case counts
+// ("д. 5, корп. 2, эт. 4, оф. 15").
+struct BuildingPart {
+    std::u32string_view key;
+    std::array<std::string_view, 5> forms;
+};
+constexpr std::array<BuildingPart, 4> BUILDING_PARTS = {{
+    {U"д.", {"дом", "дома", "дому", "домом", "доме"}},
+    {U"корп.", {"корпус", "корпуса", "корпусу", "корпусом", "корпусе"}},
+    {U"эт.", {"этаж", "этажа", "этажу", "этажом", "этаже"}},
+    {U"оф.", {"офис", "офиса", "офису", "офисом", "офисе"}},
+}};
+
+// The part of an address at `pos`, its first letter either case, before a blank and a number.
+const BuildingPart * building_part_at(std::u32string_view chars, size_t pos) {
+    for (const BuildingPart & part : BUILDING_PARTS) {
+        const size_t after = pos + part.key.size();
+        if (after + 1 < chars.size() && (chars[pos] == part.key[0] || chars[pos] == part.key[0] - 0x20) &&
+            chars.substr(pos + 1, part.key.size() - 1) == part.key.substr(1) && chars[after] == ' ' &&
+            common::is_ascii_digit(chars[after + 1])) {
+            return &part;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool law_part_at(std::u32string_view chars, size_t pos) {
@@ -386,6 +413,9 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
                                                                          : 4;
         out.push_back({"", pos + length, FIRST_WEIGHT - 10000, noun});
     }
+    if (const BuildingPart * part = building_part_at(chars, pos)) {
+        out.push_back({"", pos + part->key.size(), FIRST_WEIGHT - 10000, BUILDING_ID});
+    }
     if (const std::optional<common::Formula> formula = common::chemical_formula(chars, pos)) {
         out.push_back({"", formula->end, FIRST_WEIGHT, FORMULA_ID});
     }
@@ -474,6 +504,14 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
             {"параграф", "параграфа", "параграфу", "параграфом", "параграфе"},
         };
         return "name: \"" + std::string(NOUNS[STREET_ID - id][noun_case(chars, start)]) + "\"";
+    }
+    if (id == BUILDING_ID) {
+        // "Д. 7" at the start of a sentence: "Дом".
+        std::u32string word = text::decode_utf8(building_part_at(chars, start)->forms[noun_case(chars, start)]);
+        if (chars[start] != word[0]) {
+            word[0] -= 0x20;
+        }
+        return "name: \"" + text::encode_utf8(word) + "\"";
     }
     if (id == BY_ID) {
         return "name: \"на\"";

@@ -52,8 +52,11 @@ constexpr int32_t PARAGRAPH_ID = -13;
 constexpr int32_t MINUS_ID = -14;
 // The id of the slash of a division in an equation ("10 / 2 = 5"), read "разделить на".
 constexpr int32_t DIVIDED_ID = -15;
-// The id of a number in e-notation ("6,02e23"), the last of the whitelist's.
+// The id of a number in e-notation ("6,02e23").
 constexpr int32_t E_NOTATION_ID = -16;
+// The id of a part of an address before its number ("д. 5" дом, "корп. 2" корпус), the last
+// of the whitelist's.
+constexpr int32_t BUILDING_ID = -17;
 
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
 // ("ч. 2 ст. 105").
