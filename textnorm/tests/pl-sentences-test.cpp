@@ -97,6 +97,7 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
          "Kwas ha dwa es o cztery, jony ef e trzy plus, ce a dwa plus i ce el minus."},
         // Powers in superscript digits; a unit with its square stays a unit.
         {"E = mc², a x² i 2³.", "E równa się mc kwadrat, a x kwadrat i dwa do sześcianu."},
+        {"Wzór E=mc² i y=x³, ale nie a=b.", "Wzór E równa się mc kwadrat i y równa się x do sześcianu, ale nie a=b."},
         {"Liczba 6,022 × 10²³, ładunek 10⁻¹⁹, pole 5 m².",
          "Liczba sześć przecinek zero dwa dwa razy dziesięć do potęgi dwudziestej trzeciej, ładunek dziesięć do potęgi "
          "minus dziewiętnastej, pole pięć metrów kwadratowych."},
@@ -193,6 +194,10 @@ TEST(PolishSentences, MeasureTexts) {
         {"3 – 0, a 5 – 10 km", "trzy – zero, a pięć do dziesięciu kilometrów"},
         {"10 – 30 = -20", "dziesięć minus trzydzieści równa się minus dwadzieścia"},
         {"2,5 – 1 = 1,5", "dwa przecinek pięć minus jeden równa się jeden przecinek pięć"},
+        // Glued too, while a glued pair with no equals sign stays a range.
+        {"10–3=7, a w latach 1990–2000",
+         "dziesięć minus trzy równa się siedem, a w latach od tysiąc dziewięćset dziewięćdziesiątego do "
+         "dwutysięcznego"},
         {"5 km dalej", "pięć kilometrów dalej"},
     };
     check(cases, "pl");

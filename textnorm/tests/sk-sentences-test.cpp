@@ -368,6 +368,11 @@ TEST(SkSentences, FormulasAndIons) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ióny Fe³⁺, Na⁺ a Cl⁻.", "Ióny ef é tri plus, en á plus a cé el mínus."},
         {"Síran SO₄²⁻ a voda H₂O.", "Síran es ó štyri dva mínus a voda há dva ó."},
+        {"Vzorec E=mc² a y=x³, nie a=b.", "Vzorec E rovná sa mc na druhú a y rovná sa x na tretiu, nie a=b."},
+        // An en dash before an equals sign is a minus, glued or spaced; without one a range.
+        {"Platí 10–3=7, 10 – 3 = 7, 2,5 – 1,5 = 1 a v rokoch 1990–2000.",
+         "Platí desať mínus tri rovná sa sedem, desať mínus tri rovná sa sedem, dve celé päť desatín mínus jedna celá "
+         "päť desatín rovná sa jeden a v rokoch tisíc deväťsto deväťdesiat až dvetisíc."},
     };
     check(cases, "sk");
 }
@@ -612,7 +617,11 @@ TEST(SkSentences, ScienceRecordsAndForeignNumbers) {
         {"Vlnová dĺžka 500 nm, pozemok 5 ha a 2 ha.",
          "Vlnová dĺžka päťsto nanometrov, pozemok päť hektárov a dva hektáre."},
         {"Víťazný čas: 1:23,45.", "Víťazný čas: jedna minúta a dvadsaťtri celých štyridsaťpäť stotín sekundy."},
-        // After "za" the time is in the accusative.
+        // After "za", "pod" or "na" the time is in the accusative, after "s časom" in the nominative.
+        {"Zabehol to pod 1:23,45, zlepšil sa na 1:22,10 a vyhral s časom 1:21,5.",
+         "Zabehol to pod jednu minútu a dvadsaťtri celých štyridsaťpäť stotín sekundy, zlepšil sa na jednu minútu a "
+         "dvadsaťdva celých desať stotín sekundy a vyhral s časom jedna minúta a dvadsaťjeden celých päť desatín "
+         "sekundy."},
         {"Trať zabehol za 1:23,45, vlani za 0:01,5.",
          "Trať zabehol za jednu minútu a dvadsaťtri celých štyridsaťpäť stotín sekundy, vlani za jednu celú päť "
          "desatín sekundy."},
