@@ -686,4 +686,34 @@ TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
     textnorm_test::check(cases, "cs");
 }
 
+// Sentences of newspapers, recipes, timetables, sports reports, forecasts, price lists and
+// official letters, their numbers in the cases their sentences ask for.
+TEST(CsSentences, NewspaperShopAndOfficeTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Vlak R 671 odjíždí v 7:45 z 2. nástupiště.",
+         "Vlak R šest set sedmdesát jedna odjíždí v sedm čtyřicet pět z druhého nástupiště."},
+        {"Cena: 1 290 Kč, po slevě 990 Kč.",
+         "Cena: tisíc dvě stě devadesát korun, po slevě devět set devadesát korun."},
+        {"Zítra bude 5 až 8 °C, v noci −3 °C.", "Zítra bude pět až osm stupňů Celsia, v noci mínus tři stupně Celsia."},
+        {"Přidejte 250 g mouky a 2 lžíce cukru.", "Přidejte dvě stě padesát gramů mouky a dvě lžíce cukru."},
+        {"Úřad sídlí v ulici Národní 12, tel. 224 123 456.",
+         "Úřad sídlí v ulici Národní dvanáct, telefon dva dva čtyři jedna dva tři čtyři pět šest."},
+        {"Ve 20. století žilo v Brně asi 300 tisíc lidí.", "Ve dvacátém století žilo v Brně asi tři sta tisíc lidí."},
+        {"Zákon č. 89/2012 Sb. platí od 1. ledna 2014.",
+         "Zákon číslo osmdesát devět lomeno dva tisíce dvanáct Sbírky platí od prvního ledna dva tisíce "
+         "čtrnáct."},
+        {"Dluh činí 1,5 mil. Kč, tržby 2,5 mld. Kč.",
+         "Dluh činí jedna celá pět milionu korun, tržby dvě celé pět miliardy korun."},
+        {"V letech 1990–2000 rostla výroba o 5–10 %.",
+         "V letech tisíc devět set devadesát až dva tisíce rostla výroba o pět až deset procent."},
+        {"Otevřeno Po–Pá 8–17 h.", "Otevřeno od pondělí do pátku osm až sedmnáct hodin."},
+        {"Tým vyhrál 2:0 a postoupil do 3. kola.", "Tým vyhrál dva nula a postoupil do třetího kola."},
+        {"Lék užívejte 3× denně po 500 mg.", "Lék užívejte třikrát denně po pět set miligramů."},
+        {"Letadlo přistálo se 45minutovým zpožděním.", "Letadlo přistálo se pětačtyřicetiminutovým zpožděním."},
+        {"Sleva 20 % na vše do 31. 8.", "Sleva dvacet procent na vše do třicátého prvního srpna."},
+        {"Z 25 žáků prospělo 20.", "Z dvaceti pěti žáků prospělo dvacet."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 }  // namespace

@@ -855,3 +855,37 @@ TEST(PolishSentences, ScienceAndRecords) {
     };
     check(cases, "pl");
 }
+
+// Sentences of newspapers, recipes, timetables, sports reports, forecasts, price lists and
+// official letters, their numbers in the cases their sentences ask for.
+TEST(PolishSentences, NewspaperShopAndOfficeTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Pociąg odjeżdża o 7:45 z peronu 2.", "Pociąg odjeżdża o siódmej czterdzieści pięć z peronu dwa."},
+        {"Cena: 1290 zł, po rabacie 990 zł.",
+         "Cena: tysiąc dwieście dziewięćdziesiąt złotych, po rabacie dziewięćset dziewięćdziesiąt złotych."},
+        {"Jutro od 5 do 8°C, w nocy -3°C.",
+         "Jutro od pięciu do ośmiu stopni Celsjusza, w nocy minus trzy stopnie Celsjusza."},
+        {"Legia pokonała Lecha 3:1.", "Legia pokonała Lecha trzy do jednego."},
+        {"Urodził się w 1985 r. i mieszka w Krakowie.",
+         "Urodził się w tysiąc dziewięćset osiemdziesiątym piątym roku i mieszka w Krakowie."},
+        {"Urząd mieści się przy ul. Długiej 12, tel. 22 123 45 67.",
+         "Urząd mieści się przy ulicy Długiej dwanaście, telefon dwa dwa jeden dwa trzy cztery pięć sześć "
+         "siedem."},
+        {"W XX wieku w Łodzi mieszkało ok. 700 tys. osób.",
+         "W dwudziestym wieku w Łodzi mieszkało około siedmiuset tysięcy osób."},
+        {"Ustawa z dnia 14 czerwca 1960 r. weszła w życie 1 stycznia 1961 r.",
+         "Ustawa z dnia czternastego czerwca tysiąc dziewięćset sześćdziesiątego roku weszła w życie "
+         "pierwszego stycznia tysiąc dziewięćset sześćdziesiątego pierwszego roku."},
+        {"Dług wynosi 1,5 mln zł.", "Dług wynosi jeden przecinek pięć miliona złotych."},
+        {"W latach 1990–2000 produkcja rosła o 5–10%.",
+         "W latach od tysiąc dziewięćset dziewięćdziesiątego do dwutysięcznego produkcja rosła o pięć do "
+         "dziesięciu procent."},
+        {"Mecz zacznie się o godz. 20.15.", "Mecz zacznie się o godzinie dwudziestej piętnaście."},
+        {"Drużyna wygrała 2:0 i awansowała do 3. rundy.",
+         "Drużyna wygrała dwa do zera i awansowała do trzeciej rundy."},
+        {"Rabat 20% na wszystko do 31.08.",
+         "Rabat dwadzieścia procent na wszystko do trzydziestego pierwszego sierpnia."},
+        {"Z 25 uczniów zdało 20.", "Z dwudziestu pięciu uczniów zdało dwadzieścia."},
+    };
+    check(cases, "pl");
+}
