@@ -489,6 +489,7 @@ TEST(CsSentences, TechnicalUnits) {
         // Powers in superscript digits; a unit with its square stays a unit.
         {"E = mc², x² a 2³, náboj 10⁻¹⁹.",
          "E rovná se mc na druhou, x na druhou a dva na třetí, náboj deset na minus devatenáctou."},
+        {"Vzorec E=mc² a y=x³, ne a=b.", "Vzorec E rovná se mc na druhou a y rovná se x na třetí, ne a=b."},
         {"Číslo 6,022 × 10²³, plocha 5 m².",
          "Číslo šest celých nula dva dva krát deset na dvacátou třetí, plocha pět metrů čtverečních."},
         {"Výkon 1,2 MW, proud 1,5 A.", "Výkon jedna celá dva megawattu, proud jedna celá pět ampéru."},
@@ -564,6 +565,9 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
         // So is an en dash before an equals sign, no range.
         {"Platí 10 – 3 = 7 a 2,5 – 1,5 = 1.",
          "Platí deset mínus tři rovná se sedm a dvě celé pět mínus jedna celá pět rovná se jedna."},
+        {"Platí 10–3=7, 5,5–3=2,5 a v letech 1990–2000.",
+         "Platí deset mínus tři rovná se sedm, pět celých pět mínus tři rovná se dvě celé pět a v letech tisíc devět "
+         "set devadesát až dva tisíce."},
         // A slash between blanks in an equation divides, its divisor in the instrumental.
         {"Platí 10 / 2 = 5 a 100 / 4 = 25.", "Platí deset děleno dvěma rovná se pět a sto děleno čtyřmi rovná se dvacet pět."},
     };
@@ -669,11 +673,45 @@ TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
          "Vlnová délka pět set nanometrů, pozemek pět hektarů, dva hektary a jeden hektar."},
         {"Vítězný čas: 1:23,45, druhá 0:58,3.",
          "Vítězný čas: jedna minuta a dvacet tři celých čtyřicet pět sekundy, druhá padesát osm celých tři sekundy."},
-        // After "za" the time is in the accusative.
+        // After "za", "pod" or "na" the time is in the accusative, after "s časem" in the nominative.
         {"Trať zaběhl za 1:23,45, loni za 0:01,5.",
          "Trať zaběhl za jednu minutu a dvacet tři celých čtyřicet pět sekundy, loni za jednu celou pět sekundy."},
         {"Za 2:01,5 doběhl druhý.", "Za dvě minuty a jednu celou pět sekundy doběhl druhý."},
+        {"Zaběhl to pod 1:23,45, zlepšil se na 1:22,10 a vyhrál s časem 1:21,5.",
+         "Zaběhl to pod jednu minutu a dvacet tři celých čtyřicet pět sekundy, zlepšil se na jednu minutu a dvacet "
+         "dva celých deset sekundy a vyhrál s časem jedna minuta a dvacet jedna celých pět sekundy."},
+        {"Pod 2:01,5 se nedostal.", "Pod dvě minuty a jednu celou pět sekundy se nedostal."},
         {"V USA volejte (555) 123-4567.", "V USA volejte pět pět pět jedna dva tři čtyři pět šest sedm."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
+// Sentences of newspapers, recipes, timetables, sports reports, forecasts, price lists and
+// official letters, their numbers in the cases their sentences ask for.
+TEST(CsSentences, NewspaperShopAndOfficeTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Vlak R 671 odjíždí v 7:45 z 2. nástupiště.",
+         "Vlak R šest set sedmdesát jedna odjíždí v sedm čtyřicet pět z druhého nástupiště."},
+        {"Cena: 1 290 Kč, po slevě 990 Kč.",
+         "Cena: tisíc dvě stě devadesát korun, po slevě devět set devadesát korun."},
+        {"Zítra bude 5 až 8 °C, v noci −3 °C.", "Zítra bude pět až osm stupňů Celsia, v noci mínus tři stupně Celsia."},
+        {"Přidejte 250 g mouky a 2 lžíce cukru.", "Přidejte dvě stě padesát gramů mouky a dvě lžíce cukru."},
+        {"Úřad sídlí v ulici Národní 12, tel. 224 123 456.",
+         "Úřad sídlí v ulici Národní dvanáct, telefon dva dva čtyři jedna dva tři čtyři pět šest."},
+        {"Ve 20. století žilo v Brně asi 300 tisíc lidí.", "Ve dvacátém století žilo v Brně asi tři sta tisíc lidí."},
+        {"Zákon č. 89/2012 Sb. platí od 1. ledna 2014.",
+         "Zákon číslo osmdesát devět lomeno dva tisíce dvanáct Sbírky platí od prvního ledna dva tisíce "
+         "čtrnáct."},
+        {"Dluh činí 1,5 mil. Kč, tržby 2,5 mld. Kč.",
+         "Dluh činí jedna celá pět milionu korun, tržby dvě celé pět miliardy korun."},
+        {"V letech 1990–2000 rostla výroba o 5–10 %.",
+         "V letech tisíc devět set devadesát až dva tisíce rostla výroba o pět až deset procent."},
+        {"Otevřeno Po–Pá 8–17 h.", "Otevřeno od pondělí do pátku osm až sedmnáct hodin."},
+        {"Tým vyhrál 2:0 a postoupil do 3. kola.", "Tým vyhrál dva nula a postoupil do třetího kola."},
+        {"Lék užívejte 3× denně po 500 mg.", "Lék užívejte třikrát denně po pět set miligramů."},
+        {"Letadlo přistálo se 45minutovým zpožděním.", "Letadlo přistálo se pětačtyřicetiminutovým zpožděním."},
+        {"Sleva 20 % na vše do 31. 8.", "Sleva dvacet procent na vše do třicátého prvního srpna."},
+        {"Z 25 žáků prospělo 20.", "Z dvaceti pěti žáků prospělo dvacet."},
     };
     textnorm_test::check(cases, "cs");
 }

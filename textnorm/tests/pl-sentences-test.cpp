@@ -97,6 +97,7 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
          "Kwas ha dwa es o cztery, jony ef e trzy plus, ce a dwa plus i ce el minus."},
         // Powers in superscript digits; a unit with its square stays a unit.
         {"E = mc², a x² i 2³.", "E równa się mc kwadrat, a x kwadrat i dwa do sześcianu."},
+        {"Wzór E=mc² i y=x³, ale nie a=b.", "Wzór E równa się mc kwadrat i y równa się x do sześcianu, ale nie a=b."},
         {"Liczba 6,022 × 10²³, ładunek 10⁻¹⁹, pole 5 m².",
          "Liczba sześć przecinek zero dwa dwa razy dziesięć do potęgi dwudziestej trzeciej, ładunek dziesięć do potęgi "
          "minus dziewiętnastej, pole pięć metrów kwadratowych."},
@@ -193,6 +194,10 @@ TEST(PolishSentences, MeasureTexts) {
         {"3 – 0, a 5 – 10 km", "trzy – zero, a pięć do dziesięciu kilometrów"},
         {"10 – 30 = -20", "dziesięć minus trzydzieści równa się minus dwadzieścia"},
         {"2,5 – 1 = 1,5", "dwa przecinek pięć minus jeden równa się jeden przecinek pięć"},
+        // Glued too, while a glued pair with no equals sign stays a range.
+        {"10–3=7, a w latach 1990–2000",
+         "dziesięć minus trzy równa się siedem, a w latach od tysiąc dziewięćset dziewięćdziesiątego do "
+         "dwutysięcznego"},
         {"5 km dalej", "pięć kilometrów dalej"},
     };
     check(cases, "pl");
@@ -847,6 +852,40 @@ TEST(PolishSentences, ScienceAndRecords) {
          "Trasę pokonał w jedną minutę i dwadzieścia trzy przecinek czterdzieści pięć sekundy, a rok temu w dwie "
          "minuty i jeden przecinek pięć sekundy."},
         {"W 1:05,3 dobiegł drugi.", "W jedną minutę i pięć przecinek trzy sekundy dobiegł drugi."},
+    };
+    check(cases, "pl");
+}
+
+// Sentences of newspapers, recipes, timetables, sports reports, forecasts, price lists and
+// official letters, their numbers in the cases their sentences ask for.
+TEST(PolishSentences, NewspaperShopAndOfficeTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Pociąg odjeżdża o 7:45 z peronu 2.", "Pociąg odjeżdża o siódmej czterdzieści pięć z peronu dwa."},
+        {"Cena: 1290 zł, po rabacie 990 zł.",
+         "Cena: tysiąc dwieście dziewięćdziesiąt złotych, po rabacie dziewięćset dziewięćdziesiąt złotych."},
+        {"Jutro od 5 do 8°C, w nocy -3°C.",
+         "Jutro od pięciu do ośmiu stopni Celsjusza, w nocy minus trzy stopnie Celsjusza."},
+        {"Legia pokonała Lecha 3:1.", "Legia pokonała Lecha trzy do jednego."},
+        {"Urodził się w 1985 r. i mieszka w Krakowie.",
+         "Urodził się w tysiąc dziewięćset osiemdziesiątym piątym roku i mieszka w Krakowie."},
+        {"Urząd mieści się przy ul. Długiej 12, tel. 22 123 45 67.",
+         "Urząd mieści się przy ulicy Długiej dwanaście, telefon dwa dwa jeden dwa trzy cztery pięć sześć "
+         "siedem."},
+        {"W XX wieku w Łodzi mieszkało ok. 700 tys. osób.",
+         "W dwudziestym wieku w Łodzi mieszkało około siedmiuset tysięcy osób."},
+        {"Ustawa z dnia 14 czerwca 1960 r. weszła w życie 1 stycznia 1961 r.",
+         "Ustawa z dnia czternastego czerwca tysiąc dziewięćset sześćdziesiątego roku weszła w życie "
+         "pierwszego stycznia tysiąc dziewięćset sześćdziesiątego pierwszego roku."},
+        {"Dług wynosi 1,5 mln zł.", "Dług wynosi jeden przecinek pięć miliona złotych."},
+        {"W latach 1990–2000 produkcja rosła o 5–10%.",
+         "W latach od tysiąc dziewięćset dziewięćdziesiątego do dwutysięcznego produkcja rosła o pięć do "
+         "dziesięciu procent."},
+        {"Mecz zacznie się o godz. 20.15.", "Mecz zacznie się o godzinie dwudziestej piętnaście."},
+        {"Drużyna wygrała 2:0 i awansowała do 3. rundy.",
+         "Drużyna wygrała dwa do zera i awansowała do trzeciej rundy."},
+        {"Rabat 20% na wszystko do 31.08.",
+         "Rabat dwadzieścia procent na wszystko do trzydziestego pierwszego sierpnia."},
+        {"Z 25 uczniów zdało 20.", "Z dwudziestu pięciu uczniów zdało dwadzieścia."},
     };
     check(cases, "pl");
 }

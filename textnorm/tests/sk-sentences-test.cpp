@@ -368,6 +368,11 @@ TEST(SkSentences, FormulasAndIons) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ióny Fe³⁺, Na⁺ a Cl⁻.", "Ióny ef é tri plus, en á plus a cé el mínus."},
         {"Síran SO₄²⁻ a voda H₂O.", "Síran es ó štyri dva mínus a voda há dva ó."},
+        {"Vzorec E=mc² a y=x³, nie a=b.", "Vzorec E rovná sa mc na druhú a y rovná sa x na tretiu, nie a=b."},
+        // An en dash before an equals sign is a minus, glued or spaced; without one a range.
+        {"Platí 10–3=7, 10 – 3 = 7, 2,5 – 1,5 = 1 a v rokoch 1990–2000.",
+         "Platí desať mínus tri rovná sa sedem, desať mínus tri rovná sa sedem, dve celé päť desatín mínus jedna celá "
+         "päť desatín rovná sa jeden a v rokoch tisíc deväťsto deväťdesiat až dvetisíc."},
     };
     check(cases, "sk");
 }
@@ -612,12 +617,48 @@ TEST(SkSentences, ScienceRecordsAndForeignNumbers) {
         {"Vlnová dĺžka 500 nm, pozemok 5 ha a 2 ha.",
          "Vlnová dĺžka päťsto nanometrov, pozemok päť hektárov a dva hektáre."},
         {"Víťazný čas: 1:23,45.", "Víťazný čas: jedna minúta a dvadsaťtri celých štyridsaťpäť stotín sekundy."},
-        // After "za" the time is in the accusative.
+        // After "za", "pod" or "na" the time is in the accusative, after "s časom" in the nominative.
+        {"Zabehol to pod 1:23,45, zlepšil sa na 1:22,10 a vyhral s časom 1:21,5.",
+         "Zabehol to pod jednu minútu a dvadsaťtri celých štyridsaťpäť stotín sekundy, zlepšil sa na jednu minútu a "
+         "dvadsaťdva celých desať stotín sekundy a vyhral s časom jedna minúta a dvadsaťjeden celých päť desatín "
+         "sekundy."},
         {"Trať zabehol za 1:23,45, vlani za 0:01,5.",
          "Trať zabehol za jednu minútu a dvadsaťtri celých štyridsaťpäť stotín sekundy, vlani za jednu celú päť "
          "desatín sekundy."},
         {"Za 2:01,5 dobehol druhý.", "Za dve minúty a jednu celú päť desatín sekundy dobehol druhý."},
         {"V USA volajte (555) 123-4567.", "V USA volajte päť päť päť jeden dva tri štyri päť šesť sedem."},
+    };
+    check(cases, "sk");
+}
+
+// Sentences of newspapers, recipes, timetables, sports reports, forecasts, price lists and
+// official letters, their numbers in the cases their sentences ask for.
+TEST(SkSentences, NewspaperShopAndOfficeTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Vlak odchádza o 7:45 z 2. nástupišťa.", "Vlak odchádza o siedmej štyridsaťpäť z druhého nástupišťa."},
+        {"Schôdza sa koná 15. 3. 2024 od 9:00 do 11:30 h.",
+         "Schôdza sa koná pätnásteho marca dvetisíc dvadsaťštyri od deviatej do jedenástej tridsať."},
+        {"Cena: 1 290 €, po zľave 990 €.", "Cena: tisíc dvesto deväťdesiat eur, po zľave deväťsto deväťdesiat eur."},
+        {"Inflácia v januári stúpla na 2,3 %.", "Inflácia v januári stúpla na dve celé tri desatiny percenta."},
+        {"Zajtra bude 5 až 8 °C, v noci −3 °C.",
+         "Zajtra bude päť až osem stupňov Celzia, v noci mínus tri stupne Celzia."},
+        {"Úrad sídli na Hlavnej 12, tel. 02 123 456 78.",
+         "Úrad sídli na Hlavnej dvanásť, telefón nula dva jeden dva tri štyri päť šesť sedem osem."},
+        {"V 20. storočí žilo v Košiciach asi 200 tisíc ľudí.",
+         "V dvadsiatom storočí žilo v Košiciach asi dvesto tisíc ľudí."},
+        {"Zákon č. 311/2001 Z. z. platí od 1. apríla 2002.",
+         "Zákon číslo tristo jedenásť lomeno dvetisíc jeden Zbierky zákonov platí od prvého apríla dvetisíc "
+         "dva."},
+        {"Dlh je 1,5 mil. eur, tržby 2,5 mld. eur.",
+         "Dlh je jedna celá päť desatín milióna eur, tržby dve celé päť desatín miliardy eur."},
+        {"V rokoch 1990 – 2000 rástla výroba o 5 – 10 %.",
+         "V rokoch tisíc deväťsto deväťdesiat až dvetisíc rástla výroba o päť až desať percent."},
+        {"Tím vyhral 2:0 a postúpil do 3. kola.", "Tím vyhral dva nula a postúpil do tretieho kola."},
+        {"Liek užívajte 3× denne po 500 mg.", "Liek užívajte trikrát denne po päťsto miligramov."},
+        {"Zápas sa začne o 20.15 h.", "Zápas sa začne o dvadsiatej pätnásť."},
+        {"Býva na Obchodnej 27, 811 06 Bratislava.",
+         "Býva na Obchodnej dvadsaťsedem, osemsto jedenásť nula šesť Bratislava."},
+        {"Z 25 žiakov prospelo 20.", "Z dvadsiatich piatich žiakov prospelo dvadsať."},
     };
     check(cases, "sk");
 }

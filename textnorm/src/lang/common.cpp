@@ -3803,9 +3803,10 @@ void RaceTimes::candidates(std::u32string_view chars, size_t pos, std::vector<la
 
 void RaceTimes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     bool after = false;
-    if (after_preposition_ && !preposition_.empty()) {
-        const std::u32string capital = text::upper_mapping(preposition_[0]) + std::u32string(preposition_.substr(1));
-        after = word_before(chars, start, preposition_) || word_before(chars, start, capital);
+    for (const std::u32string_view preposition : prepositions_) {
+        const std::u32string capital = text::upper_mapping(preposition[0]) + std::u32string(preposition.substr(1));
+        after = after ||
+                (after_preposition_ && (word_before(chars, start, preposition) || word_before(chars, start, capital)));
     }
     candidate.text.clear();
     field(candidate.text, "name",
@@ -4096,16 +4097,16 @@ std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view char
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
-        const bool spaced = chars[pos - 1] == ' ' && chars[pos + 1] == ' ';
-        const bool between_digits = glued && is_ascii_digit(chars[pos - 1]) && is_ascii_digit(chars[pos + 1]);
-        if ((!spaced && !between_digits) || !sign_in_equation(chars, pos, U"\u2013", equals, U",.")) {
+        const bool blank_before = chars[pos - 1] == ' ';
+        const bool blank_after = chars[pos + 1] == ' ';
+        if ((!glued && (!blank_before || !blank_after)) || !sign_in_equation(chars, pos, U"\u2013", equals, U",.")) {
             continue;
         }
         if (!out) {
             out.emplace();
         }
-        const std::u32string_view blank = spaced ? U"" : U" ";
-        out->append(chars.substr(copied, pos - copied)).append(blank).append(minus).append(blank);
+        out->append(chars.substr(copied, pos - copied)).append(blank_before ? U"" : U" ").append(minus);
+        out->append(blank_after ? U"" : U" ");
         copied = pos + 1;
     }
     if (out) {

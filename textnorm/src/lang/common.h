@@ -1863,26 +1863,33 @@ private:
 // "0:58,3"), as one `name` token of the words `say` gives it; `with_min` takes a blank and
 // "min" after it in ("1:23,45 min"); `mark` is its decimal mark ("1:23.45" with a point). After
 // the word `preposition` in small letters, or with a capital first, `after_preposition` gives the
-// words instead ("za 1:23,45" in its case).
+// words instead ("za 1:23,45" in its case); the second constructor takes several such words
+// ("za", "pod", "na").
 class RaceTimes : public lattice::Classifier {
 public:
     using Say = std::string (*)(const TimedRace & race);
 
     RaceTimes(Say say, int64_t weight, bool with_min = false, Say after_preposition = nullptr,
               std::u32string_view preposition = {}, char32_t mark = U',')
+        : RaceTimes(say, weight, with_min, after_preposition,
+                    preposition.empty() ? std::vector<std::u32string_view>{}
+                                        : std::vector<std::u32string_view>{preposition},
+                    mark) {}
+    RaceTimes(Say say, int64_t weight, bool with_min, Say after_preposition,
+              std::vector<std::u32string_view> prepositions, char32_t mark = U',')
         : say_(say), weight_(weight), with_min_(with_min), after_preposition_(after_preposition),
-          preposition_(preposition), mark_(mark) {}
+          prepositions_(std::move(prepositions)), mark_(mark) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 
 private:
-    Say                 say_;
-    int64_t             weight_;
-    bool                with_min_;
-    Say                 after_preposition_;
-    std::u32string_view preposition_;
-    char32_t            mark_;
+    Say                              say_;
+    int64_t                          weight_;
+    bool                             with_min_;
+    Say                              after_preposition_;
+    std::vector<std::u32string_view> prepositions_;
+    char32_t                         mark_;
 };
 
 // A version after its glued v at `pos` ("v2.3.1", "V10.0.4", "v2.3"): "v" or "V", not inside a
@@ -2018,8 +2025,8 @@ std::string spaced_letters(std::string_view letters);
 
 // The text with each en dash between blanks that sign_in_equation finds, with `equals` and
 // decimals after a comma or a point, written as the word `minus` ("10 – 3 gleich 7" as
-// "10 minus 3 gleich 7"), or nothing when it finds none. With `glued` also such a dash right
-// between two digits, the word then set between blanks ("10–3=7" as "10 minus 3=7").
+// "10 minus 3 gleich 7"), or nothing when it finds none. With `glued` a dash with no blank
+// on a side is taken too, the word given a blank there ("10–3=7" as "10 minus 3=7").
 std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view chars, std::u32string_view equals,
                                                         std::u32string_view minus, bool glued = false);
 

@@ -2075,9 +2075,6 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     MarkedDigits hyphens(U'-');
     for (size_t i = pos; i < chars.size(); ++i) {
         const char32_t c = chars[i];
-        if (minus_dash(chars, i)) {
-            break;
-        }
         if (c == U'-' && (span.text.empty() || span.text.back() == ' ') && ++word_dashes > MAX_WORD_DASHES) {
             break;
         }

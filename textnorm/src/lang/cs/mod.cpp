@@ -140,8 +140,8 @@ std::string race_words(const common::TimedRace & race) {
     return race_time(race, false);
 }
 
-// After "za": «za 1:23,45» za jednu minutu a dvacet tři celých čtyřicet pět sekundy.
-std::string race_after_za(const common::TimedRace & race) {
+// After "za", "pod" or "na": «za 1:23,45» za jednu minutu a dvacet tři celých čtyřicet pět sekundy.
+std::string race_in_accusative(const common::TimedRace & race) {
     return race_time(race, true);
 }
 
@@ -154,10 +154,6 @@ const common::Punctuation & punct() {
 
 bool division_at(std::u32string_view chars, size_t pos) {
     return common::division_slash(chars, pos, U"rovná se");
-}
-
-bool minus_dash(std::u32string_view chars, size_t pos) {
-    return common::sign_in_equation(chars, pos, U"\u2013", U"rovná se", U",.");
 }
 
 bool boundary(char32_t c) {
@@ -230,8 +226,8 @@ void clear_counted_readings() {
 }
 
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    // «5 − 3», «10 – 3 = 7» pět mínus tři.
-    if (common::minus_sign_between(chars, pos) || minus_dash(chars, pos)) {
+    // «5 − 3» pět mínus tři.
+    if (common::minus_sign_between(chars, pos)) {
         offer(out, pos + 1, "mínus", 1.01, WORDS_ID);
         return;
     }
@@ -324,9 +320,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 Czech::Czech()
     : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
-      race_times_(race_words, 1010000, false, race_after_za, U"za"),
+      race_times_(race_words, 1010000, false, race_in_accusative, {U"za", U"pod", U"na"}),
       phones_(DIGITS, 1010000),
-      classifiers_{&union_, &math_signs_, &race_times_, &phones_} {}
+      formula_({"rovná se", "na druhou", "na třetí"}, 1010000),
+      classifiers_{&union_, &math_signs_, &race_times_, &phones_, &formula_} {}
 
 const lattice::Classifier * Czech::punct() const {
     return &cs::punct();

@@ -66,8 +66,6 @@ bool boundary(char32_t c);
 // Whether the slash at `pos` divides in an equation ("10 / 2 = 5", its equals sign read already
 // or not).
 bool division_at(std::u32string_view chars, size_t pos);
-// Whether the en dash at `pos` subtracts in an equation ("10 – 3 = 7"): a minus, no range.
-bool minus_dash(std::u32string_view chars, size_t pos);
 // `name: "words"` with every blank written as U+00A0.
 std::string name(std::string_view words);
 std::string date_tag(std::string_view year, std::string_view month, std::string_view day);
@@ -99,6 +97,10 @@ class Czech : public pipeline::Grammar {
     lattice::Shape   shape() const override { return lattice::Shape::of(0); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier *   punct() const override;
+    // An en dash of an equation, glued or spaced, is its minus ("10–3=7", "10 – 3 = 7").
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::minus_for_equation_dashes(chars, U"rovná se", U"mínus", true);
+    }
     std::optional<std::string>    verbalize(const tag::FieldList & fields) const override;
 
   private:
@@ -106,6 +108,7 @@ class Czech : public pipeline::Grammar {
     common::MathSigns       math_signs_;
     common::RaceTimes       race_times_;
     common::BracketedPhones phones_;
+    common::GluedFormula    formula_;
     pipeline::Classifiers   classifiers_;
 };
 

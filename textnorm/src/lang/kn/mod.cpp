@@ -1120,7 +1120,7 @@ Kn::Kn()
       equals_(U'=', "ಸಮ", SLASH_WEIGHT),
       formula_({"ಸಮ", "ವರ್ಗ", "ಘನ", formula_letters}, SLASH_WEIGHT),
       race_comma_(race_words, SLASH_WEIGHT),
-      race_point_(race_words, SLASH_WEIGHT, false, nullptr, {}, U'.'),
+      race_point_(race_words, SLASH_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       classifiers_{&classify_, &not_equal_, &slash_, &equals_, &formula_, &race_comma_, &race_point_} {}
 
 std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {

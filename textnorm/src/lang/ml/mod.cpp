@@ -1045,7 +1045,7 @@ Ml::Ml()
       equals_(U'=', "സമം", NOT_EQUAL_WEIGHT),
       formula_({"സമം", "വർഗം", "ഘനം", formula_letters, true}, NOT_EQUAL_WEIGHT),
       race_comma_(race_words, NOT_EQUAL_WEIGHT),
-      race_point_(race_words, NOT_EQUAL_WEIGHT, false, nullptr, {}, U'.'),
+      race_point_(race_words, NOT_EQUAL_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       classifiers_{&union_, &not_equal_, &equals_, &formula_, &race_comma_, &race_point_} {}
 
 // "10 – 3 = 7" is read with the word for minus, "5×10³" as with a spaced times sign.

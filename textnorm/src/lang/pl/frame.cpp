@@ -46,7 +46,7 @@ bool branch_starts(int kind, std::u32string_view chars, size_t pos) {
             return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '&' || c == '+' || c == '=' ||
                    c == '#' || c == '@' || division_slash(chars, pos);
         }
-        return is_alnum(c) || text::among(U"&©§+=×÷№★∞≠\u2212", c) || minus_dash(chars, pos);
+        return is_alnum(c) || text::among(U"&©§+=×÷№★∞≠\u2212", c);
     case 1:
         return common::is_alphabetic(c) || common::is_ascii_digit(c);
     case 2:

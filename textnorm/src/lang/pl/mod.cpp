@@ -228,12 +228,15 @@ std::optional<std::string> date_words(const tag::FieldList & fields) {
 
 class Polish : public pipeline::Grammar {
 public:
-    Polish() : race_times_(race_words, 1010000, false, race_after_w, U"w") {
+    Polish()
+        : race_times_(race_words, 1010000, false, race_after_w, U"w"),
+          formula_({"równa się", "kwadrat", "do sześcianu"}, 1010000) {
         for (int kind = 0; kind < BRANCH_COUNT; ++kind) {
             owned_.push_back(std::make_unique<Branch>(kind));
             classifiers_.push_back(owned_.back().get());
         }
         classifiers_.push_back(&race_times_);
+        classifiers_.push_back(&formula_);
     }
 
     std::string_view              code() const override { return "pl"; }
@@ -242,10 +245,15 @@ public:
     const lattice::Classifier *   punct() const override { return &punctuation_; }
     std::string_view              token_join() const override { return " "; }
 
-    // A range written with a spaced en dash reads as one without blanks ("5 – 10 km").
+    // An en dash of an equation, glued or spaced, is its minus ("10–3=7", "10 – 3 = 7"); a range
+    // written with a spaced en dash reads as one without blanks ("5 – 10 km").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::glue_spaced_ranges(chars,
-                                          {0, common::FallingRange::none, false, false, U",.:/", U"równa się", U""});
+        const std::optional<std::u32string> minus =
+            common::minus_for_equation_dashes(chars, U"równa się", U"minus", true);
+        const std::u32string_view text = minus ? std::u32string_view(*minus) : chars;
+        std::optional<std::u32string> out =
+            common::glue_spaced_ranges(text, {0, common::FallingRange::none, false, false, U",.:/", U"równa się", U""});
+        return out ? out : minus;
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
@@ -283,6 +291,7 @@ public:
 private:
     std::vector<std::unique_ptr<Branch>> owned_;
     common::RaceTimes                    race_times_;
+    common::GluedFormula                 formula_;
     pipeline::Classifiers                classifiers_;
     PolishPunctuation                    punctuation_;
 };

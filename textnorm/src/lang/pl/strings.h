@@ -23,11 +23,6 @@ inline bool division_slash(std::u32string_view chars, size_t pos) {
     return common::division_slash(chars, pos, U"równa się");
 }
 
-// Whether the en dash at `pos` is a minus in an equation ("10 – 3 = 7").
-inline bool minus_dash(std::u32string_view chars, size_t pos) {
-    return common::sign_in_equation(chars, pos, U"\u2013", U"równa się", U",.");
-}
-
 using common::first_char;
 using common::last_char;
 

@@ -269,8 +269,8 @@ void e_notation(const Call & call) {
 }  // namespace
 
 void abbreviations(const Call & call) {
-    // «5 − 3», «10 – 3 = 7» pięć minus trzy.
-    if (common::minus_sign_between(call.chars, call.pos) || minus_dash(call.chars, call.pos)) {
+    // «5 − 3» pięć minus trzy.
+    if (common::minus_sign_between(call.chars, call.pos)) {
         call.propose("minus", call.pos + 1, call.base, 0);
         return;
     }

@@ -58,8 +58,9 @@ std::string race_words(const common::TimedRace & race) {
     return race_time(race, false);
 }
 
-// After "za": «za 1:23,45» za jednu minútu a dvadsaťtri celých štyridsaťpäť stotín sekundy.
-std::string race_after_za(const common::TimedRace & race) {
+// After "za", "pod" or "na": «za 1:23,45» za jednu minútu a dvadsaťtri celých štyridsaťpäť stotín
+// sekundy.
+std::string race_in_accusative(const common::TimedRace & race) {
     return race_time(race, true);
 }
 
@@ -105,10 +106,11 @@ Scratch::~Scratch() {
 
 Sk::Sk()
     : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
-      race_times_(race_words, 1010000, false, race_after_za, U"za"),
+      race_times_(race_words, 1010000, false, race_in_accusative, {U"za", U"pod", U"na"}),
       phones_(number::UNITS, 1010000),
+      formula_({"rovná sa", "na druhú", "na tretiu"}, 1010000),
       punct_(common::Punctuation::en(PUNCT_WEIGHT)),
-      classifiers_{&union_, &math_signs_, &race_times_, &phones_} {}
+      classifiers_{&union_, &math_signs_, &race_times_, &phones_, &formula_} {}
 
 std::optional<std::string> Sk::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

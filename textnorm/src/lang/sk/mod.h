@@ -95,7 +95,10 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(2); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
-    std::optional<std::u32string> pre_classify(std::u32string_view) const override { return std::nullopt; }
+    // An en dash of an equation, glued or spaced, is its minus ("10–3=7", "10 – 3 = 7").
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::minus_for_equation_dashes(chars, U"rovná sa", U"mínus", true);
+    }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
     std::string_view token_join() const override { return " "; }
@@ -108,6 +111,7 @@ private:
     common::MathSigns       math_signs_;
     common::RaceTimes       race_times_;
     common::BracketedPhones phones_;
+    common::GluedFormula    formula_;
     common::Punctuation     punct_;
     pipeline::Classifiers   classifiers_;
 };

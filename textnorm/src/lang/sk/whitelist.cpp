@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 74> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 76> ABBREVIATIONS = {{
     {"&", "a"},
     {"≠", "sa nerovná"},
     {"∞", "nekonečno"},
@@ -21,6 +21,8 @@ const std::array<std::pair<std::string_view, std::string_view>, 74> ABBREVIATION
     {"§§", "paragrafy"},
     {"№", "číslo"},
     {"č.", "číslo"},
+    {"tel.", "telefón"},
+    {"Tel.", "Telefón"},
     {"p.", "pán"},
     {"pani", "pani"},
     {"Dr.", "doktor"},

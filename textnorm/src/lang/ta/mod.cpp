@@ -273,7 +273,7 @@ Tamil::Tamil()
       equals_(U'=', "சமம்", SIGN_WEIGHT),
       formula_({"சமம்", "ஸ்கொயர்", "க்யூப்", formula_letters}, SIGN_WEIGHT),
       race_comma_(race_words, SIGN_WEIGHT),
-      race_point_(race_words, SIGN_WEIGHT, false, nullptr, {}, U'.'),
+      race_point_(race_words, SIGN_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       classifiers_{&union_, &word_, &not_equal_, &slash_, &times_, &equals_, &formula_, &race_comma_, &race_point_} {}
 
 // "10 – 3 = 7" and "5×10³" are read as with a minus sign and a spaced times sign.

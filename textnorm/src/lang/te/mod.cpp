@@ -1217,7 +1217,7 @@ Te::Te()
       equals_(U'=', "సమానం", TIMES_WEIGHT),
       formula_({"సమానం", "వర్గం", "ఘనం", formula_letters}, TIMES_WEIGHT),
       race_comma_(race_words, TIMES_WEIGHT),
-      race_point_(race_words, TIMES_WEIGHT, false, nullptr, {}, U'.'),
+      race_point_(race_words, TIMES_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       punct_(telugu_marks()),
       classifiers_{&union_, &not_equal_, &times_, &slash_, &equals_, &formula_, &race_comma_, &race_point_} {}
 
