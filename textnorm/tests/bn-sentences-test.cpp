@@ -1032,6 +1032,20 @@ TEST(BnSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "bn");
 }
 
+// A times sign in scientific notation, glued or spaced, an equals sign after a fraction and a
+// glued formula are read in words.
+TEST(BnSentences, TimesEqualsAndGluedFormulas) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"6.02 × 10²³ এবং 5×10³", "ছয় দশমিক শূন্য দুই গুণ দশ টু দ্য পাওয়ার তেইশ এবং পাঁচ গুণ দশ কিউব"},
+        {"1.6×10⁻¹⁹", "এক দশমিক ছয় গুণ দশ টু দ্য পাওয়ার মাইনাস উনিশ"},
+        {"3/4 = 0.75", "তিন চতুর্থাংশ সমান শূন্য দশমিক সাত পাঁচ"},
+        {"E=mc²", "ই সমান এম সি স্কয়ার"},
+        {"y=x³", "ওয়াই সমান এক্স কিউব"},
+        {"id=5", "id=5"},
+    };
+    check(cases, "bn");
+}
+
 // A minus sign between numbers is a difference; one before a number is its sign.
 TEST(BnSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {

@@ -959,6 +959,20 @@ TEST(GuSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "gu");
 }
 
+// A times sign in scientific notation, glued or spaced, an equals sign after a fraction and a
+// glued formula are read in words.
+TEST(GuSentences, TimesEqualsAndGluedFormulas) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"6.02 × 10²³ અને 5×10³", "છ દશાંશ શૂન્ય બે ગુણ્યા દસ ઘાત તેવીસ અને પાંચ ગુણ્યા દસ ઘન"},
+        {"1.6×10⁻¹⁹", "એક દશાંશ છ ગુણ્યા દસ ઘાત નકારાત્મક ઓગણીસ"},
+        {"3/4 = 0.75", "પોણો બરાબર શૂન્ય દશાંશ સાત પાંચ"},
+        {"E=mc²", "ઈ બરાબર એમ સી વર્ગ"},
+        {"y=x³", "વાય બરાબર એક્સ ઘન"},
+        {"id=5", "id=5"},
+    };
+    check(cases, "gu");
+}
+
 // The minus sign between spaced numbers is the minus of a sum.
 TEST(GuSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {

@@ -1128,6 +1128,20 @@ TEST(HiSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "hi");
 }
 
+// A times sign in scientific notation, glued or spaced, an equals sign after a fraction and a
+// glued formula are read in words.
+TEST(HiSentences, TimesEqualsAndGluedFormulas) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"6.02 × 10²³ और 5×10³", "छह दशमलव शून्य दो गुणा दस टु द पावर तेईस और पाँच गुणा दस क्यूब"},
+        {"1.6×10⁻¹⁹", "एक दशमलव छह गुणा दस टु द पावर माइनस उन्नीस"},
+        {"3/4 = 0.75", "तीन चौथाई बराबर शून्य दशमलव सात पाँच"},
+        {"E=mc²", "ई बराबर एम सी का वर्ग"},
+        {"y=x³", "वाई बराबर एक्स का घन"},
+        {"id=5", "id=5"},
+    };
+    check(cases, "hi");
+}
+
 // The minus sign between spaced numbers is the minus of a sum.
 TEST(HiSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {

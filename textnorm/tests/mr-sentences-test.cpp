@@ -997,6 +997,20 @@ TEST(MrSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "mr");
 }
 
+// A times sign in scientific notation, glued or spaced, an equals sign after a fraction and a
+// glued formula are read in words.
+TEST(MrSentences, TimesEqualsAndGluedFormulas) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"6.02 × 10²³ आणि 5×10³", "सहा दशांश शून्य दोन गुणिले दहा घात तेवीस आणि पाच गुणिले दहा घन"},
+        {"1.6×10⁻¹⁹", "एक दशांश सहा गुणिले दहा घात उणे एकोणीस"},
+        {"3/4 = 0.75", "पाऊण बरोबर शून्य दशांश सात पाच"},
+        {"E=mc²", "ई बरोबर एम सी वर्ग"},
+        {"y=x³", "वाय बरोबर एक्स घन"},
+        {"id=5", "id=5"},
+    };
+    check(cases, "mr");
+}
+
 // The minus sign between spaced numbers is the minus of a sum.
 TEST(MrSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {

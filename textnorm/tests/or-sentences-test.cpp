@@ -920,6 +920,20 @@ TEST(OrSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "or");
 }
 
+// A times sign in scientific notation, glued or spaced, an equals sign after a fraction and a
+// glued formula are read in words.
+TEST(OrSentences, TimesEqualsAndGluedFormulas) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"6.02 × 10²³ ଓ 5×10³", "ଛଅ ଦଶମିକ ଶୂନ୍ୟ ଦୁଇ ଗୁଣନ ଦଶ ଘାତ ତେଇଶ ଓ ପାଞ୍ଚ ଗୁଣନ ଦଶ ଘାତ ତିନି"},
+        {"1.6×10⁻¹⁹", "ଏକ ଦଶମିକ ଛଅ ଗୁଣନ ଦଶ ଘାତ ଋଣ ଊଣେଇଶ"},
+        {"3/4 = 0.75", "ତିନି ଚତୁର୍ଥାଂଶ ସମାନ ଶୂନ୍ୟ ଦଶମିକ ସାତ ପାଞ୍ଚ"},
+        {"E=mc²", "E ସମାନ m c ସ୍କୋୟାର"},
+        {"y=x³", "y ସମାନ x କ୍ୟୁବ୍"},
+        {"id=5", "id=5"},
+    };
+    check(cases, "or");
+}
+
 // A minus sign between numbers is a difference; one before a number is its sign.
 TEST(OrSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {

@@ -855,6 +855,20 @@ TEST(PaSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "pa");
 }
 
+// A times sign in scientific notation, glued or spaced, an equals sign after a fraction and a
+// glued formula are read in words.
+TEST(PaSentences, TimesEqualsAndGluedFormulas) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"6.02 × 10²³ ਅਤੇ 5×10³", "ਛੇ ਦਸ਼ਮਲਵ ਸਿਫ਼ਰ ਦੋ ਗੁਣਾ ਦਸ ਦੀ ਘਾਤ ਤੇਈ ਅਤੇ ਪੰਜ ਗੁਣਾ ਦਸ ਕਿਊਬ"},
+        {"1.6×10⁻¹⁹", "ਇੱਕ ਦਸ਼ਮਲਵ ਛੇ ਗੁਣਾ ਦਸ ਦੀ ਘਾਤ ਰਿਣ ਉੱਨੀ"},
+        {"3/4 = 0.75", "ਪੌਣਾ ਬਰਾਬਰ ਸਿਫ਼ਰ ਦਸ਼ਮਲਵ ਸੱਤ ਪੰਜ"},
+        {"E=mc²", "ਈ ਬਰਾਬਰ ਐੱਮ ਸੀ ਸਕੇਅਰ"},
+        {"y=x³", "ਵਾਈ ਬਰਾਬਰ ਐਕਸ ਕਿਊਬ"},
+        {"id=5", "id=5"},
+    };
+    check(cases, "pa");
+}
+
 // The minus sign between spaced numbers is the minus of a sum.
 TEST(PaSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {

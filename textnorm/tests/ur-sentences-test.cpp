@@ -901,6 +901,20 @@ TEST(UrSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "ur");
 }
 
+// A times sign in scientific notation, glued or spaced, an equals sign after a fraction and a
+// glued formula are read in words.
+TEST(UrSentences, TimesEqualsAndGluedFormulas) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"6.02 × 10²³ اور 5×10³", "چھ اعشاریہ صفر دو ضرب دس کی طاقت تئیس اور پانچ ضرب دس کا مکعب"},
+        {"1.6×10⁻¹⁹", "ایک اعشاریہ چھ ضرب دس کی طاقت منفی انیس"},
+        {"3/4 = 0.75", "تین چوتھائی برابر صفر اعشاریہ سات پانچ"},
+        {"E=mc²", "ای برابر ایم سی کا مربع"},
+        {"y=x³", "وائی برابر ایکس کا مکعب"},
+        {"id=5", "id=5"},
+    };
+    check(cases, "ur");
+}
+
 // The minus sign between spaced numbers is the minus of a sum.
 TEST(UrSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {

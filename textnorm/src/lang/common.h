@@ -1986,13 +1986,16 @@ std::optional<ENotationParts> e_notation_parts(std::u32string_view chars, size_t
 // ASCII letter, "=", a term squared or cubed as squared_term_end finds it, and no letter or
 // digit after it, read as the letter, `equals`, the term's letters as `term` gives them (as
 // written without it) and `squared` or `cubed`. "a=b", a query's "id=5" and "km²" stay. With
-// `spaced`, such a term alone after "= " or `equals` is read too ("E = mc²").
+// `spaced`, such a term alone after "= " or `equals` is read too ("E = mc²"). With `letter`,
+// each letter is said by the name it gives (one as written where it gives none), one blank
+// between them.
 struct GluedFormulaWords {
     std::string_view equals;
     std::string_view squared;
     std::string_view cubed;
     std::string (*term)(std::string_view letters) = nullptr;
     bool spaced = false;
+    std::optional<std::string> (*letter)(std::string_view letter) = nullptr;
 };
 class GluedFormula : public lattice::Classifier {
 public:
@@ -2018,5 +2021,10 @@ std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view char
 // Ten raised to an exponent as superscript digits, "10⁻³" for a minus and "3", as
 // e_notation_words gives the exponent to its `power`.
 std::u32string superscript_ten(bool minus, std::string_view exponent);
+
+// The text with a blank on each side of each times sign glued between a digit and ten raised to
+// an exponent ("5×10³" as "5 × 10³", "1.6×10^-19"), so that a reader of the spaced sign takes it;
+// nothing when there is none.
+std::optional<std::u32string> spaced_times_before_power(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
