@@ -959,6 +959,20 @@ TEST(GuSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "gu");
 }
 
+// A times sign in scientific notation, glued or spaced, an equals sign after a fraction and a
+// glued formula are read in words.
+TEST(GuSentences, TimesEqualsAndGluedFormulas) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"6.02 × 10²³ અને 5×10³", "છ દશાંશ શૂન્ય બે ગુણ્યા દસ ઘાત તેવીસ અને પાંચ ગુણ્યા દસ ઘન"},
+        {"1.6×10⁻¹⁹", "એક દશાંશ છ ગુણ્યા દસ ઘાત નકારાત્મક ઓગણીસ"},
+        {"3/4 = 0.75", "પોણો બરાબર શૂન્ય દશાંશ સાત પાંચ"},
+        {"E=mc²", "ઈ બરાબર એમ સી વર્ગ"},
+        {"y=x³", "વાય બરાબર એક્સ ઘન"},
+        {"id=5", "id=5"},
+    };
+    check(cases, "gu");
+}
+
 // The minus sign between spaced numbers is the minus of a sum.
 TEST(GuSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {
@@ -1040,6 +1054,30 @@ TEST(GuSentences, NumberAfterAWordAndADash) {
 TEST(GuSentences, TimesSignBeforeANumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"×10 ઝૂમ", "દસ ગણું ઝૂમ"},
+    };
+    check(cases, "gu");
+}
+
+// Lines as a newspaper, a recipe, a timetable, a sports page, a forecast, a price list and
+// an official letter print them.
+TEST(GuSentences, NewsRecipeTimetableAndLetterLines) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"અમદાવાદમાં 15 ઓગસ્ટ 2024ના રોજ તાપમાન 40°C રહ્યું.", "અમદાવાદમાં પંદર ઑગસ્ટ બે હજાર ચોવીસ ના રોજ તાપમાન ચાલીસ ડિગ્રી સેલ્સિયસ રહ્યું."},
+        {"ટ્રેન સવારે 6:30 વાગ્યે ઊપડશે.", "ટ્રેન સવારે છ વાગીને ત્રીસ મિનિટે ઊપડશે."},
+        {"5 કિલો ઘઉં ₹250માં મળે છે.", "પાંચ કિલો ઘઉં બે સો પચાસ રૂપિયામાં મળે છે."},
+        {"ભારતે મેચ 3-1થી જીતી.", "ભારતે મેચ ત્રણ-એક થી જીતી."},
+        {"પેટ્રોલના ભાવમાં 2.5%નો વધારો થયો.", "પેટ્રોલના ભાવમાં બે દશાંશ પાંચ ટકાનો વધારો થયો."},
+        {"તેમનો જન્મ 1947માં થયો હતો.", "તેમનો જન્મ ઓગણીસો સુડતાલીસ માં થયો હતો."},
+        {"મેળો 10-12 માર્ચ સુધી ચાલશે.", "મેળો દસ થી બાર માર્ચ સુધી ચાલશે."},
+        {"મકાન નં. 24, સેક્ટર 15, ગાંધીનગર", "મકાન નંબર ચોવીસ, સેક્ટર પંદર, ગાંધીનગર"},
+        {"આ 21મી સદીનો મોટો પ્રશ્ન છે.", "આ એકવીસમી સદીનો મોટો પ્રશ્ન છે."},
+        {"200 ગ્રામ ખાંડ અને ½ લિટર દૂધ લો.", "બે સો ગ્રામ ખાંડ અને અડધો લિટર દૂધ લો."},
+        {"તેમને 2.5 લાખ મત મળ્યા.", "તેમને બે દશાંશ પાંચ લાખ મત મળ્યા."},
+        {"ટિકિટ ₹1,500 પ્રતિ વ્યક્તિ છે.", "ટિકિટ એક હજાર પાંચ સો રૂપિયા પ્રતિ વ્યક્તિ છે."},
+        {"છેલ્લા 24 કલાકમાં 40 મિમી વરસાદ પડ્યો.", "છેલ્લા ચોવીસ કલાકમાં ચાલીસ મિલિમીટર વરસાદ પડ્યો."},
+        {"તારીખ 05/03/2025ના પત્ર અનુસાર", "તારીખ પાંચ માર્ચ બે હજાર પચ્ચીસ ના પત્ર અનુસાર"},
+        {"સવારે 9થી સાંજે 5 સુધી", "સવારે નવ થી સાંજે પાંચ સુધી"},
+        {"તેણે 45 બોલમાં 82 રન બનાવ્યા.", "તેણે પિસ્તાલીસ બોલમાં બ્યાસી રન બનાવ્યા."},
     };
     check(cases, "gu");
 }

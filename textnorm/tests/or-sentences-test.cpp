@@ -920,6 +920,20 @@ TEST(OrSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "or");
 }
 
+// A times sign in scientific notation, glued or spaced, an equals sign after a fraction and a
+// glued formula are read in words.
+TEST(OrSentences, TimesEqualsAndGluedFormulas) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"6.02 × 10²³ ଓ 5×10³", "ଛଅ ଦଶମିକ ଶୂନ୍ୟ ଦୁଇ ଗୁଣନ ଦଶ ଘାତ ତେଇଶ ଓ ପାଞ୍ଚ ଗୁଣନ ଦଶ ଘାତ ତିନି"},
+        {"1.6×10⁻¹⁹", "ଏକ ଦଶମିକ ଛଅ ଗୁଣନ ଦଶ ଘାତ ଋଣ ଊଣେଇଶ"},
+        {"3/4 = 0.75", "ତିନି ଚତୁର୍ଥାଂଶ ସମାନ ଶୂନ୍ୟ ଦଶମିକ ସାତ ପାଞ୍ଚ"},
+        {"E=mc²", "E ସମାନ m c ସ୍କୋୟାର"},
+        {"y=x³", "y ସମାନ x କ୍ୟୁବ୍"},
+        {"id=5", "id=5"},
+    };
+    check(cases, "or");
+}
+
 // A minus sign between numbers is a difference; one before a number is its sign.
 TEST(OrSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {
@@ -969,6 +983,29 @@ TEST(OrSentences, MegawattHours) {
     const std::pair<const char *, const char *> cases[] = {
         {"ବାର୍ଷିକ 3 MWh ବିଦ୍ୟୁତ୍", "ବାର୍ଷିକ ତିନି ମେଗାୱାଟ୍-ଘଣ୍ଟା ବିଦ୍ୟୁତ୍"},
         {"1 MWh", "ଏକ ମେଗାୱାଟ୍-ଘଣ୍ଟା"},
+    };
+    check(cases, "or");
+}
+
+// Lines as a newspaper, a recipe, a timetable, a sports page, a forecast, a price list and
+// an official letter print them.
+TEST(OrSentences, NewsRecipeTimetableAndLetterLines) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଭୁବନେଶ୍ୱରରେ 15 ଅଗଷ୍ଟ 2024ରେ ତାପମାତ୍ରା 38°C ରହିଥିଲା।", "ଭୁବନେଶ୍ୱରରେ ପନ୍ଦର ଅଗଷ୍ଟ ଦୁଇ ହଜାର ଚଉବିଶରେ ତାପମାତ୍ରା ଅଠତିରିଶ ଡିଗ୍ରୀ ସେଲସିୟସ୍ ରହିଥିଲା।"},
+        {"ଟ୍ରେନ ସକାଳ 6:30ରେ ଛାଡ଼ିବ।", "ଟ୍ରେନ ସକାଳ ଛଅଟା ତିରିଶରେ ଛାଡ଼ିବ।"},
+        {"5 କିଲୋ ଚାଉଳ ₹250ରେ ମିଳୁଛି।", "ପାଞ୍ଚ କିଲୋ ଚାଉଳ ଦୁଇ ଶହ ପଚାଶ ଟଙ୍କାରେ ମିଳୁଛି।"},
+        {"ଭାରତ ମ୍ୟାଚ 3-1ରେ ଜିତିଲା।", "ଭାରତ ମ୍ୟାଚ ତିନି-ଏକରେ ଜିତିଲା।"},
+        {"ପେଟ୍ରୋଲ ଦର 2.5% ବଢ଼ିଛି।", "ପେଟ୍ରୋଲ ଦର ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ପ୍ରତିଶତ ବଢ଼ିଛି।"},
+        {"ତାଙ୍କ ଜନ୍ମ 1947ରେ ହୋଇଥିଲା।", "ତାଙ୍କ ଜନ୍ମ ଉନିଶ ଶହ ସତଚାଳିଶରେ ହୋଇଥିଲା।"},
+        {"ମେଳା 10-12 ମାର୍ଚ୍ଚ ପର୍ଯ୍ୟନ୍ତ ଚାଲିବ।", "ମେଳା ଦଶ ରୁ ବାର ମାର୍ଚ୍ଚ ପର୍ଯ୍ୟନ୍ତ ଚାଲିବ।"},
+        {"ଘର ନଂ. 24, ସେକ୍ଟର 15, କଟକ", "ଘର ନମ୍ବର ଚଉବିଶ, ସେକ୍ଟର ପନ୍ଦର, କଟକ"},
+        {"ଏହା 21ତମ ଶତାବ୍ଦୀର ବଡ଼ ସମସ୍ୟା।", "ଏହା ଏକୋଇଶତମ ଶତାବ୍ଦୀର ବଡ଼ ସମସ୍ୟା।"},
+        {"200 ଗ୍ରାମ ଚିନି ଓ ½ ଲିଟର କ୍ଷୀର ନିଅନ୍ତୁ।", "ଦୁଇ ଶହ ଗ୍ରାମ ଚିନି ଓ ଅଧା ଲିଟର କ୍ଷୀର ନିଅନ୍ତୁ।"},
+        {"ସେ 2.5 ଲକ୍ଷ ଭୋଟ ପାଇଲେ।", "ସେ ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ଲକ୍ଷ ଭୋଟ ପାଇଲେ।"},
+        {"ଟିକେଟ ₹1,500 ଜଣପିଛା।", "ଟିକେଟ ଏକ ହଜାର ପାଞ୍ଚ ଶହ ଟଙ୍କା ଜଣପିଛା।"},
+        {"ଗତ 24 ଘଣ୍ଟାରେ 40 ମିମି ବର୍ଷା ହୋଇଛି।", "ଗତ ଚଉବିଶ ଘଣ୍ଟାରେ ଚାଳିଶ ମିଲିମିଟର ବର୍ଷା ହୋଇଛି।"},
+        {"ସକାଳ 9ଟାରୁ ସନ୍ଧ୍ୟା 5ଟା ପର୍ଯ୍ୟନ୍ତ", "ସକାଳ ନଅଟାରୁ ସନ୍ଧ୍ୟା ପାଞ୍ଚଟା ପର୍ଯ୍ୟନ୍ତ"},
+        {"ସେ 45 ବଲରେ 82 ରନ କଲେ।", "ସେ ପଞ୍ଚଚାଳିଶ ବଲରେ ବୟାଶୀ ରନ କଲେ।"},
     };
     check(cases, "or");
 }

@@ -855,6 +855,20 @@ TEST(PaSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "pa");
 }
 
+// A times sign in scientific notation, glued or spaced, an equals sign after a fraction and a
+// glued formula are read in words.
+TEST(PaSentences, TimesEqualsAndGluedFormulas) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"6.02 × 10²³ ਅਤੇ 5×10³", "ਛੇ ਦਸ਼ਮਲਵ ਸਿਫ਼ਰ ਦੋ ਗੁਣਾ ਦਸ ਦੀ ਘਾਤ ਤੇਈ ਅਤੇ ਪੰਜ ਗੁਣਾ ਦਸ ਕਿਊਬ"},
+        {"1.6×10⁻¹⁹", "ਇੱਕ ਦਸ਼ਮਲਵ ਛੇ ਗੁਣਾ ਦਸ ਦੀ ਘਾਤ ਰਿਣ ਉੱਨੀ"},
+        {"3/4 = 0.75", "ਪੌਣਾ ਬਰਾਬਰ ਸਿਫ਼ਰ ਦਸ਼ਮਲਵ ਸੱਤ ਪੰਜ"},
+        {"E=mc²", "ਈ ਬਰਾਬਰ ਐੱਮ ਸੀ ਸਕੇਅਰ"},
+        {"y=x³", "ਵਾਈ ਬਰਾਬਰ ਐਕਸ ਕਿਊਬ"},
+        {"id=5", "id=5"},
+    };
+    check(cases, "pa");
+}
+
 // The minus sign between spaced numbers is the minus of a sum.
 TEST(PaSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {
@@ -983,6 +997,30 @@ TEST(PaSentences, NumberAfterAWordAndADash) {
 TEST(PaSentences, TimesSignBeforeANumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"×10 ਜ਼ੂਮ", "ਦਸ ਗੁਣਾ ਜ਼ੂਮ"},
+    };
+    check(cases, "pa");
+}
+
+// Lines as a newspaper, a recipe, a timetable, a sports page, a forecast, a price list and
+// an official letter print them.
+TEST(PaSentences, NewsRecipeTimetableAndLetterLines) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਅੰਮ੍ਰਿਤਸਰ ਵਿੱਚ 15 ਅਗਸਤ 2024 ਨੂੰ ਤਾਪਮਾਨ 38°C ਰਿਹਾ।", "ਅੰਮ੍ਰਿਤਸਰ ਵਿੱਚ ਪੰਦਰਾਂ ਅਗਸਤ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ ਨੂੰ ਤਾਪਮਾਨ ਅਠੱਤੀ ਡਿਗਰੀ ਸੈਲਸੀਅਸ ਰਿਹਾ।"},
+        {"ਰੇਲਗੱਡੀ ਸਵੇਰੇ 6:30 ਵਜੇ ਚੱਲੇਗੀ।", "ਰੇਲਗੱਡੀ ਸਵੇਰੇ ਛੇ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ ਚੱਲੇਗੀ।"},
+        {"5 ਕਿਲੋ ਆਟਾ ₹250 ਵਿੱਚ ਮਿਲਦਾ ਹੈ।", "ਪੰਜ ਕਿਲੋ ਆਟਾ ਦੋ ਸੌ ਪੰਜਾਹ ਰੁਪਏ ਵਿੱਚ ਮਿਲਦਾ ਹੈ।"},
+        {"ਭਾਰਤ ਨੇ ਮੈਚ 3-1 ਨਾਲ ਜਿੱਤਿਆ।", "ਭਾਰਤ ਨੇ ਮੈਚ ਤਿੰਨ-ਇੱਕ ਨਾਲ ਜਿੱਤਿਆ।"},
+        {"ਪੈਟਰੋਲ ਦੀ ਕੀਮਤ ਵਿੱਚ 2.5% ਵਾਧਾ ਹੋਇਆ।", "ਪੈਟਰੋਲ ਦੀ ਕੀਮਤ ਵਿੱਚ ਦੋ ਦਸ਼ਮਲਵ ਪੰਜ ਪ੍ਰਤੀਸ਼ਤ ਵਾਧਾ ਹੋਇਆ।"},
+        {"ਉਨ੍ਹਾਂ ਦਾ ਜਨਮ 1947 ਵਿੱਚ ਹੋਇਆ ਸੀ।", "ਉਨ੍ਹਾਂ ਦਾ ਜਨਮ ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਵਿੱਚ ਹੋਇਆ ਸੀ।"},
+        {"ਮੇਲਾ 10-12 ਮਾਰਚ ਤੱਕ ਚੱਲੇਗਾ।", "ਮੇਲਾ ਦਸ ਤੋਂ ਬਾਰਾਂ ਮਾਰਚ ਤੱਕ ਚੱਲੇਗਾ।"},
+        {"ਮਕਾਨ ਨੰ. 24, ਸੈਕਟਰ 15, ਮੋਹਾਲੀ", "ਮਕਾਨ ਨੰਬਰ ਚੌਵੀ, ਸੈਕਟਰ ਪੰਦਰਾਂ, ਮੋਹਾਲੀ"},
+        {"ਇਹ 21ਵੀਂ ਸਦੀ ਦੀ ਵੱਡੀ ਚੁਣੌਤੀ ਹੈ।", "ਇਹ ਇੱਕੀਵੀਂ ਸਦੀ ਦੀ ਵੱਡੀ ਚੁਣੌਤੀ ਹੈ।"},
+        {"200 ਗ੍ਰਾਮ ਖੰਡ ਅਤੇ ½ ਲੀਟਰ ਦੁੱਧ ਲਓ।", "ਦੋ ਸੌ ਗ੍ਰਾਮ ਖੰਡ ਅਤੇ ਅੱਧਾ ਲੀਟਰ ਦੁੱਧ ਲਓ।"},
+        {"ਉਨ੍ਹਾਂ ਨੂੰ 2.5 ਲੱਖ ਵੋਟਾਂ ਮਿਲੀਆਂ।", "ਉਨ੍ਹਾਂ ਨੂੰ ਦੋ ਦਸ਼ਮਲਵ ਪੰਜ ਲੱਖ ਵੋਟਾਂ ਮਿਲੀਆਂ।"},
+        {"ਟਿਕਟ ₹1,500 ਪ੍ਰਤੀ ਵਿਅਕਤੀ ਹੈ।", "ਟਿਕਟ ਇੱਕ ਹਜ਼ਾਰ ਪੰਜ ਸੌ ਰੁਪਏ ਪ੍ਰਤੀ ਵਿਅਕਤੀ ਹੈ।"},
+        {"ਪਿਛਲੇ 24 ਘੰਟਿਆਂ ਵਿੱਚ 40 ਮਿਮੀ ਮੀਂਹ ਪਿਆ।", "ਪਿਛਲੇ ਚੌਵੀ ਘੰਟਿਆਂ ਵਿੱਚ ਚਾਲੀ ਮਿਲੀਮੀਟਰ ਮੀਂਹ ਪਿਆ।"},
+        {"ਮਿਤੀ 05.03.2025 ਦੇ ਪੱਤਰ ਅਨੁਸਾਰ", "ਮਿਤੀ ਪੰਜ ਮਾਰਚ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ ਦੇ ਪੱਤਰ ਅਨੁਸਾਰ"},
+        {"ਸਵੇਰੇ 9 ਵਜੇ ਤੋਂ ਸ਼ਾਮ 5 ਵਜੇ ਤੱਕ", "ਸਵੇਰੇ ਨੌਂ ਵਜੇ ਤੋਂ ਸ਼ਾਮ ਪੰਜ ਵਜੇ ਤੱਕ"},
+        {"ਉਸ ਨੇ 45 ਗੇਂਦਾਂ ਵਿੱਚ 82 ਦੌੜਾਂ ਬਣਾਈਆਂ।", "ਉਸ ਨੇ ਪੰਤਾਲੀ ਗੇਂਦਾਂ ਵਿੱਚ ਬਿਆਸੀ ਦੌੜਾਂ ਬਣਾਈਆਂ।"},
     };
     check(cases, "pa");
 }

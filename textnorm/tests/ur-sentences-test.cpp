@@ -901,6 +901,20 @@ TEST(UrSentences, NotEqualAfterTheSecondNumber) {
     check(cases, "ur");
 }
 
+// A times sign in scientific notation, glued or spaced, an equals sign after a fraction and a
+// glued formula are read in words.
+TEST(UrSentences, TimesEqualsAndGluedFormulas) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"6.02 × 10²³ اور 5×10³", "چھ اعشاریہ صفر دو ضرب دس کی طاقت تئیس اور پانچ ضرب دس کا مکعب"},
+        {"1.6×10⁻¹⁹", "ایک اعشاریہ چھ ضرب دس کی طاقت منفی انیس"},
+        {"3/4 = 0.75", "تین چوتھائی برابر صفر اعشاریہ سات پانچ"},
+        {"E=mc²", "ای برابر ایم سی کا مربع"},
+        {"y=x³", "وائی برابر ایکس کا مکعب"},
+        {"id=5", "id=5"},
+    };
+    check(cases, "ur");
+}
+
 // The minus sign between spaced numbers is the minus of a sum.
 TEST(UrSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {
@@ -994,6 +1008,30 @@ TEST(UrSentences, NumberAfterAWordAndADash) {
 TEST(UrSentences, TimesSignBeforeANumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"×10 زوم", "دس گنا زوم"},
+    };
+    check(cases, "ur");
+}
+
+// Lines as a newspaper, a recipe, a timetable, a sports page, a forecast, a price list and
+// an official letter print them.
+TEST(UrSentences, NewsRecipeTimetableAndLetterLines) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"لاہور میں 15 اگست 2024 کو درجہ حرارت 38°C رہا۔", "لاہور میں پندرہ اگست دو ہزار چوبیس کو درجہ حرارت اڑتیس ڈگری سیلسیس رہا۔"},
+        {"ٹرین صبح 6:30 بجے روانہ ہوگی۔", "ٹرین صبح ساڑھے چھ بجے روانہ ہوگی۔"},
+        {"5 کلو آٹا 250 روپے میں مل رہا ہے۔", "پانچ کلو آٹا دو سو پچاس روپے میں مل رہا ہے۔"},
+        {"پاکستان نے میچ 3-1 سے جیت لیا۔", "پاکستان نے میچ تین ایک سے جیت لیا۔"},
+        {"پٹرول کی قیمت میں 2.5% اضافہ ہوا۔", "پٹرول کی قیمت میں دو اعشاریہ پانچ فیصد اضافہ ہوا۔"},
+        {"ان کی پیدائش 1947 میں ہوئی۔", "ان کی پیدائش انیس سو سینتالیس میں ہوئی۔"},
+        {"میلہ 10-12 مارچ تک جاری رہے گا۔", "میلہ دس سے بارہ مارچ تک جاری رہے گا۔"},
+        {"مکان نمبر 24، سیکٹر 15، اسلام آباد", "مکان نمبر چوبیس، سیکٹر پندرہ، اسلام آباد"},
+        {"یہ 21ویں صدی کا بڑا مسئلہ ہے۔", "یہ اکیسویں صدی کا بڑا مسئلہ ہے۔"},
+        {"200 گرام چینی اور ½ لیٹر دودھ ڈالیں۔", "دو سو گرام چینی اور آدھا لیٹر دودھ ڈالیں۔"},
+        {"انہیں 2.5 لاکھ ووٹ ملے۔", "انہیں دو اعشاریہ پانچ لاکھ ووٹ ملے۔"},
+        {"ٹکٹ Rs. 1,500 فی کس ہے۔", "ٹکٹ ایک ہزار پانچ سو روپے فی کس ہے۔"},
+        {"گزشتہ 24 گھنٹوں میں 40 ملی میٹر بارش ہوئی۔", "گزشتہ چوبیس گھنٹوں میں چالیس ملی میٹر بارش ہوئی۔"},
+        {"مورخہ 05.03.2025 کے خط کے حوالے سے", "مورخہ پانچ مارچ دو ہزار پچیس کے خط کے حوالے سے"},
+        {"صبح 9 بجے سے شام 5 بجے تک", "صبح نو بجے سے شام پانچ بجے تک"},
+        {"بابر نے 45 گیندوں پر 82 رنز بنائے۔", "بابر نے پینتالیس گیندوں پر بیاسی رنز بنائے۔"},
     };
     check(cases, "ur");
 }

@@ -4074,11 +4074,20 @@ void GluedFormula::materialize(std::u32string_view chars, size_t start, lattice:
     const size_t term = formula_term_start(chars, start, words_);
     const size_t end = formula_term_end(chars, term, words_.particle);
     const std::string letters = text::encode_utf8(chars.substr(term, end - term));
+    const auto named = [this](std::string_view run) {
+        std::string out;
+        for (size_t i = 0; i < run.size(); ++i) {
+            const std::optional<std::string> name = words_.letter(run.substr(i, 1));
+            out.append(i == 0 ? "" : " ").append(name ? *name : std::string(run.substr(i, 1)));
+        }
+        return out;
+    };
     std::string words;
     if (term > start) {
-        words.append(text::encode_utf8(chars.substr(start, 1))).append(" ").append(words_.equals).append(" ");
+        const std::string first = text::encode_utf8(chars.substr(start, 1));
+        words.append(words_.letter ? named(first) : first).append(" ").append(words_.equals).append(" ");
     }
-    words.append(words_.term ? words_.term(letters) : letters).append(" ");
+    words.append(words_.letter ? named(letters) : words_.term ? words_.term(letters) : letters).append(" ");
     words.append(chars[end] == U'\u00B2' ? words_.squared : words_.cubed);
     candidate.text.clear();
     field(candidate.text, "name", nbsp_for_blanks(words));
@@ -4144,9 +4153,8 @@ std::optional<std::u32string> spaced_times_before_powers(std::u32string_view cha
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 1; pos < chars.size(); ++pos) {
-        const char32_t raised = char_at(chars, pos + 3);
         if (chars[pos] != U'\u00D7' || !is_ascii_digit(chars[pos - 1]) || !starts_with(chars, pos + 1, U"10") ||
-            (superscript_digit(raised) == 0 && raised != U'\u207B')) {
+            !raised_exponent(chars, pos + 3)) {
             continue;
         }
         if (!out) {

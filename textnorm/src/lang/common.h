@@ -1999,7 +1999,8 @@ std::optional<ENotationParts> e_notation_parts(std::u32string_view chars, size_t
 // digit after it, read as the letter, `equals`, the term's letters as `term` gives them (as
 // written without it) and `squared` or `cubed`. "a=b", a query's "id=5" and "km²" stay. With
 // `spaced`, such a term alone after "= " or `equals` is read too ("E = mc²"); with `particle`,
-// a Hangul particle may follow it ("E=mc²는").
+// a Hangul particle may follow it ("E=mc²는"). With `letter`, each letter is said by the name it
+// gives (one as written where it gives none), one blank between them.
 struct GluedFormulaWords {
     std::string_view equals;
     std::string_view squared;
@@ -2007,6 +2008,7 @@ struct GluedFormulaWords {
     std::string (*term)(std::string_view letters) = nullptr;
     bool spaced = false;
     bool particle = false;
+    std::optional<std::string> (*letter)(std::string_view letter) = nullptr;
 };
 class GluedFormula : public lattice::Classifier {
 public:
@@ -2035,8 +2037,8 @@ std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view char
 std::u32string superscript_ten(bool minus, std::string_view exponent);
 
 // The text with a blank on each side of every times sign "×" glued between a number and a power
-// of ten written raised ("5×10³" as "5 × 10³", as the spaced product reads), or nothing when it
-// holds none.
+// of ten written raised ("5×10³" as "5 × 10³", "1.6×10^-19", as the spaced product reads), or
+// nothing when it holds none.
 std::optional<std::u32string> spaced_times_before_powers(std::u32string_view chars);
 
 // A race time of minutes and seconds with no fraction at `start` ("1:23"): minutes of one or two

@@ -230,6 +230,14 @@ void year_with_era(std::string_view text, size_t end, std::vector<lattice::Candi
 }
 
 void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    // A case ending after a hyphen is kept on the year: ০৫.০৩.২০২৫-এর.
+    std::string_view ending;
+    for (const std::string_view e : HYPHEN_ENDINGS) {
+        if (ending.empty() && text.size() > e.size() && common::ends_with(text, e)) {
+            ending = e;
+            text.remove_suffix(e.size());
+        }
+    }
     // Every numeric date holds two of one separator: counted in one pass.
     size_t slashes = 0;
     size_t dashes = 0;
@@ -264,7 +272,8 @@ void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candi
         const std::string * month = lookup(t.months, parts[1]);
         if (day != nullptr && month != nullptr) {
             for_each_year(parts[2], false, [&](numbers::Reading r) {
-                push(out, end, r.weight + 600000, {{"day", *day}, {"month", *month}, {"year", r.text}});
+                push(out, end, r.weight + 600000,
+                     {{"day", *day}, {"month", *month}, {"year", r.text + std::string(ending)}});
             });
         }
     }

@@ -907,6 +907,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 namespace {
 
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
+constexpr int64_t SIGN_WEIGHT = 1000000;
+constexpr int64_t FORMULA_WEIGHT = 1010000;
 
 // The words of a whole number: its cheapest reading, built also while candidates are
 // collected.
@@ -943,8 +945,11 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 Bn::Bn()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
+      times_(U'×', "গুণ", SIGN_WEIGHT),
+      equals_(U'=', "সমান", SIGN_WEIGHT),
+      formula_({"সমান", "স্কয়ার", "কিউব", nullptr, true, false, letter_words}, FORMULA_WEIGHT),
       punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT),
-      classifiers_{&union_, &not_equal_} {}
+      classifiers_{&union_, &not_equal_, &times_, &equals_, &formula_} {}
 
 std::optional<std::string> Bn::verbalize(const tag::FieldList & fields) const {
     return verbalize::verbalize(fields);

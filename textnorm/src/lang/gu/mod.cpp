@@ -919,6 +919,8 @@ namespace {
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 // Below the punctuation's reading of the minus sign.
 constexpr int64_t MINUS_WEIGHT = 1000000;
+constexpr int64_t SIGN_WEIGHT = 1000000;
+constexpr int64_t FORMULA_WEIGHT = 1010000;
 
 // The words of a whole number: its cheapest reading.
 std::optional<std::string> number_words(std::string_view digits) {
@@ -947,8 +949,11 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 Gu::Gu()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       minus_("બાદ", MINUS_WEIGHT),
+      times_(U'×', "ગુણ્યા", SIGN_WEIGHT),
+      equals_(U'=', "બરાબર", SIGN_WEIGHT),
+      formula_({"બરાબર", "વર્ગ", "ઘન", nullptr, true, false, letter_words}, FORMULA_WEIGHT),
       punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT),
-      classifiers_{&union_, &not_equal_, &minus_} {}
+      classifiers_{&union_, &not_equal_, &minus_, &times_, &equals_, &formula_} {}
 
 std::optional<std::string> Gu::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

@@ -956,6 +956,8 @@ namespace {
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 // Below the punctuation's reading of the minus sign.
 constexpr int64_t MINUS_WEIGHT = 1000000;
+constexpr int64_t SIGN_WEIGHT = 1000000;
+constexpr int64_t FORMULA_WEIGHT = 1010000;
 
 // The words of a whole number: its cheapest reading.
 std::optional<std::string> number_words(std::string_view digits) {
@@ -984,7 +986,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 Hindi::Hindi()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       minus_("घटा", MINUS_WEIGHT),
-      classifiers_{&union_, &not_equal_, &minus_} {}
+      times_(U'×', "गुणा", SIGN_WEIGHT),
+      equals_(U'=', "बराबर", SIGN_WEIGHT),
+      formula_({"बराबर", "का वर्ग", "का घन", nullptr, true, false, letter_words}, FORMULA_WEIGHT),
+      classifiers_{&union_, &not_equal_, &minus_, &times_, &equals_, &formula_} {}
 
 std::optional<std::string> Hindi::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

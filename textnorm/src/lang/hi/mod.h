@@ -132,6 +132,10 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(0); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
+    // "5×10³" is read as "5 × 10³".
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::spaced_times_before_powers(chars);
+    }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::string post_process(std::string text) const override;
 
@@ -139,6 +143,9 @@ private:
     Union union_;
     common::NotEqual not_equal_;
     common::MinusBetween minus_;
+    common::SpacedSign times_;
+    common::SpacedSign equals_;
+    common::GluedFormula formula_;
     HindiPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };

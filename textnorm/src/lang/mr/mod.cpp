@@ -905,6 +905,8 @@ constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 // Below the punctuation's reading of the minus sign.
 constexpr int64_t MINUS_WEIGHT = 1000000;
 constexpr int64_t SLASH_WEIGHT = 1000000;
+constexpr int64_t SIGN_WEIGHT = 1000000;
+constexpr int64_t FORMULA_WEIGHT = 1010000;
 
 // The words of a whole number.
 std::optional<std::string> number_words(std::string_view digits) {
@@ -936,8 +938,11 @@ Mr::Mr()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       minus_("वजा", MINUS_WEIGHT),
       slash_(U'/', "भागिले", SLASH_WEIGHT, U"बरोबर"),
+      times_(U'×', "गुणिले", SIGN_WEIGHT),
+      equals_(U'=', "बरोबर", SIGN_WEIGHT),
+      formula_({"बरोबर", "वर्ग", "घन", nullptr, true, false, letter_words}, FORMULA_WEIGHT),
       punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT),
-      classifiers_{&union_, &not_equal_, &minus_, &slash_} {}
+      classifiers_{&union_, &not_equal_, &minus_, &slash_, &times_, &equals_, &formula_} {}
 
 std::optional<std::string> Mr::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

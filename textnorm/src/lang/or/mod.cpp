@@ -870,6 +870,7 @@ namespace {
 
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 constexpr int64_t SIGN_WEIGHT = 1000000;
+constexpr int64_t FORMULA_WEIGHT = 1010000;
 
 // A letter beside "≠" stays as written ("a ≠ b" a b ସହ ସମାନ ନୁହେଁ).
 std::optional<std::string> letter_words(std::string_view letter) {
@@ -887,7 +888,9 @@ Odia::Odia()
     : not_equal_(numbers::grouped_cardinal, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       slash_(U'/', "ଭାଗ", SIGN_WEIGHT, U"ସମାନ"),
       times_(U'x', "ବାଇ", SIGN_WEIGHT),
-      classifiers_{&union_, &not_equal_, &slash_, &times_} {}
+      equals_(U'=', "ସମାନ", SIGN_WEIGHT),
+      formula_({"ସମାନ", "ସ୍କୋୟାର", "କ୍ୟୁବ୍", common::spaced_letters, true}, FORMULA_WEIGHT),
+      classifiers_{&union_, &not_equal_, &slash_, &times_, &equals_, &formula_} {}
 
 std::optional<std::string> Odia::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

@@ -40,6 +40,10 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(2); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
+    // "5×10³" is read as "5 × 10³".
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::spaced_times_before_powers(chars);
+    }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
 private:
@@ -47,6 +51,8 @@ private:
     common::NotEqual not_equal_;
     common::SpacedSign slash_;
     common::SpacedSign times_;
+    common::SpacedSign equals_;
+    common::GluedFormula formula_;
     Punct punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -935,6 +935,8 @@ namespace {
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 // Below the punctuation's reading of the minus sign.
 constexpr int64_t MINUS_WEIGHT = 1000000;
+constexpr int64_t SIGN_WEIGHT = 1000000;
+constexpr int64_t FORMULA_WEIGHT = 1010000;
 
 // The words of a whole number.
 std::optional<std::string> number_words(std::string_view digits) {
@@ -958,7 +960,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 Pa::Pa()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       minus_("ਘਟਾਓ", MINUS_WEIGHT),
-      classifiers_{&union_, &not_equal_, &minus_} {}
+      times_(U'×', "ਗੁਣਾ", SIGN_WEIGHT),
+      equals_(U'=', "ਬਰਾਬਰ", SIGN_WEIGHT),
+      formula_({"ਬਰਾਬਰ", "ਸਕੇਅਰ", "ਕਿਊਬ", nullptr, true, false, letter_words}, FORMULA_WEIGHT),
+      classifiers_{&union_, &not_equal_, &minus_, &times_, &equals_, &formula_} {}
 
 std::optional<std::string> Pa::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

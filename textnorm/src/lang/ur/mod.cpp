@@ -487,6 +487,8 @@ namespace {
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 // Below the punctuation's reading of the minus sign.
 constexpr int64_t MINUS_WEIGHT = 1000000;
+constexpr int64_t SIGN_WEIGHT = 1000000;
+constexpr int64_t FORMULA_WEIGHT = 1010000;
 
 // The words of a whole number, built also while candidates are collected.
 std::optional<std::string> number_words(std::string_view digits) {
@@ -511,7 +513,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 Ur::Ur()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       minus_("منفی", MINUS_WEIGHT),
-      classifiers_{&union_, &not_equal_, &minus_} {}
+      times_(U'×', "ضرب", SIGN_WEIGHT),
+      equals_(U'=', "برابر", SIGN_WEIGHT),
+      formula_({"برابر", "کا مربع", "کا مکعب", nullptr, true, false, letter_words}, FORMULA_WEIGHT),
+      classifiers_{&union_, &not_equal_, &minus_, &times_, &equals_, &formula_} {}
 
 std::optional<std::string> Ur::verbalize(const tag::FieldList & fields) const {
     return verbalize::verbalize(fields);
