@@ -575,8 +575,7 @@ void Dispatch::serial() {
         const bool georgian_end = (c >= 0x10D0 && c <= 0x10FA) || (c >= 0x1C90 && c <= 0x1CBA);
         static constexpr std::string_view OPEN = "cardinal { integer: \"";
         static constexpr std::string_view CLOSE = "\" }";
-        if (split.head.find('.') != std::string_view::npos || georgian_end ||
-            split.suffix == "ია") {
+        if (split.head.find('.') != std::string_view::npos || georgian_end || split.suffix == "ია") {
             const auto s = context::serial(split.head);
             if (s && s->size() >= 24 && common::starts_with(*s, OPEN) && common::ends_with(*s, CLOSE)) {
                 const std::string_view x =
