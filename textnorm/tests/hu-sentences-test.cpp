@@ -376,6 +376,9 @@ TEST(HuSentences, TravelMediaAndGames) {
         // an en dash before an equals sign subtracts too, no range
         {"Számold ki: 10 – 3 = 7, majd 2,5 – 1,5 = 1.",
          "Számold ki: tíz mínusz három egyenlő hét, majd két egész öt tized mínusz egy egész öt tized egyenlő egy."},
+        {"Számold ki: 10–3=7, majd 2,5–1,5=1, de 10–20 forint.",
+         "Számold ki: tíz mínusz három egyenlő hét, majd két egész öt tized mínusz egy egész öt tized egyenlő egy, de "
+         "tíztől húszig forint."},
         {"A koncentráció 1e-3 mol, az érték 6E23.",
          "A koncentráció egyszer tíz a mínusz harmadik hatványon mol, az érték hatszor tíz a huszonharmadik "
          "hatványon."},

@@ -4089,17 +4089,24 @@ std::string spaced_letters(std::string_view letters) {
 }
 
 std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view chars, std::u32string_view equals,
-                                                        std::u32string_view minus) {
+                                                        std::u32string_view minus, bool glued) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
-        if (chars[pos - 1] != ' ' || chars[pos + 1] != ' ' || !sign_in_equation(chars, pos, U"\u2013", equals, U",.")) {
+        const bool spaced = chars[pos - 1] == ' ' && chars[pos + 1] == ' ';
+        const bool joined = glued && chars[pos - 1] != ' ' && chars[pos + 1] != ' ';
+        if ((!spaced && !joined) || !sign_in_equation(chars, pos, U"\u2013", equals, U",.")) {
             continue;
         }
         if (!out) {
             out.emplace();
         }
-        out->append(chars.substr(copied, pos - copied)).append(minus);
+        out->append(chars.substr(copied, pos - copied));
+        if (joined) {
+            out->append(U" ").append(minus).append(U" ");
+        } else {
+            out->append(minus);
+        }
         copied = pos + 1;
     }
     if (out) {

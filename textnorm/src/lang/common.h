@@ -2011,9 +2011,10 @@ std::string spaced_letters(std::string_view letters);
 
 // The text with each en dash between blanks that sign_in_equation finds, with `equals` and
 // decimals after a comma or a point, written as the word `minus` ("10 – 3 gleich 7" as
-// "10 minus 3 gleich 7"), or nothing when it finds none.
+// "10 minus 3 gleich 7"), or nothing when it finds none. With `glued` also such a dash with
+// no blank on either side, written as the word between blanks ("10–3=7" as "10 minus 3=7").
 std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view chars, std::u32string_view equals,
-                                                        std::u32string_view minus);
+                                                        std::u32string_view minus, bool glued = false);
 
 // Ten raised to an exponent as superscript digits, "10⁻³" for a minus and "3", as
 // e_notation_words gives the exponent to its `power`.
