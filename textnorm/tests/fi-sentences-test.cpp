@@ -157,6 +157,11 @@ TEST(FiSentences, DatesAndClockTimes) {
          "Voittoaika oli yksi minuutti kaksikymmentäkolme pilkku neljä viisi sekuntia ja toinen kaksi minuuttia yksi "
          "pilkku nolla viisi sekuntia."},
         {"0:58,3", "viisikymmentäkahdeksan pilkku kolme sekuntia"},
+        // One without a fraction only after its word or a verb of racing; else a clock time.
+        {"Hän juoksi ajassa 1:23.", "Hän juoksi ajassa yksi minuutti kaksikymmentäkolme sekuntia."},
+        {"Hän ui 2:01 ja hiihti ajalla 3:00.",
+         "Hän ui kaksi minuuttia yksi sekunti ja hiihti ajalla kolme minuuttia."},
+        {"Kello on 1:23.", "Kello on yksi kaksikymmentäkolme."},
         {"Hiihdon voittaja 27:43,35 min, toinen 0:58,3 min.",
          "Hiihdon voittaja kaksikymmentäseitsemän minuuttia neljäkymmentäkolme pilkku kolme viisi sekuntia, toinen "
          "viisikymmentäkahdeksan pilkku kolme sekuntia."},

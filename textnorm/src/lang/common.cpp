@@ -3794,8 +3794,16 @@ void SpacedSign::materialize(std::u32string_view, size_t, lattice::Candidate & c
     field(candidate.text, "name", nbsp_for_blanks(word_));
 }
 
+std::optional<TimedRace> RaceTimes::race_at(std::u32string_view chars, size_t pos) const {
+    std::optional<TimedRace> race = timed_race(chars, pos, with_min_);
+    if (race && !race->fraction.empty()) {
+        return race;
+    }
+    return worded_.empty() ? std::nullopt : worded_race_time(chars, pos, worded_);
+}
+
 void RaceTimes::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    if (const std::optional<TimedRace> race = timed_race(chars, pos, with_min_); race && !race->fraction.empty()) {
+    if (const std::optional<TimedRace> race = race_at(chars, pos)) {
         out.push_back({std::string(), race->end, weight_, 0});
     }
 }
@@ -3807,8 +3815,7 @@ void RaceTimes::materialize(std::u32string_view chars, size_t start, lattice::Ca
         after = word_before(chars, start, preposition_) || word_before(chars, start, capital);
     }
     candidate.text.clear();
-    field(candidate.text, "name",
-          nbsp_for_blanks((after ? after_preposition_ : say_)(*timed_race(chars, start, with_min_))));
+    field(candidate.text, "name", nbsp_for_blanks((after ? after_preposition_ : say_)(*race_at(chars, start))));
 }
 
 void BracketedPhones::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -4138,6 +4145,27 @@ std::u32string superscript_ten(bool minus, std::string_view exponent) {
         power.push_back(SUPERSCRIPTS[static_cast<size_t>(d - '0')]);
     }
     return power;
+}
+
+std::optional<TimedRace> worded_race_time(std::u32string_view chars, size_t start,
+                                          const std::vector<std::u32string_view> & words) {
+    const size_t colon = digits_end_within(chars, start, 3);
+    const size_t end = colon + 3;
+    const bool decimal_after = text::among(U",.", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' ||
+        digits_end_within(chars, colon + 1, 3) != end || is_alphanumeric(char_at(chars, end)) ||
+        char_at(chars, end) == ':' || decimal_after) {
+        return std::nullopt;
+    }
+    const bool after_word = std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+        const std::u32string capital = text::upper_mapping(word[0]) + std::u32string(word.substr(1));
+        return word_before(chars, start, word) || word_before(chars, start, capital);
+    });
+    TimedRace found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, end), "", end};
+    if (!after_word || std::stoi(found.minutes) > 59 || std::stoi(found.seconds) > 59) {
+        return std::nullopt;
+    }
+    return found;
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -1860,25 +1860,33 @@ private:
 // Reads a race time with its fraction of a second, timed_race with fraction digits ("1:23,45",
 // "0:58,3"), as one `name` token of the words `say` gives it; `with_min` takes a blank and
 // "min" after it in ("1:23,45 min"). After the word `preposition` in small letters, or with a
-// capital first, `after_preposition` gives the words instead ("za 1:23,45" in its case).
+// capital first, `after_preposition` gives the words instead ("za 1:23,45" in its case). One
+// with no fraction is read after one of `worded` as worded_race_time finds it ("χρόνο 1:23").
 class RaceTimes : public lattice::Classifier {
 public:
     using Say = std::string (*)(const TimedRace & race);
 
     RaceTimes(Say say, int64_t weight, bool with_min = false, Say after_preposition = nullptr,
-              std::u32string_view preposition = {})
-        : say_(say), weight_(weight), with_min_(with_min), after_preposition_(after_preposition),
-          preposition_(preposition) {}
+              std::u32string_view preposition = {}, std::vector<std::u32string_view> worded = {})
+        : say_(say),
+          weight_(weight),
+          with_min_(with_min),
+          after_preposition_(after_preposition),
+          preposition_(preposition),
+          worded_(std::move(worded)) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 
 private:
-    Say                 say_;
-    int64_t             weight_;
-    bool                with_min_;
-    Say                 after_preposition_;
-    std::u32string_view preposition_;
+  std::optional<TimedRace> race_at(std::u32string_view chars, size_t pos) const;
+
+  Say say_;
+  int64_t weight_;
+  bool with_min_;
+  Say after_preposition_;
+  std::u32string_view preposition_;
+  std::vector<std::u32string_view> worded_;
 };
 
 // A version after its glued v at `pos` ("v2.3.1", "V10.0.4", "v2.3"): "v" or "V", not inside a
@@ -2019,5 +2027,12 @@ std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view char
 // Ten raised to an exponent as superscript digits, "10⁻³" for a minus and "3", as
 // e_notation_words gives the exponent to its `power`.
 std::u32string superscript_ten(bool minus, std::string_view exponent);
+
+// A race time of minutes and seconds with no fraction at `start` ("1:23", "12:05") after one of
+// `words` and a blank, in small letters or with a capital first ("ajassa 1:23", "Έτρεξε σε
+// 1:23"): minutes of one or two ASCII digits up to 59, ":" and two digits of seconds up to 59,
+// no letter, digit, ":" or decimal after it. Elsewhere such a time is a clock's.
+std::optional<TimedRace> worded_race_time(std::u32string_view chars, size_t start,
+                                          const std::vector<std::u32string_view> & words);
 
 }  // namespace talvex_textnorm::lang::common
