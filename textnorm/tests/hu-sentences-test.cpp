@@ -534,4 +534,40 @@ TEST(HuSentences, AdjectivesOfUnitsWithARaisedDigitOrAPrefix) {
     });
 }
 
+// Sentences of a newspaper, a timetable, a recipe and a price list.
+TEST(HuSentences, EverydayTexts) {
+    expect_readings({
+        {"Az ülés 2024. március 15-én 10:30-kor kezdődik.",
+         "Az ülés kettőezer-huszonnégy március tizenötödikén tíz óra harminc perckor kezdődik."},
+        {"A kenyér ára 650 Ft, a tejé 450 forint.",
+         "A kenyér ára hatszázötven forint, a tejé négyszázötven forint."},
+        {"Holnap a hőmérséklet eléri a 35 °C-ot.",
+         "Holnap a hőmérséklet eléri a harmincöt Celsius-fokot."},
+        {"Az infláció januárban 3,5% volt.",
+         "Az infláció januárban három egész öt tized százalék volt."},
+        {"A Fradi 3–1-re legyőzte az Újpestet.",
+         "A Fradi három egyre legyőzte az Újpestet."},
+        {"A vonat 7:45-kor indul és 12:10-kor érkezik.",
+         "A vonat hét óra negyvenöt perckor indul és tizenkét óra tíz perckor érkezik."},
+        {"Telefon: +36 1 234 5678.",
+         "Telefon: plusz harminchat egy kétszázharmincnégy ötvenhat hetvennyolc."},
+        {"Cím: 1052 Budapest, Váci utca 25.",
+         "Cím: ezerötvenkettő Budapest, Váci utca huszonöt."},
+        {"Adjunk hozzá 200 g lisztet és 2 evőkanál cukrot.",
+         "Adjunk hozzá kétszáz gramm lisztet és két evőkanál cukrot."},
+        {"A XX. században két világháború volt.",
+         "A huszadik században két világháború volt."},
+        {"A lakás 75 m²-es.",
+         "A lakás hetvenöt négyzetméteres."},
+        {"A kiállítás június 1–15. között látogatható.",
+         "A kiállítás június elseje és tizenötödike között látogatható."},
+        {"A versenyen 2. helyezést ért el.",
+         "A versenyen második helyezést ért el."},
+        {"A maraton hossza 42,195 km.",
+         "A maraton hossza negyvenkét egész százkilencvenöt ezred kilométer."},
+        {"Az árak 10–15%-kal nőttek.",
+         "Az árak tíz-tizenöt százalékkal nőttek."},
+    });
+}
+
 }  // namespace
