@@ -157,6 +157,11 @@ TEST(FiSentences, DatesAndClockTimes) {
          "Voittoaika oli yksi minuutti kaksikymmentäkolme pilkku neljä viisi sekuntia ja toinen kaksi minuuttia yksi "
          "pilkku nolla viisi sekuntia."},
         {"0:58,3", "viisikymmentäkahdeksan pilkku kolme sekuntia"},
+        // One without a fraction only after its word or a verb of racing; else a clock time.
+        {"Hän juoksi ajassa 1:23.", "Hän juoksi ajassa yksi minuutti kaksikymmentäkolme sekuntia."},
+        {"Hän ui 2:01 ja hiihti ajalla 3:00.",
+         "Hän ui kaksi minuuttia yksi sekunti ja hiihti ajalla kolme minuuttia."},
+        {"Kello on 1:23.", "Kello on yksi kaksikymmentäkolme."},
         {"Hiihdon voittaja 27:43,35 min, toinen 0:58,3 min.",
          "Hiihdon voittaja kaksikymmentäseitsemän minuuttia neljäkymmentäkolme pilkku kolme viisi sekuntia, toinen "
          "viisikymmentäkahdeksan pilkku kolme sekuntia."},
@@ -664,6 +669,43 @@ TEST(FiSentences, CarsPowersOpusesAndNightsBooked) {
         // after versio a number with one point is no decimal
         {"Versio 2.1 ja versio 3.2, hinta 2,1.",
          "Versio kaksi piste yksi ja versio kolme piste kaksi, hinta kaksi pilkku yksi."},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+// Sentences of a newspaper, a timetable, a recipe and a price list.
+TEST(FiSentences, EverydayTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Kokous pidetään 15.3.2024 klo 10.30.",
+         "Kokous pidetään viidestoista maaliskuuta kaksituhattakaksikymmentäneljä kello kymmenen kolmekymmentä."},
+        {"Leipä maksaa 2,50 € ja maito 1,20 €.",
+         "Leipä maksaa kaksi euroa viisikymmentä senttiä ja maito yksi euro kaksikymmentä senttiä."},
+        {"Lämpötila nousee huomenna 25 asteeseen.",
+         "Lämpötila nousee huomenna kaksikymmentäviisi asteeseen."},
+        {"Inflaatio oli tammikuussa 3,5 %.",
+         "Inflaatio oli tammikuussa kolme pilkku viisi prosenttia."},
+        {"HJK voitti HIFK:n 3–1.",
+         "HJK voitti HIFK:n kolme yksi."},
+        {"Juna lähtee klo 7.45 ja saapuu klo 12.10.",
+         "Juna lähtee kello seitsemän neljäkymmentäviisi ja saapuu kello kaksitoista kymmenen."},
+        {"Asiakaspalvelu: 09 123 4567.",
+         "Asiakaspalvelu: nolla yhdeksän yksi kaksi kolme neljä viisi kuusi seitsemän."},
+        {"Osoite: Mannerheimintie 25 A 3, 00100 Helsinki.",
+         "Osoite: Mannerheimintie kaksikymmentäviisi A kolme, nolla nolla yksi nolla nolla Helsinki."},
+        {"Lisää 2 dl maitoa ja 200 g jauhoja.",
+         "Lisää kaksi desilitraa maitoa ja kaksisataa grammaa jauhoja."},
+        {"1900-luvulla käytiin kaksi maailmansotaa.",
+         "tuhatyhdeksänsataaluvulla käytiin kaksi maailmansotaa."},
+        {"Asunnon pinta-ala on 75 m².",
+         "Asunnon pinta-ala on seitsemänkymmentäviisi neliömetriä."},
+        {"Näyttely on avoinna 1.–15.6.",
+         "Näyttely on avoinna ensimmäisestä viidenteentoista kesäkuuta."},
+        {"Hän sijoittui kilpailussa 2. sijalle.",
+         "Hän sijoittui kilpailussa toiselle sijalle."},
+        {"Maratonin pituus on 42,195 km.",
+         "Maratonin pituus on neljäkymmentäkaksi pilkku yksi yhdeksän viisi kilometriä."},
+        {"Hinnat nousivat 10–15 prosenttia.",
+         "Hinnat nousivat kymmenestä viiteentoista prosenttia."},
     };
     textnorm_test::check(cases, "fi");
 }

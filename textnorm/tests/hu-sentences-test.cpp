@@ -376,6 +376,9 @@ TEST(HuSentences, TravelMediaAndGames) {
         // an en dash before an equals sign subtracts too, no range
         {"Számold ki: 10 – 3 = 7, majd 2,5 – 1,5 = 1.",
          "Számold ki: tíz mínusz három egyenlő hét, majd két egész öt tized mínusz egy egész öt tized egyenlő egy."},
+        {"Számold ki: 10–3=7, majd 2,5–1,5=1, de 10–20 forint.",
+         "Számold ki: tíz mínusz három egyenlő hét, majd két egész öt tized mínusz egy egész öt tized egyenlő egy, de "
+         "tíztől húszig forint."},
         {"A koncentráció 1e-3 mol, az érték 6E23.",
          "A koncentráció egyszer tíz a mínusz harmadik hatványon mol, az érték hatszor tíz a huszonharmadik "
          "hatványon."},
@@ -528,6 +531,42 @@ TEST(HuSentences, AdjectivesOfUnitsWithARaisedDigitOrAPrefix) {
         {"110 kW-os, 1598 cm³-es motor.", "száztíz kilowattos, ezerötszázkilencvennyolc köbcentiméteres motor."},
         {"5 m³-es tartály, 500 ml-es palack, 2 dl-es pohár.",
          "öt köbméteres tartály, ötszáz milliliteres palack, két deciliteres pohár."},
+    });
+}
+
+// Sentences of a newspaper, a timetable, a recipe and a price list.
+TEST(HuSentences, EverydayTexts) {
+    expect_readings({
+        {"Az ülés 2024. március 15-én 10:30-kor kezdődik.",
+         "Az ülés kettőezer-huszonnégy március tizenötödikén tíz óra harminc perckor kezdődik."},
+        {"A kenyér ára 650 Ft, a tejé 450 forint.",
+         "A kenyér ára hatszázötven forint, a tejé négyszázötven forint."},
+        {"Holnap a hőmérséklet eléri a 35 °C-ot.",
+         "Holnap a hőmérséklet eléri a harmincöt Celsius-fokot."},
+        {"Az infláció januárban 3,5% volt.",
+         "Az infláció januárban három egész öt tized százalék volt."},
+        {"A Fradi 3–1-re legyőzte az Újpestet.",
+         "A Fradi három egyre legyőzte az Újpestet."},
+        {"A vonat 7:45-kor indul és 12:10-kor érkezik.",
+         "A vonat hét óra negyvenöt perckor indul és tizenkét óra tíz perckor érkezik."},
+        {"Telefon: +36 1 234 5678.",
+         "Telefon: plusz harminchat egy kétszázharmincnégy ötvenhat hetvennyolc."},
+        {"Cím: 1052 Budapest, Váci utca 25.",
+         "Cím: ezerötvenkettő Budapest, Váci utca huszonöt."},
+        {"Adjunk hozzá 200 g lisztet és 2 evőkanál cukrot.",
+         "Adjunk hozzá kétszáz gramm lisztet és két evőkanál cukrot."},
+        {"A XX. században két világháború volt.",
+         "A huszadik században két világháború volt."},
+        {"A lakás 75 m²-es.",
+         "A lakás hetvenöt négyzetméteres."},
+        {"A kiállítás június 1–15. között látogatható.",
+         "A kiállítás június elseje és tizenötödike között látogatható."},
+        {"A versenyen 2. helyezést ért el.",
+         "A versenyen második helyezést ért el."},
+        {"A maraton hossza 42,195 km.",
+         "A maraton hossza negyvenkét egész százkilencvenöt ezred kilométer."},
+        {"Az árak 10–15%-kal nőttek.",
+         "Az árak tíz-tizenöt százalékkal nőttek."},
     });
 }
 

@@ -31,6 +31,8 @@ TEST(TrText, WholeTexts) {
         {"Hesap: 10 − 3 ve −5 − 3.", "Hesap: on eksi üç ve eksi beş eksi üç."},
         {"Derişim 1e-3 mol, sayı 3.2e5.",
          "Derişim bir çarpı on üzeri eksi üç mol, sayı üç virgül iki çarpı on üzeri beş."},
+        {"Avogadro sayısı 6,02e23, hata payı 1,5e-3.",
+         "Avogadro sayısı altı virgül sıfır iki çarpı on üzeri yirmi üç, hata payı bir virgül beş çarpı on üzeri eksi üç."},
         {"%20 + %5 = %25, 5! = 120",
          "yüzde yirmi artı yüzde beş eşittir yüzde yirmi beş, beş faktöriyel eşittir yüz yirmi"},
         {"100 ₺ + 19 ₺ = 119 ₺", "yüz lira artı on dokuz lira eşittir yüz on dokuz lira"},
@@ -492,6 +494,41 @@ TEST(TrText, ClassBranches) {
         {"Öğrenci 9-A sınıfında, kardeşi 9/A'da okuyor.", "Öğrenci dokuz A sınıfında, kardeşi dokuz A'da okuyor."},
         // A door number keeps its slash; no class has a thirteenth year or a small letter.
         {"No: 12/A, 13/A ve 5/a", "numara on iki bölü A, 13/A ve 5/a"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
+// Sentences of a newspaper, a timetable, a recipe and a price list.
+TEST(TrText, EverydayTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Toplantı 15 Mart 2024 tarihinde saat 10.30'da başlayacak.",
+         "Toplantı on beş mart iki bin yirmi dört tarihinde saat on otuzda başlayacak."},
+        {"Bir kilo domates 25 TL, ekmek ise 10 ₺.",
+         "Bir kilo domates yirmi beş lira, ekmek ise on lira."},
+        {"Hava sıcaklığı yarın 35 °C'ye çıkacak.",
+         "Hava sıcaklığı yarın otuz beş dereceye çıkacak."},
+        {"Enflasyon ocak ayında %64,8 oldu.",
+         "Enflasyon ocak ayında yüzde altmış dört virgül sekiz oldu."},
+        {"Galatasaray, Fenerbahçe'yi 3-1 yendi.",
+         "Galatasaray, Fenerbahçe'yi üç bir yendi."},
+        {"Tren 07.45'te kalkıyor ve 12.10'da varıyor.",
+         "Tren yedi kırk beşte kalkıyor ve on iki onda varıyor."},
+        {"Adres: Atatürk Cad. No: 25 Kadıköy.",
+         "Adres: Atatürk caddesi numara yirmi beş Kadıköy."},
+        {"250 gr un ve 2 yemek kaşığı şeker ekleyin.",
+         "iki yüz elli gram un ve iki yemek kaşığı şeker ekleyin."},
+        {"20. yüzyılda iki dünya savaşı yaşandı.",
+         "yirminci yüzyılda iki dünya savaşı yaşandı."},
+        {"Ev 120 m² büyüklüğünde.",
+         "Ev yüz yirmi metrekare büyüklüğünde."},
+        {"Sınavlar 1-15 Haziran arasında yapılacak.",
+         "Sınavlar bir ila on beş Haziran arasında yapılacak."},
+        {"Yarışmada 1. oldu.",
+         "Yarışmada birinci oldu."},
+        {"Maraton 42,195 km uzunluğundadır.",
+         "Maraton kırk iki virgül yüz doksan beş kilometre uzunluğundadır."},
+        {"Fiyatlar %10 ila %15 arttı.",
+         "Fiyatlar yüzde on ila yüzde on beş arttı."},
     };
     textnorm_test::check(cases, "tr");
 }

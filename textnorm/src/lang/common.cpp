@@ -3794,9 +3794,16 @@ void SpacedSign::materialize(std::u32string_view, size_t, lattice::Candidate & c
     field(candidate.text, "name", nbsp_for_blanks(word_));
 }
 
+std::optional<TimedRace> RaceTimes::race_at(std::u32string_view chars, size_t pos) const {
+    std::optional<TimedRace> race = timed_race(chars, pos, with_min_, mark_);
+    if (race && !race->fraction.empty()) {
+        return race;
+    }
+    return worded_.empty() ? std::nullopt : race_time_after(chars, pos, worded_);
+}
+
 void RaceTimes::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    if (const std::optional<TimedRace> race = timed_race(chars, pos, with_min_, mark_);
-        race && !race->fraction.empty()) {
+    if (const std::optional<TimedRace> race = race_at(chars, pos)) {
         out.push_back({std::string(), race->end, weight_, 0});
     }
 }
@@ -3809,8 +3816,7 @@ void RaceTimes::materialize(std::u32string_view chars, size_t start, lattice::Ca
                 (after_preposition_ && (word_before(chars, start, preposition) || word_before(chars, start, capital)));
     }
     candidate.text.clear();
-    field(candidate.text, "name",
-          nbsp_for_blanks((after ? after_preposition_ : say_)(*timed_race(chars, start, with_min_, mark_))));
+    field(candidate.text, "name", nbsp_for_blanks((after ? after_preposition_ : say_)(*race_at(chars, start))));
 }
 
 void BracketedPhones::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {

@@ -1864,7 +1864,8 @@ private:
 // "min" after it in ("1:23,45 min"); `mark` is its decimal mark ("1:23.45" with a point). After
 // the word `preposition` in small letters, or with a capital first, `after_preposition` gives the
 // words instead ("za 1:23,45" in its case); the second constructor takes several such words
-// ("za", "pod", "na").
+// ("za", "pod", "na"). One with no fraction is read after one of `worded` as race_time_after
+// finds it ("χρόνο 1:23").
 class RaceTimes : public lattice::Classifier {
 public:
     using Say = std::string (*)(const TimedRace & race);
@@ -1876,20 +1877,29 @@ public:
                                         : std::vector<std::u32string_view>{preposition},
                     mark) {}
     RaceTimes(Say say, int64_t weight, bool with_min, Say after_preposition,
-              std::vector<std::u32string_view> prepositions, char32_t mark = U',')
-        : say_(say), weight_(weight), with_min_(with_min), after_preposition_(after_preposition),
-          prepositions_(std::move(prepositions)), mark_(mark) {}
+              std::vector<std::u32string_view> prepositions, char32_t mark = U',',
+              std::vector<std::u32string_view> worded = {})
+        : say_(say),
+          weight_(weight),
+          with_min_(with_min),
+          after_preposition_(after_preposition),
+          prepositions_(std::move(prepositions)),
+          mark_(mark),
+          worded_(std::move(worded)) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 
 private:
-    Say                              say_;
-    int64_t                          weight_;
-    bool                             with_min_;
-    Say                              after_preposition_;
-    std::vector<std::u32string_view> prepositions_;
-    char32_t                         mark_;
+  std::optional<TimedRace> race_at(std::u32string_view chars, size_t pos) const;
+
+  Say say_;
+  int64_t weight_;
+  bool with_min_;
+  Say after_preposition_;
+  std::vector<std::u32string_view> prepositions_;
+  char32_t mark_;
+  std::vector<std::u32string_view> worded_;
 };
 
 // A version after its glued v at `pos` ("v2.3.1", "V10.0.4", "v2.3"): "v" or "V", not inside a
@@ -2044,12 +2054,16 @@ std::optional<std::u32string> spaced_times_before_powers(std::u32string_view cha
 // A race time of minutes and seconds with no fraction at `start` ("1:23"): minutes of one or two
 // ASCII digits up to 59, ":" and two digits of seconds up to 59; no letter, digit or ":" before
 // it, no letter, digit, ":" or decimal after it. And such a time right after one of `words` (a
-// verb of running or swimming, a word for the time taken) and a blank, as "liep 1:23": without
-// one it stays a clock time.
+// verb of running or swimming, a word for the time taken) and a blank, as "liep 1:23", in small
+// letters or with a capital first ("Έτρεξε σε 1:23"): without one it stays a clock time.
 std::optional<TimedRace> minutes_seconds_race(std::u32string_view chars, size_t start);
 template <typename Words>
 std::optional<TimedRace> race_time_after(std::u32string_view chars, size_t start, const Words & words) {
-    return any_word_before(chars, start, words) ? minutes_seconds_race(chars, start) : std::nullopt;
+    const bool after = std::any_of(std::begin(words), std::end(words), [&](std::u32string_view word) {
+        return word_before(chars, start, word) ||
+               word_before(chars, start, text::upper_mapping(word[0]) + std::u32string(word.substr(1)));
+    });
+    return after ? minutes_seconds_race(chars, start) : std::nullopt;
 }
 
 // A falling or level pair of whole numbers that is_score takes, parted by an en dash with a

@@ -167,6 +167,8 @@ Arabic::Arabic() {
     owned_.push_back(std::make_unique<common::MathSigns>(
         common::MathSignWords{nullptr, root_words, nullptr, "باي", "لا يساوي", U""}, 1010000));
     owned_.push_back(std::make_unique<common::RaceTimes>(race_words, 1010000, true));
+    // A spaced times sign between numbers the signs before did not read: "6.02 × 10²³".
+    owned_.push_back(std::make_unique<common::SpacedSign>(U'\u00D7', "ضرب", 1010000));
     owned_.push_back(
         std::make_unique<common::GluedFormula>(common::GluedFormulaWords{"يساوي", "تربيع", "تكعيب"}, 1010000));
     for (const auto & c : owned_) {

@@ -39,14 +39,19 @@ std::optional<std::string> divided_words(std::string_view digits) {
     return after_sign("διά", digits);
 }
 
-// A race time: 1:23,45 is ένα λεπτό είκοσι τρία δευτερόλεπτα και σαράντα πέντε εκατοστά.
+// A race time: 1:23,45 is ένα λεπτό είκοσι τρία δευτερόλεπτα και σαράντα πέντε εκατοστά, 1:23
+// ένα λεπτό και είκοσι τρία δευτερόλεπτα.
 std::string race_words(const common::TimedRace & race) {
     const auto counted = [](const std::string & digits, std::string_view one, std::string_view many) {
         return *cardinal_words(digits) + " " + std::string(digits == "1" ? one : many);
     };
-    std::string out = race.minutes == "0" ? "" : counted(race.minutes, "λεπτό", "λεπτά") + " ";
-    out += counted(race.seconds, "δευτερόλεπτο", "δευτερόλεπτα");
+    const std::string minutes = race.minutes == "0" ? "" : counted(race.minutes, "λεπτό", "λεπτά");
+    const std::string seconds = counted(race.seconds, "δευτερόλεπτο", "δευτερόλεπτα");
     const size_t first = race.fraction.find_first_not_of('0');
+    if (race.fraction.empty()) {
+        return minutes.empty() ? seconds : race.seconds == "0" ? minutes : minutes + " και " + seconds;
+    }
+    std::string out = minutes.empty() ? seconds : minutes + " " + seconds;
     if (first == std::string::npos) {
         return out;
     }
@@ -59,7 +64,9 @@ std::string race_words(const common::TimedRace & race) {
 
 Greek::Greek()
     : math_signs_({cardinal_words, root_words, divided_words, "πι", "διάφορο από", U"ίσον"}, 1010000),
-      race_times_(race_words, 1010000, true),
+      race_times_(race_words, 1010000, true, nullptr, std::vector<std::u32string_view>{}, U',',
+                  {U"χρόνο", U"έτρεξε σε", U"έτρεξαν σε", U"κολύμπησε σε", U"κολύμπησαν σε", U"τερμάτισε σε",
+                   U"τερμάτισαν σε"}),
       formula_({"ίσον", "στο τετράγωνο", "στον κύβο"}, 1010000),
       classifiers_{&union_, &math_signs_, &race_times_, &formula_} {}
 

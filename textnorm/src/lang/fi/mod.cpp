@@ -424,12 +424,24 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         out.push_back({tag(words), formula->end, 1010000, WHITELIST});
     }
     // A race time with its hundredths, a "min" after it taken in: 1:23,45 is yksi minuutti
-    // kaksikymmentäkolme pilkku neljä viisi sekuntia.
-    if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, true)) {
+    // kaksikymmentäkolme pilkku neljä viisi sekuntia. One without them after its word or a
+    // verb of racing: ajassa 1:23 is ajassa yksi minuutti kaksikymmentäkolme sekuntia.
+    static const std::vector<std::u32string_view> RACE_WORDS = {U"ajassa", U"ajalla", U"juoksi", U"ui", U"hiihti"};
+    std::optional<common::TimedRace> race = common::timed_race(chars, start, true);
+    if (!race) {
+        race = common::race_time_after(chars, start, RACE_WORDS);
+    }
+    if (race) {
         std::string words = race->minutes == "0" ? ""
                                                  : required_number_words(race->minutes, "race minutes") +
-                                                       (race->minutes == "1" ? " minuutti " : " minuuttia ");
-        words += decimal_weighted(race->seconds + "," + race->fraction)->text + " sekuntia";
+                                                       (race->minutes == "1" ? " minuutti" : " minuuttia");
+        if (!race->fraction.empty()) {
+            words +=
+                (words.empty() ? "" : " ") + decimal_weighted(race->seconds + "," + race->fraction)->text + " sekuntia";
+        } else if (race->seconds != "0" || words.empty()) {
+            words += (words.empty() ? "" : " ") + required_number_words(race->seconds, "race seconds") +
+                     (race->seconds == "1" ? " sekunti" : " sekuntia");
+        }
         out.push_back({tag(words), race->end, 1010000, WHITELIST});
     }
     // A bar code after its name is read digit by digit: EAN 4006381333931.

@@ -562,6 +562,8 @@ void Dispatch::serial() {
     if (const auto s = context::serial(t_)) {
         readings.emplace_back(*s, context::serial_weight(t_));
     }
+    // A case ending joins the last word of a dotted number or of a code ending in a letter, and
+    // the copula that of a power or a number in e-notation: "1,5e-8-ია" ... მერვე ხარისხშია.
     const numeric::Split split = numeric::split_suffix(t_);
     if (!split.suffix.empty() && !split.head.empty()) {
         size_t last = split.head.size() - 1;
@@ -573,7 +575,7 @@ void Dispatch::serial() {
         const bool georgian_end = (c >= 0x10D0 && c <= 0x10FA) || (c >= 0x1C90 && c <= 0x1CBA);
         static constexpr std::string_view OPEN = "cardinal { integer: \"";
         static constexpr std::string_view CLOSE = "\" }";
-        if (split.head.find('.') != std::string_view::npos || georgian_end) {
+        if (split.head.find('.') != std::string_view::npos || georgian_end || split.suffix == "ია") {
             const auto s = context::serial(split.head);
             if (s && s->size() >= 24 && common::starts_with(*s, OPEN) && common::ends_with(*s, CLOSE)) {
                 const std::string_view x =

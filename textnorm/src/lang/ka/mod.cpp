@@ -727,6 +727,54 @@ Georgian::Georgian()
       formula_({"უდრის", "კვადრატში", "კუბში"}, WHITELIST_WEIGHT),
       classifiers_{&union_, &not_equal_, &math_signs_, &race_times_, &formula_} {}
 
+namespace {
+
+// The text with each power of numbers the sign words wrote out ("10 ხარისხში 6" of "10^6")
+// written with its caret, which the serial reads as an ordinal power (ათი მეექვსე ხარისხში),
+// or nothing when it holds none.
+std::optional<std::u32string> caret_powers(std::u32string_view chars) {
+    constexpr std::u32string_view POWER = U" ხარისხში ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(POWER); at != std::u32string_view::npos; at = chars.find(POWER, at + 1)) {
+        size_t base = at;
+        while (base > 0 && at - base < 7 && common::is_ascii_digit(chars[base - 1])) {
+            --base;
+        }
+        const size_t exponent = at + POWER.size();
+        const size_t end = common::digit_run_end(chars, exponent);
+        // No letter, digit or decimal mark of a longer number before the base or after the exponent.
+        const bool mark_before =
+            base > 1 && text::among(U",.", chars[base - 1]) && common::is_ascii_digit(chars[base - 2]);
+        const bool mark_after =
+            text::among(U",.", common::char_at(chars, end)) && common::is_ascii_digit(common::char_at(chars, end + 1));
+        if (base == at || at - base > 6 || end == exponent || end - exponent > 3 || mark_before || mark_after ||
+            (base > 0 && common::is_alphanumeric(chars[base - 1])) ||
+            common::is_alphanumeric(common::char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(U"^").append(chars.substr(exponent, end - exponent));
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::u32string> Georgian::pre_classify(std::u32string_view chars) const {
+    const std::optional<std::u32string> powers = caret_powers(chars);
+    const std::u32string_view text = powers ? std::u32string_view(*powers) : chars;
+    std::optional<std::u32string> ranges =
+        common::glue_spaced_ranges(text, {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
+    return ranges ? ranges : powers;
+}
+
 std::optional<std::string> Georgian::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {
         return std::nullopt;

@@ -46,11 +46,9 @@ class Georgian : public pipeline::Grammar {
     const lattice::Classifier * punct() const override {
         return &punct_;
     }
-    // A range written with a spaced en dash reads as one without blanks ("5 – 10 კმ").
-    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::glue_spaced_ranges(chars,
-                                          {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
-    }
+    // A range written with a spaced en dash reads as one without blanks ("5 – 10 კმ"), and a
+    // power of numbers the sign words wrote out ("10 ხარისხში 6") as with its caret.
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
   private:

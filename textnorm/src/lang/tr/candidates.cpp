@@ -616,7 +616,8 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
                 return f.operator_seen || common::starts_with(t, "No") || common::starts_with(t, "no") ||
                        common::starts_with(t, "№") || text::among(U"BDGKdgkp", f.last) || whitelist::versus(t) ||
                        whitelist::episode(t) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O" ||
-                       whitelist::letter_code(t) || whitelist::class_label(t) || whitelist::is_abbreviation(t);
+                       whitelist::letter_code(t) || whitelist::class_label(t) || whitelist::is_abbreviation(t) ||
+                       common::e_notation(t, '0', ',');
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
                    whitelist::abbreviation_count(t) != 0 || whitelist::day_span(t) || whitelist::formula(t);

@@ -517,21 +517,22 @@ std::optional<std::string> v_version(std::string_view text) {
     return number ? std::optional<std::string>("sürüm " + *number) : std::nullopt;
 }
 
-// A number in e-notation: "1e-3" is "bir çarpı on üzeri eksi üç", "3.2e5" "üç virgül iki çarpı on üzeri beş".
+// A number in e-notation, its mantissa after a comma or a point: "1e-3" is "bir çarpı on üzeri
+// eksi üç", "6,02e23" "altı virgül sıfır iki çarpı on üzeri yirmi üç".
 std::optional<std::string> e_notation(std::string_view text) {
-    const std::optional<common::ENotation> e = common::e_notation(text, '0');
-    if (!e || (e->fraction.size() > 1 && e->fraction[0] == '0')) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> whole = graph_utils::cardinal(e->whole);
-    const std::optional<std::string> fraction =
-        e->fraction.empty() ? std::string() : graph_utils::cardinal(e->fraction);
-    const std::optional<std::string> exponent = graph_utils::cardinal(e->exponent);
-    if (!whole || !fraction || !exponent) {
-        return std::nullopt;
-    }
-    return *whole + (fraction->empty() ? "" : " virgül " + *fraction) + " çarpı on üzeri " + (e->minus ? "eksi " : "") +
-           *exponent;
+    return common::e_notation_words(
+        text, ',', "çarpı",
+        [](std::string_view mantissa) -> std::optional<std::string> {
+            if (mantissa.find(',') == std::string_view::npos) {
+                return graph_utils::cardinal(mantissa);
+            }
+            const std::vector<std::string> readings = decimal::bare(mantissa);
+            return readings.empty() ? std::nullopt : std::optional(readings.front());
+        },
+        [](bool minus, std::string_view exponent) -> std::optional<std::string> {
+            const std::optional<std::string> words = graph_utils::cardinal(exponent);
+            return words ? std::optional("on üzeri " + std::string(minus ? "eksi " : "") + *words) : std::nullopt;
+        });
 }
 
 }  // namespace

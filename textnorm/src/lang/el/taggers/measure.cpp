@@ -7,6 +7,7 @@
 #include "../write_tags.h"
 #include "decimal.h"
 #include "fraction.h"
+#include "whitelist.h"
 
 #include <algorithm>
 #include <array>
@@ -141,6 +142,9 @@ number::Words with_unit(std::string_view number, const Unit & unit, bool allow_r
     }
     if (const fraction::Reading reading = fraction::fraction_base(number)) {
         return reading->text + " " + plural;
+    }
+    if (const number::Words words = whitelist::e_notation(number)) {
+        return *words + " " + plural;
     }
     return std::nullopt;
 }

@@ -435,15 +435,8 @@ number::Words whitelist_words(std::string_view text) {
     if (number::Words words = number::cardinal_pair(text, "+", " συν ")) {
         return words;
     }
-    // A number in e-notation: "1e-3" is ένα επί δέκα στην μείον τρίτη.
-    if (const std::optional<common::ENotation> e = common::e_notation(text, '0')) {
-        const number::Words mantissa = e->fraction.empty()
-                                           ? number::cardinal(e->whole)
-                                           : decimal::decimal_core(text.substr(0, text.find_first_of("eE")));
-        const number::Words exponent = power("10^" + std::string(e->minus ? "-" : "") + std::string(e->exponent), 2);
-        if (mantissa && exponent) {
-            return *mantissa + " επί " + *exponent;
-        }
+    if (number::Words words = e_notation(text)) {
+        return words;
     }
     // The minus sign between two numbers: "5 − 3" is πέντε μείον τρία, "−5 − 3" μείον πέντε μείον τρία.
     std::string_view unsigned_text = text;
@@ -460,6 +453,18 @@ number::Words whitelist_words(std::string_view text) {
 }
 
 }  // namespace
+
+number::Words e_notation(std::string_view text) {
+    return common::e_notation_words(
+        text, ',', "επί",
+        [](std::string_view mantissa) {
+            return mantissa.find(',') == std::string_view::npos ? number::cardinal(mantissa)
+                                                                : decimal::decimal_core(mantissa);
+        },
+        [](bool minus, std::string_view exponent) {
+            return power("10^" + std::string(minus ? "-" : "") + std::string(exponent), 2);
+        });
+}
 
 const std::vector<Abbreviation> & abbreviations() {
     static const std::vector<Abbreviation> ABBREVIATIONS = [] {

@@ -39,4 +39,8 @@ extern const std::array<Weekday, 9> WEEKDAYS;
 
 number::Words whitelist(std::string_view text);
 
+// A number in e-notation, its mantissa after a comma or a point: "1e-3" is ένα επί δέκα στην
+// μείον τρίτη, "6,02e23" έξι κόμμα μηδέν δύο επί δέκα στην εικοστή τρίτη.
+number::Words e_notation(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::el::taggers::whitelist
