@@ -24,14 +24,14 @@ TEST(EnglishSentences, Cardinals) {
         // Thousands grouped by blanks.
         {"The town has 12 000 people.", "The town has twelve thousand people."},
         {"It weighs 1 500 kg.", "It weighs one thousand five hundred kilograms."},
-        {"It cost $1 250 000 in all.", "It cost one million two hundred fifty thousand dollars in all."},
+        {"It cost $1 250 000 in all.", "It cost one million two hundred and fifty thousand dollars in all."},
         // Before a currency sign, and by no-break and thin spaces.
         {"We need 3 500 € net (1\u00A0200 $).",
          "We need three thousand five hundred euros net (one thousand two hundred dollars)."},
         {"It has 12\u202F500 seats and 7\u2009000 rooms.",
          "It has twelve thousand five hundred seats and seven thousand rooms."},
         // And by apostrophes, as in Switzerland.
-        {"The town has 412'000 people.", "The town has four hundred twelve thousand people."},
+        {"The town has 412'000 people.", "The town has four hundred and twelve thousand people."},
         {"A 12 000-seat arena held 3,000+ fans.", "A twelve thousand-seat arena held three thousand plus fans."},
     });
 }
@@ -57,7 +57,7 @@ TEST(EnglishSentences, Decimals) {
         {"Only .5 left and -.5 more.", "Only point five left and minus point five more."},
         {"It weighs 1,234.5 tons.", "It weighs one thousand two hundred and thirty four point five tons."},
         {"We raised 2.5 million dollars.", "We raised two point five million dollars."},
-        {"About 3 billion people and 250 million cars.", "About three billion people and two hundred fifty million cars."},
+        {"About 3 billion people and 250 million cars.", "About three billion people and two hundred and fifty million cars."},
         {"Nearly 2.5 thousand fans.", "Nearly two point five thousand fans."},
     });
 }
