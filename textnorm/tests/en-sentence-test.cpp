@@ -612,12 +612,20 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "month in FY twenty twenty five to twenty six."},
         {"Pay \u00A335,000 - \u00A340,000; the unit costs 34.5p/kWh, standing charge 53.35p/day, a 50p coin.",
          "Pay thirty five thousand pounds to forty thousand pounds; the unit costs thirty four point five pence per "
-         "kilowatt hour, standing charge fifty three point three five pence per day, a fifty p coin."},
+         "kilowatt hour, standing charge fifty three point three five pence per day, a fifty pence coin."},
         {"Tees \u00A34.50 ea, caps $3 ea. Walk \u00A32 east of here.",
          "Tees four pounds fifty pence each, caps three dollars each. Walk two pounds east of here."},
         {"Bananas 59p/lb, apples 99p/kg, a 20p bag; rooms from \u00A379pp, 5pp up.",
-         "Bananas fifty nine pence per pound, apples ninety nine pence per kilogram, a twenty p bag; rooms from "
+         "Bananas fifty nine pence per pound, apples ninety nine pence per kilogram, a twenty pence bag; rooms from "
          "seventy nine pounds per person, five percentage points up."},
+        // Pence after a whole amount, but a video's lines and a page keep their letters.
+        {"It costs 99p.", "It costs ninety nine pence."},
+        {"A 1p coin, shares at 245p, 2p and 10p.",
+         "A one penny coin, shares at two hundred and forty five pence, two pence and ten pence."},
+        {"Filmed in 720p, see p. 45.", "Filmed in seven twenty p, see page forty five."},
+        {"Rent \u00A3250 p/m, \u00A3950 pcm, \u00A360 pw, \u00A35,000 p/a or \u00A35,000 p.a.",
+         "Rent two hundred and fifty pounds per month, nine hundred and fifty pounds per calendar month, sixty pounds "
+         "per week, five thousand pounds per annum or five thousand pounds per annum."},
         {"Officers attended at 02:15hrs, 09:00 hrs and 14:15 hours; dims 25x18x6cm, 2x500mg.",
          "Officers attended at oh two fifteen hours, oh nine hundred hours and fourteen fifteen hours; dims twenty "
          "five by eighteen by six centimeters, two times five hundred milligrams."},

@@ -489,6 +489,26 @@ std::optional<std::pair<size_t, std::string>> age_span(std::u32string_view chars
     return std::make_pair(end, words(start, first) + " to " + words(first + 1, second) + slice(chars, second, end));
 }
 
+// Pence after a whole amount of up to three digits: "99p" ninety nine pence, "1p" one penny; not a
+// video's lines ("720p") nor an orbital ("2p orbital").
+std::optional<std::pair<size_t, std::string>> pence_span(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view LINES[] = {U"144", U"240", U"360", U"480", U"720"};
+    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U".,\u00A3$\u20AC", chars[start - 1]))) {
+        return std::nullopt;
+    }
+    const size_t end = common::digit_run_end(chars, start);
+    const std::u32string_view digits = chars.substr(start, end - start);
+    if (end == start || end - start > 3 || chars[start] == U'0' || !char_at(chars, end, U'p') ||
+        (end + 1 < chars.size() && common::is_alphanumeric(chars[end + 1])) ||
+        std::find(std::begin(LINES), std::end(LINES), digits) != std::end(LINES) ||
+        starts_with(chars, end + 1, U" orbital")) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1, digits == U"1"
+                                       ? std::string("one penny")
+                                       : cardinal::graph_with_and_best(slice(chars, start, end))->first + " pence");
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -562,7 +582,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
         }
     }
 
-    for (const auto & read : {clock_span, age_span}) {
+    for (const auto & read : {clock_span, age_span, pence_span}) {
         if (const std::optional<std::pair<size_t, std::string>> span = read(chars, start);
             span && lazy::keep_end(chars, span->first)) {
             std::string name;
