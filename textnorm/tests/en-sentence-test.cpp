@@ -290,6 +290,13 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"Inject 0.5 mL, apply 3x/day.", "Inject zero point five milliliters, apply three times per day."},
         {"Est. 1850, Pop. 10,000, Elev. 1,250 m.",
          "established eighteen fifty, population ten thousand, elevation one thousand two hundred and fifty meters."},
+        // After a year or a figure "est." is an estimate.
+        {"Population: 8,982,000 (2021 est.)",
+         "Population: eight million nine hundred and eighty two thousand (twenty twenty one estimate)"},
+        {"Pop. 1.3 million (2020 est.)", "population one point three million (twenty twenty estimate)"},
+        {"Revenue \u00A31.2bn (est.), 40,000 est. and the club (est. 1887).",
+         "Revenue one point two billion pounds (estimated), forty thousand estimated and the club (established "
+         "eighteen eighty seven)."},
         {"Give 125 mg/5 ml, 10 mg/kg/day, 2 tablets/day for $5/day; the day/night cycle.",
          "Give one hundred and twenty five milligrams per five milliliters, ten milligrams per kilogram per day, two "
          "tablets per day for five dollars per day; the day slash night cycle."},

@@ -509,6 +509,30 @@ std::optional<std::pair<size_t, std::string>> pence_span(std::u32string_view cha
                                        : cardinal::graph_with_and_best(slice(chars, start, end))->first + " pence");
 }
 
+// "est." after a year or a figure is an estimate: "(2021 est.)" twenty twenty one estimate, "8.9m est."
+// estimated; its end and its words.
+std::optional<std::pair<size_t, std::string>> estimate_span(std::u32string_view chars, size_t start) {
+    // Also in brackets after it: "1.5m (est.)".
+    const size_t gap = start > 1 && chars[start - 1] == U'(' ? start - 1 : start;
+    if (!starts_with(chars, start, U"est.") || gap < 2 || chars[gap - 1] != U' ') {
+        return std::nullopt;
+    }
+    size_t figure = gap - 1;
+    while (figure > 0 && common::is_alphanumeric(chars[figure - 1]) && gap - figure < 12) {
+        --figure;
+    }
+    const std::u32string_view before = chars.substr(figure, gap - 1 - figure);
+    const bool year = before.size() == 4 && common::digit_run_end(chars, figure) == gap - 1 &&
+                      (figure == 0 || !text::among(U".,", chars[figure - 1]));
+    const bool number = is_ascii_digit(chars[gap - 2]) || before == U"million" || before == U"billion" ||
+                        (!before.empty() && is_ascii_digit(before[0]) &&
+                         (before.back() == U'm' || before.back() == U'k' || before.substr(before.size() - 2) == U"bn"));
+    if (!year && !number) {
+        return std::nullopt;
+    }
+    return std::make_pair(start + 4, std::string(year ? "estimate" : "estimated"));
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -582,12 +606,15 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
         }
     }
 
-    for (const auto & read : {clock_span, age_span, pence_span}) {
+    // An estimate weighs below the table's "est." established.
+    for (const auto & [read, weight] :
+         {std::make_pair(clock_span, WEIGHT), std::make_pair(age_span, WEIGHT), std::make_pair(pence_span, WEIGHT),
+          std::make_pair(estimate_span, WEIGHT - 1)}) {
         if (const std::optional<std::pair<size_t, std::string>> span = read(chars, start);
             span && lazy::keep_end(chars, span->first)) {
             std::string name;
             common::field(name, "name", common::nbsp_for_blanks(span->second));
-            out.push_back({std::move(name), span->first, WEIGHT, 0});
+            out.push_back({std::move(name), span->first, weight, 0});
         }
     }
 
