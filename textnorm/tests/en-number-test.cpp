@@ -215,9 +215,9 @@ TEST(OrdinalTagger, SuffixesFollowTheLastDigits) {
     const Case cases[] = {
         {U"1st", "one"},        {U"2nd", "two"},          {U"3rd", "three"},       {U"4th", "four"},
         {U"11th", "eleven"},    {U"12th", "twelve"},      {U"13th", "thirteen"},   {U"21st", "twenty one"},
-        {U"101st", "one hundred one"}, {U"111th", "one hundred eleven"}, {U"1,000th", "one thousand"},
+        {U"101st", "one hundred and one"}, {U"111th", "one hundred and eleven"}, {U"1,000th", "one thousand"},
         {U"22ND", "twenty two"}, {U"0th", "zero"},         {U"2\u207F\u1D48", "two"}, {U"3\u02B3\u1D48", "three"},
-        {U"1,001st", "one thousand one"},
+        {U"1,001st", "one thousand and one"},
         {U"11st", nullptr},     {U"12nd", nullptr},       {U"22th", nullptr},      {U"3th", nullptr},
         {U"113rd", nullptr},    {U"1th", nullptr},        {U"2th", nullptr},       {U"01st", nullptr},
         {U"1,1st", nullptr},    {U"1,th", nullptr},       {U"1stly", nullptr},     {U"1St", nullptr},

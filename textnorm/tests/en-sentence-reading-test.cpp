@@ -46,8 +46,8 @@ TEST(EnglishReadingSentences, DayRanges) {
         {"The 2024/25 season starts.", "The twenty twenty four to twenty five season starts."},
         {"In 2008-09 and 1999-00, the 1999/2000 and 2023/2024 seasons, not 2023/2025.",
          "In two thousand eight to oh nine and nineteen ninety nine to two thousand, the nineteen ninety nine to two "
-         "thousand and twenty twenty three to twenty twenty four seasons, not two thousand twenty three over two "
-         "thousand twenty five."},
+         "thousand and twenty twenty three to twenty twenty four seasons, not two thousand and twenty three over "
+         "two thousand and twenty five."},
         {"Python 3.11.4 is out; see section 4.2.1.", "Python three point eleven point four is out; see section four point two point one."},
         {"Bake for 25-30 minutes, pages 45\u201367.", "Bake for twenty five to thirty minutes, pages forty five to sixty seven."},
     });

@@ -40,7 +40,7 @@ TEST(EnglishSentences, Ordinals) {
     expect_sentences({
         {"He came 1st, then 2nd and 3rd.", "He came first, then second and third."},
         {"The 21st century, the 12th man, the 20th day.", "The twenty first century, the twelfth man, the twentieth day."},
-        {"On the 11th and 111th and 22ND floors.", "On the eleventh and one hundred eleventh and twenty second floors."},
+        {"On the 11th and 111th and 22ND floors.", "On the eleventh and one hundred and eleventh and twenty second floors."},
         {"The 2\u207F\u1D48 time.", "The second time."},
         {"The 1,000th visitor.", "The one thousandth visitor."},
         // Before a hyphen an ordinal stays an ordinal.
@@ -75,7 +75,7 @@ TEST(EnglishSentences, Fractions) {
          "five eighths inch bolt; pages one to two; call one, eight hundred, five five five, one two three four."},
         {"A \u2152 share and 1 / 2 more and 1/4th.", "A one tenth share and one half more and one quarter."},
         // Above one with a denominator of ten or more: "over".
-        {"My blood pressure was 120/80.", "My blood pressure was one hundred twenty over eighty."},
+        {"My blood pressure was 120/80.", "My blood pressure was one hundred and twenty over eighty."},
         {"It is 12/10 and 3/16 and 7/10.", "It is twelve over ten and three sixteenths and seven tenths."},
     });
 }
@@ -257,7 +257,7 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"Section 230 and Section 101 stand.", "Section two thirty and Section one oh one stand."},
         // Doses, signs of life and units written with a point.
         {"BP 120/80 mmHg, pulse 72 bpm; 400 mcg a day for 3 yrs.",
-         "BP one hundred twenty over eighty millimeters of mercury, pulse seventy two beats per minute; four hundred "
+         "BP one hundred and twenty over eighty millimeters of mercury, pulse seventy two beats per minute; four hundred "
          "micrograms a day for three years."},
         {"It weighs 5 lbs. and 3 oz., with 2 tsp. sugar.",
          "It weighs five pounds and three ounces, with two teaspoons sugar."},
@@ -718,7 +718,7 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "three point five times EBITDA, one thousand times more."},
         {"England were 245/6; India 320/4 (45 overs), Australia 350/8 declared; x = 245/6 at most, open 24/7.",
          "England were two hundred and forty five for six; India three hundred and twenty for four (forty five "
-         "overs), Australia three hundred and fifty for eight declared; x equals two hundred forty five sixths at "
+         "overs), Australia three hundred and fifty for eight declared; x equals two hundred and forty five sixths at "
          "most, open twenty four seven."},
         {"WBC 7.2 \u00D7 10\u2079/L; a par-5 hole of 540 yds; he bowled 4/32 and she took 3/4 of the cake.",
          "WBC seven point two times ten to the power of nine per liter; a par-five hole of five hundred and forty "
