@@ -139,7 +139,7 @@ TEST(EnglishSentences, EverydayShapes) {
          "A Boeing seven forty seven, a Boeing seven oh seven and an Airbus A three twenty."},
         {"An Xbox 360 and 360 games.", "An Xbox three sixty and three hundred and sixty games."},
         // A code's number before a slash is no mixed number.
-        {"Case C131/12 and an A320.", "Case C one hundred thirty one slash twelve and an A three twenty."},
+        {"Case C131/12 and an A320.", "Case C one hundred and thirty one slash twelve and an A three twenty."},
         // A code named by the word after it; a count of errors stays a count.
         {"The 737 MAX showed Error 404, then a 502 error; 250 errors in all.",
          "The seven thirty seven MAX showed Error four oh four, then a five oh two error; two hundred and fifty "
@@ -796,7 +796,7 @@ TEST(EnglishSentences, TelephoneNumbers) {
         {"It rose +5 points.", "It rose plus five points."},
         // Small letters after three digits and a hyphen are words, capitals a number spelled in letters.
         {"A 100-year-old house, a 250-year-old tree; call 1-800-FLOWERS.",
-         "A one hundred-year-old house, a two hundred fifty-year-old tree; call one, eight hundred, FLOWERS."},
+         "A one hundred-year-old house, a two hundred and fifty-year-old tree; call one, eight hundred, FLOWERS."},
         // A range of ages before -year-old, and a team's age limit after U; U2 is a band.
         {"For 12–15-year-olds, the 3-4-year-old class and a 5-year-old.",
          "For twelve to fifteen-year-olds, the three to four-year-old class and a five-year-old."},
