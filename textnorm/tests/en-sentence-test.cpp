@@ -625,6 +625,8 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Bananas 59p/lb, apples 99p/kg, a 20p bag; rooms from \u00A379pp, 5pp up.",
          "Bananas fifty nine pence per pound, apples ninety nine pence per kilogram, a twenty pence bag; rooms from "
          "seventy nine pounds per person, five percentage points up."},
+        {"It costs R$1, R$1.50 or R$3.2bn.",
+         "It costs one Brazilian real, one Brazilian real fifty centavos or three point two billion Brazilian reais."},
         // Pence after a whole amount, but a video's lines and a page keep their letters.
         {"It costs 99p.", "It costs ninety nine pence."},
         {"A 1p coin, shares at 245p, 2p and 10p.",
