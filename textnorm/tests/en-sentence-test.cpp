@@ -40,7 +40,8 @@ TEST(EnglishSentences, Ordinals) {
     expect_sentences({
         {"He came 1st, then 2nd and 3rd.", "He came first, then second and third."},
         {"The 21st century, the 12th man, the 20th day.", "The twenty first century, the twelfth man, the twentieth day."},
-        {"On the 11th and 111th and 22ND floors.", "On the eleventh and one hundred and eleventh and twenty second floors."},
+        {"On the 11th and 111th and 22ND floors.",
+         "On the eleventh and one hundred and eleventh and twenty second floors."},
         {"The 2\u207F\u1D48 time.", "The second time."},
         {"The 1,000th visitor.", "The one thousandth visitor."},
         // Before a hyphen an ordinal stays an ordinal.
@@ -57,7 +58,8 @@ TEST(EnglishSentences, Decimals) {
         {"Only .5 left and -.5 more.", "Only point five left and minus point five more."},
         {"It weighs 1,234.5 tons.", "It weighs one thousand two hundred and thirty four point five tons."},
         {"We raised 2.5 million dollars.", "We raised two point five million dollars."},
-        {"About 3 billion people and 250 million cars.", "About three billion people and two hundred and fifty million cars."},
+        {"About 3 billion people and 250 million cars.",
+         "About three billion people and two hundred and fifty million cars."},
         {"Nearly 2.5 thousand fans.", "Nearly two point five thousand fans."},
     });
 }
@@ -257,8 +259,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"Section 230 and Section 101 stand.", "Section two thirty and Section one oh one stand."},
         // Doses, signs of life and units written with a point.
         {"BP 120/80 mmHg, pulse 72 bpm; 400 mcg a day for 3 yrs.",
-         "BP one hundred and twenty over eighty millimeters of mercury, pulse seventy two beats per minute; four hundred "
-         "micrograms a day for three years."},
+         "BP one hundred and twenty over eighty millimeters of mercury, pulse seventy two beats per minute; four "
+         "hundred micrograms a day for three years."},
         {"It weighs 5 lbs. and 3 oz., with 2 tsp. sugar.",
          "It weighs five pounds and three ounces, with two teaspoons sugar."},
         {"1 (14 oz.) can tomatoes; cook (about 20 min.) until soft (it ran 5 km.)",
@@ -771,6 +773,79 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "Cut one quarter inch thick, three quarters inch wide and five quarters inches long."},
         {"Top 10! - the list and Top 10! - 5 tips; 5! = 120.",
          "Top ten! - the list and Top ten! - five tips; five factorial equals one hundred and twenty."},
+    });
+}
+
+TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
+    expect_sentences({
+        {"The FTSE 100 rose 1.2% to 7,654 points on Tuesday.",
+         "The FTSE one hundred rose one point two percent to seven thousand six hundred and fifty four points on "
+         "Tuesday."},
+        {"The council approved a \u00A31.2m budget and a $3.5bn deal.",
+         "The council approved a one point two million pound budget and a three point five billion dollar deal."},
+        {"Preheat the oven to 180\u00B0C (350\u00B0F, gas mark 4).",
+         "Preheat the oven to one hundred and eighty degrees Celsius (three hundred and fifty degrees Fahrenheit, gas "
+         "mark four)."},
+        {"Arsenal beat Chelsea 3-1 at the Emirates on 14 March 2024.",
+         "Arsenal beat Chelsea three to one at the Emirates on the fourteenth of march twenty twenty four."},
+        {"The 07:45 service from London Paddington arrives at 10:12.",
+         "The seven forty five service from London Paddington arrives at ten twelve."},
+        {"The train leaves at 9:30 am and arrives at 4:15 pm EST.",
+         "The train leaves at nine thirty AM and arrives at four fifteen PM EST."},
+        {"Invoice No. 4521, dated 3 June 2023: total \u00A31,234.56 incl. VAT at 20%.",
+         "Invoice number four thousand five hundred and twenty one, dated the third of june twenty twenty three: "
+         "total one thousand two hundred and thirty four pounds fifty six pence including VAT at twenty percent."},
+        {"Temperatures will reach 25\u00B0C in London and -3\u00B0C in Aberdeen tonight.",
+         "Temperatures will reach twenty five degrees Celsius in London and minus three degrees Celsius in Aberdeen "
+         "tonight."},
+        {"Send it to 1600 Pennsylvania Avenue NW, Washington, DC 20500.",
+         "Send it to sixteen hundred Pennsylvania Avenue NW, Washington, DC two zero five zero zero."},
+        {"She finished 3rd in the 100m and 21st in the 200m.",
+         "She finished third in the one hundred meters and twenty first in the two hundred meters."},
+        {"In the 1990s and the 2010s prices doubled.", "In the nineteen nineties and the twenty tens prices doubled."},
+        {"Call us on 020 7946 0958 or +44 20 7946 0958.",
+         "Call us on zero two zero, seven nine four six, zero nine five eight or plus four four, two zero, seven nine "
+         "four six, zero nine five eight."},
+        {"He is 6 ft 2 in tall and weighs 12 st 4 lb.",
+         "He is six feet two inches tall and weighs twelve stone four pounds."},
+        {"The sample contained 3.5 \u00D7 10^6 cells per mL (p < 0.05).",
+         "The sample contained three point five times ten to the power of six cells per milliliter (p less than zero "
+         "point zero five)."},
+        {"The meeting on 12/25/2023 was cancelled.",
+         "The meeting on december twenty fifth twenty twenty three was cancelled."},
+        {"Shares fell 12p to 245p in early trading.",
+         "Shares fell twelve pence to two hundred and forty five pence in early trading."},
+        {"Bake for 25-30 minutes at 200\u00B0C/400\u00B0F.",
+         "Bake for twenty five to thirty minutes at two hundred degrees Celsius, four hundred degrees Fahrenheit."},
+        {"The 2023/24 season starts on 11 August.",
+         "The twenty twenty three to twenty four season starts on the eleventh of august."},
+        {"Man City won 2\u20130, with goals in the 23rd and 87th minutes.",
+         "Man City won two to zero, with goals in the twenty third and eighty seventh minutes."},
+        {"The Boeing 747-400 carried 416 passengers.",
+         "The Boeing seven forty seven four hundred carried four hundred and sixteen passengers."},
+        {"The 150th anniversary falls in 2026.",
+         "The one hundred and fiftieth anniversary falls in twenty twenty six."},
+        {"Vol. 12, No. 3, pp. 45\u201367 (2019).",
+         "volume twelve, number three, pages forty five to sixty seven (twenty nineteen)."},
+        {"Under 17 U.S.C. \u00A7 107, fair use applies.",
+         "Under seventeen USC section one hundred and seven, fair use applies."},
+        {"Gross pay \u00A32,345.67; tax \u00A3412.50; net \u00A31,933.17.",
+         "Gross pay two thousand three hundred and forty five pounds sixty seven pence; tax four hundred and twelve "
+         "pounds fifty pence; net one thousand nine hundred and thirty three pounds seventeen pence."},
+        {"The study (n = 1,024) found a 23% reduction (95% CI 18\u201328%).",
+         "The study (n equals one thousand and twenty four) found a twenty three percent reduction (ninety five "
+         "percent CI eighteen to twenty eight percent)."},
+        {"Interest of 4.75% p.a. is paid monthly.",
+         "Interest of four point seven five percent per annum is paid monthly."},
+        {"Add 8 fl oz of water and 3 oz of butter.", "Add eight fluid ounces of water and three ounces of butter."},
+        {"The U.S. population reached 331.4 million in 2020.",
+         "The U.S. population reached three hundred and thirty one point four million in twenty twenty."},
+        {"The bill passed 218\u2013212 in the House.",
+         "The bill passed two hundred and eighteen to two hundred and twelve in the House."},
+        {"Visit us at 350 Fifth Avenue, New York, NY 10118.",
+         "Visit us at three fifty Fifth Avenue, New York, New York one zero one one eight."},
+        {"Install Python 3.12 or iOS 17.4.1.",
+         "Install Python three point twelve or iOS seventeen point four point one."},
     });
 }
 
