@@ -110,8 +110,8 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "Item number four thousand seven hundred and eleven and numbers five and six."},
         // Two numbers of ten or more read "over", but hundredths and inch fractions stay.
         {"They hold 120/150 seats, not 99/100 or 1/250.",
-         "They hold one hundred twenty over one hundred fifty seats, not ninety nine hundredths or one two hundred "
-         "fiftieth."},
+         "They hold one hundred and twenty over one hundred and fifty seats, not ninety nine hundredths or one two "
+         "hundred and fiftieth."},
         {"It does 32/40 mpg on 15/32 inch tyres.",
          "It does thirty two over forty miles per gallon on fifteen thirty seconds inch tyres."},
     });

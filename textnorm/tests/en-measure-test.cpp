@@ -61,7 +61,7 @@ std::optional<std::string> verbalize(const std::string & token) {
 
 TEST(EnglishUnits, TableRowsAndForms) {
     const auto & unit = measure::UNIT();
-    ASSERT_EQ(unit.rows.size(), 214u);
+    ASSERT_EQ(unit.rows.size(), 215u);
     const std::vector<std::pair<size_t, std::string>> rows = {
         {0, "amu"}, {28, "\""},  {56, "cu mi"}, {76, "tb"},   {84, "\xCF\x89"},   {100, "h"},
         {102, "hp"}, {124, "tb"}, {134, "svc"}, {135, "tbsp"}, {138, "W"}, {139, "mins"},
@@ -73,6 +73,7 @@ TEST(EnglishUnits, TableRowsAndForms) {
         {23, "foot", "feet"},
         {5, nb("degree Celsius"), nb("degrees Celsius")},
         {73, nb("square foot"), nb("square feet")},
+        {214, nb("fluid ounce"), nb("fluid ounces")},
         {102, "horsepower", "horsepower"},
         {85, "atmosphere", "atmospheres"},
         {38, "kilometer", "kilometers"},

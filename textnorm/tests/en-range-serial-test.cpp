@@ -58,7 +58,7 @@ TEST(EnglishSerials, Readings) {
         {U"km/h", std::nullopt},
         {U"N/A", std::nullopt},
         {U"A/1", "A/one"},
-        {U"AB-123", "AB-one hundred twenty three"},
+        {U"AB-123", "AB-one hundred and twenty three"},
         {U"AB-000123", "AB-zero zero zero one two three"},
         {U"AB-123456", "AB-one two three four five six"},
         {U"12-34", std::nullopt},

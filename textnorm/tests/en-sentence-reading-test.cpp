@@ -46,8 +46,8 @@ TEST(EnglishReadingSentences, DayRanges) {
         {"The 2024/25 season starts.", "The twenty twenty four to twenty five season starts."},
         {"In 2008-09 and 1999-00, the 1999/2000 and 2023/2024 seasons, not 2023/2025.",
          "In two thousand eight to oh nine and nineteen ninety nine to two thousand, the nineteen ninety nine to two "
-         "thousand and twenty twenty three to twenty twenty four seasons, not two thousand twenty three over two "
-         "thousand twenty five."},
+         "thousand and twenty twenty three to twenty twenty four seasons, not two thousand and twenty three over "
+         "two thousand and twenty five."},
         {"Python 3.11.4 is out; see section 4.2.1.", "Python three point eleven point four is out; see section four point two point one."},
         {"Bake for 25-30 minutes, pages 45\u201367.", "Bake for twenty five to thirty minutes, pages forty five to sixty seven."},
     });
@@ -134,7 +134,7 @@ TEST(EnglishReadingSentences, RangesAndSerials) {
         {"Mid-2024, prices were at pre-2020 levels, not the early-2000s ones.",
          "Mid twenty twenty four, prices were at pre twenty twenty levels, not the early two thousands ones."},
         {"About ~20 people came at ~5pm.", "About approximately twenty people came at approximately five PM."},
-        {"Code AB-123 and B2B.", "Code AB-one hundred twenty three and B two B."},
+        {"Code AB-123 and B2B.", "Code AB-one hundred and twenty three and B two B."},
         {"Compute x^2 now.", "Compute x squared now."},
     });
 }
@@ -150,7 +150,7 @@ TEST(EnglishReadingSentences, OverlapsTheUnionDecides) {
         // An amount with a scale word beats the amount and a word.
         {"Total $3 billion and $2.5M.", "Total three billion dollars and two point five million dollars."},
         // A serial that holds a year: the year cannot end inside the code.
-        {"Serial 2020AB here.", "Serial two thousand twenty AB here."},
+        {"Serial 2020AB here.", "Serial two thousand and twenty AB here."},
         // Four digits from 1000 to 2999 are a year rather than a number.
         {"We bought 1990 apples.", "We bought nineteen ninety apples."},
         // A decade is a year, not a serial.
@@ -161,7 +161,7 @@ TEST(EnglishReadingSentences, OverlapsTheUnionDecides) {
 TEST(EnglishReadingSentences, InvalidDatesAndTimesAreNotRead) {
     expect_sentences({
         // Month 13: no date; the numbers and slashes are read as a serial code.
-        {"On 13/25/2020 nothing.", "On thirteen/twenty five/two thousand twenty nothing."},
+        {"On 13/25/2020 nothing.", "On thirteen/twenty five/two thousand and twenty nothing."},
         // 13 can only be a day.
         {"Month 13/05/2020 is May.", "Month the thirteenth of may twenty twenty is May."},
         // 25:61: no time; the numbers stay numbers.

@@ -24,14 +24,14 @@ TEST(EnglishSentences, Cardinals) {
         // Thousands grouped by blanks.
         {"The town has 12 000 people.", "The town has twelve thousand people."},
         {"It weighs 1 500 kg.", "It weighs one thousand five hundred kilograms."},
-        {"It cost $1 250 000 in all.", "It cost one million two hundred fifty thousand dollars in all."},
+        {"It cost $1 250 000 in all.", "It cost one million two hundred and fifty thousand dollars in all."},
         // Before a currency sign, and by no-break and thin spaces.
         {"We need 3 500 € net (1\u00A0200 $).",
          "We need three thousand five hundred euros net (one thousand two hundred dollars)."},
         {"It has 12\u202F500 seats and 7\u2009000 rooms.",
          "It has twelve thousand five hundred seats and seven thousand rooms."},
         // And by apostrophes, as in Switzerland.
-        {"The town has 412'000 people.", "The town has four hundred twelve thousand people."},
+        {"The town has 412'000 people.", "The town has four hundred and twelve thousand people."},
         {"A 12 000-seat arena held 3,000+ fans.", "A twelve thousand-seat arena held three thousand plus fans."},
     });
 }
@@ -40,7 +40,8 @@ TEST(EnglishSentences, Ordinals) {
     expect_sentences({
         {"He came 1st, then 2nd and 3rd.", "He came first, then second and third."},
         {"The 21st century, the 12th man, the 20th day.", "The twenty first century, the twelfth man, the twentieth day."},
-        {"On the 11th and 111th and 22ND floors.", "On the eleventh and one hundred eleventh and twenty second floors."},
+        {"On the 11th and 111th and 22ND floors.",
+         "On the eleventh and one hundred and eleventh and twenty second floors."},
         {"The 2\u207F\u1D48 time.", "The second time."},
         {"The 1,000th visitor.", "The one thousandth visitor."},
         // Before a hyphen an ordinal stays an ordinal.
@@ -57,7 +58,8 @@ TEST(EnglishSentences, Decimals) {
         {"Only .5 left and -.5 more.", "Only point five left and minus point five more."},
         {"It weighs 1,234.5 tons.", "It weighs one thousand two hundred and thirty four point five tons."},
         {"We raised 2.5 million dollars.", "We raised two point five million dollars."},
-        {"About 3 billion people and 250 million cars.", "About three billion people and two hundred fifty million cars."},
+        {"About 3 billion people and 250 million cars.",
+         "About three billion people and two hundred and fifty million cars."},
         {"Nearly 2.5 thousand fans.", "Nearly two point five thousand fans."},
     });
 }
@@ -75,7 +77,7 @@ TEST(EnglishSentences, Fractions) {
          "five eighths inch bolt; pages one to two; call one, eight hundred, five five five, one two three four."},
         {"A \u2152 share and 1 / 2 more and 1/4th.", "A one tenth share and one half more and one quarter."},
         // Above one with a denominator of ten or more: "over".
-        {"My blood pressure was 120/80.", "My blood pressure was one hundred twenty over eighty."},
+        {"My blood pressure was 120/80.", "My blood pressure was one hundred and twenty over eighty."},
         {"It is 12/10 and 3/16 and 7/10.", "It is twelve over ten and three sixteenths and seven tenths."},
     });
 }
@@ -139,7 +141,7 @@ TEST(EnglishSentences, EverydayShapes) {
          "A Boeing seven forty seven, a Boeing seven oh seven and an Airbus A three twenty."},
         {"An Xbox 360 and 360 games.", "An Xbox three sixty and three hundred and sixty games."},
         // A code's number before a slash is no mixed number.
-        {"Case C131/12 and an A320.", "Case C one hundred thirty one slash twelve and an A three twenty."},
+        {"Case C131/12 and an A320.", "Case C one hundred and thirty one slash twelve and an A three twenty."},
         // A code named by the word after it; a count of errors stays a count.
         {"The 737 MAX showed Error 404, then a 502 error; 250 errors in all.",
          "The seven thirty seven MAX showed Error four oh four, then a five oh two error; two hundred and fifty "
@@ -257,8 +259,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"Section 230 and Section 101 stand.", "Section two thirty and Section one oh one stand."},
         // Doses, signs of life and units written with a point.
         {"BP 120/80 mmHg, pulse 72 bpm; 400 mcg a day for 3 yrs.",
-         "BP one hundred twenty over eighty millimeters of mercury, pulse seventy two beats per minute; four hundred "
-         "micrograms a day for three years."},
+         "BP one hundred and twenty over eighty millimeters of mercury, pulse seventy two beats per minute; four "
+         "hundred micrograms a day for three years."},
         {"It weighs 5 lbs. and 3 oz., with 2 tsp. sugar.",
          "It weighs five pounds and three ounces, with two teaspoons sugar."},
         {"1 (14 oz.) can tomatoes; cook (about 20 min.) until soft (it ran 5 km.)",
@@ -290,6 +292,13 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"Inject 0.5 mL, apply 3x/day.", "Inject zero point five milliliters, apply three times per day."},
         {"Est. 1850, Pop. 10,000, Elev. 1,250 m.",
          "established eighteen fifty, population ten thousand, elevation one thousand two hundred and fifty meters."},
+        // After a year or a figure "est." is an estimate.
+        {"Population: 8,982,000 (2021 est.)",
+         "Population: eight million nine hundred and eighty two thousand (twenty twenty one estimate)"},
+        {"Pop. 1.3 million (2020 est.)", "population one point three million (twenty twenty estimate)"},
+        {"Revenue \u00A31.2bn (est.), 40,000 est. and the club (est. 1887).",
+         "Revenue one point two billion pounds (estimated), forty thousand estimated and the club (established "
+         "eighteen eighty seven)."},
         {"Give 125 mg/5 ml, 10 mg/kg/day, 2 tablets/day for $5/day; the day/night cycle.",
          "Give one hundred and twenty five milligrams per five milliliters, ten milligrams per kilogram per day, two "
          "tablets per day for five dollars per day; the day slash night cycle."},
@@ -612,12 +621,22 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "month in FY twenty twenty five to twenty six."},
         {"Pay \u00A335,000 - \u00A340,000; the unit costs 34.5p/kWh, standing charge 53.35p/day, a 50p coin.",
          "Pay thirty five thousand pounds to forty thousand pounds; the unit costs thirty four point five pence per "
-         "kilowatt hour, standing charge fifty three point three five pence per day, a fifty p coin."},
+         "kilowatt hour, standing charge fifty three point three five pence per day, a fifty pence coin."},
         {"Tees \u00A34.50 ea, caps $3 ea. Walk \u00A32 east of here.",
          "Tees four pounds fifty pence each, caps three dollars each. Walk two pounds east of here."},
         {"Bananas 59p/lb, apples 99p/kg, a 20p bag; rooms from \u00A379pp, 5pp up.",
-         "Bananas fifty nine pence per pound, apples ninety nine pence per kilogram, a twenty p bag; rooms from "
+         "Bananas fifty nine pence per pound, apples ninety nine pence per kilogram, a twenty pence bag; rooms from "
          "seventy nine pounds per person, five percentage points up."},
+        {"It costs R$1, R$1.50 or R$3.2bn.",
+         "It costs one Brazilian real, one Brazilian real fifty centavos or three point two billion Brazilian reais."},
+        // Pence after a whole amount, but a video's lines and a page keep their letters.
+        {"It costs 99p.", "It costs ninety nine pence."},
+        {"A 1p coin, shares at 245p, 2p and 10p.",
+         "A one penny coin, shares at two hundred and forty five pence, two pence and ten pence."},
+        {"Filmed in 720p, see p. 45.", "Filmed in seven twenty p, see page forty five."},
+        {"Rent \u00A3250 p/m, \u00A3950 pcm, \u00A360 pw, \u00A35,000 p/a or \u00A35,000 p.a.",
+         "Rent two hundred and fifty pounds per month, nine hundred and fifty pounds per calendar month, sixty pounds "
+         "per week, five thousand pounds per annum or five thousand pounds per annum."},
         {"Officers attended at 02:15hrs, 09:00 hrs and 14:15 hours; dims 25x18x6cm, 2x500mg.",
          "Officers attended at oh two fifteen hours, oh nine hundred hours and fourteen fifteen hours; dims twenty "
          "five by eighteen by six centimeters, two times five hundred milligrams."},
@@ -703,7 +722,7 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "three point five times EBITDA, one thousand times more."},
         {"England were 245/6; India 320/4 (45 overs), Australia 350/8 declared; x = 245/6 at most, open 24/7.",
          "England were two hundred and forty five for six; India three hundred and twenty for four (forty five "
-         "overs), Australia three hundred and fifty for eight declared; x equals two hundred forty five sixths at "
+         "overs), Australia three hundred and fifty for eight declared; x equals two hundred and forty five sixths at "
          "most, open twenty four seven."},
         {"WBC 7.2 \u00D7 10\u2079/L; a par-5 hole of 540 yds; he bowled 4/32 and she took 3/4 of the cake.",
          "WBC seven point two times ten to the power of nine per liter; a par-five hole of five hundred and forty "
@@ -757,6 +776,79 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
     });
 }
 
+TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
+    expect_sentences({
+        {"The FTSE 100 rose 1.2% to 7,654 points on Tuesday.",
+         "The FTSE one hundred rose one point two percent to seven thousand six hundred and fifty four points on "
+         "Tuesday."},
+        {"The council approved a \u00A31.2m budget and a $3.5bn deal.",
+         "The council approved a one point two million pound budget and a three point five billion dollar deal."},
+        {"Preheat the oven to 180\u00B0C (350\u00B0F, gas mark 4).",
+         "Preheat the oven to one hundred and eighty degrees Celsius (three hundred and fifty degrees Fahrenheit, gas "
+         "mark four)."},
+        {"Arsenal beat Chelsea 3-1 at the Emirates on 14 March 2024.",
+         "Arsenal beat Chelsea three to one at the Emirates on the fourteenth of march twenty twenty four."},
+        {"The 07:45 service from London Paddington arrives at 10:12.",
+         "The seven forty five service from London Paddington arrives at ten twelve."},
+        {"The train leaves at 9:30 am and arrives at 4:15 pm EST.",
+         "The train leaves at nine thirty AM and arrives at four fifteen PM EST."},
+        {"Invoice No. 4521, dated 3 June 2023: total \u00A31,234.56 incl. VAT at 20%.",
+         "Invoice number four thousand five hundred and twenty one, dated the third of june twenty twenty three: "
+         "total one thousand two hundred and thirty four pounds fifty six pence including VAT at twenty percent."},
+        {"Temperatures will reach 25\u00B0C in London and -3\u00B0C in Aberdeen tonight.",
+         "Temperatures will reach twenty five degrees Celsius in London and minus three degrees Celsius in Aberdeen "
+         "tonight."},
+        {"Send it to 1600 Pennsylvania Avenue NW, Washington, DC 20500.",
+         "Send it to sixteen hundred Pennsylvania Avenue NW, Washington, DC two zero five zero zero."},
+        {"She finished 3rd in the 100m and 21st in the 200m.",
+         "She finished third in the one hundred meters and twenty first in the two hundred meters."},
+        {"In the 1990s and the 2010s prices doubled.", "In the nineteen nineties and the twenty tens prices doubled."},
+        {"Call us on 020 7946 0958 or +44 20 7946 0958.",
+         "Call us on zero two zero, seven nine four six, zero nine five eight or plus four four, two zero, seven nine "
+         "four six, zero nine five eight."},
+        {"He is 6 ft 2 in tall and weighs 12 st 4 lb.",
+         "He is six feet two inches tall and weighs twelve stone four pounds."},
+        {"The sample contained 3.5 \u00D7 10^6 cells per mL (p < 0.05).",
+         "The sample contained three point five times ten to the power of six cells per milliliter (p less than zero "
+         "point zero five)."},
+        {"The meeting on 12/25/2023 was cancelled.",
+         "The meeting on december twenty fifth twenty twenty three was cancelled."},
+        {"Shares fell 12p to 245p in early trading.",
+         "Shares fell twelve pence to two hundred and forty five pence in early trading."},
+        {"Bake for 25-30 minutes at 200\u00B0C/400\u00B0F.",
+         "Bake for twenty five to thirty minutes at two hundred degrees Celsius, four hundred degrees Fahrenheit."},
+        {"The 2023/24 season starts on 11 August.",
+         "The twenty twenty three to twenty four season starts on the eleventh of august."},
+        {"Man City won 2\u20130, with goals in the 23rd and 87th minutes.",
+         "Man City won two to zero, with goals in the twenty third and eighty seventh minutes."},
+        {"The Boeing 747-400 carried 416 passengers.",
+         "The Boeing seven forty seven four hundred carried four hundred and sixteen passengers."},
+        {"The 150th anniversary falls in 2026.",
+         "The one hundred and fiftieth anniversary falls in twenty twenty six."},
+        {"Vol. 12, No. 3, pp. 45\u201367 (2019).",
+         "volume twelve, number three, pages forty five to sixty seven (twenty nineteen)."},
+        {"Under 17 U.S.C. \u00A7 107, fair use applies.",
+         "Under seventeen USC section one hundred and seven, fair use applies."},
+        {"Gross pay \u00A32,345.67; tax \u00A3412.50; net \u00A31,933.17.",
+         "Gross pay two thousand three hundred and forty five pounds sixty seven pence; tax four hundred and twelve "
+         "pounds fifty pence; net one thousand nine hundred and thirty three pounds seventeen pence."},
+        {"The study (n = 1,024) found a 23% reduction (95% CI 18\u201328%).",
+         "The study (n equals one thousand and twenty four) found a twenty three percent reduction (ninety five "
+         "percent CI eighteen to twenty eight percent)."},
+        {"Interest of 4.75% p.a. is paid monthly.",
+         "Interest of four point seven five percent per annum is paid monthly."},
+        {"Add 8 fl oz of water and 3 oz of butter.", "Add eight fluid ounces of water and three ounces of butter."},
+        {"The U.S. population reached 331.4 million in 2020.",
+         "The U.S. population reached three hundred and thirty one point four million in twenty twenty."},
+        {"The bill passed 218\u2013212 in the House.",
+         "The bill passed two hundred and eighteen to two hundred and twelve in the House."},
+        {"Visit us at 350 Fifth Avenue, New York, NY 10118.",
+         "Visit us at three fifty Fifth Avenue, New York, New York one zero one one eight."},
+        {"Install Python 3.12 or iOS 17.4.1.",
+         "Install Python three point twelve or iOS seventeen point four point one."},
+    });
+}
+
 TEST(EnglishSentences, TelephoneNumbers) {
     const std::string local = "five five five, one two three, four five six seven";
     expect_sentences({
@@ -781,7 +873,7 @@ TEST(EnglishSentences, TelephoneNumbers) {
         {"It rose +5 points.", "It rose plus five points."},
         // Small letters after three digits and a hyphen are words, capitals a number spelled in letters.
         {"A 100-year-old house, a 250-year-old tree; call 1-800-FLOWERS.",
-         "A one hundred-year-old house, a two hundred fifty-year-old tree; call one, eight hundred, FLOWERS."},
+         "A one hundred-year-old house, a two hundred and fifty-year-old tree; call one, eight hundred, FLOWERS."},
         // A range of ages before -year-old, and a team's age limit after U; U2 is a band.
         {"For 12–15-year-olds, the 3-4-year-old class and a 5-year-old.",
          "For twelve to fifteen-year-olds, the three to four-year-old class and a five-year-old."},

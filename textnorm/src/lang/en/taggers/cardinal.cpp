@@ -225,7 +225,7 @@ std::optional<std::string> single_digits(std::string_view text) {
 }
 
 AndRule and_rule(std::string_view name) {
-    AndRule pending;
+    AndRule rule;
     size_t at = 0;
     while (at < name.size()) {
         const size_t space = name.find(' ', at);
@@ -234,15 +234,17 @@ AndRule and_rule(std::string_view name) {
         }
         const std::string_view w = name.substr(at, space - at);
         const std::string_view rest = name.substr(space + 1);
-        if (w == "hundred" && !contains_scale(rest)) {
-            return {true, space};
-        }
-        if (w == "thousand" && rest.find("hundred") == std::string_view::npos) {
-            pending = {true, space};
+        const bool scale = contains_scale(w);
+        // "and" after each hundred before its tens or ones, and after the last scale before
+        // a group below a hundred: "one million and five".
+        if ((w == "hundred" && !contains_scale(rest.substr(0, rest.find(' ')))) ||
+            (scale && rest.find("hundred") == std::string_view::npos && !contains_scale(rest))) {
+            rule.insert = true;
+            rule.positions.push_back(space);
         }
         at = space + 1;
     }
-    return pending;
+    return rule;
 }
 
 std::pair<std::string, int64_t> with_and_best(std::string name, int64_t base) {
@@ -250,7 +252,9 @@ std::pair<std::string, int64_t> with_and_best(std::string name, int64_t base) {
     if (!rule.insert) {
         return {std::move(name), base + NO_AND};
     }
-    name.insert(rule.position, " and");
+    for (auto p = rule.positions.rbegin(); p != rule.positions.rend(); ++p) {
+        name.insert(*p, " and");
+    }
     return {std::move(name), base + AND_INSERTED};
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace talvex_textnorm::lang::en::taggers::cardinal {
 
@@ -39,8 +40,8 @@ std::optional<std::string> single_digits(std::string_view text);
 std::optional<std::pair<std::string, int64_t>> graph_with_and_best(std::string_view text);
 
 struct AndRule {
-    bool   insert = false;
-    size_t position = 0;  // byte offset in the name where " and" goes
+    bool insert = false;
+    std::vector<size_t> positions;  // byte offsets in the name where " and" goes
 };
 AndRule and_rule(std::string_view name);
 // The name with the and-rule applied, and `base` plus its adjustment.

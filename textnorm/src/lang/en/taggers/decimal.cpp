@@ -141,8 +141,8 @@ void write_into(std::string & out, std::u32string_view chars, const DecR & recor
         const auto digits = cardinal::single_digits(slice(chars, record.fraction_start, record.fraction_end));
         common::field(out, "fractional_part", digits ? *digits : std::string());
     } else {
-        const auto name = cardinal::hundred_component(integer);
-        common::field(out, "integer_part", name ? *name : std::string());
+        const auto reading = cardinal::graph_with_and_best(integer);
+        common::field(out, "integer_part", reading ? reading->first : std::string());
         out.push_back(' ');
     }
     if (record.quantity == QUANTITY_WORD) {

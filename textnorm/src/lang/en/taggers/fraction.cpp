@@ -84,8 +84,8 @@ void pairs(std::u32string_view chars, size_t position, size_t integer_start, siz
 }
 
 std::string named(std::u32string_view chars, size_t from, size_t to) {
-    const std::optional<std::string> name = cardinal::graph(slice(chars, from, to));
-    return name ? *name : std::string();
+    const auto reading = cardinal::graph_with_and_best(slice(chars, from, to));
+    return reading ? reading->first : std::string();
 }
 
 // The digits of [from, to) without their grouping commas.

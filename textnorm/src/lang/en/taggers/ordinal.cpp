@@ -58,8 +58,8 @@ void ordinal_spans(std::u32string_view chars, size_t start,
         if (chars.substr(run, suffix.chars.size()) != suffix.chars || !accepted(suffix, digits)) {
             continue;
         }
-        if (std::optional<std::string> name = cardinal::graph(slice(chars, start, run))) {
-            step(run, run + suffix.chars.size(), std::move(*name));
+        if (auto reading = cardinal::graph_with_and_best(slice(chars, start, run))) {
+            step(run, run + suffix.chars.size(), std::move(reading->first));
         }
     }
 }
@@ -82,9 +82,8 @@ void Ordinal::materialize(std::u32string_view chars, size_t start, lattice::Cand
     const std::optional<lazy::Stashed> entry = lazy::stashed(lazy::ORDINAL, start, candidate.end, candidate.weight);
     if (entry && std::holds_alternative<OrdR>(entry->payload)) {
         const lazy::Restore guard(false, lazy::NO_TARGET, 0);
-        const std::optional<std::string> name =
-            cardinal::graph(slice(chars, start, std::get<OrdR>(entry->payload).run_end));
-        candidate.text = tag(name ? *name : std::string());
+        const auto reading = cardinal::graph_with_and_best(slice(chars, start, std::get<OrdR>(entry->payload).run_end));
+        candidate.text = tag(reading ? reading->first : std::string());
         return;
     }
     lazy::rerun(*this, entry ? entry->branch : 0, chars, start, candidate);

@@ -220,9 +220,11 @@ std::optional<std::string> parse(std::u32string_view span, bool render) {
             std::string digits = slice(span, p.from, p.digits_end);
             const bool grouped = digits.find(',') != std::string::npos;
             digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
-            const std::optional<std::string> words = (digits.size() <= 5 || grouped) && digits[0] != '0'
-                                                         ? cardinal::graph(digits)
-                                                         : cardinal::single_digits(digits);
+            const auto reading = cardinal::graph_with_and_best(digits);
+            const std::optional<std::string> words =
+                (digits.size() <= 5 || grouped) && digits[0] != '0'
+                    ? (reading ? std::optional<std::string>(reading->first) : std::nullopt)
+                    : cardinal::single_digits(digits);
             if (!words) {
                 return false;
             }

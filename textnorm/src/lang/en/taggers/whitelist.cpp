@@ -489,6 +489,50 @@ std::optional<std::pair<size_t, std::string>> age_span(std::u32string_view chars
     return std::make_pair(end, words(start, first) + " to " + words(first + 1, second) + slice(chars, second, end));
 }
 
+// Pence after a whole amount of up to three digits: "99p" ninety nine pence, "1p" one penny; not a
+// video's lines ("720p") nor an orbital ("2p orbital").
+std::optional<std::pair<size_t, std::string>> pence_span(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view LINES[] = {U"144", U"240", U"360", U"480", U"720"};
+    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U".,\u00A3$\u20AC", chars[start - 1]))) {
+        return std::nullopt;
+    }
+    const size_t end = common::digit_run_end(chars, start);
+    const std::u32string_view digits = chars.substr(start, end - start);
+    if (end == start || end - start > 3 || chars[start] == U'0' || !char_at(chars, end, U'p') ||
+        (end + 1 < chars.size() && common::is_alphanumeric(chars[end + 1])) ||
+        std::find(std::begin(LINES), std::end(LINES), digits) != std::end(LINES) ||
+        starts_with(chars, end + 1, U" orbital")) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1, digits == U"1"
+                                       ? std::string("one penny")
+                                       : cardinal::graph_with_and_best(slice(chars, start, end))->first + " pence");
+}
+
+// "est." after a year or a figure is an estimate: "(2021 est.)" twenty twenty one estimate, "8.9m est."
+// estimated; its end and its words.
+std::optional<std::pair<size_t, std::string>> estimate_span(std::u32string_view chars, size_t start) {
+    // Also in brackets after it: "1.5m (est.)".
+    const size_t gap = start > 1 && chars[start - 1] == U'(' ? start - 1 : start;
+    if (!starts_with(chars, start, U"est.") || gap < 2 || chars[gap - 1] != U' ') {
+        return std::nullopt;
+    }
+    size_t figure = gap - 1;
+    while (figure > 0 && common::is_alphanumeric(chars[figure - 1]) && gap - figure < 12) {
+        --figure;
+    }
+    const std::u32string_view before = chars.substr(figure, gap - 1 - figure);
+    const bool year = before.size() == 4 && common::digit_run_end(chars, figure) == gap - 1 &&
+                      (figure == 0 || !text::among(U".,", chars[figure - 1]));
+    const bool number = is_ascii_digit(chars[gap - 2]) || before == U"million" || before == U"billion" ||
+                        (!before.empty() && is_ascii_digit(before[0]) &&
+                         (before.back() == U'm' || before.back() == U'k' || before.substr(before.size() - 2) == U"bn"));
+    if (!year && !number) {
+        return std::nullopt;
+    }
+    return std::make_pair(start + 4, std::string(year ? "estimate" : "estimated"));
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -562,12 +606,15 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
         }
     }
 
-    for (const auto & read : {clock_span, age_span}) {
+    // An estimate weighs below the table's "est." established.
+    for (const auto & [read, weight] :
+         {std::make_pair(clock_span, WEIGHT), std::make_pair(age_span, WEIGHT), std::make_pair(pence_span, WEIGHT),
+          std::make_pair(estimate_span, WEIGHT - 1)}) {
         if (const std::optional<std::pair<size_t, std::string>> span = read(chars, start);
             span && lazy::keep_end(chars, span->first)) {
             std::string name;
             common::field(name, "name", common::nbsp_for_blanks(span->second));
-            out.push_back({std::move(name), span->first, WEIGHT, 0});
+            out.push_back({std::move(name), span->first, weight, 0});
         }
     }
 
