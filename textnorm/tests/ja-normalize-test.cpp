@@ -157,7 +157,7 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"スコアは2:1だった。", "スコアは二対一だった。"},
         // A dash reads 対 between a falling or level pair with a score word around it.
         {"スコアは2-0、21-19で勝利、1-1の引き分け", "スコアは二対零、二十一対十九で勝利、一対一の引き分け"},
-        {"芝公園4-2に住む", "芝公園四-二に住む"},
+        {"芝公園4-2に住む", "芝公園四の二に住む"},
         {"1:1の引き分け", "一対一の引き分け"},
         {"比率は10:3です", "比率は十対三です"},
         // Shares of a hundred are a ratio too.
@@ -217,6 +217,10 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         {"港区1-2-3", "港区一の二の三"},
         {"六本木6-10-1 ビル、1-2-3号", "六本木六の十の一ビル、一の二の三号"},
         {"1-2-3-4、A1-2-3", "一-二-三-四、A一-二-三"},
+        // A block and a lot after a place's name; before a counter, a kanji or a score word
+        // the pair is a range, a score or a chapter.
+        {"東京都千代田1-1、3丁目2-1に住む", "東京都千代田一の一、三丁目二の一に住む"},
+        {"巨人3-2阪神、第1-3章、今年1-3月、阪神3-2で勝利", "巨人三-二阪神、第一-三章、今年一から三月、阪神三対二で勝利"},
         // An en dash between rising numbers is a range too: a lifespan, pages.
         {"シェイクスピア（1564–1616）", "シェイクスピア（千五百六十四から千六百十六）"},
         {"10–20人", "十から二十人"},

@@ -322,7 +322,9 @@ bool is_times_sign(std::u32string_view chars, size_t p) {
 
 // Whether the dash at p is one of the two that join an address's block, lot and house, three
 // numbers of up to three digits with no digit, dash, point or letter around them
-// ("丸の内1-2-3" 一の二の三).
+// ("丸の内1-2-3" 一の二の三), or the one that joins a block and a lot right after a place's
+// name in kanji, with no counted word, kanji or score word after them ("千代田1-1" 一の一,
+// "3丁目2-1" 二の一).
 bool in_address(std::u32string_view chars, size_t p) {
     if (cardinal::char_at(chars, p) != '-') {
         return false;
@@ -348,8 +350,17 @@ bool in_address(std::u32string_view chars, size_t p) {
         return a > first && chars[first] != '0' && b > a + 1 && c > b + 1 && (p == a || p == b) &&
                (first == 0 || outside(chars[first - 1])) && outside(cardinal::char_at(chars, c));
     };
+    const auto lot_at = [&](size_t first) {
+        const size_t a = group_end(first);
+        const size_t b = a == p ? group_end(a + 1) : a + 1;
+        return a > first && chars[first] != '0' && b > a + 1 && first > 0 && cardinal::is_kanji(chars[first - 1]) &&
+               chars[first - 1] != U'第' && outside(cardinal::char_at(chars, b)) &&
+               !cardinal::is_kanji(cardinal::char_at(chars, b)) && !counted_at(chars, b) &&
+               !score_word_near(chars, first, b);
+    };
     const size_t second = group_start(p);
-    return address_at(second) || (second >= 2 && chars[second - 1] == '-' && address_at(group_start(second - 1)));
+    return address_at(second) || lot_at(second) ||
+           (second >= 2 && chars[second - 1] == '-' && address_at(group_start(second - 1)));
 }
 
 void write_name(std::u32string_view chars, size_t from, size_t to, std::string & out) {
