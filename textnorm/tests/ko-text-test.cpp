@@ -152,7 +152,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"100:1", "백:일"},
         // The tilde and the full-width wave dash read like 〜.
         {"기온은 20~25℃입니다.", "기온은 이십 부터 이십오 도 입니다."},
-        {"10:00~19:00", "열시 부터 십구시"},
+        {"10:00~19:00", "열시 부터 열아홉시"},
         {"20～25도", "이십 부터 이십오 도"},
         {"2024년 4월 1일~5일", "이천이십사년 사월 일일 부터 오일"},
         {"연봉 4,500만~5,500만 원", "연봉 사천오백 만 부터 오천오백 만 원"},
@@ -328,7 +328,10 @@ TEST(KoText, CountersUnitsAndDatesBeforeAMark) {
 TEST(KoText, Times) {
     const std::pair<const char *, const char *> cases[] = {
         {"3시", "세시"},
-        {"13시", "십삼시"},
+        {"13시", "열세시"},
+        // The hours past noon are native numbers too; 24 of "24시 영업" is Sino-Korean.
+        {"18:00, 20시 30분, 23:59", "열여덟시, 스무시 삼십분, 스물세시 오십구분"},
+        {"24시 영업", "이십사시 영업"},
         {"3시 30분", "세시 삼십분"},
         {"3시 반쯤", "세시 반쯤"},
         {"오후 3시", "오후 세시"},
@@ -340,7 +343,7 @@ TEST(KoText, Times) {
         {"3시부터", "세시 부터"},
         // 에, 에는, 쯤, 경 and 까지 stay with the time they follow.
         {"7시에 만나요.", "일곱시에 만나요."},
-        {"13시에는 출발.", "십삼시에는 출발."},
+        {"13시에는 출발.", "열세시에는 출발."},
         {"12시까지 회의.", "열두시까지 회의."},
         {"3시쯤 도착, 5시경 출발.", "세시쯤 도착, 다섯시경 출발."},
         {"3:30에", "세시 삼십분에"},
@@ -439,11 +442,11 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         // A tilde before a time of day.
         {"영업시간은 오전 9시~오후 6시입니다", "영업시간은 오전 아홉시 부터 오후 여섯시 입니다"},
         {"오전 9시~12시", "오전 아홉시 부터 열두시"},
-        {"10:00~19:00", "열시 부터 십구시"},
+        {"10:00~19:00", "열시 부터 열아홉시"},
         // A dash after a counter written onto its number is a range too.
         {"회의는 오전 9시-10시", "회의는 오전 아홉시 부터 열시"},
         // A dash between clock times or days of the week is a range, not a score or a minus.
-        {"월-금 8:30-16:30", "월요일 부터 금요일 여덟시 삼십분 부터 십육시 삼십분"},
+        {"월-금 8:30-16:30", "월요일 부터 금요일 여덟시 삼십분 부터 열여섯시 삼십분"},
         {"토–일 10:30-12:15", "토요일 부터 일요일 열시 삼십분 부터 열두시 십오분"},
         {"1일-3일 휴무", "일일 부터 삼일 휴무"},
         // Percentage points, kilocalories and newton metres.
@@ -545,7 +548,7 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
     const std::pair<const char *, const char *> cases[] = {
         // 월 before a price is a month's, not Monday; before a clock time it stays the day.
         {"5G 요금제 월 29,900원, 월 3회", "오 G 요금제 월 이만구천구백원, 월 삼 회"},
-        {"월 10:00~18:00", "월요일 열시 부터 십팔시"},
+        {"월 10:00~18:00", "월요일 열시 부터 열여덟시"},
         // Two bands over a slash keep their units.
         {"Wi-Fi 2.4GHz/5GHz", "Wi-Fi 이점사 기가헤르츠/오 기가헤르츠"},
         // Units of the laboratory and of physics.
@@ -597,7 +600,7 @@ TEST(KoText, SentencesOfNewsRecipesAndTimetables) {
         {"내일 강수 확률은 60%이고 아침 기온은 -3도까지 떨어지겠습니다.",
          "내일 강수 확률은 육십 퍼센트 이고 아침 기온은 마이너스 삼 도까지 떨어지겠습니다."},
         {"제3회 전국체전이 10월 7일부터 열린다.", "제 삼 회 전국체전이 시월 칠일 부터 열린다."},
-        {"영업시간은 09:00~18:00입니다.", "영업시간은 아홉시 부터 십팔시 입니다."},
+        {"영업시간은 09:00~18:00입니다.", "영업시간은 아홉시 부터 열여덟시 입니다."},
         {"1990년대 이후 주가는 약 40% 올랐다.", "천구백구십년대 이후 주가는 약 사십 퍼센트 올랐다."},
         // A weekday's letter alone is a word: a weekday only before a clock time or beside another.
         {"1인당 2개까지 구매할 수 있습니다.", "일 인당 두개까지 구매할 수 있습니다."},
