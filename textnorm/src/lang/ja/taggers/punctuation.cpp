@@ -278,11 +278,13 @@ bool is_score_colon(std::u32string_view chars, size_t p) {
 }
 
 // Whether a score word stands before the numbers from `start` or after them at `end`
-// ("スコアは2-0", "21-19で勝利").
+// ("スコアは2-0", "試合は2-1で", "21-19で勝利").
 bool score_word_near(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::u32string_view BEFORE[] = {U"スコア", U"スコアは", U"試合は"};
     static constexpr std::u32string_view AFTER[] = {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引"};
-    const bool before = (start >= 3 && chars.substr(start - 3, 3) == U"スコア") ||
-                        (start >= 4 && chars.substr(start - 4, 4) == U"スコアは");
+    const bool before = std::any_of(std::begin(BEFORE), std::end(BEFORE), [&](std::u32string_view w) {
+        return start >= w.size() && chars.substr(start - w.size(), w.size()) == w;
+    });
     return before || std::any_of(std::begin(AFTER), std::end(AFTER),
                                  [&](std::u32string_view w) { return cardinal::starts_with(chars, end, w); });
 }
