@@ -31,8 +31,8 @@ TEST(KoWhitelist, KeysAsWrittenBecomeNames) {
 }
 
 TEST(KoPunctuation, WaveDashAndButeo) {
-    EXPECT_EQ(reports(taggers::punctuation::tag, "10〜20", 2), (std::vector<Report>{{3, 0, "name: \"부터\""}}));
-    EXPECT_EQ(reports(taggers::punctuation::tag, "3시부터", 2), (std::vector<Report>{{4, 0, "name: \"부터\""}}));
+    EXPECT_EQ(reports(taggers::punctuation::tag, "10〜20", 2), (std::vector<Report>{{3, 0, "name: \"\u2060부터\""}}));
+    EXPECT_EQ(reports(taggers::punctuation::tag, "3시부터", 2), (std::vector<Report>{{4, 0, "name: \"\u2060부터\""}}));
     EXPECT_TRUE(reports(taggers::punctuation::tag, "부산", 0).empty());
 }
 

@@ -38,7 +38,7 @@ std::vector<std::string> whole(void (*tagger)(std::u32string_view, size_t, talve
 using Texts = std::vector<std::string>;
 
 TEST(KoTime, HoursMinutesAndSeconds) {
-    const std::pair<const char *, const char *> hours[] = {{"3시", "세시"},   {"13시", "십삼시"}, {"24시", "이십사시"},
+    const std::pair<const char *, const char *> hours[] = {{"3시", "세시"},   {"13시", "열세시"}, {"24시", "이십사시"},
                                                            {"0시", "영시"},   {"00시", "영시"},   {"09시", "아홉시"},
                                                            {"12시", "열두시"}};
     for (const auto & [text, reading] : hours) {
@@ -85,7 +85,7 @@ TEST(KoTime, ColonTimes) {
     EXPECT_TRUE(reports(taggers::time::tag, "58초", 1).empty());
     EXPECT_EQ(whole(taggers::time::tag, "58초"), (Texts{"seconds: \"오십팔초\""}));
     EXPECT_EQ(whole(taggers::time::tag, "3 : 30"), (Texts{"hours: \"세시\" minutes: \"삼십분\""}));
-    EXPECT_EQ(whole(taggers::time::tag, "13:05"), (Texts{"hours: \"십삼시\" minutes: \"오분\""}));
+    EXPECT_EQ(whole(taggers::time::tag, "13:05"), (Texts{"hours: \"열세시\" minutes: \"오분\""}));
     EXPECT_EQ(whole(taggers::time::tag, "12:30"), (Texts{"hours: \"열두시\" minutes: \"삼십분\""}));
     EXPECT_EQ(whole(taggers::time::tag, "3:00"), (Texts{"hours: \"세시\"", "hours: \"세시\" minutes: \"영분\""}));
     const Texts seconds_dropped = whole(taggers::time::tag, "3:30:00");

@@ -199,7 +199,9 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     const bool dash = c == '-' || c == U'\u2013';
     const bool after_counter = k >= 2 && is_hangul_syllable(chars[k - 1]) && is_ascii_digit(chars[k - 2]);
     if (((dash || c == '~' || c == ':') && k > 0 &&
-         (is_ascii_digit(chars[k - 1]) || (c == '~' && is_hangul_syllable(chars[k - 1])) || (dash && after_counter)) &&
+         (is_ascii_digit(chars[k - 1]) ||
+          (c == '~' && (is_hangul_syllable(chars[k - 1]) || text::among(U")\uFF09", chars[k - 1]))) ||
+          (dash && after_counter)) &&
          (is_ascii_digit(char_at(chars, k + 1)) || (c == '~' && (taggers::punctuation::day_period_at(chars, k + 1) ||
                                                                  taggers::punctuation::price_at(chars, k + 1))))) ||
         taggers::punctuation::open_range_at(chars, k)) {

@@ -58,6 +58,9 @@ int32_t saturate(int64_t v) {
 
 using Producer = FnRef<void(std::string &)>;
 
+// The most syllables of a run of particles written onto a token.
+constexpr size_t PARTICLE_SYLLABLES = 8;
+
 // Runs one branch at start; `visit` gets (end, weight, id, producer of the full tag text)
 // for every span past start, in the tagger's order.
 template <class Visit>
@@ -158,6 +161,15 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
                     }
                 }
             }
+            // A few syllables of particles alone, written onto the token before them ("3으로",
+            // "5km를", "12,900원입니다").
+            size_t syllables_end = start;
+            while (syllables_end < stop && syllables_end - start <= PARTICLE_SYLLABLES &&
+                   is_hangul_syllable(chars[syllables_end])) {
+                ++syllables_end;
+            }
+            const bool particles = syllables_end > start && syllables_end - start <= PARTICLE_SYLLABLES &&
+                                   written_onto(chars, start) && taggers::cardinal::particles_end(chars, start);
             for (size_t e = start + 1; e <= last; ++e) {
                 const char32_t c = char_at(chars, e);
                 if (e < stop && !dotted && c >= 0xAC00 && c <= 0xD7A3 && !taggers::word::hangul_start(c)) {
@@ -171,6 +183,7 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
                 const int64_t cost = e <= marks_end ? weight - 1 : weight;
                 visit(e, cost, identifier(chars, start, e, member, false), [&](std::string & out) {
                     out += "name: \"";
+                    out += particles ? WRITTEN_ONTO : "";
                     out += text::encode_utf8(chars.substr(start, e - start));
                     out += '"';
                 });
@@ -190,6 +203,10 @@ bool marks_only(Chars chars, size_t start, size_t end) {
         }
     }
     return true;
+}
+
+bool written_onto(Chars chars, size_t start) {
+    return start > 0 && !text::is_lattice_space(chars[start - 1]) && !marks_only(chars, start - 1, start);
 }
 
 int32_t identifier(Chars chars, size_t start, size_t end, size_t member, bool penalized) {
@@ -353,11 +370,18 @@ class Ko : public pipeline::Grammar {
             if (i > 0) {
                 out.push_back(' ');
             }
+            const size_t from = out.size();
             const bool spoken = permute::first_accepted(part[0].value.dict, [&](const tag::FieldList & fields) {
                 return verbalizers::verbalize_into(fields, out);
             });
             if (!spoken) {
                 return std::nullopt;
+            }
+            if (out.compare(from, WRITTEN_ONTO.size(), WRITTEN_ONTO) == 0) {
+                out.erase(from, WRITTEN_ONTO.size());
+                if (i > 0) {
+                    out.erase(from - 1, 1);
+                }
             }
         }
         return out;

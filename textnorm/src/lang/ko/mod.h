@@ -54,6 +54,14 @@ int32_t identifier(Chars chars, size_t start, size_t end, size_t member, bool pe
 // or close a quote or a bracket ("\"", ")", "」" ...).
 bool marks_only(Chars chars, size_t start, size_t end);
 
+// Opens the name of a word written onto the token before it, a particle after a number
+// ("3으로", "9시부터"): its words follow that token's with no blank between.
+constexpr std::string_view WRITTEN_ONTO = "\u2060";
+
+// Whether the token at `start` is written right onto a token before it: no blank or mark
+// stands before it.
+bool written_onto(Chars chars, size_t start);
+
 // The branches that may start at `start` (< length), one bit per member number. The
 // masks of a text are computed once and kept for the calling thread.
 uint16_t mask_at(Chars chars, size_t start);

@@ -278,11 +278,13 @@ bool is_score_colon(std::u32string_view chars, size_t p) {
 }
 
 // Whether a score word stands before the numbers from `start` or after them at `end`
-// ("スコアは2-0", "21-19で勝利").
+// ("スコアは2-0", "試合は2-1で", "21-19で勝利").
 bool score_word_near(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::u32string_view BEFORE[] = {U"スコア", U"スコアは", U"試合は"};
     static constexpr std::u32string_view AFTER[] = {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引"};
-    const bool before = (start >= 3 && chars.substr(start - 3, 3) == U"スコア") ||
-                        (start >= 4 && chars.substr(start - 4, 4) == U"スコアは");
+    const bool before = std::any_of(std::begin(BEFORE), std::end(BEFORE), [&](std::u32string_view w) {
+        return start >= w.size() && chars.substr(start - w.size(), w.size()) == w;
+    });
     return before || std::any_of(std::begin(AFTER), std::end(AFTER),
                                  [&](std::u32string_view w) { return cardinal::starts_with(chars, end, w); });
 }
@@ -322,7 +324,9 @@ bool is_times_sign(std::u32string_view chars, size_t p) {
 
 // Whether the dash at p is one of the two that join an address's block, lot and house, three
 // numbers of up to three digits with no digit, dash, point or letter around them
-// ("丸の内1-2-3" 一の二の三).
+// ("丸の内1-2-3" 一の二の三), or the one that joins a block and a lot right after a place's
+// name in kanji, with no counted word, kanji or score word after them ("千代田1-1" 一の一,
+// "3丁目2-1" 二の一).
 bool in_address(std::u32string_view chars, size_t p) {
     if (cardinal::char_at(chars, p) != '-') {
         return false;
@@ -348,8 +352,17 @@ bool in_address(std::u32string_view chars, size_t p) {
         return a > first && chars[first] != '0' && b > a + 1 && c > b + 1 && (p == a || p == b) &&
                (first == 0 || outside(chars[first - 1])) && outside(cardinal::char_at(chars, c));
     };
+    const auto lot_at = [&](size_t first) {
+        const size_t a = group_end(first);
+        const size_t b = a == p ? group_end(a + 1) : a + 1;
+        return a > first && chars[first] != '0' && b > a + 1 && first > 0 && cardinal::is_kanji(chars[first - 1]) &&
+               chars[first - 1] != U'第' && outside(cardinal::char_at(chars, b)) &&
+               !cardinal::is_kanji(cardinal::char_at(chars, b)) && !counted_at(chars, b) &&
+               !score_word_near(chars, first, b);
+    };
     const size_t second = group_start(p);
-    return address_at(second) || (second >= 2 && chars[second - 1] == '-' && address_at(group_start(second - 1)));
+    return address_at(second) || lot_at(second) ||
+           (second >= 2 && chars[second - 1] == '-' && address_at(group_start(second - 1)));
 }
 
 void write_name(std::u32string_view chars, size_t from, size_t to, std::string & out) {

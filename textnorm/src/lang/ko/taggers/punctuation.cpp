@@ -1,5 +1,7 @@
 #include "punctuation.h"
 
+#include "../mod.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -81,12 +83,18 @@ bool open_range_at(Chars chars, size_t p) {
 }
 
 void tag(Chars chars, size_t start, SpanCallback report) {
-    const auto writer = graph_utils::cross("name: \"부터\"");
+    const bool onto = written_onto(chars, start);
+    const auto writer = [onto](std::string & out) {
+        graph_utils::name_field(out, std::string(onto ? WRITTEN_ONTO : "").append("부터"));
+    };
     const char32_t c = char_at(chars, start);
     // The wave dashes, and a tilde before a number, a time of day or a price ("20~25",
-    // "10:00~19:00", "1일~5일", "오전 9시~오후 6시", "€45~€89").
+    // "10:00~19:00", "1일~5일", "오전 9시~오후 6시", "€45~€89"), also after a weekday in
+    // parentheses ("4일(월)~15일(금)").
     if (c == U'\u301C' || c == U'\uFF5E' ||
-        (c == '~' && start > 0 && (is_ascii_digit(chars[start - 1]) || is_hangul_syllable(chars[start - 1])) &&
+        (c == '~' && start > 0 &&
+         (is_ascii_digit(chars[start - 1]) || is_hangul_syllable(chars[start - 1]) ||
+          text::among(U")\uFF09", chars[start - 1])) &&
          (is_ascii_digit(char_at(chars, start + 1)) || day_period_at(chars, start + 1) ||
           price_at(chars, start + 1))) ||
         open_range_at(chars, start)) {

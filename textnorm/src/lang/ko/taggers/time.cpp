@@ -63,10 +63,10 @@ void second_ko(Chars chars, size_t p, Next next) {
     unit_ko(chars, p, "seconds", U'초', "초", next);
 }
 
+// The hours of the day are native numbers ("18시" 열여덟시); 24, as "24시 영업" has it, is
+// Sino-Korean.
 bool sino_hour(Chars chars, size_t p) {
-    const char32_t a = char_at(chars, p);
-    const char32_t b = char_at(chars, p + 1);
-    return (a == '1' && b >= '3' && b <= '9') || (a == '2' && b >= '0' && b <= '4');
+    return char_at(chars, p) == '2' && char_at(chars, p + 1) == '4';
 }
 
 void sino_hour_writer(Chars chars, size_t p, std::string & out) {
