@@ -121,6 +121,10 @@ TEST(NbSentences, ReadingClasses) {
         // A scale glued to an amount after its symbol.
         {"Det koster €2bn, resten $3m og $1m.",
          "Det koster to milliarder euro, resten tre millioner dollar og en million dollar."},
+        // A scale word after an amount behind its symbol.
+        {"Det koster €2 mrd. og $3 mill.", "Det koster to milliarder euro og tre millioner dollar."},
+        {"€1 mrd., $2,5 mill. og kr 5 mill. i fjor",
+         "en milliard euro, to komma fem millioner dollar og fem millioner kroner i fjor"},
         // One digit after the mark of money is tenths.
         {"£3,50 og 2,00 £", "tre pund og femti pence og to pund"},
         {"1,5 € eller €2,5", "en euro og femti cent eller to euro og femti cent"},
