@@ -193,6 +193,9 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Vanavond S01E05, morgen s3e10", "Vanavond seizoen een aflevering vijf, morgen seizoen drie aflevering tien"},
         {"Open ma–vr 9–17 uur, Ma-do 8-16, man-vr, zo-zo",
          "Open maandag tot vrijdag negen tot zeventien uur, maandag tot donderdag acht tot zestien, man-vr, zo-zo"},
+        {"Open ma t/m vr 9–17 uur, Di t/m Za ook, ma t/m ma en blz. 3 t/m 7",
+         "Open maandag tot en met vrijdag negen tot zeventien uur, dinsdag tot en met zaterdag ook, ma tot en met ma en "
+         "bladzijde drie tot en met zeven"},
         // Signs before a number, and units of science and networks.
         {"Morgen +5 \xC2\xB0"
          "C, \xE2\x89\x88 3 meter en \xE2\x89\xA5 18 jaar.",
