@@ -399,6 +399,9 @@ TEST(DaSentences, TravelTimes) {
         // A scale glued to an amount after its symbol, bn the English billion.
         {"Det koster €2bn, resten $3m og $1m.",
          "Det koster to milliarder euro, resten tre millioner dollar og en million dollar."},
+        // And a decimal with a comma before a glued or shortened scale.
+        {"Handlen på €1,5bn faldt, og €2,5 mia. i alt.",
+         "Handlen på en komma fem milliarder euro faldt, og to komma fem milliarder euro i alt."},
         {"Se art. 12 og Art. 5. Det er en sjælden art.", "Se artikel tolv og artikel fem. Det er en sjælden art."},
         {"I aften S01E05, i morgen s3e10", "I aften sæson et afsnit fem, i morgen sæson tre afsnit ti"},
         {"Åbent man.–fre. 9–17, Man-tor 8-16, mann-fre",
