@@ -309,6 +309,12 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
          "Strøget femogfyrre B. Nørregade syv A, anden til venstre. Disken har femhundrede og tolv byte."},
         {"Han bor på Nørregade 12, 2. tv., 8000 Aarhus og på 3. th.",
          "Han bor på Nørregade tolv, anden til venstre, otte tusind Aarhus og på tredje til højre."},
+        // A postcode before its town and district is read in pairs, the district as its letters.
+        {"Vesterbrogade 12, 1620 København V.", "Vesterbrogade tolv, seksten tyve København V."},
+        {"2100 København Ø, 8000 Aarhus C og 1000 København K",
+         "enogtyve hundrede København Ø, otte tusind Aarhus C og tusind København K"},
+        {"5230 Odense M, 8210 Aarhus V eller 6705 Esbjerg Ø",
+         "tooghalvtreds tredive Odense M, toogfirs ti Aarhus V eller syvogtres nul fem Esbjerg Ø"},
         {"Det var 2. tv-kanal", "Det var anden tv-kanal"},
         {"post@avis.dk", "p o s t snabel-a a v i s punktum d k"},
         {"https://localhost:8080/api",
