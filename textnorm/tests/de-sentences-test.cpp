@@ -1006,6 +1006,14 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Der Umsatz stieg um 12 Mio. Euro.", "Der Umsatz stieg um zwölf millionen Euro."},
         {"Gemäß § 5 Abs. 2 ist das Gesetz anzuwenden.", "Gemäß paragraf fünf absatz zwei ist das Gesetz anzuwenden."},
         {"Zum 2. Mal gewann sie den Titel.", "Zum zweiten Mal gewann sie den Titel."},
+        {"Die A7 ist zwischen km 120 und km 135 gesperrt, der Stau reicht bis km 12,5.",
+         "Die A sieben ist zwischen kilometer ein hundert zwanzig und kilometer ein hundert fünf und dreißig gesperrt, "
+         "der Stau reicht bis kilometer zwölf komma fünf."},
+        {"Der DAX schloss bei 18.432,5 Punkten.",
+         "Der DAX schloss bei achtzehn tausend vier hundert zwei und dreißig komma fünf Punkten."},
+        {"Die Sitzung findet am 12.03.2025 statt.", "Die Sitzung findet am zwölften märz zwei tausend fünf und zwanzig statt."},
+        {"Sie lief die 100 m in 10,85 s und schwamm 1:05.",
+         "Sie lief die ein hundert meter in zehn komma acht fünf sekunden und schwamm eine minute fünf sekunden."},
     };
     check(cases, "de");
 }
