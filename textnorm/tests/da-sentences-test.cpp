@@ -638,6 +638,15 @@ TEST(DaSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Hun vandt for 2. gang.", "Hun vandt for anden gang."},
         {"Han løb på 1:23.", "Han løb på et minut og treogtyve sekunder."},
         {"Prisen er 1.250 kr. pr. person.", "Prisen er et tusind tohundrede og halvtreds kroner per person."},
+        {"Toget kører kl. 14.05 fra spor 3.", "Toget kører klokken fjorten nul fem fra spor tre."},
+        {"Bland 250 g mel med 2 dl mælk og 1 tsk. salt.",
+         "Bland tohundrede og halvtreds gram mel med to deciliter mælk og en teskefuld salt."},
+        {"Temperaturen falder til -3 grader i nat.", "Temperaturen falder til minus tre grader i nat."},
+        {"Mødet holdes den 14. marts 2025 kl. 10.",
+         "Mødet holdes den fjortende marts to tusind og femogtyve klokken ti."},
+        {"Huslejen stiger med 3,5 pct. fra 1. januar.", "Huslejen stiger med tre komma fem procent fra første januar."},
+        {"Bagt ved 180 °C i 45 min.", "Bagt ved et hundrede og firs grader celsius i femogfyrre minutter."},
+        {"Vi har åbent man.-fre. 9-17.", "Vi har åbent mandag til fredag ni til sytten."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -592,6 +592,13 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Hun vant for 2. gang.", "Hun vant for andre gang."},
         {"Han løp på 1:23.", "Han løp på ett minutt og tjuetre sekunder."},
         {"Prisen er 1 250 kr per person.", "Prisen er tusen to hundre og femti kroner per person."},
+        {"Toget går kl. 07.45 fra spor 2.", "Toget går klokken sju førtifem fra spor to."},
+        {"Renten er 4,5 %.", "Renten er fire komma fem prosent."},
+        {"Bland 2 dl melk og 200 g sukker.", "Bland to desiliter melk og to hundre gram sukker."},
+        {"Møtet er 12. mars 2025 kl. 10.00.", "Møtet er tolvte mars to tusen og tjuefem klokken ti."},
+        {"Det var −12 °C i natt.", "Det var minus tolv celsiusgrader i natt."},
+        {"Han ble født 17. mai 1985.", "Han ble født syttende mai nitten åttifem."},
+        {"Hun løp 5000 m på 14:32,5.", "Hun løp fem tusen meter på fjorten minutter og trettito komma fem sekunder."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -493,6 +493,14 @@ TEST(NlNormalize, NewspaperRecipesTimetablesAndLetters) {
         {"De omzet steeg met 12 mln. euro.", "De omzet steeg met twaalf miljoen euro."},
         {"Zij won voor de 2e keer de titel.", "Zij won voor de tweede keer de titel."},
         {"Hij finishte in een tijd van 1:23.", "Hij finishte in een tijd van een minuut en drieëntwintig seconden."},
+        {"De trein vertrekt om 07.45 uur van spoor 3.", "De trein vertrekt om zeven uur vijfenveertig van spoor drie."},
+        {"De rente stijgt naar 4,25%.", "De rente stijgt naar vier komma vijfentwintig procent."},
+        {"Meng 250 g bloem met 2 eieren.", "Meng tweehonderdvijftig gram bloem met twee eieren."},
+        {"De vergadering is op 12 maart 2025 om 10.00 uur.",
+         "De vergadering is op twaalf maart tweeduizend vijfentwintig om tien uur."},
+        {"De prijs is € 1.299,-.", "De prijs is twaalfhonderdnegenennegentig euro."},
+        {"Het was -12 °C vannacht.", "Het was min twaalf graden Celsius vannacht."},
+        {"Adres: Damrak 1, 1012 LG Amsterdam", "Adres: Damrak een, tien twaalf L G Amsterdam"},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -694,6 +694,12 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
         {"Hon vann för 2:a gången.", "Hon vann för andra gången."},
         {"Hon sprang på 1:23.", "Hon sprang på en minut och tjugotre sekunder."},
         {"Priset är 1 250 kr per person.", "Priset är tusen tvåhundrafemtio kronor per person."},
+        {"Tåget avgår kl. 07.45 från spår 3.", "Tåget avgår klockan sju fyrtiofem från spår tre."},
+        {"Räntan höjs till 4,25 %.", "Räntan höjs till fyra komma tjugofem procent."},
+        {"Blanda 3 dl mjölk och 2 msk socker.", "Blanda tre deciliter mjölk och två matskedar socker."},
+        {"Det var −12 °C i natt.", "Det var minus tolv celsiusgrader i natt."},
+        {"Riksdagen har 349 ledamöter.", "Riksdagen har trehundrafyrtionio ledamöter."},
+        {"Det kostar €2 mdr och $3 milj.", "Det kostar två miljarder euro och tre miljoner dollar."},
     };
     check(cases, "sv");
 }
