@@ -68,6 +68,9 @@ TEST(NbSentences, ReadingClasses) {
         {"Han løp 1:23,45 og hun 27:43,35 min, den siste 0:58,3.",
          "Han løp ett minutt og tjuetre komma fire fem sekunder og hun tjuesju minutter og førtitre komma tre fem "
          "sekunder, den siste femtiåtte komma tre sekunder."},
+        {"Hun løp 5000 m på 14.32,5, toeren på 1.05,32 og kl. 14.32 var det slutt.",
+         "Hun løp fem tusen meter på fjorten minutter og trettito komma fem sekunder, toeren på ett minutt og fem "
+         "komma tre to sekunder og klokken fjorten trettito var det slutt."},
         // Without a fraction only after a verb of running or swimming or a word for the time.
         {"Han løp på 1:23, hun svømte 2:05 og kl. 1:23 sov han.",
          "Han løp på ett minutt og tjuetre sekunder, hun svømte to minutter og fem sekunder og klokken en tjuetre sov "
