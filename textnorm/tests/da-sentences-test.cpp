@@ -309,6 +309,12 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
          "Strøget femogfyrre B. Nørregade syv A, anden til venstre. Disken har femhundrede og tolv byte."},
         {"Han bor på Nørregade 12, 2. tv., 8000 Aarhus og på 3. th.",
          "Han bor på Nørregade tolv, anden til venstre, otte tusind Aarhus og på tredje til højre."},
+        // A postcode before its town and district is read in pairs, the district as its letters.
+        {"Vesterbrogade 12, 1620 København V.", "Vesterbrogade tolv, seksten tyve København V."},
+        {"2100 København Ø, 8000 Aarhus C og 1000 København K",
+         "enogtyve hundrede København Ø, otte tusind Aarhus C og tusind København K"},
+        {"5230 Odense M, 8210 Aarhus V eller 6705 Esbjerg Ø",
+         "tooghalvtreds tredive Odense M, toogfirs ti Aarhus V eller syvogtres nul fem Esbjerg Ø"},
         {"Det var 2. tv-kanal", "Det var anden tv-kanal"},
         {"post@avis.dk", "p o s t snabel-a a v i s punktum d k"},
         {"https://localhost:8080/api",
@@ -399,6 +405,9 @@ TEST(DaSentences, TravelTimes) {
         // A scale glued to an amount after its symbol, bn the English billion.
         {"Det koster €2bn, resten $3m og $1m.",
          "Det koster to milliarder euro, resten tre millioner dollar og en million dollar."},
+        // And a decimal with a comma before a glued or shortened scale.
+        {"Handlen på €1,5bn faldt, og €2,5 mia. i alt.",
+         "Handlen på en komma fem milliarder euro faldt, og to komma fem milliarder euro i alt."},
         {"Se art. 12 og Art. 5. Det er en sjælden art.", "Se artikel tolv og artikel fem. Det er en sjælden art."},
         {"I aften S01E05, i morgen s3e10", "I aften sæson et afsnit fem, i morgen sæson tre afsnit ti"},
         {"Åbent man.–fre. 9–17, Man-tor 8-16, mann-fre",
@@ -629,6 +638,15 @@ TEST(DaSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Hun vandt for 2. gang.", "Hun vandt for anden gang."},
         {"Han løb på 1:23.", "Han løb på et minut og treogtyve sekunder."},
         {"Prisen er 1.250 kr. pr. person.", "Prisen er et tusind tohundrede og halvtreds kroner per person."},
+        {"Toget kører kl. 14.05 fra spor 3.", "Toget kører klokken fjorten nul fem fra spor tre."},
+        {"Bland 250 g mel med 2 dl mælk og 1 tsk. salt.",
+         "Bland tohundrede og halvtreds gram mel med to deciliter mælk og en teskefuld salt."},
+        {"Temperaturen falder til -3 grader i nat.", "Temperaturen falder til minus tre grader i nat."},
+        {"Mødet holdes den 14. marts 2025 kl. 10.",
+         "Mødet holdes den fjortende marts to tusind og femogtyve klokken ti."},
+        {"Huslejen stiger med 3,5 pct. fra 1. januar.", "Huslejen stiger med tre komma fem procent fra første januar."},
+        {"Bagt ved 180 °C i 45 min.", "Bagt ved et hundrede og firs grader celsius i femogfyrre minutter."},
+        {"Vi har åbent man.-fre. 9-17.", "Vi har åbent mandag til fredag ni til sytten."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -255,10 +255,19 @@ TEST(GermanSentences, Times) {
         // A race time with hundredths needs no word.
         {"Er lief 1:23,45 und sie 12:03,4.",
          "Er lief eine minute drei und zwanzig komma vier fünf sekunden und sie zwölf minuten drei komma vier sekunden."},
+        // Minutes and seconds after a verb of running or swimming, one of a unit in the dative after in.
+        {"Er lief 1:23.", "Er lief eine minute drei und zwanzig sekunden."},
+        {"Sie schwamm in 2:05.", "Sie schwamm in zwei minuten fünf sekunden."},
+        {"Er lief die 800 m in 1:45,3 min.",
+         "Er lief die acht hundert meter in einer minute fünf und vierzig komma drei sekunden."},
+        {"Sie lief 10 km in 1:05:37.",
+         "Sie lief zehn kilometer in einer stunde fünf minuten sieben und dreißig sekunden."},
+        {"Er lief um 1:23 los, das Spiel endete 1:23.",
+         "Er lief um ein uhr drei und zwanzig los, das Spiel endete eins zu drei und zwanzig."},
         {"Bestzeit 1:02:03,5 Stunden, Pause 2:00,5 Minuten",
          "Bestzeit eine stunde zwei minuten drei komma fünf sekunden, Pause zwei minuten null komma fünf sekunden"},
         {"Das Lied dauert 2:30 min", "Das Lied dauert zwei minuten dreißig sekunden"},
-        {"Nach 45:01 Min. war Schluss.", "Nach fünf und vierzig minuten eine sekunde war Schluss."},
+        {"Nach 45:01 Min. war Schluss.", "Nach fünf und vierzig minuten einer sekunde war Schluss."},
         {"Genau 2:00 Stunden, nicht 3:00 Minuten", "Genau zwei stunden, nicht drei minuten"},
         {"Anruf um 1 Uhr nachts", "Anruf um ein uhr nachts"},
         {"Sendung um 12 Uhr cet", "Sendung um zwölf uhr c e t"},
@@ -294,6 +303,8 @@ TEST(GermanSentences, Money) {
         // A scale glued to an amount after its symbol.
         {"Es kostet €2bn, der Rest $3m und $1m.",
          "Es kostet zwei milliarden euro, der Rest drei millionen dollar und eine million dollar."},
+        {"Der Deal über €1,5bn platzte, $2,5m blieben.",
+         "Der Deal über eins komma fünf milliarden euro platzte, zwei komma fünf millionen dollar blieben."},
         {"Es kostet € 50,99.", "Es kostet fünfzig euro neun und neunzig cent."},
         {"Nur €0,50!", "Nur fünfzig cent!"},
         {"Ein Brief für £0,01", "Ein Brief für ein penny"},
@@ -995,6 +1006,14 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Der Umsatz stieg um 12 Mio. Euro.", "Der Umsatz stieg um zwölf millionen Euro."},
         {"Gemäß § 5 Abs. 2 ist das Gesetz anzuwenden.", "Gemäß paragraf fünf absatz zwei ist das Gesetz anzuwenden."},
         {"Zum 2. Mal gewann sie den Titel.", "Zum zweiten Mal gewann sie den Titel."},
+        {"Die A7 ist zwischen km 120 und km 135 gesperrt, der Stau reicht bis km 12,5.",
+         "Die A sieben ist zwischen kilometer ein hundert zwanzig und kilometer ein hundert fünf und dreißig gesperrt, "
+         "der Stau reicht bis kilometer zwölf komma fünf."},
+        {"Der DAX schloss bei 18.432,5 Punkten.",
+         "Der DAX schloss bei achtzehn tausend vier hundert zwei und dreißig komma fünf Punkten."},
+        {"Die Sitzung findet am 12.03.2025 statt.", "Die Sitzung findet am zwölften märz zwei tausend fünf und zwanzig statt."},
+        {"Sie lief die 100 m in 10,85 s und schwamm 1:05.",
+         "Sie lief die ein hundert meter in zehn komma acht fünf sekunden und schwamm eine minute fünf sekunden."},
     };
     check(cases, "de");
 }

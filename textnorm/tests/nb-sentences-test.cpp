@@ -68,6 +68,9 @@ TEST(NbSentences, ReadingClasses) {
         {"Han løp 1:23,45 og hun 27:43,35 min, den siste 0:58,3.",
          "Han løp ett minutt og tjuetre komma fire fem sekunder og hun tjuesju minutter og førtitre komma tre fem "
          "sekunder, den siste femtiåtte komma tre sekunder."},
+        {"Hun løp 5000 m på 14.32,5, toeren på 1.05,32 og kl. 14.32 var det slutt.",
+         "Hun løp fem tusen meter på fjorten minutter og trettito komma fem sekunder, toeren på ett minutt og fem "
+         "komma tre to sekunder og klokken fjorten trettito var det slutt."},
         // Without a fraction only after a verb of running or swimming or a word for the time.
         {"Han løp på 1:23, hun svømte 2:05 og kl. 1:23 sov han.",
          "Han løp på ett minutt og tjuetre sekunder, hun svømte to minutter og fem sekunder og klokken en tjuetre sov "
@@ -121,6 +124,10 @@ TEST(NbSentences, ReadingClasses) {
         // A scale glued to an amount after its symbol.
         {"Det koster €2bn, resten $3m og $1m.",
          "Det koster to milliarder euro, resten tre millioner dollar og en million dollar."},
+        // A scale word after an amount behind its symbol.
+        {"Det koster €2 mrd. og $3 mill.", "Det koster to milliarder euro og tre millioner dollar."},
+        {"€1 mrd., $2,5 mill. og kr 5 mill. i fjor",
+         "en milliard euro, to komma fem millioner dollar og fem millioner kroner i fjor"},
         // One digit after the mark of money is tenths.
         {"£3,50 og 2,00 £", "tre pund og femti pence og to pund"},
         {"1,5 € eller €2,5", "en euro og femti cent eller to euro og femti cent"},
@@ -588,6 +595,13 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Hun vant for 2. gang.", "Hun vant for andre gang."},
         {"Han løp på 1:23.", "Han løp på ett minutt og tjuetre sekunder."},
         {"Prisen er 1 250 kr per person.", "Prisen er tusen to hundre og femti kroner per person."},
+        {"Toget går kl. 07.45 fra spor 2.", "Toget går klokken sju førtifem fra spor to."},
+        {"Renten er 4,5 %.", "Renten er fire komma fem prosent."},
+        {"Bland 2 dl melk og 200 g sukker.", "Bland to desiliter melk og to hundre gram sukker."},
+        {"Møtet er 12. mars 2025 kl. 10.00.", "Møtet er tolvte mars to tusen og tjuefem klokken ti."},
+        {"Det var −12 °C i natt.", "Det var minus tolv celsiusgrader i natt."},
+        {"Han ble født 17. mai 1985.", "Han ble født syttende mai nitten åttifem."},
+        {"Hun løp 5000 m på 14:32,5.", "Hun løp fem tusen meter på fjorten minutter og trettito komma fem sekunder."},
     };
     textnorm_test::check(cases, "nb");
 }

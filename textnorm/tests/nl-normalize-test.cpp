@@ -133,6 +133,7 @@ TEST(NlNormalize, ScoresRangesOfHoursAndScaledAmounts) {
         {"De omzet was \xE2\x82\xAC 3,2 mld.", "De omzet was drie komma twee miljard euro."},
         {"Het kost €2bn, de rest $3m en $1m.",
          "Het kost twee miljard euro, de rest drie miljoen dollar en een miljoen dollar."},
+        {"De deal van €1,5bn ging niet door.", "De deal van een komma vijf miljard euro ging niet door."},
         {"Een tekort van \xE2\x82\xAC 450 mln in 2023.",
          "Een tekort van vierhonderdvijftig miljoen euro in tweeduizend drieëntwintig."},
         {"De wind waait met 60 km/u.", "De wind waait met zestig kilometer per uur."},
@@ -193,6 +194,9 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Vanavond S01E05, morgen s3e10", "Vanavond seizoen een aflevering vijf, morgen seizoen drie aflevering tien"},
         {"Open ma–vr 9–17 uur, Ma-do 8-16, man-vr, zo-zo",
          "Open maandag tot vrijdag negen tot zeventien uur, maandag tot donderdag acht tot zestien, man-vr, zo-zo"},
+        {"Open ma t/m vr 9–17 uur, Di t/m Za ook, ma t/m ma en blz. 3 t/m 7",
+         "Open maandag tot en met vrijdag negen tot zeventien uur, dinsdag tot en met zaterdag ook, ma tot en met ma en "
+         "bladzijde drie tot en met zeven"},
         // Signs before a number, and units of science and networks.
         {"Morgen +5 \xC2\xB0"
          "C, \xE2\x89\x88 3 meter en \xE2\x89\xA5 18 jaar.",
@@ -489,6 +493,14 @@ TEST(NlNormalize, NewspaperRecipesTimetablesAndLetters) {
         {"De omzet steeg met 12 mln. euro.", "De omzet steeg met twaalf miljoen euro."},
         {"Zij won voor de 2e keer de titel.", "Zij won voor de tweede keer de titel."},
         {"Hij finishte in een tijd van 1:23.", "Hij finishte in een tijd van een minuut en drieëntwintig seconden."},
+        {"De trein vertrekt om 07.45 uur van spoor 3.", "De trein vertrekt om zeven uur vijfenveertig van spoor drie."},
+        {"De rente stijgt naar 4,25%.", "De rente stijgt naar vier komma vijfentwintig procent."},
+        {"Meng 250 g bloem met 2 eieren.", "Meng tweehonderdvijftig gram bloem met twee eieren."},
+        {"De vergadering is op 12 maart 2025 om 10.00 uur.",
+         "De vergadering is op twaalf maart tweeduizend vijfentwintig om tien uur."},
+        {"De prijs is € 1.299,-.", "De prijs is twaalfhonderdnegenennegentig euro."},
+        {"Het was -12 °C vannacht.", "Het was min twaalf graden Celsius vannacht."},
+        {"Adres: Damrak 1, 1012 LG Amsterdam", "Adres: Damrak een, tien twaalf L G Amsterdam"},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -349,6 +349,9 @@ TEST(SvText, ClockTimes) {
         {"Han sprang 1:23,45 och hon 27:43,35 min, sist 0:58,3.",
          "Han sprang en minut och tjugotre komma fyrtiofem sekunder och hon tjugosju minuter och fyrtiotre komma "
          "trettiofem sekunder, sist femtioåtta komma tre sekunder."},
+        {"Hon sprang 5000 m på 14.32,5, tvåa på 1.05,32 och kl. 14.32 var det slut.",
+         "Hon sprang femtusen meter på fjorton minuter och trettiotvå komma fem sekunder, tvåa på en minut och fem "
+         "komma trettiotvå sekunder och klockan fjorton trettiotvå var det slut."},
         // Without a fraction only after a verb of running or swimming or a word for the time.
         {"Hon sprang på 1:23, han simmade 2:05 och kl. 1:23 sov han.",
          "Hon sprang på en minut och tjugotre sekunder, han simmade två minuter och fem sekunder och klockan ett "
@@ -694,6 +697,12 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
         {"Hon vann för 2:a gången.", "Hon vann för andra gången."},
         {"Hon sprang på 1:23.", "Hon sprang på en minut och tjugotre sekunder."},
         {"Priset är 1 250 kr per person.", "Priset är tusen tvåhundrafemtio kronor per person."},
+        {"Tåget avgår kl. 07.45 från spår 3.", "Tåget avgår klockan sju fyrtiofem från spår tre."},
+        {"Räntan höjs till 4,25 %.", "Räntan höjs till fyra komma tjugofem procent."},
+        {"Blanda 3 dl mjölk och 2 msk socker.", "Blanda tre deciliter mjölk och två matskedar socker."},
+        {"Det var −12 °C i natt.", "Det var minus tolv celsiusgrader i natt."},
+        {"Riksdagen har 349 ledamöter.", "Riksdagen har trehundrafyrtionio ledamöter."},
+        {"Det kostar €2 mdr och $3 milj.", "Det kostar två miljarder euro och tre miljoner dollar."},
     };
     check(cases, "sv");
 }

@@ -3700,14 +3700,16 @@ bool sign_in_equation(std::u32string_view chars, size_t pos, std::u32string_view
            (!equals.empty() && starts_with(chars, end, equals));
 }
 
-std::optional<TimedRace> fractional_race_time(std::u32string_view chars, size_t start, char32_t mark) {
-    if (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == mark)) {
+std::optional<TimedRace> fractional_race_time(std::u32string_view chars, size_t start, char32_t mark,
+                                              char32_t separator) {
+    if (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == mark ||
+                      chars[start - 1] == separator)) {
         return std::nullopt;
     }
     const size_t colon = digits_end_within(chars, start, 3);
     const size_t point = colon + 3;
     const size_t end = digits_end_within(chars, point + 1, 4);
-    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' ||
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != separator ||
         digits_end_within(chars, colon + 1, 3) != point || char_at(chars, point) != mark || end == point + 1 ||
         end - point > 4 || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':' ||
         (char_at(chars, end) == mark && is_ascii_digit(char_at(chars, end + 1)))) {

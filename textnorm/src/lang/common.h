@@ -1818,8 +1818,10 @@ bool sign_in_equation(std::u32string_view chars, size_t pos, std::u32string_view
 // ASCII digits up to 59, ":", two digits of seconds up to 59, the decimal `mark` and one to
 // three digits; no letter, digit, ":" or `mark` before it, no letter, digit, ":" or further
 // decimal after it. The minutes and the seconds without leading zeros, the fraction's digits
-// as written and where it ends.
-std::optional<TimedRace> fractional_race_time(std::u32string_view chars, size_t start, char32_t mark);
+// as written and where it ends. With a `separator` other than ":" the minutes and the seconds
+// are parted by it ("14.32,5"), and it may not stand before the time either.
+std::optional<TimedRace> fractional_race_time(std::u32string_view chars, size_t start, char32_t mark,
+                                              char32_t separator = U':');
 
 // Whether the "#" or "@" at `pos` opens a hashtag or a mention ("#TTS", "#東京", "@user"): not
 // after a letter, a digit or a mark of an address or an entity, "#" before a letter and no

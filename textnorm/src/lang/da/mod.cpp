@@ -314,6 +314,49 @@ size_t title_numeral_end(std::u32string_view chars, size_t p) {
     return end;
 }
 
+// A postcode before its town and the town's district letters, read in pairs: 1620 København V
+// is seksten tyve København V, 2100 København Ø enogtyve hundrede København Ø, 8000 Aarhus C
+// otte tusind Aarhus C.
+constexpr int32_t POSTCODE = CARDINAL * 1000 + 905;
+constexpr int64_t POSTCODE_WEIGHT = 1010000;
+
+// The end of such a postcode, town and district at p, or 0.
+size_t postcode_district_end(std::u32string_view chars, size_t p) {
+    constexpr size_t LONGEST_TOWN = 24;
+    static constexpr std::u32string_view DISTRICTS[] = {U"NV", U"NØ", U"SV", U"SØ", U"K", U"V",
+                                                        U"Ø",  U"N",  U"S",  U"C",  U"M"};
+    if (p + 4 >= chars.size() || chars[p] == '0' || common::digit_run_end(chars, p) != p + 4 || chars[p + 4] != ' ' ||
+        !common::is_alphabetic(common::char_at(chars, p + 5)) || text::is_lowercase(chars[p + 5])) {
+        return 0;
+    }
+    size_t town = p + 5;
+    while (town < chars.size() && town - p - 5 < LONGEST_TOWN && common::is_alphabetic(chars[town])) {
+        ++town;
+    }
+    if (common::char_at(chars, town) != ' ') {
+        return 0;
+    }
+    for (const std::u32string_view district : DISTRICTS) {
+        const size_t end = town + 1 + district.size();
+        if (common::starts_with(chars, town + 1, district) && !common::is_alphanumeric(common::char_at(chars, end))) {
+            return end;
+        }
+    }
+    return 0;
+}
+
+std::string postcode_words(std::string_view digits) {
+    if (digits.substr(1) == "000") {
+        return (digits[0] == '1' ? "" : *numeric::number(digits.substr(0, 1), true) + " ") + "tusind";
+    }
+    const std::string first = *numeric::number(digits.substr(0, 2), true);
+    if (digits.substr(2) == "00") {
+        return first + " hundrede";
+    }
+    return first + (digits[2] == '0' ? " nul " + *numeric::number(digits.substr(3), true)
+                                     : " " + *numeric::number(digits.substr(2), true));
+}
+
 // A rating in stars of three or more: ★★★★☆ is fire ud af fem stjerner.
 constexpr int32_t STARS = WHITELIST * 1000 + 900;
 constexpr int64_t STARS_WEIGHT = 1010000;
@@ -816,6 +859,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const size_t end = common::is_ascii_digit(c0) ? date_after_den_end(chars, pos) : 0) {
         out.push_back(lazy(end, DATE_AFTER_DEN_WEIGHT, DATE_AFTER_DEN));
     }
+    if (const size_t end = common::is_ascii_digit(c0) ? postcode_district_end(chars, pos) : 0) {
+        out.push_back(lazy(end, POSTCODE_WEIGHT, POSTCODE));
+    }
     if (const size_t end = title_numeral_end(chars, pos)) {
         out.push_back(lazy(end, TITLE_NUMERAL_WEIGHT, TITLE_NUMERAL));
     }
@@ -969,6 +1015,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const common::Stars stars = *rating_stars(chars, start);
         candidate.text = spoken_tag(*numeric::number(std::to_string(stars.filled), true) + " ud af " +
                                     *numeric::number(std::to_string(stars.total), true) + " stjerner");
+        return;
+    }
+    if (d == POSTCODE && w == POSTCODE_WEIGHT) {
+        candidate.text = spoken_tag(postcode_words(t.substr(0, 4)) + t.substr(4));
         return;
     }
     if (d == TITLE_NUMERAL && w == TITLE_NUMERAL_WEIGHT) {

@@ -195,6 +195,11 @@ std::optional<Scored> symbol_first(std::string_view rest, const CurrencyRow & ro
             continue;
         }
         const std::string_view num = numeric::drop_end_space(before_suffix(rest, scale.key));
+        // A decimal with a comma before the scale: €1,5bn is en komma fem milliarder euro.
+        const std::optional<Scored> d = num.find(',') != std::string_view::npos ? numeric::decimal(num) : std::nullopt;
+        if (d) {
+            return Scored{d->words + " " + std::string(scale.words) + " " + row.plural, d->cost};
+        }
         if (num == "0" || !common::all_ascii_digits(num)) {
             continue;
         }

@@ -565,6 +565,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (!race) {
         race = common::race_time_after(chars, start, RACE_WORDS);
     }
+    // Results print a point between the minutes and the seconds too: «14.32,5».
+    if (!race) {
+        race = common::fractional_race_time(chars, start, ',', '.');
+    }
     if (race) {
         out.push_back(
             {name_tag(basic::race(race->minutes, race->seconds, race->fraction)), race->end, 1010000, WHITELIST});

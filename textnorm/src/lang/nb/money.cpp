@@ -114,6 +114,9 @@ const ByteIndex & suffixes() {
         for (const Pair & scale : SCALE_LETTERS) {
             index[last_byte(scale.first)].push_back(scale.first);
         }
+        for (const ScaleWord & w : SCALE_WORDS) {
+            index[last_byte(w.written)].push_back(w.written);
+        }
         index[last_byte(",-")].push_back(",-");
         return index;
     }();
@@ -134,6 +137,9 @@ const Alphabet & alphabet() {
         }
         for (const Pair & scale : SCALE_LETTERS) {
             chars += text::decode_utf8(scale.first);
+        }
+        for (const ScaleWord & w : SCALE_WORDS) {
+            chars += text::decode_utf8(w.written);
         }
         for (const Currency & c : currencies()) {
             for (const std::vector<std::string> * keys : {&c.prefixes, &c.suffixes}) {
@@ -237,25 +243,33 @@ void major_readings(std::string_view text, std::vector<std::string> & out) {
     }
 }
 
-// «5 mill. kr», «2,5 mrd. NOK»: the number, the scale word and the currency's name.
+// An amount that ends with its scale word: the number, the scale word and the currency's name.
+void scaled_amount_readings(std::string_view amount, const Currency & c, std::vector<std::string> & out) {
+    const ScaleWord * w = scale_word(amount);
+    if (w == nullptr) {
+        return;
+    }
+    const std::string_view number = amount.substr(0, amount.size() - w->written.size());
+    const std::string tail = " " + std::string(number == "1" ? w->one : w->many) + " " + c.name;
+    for (const std::string & d : basic::decimal_number(number)) {
+        out.push_back(d + tail);
+    }
+    if (std::optional<std::string> n = words(number)) {
+        out.push_back(*n + tail);
+    }
+}
+
+// «5 mill. kr», «2,5 mrd. NOK», «€2 mrd.».
 void scale_word_readings(std::string_view text, std::vector<std::string> & out) {
     for (const Currency & c : currencies()) {
         for (const std::string & s : c.suffixes) {
-            if (!common::ends_with(text, s)) {
-                continue;
+            if (common::ends_with(text, s)) {
+                scaled_amount_readings(less_trailing_blank(text.substr(0, text.size() - s.size())), c, out);
             }
-            const std::string_view amount = less_trailing_blank(text.substr(0, text.size() - s.size()));
-            const ScaleWord * w = scale_word(amount);
-            if (w == nullptr) {
-                continue;
-            }
-            const std::string_view number = amount.substr(0, amount.size() - w->written.size());
-            const std::string tail = " " + std::string(number == "1" ? w->one : w->many) + " " + c.name;
-            for (const std::string & d : basic::decimal_number(number)) {
-                out.push_back(d + tail);
-            }
-            if (std::optional<std::string> n = words(number)) {
-                out.push_back(*n + tail);
+        }
+        for (const std::string & p : c.prefixes) {
+            if (common::starts_with(text, p)) {
+                scaled_amount_readings(less_leading_blank(text.substr(p.size())), c, out);
             }
         }
     }
@@ -379,7 +393,7 @@ bool possible_base(std::string_view text) {
     }
     const CurrencyKeys & k = keys();
     for (const std::string_view key : k.prefixes[first_byte(text)]) {
-        if (common::starts_with(text, key) && all_amount_chars(text.substr(key.size()))) {
+        if (common::starts_with(text, key) && all_amount_chars(less_scale_word(text.substr(key.size())))) {
             return true;
         }
     }

@@ -816,6 +816,11 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         sink.push(name(std::string(WEEKDAYS[days->first]) + " tot " + std::string(WEEKDAYS[days->last])), 1.01,
                   ABBREVIATION);
     }
+    // And with t/m between blanks: ma t/m vr is maandag tot en met vrijdag.
+    if (const std::optional<common::WeekdayRange> days = common::weekday_range(text, {" t/m "}, SHORT_WEEKDAYS, true)) {
+        sink.push(name(std::string(WEEKDAYS[days->first]) + " tot en met " + std::string(WEEKDAYS[days->last])), 1.01,
+                  ABBREVIATION);
+    }
     // A plus sign before a count: +50 XP is plus vijftig XP, +1 plus een.
     if (text.size() >= 2 && text.size() <= 7 && text[0] == '+' && text[1] != '0' &&
         common::only_ascii_digits(text.substr(1))) {

@@ -42,6 +42,10 @@ constexpr std::array<std::string_view, 51> CONTINUATION_WORDS = {
     "UTC",      "GMT",      "CET",   "CEST",  "hr",  "eeuw", "maand", "jaar",     "dag",
     "duizend",  "miljoen",  "miljard", "biljoen", "uur",  "minuten",  "mln.",     "mld.",     "x"};
 
+// The days that may end a range of days after t/m (ma t/m vr), and the t that opens it.
+constexpr std::array<std::string_view, 13> RANGE_DAY_WORDS = {"t",  "di", "Di", "wo", "Wo", "do", "Do",
+                                                              "vr", "Vr", "za", "Za", "zo", "Zo"};
+
 // U+0021 to U+002F, U+003A to U+0040, "[", "]" to "`", "{" to "~", and ten marks beyond ASCII.
 constexpr std::u32string_view PUNCT_MARKS =
     U"!\"#$%&'()*+,-./:;<=>?@[]^_`{|}~\u00AB\u00BB\u2013\u2014\u2018\u2019\u201C\u201D\u201E\u2026";
@@ -81,17 +85,11 @@ bool continues_span(std::string_view word) {
     if (measure::is_unit_prefix(word) || money::is_currency_prefix(word)) {
         return true;
     }
-    for (const std::string_view w : CONTINUATION_WORDS) {
-        if (common::starts_with(w, word)) {
-            return true;
-        }
-    }
-    for (const std::string_view w : lexical::ROMAN_NUMERALS) {
-        if (common::starts_with(w, word)) {
-            return true;
-        }
-    }
-    return false;
+    const auto starts_one = [&](const auto & words) {
+        return std::any_of(std::begin(words), std::end(words),
+                           [&](std::string_view w) { return common::starts_with(w, word); });
+    };
+    return starts_one(CONTINUATION_WORDS) || starts_one(RANGE_DAY_WORDS) || starts_one(lexical::ROMAN_NUMERALS);
 }
 
 // Whether a span of a number and "min" that ends at `end` holds the minus sign of an equation, its

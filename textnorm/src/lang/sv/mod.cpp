@@ -237,6 +237,10 @@ void race(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!race) {
         race = common::race_time_after(chars, pos, RACE_WORDS);
     }
+    // Results print a point between the minutes and the seconds too: 14.32,5.
+    if (!race) {
+        race = common::fractional_race_time(chars, pos, ',', '.');
+    }
     if (!race) {
         return;
     }

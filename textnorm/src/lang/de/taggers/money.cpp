@@ -171,15 +171,20 @@ struct Amount {
     }
 
     // A scale glued to the digits as the press writes it: €2bn is zwei milliarden euro, $3m drei
-    // millionen dollar.
+    // millionen dollar, €1,5bn eins komma fünf milliarden euro.
     void glued_scale_spans(Sink & sink) const {
         static constexpr std::array<std::array<std::string_view, 3>, 2> SCALES = {{
             {"bn", "milliarde", "milliarden"},
             {"m", "million", "millionen"},
         }};
+        if (!whole) {
+            return;
+        }
+        const bool comma = common::char_at(chars, q) == ',' && cardinal::is_digit(common::char_at(chars, q + 1));
+        const size_t scale = comma ? digit_end(chars, q + 1) : q;
         for (const auto & [written, one, many] : SCALES) {
-            const size_t end = q + written.size();
-            if (!whole || text::encode_utf8(chars.substr(q, written.size())) != written ||
+            const size_t end = scale + written.size();
+            if (text::encode_utf8(chars.substr(scale, written.size())) != written ||
                 common::is_alphanumeric(common::char_at(chars, end))) {
                 continue;
             }
@@ -187,8 +192,17 @@ struct Amount {
                 common::TagWriter tag(out, "money");
                 tag.field("currency_maj", major);
                 common::TagWriter number = tag.nested("decimal");
-                number.field("integer_part", digits() == U"1" ? std::string("eine") : int_words(digits()));
-                number.field("quantity", digits() == U"1" ? one : many);
+                if (comma) {
+                    std::string integer_words;
+                    if (!cardinal::write_graph(digits(), integer_words)) {
+                        fatal("money integer");
+                    }
+                    number.field("integer_part", integer_words);
+                    number.field("fractional_part", cardinal::spell_digits(chars.substr(q + 1, scale - q - 1)));
+                } else {
+                    number.field("integer_part", digits() == U"1" ? std::string("eine") : int_words(digits()));
+                }
+                number.field("quantity", digits() == U"1" && !comma ? one : many);
                 number.preserve_order();
                 number.close();
                 tag.close();

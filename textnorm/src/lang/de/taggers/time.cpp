@@ -21,7 +21,8 @@ struct Body {
     std::optional<unsigned> seconds;
     bool range = false;     // the end of a range: 9-17 Uhr
     bool duration = false;  // a time taken: 2:05:37, 1:45 Stunden
-    std::u32string_view second_decimals;  // 45 of 2:03,45 Minuten
+    std::u32string_view second_decimals{};  // 45 of 2:03,45 Minuten
+    bool dative = false;                    // after a word such as in: in einer minute
 
     void tag(std::string & out, const std::string * zone) const {
         common::TagWriter tag(out, "time");
@@ -30,6 +31,9 @@ struct Body {
         }
         if (duration) {
             tag.field("duration", "true");
+        }
+        if (dative) {
+            tag.field("dative", "true");
         }
         if (hours) {
             tag.field("hours", std::to_string(*hours));
@@ -64,6 +68,13 @@ std::optional<size_t> uhr_end(std::u32string_view chars, size_t q) {
         return q + 4;
     }
     return std::nullopt;
+}
+
+// Whether a word that puts a time taken in the dative stands before `pos`: in 1:45 min.
+bool dative_word_before(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {U"in",  U"In",    U"nach",  U"Nach", U"mit",
+                                                    U"Mit", U"unter", U"Unter", U"von",  U"Von"};
+    return common::any_word_before(chars, pos, WORDS);
 }
 
 // Minutes or seconds of two digits from 01 to 59 at `at`.
@@ -201,7 +212,7 @@ void with_separator(std::u32string_view chars, size_t start, size_t s, unsigned 
         if (const std::optional<size_t> end = uhr_end(chars, s + 6)) {
             zones(chars, *end, Body{hours, m, seconds, range}, sink);
         } else if (s + 6 == chars.size() || !(common::is_alphanumeric(chars[s + 6]) || chars[s + 6] == ':')) {
-            const Body body{hours, m, seconds, range, true};
+            const Body body{hours, m, seconds, range, true, {}, dative_word_before(chars, start)};
             sink.push(s + 6, 1100000, [&](std::string & out) { body.tag(out, nullptr); });
         }
     }
@@ -283,8 +294,29 @@ void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
         body = Body{std::nullopt, first, second, false, true, second_decimals};
     }
     if (body) {
+        body->dative = dative_word_before(chars, pos);
         sink.push(*end, 1100000, [&](std::string & out) { body->tag(out, nullptr); });
     }
+}
+
+// Minutes and seconds after a verb of running or swimming: lief 1:23 is eine minute drei und
+// zwanzig sekunden, where 1:23 alone is a ratio.
+void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {
+        U"lief",      U"liefen",   U"läuft",      U"schwamm",      U"schwammen",   U"schwimmt", U"lief in",
+        U"liefen in", U"läuft in", U"schwamm in", U"schwammen in", U"schwimmt in", U"Zeit von"};
+    const std::optional<common::TimedRace> race = common::race_time_after(chars, pos, WORDS);
+    if (!race) {
+        return;
+    }
+    const Body body{std::nullopt,
+                    static_cast<unsigned>(std::stoul(race->minutes)),
+                    static_cast<unsigned>(std::stoul(race->seconds)),
+                    false,
+                    true,
+                    {},
+                    dative_word_before(chars, pos)};
+    sink.push(race->end, 1090000, [&](std::string & out) { body.tag(out, nullptr); });
 }
 
 }  // namespace
@@ -320,6 +352,7 @@ void Time::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     }
     if (!range) {
         duration_with_unit(chars, pos, sink);
+        race_time(chars, pos, sink);
     }
     with_separator(chars, pos, pos + 1, h1, range, sink);
     if (two && h2 <= 24) {

@@ -30,9 +30,9 @@ const std::vector<std::string> & zones() {
     return ZONES;
 }
 
-// "eine minute" for one, else the words and the plural.
-std::string counted(const std::string & words, const char * one, const char * many) {
-    return words == "eins" ? std::string(one) : words + " " + many;
+// "eine minute" for one, "einer minute" in the dative, else the words and the plural.
+std::string counted(const std::string & words, const char * one, const char * many, bool dative) {
+    return words == "eins" ? std::string(dative ? "einer " : "eine ") + one : words + " " + many;
 }
 
 }  // namespace
@@ -62,6 +62,10 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
     if (duration.error || (duration.value && *duration.value != "true")) {
         return std::nullopt;
     }
+    const common::Fields::Optional dative = f.opt("dative");
+    if (dative.error || (dative.value && (*dative.value != "true" || !duration.value))) {
+        return std::nullopt;
+    }
     // A duration may begin with its minutes: 2:30 Minuten.
     const std::optional<std::string_view> hours = f.take("hours");
     const std::optional<std::string> h = hours ? number(*hours) : std::nullopt;
@@ -70,7 +74,7 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
     }
     std::string text = range.value ? "bis " : "";
     if (duration.value && h) {
-        text += counted(*h, "eine stunde", "stunden");
+        text += counted(*h, "stunde", "stunden", dative.value.has_value());
     } else if (h) {
         text += *h == "eins" ? std::string("ein uhr") : *h + " uhr";
     }
@@ -88,7 +92,7 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
             if (!s) {
                 return std::nullopt;
             }
-            std::string second_words = counted(*s, "eine sekunde", "sekunden");
+            std::string second_words = counted(*s, "sekunde", "sekunden", dative.value.has_value());
             if (comma != std::string_view::npos) {
                 const std::string_view decimals = seconds->substr(comma + 1);
                 if (decimals.empty() ||
@@ -99,9 +103,9 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
                                taggers::cardinal::spell_digits(std::u32string(decimals.begin(), decimals.end())) +
                                " sekunden";
             }
-            text += sep + counted(*m, "eine minute", "minuten") + " " + second_words;
+            text += sep + counted(*m, "minute", "minuten", dative.value.has_value()) + " " + second_words;
         } else if (duration.value) {
-            text += sep + counted(*m, "eine minute", "minuten");
+            text += sep + counted(*m, "minute", "minuten", dative.value.has_value());
         } else {
             text += " " + *m;
         }
