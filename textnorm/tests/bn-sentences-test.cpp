@@ -1046,10 +1046,14 @@ TEST(BnSentences, TimesEqualsAndGluedFormulas) {
     check(cases, "bn");
 }
 
-// A minus sign between numbers is a difference; one before a number is its sign.
+// A minus sign between numbers is a difference, as is a hyphen or an en dash glued between the
+// numbers of an equation; a minus before a number is its sign.
 TEST(BnSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 − 3", "পাঁচ বিয়োগ তিন"},
+        {"10-3=7", "দশ বিয়োগ তিন সমান সাত"},
+        {"10–3=7", "দশ বিয়োগ তিন সমান সাত"},
+        {"2.5-1=1.5", "দুই দশমিক পাঁচ বিয়োগ এক সমান এক দশমিক পাঁচ"},
         {"ফল ১০ − ২.৫।", "ফল দশ বিয়োগ দুই দশমিক পাঁচ।"},
         {"তাপমাত্রা −5 °C", "তাপমাত্রা ঋণ পাঁচ ডিগ্রী সেলসিয়াস"},
     };

@@ -973,11 +973,15 @@ TEST(GuSentences, TimesEqualsAndGluedFormulas) {
     check(cases, "gu");
 }
 
-// The minus sign between spaced numbers is the minus of a sum.
+// The minus sign between spaced numbers is the minus of a sum, as is a hyphen or an en dash
+// glued between the numbers of an equation.
 TEST(GuSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 − 3", "પાંચ બાદ ત્રણ"},
         {"10 − 3 − 2 બાકી", "દસ બાદ ત્રણ બાદ બે બાકી"},
+        {"10-3=7", "દસ બાદ ત્રણ બરાબર સાત"},
+        {"10–3=7", "દસ બાદ ત્રણ બરાબર સાત"},
+        {"2.5-1=1.5", "બે દશાંશ પાંચ બાદ એક બરાબર એક દશાંશ પાંચ"},
         {"20% − 5%", "વીસ ટકા બાદ પાંચ ટકા"},
     };
     check(cases, "gu");

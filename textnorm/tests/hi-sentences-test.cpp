@@ -1142,11 +1142,15 @@ TEST(HiSentences, TimesEqualsAndGluedFormulas) {
     check(cases, "hi");
 }
 
-// The minus sign between spaced numbers is the minus of a sum.
+// The minus sign between spaced numbers is the minus of a sum, as is a hyphen or an en dash
+// glued between the numbers of an equation.
 TEST(HiSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 − 3", "पाँच घटा तीन"},
         {"10 − 3 − 2 बचे", "दस घटा तीन घटा दो बचे"},
+        {"10-3=7", "दस घटा तीन बराबर सात"},
+        {"10–3=7", "दस घटा तीन बराबर सात"},
+        {"2.5-1=1.5", "दो दशमलव पाँच घटा एक बराबर एक दशमलव पाँच"},
         {"20% − 5%", "बीस प्रतिशत घटा पाँच प्रतिशत"},
     };
     check(cases, "hi");

@@ -900,9 +900,9 @@ TEST(KnSentences, MinusSignBetweenNumbers) {
     check(cases, "kn");
 }
 
-// A formula glued around its equals sign, a product with a raised power of ten glued to its
-// times sign, an equals sign after a fraction and a spaced en dash in an equation are read as
-// signs; a spaced en dash outside an equation stays a range.
+// A formula glued around its equals sign, a product with a raised power of ten glued to its times
+// sign, an equals sign after a fraction and an en dash, spaced or glued, or a glued hyphen in an
+// equation are read as signs; a spaced en dash outside an equation stays a range.
 TEST(KnSentences, SignsOfAFormulaOrAnEquation) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಸೂತ್ರ E=mc² ಆಗಿದೆ.", "ಸೂತ್ರ E ಸಮ ಎಮ್ ಸಿ ವರ್ಗ ಆಗಿದೆ."},
@@ -911,6 +911,9 @@ TEST(KnSentences, SignsOfAFormulaOrAnEquation) {
         {"ದೂರ 2.5×10⁶ km", "ದೂರ ಎರಡು ದಶಮಾಂಶ ಐದು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಆರು ಕಿಲೋಮೀಟರ್"},
         {"3/4 = 0.75", "ಮುಕ್ಕಾಲು ಸಮ ಸೊನ್ನೆ ದಶಮಾಂಶ ಏಳು ಐದು"},
         {"10 – 3 = 7", "ಹತ್ತು ಕಳೆ ಮೂರು ಸಮ ಏಳು"},
+        {"10-3=7", "ಹತ್ತು ಕಳೆ ಮೂರು ಸಮ ಏಳು"},
+        {"10–3=7", "ಹತ್ತು ಕಳೆ ಮೂರು ಸಮ ಏಳು"},
+        {"2.5-1=1.5", "ಎರಡು ದಶಮಾಂಶ ಐದು ಕಳೆ ಒಂದು ಸಮ ಒಂದು ದಶಮಾಂಶ ಐದು"},
         {"5 – 10 km", "ಐದರಿಂದ ಹತ್ತು ಕಿಲೋಮೀಟರ್"},
     };
     check(cases, "kn");

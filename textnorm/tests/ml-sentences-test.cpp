@@ -245,7 +245,11 @@ TEST(MlSentences, DatesAndTimes) {
         {"2024 AD", "രണ്ടായിരത്തി ഇരുപത്തിനാല് എ.ഡി."},
         {"10:30", "പത്ത് മുപ്പത്"},
         {"10:00", "പത്ത് മണി"},
-        {"17:45:10", "പതിനേഴ് നാൽപ്പത്തിയഞ്ച് പത്ത്"},
+        {"17:45:10", "പതിനേഴ് മണി നാൽപ്പത്തിയഞ്ച് മിനിറ്റ് പത്ത് സെക്കൻഡ്"},
+        {"2:03:59", "രണ്ട് മണി മൂന്ന് മിനിറ്റ് അൻപത്തിയൊൻപത് സെക്കൻഡ്"},
+        {"7:05", "ഏഴ് മണി അഞ്ച് മിനിറ്റ്"},
+        {"രാവിലെ 7:05-ന് ട്രെയിൻ", "രാവിലെ ഏഴ് മണി അഞ്ച് മിനിറ്റിന് ട്രെയിൻ"},
+        {"1:01", "ഒരു മണി ഒരു മിനിറ്റ്"},
         {"5 pm", "വൈകുന്നേരം അഞ്ച് മണി"},
         {"12 am", "രാത്രി പന്ത്രണ്ട് മണി"},
         {"1:30 PM", "ഉച്ചയ്ക്ക് ഒന്ന് മുപ്പത്"},
@@ -923,9 +927,9 @@ TEST(MlSentences, MinusSignBetweenNumbers) {
     check(cases, "ml");
 }
 
-// A formula glued around its equals sign or spaced, a product with a raised power of ten glued
-// to its times sign, an equals sign after a fraction and a spaced en dash in an equation are
-// read as signs; a spaced en dash outside an equation stays a range.
+// A formula glued around its equals sign or spaced, a product with a raised power of ten glued to
+// its times sign, an equals sign after a fraction and an en dash, spaced or glued, or a glued
+// hyphen in an equation are read as signs; a spaced en dash outside an equation stays a range.
 TEST(MlSentences, SignsOfAFormulaOrAnEquation) {
     const std::pair<const char *, const char *> cases[] = {
         {"സൂത്രം E=mc² ആണ്.", "സൂത്രം E സമം എം സി വർഗം ആണ്."},
@@ -935,6 +939,9 @@ TEST(MlSentences, SignsOfAFormulaOrAnEquation) {
         {"ദൂരം 2.5×10⁶ km", "ദൂരം രണ്ട് ദശാംശം അഞ്ച് ഗുണം പത്ത് ഘാതം ആറ് കിലോമീറ്റർ"},
         {"3/4 = 0.75", "മുക്കാൽ സമം പൂജ്യം ദശാംശം ഏഴ് അഞ്ച്"},
         {"10 – 3 = 7", "പത്ത് കുറയ്ക്കുക മൂന്ന് സമം ഏഴ്"},
+        {"10-3=7", "പത്ത് കുറയ്ക്കുക മൂന്ന് സമം ഏഴ്"},
+        {"10–3=7", "പത്ത് കുറയ്ക്കുക മൂന്ന് സമം ഏഴ്"},
+        {"2.5-1=1.5", "രണ്ട് ദശാംശം അഞ്ച് കുറയ്ക്കുക ഒന്ന് സമം ഒന്ന് ദശാംശം അഞ്ച്"},
         {"5 – 10 km", "അഞ്ച് മുതൽ പത്ത് വരെ കിലോമീറ്റർ"},
     };
     check(cases, "ml");

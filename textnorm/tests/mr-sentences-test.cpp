@@ -1011,11 +1011,15 @@ TEST(MrSentences, TimesEqualsAndGluedFormulas) {
     check(cases, "mr");
 }
 
-// The minus sign between spaced numbers is the minus of a sum.
+// The minus sign between spaced numbers is the minus of a sum, as is a hyphen or an en dash
+// glued between the numbers of an equation.
 TEST(MrSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 − 3", "पाच वजा तीन"},
         {"10 − 3 − 2 उरले", "दहा वजा तीन वजा दोन उरले"},
+        {"10-3=7", "दहा वजा तीन बरोबर सात"},
+        {"10–3=7", "दहा वजा तीन बरोबर सात"},
+        {"2.5-1=1.5", "दोन दशांश पाच वजा एक बरोबर एक दशांश पाच"},
         {"20% − 5%", "वीस टक्के वजा पाच टक्के"},
     };
     check(cases, "mr");

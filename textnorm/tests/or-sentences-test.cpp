@@ -934,10 +934,14 @@ TEST(OrSentences, TimesEqualsAndGluedFormulas) {
     check(cases, "or");
 }
 
-// A minus sign between numbers is a difference; one before a number is its sign.
+// A minus sign between numbers is a difference, as is a hyphen or an en dash glued between the
+// numbers of an equation; a minus before a number is its sign.
 TEST(OrSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 − 3", "ପାଞ୍ଚ ବିଯୋଗ ତିନି"},
+        {"10-3=7", "ଦଶ ବିଯୋଗ ତିନି ସମାନ ସାତ"},
+        {"10–3=7", "ଦଶ ବିଯୋଗ ତିନି ସମାନ ସାତ"},
+        {"2.5-1=1.5", "ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ବିଯୋଗ ଏକ ସମାନ ଏକ ଦଶମିକ ପାଞ୍ଚ"},
         {"୧୦ − ୨.୫", "ଦଶ ବିଯୋଗ ଦୁଇ ଦଶମିକ ପାଞ୍ଚ"},
         {"−5", "ଋଣ ପାଞ୍ଚ"},
     };

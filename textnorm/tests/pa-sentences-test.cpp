@@ -869,11 +869,15 @@ TEST(PaSentences, TimesEqualsAndGluedFormulas) {
     check(cases, "pa");
 }
 
-// The minus sign between spaced numbers is the minus of a sum.
+// The minus sign between spaced numbers is the minus of a sum, as is a hyphen or an en dash
+// glued between the numbers of an equation.
 TEST(PaSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 − 3", "ਪੰਜ ਘਟਾਓ ਤਿੰਨ"},
         {"10 − 3 − 2 ਬਚੇ", "ਦਸ ਘਟਾਓ ਤਿੰਨ ਘਟਾਓ ਦੋ ਬਚੇ"},
+        {"10-3=7", "ਦਸ ਘਟਾਓ ਤਿੰਨ ਬਰਾਬਰ ਸੱਤ"},
+        {"10–3=7", "ਦਸ ਘਟਾਓ ਤਿੰਨ ਬਰਾਬਰ ਸੱਤ"},
+        {"2.5-1=1.5", "ਦੋ ਦਸ਼ਮਲਵ ਪੰਜ ਘਟਾਓ ਇੱਕ ਬਰਾਬਰ ਇੱਕ ਦਸ਼ਮਲਵ ਪੰਜ"},
         {"20% − 5%", "ਵੀਹ ਪ੍ਰਤੀਸ਼ਤ ਘਟਾਓ ਪੰਜ ਪ੍ਰਤੀਸ਼ਤ"},
     };
     check(cases, "pa");

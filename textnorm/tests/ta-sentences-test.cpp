@@ -918,9 +918,9 @@ TEST(TaSentences, MinusSignBetweenNumbers) {
     check(cases, "ta");
 }
 
-// A formula glued around its equals sign, a product with a raised power of ten glued to its
-// times sign, an equals sign after a fraction and a spaced en dash in an equation are read as
-// signs; a spaced en dash outside an equation stays a range.
+// A formula glued around its equals sign, a product with a raised power of ten glued to its times
+// sign, an equals sign after a fraction and an en dash, spaced or glued, or a glued hyphen in an
+// equation are read as signs; a spaced en dash outside an equation stays a range.
 TEST(TaSentences, SignsOfAFormulaOrAnEquation) {
     const std::pair<const char *, const char *> cases[] = {
         {"சூத்திரம் E=mc² ஆகும்.", "சூத்திரம் E சமம் எம் சி ஸ்கொயர் ஆகும்."},
@@ -929,6 +929,9 @@ TEST(TaSentences, SignsOfAFormulaOrAnEquation) {
         {"தூரம் 2.5×10⁶ km", "தூரம் இரண்டு புள்ளி ஐந்து பெருக்கல் பத்து அடுக்கு ஆறு கிலோமீட்டர்"},
         {"3/4 = 0.75", "முக்கால் சமம் பூஜ்யம் புள்ளி ஏழு ஐந்து"},
         {"10 – 3 = 7", "பத்து கழித்தல் மூன்று சமம் ஏழு"},
+        {"10-3=7", "பத்து கழித்தல் மூன்று சமம் ஏழு"},
+        {"10–3=7", "பத்து கழித்தல் மூன்று சமம் ஏழு"},
+        {"2.5-1=1.5", "இரண்டு புள்ளி ஐந்து கழித்தல் ஒன்று சமம் ஒன்று புள்ளி ஐந்து"},
         {"5 – 10 km", "ஐந்து முதல் பத்து கிலோமீட்டர்"},
     };
     check(cases, "ta");

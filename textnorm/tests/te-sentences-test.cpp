@@ -1029,9 +1029,9 @@ TEST(TeSentences, MinusSignBetweenNumbers) {
     check(cases, "te");
 }
 
-// A formula glued around its equals sign, a product with a raised power of ten glued to its
-// times sign and a spaced en dash in an equation are read as signs; a spaced en dash outside
-// an equation stays a range.
+// A formula glued around its equals sign, a product with a raised power of ten glued to its times
+// sign and an en dash, spaced or glued, or a glued hyphen in an equation are read as signs; a
+// spaced en dash outside an equation stays a range.
 TEST(TeSentences, SignsOfAFormulaOrAnEquation) {
     const std::pair<const char *, const char *> cases[] = {
         {"సూత్రం E=mc² అని.", "సూత్రం E సమానం ఎం సి వర్గం అని."},
@@ -1039,6 +1039,9 @@ TEST(TeSentences, SignsOfAFormulaOrAnEquation) {
         {"5×10³", "ఐదు గుణకారం పది టు ది పవర్ మూడు"},
         {"దూరం 2.5×10⁶ km", "దూరం రెండు దశాంశం ఐదు గుణకారం పది టు ది పవర్ ఆరు కిలోమీటర్లు"},
         {"10 – 3 = 7", "పది తీసివేత మూడు సమానం ఏడు"},
+        {"10-3=7", "పది తీసివేత మూడు సమానం ఏడు"},
+        {"10–3=7", "పది తీసివేత మూడు సమానం ఏడు"},
+        {"2.5-1=1.5", "రెండు దశాంశం ఐదు తీసివేత ఒకటి సమానం ఒకటి దశాంశం ఐదు"},
         {"5 – 10 km", "ఐదు నుండి పది కిలోమీటర్లు"},
     };
     check(cases, "te");

@@ -915,11 +915,15 @@ TEST(UrSentences, TimesEqualsAndGluedFormulas) {
     check(cases, "ur");
 }
 
-// The minus sign between spaced numbers is the minus of a sum.
+// The minus sign between spaced numbers is the minus of a sum, as is a hyphen or an en dash
+// glued between the numbers of an equation.
 TEST(UrSentences, MinusSignBetweenNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 − 3", "پانچ منفی تین"},
         {"10 − 3 − 2 بچے", "دس منفی تین منفی دو بچے"},
+        {"10-3=7", "دس منفی تین برابر سات"},
+        {"10–3=7", "دس منفی تین برابر سات"},
+        {"2.5-1=1.5", "دو اعشاریہ پانچ منفی ایک برابر ایک اعشاریہ پانچ"},
         {"20% − 5%", "بیس فیصد منفی پانچ فیصد"},
     };
     check(cases, "ur");

@@ -4110,13 +4110,14 @@ std::string spaced_letters(std::string_view letters) {
 }
 
 std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view chars, std::u32string_view equals,
-                                                        std::u32string_view minus, bool glued) {
+                                                        std::u32string_view minus, bool glued,
+                                                        std::u32string_view dashes) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
         const bool blank_before = chars[pos - 1] == ' ';
         const bool blank_after = chars[pos + 1] == ' ';
-        if ((!glued && (!blank_before || !blank_after)) || !sign_in_equation(chars, pos, U"\u2013", equals, U",.")) {
+        if ((!glued && (!blank_before || !blank_after)) || !sign_in_equation(chars, pos, dashes, equals, U",.")) {
             continue;
         }
         if (!out) {
@@ -4231,6 +4232,24 @@ std::optional<std::u32string> spaced_equation_dashes_and_glued_ranges(std::u32st
     }
     std::optional<std::u32string> glued = glue_spaced_ranges(spaced ? std::u32string_view(*spaced) : chars, rule);
     return glued ? glued : spaced;
+}
+
+std::optional<std::u32string> equation_minus_and_spaced_powers(std::u32string_view chars, std::u32string_view equals,
+                                                               std::u32string_view minus) {
+    std::optional<std::u32string> out = minus_for_equation_dashes(chars, equals, minus, true, U"-\u2013");
+    if (std::optional<std::u32string> spaced = spaced_times_before_powers(out ? *out : chars)) {
+        out = std::move(spaced);
+    }
+    if (!out) {
+        return out;
+    }
+    std::u32string spaced;
+    for (size_t pos = 0; pos < out->size(); ++pos) {
+        const bool glued =
+            (*out)[pos] == '=' && pos > 0 && is_ascii_digit((*out)[pos - 1]) && is_ascii_digit(char_at(*out, pos + 1));
+        spaced.append(glued ? U" = " : std::u32string(1, (*out)[pos]));
+    }
+    return spaced;
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -2040,9 +2040,11 @@ std::string spaced_letters(std::string_view letters);
 // The text with each en dash between blanks that sign_in_equation finds, with `equals` and
 // decimals after a comma or a point, written as the word `minus` ("10 – 3 gleich 7" as
 // "10 minus 3 gleich 7"), or nothing when it finds none. With `glued` a dash with no blank
-// on a side is taken too, the word given a blank there ("10–3=7" as "10 minus 3=7").
+// on a side is taken too, the word given a blank there ("10–3=7" as "10 minus 3=7"). Any of
+// `dashes` is taken as the en dash is.
 std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view chars, std::u32string_view equals,
-                                                        std::u32string_view minus, bool glued = false);
+                                                        std::u32string_view minus, bool glued = false,
+                                                        std::u32string_view dashes = U"\u2013");
 
 // Ten raised to an exponent as superscript digits, "10⁻³" for a minus and "3", as
 // e_notation_words gives the exponent to its `power`.
@@ -2084,5 +2086,11 @@ std::optional<SpacedPair> spaced_falling_pair(std::u32string_view chars, size_t 
 // grammar reads as the minus of an equation; nothing when it changes nothing.
 std::optional<std::u32string> spaced_equation_dashes_and_glued_ranges(std::u32string_view chars,
                                                                       const SpacedRangeRule & rule);
+
+// spaced_times_before_powers of the text after minus_for_equation_dashes, glued, of its en dashes
+// and hyphens ("10-3=7" as "10 − 3 = 7" for the minus "−", "5×10³" as "5 × 10³"), an equals
+// sign glued between digits spaced there; nothing when neither changes it.
+std::optional<std::u32string> equation_minus_and_spaced_powers(std::u32string_view chars, std::u32string_view equals,
+                                                               std::u32string_view minus);
 
 }  // namespace talvex_textnorm::lang::common

@@ -1129,10 +1129,8 @@ std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
 
 std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = percent_marks_apart(chars);
-    if (std::optional<std::u32string> minus = common::minus_for_equation_dashes(out ? *out : chars, U"ಸಮ", U"\u2212")) {
-        out = std::move(minus);
-    }
-    if (std::optional<std::u32string> spaced = common::spaced_times_before_powers(out ? *out : chars)) {
+    if (std::optional<std::u32string> spaced =
+            common::equation_minus_and_spaced_powers(out ? *out : chars, U"ಸಮ", U"\u2212")) {
         out = std::move(spaced);
     }
     return out;

@@ -1048,13 +1048,9 @@ Ml::Ml()
       race_point_(race_words, NOT_EQUAL_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       classifiers_{&union_, &not_equal_, &equals_, &formula_, &race_comma_, &race_point_} {}
 
-// "10 – 3 = 7" is read with the word for minus, "5×10³" as with a spaced times sign.
+// "10 – 3 = 7" and "10-3=7" are read with the word for minus, "5×10³" as with a spaced times sign.
 std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const {
-    std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"സമം", U"കുറയ്ക്കുക");
-    if (std::optional<std::u32string> spaced = common::spaced_times_before_powers(out ? *out : chars)) {
-        out = std::move(spaced);
-    }
-    return out;
+    return common::equation_minus_and_spaced_powers(chars, U"സമം", U"കുറയ്ക്കുക");
 }
 
 std::optional<std::string> Ml::verbalize(const tag::FieldList & fields) const {

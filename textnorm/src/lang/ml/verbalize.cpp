@@ -262,13 +262,22 @@ std::optional<std::string> time(const tag::FieldList & fields) {
     if (period) {
         out = cat({*period, " "});
     }
-    if (minutes) {
+    // Seconds or minutes under ten are said with their units: ഏഴ് മണി അഞ്ച് മിനിറ്റ്.
+    bool units = seconds.has_value();
+    for (uint64_t n = 1; minutes && n < 10; ++n) {
+        units = units || *minutes == number::cardinal_number(n);
+    }
+    const auto counted = [](std::string_view words) { return words == "ഒന്ന്" ? std::string_view("ഒരു") : words; };
+    if (minutes && !units) {
         out += cat({*hours, " ", *minutes});
-        if (seconds) {
-            out += cat({" ", *seconds});
-        }
     } else {
-        out += cat({*hours == "ഒന്ന്" ? std::string_view("ഒരു") : *hours, HOUR});
+        out += cat({counted(*hours), HOUR});
+    }
+    if (units) {
+        out += cat({" ", counted(*minutes), " മിനിറ്റ്"});
+    }
+    if (seconds) {
+        out += cat({" ", counted(*seconds), " സെക്കൻഡ്"});
     }
     if (zone) {
         out += cat({" ", *zone});

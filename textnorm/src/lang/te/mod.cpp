@@ -1221,13 +1221,9 @@ Te::Te()
       punct_(telugu_marks()),
       classifiers_{&union_, &not_equal_, &times_, &slash_, &equals_, &formula_, &race_comma_, &race_point_} {}
 
-// "10 – 3 = 7" and "5×10³" are read as with a minus sign and a spaced times sign.
+// "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign.
 std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const {
-    std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"సమానం", U"\u2212");
-    if (std::optional<std::u32string> spaced = common::spaced_times_before_powers(out ? *out : chars)) {
-        out = std::move(spaced);
-    }
-    return out;
+    return common::equation_minus_and_spaced_powers(chars, U"సమానం", U"\u2212");
 }
 
 std::optional<std::string> Te::verbalize(const tag::FieldList & fields) const {
