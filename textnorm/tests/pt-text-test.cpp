@@ -159,6 +159,8 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"Um erro de 1.5E-3.", "Um erro de um vírgula cinco vezes dez elevado a menos três."},
         // A formula glued around its equals sign.
         {"A fórmula E=mc² e depois y=x³ valem", "A fórmula E igual a m c ao quadrado e depois y igual a x ao cubo valem"},
+        {"Einstein (E=mc²), disse: «E=mc²». Vale E=mc².",
+         "Einstein (E igual a m c ao quadrado), disse: «E igual a m c ao quadrado». Vale E igual a m c ao quadrado."},
         // Up to three decimals read as a number after their leading zeros; more, digit by digit.
         {"O défice é de 2,75%.", "O défice é de dois vírgula setenta e cinco por cento."},
         {"Mede 1,80 m hoje", "Mede um vírgula oitenta metros hoje"},

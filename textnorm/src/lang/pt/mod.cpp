@@ -142,7 +142,9 @@ Pt::Pt() {
     owned_.push_back(std::make_unique<taggers::code::Code>(CLASS_WEIGHT - 1));
     classifiers_.push_back(owned_.back().get());
     owned_.push_back(std::make_unique<common::GluedFormula>(
-        common::GluedFormulaWords{"igual a", "ao quadrado", "ao cubo", common::spaced_letters}, WHITELIST_WEIGHT));
+        common::GluedFormulaWords{"igual a", "ao quadrado", "ao cubo", common::spaced_letters, false, false, nullptr,
+                                  true},
+        WHITELIST_WEIGHT));
     classifiers_.push_back(owned_.back().get());
     add(taggers::Cardinal(), CLASS_WEIGHT);
     add(taggers::counted::Counted(), CLASS_WEIGHT);
