@@ -55,6 +55,9 @@ TEST(PortugueseText, RangesAndScores) {
         {"entre 100-200 reais", "entre cem e duzentos reais"},
         {"Fica entre 5-10 km daqui; entre 2-3 kg.", "Fica entre cinco e dez quilômetros daqui; entre dois e três quilos."},
         {"Entre 10–20 pessoas, entre 1990-2000", "Entre dez e vinte pessoas, entre mil novecentos e noventa e dois mil"},
+        {"Pesa entre 1,5-2,5 kg. Entre 0,5-1,5 litros por dia, de 1,5-2,5 kg.",
+         "Pesa entre um vírgula cinco e dois vírgula cinco quilos. Entre zero vírgula cinco e um vírgula cinco litros "
+         "por dia, de um vírgula cinco a dois vírgula cinco quilos."},
         // A unit glued to the range.
         {"Subiu entre 10-20% e caiu entre 5-10km.", "Subiu entre dez e vinte por cento e caiu entre cinco e dez quilômetros."},
         {"de 1990-2000", "de mil novecentos e noventa a dois mil"},

@@ -158,6 +158,43 @@ const lattice::Classifier * Pt::punct() const {
     return &pt::punct();
 }
 
+// A range of decimals after "entre", its dash given as " a ", joins its ends by "e" as a range
+// of whole numbers does ("entre 1,5 a 2,5 kg" entre um vírgula cinco e dois vírgula cinco quilos).
+std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
+    std::optional<std::u32string> out;
+    const auto number_end = [&](size_t p) {
+        while (p < chars.size() && (common::is_ascii_digit(chars[p]) ||
+                                    (chars[p] == ',' && common::is_ascii_digit(common::char_at(chars, p + 1))))) {
+            ++p;
+        }
+        return p;
+    };
+    for (size_t pos = 0; pos + 6 < chars.size(); ++pos) {
+        if (!common::starts_with(chars, pos, U"entre ") && !common::starts_with(chars, pos, U"Entre ")) {
+            continue;
+        }
+        if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        const size_t first = pos + 6;
+        const size_t end = number_end(first);
+        if (end == first || !common::starts_with(chars, end, U" a ") ||
+            !common::is_ascii_digit(common::char_at(chars, end + 3))) {
+            continue;
+        }
+        const size_t second_end = number_end(end + 3);
+        const std::u32string_view both = chars.substr(first, second_end - first);
+        if (both.find(U',') != std::u32string_view::npos) {
+            if (!out) {
+                out = std::u32string(chars);
+            }
+            (*out)[end + 1] = U'e';
+        }
+        pos = end;
+    }
+    return out;
+}
+
 bool needs_expand(const tag::Field & field) {
     if (field.value.kind == tag::Value::Kind::String) {
         return field.value.text.find('"') != std::string_view::npos;
