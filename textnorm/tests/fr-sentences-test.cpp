@@ -533,6 +533,10 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "deux euros quarante-neuf le kilo, loyer mille deux cents euros par "
          "mois"},
         {"12,50 €/m² et 2,5 M€", "douze euros cinquante le mètre carré et deux virgule cinq millions d'euros"},
+        // The unit after its article, as after the slash.
+        {"Prix : 12,50 € le kg. Tomates à 2,49 € le kg, appel à 0,35 € la min.",
+         "Prix: douze euros cinquante le kilo. Tomates à deux euros quarante-neuf le kilo, appel à trente-cinq "
+         "centimes la minute."},
         // Dollars, pounds and Swiss francs after the number, and dollars with cents.
         {"Il a payé 1 200 $, 20 $ US, 2 £ et 30 CHF.",
          "Il a payé mille deux cents dollars, vingt dollars américains, deux livres et trente francs "
