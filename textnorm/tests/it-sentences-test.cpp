@@ -439,6 +439,10 @@ TEST(ItalianSentences, Measures) {
         {"2 €/kg, 12,50 €/m² e €3/l",
          "due euro per chilogrammo, dodici euro cinquanta centesimi per metro quadrato e tre "
          "euro per litro"},
+        // The unit after the price and "al".
+        {"Costa 12,50 € al kg. Benzina a 1,85 € al l, 3 € al kg di mele; va al km 5.",
+         "Costa dodici euro cinquanta centesimi al chilogrammo. Benzina a un euro ottantacinque centesimi al litro, tre "
+         "euro al chilogrammo di mele; va al km cinque."},
         // Opening days, a range of two weekdays.
         {"Aperto lun-ven, Lun–Sab e martedì-giovedì, non lun-ven9",
          "Aperto da lunedì a venerdì, da lunedì a sabato e "

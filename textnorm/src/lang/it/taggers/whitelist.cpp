@@ -884,6 +884,19 @@ void score(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     push_name(den->second, base, words, out);
 }
 
+// The unit a price is for, after its currency's sign and "al": "2,50 € al kg", al chilogrammo.
+void unit_after_price(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (!common::starts_with(chars, pos, U"al ") || pos < 2 || chars[pos - 1] != ' ' ||
+        !text::among(U"€$£", chars[pos - 2])) {
+        return;
+    }
+    for (const text::PrefixMatch & m : measure::singular().prefix_matches(chars, pos + 3)) {
+        if (m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) {
+            push_name(m.end, base, "al " + common::nbsp_as_space(m.row->value), out);
+        }
+    }
+}
+
 }  // namespace
 
 const text::Table & graph() {
@@ -901,6 +914,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     minus_before_money(chars, pos, base_, out);
     euros_per(chars, pos, base_, out);
     cents_per(chars, pos, base_, out);
+    unit_after_price(chars, pos, base_, out);
     stars(chars, pos, base_, out);
     day_range(chars, pos, base_, out);
     coordinate(chars, pos, base_, out);
