@@ -89,6 +89,9 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"3.2e5 et 6,02e23", "trois virgule deux fois dix puissance cinq et six virgule zéro deux fois dix puissance "
                              "vingt-trois"},
         {"Une densité de 6.02E-3 g.", "Une densité de six virgule zéro deux fois dix puissance moins trois grammes."},
+        // A count in thousands written short before what it counts.
+        {"Il a 1.5K abonnés, 21K vues et 10K likes.",
+         "Il a mille cinq cents abonnés, vingt et un mille vues et dix mille likes."},
         // A formula glued around its equals sign; a query's id=5 stays.
         {"La formule E=mc², puis y=x³ et id=5.", "La formule E égale m c au carré, puis y égale x au cube et id=5."},
     };
@@ -416,10 +419,10 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"La COVID-19 a frappé.", "La COVID dix-neuf a frappé."},
         {"La vitamine B12, le MP3 et la route A-4", "La vitamine B douze, le MP trois et la route A quatre"},
         {"Prenez l'A7 puis l’E45.", "Prenez l'A sept puis l’E quarante-cinq."},
-        // A capital after a number: a seat, a network, a screen; a count in thousands or an
-        // amount keeps its K.
+        // A capital after a number: a seat, a network, a screen; an amount keeps its K, a count
+        // in thousands before what it counts is read whole.
         {"Siège 14C, la 5G et une télé 4K", "Siège quatorze C, la cinq G et une télé quatre K"},
-        {"Un écran 8K. 300K vues, 4K€", "Un écran huit K. 300K vues, 4K€"},
+        {"Un écran 8K. 300K vues, 4K€", "Un écran huit K. trois cent mille vues, 4K€"},
         {"En 1080p ou 720p", "En mille quatre-vingts p ou sept cent vingt p"},
         // Music, games and opening hours.
         {"Sonate en do# mineur, op. 27, en si♭ majeur.", "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},

@@ -117,6 +117,9 @@ TEST(ItalianSentences, Decimals) {
         {"3.2e5 e 6,02e23", "tre virgola due per dieci elevato a cinque e sei virgola zero due per dieci elevato a "
                             "ventitré"},
         {"Un errore di 1.5E-3.", "Un errore di uno virgola cinque per dieci elevato a meno tre."},
+        // A count in thousands written short before what it counts.
+        {"Ha 1.5K follower, 21K visualizzazioni e 10K like.",
+         "Ha mille cinquecento follower, ventunomila visualizzazioni e diecimila like."},
         // A formula glued around its equals sign.
         {"La formula E=mc², poi y=x³.", "La formula E uguale a m c al quadrato, poi y uguale a x al cubo."},
     };

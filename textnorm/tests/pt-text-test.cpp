@@ -160,6 +160,9 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"3.2e5 e 6,02e23", "três vírgula dois vezes dez elevado a cinco e seis vírgula zero dois vezes dez elevado a "
                             "vinte e três"},
         {"Um erro de 1.5E-3.", "Um erro de um vírgula cinco vezes dez elevado a menos três."},
+        // A count in thousands written short before what it counts.
+        {"Tem 1.5K seguidores, 21K inscritos e 10K likes.",
+         "Tem mil e quinhentos seguidores, vinte e um mil inscritos e dez mil likes."},
         // A formula glued around its equals sign.
         {"A fórmula E=mc² e depois y=x³ valem", "A fórmula E igual a m c ao quadrado e depois y igual a x ao cubo valem"},
         {"Einstein (E=mc²), disse: «E=mc²». Vale E=mc².",

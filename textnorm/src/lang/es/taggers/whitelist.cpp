@@ -592,6 +592,18 @@ void e_notation(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// A count in thousands written short before a word that counts, "1.5K seguidores": mil
+// quinientos seguidores.
+void thousands(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::ThousandsCount> count = common::thousands_count(
+        chars, pos, {U"seguidor", U"suscriptor", U"visita", U"visualizaci", U"usuario", U"miembro", U"voto"});
+    const std::optional<cardinal::Reading> n = count ? cardinal::number(count->digits) : std::nullopt;
+    if (n) {
+        sink.push(count->end, WEIGHT, 14,
+                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(n->words)); });
+    }
+}
+
 // A version after its v, "v2.3.1": versión dos punto tres punto uno.
 void version(std::u32string_view chars, size_t pos, Sink & sink) {
     if (const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true, true)) {
@@ -693,6 +705,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     tyre(chars, pos, sink);
     coordinate(chars, pos, sink);
     e_notation(chars, pos, sink);
+    thousands(chars, pos, sink);
     version(chars, pos, sink);
     zone_offset(chars, pos, sink);
     decade(chars, pos, sink);

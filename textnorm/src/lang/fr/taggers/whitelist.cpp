@@ -1050,6 +1050,19 @@ void e_notation(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     out.push_back({std::move(tag), end, 1010000, 0});
 }
 
+// A count in thousands written short before a word that counts, "1.5K abonnés": mille cinq
+// cents abonnés.
+void thousands(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ThousandsCount> count =
+        common::thousands_count(chars, pos, {U"abonné", U"vue", U"utilisateur", U"membre", U"vote"});
+    const std::optional<std::string> words = count ? tag_number(count->digits) : std::nullopt;
+    if (words) {
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(*words));
+        out.push_back({std::move(tag), count->end, 1010000, 0});
+    }
+}
+
 // A version after its v, "v2.3.1": version deux point trois point un.
 void version(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true, true);
@@ -1183,6 +1196,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     verse(chars, pos, out);
     coordinate(chars, pos, out);
     e_notation(chars, pos, out);
+    thousands(chars, pos, out);
     version(chars, pos, out);
     zone_offset(chars, pos, out);
     quarter(chars, pos, out);

@@ -884,6 +884,17 @@ void score(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     push_name(den->second, base, words, out);
 }
 
+// A count in thousands written short before a word that counts, "1.5K follower":
+// millecinquecento follower.
+void thousands(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ThousandsCount> count =
+        common::thousands_count(chars, pos, {U"iscritt", U"visualizzazion", U"utent", U"membr", U"vot", U"abbonat"});
+    std::string words;
+    if (count && cardinal::words_into(count->digits, words)) {
+        push_name(count->end, base, words, out);
+    }
+}
+
 // The unit a price is for, after its currency's sign and "al": "2,50 € al kg", al chilogrammo.
 void unit_after_price(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     if (!common::starts_with(chars, pos, U"al ") || pos < 2 || chars[pos - 1] != ' ' ||
@@ -919,6 +930,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     day_range(chars, pos, base_, out);
     coordinate(chars, pos, base_, out);
     e_notation(chars, pos, base_, out);
+    thousands(chars, pos, base_, out);
     version(chars, pos, base_, out);
     even_split(chars, pos, base_, out);
     zone_offset(chars, pos, base_, out);

@@ -111,6 +111,20 @@ void video_lines(std::u32string_view chars, size_t pos, int64_t weight, std::vec
     out.push_back(std::move(c));
 }
 
+// A count in thousands written short before a word that counts, "1.5K seguidores": mil e
+// quinhentos seguidores.
+void thousands(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ThousandsCount> count = common::thousands_count(
+        chars, pos, {U"seguidor", U"inscrit", U"assinante", U"usuário", U"membro", U"voto", U"curtida"});
+    const std::optional<cardinal::Words> n =
+        count ? cardinal::graph_digits(text::decode_utf8(count->digits)) : std::nullopt;
+    if (n) {
+        lattice::Candidate c{std::string(), count->end, weight, 4};
+        common::field(c.text, "name", common::nbsp_for_blanks(n->words));
+        out.push_back(std::move(c));
+    }
+}
+
 }  // namespace
 
 void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -118,6 +132,7 @@ void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     leading_zero(chars, pos, weight_, out);
     e_notation(chars, pos, weight_, out);
     video_lines(chars, pos, weight_, out);
+    thousands(chars, pos, weight_, out);
 }
 
 }  // namespace talvex_textnorm::lang::pt::taggers::code
