@@ -117,6 +117,10 @@ TEST(ItalianSentences, Decimals) {
         {"3.2e5 e 6,02e23", "tre virgola due per dieci elevato a cinque e sei virgola zero due per dieci elevato a "
                             "ventitré"},
         {"Un errore di 1.5E-3.", "Un errore di uno virgola cinque per dieci elevato a meno tre."},
+        // A unit after it, in its plural; a word that is none stays.
+        {"La concentrazione è 1.5E-3 mol per litro, 6.02E23 kg, da 1E-3 a 2E-3.",
+         "La concentrazione è uno virgola cinque per dieci elevato a meno tre moli per litro, sei virgola zero due per "
+         "dieci elevato a ventitré chilogrammi, da uno per dieci elevato a meno tre a due per dieci elevato a meno tre."},
         // A count in thousands written short before what it counts.
         {"Ha 1.5K follower, 21K visualizzazioni e 10K like.",
          "Ha mille cinquecento follower, ventunomila visualizzazioni e diecimila like."},

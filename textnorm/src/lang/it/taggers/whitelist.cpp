@@ -305,9 +305,21 @@ void e_notation(std::u32string_view chars, size_t pos, int64_t base, std::vector
             std::string words = minus ? "dieci elevato a meno " : "dieci elevato a ";
             return cardinal::words_into(exponent, words) ? std::optional(words) : std::nullopt;
         });
-    if (words) {
-        push_name(end, base, *words, out);
+    if (!words) {
+        return;
     }
+    // A unit after it in its plural: "1.5E-3 mol", uno virgola cinque per dieci elevato a meno tre moli.
+    std::string said = *words;
+    size_t unit_end = end;
+    if (end < chars.size() && chars[end] == ' ') {
+        for (const text::PrefixMatch & m : measure::plural().prefix_matches(chars, end + 1)) {
+            if (m.end == chars.size() || (!common::is_alphanumeric(chars[m.end]) && chars[m.end] != '/')) {
+                said = *words + " " + common::nbsp_as_space(m.row->value);
+                unit_end = m.end;
+            }
+        }
+    }
+    push_name(unit_end, base, said, out);
 }
 
 // A version after its v, "v2.3.1": versione due punto tre punto uno; a number after a zero digit by
