@@ -160,6 +160,10 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"3.2e5 e 6,02e23", "três vírgula dois vezes dez elevado a cinco e seis vírgula zero dois vezes dez elevado a "
                             "vinte e três"},
         {"Um erro de 1.5E-3.", "Um erro de um vírgula cinco vezes dez elevado a menos três."},
+        // A unit after it, in its plural; a word that is none stays.
+        {"A concentração é 1.5E-3 mol por litro, 6.02E23 kg, de 1E-3 a 2E-3.",
+         "A concentração é um vírgula cinco vezes dez elevado a menos três mols por litro, seis vírgula zero dois vezes "
+         "dez elevado a vinte e três quilos, de um vezes dez elevado a menos três a dois vezes dez elevado a menos três."},
         // A count in thousands written short before what it counts.
         {"Tem 1.5K seguidores, 21K inscritos e 10K likes.",
          "Tem mil e quinhentos seguidores, vinte e um mil inscritos e dez mil likes."},

@@ -92,11 +92,25 @@ void e_notation(std::u32string_view chars, size_t pos, int64_t weight, std::vect
             const std::optional<std::string> n = number(exponent);
             return n ? std::optional("dez elevado a " + std::string(minus ? "menos " : "") + *n) : std::nullopt;
         });
-    if (words) {
-        lattice::Candidate c{std::string(), end, weight, 2};
-        common::field(c.text, "name", common::nbsp_for_blanks(*words));
-        out.push_back(std::move(c));
+    if (!words) {
+        return;
     }
+    // A unit after it in its plural: "1.5E-3 mol", um vírgula cinco vezes dez elevado a menos três mols.
+    static const text::Table UNITS = common::embedded_table("pt-measure-plural.tsv");
+    std::string said = *words;
+    size_t unit_end = end;
+    if (end < chars.size() && chars[end] == ' ') {
+        for (const text::PrefixMatch & m : UNITS.prefix_matches(chars, end + 1)) {
+            if (m.end > unit_end &&
+                (m.end == chars.size() || (!common::is_alphanumeric(chars[m.end]) && chars[m.end] != '/'))) {
+                said = *words + " " + m.row->value;
+                unit_end = m.end;
+            }
+        }
+    }
+    lattice::Candidate c{std::string(), unit_end, weight, 2};
+    common::field(c.text, "name", common::nbsp_for_blanks(said));
+    out.push_back(std::move(c));
 }
 
 // A video's lines and their p, "1080p": mil e oitenta p.
