@@ -89,6 +89,8 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"3.2e5 et 6,02e23", "trois virgule deux fois dix puissance cinq et six virgule zéro deux fois dix puissance "
                              "vingt-trois"},
         {"Une densité de 6.02E-3 g.", "Une densité de six virgule zéro deux fois dix puissance moins trois grammes."},
+        {"Une concentration de 1.5E-3 mol par litre ; 3 mol, 1 mol.",
+         "Une concentration de un virgule cinq fois dix puissance moins trois moles par litre; trois moles, une mole."},
         // A count in thousands written short before what it counts.
         {"Il a 1.5K abonnés, 21K vues et 10K likes.",
          "Il a mille cinq cents abonnés, vingt et un mille vues et dix mille likes."},
