@@ -195,6 +195,13 @@ TEST(SpanishText, Decimals) {
         // E-notation with a point reads as with a comma.
         {"3.2e5 y 6,02e23", "tres coma dos por diez elevado a cinco y seis coma cero dos por diez elevado a veintitrés"},
         {"Un error de 1.5E-3.", "Un error de uno coma cinco por diez elevado a menos tres."},
+        // A unit after it, in its plural; a word that is none stays.
+        {"La concentración es 1.5E-3 mol por litro, 6.02E23 kg, de 1E-3 a 2E-3.",
+         "La concentración es uno coma cinco por diez elevado a menos tres moles por litro, seis coma cero dos por diez "
+         "elevado a veintitrés kilogramos, de uno por diez elevado a menos tres a dos por diez elevado a menos tres."},
+        // A count in thousands written short before what it counts; a K alone stays a letter.
+        {"Tiene 1.5K seguidores, 21K visitas y 10K likes; a 300 K.",
+         "Tiene mil quinientos seguidores, veintiún mil visitas y diez mil likes; a trescientos K."},
         // A formula glued around its equals sign.
         {"La fórmula E=mc², luego y=x³.", "La fórmula E es igual a m c al cuadrado, luego y es igual a x al cubo."},
         {"el código 08001 y el 0123", "el código cero ocho cero cero uno y el cero uno dos tres"},

@@ -89,6 +89,11 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"3.2e5 et 6,02e23", "trois virgule deux fois dix puissance cinq et six virgule zéro deux fois dix puissance "
                              "vingt-trois"},
         {"Une densité de 6.02E-3 g.", "Une densité de six virgule zéro deux fois dix puissance moins trois grammes."},
+        {"Une concentration de 1.5E-3 mol par litre ; 3 mol, 1 mol.",
+         "Une concentration de un virgule cinq fois dix puissance moins trois moles par litre; trois moles, une mole."},
+        // A count in thousands written short before what it counts.
+        {"Il a 1.5K abonnés, 21K vues et 10K likes.",
+         "Il a mille cinq cents abonnés, vingt et un mille vues et dix mille likes."},
         // A formula glued around its equals sign; a query's id=5 stays.
         {"La formule E=mc², puis y=x³ et id=5.", "La formule E égale m c au carré, puis y égale x au cube et id=5."},
     };
@@ -416,10 +421,10 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"La COVID-19 a frappé.", "La COVID dix-neuf a frappé."},
         {"La vitamine B12, le MP3 et la route A-4", "La vitamine B douze, le MP trois et la route A quatre"},
         {"Prenez l'A7 puis l’E45.", "Prenez l'A sept puis l’E quarante-cinq."},
-        // A capital after a number: a seat, a network, a screen; a count in thousands or an
-        // amount keeps its K.
+        // A capital after a number: a seat, a network, a screen; an amount keeps its K, a count
+        // in thousands before what it counts is read whole.
         {"Siège 14C, la 5G et une télé 4K", "Siège quatorze C, la cinq G et une télé quatre K"},
-        {"Un écran 8K. 300K vues, 4K€", "Un écran huit K. 300K vues, 4K€"},
+        {"Un écran 8K. 300K vues, 4K€", "Un écran huit K. trois cent mille vues, 4K€"},
         {"En 1080p ou 720p", "En mille quatre-vingts p ou sept cent vingt p"},
         // Music, games and opening hours.
         {"Sonate en do# mineur, op. 27, en si♭ majeur.", "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},
@@ -533,6 +538,10 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "deux euros quarante-neuf le kilo, loyer mille deux cents euros par "
          "mois"},
         {"12,50 €/m² et 2,5 M€", "douze euros cinquante le mètre carré et deux virgule cinq millions d'euros"},
+        // The unit after its article, as after the slash.
+        {"Prix : 12,50 € le kg. Tomates à 2,49 € le kg, appel à 0,35 € la min.",
+         "Prix: douze euros cinquante le kilo. Tomates à deux euros quarante-neuf le kilo, appel à trente-cinq "
+         "centimes la minute."},
         // Dollars, pounds and Swiss francs after the number, and dollars with cents.
         {"Il a payé 1 200 $, 20 $ US, 2 £ et 30 CHF.",
          "Il a payé mille deux cents dollars, vingt dollars américains, deux livres et trente francs "

@@ -117,6 +117,13 @@ TEST(ItalianSentences, Decimals) {
         {"3.2e5 e 6,02e23", "tre virgola due per dieci elevato a cinque e sei virgola zero due per dieci elevato a "
                             "ventitré"},
         {"Un errore di 1.5E-3.", "Un errore di uno virgola cinque per dieci elevato a meno tre."},
+        // A unit after it, in its plural; a word that is none stays.
+        {"La concentrazione è 1.5E-3 mol per litro, 6.02E23 kg, da 1E-3 a 2E-3.",
+         "La concentrazione è uno virgola cinque per dieci elevato a meno tre moli per litro, sei virgola zero due per "
+         "dieci elevato a ventitré chilogrammi, da uno per dieci elevato a meno tre a due per dieci elevato a meno tre."},
+        // A count in thousands written short before what it counts.
+        {"Ha 1.5K follower, 21K visualizzazioni e 10K like.",
+         "Ha mille cinquecento follower, ventunomila visualizzazioni e diecimila like."},
         // A formula glued around its equals sign.
         {"La formula E=mc², poi y=x³.", "La formula E uguale a m c al quadrato, poi y uguale a x al cubo."},
     };
@@ -439,6 +446,10 @@ TEST(ItalianSentences, Measures) {
         {"2 €/kg, 12,50 €/m² e €3/l",
          "due euro per chilogrammo, dodici euro cinquanta centesimi per metro quadrato e tre "
          "euro per litro"},
+        // The unit after the price and "al".
+        {"Costa 12,50 € al kg. Benzina a 1,85 € al l, 3 € al kg di mele; va al km 5.",
+         "Costa dodici euro cinquanta centesimi al chilogrammo. Benzina a un euro ottantacinque centesimi al litro, tre "
+         "euro al chilogrammo di mele; va al km cinque."},
         // Opening days, a range of two weekdays.
         {"Aperto lun-ven, Lun–Sab e martedì-giovedì, non lun-ven9",
          "Aperto da lunedì a venerdì, da lunedì a sabato e "

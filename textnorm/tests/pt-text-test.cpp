@@ -55,6 +55,9 @@ TEST(PortugueseText, RangesAndScores) {
         {"entre 100-200 reais", "entre cem e duzentos reais"},
         {"Fica entre 5-10 km daqui; entre 2-3 kg.", "Fica entre cinco e dez quilômetros daqui; entre dois e três quilos."},
         {"Entre 10–20 pessoas, entre 1990-2000", "Entre dez e vinte pessoas, entre mil novecentos e noventa e dois mil"},
+        {"Pesa entre 1,5-2,5 kg. Entre 0,5-1,5 litros por dia, de 1,5-2,5 kg.",
+         "Pesa entre um vírgula cinco e dois vírgula cinco quilos. Entre zero vírgula cinco e um vírgula cinco litros "
+         "por dia, de um vírgula cinco a dois vírgula cinco quilos."},
         // A unit glued to the range.
         {"Subiu entre 10-20% e caiu entre 5-10km.", "Subiu entre dez e vinte por cento e caiu entre cinco e dez quilômetros."},
         {"de 1990-2000", "de mil novecentos e noventa a dois mil"},
@@ -157,8 +160,17 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"3.2e5 e 6,02e23", "três vírgula dois vezes dez elevado a cinco e seis vírgula zero dois vezes dez elevado a "
                             "vinte e três"},
         {"Um erro de 1.5E-3.", "Um erro de um vírgula cinco vezes dez elevado a menos três."},
+        // A unit after it, in its plural; a word that is none stays.
+        {"A concentração é 1.5E-3 mol por litro, 6.02E23 kg, de 1E-3 a 2E-3.",
+         "A concentração é um vírgula cinco vezes dez elevado a menos três mols por litro, seis vírgula zero dois vezes "
+         "dez elevado a vinte e três quilos, de um vezes dez elevado a menos três a dois vezes dez elevado a menos três."},
+        // A count in thousands written short before what it counts.
+        {"Tem 1.5K seguidores, 21K inscritos e 10K likes.",
+         "Tem mil e quinhentos seguidores, vinte e um mil inscritos e dez mil likes."},
         // A formula glued around its equals sign.
         {"A fórmula E=mc² e depois y=x³ valem", "A fórmula E igual a m c ao quadrado e depois y igual a x ao cubo valem"},
+        {"Einstein (E=mc²), disse: «E=mc²». Vale E=mc².",
+         "Einstein (E igual a m c ao quadrado), disse: «E igual a m c ao quadrado». Vale E igual a m c ao quadrado."},
         // Up to three decimals read as a number after their leading zeros; more, digit by digit.
         {"O défice é de 2,75%.", "O défice é de dois vírgula setenta e cinco por cento."},
         {"Mede 1,80 m hoje", "Mede um vírgula oitenta metros hoje"},

@@ -323,6 +323,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Un mol are 6,02 × 10²³ molecule, iar sarcina e de 1,6 × 10⁻¹⁹ coulombi.",
          "Un mol are șase virgulă zero doi ori zece la puterea douăzeci și trei molecule, iar sarcina e de unu "
          "virgulă șase ori zece la puterea minus nouăsprezece coulombi."},
+        {"Un mol are 6,02×10²³ molecule. Constanta este 6,02×10²³.",
+         "Un mol are șase virgulă zero doi ori zece la puterea douăzeci și trei molecule. Constanta este șase "
+         "virgulă zero doi ori zece la puterea douăzeci și trei."},
         // A plus between terms.
         {"3/4 + 1/8 = 7/8 și a + b.", "trei sferturi plus o optime egal șapte optimi și a plus b."},
         // A one before a sign between numbers is the number, no count of times or things; after

@@ -4069,16 +4069,47 @@ size_t formula_term_start(std::u32string_view chars, size_t pos, const GluedForm
     return chars[pos - 2] == '=' || after_word ? pos : std::u32string_view::npos;
 }
 
+// The opening marks and the closing marks a glued formula takes with `marks`.
+constexpr std::u32string_view FORMULA_OPENING = U"([«“";
+constexpr std::u32string_view FORMULA_CLOSING = U".,;:!?)]»”";
+constexpr size_t MOST_FORMULA_MARKS = 4;
+
+// Whether an opening mark of a formula stands at `pos`, with `words.marks`.
+bool formula_opening_at(std::u32string_view chars, size_t pos, const GluedFormulaWords & words) {
+    return words.marks && text::among(FORMULA_OPENING, char_at(chars, pos));
+}
+
+// Where the closing marks from `pos` end, with `words.marks`, when a blank or the end follows
+// them; `pos` otherwise.
+size_t formula_closing_end(std::u32string_view chars, size_t pos, const GluedFormulaWords & words) {
+    size_t end = pos;
+    while (words.marks && end < chars.size() && end - pos < MOST_FORMULA_MARKS &&
+           text::among(FORMULA_CLOSING, chars[end])) {
+        ++end;
+    }
+    return end == chars.size() || text::is_lattice_space(chars[end]) ? end : pos;
+}
+
 }  // namespace
 
 void GluedFormula::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    const size_t term = formula_term_start(chars, pos, words_);
-    if (term != std::u32string_view::npos) {
-        out.push_back({std::string(), formula_term_end(chars, term, words_.particle) + 1, weight_, 0});
+    const bool opening = formula_opening_at(chars, pos, words_);
+    const size_t term = formula_term_start(chars, opening ? pos + 1 : pos, words_);
+    if (term == std::u32string_view::npos) {
+        return;
+    }
+    const size_t end = formula_term_end(chars, term, words_.particle) + 1;
+    const size_t closed = formula_closing_end(chars, end, words_);
+    if (!opening || closed > end) {
+        out.push_back({std::string(), closed, weight_, 0});
     }
 }
 
 void GluedFormula::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const bool opening = formula_opening_at(chars, start, words_);
+    if (opening) {
+        ++start;
+    }
     const size_t term = formula_term_start(chars, start, words_);
     const size_t end = formula_term_end(chars, term, words_.particle);
     const std::string letters = text::encode_utf8(chars.substr(term, end - term));
@@ -4098,7 +4129,15 @@ void GluedFormula::materialize(std::u32string_view chars, size_t start, lattice:
     words.append(words_.letter ? named(letters) : words_.term ? words_.term(letters) : letters).append(" ");
     words.append(chars[end] == U'\u00B2' ? words_.squared : words_.cubed);
     candidate.text.clear();
+    if (opening) {
+        field(candidate.text, "name", text::encode_utf8(chars.substr(start - 1, 1)));
+        candidate.text.append(TOKEN_BREAK);
+    }
     field(candidate.text, "name", nbsp_for_blanks(words));
+    if (candidate.end > end + 1) {
+        candidate.text.append(TOKEN_BREAK);
+        field(candidate.text, "name", text::encode_utf8(chars.substr(end + 1, candidate.end - end - 1)));
+    }
 }
 
 std::string spaced_letters(std::string_view letters) {

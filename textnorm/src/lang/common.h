@@ -2012,7 +2012,9 @@ std::optional<ENotationParts> e_notation_parts(std::u32string_view chars, size_t
 // written without it) and `squared` or `cubed`. "a=b", a query's "id=5" and "km²" stay. With
 // `spaced`, such a term alone after "= " or `equals` is read too ("E = mc²"); with `particle`,
 // a Hangul particle may follow it ("E=mc²는"). With `letter`, each letter is said by the name it
-// gives (one as written where it gives none), one blank between them.
+// gives (one as written where it gives none), one blank between them. With `marks`, an opening
+// bracket or quote glued before it and closing marks glued after it go with it as tokens of
+// their own ("(E=mc²)." as "(", the formula and ").").
 struct GluedFormulaWords {
     std::string_view equals;
     std::string_view squared;
@@ -2021,6 +2023,7 @@ struct GluedFormulaWords {
     bool spaced = false;
     bool particle = false;
     std::optional<std::string> (*letter)(std::string_view letter) = nullptr;
+    bool marks = false;
 };
 class GluedFormula : public lattice::Classifier {
 public:

@@ -142,7 +142,9 @@ Pt::Pt() {
     owned_.push_back(std::make_unique<taggers::code::Code>(CLASS_WEIGHT - 1));
     classifiers_.push_back(owned_.back().get());
     owned_.push_back(std::make_unique<common::GluedFormula>(
-        common::GluedFormulaWords{"igual a", "ao quadrado", "ao cubo", common::spaced_letters}, WHITELIST_WEIGHT));
+        common::GluedFormulaWords{"igual a", "ao quadrado", "ao cubo", common::spaced_letters, false, false, nullptr,
+                                  true},
+        WHITELIST_WEIGHT));
     classifiers_.push_back(owned_.back().get());
     add(taggers::Cardinal(), CLASS_WEIGHT);
     add(taggers::counted::Counted(), CLASS_WEIGHT);
@@ -154,6 +156,43 @@ Pt::Pt() {
 
 const lattice::Classifier * Pt::punct() const {
     return &pt::punct();
+}
+
+// A range of decimals after "entre", its dash given as " a ", joins its ends by "e" as a range
+// of whole numbers does ("entre 1,5 a 2,5 kg" entre um vírgula cinco e dois vírgula cinco quilos).
+std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
+    std::optional<std::u32string> out;
+    const auto number_end = [&](size_t p) {
+        while (p < chars.size() && (common::is_ascii_digit(chars[p]) ||
+                                    (chars[p] == ',' && common::is_ascii_digit(common::char_at(chars, p + 1))))) {
+            ++p;
+        }
+        return p;
+    };
+    for (size_t pos = 0; pos + 6 < chars.size(); ++pos) {
+        if (!common::starts_with(chars, pos, U"entre ") && !common::starts_with(chars, pos, U"Entre ")) {
+            continue;
+        }
+        if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        const size_t first = pos + 6;
+        const size_t end = number_end(first);
+        if (end == first || !common::starts_with(chars, end, U" a ") ||
+            !common::is_ascii_digit(common::char_at(chars, end + 3))) {
+            continue;
+        }
+        const size_t second_end = number_end(end + 3);
+        const std::u32string_view both = chars.substr(first, second_end - first);
+        if (both.find(U',') != std::u32string_view::npos) {
+            if (!out) {
+                out = std::u32string(chars);
+            }
+            (*out)[end + 1] = U'e';
+        }
+        pos = end;
+    }
+    return out;
 }
 
 bool needs_expand(const tag::Field & field) {

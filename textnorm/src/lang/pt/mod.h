@@ -34,6 +34,7 @@ class Pt : public pipeline::Grammar {
         return classifiers_;
     }
     const lattice::Classifier * punct() const override;
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
   private:

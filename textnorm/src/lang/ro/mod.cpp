@@ -1044,6 +1044,11 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
 Ro::Ro()
     : formula_({"egal cu", "la pătrat", "la cub", common::spaced_letters}, 1010000), classifiers_{&union_, &formula_} {}
 
+// "6,02×10²³" is read as with a spaced times sign.
+std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
+    return common::spaced_times_before_powers(chars);
+}
+
 std::optional<std::string> Ro::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {
         return std::nullopt;

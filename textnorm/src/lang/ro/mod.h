@@ -44,6 +44,7 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(4); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
 private:

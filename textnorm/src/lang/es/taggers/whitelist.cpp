@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "decimals.h"
+#include "measure.h"
 
 #include "../first_chars.h"
 #include "../graph_utils.h"
@@ -587,8 +588,34 @@ void e_notation(std::u32string_view chars, size_t pos, Sink & sink) {
             const std::optional<std::string> n = number(exponent);
             return n ? std::optional("diez elevado a " + std::string(minus ? "menos " : "") + *n) : std::nullopt;
         });
-    if (words) {
-        sink.push(end, WEIGHT, 14, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(*words)); });
+    if (!words) {
+        return;
+    }
+    // A unit after it in its plural: "1.5E-3 mol", uno coma cinco por diez elevado a menos tres moles.
+    std::string said = *words;
+    size_t unit_end = end;
+    if (end < chars.size() && chars[end] == ' ') {
+        constexpr std::string_view UNITS = "units: \"";
+        for (const measure::Reading & unit : measure::units(chars, end + 1, true, true)) {
+            if (unit.end > unit_end && (unit.end == chars.size() || !common::is_alphanumeric(chars[unit.end])) &&
+                common::starts_with(unit.text, UNITS) && common::ends_with(unit.text, "\"")) {
+                said = *words + " " + unit.text.substr(UNITS.size(), unit.text.size() - UNITS.size() - 1);
+                unit_end = unit.end;
+            }
+        }
+    }
+    sink.push(unit_end, WEIGHT, 14, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(said)); });
+}
+
+// A count in thousands written short before a word that counts, "1.5K seguidores": mil
+// quinientos seguidores.
+void thousands(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::ThousandsCount> count = common::thousands_count(
+        chars, pos, {U"seguidor", U"suscriptor", U"visita", U"visualizaci", U"usuario", U"miembro", U"voto"});
+    const std::optional<cardinal::Reading> n = count ? cardinal::number(count->digits) : std::nullopt;
+    if (n) {
+        sink.push(count->end, WEIGHT, 14,
+                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(n->words)); });
     }
 }
 
@@ -693,6 +720,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     tyre(chars, pos, sink);
     coordinate(chars, pos, sink);
     e_notation(chars, pos, sink);
+    thousands(chars, pos, sink);
     version(chars, pos, sink);
     zone_offset(chars, pos, sink);
     decade(chars, pos, sink);

@@ -593,6 +593,24 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
             return;
         }
     }
+    // After a blank, the article and the unit that "€/kg" reads with it: "€ le kg" euros le kilo.
+    const std::u32string_view article = chars.substr(std::min(end + 1, chars.size()), 3);
+    if (blank(end) && (article == U"le " || article == U"la ")) {
+        size_t unit_end = end + 4;
+        while (unit_end < chars.size() && unit_end - end < 8 &&
+               (common::is_alphanumeric(chars[unit_end]) || text::among(U"\u00B2\u00B3", chars[unit_end]))) {
+            ++unit_end;
+        }
+        const std::string key = text::encode_utf8(chars.substr(sign, sign_end - sign)) + "/" +
+                                text::encode_utf8(chars.substr(end + 4, unit_end - end - 4));
+        const text::RowRange rows = units().exact(key);
+        const std::string said = std::string(currency->many) + " " + text::encode_utf8(article);
+        if (unit_end > end + 4 && unit_end - end < 8 && !rows.empty() &&
+            common::starts_with((*rows.begin()).value, said)) {
+            per = std::string_view((*rows.begin()).value).substr(currency->many.size() + 1);
+            end = unit_end;
+        }
+    }
     std::string words = price_words(minus, whole, chars.substr(e + 1, 2), *currency);
     lazy::Text writer(words);
     if (!per.empty()) {
@@ -1032,6 +1050,19 @@ void e_notation(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     out.push_back({std::move(tag), end, 1010000, 0});
 }
 
+// A count in thousands written short before a word that counts, "1.5K abonnés": mille cinq
+// cents abonnés.
+void thousands(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ThousandsCount> count =
+        common::thousands_count(chars, pos, {U"abonné", U"vue", U"utilisateur", U"membre", U"vote"});
+    const std::optional<std::string> words = count ? tag_number(count->digits) : std::nullopt;
+    if (words) {
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(*words));
+        out.push_back({std::move(tag), count->end, 1010000, 0});
+    }
+}
+
 // A version after its v, "v2.3.1": version deux point trois point un.
 void version(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const std::optional<common::DottedNumbers> dotted = common::v_version(chars, pos, true, true);
@@ -1165,6 +1196,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     verse(chars, pos, out);
     coordinate(chars, pos, out);
     e_notation(chars, pos, out);
+    thousands(chars, pos, out);
     version(chars, pos, out);
     zone_offset(chars, pos, out);
     quarter(chars, pos, out);

@@ -305,9 +305,21 @@ void e_notation(std::u32string_view chars, size_t pos, int64_t base, std::vector
             std::string words = minus ? "dieci elevato a meno " : "dieci elevato a ";
             return cardinal::words_into(exponent, words) ? std::optional(words) : std::nullopt;
         });
-    if (words) {
-        push_name(end, base, *words, out);
+    if (!words) {
+        return;
     }
+    // A unit after it in its plural: "1.5E-3 mol", uno virgola cinque per dieci elevato a meno tre moli.
+    std::string said = *words;
+    size_t unit_end = end;
+    if (end < chars.size() && chars[end] == ' ') {
+        for (const text::PrefixMatch & m : measure::plural().prefix_matches(chars, end + 1)) {
+            if (m.end == chars.size() || (!common::is_alphanumeric(chars[m.end]) && chars[m.end] != '/')) {
+                said = *words + " " + common::nbsp_as_space(m.row->value);
+                unit_end = m.end;
+            }
+        }
+    }
+    push_name(unit_end, base, said, out);
 }
 
 // A version after its v, "v2.3.1": versione due punto tre punto uno; a number after a zero digit by
@@ -884,6 +896,30 @@ void score(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     push_name(den->second, base, words, out);
 }
 
+// A count in thousands written short before a word that counts, "1.5K follower":
+// millecinquecento follower.
+void thousands(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ThousandsCount> count =
+        common::thousands_count(chars, pos, {U"iscritt", U"visualizzazion", U"utent", U"membr", U"vot", U"abbonat"});
+    std::string words;
+    if (count && cardinal::words_into(count->digits, words)) {
+        push_name(count->end, base, words, out);
+    }
+}
+
+// The unit a price is for, after its currency's sign and "al": "2,50 € al kg", al chilogrammo.
+void unit_after_price(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (!common::starts_with(chars, pos, U"al ") || pos < 2 || chars[pos - 1] != ' ' ||
+        !text::among(U"€$£", chars[pos - 2])) {
+        return;
+    }
+    for (const text::PrefixMatch & m : measure::singular().prefix_matches(chars, pos + 3)) {
+        if (m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) {
+            push_name(m.end, base, "al " + common::nbsp_as_space(m.row->value), out);
+        }
+    }
+}
+
 }  // namespace
 
 const text::Table & graph() {
@@ -901,10 +937,12 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     minus_before_money(chars, pos, base_, out);
     euros_per(chars, pos, base_, out);
     cents_per(chars, pos, base_, out);
+    unit_after_price(chars, pos, base_, out);
     stars(chars, pos, base_, out);
     day_range(chars, pos, base_, out);
     coordinate(chars, pos, base_, out);
     e_notation(chars, pos, base_, out);
+    thousands(chars, pos, base_, out);
     version(chars, pos, base_, out);
     even_split(chars, pos, base_, out);
     zone_offset(chars, pos, base_, out);

@@ -92,11 +92,25 @@ void e_notation(std::u32string_view chars, size_t pos, int64_t weight, std::vect
             const std::optional<std::string> n = number(exponent);
             return n ? std::optional("dez elevado a " + std::string(minus ? "menos " : "") + *n) : std::nullopt;
         });
-    if (words) {
-        lattice::Candidate c{std::string(), end, weight, 2};
-        common::field(c.text, "name", common::nbsp_for_blanks(*words));
-        out.push_back(std::move(c));
+    if (!words) {
+        return;
     }
+    // A unit after it in its plural: "1.5E-3 mol", um vírgula cinco vezes dez elevado a menos três mols.
+    static const text::Table UNITS = common::embedded_table("pt-measure-plural.tsv");
+    std::string said = *words;
+    size_t unit_end = end;
+    if (end < chars.size() && chars[end] == ' ') {
+        for (const text::PrefixMatch & m : UNITS.prefix_matches(chars, end + 1)) {
+            if (m.end > unit_end &&
+                (m.end == chars.size() || (!common::is_alphanumeric(chars[m.end]) && chars[m.end] != '/'))) {
+                said = *words + " " + m.row->value;
+                unit_end = m.end;
+            }
+        }
+    }
+    lattice::Candidate c{std::string(), unit_end, weight, 2};
+    common::field(c.text, "name", common::nbsp_for_blanks(said));
+    out.push_back(std::move(c));
 }
 
 // A video's lines and their p, "1080p": mil e oitenta p.
@@ -111,6 +125,20 @@ void video_lines(std::u32string_view chars, size_t pos, int64_t weight, std::vec
     out.push_back(std::move(c));
 }
 
+// A count in thousands written short before a word that counts, "1.5K seguidores": mil e
+// quinhentos seguidores.
+void thousands(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ThousandsCount> count = common::thousands_count(
+        chars, pos, {U"seguidor", U"inscrit", U"assinante", U"usuário", U"membro", U"voto", U"curtida"});
+    const std::optional<cardinal::Words> n =
+        count ? cardinal::graph_digits(text::decode_utf8(count->digits)) : std::nullopt;
+    if (n) {
+        lattice::Candidate c{std::string(), count->end, weight, 4};
+        common::field(c.text, "name", common::nbsp_for_blanks(n->words));
+        out.push_back(std::move(c));
+    }
+}
+
 }  // namespace
 
 void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -118,6 +146,7 @@ void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     leading_zero(chars, pos, weight_, out);
     e_notation(chars, pos, weight_, out);
     video_lines(chars, pos, weight_, out);
+    thousands(chars, pos, weight_, out);
 }
 
 }  // namespace talvex_textnorm::lang::pt::taggers::code
