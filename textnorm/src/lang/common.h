@@ -2096,4 +2096,16 @@ std::optional<std::u32string> spaced_equation_dashes_and_glued_ranges(std::u32st
 std::optional<std::u32string> equation_minus_and_spaced_powers(std::u32string_view chars, std::u32string_view equals,
                                                                std::u32string_view minus);
 
+// A race time at `start` as Scandinavian results print it: with a fraction of its seconds and
+// "min" after it taken in (timed_race), without one after one of `words` (race_time_after), or
+// with a point between the minutes and the seconds ("14.32,5").
+template <typename Words>
+std::optional<TimedRace> printed_race_time(std::u32string_view chars, size_t start, const Words & words) {
+    std::optional<TimedRace> race = timed_race(chars, start, true);
+    if (!race) {
+        race = race_time_after(chars, start, words);
+    }
+    return race ? race : fractional_race_time(chars, start, ',', '.');
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -561,14 +561,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     // «løp ett minutt og tjuetre sekunder», «kl. 1:23» a clock time.
     static constexpr std::u32string_view RACE_WORDS[] = {U"løp",       U"løper",   U"løp på", U"svømte",
                                                          U"svømte på", U"svømmer", U"tiden",  U"tid på"};
-    std::optional<common::TimedRace> race = common::timed_race(chars, start, true);
-    if (!race) {
-        race = common::race_time_after(chars, start, RACE_WORDS);
-    }
-    // Results print a point between the minutes and the seconds too: «14.32,5».
-    if (!race) {
-        race = common::fractional_race_time(chars, start, ',', '.');
-    }
+    const std::optional<common::TimedRace> race = common::printed_race_time(chars, start, RACE_WORDS);
     if (race) {
         out.push_back(
             {name_tag(basic::race(race->minutes, race->seconds, race->fraction)), race->end, 1010000, WHITELIST});

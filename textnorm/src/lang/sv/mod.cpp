@@ -233,14 +233,7 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
 void race(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::u32string_view RACE_WORDS[] = {U"sprang",     U"springer", U"sprang på", U"simmade",
                                                          U"simmade på", U"simmar",   U"tiden",     U"tid på"};
-    std::optional<common::TimedRace> race = common::timed_race(chars, pos, true);
-    if (!race) {
-        race = common::race_time_after(chars, pos, RACE_WORDS);
-    }
-    // Results print a point between the minutes and the seconds too: 14.32,5.
-    if (!race) {
-        race = common::fractional_race_time(chars, pos, ',', '.');
-    }
+    const std::optional<common::TimedRace> race = common::printed_race_time(chars, pos, RACE_WORDS);
     if (!race) {
         return;
     }
