@@ -4102,13 +4102,14 @@ std::string spaced_letters(std::string_view letters) {
 }
 
 std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view chars, std::u32string_view equals,
-                                                        std::u32string_view minus, bool glued) {
+                                                        std::u32string_view minus, bool glued,
+                                                        std::u32string_view signs) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
         const bool blank_before = chars[pos - 1] == ' ';
         const bool blank_after = chars[pos + 1] == ' ';
-        if ((!glued && (!blank_before || !blank_after)) || !sign_in_equation(chars, pos, U"\u2013", equals, U",.")) {
+        if ((!glued && (!blank_before || !blank_after)) || !sign_in_equation(chars, pos, signs, equals, U",.")) {
             continue;
         }
         if (!out) {
@@ -4201,28 +4202,6 @@ std::optional<SpacedPair> spaced_falling_pair(std::u32string_view chars, size_t 
         return std::nullopt;
     }
     return SpacedPair{start, end};
-}
-
-std::optional<std::u32string> spaced_equation_dashes_and_glued_ranges(std::u32string_view chars,
-                                                                      const SpacedRangeRule & rule) {
-    std::optional<std::u32string> spaced;
-    size_t copied = 0;
-    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
-        if (chars[pos - 1] == ' ' || chars[pos + 1] == ' ' ||
-            !sign_in_equation(chars, pos, U"\u2212\u2013", rule.equals, U",.")) {
-            continue;
-        }
-        if (!spaced) {
-            spaced.emplace();
-        }
-        spaced->append(chars.substr(copied, pos - copied)).append(U" \u2013 ");
-        copied = pos + 1;
-    }
-    if (spaced) {
-        spaced->append(chars.substr(copied));
-    }
-    std::optional<std::u32string> glued = glue_spaced_ranges(spaced ? std::u32string_view(*spaced) : chars, rule);
-    return glued ? glued : spaced;
 }
 
 }  // namespace talvex_textnorm::lang::common

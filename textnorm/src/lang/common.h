@@ -2028,9 +2028,11 @@ std::string spaced_letters(std::string_view letters);
 // The text with each en dash between blanks that sign_in_equation finds, with `equals` and
 // decimals after a comma or a point, written as the word `minus` ("10 – 3 gleich 7" as
 // "10 minus 3 gleich 7"), or nothing when it finds none. With `glued` a dash with no blank
-// on a side is taken too, the word given a blank there ("10–3=7" as "10 minus 3=7").
+// on a side is taken too, the word given a blank there ("10–3=7" as "10 minus 3=7"); `signs`
+// are the dashes taken (a minus sign too: "10−3=7").
 std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view chars, std::u32string_view equals,
-                                                        std::u32string_view minus, bool glued = false);
+                                                        std::u32string_view minus, bool glued = false,
+                                                        std::u32string_view signs = U"\u2013");
 
 // Ten raised to an exponent as superscript digits, "10⁻³" for a minus and "3", as
 // e_notation_words gives the exponent to its `power`.
@@ -2061,12 +2063,5 @@ struct SpacedPair {
     size_t end;
 };
 std::optional<SpacedPair> spaced_falling_pair(std::u32string_view chars, size_t pos);
-
-// glue_spaced_ranges of the text with every minus sign or en dash glued between two numbers
-// of an equation, as sign_in_equation finds it with the word rule.equals and decimals after a
-// comma or a point, written as an en dash between blanks ("10–3=7" as "10 – 3=7"), which the
-// grammar reads as the minus of an equation; nothing when it changes nothing.
-std::optional<std::u32string> spaced_equation_dashes_and_glued_ranges(std::u32string_view chars,
-                                                                      const SpacedRangeRule & rule);
 
 }  // namespace talvex_textnorm::lang::common
