@@ -4150,11 +4150,11 @@ std::u32string superscript_ten(bool minus, std::string_view exponent) {
     return power;
 }
 
-std::optional<std::u32string> spaced_times_before_powers(std::u32string_view chars) {
+std::optional<std::u32string> spaced_times_before_powers(std::u32string_view chars, std::u32string_view signs) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 1; pos < chars.size(); ++pos) {
-        if (chars[pos] != U'\u00D7' || !is_ascii_digit(chars[pos - 1]) || !starts_with(chars, pos + 1, U"10") ||
+        if (!text::among(signs, chars[pos]) || !is_ascii_digit(chars[pos - 1]) || !starts_with(chars, pos + 1, U"10") ||
             !raised_exponent(chars, pos + 3)) {
             continue;
         }

@@ -2040,8 +2040,9 @@ std::u32string superscript_ten(bool minus, std::string_view exponent);
 
 // The text with a blank on each side of every times sign "×" glued between a number and a power
 // of ten written raised ("5×10³" as "5 × 10³", "1.6×10^-19", as the spaced product reads), or
-// nothing when it holds none.
-std::optional<std::u32string> spaced_times_before_powers(std::u32string_view chars);
+// nothing when it holds none. Each of `signs` is taken so too and written as "×" ("3·10⁸").
+std::optional<std::u32string> spaced_times_before_powers(std::u32string_view chars,
+                                                         std::u32string_view signs = U"\u00D7");
 
 // A race time of minutes and seconds with no fraction at `start` ("1:23"): minutes of one or two
 // ASCII digits up to 59, ":" and two digits of seconds up to 59; no letter, digit or ":" before

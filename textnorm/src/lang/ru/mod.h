@@ -37,15 +37,9 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
     // An en dash or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
-    // "10 − 3 = 7"); a range written with a spaced en dash reads as one without blanks ("5 – 10 km").
-    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        const std::optional<std::u32string> minus =
-            common::minus_for_equation_dashes(chars, U"равно", U"минус", true, U"\u2212\u2013");
-        const std::u32string_view text = minus ? std::u32string_view(*minus) : chars;
-        std::optional<std::u32string> out =
-            common::glue_spaced_ranges(text, {0, common::FallingRange::none, false, false, U",.:/", U"равно", U""});
-        return out ? out : minus;
-    }
+    // "10 − 3 = 7"); a times sign glued before a power of ten is spaced ("3·10⁸"); a range
+    // written with a spaced en dash reads as one without blanks ("5 – 10 km").
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
     std::string_view token_join() const override { return " "; }

@@ -365,6 +365,23 @@ std::optional<std::string> e_notation_words(std::u32string_view span) {
         [](bool minus, std::string_view exponent) { return power_words(common::superscript_ten(minus, exponent)); });
 }
 
+// The end of a unit key after a power of ten and its blank ("10⁸ м/с"), which the power
+// governs in the genitive plural; `end` when none follows. A mark after the key stays.
+size_t unit_after_power(std::u32string_view chars, size_t end) {
+    if (common::char_at(chars, end) != ' ') {
+        return end;
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && stop - end <= 12 && chars[stop] != ' ' && !text::among(U",.;:!?)»", chars[stop])) {
+        ++stop;
+    }
+    const std::u32string_view key = chars.substr(end + 1, stop - end - 1);
+    return !key.empty() && !common::is_ascii_letter(key[0]) &&
+                   units::find(units::unit_nouns(), text::encode_utf8(key)) != nullptr
+               ? stop
+               : end;
+}
+
 }  // namespace
 
 int max_rank() {
@@ -426,6 +443,9 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     const size_t power = common::superscript_power_end(chars, pos);
     if (power > pos && ends_word(chars, power) && power_words(chars.substr(pos, power - pos))) {
         out.push_back({"", power, FIRST_WEIGHT, POWER_ID});
+        if (const size_t unit = unit_after_power(chars, power); unit > power && common::is_ascii_digit(chars[pos])) {
+            out.push_back({"", unit, FIRST_WEIGHT, POWER_ID});
+        }
     }
     const Whitelist & list = whitelist();
     uint32_t node = 0;
@@ -522,8 +542,22 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
     if (id == DIVIDED_ID) {
         return "name: \"разделить\u00A0на\"";
     }
-    if (id == FORMULA_ID || id == POWER_ID) {
-        const std::optional<std::string> words = id == FORMULA_ID ? formula_words(span) : power_words(span);
+    if (id == POWER_ID) {
+        // A unit after the power in the genitive plural, after a negative exponent singular: "10⁸
+        // м/с" десять в восьмой степени метров в секунду, "10⁻³ м" десять в минус третьей степени метра.
+        const size_t power = common::superscript_power_end(chars, start);
+        const std::u32string_view written = chars.substr(start, power - start);
+        std::string words = *power_words(written);
+        if (power < end) {
+            const units::Form form =
+                common::superscript_power(written)->minus ? units::Form::Genitive : units::Form::Many;
+            words += " " + units::find(units::unit_nouns(), text::encode_utf8(chars.substr(power + 1, end - power - 1)))
+                               ->form(form);
+        }
+        return "name: \"" + common::nbsp_for_blanks(words) + "\"";
+    }
+    if (id == FORMULA_ID) {
+        const std::optional<std::string> words = formula_words(span);
         return words ? "name: \"" + common::nbsp_for_blanks(*words) + "\"" : "";
     }
     if (id == E_NOTATION_ID) {
