@@ -922,6 +922,10 @@ TEST(RuText, RecipesSchoolPagesAndMarks) {
         // A page before its number, in the case of a preposition.
         {"Глава 3, с. 12–15, на с. 45 и на стр. 5.",
          "Глава три, страница от двенадцати до пятнадцати, на странице сорок пять и на странице пять."},
+        // After "см." a page, an article or a street is in the accusative; centimetres are no "см.".
+        {"Ответ см. стр. 3, см. с. 12 и см. ст. 5 УК, а длина 5 см. стр. 4.",
+         "Ответ смотри страницу три, смотри страницу двенадцать и смотри статью пять УК, а длина пять сантиметров. "
+         "страница четыре."},
         // After one a feminine noun in -ы or -и is an oblique case; a nominative keeps its gender.
         {"Цена 1 акции, для 1 семьи, есть 1 книга и 1 окно.",
          "Цена одной акции, для одной семьи, есть одна книга и одно окно."},

@@ -151,10 +151,16 @@ bool after_law_point(std::u32string_view chars, size_t pos) {
 
 // The case the preposition before `pos` governs, as an index into LAW_WORDS' forms: 1
 // genitive ("на основании"), 2 dative ("по", "согласно"), 3 instrumental ("со"), 4
-// prepositional ("в"); 0 for none.
+// prepositional ("в"), 5 the accusative after "см." ("см. ст. 5" смотри статью); 0 for none.
 size_t law_case(std::u32string_view chars, size_t pos) {
     if (pos < 2 || chars[pos - 1] != ' ') {
         return 0;
+    }
+    // No "см." of centimetres after a number ("5 см. ст.").
+    if (pos >= 4 && (chars.substr(pos - 4, 4) == U"см. " || chars.substr(pos - 4, 4) == U"См. ") &&
+        (pos == 4 || !common::is_alphanumeric(chars[pos - 5])) &&
+        (pos < 6 || chars[pos - 5] != ' ' || !common::is_ascii_digit(chars[pos - 6]))) {
+        return 5;
     }
     size_t start = pos - 1;
     while (start > 0 && pos - 1 - start < 10 && is_cyrillic_letter(chars[start - 1])) {
@@ -230,13 +236,13 @@ int32_t governed_noun_at(std::u32string_view chars, size_t pos) {
 // ("д. 5, корп. 2, эт. 4, оф. 15").
 struct BuildingPart {
     std::u32string_view key;
-    std::array<std::string_view, 5> forms;
+    std::array<std::string_view, 6> forms;
 };
 constexpr std::array<BuildingPart, 4> BUILDING_PARTS = {{
-    {U"д.", {"дом", "дома", "дому", "домом", "доме"}},
-    {U"корп.", {"корпус", "корпуса", "корпусу", "корпусом", "корпусе"}},
-    {U"эт.", {"этаж", "этажа", "этажу", "этажом", "этаже"}},
-    {U"оф.", {"офис", "офиса", "офису", "офисом", "офисе"}},
+    {U"д.", {"дом", "дома", "дому", "домом", "доме", "дом"}},
+    {U"корп.", {"корпус", "корпуса", "корпусу", "корпусом", "корпусе", "корпус"}},
+    {U"эт.", {"этаж", "этажа", "этажу", "этажом", "этаже", "этаж"}},
+    {U"оф.", {"офис", "офиса", "офису", "офисом", "офисе", "офис"}},
 }};
 
 // The part of an address at `pos`, its first letter either case, before a blank and a number.
@@ -507,21 +513,21 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
     if (id <= POINT_ID && id >= ARTICLE_OF_PART_ID) {
         // A word after another word and its number is in the genitive ("пункт 3 части 1
         // статьи 228"); the first takes the case of its preposition.
-        static constexpr std::string_view LAW_WORDS[][5] = {
-            {"пункт", "пункта", "пункту", "пунктом", "пункте"},
-            {"часть", "части", "части", "частью", "части"},
-            {"статья", "статьи", "статье", "статьей", "статье"},
+        static constexpr std::string_view LAW_WORDS[][6] = {
+            {"пункт", "пункта", "пункту", "пунктом", "пункте", "пункт"},
+            {"часть", "части", "части", "частью", "части", "часть"},
+            {"статья", "статьи", "статье", "статьей", "статье", "статью"},
         };
         const bool inner = id == ARTICLE_OF_PART_ID || (id == PART_ID && after_law_point(chars, start));
         const size_t form = inner ? 1 : law_case(chars, start);
         return "name: \"" + std::string(LAW_WORDS[std::min<int32_t>(POINT_ID - id, 2)][form]) + "\"";
     }
     if (id <= STREET_ID && id >= PARAGRAPH_ID) {
-        static constexpr std::string_view NOUNS[][5] = {
-            {"улица", "улицы", "улице", "улицей", "улице"},
-            {"телефон", "телефона", "телефону", "телефоном", "телефоне"},
-            {"страница", "страницы", "странице", "страницей", "странице"},
-            {"параграф", "параграфа", "параграфу", "параграфом", "параграфе"},
+        static constexpr std::string_view NOUNS[][6] = {
+            {"улица", "улицы", "улице", "улицей", "улице", "улицу"},
+            {"телефон", "телефона", "телефону", "телефоном", "телефоне", "телефон"},
+            {"страница", "страницы", "странице", "страницей", "странице", "страницу"},
+            {"параграф", "параграфа", "параграфу", "параграфом", "параграфе", "параграф"},
         };
         return "name: \"" + std::string(NOUNS[STREET_ID - id][noun_case(chars, start)]) + "\"";
     }
