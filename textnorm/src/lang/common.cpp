@@ -4197,11 +4197,11 @@ std::u32string superscript_ten(bool minus, std::string_view exponent) {
     return power;
 }
 
-std::optional<std::u32string> spaced_times_before_powers(std::u32string_view chars) {
+std::optional<std::u32string> spaced_times_before_powers(std::u32string_view chars, std::u32string_view signs) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 1; pos < chars.size(); ++pos) {
-        if (chars[pos] != U'\u00D7' || !is_ascii_digit(chars[pos - 1]) || !starts_with(chars, pos + 1, U"10") ||
+        if (!text::among(signs, chars[pos]) || !is_ascii_digit(chars[pos - 1]) || !starts_with(chars, pos + 1, U"10") ||
             !raised_exponent(chars, pos + 3)) {
             continue;
         }
@@ -4249,28 +4249,6 @@ std::optional<SpacedPair> spaced_falling_pair(std::u32string_view chars, size_t 
         return std::nullopt;
     }
     return SpacedPair{start, end};
-}
-
-std::optional<std::u32string> spaced_equation_dashes_and_glued_ranges(std::u32string_view chars,
-                                                                      const SpacedRangeRule & rule) {
-    std::optional<std::u32string> spaced;
-    size_t copied = 0;
-    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
-        if (chars[pos - 1] == ' ' || chars[pos + 1] == ' ' ||
-            !sign_in_equation(chars, pos, U"\u2212\u2013", rule.equals, U",.")) {
-            continue;
-        }
-        if (!spaced) {
-            spaced.emplace();
-        }
-        spaced->append(chars.substr(copied, pos - copied)).append(U" \u2013 ");
-        copied = pos + 1;
-    }
-    if (spaced) {
-        spaced->append(chars.substr(copied));
-    }
-    std::optional<std::u32string> glued = glue_spaced_ranges(spaced ? std::u32string_view(*spaced) : chars, rule);
-    return glued ? glued : spaced;
 }
 
 std::optional<std::u32string> equation_minus_and_spaced_powers(std::u32string_view chars, std::u32string_view equals,

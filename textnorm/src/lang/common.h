@@ -2044,7 +2044,7 @@ std::string spaced_letters(std::string_view letters);
 // decimals after a comma or a point, written as the word `minus` ("10 – 3 gleich 7" as
 // "10 minus 3 gleich 7"), or nothing when it finds none. With `glued` a dash with no blank
 // on a side is taken too, the word given a blank there ("10–3=7" as "10 minus 3=7"). Any of
-// `dashes` is taken as the en dash is.
+// `dashes` is taken as the en dash is (a minus sign too: "10−3=7").
 std::optional<std::u32string> minus_for_equation_dashes(std::u32string_view chars, std::u32string_view equals,
                                                         std::u32string_view minus, bool glued = false,
                                                         std::u32string_view dashes = U"\u2013");
@@ -2055,8 +2055,9 @@ std::u32string superscript_ten(bool minus, std::string_view exponent);
 
 // The text with a blank on each side of every times sign "×" glued between a number and a power
 // of ten written raised ("5×10³" as "5 × 10³", "1.6×10^-19", as the spaced product reads), or
-// nothing when it holds none.
-std::optional<std::u32string> spaced_times_before_powers(std::u32string_view chars);
+// nothing when it holds none. Each of `signs` is taken so too and written as "×" ("3·10⁸").
+std::optional<std::u32string> spaced_times_before_powers(std::u32string_view chars,
+                                                         std::u32string_view signs = U"\u00D7");
 
 // A race time of minutes and seconds with no fraction at `start` ("1:23"): minutes of one or two
 // ASCII digits up to 59, ":" and two digits of seconds up to 59; no letter, digit or ":" before
@@ -2082,13 +2083,6 @@ struct SpacedPair {
     size_t end;
 };
 std::optional<SpacedPair> spaced_falling_pair(std::u32string_view chars, size_t pos);
-
-// glue_spaced_ranges of the text with every minus sign or en dash glued between two numbers
-// of an equation, as sign_in_equation finds it with the word rule.equals and decimals after a
-// comma or a point, written as an en dash between blanks ("10–3=7" as "10 – 3=7"), which the
-// grammar reads as the minus of an equation; nothing when it changes nothing.
-std::optional<std::u32string> spaced_equation_dashes_and_glued_ranges(std::u32string_view chars,
-                                                                      const SpacedRangeRule & rule);
 
 // spaced_times_before_powers of the text after minus_for_equation_dashes, glued, of its en dashes
 // and hyphens ("10-3=7" as "10 − 3 = 7" for the minus "−", "5×10³" as "5 × 10³"), an equals

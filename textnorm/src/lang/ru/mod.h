@@ -36,12 +36,10 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::weighted_space(1100000); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
-    // A range written with a spaced en dash reads as one without blanks ("5 – 10 km"), the dash of
-    // a glued equation as a spaced minus ("10–3=7").
-    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::spaced_equation_dashes_and_glued_ranges(
-            chars, {0, common::FallingRange::none, false, false, U",.:/", U"равно", U""});
-    }
+    // An en dash or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
+    // "10 − 3 = 7"); a times sign glued before a power of ten is spaced ("3·10⁸"); a range
+    // written with a spaced en dash reads as one without blanks ("5 – 10 km").
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
     std::string_view token_join() const override { return " "; }

@@ -151,10 +151,16 @@ bool after_law_point(std::u32string_view chars, size_t pos) {
 
 // The case the preposition before `pos` governs, as an index into LAW_WORDS' forms: 1
 // genitive ("на основании"), 2 dative ("по", "согласно"), 3 instrumental ("со"), 4
-// prepositional ("в"); 0 for none.
+// prepositional ("в"), 5 the accusative after "см." ("см. ст. 5" смотри статью); 0 for none.
 size_t law_case(std::u32string_view chars, size_t pos) {
     if (pos < 2 || chars[pos - 1] != ' ') {
         return 0;
+    }
+    // No "см." of centimetres after a number ("5 см. ст.").
+    if (pos >= 4 && (chars.substr(pos - 4, 4) == U"см. " || chars.substr(pos - 4, 4) == U"См. ") &&
+        (pos == 4 || !common::is_alphanumeric(chars[pos - 5])) &&
+        (pos < 6 || chars[pos - 5] != ' ' || !common::is_ascii_digit(chars[pos - 6]))) {
+        return 5;
     }
     size_t start = pos - 1;
     while (start > 0 && pos - 1 - start < 10 && is_cyrillic_letter(chars[start - 1])) {
@@ -230,13 +236,13 @@ int32_t governed_noun_at(std::u32string_view chars, size_t pos) {
 // ("д. 5, корп. 2, эт. 4, оф. 15").
 struct BuildingPart {
     std::u32string_view key;
-    std::array<std::string_view, 5> forms;
+    std::array<std::string_view, 6> forms;
 };
 constexpr std::array<BuildingPart, 4> BUILDING_PARTS = {{
-    {U"д.", {"дом", "дома", "дому", "домом", "доме"}},
-    {U"корп.", {"корпус", "корпуса", "корпусу", "корпусом", "корпусе"}},
-    {U"эт.", {"этаж", "этажа", "этажу", "этажом", "этаже"}},
-    {U"оф.", {"офис", "офиса", "офису", "офисом", "офисе"}},
+    {U"д.", {"дом", "дома", "дому", "домом", "доме", "дом"}},
+    {U"корп.", {"корпус", "корпуса", "корпусу", "корпусом", "корпусе", "корпус"}},
+    {U"эт.", {"этаж", "этажа", "этажу", "этажом", "этаже", "этаж"}},
+    {U"оф.", {"офис", "офиса", "офису", "офисом", "офисе", "офис"}},
 }};
 
 // The part of an address at `pos`, its first letter either case, before a blank and a number.
@@ -365,6 +371,23 @@ std::optional<std::string> e_notation_words(std::u32string_view span) {
         [](bool minus, std::string_view exponent) { return power_words(common::superscript_ten(minus, exponent)); });
 }
 
+// The end of a unit key after a power of ten and its blank ("10⁸ м/с"), which the power
+// governs in the genitive plural; `end` when none follows. A mark after the key stays.
+size_t unit_after_power(std::u32string_view chars, size_t end) {
+    if (common::char_at(chars, end) != ' ') {
+        return end;
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && stop - end <= 12 && chars[stop] != ' ' && !text::among(U",.;:!?)»", chars[stop])) {
+        ++stop;
+    }
+    const std::u32string_view key = chars.substr(end + 1, stop - end - 1);
+    return !key.empty() && !common::is_ascii_letter(key[0]) &&
+                   units::find(units::unit_nouns(), text::encode_utf8(key)) != nullptr
+               ? stop
+               : end;
+}
+
 }  // namespace
 
 int max_rank() {
@@ -426,6 +449,9 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     const size_t power = common::superscript_power_end(chars, pos);
     if (power > pos && ends_word(chars, power) && power_words(chars.substr(pos, power - pos))) {
         out.push_back({"", power, FIRST_WEIGHT, POWER_ID});
+        if (const size_t unit = unit_after_power(chars, power); unit > power && common::is_ascii_digit(chars[pos])) {
+            out.push_back({"", unit, FIRST_WEIGHT, POWER_ID});
+        }
     }
     const Whitelist & list = whitelist();
     uint32_t node = 0;
@@ -487,21 +513,21 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
     if (id <= POINT_ID && id >= ARTICLE_OF_PART_ID) {
         // A word after another word and its number is in the genitive ("пункт 3 части 1
         // статьи 228"); the first takes the case of its preposition.
-        static constexpr std::string_view LAW_WORDS[][5] = {
-            {"пункт", "пункта", "пункту", "пунктом", "пункте"},
-            {"часть", "части", "части", "частью", "части"},
-            {"статья", "статьи", "статье", "статьей", "статье"},
+        static constexpr std::string_view LAW_WORDS[][6] = {
+            {"пункт", "пункта", "пункту", "пунктом", "пункте", "пункт"},
+            {"часть", "части", "части", "частью", "части", "часть"},
+            {"статья", "статьи", "статье", "статьей", "статье", "статью"},
         };
         const bool inner = id == ARTICLE_OF_PART_ID || (id == PART_ID && after_law_point(chars, start));
         const size_t form = inner ? 1 : law_case(chars, start);
         return "name: \"" + std::string(LAW_WORDS[std::min<int32_t>(POINT_ID - id, 2)][form]) + "\"";
     }
     if (id <= STREET_ID && id >= PARAGRAPH_ID) {
-        static constexpr std::string_view NOUNS[][5] = {
-            {"улица", "улицы", "улице", "улицей", "улице"},
-            {"телефон", "телефона", "телефону", "телефоном", "телефоне"},
-            {"страница", "страницы", "странице", "страницей", "странице"},
-            {"параграф", "параграфа", "параграфу", "параграфом", "параграфе"},
+        static constexpr std::string_view NOUNS[][6] = {
+            {"улица", "улицы", "улице", "улицей", "улице", "улицу"},
+            {"телефон", "телефона", "телефону", "телефоном", "телефоне", "телефон"},
+            {"страница", "страницы", "странице", "страницей", "странице", "страницу"},
+            {"параграф", "параграфа", "параграфу", "параграфом", "параграфе", "параграф"},
         };
         return "name: \"" + std::string(NOUNS[STREET_ID - id][noun_case(chars, start)]) + "\"";
     }
@@ -522,8 +548,22 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
     if (id == DIVIDED_ID) {
         return "name: \"разделить\u00A0на\"";
     }
-    if (id == FORMULA_ID || id == POWER_ID) {
-        const std::optional<std::string> words = id == FORMULA_ID ? formula_words(span) : power_words(span);
+    if (id == POWER_ID) {
+        // A unit after the power in the genitive plural, after a negative exponent singular: "10⁸
+        // м/с" десять в восьмой степени метров в секунду, "10⁻³ м" десять в минус третьей степени метра.
+        const size_t power = common::superscript_power_end(chars, start);
+        const std::u32string_view written = chars.substr(start, power - start);
+        std::string words = *power_words(written);
+        if (power < end) {
+            const units::Form form =
+                common::superscript_power(written)->minus ? units::Form::Genitive : units::Form::Many;
+            words += " " + units::find(units::unit_nouns(), text::encode_utf8(chars.substr(power + 1, end - power - 1)))
+                               ->form(form);
+        }
+        return "name: \"" + common::nbsp_for_blanks(words) + "\"";
+    }
+    if (id == FORMULA_ID) {
+        const std::optional<std::string> words = formula_words(span);
         return words ? "name: \"" + common::nbsp_for_blanks(*words) + "\"" : "";
     }
     if (id == E_NOTATION_ID) {

@@ -35,11 +35,15 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(2); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
-    // A range written with a spaced en dash reads as one without blanks ("5 – 10 km"), the dash of
-    // a glued equation as a spaced minus ("10–3=7").
+    // An en dash or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
+    // "10 − 3 = 7"); a range written with a spaced en dash reads as one without blanks ("5 – 10 km").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::spaced_equation_dashes_and_glued_ranges(
-            chars, {0, common::FallingRange::none, false, false, U",.:/", U"дорівнює", U""});
+        const std::optional<std::u32string> minus =
+            common::minus_for_equation_dashes(chars, U"дорівнює", U"мінус", true, U"\u2212\u2013");
+        const std::u32string_view text = minus ? std::u32string_view(*minus) : chars;
+        std::optional<std::u32string> out =
+            common::glue_spaced_ranges(text, {0, common::FallingRange::none, false, false, U",.:/", U"дорівнює", U""});
+        return out ? out : minus;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 

@@ -195,10 +195,12 @@ std::optional<std::string> hryvnias_kopecks(std::string_view text) {
 // Any other decimal amount is a decimal of the genitive singular noun: *сорок одна ціла
 // п'ять десятих гривні*.
 std::optional<std::string> decimal_amount(std::string_view n, const money::Currency & currency) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> GENITIVES = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> GENITIVES = {{
         {"гривня", "гривні"},
         {"долар", "долара"},
         {"євро", "євро"},
+        {"фунт", "фунта"},
+        {"турецька ліра", "турецької ліри"},
     }};
     for (const auto & [one, genitive] : GENITIVES) {
         if (currency.one == one) {
@@ -295,9 +297,9 @@ std::optional<Words> plain_amount(std::string_view text) {
                 if (std::optional<std::string> a = with_minor(n, currency)) {
                     return Words{std::move(*a), 10};
                 }
-                if (std::optional<std::string> a = decimal_amount(n, currency)) {
-                    return Words{std::move(*a), 11};
-                }
+            }
+            if (std::optional<std::string> a = decimal_amount(n, currency)) {
+                return Words{std::move(*a), 11};
             }
         }
     }
