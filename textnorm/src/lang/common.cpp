@@ -718,6 +718,11 @@ bool word_before(std::u32string_view chars, size_t pos, std::u32string_view word
            chars.substr(pos - need, word.size()) == word && (pos == need || !is_alphanumeric(chars[pos - need - 1]));
 }
 
+bool word_before_either_case(std::u32string_view chars, size_t pos, std::u32string_view word) {
+    return word_before(chars, pos, word) ||
+           word_before(chars, pos, text::upper_mapping(word[0]) + std::u32string(word.substr(1)));
+}
+
 bool word_shortly_before(std::u32string_view chars, size_t pos, std::u32string_view word, size_t gap) {
     for (size_t end = pos; end + gap >= pos && end >= word.size(); --end) {
         if (chars.substr(end - word.size(), word.size()) == word) {
@@ -3811,12 +3816,10 @@ void RaceTimes::candidates(std::u32string_view chars, size_t pos, std::vector<la
 }
 
 void RaceTimes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    bool after = false;
-    for (const std::u32string_view preposition : prepositions_) {
-        const std::u32string capital = text::upper_mapping(preposition[0]) + std::u32string(preposition.substr(1));
-        after = after ||
-                (after_preposition_ && (word_before(chars, start, preposition) || word_before(chars, start, capital)));
-    }
+    const bool after = after_preposition_ &&
+                       std::any_of(prepositions_.begin(), prepositions_.end(), [&](std::u32string_view preposition) {
+                           return word_before_either_case(chars, start, preposition);
+                       });
     candidate.text.clear();
     field(candidate.text, "name", nbsp_for_blanks((after ? after_preposition_ : say_)(*race_at(chars, start))));
 }
@@ -4262,9 +4265,12 @@ std::optional<std::u32string> equation_minus_and_spaced_powers(std::u32string_vi
     }
     std::u32string spaced;
     for (size_t pos = 0; pos < out->size(); ++pos) {
-        const bool glued =
-            (*out)[pos] == '=' && pos > 0 && is_ascii_digit((*out)[pos - 1]) && is_ascii_digit(char_at(*out, pos + 1));
-        spaced.append(glued ? U" = " : std::u32string(1, (*out)[pos]));
+        if ((*out)[pos] == '=' && pos > 0 && is_ascii_digit((*out)[pos - 1]) &&
+            is_ascii_digit(char_at(*out, pos + 1))) {
+            spaced.append(U" = ");
+        } else {
+            spaced.push_back((*out)[pos]);
+        }
     }
     return spaced;
 }

@@ -340,6 +340,8 @@ bool any_word_before(std::u32string_view chars, size_t pos, const Words & words)
     return std::any_of(std::begin(words), std::end(words),
                        [&](std::u32string_view word) { return word_before(chars, pos, word); });
 }
+// word_before of `word` in small letters or with a capital first ("za 1:23,45", "Za 1:23,45").
+bool word_before_either_case(std::u32string_view chars, size_t pos, std::u32string_view word);
 // Whether one of `clock_words` stands so before `pos`, or one of `verbs` with a clock word
 // before it: the time of «klokka er 9.05», «kello on 9.05».
 template <typename ClockWords, typename Verbs>
@@ -2068,8 +2070,7 @@ std::optional<TimedRace> minutes_seconds_race(std::u32string_view chars, size_t 
 template <typename Words>
 std::optional<TimedRace> race_time_after(std::u32string_view chars, size_t start, const Words & words) {
     const bool after = std::any_of(std::begin(words), std::end(words), [&](std::u32string_view word) {
-        return word_before(chars, start, word) ||
-               word_before(chars, start, text::upper_mapping(word[0]) + std::u32string(word.substr(1)));
+        return word_before_either_case(chars, start, word);
     });
     return after ? minutes_seconds_race(chars, start) : std::nullopt;
 }
