@@ -175,6 +175,8 @@ TEST(SpanishText, Decimals) {
          "Película dieciocho más, para sesenta y cinco más y siete más años; dos más dos es igual a cuatro y C++."},
         {"Es 1+1, no 12+345+6 ni 1+2.5", "Es uno más uno, no 12+345+6 ni 1+2.5"},
         {"Tiene 10 000+ usuarios y 10.000+ descargas.", "Tiene diez mil más usuarios y diez mil más descargas."},
+        // Lone letters joined by plus signs, spaced or glued, after a capital.
+        {"Inversión en I + D. Planes de I+D+i y C++.", "Inversión en I más D. Planes de I más D más i y C++."},
         // A division or a minus sign between numbers; between letters it stays.
         {"Son 10 ÷ 2 y 5 − 3, no a ÷ b", "Son diez entre dos y cinco menos tres, no a ÷ b"},
         // An en dash before an equals sign subtracts; without one it joins a range.
