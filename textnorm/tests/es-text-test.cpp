@@ -204,6 +204,8 @@ TEST(SpanishText, Decimals) {
         // A count in thousands written short before what it counts; a K alone stays a letter.
         {"Tiene 1.5K seguidores, 21K visitas y 10K likes; a 300 K.",
          "Tiene mil quinientos seguidores, veintiún mil visitas y diez mil likes; a trescientos K."},
+        // With a fraction it counts at the end of its clause too; a whole one there stays.
+        {"Tiene 1.5K. Llegó a 2.05K, no a 4K.", "Tiene mil quinientos. Llegó a dos mil cincuenta, no a cuatro K."},
         // A formula glued around its equals sign.
         {"La fórmula E=mc², luego y=x³.", "La fórmula E es igual a m c al cuadrado, luego y es igual a x al cubo."},
         {"el código 08001 y el 0123", "el código cero ocho cero cero uno y el cero uno dos tres"},

@@ -636,6 +636,24 @@ void thousands(std::u32string_view chars, size_t pos, Sink & sink) {
     if (n) {
         sink.push(count->end, WEIGHT, 14,
                   [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(n->words)); });
+        return;
+    }
+    // So one with a fraction at the end of its clause, "Tiene 1.5K.": mil quinientos.
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1]))) {
+        return;
+    }
+    const auto whole = chars[pos] != '0' ? number_at(chars, pos, 3) : std::nullopt;
+    const auto fraction =
+        whole && common::char_at(chars, whole->second) == '.' ? number_at(chars, whole->second + 1, 2) : std::nullopt;
+    if (!fraction || !text::among(U"Kk", common::char_at(chars, fraction->second)) ||
+        !common::clause_ends(chars, fraction->second + 1)) {
+        return;
+    }
+    std::string digits = text::encode_utf8(chars.substr(whole->second + 1, fraction->second - whole->second - 1));
+    digits.resize(3, '0');
+    if (const std::optional<cardinal::Reading> k = cardinal::number(whole->first + digits)) {
+        sink.push(fraction->second + 1, WEIGHT, 14,
+                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(k->words)); });
     }
 }
 
