@@ -121,6 +121,10 @@ TEST(ItalianSentences, Decimals) {
         {"La concentrazione è 1.5E-3 mol per litro, 6.02E23 kg, da 1E-3 a 2E-3.",
          "La concentrazione è uno virgola cinque per dieci elevato a meno tre moli per litro, sei virgola zero due per "
          "dieci elevato a ventitré chilogrammi, da uno per dieci elevato a meno tre a due per dieci elevato a meno tre."},
+        // So a unit per unit, after a small e too.
+        {"La concentrazione è 1.5e-3 g/l, poi 2E5 km/h.",
+         "La concentrazione è uno virgola cinque per dieci elevato a meno tre grammi per litro, poi due per dieci "
+         "elevato a cinque chilometri per ora."},
         // A count in thousands written short before what it counts.
         {"Ha 1.5K follower, 21K visualizzazioni e 10K like.",
          "Ha mille cinquecento follower, ventunomila visualizzazioni e diecimila like."},
