@@ -32,6 +32,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Eroarea e 1e-3, masa 6,02e23 și 3.2E5.",
          "Eroarea e unu ori zece la puterea minus trei, masa șase virgulă zero doi ori zece la puterea douăzeci și "
          "trei și trei virgulă doi ori zece la puterea cinci."},
+        // A unit after it, in its plural.
+        {"Concentrația este 1,5e-3 mol/l, masa 2e3 kg.",
+         "Concentrația este unu virgulă cinci ori zece la puterea minus trei moli pe litru, masa doi ori zece la "
+         "puterea trei kilograme."},
         // A formula glued around its equals sign.
         {"Formula E=mc², apoi y=x³.", "Formula E egal cu m c la pătrat, apoi y egal cu x la cub."},
         // An angle or a coordinate with its minutes.
