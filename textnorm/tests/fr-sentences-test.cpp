@@ -542,6 +542,10 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Prix : 12,50 € le kg. Tomates à 2,49 € le kg, appel à 0,35 € la min.",
          "Prix: douze euros cinquante le kilo. Tomates à deux euros quarante-neuf le kilo, appel à trente-cinq "
          "centimes la minute."},
+        // So after a whole price, and a unit read by its singular where "€/km" says otherwise.
+        {"Les tomates à 5 € le kg, le trajet à 1,50 € le km, le lait à 1 € le l.",
+         "Les tomates à cinq euros le kilo, le trajet à un euro cinquante le kilomètre, le lait à un euro le litre."},
+        {"Un t-shirt à 10 € le t-shirt, 5 € le mois.", "Un t-shirt à dix euros le t-shirt, cinq euros le mois."},
         // Dollars, pounds and Swiss francs after the number, and dollars with cents.
         {"Il a payé 1 200 $, 20 $ US, 2 £ et 30 CHF.",
          "Il a payé mille deux cents dollars, vingt dollars américains, deux livres et trente francs "
