@@ -474,6 +474,8 @@ TEST(PortugueseText, Measures) {
         // A unit's sign after an article or "por" and no number; before a number "km" marks a
         // road's kilometre.
         {"Custa 2,50 € o kg, R$ 1 por km.", "Custa dois euros e cinquenta centavos o quilo, um real por quilômetro."},
+        // So a sign of one letter after a price.
+        {"O leite custa 3 € o l, o arroz 2 € o kg.", "O leite custa três euros o litro, o arroz dois euros o quilo."},
         {"Na BR 101, km 200. Km 23 da BR-116.",
          "Na BR cento e um, quilômetro duzentos. quilômetro vinte e três da BR cento e dezesseis."},
         {"A 3 km, o gato, a m e o h", "A três quilômetros, o gato, a m e o h"},
