@@ -167,6 +167,9 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         // A count in thousands written short before what it counts.
         {"Tem 1.5K seguidores, 21K inscritos e 10K likes.",
          "Tem mil e quinhentos seguidores, vinte e um mil inscritos e dez mil likes."},
+        // Feminine before a feminine noun.
+        {"O vídeo tem 21K visualizações e 1.2K curtidas.",
+         "O vídeo tem vinte e uma mil visualizações e mil e duzentas curtidas."},
         // A formula glued around its equals sign.
         {"A fórmula E=mc² e depois y=x³ valem", "A fórmula E igual a m c ao quadrado e depois y igual a x ao cubo valem"},
         {"Einstein (E=mc²), disse: «E=mc²». Vale E=mc².",
