@@ -550,6 +550,12 @@ TEST(PortugueseText, TelephoneNumbers) {
         // Eight to eleven digits in a run after a prompt; elsewhere a count.
         {"telefone 11987654321 ou Celular 987654321.", "telefone um um nove oito sete seis cinco quatro três dois um ou "
                                                        "Celular nove oito sete seis cinco quatro três dois um."},
+        // Three groups of three digits after a prompt, as numbers in Portugal are written.
+        {"Ligue para o 213 456 789 ou telemóvel 912 345 678.",
+         "Ligue para o dois um três quatro cinco seis sete oito nove ou telemóvel nove um dois três quatro cinco seis "
+         "sete oito."},
+        {"Ligue para o +351 213 456 789, não para o 112.",
+         "Ligue para o mais três cinco um dois um três quatro cinco seis sete oito nove, não para o cento e doze."},
         {"Há 987654321 grãos e o telefone 12 tocou", "Há novecentos e oitenta e sete milhões seiscentos e cinquenta e "
                                                      "quatro mil trezentos e vinte e um grãos e o telefone doze tocou"},
     });
