@@ -554,6 +554,12 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"Ligue para o 213 456 789 ou telemóvel 912 345 678.",
          "Ligue para o dois um três quatro cinco seis sete oito nove ou telemóvel nove um dois três quatro cinco seis "
          "sete oito."},
+        {"Tel.: 912 345 678, fax 213 456 780. Telefone: 213 456 789",
+         "telefone: nove um dois três quatro cinco seis sete oito, fax dois um três quatro cinco seis sete oito zero. "
+         "Telefone: dois um três quatro cinco seis sete oito nove"},
+        {"Tel. 213 456 789, Fax: 213 456 780, o fax avariou.",
+         "telefone dois um três quatro cinco seis sete oito nove, Fax: dois um três quatro cinco seis sete oito zero, o "
+         "fax avariou."},
         {"Ligue para o +351 213 456 789, não para o 112.",
          "Ligue para o mais três cinco um dois um três quatro cinco seis sete oito nove, não para o cento e doze."},
         {"Há 987654321 grãos e o telefone 12 tocou", "Há novecentos e oitenta e sete milhões seiscentos e cinquenta e "

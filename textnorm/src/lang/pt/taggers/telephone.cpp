@@ -209,7 +209,7 @@ std::vector<Start> start_states(std::u32string_view w) {
     }
     for (const text::PrefixMatch & m : tel_prompt().prefix_matches(w, 0)) {
         if (m.end < w.size() && w[m.end] == ' ') {
-            const std::string text = m.row->key + " ";
+            const std::string text = m.row->value + " ";
             found.push_back({m.end + 1, text});
             plus_country(w, m.end + 1, text, found);
         }
@@ -260,7 +260,7 @@ void plus_country(std::u32string_view chars, size_t index, const std::string & p
 }
 
 bool Telephone::starts(char32_t c) const {
-    return graph_utils::is_ascii_digit(c) || c == '(' || c == '+' || text::among(U"ceilmtCLT", c);
+    return graph_utils::is_ascii_digit(c) || c == '(' || c == '+' || text::among(U"cefilmtCFLT", c);
 }
 
 size_t Telephone::word_limit(std::u32string_view chars, size_t start) const {
