@@ -175,6 +175,8 @@ TEST(SpanishText, Decimals) {
          "Película dieciocho más, para sesenta y cinco más y siete más años; dos más dos es igual a cuatro y C++."},
         {"Es 1+1, no 12+345+6 ni 1+2.5", "Es uno más uno, no 12+345+6 ni 1+2.5"},
         {"Tiene 10 000+ usuarios y 10.000+ descargas.", "Tiene diez mil más usuarios y diez mil más descargas."},
+        // Lone letters joined by plus signs, spaced or glued, after a capital.
+        {"Inversión en I + D. Planes de I+D+i y C++.", "Inversión en I más D. Planes de I más D más i y C++."},
         // A division or a minus sign between numbers; between letters it stays.
         {"Son 10 ÷ 2 y 5 − 3, no a ÷ b", "Son diez entre dos y cinco menos tres, no a ÷ b"},
         // An en dash before an equals sign subtracts; without one it joins a range.
@@ -202,6 +204,8 @@ TEST(SpanishText, Decimals) {
         // A count in thousands written short before what it counts; a K alone stays a letter.
         {"Tiene 1.5K seguidores, 21K visitas y 10K likes; a 300 K.",
          "Tiene mil quinientos seguidores, veintiún mil visitas y diez mil likes; a trescientos K."},
+        // With a fraction it counts at the end of its clause too; a whole one there stays.
+        {"Tiene 1.5K. Llegó a 2.05K, no a 4K.", "Tiene mil quinientos. Llegó a dos mil cincuenta, no a cuatro K."},
         // A formula glued around its equals sign.
         {"La fórmula E=mc², luego y=x³.", "La fórmula E es igual a m c al cuadrado, luego y es igual a x al cubo."},
         {"el código 08001 y el 0123", "el código cero ocho cero cero uno y el cero uno dos tres"},
@@ -434,6 +438,7 @@ TEST(SpanishText, WhitelistAndWords) {
         // A unit's sign after an article or "por" and no number; before a number "km" marks a
         // road's kilometre.
         {"Cuesta 3 € el kg y 1 € por km.", "Cuesta tres euros el kilogramo y un euro por kilómetro."},
+        {"Las naranjas, 2 € al kg.", "Las naranjas, dos euros al kilogramo."},
         {"Va en el km 42. Km 23 de la A-6.", "Va en el kilómetro cuarenta y dos. kilómetro veintitrés de la A seis."},
         {"A 3 km, la m de Madrid, cada 2 h", "A tres kilómetros, la m de Madrid, cada dos horas"},
         // The sign's own point inside a sentence is no full stop.
@@ -909,6 +914,38 @@ TEST(SpanishText, PrintedSentences) {
          "Felipe sexto visitó la ciudad en dos mil veintitrés."},
         {"El paquete pesa 2,5 kg y mide 40 cm.",
          "El paquete pesa dos coma cinco kilogramos y mide cuarenta centímetros."},
+        {"El partido se juega el domingo 15 de marzo a las 21:00.",
+         "El partido se juega el domingo quince de marzo a las veintiuna."},
+        {"El tren sale a las 7.30 del andén 4.",
+         "El tren sale a las siete y media del andén cuatro."},
+        {"El IPC subió un 2,5 % en 2024.",
+         "El IPC subió un dos coma cinco por ciento en dos mil veinticuatro."},
+        {"Añada 200 g de harina y 2 huevos.",
+         "Añada doscientos gramos de harina y dos huevos."},
+        {"Hornear a 180 °C durante 25 minutos.",
+         "Hornear a ciento ochenta grados centígrados durante veinticinco minutos."},
+        {"Felipe VI visitó Sevilla.",
+         "Felipe sexto visitó Sevilla."},
+        {"En el siglo XV la ciudad tenía 10.000 habitantes.",
+         "En el siglo quince la ciudad tenía diez mil habitantes."},
+        {"El Madrid ganó 3-1 al Barcelona.",
+         "El Madrid ganó tres a uno al Barcelona."},
+        {"La oficina está en la calle Mayor, 25, 28013 Madrid.",
+         "La oficina está en la calle Mayor, veinticinco, veintiocho mil trece Madrid."},
+        {"Quedó 2.º en la clasificación.",
+         "Quedó segundo en la clasificación."},
+        {"La 3.ª edición se celebró en 1998.",
+         "La tercera edición se celebró en mil novecientos noventa y ocho."},
+        {"El BOE del 12/03/2025 lo publica.",
+         "El BOE del doce de marzo de dos mil veinticinco lo publica."},
+        {"Esta noche, -3 °C en Burgos.",
+         "Esta noche, menos tres grados centígrados en Burgos."},
+        {"El AVE de las 14:32 llega a las 17:05.",
+         "El AVE de las catorce y treinta y dos llega a las diecisiete y cinco."},
+        {"Asistieron 21 personas y 200 mujeres.",
+         "Asistieron veintiuna personas y doscientas mujeres."},
+        {"Inversión en I + D.",
+         "Inversión en I más D."},
     };
     expect_all(cases, std::size(cases));
 }

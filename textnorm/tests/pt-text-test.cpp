@@ -167,6 +167,9 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         // A count in thousands written short before what it counts.
         {"Tem 1.5K seguidores, 21K inscritos e 10K likes.",
          "Tem mil e quinhentos seguidores, vinte e um mil inscritos e dez mil likes."},
+        // Feminine before a feminine noun.
+        {"O vídeo tem 21K visualizações e 1.2K curtidas.",
+         "O vídeo tem vinte e uma mil visualizações e mil e duzentas curtidas."},
         // A formula glued around its equals sign.
         {"A fórmula E=mc² e depois y=x³ valem", "A fórmula E igual a m c ao quadrado e depois y igual a x ao cubo valem"},
         {"Einstein (E=mc²), disse: «E=mc²». Vale E=mc².",
@@ -474,6 +477,8 @@ TEST(PortugueseText, Measures) {
         // A unit's sign after an article or "por" and no number; before a number "km" marks a
         // road's kilometre.
         {"Custa 2,50 € o kg, R$ 1 por km.", "Custa dois euros e cinquenta centavos o quilo, um real por quilômetro."},
+        // So a sign of one letter after a price.
+        {"O leite custa 3 € o l, o arroz 2 € o kg.", "O leite custa três euros o litro, o arroz dois euros o quilo."},
         {"Na BR 101, km 200. Km 23 da BR-116.",
          "Na BR cento e um, quilômetro duzentos. quilômetro vinte e três da BR cento e dezesseis."},
         {"A 3 km, o gato, a m e o h", "A três quilômetros, o gato, a m e o h"},
@@ -545,6 +550,18 @@ TEST(PortugueseText, TelephoneNumbers) {
         // Eight to eleven digits in a run after a prompt; elsewhere a count.
         {"telefone 11987654321 ou Celular 987654321.", "telefone um um nove oito sete seis cinco quatro três dois um ou "
                                                        "Celular nove oito sete seis cinco quatro três dois um."},
+        // Three groups of three digits after a prompt, as numbers in Portugal are written.
+        {"Ligue para o 213 456 789 ou telemóvel 912 345 678.",
+         "Ligue para o dois um três quatro cinco seis sete oito nove ou telemóvel nove um dois três quatro cinco seis "
+         "sete oito."},
+        {"Tel.: 912 345 678, fax 213 456 780. Telefone: 213 456 789",
+         "telefone: nove um dois três quatro cinco seis sete oito, fax dois um três quatro cinco seis sete oito zero. "
+         "Telefone: dois um três quatro cinco seis sete oito nove"},
+        {"Tel. 213 456 789, Fax: 213 456 780, o fax avariou.",
+         "telefone dois um três quatro cinco seis sete oito nove, Fax: dois um três quatro cinco seis sete oito zero, o "
+         "fax avariou."},
+        {"Ligue para o +351 213 456 789, não para o 112.",
+         "Ligue para o mais três cinco um dois um três quatro cinco seis sete oito nove, não para o cento e doze."},
         {"Há 987654321 grãos e o telefone 12 tocou", "Há novecentos e oitenta e sete milhões seiscentos e cinquenta e "
                                                      "quatro mil trezentos e vinte e um grãos e o telefone doze tocou"},
     });
@@ -740,5 +757,39 @@ TEST(PortugueseText, PrintedSentences) {
          "Dom Pedro segundo morreu em mil oitocentos e noventa e um."},
         {"O pacote pesa 2,5 kg e mede 40 cm.",
          "O pacote pesa dois vírgula cinco quilos e mede quarenta centímetros."},
+        {"O jogo é no domingo, 15 de março, às 16h.",
+         "O jogo é no domingo, quinze de março, às dezesseis horas."},
+        {"A inflação subiu 2,5% em 2024.",
+         "A inflação subiu dois vírgula cinco por cento em dois mil e vinte e quatro."},
+        {"O bilhete custa 12,50 €.",
+         "O bilhete custa doze euros e cinquenta centavos."},
+        {"Junte 200 g de farinha e 2 ovos.",
+         "Junte duzentos gramas de farinha e dois ovos."},
+        {"Leve ao forno a 180 °C durante 30 minutos.",
+         "Leve ao forno a cento e oitenta graus celsius durante trinta minutos."},
+        {"D. João V morreu em 1750.",
+         "Dom João quinto morreu em mil setecentos e cinquenta."},
+        {"No século XVIII a cidade tinha 20 000 habitantes.",
+         "No século dezoito a cidade tinha vinte mil habitantes."},
+        {"O Benfica venceu o Porto por 2-1.",
+         "O Benfica venceu o Porto por dois a um."},
+        {"Ligue para o 213 456 789.",
+         "Ligue para o dois um três quatro cinco seis sete oito nove."},
+        {"Ficou em 3.º lugar.",
+         "Ficou em terceiro lugar."},
+        {"A 2.ª edição saiu em 1999.",
+         "A segunda edição saiu em mil novecentos e noventa e nove."},
+        {"O decreto de 12/03/2025 entrou em vigor.",
+         "O decreto de doze de março de dois mil e vinte e cinco entrou em vigor."},
+        {"Esta noite, -3 °C em Bragança.",
+         "Esta noite, menos três graus celsius em Bragança."},
+        {"Mora no 3.º esquerdo, n.º 12.",
+         "Mora no terceiro esquerdo, número doze."},
+        {"Vieram 21 pessoas e 200 mulheres.",
+         "Vieram vinte e uma pessoas e duzentas mulheres."},
+        {"O leite custa 3 € o l.",
+         "O leite custa três euros o litro."},
+        {"O vídeo tem 21K visualizações.",
+         "O vídeo tem vinte e uma mil visualizações."},
     });
 }

@@ -32,6 +32,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Eroarea e 1e-3, masa 6,02e23 și 3.2E5.",
          "Eroarea e unu ori zece la puterea minus trei, masa șase virgulă zero doi ori zece la puterea douăzeci și "
          "trei și trei virgulă doi ori zece la puterea cinci."},
+        // A unit after it, in its plural.
+        {"Concentrația este 1,5e-3 mol/l, masa 2e3 kg.",
+         "Concentrația este unu virgulă cinci ori zece la puterea minus trei moli pe litru, masa doi ori zece la "
+         "puterea trei kilograme."},
         // A formula glued around its equals sign.
         {"Formula E=mc², apoi y=x³.", "Formula E egal cu m c la pătrat, apoi y egal cu x la cub."},
         // An angle or a coordinate with its minutes.
@@ -550,6 +554,38 @@ TEST(RoSentences, PrintedSentences) {
          "Carol întâi a murit în o mie nouă sute paisprezece."},
         {"Pachetul cântărește 2,5 kg și are 40 cm.",
          "Pachetul cântărește doi virgulă cinci kilograme și are patruzeci de centimetri."},
+        {"Meciul are loc duminică, 15 martie, la ora 20:30.",
+         "Meciul are loc duminică, cincisprezece martie, la ora douăzeci și jumătate."},
+        {"Trenul pleacă la 7:15 de la linia 3.",
+         "Trenul pleacă la șapte și un sfert de la linia trei."},
+        {"Inflația a crescut cu 2,5% în 2024.",
+         "Inflația a crescut cu două virgulă cinci la sută în două mii douăzeci și patru."},
+        {"Biletul costă 12,50 lei.",
+         "Biletul costă doisprezece lei și cincizeci de bani."},
+        {"Adăugați 200 g de făină și 2 ouă.",
+         "Adăugați două sute de grame de făină și două ouă."},
+        {"Se coace la 180 °C timp de 30 de minute.",
+         "Se coace la o sută optzeci de grade celsius timp de treizeci de minute."},
+        {"În secolul al XV-lea orașul avea 20.000 de locuitori.",
+         "În secolul al cincisprezecelea orașul avea douăzeci de mii de locuitori."},
+        {"Steaua a învins Dinamo cu 2-1.",
+         "Steaua a învins Dinamo cu doi la unu."},
+        {"Sunați la 021 312 45 67.",
+         "Sunați la zero doi unu trei unu doi patru cinci șase șapte."},
+        {"Biroul se află pe Str. Lipscani nr. 25, București.",
+         "Biroul se află pe strada Lipscani numărul douăzeci și cinci, București."},
+        {"Decizia din 12.03.2025 a intrat în vigoare.",
+         "Decizia din doisprezece martie două mii douăzeci și cinci a intrat în vigoare."},
+        {"La noapte, -3 °C la Brașov.",
+         "La noapte, minus trei grade celsius la Brașov."},
+        {"Chiria este de 850 €/lună.",
+         "Chiria este de opt sute cincizeci de euro pe lună."},
+        {"Preț: 3,99 lei/kg.",
+         "Preț: trei lei și nouăzeci și nouă de bani pe kilogram."},
+        {"Ediția a 3-a are loc în 2026.",
+         "Ediția a treia are loc în două mii douăzeci și șase."},
+        {"Durează 2 ore și 12 ore.",
+         "Durează două ore și douăsprezece ore."},
     };
     check(cases, "ro");
 }

@@ -6,6 +6,7 @@
 #include "fraction.h"
 #include "graph_utils.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::ro::measure {
@@ -213,6 +214,16 @@ std::optional<Simple> simple(std::string_view text) {
         return std::nullopt;
     }
     return split_simple(units().by_last, text, ROMANIAN_LETTERS);
+}
+
+std::optional<size_t> unit_written(std::string_view form) {
+    for (size_t i = 0; i < units().rows.size(); ++i) {
+        const std::vector<std::string> & forms = units().rows[i].forms;
+        if (std::find(forms.begin(), forms.end(), form) != forms.end()) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace talvex_textnorm::lang::ro::measure

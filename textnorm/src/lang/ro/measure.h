@@ -19,5 +19,7 @@ const Noun & unit(size_t index);
 std::vector<std::string> measure(std::string_view text);
 bool may_match(std::string_view text);
 std::optional<Simple> simple(std::string_view text);
+// The index of the unit written `form` in full ("mol/l", "kg"), or nothing.
+std::optional<size_t> unit_written(std::string_view form);
 
 }  // namespace talvex_textnorm::lang::ro::measure

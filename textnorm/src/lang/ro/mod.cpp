@@ -719,7 +719,21 @@ std::optional<std::pair<size_t, std::string>> e_notation(std::u32string_view cha
             const std::optional<std::string> n = graph_utils::number(exponent, graph_utils::MASCULINE);
             return n ? std::optional("zece la puterea " + std::string(minus ? "minus " : "") + *n) : std::nullopt;
         });
-    return words ? std::optional(std::make_pair(end, *words)) : std::nullopt;
+    if (!words) {
+        return std::nullopt;
+    }
+    // A unit after a blank in its plural: "1,5e-3 mol/l", ... moli pe litru.
+    size_t unit_end = end + 1;
+    while (
+        unit_end < chars.size() && chars[unit_end] != ' ' &&
+        (!text::among(U".,;:!?)", chars[unit_end]) || common::is_alphanumeric(common::char_at(chars, unit_end + 1)))) {
+        ++unit_end;
+    }
+    const std::optional<size_t> unit =
+        common::char_at(chars, end) == ' ' && unit_end > end + 1
+            ? measure::unit_written(text::encode_utf8(chars.substr(end + 1, unit_end - end - 1)))
+            : std::nullopt;
+    return unit ? std::make_pair(unit_end, *words + " " + measure::unit(*unit).plural) : std::make_pair(end, *words);
 }
 
 // A times sign between a number and a power of ten in superscript, "6,02 × 10²³", read where it

@@ -337,6 +337,26 @@ void sum(std::u32string_view chars, size_t pos, Sink & sink) {
     if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"+-=.,", chars[pos - 1]))) {
         return;
     }
+    // Lone letters joined by plus signs after a capital, "I + D", "I+D+i": I más D más i.
+    if (chars[pos] >= 'A' && chars[pos] <= 'Z') {
+        if (pos >= 2 && chars[pos - 2] == '+' && chars[pos - 1] == ' ') {
+            return;
+        }
+        const size_t blank = common::char_at(chars, pos + 1) == ' ' ? 1 : 0;
+        size_t e = pos + 1;
+        std::string words(1, static_cast<char>(chars[pos]));
+        while (common::char_at(chars, e + blank) == '+' && (blank == 0 || chars[e] == ' ') &&
+               (blank == 0 || common::char_at(chars, e + 2) == ' ') &&
+               common::is_ascii_letter(common::char_at(chars, e + 1 + 2 * blank)) &&
+               !common::is_alphanumeric(common::char_at(chars, e + 2 + 2 * blank))) {
+            words.append(" m\xC3\xA1s ").push_back(static_cast<char>(chars[e + 1 + 2 * blank]));
+            e += 2 + 2 * blank;
+        }
+        if (e > pos + 1 && !text::among(U"=+", common::char_at(chars, e + blank))) {
+            sink.push(e, WEIGHT, 18, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+        }
+        return;
+    }
     // So a number grouped by points or blanks: 10 000+, diez mil más.
     const std::optional<common::CountAndOver> grouped = common::grouped_plus(chars, pos, U". \u00A0\u202F");
     if (const std::optional<cardinal::Reading> count = grouped ? cardinal::number(grouped->digits) : std::nullopt) {
@@ -616,6 +636,24 @@ void thousands(std::u32string_view chars, size_t pos, Sink & sink) {
     if (n) {
         sink.push(count->end, WEIGHT, 14,
                   [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(n->words)); });
+        return;
+    }
+    // So one with a fraction at the end of its clause, "Tiene 1.5K.": mil quinientos.
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1]))) {
+        return;
+    }
+    const auto whole = chars[pos] != '0' ? number_at(chars, pos, 3) : std::nullopt;
+    const auto fraction =
+        whole && common::char_at(chars, whole->second) == '.' ? number_at(chars, whole->second + 1, 2) : std::nullopt;
+    if (!fraction || !text::among(U"Kk", common::char_at(chars, fraction->second)) ||
+        !common::clause_ends(chars, fraction->second + 1)) {
+        return;
+    }
+    std::string digits = text::encode_utf8(chars.substr(whole->second + 1, fraction->second - whole->second - 1));
+    digits.resize(3, '0');
+    if (const std::optional<cardinal::Reading> k = cardinal::number(whole->first + digits)) {
+        sink.push(fraction->second + 1, WEIGHT, 14,
+                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(k->words)); });
     }
 }
 

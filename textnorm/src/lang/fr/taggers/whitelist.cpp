@@ -593,24 +593,6 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
             return;
         }
     }
-    // After a blank, the article and the unit that "€/kg" reads with it: "€ le kg" euros le kilo.
-    const std::u32string_view article = chars.substr(std::min(end + 1, chars.size()), 3);
-    if (blank(end) && (article == U"le " || article == U"la ")) {
-        size_t unit_end = end + 4;
-        while (unit_end < chars.size() && unit_end - end < 8 &&
-               (common::is_alphanumeric(chars[unit_end]) || text::among(U"\u00B2\u00B3", chars[unit_end]))) {
-            ++unit_end;
-        }
-        const std::string key = text::encode_utf8(chars.substr(sign, sign_end - sign)) + "/" +
-                                text::encode_utf8(chars.substr(end + 4, unit_end - end - 4));
-        const text::RowRange rows = units().exact(key);
-        const std::string said = std::string(currency->many) + " " + text::encode_utf8(article);
-        if (unit_end > end + 4 && unit_end - end < 8 && !rows.empty() &&
-            common::starts_with((*rows.begin()).value, said)) {
-            per = std::string_view((*rows.begin()).value).substr(currency->many.size() + 1);
-            end = unit_end;
-        }
-    }
     std::string words = price_words(minus, whole, chars.substr(e + 1, 2), *currency);
     lazy::Text writer(words);
     if (!per.empty()) {
@@ -620,6 +602,38 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), end, 1010000, 0});
+}
+
+// The article and the unit after a price, "5 € le kg", "1,50 € le km": le kilo, as "€/kg"
+// reads it, le kilomètre; la minute.
+void price_per_unit(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::u32string_view article = chars.substr(pos, 3);
+    if (pos < 2 || !text::among(U" \u00A0\u202F", chars[pos - 1]) || !text::among(U"\u20AC$\u00A3", chars[pos - 2]) ||
+        (article != U"le " && article != U"la ")) {
+        return;
+    }
+    for (const text::PrefixMatch & m : units().prefix_matches(chars, pos + 3)) {
+        if (m.end < chars.size() &&
+            (common::is_alphanumeric(chars[m.end]) || text::among(U"/-'\u2019\u00B2\u00B3", chars[m.end]))) {
+            continue;
+        }
+        const std::string said = "euros " + text::encode_utf8(article);
+        const text::RowRange per = units().exact("\u20AC/" + m.row->key);
+        std::string words;
+        if (!per.empty() && common::starts_with((*per.begin()).value, said)) {
+            words = text::encode_utf8(article) + (*per.begin()).value.substr(said.size());
+        } else {
+            for (const text::Row & row : singulars().exact(m.row->value)) {
+                words = text::encode_utf8(article) + row.value;
+            }
+        }
+        if (words.empty()) {
+            continue;
+        }
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(words));
+        out.push_back({std::move(tag), m.end, 1010000, 0});
+    }
 }
 
 // A length in metres and centimetres, "1,80 m", "8,05 m": un mètre quatre-vingts, huit mètres cinq,
@@ -1210,6 +1224,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     bar_code(chars, pos, out);
     telephone(chars, pos, out);
     euros_and_cents(chars, pos, out);
+    price_per_unit(chars, pos, out);
     metres(chars, pos, out);
     dollars_first(chars, pos, out);
     sign_first_amount(chars, pos, out);

@@ -317,6 +317,17 @@ void e_notation(std::u32string_view chars, size_t pos, int64_t base, std::vector
                 said = *words + " " + common::nbsp_as_space(m.row->value);
                 unit_end = m.end;
             }
+            // A unit per unit: "1.5e-3 g/l", grammi per litro.
+            if (common::char_at(chars, m.end) != '/') {
+                continue;
+            }
+            for (const text::PrefixMatch & per : measure::singular().prefix_matches(chars, m.end + 1)) {
+                if (per.end == chars.size() || !common::is_alphanumeric(chars[per.end])) {
+                    said = *words + " " + common::nbsp_as_space(m.row->value) + " per " +
+                           common::nbsp_as_space(per.row->value);
+                    unit_end = per.end;
+                }
+            }
         }
     }
     push_name(unit_end, base, said, out);

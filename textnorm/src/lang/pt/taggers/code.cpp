@@ -1,7 +1,10 @@
 #include "code.h"
 
 #include "cardinal.h"
+#include "counted.h"
 #include "decimal.h"
+
+#include "../verbalizers/cardinal.h"
 
 #include "../../common.h"
 
@@ -126,15 +129,18 @@ void video_lines(std::u32string_view chars, size_t pos, int64_t weight, std::vec
 }
 
 // A count in thousands written short before a word that counts, "1.5K seguidores": mil e
-// quinhentos seguidores.
+// quinhentos seguidores; feminine before a feminine noun, "21K visualizações": vinte e uma mil.
 void thousands(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
     const std::optional<common::ThousandsCount> count = common::thousands_count(
-        chars, pos, {U"seguidor", U"inscrit", U"assinante", U"usuário", U"membro", U"voto", U"curtida"});
+        chars, pos,
+        {U"seguidor", U"inscrit", U"assinante", U"usuário", U"membro", U"voto", U"curtida", U"visualiza", U"visita"});
     const std::optional<cardinal::Words> n =
         count ? cardinal::graph_digits(text::decode_utf8(count->digits)) : std::nullopt;
     if (n) {
+        const bool feminine = counted::is_feminine(common::word_after(chars, count->end));
         lattice::Candidate c{std::string(), count->end, weight, 4};
-        common::field(c.text, "name", common::nbsp_for_blanks(n->words));
+        common::field(c.text, "name",
+                      common::nbsp_for_blanks(feminine ? verbalizers::cardinal::feminine_of(n->words) : n->words));
         out.push_back(std::move(c));
     }
 }

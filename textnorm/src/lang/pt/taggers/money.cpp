@@ -326,6 +326,23 @@ std::optional<graph_utils::Tagged> Money::tag(std::u32string_view span) const {
             return price;
         }
     }
+    // «3 € o l», «1,50 € o kg»: a price for each of a unit after its article, o litro, o quilo (a
+    // final mark kept).
+    const bool mark = text::among(U".,;:!?)", span.back());
+    const std::u32string_view priced = mark ? span.substr(0, span.size() - 1) : span;
+    const size_t unit = priced.rfind(' ');
+    if (unit != std::u32string_view::npos && unit >= 3 && priced[unit - 2] == ' ' &&
+        text::among(U"oa", priced[unit - 1])) {
+        const text::RowRange row = measure::singular().exact(graph_utils::utf8(priced.substr(unit + 1)));
+        std::optional<graph_utils::Tagged> price = row.empty() ? std::nullopt : tag(priced.substr(0, unit - 2));
+        if (price) {
+            price->text.append(common::TOKEN_BREAK);
+            common::field(price->text, "name",
+                          common::nbsp_for_blanks(graph_utils::utf8(priced.substr(unit - 1, 2)) + (*row.begin()).value +
+                                                  graph_utils::utf8(span.substr(priced.size()))));
+            return price;
+        }
+    }
     // A range of prices, «R$ 45–R$ 89», «R$ 45-89»: quarenta e cinco reais a oitenta e nove reais.
     for (const Currency & c : currencies()) {
         const size_t dash = span.find_first_of(U"-\u2013", c.symbol.size());

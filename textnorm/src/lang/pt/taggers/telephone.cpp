@@ -99,6 +99,24 @@ std::optional<Reading> run(P p) {
     return Reading{p.pos, 0, t};
 }
 
+// Three groups of three digits to the end of the span, after a prompt or a country code:
+// "ligue para o 213 456 789", digit by digit.
+std::optional<Reading> triples(P p) {
+    std::string t;
+    for (size_t g = 0; g < 3; ++g) {
+        if (g > 0) {
+            if (!literal(p, ' ')) {
+                return std::nullopt;
+            }
+            t.push_back(' ');
+        }
+        if (!p.digits(3, t)) {
+            return std::nullopt;
+        }
+    }
+    return p.pos == p.chars.size() ? std::optional(Reading{p.pos, 0, t}) : std::nullopt;
+}
+
 // A free call number, "0800 123 4567", "0800-123-4567": digit by digit.
 std::optional<Reading> free_call(P p) {
     std::string t;
@@ -191,7 +209,7 @@ std::vector<Start> start_states(std::u32string_view w) {
     }
     for (const text::PrefixMatch & m : tel_prompt().prefix_matches(w, 0)) {
         if (m.end < w.size() && w[m.end] == ' ') {
-            const std::string text = m.row->key + " ";
+            const std::string text = m.row->value + " ";
             found.push_back({m.end + 1, text});
             plus_country(w, m.end + 1, text, found);
         }
@@ -242,7 +260,7 @@ void plus_country(std::u32string_view chars, size_t index, const std::string & p
 }
 
 bool Telephone::starts(char32_t c) const {
-    return graph_utils::is_ascii_digit(c) || c == '(' || c == '+' || text::among(U"ceilmtCT", c);
+    return graph_utils::is_ascii_digit(c) || c == '(' || c == '+' || text::among(U"cefilmtCFLT", c);
 }
 
 size_t Telephone::word_limit(std::u32string_view chars, size_t start) const {
@@ -278,8 +296,10 @@ std::optional<graph_utils::Tagged> Telephone::tag(std::u32string_view w) const {
         std::vector<Reading> found;
         readings(w, s.pos, found);
         if (!s.text.empty()) {
-            if (std::optional<Reading> r = run(P{w, s.pos})) {
-                found.push_back(std::move(*r));
+            for (std::optional<Reading> r : {run(P{w, s.pos}), triples(P{w, graph_utils::skip_blanks(w, s.pos)})}) {
+                if (r) {
+                    found.push_back(std::move(*r));
+                }
             }
         }
         for (Reading & r : found) {
