@@ -824,6 +824,22 @@ size_t code_after_number_sign(const std::u32string & c, size_t k) {
     return digits && !word_at(c, e) ? e : 0;
 }
 
+// The code c[k, end) with its letters spelled, a year whole and other digits one by one,
+// its groups apart: I N V 2026 0 0 4 2.
+void spell_code(const std::u32string & c, size_t k, size_t end, std::string & out) {
+    for (size_t g = k; k < end; k = g + 1) {
+        g = std::find(c.begin() + k, c.begin() + end, U'-') - c.begin();
+        if (g - k == 4 && c[k] != '0' && is_ascii_digit(c[k])) {
+            out += " " + text::encode_utf8(std::u32string_view(c.data() + k, 4));
+            continue;
+        }
+        for (size_t x = k; x < g; ++x) {
+            out.push_back(' ');
+            text::append_utf8(out, c[x]);
+        }
+    }
+}
+
 }  // namespace
 
 Rewrite en_number_sign(std::string_view text) {
@@ -836,19 +852,8 @@ Rewrite en_number_sign(std::string_view text) {
     for (size_t i = 0; i < c.size(); ++i) {
         if (c[i] == '#' && (i == 0 || !word_at(c, i - 1))) {
             if (const size_t end = code_after_number_sign(c, i + 1); end != 0) {
-                // The letters spelled, a year whole, other digits one by one: I N V 2026 0 0 4 2.
                 out += "number";
-                for (size_t k = i + 1, g = k; k < end; k = g + 1) {
-                    g = std::find(c.begin() + k, c.begin() + end, U'-') - c.begin();
-                    if (g - k == 4 && c[k] != '0' && is_ascii_digit(c[k])) {
-                        out += " " + text::encode_utf8(std::u32string_view(c.data() + k, 4));
-                        continue;
-                    }
-                    for (size_t x = k; x < g; ++x) {
-                        out.push_back(' ');
-                        text::append_utf8(out, c[x]);
-                    }
-                }
+                spell_code(c, i + 1, end, out);
                 i = end - 1;
                 changed = true;
                 continue;
@@ -3241,6 +3246,15 @@ Rewrite en_serial_codes(std::string_view text) {
                 out.push_back(static_cast<char>(c[k]));
             }
             return cve_end;
+        }
+        // "INV-2024-0012": capitals and two groups or more after dashes, spelled as after "#".
+        // (Only from the code's start: a group inside it is no new code.)
+        if (const size_t code_end = i > 0 && (c[i - 1] == '#' || c[i - 1] == '-') ? 0 : code_after_number_sign(c, i);
+            code_end != 0 && std::count(c.begin() + i, c.begin() + code_end, U'-') >= 2) {
+            std::string spelled;
+            spell_code(c, i, code_end, spelled);
+            out += spelled.substr(1);
+            return code_end;
         }
         const bool isbn =
             (i >= 5 && c.compare(i - 5, 5, U"ISBN ") == 0) || (i >= 6 && c.compare(i - 6, 6, U"ISBN: ") == 0);

@@ -337,6 +337,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Play Lotto 6/49 or EuroJackpot 5/50, not 6/49.",
          "Play Lotto six forty nine or EuroJackpot five fifty, not six forty ninths."},
         {"Invoice #INV-2026-0042 is due.", "Invoice number I N V twenty twenty six zero zero four two is due."},
+        {"Invoice INV-2024-0012 and ticket REF-2024-001; AB-123 and COVID-19.",
+         "Invoice I N V twenty twenty four zero zero one two and ticket R E F twenty twenty four zero zero one; "
+         "AB-one hundred and twenty three and COVID-nineteen."},
         {"Open 12:00\u201322:00, Sat 09:00 - 17:30.", "Open noon to ten PM, Saturday nine AM to five thirty PM."},
         {"The shop is open until 24:00; it is 5 \u2013 10 km away.",
          "The shop is open until twenty four hundred; it is five to ten kilometers away."},
