@@ -3419,6 +3419,24 @@ bool single_quote_open(const std::u32string & c, size_t i) {
     return false;
 }
 
+// Whether "population" stands in the same sentence at most some words before c[i]: "a
+// population of 8.9m", "the population rose from 1.2m in 2000 to 1.9m".
+bool population_before(const std::u32string & c, size_t i) {
+    static constexpr std::u32string_view WORD = U"opulation";
+    static constexpr size_t REACH = 60;
+    const size_t from = i > REACH ? i - REACH : 0;
+    const size_t at = std::u32string_view(c).substr(from, i - from).rfind(WORD);
+    if (at == std::u32string_view::npos || from + at == 0 || (c[from + at - 1] | 0x20) != 'p') {
+        return false;
+    }
+    for (size_t k = from + at; k < i; ++k) {
+        if (text::among(U";!?", c[k]) || (c[k] == '.' && c[k + 1] == ' ')) {
+            return false;  // a sentence ends between
+        }
+    }
+    return true;
+}
+
 // What en_short_marks writes for the number or letter at i (the position after it), or i.
 size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
@@ -3709,15 +3727,19 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const std::u32string_view counted_word =
         plus < c.size() && c[plus] == ' ' ? word_starting_at(c, plus + 1) : std::u32string_view();
     static constexpr std::u32string_view PEOPLE[] = {
-        U"people",     U"children",  U"men",    U"women",    U"adults",  U"users",      U"customers",   U"viewers",
-        U"visitors",   U"residents", U"voters", U"jobs",     U"homes",   U"households", U"subscribers", U"followers",
-        U"passengers", U"downloads", U"views",  U"patients", U"workers", U"refugees",   U"tourists"};
+        U"people",     U"children",  U"men",      U"women",    U"adults",  U"users",      U"customers",   U"viewers",
+        U"visitors",   U"residents", U"voters",   U"jobs",     U"homes",   U"households", U"subscribers", U"followers",
+        U"passengers", U"downloads", U"views",    U"patients", U"workers", U"refugees",   U"tourists",    U"copies",
+        U"members",    U"fans",      U"students", U"readers",  U"votes",   U"cases"};
     // "Class 3B students", "Room 3B patients": a class or a room with its letter.
     static constexpr std::u32string_view LABELS[] = {U"class", U"grade", U"year", U"form",  U"room",
                                                      U"flat",  U"apt",   U"unit", U"suite", U"gate"};
     const bool label = scale == 'B' && !decimal && i > 1 && c[i - 1] == ' ' &&
                        listed_in_either_case(LABELS, std::u32string(word_ending_at(c, i - 1)));
-    const bool counted = scale == 'm' ? listed(PEOPLE, counted_word) : counted_plural(counted_word) && !label;
+    // "a population of 8.9m" or "of 3m.": millions, where "lives 5m away" is meters.
+    const bool population = (decimal || counted_word.empty()) && population_before(c, i);
+    const bool counted =
+        scale == 'm' ? listed(PEOPLE, counted_word) || population : counted_plural(counted_word) && !label;
     // "1.2bn", "3bn": "bn" names no unit.
     const bool scaled = !scale_word.empty() && !word_at(c, scale_end) && !screen &&
                         (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) &&

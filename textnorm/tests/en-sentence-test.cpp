@@ -299,6 +299,9 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"Revenue \u00A31.2bn (est.), 40,000 est. and the club (est. 1887).",
          "Revenue one point two billion pounds (estimated), forty thousand estimated and the club (established "
          "eighteen eighty seven)."},
+        {"Lot 14: an oak desk, c. 1880, est. \u00A3400-600; the shop, est. 1887.",
+         "Lot fourteen: an oak desk, circa eighteen eighty, estimate four hundred pounds to six hundred pounds; the "
+         "shop, established eighteen eighty seven."},
         {"Give 125 mg/5 ml, 10 mg/kg/day, 2 tablets/day for $5/day; the day/night cycle.",
          "Give one hundred and twenty five milligrams per five milliliters, ten milligrams per kilogram per day, two "
          "tablets per day for five dollars per day; the day slash night cycle."},
@@ -699,6 +702,10 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"About 3.5m people and 2bn users; 1.2bn views; 5m cables.",
          "About three point five million people and two billion users; one point two billion views; five meters "
          "cables."},
+        // Millions after "population" in the same sentence; a length after it keeps its meters.
+        {"The population rose from 1.2m in 2000 to 1.9m; 1.5m copies. A population of 900 lives 5m away.",
+         "The population rose from one point two million in two thousand to one point nine million; one point five "
+         "million copies. A population of nine hundred lives five meters away."},
         {"He is 6ft 2in and weighs 9st 7lb; she is 5 ft 10in",
          "He is six feet two inches and weighs nine stone seven pounds; she is five feet ten inches"},
     });
