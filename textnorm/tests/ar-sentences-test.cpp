@@ -99,6 +99,7 @@ TEST(ArSentences, CountsAgreeWithTheirNoun) {
         {"√2 و √16 و π ≈ 3 و a ≠ b", "جذر اثنين و جذر ستة عشر و باي حوالي ثلاثة و a لا يساوي b"},
         // A count and a singular noun: the noun's plural or accusative, as after a unit.
         {"بعد 3 ساعة و 15 يوم و 10 سنة", "بعد ثلاث ساعات و خمسة عشر يوما و عشر سنوات"},
+        {"المكونات: 2 بيضة و3 بيضة و2 فص ثوم", "المكونات: بيضتان و ثلاث بيضات و فصان ثوم"},
         // Two hundred and two thousand before their noun in the construct form.
         {"قطع 200 كيلومتر و1200 كتاب و2000 كتاب، من 200 كيلومتر، عام 2000 كان",
          "قطع مئتا كيلومتر و ألف ومئتا كتاب و ألفا كتاب، من مئتي كيلومتر، عام ألفين كان"},
