@@ -2043,6 +2043,14 @@ Rewrite en_scores(std::string_view text) {
             }
             return choices_end;
         }
+        // "scored 8 / 10": a mark with its slash set apart.
+        const size_t spaced_end = slash > i && c.compare(slash, 3, U" / ") == 0 ? plain_number_end(c, slash + 3) : 0;
+        if (spaced_end > slash + 3 && ends_free_number(c, spaced_end) && c.compare(spaced_end, 2, U" /") != 0 &&
+            i > 1 && c[i - 1] == ' ' && scored_before(c, i - 1)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, slash - i)) + " out of " +
+                   text::encode_utf8(std::u32string_view(c.data() + slash + 3, spaced_end - slash - 3));
+            return spaced_end;
+        }
         const size_t end = slash > i && slash < c.size() && c[slash] == '/' ? plain_number_end(c, slash + 1) : slash;
         // "225/45 R17", "205/55R16": a tyre's width, its profile and its rim, two twenty five forty five R
         // seventeen.

@@ -272,6 +272,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"A GPA of 3.8/4.0, Marks: 45/50, Score: 8.5/10, scored 1450/1600 and an A* in Maths.",
          "A GPA of three point eight out of four point zero, Marks: forty five out of fifty, Score: eight point five "
          "out of ten, scored fourteen fifty out of sixteen hundred and an A star in Maths."},
+        {"He scored 8 / 10 and she got 17 / 20; 10 / 2 = 5.",
+         "He scored eight out of ten and she got seventeen out of twenty; ten divided by two equals five."},
         {"The 2nd ed. has Eq. 2 in Ch. 5; the 3rd edn. is out.",
          "The second edition has equation two in chapter five; the third edition is out."},
         // Citations, ranges with decimals and scenes.
