@@ -824,6 +824,22 @@ size_t code_after_number_sign(const std::u32string & c, size_t k) {
     return digits && !word_at(c, e) ? e : 0;
 }
 
+// The code c[k, end) with its letters spelled, a year whole and other digits one by one,
+// its groups apart: I N V 2026 0 0 4 2.
+void spell_code(const std::u32string & c, size_t k, size_t end, std::string & out) {
+    for (size_t g = k; k < end; k = g + 1) {
+        g = std::find(c.begin() + k, c.begin() + end, U'-') - c.begin();
+        if (g - k == 4 && c[k] != '0' && is_ascii_digit(c[k])) {
+            out += " " + text::encode_utf8(std::u32string_view(c.data() + k, 4));
+            continue;
+        }
+        for (size_t x = k; x < g; ++x) {
+            out.push_back(' ');
+            text::append_utf8(out, c[x]);
+        }
+    }
+}
+
 }  // namespace
 
 Rewrite en_number_sign(std::string_view text) {
@@ -836,19 +852,8 @@ Rewrite en_number_sign(std::string_view text) {
     for (size_t i = 0; i < c.size(); ++i) {
         if (c[i] == '#' && (i == 0 || !word_at(c, i - 1))) {
             if (const size_t end = code_after_number_sign(c, i + 1); end != 0) {
-                // The letters spelled, a year whole, other digits one by one: I N V 2026 0 0 4 2.
                 out += "number";
-                for (size_t k = i + 1, g = k; k < end; k = g + 1) {
-                    g = std::find(c.begin() + k, c.begin() + end, U'-') - c.begin();
-                    if (g - k == 4 && c[k] != '0' && is_ascii_digit(c[k])) {
-                        out += " " + text::encode_utf8(std::u32string_view(c.data() + k, 4));
-                        continue;
-                    }
-                    for (size_t x = k; x < g; ++x) {
-                        out.push_back(' ');
-                        text::append_utf8(out, c[x]);
-                    }
-                }
+                spell_code(c, i + 1, end, out);
                 i = end - 1;
                 changed = true;
                 continue;
@@ -2037,6 +2042,14 @@ Rewrite en_scores(std::string_view text) {
                 out += text::encode_utf8(std::u32string_view(c.data() + choices[k], part_end - choices[k]));
             }
             return choices_end;
+        }
+        // "scored 8 / 10": a mark with its slash set apart.
+        const size_t spaced_end = slash > i && c.compare(slash, 3, U" / ") == 0 ? plain_number_end(c, slash + 3) : 0;
+        if (spaced_end > slash + 3 && ends_free_number(c, spaced_end) && c.compare(spaced_end, 2, U" /") != 0 &&
+            i > 1 && c[i - 1] == ' ' && scored_before(c, i - 1)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, slash - i)) + " out of " +
+                   text::encode_utf8(std::u32string_view(c.data() + slash + 3, spaced_end - slash - 3));
+            return spaced_end;
         }
         const size_t end = slash > i && slash < c.size() && c[slash] == '/' ? plain_number_end(c, slash + 1) : slash;
         // "225/45 R17", "205/55R16": a tyre's width, its profile and its rim, two twenty five forty five R
@@ -3242,6 +3255,15 @@ Rewrite en_serial_codes(std::string_view text) {
             }
             return cve_end;
         }
+        // "INV-2024-0012": capitals and two groups or more after dashes, spelled as after "#".
+        // (Only from the code's start: a group inside it is no new code.)
+        if (const size_t code_end = i > 0 && (c[i - 1] == '#' || c[i - 1] == '-') ? 0 : code_after_number_sign(c, i);
+            code_end != 0 && std::count(c.begin() + i, c.begin() + code_end, U'-') >= 2) {
+            std::string spelled;
+            spell_code(c, i, code_end, spelled);
+            out += spelled.substr(1);
+            return code_end;
+        }
         const bool isbn =
             (i >= 5 && c.compare(i - 5, 5, U"ISBN ") == 0) || (i >= 6 && c.compare(i - 6, 6, U"ISBN: ") == 0);
         size_t number_end = i;
@@ -3403,6 +3425,24 @@ bool single_quote_open(const std::u32string & c, size_t i) {
         return q + 1 < i && !text::is_py_space(c[q + 1]) && !year && !elision;
     }
     return false;
+}
+
+// Whether "population" stands in the same sentence at most some words before c[i]: "a
+// population of 8.9m", "the population rose from 1.2m in 2000 to 1.9m".
+bool population_before(const std::u32string & c, size_t i) {
+    static constexpr std::u32string_view WORD = U"opulation";
+    static constexpr size_t REACH = 60;
+    const size_t from = i > REACH ? i - REACH : 0;
+    const size_t at = std::u32string_view(c).substr(from, i - from).rfind(WORD);
+    if (at == std::u32string_view::npos || from + at == 0 || (c[from + at - 1] | 0x20) != 'p') {
+        return false;
+    }
+    for (size_t k = from + at; k < i; ++k) {
+        if (text::among(U";!?", c[k]) || (c[k] == '.' && c[k + 1] == ' ')) {
+            return false;  // a sentence ends between
+        }
+    }
+    return true;
 }
 
 // What en_short_marks writes for the number or letter at i (the position after it), or i.
@@ -3695,15 +3735,19 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const std::u32string_view counted_word =
         plus < c.size() && c[plus] == ' ' ? word_starting_at(c, plus + 1) : std::u32string_view();
     static constexpr std::u32string_view PEOPLE[] = {
-        U"people",     U"children",  U"men",    U"women",    U"adults",  U"users",      U"customers",   U"viewers",
-        U"visitors",   U"residents", U"voters", U"jobs",     U"homes",   U"households", U"subscribers", U"followers",
-        U"passengers", U"downloads", U"views",  U"patients", U"workers", U"refugees",   U"tourists"};
+        U"people",     U"children",  U"men",      U"women",    U"adults",  U"users",      U"customers",   U"viewers",
+        U"visitors",   U"residents", U"voters",   U"jobs",     U"homes",   U"households", U"subscribers", U"followers",
+        U"passengers", U"downloads", U"views",    U"patients", U"workers", U"refugees",   U"tourists",    U"copies",
+        U"members",    U"fans",      U"students", U"readers",  U"votes",   U"cases"};
     // "Class 3B students", "Room 3B patients": a class or a room with its letter.
     static constexpr std::u32string_view LABELS[] = {U"class", U"grade", U"year", U"form",  U"room",
                                                      U"flat",  U"apt",   U"unit", U"suite", U"gate"};
     const bool label = scale == 'B' && !decimal && i > 1 && c[i - 1] == ' ' &&
                        listed_in_either_case(LABELS, std::u32string(word_ending_at(c, i - 1)));
-    const bool counted = scale == 'm' ? listed(PEOPLE, counted_word) : counted_plural(counted_word) && !label;
+    // "a population of 8.9m" or "of 3m.": millions, where "lives 5m away" is meters.
+    const bool population = (decimal || counted_word.empty()) && population_before(c, i);
+    const bool counted =
+        scale == 'm' ? listed(PEOPLE, counted_word) || population : counted_plural(counted_word) && !label;
     // "1.2bn", "3bn": "bn" names no unit.
     const bool scaled = !scale_word.empty() && !word_at(c, scale_end) && !screen &&
                         (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) &&

@@ -99,6 +99,10 @@ TEST(ArSentences, CountsAgreeWithTheirNoun) {
         {"√2 و √16 و π ≈ 3 و a ≠ b", "جذر اثنين و جذر ستة عشر و باي حوالي ثلاثة و a لا يساوي b"},
         // A count and a singular noun: the noun's plural or accusative, as after a unit.
         {"بعد 3 ساعة و 15 يوم و 10 سنة", "بعد ثلاث ساعات و خمسة عشر يوما و عشر سنوات"},
+        {"المكونات: 2 بيضة و3 بيضة و2 فص ثوم", "المكونات: بيضتان و ثلاث بيضات و فصان ثوم"},
+        // Two hundred and two thousand before their noun in the construct form.
+        {"قطع 200 كيلومتر و1200 كتاب و2000 كتاب، من 200 كيلومتر، عام 2000 كان",
+         "قطع مئتا كيلومتر و ألف ومئتا كتاب و ألفا كتاب، من مئتي كيلومتر، عام ألفين كان"},
         // After a preposition the count is in the genitive.
         {"أكثر من 50 $ خلال 30 يوما، بعد 12 ساعة", "أكثر من خمسين دولارا خلال ثلاثين يوما، بعد اثنتي عشرة ساعة"},
         {"من 25 دولار إلى 30 درهم في 2020", "من خمسة وعشرين دولارا إلى ثلاثين درهما في ألفين وعشرين"},
@@ -212,7 +216,12 @@ TEST(ArSentences, MoneyAmounts) {
         {"USD5", "خمسة دولارات أمريكية"},
         {"5 USD", "خمسة دولارات أمريكية"},
         {"-$5", "سالب خمسة دولارات"},
-        {"5 ر.س", "خمسة ريال سعودي"},
+        // A currency of a noun and an adjective of origin: its plural with the adjective
+        // feminine, its dual in both words, a feminine noun counted with the feminine numbers.
+        {"5 ر.س", "خمسة ريالات سعودية"},
+        {"2 ر.س و15 ر.س و5 ل.ل و13 ل.ل",
+         "ريالان سعوديان و خمسة عشر ريالا سعوديا و خمس ليرات لبنانية و ثلاث عشرة ليرة لبنانية"},
+        {"السعر 2 ريال و2 ليرة و3 ليرة", "السعر ريالان و ليرتان و ثلاث ليرات"},
         {"€20", "عشرون يورو"},
         // Two is the currency's dual, in the genitive after a preposition; يورو keeps its count.
         {"$2، بدلا من 2 $", "دولاران، بدلا من دولارين"},

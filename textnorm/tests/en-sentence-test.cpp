@@ -272,6 +272,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"A GPA of 3.8/4.0, Marks: 45/50, Score: 8.5/10, scored 1450/1600 and an A* in Maths.",
          "A GPA of three point eight out of four point zero, Marks: forty five out of fifty, Score: eight point five "
          "out of ten, scored fourteen fifty out of sixteen hundred and an A star in Maths."},
+        {"He scored 8 / 10 and she got 17 / 20; 10 / 2 = 5.",
+         "He scored eight out of ten and she got seventeen out of twenty; ten divided by two equals five."},
         {"The 2nd ed. has Eq. 2 in Ch. 5; the 3rd edn. is out.",
          "The second edition has equation two in chapter five; the third edition is out."},
         // Citations, ranges with decimals and scenes.
@@ -299,6 +301,9 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"Revenue \u00A31.2bn (est.), 40,000 est. and the club (est. 1887).",
          "Revenue one point two billion pounds (estimated), forty thousand estimated and the club (established "
          "eighteen eighty seven)."},
+        {"Lot 14: an oak desk, c. 1880, est. \u00A3400-600; the shop, est. 1887.",
+         "Lot fourteen: an oak desk, circa eighteen eighty, estimate four hundred pounds to six hundred pounds; the "
+         "shop, established eighteen eighty seven."},
         {"Give 125 mg/5 ml, 10 mg/kg/day, 2 tablets/day for $5/day; the day/night cycle.",
          "Give one hundred and twenty five milligrams per five milliliters, ten milligrams per kilogram per day, two "
          "tablets per day for five dollars per day; the day slash night cycle."},
@@ -337,6 +342,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Play Lotto 6/49 or EuroJackpot 5/50, not 6/49.",
          "Play Lotto six forty nine or EuroJackpot five fifty, not six forty ninths."},
         {"Invoice #INV-2026-0042 is due.", "Invoice number I N V twenty twenty six zero zero four two is due."},
+        {"Invoice INV-2024-0012 and ticket REF-2024-001; AB-123 and COVID-19.",
+         "Invoice I N V twenty twenty four zero zero one two and ticket R E F twenty twenty four zero zero one; "
+         "AB-one hundred and twenty three and COVID-nineteen."},
         {"Open 12:00\u201322:00, Sat 09:00 - 17:30.", "Open noon to ten PM, Saturday nine AM to five thirty PM."},
         {"The shop is open until 24:00; it is 5 \u2013 10 km away.",
          "The shop is open until twenty four hundred; it is five to ten kilometers away."},
@@ -696,6 +704,10 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"About 3.5m people and 2bn users; 1.2bn views; 5m cables.",
          "About three point five million people and two billion users; one point two billion views; five meters "
          "cables."},
+        // Millions after "population" in the same sentence; a length after it keeps its meters.
+        {"The population rose from 1.2m in 2000 to 1.9m; 1.5m copies. A population of 900 lives 5m away.",
+         "The population rose from one point two million in two thousand to one point nine million; one point five "
+         "million copies. A population of nine hundred lives five meters away."},
         {"He is 6ft 2in and weighs 9st 7lb; she is 5 ft 10in",
          "He is six feet two inches and weighs nine stone seven pounds; she is five feet ten inches"},
     });

@@ -681,7 +681,11 @@ TEST(FiSentences, EverydayTexts) {
         {"Leipä maksaa 2,50 € ja maito 1,20 €.",
          "Leipä maksaa kaksi euroa viisikymmentä senttiä ja maito yksi euro kaksikymmentä senttiä."},
         {"Lämpötila nousee huomenna 25 asteeseen.",
-         "Lämpötila nousee huomenna kaksikymmentäviisi asteeseen."},
+         "Lämpötila nousee huomenna kahteenkymmeneenviiteen asteeseen."},
+        // A count takes the local case of the noun of measure after it.
+        {"Korko nousi 3 prosentista 5 prosenttiin; sain sen 10 eurolla; -5 asteessa; 45 minuutissa.",
+         "Korko nousi kolmesta prosentista viiteen prosenttiin; sain sen kymmenellä eurolla; miinus viidessä "
+         "asteessa; neljässäkymmenessäviidessä minuutissa."},
         {"Inflaatio oli tammikuussa 3,5 %.",
          "Inflaatio oli tammikuussa kolme pilkku viisi prosenttia."},
         {"HJK voitti HIFK:n 3–1.",

@@ -132,11 +132,12 @@ bool counts_feminine(std::u32string_view noun) {
 
 // Nouns that two counts in the dual: "2 ساعة" is ساعتان.
 constexpr std::u32string_view DUAL_NOUNS[] = {
-    U"ساعة", U"دقيقة", U"ثانية",   U"يوم",   U"ليلة",   U"أسبوع",    U"شهر", U"سنة",    U"عام",  U"مرة",
-    U"شخص",  U"طالب",  U"لاعب",    U"هدف",   U"نقطة",   U"كتاب",     U"قلم", U"سيارة",  U"غرفة", U"تذكرة",
-    U"رحلة", U"نجمة",  U"حلقة",    U"موسم",  U"مباراة", U"طفل",      U"رجل", U"بيت",    U"صفحة", U"صورة",
-    U"درس",  U"سؤال",  U"كوب",     U"ملعقة", U"قطعة",   U"حبة",      U"جزء", U"مقعد",   U"فندق", U"مدينة",
-    U"دولة", U"متر",   U"كيلومتر", U"ميل",   U"لتر",    U"كيلوغرام", U"قرص", U"كبسولة", U"جرعة",
+    U"ساعة",  U"دقيقة", U"ثانية",   U"يوم",   U"ليلة",   U"أسبوع",    U"شهر",  U"سنة",    U"عام",  U"مرة",
+    U"شخص",   U"طالب",  U"لاعب",    U"هدف",   U"نقطة",   U"كتاب",     U"قلم",  U"سيارة",  U"غرفة", U"تذكرة",
+    U"رحلة",  U"نجمة",  U"حلقة",    U"موسم",  U"مباراة", U"طفل",      U"رجل",  U"بيت",    U"صفحة", U"صورة",
+    U"درس",   U"سؤال",  U"كوب",     U"ملعقة", U"قطعة",   U"حبة",      U"جزء",  U"مقعد",   U"فندق", U"مدينة",
+    U"دولة",  U"متر",   U"كيلومتر", U"ميل",   U"لتر",    U"كيلوغرام", U"قرص",  U"كبسولة", U"جرعة", U"ريال",
+    U"دينار", U"درهم",  U"جنيه",    U"ليرة",  U"بيضة",   U"فص",       U"رغيف",
 };
 // The words before a count that put it in the genitive ("قبل 2 ساعة" is قبل ساعتين, "عام
 // 2023" عام ألفين وثلاثة وعشرين, "منتصف القرن 20" منتصف القرن العشرين) and يساوي, whose
@@ -249,14 +250,37 @@ const text::Table & counted_nouns() {
     return TABLE;
 }
 
+namespace {
+
+// The plural of a noun and an adjective of origin after it, the adjective feminine as
+// after every plural of things: "ريال سعودي" ريالات سعودية; nothing for other names.
+std::optional<std::string> plural_with_adjective(std::string_view name) {
+    const size_t blank = name.find(' ');
+    if (blank == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const text::RowRange rows = counted_nouns().exact(name.substr(0, blank));
+    const std::string_view adjective = name.substr(blank + 1);
+    if (rows.empty() || adjective.find(' ') != std::string_view::npos ||
+        !(common::ends_with(adjective, "ي") || common::ends_with(adjective, "ة"))) {
+        return std::nullopt;
+    }
+    return std::string((*rows.begin()).value) + " " + std::string(adjective) +
+           (common::ends_with(adjective, "ي") ? "ة" : "");
+}
+
+}  // namespace
+
 std::optional<std::string> counted_form(uint64_t n, std::string_view noun) {
     const text::RowRange rows = counted_nouns().exact(noun);
+    const std::optional<std::string> plural =
+        rows.empty() ? plural_with_adjective(noun) : std::string((*rows.begin()).value);
     const uint64_t r = n % 100;
-    if (rows.empty() || r < 3) {
+    if (!plural || r < 3) {
         return std::nullopt;
     }
     if (r <= 10) {
-        return std::string((*rows.begin()).value);
+        return plural;
     }
     // A feminine noun in ة and its adjective show no accusative alif: خمس عشرة درجة مئوية.
     if (common::ends_with(noun.substr(0, noun.find(' ')), "ة")) {
@@ -836,9 +860,14 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     // a number after رقم names, it does not count ("رقم 12 لسنة 2020").
     const bool named = after_number_word(chars, start);
     const uint64_t n = char_util::digits_value(chars, f, candidate.end);
-    const std::string words =
-        cardinal_words(n, !named && n % 100 > 2 && counts_feminine(next_word(chars, candidate.end)));
-    writer.field("integer", after_genitive_word(chars, start) ? in_genitive(words) : words);
+    const std::u32string_view noun = next_word(chars, candidate.end);
+    const std::string words = cardinal_words(n, !named && n % 100 > 2 && counts_feminine(noun));
+    const std::string cased = after_genitive_word(chars, start) ? in_genitive(words) : words;
+    // Two hundred or two thousand before the noun it counts is in its construct form: مئتا كتاب.
+    const bool counts_noun =
+        !named && (std::find(std::begin(DUAL_NOUNS), std::end(DUAL_NOUNS), noun) != std::end(DUAL_NOUNS) ||
+                   !counted_nouns().exact(text::encode_utf8(noun)).empty());
+    writer.field("integer", counts_noun ? before_noun(cased) : cased);
     writer.close();
     candidate.text = std::move(text);
 }

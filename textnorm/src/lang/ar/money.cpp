@@ -418,6 +418,25 @@ std::string minor_words(const Reading & r) {
     return cardinal::counted_form(r.fraction_value, *r.minor_name).value_or(std::string(*r.minor_name));
 }
 
+// The dual of a currency's name of one word, or of a noun and an adjective of origin in ي;
+// nothing for a name in و or of other words.
+std::optional<std::string> dual_name(std::u32string_view chars, size_t start, std::string_view name) {
+    const size_t blank = name.find(' ');
+    const std::string_view noun = name.substr(0, blank);
+    if (common::ends_with(noun, "و")) {
+        return std::nullopt;
+    }
+    std::string out = cardinal::dual(chars, start, text::decode_utf8(noun));
+    if (blank != std::string_view::npos) {
+        const std::string_view adjective = name.substr(blank + 1);
+        if (adjective.find(' ') != std::string_view::npos || !common::ends_with(adjective, "ي")) {
+            return std::nullopt;
+        }
+        out += " " + cardinal::dual(chars, start, text::decode_utf8(adjective));
+    }
+    return out;
+}
+
 // The tag of a reading at `start`: its amount in the genitive after a preposition ("من 50 $").
 void write_tag(const Reading & r, std::u32string_view chars, size_t start, std::string & out) {
     const bool genitive = cardinal::after_genitive_word(chars, start);
@@ -485,11 +504,20 @@ void write_tag(const Reading & r, std::u32string_view chars, size_t start, std::
         break;
     }
     case Kind::Whole:
-        // Two of a currency of one word is its dual: "$2" is دولاران; يورو keeps its count.
-        if (r.integer_value == 2 && r.currency_name.find(' ') == std::string_view::npos &&
-            !common::ends_with(r.currency_name, "و")) {
-            append_field(out, "currency_maj", cardinal::dual(chars, start, text::decode_utf8(r.currency_name)));
+        // Two of a currency is its dual, and so is an adjective of origin after it: "$2" is
+        // دولاران, "2 ر.س" ريالان سعوديان; يورو keeps its count.
+        if (const std::optional<std::string> dual =
+                r.integer_value == 2 ? dual_name(chars, start, r.currency_name) : std::nullopt) {
+            append_field(out, "currency_maj", *dual);
             append_field(out, "morphosyntactic_features", "currency_first");
+            break;
+        }
+        // A currency that is a feminine noun is counted with the feminine numbers from three
+        // on: خمس ليرات.
+        if (r.integer_value % 100 >= 3 &&
+            common::ends_with(r.currency_name.substr(0, r.currency_name.find(' ')), "ة")) {
+            const std::string words = cardinal::spell_feminine(r.integer_value);
+            amount_fields(cardinal::after_genitive_word(chars, start) ? cardinal::in_genitive(words) : words, true);
             break;
         }
         amount_fields(spell(r.integer_value), true);

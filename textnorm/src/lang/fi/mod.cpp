@@ -299,6 +299,11 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
                                                                                       : std::nullopt) {
                 out.push_back({tag(*words), span.end, to_weight(value->second + 1.11), CARDINAL});
             }
+            if (const std::optional<std::string> words =
+                    span.after_clock ? std::nullopt : counted_case_words(span.next, digits)) {
+                out.push_back(
+                    {tag((plain ? "" : "miinus ") + *words), span.end, to_weight(value->second + 1.11), CARDINAL});
+            }
             std::optional<std::string> ordinal_words;
             if (plain && span.next == Agreement::ORDINAL) {
                 ordinal_words = ordinal(digits);

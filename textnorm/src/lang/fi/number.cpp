@@ -188,6 +188,18 @@ constexpr std::array<std::string_view, 30> GENITIVE_NOUNS = {
 constexpr std::array<std::string_view, 8> TRANSLATIVE_NOUNS = {
     "yöksi", "päiväksi", "vuorokaudeksi", "viikoksi", "kuukaudeksi", "vuodeksi", "tunniksi", "minuutiksi"};
 
+// Nouns of measure and time in a local case, whose count takes the same case: 25 asteeseen
+// is kahteenkymmeneenviiteen asteeseen, 10 eurolla kymmenellä eurolla.
+constexpr std::string_view ILLATIVE_NOUNS[] = {"asteeseen",   "prosenttiin", "euroon",  "senttiin",   "metriin",
+                                               "kilometriin", "kiloon",      "tuntiin", "minuuttiin", "päivään"};
+constexpr std::string_view INESSIVE_NOUNS[] = {"asteessa",   "prosentissa",  "eurossa", "sentissä",
+                                               "metrissä",   "kilometrissä", "kilossa", "tunnissa",
+                                               "minuutissa", "sekunnissa",   "päivässä"};
+constexpr std::string_view ELATIVE_NOUNS[] = {"asteesta",     "prosentista", "eurosta",  "sentistä",  "metristä",
+                                              "kilometristä", "kilosta",     "tunnista", "minuutista"};
+constexpr std::string_view ADESSIVE_NOUNS[] = {"asteella",     "prosentilla", "eurolla",  "sentillä",  "metrillä",
+                                               "kilometrillä", "kilolla",     "tunnilla", "minuutilla"};
+
 // The case endings after a colon that a number of any size takes: 200:sta is
 // kahdestasadasta, 48:n neljänkymmenenkahdeksan.
 struct ColonCase {
@@ -659,6 +671,21 @@ std::optional<std::string> ordinal_case(std::string_view text, std::string_view 
     return out;
 }
 
+std::optional<std::string> counted_case_words(Agreement next, std::string_view text) {
+    switch (next) {
+        case Agreement::ILLATIVE_COUNT:
+            return illative_words(text);
+        case Agreement::INESSIVE_COUNT:
+            return inessive_words(text);
+        case Agreement::ELATIVE_COUNT:
+            return elative_words(text);
+        case Agreement::ADESSIVE_COUNT:
+            return adessive_words(text);
+        default:
+            return std::nullopt;
+    }
+}
+
 std::optional<std::string> ordinal_genitive(std::string_view text) {
     return ordinal_case(text, "n");
 }
@@ -681,6 +708,21 @@ Agreement agreement_before(std::string_view word) {
     }
     if (common::contains(TRANSLATIVE_NOUNS, word)) {
         return Agreement::TRANSLATIVE;
+    }
+    const auto listed = [word](const auto & nouns) {
+        return std::find(std::begin(nouns), std::end(nouns), word) != std::end(nouns);
+    };
+    if (listed(ILLATIVE_NOUNS)) {
+        return Agreement::ILLATIVE_COUNT;
+    }
+    if (listed(INESSIVE_NOUNS)) {
+        return Agreement::INESSIVE_COUNT;
+    }
+    if (listed(ELATIVE_NOUNS)) {
+        return Agreement::ELATIVE_COUNT;
+    }
+    if (listed(ADESSIVE_NOUNS)) {
+        return Agreement::ADESSIVE_COUNT;
     }
     return std::find(std::begin(ORDINAL_GENITIVE_NOUNS), std::end(ORDINAL_GENITIVE_NOUNS), word) !=
                    std::end(ORDINAL_GENITIVE_NOUNS)

@@ -51,8 +51,23 @@ std::optional<std::string> inflected(std::string_view words, bool elative);
 // in a law 2 momentti is an ordinal, 21 luvun an ordinal in the genitive; a date's day before
 // alkaen takes the elative, before asti the illative; before yöksi a count takes the
 // translative.
-enum class Agreement { NONE, GENITIVE, ORDINAL, ORDINAL_GENITIVE, ELATIVE, ILLATIVE, TRANSLATIVE };
+enum class Agreement {
+    NONE,
+    GENITIVE,
+    ORDINAL,
+    ORDINAL_GENITIVE,
+    ELATIVE,
+    ILLATIVE,
+    TRANSLATIVE,
+    ILLATIVE_COUNT,
+    INESSIVE_COUNT,
+    ELATIVE_COUNT,
+    ADESSIVE_COUNT
+};
 Agreement agreement_before(std::string_view word);
+// The words of a number in the local case a noun after it asks for (the *_COUNT kinds):
+// 25 asteeseen is kahteenkymmeneenviiteen; nothing for other kinds.
+std::optional<std::string> counted_case_words(Agreement next, std::string_view text);
 // Nominative ordinal words of a digit string without leading zero.
 std::optional<std::string> ordinal(std::string_view text);
 // The ordinal words in the genitive (kahdennentoista), or nothing.

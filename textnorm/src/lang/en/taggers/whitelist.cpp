@@ -512,6 +512,11 @@ std::optional<std::pair<size_t, std::string>> pence_span(std::u32string_view cha
 // "est." after a year or a figure is an estimate: "(2021 est.)" twenty twenty one estimate, "8.9m est."
 // estimated; its end and its words.
 std::optional<std::pair<size_t, std::string>> estimate_span(std::u32string_view chars, size_t start) {
+    // An auction's estimate before its sum: "est. £400-600".
+    if (starts_with(chars, start, U"est. ") && start + 5 < chars.size() &&
+        (start == 0 || !common::is_alphanumeric(chars[start - 1])) && text::among(U"$\u00A3\u20AC", chars[start + 5])) {
+        return std::make_pair(start + 4, std::string("estimate"));
+    }
     // Also in brackets after it: "1.5m (est.)".
     const size_t gap = start > 1 && chars[start - 1] == U'(' ? start - 1 : start;
     if (!starts_with(chars, start, U"est.") || gap < 2 || chars[gap - 1] != U' ') {
