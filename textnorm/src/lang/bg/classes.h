@@ -56,6 +56,8 @@ namespace readings {
 
 std::vector<Reading> symbols(std::string_view span);
 std::vector<Reading> superscript_power(std::string_view span);
+// The names of ASCII letters as a formula spells them: "mc" ем це.
+std::string spelled(std::string_view letters);
 std::vector<Reading> formula(std::string_view span);
 std::vector<Reading> roman(std::string_view span);
 // A century, a school class or a floor in one or two digits before "век", "в.", "клас" or

@@ -23,21 +23,29 @@ public:
 
 class Bulgarian : public pipeline::Grammar {
 public:
-    Bulgarian() : classifiers_{&classes_} {}
+    Bulgarian()
+        : formula_({"е равно на", "на квадрат", "на куб", readings::spelled}, 1010000),
+          classifiers_{&classes_, &formula_} {}
 
     std::string_view code() const override { return "bg"; }
     lattice::Shape shape() const override { return lattice::Shape::of(4); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
     // An en dash or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
-    // "10 − 3 = 7"); a range written with a spaced en dash reads as one without blanks ("5 – 10 km").
+    // "10 − 3 = 7"); a times sign glued before a power of ten is spaced ("3·10⁸"); a range
+    // written with a spaced en dash reads as one without blanks ("5 – 10 km").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        const std::optional<std::u32string> minus =
+        std::optional<std::u32string> out =
             common::minus_for_equation_dashes(chars, U"е равно на", U"минус", true, U"\u2212\u2013");
-        const std::u32string_view text = minus ? std::u32string_view(*minus) : chars;
-        std::optional<std::u32string> out = common::glue_spaced_ranges(
-            text, {0, common::FallingRange::none, false, false, U",.:/", U"е равно на", U""});
-        return out ? out : minus;
+        if (std::optional<std::u32string> spaced =
+                common::spaced_times_before_powers(out ? *out : chars, U"\u00D7\u00B7\u22C5")) {
+            out = std::move(spaced);
+        }
+        if (std::optional<std::u32string> glued = common::glue_spaced_ranges(
+                out ? *out : chars, {0, common::FallingRange::none, false, false, U",.:/", U"е равно на", U""})) {
+            out = std::move(glued);
+        }
+        return out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
@@ -47,6 +55,7 @@ public:
 private:
     Classes               classes_;
     Punct                 punct_;
+    common::GluedFormula  formula_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -168,21 +168,20 @@ std::vector<Reading> superscript_power(std::string_view span) {
     return out;
 }
 
+std::string spelled(std::string_view letters) {
+    static constexpr std::array<std::string_view, 26> LETTER_NAMES = {
+        "а",  "бе", "це", "де", "е",  "еф", "ге", "аш", "и",  "йот",      "ка",  "ел",    "ем",
+        "ен", "о",  "пе", "ку", "ер", "ес", "те", "у",  "ве", "дабъл ве", "икс", "игрек", "зет"};
+    return *common::spelled_letters(letters, LETTER_NAMES);
+}
+
 // A chemical formula with subscript counts or an ion: H₂O аш две о, Fe³⁺ ферум три плюс,
 // Cl⁻ хлор минус.
 std::vector<Reading> formula(std::string_view span) {
     static const std::vector<std::vector<std::string>> ELEMENTS = common::tab_rows("bg-elements.tsv");
-    static constexpr std::array<std::string_view, 26> LETTER_NAMES = {
-        "а",  "бе", "це", "де", "е",  "еф", "ге", "аш", "и",  "йот",      "ка",  "ел",    "ем",
-        "ен", "о",  "пе", "ку", "ер", "ес", "те", "у",  "ве", "дабъл ве", "икс", "игрек", "зет"};
     const std::optional<std::string> words = common::marked_formula_words(
         span, [](const std::string & count) { return numeric::number(count, NEUTER).value_or(count); },
-        [](const std::string & symbol) {
-            return common::element_words(ELEMENTS, symbol, [](const std::string & letters) {
-                return *common::spelled_letters(letters, LETTER_NAMES);
-            });
-        },
-        "плюс", "минус");
+        [](const std::string & symbol) { return common::element_words(ELEMENTS, symbol, spelled); }, "плюс", "минус");
     if (!words) {
         return {};
     }
@@ -1023,6 +1022,19 @@ void measure(std::string_view span, const Sink & sink) {
             return;
         }
     }
+    // A power of ten governs the plural of the unit after it: "10⁸ м/с" десет на осма степен
+    // метра в секунда.
+    for (const measure::Unit & row : measure::units_ending(span)) {
+        const size_t blank = span.size() - std::min(span.size(), row.written.size() + 1);
+        if (blank > 0 && common::is_ascii_digit(span[0]) && span[blank] == ' ' &&
+            common::ends_with(span, row.written)) {
+            std::vector<Reading> out;
+            for (Reading & power : superscript_power(span.substr(0, blank))) {
+                out.push_back({power.text + " " + row.plural, power.cost});
+            }
+            sink.eager(MEASURE_CLASS, 1.08, out);
+        }
+    }
     std::string_view body = span;
     if (span.size() > 2 && span.front() == '"' && span.back() == '"') {
         body = span.substr(1, span.size() - 2);
@@ -1102,16 +1114,17 @@ void measure(std::string_view span, const Sink & sink) {
         const bool feminine = std::any_of(units.begin(), units.end(), [&](const measure::Unit & row) {
             return row.feminine && common::ends_with(after, row.written);
         });
-        const std::optional<std::string> count =
-            numeric::number(span.substr(0, dash.first), feminine ? FEMININE : MASCULINE);
+        std::string_view low = span.substr(0, dash.first);
+        const std::string minus = numeric::strip_minus(low, low) ? "минус " : "";
+        const std::optional<std::string> count = numeric::number(low, feminine ? FEMININE : MASCULINE);
         if (!count) {
             continue;
         }
         for (std::string & text : measure::base(after)) {
-            out.push_back({*count + " до " + text, 0.96});
+            out.push_back({minus + *count + " до " + text, 0.96});
         }
         for (std::string & text : measure::percent(after)) {
-            out.push_back({*count + " до " + text, 0.96});
+            out.push_back({minus + *count + " до " + text, 0.96});
         }
     }
     sink.eager(MEASURE_CLASS, 1.08, out);

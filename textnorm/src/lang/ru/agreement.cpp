@@ -88,14 +88,14 @@ bool feminine_nominative(std::u32string_view noun) {
 }
 
 // Words other than nouns that a number may stand before.
-constexpr std::array<std::u32string_view, 62> OTHER_WORDS = {
+constexpr std::array<std::u32string_view, 63> OTHER_WORDS = {
     U"или",     U"они",    U"она",    U"оно",   U"эти",    U"свои",   U"мои",     U"твои",   U"наши",
     U"ваши",    U"для",    U"когда",  U"тогда", U"всегда", U"иногда", U"никогда", U"туда",   U"сюда",
     U"куда",    U"где",    U"везде",  U"тоже",  U"также",  U"еще",    U"ещё",     U"уже",    U"все",
     U"всё",     U"это",    U"его",    U"мне",   U"себе",   U"тебе",   U"ему",     U"кому",   U"тому",
     U"чему",    U"почему", U"потому", U"сразу", U"много",  U"мало",   U"только",  U"просто", U"точно",
     U"очень",   U"около",  U"после",  U"можно", U"нужно",  U"было",   U"более",   U"менее",  U"ранее",
-    U"позднее", U"далее",  U"было",   U"само",  U"там",    U"сам",    U"нам",     U"вам",
+    U"позднее", U"далее",  U"было",   U"само",  U"там",    U"сам",    U"нам",     U"вам",    U"равно",
 };
 
 // The noun after `end`, if it is a lower-case word of three or more letters.

@@ -86,6 +86,11 @@ bool is_decade_s(const units::Noun & unit, std::string_view text, std::string_vi
     return common::starts_with(n_text, "18") || common::starts_with(n_text, "19") || common::starts_with(n_text, "20");
 }
 
+// The spoken sign that `text` starts with: "минус " for "-", "плюс " for "+", else none.
+std::string_view sign_word(std::string_view text) {
+    return common::starts_with(text, "-") ? "минус " : common::starts_with(text, "+") ? "плюс " : "";
+}
+
 void core(std::string_view text, const units::Noun * per, Best & best) {
     std::string_view rest = text;
     std::string_view sign;
@@ -309,15 +314,21 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
     // one of PREFIX_WORDS "до пяти-семи дней"; else "от пяти до семи".
     const cardinal::RangeLead lead = cardinal::range_lead(text);
     const std::string_view range = lead.code_points > 0 ? text.substr(lead.word.size() + 1) : text;
-    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
-        const size_t at = range.find(dash);
+    // A forecast's range with signs: "-5–-3 °C", "-5…+2 °C" от минус пяти до плюс двух.
+    const std::string_view low_sign = lead.code_points > 0 ? "" : sign_word(range);
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013"), std::string_view("\u2026")}) {
+        const size_t at = range.find(dash, low_sign.empty() ? 0 : 1);
         uint64_t low = 0;
+        const std::string_view low_text = range.substr(low_sign.empty() ? 0 : 1, at - (low_sign.empty() ? 0 : 1));
         // A range may start at zero: "0-100 км/ч" от нуля до ста километров в час.
-        if (at == std::string_view::npos ||
-            (range.substr(0, at) != "0" && !cardinal::short_number(range.substr(0, at), low))) {
+        if (at == std::string_view::npos || (low_text != "0" && !cardinal::short_number(low_text, low))) {
             continue;
         }
-        const std::string_view high_text = range.substr(at + dash.size());
+        std::string_view high_text = range.substr(at + dash.size());
+        const std::string_view high_sign = lead.code_points > 0 ? "" : sign_word(high_text);
+        if (!high_sign.empty()) {
+            high_text.remove_prefix(1);
+        }
         for (const units::Noun * unit : units::unit_suffixes().matching(high_text)) {
             std::string_view m;
             uint64_t high = 0;
@@ -338,8 +349,8 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
                 continue;
             }
             best.offer(1080000, [&]() {
-                return "от " + number::cardinal(low, false, true) + " до " +
-                       units::agree(number::cardinal(high, false, true), form, *unit) + p;
+                return "от " + std::string(low_sign) + number::cardinal(low, false, true) + " до " +
+                       std::string(high_sign) + units::agree(number::cardinal(high, false, true), form, *unit) + p;
             });
         }
     }

@@ -2,6 +2,7 @@
 
 #include "../../permute.h"
 #include "../common.h"
+#include "whitelist.h"
 
 namespace talvex_textnorm::lang::ru {
 
@@ -145,7 +146,10 @@ common::Punctuation punctuation() {
 
 }  // namespace
 
-Russian::Russian() : punct_(punctuation()), classifiers_{&union_} {}
+Russian::Russian()
+    : punct_(punctuation()),
+      formula_({"равно", "квадрат", "куб", whitelist::spelled}, 1010000),
+      classifiers_{&union_, &formula_} {}
 
 std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out =

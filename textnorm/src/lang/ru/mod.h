@@ -47,6 +47,7 @@ public:
 private:
     Union                 union_;
     common::Punctuation   punct_;
+    common::GluedFormula  formula_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -120,6 +120,12 @@ std::optional<std::string> render_telephone(std::string_view text) {
         if (!parts(text.substr(at), groups)) {
             return std::nullopt;
         }
+    } else if (text.size() == 9 && digits_at(text, 0) == 3 && text[3] == '-' && digits_at(text, 4) == 2 &&
+               text[6] == '-' && digits_at(text, 7) == 2) {
+        // A local number of a city: "123-45-67".
+        for (size_t at : {0, 4, 7}) {
+            groups.push_back(text.substr(at, at == 0 ? 3 : 2));
+        }
     } else if (common::is_ascii_digit(static_cast<unsigned char>(text[0]))) {
         if (digits_at(text, 0) != 1 || text.size() < 2) {
             return std::nullopt;

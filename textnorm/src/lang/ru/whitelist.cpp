@@ -191,7 +191,7 @@ int32_t law_word_at(std::u32string_view chars, size_t pos) {
         }
     }
     if ((chars.substr(pos, 4) == U"ст. " || chars.substr(pos, 4) == U"Ст. ") && digits_end(chars, pos + 4) > pos + 4) {
-        return after_law_part(chars, pos) ? ARTICLE_OF_PART_ID : ARTICLE_ID;
+        return after_law_part(chars, pos) || after_law_point(chars, pos) ? ARTICLE_OF_PART_ID : ARTICLE_ID;
     }
     if ((chars.substr(pos, 3) == U"п. " || chars.substr(pos, 3) == U"П. ") && digits_end(chars, pos + 3) > pos + 3) {
         return POINT_ID;
@@ -297,8 +297,6 @@ std::string_view letter_name(char32_t c) {
     return {};
 }
 
-namespace {
-
 // The Latin letters as a formula or an expression spells them: "эм цэ квадрат".
 constexpr std::array<std::string_view, 26> LATIN_NAMES = {
     "а",  "бэ", "цэ", "дэ", "е",  "эф", "гэ", "аш", "и",  "йот",      "ка",  "эль",   "эм",
@@ -307,6 +305,8 @@ constexpr std::array<std::string_view, 26> LATIN_NAMES = {
 std::string spelled(std::string_view letters) {
     return *common::spelled_letters(letters, LATIN_NAMES);
 }
+
+namespace {
 
 // An element symbol as chemists say it ("аш", "феррум", "хлор"), else by its letters.
 std::string element(const std::string & symbol) {

@@ -28,7 +28,7 @@ int max_rank();
 // The candidate id of a hashtag or a handle ("#тег", "@имя").
 constexpr int32_t TAG_ID = -2;
 // The ids of the words of a law citation: "п. 3 ч. 1 ст. 228" пункт, часть, статья or,
-// after a part, статьи.
+// after a part or a point, статьи.
 constexpr int32_t POINT_ID = -3;
 constexpr int32_t PART_ID = -4;
 constexpr int32_t ARTICLE_ID = -5;
@@ -61,6 +61,9 @@ constexpr int32_t BUILDING_ID = -17;
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
 // ("ч. 2 ст. 105").
 bool law_part_at(std::u32string_view chars, size_t pos);
+
+// The names of ASCII letters as a formula spells them ("mc" эм цэ).
+std::string spelled(std::string_view letters);
 
 class WhitelistClassifier {
 public:

@@ -484,18 +484,20 @@ void add_superscript_power(std::string_view text, std::vector<Reading> & out) {
 
 }  // namespace
 
+std::string variable_names(std::string_view letters) {
+    std::string words;
+    for (const char c : letters) {
+        words.append(words.empty() ? "" : " ").append(variable_name(static_cast<unsigned char>(c)));
+    }
+    return words;
+}
+
 std::optional<std::string> formula(std::string_view text) {
     static const std::vector<std::vector<std::string>> ELEMENTS = common::tab_rows("uk-elements.tsv");
-    const auto letters = [](const std::string & symbol) {
-        std::string words;
-        for (const char c : symbol) {
-            words.append(words.empty() ? "" : " ").append(variable_name(static_cast<unsigned char>(c)));
-        }
-        return words;
-    };
     return common::marked_formula_words(
         text, [](const std::string & count) { return number(count, false, false).value_or(count); },
-        [&](const std::string & symbol) { return common::element_words(ELEMENTS, symbol, letters); }, "плюс", "мінус");
+        [](const std::string & symbol) { return common::element_words(ELEMENTS, symbol, variable_names); }, "плюс",
+        "мінус");
 }
 
 std::optional<std::string> scaled(std::string_view text) {

@@ -67,6 +67,8 @@ std::string_view latin_name(char32_t c);
 // One of the 33 letters of the Ukrainian alphabet in either case, or an apostrophe.
 bool is_ukrainian_letter(char32_t c);
 
+// The ASCII letters of a term as a formula names them, joined by blanks: "mc" *ем це*.
+std::string variable_names(std::string_view letters);
 // A chemical formula with subscript counts or an ion: «H₂O» *аш два о*, «Fe³⁺» *ферум три
 // плюс*, «Cl⁻» *хлор мінус*.
 std::optional<std::string> formula(std::string_view text);

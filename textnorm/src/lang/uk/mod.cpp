@@ -862,7 +862,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                      name_tag(std::string_view(spoken).substr(split + 1));
 }
 
-Ukrainian::Ukrainian() : classifiers_{&union_}, punct_(common::Punctuation::en(1100000)) {}
+Ukrainian::Ukrainian()
+    : formula_({"дорівнює", "квадрат", "куб", cardinal::variable_names}, SIGN_WEIGHT),
+      classifiers_{&union_, &formula_},
+      punct_(common::Punctuation::en(1100000)) {}
 
 std::optional<std::string> Ukrainian::verbalize(const tag::FieldList & fields) const {
     // An empty name value is parsed as no value: it speaks as no words.

@@ -36,19 +36,26 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
     // An en dash or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
-    // "10 − 3 = 7"); a range written with a spaced en dash reads as one without blanks ("5 – 10 km").
+    // "10 − 3 = 7"); a times sign glued before a power of ten is spaced ("3·10⁸"); a range
+    // written with a spaced en dash reads as one without blanks ("5 – 10 km").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        const std::optional<std::u32string> minus =
-            common::minus_for_equation_dashes(chars, U"дорівнює", U"мінус", true, U"\u2212\u2013");
-        const std::u32string_view text = minus ? std::u32string_view(*minus) : chars;
         std::optional<std::u32string> out =
-            common::glue_spaced_ranges(text, {0, common::FallingRange::none, false, false, U",.:/", U"дорівнює", U""});
-        return out ? out : minus;
+            common::minus_for_equation_dashes(chars, U"дорівнює", U"мінус", true, U"\u2212\u2013");
+        if (std::optional<std::u32string> spaced =
+                common::spaced_times_before_powers(out ? *out : chars, U"\u00D7\u00B7\u22C5")) {
+            out = std::move(spaced);
+        }
+        if (std::optional<std::u32string> glued = common::glue_spaced_ranges(
+                out ? *out : chars, {0, common::FallingRange::none, false, false, U",.:/", U"дорівнює", U""})) {
+            out = std::move(glued);
+        }
+        return out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
 private:
     Union                  union_;
+    common::GluedFormula   formula_;
     pipeline::Classifiers  classifiers_;
     common::Punctuation    punct_;
 };

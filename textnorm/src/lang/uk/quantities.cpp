@@ -14,7 +14,7 @@ namespace talvex_textnorm::lang::uk::families {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> RANGE_SEPARATORS = {"-", "–", "—"};
+constexpr std::array<std::string_view, 4> RANGE_SEPARATORS = {"-", "–", "—", "…"};
 
 struct RangeKey {
     std::string_view key;
@@ -195,12 +195,14 @@ std::optional<std::string> hryvnias_kopecks(std::string_view text) {
 // Any other decimal amount is a decimal of the genitive singular noun: *сорок одна ціла
 // п'ять десятих гривні*.
 std::optional<std::string> decimal_amount(std::string_view n, const money::Currency & currency) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> GENITIVES = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> GENITIVES = {{
         {"гривня", "гривні"},
         {"долар", "долара"},
         {"євро", "євро"},
         {"фунт", "фунта"},
         {"турецька ліра", "турецької ліри"},
+        {"рубль", "рубля"},
+        {"швейцарський франк", "швейцарського франка"},
     }};
     for (const auto & [one, genitive] : GENITIVES) {
         if (currency.one == one) {
@@ -503,6 +505,13 @@ std::optional<Words> unit_words(std::string_view text, std::string_view n, std::
     }
     if (std::optional<std::string> q = plain_measure(n, unit)) {
         return Words{std::move(*q), 10};
+    }
+    // A power of ten governs the unit in the genitive plural, a negative one in the genitive
+    // singular: «10⁸ м/с» *десять в степені вісім метрів на секунду*.
+    if (const std::optional<std::string> power =
+            !n.empty() && common::is_ascii_digit(n[0]) ? cardinal::superscript_power(n) : std::nullopt) {
+        const bool minus = common::superscript_power(text::decode_utf8(n))->minus;
+        return Words{*power + " " + (minus ? unit.fraction : unit.many), 10};
     }
     // A whole number with a scale before the unit, which is then in the genitive plural:
     // «120 тис. км» сто двадцять тисяч кілометрів.
