@@ -69,7 +69,7 @@ TEST(TrTelephone, Readings) {
 
     const std::vector<phone::Reading> country = phone::readings("+90 212 555 12 34");
     ASSERT_FALSE(country.empty());
-    EXPECT_EQ(country[0].text, "artı dokuz sıfır iki yüz on iki beş yüz elli beş on iki otuz dört");
+    EXPECT_EQ(country[0].text, "artı doksan iki yüz on iki beş yüz elli beş on iki otuz dört");
     EXPECT_EQ(country[0].cost, 0);
 
     const std::vector<phone::Reading> ext = phone::readings("(0212) 555 12 34 dahili 12");

@@ -114,7 +114,7 @@ TEST(TrText, MendedReadings) {
         // A sign before a number is said before it; a telephone number keeps its plus.
         {"Sabah +5 °C, sonuç ≈ 3, yaş ≥ 18 ve en çok ≤ 5 kişi.",
          "Sabah artı beş derece, sonuç yaklaşık üç, yaş en az on sekiz ve en çok en fazla beş kişi."},
-        {"Arayın: +90 212 555 12 34", "Arayın: artı dokuz sıfır iki yüz on iki beş yüz elli beş on iki otuz dört"},
+        {"Arayın: +90 212 555 12 34", "Arayın: artı doksan iki yüz on iki beş yüz elli beş on iki otuz dört"},
         // After < and > the number takes the ablative.
         {"Değer < 10 ya da > 40, <3 ve < 3,5 km.",
          "Değer ondan küçük ya da kırktan büyük, üçten küçük ve üç virgül beş kilometreden küçük."},

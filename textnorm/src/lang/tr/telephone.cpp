@@ -169,10 +169,12 @@ void visit_country(const Choice & c, bool build, Emit && emit) {
     }
     for (size_t i = 1; i <= 3 && 1 + i <= c.rest.size(); ++i) {
         const std::string_view code = c.rest.substr(1, i);
-        if (!graph_utils::is_positive(code)) {
+        const std::string_view rest = graph_utils::drop_leading(c.rest.substr(1 + i));
+        // No number goes on with the trunk zero after its country code: "+90 212" is artı doksan.
+        if (!graph_utils::is_positive(code) || common::starts_with(rest, "0")) {
             continue;
         }
-        Choice next{graph_utils::drop_leading(c.rest.substr(1 + i)), true, c.cost, c.prefix};
+        Choice next{rest, true, c.cost, c.prefix};
         if (build) {
             next.prefix += "artı " + *graph_utils::cardinal(code) + " ";
         }
