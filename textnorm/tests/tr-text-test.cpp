@@ -71,6 +71,10 @@ TEST(TrText, WholeTexts) {
          "Bizi sıfır üç yüz on iki dört yüz kırk dört elli altı yetmiş sekiz ya da beş yüz elli beş yüz yirmi üç kırk "
          "beş sıfır yedi numaradan arayın."},
         {"Merkez (0212) 555 12 34", "Merkez sıfır iki yüz on iki beş yüz elli beş on iki otuz dört"},
+        // A national number needs no lead word.
+        {"Telefon: 0212 555 12 34", "Telefon: sıfır iki yüz on iki beş yüz elli beş on iki otuz dört"},
+        {"Bizi 0532 123 45 67 numaralı hattan arayın.",
+         "Bizi sıfır beş yüz otuz iki yüz yirmi üç kırk beş altmış yedi numaralı hattan arayın."},
         {"Yazın ali@ornek.com adresine", "Yazın a l i et ornek nokta com adresine"},
         {"Site www.ornek.com.tr açıldı", "Site v v v nokta ornek nokta com nokta t r açıldı"},
     };

@@ -190,7 +190,8 @@ void walk(std::string_view text, bool build, Emit && emit) {
             emit(0, build ? std::string(word) + *graph_utils::digit_sequence(digits) : std::string());
         }
     }
-    visit_country(Choice{text, false, 0, {}}, build, emit);
+    // A national number is one without a lead word too.
+    visit_country(Choice{text, national(text), 0, {}}, build, emit);
     for (const auto & [key, word] : LEADS) {
         if (common::starts_with(text, key)) {
             visit_country(Choice{text.substr(key.size()), true, 0, build ? std::string(word) : std::string()}, build,
@@ -209,6 +210,19 @@ std::vector<Reading> readings(std::string_view text) {
     std::vector<Reading> out;
     walk(text, true, [&](int64_t cost, std::string words) { out.push_back({std::move(words), cost}); });
     return out;
+}
+
+bool national(std::string_view text) {
+    constexpr std::string_view SHAPE = "0ddd ddd dd dd";
+    if (text.size() != SHAPE.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < SHAPE.size(); ++i) {
+        if (SHAPE[i] == 'd' ? !common::is_ascii_digit(text[i]) : text[i] != SHAPE[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<Reading> chunk(std::string_view group) {
