@@ -31,6 +31,9 @@ TEST(TrText, WholeTexts) {
         {"Hesap: 10 − 3 ve −5 − 3.", "Hesap: on eksi üç ve eksi beş eksi üç."},
         {"Derişim 1e-3 mol, sayı 3.2e5.",
          "Derişim bir çarpı on üzeri eksi üç mol, sayı üç virgül iki çarpı on üzeri beş."},
+        {"Konsantrasyon 1,5e-3 mol/l, dalga boyu 5e-7 m.",
+         "Konsantrasyon bir virgül beş çarpı on üzeri eksi üç mol bölü litre, dalga boyu beş çarpı on üzeri eksi yedi "
+         "metre."},
         {"Avogadro sayısı 6,02e23, hata payı 1,5e-3.",
          "Avogadro sayısı altı virgül sıfır iki çarpı on üzeri yirmi üç, hata payı bir virgül beş çarpı on üzeri eksi üç."},
         {"%20 + %5 = %25, 5! = 120",

@@ -517,8 +517,8 @@ std::optional<std::string> v_version(std::string_view text) {
     return number ? std::optional<std::string>("sürüm " + *number) : std::nullopt;
 }
 
-// A number in e-notation, its mantissa after a comma or a point: "1e-3" is "bir çarpı on üzeri
-// eksi üç", "6,02e23" "altı virgül sıfır iki çarpı on üzeri yirmi üç".
+}  // namespace
+
 std::optional<std::string> e_notation(std::string_view text) {
     return common::e_notation_words(
         text, ',', "çarpı",
@@ -534,8 +534,6 @@ std::optional<std::string> e_notation(std::string_view text) {
             return words ? std::optional("on üzeri " + std::string(minus ? "eksi " : "") + *words) : std::nullopt;
         });
 }
-
-}  // namespace
 
 bool names_version(std::string_view word) {
     static constexpr std::string_view PRODUCTS[] = {"Android", "Chrome", "Firefox", "iOS",      "Java",     "Linux",
