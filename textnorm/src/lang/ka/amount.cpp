@@ -364,9 +364,15 @@ std::vector<Reading> money(std::string_view text) {
             if (!a.accepted || a.weight == 0.1 || !common::all_ascii_digits(cents) || cents == "00") {
                 continue;
             }
+            // A case ending after the currency goes onto the minor unit, spoken last: "1,50 ₾-მდე" is
+            // ერთი ლარი და ორმოცდაათ თეთრამდე.
+            const std::string minor_name = glued(*minor);
             const std::string cents_words = *graph_utils::cardinal(cents[0] == '0' ? cents.substr(1) : cents);
             const std::string minor_fields =
-                numeric::field("fractional_part", cents_words) + " " + numeric::field("currency_min", *minor);
+                numeric::field("fractional_part", graph_utils::takes_short_number(minor_name)
+                                                      ? graph_utils::short_number(cents_words)
+                                                      : cents_words) +
+                " " + numeric::field("currency_min", minor_name);
             if (amount.substr(0, mark) == "0") {
                 out.emplace_back(numeric::tag("money", negative + minor_fields + features), -0.05);
             }

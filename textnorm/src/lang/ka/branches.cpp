@@ -804,6 +804,18 @@ void Dispatch::prefixed_ordinal() {
 }
 
 void Dispatch::money() {
+    // The word ლარი with a case ending or the copula glued on is read as with the ending after a
+    // dash: "1,50 ლარამდე" as "1,50 ლარი-მდე", ერთი ლარი და ორმოცდაათ თეთრამდე.
+    static constexpr std::string_view LARI = "ლარი";
+    static constexpr std::string_view ENDINGS[] = {"ა", "ს", "ის", "ით", "ად", "ზე", "ში", "დან", "მდე"};
+    for (const std::string_view ending : ENDINGS) {
+        const std::string word = graph_utils::glue_suffix(LARI, ending);
+        if (common::ends_with(t_, " " + word)) {
+            const std::string dashed =
+                std::string(t_.substr(0, t_.size() - word.size())) + std::string(LARI) + "-" + std::string(ending);
+            push_all(amount::money(dashed), 1.05, MONEY_ID);
+        }
+    }
     if (!amount::holds_currency(t_)) {
         return;
     }
