@@ -1037,6 +1037,20 @@ void Dispatch::date() {
                 break;
             }
         }
+        // A range of days before its month, in the nominative or the dative: "10-20 მაისს" is
+        // ათიდან ოც მაისამდე. The table holds five forms of each month, the -მდე one fourth.
+        const std::string_view days = t_.substr(0, space);
+        const auto [dash, dash_width] = numeric::first_dash(days);
+        const auto from = dash == std::string_view::npos ? std::nullopt : datetime::day(days.substr(0, dash));
+        const auto to = from ? datetime::day(days.substr(dash + dash_width)) : std::nullopt;
+        const auto & months = month_rows();
+        for (size_t i = 0; to && i < months.size(); ++i) {
+            if (i % 5 < 2 && months[i].first == t_.substr(space + 1)) {
+                texts.push_back(tag("date", field("day", graph_utils::glue_suffix(*from, "დან") + " " +
+                                                             graph_utils::short_number(*to)) +
+                                                " " + field("month", months[i - i % 5 + 3].second)));
+            }
+        }
         if (const auto d = datetime::day(t_.substr(0, space))) {
             const std::string_view after = t_.substr(space + 1);
             if (const auto m = lookup(Table::MONTH_NAMES, after)) {
