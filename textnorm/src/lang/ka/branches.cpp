@@ -656,6 +656,9 @@ void Dispatch::measure() {
                 continue;
             }
             numeric::Cost integer = numeric::all_number_cost(digits);
+            if (!integer.accepted && context::e_notation_words(digits)) {
+                integer = {true, 0};
+            }
             // A blood pressure: two numbers joined by a slash before mmHg.
             const size_t slash = s.head == "mmHg" ? digits.find('/') : std::string_view::npos;
             if (!integer.accepted && slash != std::string_view::npos) {
@@ -699,6 +702,10 @@ void Dispatch::measure() {
             }
             if (!words) {
                 words = numeric::decimal_range(n.substr(sign));
+            }
+            if (const std::optional<std::string> product =
+                    words ? std::nullopt : context::e_notation_words(n.substr(sign))) {
+                words = Reading(*product, 0);
             }
             if (words) {
                 for (const std::string & unit : whole_units) {
