@@ -402,10 +402,11 @@ bool day_range_before_slash(std::string_view text) {
 }
 
 // Whether the day and month at p are an end of a span of dates, "από 1/9 έως 30/6": days and
-// months over a slash after από and after έως or μέχρι, one of them no fraction below one.
+// months over a slash after από and after έως or μέχρι, one of them no fraction below one; or
+// such a day and month alone after one of these words, itself no fraction below one ("έως 30/9").
 bool slash_date_range(std::u32string_view chars, size_t p) {
     static const std::u32string_view FROM[] = {U"από", U"Από"};
-    static const std::u32string_view UNTIL[] = {U"έως", U"μέχρι"};
+    static const std::u32string_view UNTIL[] = {U"έως", U"μέχρι", U"Έως", U"Μέχρι"};
     std::optional<common::SlashNumbers> first;
     std::optional<common::SlashNumbers> second;
     if (word_before(chars, p, FROM) && (first = common::slash_numbers(chars, p)) &&
@@ -432,6 +433,11 @@ bool slash_date_range(std::u32string_view chars, size_t p) {
         return n.first.size() <= 2 && n.second.size() <= 2 && day >= 1 && day <= 31 && month >= 1 && month <= 12;
     };
     const auto below_one = [](const common::SlashNumbers & n) { return std::stoi(n.first) < std::stoi(n.second); };
+    const std::optional<common::SlashNumbers> alone =
+        word_before(chars, p, FROM) || word_before(chars, p, UNTIL) ? common::slash_numbers(chars, p) : std::nullopt;
+    if (alone && common::char_at(chars, alone->end) != '/' && day_month(*alone) && !below_one(*alone)) {
+        return true;
+    }
     return second && common::char_at(chars, second->end) != '/' && day_month(*first) && day_month(*second) &&
            !(below_one(*first) && below_one(*second));
 }
