@@ -288,6 +288,7 @@ TEST(TrText, ReferencesAndPrescriptions) {
         {"0,5 mg/kg, nabız 72 bpm", "sıfır virgül beş miligram bölü kilogram, nabız yetmiş iki atım bölü dakika"},
         {"Tansiyon 120/80 mmHg.", "Tansiyon yüz yirmi bölü seksen milimetre cıva."},
         {"Atatürk Cad. No: 12/A.", "Atatürk caddesi numara on iki bölü A."},
+        {"Cumhuriyet Mah. No:7/2 Çankaya", "Cumhuriyet mahallesi numara yedi bölü iki Çankaya"},
         {"Daire 4B, 512 B veri", "Daire dört B, beş yüz on iki bayt veri"},
         {"COVID-19 salgını, H1N1 virüsü ve B12 vitamini.",
          "COVID on dokuz salgını, H bir N bir virüsü ve B on iki vitamini."},
