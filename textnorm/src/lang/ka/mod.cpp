@@ -669,11 +669,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             }
             return;
         }
-        case DECIMAL_ID:
-            if (const auto b = numeric::decimal_body_weight(s)) {
+        case DECIMAL_ID: {
+            // A case ending after a decimal joins its last word: "2,5-ზე" is ორი მთელი ხუთზე.
+            const numeric::Split split = numeric::split_suffix(s);
+            std::optional<numeric::Reading> b = numeric::decimal_body_weight(s);
+            if (!b && !split.suffix.empty()) {
+                b = numeric::decimal_body_weight(split.head, split.suffix);
+            }
+            if (b) {
                 candidate.text = numeric::tag("decimal", b->first);
             }
             return;
+        }
         case MEASURE_ID:
             for (const MeasureReading & r : measures()) {
                 if (r.start == start && r.end == candidate.end && r.weight == candidate.weight) {
