@@ -323,10 +323,10 @@ std::vector<Reading> money(std::string_view text) {
             std::string_view amount;
             if (before) {
                 // A currency's word stands after its amount: in "2 ლარი 50 თეთრი" ლარი closes the 2.
-                if (!common::starts_with(p.body, r.first) || numeric::is_georgian_letter(first_char(r.first))) {
+                if (!common::starts_with(number, r.first) || numeric::is_georgian_letter(first_char(r.first))) {
                     continue;
                 }
-                amount = p.body.substr(r.first.size());
+                amount = number.substr(r.first.size());
                 if (common::starts_with(amount, " ")) {
                     amount.remove_prefix(1);
                 }
@@ -338,10 +338,11 @@ std::vector<Reading> money(std::string_view text) {
             }
             const std::vector<Reading> found = bodies(amount);
             if (!found.empty()) {
-                const std::string currency = numeric::field("currency", before ? r.second : glued(r.second));
-                // A currency with an ending of the dative shortens the whole number before it:
-                // "5 ₾-ს" is ხუთ ლარს.
-                const bool dative = !before && !split.suffix.empty() && graph_utils::takes_short_number(glued(r.second));
+                // The currency is spoken last, with the case ending after the amount also where its
+                // sign stands first ("$5-დან" ხუთი დოლარიდან); one of the dative shortens the whole
+                // number before it: "5 ₾-ს" is ხუთ ლარს.
+                const std::string currency = numeric::field("currency", glued(r.second));
+                const bool dative = !split.suffix.empty() && graph_utils::takes_short_number(glued(r.second));
                 for (const Reading & b : found) {
                     std::string amount_field = b.first;
                     if (dative && common::starts_with(amount_field, "integer_part") &&
