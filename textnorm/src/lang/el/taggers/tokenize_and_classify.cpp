@@ -442,6 +442,21 @@ bool slash_date_range(std::u32string_view chars, size_t p) {
            !(below_one(*first) && below_one(*second));
 }
 
+// A rising pair of whole numbers with a hyphen after a word of a game's result, or after με
+// after one ("έχασε 0-2", "έχασε με 0-2"): a score, μηδέν προς δύο, no range.
+number::Words game_score(std::u32string_view chars, size_t p, std::string_view text) {
+    static const std::u32string_view RESULTS[] = {U"έχασε", U"ηττήθηκε", U"νίκησε", U"κέρδισε", U"επικράτησε",
+                                                  U"έληξε", U"ισοπαλία", U"ήττα",   U"νίκη",    U"σκορ"};
+    static const std::u32string_view WITH[] = {U"με"};
+    const bool after_result =
+        word_before(chars, p, RESULTS) || (word_before(chars, p, WITH) && p >= 4 && word_before(chars, p - 3, RESULTS));
+    const size_t dash = text.find('-');
+    if (!after_result || dash == std::string_view::npos || dash > 2 || text.size() - dash - 1 > 2) {
+        return std::nullopt;
+    }
+    return number::cardinal_pair(text, "-", " προς ");
+}
+
 // A seat, gate or runway with its letter after its word ("θέση 23A", "διάδρομος 27L"): the
 // number and the letter, which is no unit.
 number::Words seat_number(std::u32string_view chars, size_t p, std::string_view text) {
@@ -1236,6 +1251,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 } else if (number::Words counted =
                                words ? counting_plural(*words, chars, range_end(chars, candidate.end)) : std::nullopt) {
                     words = std::move(counted);
+                } else if (number::Words game = game_score(chars, start, S)) {
+                    words = std::move(game);
                 } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
                     words = std::string("μία");
                 } else if (const std::optional<bool> gender = article_gender(chars, start, candidate.end);
