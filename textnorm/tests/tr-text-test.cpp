@@ -537,6 +537,25 @@ TEST(TrText, EverydayTexts) {
          "Maraton kırk iki virgül yüz doksan beş kilometre uzunluğundadır."},
         {"Fiyatlar %10 ila %15 arttı.",
          "Fiyatlar yüzde on ila yüzde on beş arttı."},
+        {"Toplantı 15 Mart 2025 Cumartesi günü saat 14.30'da yapılacak.",
+         "Toplantı on beş mart iki bin yirmi beş Cumartesi günü saat on dört otuzda yapılacak."},
+        {"Ekmeğin fiyatı 10 TL'den 12,50 TL'ye yükseldi.",
+         "Ekmeğin fiyatı on liradan on iki lira elli kuruşa yükseldi."},
+        {"Tarife: Ankara'dan kalkış 08:15, İzmir'e varış 14:40.",
+         "Tarife: Ankara'dan kalkış sekiz on beş, İzmir'e varış on dört kırk."},
+        {"Sayın Yılmaz, 12.04.2024 tarihli dilekçeniz incelenmiştir.",
+         "Sayın Yılmaz, on iki nisan iki bin yirmi dört tarihli dilekçeniz incelenmiştir."},
+        {"Türkiye'nin nüfusu 85.372.377 kişiye ulaştı.",
+         "Türkiye'nin nüfusu seksen beş milyon üç yüz yetmiş iki bin üç yüz yetmiş yedi kişiye ulaştı."},
+        {"Gece sıcaklık -5 °C'ye düşecek, faiz %45'ten %50'ye çıktı.",
+         "Gece sıcaklık eksi beş dereceye düşecek, faiz yüzde kırk beşten yüzde elliye çıktı."},
+        {"Müşteri hizmetleri: 444 0 123, fiyatı ₺1.500 olan telefon 1.250 ₺'ye düştü.",
+         "Müşteri hizmetleri: dört yüz kırk dört sıfır yüz yirmi üç, fiyatı bin beş yüz lira olan telefon bin iki yüz "
+         "elli liraya düştü."},
+        {"III. Murat döneminde 1/2 su bardağı şeker, 5 kg'lık paket.",
+         "üçüncü Murat döneminde yarım su bardağı şeker, beş kilogramlık paket."},
+        {"Ev 3+1, 120 m² ve 2. katta; mesai 09.00-17.00 arasıdır.",
+         "Ev üç artı bir, yüz yirmi metrekare ve ikinci katta; mesai dokuz ila on yedi arasıdır."},
     };
     textnorm_test::check(cases, "tr");
 }
