@@ -55,7 +55,9 @@ TEST(TrTelephone, Chunks) {
 }
 
 TEST(TrTelephone, Readings) {
-    EXPECT_TRUE(phone::readings("0532 123 45 67").empty());
+    // A national number is read without a lead word; other bare groups are not.
+    EXPECT_TRUE(phone::readings("532 123 45 67").empty());
+    EXPECT_EQ(phone::readings("0532 123 45 67").at(0).text, "sıfır beş yüz otuz iki yüz yirmi üç kırk beş altmış yedi");
     const std::vector<phone::Reading> tel = phone::readings("tel: 0532 123 45 67");
     ASSERT_EQ(tel.size(), 16u);
     EXPECT_EQ(tel[0].text, "telefon sıfır beş yüz otuz iki yüz yirmi üç kırk beş altmış yedi");
@@ -69,7 +71,7 @@ TEST(TrTelephone, Readings) {
 
     const std::vector<phone::Reading> country = phone::readings("+90 212 555 12 34");
     ASSERT_FALSE(country.empty());
-    EXPECT_EQ(country[0].text, "artı dokuz sıfır iki yüz on iki beş yüz elli beş on iki otuz dört");
+    EXPECT_EQ(country[0].text, "artı doksan iki yüz on iki beş yüz elli beş on iki otuz dört");
     EXPECT_EQ(country[0].cost, 0);
 
     const std::vector<phone::Reading> ext = phone::readings("(0212) 555 12 34 dahili 12");

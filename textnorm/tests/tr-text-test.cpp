@@ -31,6 +31,9 @@ TEST(TrText, WholeTexts) {
         {"Hesap: 10 − 3 ve −5 − 3.", "Hesap: on eksi üç ve eksi beş eksi üç."},
         {"Derişim 1e-3 mol, sayı 3.2e5.",
          "Derişim bir çarpı on üzeri eksi üç mol, sayı üç virgül iki çarpı on üzeri beş."},
+        {"Konsantrasyon 1,5e-3 mol/l, dalga boyu 5e-7 m.",
+         "Konsantrasyon bir virgül beş çarpı on üzeri eksi üç mol bölü litre, dalga boyu beş çarpı on üzeri eksi yedi "
+         "metre."},
         {"Avogadro sayısı 6,02e23, hata payı 1,5e-3.",
          "Avogadro sayısı altı virgül sıfır iki çarpı on üzeri yirmi üç, hata payı bir virgül beş çarpı on üzeri eksi üç."},
         {"%20 + %5 = %25, 5! = 120",
@@ -71,6 +74,10 @@ TEST(TrText, WholeTexts) {
          "Bizi sıfır üç yüz on iki dört yüz kırk dört elli altı yetmiş sekiz ya da beş yüz elli beş yüz yirmi üç kırk "
          "beş sıfır yedi numaradan arayın."},
         {"Merkez (0212) 555 12 34", "Merkez sıfır iki yüz on iki beş yüz elli beş on iki otuz dört"},
+        // A national number needs no lead word.
+        {"Telefon: 0212 555 12 34", "Telefon: sıfır iki yüz on iki beş yüz elli beş on iki otuz dört"},
+        {"Bizi 0532 123 45 67 numaralı hattan arayın.",
+         "Bizi sıfır beş yüz otuz iki yüz yirmi üç kırk beş altmış yedi numaralı hattan arayın."},
         {"Yazın ali@ornek.com adresine", "Yazın a l i et ornek nokta com adresine"},
         {"Site www.ornek.com.tr açıldı", "Site v v v nokta ornek nokta com nokta t r açıldı"},
     };
@@ -114,7 +121,7 @@ TEST(TrText, MendedReadings) {
         // A sign before a number is said before it; a telephone number keeps its plus.
         {"Sabah +5 °C, sonuç ≈ 3, yaş ≥ 18 ve en çok ≤ 5 kişi.",
          "Sabah artı beş derece, sonuç yaklaşık üç, yaş en az on sekiz ve en çok en fazla beş kişi."},
-        {"Arayın: +90 212 555 12 34", "Arayın: artı dokuz sıfır iki yüz on iki beş yüz elli beş on iki otuz dört"},
+        {"Arayın: +90 212 555 12 34", "Arayın: artı doksan iki yüz on iki beş yüz elli beş on iki otuz dört"},
         // After < and > the number takes the ablative.
         {"Değer < 10 ya da > 40, <3 ve < 3,5 km.",
          "Değer ondan küçük ya da kırktan büyük, üçten küçük ve üç virgül beş kilometreden küçük."},
@@ -281,6 +288,7 @@ TEST(TrText, ReferencesAndPrescriptions) {
         {"0,5 mg/kg, nabız 72 bpm", "sıfır virgül beş miligram bölü kilogram, nabız yetmiş iki atım bölü dakika"},
         {"Tansiyon 120/80 mmHg.", "Tansiyon yüz yirmi bölü seksen milimetre cıva."},
         {"Atatürk Cad. No: 12/A.", "Atatürk caddesi numara on iki bölü A."},
+        {"Cumhuriyet Mah. No:7/2 Çankaya", "Cumhuriyet mahallesi numara yedi bölü iki Çankaya"},
         {"Daire 4B, 512 B veri", "Daire dört B, beş yüz on iki bayt veri"},
         {"COVID-19 salgını, H1N1 virüsü ve B12 vitamini.",
          "COVID on dokuz salgını, H bir N bir virüsü ve B on iki vitamini."},
@@ -529,6 +537,25 @@ TEST(TrText, EverydayTexts) {
          "Maraton kırk iki virgül yüz doksan beş kilometre uzunluğundadır."},
         {"Fiyatlar %10 ila %15 arttı.",
          "Fiyatlar yüzde on ila yüzde on beş arttı."},
+        {"Toplantı 15 Mart 2025 Cumartesi günü saat 14.30'da yapılacak.",
+         "Toplantı on beş mart iki bin yirmi beş Cumartesi günü saat on dört otuzda yapılacak."},
+        {"Ekmeğin fiyatı 10 TL'den 12,50 TL'ye yükseldi.",
+         "Ekmeğin fiyatı on liradan on iki lira elli kuruşa yükseldi."},
+        {"Tarife: Ankara'dan kalkış 08:15, İzmir'e varış 14:40.",
+         "Tarife: Ankara'dan kalkış sekiz on beş, İzmir'e varış on dört kırk."},
+        {"Sayın Yılmaz, 12.04.2024 tarihli dilekçeniz incelenmiştir.",
+         "Sayın Yılmaz, on iki nisan iki bin yirmi dört tarihli dilekçeniz incelenmiştir."},
+        {"Türkiye'nin nüfusu 85.372.377 kişiye ulaştı.",
+         "Türkiye'nin nüfusu seksen beş milyon üç yüz yetmiş iki bin üç yüz yetmiş yedi kişiye ulaştı."},
+        {"Gece sıcaklık -5 °C'ye düşecek, faiz %45'ten %50'ye çıktı.",
+         "Gece sıcaklık eksi beş dereceye düşecek, faiz yüzde kırk beşten yüzde elliye çıktı."},
+        {"Müşteri hizmetleri: 444 0 123, fiyatı ₺1.500 olan telefon 1.250 ₺'ye düştü.",
+         "Müşteri hizmetleri: dört yüz kırk dört sıfır yüz yirmi üç, fiyatı bin beş yüz lira olan telefon bin iki yüz "
+         "elli liraya düştü."},
+        {"III. Murat döneminde 1/2 su bardağı şeker, 5 kg'lık paket.",
+         "üçüncü Murat döneminde yarım su bardağı şeker, beş kilogramlık paket."},
+        {"Ev 3+1, 120 m² ve 2. katta; mesai 09.00-17.00 arasıdır.",
+         "Ev üç artı bir, yüz yirmi metrekare ve ikinci katta; mesai dokuz ila on yedi arasıdır."},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -323,10 +323,10 @@ std::vector<Reading> money(std::string_view text) {
             std::string_view amount;
             if (before) {
                 // A currency's word stands after its amount: in "2 ლარი 50 თეთრი" ლარი closes the 2.
-                if (!common::starts_with(p.body, r.first) || numeric::is_georgian_letter(first_char(r.first))) {
+                if (!common::starts_with(number, r.first) || numeric::is_georgian_letter(first_char(r.first))) {
                     continue;
                 }
-                amount = p.body.substr(r.first.size());
+                amount = number.substr(r.first.size());
                 if (common::starts_with(amount, " ")) {
                     amount.remove_prefix(1);
                 }
@@ -338,10 +338,11 @@ std::vector<Reading> money(std::string_view text) {
             }
             const std::vector<Reading> found = bodies(amount);
             if (!found.empty()) {
-                const std::string currency = numeric::field("currency", before ? r.second : glued(r.second));
-                // A currency with an ending of the dative shortens the whole number before it:
-                // "5 ₾-ს" is ხუთ ლარს.
-                const bool dative = !before && !split.suffix.empty() && graph_utils::takes_short_number(glued(r.second));
+                // The currency is spoken last, with the case ending after the amount also where its
+                // sign stands first ("$5-დან" ხუთი დოლარიდან); one of the dative shortens the whole
+                // number before it: "5 ₾-ს" is ხუთ ლარს.
+                const std::string currency = numeric::field("currency", glued(r.second));
+                const bool dative = !split.suffix.empty() && graph_utils::takes_short_number(glued(r.second));
                 for (const Reading & b : found) {
                     std::string amount_field = b.first;
                     if (dative && common::starts_with(amount_field, "integer_part") &&
@@ -364,9 +365,15 @@ std::vector<Reading> money(std::string_view text) {
             if (!a.accepted || a.weight == 0.1 || !common::all_ascii_digits(cents) || cents == "00") {
                 continue;
             }
+            // A case ending after the currency goes onto the minor unit, spoken last: "1,50 ₾-მდე" is
+            // ერთი ლარი და ორმოცდაათ თეთრამდე.
+            const std::string minor_name = glued(*minor);
             const std::string cents_words = *graph_utils::cardinal(cents[0] == '0' ? cents.substr(1) : cents);
             const std::string minor_fields =
-                numeric::field("fractional_part", cents_words) + " " + numeric::field("currency_min", *minor);
+                numeric::field("fractional_part", graph_utils::takes_short_number(minor_name)
+                                                      ? graph_utils::short_number(cents_words)
+                                                      : cents_words) +
+                " " + numeric::field("currency_min", minor_name);
             if (amount.substr(0, mark) == "0") {
                 out.emplace_back(numeric::tag("money", negative + minor_fields + features), -0.05);
             }

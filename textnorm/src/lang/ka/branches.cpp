@@ -656,6 +656,9 @@ void Dispatch::measure() {
                 continue;
             }
             numeric::Cost integer = numeric::all_number_cost(digits);
+            if (!integer.accepted && context::e_notation_words(digits)) {
+                integer = {true, 0};
+            }
             // A blood pressure: two numbers joined by a slash before mmHg.
             const size_t slash = s.head == "mmHg" ? digits.find('/') : std::string_view::npos;
             if (!integer.accepted && slash != std::string_view::npos) {
@@ -699,6 +702,10 @@ void Dispatch::measure() {
             }
             if (!words) {
                 words = numeric::decimal_range(n.substr(sign));
+            }
+            if (const std::optional<std::string> product =
+                    words ? std::nullopt : context::e_notation_words(n.substr(sign))) {
+                words = Reading(*product, 0);
             }
             if (words) {
                 for (const std::string & unit : whole_units) {
@@ -804,6 +811,18 @@ void Dispatch::prefixed_ordinal() {
 }
 
 void Dispatch::money() {
+    // The word ლარი with a case ending or the copula glued on is read as with the ending after a
+    // dash: "1,50 ლარამდე" as "1,50 ლარი-მდე", ერთი ლარი და ორმოცდაათ თეთრამდე.
+    static constexpr std::string_view LARI = "ლარი";
+    static constexpr std::string_view ENDINGS[] = {"ა", "ს", "ის", "ით", "ად", "ზე", "ში", "დან", "მდე"};
+    for (const std::string_view ending : ENDINGS) {
+        const std::string word = graph_utils::glue_suffix(LARI, ending);
+        if (common::ends_with(t_, " " + word)) {
+            const std::string dashed =
+                std::string(t_.substr(0, t_.size() - word.size())) + std::string(LARI) + "-" + std::string(ending);
+            push_all(amount::money(dashed), 1.05, MONEY_ID);
+        }
+    }
     if (!amount::holds_currency(t_)) {
         return;
     }
@@ -1023,6 +1042,20 @@ void Dispatch::date() {
                     }
                 }
                 break;
+            }
+        }
+        // A range of days before its month, in the nominative or the dative: "10-20 მაისს" is
+        // ათიდან ოც მაისამდე. The table holds five forms of each month, the -მდე one fourth.
+        const std::string_view days = t_.substr(0, space);
+        const auto [dash, dash_width] = numeric::first_dash(days);
+        const auto from = dash == std::string_view::npos ? std::nullopt : datetime::day(days.substr(0, dash));
+        const auto to = from ? datetime::day(days.substr(dash + dash_width)) : std::nullopt;
+        const auto & months = month_rows();
+        for (size_t i = 0; to && i < months.size(); ++i) {
+            if (i % 5 < 2 && months[i].first == t_.substr(space + 1)) {
+                texts.push_back(tag("date", field("day", graph_utils::glue_suffix(*from, "დან") + " " +
+                                                             graph_utils::short_number(*to)) +
+                                                " " + field("month", months[i - i % 5 + 3].second)));
             }
         }
         if (const auto d = datetime::day(t_.substr(0, space))) {

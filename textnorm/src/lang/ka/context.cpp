@@ -270,6 +270,11 @@ std::optional<std::string> serial(std::string_view text) {
     return numeric::tag("cardinal", numeric::field("integer", *spoken));
 }
 
+std::optional<std::string> e_notation_words(std::string_view text) {
+    const std::optional<common::ENotation> e = common::e_notation(text, '0', ',');
+    return e ? e_notation(*e) : std::nullopt;
+}
+
 double serial_weight(std::string_view text) {
     const std::string_view counted = text.substr(0, text.find('^'));
     size_t count = 0;

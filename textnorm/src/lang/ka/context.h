@@ -14,6 +14,8 @@ std::optional<std::string> serial(std::string_view text);
 // The words of a dotted number ("1.2.3") or of a version ("v2.1" ვერსია ორი წერტილი ერთი); empty
 // for a dotted number that no reading takes, nothing for other text.
 std::optional<std::string> dotted(std::string_view text);
+// The words of a number in e-notation ("3e8" სამჯერ ათი მერვე ხარისხში), or nothing.
+std::optional<std::string> e_notation_words(std::string_view text);
 // 0.1 for each zero-led run of two or more digits before any "^".
 double serial_weight(std::string_view text);
 // The value 1 to 100 of a Roman numeral in its canonical capital form.

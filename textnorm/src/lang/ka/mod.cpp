@@ -402,6 +402,8 @@ std::string measure_text(std::string_view s, const MeasureReading & r, bool ago)
         words = range->first;
     } else if (const auto decimals = numeric::decimal_range(digits)) {
         words = decimals->first;
+    } else if (const std::optional<std::string> product = context::e_notation_words(digits)) {
+        words = product;
     } else if (slash != std::string_view::npos) {
         // A blood pressure: "120/80 mmHg" is ას ოცი ოთხმოცზე.
         words = numeric::pressure(digits);
@@ -667,11 +669,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             }
             return;
         }
-        case DECIMAL_ID:
-            if (const auto b = numeric::decimal_body_weight(s)) {
+        case DECIMAL_ID: {
+            // A case ending after a decimal joins its last word: "2,5-ზე" is ორი მთელი ხუთზე.
+            const numeric::Split split = numeric::split_suffix(s);
+            std::optional<numeric::Reading> b = numeric::decimal_body_weight(s);
+            if (!b && !split.suffix.empty()) {
+                b = numeric::decimal_body_weight(split.head, split.suffix);
+            }
+            if (b) {
                 candidate.text = numeric::tag("decimal", b->first);
             }
             return;
+        }
         case MEASURE_ID:
             for (const MeasureReading & r : measures()) {
                 if (r.start == start && r.end == candidate.end && r.weight == candidate.weight) {
@@ -765,14 +774,71 @@ std::optional<std::u32string> caret_powers(std::u32string_view chars) {
     return out;
 }
 
+// The text with each product of a number and a raised power of ten ("3·10⁸", "2,5 × 10⁻³", its
+// sign written out by the wrapper as გამრავლებული) written in e-notation ("3e8", "2,5e-3"),
+// which the measure reads with a unit after it, or nothing when it holds none.
+std::optional<std::u32string> powers_of_ten(std::u32string_view chars) {
+    static constexpr std::u32string_view TIMES = U" გამრავლებული ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"10"); at != std::u32string_view::npos; at = chars.find(U"10", at + 1)) {
+        size_t mantissa = at;
+        if (at >= TIMES.size() && chars.substr(at - TIMES.size(), TIMES.size()) == TIMES) {
+            mantissa -= TIMES.size();
+        } else {
+            mantissa -= mantissa > 0 && chars[mantissa - 1] == ' ' ? 1 : 0;
+            if (mantissa == 0 || !text::among(U"×·⋅", chars[mantissa - 1])) {
+                continue;
+            }
+            --mantissa;
+            mantissa -= mantissa > 0 && chars[mantissa - 1] == ' ' ? 1 : 0;
+        }
+        // The mantissa: up to six digits, perhaps a comma and up to six more.
+        size_t first = mantissa;
+        while (first > 0 && mantissa - first < 13 &&
+               (common::is_ascii_digit(chars[first - 1]) || (chars[first - 1] == ',' && first < mantissa))) {
+            --first;
+        }
+        size_t end = at + 2;
+        const bool minus = common::char_at(chars, end) == U'⁻';
+        end += minus ? 1 : 0;
+        std::u32string exponent;
+        while (exponent.size() < 3 && common::superscript_digit(common::char_at(chars, end)) != 0) {
+            exponent.push_back(common::superscript_digit(chars[end++]));
+        }
+        if (first == mantissa || !common::is_ascii_digit(chars[first]) ||
+            !common::is_ascii_digit(chars[mantissa - 1]) ||
+            (first > 0 && (common::is_alphanumeric(chars[first - 1]) || chars[first - 1] == ',')) ||
+            (first > 1 && chars[first - 1] == ' ' && common::is_ascii_digit(chars[first - 2])) || exponent.empty() ||
+            common::superscript_digit(common::char_at(chars, end)) != 0) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mantissa - copied)).append(minus ? U"e-" : U"e").append(exponent);
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Georgian::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> powers = caret_powers(chars);
-    const std::u32string_view text = powers ? std::u32string_view(*powers) : chars;
+    const std::optional<std::u32string> products = powers_of_ten(chars);
+    const std::optional<std::u32string> powers = caret_powers(products ? std::u32string_view(*products) : chars);
+    const std::u32string_view text = powers     ? std::u32string_view(*powers)
+                                     : products ? std::u32string_view(*products)
+                                                : chars;
     std::optional<std::u32string> ranges =
         common::glue_spaced_ranges(text, {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
-    return ranges ? ranges : powers;
+    if (ranges) {
+        return ranges;
+    }
+    return powers ? powers : products;
 }
 
 std::optional<std::string> Georgian::verbalize(const tag::FieldList & fields) const {

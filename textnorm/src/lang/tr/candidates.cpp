@@ -127,6 +127,14 @@ size_t seat_end(std::u32string_view chars, size_t s) {
     return 0;
 }
 
+// Whether a national telephone number stands at s alone, no digit or letter beside it.
+bool national_number_at(std::u32string_view chars, size_t s) {
+    constexpr size_t LENGTH = 14;
+    return (s == 0 || !common::is_alphanumeric(chars[s - 1])) && s + LENGTH <= chars.size() &&
+           (s + LENGTH == chars.size() || !common::is_alphanumeric(chars[s + LENGTH])) &&
+           telephone::national(text::encode_utf8(chars.substr(s, LENGTH)));
+}
+
 // Whether the number at s ends in a double quote that closes one opened before it in its
 // sentence, and so is no inch mark. Marks right after a digit with no quotation open are inch
 // marks; the looks are bounded.
@@ -209,7 +217,8 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
                 return true;
             }
             if (is_digit(c)) {
-                return state.last_extension_mark != SIZE_MAX && state.last_extension_mark >= s;
+                return (state.last_extension_mark != SIZE_MAX && state.last_extension_mark >= s) ||
+                       national_number_at(chars, s);
             }
             static const std::vector<std::string_view> LEADS = {"tel.",     "tel.:",   "tel:", "tfn.",
                                                                 "telefon:", "telefon", "GSM:", "gsm:"};
@@ -624,7 +633,7 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
         case ELECTRONIC:
             return f.separator_seen || electronic::starts_with_web_scheme(t) || electronic::tag_words(t);
         case TELEPHONE:
-            return t.empty() || !is_digit(static_cast<unsigned char>(t[0])) ||
+            return t.empty() || !is_digit(static_cast<unsigned char>(t[0])) || telephone::national(t) ||
                    t.find(" ankn") != std::string_view::npos || t.find(" dahili") != std::string_view::npos ||
                    t.find(" ext") != std::string_view::npos;
         case MONEY:

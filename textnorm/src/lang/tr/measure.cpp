@@ -6,6 +6,7 @@
 #include "cardinal.h"
 #include "decimal.h"
 #include "graph_utils.h"
+#include "whitelist.h"
 
 #include <array>
 
@@ -44,7 +45,7 @@ bool valid_integer(std::string_view text) {
 }
 
 size_t number_count(std::string_view text) {
-    return decimal::number_count(text) + (valid_integer(text) ? 1 : 0);
+    return decimal::number_count(text) + (valid_integer(text) ? 1 : 0) + (whitelist::e_notation(text) ? 1 : 0);
 }
 
 bool is_run_letter(char32_t c) {
@@ -53,6 +54,9 @@ bool is_run_letter(char32_t c) {
 
 // Whether the number part holds only digits, separators, dashes, signs and quantity words.
 bool allowed(std::string_view number) {
+    if (whitelist::e_notation(number)) {
+        return true;
+    }
     size_t i = 0;
     while (i < number.size()) {
         const size_t at = i;
@@ -163,6 +167,9 @@ std::vector<std::string> numbers(std::string_view text) {
     const std::string_view sign = graph_utils::minus_word(text, digits);
     if (graph_utils::is_positive(digits)) {
         out.push_back(std::string(sign) + *graph_utils::cardinal(digits));
+    }
+    if (std::optional<std::string> words = whitelist::e_notation(text)) {
+        out.push_back(std::move(*words));
     }
     return out;
 }

@@ -11,7 +11,8 @@ namespace talvex_textnorm::lang::tr::measure {
 
 std::vector<std::string> readings(std::string_view text);
 size_t count(std::string_view text);
-// The readings of a number part: its decimal readings, then its cardinal words.
+// The readings of a number part: its decimal readings, then its cardinal words or its
+// e-notation.
 std::vector<std::string> numbers(std::string_view text);
 // The name token of reading 0, or nothing.
 std::optional<std::string> simple_tag(std::string_view text);

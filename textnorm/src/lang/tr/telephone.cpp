@@ -169,10 +169,12 @@ void visit_country(const Choice & c, bool build, Emit && emit) {
     }
     for (size_t i = 1; i <= 3 && 1 + i <= c.rest.size(); ++i) {
         const std::string_view code = c.rest.substr(1, i);
-        if (!graph_utils::is_positive(code)) {
+        const std::string_view rest = graph_utils::drop_leading(c.rest.substr(1 + i));
+        // No number goes on with the trunk zero after its country code: "+90 212" is artı doksan.
+        if (!graph_utils::is_positive(code) || common::starts_with(rest, "0")) {
             continue;
         }
-        Choice next{graph_utils::drop_leading(c.rest.substr(1 + i)), true, c.cost, c.prefix};
+        Choice next{rest, true, c.cost, c.prefix};
         if (build) {
             next.prefix += "artı " + *graph_utils::cardinal(code) + " ";
         }
@@ -188,7 +190,8 @@ void walk(std::string_view text, bool build, Emit && emit) {
             emit(0, build ? std::string(word) + *graph_utils::digit_sequence(digits) : std::string());
         }
     }
-    visit_country(Choice{text, false, 0, {}}, build, emit);
+    // A national number is one without a lead word too.
+    visit_country(Choice{text, national(text), 0, {}}, build, emit);
     for (const auto & [key, word] : LEADS) {
         if (common::starts_with(text, key)) {
             visit_country(Choice{text.substr(key.size()), true, 0, build ? std::string(word) : std::string()}, build,
@@ -207,6 +210,19 @@ std::vector<Reading> readings(std::string_view text) {
     std::vector<Reading> out;
     walk(text, true, [&](int64_t cost, std::string words) { out.push_back({std::move(words), cost}); });
     return out;
+}
+
+bool national(std::string_view text) {
+    constexpr std::string_view SHAPE = "0ddd ddd dd dd";
+    if (text.size() != SHAPE.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < SHAPE.size(); ++i) {
+        if (SHAPE[i] == 'd' ? !common::is_ascii_digit(text[i]) : text[i] != SHAPE[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<Reading> chunk(std::string_view group) {

@@ -23,6 +23,10 @@ struct Reading {
 void visit(std::string_view text, Sink & sink);
 std::vector<Reading> readings(std::string_view text);
 
+// Whether `text` is a national number as Turkey prints it, "0212 555 12 34": a zero and the
+// three digits of the area, then groups of three, two and two digits.
+bool national(std::string_view text);
+
 // The readings of one group of 1 to 4 digits.
 std::vector<Reading> chunk(std::string_view group);
 // The readings of a body of 2 to 6 groups.

@@ -197,14 +197,20 @@ bool code_parts(std::string_view text, std::array<std::string_view, 3> & parts) 
     return true;
 }
 
-// A door number with its letter after a slash: "12/A" is on iki bölü A.
+// A door number with its letter or its flat's number after a slash: "12/A" is on iki bölü A,
+// "7/2" yedi bölü iki.
 std::optional<std::string> lettered_number(std::string_view text) {
     const size_t slash = text.find('/');
-    if (slash == std::string_view::npos || text.size() != slash + 2 || text[slash + 1] < 'A' || text[slash + 1] > 'Z') {
+    if (slash == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<std::string> words = graph_utils::cardinal(text.substr(0, slash));
-    return words ? std::optional<std::string>(*words + " bölü " + text[slash + 1]) : std::nullopt;
+    const std::string_view after = text.substr(slash + 1);
+    const bool letter = after.size() == 1 && after[0] >= 'A' && after[0] <= 'Z';
+    const std::optional<std::string> flat =
+        !letter && after.size() <= 3 && graph_utils::is_positive(after) ? graph_utils::cardinal(after) : std::nullopt;
+    const std::optional<std::string> words =
+        letter || flat ? graph_utils::cardinal(text.substr(0, slash)) : std::nullopt;
+    return words ? std::optional<std::string>(*words + " bölü " + (letter ? std::string(after) : *flat)) : std::nullopt;
 }
 
 void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
@@ -517,8 +523,8 @@ std::optional<std::string> v_version(std::string_view text) {
     return number ? std::optional<std::string>("sürüm " + *number) : std::nullopt;
 }
 
-// A number in e-notation, its mantissa after a comma or a point: "1e-3" is "bir çarpı on üzeri
-// eksi üç", "6,02e23" "altı virgül sıfır iki çarpı on üzeri yirmi üç".
+}  // namespace
+
 std::optional<std::string> e_notation(std::string_view text) {
     return common::e_notation_words(
         text, ',', "çarpı",
@@ -534,8 +540,6 @@ std::optional<std::string> e_notation(std::string_view text) {
             return words ? std::optional("on üzeri " + std::string(minus ? "eksi " : "") + *words) : std::nullopt;
         });
 }
-
-}  // namespace
 
 bool names_version(std::string_view word) {
     static constexpr std::string_view PRODUCTS[] = {"Android", "Chrome", "Firefox", "iOS",      "Java",     "Linux",

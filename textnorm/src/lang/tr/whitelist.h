@@ -55,5 +55,8 @@ std::optional<std::string> class_label(std::string_view text);
 // Capital letters and numbers in turn, one dash allowed after the letters (B12, F-16,
 // COVID-19, H1N1): up to three letters spelled, a longer word as written, the numbers read.
 std::optional<std::string> letter_code(std::string_view text);
+// A number in e-notation, its mantissa after a comma or a point: "1e-3" is "bir çarpı on üzeri
+// eksi üç", "6,02e23" "altı virgül sıfır iki çarpı on üzeri yirmi üç".
+std::optional<std::string> e_notation(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::tr::whitelist

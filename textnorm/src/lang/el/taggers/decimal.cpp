@@ -43,13 +43,19 @@ constexpr std::array<Scale, 17> SCALES = {{
     {" τρισεκατομμύρια", "τρισεκατομμύρια"},
 }};
 
-// The digits after the decimal mark: one digit or two without a leading zero as a
-// number, anything longer digit by digit.
+// The digits after the decimal mark: up to three as a number after a μηδέν for each leading
+// zero ("42,195" κόμμα εκατόν ενενήντα πέντε, "6,022" κόμμα μηδέν είκοσι δύο), longer ones
+// digit by digit.
 number::Words fractional(std::string_view digits) {
-    if (digits.size() == 1 || (digits.size() == 2 && digits[0] != '0')) {
-        return number::cardinal(digits);
+    if (digits.empty() || digits.size() > 3) {
+        return number::digits(digits);
     }
-    return number::digits(digits);
+    const size_t zeros = std::min(digits.find_first_not_of('0'), digits.size() - 1);
+    const number::Words rest = number::cardinal(digits.substr(zeros));
+    if (zeros == 0 || !rest) {
+        return rest;
+    }
+    return in_phase(*number::digits(digits.substr(0, zeros)) + " " + *rest);
 }
 
 number::Words joined(const number::Words & whole, std::string_view digits) {

@@ -401,6 +401,62 @@ bool day_range_before_slash(std::string_view text) {
     return slash != std::string_view::npos && std::min(text.find('-'), text.find("–")) < slash;
 }
 
+// Whether the day and month at p are an end of a span of dates, "από 1/9 έως 30/6": days and
+// months over a slash after από and after έως or μέχρι, one of them no fraction below one; or
+// such a day and month alone after one of these words, itself no fraction below one ("έως 30/9").
+bool slash_date_range(std::u32string_view chars, size_t p) {
+    static const std::u32string_view FROM[] = {U"από", U"Από"};
+    static const std::u32string_view UNTIL[] = {U"έως", U"μέχρι", U"Έως", U"Μέχρι"};
+    std::optional<common::SlashNumbers> first;
+    std::optional<common::SlashNumbers> second;
+    if (word_before(chars, p, FROM) && (first = common::slash_numbers(chars, p)) &&
+        common::char_at(chars, first->end) == ' ') {
+        for (const std::u32string_view until : UNTIL) {
+            const size_t blank = first->end + 1 + until.size();
+            if (common::starts_with(chars, first->end + 1, until) && common::char_at(chars, blank) == ' ') {
+                second = common::slash_numbers(chars, blank + 1);
+            }
+        }
+    } else if (word_before(chars, p, UNTIL)) {
+        const size_t word = p - 1 - (chars[p - 2] == U'ς' ? UNTIL[0].size() : UNTIL[1].size());
+        size_t start = word > 0 && chars[word - 1] == ' ' ? word - 1 : 0;
+        while (start > 0 && word - start < 7 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == '/')) {
+            --start;
+        }
+        first =
+            start + 1 < word && word_before(chars, start, FROM) ? common::slash_numbers(chars, start) : std::nullopt;
+        second = first && first->end + 1 == word ? common::slash_numbers(chars, p) : std::nullopt;
+    }
+    const auto day_month = [](const common::SlashNumbers & n) {
+        const int day = std::stoi(n.first);
+        const int month = std::stoi(n.second);
+        return n.first.size() <= 2 && n.second.size() <= 2 && day >= 1 && day <= 31 && month >= 1 && month <= 12;
+    };
+    const auto below_one = [](const common::SlashNumbers & n) { return std::stoi(n.first) < std::stoi(n.second); };
+    const std::optional<common::SlashNumbers> alone =
+        word_before(chars, p, FROM) || word_before(chars, p, UNTIL) ? common::slash_numbers(chars, p) : std::nullopt;
+    if (alone && common::char_at(chars, alone->end) != '/' && day_month(*alone) && !below_one(*alone)) {
+        return true;
+    }
+    return second && common::char_at(chars, second->end) != '/' && day_month(*first) && day_month(*second) &&
+           !(below_one(*first) && below_one(*second));
+}
+
+// A rising pair of whole numbers with a hyphen after a word of a game's result, or after με
+// after one ("έχασε 0-2", "έχασε με 0-2"): a score, μηδέν προς δύο, no range.
+number::Words game_score(std::u32string_view chars, size_t p, std::string_view text) {
+    static const std::u32string_view RESULTS[] = {U"έχασε", U"ηττήθηκε", U"νίκησε", U"κέρδισε", U"επικράτησε",
+                                                  U"έληξε", U"ισοπαλία", U"ήττα",   U"νίκη",    U"σκορ"};
+    static const std::u32string_view WITH[] = {U"με"};
+    const bool after_result =
+        word_before(chars, p, RESULTS) || (word_before(chars, p, WITH) && p >= 4 && word_before(chars, p - 3, RESULTS));
+    const size_t dash = text.find('-');
+    if (!after_result || dash == std::string_view::npos || dash > 2 || text.size() - dash - 1 > 2) {
+        return std::nullopt;
+    }
+    return number::cardinal_pair(text, "-", " προς ");
+}
+
 // A seat, gate or runway with its letter after its word ("θέση 23A", "διάδρομος 27L"): the
 // number and the letter, which is no unit.
 number::Words seat_number(std::u32string_view chars, size_t p, std::string_view text) {
@@ -1028,7 +1084,8 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         if (number && ((digit_start && span.has_non_digit) || c0 == U'δ')) {
             push_words(out, e, 1.05, DATE, date::date(S));
         }
-        if (digit_start && span.has_slash && (before_day_word(chars, s) || day_range_before_slash(S))) {
+        if (digit_start && span.has_slash &&
+            (before_day_word(chars, s) || day_range_before_slash(S) || slash_date_range(chars, s))) {
             push_words(out, e, 1.05, DATE, date::day_month(S));
         }
         if (digit_start && span.has_hyphen && date::iso_date(S)) {
@@ -1141,7 +1198,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case DATE:
                 words = date::date(S);
-                if (!words && (before_day_word(chars, start) || day_range_before_slash(S))) {
+                if (!words && slash_date_range(chars, start)) {
+                    // The reader says the article the span of dates leaves out: από την πρώτη
+                    // Σεπτεμβρίου έως τις τριάντα Ιουνίου.
+                    words = date::day_month(S);
+                    if (words) {
+                        words = (common::starts_with(*words, "πρώτη ") ? "την " : "τις ") + *words;
+                    }
+                } else if (!words && (before_day_word(chars, start) || day_range_before_slash(S))) {
                     words = date::day_month(S);
                 }
                 break;
@@ -1187,6 +1251,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 } else if (number::Words counted =
                                words ? counting_plural(*words, chars, range_end(chars, candidate.end)) : std::nullopt) {
                     words = std::move(counted);
+                } else if (number::Words game = game_score(chars, start, S)) {
+                    words = std::move(game);
                 } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
                     words = std::string("μία");
                 } else if (const std::optional<bool> gender = article_gender(chars, start, candidate.end);
