@@ -122,7 +122,9 @@ struct Gates {
 
 void start_gates(Gates & g, std::string_view look, char32_t first) {
     const bool digit = numbers::is_digit(first);
-    g.phone = first == '(' || first == '+' || numbers::is_zero(first) || numbers::digit_value(first) >= 6;
+    // A toll-free number starts with 1800 or 1860.
+    g.phone = first == '(' || first == '+' || numbers::is_zero(first) || numbers::digit_value(first) >= 6 ||
+              common::starts_with(look, "1800") || common::starts_with(look, "1860");
     const date::Tables & dt = date::tables();
     g.date = first == '\'' || digit;
     if (!g.date) {
