@@ -945,6 +945,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
+std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
+    return common::letter_minus_in_equations(chars, U"সমান", U"বিয়োগ", letter_words);
+}
+
 Bn::Bn()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       times_(U'×', "গুণ", SIGN_WEIGHT),
