@@ -4275,4 +4275,52 @@ std::optional<std::u32string> equation_minus_and_spaced_powers(std::u32string_vi
     return spaced;
 }
 
+std::optional<std::u32string> letter_minus_in_equations(std::u32string_view chars, std::u32string_view equals,
+                                                        std::u32string_view minus,
+                                                        std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 2 < chars.size(); ++pos) {
+        if (!is_ascii_letter(chars[pos]) || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const bool spaced = chars[pos + 1] == ' ';
+        const size_t sign = pos + (spaced ? 2 : 1);
+        if ((char_at(chars, sign) != '-' && char_at(chars, sign) != U'\u2212') ||
+            (char_at(chars, sign + 1) == ' ') != spaced) {
+            continue;
+        }
+        const size_t number = sign + (spaced ? 2 : 1);
+        size_t end = digit_run_end(chars, number);
+        if (text::among(U".,", char_at(chars, end)) && end > number && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        const size_t blank = char_at(chars, end) == ' ' ? end + 1 : end;
+        const bool sign_equals = char_at(chars, blank) == '=';
+        const std::optional<std::string> name =
+            end > number && (sign_equals || (!equals.empty() && starts_with(chars, blank, equals)))
+                ? letter(text::encode_utf8(chars.substr(pos, 1)))
+                : std::nullopt;
+        if (!name) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(text::decode_utf8(*name)).append(U" ");
+        out->append(minus).append(U" ").append(chars.substr(number, end - number));
+        copied = end;
+        if (sign_equals) {
+            out->append(U" = ");
+            copied = char_at(chars, blank + 1) == ' ' ? blank + 2 : blank + 1;
+        }
+        pos = copied - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    std::optional<std::u32string> rest = equation_minus_and_spaced_powers(out ? *out : chars, equals, U"\u2212");
+    return rest ? rest : out;
+}
+
 }  // namespace talvex_textnorm::lang::common

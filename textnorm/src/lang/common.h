@@ -2103,4 +2103,13 @@ std::optional<TimedRace> printed_race_time(std::u32string_view chars, size_t sta
     return race ? race : fractional_race_time(chars, start, ',', '.');
 }
 
+// equation_minus_and_spaced_powers, for the minus sign "−", of the text after a lone ASCII letter
+// before the minus of an equation ("-" or "−", glued or with a blank on each side, then a number
+// and "=" or `equals`) is written as `letter` names it and the word `minus`, the equals sign
+// spaced ("x-3=7" as "एक्स घटा 3 = 7"); nothing when neither changes it. A letter `letter` does
+// not name stays.
+std::optional<std::u32string> letter_minus_in_equations(std::u32string_view chars, std::u32string_view equals,
+                                                        std::u32string_view minus,
+                                                        std::optional<std::string> (*letter)(std::string_view));
+
 }  // namespace talvex_textnorm::lang::common

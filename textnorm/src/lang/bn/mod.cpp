@@ -122,7 +122,9 @@ struct Gates {
 
 void start_gates(Gates & g, std::string_view look, char32_t first) {
     const bool digit = numbers::is_digit(first);
-    g.phone = first == '(' || first == '+' || numbers::is_zero(first) || numbers::digit_value(first) >= 6;
+    // A toll-free number starts with 1800 or 1860.
+    g.phone = first == '(' || first == '+' || numbers::is_zero(first) || numbers::digit_value(first) >= 6 ||
+              common::starts_with(look, "1800") || common::starts_with(look, "1860");
     const date::Tables & dt = date::tables();
     g.date = first == '\'' || digit;
     if (!g.date) {
@@ -942,6 +944,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 }
 
 }  // namespace
+
+std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
+    return common::letter_minus_in_equations(chars, U"সমান", U"বিয়োগ", letter_words);
+}
 
 Bn::Bn()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

@@ -38,10 +38,8 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(0); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
-    // "10-3=7" is read as "10 − 3=7", "5×10³" as "5 × 10³".
-    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::equation_minus_and_spaced_powers(chars, U"সমান", U"\u2212");
-    }
+    // "10-3=7" is read as "10 − 3=7", "5×10³" as "5 × 10³", "x-3=7" with the letter's name.
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
 

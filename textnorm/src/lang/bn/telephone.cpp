@@ -154,7 +154,8 @@ void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Can
         }
         return;
     }
-    if (mobile(text)) {
+    // A toll-free number is read digit by digit as a mobile number is ("1800-180-1551").
+    if (mobile(text) || common::is_toll_free(text)) {
         if (const std::optional<std::string> words = digit_seq(text)) {
             push(out, end, {}, *words, MOBILE_WEIGHT);
         }

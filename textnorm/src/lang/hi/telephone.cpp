@@ -429,11 +429,15 @@ void landline_number(std::string_view span, size_t end, std::vector<lattice::Can
 }
 
 // A toll-free number: 1800 or 1860 and further groups of digits ("1800-180-1551",
-// "1800 11 4000"), ten or eleven digits in all.
+// "1800 11 4000"), ten or eleven digits in all, alone or after a word of the mobile list
+// ("नंबर 1800-180-1551").
 void toll_free(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
-    if (common::is_toll_free(span)) {
-        emit(out, end, BARE_MOBILE_WEIGHT, std::nullopt, lazy::tag([&] { return digit_words(span); }), std::nullopt);
-    }
+    frame(span, mobile(), true, [&](std::string_view number, std::string_view before, std::string_view after) {
+        if (common::is_toll_free(number)) {
+            emit(out, end, before.empty() && after.empty() ? BARE_MOBILE_WEIGHT : MOBILE_WEIGHT, std::nullopt,
+                 lazy::tag([&] { return number_with_context(before, digit_words(number), after); }), std::nullopt);
+        }
+    });
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr int64_t SERIAL_BASE = 1110000;
 constexpr int64_t ORDINAL_BASE = 1100100;
 constexpr size_t MAX_WORDS = 5;
 // The postpositions after which a number is no part of an address.
-constexpr std::string_view POSTPOSITIONS[] = {"मध्ये", "ला", "ते", "पासून", "पर्यंत", "ने", "वर", "साली"};
+constexpr std::string_view POSTPOSITIONS[] = {"मध्ये", "ला", "ते", "पासून", "पर्यंत", "ने", "वर", "साली", "रोजी"};
 constexpr size_t PIN_DIGITS = 6;
 // The genitive endings that may stand between a count and a flat word ("85 m² चा फ्लॅट").
 constexpr std::initializer_list<std::u32string_view> GENITIVES = {U"चा", U"ची", U"चे", U"च्या"};

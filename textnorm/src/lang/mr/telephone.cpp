@@ -488,19 +488,19 @@ std::optional<size_t> first_keyword_end(std::string_view text) {
 }
 
 // A toll-free number: 1800 or 1860 and further groups of digits ("1800-180-1551",
-// "1800 11 4000"), ten or eleven digits in all.
-void toll_free(std::string_view text, const Context & ctx) {
-    if (common::is_toll_free(text)) {
-        const Chars t(text);
-        push(*ctx.out, ctx.end, BARE_MOBILE_WEIGHT, TELEPHONE,
-             [&] { return tag(std::nullopt, spoken_digits_only(t.cps), std::nullopt); });
+// "1800 11 4000"), ten or eleven digits in all, alone or after a word of the mobile list
+// ("नंबर 1800-180-1551").
+void toll_free(std::string_view prefix, std::string_view rest, const Context & ctx) {
+    if (common::is_toll_free(rest)) {
+        const Chars t(rest);
+        push(*ctx.out, ctx.end, prefix.empty() ? BARE_MOBILE_WEIGHT : MOBILE_WEIGHT, TELEPHONE,
+             [&] { return tag(std::nullopt, std::string(prefix) + spoken_digits_only(t.cps), std::nullopt); });
     }
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const Context ctx{end, &out};
     international(text, ctx);
-    toll_free(text, ctx);
     // Each reading needs a run of digits: ten for a mobile number, five for a landline's
     // area code or subscriber, four for a card, six for a PIN code and thirteen for a bar code.
     const size_t run = longest_digit_run(text);
@@ -513,8 +513,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     for (size_t v = 0; v < splits; ++v) {
         const std::string_view prefix = text.substr(0, t.offsets[v]);
         const std::string_view rest = text.substr(t.offsets[v]);
-        if (run >= MOBILE_DIGITS && !rest.empty() && (v == 0 || before(prefix, word_list(List::MOBILE)))) {
-            mobile(prefix, rest, ctx);
+        if (v == 0 || before(prefix, word_list(List::MOBILE))) {
+            toll_free(prefix, rest, ctx);
+            if (run >= MOBILE_DIGITS && !rest.empty()) {
+                mobile(prefix, rest, ctx);
+            }
         }
         if (run >= LANDLINE_RUN && before(prefix, word_list(List::LANDLINE))) {
             landline(prefix, rest, ctx);

@@ -957,6 +957,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
+std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const {
+    return common::letter_minus_in_equations(chars, U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words);
+}
+
 Pa::Pa()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       minus_("ਘਟਾਓ", MINUS_WEIGHT),

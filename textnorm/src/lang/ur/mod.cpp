@@ -510,6 +510,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
+std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const {
+    return common::letter_minus_in_equations(chars, U"برابر", U"منفی", letter_words);
+}
+
 Ur::Ur()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       minus_("منفی", MINUS_WEIGHT),
