@@ -210,7 +210,7 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     if (common::minus_in_equation(chars, k) || common::minus_between_numbers(chars, k) ||
         common::sign_in_equation(chars, k, U"–") || common::division_slash(chars, k) ||
         common::spaced_range(chars, k, common::RISING_POINT_RANGE) ||
-        (c == ' ' && common::spaced_falling_pair(chars, k + 1))) {
+        (c == ' ' && common::spaced_falling_pair(chars, k + 1)) || taggers::punctuation::spaced_tilde_at(chars, k)) {
         m |= bit(PUNCTUATION);
     }
     if ((c == '-' && common::fahrenheit_at(chars, k)) || common::signed_number_at(chars, k, U"\u301C\uFF5E")) {
