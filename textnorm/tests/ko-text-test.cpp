@@ -128,6 +128,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"E = mc², 3 km²", "E 이퀄 mc 제곱, 삼 제곱킬로미터"},
         {"E=mc² 공식, a=b", "E 이퀄 mc 제곱 공식, a=b"},
         {"공식 E=mc²는 유명하다, E=mc².", "공식 E 이퀄 mc 제곱는 유명하다, E 이퀄 mc 제곱."},
+        {"넓이는 x²이다. y³을 구하라.", "넓이는 x 제곱이다. y 세제곱을 구하라."},
         // A root alone as in a fraction.
         {"√2는 약 1.41, √2/2", "루트 이는 약 일점사일, 이분의 루트 이"},
         // A keycap stays as written; its digit alone is read.
