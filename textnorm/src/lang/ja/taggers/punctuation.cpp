@@ -278,10 +278,13 @@ bool is_score_colon(std::u32string_view chars, size_t p) {
 }
 
 // Whether a score word stands before the numbers from `start` or after them at `end`
-// ("スコアは2-0", "試合は2-1で", "21-19で勝利").
+// ("スコアは2-0", "試合は2-1で", "結果は3-0", "21-19で勝利", "3-0で快勝").
 bool score_word_near(std::u32string_view chars, size_t start, size_t end) {
-    static constexpr std::u32string_view BEFORE[] = {U"スコア", U"スコアは", U"試合は"};
-    static constexpr std::u32string_view AFTER[] = {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引"};
+    static constexpr std::u32string_view BEFORE[] = {U"スコア", U"スコアは", U"試合は",
+                                                     U"比分は", U"得点は",   U"結果は"};
+    static constexpr std::u32string_view AFTER[] = {U"で勝",   U"で負",   U"で敗",   U"で引",   U"の勝",   U"の引",
+                                                    U"で快勝", U"で完勝", U"で圧勝", U"で大勝", U"で完封", U"で惜敗",
+                                                    U"で逆転", U"で下し", U"で破っ", U"で破り"};
     const bool before = std::any_of(std::begin(BEFORE), std::end(BEFORE), [&](std::u32string_view w) {
         return start >= w.size() && chars.substr(start - w.size(), w.size()) == w;
     });
