@@ -140,7 +140,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     if (frac) {
         m |= bit(FRACTION);
     }
-    if (f == '-' || f == '.' || f == '/' || f == U'년' || f == U'월' || f == U'일') {
+    if (f == '-' || f == '.' || f == '/' || f == U'년' || f == U'월' || f == U'일' ||
+        starts_with(chars, run_end, U" . ")) {
         m |= bit(DATE);
     }
     // A whitelist key of digits over a slash: "24/7"; a shop's offer: "1+1"; a factorial: "5!";
