@@ -166,6 +166,7 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         // The team between で and the verb of winning or losing.
         {"日本は2-1でドイツに勝った。3-2で巨人を破り、2-1で韓国を下した。",
          "日本は二対一でドイツに勝った。三対二で巨人を破り、二対一で韓国を下した。"},
+        {"ロッテは4-3で西武に逆転勝ちした。", "ロッテは四対三で西武に逆転勝ちした。"},
         {"芝公園4-2に住む", "芝公園四の二に住む"},
         {"1:1の引き分け", "一対一の引き分け"},
         {"比率は10:3です", "比率は十対三です"},
@@ -625,6 +626,8 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"新幹線は14時05分に名古屋駅に到着予定です。", "新幹線は十四時五分に名古屋駅に到着予定です。"},
         {"支持率は前月比3.5ポイント減の32.1%だった。", "支持率は前月比三点五ポイント減の三十二点一パーセントだった。"},
         {"彼は5月3日に3位に入った。", "彼は五月三日に三位に入った。"},
+        {"ガソリン価格は1リットル175.5円だった。", "ガソリン価格は一リットル百七十五点五円だった。"},
+        {"午前10時～午後6時（月曜定休）", "午前十時から午後六時（月曜定休）"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

@@ -286,7 +286,7 @@ bool score_word_near(std::u32string_view chars, size_t start, size_t end) {
                                                     U"で快勝", U"で完勝", U"で圧勝", U"で大勝", U"で完封", U"で惜敗",
                                                     U"で逆転", U"で下し", U"で破っ", U"で破り"};
     // A team's name between で and the verb, within a few characters ("2-1でドイツに勝った").
-    static constexpr std::u32string_view VERBS[] = {U"に勝", U"に敗", U"に負", U"を破", U"を下"};
+    static constexpr std::u32string_view VERBS[] = {U"に勝", U"に敗", U"に負", U"に逆転", U"を破", U"を下"};
     const bool before = std::any_of(std::begin(BEFORE), std::end(BEFORE), [&](std::u32string_view w) {
         return start >= w.size() && chars.substr(start - w.size(), w.size()) == w;
     });
