@@ -140,7 +140,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     if (frac) {
         m |= bit(FRACTION);
     }
-    if (f == '-' || f == '.' || f == '/' || f == U'년' || f == U'월' || f == U'일') {
+    if (f == '-' || f == '.' || f == '/' || f == U'년' || f == U'월' || f == U'일' ||
+        starts_with(chars, run_end, U" . ")) {
         m |= bit(DATE);
     }
     // A whitelist key of digits over a slash: "24/7"; a shop's offer: "1+1"; a factorial: "5!";
@@ -210,7 +211,7 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     if (common::minus_in_equation(chars, k) || common::minus_between_numbers(chars, k) ||
         common::sign_in_equation(chars, k, U"–") || common::division_slash(chars, k) ||
         common::spaced_range(chars, k, common::RISING_POINT_RANGE) ||
-        (c == ' ' && common::spaced_falling_pair(chars, k + 1))) {
+        (c == ' ' && common::spaced_falling_pair(chars, k + 1)) || taggers::punctuation::spaced_tilde_at(chars, k)) {
         m |= bit(PUNCTUATION);
     }
     if ((c == '-' && common::fahrenheit_at(chars, k)) || common::signed_number_at(chars, k, U"\u301C\uFF5E")) {

@@ -144,15 +144,15 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
                 --tail;
             }
             size_t last = stop;
-            // A formula glued around its equals sign ends the word before a particle or a mark
-            // ("E=mc²는", "E=mc²,").
-            if (common::is_ascii_letter(chars[start]) && char_at(chars, start + 1) == '=') {
-                const size_t term = common::squared_term_end(chars, start + 2);
-                const char32_t after = char_at(chars, term + 1);
-                if (term > start + 2 && term + 1 < stop &&
-                    ((after >= 0xAC00 && after <= 0xD7A3) || marks_only(chars, term + 1, term + 2))) {
-                    last = term + 1;
-                }
+            // A term squared, alone or of a formula glued around its equals sign, ends the word
+            // before a particle or a mark ("x²이다", "E=mc²는", "E=mc²,").
+            const bool formula = common::is_ascii_letter(chars[start]) && char_at(chars, start + 1) == '=';
+            const size_t from = formula ? start + 2 : start;
+            const size_t term = common::squared_term_end(chars, from);
+            const char32_t after = char_at(chars, term + 1);
+            if (term > from && term + 1 < stop &&
+                ((after >= 0xAC00 && after <= 0xD7A3) || marks_only(chars, term + 1, term + 2))) {
+                last = term + 1;
             }
             if (tail < stop && tail > start) {
                 for (const TaggedSpan & span : taggers::whitelist::tag(chars, start)) {

@@ -278,15 +278,31 @@ bool is_score_colon(std::u32string_view chars, size_t p) {
 }
 
 // Whether a score word stands before the numbers from `start` or after them at `end`
-// ("スコアは2-0", "試合は2-1で", "21-19で勝利").
+// ("スコアは2-0", "試合は2-1で", "結果は3-0", "21-19で勝利", "3-0で快勝").
 bool score_word_near(std::u32string_view chars, size_t start, size_t end) {
-    static constexpr std::u32string_view BEFORE[] = {U"スコア", U"スコアは", U"試合は"};
-    static constexpr std::u32string_view AFTER[] = {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引"};
+    static constexpr std::u32string_view BEFORE[] = {U"スコア", U"スコアは", U"試合は",
+                                                     U"比分は", U"得点は",   U"結果は"};
+    static constexpr std::u32string_view AFTER[] = {U"で勝",   U"で負",   U"で敗",   U"で引",   U"の勝",   U"の引",
+                                                    U"で快勝", U"で完勝", U"で圧勝", U"で大勝", U"で完封", U"で惜敗",
+                                                    U"で逆転", U"で下し", U"で破っ", U"で破り"};
+    // A team's name between で and the verb, within a few characters ("2-1でドイツに勝った").
+    static constexpr std::u32string_view VERBS[] = {U"に勝", U"に敗", U"に負", U"に逆転", U"を破", U"を下"};
     const bool before = std::any_of(std::begin(BEFORE), std::end(BEFORE), [&](std::u32string_view w) {
         return start >= w.size() && chars.substr(start - w.size(), w.size()) == w;
     });
-    return before || std::any_of(std::begin(AFTER), std::end(AFTER),
-                                 [&](std::u32string_view w) { return cardinal::starts_with(chars, end, w); });
+    bool verb = false;
+    if (cardinal::char_at(chars, end) == U'で') {
+        for (size_t k = end + 1; k < chars.size() && k <= end + 12 && !verb; ++k) {
+            if (text::among(U"、。，．！？", chars[k]) || text::is_lattice_space(chars[k])) {
+                break;
+            }
+            verb = std::any_of(std::begin(VERBS), std::end(VERBS),
+                               [&](std::u32string_view w) { return cardinal::starts_with(chars, k, w); });
+        }
+    }
+    return before || verb || std::any_of(std::begin(AFTER), std::end(AFTER), [&](std::u32string_view w) {
+               return cardinal::starts_with(chars, end, w);
+           });
 }
 
 // A dash or an en dash between a falling or level pair of numbers with a score word around

@@ -81,14 +81,19 @@ Part text_part(std::string_view key, std::string_view text, std::string_view uni
 // A number at s followed by the unit character: whole or with a decimal point.
 std::optional<Part> number(std::u32string_view chars, size_t s, char32_t unit, std::string_view key,
                            std::string_view unit_text) {
-    const size_t w = number_end(chars, s);
-    if (w == s) {
+    // Two digits led by a zero, as a timetable prints them, read as one ("05分" 五分).
+    const size_t from = char_at(chars, s) == '0' && cardinal::is_ascii_digit(char_at(chars, s + 1)) &&
+                                !cardinal::is_ascii_digit(char_at(chars, s + 2))
+                            ? s + 1
+                            : s;
+    const size_t w = number_end(chars, from);
+    if (w == from) {
         return std::nullopt;
     }
     Part p;
     p.key = key;
     p.unit = unit_text;
-    p.whole_from = s;
+    p.whole_from = from;
     p.whole_to = w;
     if (char_at(chars, w) == unit) {
         p.kind = Part::Kind::WHOLE;

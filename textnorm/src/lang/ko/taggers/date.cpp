@@ -165,6 +165,37 @@ void basic(Chars chars, size_t p, std::string_view era_word, Next next) {
     });
 }
 
+// A date with a blank after each point, as official letters print it ("2024. 3. 15."
+// 이천이십사년 삼월 십오일), also with one before it; the last point stays a mark.
+void spaced_points(Chars chars, size_t p, Next next) {
+    const auto after_point = [&](size_t at) {
+        const size_t q = char_at(chars, at) == ' ' ? at + 1 : at;
+        return starts_with(chars, q, U". ") ? q + 2 : 0;
+    };
+    const auto value = [&](size_t s, size_t e) {
+        return e == s + 1 ? chars[s] - '0' : (chars[s] - '0') * 10 + (chars[s + 1] - '0');
+    };
+    const char32_t c = char_at(chars, p);
+    if ((c != '1' && c != '2') || (p > 0 && is_ascii_digit(chars[p - 1])) || digit_run_end(chars, p) != p + 4) {
+        return;
+    }
+    const size_t ms = after_point(p + 4);
+    const size_t me = digit_run_end(chars, ms);
+    const size_t ds = ms == 0 ? 0 : after_point(me);
+    const size_t de = digit_run_end(chars, ds);
+    if (ms == 0 || me == ms || me > ms + 2 || ds == 0 || de == ds || de > ds + 2 || value(ms, me) < 1 ||
+        value(ms, me) > 12 || value(ds, de) < 1 || value(ds, de) > 31) {
+        return;
+    }
+    next(de, 0, [&](std::string & out) {
+        year_field(chars, {p, p + 4}, out);
+        out += ' ';
+        month_field(chars, {chars[ms] == '0' ? ms + 1 : ms, me}, out);
+        out += ' ';
+        day_field(chars, {chars[ds] == '0' ? ds + 1 : ds, de}, out);
+    });
+}
+
 // A year and a month alone over a slash ("2027/08" 이천이십칠년 팔월), lighter than a
 // fraction; no season's two years ("2011/12").
 void year_month(Chars chars, size_t p, Next next) {
@@ -347,9 +378,11 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     const size_t run = digit_run_end(chars, start);
     const bool digit = is_ascii_digit(c);
     const char32_t d = digit ? char_at(chars, run) : c;
-    const bool gate = digit ? run < chars.size() && (is_separator(d) || d == U'년' || d == U'월' || d == U'일')
-                            : text::is_lattice_space(c) || c == '(' || c == U'기' || c == U'\uFF08' ||
-                                  week_key(chars, start).has_value();
+    const bool spaced = starts_with(chars, run, U" . ");
+    const bool gate = digit
+                          ? run < chars.size() && (is_separator(d) || spaced || d == U'년' || d == U'월' || d == U'일')
+                          : text::is_lattice_space(c) || c == '(' || c == U'기' || c == U'\uFF08' ||
+                                week_key(chars, start).has_value();
     if (!gate) {
         return;
     }
@@ -373,6 +406,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         if (!era_word.empty()) {
             basic(chars, start + 3, era_word, numeric);
         }
+    }
+    if (is_separator(d) || spaced) {
+        spaced_points(chars, start, numeric);
     }
     if (is_separator(d)) {
         year_month(chars, start, out);

@@ -72,6 +72,16 @@ bool price_at(Chars chars, size_t p) {
     return text::among(U"$€£¥₩", char_at(chars, p)) && is_ascii_digit(char_at(chars, p + 1));
 }
 
+bool spaced_tilde_at(Chars chars, size_t p) {
+    if (p == 0 || chars[p] != ' ' || char_at(chars, p + 1) != '~' || char_at(chars, p + 2) != ' ') {
+        return false;
+    }
+    const char32_t before = chars[p - 1];
+    const bool counted = is_ascii_digit(before) || text::among(U")\uFF09", before) ||
+                         (p >= 2 && is_hangul_syllable(before) && is_ascii_digit(chars[p - 2]));
+    return counted && (is_ascii_digit(char_at(chars, p + 3)) || day_period_at(chars, p + 3) || price_at(chars, p + 3));
+}
+
 bool open_range_at(Chars chars, size_t p) {
     if (char_at(chars, p) != '~' || p == 0) {
         return false;
@@ -99,6 +109,10 @@ void tag(Chars chars, size_t start, SpanCallback report) {
           price_at(chars, start + 1))) ||
         open_range_at(chars, start)) {
         report(start + 1, 0, false, writer);
+    }
+    // A spaced tilde, its blanks with it ("09:00 ~ 18:00").
+    if (spaced_tilde_at(chars, start)) {
+        report(start + 3, 0, false, writer);
     }
     // A dash before the last number of an equation subtracts ("10-3=7" 십 빼기 삼, "10 – 3 = 7"),
     // and so does a minus sign between numbers ("5 − 3").

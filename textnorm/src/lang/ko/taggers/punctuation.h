@@ -16,6 +16,10 @@ bool price_at(Chars chars, size_t p);
 // counted after it ("1,299원~", "10:00~" 부터); a tilde after a word ("고마워~") is no range.
 bool open_range_at(Chars chars, size_t p);
 
+// Whether the blank at p opens a tilde with a blank on each side between two numbers or times,
+// the first a number or a counter written onto one ("09:00 ~ 18:00", "3일 ~ 5일").
+bool spaced_tilde_at(Chars chars, size_t p);
+
 // Whether a word of a dilution or a mix follows at p, after 으로, 로 or 의 or none: the
 // colon pair before it is a ratio, no clock time ("1:10으로 희석", "1:20 비율").
 bool mix_follows(Chars chars, size_t p);

@@ -4,6 +4,8 @@
 #include "decimal.h"
 #include "punctuation.h"
 
+#include "../mod.h"
+
 #include "../../common.h"
 
 namespace talvex_textnorm::lang::ko::taggers::time {
@@ -424,22 +426,27 @@ void prime_time(Chars chars, size_t start, size_t prime, SpanCallback report) {
     });
 }
 
-}  // namespace
-
-const text::Table & hour_table() {
-    static const text::Table t = common::embedded_table("ko-time-hours.tsv");
-    return t;
-}
-
-const text::Table & division_table() {
-    static const text::Table t = common::embedded_table("ko-time-division.tsv");
-    return t;
-}
-
-void tag(Chars chars, size_t start, SpanCallback report) {
-    if (start >= chars.size()) {
-        return;
+// Whether the time at `start` closes a range of times, after a tilde or a dash glued or a tilde
+// with a blank on each side ("09:00~18:00", "9시-10시", "9시 ~ 18시"), and the text goes on at
+// `end` with no particle but the copula: the range then reads 까지 after it ("열여덟시까지입니다").
+bool closes_range(Chars chars, size_t start, size_t end) {
+    size_t first_end = 0;
+    if (start >= 2 && text::among(U"~\u301C\uFF5E-\u2013", chars[start - 1])) {
+        first_end = start - 1;
+    } else if (start >= 4 && punctuation::spaced_tilde_at(chars, start - 3)) {
+        first_end = start - 3;
     }
+    const char32_t after = char_at(chars, end);
+    const bool particle = text::among(U"에는쯤경지", chars[end - 1]);
+    const bool copula = starts_with(chars, end, U"입니") || starts_with(chars, end, U"이다") ||
+                        starts_with(chars, end, U"이며") || starts_with(chars, end, U"이고");
+    return first_end > 0 && !particle &&
+           (is_ascii_digit(chars[first_end - 1]) || text::among(U"시분초", chars[first_end - 1])) &&
+           (end == chars.size() || text::is_lattice_space(after) || marks_only(chars, end, end + 1) || copula);
+}
+
+// Every time that starts at `start`.
+void times_at(Chars chars, size_t start, SpanCallback report) {
     const char32_t c = chars[start];
     // A time begins its number: digits inside a number or after a decimal point ("9.58초")
     // belong to that number.
@@ -470,6 +477,35 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             passes(chars, start, core, report);
         }
     }
+}
+
+}  // namespace
+
+const text::Table & hour_table() {
+    static const text::Table t = common::embedded_table("ko-time-hours.tsv");
+    return t;
+}
+
+const text::Table & division_table() {
+    static const text::Table t = common::embedded_table("ko-time-division.tsv");
+    return t;
+}
+
+void tag(Chars chars, size_t start, SpanCallback report) {
+    if (start >= chars.size()) {
+        return;
+    }
+    times_at(chars, start, [&](size_t e, int64_t w, bool penalized, TagWriter writer) {
+        if (!closes_range(chars, start, e)) {
+            report(e, w, penalized, writer);
+            return;
+        }
+        report(e, w, penalized, [&](std::string & out) {
+            writer(out);
+            out.pop_back();
+            out.append("까지\"");
+        });
+    });
 }
 
 }  // namespace talvex_textnorm::lang::ko::taggers::time

@@ -4,6 +4,7 @@
 #include "../number.h"
 #include "cardinal.h"
 #include "measure.h"
+#include "punctuation.h"
 
 #include "../../common.h"
 
@@ -147,7 +148,7 @@ void bound(Chars chars, size_t start, Spans & result) {
 // before it, an upper bound ("~5" 오 까지).
 void after_sign(Chars chars, size_t start, Spans & result) {
     const std::optional<common::SignedNumber> n = common::signed_number_at(chars, start, U"#№§~\u301C\uFF5E");
-    if (!n) {
+    if (!n || (start > 0 && punctuation::spaced_tilde_at(chars, start - 1))) {
         return;
     }
     const char32_t sign = chars[start];

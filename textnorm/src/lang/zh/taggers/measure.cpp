@@ -1,6 +1,7 @@
 #include "measure.h"
 
 #include "cardinal.h"
+#include "decimal.h"
 #include "mod.h"
 
 #include "../../common.h"
@@ -190,6 +191,25 @@ void score(Chars chars, size_t p, Sink & sink) {
     if (const size_t grouped = cardinal::grouped_end(chars, n->second); grouped > n->second_end) {
         const NumberPair scale{n->first_end, n->second, grouped};
         sink.offer(grouped, 0, [&](std::string & t) { write_pair(chars, p, scale, "比", t); });
+        return;
+    }
+    // A rate with one digit and a decimal point after the colon ("1:7.25" 一比七点二五); two
+    // digits there are a race time's seconds.
+    if (n->second_end == n->second + 1 && common::char_at(chars, n->second_end) == '.' &&
+        is_ascii_digit(common::char_at(chars, n->second_end + 1))) {
+        decimal::Dec rate;
+        rate.integer_start = n->second;
+        rate.dot = n->second_end;
+        rate.fraction_end = digit_run_end(chars, n->second_end + 1);
+        sink.offer(rate.fraction_end, 0, [&](std::string & t) {
+            cardinal::write_tag(chars, p, n->first_end, t);
+            t.append(common::TOKEN_BREAK);
+            field(t, "name", "比");
+            t.append(common::TOKEN_BREAK);
+            t.append("decimal { ");
+            rate.write(chars, t);
+            t.append(" }");
+        });
         return;
     }
     const Chars a = chars.substr(p, n->first_end - p), b = chars.substr(n->second, n->second_end - n->second);

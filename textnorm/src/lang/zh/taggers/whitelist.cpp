@@ -105,10 +105,14 @@ bool weekday_range_dash(Chars chars, size_t p) {
     return text::among(U"-–~～〜", chars[p]) && weekday_ends_at(chars, p) && weekday_starts_at(chars, p + 1);
 }
 
-// A slash between a word of length and one of time, a speed: "120公里/小时" 公里每小时.
-bool speed_slash(Chars chars, size_t p) {
+// A slash between a word of length and one of time, a speed: "120公里/小时" 公里每小时; or
+// between one of mass and one of volume, a concentration: "35微克/立方米" 微克每立方米.
+bool per_slash(Chars chars, size_t p) {
     const bool length = p > 0 && (chars[p - 1] == U'米' || (p >= 2 && chars.substr(p - 2, 2) == U"公里"));
-    return chars[p] == U'/' && length && (starts_with(chars, p + 1, U"小时") || starts_with(chars, p + 1, U"秒"));
+    const bool mass = p > 0 && chars[p - 1] == U'克';
+    const auto after = [&](std::u32string_view w) { return starts_with(chars, p + 1, w); };
+    return chars[p] == U'/' && ((length && (after(U"小时") || after(U"秒"))) ||
+                                (mass && (after(U"立方米") || after(U"升") || after(U"毫升"))));
 }
 
 // The first characters of the keys beyond ASCII ("±", "≥").
@@ -180,7 +184,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
         common::spaced_range(chars, p, common::RISING_POINT_RANGE)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "到"); });
     }
-    if (speed_slash(chars, p)) {
+    if (per_slash(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "每"); });
     }
     // A loss's minus sign is 负, cheaper than the sign as a mark.
