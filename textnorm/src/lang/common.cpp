@@ -3788,9 +3788,9 @@ std::optional<std::pair<std::string_view, std::string_view>> en_dash_score(std::
 }
 
 void SpacedSign::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    const bool spaced = char_at(chars, pos) == sign_ && pos >= 2 && chars[pos - 1] == ' ' &&
-                        is_ascii_digit(chars[pos - 2]) && char_at(chars, pos + 1) == ' ' &&
-                        is_ascii_digit(char_at(chars, pos + 2));
+    const auto number = [this](char32_t c) { return is_ascii_digit(c) || (fractions_ && is_vulgar_fraction(c)); };
+    const bool spaced = char_at(chars, pos) == sign_ && pos >= 2 && chars[pos - 1] == ' ' && number(chars[pos - 2]) &&
+                        char_at(chars, pos + 1) == ' ' && number(char_at(chars, pos + 2));
     if (spaced && (equals_.empty() || sign_in_equation(chars, pos, std::u32string_view(&sign_, 1), equals_))) {
         out.push_back({std::string(), pos + 1, weight_, 0});
     }

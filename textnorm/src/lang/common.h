@@ -1848,10 +1848,12 @@ std::optional<std::pair<std::string_view, std::string_view>> en_dash_score(std::
 // `name` token of `word`, the language's word for it in a sum. Given `equals`, the language's
 // word for the equals sign, the second number (whole or decimal) comes before that word or
 // the sign itself: outside an equation a spaced solidus may part a score or a rating and stays.
+// With `fractions`, a vulgar fraction may stand for a number on either side ("½ = 0.5").
 class SpacedSign : public lattice::Classifier {
 public:
-    SpacedSign(char32_t sign, std::string_view word, int64_t weight, std::u32string_view equals = {})
-        : sign_(sign), word_(word), weight_(weight), equals_(equals) {}
+    SpacedSign(char32_t sign, std::string_view word, int64_t weight, std::u32string_view equals = {},
+               bool fractions = false)
+        : sign_(sign), word_(word), weight_(weight), equals_(equals), fractions_(fractions) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
@@ -1861,6 +1863,7 @@ private:
     std::string_view    word_;
     int64_t             weight_;
     std::u32string_view equals_;
+    bool                fractions_;
 };
 
 // Reads a race time with its fraction of a second, timed_race with fraction digits ("1:23,45",

@@ -1048,7 +1048,7 @@ std::string race_words(const common::TimedRace & race) {
 
 Ml::Ml()
     : not_equal_(number::cardinal, not_equal_words, NOT_EQUAL_WEIGHT, composite::letter_names),
-      equals_(U'=', "സമം", NOT_EQUAL_WEIGHT),
+      equals_(U'=', "സമം", NOT_EQUAL_WEIGHT, {}, true),
       formula_({"സമം", "വർഗം", "ഘനം", formula_letters, true}, NOT_EQUAL_WEIGHT),
       race_comma_(race_words, NOT_EQUAL_WEIGHT),
       race_point_(race_words, NOT_EQUAL_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
