@@ -4275,4 +4275,24 @@ std::optional<std::u32string> equation_minus_and_spaced_powers(std::u32string_vi
     return spaced;
 }
 
+std::optional<ColonScore> hyphen_score(std::u32string_view chars, size_t pos,
+                                       std::initializer_list<std::u32string_view> words) {
+    const auto apart = [](char32_t c) { return !is_alphanumeric(c) && !text::among(U"-.,:/", c); };
+    const std::optional<std::pair<uint64_t, size_t>> first =
+        pos == 0 || apart(chars[pos - 1]) ? number_at(chars, pos, 3) : std::nullopt;
+    const std::optional<std::pair<uint64_t, size_t>> second =
+        first && char_at(chars, first->second) == '-' ? number_at(chars, first->second + 1, 3) : std::nullopt;
+    // The word ends at a blank, a mark or the end: a vowel sign after it would make another word.
+    const size_t word = second ? second->second + 1 : 0;
+    const bool before_word =
+        second && char_at(chars, word - 1) == ' ' && std::any_of(words.begin(), words.end(), [&](auto w) {
+            const char32_t next = char_at(chars, word + w.size());
+            return starts_with(chars, word, w) && (next == 0 || text::among(U" .,;:!?)", next));
+        });
+    if (!before_word || second->first > first->first) {
+        return std::nullopt;
+    }
+    return ColonScore{first->first, second->first, second->second};
+}
+
 }  // namespace talvex_textnorm::lang::common

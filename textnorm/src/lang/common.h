@@ -2106,4 +2106,10 @@ std::optional<TimedRace> printed_race_time(std::u32string_view chars, size_t sta
     return race ? race : fractional_race_time(chars, start, ',', '.');
 }
 
+// A score written with a hyphen at `pos` ("2-1"): two numbers as is_score takes them, no
+// letter, digit or mark of a number on either side, then a blank and one of `words` that a
+// score stands before ("2-1 என்ற கணக்கில்"); elsewhere a falling pair may be hours ("9-5").
+std::optional<ColonScore> hyphen_score(std::u32string_view chars, size_t pos,
+                                       std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common
