@@ -3788,9 +3788,9 @@ std::optional<std::pair<std::string_view, std::string_view>> en_dash_score(std::
 }
 
 void SpacedSign::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    const bool spaced = char_at(chars, pos) == sign_ && pos >= 2 && chars[pos - 1] == ' ' &&
-                        is_ascii_digit(chars[pos - 2]) && char_at(chars, pos + 1) == ' ' &&
-                        is_ascii_digit(char_at(chars, pos + 2));
+    const auto number = [this](char32_t c) { return is_ascii_digit(c) || (fractions_ && is_vulgar_fraction(c)); };
+    const bool spaced = char_at(chars, pos) == sign_ && pos >= 2 && chars[pos - 1] == ' ' && number(chars[pos - 2]) &&
+                        char_at(chars, pos + 1) == ' ' && number(char_at(chars, pos + 2));
     if (spaced && (equals_.empty() || sign_in_equation(chars, pos, std::u32string_view(&sign_, 1), equals_))) {
         out.push_back({std::string(), pos + 1, weight_, 0});
     }
@@ -4321,6 +4321,26 @@ std::optional<std::u32string> letter_minus_in_equations(std::u32string_view char
     }
     std::optional<std::u32string> rest = equation_minus_and_spaced_powers(out ? *out : chars, equals, U"\u2212");
     return rest ? rest : out;
+}
+
+std::optional<ColonScore> hyphen_score(std::u32string_view chars, size_t pos,
+                                       std::initializer_list<std::u32string_view> words) {
+    const auto apart = [](char32_t c) { return !is_alphanumeric(c) && !text::among(U"-.,:/", c); };
+    const std::optional<std::pair<uint64_t, size_t>> first =
+        pos == 0 || apart(chars[pos - 1]) ? number_at(chars, pos, 3) : std::nullopt;
+    const std::optional<std::pair<uint64_t, size_t>> second =
+        first && char_at(chars, first->second) == '-' ? number_at(chars, first->second + 1, 3) : std::nullopt;
+    // The word ends at a blank, a mark or the end: a vowel sign after it would make another word.
+    const size_t word = second ? second->second + 1 : 0;
+    const bool before_word =
+        second && char_at(chars, word - 1) == ' ' && std::any_of(words.begin(), words.end(), [&](auto w) {
+            const char32_t next = char_at(chars, word + w.size());
+            return starts_with(chars, word, w) && (next == 0 || text::among(U" .,;:!?)", next));
+        });
+    if (!before_word || second->first > first->first) {
+        return std::nullopt;
+    }
+    return ColonScore{first->first, second->first, second->second};
 }
 
 }  // namespace talvex_textnorm::lang::common

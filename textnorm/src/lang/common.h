@@ -1848,10 +1848,12 @@ std::optional<std::pair<std::string_view, std::string_view>> en_dash_score(std::
 // `name` token of `word`, the language's word for it in a sum. Given `equals`, the language's
 // word for the equals sign, the second number (whole or decimal) comes before that word or
 // the sign itself: outside an equation a spaced solidus may part a score or a rating and stays.
+// With `fractions`, a vulgar fraction may stand for a number on either side ("½ = 0.5").
 class SpacedSign : public lattice::Classifier {
 public:
-    SpacedSign(char32_t sign, std::string_view word, int64_t weight, std::u32string_view equals = {})
-        : sign_(sign), word_(word), weight_(weight), equals_(equals) {}
+    SpacedSign(char32_t sign, std::string_view word, int64_t weight, std::u32string_view equals = {},
+               bool fractions = false)
+        : sign_(sign), word_(word), weight_(weight), equals_(equals), fractions_(fractions) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
@@ -1861,6 +1863,7 @@ private:
     std::string_view    word_;
     int64_t             weight_;
     std::u32string_view equals_;
+    bool                fractions_;
 };
 
 // Reads a race time with its fraction of a second, timed_race with fraction digits ("1:23,45",
@@ -2111,5 +2114,11 @@ std::optional<TimedRace> printed_race_time(std::u32string_view chars, size_t sta
 std::optional<std::u32string> letter_minus_in_equations(std::u32string_view chars, std::u32string_view equals,
                                                         std::u32string_view minus,
                                                         std::optional<std::string> (*letter)(std::string_view));
+
+// A score written with a hyphen at `pos` ("2-1"): two numbers as is_score takes them, no
+// letter, digit or mark of a number on either side, then a blank and one of `words` that a
+// score stands before ("2-1 என்ற கணக்கில்"); elsewhere a falling pair may be hours ("9-5").
+std::optional<ColonScore> hyphen_score(std::u32string_view chars, size_t pos,
+                                       std::initializer_list<std::u32string_view> words);
 
 }  // namespace talvex_textnorm::lang::common

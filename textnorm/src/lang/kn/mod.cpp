@@ -1117,7 +1117,7 @@ std::optional<std::u32string> percent_marks_apart(std::u32string_view chars) {
 Kn::Kn()
     : not_equal_(graph_utils::cardinal, not_equal_words, NOT_EQUAL_WEIGHT, other::letters),
       slash_(U'/', "ಭಾಗಿಸು", SLASH_WEIGHT, U"ಸಮ"),
-      equals_(U'=', "ಸಮ", SLASH_WEIGHT),
+      equals_(U'=', "ಸಮ", SLASH_WEIGHT, {}, true),
       formula_({"ಸಮ", "ವರ್ಗ", "ಘನ", formula_letters}, SLASH_WEIGHT),
       race_comma_(race_words, SLASH_WEIGHT),
       race_point_(race_words, SLASH_WEIGHT, false, nullptr, std::u32string_view(), U'.'),

@@ -365,10 +365,7 @@ void telephone_grouping(std::string_view text, std::u32string_view chars, Analys
     if (groups.size() == 1) {
         pattern = true;
     } else if (groups.size() == 3) {
-        if (groups[0].size() != 3 + z || groups[1].size() != 3) {
-            return;
-        }
-        pattern = groups[2].size() == 4;
+        pattern = groups[0].size() == 3 + z && groups[1].size() == 3 && groups[2].size() == 4;
     } else if (groups.size() == 2) {
         pattern = groups[0].size() == 5 + z && groups[1].size() == 5;
     } else {
@@ -377,7 +374,8 @@ void telephone_grouping(std::string_view text, std::u32string_view chars, Analys
     const bool brackets = text.find_first_of("()") != std::string_view::npos;
     const bool mobile = pattern && (n == 10 || leading_zero) && lead >= 6 && !brackets;
     bool area = false;
-    if (!mobile && groups.size() == 2 && d0 == 0) {
+    // An area code and the number, whole or in two groups of at least three (080-2345 6789).
+    if (!mobile && groups.size() >= 2 && d0 == 0) {
         std::u32string_view first = groups[0];
         if (first.size() >= 2 && first.front() == '(' && first.back() == ')') {
             first = first.substr(1, first.size() - 2);
@@ -385,8 +383,10 @@ void telephone_grouping(std::string_view text, std::u32string_view chars, Analys
         const auto all_digits = [](std::u32string_view g) {
             return std::all_of(g.begin(), g.end(), [](char32_t c) { return graph_utils::digit_value(c) >= 0; });
         };
-        area = first.size() >= 2 && first.size() <= 5 && groups[1].size() >= 6 && groups[1].size() <= 8 &&
-               all_digits(first) && all_digits(groups[1]);
+        const size_t local = groups.size() == 2 ? groups[1].size() : groups[1].size() + groups[2].size();
+        area = first.size() >= 2 && first.size() <= 5 && local >= 6 && local <= 8 && all_digits(first) &&
+               all_digits(groups[1]) &&
+               (groups.size() == 2 || (groups[1].size() >= 3 && groups[2].size() >= 3 && all_digits(groups[2])));
     }
     if (mobile || area) {
         out.push_back({mobile ? MOBILE_WEIGHT : PHONE_WEIGHT, 0,

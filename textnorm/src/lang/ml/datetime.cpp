@@ -234,7 +234,7 @@ const text::Table & eras() {
 }
 
 const text::Table & hours() {
-    static const text::Table TABLE = clock_table(23);
+    static const text::Table TABLE = clock_table(24);
     return TABLE;
 }
 
@@ -335,7 +335,9 @@ void time(std::string_view text, Readings & readings) {
         return;
     }
     const std::optional<std::string> h = digit_lookup(hours(), parts[0]);
-    if (!h) {
+    // The hour 24 ends a day, a full hour only: 24:00 ഇരുപത്തിനാല് മണി.
+    const bool day_end = h == number::cardinal_number(24);
+    if (!h || (day_end && (parts.size() != 2 || number::ascii_digits(parts[1]) != std::optional<std::string>("00")))) {
         return;
     }
     std::string fields;

@@ -226,13 +226,19 @@ bool colon_token(std::u32string_view token, size_t end, std::vector<lattice::Can
         return true;
     }
     const bool clock = groups[0].count <= 2 && groups[0].value < 24 && groups[1].count == 2 && groups[1].value < 60;
+    // 24:00 ends a day, a full hour.
+    const bool day_end = groups.size() == 2 && groups[0].count == 2 && groups[0].value == 24 && groups[1].count == 2 &&
+                         groups[1].value == 0;
     if (groups.size() == 2 && groups[0].count < 7 && groups[1].count < 7) {
         int64_t k = 0;
         for (const Group & g : groups) {
             k += g.count >= 2 && g.zero_led;
         }
         // A text that can be a clock time is read as one before a score.
-        push(out, end, RATIO_WEIGHT + number::DIGITWISE_PENALTY * k + (clock ? CLOCK_FIRST : 0), RATIO_ID);
+        push(out, end, RATIO_WEIGHT + number::DIGITWISE_PENALTY * k + (clock || day_end ? CLOCK_FIRST : 0), RATIO_ID);
+    }
+    if (day_end) {
+        push(out, end, WHOLE_HOUR_WEIGHT, CLOCK_ID);
     }
     if (clock) {
         if (groups.size() == 2) {
@@ -1042,7 +1048,7 @@ std::string race_words(const common::TimedRace & race) {
 
 Ml::Ml()
     : not_equal_(number::cardinal, not_equal_words, NOT_EQUAL_WEIGHT, composite::letter_names),
-      equals_(U'=', "സമം", NOT_EQUAL_WEIGHT),
+      equals_(U'=', "സമം", NOT_EQUAL_WEIGHT, {}, true),
       formula_({"സമം", "വർഗം", "ഘനം", formula_letters, true}, NOT_EQUAL_WEIGHT),
       race_comma_(race_words, NOT_EQUAL_WEIGHT),
       race_point_(race_words, NOT_EQUAL_WEIGHT, false, nullptr, std::u32string_view(), U'.'),

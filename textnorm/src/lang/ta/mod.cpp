@@ -270,7 +270,7 @@ Tamil::Tamil()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       slash_(U'/', "வகுத்தல்", SIGN_WEIGHT, U"சமம்"),
       times_(U'x', "பெருக்கல்", SIGN_WEIGHT),
-      equals_(U'=', "சமம்", SIGN_WEIGHT),
+      equals_(U'=', "சமம்", SIGN_WEIGHT, {}, true),
       formula_({"சமம்", "ஸ்கொயர்", "க்யூப்", formula_letters}, SIGN_WEIGHT),
       race_comma_(race_words, SIGN_WEIGHT),
       race_point_(race_words, SIGN_WEIGHT, false, nullptr, std::u32string_view(), U'.'),

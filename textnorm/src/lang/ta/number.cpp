@@ -397,4 +397,14 @@ std::optional<std::string> with_ending(std::string_view words, std::string_view 
     return std::nullopt;
 }
 
+std::string dative_before(std::string_view first, std::string_view second) {
+    std::string doubled;
+    for (const std::string_view hard : {"க", "ச", "த", "ப"}) {
+        if (common::starts_with(second, hard)) {
+            doubled = std::string(hard) + "்";
+        }
+    }
+    return *with_ending(first, "க்கு", false) + doubled + " " + std::string(second);
+}
+
 }  // namespace talvex_textnorm::lang::ta::number

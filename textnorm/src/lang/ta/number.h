@@ -52,5 +52,8 @@ std::string                    attributive(std::string_view words);
 // ending it does not know. `spaced`: the ending stood as a word of its own, as only the
 // endings that open with a vowel do.
 std::optional<std::string>     with_ending(std::string_view words, std::string_view ending, bool spaced);
+// The words of a number in the dative before those of a second (a size, a score): a hard
+// consonant opening the second doubles after it (பத்துக்குப் பத்து, மூன்றுக்கு இரண்டு).
+std::string                    dative_before(std::string_view first, std::string_view second);
 
 }  // namespace talvex_textnorm::lang::ta::number

@@ -486,14 +486,7 @@ std::optional<std::string> size_words(std::string_view text) {
     if (!second) {
         return std::nullopt;
     }
-    // A hard consonant opening the second number doubles after the dative: பத்துக்குப் பத்து.
-    std::string doubled;
-    for (const std::string_view hard : {"க", "ச", "த", "ப"}) {
-        if (common::starts_with(second->words, hard)) {
-            doubled = std::string(hard) + "்";
-        }
-    }
-    return *number::with_ending(first->words, "க்கு", false) + doubled + " " + number::attributive(second->words);
+    return number::dative_before(first->words, number::attributive(second->words));
 }
 
 }  // namespace talvex_textnorm::lang::ta::quantity

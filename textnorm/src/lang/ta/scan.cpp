@@ -198,11 +198,11 @@ void composed(const Span & s, Out & out) {
         }
         const auto l = number::cardinal(left);
         const auto r = number::cardinal(right);
-        // A falling pair with no blank is a score (6–4): ஆறு-நான்கு, as with a hyphen.
+        // A falling pair with no blank is a score (6–4): ஆறுக்கு நான்கு.
         const bool score = common::en_dash_score(text).has_value();
         if (l && r) {
             push(out, s, to_weight(1.03 + (l->digit_by_digit ? 0.5 : 0.0) + (r->digit_by_digit ? 0.5 : 0.0)), NAME_ID,
-                 name_field(score ? l->words + "-" + r->words : range_words(l->words, r->words)));
+                 name_field(score ? number::dative_before(l->words, r->words) : range_words(l->words, r->words)));
         }
         break;
     }
@@ -1528,15 +1528,19 @@ std::optional<std::pair<size_t, std::string>> map_scale(std::u32string_view char
     return std::make_pair(scale->end, name_field("ஒன்றுக்கு " + words->words));
 }
 
-// A score written with a colon, 2:1: இரண்டு-ஒன்று, as with a dash.
-std::optional<std::pair<size_t, std::string>> colon_score(std::u32string_view chars, size_t start) {
-    const std::optional<common::ColonScore> score = common::colon_score(chars, start);
+// A score written with a colon, 2:1, or with a hyphen before என்ற or என, 2-1 என்ற
+// கணக்கில்: இரண்டுக்கு ஒன்று, the first in the dative.
+std::optional<std::pair<size_t, std::string>> score_reading(std::u32string_view chars, size_t start) {
+    std::optional<common::ColonScore> score = common::colon_score(chars, start);
+    if (!score) {
+        score = common::hyphen_score(chars, start, {U"என்ற", U"என"});
+    }
     const auto first = score ? number::cardinal(std::to_string(score->first)) : std::nullopt;
     const auto second = first ? number::cardinal(std::to_string(score->second)) : std::nullopt;
     if (!second) {
         return std::nullopt;
     }
-    return std::make_pair(score->end, name_field(first->words + "-" + second->words));
+    return std::make_pair(score->end, name_field(number::dative_before(first->words, second->words)));
 }
 
 // A count in thousands written short before a word that counts, 10K பின்தொடர்பவர்கள்:
@@ -1624,7 +1628,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (auto r = race_time(chars, start)) {
             out.push_back({std::move(r->second), r->first, 950000, NAME_ID});
         }
-        if (auto s = colon_score(chars, start)) {
+        if (auto s = score_reading(chars, start)) {
             out.push_back({std::move(s->second), s->first, 950000, NAME_ID});
         }
         if (auto h = feet_inches(chars, start)) {

@@ -1214,7 +1214,7 @@ Te::Te()
     : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       times_(U'x', "గుణకారం", TIMES_WEIGHT),
       slash_(U'/', "భాగించు", TIMES_WEIGHT, U"సమానం"),
-      equals_(U'=', "సమానం", TIMES_WEIGHT),
+      equals_(U'=', "సమానం", TIMES_WEIGHT, {}, true),
       formula_({"సమానం", "వర్గం", "ఘనం", formula_letters}, TIMES_WEIGHT),
       race_comma_(race_words, TIMES_WEIGHT),
       race_point_(race_words, TIMES_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
