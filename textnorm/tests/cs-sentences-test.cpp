@@ -568,6 +568,10 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
         {"Platí 10–3=7, 5,5–3=2,5 a v letech 1990–2000.",
          "Platí deset mínus tři rovná se sedm, pět celých pět mínus tři rovná se dvě celé pět a v letech tisíc devět "
          "set devadesát až dva tisíce."},
+        // A hyphen or a minus sign glued before an equals sign is a minus too.
+        {"Příklad: 10-3=7, 10−3=7 a 2,5-1=1,5.",
+         "Příklad: deset mínus tři rovná se sedm, deset mínus tři rovná se sedm a dvě celé pět mínus jedna rovná se "
+         "jedna celá pět."},
         // A slash between blanks in an equation divides, its divisor in the instrumental.
         {"Platí 10 / 2 = 5 a 100 / 4 = 25.", "Platí deset děleno dvěma rovná se pět a sto děleno čtyřmi rovná se dvacet pět."},
     };

@@ -198,6 +198,8 @@ TEST(PolishSentences, MeasureTexts) {
         {"10–3=7, a w latach 1990–2000",
          "dziesięć minus trzy równa się siedem, a w latach od tysiąc dziewięćset dziewięćdziesiątego do "
          "dwutysięcznego"},
+        // A hyphen or a minus sign glued before an equals sign is a minus too.
+        {"10-3=7 i 10−3=7", "dziesięć minus trzy równa się siedem i dziesięć minus trzy równa się siedem"},
         {"5 km dalej", "pięć kilometrów dalej"},
     };
     check(cases, "pl");

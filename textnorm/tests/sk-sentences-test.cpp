@@ -373,6 +373,7 @@ TEST(SkSentences, FormulasAndIons) {
         {"Platí 10–3=7, 10 – 3 = 7, 2,5 – 1,5 = 1 a v rokoch 1990–2000.",
          "Platí desať mínus tri rovná sa sedem, desať mínus tri rovná sa sedem, dve celé päť desatín mínus jedna celá "
          "päť desatín rovná sa jeden a v rokoch tisíc deväťsto deväťdesiat až dvetisíc."},
+        {"Príklad: 10-3=7 a 10−3=7.", "Príklad: desať mínus tri rovná sa sedem a desať mínus tri rovná sa sedem."},
     };
     check(cases, "sk");
 }
