@@ -240,6 +240,11 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
         {"Otevřeno do 17.00 hod., v sobotu do 1.00 hod.", "Otevřeno do sedmnácti hodin, v sobotu do jedné hodiny."},
         // After a preposition of the genitive the hours are declined.
         {"Otevřeno od 9 do 17 h, v sobotu do 1 h.", "Otevřeno od devíti do sedmnácti hodin, v sobotu do jedné hodiny."},
+        // So is a clock time, its whole hours with the hour word.
+        {"Otevřeno od 9:00 do 17:00, v sobotu od 9:30 do 12:05.",
+         "Otevřeno od devíti hodin do sedmnácti hodin, v sobotu od devíti třiceti do dvanácti nula pěti."},
+        {"Koncert začne kolem 20:00, vlak do 1:00.", "Koncert začne kolem dvaceti hodin, vlak do jedné hodiny."},
+        {"Otevřeno od 0:00 do 24:00.", "Otevřeno od půlnoci do dvaceti čtyř hodin."},
         // With koruny, or above a day's hours, h stays haléře.
         {"Stojí 12 Kč 50 h, jinde 50 h.", "Stojí dvanáct korun padesát haléřů, jinde padesát haléřů."},
         {"V 19. století se žilo jinak.", "V devatenáctém století se žilo jinak."},
@@ -568,6 +573,10 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
         {"Platí 10–3=7, 5,5–3=2,5 a v letech 1990–2000.",
          "Platí deset mínus tři rovná se sedm, pět celých pět mínus tři rovná se dvě celé pět a v letech tisíc devět "
          "set devadesát až dva tisíce."},
+        // A hyphen or a minus sign glued before an equals sign is a minus too.
+        {"Příklad: 10-3=7, 10−3=7 a 2,5-1=1,5.",
+         "Příklad: deset mínus tři rovná se sedm, deset mínus tři rovná se sedm a dvě celé pět mínus jedna rovná se "
+         "jedna celá pět."},
         // A slash between blanks in an equation divides, its divisor in the instrumental.
         {"Platí 10 / 2 = 5 a 100 / 4 = 25.", "Platí deset děleno dvěma rovná se pět a sto děleno čtyřmi rovná se dvacet pět."},
     };

@@ -379,6 +379,7 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"Számold ki: 10–3=7, majd 2,5–1,5=1, de 10–20 forint.",
          "Számold ki: tíz mínusz három egyenlő hét, majd két egész öt tized mínusz egy egész öt tized egyenlő egy, de "
          "tíztől húszig forint."},
+        {"Példa: 10-3=7 és 10−3=7.", "Példa: tíz mínusz három egyenlő hét és tíz mínusz három egyenlő hét."},
         {"A koncentráció 1e-3 mol, az érték 6E23.",
          "A koncentráció egyszer tíz a mínusz harmadik hatványon mol, az érték hatszor tíz a huszonharmadik "
          "hatványon."},

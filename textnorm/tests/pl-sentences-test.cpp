@@ -198,6 +198,8 @@ TEST(PolishSentences, MeasureTexts) {
         {"10–3=7, a w latach 1990–2000",
          "dziesięć minus trzy równa się siedem, a w latach od tysiąc dziewięćset dziewięćdziesiątego do "
          "dwutysięcznego"},
+        // A hyphen or a minus sign glued before an equals sign is a minus too.
+        {"10-3=7 i 10−3=7", "dziesięć minus trzy równa się siedem i dziesięć minus trzy równa się siedem"},
         {"5 km dalej", "pięć kilometrów dalej"},
     };
     check(cases, "pl");
@@ -825,6 +827,9 @@ TEST(PolishSentences, RaceTimesFractionsAndPercentagePoints) {
         {"Przebiegł maraton w 2:01:09, wynik 1:23:45.",
          "Przebiegł maraton w dwie godziny jedna minuta dziewięć sekund, wynik jedna godzina dwadzieścia trzy minuty "
          "czterdzieści pięć sekund."},
+        // After a verb of running hours and minutes and minutes and seconds look alike: the figures stay.
+        {"Przebiegł poniżej 1:50, a ona przebiegła w 1:45.",
+         "Przebiegł poniżej jeden pięćdziesiąt, a ona przebiegła w jeden czterdzieści pięć."},
         {"Czas 0:45:12, spotkanie o 12:30:15 i 12:30:15.",
          "Czas czterdzieści pięć minut dwanaście sekund, spotkanie o dwunastej trzydzieści piętnaście i dwunasta "
          "trzydzieści piętnaście."},

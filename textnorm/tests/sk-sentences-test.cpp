@@ -373,6 +373,7 @@ TEST(SkSentences, FormulasAndIons) {
         {"Platí 10–3=7, 10 – 3 = 7, 2,5 – 1,5 = 1 a v rokoch 1990–2000.",
          "Platí desať mínus tri rovná sa sedem, desať mínus tri rovná sa sedem, dve celé päť desatín mínus jedna celá "
          "päť desatín rovná sa jeden a v rokoch tisíc deväťsto deväťdesiat až dvetisíc."},
+        {"Príklad: 10-3=7 a 10−3=7.", "Príklad: desať mínus tri rovná sa sedem a desať mínus tri rovná sa sedem."},
     };
     check(cases, "sk");
 }
@@ -649,6 +650,8 @@ TEST(SkSentences, NewspaperShopAndOfficeTexts) {
         {"Zákon č. 311/2001 Z. z. platí od 1. apríla 2002.",
          "Zákon číslo tristo jedenásť lomeno dvetisíc jeden Zbierky zákonov platí od prvého apríla dvetisíc "
          "dva."},
+        {"Zákon č. 40/1964 Zb. platí dodnes.",
+         "Zákon číslo štyridsať lomeno tisíc deväťsto šesťdesiatštyri Zbierky platí dodnes."},
         {"Dlh je 1,5 mil. eur, tržby 2,5 mld. eur.",
          "Dlh je jedna celá päť desatín milióna eur, tržby dve celé päť desatín miliardy eur."},
         {"V rokoch 1990 – 2000 rástla výroba o 5 – 10 %.",

@@ -4263,16 +4263,33 @@ std::optional<std::u32string> equation_minus_and_spaced_powers(std::u32string_vi
     if (!out) {
         return out;
     }
-    std::u32string spaced;
-    for (size_t pos = 0; pos < out->size(); ++pos) {
-        if ((*out)[pos] == '=' && pos > 0 && is_ascii_digit((*out)[pos - 1]) &&
-            is_ascii_digit(char_at(*out, pos + 1))) {
-            spaced.append(U" = ");
-        } else {
-            spaced.push_back((*out)[pos]);
+    std::optional<std::u32string> spaced = glued_equals_as(*out, U"=");
+    return spaced ? spaced : out;
+}
+
+std::optional<std::u32string> glued_equals_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] == '=' && pos > 0 && is_ascii_digit(chars[pos - 1]) && is_ascii_digit(char_at(chars, pos + 1))) {
+            if (!out) {
+                out.emplace(chars.substr(0, pos));
+            }
+            out->append(U" ").append(word).append(U" ");
+        } else if (out) {
+            out->push_back(chars[pos]);
         }
     }
-    return spaced;
+    return out;
+}
+
+std::optional<std::u32string> equation_minus_and_equals(std::u32string_view chars, std::u32string_view equals,
+                                                        std::u32string_view minus, std::u32string_view dashes) {
+    std::optional<std::u32string> out = minus_for_equation_dashes(chars, equals, minus, true, dashes);
+    if (!out) {
+        return out;
+    }
+    std::optional<std::u32string> worded = glued_equals_as(*out, equals);
+    return worded ? worded : out;
 }
 
 std::optional<std::u32string> letter_minus_in_equations(std::u32string_view chars, std::u32string_view equals,

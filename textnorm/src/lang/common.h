@@ -2121,4 +2121,14 @@ std::optional<std::u32string> letter_minus_in_equations(std::u32string_view char
 std::optional<ColonScore> hyphen_score(std::u32string_view chars, size_t pos,
                                        std::initializer_list<std::u32string_view> words);
 
+// The text with every equals sign glued between two digits written as `word` between blanks
+// ("3=7" as "3 = 7" for "="), or nothing when it holds none.
+std::optional<std::u32string> glued_equals_as(std::u32string_view chars, std::u32string_view word);
+
+// minus_for_equation_dashes, glued, of each of `dashes`, with each equals sign glued between
+// digits of what it gives written as the word `equals` ("10-3=7" as "10 minus 3 gleich 7");
+// nothing when it finds no such dash.
+std::optional<std::u32string> equation_minus_and_equals(std::u32string_view chars, std::u32string_view equals,
+                                                        std::u32string_view minus, std::u32string_view dashes);
+
 }  // namespace talvex_textnorm::lang::common

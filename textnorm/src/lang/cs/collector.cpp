@@ -1783,6 +1783,30 @@ std::optional<std::string> genitive_hours(std::string_view hours) {
     return declined ? std::optional<std::string>(*declined + " hodin") : std::nullopt;
 }
 
+// A clock time of hours and two digits of minutes after a preposition of the genitive: «od 9:00»
+// od devíti hodin, «do 17:30» do sedmnácti třiceti, «od 9:05» od devíti nula pěti, «od 0:00» od půlnoci.
+std::optional<std::string> genitive_time(std::string_view time) {
+    const size_t colon = time.find(':');
+    if (colon == std::string_view::npos || time.size() != colon + 3) {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> hour = small_value(time.substr(0, colon));
+    const std::string_view minutes = time.substr(colon + 1);
+    if (!hour) {
+        return std::nullopt;
+    }
+    if (minutes == "00") {
+        return *hour == 0 ? std::optional<std::string>("půlnoci") : genitive_hours(std::to_string(*hour));
+    }
+    const std::optional<std::string> hours =
+        *hour == 1 ? std::optional<std::string>("jedné") : declined_count(std::to_string(*hour), 'g');
+    const std::optional<std::string> tail = declined_count(minutes[0] == '0' ? minutes.substr(1) : minutes, 'g');
+    if (!hours || !tail) {
+        return std::nullopt;
+    }
+    return *hours + (minutes[0] == '0' ? " nula " : " ") + *tail;
+}
+
 struct Evaluation {
     bool fast = false;
     bool measure_found = false;
@@ -1800,7 +1824,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         return result;
     }
     if (top && span.colon && !span.whitespace && datetime::simple_time(s) && !score_or_ratio(s, span.chars, start)) {
-        out.push_back(lattice::Candidate{"", end, 2030000, CLOCK_ID});
+        const std::optional<std::string> genitive = span.count_case == 'g' ? genitive_time(s) : std::nullopt;
+        out.push_back(lattice::Candidate{genitive ? name(*genitive) : "", end, 2030000, CLOCK_ID});
         out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
         result.fast = true;
         return result;
@@ -1840,6 +1865,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (span.colon) {
         if (std::optional<std::string> words = score_or_ratio(s, span.chars, start)) {
             offer(out, end, *words, 2.03, CARDINAL_ID);
+        } else if (std::optional<std::string> genitive = span.count_case == 'g' ? genitive_time(s) : std::nullopt) {
+            offer(out, end, *genitive, 2.03, CLOCK_ID);
         } else {
             clock_times(s, end, out);
         }

@@ -403,9 +403,10 @@ public:
     const lattice::Classifier *   punct() const override { return &punctuation(); }
     std::string_view              token_join() const override { return " "; }
 
-    // An en dash glued between the numbers of an equation is a minus ("10–3=7").
+    // An en dash, a hyphen or a minus sign glued between the numbers of an equation is a minus
+    // ("10–3=7", "10-3=7").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::minus_for_equation_dashes(chars, U"egyenlő", U"mínusz", true);
+        return common::equation_minus_and_equals(chars, U"egyenlő", U"mínusz", U"-\u2212\u2013");
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {

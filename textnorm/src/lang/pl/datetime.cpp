@@ -500,6 +500,13 @@ constexpr std::array<std::u32string_view, 10> HOUR_PREPOSITIONS = {
 };
 constexpr std::array<std::u32string_view, 2> HOUR_WORDS = {U"godz.", U"godz"};
 constexpr std::array<std::u32string_view, 2> AT_WORDS = {U"o", U"O"};
+// A verb of running before a time, with one of RACE_BOUNDS between them or none: the time is
+// a race time, whose hours and minutes or minutes and seconds the figures alone do not tell
+// apart ("przebiegł poniżej 1:50").
+constexpr std::array<std::u32string_view, 8> RACE_VERBS = {
+    U"przebiegł", U"Przebiegł", U"przebiegła", U"Przebiegła", U"pobiegł", U"Pobiegł", U"pobiegła", U"Pobiegła",
+};
+constexpr std::array<std::u32string_view, 4> RACE_BOUNDS = {U"poniżej", U"powyżej", U"w", U"około"};
 
 struct TimeContext {
     bool genitive = false;
@@ -507,6 +514,7 @@ struct TimeContext {
     // "do 14.30" after a preposition of the hour, where "do 10.12" may be a day and a month
     bool dotted_past_twelve = false;
     bool at = false;  // after "o": "o 7 rano" is an hour
+    bool race = false;  // after a verb of running
 };
 
 // What the words before a clock time at `pos` say: "o 7:45", "o godz. 14.30", "godz. 9.00".
@@ -521,6 +529,9 @@ TimeContext time_context(std::u32string_view chars, size_t pos) {
     context.at = word_before(chars, before, AT_WORDS) != std::u32string_view::npos;
     context.dotted = context.dotted || context.at;
     context.dotted_past_twelve = context.genitive;
+    const size_t bound = word_before(chars, pos, RACE_BOUNDS);
+    context.race =
+        word_before(chars, bound == std::u32string_view::npos ? pos : bound, RACE_VERBS) != std::u32string_view::npos;
     return context;
 }
 
@@ -841,7 +852,11 @@ void times(const Call & call) {
         const std::string_view minutes = std::string_view(b).substr(colon + 1);
         if (common::only_ascii_digits(hours) && common::only_ascii_digits(minutes)) {
             if (hours.size() <= 2 && minutes.size() == 2 && digits_value(hours) <= 23) {
-                if (context.genitive) {
+                // «przebiegł poniżej 1:50» poniżej jeden pięćdziesiąt: the figures as a runner says them.
+                const std::optional<std::string> first = number_names::cardinal(hours, false, false);
+                if (context.race && first) {
+                    call.propose(*first + " " + *two_digits(minutes), e, call.base, 0);
+                } else if (context.genitive) {
                     int32_t id = 0;
                     if (b == "00:00") {
                         call.propose("północy", e, call.base, id++);

@@ -245,11 +245,12 @@ public:
     const lattice::Classifier *   punct() const override { return &punctuation_; }
     std::string_view              token_join() const override { return " "; }
 
-    // An en dash of an equation, glued or spaced, is its minus ("10–3=7", "10 – 3 = 7"); a range
-    // written with a spaced en dash reads as one without blanks ("5 – 10 km").
+    // An en dash, a hyphen or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
+    // "10-3=7", "10 – 3 = 7"); a range written with a spaced en dash reads as one without blanks
+    // ("5 – 10 km").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         const std::optional<std::u32string> minus =
-            common::minus_for_equation_dashes(chars, U"równa się", U"minus", true);
+            common::equation_minus_and_equals(chars, U"równa się", U"minus", U"-\u2212\u2013");
         const std::u32string_view text = minus ? std::u32string_view(*minus) : chars;
         std::optional<std::u32string> out =
             common::glue_spaced_ranges(text, {0, common::FallingRange::none, false, false, U",.:/", U"równa się", U""});

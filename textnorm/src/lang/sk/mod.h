@@ -95,9 +95,10 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(2); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
-    // An en dash of an equation, glued or spaced, is its minus ("10–3=7", "10 – 3 = 7").
+    // An en dash, a hyphen or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
+    // "10-3=7", "10 – 3 = 7").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::minus_for_equation_dashes(chars, U"rovná sa", U"mínus", true);
+        return common::equation_minus_and_equals(chars, U"rovná sa", U"mínus", U"-\u2212\u2013");
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 76> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 77> ABBREVIATIONS = {{
     {"&", "a"},
     {"≠", "sa nerovná"},
     {"∞", "nekonečno"},
@@ -84,6 +84,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 76> ABBREVIATION
     {"n. m.", "nad morom"},
     {"n. l.", "nášho letopočtu"},
     {"Z. z.", "Zbierky zákonov"},
+    {"Zb.", "Zbierky"},
     {"CO2", "cé ó dva"},
     {"CO₂", "cé ó dva"},
     {"H2O", "há dva ó"},
