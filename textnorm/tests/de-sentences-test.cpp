@@ -305,6 +305,7 @@ TEST(GermanSentences, Money) {
          "Es kostet zwei milliarden euro, der Rest drei millionen dollar und eine million dollar."},
         {"Der Deal über €1,5bn platzte, $2,5m blieben.",
          "Der Deal über eins komma fünf milliarden euro platzte, zwei komma fünf millionen dollar blieben."},
+        {"Der Deal ist €1.5bn wert.", "Der Deal ist eins komma fünf milliarden euro wert."},
         {"Es kostet € 50,99.", "Es kostet fünfzig euro neun und neunzig cent."},
         {"Nur €0,50!", "Nur fünfzig cent!"},
         {"Ein Brief für £0,01", "Ein Brief für ein penny"},
