@@ -185,6 +185,8 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
          "Det kostede tohundrede og halvtreds kroner. Sofaen et tusind tohundrede og halvtreds kroner!"},
         {"1,5 mio. kr.", "en komma fem millioner kroner."},
         {"Det koster 1,25 mia. kr. Godt.", "Det koster en komma to fem milliarder kroner. Godt."},
+        {"Budgettet er 3 mrd. kr., planen 2,5 mrd. kr.",
+         "Budgettet er tre milliarder kroner, planen to komma fem milliarder kroner."},
         {"5 mio. kr.", "fem millioner kroner."},
         {"1 mio. kr.", "en million kroner."},
         {"USD 1 mia.", "en milliard amerikanske dollar."},
