@@ -313,6 +313,12 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
          "Han bor på Nørregade tolv, anden til venstre, otte tusind Aarhus og på tredje til højre."},
         // A postcode before its town and district is read in pairs, the district as its letters.
         {"Vesterbrogade 12, 1620 København V.", "Vesterbrogade tolv, seksten tyve København V."},
+        // Also without a district after a house number, where a year stays a number; the district
+        // after its town stays a letter.
+        {"Vesterbrogade 5, 1620 København.", "Vesterbrogade fem, seksten tyve København."},
+        {"Nørregade 12B, 1165 København K", "Nørregade tolv B, elleve femogtres København K"},
+        {"I 2020, 1500 Danske", "I to tusind og tyve, tusind femhundrede Danske"},
+        {"Han bor i København V, hun i Odense C.", "Han bor i København V, hun i Odense C."},
         {"2100 København Ø, 8000 Aarhus C og 1000 København K",
          "enogtyve hundrede København Ø, otte tusind Aarhus C og tusind København K"},
         {"5230 Odense M, 8210 Aarhus V eller 6705 Esbjerg Ø",
