@@ -400,6 +400,8 @@ TEST(GermanSentences, Measures) {
         {"Das dauert ½ Std. und nach ½ Std. war Schluss.",
          "Das dauert eine halbe stunde und nach einer halben stunde war Schluss."},
         {"Nach 1½ Std. war Schluss.", "Nach eineinhalb stunden war Schluss."},
+        {"Man nehme 1/2 l Milch, nach 1/2 Std. ist es fertig.",
+         "Man nehme einen halben liter Milch, nach einer halben stunde ist es fertig."},
         // A whole number glued to a fraction sign is one word before any noun.
         {"Es sind 1½ Stunden und 2¼ Tassen Mehl.", "Es sind eineinhalb Stunden und zweieinviertel Tassen Mehl."},
         {"Das dauert 2½.", "Das dauert zweieinhalb."},
