@@ -111,6 +111,7 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"Han løb 1:23, hun svømmede på 2:05 og kl. 1:23 sov han.",
          "Han løb et minut og treogtyve sekunder, hun svømmede på to minutter og fem sekunder og klokken et treogtyve "
          "sov han."},
+        {"Han løb 1:23, hun 1:25.", "Han løb et minut og treogtyve sekunder, hun et minut og femogtyve sekunder."},
         {"kl. 14:30:15", "klokken fjorten tredive og femten sekunder"},
         {"Vi ses 14:30:15", "Vi ses fjorten tredive og femten sekunder"},
         {"10-12", "ti til tolv"},

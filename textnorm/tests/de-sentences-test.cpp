@@ -257,6 +257,8 @@ TEST(GermanSentences, Times) {
          "Er lief eine minute drei und zwanzig komma vier fünf sekunden und sie zwölf minuten drei komma vier sekunden."},
         // Minutes and seconds after a verb of running or swimming, one of a unit in the dative after in.
         {"Er lief 1:23.", "Er lief eine minute drei und zwanzig sekunden."},
+        {"Er lief 1:23, sie 1:25.",
+         "Er lief eine minute drei und zwanzig sekunden, sie eine minute fünf und zwanzig sekunden."},
         {"Sie schwamm in 2:05.", "Sie schwamm in zwei minuten fünf sekunden."},
         {"Er lief die 800 m in 1:45,3 min.",
          "Er lief die acht hundert meter in einer minute fünf und vierzig komma drei sekunden."},

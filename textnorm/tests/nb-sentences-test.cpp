@@ -75,6 +75,7 @@ TEST(NbSentences, ReadingClasses) {
         {"Han løp på 1:23, hun svømte 2:05 og kl. 1:23 sov han.",
          "Han løp på ett minutt og tjuetre sekunder, hun svømte to minutter og fem sekunder og klokken en tjuetre sov "
          "han."},
+        {"Han løp 1:23, hun 1:25.", "Han løp ett minutt og tjuetre sekunder, hun ett minutt og tjuefem sekunder."},
         {"kl. 14:30:15", "klokken fjorten tretti femten"},
         {"Vi ses 14:30:15", "Vi ses fjorten tretti femten"},
         {"14:30:15 CET", "fjorten tretti femten c e t"},

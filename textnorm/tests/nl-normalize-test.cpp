@@ -54,6 +54,8 @@ TEST(NlNormalize, WholeTexts) {
         {"Hij liep 1:23, zij zwom in een tijd van 2:05 en om 1:23 sliep hij.",
          "Hij liep een minuut en drieëntwintig seconden, zij zwom in een tijd van twee minuten en vijf seconden en om "
          "een uur drieëntwintig sliep hij."},
+        {"Hij liep 1:23, zij 1:25.",
+         "Hij liep een minuut en drieëntwintig seconden, zij een minuut en vijfentwintig seconden."},
         {"3:15 pm", "drie uur vijftien 's middags"},
         {"(012) 345 678", "nul een twee drie vier vijf zes zeven acht"},
         {"\xE2\x82\xAC"

@@ -356,6 +356,8 @@ TEST(SvText, ClockTimes) {
         {"Hon sprang på 1:23, han simmade 2:05 och kl. 1:23 sov han.",
          "Hon sprang på en minut och tjugotre sekunder, han simmade två minuter och fem sekunder och klockan ett "
          "tjugotre sov han."},
+        {"Han sprang 1:23, hon 1:25.",
+         "Han sprang en minut och tjugotre sekunder, hon en minut och tjugofem sekunder."},
         {"Klockan 14:30:15 idag", "Klockan fjorton trettio femton idag"},
         {"Vi ses 14:30:15 CET idag", "Vi ses fjorton trettio femton c e t idag"},
         // Hours and minutes marked with h are a time taken.

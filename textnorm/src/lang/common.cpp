@@ -4275,4 +4275,25 @@ std::optional<std::u32string> equation_minus_and_spaced_powers(std::u32string_vi
     return spaced;
 }
 
+size_t race_time_before_word(std::u32string_view chars, size_t start) {
+    constexpr size_t LONGEST_WORD = 16;
+    if (start < 2 || chars[start - 1] != ' ') {
+        return std::u32string_view::npos;
+    }
+    size_t word = start - 1;
+    while (word > 0 && start - 1 - word < LONGEST_WORD && is_alphabetic(chars[word - 1])) {
+        --word;
+    }
+    if (word == start - 1 || word < 4 || chars[word - 1] != ' ' || chars[word - 2] != ',') {
+        return std::u32string_view::npos;
+    }
+    // The comma may stand apart: "1:23 , sie".
+    const size_t last = chars[word - 3] == ' ' ? word - 3 : word - 2;
+    size_t first = last;
+    while (first > 0 && last - first < 5 && (is_ascii_digit(chars[first - 1]) || chars[first - 1] == ':')) {
+        --first;
+    }
+    return first < last ? first : std::u32string_view::npos;
+}
+
 }  // namespace talvex_textnorm::lang::common

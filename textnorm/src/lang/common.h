@@ -2103,4 +2103,17 @@ std::optional<TimedRace> printed_race_time(std::u32string_view chars, size_t sta
     return race ? race : fractional_race_time(chars, start, ',', '.');
 }
 
+// Where a run of digits and colons before a comma, a blank, one word and a blank that end at
+// `start` begins ("lief 1:23, sie 1:25": the 1:23 before "sie "), or npos.
+size_t race_time_before_word(std::u32string_view chars, size_t start);
+// A race time of minutes and seconds at `start` as minutes_seconds_race finds it, after one that
+// race_time_after finds after one of `words`, a comma and one word ("lief 1:23, sie 1:25").
+template <typename Words>
+std::optional<TimedRace> race_time_after_race(std::u32string_view chars, size_t start, const Words & words) {
+    const size_t first = race_time_before_word(chars, start);
+    return first != std::u32string_view::npos && race_time_after(chars, first, words)
+               ? minutes_seconds_race(chars, start)
+               : std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -267,13 +267,17 @@ std::string race_words(const common::TimedRace & race) {
 }
 
 // Without a fraction a race time stands after a verb of running or swimming or a word for the
-// time: løb 1:23 is løb et minut og treogtyve sekunder, kl. 1:23 a clock time.
+// time: løb 1:23 is løb et minut og treogtyve sekunder, kl. 1:23 a clock time; so is a second one
+// after it: løb 1:23, hun 1:25.
 constexpr std::u32string_view RACE_WORDS[] = {U"løb",         U"løber",   U"løb på", U"svømmede",
                                               U"svømmede på", U"svømmer", U"tiden",  U"tid på"};
 
 std::optional<common::TimedRace> race_at(std::u32string_view chars, size_t pos) {
-    const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true);
-    return race ? race : common::race_time_after(chars, pos, RACE_WORDS);
+    std::optional<common::TimedRace> race = common::timed_race(chars, pos, true);
+    if (!race) {
+        race = common::race_time_after(chars, pos, RACE_WORDS);
+    }
+    return race ? race : common::race_time_after_race(chars, pos, RACE_WORDS);
 }
 
 // A Roman numeral read as a cardinal after a title, a word with a capital that names no
