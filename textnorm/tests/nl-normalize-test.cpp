@@ -56,6 +56,8 @@ TEST(NlNormalize, WholeTexts) {
          "een uur drieëntwintig sliep hij."},
         {"Hij liep 1:23, zij 1:25.",
          "Hij liep een minuut en drieëntwintig seconden, zij een minuut en vijfentwintig seconden."},
+        {"Hij liep 28.45 op de tien kilometer.",
+         "Hij liep achtentwintig minuten en vijfenveertig seconden op de tien kilometer."},
         {"3:15 pm", "drie uur vijftien 's middags"},
         {"(012) 345 678", "nul een twee drie vier vijf zes zeven acht"},
         {"\xE2\x82\xAC"

@@ -4220,13 +4220,13 @@ std::optional<std::u32string> spaced_times_before_powers(std::u32string_view cha
     return out;
 }
 
-std::optional<TimedRace> minutes_seconds_race(std::u32string_view chars, size_t start) {
+std::optional<TimedRace> minutes_seconds_race(std::u32string_view chars, size_t start, char32_t separator) {
     const size_t colon = digits_end_within(chars, start, 3);
     const size_t end = colon + 3;
     const char32_t after = char_at(chars, end);
-    if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':')) || colon == start ||
-        colon - start > 2 || char_at(chars, colon) != ':' || digits_end_within(chars, colon + 1, 3) != end ||
-        is_alphanumeric(after) || after == ':' ||
+    if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == separator)) || colon == start ||
+        colon - start > 2 || char_at(chars, colon) != separator || digits_end_within(chars, colon + 1, 3) != end ||
+        is_alphanumeric(after) || after == separator ||
         (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
         return std::nullopt;
     }
