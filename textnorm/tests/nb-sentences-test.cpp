@@ -151,6 +151,8 @@ TEST(NbSentences, ReadingClasses) {
         {"5 kg", "fem kilogram"},
         {"1 kg", "ett kilogram"},
         {"1 km", "en kilometer"},
+        {"Ulykken skjedde ved km 45, 3 km sør for byen.",
+         "Ulykken skjedde ved kilometer førtifem, tre kilometer sør for byen."},
         {"Hvis x ≠ 0", "Hvis x ikke lik null"},
         {"π ≈ 3,14 og a ≠ b", "pi omtrent tre komma en fire og a ikke lik b"},
         {"Gården har 5 ha.", "Gården har fem hektar."},

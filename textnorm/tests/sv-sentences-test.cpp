@@ -218,6 +218,7 @@ TEST(SvText, Measures) {
         {"Vägen är 1 km lång", "Vägen är en kilometer lång"},
         {"Vägen är 5\u00A0km lång", "Vägen är fem kilometer lång"},
         {"Vägen är 5 KM lång", "Vägen är fem kilometer lång"},
+        {"Olyckan skedde vid km 45, 3 km söderut.", "Olyckan skedde vid kilometer fyrtiofem, tre kilometer söderut."},
         {"Paketet väger 1 kg nu", "Paketet väger ett kilogram nu"},
         {"Det tog 1 h nu", "Det tog en timme nu"},
         {"Det tog 5 h nu", "Det tog fem timmar nu"},
