@@ -605,6 +605,22 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Det var −12 °C i natt.", "Det var minus tolv celsiusgrader i natt."},
         {"Han ble født 17. mai 1985.", "Han ble født syttende mai nitten åttifem."},
         {"Hun løp 5000 m på 14:32,5.", "Hun løp fem tusen meter på fjorten minutter og trettito komma fem sekunder."},
+        {"Toget til Bergen går kl. 16.05 fra spor 2.", "Toget til Bergen går klokken seksten null fem fra spor to."},
+        {"Bland 3 dl melk med 2 egg.", "Bland tre desiliter melk med to egg."},
+        {"I morgen blir det 10 grader og ned mot −5 °C i indre strøk.",
+         "I morgen blir det ti grader og ned mot minus fem celsiusgrader i indre strøk."},
+        {"Rosenborg vant 2–1 over Molde.", "Rosenborg vant to en over Molde."},
+        {"En kopp kaffe koster 39 kr.", "En kopp kaffe koster trettini kroner."},
+        {"Møtet holdes 5. mai 2024.", "Møtet holdes femte mai to tusen og tjuefire."},
+        {"Arbeidsledigheten steg til 4,1 prosent.", "Arbeidsledigheten steg til fire komma en prosent."},
+        {"Hun ble nr. 3 i rennet.", "Hun ble nummer tre i rennet."},
+        {"På 1900-tallet vokste byen kraftig.", "På nittenhundretallet vokste byen kraftig."},
+        {"Ring oss på 22 33 44 55.", "Ring oss på tjueto trettitre førtifire femtifem."},
+        {"Han bor i Storgata 10, 0155 Oslo.", "Han bor i Storgata ti, null en fem fem Oslo."},
+        {"Billetten koster 150 kroner for voksne.", "Billetten koster hundre og femti kroner for voksne."},
+        {"Prisen ble satt ned med 25 %.", "Prisen ble satt ned med tjuefem prosent."},
+        {"Butikken har åpent kl. 10–18.", "Butikken har åpent klokken ti til atten."},
+        {"Han fyller 50 år 12. juni.", "Han fyller femti år tolvte juni."},
     };
     textnorm_test::check(cases, "nb");
 }
