@@ -111,6 +111,7 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"Han løb 1:23, hun svømmede på 2:05 og kl. 1:23 sov han.",
          "Han løb et minut og treogtyve sekunder, hun svømmede på to minutter og fem sekunder og klokken et treogtyve "
          "sov han."},
+        {"Han løb 1:23, hun 1:25.", "Han løb et minut og treogtyve sekunder, hun et minut og femogtyve sekunder."},
         {"kl. 14:30:15", "klokken fjorten tredive og femten sekunder"},
         {"Vi ses 14:30:15", "Vi ses fjorten tredive og femten sekunder"},
         {"10-12", "ti til tolv"},
@@ -185,6 +186,8 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
          "Det kostede tohundrede og halvtreds kroner. Sofaen et tusind tohundrede og halvtreds kroner!"},
         {"1,5 mio. kr.", "en komma fem millioner kroner."},
         {"Det koster 1,25 mia. kr. Godt.", "Det koster en komma to fem milliarder kroner. Godt."},
+        {"Budgettet er 3 mrd. kr., planen 2,5 mrd. kr.",
+         "Budgettet er tre milliarder kroner, planen to komma fem milliarder kroner."},
         {"5 mio. kr.", "fem millioner kroner."},
         {"1 mio. kr.", "en million kroner."},
         {"USD 1 mia.", "en milliard amerikanske dollar."},
@@ -311,6 +314,12 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
          "Han bor på Nørregade tolv, anden til venstre, otte tusind Aarhus og på tredje til højre."},
         // A postcode before its town and district is read in pairs, the district as its letters.
         {"Vesterbrogade 12, 1620 København V.", "Vesterbrogade tolv, seksten tyve København V."},
+        // Also without a district after a house number, where a year stays a number; the district
+        // after its town stays a letter.
+        {"Vesterbrogade 5, 1620 København.", "Vesterbrogade fem, seksten tyve København."},
+        {"Nørregade 12B, 1165 København K", "Nørregade tolv B, elleve femogtres København K"},
+        {"I 2020, 1500 Danske", "I to tusind og tyve, tusind femhundrede Danske"},
+        {"Han bor i København V, hun i Odense C.", "Han bor i København V, hun i Odense C."},
         {"2100 København Ø, 8000 Aarhus C og 1000 København K",
          "enogtyve hundrede København Ø, otte tusind Aarhus C og tusind København K"},
         {"5230 Odense M, 8210 Aarhus V eller 6705 Esbjerg Ø",
@@ -647,6 +656,24 @@ TEST(DaSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Huslejen stiger med 3,5 pct. fra 1. januar.", "Huslejen stiger med tre komma fem procent fra første januar."},
         {"Bagt ved 180 °C i 45 min.", "Bagt ved et hundrede og firs grader celsius i femogfyrre minutter."},
         {"Vi har åbent man.-fre. 9-17.", "Vi har åbent mandag til fredag ni til sytten."},
+        {"Toget til Aarhus kører kl. 13.20 fra spor 4.", "Toget til Aarhus kører klokken tretten tyve fra spor fire."},
+        {"Bland 2 dl fløde med 150 g sukker.", "Bland to deciliter fløde med et hundrede og halvtreds gram sukker."},
+        {"I morgen bliver det 12 grader og op til 16 °C i Jylland.",
+         "I morgen bliver det tolv grader og op til seksten grader celsius i Jylland."},
+        {"FC København vandt 3-0 over Brøndby.", "FC København vandt tre nul over Brøndby."},
+        {"En kop kaffe koster 35 kr.", "En kop kaffe koster femogtredive kroner."},
+        {"Mødet holdes den 4. maj 2024.", "Mødet holdes den fjerde maj to tusind og fireogtyve."},
+        {"Ledigheden faldt til 2,9 procent.", "Ledigheden faldt til to komma ni procent."},
+        {"Hun blev nr. 2 i løbet.", "Hun blev nummer to i løbet."},
+        {"I det 19. århundrede voksede byen.", "I det nittende århundrede voksede byen."},
+        {"Ring på 33 12 34 56.", "Ring på treogtredive tolv fireogtredive seksoghalvtreds."},
+        {"Pakken vejer 1,5 kg.", "Pakken vejer en komma fem kilogram."},
+        {"Billetten koster 120 kr. for voksne og 60 kr. for børn.",
+         "Billetten koster et hundrede og tyve kroner for voksne og tres kroner for børn."},
+        {"Butikken har åbent kl. 10-18.", "Butikken har åbent klokken ti til atten."},
+        {"Prisen stiger med 3,5 % fra 1. januar.", "Prisen stiger med tre komma fem procent fra første januar."},
+        {"Han fylder 50 år den 12. juni.", "Han fylder halvtreds år den tolvte juni."},
+        {"Temperaturen falder til −4 grader i nat.", "Temperaturen falder til minus fire grader i nat."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -218,6 +218,7 @@ TEST(SvText, Measures) {
         {"Vägen är 1 km lång", "Vägen är en kilometer lång"},
         {"Vägen är 5\u00A0km lång", "Vägen är fem kilometer lång"},
         {"Vägen är 5 KM lång", "Vägen är fem kilometer lång"},
+        {"Olyckan skedde vid km 45, 3 km söderut.", "Olyckan skedde vid kilometer fyrtiofem, tre kilometer söderut."},
         {"Paketet väger 1 kg nu", "Paketet väger ett kilogram nu"},
         {"Det tog 1 h nu", "Det tog en timme nu"},
         {"Det tog 5 h nu", "Det tog fem timmar nu"},
@@ -356,6 +357,8 @@ TEST(SvText, ClockTimes) {
         {"Hon sprang på 1:23, han simmade 2:05 och kl. 1:23 sov han.",
          "Hon sprang på en minut och tjugotre sekunder, han simmade två minuter och fem sekunder och klockan ett "
          "tjugotre sov han."},
+        {"Han sprang 1:23, hon 1:25.",
+         "Han sprang en minut och tjugotre sekunder, hon en minut och tjugofem sekunder."},
         {"Klockan 14:30:15 idag", "Klockan fjorton trettio femton idag"},
         {"Vi ses 14:30:15 CET idag", "Vi ses fjorton trettio femton c e t idag"},
         // Hours and minutes marked with h are a time taken.
@@ -703,6 +706,24 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
         {"Det var −12 °C i natt.", "Det var minus tolv celsiusgrader i natt."},
         {"Riksdagen har 349 ledamöter.", "Riksdagen har trehundrafyrtionio ledamöter."},
         {"Det kostar €2 mdr och $3 milj.", "Det kostar två miljarder euro och tre miljoner dollar."},
+        {"Tåget mot Göteborg avgår kl. 14.35 från spår 3.",
+         "Tåget mot Göteborg avgår klockan fjorton trettiofem från spår tre."},
+        {"Blanda 2 dl mjölk med 100 g smör.", "Blanda två deciliter mjölk med hundra gram smör."},
+        {"I morgon blir det 15 grader och mellan −2 och 4 °C i norr.",
+         "I morgon blir det femton grader och mellan minus två och fyra celsiusgrader i norr."},
+        {"AIK vann med 2–1 mot Djurgården.", "AIK vann med två ett mot Djurgården."},
+        {"En kopp kaffe kostar 35 kr.", "En kopp kaffe kostar trettiofem kronor."},
+        {"Mötet hålls den 3 maj 2024.", "Mötet hålls den tredje maj tjugotjugofyra."},
+        {"Arbetslösheten steg till 8,2 procent.", "Arbetslösheten steg till åtta komma två procent."},
+        {"Hon kom 3:a i loppet.", "Hon kom trea i loppet."},
+        {"På 1800-talet emigrerade många till Amerika.", "På artonhundratalet emigrerade många till Amerika."},
+        {"Ring oss på 08-123 45 67.", "Ring oss på noll åtta, hundratjugotre fyrtiofem sextiosju."},
+        {"Vi bor på Storgatan 12, 114 55 Stockholm.", "Vi bor på Storgatan tolv, hundrafjorton femtiofem Stockholm."},
+        {"Biljetten kostar 120 kronor för vuxna och 60 kr för barn.",
+         "Biljetten kostar hundratjugo kronor för vuxna och sextio kronor för barn."},
+        {"Priset sänktes med 20 %.", "Priset sänktes med tjugo procent."},
+        {"Butiken har öppet 10–18 på vardagar.", "Butiken har öppet tio till arton på vardagar."},
+        {"Hon fyller 40 år den 12 juni.", "Hon fyller fyrtio år den tolfte juni."},
     };
     check(cases, "sv");
 }

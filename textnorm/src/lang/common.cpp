@@ -4220,13 +4220,13 @@ std::optional<std::u32string> spaced_times_before_powers(std::u32string_view cha
     return out;
 }
 
-std::optional<TimedRace> minutes_seconds_race(std::u32string_view chars, size_t start) {
+std::optional<TimedRace> minutes_seconds_race(std::u32string_view chars, size_t start, char32_t separator) {
     const size_t colon = digits_end_within(chars, start, 3);
     const size_t end = colon + 3;
     const char32_t after = char_at(chars, end);
-    if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':')) || colon == start ||
-        colon - start > 2 || char_at(chars, colon) != ':' || digits_end_within(chars, colon + 1, 3) != end ||
-        is_alphanumeric(after) || after == ':' ||
+    if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == separator)) || colon == start ||
+        colon - start > 2 || char_at(chars, colon) != separator || digits_end_within(chars, colon + 1, 3) != end ||
+        is_alphanumeric(after) || after == separator ||
         (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
         return std::nullopt;
     }
@@ -4358,6 +4358,27 @@ std::optional<ColonScore> hyphen_score(std::u32string_view chars, size_t pos,
         return std::nullopt;
     }
     return ColonScore{first->first, second->first, second->second};
+}
+
+size_t race_time_before_word(std::u32string_view chars, size_t start) {
+    constexpr size_t LONGEST_WORD = 16;
+    if (start < 2 || chars[start - 1] != ' ') {
+        return std::u32string_view::npos;
+    }
+    size_t word = start - 1;
+    while (word > 0 && start - 1 - word < LONGEST_WORD && is_alphabetic(chars[word - 1])) {
+        --word;
+    }
+    if (word == start - 1 || word < 4 || chars[word - 1] != ' ' || chars[word - 2] != ',') {
+        return std::u32string_view::npos;
+    }
+    // The comma may stand apart: "1:23 , sie".
+    const size_t last = chars[word - 3] == ' ' ? word - 3 : word - 2;
+    size_t first = last;
+    while (first > 0 && last - first < 5 && (is_ascii_digit(chars[first - 1]) || chars[first - 1] == ':')) {
+        --first;
+    }
+    return first < last ? first : std::u32string_view::npos;
 }
 
 }  // namespace talvex_textnorm::lang::common

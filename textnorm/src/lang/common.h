@@ -2068,14 +2068,16 @@ std::optional<std::u32string> spaced_times_before_powers(std::u32string_view cha
 // ASCII digits up to 59, ":" and two digits of seconds up to 59; no letter, digit or ":" before
 // it, no letter, digit, ":" or decimal after it. And such a time right after one of `words` (a
 // verb of running or swimming, a word for the time taken) and a blank, as "liep 1:23", in small
-// letters or with a capital first ("Έτρεξε σε 1:23"): without one it stays a clock time.
-std::optional<TimedRace> minutes_seconds_race(std::u32string_view chars, size_t start);
+// letters or with a capital first ("Έτρεξε σε 1:23"): without one it stays a clock time. A
+// `separator` other than ":" stands between the minutes and the seconds in its place ("liep 28.45").
+std::optional<TimedRace> minutes_seconds_race(std::u32string_view chars, size_t start, char32_t separator = U':');
 template <typename Words>
-std::optional<TimedRace> race_time_after(std::u32string_view chars, size_t start, const Words & words) {
+std::optional<TimedRace> race_time_after(std::u32string_view chars, size_t start, const Words & words,
+                                         char32_t separator = U':') {
     const bool after = std::any_of(std::begin(words), std::end(words), [&](std::u32string_view word) {
         return word_before_either_case(chars, start, word);
     });
-    return after ? minutes_seconds_race(chars, start) : std::nullopt;
+    return after ? minutes_seconds_race(chars, start, separator) : std::nullopt;
 }
 
 // A falling or level pair of whole numbers that is_score takes, parted by an en dash with a
@@ -2130,5 +2132,18 @@ std::optional<std::u32string> glued_equals_as(std::u32string_view chars, std::u3
 // nothing when it finds no such dash.
 std::optional<std::u32string> equation_minus_and_equals(std::u32string_view chars, std::u32string_view equals,
                                                         std::u32string_view minus, std::u32string_view dashes);
+
+// Where a run of digits and colons before a comma, a blank, one word and a blank that end at
+// `start` begins ("lief 1:23, sie 1:25": the 1:23 before "sie "), or npos.
+size_t race_time_before_word(std::u32string_view chars, size_t start);
+// A race time of minutes and seconds at `start` as minutes_seconds_race finds it, after one that
+// race_time_after finds after one of `words`, a comma and one word ("lief 1:23, sie 1:25").
+template <typename Words>
+std::optional<TimedRace> race_time_after_race(std::u32string_view chars, size_t start, const Words & words) {
+    const size_t first = race_time_before_word(chars, start);
+    return first != std::u32string_view::npos && race_time_after(chars, first, words)
+               ? minutes_seconds_race(chars, start)
+               : std::nullopt;
+}
 
 }  // namespace talvex_textnorm::lang::common

@@ -267,13 +267,17 @@ std::string race_words(const common::TimedRace & race) {
 }
 
 // Without a fraction a race time stands after a verb of running or swimming or a word for the
-// time: løb 1:23 is løb et minut og treogtyve sekunder, kl. 1:23 a clock time.
+// time: løb 1:23 is løb et minut og treogtyve sekunder, kl. 1:23 a clock time; so is a second one
+// after it: løb 1:23, hun 1:25.
 constexpr std::u32string_view RACE_WORDS[] = {U"løb",         U"løber",   U"løb på", U"svømmede",
                                               U"svømmede på", U"svømmer", U"tiden",  U"tid på"};
 
 std::optional<common::TimedRace> race_at(std::u32string_view chars, size_t pos) {
-    const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true);
-    return race ? race : common::race_time_after(chars, pos, RACE_WORDS);
+    std::optional<common::TimedRace> race = common::timed_race(chars, pos, true);
+    if (!race) {
+        race = common::race_time_after(chars, pos, RACE_WORDS);
+    }
+    return race ? race : common::race_time_after_race(chars, pos, RACE_WORDS);
 }
 
 // A Roman numeral read as a cardinal after a title, a word with a capital that names no
@@ -298,6 +302,11 @@ size_t title_numeral_end(std::u32string_view chars, size_t p) {
         --start;
     }
     const std::string title = text::encode_utf8(chars.substr(start, p - 1 - start));
+    // After a town with postal districts the letter is the district: København V.
+    static constexpr std::string_view DISTRICT_TOWNS[] = {"København", "Frederiksberg", "Aarhus", "Odense", "Aalborg"};
+    if (std::find(std::begin(DISTRICT_TOWNS), std::end(DISTRICT_TOWNS), title) != std::end(DISTRICT_TOWNS)) {
+        return 0;
+    }
     // In capitals VI may be the word vi: NU KOMMER VI; a short code stays a title (GTA V).
     const bool capitals = std::none_of(chars.begin() + static_cast<std::ptrdiff_t>(start),
                                        chars.begin() + static_cast<std::ptrdiff_t>(p - 1), text::is_lowercase);
@@ -316,7 +325,7 @@ size_t title_numeral_end(std::u32string_view chars, size_t p) {
 
 // A postcode before its town and the town's district letters, read in pairs: 1620 København V
 // is seksten tyve København V, 2100 København Ø enogtyve hundrede København Ø, 8000 Aarhus C
-// otte tusind Aarhus C.
+// otte tusind Aarhus C, Vesterbrogade 5, 1620 København seksten tyve København.
 constexpr int32_t POSTCODE = CARDINAL * 1000 + 905;
 constexpr int64_t POSTCODE_WEIGHT = 1010000;
 
@@ -333,16 +342,26 @@ size_t postcode_district_end(std::u32string_view chars, size_t p) {
     while (town < chars.size() && town - p - 5 < LONGEST_TOWN && common::is_alphabetic(chars[town])) {
         ++town;
     }
-    if (common::char_at(chars, town) != ' ') {
-        return 0;
-    }
     for (const std::u32string_view district : DISTRICTS) {
         const size_t end = town + 1 + district.size();
-        if (common::starts_with(chars, town + 1, district) && !common::is_alphanumeric(common::char_at(chars, end))) {
+        if (common::char_at(chars, town) == ' ' && common::starts_with(chars, town + 1, district) &&
+            !common::is_alphanumeric(common::char_at(chars, end))) {
             return end;
         }
     }
-    return 0;
+    // Without a district the code follows a house number and a comma: Vesterbrogade 5, 1620 København.
+    size_t k = p >= 2 && chars[p - 1] == ' ' && chars[p - 2] == ',' ? p - 2 : 0;
+    if (k > 0 && chars[k - 1] == ' ') {
+        --k;  // 5 , 1620
+    }
+    if (k > 0 && common::is_alphabetic(chars[k - 1])) {
+        --k;
+    }
+    size_t j = k;
+    while (j > 0 && k - j < 4 && common::is_ascii_digit(chars[j - 1])) {
+        --j;
+    }
+    return j < k && k - j < 4 && j > 1 && chars[j - 1] == ' ' && common::is_alphabetic(chars[j - 2]) ? p + 4 : 0;
 }
 
 std::string postcode_words(std::string_view digits) {

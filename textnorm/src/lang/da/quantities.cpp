@@ -21,19 +21,21 @@ struct Pair {
 constexpr std::array<Pair, 5> LETTER_SCALES = {{
     {"k", "tusind"}, {"M", "millioner"}, {"m", "millioner"}, {"B", "milliarder"}, {"b", "milliarder"}}};
 
-constexpr std::array<Pair, 7> KRONE_SCALES = {{
+constexpr std::array<Pair, 9> KRONE_SCALES = {{
     {"mio.", "millioner"},
     {"mio", "millioner"},
     {"millioner", "millioner"},
     {"mia.", "milliarder"},
     {"mia", "milliarder"},
+    {"mrd.", "milliarder"},
+    {"mrd", "milliarder"},
     {"md", "milliarder"},
     {"milliarder", "milliarder"},
 }};
 
 constexpr std::array<std::string_view, 3> KRONE_SYMBOLS = {"kr.", "kr", "DKK"};
 
-constexpr std::array<Pair, 13> ROW_SCALES = {{
+constexpr std::array<Pair, 15> ROW_SCALES = {{
     {"millioner", "millioner"},
     {"million", "millioner"},
     {"mio.", "millioner"},
@@ -43,6 +45,8 @@ constexpr std::array<Pair, 13> ROW_SCALES = {{
     {"milliard", "milliarder"},
     {"mia.", "milliarder"},
     {"mia", "milliarder"},
+    {"mrd.", "milliarder"},
+    {"mrd", "milliarder"},
     {"md", "milliarder"},
     {"billioner", "billioner"},
     {"billion", "billioner"},

@@ -44,7 +44,7 @@ struct Scale {
     std::string_view plural;
 };
 
-constexpr std::array<Scale, 13> SCALES = {{
+constexpr std::array<Scale, 15> SCALES = {{
     {"millioner", "million", "millioner"},
     {"million", "million", "millioner"},
     {"mio.", "million", "millioner"},
@@ -54,6 +54,8 @@ constexpr std::array<Scale, 13> SCALES = {{
     {"milliard", "milliard", "milliarder"},
     {"mia.", "milliard", "milliarder"},
     {"mia", "milliard", "milliarder"},
+    {"mrd.", "milliard", "milliarder"},
+    {"mrd", "milliard", "milliarder"},
     {"md", "milliard", "milliarder"},
     {"billioner", "billion", "billioner"},
     {"billion", "billion", "billioner"},

@@ -558,10 +558,14 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     // A race time with a fraction of its seconds: «1:23,45» is «ett minutt og tjuetre komma fire fem
     // sekunder».
     // Without a fraction only after a verb of running or swimming or a word for the time: «løp 1:23» is
-    // «løp ett minutt og tjuetre sekunder», «kl. 1:23» a clock time.
+    // «løp ett minutt og tjuetre sekunder», «kl. 1:23» a clock time; so is a second one after it: «løp
+    // 1:23, hun 1:25».
     static constexpr std::u32string_view RACE_WORDS[] = {U"løp",       U"løper",   U"løp på", U"svømte",
                                                          U"svømte på", U"svømmer", U"tiden",  U"tid på"};
-    const std::optional<common::TimedRace> race = common::printed_race_time(chars, start, RACE_WORDS);
+    std::optional<common::TimedRace> race = common::printed_race_time(chars, start, RACE_WORDS);
+    if (!race) {
+        race = common::race_time_after_race(chars, start, RACE_WORDS);
+    }
     if (race) {
         out.push_back(
             {name_tag(basic::race(race->minutes, race->seconds, race->fraction)), race->end, 1010000, WHITELIST});

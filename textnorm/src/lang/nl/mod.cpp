@@ -328,11 +328,20 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             {name(time::race(race->minutes, race->seconds, race->fraction)), race->end, 1010000, ABBREVIATION});
     }
     // Without a fraction only after a verb of running or swimming or a word for the time: liep 1:23
-    // is liep een minuut en drieëntwintig seconden, om 1:23 a clock time.
+    // is liep een minuut en drieëntwintig seconden, om 1:23 a clock time; so is a second one after it,
+    // liep 1:23, zij 1:25, and one with a point, liep 28.45.
     static constexpr std::u32string_view RACE_WORDS[] = {U"liep",  U"liepen",  U"loopt",   U"zwom",    U"zwommen",
                                                          U"zwemt", U"liep in", U"zwom in", U"tijd van"};
-    if (const std::optional<common::TimedRace> race = common::race_time_after(chars, start, RACE_WORDS)) {
-        const std::string written = text::encode_utf8(chars.substr(start, race->end - start));
+    std::optional<common::TimedRace> race = common::race_time_after(chars, start, RACE_WORDS);
+    if (!race) {
+        race = common::race_time_after_race(chars, start, RACE_WORDS);
+    }
+    if (!race) {
+        race = common::race_time_after(chars, start, RACE_WORDS, U'.');
+    }
+    if (race) {
+        std::string written = text::encode_utf8(chars.substr(start, race->end - start));
+        std::replace(written.begin(), written.end(), '.', ':');
         out.push_back({name(time::minutes_seconds(written).front()), race->end, 1010000, ABBREVIATION});
     }
     // A score out of its scale before the word it counts: 92/100 punten is tweeënnegentig uit honderd

@@ -328,7 +328,7 @@ Readings amount(std::string_view number, std::string_view major, std::string_vie
         }
     }
     // After its sign a glued m or bn is a scale: «$3m» is drie miljoen dollar, «€2bn» twee miljard euro,
-    // «€1,5bn» een komma vijf miljard euro.
+    // «€1,5bn» and «€1.5bn» een komma vijf miljard euro.
     if (prefix_form && (last == 'm' || last == 'M')) {
         for (const Reading & r : numeric::integer(n)) {
             out.push_back({r.text + " miljoen" + unit, r.cost});
@@ -337,7 +337,7 @@ Readings amount(std::string_view number, std::string_view major, std::string_vie
     if (prefix_form && common::ends_with(number, "bn")) {
         const std::string_view amount = number.substr(0, number.size() - 2);
         Readings amounts = numeric::integer(amount);
-        if (amount.find(',') != std::string_view::npos) {
+        if (amount.find_first_of(",.") != std::string_view::npos) {
             append(amounts, numeric::decimal(amount));
         }
         for (const Reading & r : amounts) {

@@ -701,7 +701,8 @@ std::string_view half_ending(Gender gender, Case grammatical_case) {
 Case case_after(std::u32string_view chars, size_t pos) {
     static constexpr std::u32string_view DATIVE[] = {U"ab",   U"aus",  U"bei",   U"binnen", U"in", U"mit",
                                                      U"nach", U"seit", U"unter", U"von",    U"vor", U"zu"};
-    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch", U"für", U"gegen", U"ohne", U"über", U"um"};
+    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch", U"für", U"gegen", U"ohne",
+                                                         U"über",  U"um",  U"nehme", U"nehmen"};
     constexpr size_t LONGEST = 6;
     if (pos < 2 || chars[pos - 1] != ' ') {
         return Case::Nominative;
@@ -745,22 +746,26 @@ std::optional<std::pair<size_t, std::string>> unit_after(std::u32string_view cha
 }
 
 // A fraction sign before a unit, with a whole number glued before it or none: ¼ kg is ein viertel
-// kilogramm, 1½ Std. eineinhalb stunden; a lone half agrees with the unit, ½ Std. eine halbe stunde.
+// kilogramm, 1½ Std. eineinhalb stunden; a lone half agrees with the unit, ½ Std. and 1/2 Std. eine
+// halbe stunde.
 void fraction_sign_units(std::u32string_view chars, size_t pos, Sink & sink) {
     if (pos > 0 && is_digit(chars[pos - 1])) {
         return;
     }
+    const bool slashed = chars.substr(pos, 3) == U"1/2" && !is_digit(common::char_at(chars, pos + 3)) &&
+                         !(pos > 1 && chars[pos - 1] == ' ' && is_digit(chars[pos - 2]));
     size_t v = pos;
-    while (v < chars.size() && v - pos < 3 && is_digit(chars[v])) {
+    while (!slashed && v < chars.size() && v - pos < 3 && is_digit(chars[v])) {
         ++v;
     }
-    const char32_t sign = common::char_at(chars, v);
+    const char32_t sign = slashed ? U'½' : common::char_at(chars, v);
     const auto parts = fraction::sign_parts(sign);
     if (!parts || (v > pos && chars[pos] == '0')) {
         return;
     }
     const std::u32string_view whole = chars.substr(pos, v - pos);
-    const size_t u = common::char_at(chars, v + 1) == ' ' ? v + 2 : v + 1;
+    const size_t after = slashed ? pos + 3 : v + 1;
+    const size_t u = common::char_at(chars, after) == ' ' ? after + 1 : after;
     for (const text::PrefixMatch & m : units().prefix_matches(chars, u)) {
         if (m.end == u || (m.end < chars.size() && is_letter(chars[m.end]))) {
             continue;

@@ -171,7 +171,7 @@ struct Amount {
     }
 
     // A scale glued to the digits as the press writes it: €2bn is zwei milliarden euro, $3m drei
-    // millionen dollar, €1,5bn eins komma fünf milliarden euro.
+    // millionen dollar, €1,5bn and €1.5bn eins komma fünf milliarden euro.
     void glued_scale_spans(Sink & sink) const {
         static constexpr std::array<std::array<std::string_view, 3>, 2> SCALES = {{
             {"bn", "milliarde", "milliarden"},
@@ -180,8 +180,13 @@ struct Amount {
         if (!whole) {
             return;
         }
-        const bool comma = common::char_at(chars, q) == ',' && cardinal::is_digit(common::char_at(chars, q + 1));
+        const char32_t mark = common::char_at(chars, q);
+        const bool comma = (mark == ',' || mark == '.') && cardinal::is_digit(common::char_at(chars, q + 1));
         const size_t scale = comma ? digit_end(chars, q + 1) : q;
+        // A point before three digits groups thousands.
+        if (mark == '.' && scale - q == 4) {
+            return;
+        }
         for (const auto & [written, one, many] : SCALES) {
             const size_t end = scale + written.size();
             if (text::encode_utf8(chars.substr(scale, written.size())) != written ||
