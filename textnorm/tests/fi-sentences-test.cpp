@@ -686,6 +686,10 @@ TEST(FiSentences, EverydayTexts) {
         {"Korko nousi 3 prosentista 5 prosenttiin; sain sen 10 eurolla; -5 asteessa; 45 minuutissa.",
          "Korko nousi kolmesta prosentista viiteen prosenttiin; sain sen kymmenellä eurolla; miinus viidessä "
          "asteessa; neljässäkymmenessäviidessä minuutissa."},
+        // So does a decimal, in each of its numbers.
+        {"Korko laski 2,5 prosenttiin; -2,5 asteessa; 1,5 eurolla; 2,5 eurosta 3,25 euroon.",
+         "Korko laski kahteen pilkku viiteen prosenttiin; miinus kahdessa pilkku viidessä asteessa; yhdellä pilkku "
+         "viidellä eurolla; kahdesta pilkku viidestä eurosta kolmeen pilkku kahteen viiteen euroon."},
         {"Inflaatio oli tammikuussa 3,5 %.",
          "Inflaatio oli tammikuussa kolme pilkku viisi prosenttia."},
         {"HJK voitti HIFK:n 3–1.",

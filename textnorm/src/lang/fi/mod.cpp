@@ -357,6 +357,16 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
             }
         }
     }
+    // A decimal before a noun in a local case takes that case: 2,5 prosenttiin is kahteen pilkku
+    // viiteen prosenttiin, -2,5 asteessa miinus kahdessa pilkku viidessä asteessa.
+    if (!span.after_clock && t.find(',') != std::string_view::npos) {
+        std::string_view number = t;
+        const std::string_view sign = cut_range_sign(number);
+        if (const std::optional<std::string> words = counted_case_words(span.next, number)) {
+            out.push_back({tag(std::string(sign) + *words), span.end, to_weight(1.05), CARDINAL});
+            return;
+        }
+    }
     // A date's day takes the case of the word after it: 1.1.2024 alkaen is ensimmäisestä
     // tammikuuta kaksituhattakaksikymmentäneljä alkaen, 31.12. asti kolmanteenkymmenenteenensimmäiseen
     // joulukuuta asti.

@@ -634,14 +634,33 @@ std::optional<std::string> translative_words(std::string_view text) {
     return genitive_parts(text, "ksi");
 }
 
+namespace {
+
+// The words of a number or of a decimal in the elative or the illative; a decimal takes the case
+// in its whole part and in each digit after the comma: 2,5 is kahteen pilkku viiteen.
+std::optional<std::string> local_case_words(std::string_view text, bool elative) {
+    std::optional<std::string> words = number_words(text);
+    const size_t comma = text.find(',');
+    if (!words && comma != std::string_view::npos) {
+        const std::string_view fraction = text.substr(comma + 1);
+        words = number_words(text.substr(0, comma));
+        if (!words || fraction.empty() || fraction.size() > LONGEST_INFLECTED_FRACTION ||
+            !common::all_ascii_digits(fraction)) {
+            return std::nullopt;
+        }
+        *words += " pilkku " + *digit_seq(fraction);
+    }
+    return words ? inflected(*words, elative) : std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> elative_words(std::string_view text) {
-    const std::optional<std::string> words = number_words(text);
-    return words ? inflected(*words, true) : std::nullopt;
+    return local_case_words(text, true);
 }
 
 std::optional<std::string> illative_words(std::string_view text) {
-    const std::optional<std::string> words = number_words(text);
-    return words ? inflected(*words, false) : std::nullopt;
+    return local_case_words(text, false);
 }
 
 std::optional<std::string> ordinal_case(std::string_view text, std::string_view ending) {
