@@ -162,6 +162,12 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"Hän ui 2:01 ja hiihti ajalla 3:00.",
          "Hän ui kaksi minuuttia yksi sekunti ja hiihti ajalla kolme minuuttia."},
         {"Kello on 1:23.", "Kello on yksi kaksikymmentäkolme."},
+        // Hours, minutes and seconds after aikaan or ajassa, a part of zero unread; after kello a time.
+        {"Hän juoksi maratonin aikaan 2.45.30.",
+         "Hän juoksi maratonin aikaan kaksi tuntia neljäkymmentäviisi minuuttia kolmekymmentä sekuntia."},
+        {"Voittaja ajassa 1:05:00, toinen aikaan 2.00.01 ja kello 2.45.30.",
+         "Voittaja ajassa yksi tunti viisi minuuttia, toinen aikaan kaksi tuntia yksi sekunti ja kello kaksi "
+         "neljäkymmentäviisi kolmekymmentä."},
         {"Hiihdon voittaja 27:43,35 min, toinen 0:58,3 min.",
          "Hiihdon voittaja kaksikymmentäseitsemän minuuttia neljäkymmentäkolme pilkku kolme viisi sekuntia, toinen "
          "viisikymmentäkahdeksan pilkku kolme sekuntia."},
