@@ -193,6 +193,10 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Se on 5 %:n kasvu.", "Se on viiden prosentin kasvu."},
         {"Työttömyys laski 10,5 %:sta 8,2 %:iin.",
          "Työttömyys laski kymmenestä pilkku viidestä prosentista kahdeksaan pilkku kahteen prosenttiin."},
+        // Three digits after the comma are a decimal's, no thousands.
+        {"Osuus nousi 1,875 %:iin ja laski 2,125 %:sta; bensiini laski 1,899 euroon.",
+         "Osuus nousi yhteen pilkku kahdeksaan seitsemään viiteen prosenttiin ja laski kahdesta pilkku yhdestä kahdesta "
+         "viidestä prosentista; bensiini laski yhteen pilkku kahdeksaan yhdeksään yhdeksään euroon."},
         {"Kasvu jäi 2 %:lla.", "Kasvu jäi kahdella prosentilla."},
         // Percentage points.
         {"Nousu 1 %-yksikkö, lasku 2 %-yksikköä ja 0,5 %-yksikköä.",

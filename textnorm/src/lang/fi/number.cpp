@@ -639,15 +639,12 @@ namespace {
 // The words of a number or of a decimal in the elative or the illative; a decimal takes the case
 // in its whole part and in each digit after the comma: 2,5 is kahteen pilkku viiteen.
 std::optional<std::string> local_case_words(std::string_view text, bool elative) {
-    std::optional<std::string> words = number_words(text);
     const size_t comma = text.find(',');
-    if (!words && comma != std::string_view::npos) {
-        const std::string_view fraction = text.substr(comma + 1);
-        words = number_words(text.substr(0, comma));
-        if (!words || fraction.empty() || fraction.size() > LONGEST_INFLECTED_FRACTION ||
-            !common::all_ascii_digits(fraction)) {
-            return std::nullopt;
-        }
+    const std::string_view fraction = comma == std::string_view::npos ? "" : text.substr(comma + 1);
+    const bool decimal =
+        !fraction.empty() && fraction.size() <= LONGEST_INFLECTED_FRACTION && common::all_ascii_digits(fraction);
+    std::optional<std::string> words = number_words(decimal ? text.substr(0, comma) : text);
+    if (words && decimal) {
         *words += " pilkku " + *digit_seq(fraction);
     }
     return words ? inflected(*words, elative) : std::nullopt;
