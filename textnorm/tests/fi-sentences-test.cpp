@@ -165,6 +165,9 @@ TEST(FiSentences, DatesAndClockTimes) {
         // Hours, minutes and seconds after aikaan or ajassa, a part of zero unread; after kello a time.
         {"Hän juoksi maratonin aikaan 2.45.30.",
          "Hän juoksi maratonin aikaan kaksi tuntia neljäkymmentäviisi minuuttia kolmekymmentä sekuntia."},
+        {"Hän voitti 50 km:n hiihdon ajassa 2.05.12,3 ja toinen aikaan 2.05.00,25.",
+         "Hän voitti viidenkymmenen kilometrin hiihdon ajassa kaksi tuntia viisi minuuttia kaksitoista pilkku kolme "
+         "sekuntia ja toinen aikaan kaksi tuntia viisi minuuttia nolla pilkku kaksi viisi sekuntia."},
         {"Voittaja ajassa 1:05:00, toinen aikaan 2.00.01 ja kello 2.45.30.",
          "Voittaja ajassa yksi tunti viisi minuuttia, toinen aikaan kaksi tuntia yksi sekunti ja kello kaksi "
          "neljäkymmentäviisi kolmekymmentä."},

@@ -435,19 +435,32 @@ std::optional<std::pair<size_t, std::string>> race_hours(std::u32string_view cha
             return std::nullopt;
         }
     }
-    // No more digits, nor a fraction of the seconds, after them.
-    const char32_t after = common::char_at(chars, p);
+    // The seconds may take one or two digits of a fraction after a comma: 2.05.12,3.
+    size_t fraction = 0;
+    while (common::char_at(chars, p) == ',' && fraction < 3 &&
+           common::is_ascii_digit(common::char_at(chars, p + 1 + fraction))) {
+        ++fraction;
+    }
+    if (fraction > 2) {
+        return std::nullopt;
+    }
+    const size_t end = fraction == 0 ? p : p + 1 + fraction;
+    const char32_t after = common::char_at(chars, end);
     if (common::is_alphanumeric(after) ||
-        ((after == ',' || after == '.' || after == ':') && common::is_ascii_digit(common::char_at(chars, p + 1)))) {
+        ((after == ',' || after == '.' || after == ':') && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
         return std::nullopt;
     }
     std::string words;
     for (size_t k = 0; k < parts.size(); ++k) {
-        if (parts[k] != 0) {
+        if (k == 2 && fraction != 0) {
+            const std::string seconds =
+                std::to_string(parts[2]) + "," + text::encode_utf8(chars.substr(p + 1, fraction));
+            words += " " + decimal_weighted(seconds)->text + " sekuntia";
+        } else if (parts[k] != 0) {
             words += (words.empty() ? "" : " ") + small(parts[k]) + " " + std::string(UNITS[2 * k + (parts[k] != 1)]);
         }
     }
-    return std::pair{p, words};
+    return std::pair{end, words};
 }
 
 std::string required_number_words(std::string_view digits, const char * failure) {
