@@ -456,7 +456,7 @@ TEST(FiSentences, EventsLivesAndAviation) {
     const std::pair<const char *, const char *> cases[] = {
         // A day and a month before their full stop and a lowercase word are no product's version.
         {"Ilmoittautumiset 12.5. mennessä, Tule 14.6. klo 19, Päivitä iOS 14.2 nyt",
-         "Ilmoittautumiset kahdestoista toukokuuta mennessä, Tule neljästoista kesäkuuta kello yhdeksäntoista, "
+         "Ilmoittautumiset kahdenteentoista toukokuuta mennessä, Tule neljästoista kesäkuuta kello yhdeksäntoista, "
          "Päivitä iOS neljätoista piste kaksi nyt"},
         {"Klo 18 alkaen", "kello kahdeksantoista alkaen"},
         {"Anna Virtanen, o.s. Korhonen, synt. 1950", "Anna Virtanen, omaa sukua Korhonen, syntynyt "
@@ -478,7 +478,10 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},
         {"Avoinna 1.6.–31.8. joka päivä.",
          "Avoinna ensimmäisestä kesäkuuta kolmanteenkymmenenteenensimmäiseen elokuuta joka päivä."},
-        // A date's day takes the case that alkaen, lähtien, asti and saakka ask.
+        // A date's day takes the case that alkaen, lähtien, asti, saakka and mennessä ask.
+        {"Hakemukset on jätettävä 15.5.2025 mennessä ja maksu 31.12. mennessä.",
+         "Hakemukset on jätettävä viidenteentoista toukokuuta kaksituhattakaksikymmentäviisi mennessä ja maksu "
+         "kolmanteenkymmenenteenensimmäiseen joulukuuta mennessä."},
         {"Laki on voimassa 1.1.2024 alkaen ja 15.3. lähtien 31.12. asti, 1.6.2025 saakka.",
          "Laki on voimassa ensimmäisestä tammikuuta kaksituhattakaksikymmentäneljä alkaen ja viidennestätoista "
          "maaliskuuta lähtien kolmanteenkymmenenteenensimmäiseen joulukuuta asti, ensimmäiseen kesäkuuta "

@@ -719,7 +719,7 @@ Agreement agreement_before(std::string_view word) {
     if (word == "alkaen" || word == "lähtien") {
         return Agreement::ELATIVE;
     }
-    if (word == "asti" || word == "saakka") {
+    if (word == "asti" || word == "saakka" || word == "mennessä") {
         return Agreement::ILLATIVE;
     }
     if (common::contains(TRANSLATIVE_NOUNS, word)) {

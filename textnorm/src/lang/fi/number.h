@@ -51,7 +51,7 @@ std::optional<std::string> illative_words(std::string_view text);
 std::optional<std::string> inflected(std::string_view words, bool elative);
 // How a number agrees with the noun after it: 5 minuutin kuluttua takes the genitive, and
 // in a law 2 momentti is an ordinal, 21 luvun an ordinal in the genitive; a date's day before
-// alkaen takes the elative, before asti the illative; before yöksi a count takes the
+// alkaen takes the elative, before asti or mennessä the illative; before yöksi a count takes the
 // translative.
 enum class Agreement {
     NONE,
