@@ -730,6 +730,20 @@ TEST(FiSentences, EverydayTexts) {
          "Maratonin pituus on neljäkymmentäkaksi pilkku yksi yhdeksän viisi kilometriä."},
         {"Hinnat nousivat 10–15 prosenttia.",
          "Hinnat nousivat kymmenestä viiteentoista prosenttia."},
+        {"Juna IC 27 lähtee Helsingistä klo 7.12 raiteelta 8.",
+         "Juna IC kaksikymmentäseitsemän lähtee Helsingistä kello seitsemän kaksitoista raiteelta kahdeksan."},
+        {"Lisää 1,5 dl kermaa ja 2 rkl sokeria.",
+         "Lisää yksi pilkku viisi desilitraa kermaa ja kaksi ruokalusikallista sokeria."},
+        {"Kärpät voitti Tapparan 4–2 ja nousi 3. sijalle.",
+         "Kärpät voitti Tapparan neljä kaksi ja nousi kolmannelle sijalle."},
+        {"Pakkasta on yöllä jopa -25 astetta.",
+         "Pakkasta on yöllä jopa miinus kaksikymmentäviisi astetta."},
+        {"Hinta on 1 299 euroa.",
+         "Hinta on tuhatkaksisataayhdeksänkymmentäyhdeksän euroa."},
+        {"Lämpötila nousee 2,5 asteella.",
+         "Lämpötila nousee kahdella pilkku viidellä asteella."},
+        {"Väkiluku kasvoi 0,4 prosentilla.",
+         "Väkiluku kasvoi nollalla pilkku neljällä prosentilla."},
     };
     textnorm_test::check(cases, "fi");
 }
