@@ -162,6 +162,15 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"Hän ui 2:01 ja hiihti ajalla 3:00.",
          "Hän ui kaksi minuuttia yksi sekunti ja hiihti ajalla kolme minuuttia."},
         {"Kello on 1:23.", "Kello on yksi kaksikymmentäkolme."},
+        // Hours, minutes and seconds after aikaan or ajassa, a part of zero unread; after kello a time.
+        {"Hän juoksi maratonin aikaan 2.45.30.",
+         "Hän juoksi maratonin aikaan kaksi tuntia neljäkymmentäviisi minuuttia kolmekymmentä sekuntia."},
+        {"Hän voitti 50 km:n hiihdon ajassa 2.05.12,3 ja toinen aikaan 2.05.00,25.",
+         "Hän voitti viidenkymmenen kilometrin hiihdon ajassa kaksi tuntia viisi minuuttia kaksitoista pilkku kolme "
+         "sekuntia ja toinen aikaan kaksi tuntia viisi minuuttia nolla pilkku kaksi viisi sekuntia."},
+        {"Voittaja ajassa 1:05:00, toinen aikaan 2.00.01 ja kello 2.45.30.",
+         "Voittaja ajassa yksi tunti viisi minuuttia, toinen aikaan kaksi tuntia yksi sekunti ja kello kaksi "
+         "neljäkymmentäviisi kolmekymmentä."},
         {"Hiihdon voittaja 27:43,35 min, toinen 0:58,3 min.",
          "Hiihdon voittaja kaksikymmentäseitsemän minuuttia neljäkymmentäkolme pilkku kolme viisi sekuntia, toinen "
          "viisikymmentäkahdeksan pilkku kolme sekuntia."},
@@ -187,6 +196,10 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Se on 5 %:n kasvu.", "Se on viiden prosentin kasvu."},
         {"Työttömyys laski 10,5 %:sta 8,2 %:iin.",
          "Työttömyys laski kymmenestä pilkku viidestä prosentista kahdeksaan pilkku kahteen prosenttiin."},
+        // Three digits after the comma are a decimal's, no thousands.
+        {"Osuus nousi 1,875 %:iin ja laski 2,125 %:sta; bensiini laski 1,899 euroon.",
+         "Osuus nousi yhteen pilkku kahdeksaan seitsemään viiteen prosenttiin ja laski kahdesta pilkku yhdestä kahdesta "
+         "viidestä prosentista; bensiini laski yhteen pilkku kahdeksaan yhdeksään yhdeksään euroon."},
         {"Kasvu jäi 2 %:lla.", "Kasvu jäi kahdella prosentilla."},
         // Percentage points.
         {"Nousu 1 %-yksikkö, lasku 2 %-yksikköä ja 0,5 %-yksikköä.",
@@ -443,7 +456,7 @@ TEST(FiSentences, EventsLivesAndAviation) {
     const std::pair<const char *, const char *> cases[] = {
         // A day and a month before their full stop and a lowercase word are no product's version.
         {"Ilmoittautumiset 12.5. mennessä, Tule 14.6. klo 19, Päivitä iOS 14.2 nyt",
-         "Ilmoittautumiset kahdestoista toukokuuta mennessä, Tule neljästoista kesäkuuta kello yhdeksäntoista, "
+         "Ilmoittautumiset kahdenteentoista toukokuuta mennessä, Tule neljästoista kesäkuuta kello yhdeksäntoista, "
          "Päivitä iOS neljätoista piste kaksi nyt"},
         {"Klo 18 alkaen", "kello kahdeksantoista alkaen"},
         {"Anna Virtanen, o.s. Korhonen, synt. 1950", "Anna Virtanen, omaa sukua Korhonen, syntynyt "
@@ -465,7 +478,10 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},
         {"Avoinna 1.6.–31.8. joka päivä.",
          "Avoinna ensimmäisestä kesäkuuta kolmanteenkymmenenteenensimmäiseen elokuuta joka päivä."},
-        // A date's day takes the case that alkaen, lähtien, asti and saakka ask.
+        // A date's day takes the case that alkaen, lähtien, asti, saakka and mennessä ask.
+        {"Hakemukset on jätettävä 15.5.2025 mennessä ja maksu 31.12. mennessä.",
+         "Hakemukset on jätettävä viidenteentoista toukokuuta kaksituhattakaksikymmentäviisi mennessä ja maksu "
+         "kolmanteenkymmenenteenensimmäiseen joulukuuta mennessä."},
         {"Laki on voimassa 1.1.2024 alkaen ja 15.3. lähtien 31.12. asti, 1.6.2025 saakka.",
          "Laki on voimassa ensimmäisestä tammikuuta kaksituhattakaksikymmentäneljä alkaen ja viidennestätoista "
          "maaliskuuta lähtien kolmanteenkymmenenteenensimmäiseen joulukuuta asti, ensimmäiseen kesäkuuta "
@@ -686,6 +702,10 @@ TEST(FiSentences, EverydayTexts) {
         {"Korko nousi 3 prosentista 5 prosenttiin; sain sen 10 eurolla; -5 asteessa; 45 minuutissa.",
          "Korko nousi kolmesta prosentista viiteen prosenttiin; sain sen kymmenellä eurolla; miinus viidessä "
          "asteessa; neljässäkymmenessäviidessä minuutissa."},
+        // So does a decimal, in each of its numbers.
+        {"Korko laski 2,5 prosenttiin; -2,5 asteessa; 1,5 eurolla; 2,5 eurosta 3,25 euroon.",
+         "Korko laski kahteen pilkku viiteen prosenttiin; miinus kahdessa pilkku viidessä asteessa; yhdellä pilkku "
+         "viidellä eurolla; kahdesta pilkku viidestä eurosta kolmeen pilkku kahteen viiteen euroon."},
         {"Inflaatio oli tammikuussa 3,5 %.",
          "Inflaatio oli tammikuussa kolme pilkku viisi prosenttia."},
         {"HJK voitti HIFK:n 3–1.",
@@ -710,6 +730,20 @@ TEST(FiSentences, EverydayTexts) {
          "Maratonin pituus on neljäkymmentäkaksi pilkku yksi yhdeksän viisi kilometriä."},
         {"Hinnat nousivat 10–15 prosenttia.",
          "Hinnat nousivat kymmenestä viiteentoista prosenttia."},
+        {"Juna IC 27 lähtee Helsingistä klo 7.12 raiteelta 8.",
+         "Juna IC kaksikymmentäseitsemän lähtee Helsingistä kello seitsemän kaksitoista raiteelta kahdeksan."},
+        {"Lisää 1,5 dl kermaa ja 2 rkl sokeria.",
+         "Lisää yksi pilkku viisi desilitraa kermaa ja kaksi ruokalusikallista sokeria."},
+        {"Kärpät voitti Tapparan 4–2 ja nousi 3. sijalle.",
+         "Kärpät voitti Tapparan neljä kaksi ja nousi kolmannelle sijalle."},
+        {"Pakkasta on yöllä jopa -25 astetta.",
+         "Pakkasta on yöllä jopa miinus kaksikymmentäviisi astetta."},
+        {"Hinta on 1 299 euroa.",
+         "Hinta on tuhatkaksisataayhdeksänkymmentäyhdeksän euroa."},
+        {"Lämpötila nousee 2,5 asteella.",
+         "Lämpötila nousee kahdella pilkku viidellä asteella."},
+        {"Väkiluku kasvoi 0,4 prosentilla.",
+         "Väkiluku kasvoi nollalla pilkku neljällä prosentilla."},
     };
     textnorm_test::check(cases, "fi");
 }

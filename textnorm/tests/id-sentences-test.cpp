@@ -443,4 +443,31 @@ TEST(IdSentences, NewsParagraph) {
     check(cases, "id");
 }
 
+// Sentences of a newspaper, a recipe, a timetable, a sports report and an official letter.
+TEST(IdSentences, PrintedTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Harga beras naik menjadi Rp12.500 per kg.",
+         "Harga beras naik menjadi dua belas ribu lima ratus rupiah per kilogram."},
+        {"Indonesia menang 2-0 atas Vietnam.",
+         "Indonesia menang dua banding nol atas Vietnam."},
+        {"Sebanyak 1.200 peserta mengikuti lomba lari 10 km.",
+         "Sebanyak seribu dua ratus peserta mengikuti lomba lari sepuluh kilometer."},
+        {"Kereta berangkat pukul 07.15 dari Stasiun Gambir.",
+         "Kereta berangkat pukul tujuh lewat lima belas menit dari Stasiun Gambir."},
+        {"Hubungi kami di (021) 555-1234.",
+         "Hubungi kami di nol dua satu lima lima lima satu dua tiga empat."},
+        {"Biaya proyek mencapai Rp1,5 miliar.",
+         "Biaya proyek mencapai satu koma lima miliar rupiah."},
+        {"Minum obat ini 3x sehari.",
+         "Minum obat ini tiga kali sehari."},
+        {"Indonesia merdeka pada 17 Agustus 1945.",
+         "Indonesia merdeka pada tujuh belas Agustus seribu sembilan ratus empat puluh lima."},
+        {"Harga saham naik 0,5%.",
+         "Harga saham naik nol koma lima persen."},
+        {"Suhu berkisar 24-32°C.",
+         "Suhu berkisar dua puluh empat sampai tiga puluh dua derajat Celsius."},
+    };
+    check(cases, "id");
+}
+
 }  // namespace

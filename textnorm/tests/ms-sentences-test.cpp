@@ -402,4 +402,31 @@ TEST(MsSentences, NewsParagraph) {
     check(cases, "ms");
 }
 
+// Sentences of a newspaper, a recipe, a timetable, a sports report and an official letter.
+TEST(MsSentences, PrintedTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Harga petrol RON95 kekal pada RM2.05 seliter.",
+         "Harga petrol RON sembilan puluh lima kekal pada dua ringgit lima sen seliter."},
+        {"Perlawanan bermula jam 8.45 malam.",
+         "Perlawanan bermula jam lapan empat puluh lima minit malam."},
+        {"Campurkan 2 cawan tepung dan 1/2 sudu teh garam.",
+         "Campurkan dua cawan tepung dan setengah sudu teh garam."},
+        {"Seramai 1,500 peserta menyertai larian 10 km itu.",
+         "Seramai seribu lima ratus peserta menyertai larian sepuluh kilometer itu."},
+        {"Kadar inflasi meningkat kepada 2.5 peratus.",
+         "Kadar inflasi meningkat kepada dua perpuluhan lima peratus."},
+        {"Keretapi bertolak pada 7.30 pagi dari KL Sentral.",
+         "Keretapi bertolak pada pukul tujuh tiga puluh minit pagi dari KL Sentral."},
+        {"Sila hubungi 03-8888 1234 untuk maklumat lanjut.",
+         "Sila hubungi kosong tiga lapan lapan lapan lapan satu dua tiga empat untuk maklumat lanjut."},
+        {"Kos projek dianggarkan RM1.2 juta.",
+         "Kos projek dianggarkan satu perpuluhan dua juta ringgit."},
+        {"Had laju ialah 110 km/j.",
+         "Had laju ialah seratus sepuluh kilometer per jam."},
+        {"Sambutan Hari Kebangsaan ke-67 pada 31 Ogos.",
+         "Sambutan Hari Kebangsaan keenam puluh tujuh pada tiga puluh satu Ogos."},
+    };
+    check(cases, "ms");
+}
+
 }  // namespace

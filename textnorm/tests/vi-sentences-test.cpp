@@ -420,4 +420,31 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
     check(cases, "vi");
 }
 
+// Sentences of a newspaper, a recipe, a timetable, a sports report and an official letter.
+TEST(ViSentences, PrintedTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Giá xăng RON95 tăng lên 23.500 đồng/lít.",
+         "Giá xăng RON chín mươi lăm tăng lên hai mươi ba nghìn năm trăm đồng một lít."},
+        {"Trận đấu bắt đầu lúc 19h30 tối nay.",
+         "Trận đấu bắt đầu lúc mười chín giờ ba mươi phút tối nay."},
+        {"Cho 2 quả trứng và 200 ml sữa vào bát.",
+         "Cho hai quả trứng và hai trăm mi li lít sữa vào bát."},
+        {"Hạn nộp hồ sơ là ngày 30/6/2024.",
+         "Hạn nộp hồ sơ là ngày ba mươi tháng sáu năm hai nghìn hai mươi tư."},
+        {"Tàu SE1 khởi hành lúc 19:25 từ ga Hà Nội.",
+         "Tàu SE một khởi hành lúc mười chín giờ hai mươi lăm phút từ ga Hà Nội."},
+        {"Liên hệ hotline 1900 1234 để biết thêm chi tiết.",
+         "Liên hệ hotline một chín không không, một hai ba bốn để biết thêm chi tiết."},
+        {"Dự án có tổng vốn 1,5 tỷ đồng.",
+         "Dự án có tổng vốn một phẩy năm tỷ đồng."},
+        {"Theo Điều 5 Khoản 2 của luật này.",
+         "Theo Điều năm Khoản hai của luật này."},
+        {"Giao hàng trong 3-5 ngày làm việc.",
+         "Giao hàng trong ba đến năm ngày làm việc."},
+        {"Địa chỉ: số 12A, ngõ 34, phố Huế, Hà Nội.",
+         "Địa chỉ: số mười hai A, ngõ ba mươi tư, phố Huế, Hà Nội."},
+    };
+    check(cases, "vi");
+}
+
 }  // namespace

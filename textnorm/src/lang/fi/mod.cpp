@@ -357,6 +357,16 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
             }
         }
     }
+    // A decimal before a noun in a local case takes that case: 2,5 prosenttiin is kahteen pilkku
+    // viiteen prosenttiin, -2,5 asteessa miinus kahdessa pilkku viidessä asteessa.
+    if (!span.after_clock && t.find(',') != std::string_view::npos) {
+        std::string_view number = t;
+        const std::string_view sign = cut_range_sign(number);
+        if (const std::optional<std::string> words = counted_case_words(span.next, number)) {
+            out.push_back({tag(std::string(sign) + *words), span.end, to_weight(1.05), CARDINAL});
+            return;
+        }
+    }
     // A date's day takes the case of the word after it: 1.1.2024 alkaen is ensimmäisestä
     // tammikuuta kaksituhattakaksikymmentäneljä alkaen, 31.12. asti kolmanteenkymmenenteenensimmäiseen
     // joulukuuta asti.
@@ -395,6 +405,62 @@ std::optional<std::pair<size_t, std::string>> star_rating(std::u32string_view ch
     const uint32_t filled = static_cast<uint32_t>(stars->filled);
     return std::pair{stars->end,
                      small(filled) + (filled == 1 ? " tähti " : " tähteä ") + std::string(ELATIVES[stars->total - 3])};
+}
+
+// Hours, minutes and seconds of a race after aikaan or ajassa, joined by points or by colons:
+// aikaan 2.45.30 is kaksi tuntia neljäkymmentäviisi minuuttia kolmekymmentä sekuntia. The hours
+// are one or two digits, the minutes and the seconds two below 60; a part of zero is not read.
+std::optional<std::pair<size_t, std::string>> race_hours(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::string_view, 2> WORDS = {"aikaan", "ajassa"};
+    static constexpr std::array<std::string_view, 6> UNITS = {"tunti",     "tuntia",  "minuutti",
+                                                              "minuuttia", "sekunti", "sekuntia"};
+    if (!after_word(chars, start, WORDS)) {
+        return std::nullopt;
+    }
+    std::array<uint32_t, 3> parts{};
+    size_t p = start;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) {
+            if (p >= chars.size() || (chars[p] != '.' && chars[p] != ':') || (k == 2 && chars[p] != chars[p - 3])) {
+                return std::nullopt;
+            }
+            ++p;
+        }
+        const size_t from = p;
+        for (; p < chars.size() && p - from < 3 && common::is_ascii_digit(chars[p]); ++p) {
+            parts[k] = parts[k] * 10 + static_cast<uint32_t>(chars[p] - '0');
+        }
+        const size_t size = p - from;
+        if (k == 0 ? size == 0 || size > 2 || parts[0] == 0 : size != 2 || parts[k] > 59) {
+            return std::nullopt;
+        }
+    }
+    // The seconds may take one or two digits of a fraction after a comma: 2.05.12,3.
+    size_t fraction = 0;
+    while (common::char_at(chars, p) == ',' && fraction < 3 &&
+           common::is_ascii_digit(common::char_at(chars, p + 1 + fraction))) {
+        ++fraction;
+    }
+    if (fraction > 2) {
+        return std::nullopt;
+    }
+    const size_t end = fraction == 0 ? p : p + 1 + fraction;
+    const char32_t after = common::char_at(chars, end);
+    if (common::is_alphanumeric(after) ||
+        ((after == ',' || after == '.' || after == ':') && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (k == 2 && fraction != 0) {
+            const std::string seconds =
+                std::to_string(parts[2]) + "," + text::encode_utf8(chars.substr(p + 1, fraction));
+            words += " " + decimal_weighted(seconds)->text + " sekuntia";
+        } else if (parts[k] != 0) {
+            words += (words.empty() ? "" : " ") + small(parts[k]) + " " + std::string(UNITS[2 * k + (parts[k] != 1)]);
+        }
+    }
+    return std::pair{end, words};
 }
 
 std::string required_number_words(std::string_view digits, const char * failure) {
@@ -448,6 +514,9 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                      (race->seconds == "1" ? " sekunti" : " sekuntia");
         }
         out.push_back({tag(words), race->end, 1010000, WHITELIST});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> hours = race_hours(chars, start)) {
+        out.push_back({tag(hours->second), hours->first, 1010000, WHITELIST});
     }
     // A bar code after its name is read digit by digit: EAN 4006381333931.
     if (const std::optional<size_t> code = common::bar_code_end(chars, start)) {

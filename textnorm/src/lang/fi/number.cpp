@@ -634,14 +634,30 @@ std::optional<std::string> translative_words(std::string_view text) {
     return genitive_parts(text, "ksi");
 }
 
+namespace {
+
+// The words of a number or of a decimal in the elative or the illative; a decimal takes the case
+// in its whole part and in each digit after the comma: 2,5 is kahteen pilkku viiteen.
+std::optional<std::string> local_case_words(std::string_view text, bool elative) {
+    const size_t comma = text.find(',');
+    const std::string_view fraction = comma == std::string_view::npos ? "" : text.substr(comma + 1);
+    const bool decimal =
+        !fraction.empty() && fraction.size() <= LONGEST_INFLECTED_FRACTION && common::all_ascii_digits(fraction);
+    std::optional<std::string> words = number_words(decimal ? text.substr(0, comma) : text);
+    if (words && decimal) {
+        *words += " pilkku " + *digit_seq(fraction);
+    }
+    return words ? inflected(*words, elative) : std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> elative_words(std::string_view text) {
-    const std::optional<std::string> words = number_words(text);
-    return words ? inflected(*words, true) : std::nullopt;
+    return local_case_words(text, true);
 }
 
 std::optional<std::string> illative_words(std::string_view text) {
-    const std::optional<std::string> words = number_words(text);
-    return words ? inflected(*words, false) : std::nullopt;
+    return local_case_words(text, false);
 }
 
 std::optional<std::string> ordinal_case(std::string_view text, std::string_view ending) {
@@ -703,7 +719,7 @@ Agreement agreement_before(std::string_view word) {
     if (word == "alkaen" || word == "lähtien") {
         return Agreement::ELATIVE;
     }
-    if (word == "asti" || word == "saakka") {
+    if (word == "asti" || word == "saakka" || word == "mennessä") {
         return Agreement::ILLATIVE;
     }
     if (common::contains(TRANSLATIVE_NOUNS, word)) {

@@ -35,21 +35,23 @@ std::optional<std::string> number_words(std::string_view text);
 // The words of `number` in the genitive (viiden, kahdenkymmenenviiden), or nothing.
 std::optional<std::string> genitive_words(std::string_view text);
 // The words of `number` in the adessive (neljällä, kahdellakymmenellä) or in the elative
-// (neljästä, kahdestakymmenestä), or nothing.
+// (neljästä, kahdestakymmenestä), or nothing; a decimal takes the case in each of its numbers
+// (kahdesta pilkku viidestä).
 std::optional<std::string> adessive_words(std::string_view text);
 std::optional<std::string> elative_words(std::string_view text);
 // The words of `number` in the inessive (neljässä, sadassakahdeksassakymmenessä), or nothing.
 std::optional<std::string> inessive_words(std::string_view text);
 // The words of `number` in the translative (neljäksi, kahdeksikymmeneksi), or nothing.
 std::optional<std::string> translative_words(std::string_view text);
-// The words of `number` in the illative (neljään, kymmeneen), or nothing.
+// The words of `number` or of a decimal in the illative (neljään, kymmeneen, kahteen pilkku
+// viiteen), or nothing.
 std::optional<std::string> illative_words(std::string_view text);
 // `words` with each numeral in the elative or the illative, words that are no numeral as
 // written: kaksi pilkku viisi is kahteen pilkku viiteen.
 std::optional<std::string> inflected(std::string_view words, bool elative);
 // How a number agrees with the noun after it: 5 minuutin kuluttua takes the genitive, and
 // in a law 2 momentti is an ordinal, 21 luvun an ordinal in the genitive; a date's day before
-// alkaen takes the elative, before asti the illative; before yöksi a count takes the
+// alkaen takes the elative, before asti or mennessä the illative; before yöksi a count takes the
 // translative.
 enum class Agreement {
     NONE,

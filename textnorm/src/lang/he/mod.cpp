@@ -1022,7 +1022,25 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
     }
 }
 
+// A range after בין runs from its first number to ל and its second: "בין 1-15 במאי" is בין אחד
+// לחמישה עשר במאי.
 void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    reading(chars, start, candidate);
+    static constexpr std::u32string_view BETWEEN = U"בין ";
+    if (start < BETWEEN.size() || chars.substr(start - BETWEEN.size(), BETWEEN.size()) != BETWEEN) {
+        return;
+    }
+    for (const std::string_view blank : {"\u00A0", " "}) {
+        const std::string until = std::string(blank) + "עד" + std::string(blank);
+        const size_t at = candidate.text.find(until);
+        if (at != std::string::npos) {
+            candidate.text.replace(at, until.size(), std::string(blank) + "ל");
+            return;
+        }
+    }
+}
+
+void Rules::reading(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     if (candidate.id == ONE_BEFORE_NOUN) {
         candidate.text = plain_form(*cardinal::one_before(noun_after(chars, start + 1)));
         return;

@@ -52,6 +52,8 @@ private:
     // Candidates of a number after a prefix letter and a dash, which start at the letter.
     void prefixed_candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const;
     void scan(std::u32string_view chars, size_t pos, size_t body, std::vector<lattice::Candidate> & out) const;
+    // The reading of a candidate, before a range after בין takes its ל.
+    void reading(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const;
     // Reports the weight of every reading of `span` that the scan offers.
     void offer(std::string_view span, uint16_t flags, bool complete, const WeightSink & report) const;
 
