@@ -167,6 +167,11 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"日本は2-1でドイツに勝った。3-2で巨人を破り、2-1で韓国を下した。",
          "日本は二対一でドイツに勝った。三対二で巨人を破り、二対一で韓国を下した。"},
         {"ロッテは4-3で西武に逆転勝ちした。", "ロッテは四対三で西武に逆転勝ちした。"},
+        // Before a word of a loss the losing side's score comes first; between two teams'
+        // names the pair is a score whichever way it runs.
+        {"日本は1-3でブラジルに敗れた。0-2で惜敗、2-3で負けた", "日本は一対三でブラジルに敗れた。零対二で惜敗、二対三で負けた"},
+        {"巨人3-2阪神、ヤクルト2-5広島", "巨人三対二阪神、ヤクルト二対五広島"},
+        {"1-3で勝った、1-3ページ、1-3年生、東京1-3区", "一-三で勝った、一から三ページ、一から三年生、東京一-三区"},
         {"芝公園4-2に住む", "芝公園四の二に住む"},
         {"1:1の引き分け", "一対一の引き分け"},
         {"比率は10:3です", "比率は十対三です"},
@@ -230,7 +235,7 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         // A block and a lot after a place's name; before a counter, a kanji or a score word
         // the pair is a range, a score or a chapter.
         {"東京都千代田1-1、3丁目2-1に住む", "東京都千代田一の一、三丁目二の一に住む"},
-        {"巨人3-2阪神、第1-3章、今年1-3月、阪神3-2で勝利", "巨人三-二阪神、第一-三章、今年一から三月、阪神三対二で勝利"},
+        {"巨人3-2阪神、第1-3章、今年1-3月、阪神3-2で勝利", "巨人三対二阪神、第一-三章、今年一から三月、阪神三対二で勝利"},
         // An en dash between rising numbers is a range too: a lifespan, pages.
         {"シェイクスピア（1564–1616）", "シェイクスピア（千五百六十四から千六百十六）"},
         {"10–20人", "十から二十人"},
