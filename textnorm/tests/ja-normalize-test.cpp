@@ -145,6 +145,8 @@ TEST(JapaneseNormalize, ReadsClockTimesOnTheHourAndAtMidnight) {
         {"105:30", "百五:三十"},
         // Minutes and seconds led by a zero before their units, as a timetable prints them.
         {"14時05分着、09時30分発、2時間05分、3分05秒", "十四時五分着、九時三十分発、二時間五分、三分五秒"},
+        // Minutes of "00" on a full hour are not read.
+        {"8時00分開始、午後3時00分に到着、10時00分過ぎ", "八時開始、午後三時に到着、十時過ぎ"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
