@@ -653,6 +653,9 @@ TEST(KoText, SentencesOfNewsRecipesAndTimetables) {
         // A date with a blank after each point, as an official letter prints it.
         {"회의는 2024. 3. 15. 오후 2시에 열립니다.", "회의는 이천이십사년 삼월 십오일. 오후 두시에 열립니다."},
         {"2024. 03. 05. 시행, 2024. 13. 15.", "이천이십사년 삼월 오일. 시행, 이천이십사. 십삼. 십오."},
+        // Its weekday in brackets after the last point, and a year and a month alone.
+        {"접수 마감: 2024. 3. 15.(금) 18:00", "접수 마감: 이천이십사년 삼월 십오일 금요일 열여덟시"},
+        {"2024. 3. 기준 인구, 2024. 12.", "이천이십사년 삼월. 기준 인구, 이천이십사년 십이월."},
     };
     check(cases, "ko");
 }
