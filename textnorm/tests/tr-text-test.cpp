@@ -242,6 +242,9 @@ TEST(TrText, ShopsTimetablesAndVersions) {
          "virgül beş."},
         {"Vergi No: 1234567890, Kapı No: 15",
          "Vergi numara bir iki üç dört beş altı yedi sekiz dokuz sıfır, Kapı numara on beş"},
+        // A flat's D after a door number is daire.
+        {"Atatürk Cad. No: 45 D: 3 Kadıköy, No:7 D:12.",
+         "Atatürk caddesi numara kırk beş daire üç Kadıköy, numara yedi daire on iki."},
         // Thirteen digits are a code read digit by digit; twelve are still a count.
         {"Takip numarası 1234567890123, tutar 123456789012.",
          "Takip numarası bir iki üç dört beş altı yedi sekiz dokuz sıfır bir iki üç, tutar yüz yirmi üç milyar dört "
