@@ -145,6 +145,8 @@ TEST(JapaneseNormalize, ReadsClockTimesOnTheHourAndAtMidnight) {
         {"105:30", "百五:三十"},
         // Minutes and seconds led by a zero before their units, as a timetable prints them.
         {"14時05分着、09時30分発、2時間05分、3分05秒", "十四時五分着、九時三十分発、二時間五分、三分五秒"},
+        // Minutes of "00" on a full hour are not read.
+        {"8時00分開始、午後3時00分に到着、10時00分過ぎ", "八時開始、午後三時に到着、十時過ぎ"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
@@ -167,6 +169,11 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"日本は2-1でドイツに勝った。3-2で巨人を破り、2-1で韓国を下した。",
          "日本は二対一でドイツに勝った。三対二で巨人を破り、二対一で韓国を下した。"},
         {"ロッテは4-3で西武に逆転勝ちした。", "ロッテは四対三で西武に逆転勝ちした。"},
+        // Before a word of a loss the losing side's score comes first; between two teams'
+        // names the pair is a score whichever way it runs.
+        {"日本は1-3でブラジルに敗れた。0-2で惜敗、2-3で負けた", "日本は一対三でブラジルに敗れた。零対二で惜敗、二対三で負けた"},
+        {"巨人3-2阪神、ヤクルト2-5広島", "巨人三対二阪神、ヤクルト二対五広島"},
+        {"1-3で勝った、1-3ページ、1-3年生、東京1-3区", "一-三で勝った、一から三ページ、一から三年生、東京一-三区"},
         {"芝公園4-2に住む", "芝公園四の二に住む"},
         {"1:1の引き分け", "一対一の引き分け"},
         {"比率は10:3です", "比率は十対三です"},
@@ -230,7 +237,7 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         // A block and a lot after a place's name; before a counter, a kanji or a score word
         // the pair is a range, a score or a chapter.
         {"東京都千代田1-1、3丁目2-1に住む", "東京都千代田一の一、三丁目二の一に住む"},
-        {"巨人3-2阪神、第1-3章、今年1-3月、阪神3-2で勝利", "巨人三-二阪神、第一-三章、今年一から三月、阪神三対二で勝利"},
+        {"巨人3-2阪神、第1-3章、今年1-3月、阪神3-2で勝利", "巨人三対二阪神、第一-三章、今年一から三月、阪神三対二で勝利"},
         // An en dash between rising numbers is a range too: a lifespan, pages.
         {"シェイクスピア（1564–1616）", "シェイクスピア（千五百六十四から千六百十六）"},
         {"10–20人", "十から二十人"},
@@ -628,6 +635,14 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"彼は5月3日に3位に入った。", "彼は五月三日に三位に入った。"},
         {"ガソリン価格は1リットル175.5円だった。", "ガソリン価格は一リットル百七十五点五円だった。"},
         {"午前10時～午後6時（月曜定休）", "午前十時から午後六時（月曜定休）"},
+        {"のぞみ1号は東京駅を6時00分に発車し、8時27分に新大阪駅に到着します。",
+         "のぞみ一号は東京駅を六時に発車し、八時二十七分に新大阪駅に到着します。"},
+        {"日本代表は2-0で韓国に勝ち、決勝に進んだ。", "日本代表は二対零で韓国に勝ち、決勝に進んだ。"},
+        {"2024年3月15日（金）午後2時から定例会議を開きます。", "二千二十四年三月十五日金曜日午後二時から定例会議を開きます。"},
+        {"第3四半期の売上高は前年同期比12.5%増の3,450億円だった。",
+         "第三四半期の売上高は前年同期比十二点五パーセント増の三千四百五十億円だった。"},
+        {"大谷は5回に第30号ソロ本塁打を放った。", "大谷は五回に第三十号ソロ本塁打を放った。"},
+        {"申込締切は5月31日（金）17時00分です。", "申込締切は五月三十一日金曜日十七時です。"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

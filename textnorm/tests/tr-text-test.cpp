@@ -242,6 +242,9 @@ TEST(TrText, ShopsTimetablesAndVersions) {
          "virgül beş."},
         {"Vergi No: 1234567890, Kapı No: 15",
          "Vergi numara bir iki üç dört beş altı yedi sekiz dokuz sıfır, Kapı numara on beş"},
+        // A flat's D after a door number is daire.
+        {"Atatürk Cad. No: 45 D: 3 Kadıköy, No:7 D:12.",
+         "Atatürk caddesi numara kırk beş daire üç Kadıköy, numara yedi daire on iki."},
         // Thirteen digits are a code read digit by digit; twelve are still a count.
         {"Takip numarası 1234567890123, tutar 123456789012.",
          "Takip numarası bir iki üç dört beş altı yedi sekiz dokuz sıfır bir iki üç, tutar yüz yirmi üç milyar dört "
@@ -556,6 +559,17 @@ TEST(TrText, EverydayTexts) {
          "üçüncü Murat döneminde yarım su bardağı şeker, beş kilogramlık paket."},
         {"Ev 3+1, 120 m² ve 2. katta; mesai 09.00-17.00 arasıdır.",
          "Ev üç artı bir, yüz yirmi metrekare ve ikinci katta; mesai dokuz ila on yedi arasıdır."},
+        {"Galatasaray, Fenerbahçe'yi 2-1 yendi.", "Galatasaray, Fenerbahçe'yi iki bir yendi."},
+        {"Tren saat 08.30'da Ankara'dan kalkıyor.", "Tren saat sekiz otuzda Ankara'dan kalkıyor."},
+        {"Dolar 32,45 TL'den işlem görüyor, yıllık enflasyon %64,8'e yükseldi.",
+         "Dolar otuz iki lira kırk beş kuruştan işlem görüyor, yıllık enflasyon yüzde altmış dört virgül sekize "
+         "yükseldi."},
+        {"Toplantı 15 Mart 2024 Cuma günü saat 14.00'te yapılacak.",
+         "Toplantı on beş mart iki bin yirmi dört Cuma günü saat on dörtte yapılacak."},
+        {"Karar 5 Nisan 2024 tarihli ve 32511 sayılı Resmî Gazete'de yayımlandı.",
+         "Karar beş nisan iki bin yirmi dört tarihli ve otuz iki bin beş yüz on bir sayılı Resmî Gazete'de "
+         "yayımlandı."},
+        {"Adres: Bağdat Cad. No: 112 D: 5 Kadıköy", "Adres: Bağdat caddesi numara yüz on iki daire beş Kadıköy"},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -213,6 +213,18 @@ std::optional<std::string> lettered_number(std::string_view text) {
     return words ? std::optional<std::string>(*words + " bölü " + (letter ? std::string(after) : *flat)) : std::nullopt;
 }
 
+// A door number with its flat after it ("45 D: 3" kırk beş daire üç).
+std::optional<std::string> door_and_flat(std::string_view text) {
+    for (const std::string_view mark : {" D: ", " D:"}) {
+        const size_t at = text.find(mark);
+        const std::string_view flat = at == std::string_view::npos ? "" : text.substr(at + mark.size());
+        if (flat.size() <= 3 && graph_utils::is_positive(flat) && graph_utils::is_positive(text.substr(0, at))) {
+            return *graph_utils::cardinal(text.substr(0, at)) + " daire " + *graph_utils::cardinal(flat);
+        }
+    }
+    return std::nullopt;
+}
+
 void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
     for (std::string & s : more) {
         out.push_back(std::move(s));
@@ -708,6 +720,9 @@ std::vector<std::string> readings(std::string_view text) {
             if (std::optional<std::string> words = lettered_number(text.substr(prefix.size()))) {
                 out.push_back("numara " + *words);
             }
+            if (std::optional<std::string> words = door_and_flat(text.substr(prefix.size()))) {
+                out.push_back("numara " + *words);
+            }
         }
     }
     for (const auto & [sign, word] : RATIOS) {
@@ -820,6 +835,9 @@ size_t count(std::string_view text) {
             ++n;
         }
         if (common::starts_with(text, prefix) && lettered_number(text.substr(prefix.size()))) {
+            ++n;
+        }
+        if (common::starts_with(text, prefix) && door_and_flat(text.substr(prefix.size()))) {
             ++n;
         }
     }

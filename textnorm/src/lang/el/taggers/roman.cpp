@@ -33,6 +33,9 @@ const std::array<std::string_view, 21> NUMERALS = {"I",    "II",  "III",  "IV", 
 const std::array<std::string_view, 21> GREEK_NUMERALS = {"Α",  "Β",   "Γ",  "Δ",  "Ε",  "ΣΤ", "Ζ",
                                                          "Η",  "Θ",   "Ι",  "ΙΑ", "ΙΒ", "ΙΓ", "ΙΔ",
                                                          "ΙΕ", "ΙΣΤ", "ΙΖ", "ΙΗ", "ΙΘ", "Κ",  "ΚΑ"};
+const std::array<std::string_view, 21> SMALL_GREEK_NUMERALS = {"α",  "β",   "γ",  "δ",  "ε",  "στ", "ζ",
+                                                               "η",  "θ",   "ι",  "ια", "ιβ", "ιγ", "ιδ",
+                                                               "ιε", "ιστ", "ιζ", "ιη", "ιθ", "κ",  "κα"};
 const std::array<std::string_view, 3> KERAIAS = {"'", "΄", "’"};
 
 namespace {
@@ -63,7 +66,7 @@ size_t greek_value(std::string_view text) {
         if (common::ends_with(text, keraia)) {
             const std::string_view letters = text.substr(0, text.size() - keraia.size());
             for (size_t k = 0; k < GREEK_NUMERALS.size(); ++k) {
-                if (GREEK_NUMERALS[k] == letters) {
+                if (GREEK_NUMERALS[k] == letters || SMALL_GREEK_NUMERALS[k] == letters) {
                     return k + 1;
                 }
             }
@@ -131,9 +134,34 @@ std::string with_ending(std::string_view ordinal, std::string_view ending) {
 // for: "Γ΄ Λυκείου" is τρίτη Λυκείου.
 constexpr std::array<std::string_view, 8> CLASS_WORDS = {"τάξη",    "Τάξη",      "τάξης",     "Τάξης",
                                                          "Λυκείου", "Γυμνασίου", "Δημοτικού", "Δημοτικό"};
-// The world wars, with the ending of the case of Παγκόσμιος: "Β΄ Παγκόσμιο Πόλεμο" is δεύτερο.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> WAR_WORDS = {
-    {{"Παγκόσμιος Πόλεμος", "ος"}, {"Παγκόσμιο Πόλεμο", "ο"}, {"Παγκοσμίου Πολέμου", "ου"}}};
+// The world wars and the nouns a Greek numeral orders, with the ending of the noun's gender
+// and case: "Β΄ Παγκόσμιο Πόλεμο" is δεύτερο, "α΄ τρίμηνο" πρώτο, "του β΄ ορόφου" δεύτερου.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 26> ORDERED_WORDS = {{{"Παγκόσμιος Πόλεμος", "ος"},
+                                                                                          {"Παγκόσμιο Πόλεμο", "ο"},
+                                                                                          {"Παγκοσμίου Πολέμου", "ου"},
+                                                                                          {"τρίμηνο", "ο"},
+                                                                                          {"τριμήνου", "ου"},
+                                                                                          {"εξάμηνο", "ο"},
+                                                                                          {"εξαμήνου", "ου"},
+                                                                                          {"ημίχρονο", "ο"},
+                                                                                          {"ημιχρόνου", "ου"},
+                                                                                          {"γύρος", "ος"},
+                                                                                          {"γύρο", "ο"},
+                                                                                          {"γύρου", "ου"},
+                                                                                          {"όροφος", "ος"},
+                                                                                          {"όροφο", "ο"},
+                                                                                          {"ορόφου", "ου"},
+                                                                                          {"βαθμού", "ου"},
+                                                                                          {"φάση", "η"},
+                                                                                          {"φάσης", "ης"},
+                                                                                          {"δόση", "η"},
+                                                                                          {"δόσης", "ης"},
+                                                                                          {"θέση", "η"},
+                                                                                          {"θέσης", "ης"},
+                                                                                          {"Εθνική", "η"},
+                                                                                          {"Εθνικής", "ης"},
+                                                                                          {"κατηγορία", "η"},
+                                                                                          {"κατηγορίας", "ης"}}};
 
 number::Words roman_words(std::string_view text, bool genitive) {
     const std::string_view feminine = genitive ? "ης" : "η";
@@ -163,7 +191,7 @@ number::Words roman_words(std::string_view text, bool genitive) {
                 return joined(with_ending(ORDINALS[value - 1], genitive_noun ? "ης" : feminine), word);
             }
         }
-        for (const auto & [words, ending] : WAR_WORDS) {
+        for (const auto & [words, ending] : ORDERED_WORDS) {
             if (text.substr(space + 1) == words) {
                 return joined(with_ending(ORDINALS[value - 1], ending), words);
             }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Roman numerals I to XXI after a ruler's name, a chapter-like word or a century word, and
-// Greek alphabetic numerals with a keraia after a ruler's name or before a school class.
+// Greek alphabetic numerals with a keraia after a ruler's name or before a school class or a
+// noun they order.
 
 #include "../number.h"
 
@@ -19,6 +20,7 @@ extern const std::array<Word, 16> CHAPTER_WORDS;
 extern const std::array<Word, 5> CENTURY_WORDS;
 extern const std::array<std::string_view, 21> NUMERALS;
 extern const std::array<std::string_view, 21> GREEK_NUMERALS;
+extern const std::array<std::string_view, 21> SMALL_GREEK_NUMERALS;
 extern const std::array<std::string_view, 3> KERAIAS;
 const std::vector<std::string> & ruler_names();
 

@@ -26,11 +26,12 @@ std::string spoken(const PhoneDigits & digits) {
     return *number::digits(digits.as_str());
 }
 
-// A Greek number written at home: ten digits, a landline's starting with 2 and a mobile's
-// with 69, whole or in two or three blank-separated groups led by the area code or mobile
-// prefix (2 to 5 digits). A first group of one digit is a number grouped in thousands.
+// A Greek number written at home: ten digits, a landline's starting with 2, a mobile's with
+// 69 and a free or shared-cost one's with 80, whole or in two or three blank-separated groups
+// led by the area code or mobile prefix (2 to 5 digits). A first group of one digit is a
+// number grouped in thousands.
 std::optional<PhoneDigits> national(std::string_view text) {
-    if (!(common::starts_with(text, "2") || common::starts_with(text, "69"))) {
+    if (!(common::starts_with(text, "2") || common::starts_with(text, "69") || common::starts_with(text, "80"))) {
         return std::nullopt;
     }
     const size_t blank = text.find(' ');

@@ -132,10 +132,12 @@ const Starts & starts() {
         for (const std::string_view numeral : roman::NUMERALS) {
             s.roman_starts.insert(first_char(numeral));
         }
-        for (const std::string_view numeral : roman::GREEK_NUMERALS) {
-            s.roman_starts.insert(first_char(numeral));
-            for (const std::string_view keraia : roman::KERAIAS) {
-                s.phrase_heads.insert(std::string(numeral) + std::string(keraia));
+        for (const auto & numerals : {roman::GREEK_NUMERALS, roman::SMALL_GREEK_NUMERALS}) {
+            for (const std::string_view numeral : numerals) {
+                s.roman_starts.insert(first_char(numeral));
+                for (const std::string_view keraia : roman::KERAIAS) {
+                    s.phrase_heads.insert(std::string(numeral) + std::string(keraia));
+                }
             }
         }
 

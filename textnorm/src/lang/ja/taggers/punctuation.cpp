@@ -7,6 +7,7 @@
 #include "../../common.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 namespace talvex_textnorm::lang::ja::taggers::punctuation {
@@ -277,36 +278,68 @@ bool is_score_colon(std::u32string_view chars, size_t p) {
            (scale || split || mix_follows(chars, run) || (run == p + 2 && cardinal::char_at(chars, run) != '.'));
 }
 
+// Whether one of `words` follows the numbers at `end`, or one of `verbs` after で and a team's
+// name, within a few characters ("2-1でドイツに勝った").
+bool result_after(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> words,
+                  std::initializer_list<std::u32string_view> verbs) {
+    const auto at = [&](size_t k, std::initializer_list<std::u32string_view> list) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](std::u32string_view w) { return cardinal::starts_with(chars, k, w); });
+    };
+    if (at(end, words)) {
+        return true;
+    }
+    if (cardinal::char_at(chars, end) == U'で') {
+        for (size_t k = end + 1; k < chars.size() && k <= end + 12; ++k) {
+            if (text::among(U"、。，．！？", chars[k]) || text::is_lattice_space(chars[k])) {
+                break;
+            }
+            if (at(k, verbs)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Whether a score word stands before the numbers from `start` or after them at `end`
 // ("スコアは2-0", "試合は2-1で", "結果は3-0", "21-19で勝利", "3-0で快勝").
 bool score_word_near(std::u32string_view chars, size_t start, size_t end) {
     static constexpr std::u32string_view BEFORE[] = {U"スコア", U"スコアは", U"試合は",
                                                      U"比分は", U"得点は",   U"結果は"};
-    static constexpr std::u32string_view AFTER[] = {U"で勝",   U"で負",   U"で敗",   U"で引",   U"の勝",   U"の引",
-                                                    U"で快勝", U"で完勝", U"で圧勝", U"で大勝", U"で完封", U"で惜敗",
-                                                    U"で逆転", U"で下し", U"で破っ", U"で破り"};
-    // A team's name between で and the verb, within a few characters ("2-1でドイツに勝った").
-    static constexpr std::u32string_view VERBS[] = {U"に勝", U"に敗", U"に負", U"に逆転", U"を破", U"を下"};
     const bool before = std::any_of(std::begin(BEFORE), std::end(BEFORE), [&](std::u32string_view w) {
         return start >= w.size() && chars.substr(start - w.size(), w.size()) == w;
     });
-    bool verb = false;
-    if (cardinal::char_at(chars, end) == U'で') {
-        for (size_t k = end + 1; k < chars.size() && k <= end + 12 && !verb; ++k) {
-            if (text::among(U"、。，．！？", chars[k]) || text::is_lattice_space(chars[k])) {
-                break;
-            }
-            verb = std::any_of(std::begin(VERBS), std::end(VERBS),
-                               [&](std::u32string_view w) { return cardinal::starts_with(chars, k, w); });
-        }
-    }
-    return before || verb || std::any_of(std::begin(AFTER), std::end(AFTER), [&](std::u32string_view w) {
-               return cardinal::starts_with(chars, end, w);
-           });
+    return before ||
+           result_after(chars, end,
+                        {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引", U"で快勝", U"で完勝", U"で圧勝",
+                         U"で大勝", U"で完封", U"で惜敗", U"で逆転", U"で下し", U"で破っ", U"で破り"},
+                        {U"に勝", U"に敗", U"に負", U"に逆転", U"を破", U"を下"});
+}
+
+// Whether a word of a loss follows the numbers at `end`, after which the losing side's score
+// comes first ("1-3で敗れた", "1-3でブラジルに敗れた").
+bool loss_word_after(std::u32string_view chars, size_t end) {
+    return result_after(chars, end, {U"で負", U"で敗", U"で惜敗", U"で逆転負"},
+                        {U"に敗", U"に負", U"に逆転負", U"に惜敗"});
+}
+
+// Whether a team's name of two kanji or katakana or more stands on each side of the numbers
+// from `start` to `end`, as a result is printed ("巨人3-2阪神"), and no counter, chapter or
+// lot follows them ("1-3月", "第1-3章", "1-2号").
+bool between_team_names(std::u32string_view chars, size_t start, size_t end) {
+    const auto name_at = [&](size_t k) {
+        const char32_t c = cardinal::char_at(chars, k);
+        return cardinal::is_kanji(c) || (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
+    };
+    return start >= 2 && name_at(start - 1) && name_at(start - 2) && chars[start - 1] != U'第' && name_at(end) &&
+           name_at(end + 1) && !counted_at(chars, end) &&
+           !text::among(U"章号条番巻話区組部期節位点戦勝敗丁棟列線", chars[end]);
 }
 
 // A dash or an en dash between a falling or level pair of numbers with a score word around
-// them ("スコアは2-0", "21-19で勝利"), read "対"; without one the pair may be an address.
+// them ("スコアは2-0", "21-19で勝利"), a rising one before a word of a loss, or either
+// between two teams' names, read "対"; without one the pair may be an address.
 bool is_score_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
     if ((c != '-' && c != U'–') || p == 0 || !digit_at(chars, p - 1)) {
@@ -317,10 +350,14 @@ bool is_score_dash(std::u32string_view chars, size_t p) {
         --start;
     }
     const size_t end = cardinal::digit_run_end(chars, p + 1);
-    return !(start > 0 && (digit_at(chars, start - 1) || text::among(U"-:", chars[start - 1]))) &&
-           !text::among(U"-:.", cardinal::char_at(chars, end)) &&
-           common::is_score(chars.substr(start, p - start), chars.substr(p + 1, end - p - 1)) &&
-           score_word_near(chars, start, end);
+    if ((start > 0 && (digit_at(chars, start - 1) || text::among(U"-:", chars[start - 1]))) ||
+        text::among(U"-:.", cardinal::char_at(chars, end))) {
+        return false;
+    }
+    const std::u32string_view left = chars.substr(start, p - start), right = chars.substr(p + 1, end - p - 1);
+    const bool falling = common::is_score(left, right), rising = common::is_score(right, left);
+    return (falling && score_word_near(chars, start, end)) || (rising && loss_word_after(chars, end)) ||
+           ((falling || rising) && between_team_names(chars, start, end));
 }
 
 // A times sign before a number: "x" between two numbers ("3x10回", "1920x1080"), "×" also

@@ -251,6 +251,10 @@ private:
                 push(word, {h, m, *sec});
             }
         };
+        // Minutes of "00" on a full hour are not read ("8時00分" 八時).
+        if (double_zero(h.end) && char_at(chars_, h.end + 2) == U'分') {
+            minutes(h.with_unit(h.unit, h.end + 3), [&](const Part & on_hour) { push(word, {on_hour}); });
+        }
         if (std::optional<Part> m = number(chars_, h.end, U'分', "minutes", "分")) {
             minutes(*m, after_hours_minutes);
         } else if (char_at(chars_, h.end) == U'半') {

@@ -166,8 +166,14 @@ void basic(Chars chars, size_t p, std::string_view era_word, Next next) {
 }
 
 // A date with a blank after each point, as official letters print it ("2024. 3. 15."
-// 이천이십사년 삼월 십오일), also with one before it; the last point stays a mark.
+// 이천이십사년 삼월 십오일), also with one before it; the last point stays a mark. Without
+// its year it takes a weekday in brackets ("3. 15.(금)" 삼월 십오일 금요일).
 void spaced_points(Chars chars, size_t p, Next next) {
+    // Where the point at `at` or after a blank there stands, or 0.
+    const auto point_at = [&](size_t at) {
+        const size_t q = char_at(chars, at) == ' ' ? at + 1 : at;
+        return char_at(chars, q) == '.' ? q : 0;
+    };
     const auto after_point = [&](size_t at) {
         const size_t q = char_at(chars, at) == ' ' ? at + 1 : at;
         return starts_with(chars, q, U". ") ? q + 2 : 0;
@@ -176,24 +182,48 @@ void spaced_points(Chars chars, size_t p, Next next) {
         return e == s + 1 ? chars[s] - '0' : (chars[s] - '0') * 10 + (chars[s + 1] - '0');
     };
     const char32_t c = char_at(chars, p);
-    if ((c != '1' && c != '2') || (p > 0 && is_ascii_digit(chars[p - 1])) || digit_run_end(chars, p) != p + 4) {
+    if (!is_ascii_digit(c) || (p > 0 && is_ascii_digit(chars[p - 1]))) {
         return;
     }
-    const size_t ms = after_point(p + 4);
+    const bool year = (c == '1' || c == '2') && digit_run_end(chars, p) == p + 4;
+    const size_t ms = year ? after_point(p + 4) : p;
     const size_t me = digit_run_end(chars, ms);
-    const size_t ds = ms == 0 ? 0 : after_point(me);
+    const size_t ds = me == ms ? 0 : after_point(me);
     const size_t de = digit_run_end(chars, ds);
-    if (ms == 0 || me == ms || me > ms + 2 || ds == 0 || de == ds || de > ds + 2 || value(ms, me) < 1 ||
-        value(ms, me) > 12 || value(ds, de) < 1 || value(ds, de) > 31) {
+    if ((year && ms == 0) || me == ms || me > ms + 2 || value(ms, me) < 1 || value(ms, me) > 12) {
         return;
     }
-    next(de, 0, [&](std::string & out) {
-        year_field(chars, {p, p + 4}, out);
-        out += ' ';
+    const auto year_month = [&](std::string & out) {
+        if (year) {
+            year_field(chars, {p, p + 4}, out);
+            out += ' ';
+        }
         month_field(chars, {chars[ms] == '0' ? ms + 1 : ms, me}, out);
+    };
+    // A year and a month alone ("2024. 3." 이천이십사년 삼월).
+    if (year && point_at(me) != 0 && !is_ascii_digit(char_at(chars, skip_space(chars, point_at(me) + 1)))) {
+        next(me, 0, year_month);
+    }
+    if (ds == 0 || de == ds || de > ds + 2 || value(ds, de) < 1 || value(ds, de) > 31) {
+        return;
+    }
+    const auto date = [&](std::string & out) {
+        year_month(out);
         out += ' ';
         day_field(chars, {chars[ds] == '0' ? ds + 1 : ds, de}, out);
-    });
+    };
+    if (year) {
+        next(de, 0, date);
+    }
+    // A weekday in brackets after the last point goes with the date ("2024. 3. 15.(금)").
+    const size_t point = point_at(de);
+    if (point != 0 && text::among(U"(\uFF08", char_at(chars, skip_space(chars, point + 1)))) {
+        bool weekday = false;
+        week_component(chars, point + 1, [&](size_t, int64_t, TagWriter) { weekday = true; });
+        if (weekday) {
+            next(point + 1, 0, date);
+        }
+    }
 }
 
 // A year and a month alone over a slash ("2027/08" 이천이십칠년 팔월), lighter than a
