@@ -313,8 +313,17 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
     // After a word of cardinal::RANGE_WORDS a range reads "на пять-семь процентов", after
     // one of PREFIX_WORDS "до пяти-семи дней"; else "от пяти до семи".
     const cardinal::RangeLead lead = cardinal::range_lead(text);
-    const std::string_view range = lead.code_points > 0 ? text.substr(lead.word.size() + 1) : text;
-    // A forecast's range with signs: "-5–-3 °C", "-5…+2 °C" от минус пяти до плюс двух.
+    std::string_view range = lead.code_points > 0 ? text.substr(lead.word.size() + 1) : text;
+    // A forecast's range with signs: "-5–-3 °C", "-5…+2 °C" от минус пяти до плюс двух; an
+    // "от" written before it is its own ("от -5–3 °C").
+    std::string_view from = "от";
+    for (const std::string_view word : {std::string_view("от "), std::string_view("От ")}) {
+        if (lead.code_points == 0 && common::starts_with(range, word) &&
+            !sign_word(range.substr(word.size())).empty()) {
+            from = word.substr(0, word.size() - 1);
+            range.remove_prefix(word.size());
+        }
+    }
     const std::string_view low_sign = lead.code_points > 0 ? "" : sign_word(range);
     for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013"), std::string_view("\u2026")}) {
         const size_t at = range.find(dash, low_sign.empty() ? 0 : 1);
@@ -349,7 +358,7 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
                 continue;
             }
             best.offer(1080000, [&]() {
-                return "от " + std::string(low_sign) + number::cardinal(low, false, true) + " до " +
+                return std::string(from) + " " + std::string(low_sign) + number::cardinal(low, false, true) + " до " +
                        std::string(high_sign) + units::agree(number::cardinal(high, false, true), form, *unit) + p;
             });
         }
