@@ -233,17 +233,45 @@ int32_t governed_noun_at(std::u32string_view chars, size_t pos) {
 }
 
 // The parts of an address before their numbers and their forms in the cases law_case counts
-// ("д. 5, корп. 2, эт. 4, оф. 15").
+// ("д. 5, корп. 2, эт. 4, оф. 15"); "стр." is a building only after a house number ("д. 5,
+// стр. 2"), else a page.
 struct BuildingPart {
     std::u32string_view key;
     std::array<std::string_view, 6> forms;
+    bool after_house;
 };
-constexpr std::array<BuildingPart, 4> BUILDING_PARTS = {{
-    {U"д.", {"дом", "дома", "дому", "домом", "доме", "дом"}},
-    {U"корп.", {"корпус", "корпуса", "корпусу", "корпусом", "корпусе", "корпус"}},
-    {U"эт.", {"этаж", "этажа", "этажу", "этажом", "этаже", "этаж"}},
-    {U"оф.", {"офис", "офиса", "офису", "офисом", "офисе", "офис"}},
+constexpr std::array<BuildingPart, 5> BUILDING_PARTS = {{
+    {U"д.", {"дом", "дома", "дому", "домом", "доме", "дом"}, false},
+    {U"корп.", {"корпус", "корпуса", "корпусу", "корпусом", "корпусе", "корпус"}, false},
+    {U"эт.", {"этаж", "этажа", "этажу", "этажом", "этаже", "этаж"}, false},
+    {U"оф.", {"офис", "офиса", "офису", "офисом", "офисе", "офис"}, false},
+    {U"стр.", {"строение", "строения", "строению", "строением", "строении", "строение"}, true},
 }};
+
+// Whether a house or a block and its number stand before `pos` with a comma or a blank: "д. 5, ",
+// "корп. 12а ", "д. 3/1, " (the text holds a blank before the comma too).
+bool after_house_number(std::u32string_view chars, size_t pos) {
+    if (pos < 6 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    size_t end = pos - 1;
+    if (chars[end - 1] == ',') {
+        end -= chars[end - 2] == ' ' ? 2 : 1;
+    }
+    end -= is_cyrillic_letter(chars[end - 1]) ? 1 : 0;
+    size_t start = end;
+    while (start > 0 && end - start < 9 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == '/')) {
+        --start;
+    }
+    for (const std::u32string_view house : {U"д. ", U"Д. ", U"корп. ", U"Корп. "}) {
+        const size_t at = start - house.size();
+        if (start < end && start >= house.size() && chars.substr(at, house.size()) == house &&
+            (at == 0 || !common::is_alphanumeric(chars[at - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The part of an address at `pos`, its first letter either case, before a blank and a number.
 const BuildingPart * building_part_at(std::u32string_view chars, size_t pos) {
@@ -251,7 +279,7 @@ const BuildingPart * building_part_at(std::u32string_view chars, size_t pos) {
         const size_t after = pos + part.key.size();
         if (after + 1 < chars.size() && (chars[pos] == part.key[0] || chars[pos] == part.key[0] - 0x20) &&
             chars.substr(pos + 1, part.key.size() - 1) == part.key.substr(1) && chars[after] == ' ' &&
-            common::is_ascii_digit(chars[after + 1])) {
+            common::is_ascii_digit(chars[after + 1]) && (!part.after_house || after_house_number(chars, pos))) {
             return &part;
         }
     }
