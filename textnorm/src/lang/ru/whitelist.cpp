@@ -286,6 +286,37 @@ const BuildingPart * building_part_at(std::u32string_view chars, size_t pos) {
     return nullptr;
 }
 
+// The end of one to five digits at `pos` not led by 0; `pos` when none.
+size_t count_end(std::u32string_view chars, size_t pos) {
+    size_t i = pos;
+    while (i < chars.size() && i - pos < 5 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    return i > pos && chars[pos] != '0' ? i : pos;
+}
+
+// The end of a number, a slash and a number or one letter at `pos` ("12/345", "15/к") after "№"
+// and a blank if any or after a part of an address or a flat ("д. 15/2", "кв. 3/1"); `pos` when
+// none.
+size_t slashed_end(std::u32string_view chars, size_t pos) {
+    const bool after_part =
+        (pos >= 4 && (chars.substr(pos - 4, 4) == U"кв. " || chars.substr(pos - 4, 4) == U"Кв. ") &&
+         (pos == 4 || !common::is_alphanumeric(chars[pos - 5]))) ||
+        std::any_of(BUILDING_PARTS.begin(), BUILDING_PARTS.end(), [&](const BuildingPart & part) {
+            return pos > part.key.size() && building_part_at(chars, pos - part.key.size() - 1) == &part;
+        });
+    const size_t start = chars[pos] != U'№' ? pos : common::char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
+    const size_t slash = count_end(chars, start);
+    if ((start == pos && !after_part) || slash == start || common::char_at(chars, slash) != '/') {
+        return pos;
+    }
+    size_t end = count_end(chars, slash + 1);
+    if (end == slash + 1 && slash + 1 < chars.size() && is_cyrillic_letter(chars[slash + 1])) {
+        end = slash + 2;
+    }
+    return end > slash + 1 && ends_word(chars, end) ? end : pos;
+}
+
 }  // namespace
 
 bool law_part_at(std::u32string_view chars, size_t pos) {
@@ -467,6 +498,9 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     if (const BuildingPart * part = building_part_at(chars, pos)) {
         out.push_back({"", pos + part->key.size(), FIRST_WEIGHT - 10000, BUILDING_ID});
     }
+    if (const size_t slashed = slashed_end(chars, pos); slashed > pos) {
+        out.push_back({"", slashed, FIRST_WEIGHT - 10000, SLASHED_ID});
+    }
     if (const std::optional<common::Formula> formula = common::chemical_formula(chars, pos)) {
         out.push_back({"", formula->end, FIRST_WEIGHT, FORMULA_ID});
     }
@@ -566,6 +600,19 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
             word[0] -= 0x20;
         }
         return "name: \"" + text::encode_utf8(word) + "\"";
+    }
+    if (id == SLASHED_ID) {
+        // "№ 15/к" номер пятнадцать дробь к, the letter as written.
+        const auto count = [](std::u32string_view digits) {
+            return number::cardinal(std::stoull(text::encode_utf8(digits)));
+        };
+        const size_t first = span.find_first_not_of(U"№ ");
+        const size_t slash = span.find('/');
+        const std::u32string_view after = span.substr(slash + 1);
+        const std::string words = std::string(first > 0 ? "номер " : "") + count(span.substr(first, slash - first)) +
+                                  " дробь " +
+                                  (common::is_ascii_digit(after[0]) ? count(after) : text::encode_utf8(after));
+        return "name: \"" + common::nbsp_for_blanks(words) + "\"";
     }
     if (id == BY_ID) {
         return "name: \"на\"";
