@@ -729,6 +729,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A number with a scale word after such a word: «близько 1,5 млн» близько однієї цілої п'яти
+    // десятих мільйона.
+    if (after_genitive_word(chars, start)) {
+        if (const std::optional<std::string> words = families::scaled_genitive(t)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     // A signed count after such a word, its sign said first: «від -3 до +4» від мінус трьох до
     // плюс чотирьох.
     if (after_genitive_word(chars, start)) {
