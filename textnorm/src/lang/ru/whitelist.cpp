@@ -233,18 +233,19 @@ int32_t governed_noun_at(std::u32string_view chars, size_t pos) {
 }
 
 // The parts of an address before their numbers and their forms in the cases law_case counts
-// ("д. 5, корп. 2, эт. 4, оф. 15"); "стр." is a building only after a house number ("д. 5,
+// ("д. 5, корп. 2, эт. 4, оф. 15, каб. 305"); "стр." is a building only after a house number ("д. 5,
 // стр. 2"), else a page.
 struct BuildingPart {
     std::u32string_view key;
     std::array<std::string_view, 6> forms;
     bool after_house;
 };
-constexpr std::array<BuildingPart, 5> BUILDING_PARTS = {{
+constexpr std::array<BuildingPart, 6> BUILDING_PARTS = {{
     {U"д.", {"дом", "дома", "дому", "домом", "доме", "дом"}, false},
     {U"корп.", {"корпус", "корпуса", "корпусу", "корпусом", "корпусе", "корпус"}, false},
     {U"эт.", {"этаж", "этажа", "этажу", "этажом", "этаже", "этаж"}, false},
     {U"оф.", {"офис", "офиса", "офису", "офисом", "офисе", "офис"}, false},
+    {U"каб.", {"кабинет", "кабинета", "кабинету", "кабинетом", "кабинете", "кабинет"}, false},
     {U"стр.", {"строение", "строения", "строению", "строением", "строении", "строение"}, true},
 }};
 
