@@ -133,7 +133,8 @@ std::vector<std::string> percent(std::string_view text) {
 bool numeric_body(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         const char32_t c = text::next_char(text, i);
-        const bool ok = common::is_ascii_digit(c) || text::among(U" ,-.+~≈<>≥≤≠\u00A0\u00B1\u2013\u2014\u2212", c);
+        const bool ok =
+            common::is_ascii_digit(c) || text::among(U" ,-.+~≈<>≥≤≠\u00A0\u00B1\u2013\u2014\u2026\u2212", c);
         if (!ok) {
             return false;
         }

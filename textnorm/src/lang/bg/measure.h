@@ -27,7 +27,7 @@ const std::vector<Unit> & units_ending(std::string_view text);
 
 std::vector<std::string> base(std::string_view text);
 std::vector<std::string> percent(std::string_view text);
-// Digits, blanks, ",", "-", ".", U+00A0, U+2013, U+2014, U+2212 and the signs before a number only.
+// Digits, blanks, ",", "-", ".", U+00A0, U+2013, U+2014, U+2026, U+2212 and the signs before a number only.
 bool numeric_body(std::string_view text);
 
 // An angle or a coordinate: degrees, minutes, optional seconds and the side of the world

@@ -116,12 +116,12 @@ bool strip_minus(std::string_view text, std::string_view & rest) {
     return false;
 }
 
-std::vector<std::pair<size_t, size_t>> dashes(std::string_view text) {
+std::vector<std::pair<size_t, size_t>> dashes(std::string_view text, bool ellipsis) {
     std::vector<std::pair<size_t, size_t>> out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '-') {
             out.emplace_back(i, 1);
-        } else if (is_long_dash(text, i)) {
+        } else if (is_long_dash(text, i) || (ellipsis && text.substr(i, 3) == "\u2026")) {
             out.emplace_back(i, 3);
         }
     }

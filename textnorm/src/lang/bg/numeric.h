@@ -51,7 +51,8 @@ std::string_view after_sign(std::string_view text, std::string_view sign);
 
 // `text` starts with '-' or U+2212; `rest` gets what follows the sign.
 bool strip_minus(std::string_view text, std::string_view & rest);
-// The positions of '-', U+2013 and U+2014 in `text`, with their byte lengths.
-std::vector<std::pair<size_t, size_t>> dashes(std::string_view text);
+// The positions of '-', U+2013 and U+2014 in `text`, and of U+2026 too when `ellipsis` (the
+// range of a measure, "5…7 °C"), with their byte lengths.
+std::vector<std::pair<size_t, size_t>> dashes(std::string_view text, bool ellipsis = false);
 
 }  // namespace talvex_textnorm::lang::bg::numeric

@@ -1107,7 +1107,7 @@ void measure(std::string_view span, const Sink & sink) {
             out.push_back({"\"" + text + "\"", 1.0});
         }
     }
-    for (const auto & dash : numeric::dashes(span)) {
+    for (const auto & dash : numeric::dashes(span, true)) {
         const std::string_view after = span.substr(dash.first + dash.second);
         // The first count takes the unit's gender: "2-3 с. л." две до три супени лъжици.
         const std::vector<measure::Unit> & units = measure::units_ending(after);

@@ -391,10 +391,11 @@ bool after_hours(std::u32string_view chars, size_t start) {
 }
 
 // The endings of the verb forms a date often follows: "приеду", "вернусь", "родился",
-// "состоится", "пройдет", "стартует", "был", "умер", "умерла", "начать".
-constexpr std::array<std::u32string_view, 19> VERB_ENDINGS = {
+// "состоится", "пройдет", "стартует", "был", "умер", "умерла", "начать", and the short
+// participles "направлен", "подписан", "открыт".
+constexpr std::array<std::u32string_view, 23> VERB_ENDINGS = {
     U"ду", U"аю", U"яю", U"ую", U"сь", U"ся", U"ет", U"ёт", U"ит", U"ут", U"ют", U"ят", U"ал", U"ил",
-    U"ыл", U"ла", U"ли", U"ть", U"мер",
+    U"ыл", U"ла", U"ли", U"ть", U"мер", U"ен", U"ён", U"ан", U"ыт",
 };
 
 // The word of Cyrillic letters that stands before `start` and one blank; empty for none or
@@ -889,7 +890,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if ((id <= -1 && id >= whitelist::BUILDING_ID) || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::SLASHED_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {

@@ -233,17 +233,46 @@ int32_t governed_noun_at(std::u32string_view chars, size_t pos) {
 }
 
 // The parts of an address before their numbers and their forms in the cases law_case counts
-// ("д. 5, корп. 2, эт. 4, оф. 15").
+// ("д. 5, корп. 2, эт. 4, оф. 15, каб. 305"); "стр." is a building only after a house number ("д. 5,
+// стр. 2"), else a page.
 struct BuildingPart {
     std::u32string_view key;
     std::array<std::string_view, 6> forms;
+    bool after_house;
 };
-constexpr std::array<BuildingPart, 4> BUILDING_PARTS = {{
-    {U"д.", {"дом", "дома", "дому", "домом", "доме", "дом"}},
-    {U"корп.", {"корпус", "корпуса", "корпусу", "корпусом", "корпусе", "корпус"}},
-    {U"эт.", {"этаж", "этажа", "этажу", "этажом", "этаже", "этаж"}},
-    {U"оф.", {"офис", "офиса", "офису", "офисом", "офисе", "офис"}},
+constexpr std::array<BuildingPart, 6> BUILDING_PARTS = {{
+    {U"д.", {"дом", "дома", "дому", "домом", "доме", "дом"}, false},
+    {U"корп.", {"корпус", "корпуса", "корпусу", "корпусом", "корпусе", "корпус"}, false},
+    {U"эт.", {"этаж", "этажа", "этажу", "этажом", "этаже", "этаж"}, false},
+    {U"оф.", {"офис", "офиса", "офису", "офисом", "офисе", "офис"}, false},
+    {U"каб.", {"кабинет", "кабинета", "кабинету", "кабинетом", "кабинете", "кабинет"}, false},
+    {U"стр.", {"строение", "строения", "строению", "строением", "строении", "строение"}, true},
 }};
+
+// Whether a house or a block and its number stand before `pos` with a comma or a blank: "д. 5, ",
+// "корп. 12а ", "д. 3/1, " (the text holds a blank before the comma too).
+bool after_house_number(std::u32string_view chars, size_t pos) {
+    if (pos < 6 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    size_t end = pos - 1;
+    if (chars[end - 1] == ',') {
+        end -= chars[end - 2] == ' ' ? 2 : 1;
+    }
+    end -= is_cyrillic_letter(chars[end - 1]) ? 1 : 0;
+    size_t start = end;
+    while (start > 0 && end - start < 9 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == '/')) {
+        --start;
+    }
+    for (const std::u32string_view house : {U"д. ", U"Д. ", U"корп. ", U"Корп. "}) {
+        const size_t at = start - house.size();
+        if (start < end && start >= house.size() && chars.substr(at, house.size()) == house &&
+            (at == 0 || !common::is_alphanumeric(chars[at - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The part of an address at `pos`, its first letter either case, before a blank and a number.
 const BuildingPart * building_part_at(std::u32string_view chars, size_t pos) {
@@ -251,11 +280,42 @@ const BuildingPart * building_part_at(std::u32string_view chars, size_t pos) {
         const size_t after = pos + part.key.size();
         if (after + 1 < chars.size() && (chars[pos] == part.key[0] || chars[pos] == part.key[0] - 0x20) &&
             chars.substr(pos + 1, part.key.size() - 1) == part.key.substr(1) && chars[after] == ' ' &&
-            common::is_ascii_digit(chars[after + 1])) {
+            common::is_ascii_digit(chars[after + 1]) && (!part.after_house || after_house_number(chars, pos))) {
             return &part;
         }
     }
     return nullptr;
+}
+
+// The end of one to five digits at `pos` not led by 0; `pos` when none.
+size_t count_end(std::u32string_view chars, size_t pos) {
+    size_t i = pos;
+    while (i < chars.size() && i - pos < 5 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    return i > pos && chars[pos] != '0' ? i : pos;
+}
+
+// The end of a number, a slash and a number or one letter at `pos` ("12/345", "15/к") after "№"
+// and a blank if any or after a part of an address or a flat ("д. 15/2", "кв. 3/1"); `pos` when
+// none.
+size_t slashed_end(std::u32string_view chars, size_t pos) {
+    const bool after_part =
+        (pos >= 4 && (chars.substr(pos - 4, 4) == U"кв. " || chars.substr(pos - 4, 4) == U"Кв. ") &&
+         (pos == 4 || !common::is_alphanumeric(chars[pos - 5]))) ||
+        std::any_of(BUILDING_PARTS.begin(), BUILDING_PARTS.end(), [&](const BuildingPart & part) {
+            return pos > part.key.size() && building_part_at(chars, pos - part.key.size() - 1) == &part;
+        });
+    const size_t start = chars[pos] != U'№' ? pos : common::char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
+    const size_t slash = count_end(chars, start);
+    if ((start == pos && !after_part) || slash == start || common::char_at(chars, slash) != '/') {
+        return pos;
+    }
+    size_t end = count_end(chars, slash + 1);
+    if (end == slash + 1 && slash + 1 < chars.size() && is_cyrillic_letter(chars[slash + 1])) {
+        end = slash + 2;
+    }
+    return end > slash + 1 && ends_word(chars, end) ? end : pos;
 }
 
 }  // namespace
@@ -439,6 +499,9 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     if (const BuildingPart * part = building_part_at(chars, pos)) {
         out.push_back({"", pos + part->key.size(), FIRST_WEIGHT - 10000, BUILDING_ID});
     }
+    if (const size_t slashed = slashed_end(chars, pos); slashed > pos) {
+        out.push_back({"", slashed, FIRST_WEIGHT - 10000, SLASHED_ID});
+    }
     if (const std::optional<common::Formula> formula = common::chemical_formula(chars, pos)) {
         out.push_back({"", formula->end, FIRST_WEIGHT, FORMULA_ID});
     }
@@ -538,6 +601,19 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
             word[0] -= 0x20;
         }
         return "name: \"" + text::encode_utf8(word) + "\"";
+    }
+    if (id == SLASHED_ID) {
+        // "№ 15/к" номер пятнадцать дробь к, the letter as written.
+        const auto count = [](std::u32string_view digits) {
+            return number::cardinal(std::stoull(text::encode_utf8(digits)));
+        };
+        const size_t first = span.find_first_not_of(U"№ ");
+        const size_t slash = span.find('/');
+        const std::u32string_view after = span.substr(slash + 1);
+        const std::string words = std::string(first > 0 ? "номер " : "") + count(span.substr(first, slash - first)) +
+                                  " дробь " +
+                                  (common::is_ascii_digit(after[0]) ? count(after) : text::encode_utf8(after));
+        return "name: \"" + common::nbsp_for_blanks(words) + "\"";
     }
     if (id == BY_ID) {
         return "name: \"на\"";

@@ -54,9 +54,11 @@ constexpr int32_t MINUS_ID = -14;
 constexpr int32_t DIVIDED_ID = -15;
 // The id of a number in e-notation ("6,02e23").
 constexpr int32_t E_NOTATION_ID = -16;
-// The id of a part of an address before its number ("д. 5" дом, "корп. 2" корпус), the last
-// of the whitelist's.
+// The id of a part of an address before its number ("д. 5" дом, "корп. 2" корпус).
 constexpr int32_t BUILDING_ID = -17;
+// The id of a number, a slash and a number or a letter after "№" or a part of an address ("№
+// 12/345" номер двенадцать дробь триста сорок пять), the last of the whitelist's.
+constexpr int32_t SLASHED_ID = -18;
 
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
 // ("ч. 2 ст. 105").

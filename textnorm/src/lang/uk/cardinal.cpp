@@ -350,30 +350,26 @@ void add_comma_list(std::string_view text, std::vector<Reading> & out) {
 }
 
 struct Scale {
-    std::string_view                abbreviation;
-    bool                            feminine;
-    std::array<std::string_view, 3> forms;
+    std::string_view abbreviation;
+    bool             feminine;
+    const Forms &    forms;  // of SCALES
 };
 
-constexpr std::array<std::string_view, 3> MILLION = {"мільйон", "мільйони", "мільйонів"};
-constexpr std::array<std::string_view, 3> THOUSAND = {"тисяча", "тисячі", "тисяч"};
-constexpr std::array<std::string_view, 3> BILLION = {"мільярд", "мільярди", "мільярдів"};
-constexpr std::array<std::string_view, 3> TRILLION = {"трильйон", "трильйони", "трильйонів"};
 // "10k підписників", "2M переглядів": a small "k" and a capital "M" are scales too.
 const std::array<Scale, 10> SCALE_ABBREVIATIONS = {{
-    {"млн.", false, MILLION},
-    {"млн", false, MILLION},
-    {"тис.", true, THOUSAND},
-    {"тис", true, THOUSAND},
-    {"млрд.", false, BILLION},
-    {"млрд", false, BILLION},
-    {"трлн.", false, TRILLION},
-    {"трлн", false, TRILLION},
-    {"k", true, THOUSAND},
-    {"M", false, MILLION},
+    {"млн.", false, SCALES[1]},
+    {"млн", false, SCALES[1]},
+    {"тис.", true, SCALES[0]},
+    {"тис", true, SCALES[0]},
+    {"млрд.", false, SCALES[2]},
+    {"млрд", false, SCALES[2]},
+    {"трлн.", false, SCALES[3]},
+    {"трлн", false, SCALES[3]},
+    {"k", true, SCALES[0]},
+    {"M", false, SCALES[1]},
 }};
 
-std::optional<std::string> scale_reading(std::string_view text, const Scale & s) {
+std::optional<std::string> scale_reading(std::string_view text, const Scale & s, bool genitive) {
     if (text.size() <= s.abbreviation.size() || !common::ends_with(text, s.abbreviation)) {
         return std::nullopt;
     }
@@ -381,13 +377,14 @@ std::optional<std::string> scale_reading(std::string_view text, const Scale & s)
     if (common::ends_with(n, " ")) {
         n.remove_suffix(1);
     }
-    const std::optional<std::string> w = number(n, s.feminine, false);
-    return w ? std::optional<std::string>(*w + " " + std::string(s.forms[count_form(n)])) : std::nullopt;
+    const std::optional<std::string> w = number(n, s.feminine, genitive);
+    return w ? std::optional<std::string>(*w + " " + std::string(s.forms[genitive ? 1 : 0][count_form(n)]))
+             : std::nullopt;
 }
 
 void add_scales(std::string_view text, std::vector<Reading> & out) {
     for (const Scale & s : SCALE_ABBREVIATIONS) {
-        if (std::optional<std::string> w = scale_reading(text, s)) {
+        if (std::optional<std::string> w = scale_reading(text, s, false)) {
             out.push_back({std::move(*w), 5});
         }
     }
@@ -500,9 +497,9 @@ std::optional<std::string> formula(std::string_view text) {
         "мінус");
 }
 
-std::optional<std::string> scaled(std::string_view text) {
+std::optional<std::string> scaled(std::string_view text, bool genitive) {
     for (const Scale & s : SCALE_ABBREVIATIONS) {
-        if (std::optional<std::string> w = scale_reading(text, s)) {
+        if (std::optional<std::string> w = scale_reading(text, s, genitive)) {
             return w;
         }
     }

@@ -75,8 +75,9 @@ std::optional<std::string> formula(std::string_view text);
 // A power in superscript digits after a number or two letters: «10²³» *десять в степені
 // двадцять три*, «10²» *десять у квадраті*.
 std::optional<std::string> superscript_power(std::string_view text);
-// A whole number with a scale abbreviation ("5 млн", "21 тис."): *п'ять мільйонів*.
-std::optional<std::string> scaled(std::string_view text);
+// A whole number with a scale abbreviation ("5 млн", "21 тис."): *п'ять мільйонів*, in the
+// genitive *п'яти мільйонів*.
+std::optional<std::string> scaled(std::string_view text, bool genitive = false);
 // A plain number with an optional "~" or "±" and an optional minus sign.
 std::optional<Reading> basic(std::string_view text);
 // Every reading of `text` as a number or a mixture of letters and numbers, in the order

@@ -9,7 +9,7 @@
 namespace talvex_textnorm::lang::uk::decimal {
 
 // The words of a decimal written with a comma or a full stop and 1 to 6 fractional digits,
-// with an optional minus sign.
-std::optional<std::string> core(std::string_view text);
+// with an optional minus sign; in the genitive *однієї цілої п'яти десятих*.
+std::optional<std::string> core(std::string_view text, bool genitive = false);
 
 }  // namespace talvex_textnorm::lang::uk::decimal

@@ -729,6 +729,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A number with a scale word after such a word: «близько 1,5 млн» близько однієї цілої п'яти
+    // десятих мільйона.
+    if (after_genitive_word(chars, start)) {
+        if (const std::optional<std::string> words = families::scaled_genitive(t)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     // A signed count after such a word, its sign said first: «від -3 до +4» від мінус трьох до
     // плюс чотирьох.
     if (after_genitive_word(chars, start)) {
@@ -757,6 +765,27 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(*cardinal::locative(digits) + (one ? " градусі" : " градусах") +
                                       unit->one.substr(degree.size()));
             return;
+        }
+    }
+    // A whole count of spoons after "у" or "в" is locative: «у 1 ст. л. води» у одній столовій ложці
+    // води.
+    static constexpr std::array<std::array<std::string_view, 3>, 2> SPOON_LOCATIVES = {{
+        {"столова ложка", "столовій ложці", "столових ложках"},
+        {"чайна ложка", "чайній ложці", "чайних ложках"},
+    }};
+    if (common::any_word_before(chars, start, std::array<std::u32string_view, 4>{U"у", U"У", U"в", U"В"})) {
+        const measure::Unit * unit = whole_measure(t);
+        for (const auto & [one, singular, plural] : SPOON_LOCATIVES) {
+            if (unit != nullptr && unit->one == one) {
+                const std::string_view digits = std::string_view(t).substr(0, t.find_first_not_of("0123456789"));
+                std::string words = *cardinal::locative(digits);
+                const bool single = cardinal::count_form(digits) == cardinal::ONE;
+                if (single) {
+                    words.replace(words.size() - std::string_view("одному").size(), std::string::npos, "одній");
+                }
+                candidate.text = name_tag(words + " " + std::string(single ? singular : plural));
+                return;
+            }
         }
     }
     // A whole percentage or measure after such a word too, its sign said first: «проти 21 %»

@@ -211,6 +211,21 @@ void decimal(std::string_view text, Readings & out) {
     g.append_to(out, 107, DECIMAL);
 }
 
+std::optional<std::string> scaled_genitive(std::string_view text) {
+    if (std::optional<std::string> w = cardinal::scaled(text, true)) {
+        return w;
+    }
+    for (const auto & [scale, word] : SCALE_KEYS) {
+        if (common::ends_with(text, scale)) {
+            const std::string_view n = drop_trailing_blank(text.substr(0, text.size() - scale.size()));
+            if (const std::optional<std::string> d = decimal::core(n, true)) {
+                return *d + " " + std::string(word);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void ordinal(std::string_view text, Readings & out) {
     for (const auto & [decade, words] : DECADES) {
         if (text == decade) {

@@ -61,6 +61,9 @@ void money(std::string_view text, Readings & out);
 void measure(std::string_view text, Readings & out);
 void fraction(std::string_view text, Readings & out);
 void decimal(std::string_view text, Readings & out);
+// A whole or a decimal number with a scale abbreviation in the genitive, as after "близько": "2
+// млн" *двох мільйонів*, "1,5 млн" *однієї цілої п'яти десятих мільйона*.
+std::optional<std::string> scaled_genitive(std::string_view text);
 void ordinal(std::string_view text, Readings & out);
 
 // A written key, its spoken word and the penalty of a reading that uses it.
