@@ -4381,4 +4381,17 @@ size_t race_time_before_word(std::u32string_view chars, size_t start) {
     return first < last ? first : std::u32string_view::npos;
 }
 
+
+std::optional<std::u32string> equations_powers_and_ranges(std::u32string_view chars, std::u32string_view equals,
+                                                          std::u32string_view minus) {
+    std::optional<std::u32string> out = minus_for_equation_dashes(chars, equals, minus, true, U"\u2212\u2013");
+    if (std::optional<std::u32string> spaced = spaced_times_before_powers(out ? *out : chars, U"\u00D7\u00B7\u22C5")) {
+        out = std::move(spaced);
+    }
+    if (std::optional<std::u32string> glued =
+            glue_spaced_ranges(out ? *out : chars, {0, FallingRange::none, false, false, U",.:/", equals, U""})) {
+        out = std::move(glued);
+    }
+    return out;
+}
 }  // namespace talvex_textnorm::lang::common

@@ -2146,4 +2146,11 @@ std::optional<TimedRace> race_time_after_race(std::u32string_view chars, size_t 
                : std::nullopt;
 }
 
+
+// The Cyrillic grammars' rewrites before classifying: a glued minus sign or en dash of an
+// equation before `equals` as minus_for_equation_dashes writes it with `minus`, a times sign
+// or dot before a power of ten spaced, and a range with a spaced dash glued ("5 – 10 km");
+// nothing when none changes the text.
+std::optional<std::u32string> equations_powers_and_ranges(std::u32string_view chars, std::u32string_view equals,
+                                                          std::u32string_view minus);
 }  // namespace talvex_textnorm::lang::common

@@ -35,17 +35,7 @@ public:
     // "10 − 3 = 7"); a times sign glued before a power of ten is spaced ("3·10⁸"); a range
     // written with a spaced en dash reads as one without blanks ("5 – 10 km").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        std::optional<std::u32string> out =
-            common::minus_for_equation_dashes(chars, U"е равно на", U"минус", true, U"\u2212\u2013");
-        if (std::optional<std::u32string> spaced =
-                common::spaced_times_before_powers(out ? *out : chars, U"\u00D7\u00B7\u22C5")) {
-            out = std::move(spaced);
-        }
-        if (std::optional<std::u32string> glued = common::glue_spaced_ranges(
-                out ? *out : chars, {0, common::FallingRange::none, false, false, U",.:/", U"е равно на", U""})) {
-            out = std::move(glued);
-        }
-        return out;
+        return common::equations_powers_and_ranges(chars, U"е равно на", U"минус");
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;

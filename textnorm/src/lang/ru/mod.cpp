@@ -152,17 +152,7 @@ Russian::Russian()
       classifiers_{&union_, &formula_} {}
 
 std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) const {
-    std::optional<std::u32string> out =
-        common::minus_for_equation_dashes(chars, U"равно", U"минус", true, U"\u2212\u2013");
-    if (std::optional<std::u32string> spaced =
-            common::spaced_times_before_powers(out ? *out : chars, U"\u00D7\u00B7\u22C5")) {
-        out = std::move(spaced);
-    }
-    if (std::optional<std::u32string> glued = common::glue_spaced_ranges(
-            out ? *out : chars, {0, common::FallingRange::none, false, false, U",.:/", U"равно", U""})) {
-        out = std::move(glued);
-    }
-    return out;
+    return common::equations_powers_and_ranges(chars, U"равно", U"минус");
 }
 
 std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) const {
