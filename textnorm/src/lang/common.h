@@ -2112,4 +2112,11 @@ std::optional<std::u32string> letter_minus_in_equations(std::u32string_view char
                                                         std::u32string_view minus,
                                                         std::optional<std::string> (*letter)(std::string_view));
 
+// `rewritten`, or `chars` where it is nothing, with the unit one blank after a power of ten
+// written raised ("3 × 10⁸ m/s") written as the words `units` gives its key ("3 × 10⁸ मीटर प्रति
+// सेकंड"), and a "C" there as `coulomb` ("1.6 × 10⁻¹⁹ C", a charge; after a plain number it may
+// be a class or a temperature); `rewritten` when no such unit stands there.
+std::optional<std::u32string> units_after_powers(std::u32string_view chars, std::optional<std::u32string> rewritten,
+                                                 const text::Table & units, std::u32string_view coulomb);
+
 }  // namespace talvex_textnorm::lang::common
