@@ -4381,7 +4381,6 @@ size_t race_time_before_word(std::u32string_view chars, size_t start) {
     return first < last ? first : std::u32string_view::npos;
 }
 
-
 std::optional<std::u32string> equations_powers_and_ranges(std::u32string_view chars, std::u32string_view equals,
                                                           std::u32string_view minus) {
     std::optional<std::u32string> out = minus_for_equation_dashes(chars, equals, minus, true, U"\u2212\u2013");
@@ -4394,4 +4393,39 @@ std::optional<std::u32string> equations_powers_and_ranges(std::u32string_view ch
     }
     return out;
 }
+
+std::optional<std::u32string> units_after_powers(std::u32string_view chars, std::optional<std::u32string> rewritten,
+                                                 const text::Table & units, std::u32string_view coulomb) {
+    const std::u32string_view text = rewritten ? std::u32string_view(*rewritten) : chars;
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 3 < text.size(); ++pos) {
+        if (text[pos] != '1' || text[pos + 1] != '0' || (pos > 0 && is_alphanumeric(text[pos - 1])) ||
+            (text[pos + 2] != U'\u207B' && superscript_digit(text[pos + 2]) == 0)) {
+            continue;
+        }
+        const size_t unit = superscript_power_end(text, pos) + 1;
+        size_t end = unit;
+        while (end < text.size() && (is_ascii_letter(text[end]) || text::among(U"/²³μΩ", text[end]))) {
+            ++end;
+        }
+        if (char_at(text, unit - 1) != ' ' || end == unit || is_alphanumeric(char_at(text, end))) {
+            continue;
+        }
+        const std::u32string_view key = text.substr(unit, end - unit);
+        const text::RowRange rows = units.exact(text::encode_utf8(key));
+        if (key == U"C" || !rows.empty()) {
+            out.append(text.substr(copied, unit - copied));
+            out += key == U"C" ? std::u32string(coulomb) : text::decode_utf8((*rows.begin()).value);
+            copied = end;
+        }
+        pos = end - 1;
+    }
+    if (copied == 0) {
+        return rewritten;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2146,11 +2146,18 @@ std::optional<TimedRace> race_time_after_race(std::u32string_view chars, size_t 
                : std::nullopt;
 }
 
-
 // The Cyrillic grammars' rewrites before classifying: a glued minus sign or en dash of an
 // equation before `equals` as minus_for_equation_dashes writes it with `minus`, a times sign
 // or dot before a power of ten spaced, and a range with a spaced dash glued ("5 – 10 km");
 // nothing when none changes the text.
 std::optional<std::u32string> equations_powers_and_ranges(std::u32string_view chars, std::u32string_view equals,
                                                           std::u32string_view minus);
+
+// `rewritten`, or `chars` where it is nothing, with the unit one blank after a power of ten
+// written raised ("3 × 10⁸ m/s") written as the words `units` gives its key ("3 × 10⁸ मीटर प्रति
+// सेकंड"), and a "C" there as `coulomb` ("1.6 × 10⁻¹⁹ C", a charge; after a plain number it may
+// be a class or a temperature); `rewritten` when no such unit stands there.
+std::optional<std::u32string> units_after_powers(std::u32string_view chars, std::optional<std::u32string> rewritten,
+                                                 const text::Table & units, std::u32string_view coulomb);
+
 }  // namespace talvex_textnorm::lang::common

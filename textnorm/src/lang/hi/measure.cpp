@@ -318,7 +318,9 @@ void dimensions(std::string_view span, size_t end, std::vector<lattice::Candidat
         const std::string_view left = left_side.second;
         const std::string_view rm = right_side.first;
         const std::string_view right = right_side.second;
-        if (char_count(left) > MAX_PART || char_count(right) > MAX_PART) {
+        // A plus after a small x makes it a formula's letter (2x+3 दो एक्स प्लस तीन), no size.
+        const bool term = rm == "plus";
+        if (char_count(left) > MAX_PART || char_count(right) > MAX_PART || (term && span[at] != 'x')) {
             continue;
         }
         const numbers::Readings lefts = numbers::readings(left);
@@ -338,7 +340,7 @@ void dimensions(std::string_view span, size_t end, std::vector<lattice::Candidat
                                            last = "measure { " + last + " units: \"" + std::string(unit) + "\" }";
                                        }
                                        return "measure { cardinal { " + modifier(lm) + "integer: \"" + lt +
-                                              "\" } units: \"बाई\" } } tokens { " + last;
+                                              "\" } units: \"" + (term ? "एक्स" : "बाई") + "\" } } tokens { " + last;
                                    }),
                                    end, lc + 1200000 + rc, MEASURE});
                 }
@@ -346,7 +348,7 @@ void dimensions(std::string_view span, size_t end, std::vector<lattice::Candidat
         };
         emit(numbers::readings(right), {});
         // The unit after the last side belongs to the whole: 30x40 cm.
-        const auto units = right.empty() ? units_by_end().end() : units_by_end().find(common::last_char(right));
+        const auto units = right.empty() || term ? units_by_end().end() : units_by_end().find(common::last_char(right));
         if (units == units_by_end().end()) {
             continue;
         }

@@ -243,10 +243,13 @@ std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view
     return std::make_pair(numbers->end, *a + " ସ୍ଲାସ୍ " + *b);
 }
 
-// A cricket score, runs for wickets, before ରନ or after the overs (20 ଓଭରରେ 180/5): ପାଞ୍ଚ
-// ୱିକେଟରେ ଏକ ଶହ ଅଶୀ, no fraction. Where it ends and its words.
+// A cricket score, runs for wickets, before ରନ or after the overs or the score (20 ଓଭରରେ 180/5,
+// ସ୍କୋର 180/5): ପାଞ୍ଚ ୱିକେଟରେ ଏକ ଶହ ଅଶୀ, no fraction. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"ରନ"}, U"ଓଭର"});
+    std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"ରନ"}, U"ଓଭର"});
+    if (!shape) {
+        shape = common::cricket_score(chars, start, {{}, U"ସ୍କୋର"});
+    }
     const std::optional<std::string> runs = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
     const std::optional<std::string> wickets = runs ? graph_utils::cardinal(shape->second) : std::nullopt;
     if (!wickets) {

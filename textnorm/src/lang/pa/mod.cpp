@@ -958,7 +958,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 }  // namespace
 
 std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const {
-    return common::letter_minus_in_equations(chars, U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words);
+    static const text::Table UNITS = common::embedded_table("pa-units.tsv");
+    return common::units_after_powers(chars, common::letter_minus_in_equations(chars, U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words),
+                                      UNITS, U"ਕੂਲੰਬ");
 }
 
 Pa::Pa()

@@ -87,7 +87,8 @@ bool key_at(std::u32string_view chars, size_t at, const text::Table & table) {
 size_t longest_currency_key() {
     static const size_t LONGEST = [] {
         size_t longest = 0;
-        for (const text::Table * table : {&taggers::money::CURRENCIES(), &taggers::money::SINGULAR()}) {
+        for (const text::Table * table :
+             {&taggers::money::CURRENCIES(), &taggers::money::SINGULAR(), &taggers::money::MINOR()}) {
             for (const text::Row & row : table->rows) {
                 longest = std::max(longest, text::decode_utf8(row.key).size());
             }
@@ -127,7 +128,8 @@ bool money_ahead(std::u32string_view chars, size_t s, size_t limit) {
     for (; i < limit; ++i) {
         const char32_t c = bounded[i];
         if (taggers::money::currency_start(c) &&
-            (key_at(bounded, i, taggers::money::CURRENCIES()) || key_at(bounded, i, taggers::money::SINGULAR()))) {
+            (key_at(bounded, i, taggers::money::CURRENCIES()) || key_at(bounded, i, taggers::money::SINGULAR()) ||
+             key_at(bounded, i, taggers::money::MINOR()))) {
             found = true;
             break;
         }

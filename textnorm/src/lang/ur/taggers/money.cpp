@@ -289,6 +289,12 @@ public:
         for (const text::PrefixMatch & match : table.prefix_matches(c_, skip_blank(c_, end))) {
             emit(match.end, amount, match.row->value, false, negative, base);
         }
+        // A currency written as its word after the amount ("272.50 روپے").
+        if (&table == &CURRENCIES()) {
+            for (const text::PrefixMatch & match : MINOR().prefix_matches(c_, skip_blank(c_, end))) {
+                emit(match.end, amount, match.row->key, false, negative, base);
+            }
+        }
     }
 
     void amounts(size_t e, const IntegerMatch & integer, const text::Table & table, bool singular,
@@ -516,7 +522,7 @@ bool currency_start(char32_t c) {
     };
     static const Starts STARTS = [] {
         Starts starts;
-        for (const text::Table * table : {&CURRENCIES(), &SINGULAR()}) {
+        for (const text::Table * table : {&CURRENCIES(), &SINGULAR(), &MINOR()}) {
             for (const text::Row & row : table->rows) {
                 if (row.key.empty()) {
                     continue;

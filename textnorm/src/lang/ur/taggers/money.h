@@ -16,7 +16,7 @@ const text::Table & CURRENCIES();
 const text::Table & SINGULAR();
 const text::Table & MINOR();
 
-// Whether `c` begins some key of CURRENCIES or SINGULAR.
+// Whether `c` begins some key of CURRENCIES, SINGULAR or MINOR.
 bool currency_start(char32_t c);
 // The words of a unit after a price's slash ("کلو": فی کلو), or nothing.
 std::optional<std::string_view> per_unit_words(std::u32string_view unit);

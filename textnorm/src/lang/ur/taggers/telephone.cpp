@@ -241,6 +241,10 @@ public:
                 if (!split.body.empty() && mobile(body, code, subscriber)) {
                     emit(1800000, split.prefix, code, subscriber, split.suffix, true);
                 }
+                // A toll-free number is read digit by digit as a mobile number is ("1800-180-1551").
+                if (common::is_toll_free(split.body)) {
+                    emit(1800000, split.prefix, split.body, {}, split.suffix, false);
+                }
             }
         }
         if (n >= 11) {
