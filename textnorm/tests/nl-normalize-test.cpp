@@ -110,6 +110,11 @@ TEST(NlNormalize, ClockTimesWithAFullStopAndTelephoneNumbersBeforeOne) {
         // Shortened to u, as Flemish writes it, uur is said once as well.
         {"Om 9.30 u begint het, om 9:30 u ook; open 9.00-17.30 u.",
          "Om negen uur dertig begint het, om negen uur dertig ook; open negen uur tot zeventien uur dertig."},
+        // After om, van, tot, vanaf or tussen, and in a range, a time with a point needs no uur.
+        {"Hij kwam om 8.15 thuis; open van 10.00 tot 17.00, tussen 9.00 en 12.00 en 9.00-17.00.",
+         "Hij kwam om acht uur vijftien thuis; open van tien uur tot zeventien uur, tussen negen uur en twaalf uur en "
+         "negen uur tot zeventien uur."},
+        {"Een prijs van 8.15 euro, in 2.15 procent.", "Een prijs van acht komma vijftien euro, in twee komma vijftien procent."},
         // Without uur, or past the hours and minutes of a clock, it stays a number.
         {"Het duurt 2.75 uur.", "Het duurt twee komma vijfenzeventig uur."},
         {"Om 24.30 uur", "Om vierentwintig komma dertig uur"},

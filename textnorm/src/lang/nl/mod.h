@@ -5,6 +5,7 @@
 // words, the punctuation classifier, and the verbalizer that only undoes the space encoding.
 
 #include "../common.h"
+#include "time.h"
 
 #include "../../pipeline.h"
 
@@ -79,7 +80,11 @@ class Dutch : public pipeline::Grammar {
         return &punct_;
     }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min", true);
+        std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min", true);
+        if (std::optional<std::u32string> clocks = time::clock_points_as_colons(out ? *out : chars)) {
+            out = std::move(clocks);
+        }
+        return out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 

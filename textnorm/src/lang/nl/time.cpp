@@ -2,6 +2,7 @@
 
 #include "numeric.h"
 
+#include "../../text.h"
 #include "../common.h"
 
 #include <algorithm>
@@ -297,6 +298,52 @@ Readings parse(std::string_view text) {
     if (!hour_word.empty()) {
         add_ranges(text.substr(0, text.size() - hour_word.size()), true, 0.95, out);
     }
+    return out;
+}
+
+std::optional<std::u32string> clock_points_as_colons(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"om", U"van", U"tot", U"vanaf", U"tussen", U"rond", U"omstreeks"};
+    // A decimal before one of these is no time: "van 2.50 euro".
+    static constexpr std::u32string_view COUNTED[] = {U"euro", U"procent", U"cent", U"dollar", U"miljoen", U"miljard"};
+    std::u32string out;
+    size_t copied = 0, last_time_end = std::u32string_view::npos;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) || (i > 0 && common::is_ascii_digit(chars[i - 1]))) {
+            continue;
+        }
+        if (const std::optional<std::pair<size_t, std::string>> range = common::dotted_clock_range(chars, i)) {
+            out.append(chars.substr(copied, i - copied)).append(text::decode_utf8(range->second));
+            copied = range->first;
+            i = range->first - 1;
+            continue;
+        }
+        const size_t point = common::digit_run_end(chars, i), end = point + 3;
+        const bool shaped = point - i <= 2 && common::char_at(chars, point) == '.' &&
+                            common::digit_run_end(chars, point + 1) == end &&
+                            !common::is_alphanumeric(common::char_at(chars, end)) &&
+                            !(text::among(U".,", common::char_at(chars, end)) &&
+                              common::is_ascii_digit(common::char_at(chars, end + 1)));
+        const bool after_word =
+            std::any_of(std::begin(WORDS), std::end(WORDS),
+                        [&](std::u32string_view w) { return common::word_before_either_case(chars, i, w); }) ||
+            (last_time_end != std::u32string_view::npos && i == last_time_end + 4 &&
+             common::word_before(chars, i, U"en"));
+        const bool counted = common::char_at(chars, end) == ' ' &&
+                             std::any_of(std::begin(COUNTED), std::end(COUNTED),
+                                         [&](std::u32string_view w) { return common::starts_with(chars, end + 1, w); });
+        if (!shaped || !after_word || counted || !common::dotted_clock(text::encode_utf8(chars.substr(i, end - i)))) {
+            i = point;
+            continue;
+        }
+        out.append(chars.substr(copied, point - copied)).push_back(':');
+        copied = point + 1;
+        last_time_end = end;
+        i = end - 1;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
     return out;
 }
 

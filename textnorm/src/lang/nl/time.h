@@ -30,4 +30,10 @@ std::vector<std::string> with_ampm(std::string_view text);
 // Every clock-time reading of a span, with its cost.
 Readings parse(std::string_view text);
 
+// The text with clock times written with a point given a colon where a Dutch reader takes
+// them as times: a range ("9.00-17.00", as common::dotted_clock_range finds it) and a time
+// after om, van, tot, vanaf, tussen, rond or omstreeks, or after en in "tussen 9.00 en 17.00";
+// nothing when it holds none.
+std::optional<std::u32string> clock_points_as_colons(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::nl::time
