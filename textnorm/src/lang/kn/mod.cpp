@@ -796,6 +796,17 @@ std::optional<std::pair<size_t, std::string>> glued_unit(std::u32string_view cha
     return std::nullopt;
 }
 
+// A postal code after a place name and a dash or after ಪಿನ್ ಕೋಡ್, ಬೆಂಗಳೂರು - 560 001: digit by
+// digit, ಐದು ಆರು ಸೊನ್ನೆ ಸೊನ್ನೆ ಸೊನ್ನೆ ಒಂದು.
+std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t start) {
+    const auto pin = common::pin_code(chars, start, {U"ಪಿನ್ ಕೋಡ್", U"ಪಿನ್‌ಕೋಡ್", U"ಪಿನ್ಕೋಡ್", U"PIN"});
+    const std::optional<std::string> words = pin ? graph_utils::digitwise(pin->second) : std::nullopt;
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(pin->first, other::name(*words));
+}
+
 // A bar code after its name, EAN 8901234567890 or GTIN: 04012345: its digits one by one.
 std::optional<std::pair<size_t, std::string>> bar_code(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view NAMES[] = {U"EAN", U"GTIN", U"UPC"};
@@ -974,6 +985,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, u->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(u->second));
         } else if (std::optional<std::pair<size_t, std::string>> b = bar_code(chars, start)) {
             push(out, b->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(b->second));
+        } else if (std::optional<std::pair<size_t, std::string>> p = pin_code(chars, start)) {
+            push(out, p->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(p->second));
         }
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {

@@ -708,6 +708,17 @@ std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view 
     return std::make_pair(shape->end, lexical::name_tag(verbalize::with_ending(*r, "ന്") + " " + *w));
 }
 
+// A postal code after a place name and a dash or after പിൻകോഡ്, തിരുവനന്തപുരം - 695 001:
+// digit by digit, ആറ് ഒൻപത് അഞ്ച് പൂജ്യം പൂജ്യം ഒന്ന്.
+std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t start) {
+    const auto pin = common::pin_code(chars, start, {U"പിൻകോഡ്", U"പിൻ കോഡ്", U"പിന്‍കോഡ്", U"PIN"});
+    const std::optional<std::string> words = pin ? number::digitwise(pin->second) : std::nullopt;
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(pin->first, lexical::name_tag(*words));
+}
+
 // A count in thousands written short before a word that counts, 10K ഫോളോവേഴ്സ്: പതിനായിരം,
 // no kelvins.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
@@ -800,6 +811,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (std::optional<std::pair<size_t, std::string>> c = cricket_score(chars, position)) {
             out.push_back({std::move(c->second), c->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
+        if (std::optional<std::pair<size_t, std::string>> p = pin_code(chars, position)) {
+            out.push_back({std::move(p->second), p->first, DAY_PART_TIME_WEIGHT, WORD_ID});
         }
         if (std::optional<std::pair<size_t, std::string>> r = race_time(chars, position)) {
             out.push_back({std::move(r->second), r->first, DAY_PART_TIME_WEIGHT, WORD_ID});
