@@ -4428,4 +4428,55 @@ std::optional<std::u32string> units_after_powers(std::u32string_view chars, std:
     return out;
 }
 
+std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
+                                                       std::initializer_list<std::u32string_view> words) {
+    const auto digits_at = [&](size_t from) {
+        return is_ascii_digit(char_at(chars, from)) && is_ascii_digit(char_at(chars, from + 1)) &&
+               is_ascii_digit(char_at(chars, from + 2));
+    };
+    if (!digits_at(pos) || chars[pos] == '0') {
+        return std::nullopt;
+    }
+    const size_t end = digits_at(pos + 3)                                     ? pos + 6
+                       : char_at(chars, pos + 3) == ' ' && digits_at(pos + 4) ? pos + 7
+                                                                              : 0;
+    const char32_t next = char_at(chars, end);
+    if (end == 0 || is_alphanumeric(next) || (next == ' ' && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    // Back over a blank, a mark and, after a dash, one more blank to the word before.
+    size_t word = pos;
+    if (word > 0 && chars[word - 1] == ' ') {
+        --word;
+    }
+    const char32_t mark = word > 0 && text::among(U"-\u2013,:", chars[word - 1]) ? chars[word - 1] : 0;
+    if (mark != 0) {
+        --word;
+    }
+    if (mark != 0 && mark != ',' && mark != ':' && word > 0 && chars[word - 1] == ' ') {
+        --word;
+    }
+    const bool after_word = mark != ',' && std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+                                return word >= w.size() && chars.substr(word - w.size(), w.size()) == w &&
+                                       (word == w.size() || text::is_lattice_space(chars[word - w.size() - 1]));
+                            });
+    // The mark after it may stand apart ("600 017 .").
+    const char32_t after = next == ' ' ? char_at(chars, end + 1) : next;
+    // A place name ends in a letter or in a sign of an Indian script (the virama of హైదరాబాద్).
+    const char32_t last = word > 0 ? chars[word - 1] : 0;
+    const bool place = (mark == '-' || mark == U'\u2013' || mark == ',') &&
+                       (is_alphabetic(last) || (last >= 0x0900 && last < 0x0E00 && !text::is_digit(last))) &&
+                       (after == 0 || text::among(U".,;)\n", after));
+    if (!after_word && !place) {
+        return std::nullopt;
+    }
+    std::string digits;
+    for (size_t k = pos; k < end; ++k) {
+        if (chars[k] != ' ') {
+            digits += static_cast<char>(chars[k]);
+        }
+    }
+    return std::make_pair(end, digits);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2160,4 +2160,12 @@ std::optional<std::u32string> equations_powers_and_ranges(std::u32string_view ch
 std::optional<std::u32string> units_after_powers(std::u32string_view chars, std::optional<std::u32string> rewritten,
                                                  const text::Table & units, std::u32string_view coulomb);
 
+// An Indian postal code (PIN) at `pos`: six ASCII digits not led by 0, whole or parted three
+// and three by a blank ("600017", "600 017"), with no letter or further digit after them. It
+// follows one of `words` for it, alone or with a colon or a dash ("PIN: 600017"), or a place
+// name and a dash or a comma ("சென்னை - 600 017"), and then only a mark or the end follow.
+// Where it ends and its six digits.
+std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
+                                                       std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

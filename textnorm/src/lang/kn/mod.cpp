@@ -462,14 +462,10 @@ bool kannada_word(std::u32string_view chars, size_t start, std::vector<lattice::
     return true;
 }
 
-// A case ending written apart after a number and a blank ("2020 ರಲ್ಲಿ", "10:30 ಕ್ಕೆ"): its end;
-// the ending joins the number's last word as when glued (ಇಪ್ಪತ್ತರಲ್ಲಿ, ನಿಮಿಷಕ್ಕೆ).
-std::optional<size_t> detached_ending(std::u32string_view chars, size_t start) {
+// The end of a case ending of a number at `start` that ends a word (ರವರೆಗೆ, ಕ್ಕೆ).
+std::optional<size_t> case_ending(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view ENDINGS[] = {U"ರ",    U"ರಲ್ಲಿ",  U"ರಲ್ಲೂ", U"ರಂದು", U"ರಿಂದ", U"ರವರೆಗೆ",
                                                       U"ರಷ್ಟು", U"ರೊಳಗೆ", U"ಕ್ಕೆ",   U"ಕ್ಕಿಂತ", U"ಕ್ಕೂ"};
-    if (start < 2 || chars[start - 1] != ' ' || !is_digit(chars[start - 2])) {
-        return std::nullopt;
-    }
     for (const std::u32string_view ending : ENDINGS) {
         const size_t end = start + ending.size();
         if (chars.substr(start, ending.size()) == ending && (end == chars.size() || boundary(chars[end]))) {
@@ -477,6 +473,15 @@ std::optional<size_t> detached_ending(std::u32string_view chars, size_t start) {
         }
     }
     return std::nullopt;
+}
+
+// A case ending written apart after a number and a blank ("2020 ರಲ್ಲಿ", "10:30 ಕ್ಕೆ"): its end;
+// the ending joins the number's last word as when glued (ಇಪ್ಪತ್ತರಲ್ಲಿ, ನಿಮಿಷಕ್ಕೆ).
+std::optional<size_t> detached_ending(std::u32string_view chars, size_t start) {
+    if (start < 2 || chars[start - 1] != ' ' || !is_digit(chars[start - 2])) {
+        return std::nullopt;
+    }
+    return case_ending(chars, start);
 }
 
 // Whether the hour word follows chars[0, end) after one space ("9:30 ಗಂಟೆಗೆ"): the clock
@@ -511,12 +516,18 @@ std::optional<std::pair<size_t, std::string>> dotted_clock(std::u32string_view c
 
 // "ಬೆಳಿಗ್ಗೆ 10.30": after a word for a part of the day a point parts the hours and minutes of
 // a time on the twelve-hour clock; its end and its tag, written at once since the digits
-// alone do not show the word before.
+// alone do not show the word before. A case ending glued to it joins its last word
+// (ಸಂಜೆ 5.30ರವರೆಗೆ: ಐದು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷದವರೆಗೆ).
 std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view chars, size_t start) {
+    size_t cut = chars.size();
+    std::optional<size_t> ending;
+    for (size_t p = start + 1; p <= start + 2 && p + 3 < chars.size() && !ending; ++p) {
+        if (chars[p] == '.' && (ending = case_ending(chars, p + 3))) {
+            cut = p + 3;
+        }
+    }
     const std::optional<common::DayPartClock> shape =
-        common::day_part_clock(chars, start,
-                               {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"},
-                               U'\u0CE6');
+        common::day_part_clock(chars.substr(0, cut), start, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"}, U'\u0CE6');
     if (!shape) {
         return std::nullopt;
     }
@@ -535,6 +546,11 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
         w.field("minutes", *minutes);
     }
     w.close();
+    if (ending) {
+        tag += " } tokens { " +
+               name_tag(std::string(common::ENDING_MARK) + text::encode_utf8(chars.substr(cut, *ending - cut)));
+        return std::make_pair(*ending, tag);
+    }
     return std::make_pair(end, tag);
 }
 
@@ -796,6 +812,17 @@ std::optional<std::pair<size_t, std::string>> glued_unit(std::u32string_view cha
     return std::nullopt;
 }
 
+// A postal code after a place name and a dash or after ಪಿನ್ ಕೋಡ್, ಬೆಂಗಳೂರು - 560 001: digit by
+// digit, ಐದು ಆರು ಸೊನ್ನೆ ಸೊನ್ನೆ ಸೊನ್ನೆ ಒಂದು.
+std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t start) {
+    const auto pin = common::pin_code(chars, start, {U"ಪಿನ್ ಕೋಡ್", U"ಪಿನ್‌ಕೋಡ್", U"ಪಿನ್ಕೋಡ್", U"PIN"});
+    const std::optional<std::string> words = pin ? graph_utils::digitwise(pin->second) : std::nullopt;
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(pin->first, other::name(*words));
+}
+
 // A bar code after its name, EAN 8901234567890 or GTIN: 04012345: its digits one by one.
 std::optional<std::pair<size_t, std::string>> bar_code(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view NAMES[] = {U"EAN", U"GTIN", U"UPC"};
@@ -974,6 +1001,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, u->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(u->second));
         } else if (std::optional<std::pair<size_t, std::string>> b = bar_code(chars, start)) {
             push(out, b->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(b->second));
+        } else if (std::optional<std::pair<size_t, std::string>> p = pin_code(chars, start)) {
+            push(out, p->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(p->second));
         }
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {

@@ -708,6 +708,59 @@ std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view 
     return std::make_pair(shape->end, lexical::name_tag(verbalize::with_ending(*r, "ന്") + " " + *w));
 }
 
+// A postal code after a place name and a dash or after പിൻകോഡ്, തിരുവനന്തപുരം - 695 001:
+// digit by digit, ആറ് ഒൻപത് അഞ്ച് പൂജ്യം പൂജ്യം ഒന്ന്.
+std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t start) {
+    const auto pin = common::pin_code(chars, start, {U"പിൻകോഡ്", U"പിൻ കോഡ്", U"പിന്‍കോഡ്", U"PIN"});
+    const std::optional<std::string> words = pin ? number::digitwise(pin->second) : std::nullopt;
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(pin->first, lexical::name_tag(*words));
+}
+
+// A score after സ്കോർ or ഫലം, before എന്ന or in the dative of a win or a loss (10-0ന്
+// ജയിച്ചു): the first number with ഏ, പത്തേ പൂജ്യത്തിന്, no range.
+std::optional<std::pair<size_t, std::string>> score_in_context(std::u32string_view chars, size_t start) {
+    std::optional<common::ColonScore> score = common::hyphen_score(chars, start, {U"എന്ന"});
+    size_t end = score ? score->end : 0;
+    bool dative = false;
+    if (!score &&
+        (start == 0 || (!common::is_alphanumeric(chars[start - 1]) && !text::among(U"-.,:/", chars[start - 1])))) {
+        const auto first = common::number_at(chars, start, 3);
+        const auto second = first && common::char_at(chars, first->second) == '-'
+                                ? common::number_at(chars, first->second + 1, 3)
+                                : std::nullopt;
+        if (second && second->first <= first->first) {
+            score = common::ColonScore{first->first, second->first, second->second};
+            end = second->second;
+            constexpr std::u32string_view DATIVE = U"ന്";
+            const size_t at = common::char_at(chars, end) == ' ' ? end + 1 : end;
+            const char32_t next = common::char_at(chars, at + DATIVE.size());
+            dative = chars.substr(at, DATIVE.size()) == DATIVE && !is_malayalam_letter(next);
+            end = dative ? at + DATIVE.size() : end;
+            const char32_t after = common::char_at(chars, end);
+            if (!dative &&
+                (common::is_alphanumeric(after) || is_malayalam_letter(after) ||
+                 !common::any_word_before(
+                     chars, start, std::initializer_list<std::u32string_view>{U"സ്കോർ", U"സ്കോർ:", U"ഫലം", U"ഫലം:"}))) {
+                return std::nullopt;
+            }
+        }
+    }
+    if (!score) {
+        return std::nullopt;
+    }
+    std::string l = number::cardinal_number(score->first);
+    const std::string r = number::cardinal_number(score->second);
+    constexpr std::string_view VIRAMA = "\u0D4D";
+    // Above twelve the second is no hour, and the pair is said plainly (21-19), as elsewhere.
+    if (common::ends_with(l, VIRAMA) && score->second <= 12) {
+        l = l.substr(0, l.size() - VIRAMA.size()) + "\u0D47";
+    }
+    return std::make_pair(end, lexical::name_tag(l + " " + (dative ? verbalize::with_ending(r, "ന്") : r)));
+}
+
 // A count in thousands written short before a word that counts, 10K ഫോളോവേഴ്സ്: പതിനായിരം,
 // no kelvins.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
@@ -800,6 +853,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (std::optional<std::pair<size_t, std::string>> c = cricket_score(chars, position)) {
             out.push_back({std::move(c->second), c->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
+        if (std::optional<std::pair<size_t, std::string>> p = pin_code(chars, position)) {
+            out.push_back({std::move(p->second), p->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
+        if (std::optional<std::pair<size_t, std::string>> s = score_in_context(chars, position)) {
+            out.push_back({std::move(s->second), s->first, DAY_PART_TIME_WEIGHT, WORD_ID});
         }
         if (std::optional<std::pair<size_t, std::string>> r = race_time(chars, position)) {
             out.push_back({std::move(r->second), r->first, DAY_PART_TIME_WEIGHT, WORD_ID});

@@ -1528,6 +1528,17 @@ std::optional<std::pair<size_t, std::string>> map_scale(std::u32string_view char
     return std::make_pair(scale->end, name_field("ஒன்றுக்கு " + words->words));
 }
 
+// A postal code after a place name and a dash or after பின்கோடு, சென்னை - 600 017: digit by
+// digit, ஆறு பூஜ்யம் பூஜ்யம் ஒன்று ஏழு.
+std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t start) {
+    const auto pin = common::pin_code(chars, start, {U"பின்கோடு", U"பின் கோடு", U"PIN"});
+    const std::optional<std::string> words = pin ? number::digitwise(pin->second) : std::nullopt;
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(pin->first, name_field(*words));
+}
+
 // A score written with a colon, 2:1, or with a hyphen before என்ற or என, 2-1 என்ற
 // கணக்கில்: இரண்டுக்கு ஒன்று, the first in the dative.
 std::optional<std::pair<size_t, std::string>> score_reading(std::u32string_view chars, size_t start) {
@@ -1630,6 +1641,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         if (auto s = score_reading(chars, start)) {
             out.push_back({std::move(s->second), s->first, 950000, NAME_ID});
+        }
+        if (auto p = pin_code(chars, start)) {
+            out.push_back({std::move(p->second), p->first, 900000, NAME_ID});
         }
         if (auto h = feet_inches(chars, start)) {
             out.push_back({std::move(h->second), h->first, 900000, NAME_ID});

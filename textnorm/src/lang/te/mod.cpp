@@ -342,6 +342,19 @@ void map_scale(std::u32string_view chars, size_t start, std::vector<lattice::Can
     out.push_back({std::move(tag), scale->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// A postal code after a place name and a dash or after పిన్ కోడ్, హైదరాబాద్ - 500 001:
+// digit by digit, ఐదు సున్నా సున్నా సున్నా సున్నా ఒకటి.
+void pin_code(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const auto pin = common::pin_code(chars, start, {U"పిన్ కోడ్", U"పిన్‌కోడ్", U"పిన్కోడ్", U"PIN"});
+    const std::optional<std::string> words = pin ? numbers::digitwise(pin->second) : std::nullopt;
+    if (!words) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(*words));
+    out.push_back({std::move(tag), pin->first, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
 // A score written with a colon, 2:1: రెండు-ఒకటి, as with a dash; above a chapter and verse.
 void colon_score(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::ColonScore> score = common::colon_score(chars, start);
@@ -753,6 +766,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         cricket_score(chars, start, out);
         map_scale(chars, start, out);
         colon_score(chars, start, out);
+        pin_code(chars, start, out);
         race_time(chars, start, out);
         feet_inches(chars, start, out);
         numbered_letter(chars, start, out);
