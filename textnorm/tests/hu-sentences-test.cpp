@@ -66,6 +66,8 @@ TEST(HuSentences, Cardinals) {
         {"Még 1 mi és 26,2 mi", "Még egy mérföld és huszonhat egész két tized mérföld"},
         {"≤ 5", "kisebb vagy egyenlő, mint öt"},
         {"Reggel +5 °C lesz.", "Reggel plusz öt Celsius-fok lesz."},
+        // Two before the degrees is "két", as before any unit.
+        {"Ma 2 °C, éjjel -12 °C-ig hűl, 22 °F.", "Ma két Celsius-fok, éjjel mínusz tizenkét Celsius-fokig hűl, huszonkét Fahrenheit-fok."},
         {"Hívja a +36 1 234 5678 számot.",
          "Hívja a plusz harminchat egy kétszázharmincnégy ötvenhat hetvennyolc számot."},
         {"Hívja a 06 1 234 5678 számot.", "Hívja a nulla hat egy kétszázharmincnégy ötvenhat hetvennyolc számot."},

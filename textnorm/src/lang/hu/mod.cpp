@@ -324,9 +324,13 @@ constexpr std::string_view NUMBER_NOUNS[] = {"négyzet", "harmad",   "negyed", "
                                              "kilenced", "tized",   "huszad", "egység", "egyetem"};
 
 // Whether `text` starts with a lower-case word that a number stands before as its noun; in a
-// measure the unit "volt" is one.
+// measure the unit "volt" is one, and so are the degrees Celsius and Fahrenheit.
 bool noun_starts(std::string_view text, bool measure) {
     const std::string_view word = text.substr(0, text.find_first_of(" ,.;:!?)\""));
+    // A unit named after a person keeps its capital: "két Celsius-fok".
+    if (measure && (common::starts_with(word, "Celsius") || common::starts_with(word, "Fahrenheit"))) {
+        return true;
+    }
     size_t                 i = 0;
     const char32_t         first = word.empty() ? 0 : text::next_char(word, i);
     if (!(first >= 'a' && first <= 'z') && std::u32string_view(U"áéíóöúüőű").find(first) == std::u32string_view::npos) {
