@@ -4283,8 +4283,8 @@ std::optional<std::u32string> glued_equals_as(std::u32string_view chars, std::u3
 }
 
 std::optional<std::u32string> equation_minus_and_equals(std::u32string_view chars, std::u32string_view equals,
-                                                        std::u32string_view minus, std::u32string_view dashes) {
-    std::optional<std::u32string> out = minus_for_equation_dashes(chars, equals, minus, true, dashes);
+                                                        std::u32string_view minus) {
+    std::optional<std::u32string> out = minus_for_equation_dashes(chars, equals, minus, true, U"-\u2212\u2013");
     if (!out) {
         return out;
     }

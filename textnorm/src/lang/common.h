@@ -2127,11 +2127,11 @@ std::optional<ColonScore> hyphen_score(std::u32string_view chars, size_t pos,
 // ("3=7" as "3 = 7" for "="), or nothing when it holds none.
 std::optional<std::u32string> glued_equals_as(std::u32string_view chars, std::u32string_view word);
 
-// minus_for_equation_dashes, glued, of each of `dashes`, with each equals sign glued between
-// digits of what it gives written as the word `equals` ("10-3=7" as "10 minus 3 gleich 7");
-// nothing when it finds no such dash.
+// minus_for_equation_dashes, glued, of a hyphen, a minus sign or an en dash, with each equals
+// sign glued between digits of what it gives written as the word `equals` ("10-3=7" as "10
+// minus 3 gleich 7"); nothing when it finds no such dash.
 std::optional<std::u32string> equation_minus_and_equals(std::u32string_view chars, std::u32string_view equals,
-                                                        std::u32string_view minus, std::u32string_view dashes);
+                                                        std::u32string_view minus);
 
 // Where a run of digits and colons before a comma, a blank, one word and a blank that end at
 // `start` begins ("lief 1:23, sie 1:25": the 1:23 before "sie "), or npos.

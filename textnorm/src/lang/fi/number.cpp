@@ -725,19 +725,16 @@ Agreement agreement_before(std::string_view word) {
     if (common::contains(TRANSLATIVE_NOUNS, word)) {
         return Agreement::TRANSLATIVE;
     }
-    const auto listed = [word](const auto & nouns) {
-        return std::find(std::begin(nouns), std::end(nouns), word) != std::end(nouns);
-    };
-    if (listed(ILLATIVE_NOUNS)) {
+    if (common::contains(ILLATIVE_NOUNS, word)) {
         return Agreement::ILLATIVE_COUNT;
     }
-    if (listed(INESSIVE_NOUNS)) {
+    if (common::contains(INESSIVE_NOUNS, word)) {
         return Agreement::INESSIVE_COUNT;
     }
-    if (listed(ELATIVE_NOUNS)) {
+    if (common::contains(ELATIVE_NOUNS, word)) {
         return Agreement::ELATIVE_COUNT;
     }
-    if (listed(ADESSIVE_NOUNS)) {
+    if (common::contains(ADESSIVE_NOUNS, word)) {
         return Agreement::ADESSIVE_COUNT;
     }
     return std::find(std::begin(ORDINAL_GENITIVE_NOUNS), std::end(ORDINAL_GENITIVE_NOUNS), word) !=

@@ -410,7 +410,7 @@ public:
     // An en dash, a hyphen or a minus sign glued between the numbers of an equation is a minus
     // ("10–3=7", "10-3=7").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::equation_minus_and_equals(chars, U"egyenlő", U"mínusz", U"-\u2212\u2013");
+        return common::equation_minus_and_equals(chars, U"egyenlő", U"mínusz");
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {

@@ -250,7 +250,7 @@ public:
     // ("5 – 10 km").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         const std::optional<std::u32string> minus =
-            common::equation_minus_and_equals(chars, U"równa się", U"minus", U"-\u2212\u2013");
+            common::equation_minus_and_equals(chars, U"równa się", U"minus");
         const std::u32string_view text = minus ? std::u32string_view(*minus) : chars;
         std::optional<std::u32string> out =
             common::glue_spaced_ranges(text, {0, common::FallingRange::none, false, false, U",.:/", U"równa się", U""});

@@ -300,6 +300,9 @@ size_t count_end(std::u32string_view chars, size_t pos) {
 // and a blank if any or after a part of an address or a flat ("д. 15/2", "кв. 3/1"); `pos` when
 // none.
 size_t slashed_end(std::u32string_view chars, size_t pos) {
+    if (chars[pos] != U'№' && !common::is_ascii_digit(chars[pos])) {
+        return pos;
+    }
     const bool after_part =
         (pos >= 4 && (chars.substr(pos - 4, 4) == U"кв. " || chars.substr(pos - 4, 4) == U"Кв. ") &&
          (pos == 4 || !common::is_alphanumeric(chars[pos - 5]))) ||

@@ -98,7 +98,7 @@ public:
     // An en dash, a hyphen or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
     // "10-3=7", "10 – 3 = 7").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::equation_minus_and_equals(chars, U"rovná sa", U"mínus", U"-\u2212\u2013");
+        return common::equation_minus_and_equals(chars, U"rovná sa", U"mínus");
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
