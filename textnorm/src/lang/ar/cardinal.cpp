@@ -132,13 +132,24 @@ bool counts_feminine(std::u32string_view noun) {
 
 // Nouns that two counts in the dual: "2 ساعة" is ساعتان.
 constexpr std::u32string_view DUAL_NOUNS[] = {
-    U"ساعة",  U"دقيقة", U"ثانية",   U"يوم",   U"ليلة",   U"أسبوع",    U"شهر",  U"سنة",    U"عام",  U"مرة",
-    U"شخص",   U"طالب",  U"لاعب",    U"هدف",   U"نقطة",   U"كتاب",     U"قلم",  U"سيارة",  U"غرفة", U"تذكرة",
-    U"رحلة",  U"نجمة",  U"حلقة",    U"موسم",  U"مباراة", U"طفل",      U"رجل",  U"بيت",    U"صفحة", U"صورة",
-    U"درس",   U"سؤال",  U"كوب",     U"ملعقة", U"قطعة",   U"حبة",      U"جزء",  U"مقعد",   U"فندق", U"مدينة",
-    U"دولة",  U"متر",   U"كيلومتر", U"ميل",   U"لتر",    U"كيلوغرام", U"قرص",  U"كبسولة", U"جرعة", U"ريال",
-    U"دينار", U"درهم",  U"جنيه",    U"ليرة",  U"بيضة",   U"فص",       U"رغيف",
+    U"ساعة",  U"دقيقة",    U"ثانية",  U"يوم",    U"ليلة",  U"أسبوع", U"شهر",   U"سنة",  U"عام",   U"مرة",     U"شخص",
+    U"طالب",  U"لاعب",     U"هدف",    U"نقطة",   U"كتاب",  U"قلم",   U"سيارة", U"غرفة", U"تذكرة", U"رحلة",    U"نجمة",
+    U"حلقة",  U"موسم",     U"مباراة", U"طفل",    U"رجل",   U"بيت",   U"صفحة",  U"صورة", U"درس",   U"سؤال",    U"كوب",
+    U"ملعقة", U"قطعة",     U"حبة",    U"جزء",    U"مقعد",  U"فندق",  U"مدينة", U"دولة", U"متر",   U"كيلومتر", U"ميل",
+    U"لتر",   U"كيلوغرام", U"قرص",    U"كبسولة", U"جرعة",  U"ريال",  U"دينار", U"درهم", U"جنيه",  U"ليرة",    U"بيضة",
+    U"فص",    U"رغيف",     U"سهم",    U"ألف",    U"مليون", U"مليار",
 };
+// The magnitudes: one of them is the word alone (مليون), and their dual before the noun they
+// count drops its ن (مليونا دولار).
+constexpr std::u32string_view MAGNITUDES[] = {U"ألف", U"مليون", U"مليار"};
+bool is_magnitude(std::u32string_view noun) {
+    return std::find(std::begin(MAGNITUDES), std::end(MAGNITUDES), noun) != std::end(MAGNITUDES);
+}
+
+// Whether an Arabic word follows the blank at chars[end].
+bool before_arabic_word(std::u32string_view chars, size_t end) {
+    return end + 1 < chars.size() && chars[end] == ' ' && chars[end + 1] >= U'ء' && chars[end + 1] <= U'ي';
+}
 // The words before a count that put it in the genitive ("قبل 2 ساعة" is قبل ساعتين, "عام
 // 2023" عام ألفين وثلاثة وعشرين, "منتصف القرن 20" منتصف القرن العشرين) and يساوي, whose
 // accusative has the same forms (يساوي عشرين).
@@ -147,6 +158,13 @@ constexpr std::u32string_view GENITIVE_WORDS[] = {
     U"بين",   U"حتى",   U"نحو",   U"بنسبة", U"نسبة",    U"عام",   U"عامي",  U"سنة", U"لسنة", U"لعام",  U"يساوي",
     U"بداية", U"مطلع",  U"منتصف", U"نهاية", U"أواخر",   U"أوائل", U"أواسط", U"أصل", U"بسعر", U"بقيمة", U"بمبلغ",
     U"بمعدل", U"بسرعة", U"برصيد", U"بعمر",  U"بإجمالي", U"تحت",   U"فوق",   U"دون"};
+// Verbs whose object a count right after them is, in the accusative, whose forms are the
+// genitive's: "أضف 200 غرام" أضف مئتي غرام, "بلغ 20 مليون" بلغ عشرين مليونا.
+constexpr std::u32string_view ACCUSATIVE_VERBS[] = {
+    U"أضف",  U"أضيفي", U"أضيفوا", U"خذ",     U"خذي",    U"اشتريت",  U"اشترى", U"اشترت", U"دفع", U"دفعت",
+    U"أنفق", U"أنفقت", U"حقق",    U"حققت",   U"قطع",    U"قطعت",    U"باع",   U"باعت",  U"بلغ", U"بلغت",
+    U"يبلغ", U"تبلغ",  U"تجاوز",  U"تجاوزت", U"يتجاوز", U"تتجاوز",  U"سجل",   U"سجلت",  U"ربح", U"ربحت",
+    U"خسر",  U"خسرت",  U"يستغرق", U"تستغرق", U"استغرق", U"استغرقت", U"اخبز",  U"اطبخ"};
 
 // The nouns after which a number is its rank: القرن 20, الطابق 3.
 constexpr std::u32string_view RANKED_NOUNS[] = {U"القرن", U"الدقيقة", U"المركز", U"الطابق", U"المرتبة", U"الجولة"};
@@ -500,10 +518,13 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
             return true;
         }
     }
-    if (previous.size() > 2 && (previous[0] == U'و' || previous[0] == U'ف')) {
-        previous.remove_prefix(1);
-    }
-    return std::find(std::begin(GENITIVE_WORDS), std::end(GENITIVE_WORDS), previous) != std::end(GENITIVE_WORDS);
+    const auto governing = [](std::u32string_view word) {
+        return std::find(std::begin(GENITIVE_WORDS), std::end(GENITIVE_WORDS), word) != std::end(GENITIVE_WORDS) ||
+               std::find(std::begin(ACCUSATIVE_VERBS), std::end(ACCUSATIVE_VERBS), word) != std::end(ACCUSATIVE_VERBS);
+    };
+    // The word itself (فوق), or past a conjunction joined to it (وفي).
+    return governing(previous) ||
+           (previous.size() > 2 && (previous[0] == U'و' || previous[0] == U'ف') && governing(previous.substr(1)));
 }
 
 }  // namespace
@@ -827,7 +848,13 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
         return;
     }
     if (candidate.id == DUAL) {
-        writer.field("integer", dual(chars, start, next_word(chars, f + 1)));
+        const std::u32string_view noun = next_word(chars, f + 1);
+        std::string words = dual(chars, start, noun);
+        if (is_magnitude(noun) && before_arabic_word(chars, f + 2 + noun.size())) {
+            // The final ن (two bytes) drops.
+            words.erase(words.size() - 2);
+        }
+        writer.field("integer", words);
         writer.close();
         candidate.text = std::move(text);
         return;
@@ -835,20 +862,26 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     if (candidate.id == COUNTED) {
         const size_t digits = common::digit_run_end(chars, f);
         const uint64_t n = char_util::digits_value(chars, f, digits);
-        const std::string noun = text::encode_utf8(next_word(chars, digits));
+        const std::u32string_view counted = next_word(chars, digits);
+        const std::string noun = text::encode_utf8(counted);
         const std::string words = cardinal_words(n, common::ends_with(noun, "ة"));
         if (negative) {
             writer.field("negative", "true");
         }
+        // A magnitude before the noun it counts shows no accusative alif: خمسين مليون دولار.
+        const bool bare =
+            n % 100 > 10 && is_magnitude(counted) && before_arabic_word(chars, digits + 1 + counted.size());
         writer.field("integer", (after_genitive_word(chars, start) ? in_genitive(words) : words) + " " +
-                                    *counted_form(n, noun));
+                                    (bare ? noun : *counted_form(n, noun)));
         writer.close();
         candidate.text = std::move(text);
         return;
     }
     if (candidate.id == ONE) {
         const std::u32string_view noun = next_word(chars, f + 1);
-        writer.field("integer", text::encode_utf8(noun) + (counts_feminine(noun) ? " واحدة" : " واحد"));
+        writer.field("integer", text::encode_utf8(noun) + (is_magnitude(noun)      ? ""
+                                                           : counts_feminine(noun) ? " واحدة"
+                                                                                   : " واحد"));
         writer.close();
         candidate.text = std::move(text);
         return;
