@@ -1997,7 +1997,7 @@ bool scored_before(const std::u32string & c, size_t k) {
     if (more && listed(OBJECTS, word)) {
         return listed(VERBS, word_ending_at(c, before));
     }
-    if (more && word == U"of") {  // "a GPA of 3.8/4.0"
+    if (more && (word == U"of" || word == U"was" || word == U"is")) {  // "a GPA of 3.8/4.0", "the score was 8/10"
         return listed(LABELS, word_ending_at(c, before));
     }
     return listed_in_either_case(VERBS, std::u32string(word)) || listed(LABELS, word);
@@ -2128,7 +2128,10 @@ Rewrite en_scores(std::string_view text) {
         const bool overs = c.compare(end, 2, U" (") == 0 && ascii_digit_at(c, end + 2);
         const bool named_side = !side.empty() && is_ascii_capital(side[0]) && !numbered &&
                                 std::strtod(score.c_str(), nullptr) >= 50 && (overs || listed(INNINGS, next));
-        if ((listed(BATTED, side) || named_side) && !of_after && slash - i >= 2 && end - slash - 1 <= 2 &&
+        // "The score was 287/6."
+        const bool score_was = !within && (side == U"was" || side == U"is") && i > side.size() + 2 &&
+                               c[i - 2 - side.size()] == ' ' && word_before_is(c, i - 2 - side.size(), U"score");
+        if ((listed(BATTED, side) || named_side || score_was) && !of_after && slash - i >= 2 && end - slash - 1 <= 2 &&
             std::strtod(scale.c_str(), nullptr) <= 10 && score.find('.') == std::string::npos &&
             scale.find('.') == std::string::npos) {
             out += score + " for " + scale;
@@ -4083,6 +4086,21 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     }
     if (whole_amps + 1 < amps && starts_free_number(c, whole_amps)) {
         out += " amperes";
+        return i + 1;
+    }
+    // "£15/£12 concessions", "adults $20/children $10": prices side by side.
+    size_t priced = x == '/' ? i : 0;
+    while (priced > 0 && (ascii_digit_at(c, priced - 1) || text::among(U".,", c[priced - 1]))) {
+        --priced;
+    }
+    size_t next_price = i + 1;
+    while (next_price < c.size() && is_ascii_letter(c[next_price])) {
+        ++next_price;
+    }
+    next_price += next_price > i + 1 && next_price < c.size() && c[next_price] == ' ' ? 1 : 0;
+    if (priced > 0 && priced < i && amount_at(c, priced - 1) && starts_word(c, priced - 1) &&
+        ascii_digit_at(c, i - 1) && amount_at(c, next_price) && (next_price == i + 1 || c[next_price - 1] == ' ')) {
+        out += ", ";
         return i + 1;
     }
     // "50/60Hz": a mains frequency of either.

@@ -274,6 +274,9 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "out of ten, scored fourteen fifty out of sixteen hundred and an A star in Maths."},
         {"He scored 8 / 10 and she got 17 / 20; 10 / 2 = 5.",
          "He scored eight out of ten and she got seventeen out of twenty; ten divided by two equals five."},
+        {"The score was 8/10, my grade is 3/4; the score was 287/6 after 50 overs.",
+         "The score was eight out of ten, my grade is three out of four; the score was two hundred and eighty seven "
+         "for six after fifty overs."},
         {"The 2nd ed. has Eq. 2 in Ch. 5; the 3rd edn. is out.",
          "The second edition has equation two in chapter five; the third edition is out."},
         // Citations, ranges with decimals and scenes.
@@ -697,6 +700,9 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
          "five to thirty degrees Celsius, lows of minus three degrees Celsius; Seat twelve C, Flat five C."},
         {"It's -2C outside (-4C overnight); Row A-2C.",
          "It's minus two degrees Celsius outside (minus four degrees Celsius overnight); Row A-two C."},
+        {"Tickets £15/£12 concessions; adults $20/children $10, $5/month.",
+         "Tickets fifteen pounds, twelve pounds concessions; adults twenty dollars, children ten dollars, five dollars "
+         "per month."},
         {"Bake at 180C/gas 4, or heat to 200C/180C fan/gas 6 (at 200C/400F); Seat 12C/D; a flat of 85 sq m.",
          "Bake at one hundred and eighty degrees Celsius, gas four, or heat to two hundred degrees Celsius, one "
          "hundred and eighty degrees Celsius fan, gas six (at two hundred degrees Celsius, four hundred degrees "
