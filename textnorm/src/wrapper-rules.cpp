@@ -2226,6 +2226,31 @@ bool file_number_at(const std::u32string & c, size_t i) {
 
 }  // namespace
 
+Rewrite en_wind_directions(std::string_view text) {
+    if (text.find("ind") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "Wind NW 15-20 mph", "winds SSE 10 knots": the point of the compass the wind comes from.
+    static constexpr std::pair<std::u32string_view, std::string_view> POINTS[] = {
+        {U"N", "north"}, {U"NNE", "north-northeast"}, {U"NE", "northeast"}, {U"ENE", "east-northeast"},
+        {U"E", "east"},  {U"ESE", "east-southeast"},  {U"SE", "southeast"}, {U"SSE", "south-southeast"},
+        {U"S", "south"}, {U"SSW", "south-southwest"}, {U"SW", "southwest"}, {U"WSW", "west-southwest"},
+        {U"W", "west"},  {U"WNW", "west-northwest"},  {U"NW", "northwest"}, {U"NNW", "north-northwest"}};
+    static constexpr std::u32string_view WINDS[] = {U"wind", U"winds"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (i < 2 || c[i - 1] != ' ' || !listed_in_either_case(WINDS, std::u32string(word_ending_at(c, i - 1)))) {
+            return i;
+        }
+        const std::u32string_view point = word_starting_at(c, i);
+        const std::string_view name = words_for(POINTS, point);
+        if (name.empty()) {
+            return i;
+        }
+        out += name;
+        return i + point.size();
+    });
+}
+
 Rewrite en_reference_words(std::string_view text) {
     // Before a number.
     static constexpr std::pair<std::u32string_view, std::string_view> WORDS[] = {
@@ -2238,7 +2263,8 @@ Rewrite en_reference_words(std::string_view text) {
         {U"Figs", "figures"},   {U"Op", "opus"},         {U"op", "opus"},          {U"min", "minimum"},
         {U"Min", "minimum"},    {U"max", "maximum"},     {U"Max", "maximum"},      {U"Ep", "episode"},
         {U"ep", "episode"},     {U"Pt", "part"},         {U"pt", "part"},          {U"no", "number"},
-        {U"nos", "numbers"},    {U"s", "section"},       {U"ss", "sections"}};
+        {U"nos", "numbers"},    {U"s", "section"},       {U"ss", "sections"},      {U"wt", "weight"},
+        {U"Wt", "weight"}};
     // A life's years after a bracket or a comma: "(b. 1879, d. 1955)"; a reign's or a marriage's
     // year, "(r. 1837–1901)", ", m. 1925".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
@@ -4023,10 +4049,19 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     // oh nine hundred hours.
     const size_t time_end = i > 0 && c[i - 1] == ' ' ? i - 1 : i;
     const size_t hours_word = c.compare(i, 3, U"hrs") == 0 ? 3 : c.compare(i, 5, U"hours") == 0 ? 5 : 0;
-    if (x == 'h' && hours_word && !word_at(c, i + hours_word) && time_end > 4 && c[time_end - 3] == ':' &&
-        sixty_part(c, time_end - 2) && ascii_digit_at(c, time_end - 5) && ascii_digit_at(c, time_end - 4) &&
-        starts_free_number(c, time_end - 5) && two_digit_value(c, time_end - 5) <= 23) {
-        const size_t hour = time_end - 5, minutes = time_end - 2;
+    // "at 1600 hrs", "0745 hrs": the same without the colon, with a leading zero or after a word of time.
+    static constexpr std::u32string_view AT_TIME[] = {U"at",      U"from",    U"until",  U"till", U"by",
+                                                      U"before",  U"after",   U"to",     U"and",  U"Departure",
+                                                      U"Arrival", U"departs", U"arrives"};
+    const bool colon = time_end > 4 && c[time_end - 3] == ':';
+    const size_t hour = time_end - (colon ? 5 : 4);
+    const bool four_digits =
+        !colon && time_end > 3 && ascii_digit_at(c, hour + 2) && ascii_digit_at(c, hour + 3) &&
+        (c[hour] == '0' || (hour > 1 && c[hour - 1] == ' ' && listed(AT_TIME, word_ending_at(c, hour - 1))));
+    if (x == 'h' && hours_word && !word_at(c, i + hours_word) && (colon || four_digits) &&
+        sixty_part(c, time_end - 2) && ascii_digit_at(c, hour) && ascii_digit_at(c, hour + 1) &&
+        starts_free_number(c, hour) && two_digit_value(c, hour) <= 23) {
+        const size_t minutes = time_end - 2;
         out.resize(out.size() - (i - hour));
         out += c[hour] == '0' ? "oh " : "";
         append_count(out, c, c[hour] == '0' ? hour + 1 : hour, hour + 2);

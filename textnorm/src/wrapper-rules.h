@@ -102,6 +102,8 @@ Rewrite en_dialed_numbers(std::string_view text);
 // "incl. VAT" "including" ("Breakfast incl." "included"), and a standard's year "ISO 9001:2015"
 // "ISO 9001 2015".
 Rewrite en_reference_words(std::string_view text);
+// The point of the compass after "wind" or "winds": "Wind NW 15 mph" is "Wind northwest 15 mph".
+Rewrite en_wind_directions(std::string_view text);
 // A slash before a period of time after a word, "10 mg/kg/day", "2 tablets/day", and between a
 // dose's unit and a number, "125 mg/5 ml", is "per".
 Rewrite en_rate_slash(std::string_view text);

@@ -192,6 +192,9 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Drink 2 l a day; 5 mmol/l, 0.5 mol/L and 90 mg/dL.",
          "Drink two liters a day; five millimoles per liter, zero point five moles per liter and ninety milligrams per "
          "deciliter."},
+        {"Wind NW 15-20 mph, winds SSE 10 knots; net wt. 500g.",
+         "Wind northwest fifteen to twenty miles per hour, winds south-southeast ten knots; net weight five hundred "
+         "grams."},
         {"Speeds in km/hr or mi/hr, flow in ft/s and L/min, sun in kWh/m\u00B2 and sugar in mg/dL.",
          "Speeds in kilometers per hour or miles per hour, flow in feet per second and liters per minute, sun in "
          "kilowatt hours per square meter and sugar in milligrams per deciliter."},
@@ -648,6 +651,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Rent \u00A3250 p/m, \u00A3950 pcm, \u00A360 pw, \u00A35,000 p/a or \u00A35,000 p.a.",
          "Rent two hundred and fifty pounds per month, nine hundred and fifty pounds per calendar month, sixty pounds "
          "per week, five thousand pounds per annum or five thousand pounds per annum."},
+        {"The meeting is at 1600 hrs; departure 0745 hrs, until 2300 hours; he flew 1600 hrs.",
+         "The meeting is at sixteen hundred hours; departure oh seven forty five hours, until twenty three hundred "
+         "hours; he flew one thousand six hundred hours."},
         {"Officers attended at 02:15hrs, 09:00 hrs and 14:15 hours; dims 25x18x6cm, 2x500mg.",
          "Officers attended at oh two fifteen hours, oh nine hundred hours and fourteen fifteen hours; dims twenty "
          "five by eighteen by six centimeters, two times five hundred milligrams."},
