@@ -3775,8 +3775,15 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
                        listed_in_either_case(LABELS, std::u32string(word_ending_at(c, i - 1)));
     // "a population of 8.9m" or "of 3m.": millions, where "lives 5m away" is meters.
     const bool population = (decimal || counted_word.empty()) && population_before(c, i);
+    // "earns 45k a year", "paid 10K per month": thousands of a pay ("runs 10k a week" keeps its K).
+    static constexpr std::u32string_view PERIODS[] = {U"year", U"month", U"week", U"annum"};
+    static constexpr std::u32string_view PAY[] = {U"earn", U"earns",  U"earned", U"earning", U"make", U"makes",
+                                                  U"made", U"making", U"paid",   U"pays",    U"on"};
+    const bool paid = (scale == 'k' || scale == 'K') && (counted_word == U"a" || counted_word == U"per") &&
+                      listed(PERIODS, word_starting_at(c, plus + 2 + counted_word.size())) && i > 1 &&
+                      c[i - 1] == ' ' && listed(PAY, word_ending_at(c, i - 1));
     const bool counted =
-        scale == 'm' ? listed(PEOPLE, counted_word) || population : counted_plural(counted_word) && !label;
+        scale == 'm' ? listed(PEOPLE, counted_word) || population : (counted_plural(counted_word) && !label) || paid;
     // "1.2bn", "3bn": "bn" names no unit.
     const bool scaled = !scale_word.empty() && !word_at(c, scale_end) && !screen &&
                         (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) &&

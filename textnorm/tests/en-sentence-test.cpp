@@ -166,6 +166,8 @@ TEST(EnglishSentences, EverydayShapes) {
         {"He was 6' tall and got a B- then an A+.", "He was six feet tall and got a B minus then an A plus."},
         {"The meeting is 2-3pm, then 10-11 am. Call ext. 204.",
          "The meeting is two to three PM, then ten to eleven AM. Call extension two zero four."},
+        {"He earns 45k a year, she is paid 10K per month and I run 10k a week.",
+         "He earns forty five thousand a year, she is paid ten thousand per month and I run ten k a week."},
         {"We sold 1.2k units to 10k followers after a 5k run.",
          "We sold one point two thousand units to ten thousand followers after a five k run."},
         {"It took 2h 30m, she earns $50K.", "It took two hours thirty minutes, she earns fifty thousand dollars."},
