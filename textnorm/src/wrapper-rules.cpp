@@ -805,15 +805,20 @@ Rewrite en_month_day(std::string_view text) {
 
 namespace {
 
-// The end of a code of capitals and of groups of digits or capitals after dashes at k, no
-// letter or digit after it ("INV-2026-0042" after "#"), or 0.
+// The end of a code of capitals at k, with three digits or more glued to up to three of them or
+// with groups of digits or capitals after dashes or slashes, no letter or digit after it
+// ("INV-2026-0042", "ABC/2024/0012", "A12345" after "#"), or 0.
 size_t code_after_number_sign(const std::u32string & c, size_t k) {
     size_t e = k;
     while (e < c.size() && is_ascii_capital(c[e])) {
         ++e;
     }
-    bool digits = false;
-    while (e - k >= 2 && e + 1 < c.size() && c[e] == '-' && (is_ascii_capital(c[e + 1]) || is_ascii_digit(c[e + 1]))) {
+    // ("#COVID19" and "#G7" are tags.)
+    const size_t glued_end = e > k && e - k <= 3 ? short_run_end(c, e, 12) : e;
+    bool digits = glued_end >= e + 3;
+    e = digits ? glued_end : e;
+    while (e - k >= 2 && e + 1 < c.size() && text::among(U"-/", c[e]) &&
+           (is_ascii_capital(c[e + 1]) || is_ascii_digit(c[e + 1]))) {
         const bool group_digits = is_ascii_digit(c[e + 1]);
         digits = digits || group_digits;
         ++e;
@@ -828,7 +833,7 @@ size_t code_after_number_sign(const std::u32string & c, size_t k) {
 // its groups apart: I N V 2026 0 0 4 2.
 void spell_code(const std::u32string & c, size_t k, size_t end, std::string & out) {
     for (size_t g = k; k < end; k = g + 1) {
-        g = std::find(c.begin() + k, c.begin() + end, U'-') - c.begin();
+        g = std::find_if(c.begin() + k, c.begin() + end, [](char32_t x) { return x == '-' || x == '/'; }) - c.begin();
         if (g - k == 4 && c[k] != '0' && is_ascii_digit(c[k])) {
             out += " " + text::encode_utf8(std::u32string_view(c.data() + k, 4));
             continue;
@@ -2582,7 +2587,9 @@ Rewrite en_rate_slash(std::string_view text) {
         const std::u32string_view after = word_starting_at(c, i + 1);
         const bool period =
             counted && listed(PERIODS, after) && !(i + 1 + after.size() < c.size() && c[i + 1 + after.size()] == '/');
-        const bool dose = dose_unit(before) && ascii_digit_at(c, i + 1);
+        // ("20mg/5ml": the unit after its number.)
+        const size_t unit_from = std::find_if(before.begin(), before.end(), is_ascii_letter) - before.begin();
+        const bool dose = dose_unit(before.substr(unit_from)) && ascii_digit_at(c, i + 1);
         // "16 kWh/100 km": a use per hundred kilometers.
         const size_t distance = c.compare(i + 1, 4, U"100 ") == 0 ? i + 5 : i + 4;
         const bool use = counted && c.compare(i + 1, 3, U"100") == 0 && word_starting_at(c, distance) == U"km";
@@ -3284,10 +3291,12 @@ Rewrite en_serial_codes(std::string_view text) {
             }
             return cve_end;
         }
-        // "INV-2024-0012": capitals and two groups or more after dashes, spelled as after "#".
+        // "INV-2024-0012", "ABC/2024/0012": capitals and two groups or more after dashes or slashes,
+        // spelled as after "#".
         // (Only from the code's start: a group inside it is no new code.)
         if (const size_t code_end = i > 0 && (c[i - 1] == '#' || c[i - 1] == '-') ? 0 : code_after_number_sign(c, i);
-            code_end != 0 && std::count(c.begin() + i, c.begin() + code_end, U'-') >= 2) {
+            code_end != 0 &&
+            std::count_if(c.begin() + i, c.begin() + code_end, [](char32_t x) { return x == '-' || x == '/'; }) >= 2) {
             std::string spelled;
             spell_code(c, i, code_end, spelled);
             out += spelled.substr(1);
@@ -4128,6 +4137,16 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     }
     if (whole_amps + 1 < amps && starts_free_number(c, whole_amps)) {
         out += " amperes";
+        return i + 1;
+    }
+    // "orders $35+", "£50k+": an amount or more.
+    size_t least = x == '+' && (i + 1 == c.size() || text::among(U" .,;:!?)", c[i + 1])) ? i : 0;
+    least -= least > 1 && text::among(U"kKmM", c[least - 1]) && ascii_digit_at(c, least - 2) ? 1 : 0;
+    while (least > 0 && (ascii_digit_at(c, least - 1) || text::among(U".,", c[least - 1]))) {
+        --least;
+    }
+    if (least > 0 && least < i && amount_at(c, least - 1) && starts_word(c, least - 1)) {
+        out += " plus";
         return i + 1;
     }
     // "£15/£12 concessions", "adults $20/children $10": prices side by side.

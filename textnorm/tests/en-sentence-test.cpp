@@ -315,6 +315,7 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"Give 125 mg/5 ml, 10 mg/kg/day, 2 tablets/day for $5/day; the day/night cycle.",
          "Give one hundred and twenty five milligrams per five milliliters, ten milligrams per kilogram per day, two "
          "tablets per day for five dollars per day; the day slash night cycle."},
+        {"It contains 250mg/5ml.", "It contains two hundred and fifty milligrams per five milliliters."},
         {"Flight 370 left Room 101 by Bus 707; call ext. 4521, Apt. 4B, 9am\u20135pm.",
          "Flight three seventy left Room one oh one by Bus seven oh seven; call extension four five two one, "
          "apartment four B, nine AM to five PM."},
@@ -350,6 +351,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Play Lotto 6/49 or EuroJackpot 5/50, not 6/49.",
          "Play Lotto six forty nine or EuroJackpot five fifty, not six forty ninths."},
         {"Invoice #INV-2026-0042 is due.", "Invoice number I N V twenty twenty six zero zero four two is due."},
+        {"Order #A12345 shipped; our ref: ABC/2024/0012; #COVID19 and #G7.",
+         "Order number A one two three four five shipped; our ref: A B C twenty twenty four zero zero one two; hash "
+         "COVID nineteen and hash G seven."},
         {"Invoice INV-2024-0012 and ticket REF-2024-001; AB-123 and COVID-19.",
          "Invoice I N V twenty twenty four zero zero one two and ticket R E F twenty twenty four zero zero one; "
          "AB-one hundred and twenty three and COVID-nineteen."},
@@ -407,6 +411,8 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         // The times sign before a number too.
         {"A \u00D710 zoom (\u00D73 here).", "A times ten zoom (times three here)."},
         // At least so many, with a plus after the scale; a length in meters keeps its m.
+        {"Free shipping on orders $35+, salaries of £50k+.",
+         "Free shipping on orders thirty five dollars plus, salaries of fifty thousand pounds plus."},
         {"10k+ followers, 1M+ downloads and 2.5k+ likes; 5m+ tall.",
          "ten thousand plus followers, one million plus downloads and two point five thousand plus likes; five m "
          "plus tall."},
