@@ -678,6 +678,8 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"Fibre at 1 Gbit/s or 100 Mbit/s; calls 0.09 \u20AC/min; mileage at \u20AC0.30/km.",
          "Fibre at one gigabit per second or one hundred megabits per second; calls nine cents per minute; mileage "
          "at thirty cents per kilometer."},
+        {"Download speeds of up to 1Gbps, or 2.5 Gbps.",
+         "Download speeds of up to one gigabit per second, or two point five gigabits per second."},
         {"At 1 atm (101.3 kPa, 1013 hPa), use a 1:10 dilution; meet at 1:10 today.",
          "At one atmosphere (one hundred and one point three kilopascals, one thousand and thirteen hectopascals), "
          "use a one to ten dilution; meet at one ten today."},
