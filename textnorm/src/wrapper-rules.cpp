@@ -908,6 +908,38 @@ bool dialed_number_ends(const std::u32string & c, size_t k) {
     return listed(AFTER, word_starting_at(c, k + 1));
 }
 
+// The end of two groups or more of two to four digits apart by blanks at k, one of three or
+// more, six digits in all, after "number" or "No." and up to three capitals ("No. GB 123 4567 89"),
+// the end or a mark after them; or 0.
+size_t digit_groups_after_number(const std::u32string & c, size_t k) {
+    if (k < 2 || c[k - 1] != ' ' || !ascii_digit_at(c, k)) {
+        return 0;
+    }
+    const std::u32string_view before = word_ending_at(c, k - 1);
+    const bool capitals =
+        !before.empty() && before.size() <= 3 && std::all_of(before.begin(), before.end(), is_ascii_capital);
+    const size_t number_end = capitals && k > before.size() + 2 ? k - before.size() - 2 : k - 1;
+    const bool dotted = number_end > 2 && c[number_end - 1] == '.';  // "No. 123 4567 89"
+    const std::u32string_view number = word_ending_at(c, dotted ? number_end - 1 : number_end);
+    if ((capitals && c[number_end] != ' ') || !(dotted ? number == U"No" || number == U"no" : number == U"number")) {
+        return 0;
+    }
+    size_t groups = 0, digits = 0, longest = 0, end = k;
+    for (size_t g = k;; g = end + 1) {
+        end = short_run_end(c, g, 4);
+        if (end < g + 2) {
+            return 0;
+        }
+        ++groups;
+        digits += end - g;
+        longest = std::max(longest, end - g);
+        if (!(end + 1 < c.size() && c[end] == ' ' && ascii_digit_at(c, end + 1))) {
+            break;
+        }
+    }
+    return groups >= 2 && longest >= 3 && digits >= 6 && dialed_number_ends(c, end) ? end : 0;
+}
+
 }  // namespace
 
 Rewrite en_dialed_numbers(std::string_view text) {
@@ -933,6 +965,17 @@ Rewrite en_dialed_numbers(std::string_view text) {
             ascii_digit_at(c, after_zero)) {
             out.push_back(' ');
             i = after_zero - 1;
+            changed = true;
+            continue;
+        }
+        // "VAT number GB 123 4567 89": groups of digits after "number", one a group of three or more,
+        // each said digit by digit ("number 12 34 56" keeps its pairs).
+        if (const size_t groups_end = digit_groups_after_number(c, i); groups_end != 0) {
+            for (size_t g = i; g < groups_end; g = short_run_end(c, g, 4) + 1) {
+                out += g > i ? ", " : "";
+                spell(g, short_run_end(c, g, 4));
+            }
+            i = groups_end - 1;
             changed = true;
             continue;
         }

@@ -128,6 +128,9 @@ TEST(EnglishSentences, EverydayShapes) {
         {"It's 5 mins away, 2 hrs or 30 secs.", "It's five minutes away, two hours or thirty seconds."},
         // Numbers to dial or key in.
         {"Call 911 now or dial 999.", "Call nine one one now or dial nine nine nine."},
+        {"VAT No. GB 123 4567 89, company number 0123 4567; account No. 12 34 56 78.",
+         "VAT number GB one two three, four five six seven, eight nine, company number zero one two three, four five "
+         "six seven; account number twelve thirty four fifty six seventy eight."},
         {"Call me at 555-1234, my PIN is 4321.",
          "Call me at five five five, one two three four, my PIN is four three two one."},
         {"I'll call 100 people.", "I'll call one hundred people."},
