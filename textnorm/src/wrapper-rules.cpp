@@ -4182,6 +4182,40 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " amperes";
         return i + 1;
     }
+    // "Open M-F 9-5": the weekdays.
+    if (x == 'M' && starts_word(c, i) && (c.compare(i, 4, U"M-F ") == 0 || c.compare(i, 4, U"M–F ") == 0) &&
+        ascii_digit_at(c, i + 4)) {
+        out += "Mon-Fri";
+        return i + 3;
+    }
+    // "airs at 8/7c", "11:35/10:35c": a show's hour in the east, then in the central zone.
+    const auto hour_end = [&c](size_t k) {
+        const size_t hours = short_run_end(c, k, 2);
+        return hours > k && c.compare(hours, 1, U":") == 0 && sixty_part(c, hours + 1) ? hours + 3 : hours;
+    };
+    size_t east = x == '/' ? i : 0;
+    while (east > 0 && (ascii_digit_at(c, east - 1) || c[east - 1] == ':')) {
+        --east;
+    }
+    const size_t central_end =
+        x == '/' && east < i && starts_word(c, east) && hour_end(east) == i ? hour_end(i + 1) : 0;
+    // The central hour is the eastern one less one, its minutes the same ("1/2c" is half a cup).
+    const auto hour_before = [&c](size_t from, size_t slash, size_t to) {
+        const std::string east_hour = text::encode_utf8(std::u32string_view(c.data() + from, slash - from));
+        const std::string central_hour = text::encode_utf8(std::u32string_view(c.data() + slash + 1, to - slash - 1));
+        const int east_hours = std::atoi(east_hour.c_str()), central_hours = std::atoi(central_hour.c_str());
+        const size_t east_colon = east_hour.find(':'), central_colon = central_hour.find(':');
+        return (central_hours == east_hours - 1 || (east_hours == 1 && central_hours == 12)) &&
+               (east_colon == std::string::npos
+                    ? central_colon == std::string::npos
+                    : central_colon != std::string::npos &&
+                          east_hour.substr(east_colon) == central_hour.substr(central_colon));
+    };
+    if (central_end > i + 1 && c.compare(central_end, 1, U"c") == 0 && !word_at(c, central_end + 1) &&
+        hour_before(east, i, central_end)) {
+        out += ", " + text::encode_utf8(std::u32string_view(c.data() + i + 1, central_end - i - 1)) + " central";
+        return central_end + 1;
+    }
     // "orders $35+", "£50k+": an amount or more.
     size_t least = x == '+' && (i + 1 == c.size() || text::among(U" .,;:!?)", c[i + 1])) ? i : 0;
     least -= least > 1 && text::among(U"kKmM", c[least - 1]) && ascii_digit_at(c, least - 2) ? 1 : 0;

@@ -111,6 +111,9 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Since 9/11, add 3/4 cup.", "Since nine eleven, add three quarters cup."},
         // Weekday abbreviations where they cannot be words, and a sentence's last point.
         {"Open Mon-Fri, Sat 10:00 and Sun.", "Open Monday to Friday, Saturday ten o'clock and Sun."},
+        {"Hours: M-F 9-5, Sat 10-2; it airs at 8/7c and 11:35/10:35c.",
+         "Hours: Monday to Friday nine to five, Saturday ten to two; it airs at eight, seven central and eleven "
+         "thirty five, ten thirty five central."},
         {"Sat on the chair until Wed.", "Sat on the chair until Wednesday."},
         {"Mon-Fri: 8am-6pm; Sat: 9am-1pm; Sun: closed. The Sun: 5 facts; Sun: bright and hot.",
          "Monday to Friday: eight AM to six PM; Saturday: nine AM to one PM; Sunday: closed. The Sun: five facts; "
