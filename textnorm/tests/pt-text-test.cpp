@@ -544,6 +544,12 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"Entre 2010-2015 cresceu.", "Entre dois mil e dez e dois mil e quinze cresceu."},
         {"2015-2010", "dois zero um cinco dois zero um zero"},
         {"ligue para 2010-2015", "ligue para dois zero um zero dois zero um cinco"},
+        // Groups parted by blanks alone after a verb of calling or a word for the telephone.
+        {"Ligue 21 3456 7890 para marcar.", "Ligue dois um três quatro cinco seis sete oito nove zero para marcar."},
+        {"Liga para o 21 98765 4321 ou telefone 3456 7890.",
+         "Liga para o dois um nove oito sete seis cinco quatro três dois um ou telefone três quatro cinco seis sete "
+         "oito nove zero."},
+        {"Ligue +55 21 3456 7890.", "Ligue mais cinco cinco dois um três quatro cinco seis sete oito nove zero."},
         // A free call number, its groups spaced or joined by dashes.
         {"Ligue: 0800 123 4567 ou 0800-777-7000.", "Ligue: zero oito zero zero um dois três quatro cinco seis sete ou "
                                                    "zero oito zero zero sete sete sete sete zero zero zero."},
