@@ -377,7 +377,16 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
     static constexpr std::array<std::u32string_view, 16> FEMININE_IN_I = {
         U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni",  U"săptămâni", U"țări",
         U"ori",    U"femei", U"idei",  U"mâini", U"felii", U"roșii", U"lămâi",     U"bucăți"};
-    const bool feminine = ends(noun, U"e") || ends(noun, U"uri") || ends(noun, U"ții") || noun == U"ouă" ||
+    // A neuter plural takes "unu" in a compound one: douăzeci și unu de locuri, douăzeci și una de case.
+    static constexpr std::array<std::u32string_view, 22> NEUTER_IN_E = {
+        U"grade",    U"minute",      U"procente",  U"grame",   U"kilograme", U"metre",    U"kilometre", U"milioane",
+        U"miliarde", U"etaje",       U"exemplare", U"animale", U"articole",  U"capitole", U"produse",   U"secole",
+        U"puncte",   U"apartamente", U"proiecte",  U"orașe",   U"sate",      U"județe"};
+    if (ends(noun, U"uri") || noun == U"ouă" ||
+        std::find(NEUTER_IN_E.begin(), NEUTER_IN_E.end(), noun) != NEUTER_IN_E.end()) {
+        return graph_utils::NEUTER;
+    }
+    const bool feminine = ends(noun, U"e") || ends(noun, U"ții") ||
                           std::find(FEMININE_IN_I.begin(), FEMININE_IN_I.end(), noun) != FEMININE_IN_I.end();
     return feminine ? std::optional<uint8_t>(graph_utils::FEMININE) : std::nullopt;
 }
