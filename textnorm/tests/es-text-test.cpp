@@ -682,6 +682,8 @@ TEST(SpanishText, Money) {
         {"2,05 $", "dos dólares cinco centavos"},
         {"2,5 $", "dos dólares cincuenta centavos"},
         {"2,01 $", "dos dólares un centavo"},
+        // No cents: the whole amount alone.
+        {"Importe: 1.250,00 €, o €12,00 y 1,00 $.", "Importe: mil doscientos cincuenta euros, o doce euros y un dólar."},
         {"£ 1,50", "una libra cincuenta peniques"},
         {"€2 millones", "dos millones de euros"},
         // A round million takes "de".
@@ -723,7 +725,7 @@ TEST(SpanishText, GroupedAmountsReadAsUngrouped) {
         {"1.299,99 $", "1299,99 $", "mil doscientos noventa y nueve dólares noventa y nueve centavos"},
         {"£ 2.001,01", "£ 2001,01", "dos mil una libras un penique"},
         {"1.299,5 €", "1299,5 €", "mil doscientos noventa y nueve euros cincuenta céntimos"},
-        {"1.299,00 €", "1299,00 €", "mil doscientos noventa y nueve coma cero cero euros"},
+        {"1.299,00 €", "1299,00 €", "mil doscientos noventa y nueve euros"},
         {"1.000.000,50 €", "1000000,50 €", "un millón de euros cincuenta céntimos"},
     };
     for (const Amount & c : cases) {
