@@ -220,6 +220,7 @@ TEST(ItalianSentences, Money) {
         // A minus sign before an amount is said.
         {"Perdita di -200 €", "Perdita di meno duecento euro"},
         {"Saldo: −1.234,56 €", "Saldo: meno mille duecento trentaquattro euro cinquantasei centesimi"},
+        {"Importo: 1.250,00 €, o € 12,00 al chilo.", "Importo: mille duecento cinquanta euro, o dodici euro al chilo."},
         {"5€", "cinque euro"},
         {"5\xC2\xA0€", "cinque euro"},
         {"1 £", "una sterlina"},
@@ -274,7 +275,7 @@ TEST(ItalianSentences, GroupedAmountsReadAsUngrouped) {
         {"1.299,99 $", "1299,99 $", "mille duecento novantanove dollari novantanove centesimi"},
         {"£ 2.001,01", "£ 2001,01", "duemila una sterline un penny"},
         {"1.299,5 €", "1299,5 €", "mille duecento novantanove euro cinquanta centesimi"},
-        {"1.299,00 €", "1299,00 €", "mille duecento novantanove virgola zero zero euro"},
+        {"1.299,00 €", "1299,00 €", "mille duecento novantanove euro"},
         // A round million takes "di" before its cents too.
         {"1.000.000,50 €", "1000000,50 €", "un milione di euro cinquanta centesimi"},
     };
