@@ -164,8 +164,12 @@ TEST(ItalianSentences, Times) {
          "Ha corso in un'ora e mezza, poi in due ore e cinque minuti e in quarantacinque minuti."},
         {"In 2:00 h è finito, in 1:00:15 di nuovo, alle 9:30 h è ripartito.",
          "In due ore è finito, in un'ora e quindici secondi di nuovo, alle nove e mezza è ripartito."},
-        // A range of two clock times where a sentence, a bracket or a colon opens it, or after "dalle".
+        // A range of two clock times where a sentence, a bracket or a colon opens it, or after "dalle", a word
+        // of opening hours or a day.
         {"9:00–17:30", "dalle nove alle diciassette e mezza"},
+        {"Aperto lun-ven 8:30-12:30, sabato 9:00-13:00, orario 15:00-19:00.",
+         "Aperto da lunedì a venerdì dalle otto e mezza alle dodici e mezza, sabato dalle nove alle tredici, orario "
+         "dalle quindici alle diciannove."},
         {"Orario: 9:00–17:30 (8:15-12:00 il sabato), dalle 14:00-18:00.",
          "Orario: dalle nove alle diciassette e mezza (dalle otto e un quarto alle dodici il sabato), dalle "
          "quattordici alle diciotto."},
