@@ -16,6 +16,8 @@ TEST(FrenchSentences, Cardinals) {
         {"J'ai 21 ans.", "J'ai vingt et un ans."},
         {"Il reste 71 places", "Il reste soixante et onze places"},
         {"Il reste 1 table et 21 chaises.", "Il reste une table et vingt et une chaises."},
+        {"Il y a 21 chambres, 1 piscine et 1 fenêtre par famille.",
+         "Il y a vingt et une chambres, une piscine et une fenêtre par famille."},
         {"Ajoutez 1 pomme, 1 tomate et 1 bouteille d'eau.", "Ajoutez une pomme, une tomate et une bouteille d'eau."},
         {"Elle a gagné 1 médaille en 31 courses.", "Elle a gagné une médaille en trente et une courses."},
         {"80 et 91", "quatre-vingts et quatre-vingt-onze"},
