@@ -75,6 +75,8 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"Sunt 12 fete, 22 de case și 2 trenuri.", "Sunt douăsprezece fete, douăzeci și două de case și două trenuri."},
         {"Sunt 21 de fete și 2 băieți.", "Sunt douăzeci și una de fete și doi băieți."},
         {"Au rămas 21 de locuri și 31 de trenuri.", "Au rămas douăzeci și unu de locuri și treizeci și unu de trenuri."},
+        {"Au obținut 21 de victorii, 1 înfrângere și 2 copii.",
+         "Au obținut douăzeci și una de victorii, o înfrângere și doi copii."},
         {"Echipa are 41 de puncte, iar afară sunt 21 de grade.",
          "Echipa are patruzeci și unu de puncte, iar afară sunt douăzeci și unu de grade."},
         {"Au venit 2 femei și 22 de femei cu 2 idei.", "Au venit două femei și douăzeci și două de femei cu două idei."},

@@ -368,7 +368,10 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
     if (end == start + 1 && chars[start] == '1') {
         static constexpr std::array<std::u32string_view, 6> FEMININE_IN_E = {U"carte", U"pâine", U"noapte",
                                                                             U"floare", U"lume", U"vale"};
-        const bool feminine = ends(noun, U"ă") || ends(noun, U"ie") || noun == U"zi" ||
+        // A noun of an action in -re is feminine (o înfrângere, o plecare), a sun no action.
+        const bool action =
+            (ends(noun, U"are") || ends(noun, U"ere") || ends(noun, U"ire") || ends(noun, U"âre")) && noun != U"soare";
+        const bool feminine = ends(noun, U"ă") || ends(noun, U"ie") || noun == U"zi" || action ||
                               std::find(FEMININE_IN_E.begin(), FEMININE_IN_E.end(), noun) != FEMININE_IN_E.end();
         return ends(noun, U"e") && !feminine ? std::nullopt
                                               : std::optional<uint8_t>(feminine ? graph_utils::FEMININE_NOUN
@@ -386,7 +389,8 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
         std::find(NEUTER_IN_E.begin(), NEUTER_IN_E.end(), noun) != NEUTER_IN_E.end()) {
         return graph_utils::NEUTER;
     }
-    const bool feminine = ends(noun, U"e") || ends(noun, U"ții") ||
+    // A plural in -ii is feminine, of a singular in -ie (victorii, companii), but for copii and fii.
+    const bool feminine = ends(noun, U"e") || (ends(noun, U"ii") && noun != U"copii" && noun != U"fii") ||
                           std::find(FEMININE_IN_I.begin(), FEMININE_IN_I.end(), noun) != FEMININE_IN_I.end();
     return feminine ? std::optional<uint8_t>(graph_utils::FEMININE) : std::nullopt;
 }
