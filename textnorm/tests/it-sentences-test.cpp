@@ -164,8 +164,12 @@ TEST(ItalianSentences, Times) {
          "Ha corso in un'ora e mezza, poi in due ore e cinque minuti e in quarantacinque minuti."},
         {"In 2:00 h è finito, in 1:00:15 di nuovo, alle 9:30 h è ripartito.",
          "In due ore è finito, in un'ora e quindici secondi di nuovo, alle nove e mezza è ripartito."},
-        // A range of two clock times where a sentence, a bracket or a colon opens it, or after "dalle".
+        // A range of two clock times where a sentence, a bracket or a colon opens it, or after "dalle", a word
+        // of opening hours or a day.
         {"9:00–17:30", "dalle nove alle diciassette e mezza"},
+        {"Aperto lun-ven 8:30-12:30, sabato 9:00-13:00, orario 15:00-19:00.",
+         "Aperto da lunedì a venerdì dalle otto e mezza alle dodici e mezza, sabato dalle nove alle tredici, orario "
+         "dalle quindici alle diciannove."},
         {"Orario: 9:00–17:30 (8:15-12:00 il sabato), dalle 14:00-18:00.",
          "Orario: dalle nove alle diciassette e mezza (dalle otto e un quarto alle dodici il sabato), dalle "
          "quattordici alle diciotto."},
@@ -220,6 +224,7 @@ TEST(ItalianSentences, Money) {
         // A minus sign before an amount is said.
         {"Perdita di -200 €", "Perdita di meno duecento euro"},
         {"Saldo: −1.234,56 €", "Saldo: meno mille duecento trentaquattro euro cinquantasei centesimi"},
+        {"Importo: 1.250,00 €, o € 12,00 al chilo.", "Importo: mille duecento cinquanta euro, o dodici euro al chilo."},
         {"5€", "cinque euro"},
         {"5\xC2\xA0€", "cinque euro"},
         {"1 £", "una sterlina"},
@@ -274,7 +279,7 @@ TEST(ItalianSentences, GroupedAmountsReadAsUngrouped) {
         {"1.299,99 $", "1299,99 $", "mille duecento novantanove dollari novantanove centesimi"},
         {"£ 2.001,01", "£ 2001,01", "duemila una sterline un penny"},
         {"1.299,5 €", "1299,5 €", "mille duecento novantanove euro cinquanta centesimi"},
-        {"1.299,00 €", "1299,00 €", "mille duecento novantanove virgola zero zero euro"},
+        {"1.299,00 €", "1299,00 €", "mille duecento novantanove euro"},
         // A round million takes "di" before its cents too.
         {"1.000.000,50 €", "1000000,50 €", "un milione di euro cinquanta centesimi"},
     };
@@ -851,6 +856,34 @@ TEST(ItalianSentences, PrintedSentences) {
          "Negli anni novanta nacque Internet."},
         {"La concentrazione è 1.5e-3 g/l.",
          "La concentrazione è uno virgola cinque per dieci elevato a meno tre grammi per litro."},
+        {"Il pane costa 2,50 € al chilo e il latte 1,20 € al litro.",
+         "Il pane costa due euro cinquanta centesimi al chilo e il latte un euro venti centesimi al litro."},
+        {"Cuocete in forno a 180 °C per 35 minuti.",
+         "Cuocete in forno a cento ottanta gradi celsius per trentacinque minuti."},
+        {"L'inflazione è salita del 3,5% nel 2026.",
+         "L'inflazione è salita del tre virgola cinque percento nel duemila ventisei."},
+        {"La Juventus ha battuto il Milan 2-1 sabato sera.",
+         "La Juventus ha battuto il Milan due a uno sabato sera."},
+        {"Abito in via Roma 12, al 3° piano.",
+         "Abito in via Roma dodici, al terzo piano."},
+        {"La chiesa fu costruita nel XIII secolo.",
+         "La chiesa fu costruita nel tredicesimo secolo."},
+        {"È arrivato 1° e sua sorella 2ª.",
+         "È arrivato primo e sua sorella seconda."},
+        {"Ci sono 21 posti liberi e 1 tavolo.",
+         "Ci sono ventuno posti liberi e un tavolo."},
+        {"Temperature di -5 °C a Bolzano.",
+         "Temperature di meno cinque gradi celsius a Bolzano."},
+        {"Gli anni '80 furono difficili.",
+         "Gli anni ottanta furono difficili."},
+        {"Vittorio Emanuele II fu il primo re.",
+         "Vittorio Emanuele secondo fu il primo re."},
+        {"La 2ª edizione si terrà nel 2028.",
+         "La seconda edizione si terrà nel duemila ventotto."},
+        {"Chiami lo 06 1234 5678 per prenotare.",
+         "Chiami lo zero sei uno due tre quattro cinque sei sette otto per prenotare."},
+        {"Orari: lun-ven 8:30-12:30.",
+         "Orari: da lunedì a venerdì dalle otto e mezza alle dodici e mezza."},
     };
     check(cases, "it");
 }

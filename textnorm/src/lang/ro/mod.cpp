@@ -368,7 +368,10 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
     if (end == start + 1 && chars[start] == '1') {
         static constexpr std::array<std::u32string_view, 6> FEMININE_IN_E = {U"carte", U"pâine", U"noapte",
                                                                             U"floare", U"lume", U"vale"};
-        const bool feminine = ends(noun, U"ă") || ends(noun, U"ie") || noun == U"zi" ||
+        // A noun of an action in -re is feminine (o înfrângere, o plecare), a sun no action.
+        const bool action =
+            (ends(noun, U"are") || ends(noun, U"ere") || ends(noun, U"ire") || ends(noun, U"âre")) && noun != U"soare";
+        const bool feminine = ends(noun, U"ă") || ends(noun, U"ie") || noun == U"zi" || action ||
                               std::find(FEMININE_IN_E.begin(), FEMININE_IN_E.end(), noun) != FEMININE_IN_E.end();
         return ends(noun, U"e") && !feminine ? std::nullopt
                                               : std::optional<uint8_t>(feminine ? graph_utils::FEMININE_NOUN
@@ -377,7 +380,17 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
     static constexpr std::array<std::u32string_view, 16> FEMININE_IN_I = {
         U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni",  U"săptămâni", U"țări",
         U"ori",    U"femei", U"idei",  U"mâini", U"felii", U"roșii", U"lămâi",     U"bucăți"};
-    const bool feminine = ends(noun, U"e") || ends(noun, U"uri") || ends(noun, U"ții") || noun == U"ouă" ||
+    // A neuter plural takes "unu" in a compound one: douăzeci și unu de locuri, douăzeci și una de case.
+    static constexpr std::array<std::u32string_view, 22> NEUTER_IN_E = {
+        U"grade",    U"minute",      U"procente",  U"grame",   U"kilograme", U"metre",    U"kilometre", U"milioane",
+        U"miliarde", U"etaje",       U"exemplare", U"animale", U"articole",  U"capitole", U"produse",   U"secole",
+        U"puncte",   U"apartamente", U"proiecte",  U"orașe",   U"sate",      U"județe"};
+    if (ends(noun, U"uri") || noun == U"ouă" ||
+        std::find(NEUTER_IN_E.begin(), NEUTER_IN_E.end(), noun) != NEUTER_IN_E.end()) {
+        return graph_utils::NEUTER;
+    }
+    // A plural in -ii is feminine, of a singular in -ie (victorii, companii), but for copii and fii.
+    const bool feminine = ends(noun, U"e") || (ends(noun, U"ii") && noun != U"copii" && noun != U"fii") ||
                           std::find(FEMININE_IN_I.begin(), FEMININE_IN_I.end(), noun) != FEMININE_IN_I.end();
     return feminine ? std::optional<uint8_t>(graph_utils::FEMININE) : std::nullopt;
 }

@@ -249,16 +249,21 @@ void minor_digits(std::u32string_view chars, size_t p, const MajInfo & info, con
         while (!d.empty() && d.back() == '0') {
             d.pop_back();
         }
+        M r = partial;
+        r.end = e;
+        r.id = MINOR;
+        r.currency_first = false;
+        // No cents after the whole amount, 1.250,00 €: mil doscientos cincuenta euros.
+        if (d.empty() && major_present && e == p + 2) {
+            r.cost = w;
+            next(r);
+        }
         if (d.empty() || d.size() > 2) {
             continue;
         }
         const bool zero_first = d.size() == 2 && d[0] == '0';
         const unsigned v = d.size() == 1 ? static_cast<unsigned>(d[0] - '0') * 10
-                                          : static_cast<unsigned>((d[0] - '0') * 10 + (d[1] - '0'));
-        M r = partial;
-        r.end = e;
-        r.id = MINOR;
-        r.currency_first = false;
+                                         : static_cast<unsigned>((d[0] - '0') * 10 + (d[1] - '0'));
         if (zero_first && v == 1) {
             for (const Minor & m : info.minors) {
                 r.fractional_part = "un";

@@ -536,13 +536,17 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     if (noun.size() > 3 && noun.back() == 's' && noun != U"fois") {
         noun.remove_suffix(1);
     }
-    static constexpr std::array<std::u32string_view, 36> FEMININE = {
-        U"fois",        U"heure",         U"minute",   U"seconde",     U"semaine",    U"nuit",
-        U"tasse",       U"cuill\u00E8re", U"gousse",   U"tranche",     U"bo\u00EEte", U"feuille",
-        U"pinc\u00E9e", U"goutte",        U"dose",     U"g\u00E9lule", U"pilule",     U"ampoule",
-        U"personne",    U"page",          U"ligne",    U"femme",       U"fille",      U"ville",
-        U"\u00E9toile", U"salle",         U"chambre",  U"pi\u00E8ce",  U"maison",     U"voiture",
-        U"place",       U"porte",         U"victoire", U"\u00E9quipe", U"langue",     U"carte"};
+    static constexpr std::array<std::u32string_view, 57> FEMININE = {
+        U"fois",        U"heure",         U"minute",      U"seconde",       U"semaine",      U"nuit",
+        U"tasse",       U"cuill\u00E8re", U"gousse",      U"tranche",       U"bo\u00EEte",   U"feuille",
+        U"pinc\u00E9e", U"goutte",        U"dose",        U"g\u00E9lule",   U"pilule",       U"ampoule",
+        U"personne",    U"page",          U"ligne",       U"femme",         U"fille",        U"ville",
+        U"\u00E9toile", U"salle",         U"chambre",     U"pi\u00E8ce",    U"maison",       U"voiture",
+        U"place",       U"porte",         U"victoire",    U"\u00E9quipe",   U"langue",       U"carte",
+        U"table",       U"chaise",        U"bouteille",   U"pomme",         U"tomate",       U"carotte",
+        U"\u00E9tape",  U"course",        U"classe",      U"\u00E9cole",    U"entreprise",   U"commune",
+        U"photo",       U"chanson",       U"partie",      U"m\u00E9daille", U"d\u00E9faite", U"lettre",
+        U"piscine",     U"famille",       U"fen\u00EAtre"};
     const auto ends = [&](std::u32string_view tail) {
         return noun.size() > tail.size() && noun.substr(noun.size() - tail.size()) == tail;
     };

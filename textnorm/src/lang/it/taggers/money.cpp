@@ -353,6 +353,10 @@ class Run {
         if (!integer) {
             return;
         }
+        // No cents after the whole amount, 1.250,00 €: mille duecento cinquanta euro.
+        if (run == "00") {
+            report(Minor{f + 2, integer_cost, integer_fields});
+        }
         for (const Cents & cent : found) {
             report(Minor{cent.end, integer_cost + 100 + cent.extra, [integer_fields, cent](std::string & out) {
                              integer_fields(out);

@@ -221,10 +221,16 @@ std::optional<Clock> colon_clock(std::u32string_view chars, size_t p) {
 }
 
 // A range of two clock times after "dalle", or where a sentence, a bracket or a colon opens
-// it: «Orario: 9:00–17:30» dalle nove alle diciassette e mezza.
+// it, or after a word of opening hours or a day: «Orario: 9:00–17:30» dalle nove alle
+// diciassette e mezza, «lun-ven 8:30-12:30».
 void clock_range(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view HOURS_WORDS[] = {
+        U"orario",  U"Orario",  U"aperto", U"Aperto",   U"aperti",  U"Aperti", U"lun",     U"mar",
+        U"mer",     U"gio",     U"ven",    U"sab",      U"dom",     U"lunedì", U"martedì", U"mercoledì",
+        U"giovedì", U"venerdì", U"sabato", U"domenica", U"feriali", U"festivi"};
     const bool from_word = common::word_before(chars, p, U"dalle") || common::word_before(chars, p, U"Dalle");
-    const bool opening = p == 0 || chars[p - 1] == '(' || (p >= 2 && chars[p - 2] == ':' && chars[p - 1] == ' ');
+    const bool opening = p == 0 || chars[p - 1] == '(' || (p >= 2 && chars[p - 2] == ':' && chars[p - 1] == ' ') ||
+                         common::any_word_before(chars, p, HOURS_WORDS);
     const std::optional<Clock> from = from_word || opening ? colon_clock(chars, p) : std::nullopt;
     const char32_t dash = from ? common::char_at(chars, from->end) : 0;
     const std::optional<Clock> to = dash == '-' || dash == 0x2013 ? colon_clock(chars, from->end + 1) : std::nullopt;

@@ -50,8 +50,9 @@ bool literal(P & p, char32_t c) {
 }
 
 // [an area code of `area` digits, blanks,] `first` digits, a separator and four digits; blanks
-// may stand inside the area code's brackets («( 11 ) 3456-7890»).
-std::optional<Reading> groups(P p, size_t area, bool paren, size_t first) {
+// may stand inside the area code's brackets («( 11 ) 3456-7890»), and for the separator when
+// `spaced` («ligue 21 3456 7890»).
+std::optional<Reading> groups(P p, size_t area, bool paren, size_t first, bool spaced) {
     // Without a prefix or area code before it, a span of years is none.
     if (area == 0 && first == 4 && p.pos == 0 && common::year_span_at(p.chars, p.pos)) {
         return std::nullopt;
@@ -74,7 +75,8 @@ std::optional<Reading> groups(P p, size_t area, bool paren, size_t first) {
         p.pos = graph_utils::skip_blanks(p.chars, p.pos);
         t.push_back(' ');
     }
-    if (!p.digits(first, t) || p.pos >= p.chars.size() || !is_separator(p.chars[p.pos])) {
+    if (!p.digits(first, t) || p.pos >= p.chars.size() ||
+        !(is_separator(p.chars[p.pos]) || (spaced && p.chars[p.pos] == ' '))) {
         return std::nullopt;
     }
     ++p.pos;
@@ -157,14 +159,23 @@ std::optional<Reading> address(P p) {
     return Reading{p.pos, ADDRESS_WEIGHT, t};
 }
 
-void readings(std::u32string_view w, size_t pos, std::vector<Reading> & out) {
+// The readings from `pos`; after a prompt or a country code (`prompted`) the groups of a
+// number may be parted by a blank alone.
+void readings(std::u32string_view w, size_t pos, bool prompted, std::vector<Reading> & out) {
     const P p{w, graph_utils::skip_blanks(w, pos)};
     // A North American number has three digits in its area code and three before the dash:
     // «(555) 123-4567».
     const std::optional<Reading> found[] = {
-        groups(p, 2, true, 5), groups(p, 2, true, 4), groups(p, 2, false, 5), groups(p, 2, false, 4),
-        groups(p, 3, true, 3), groups(p, 0, false, 5), groups(p, 0, false, 4), groups(p, 0, false, 3),
-        address(p),            free_call(p),
+        groups(p, 2, true, 5, prompted),
+        groups(p, 2, true, 4, prompted),
+        groups(p, 2, false, 5, prompted),
+        groups(p, 2, false, 4, prompted),
+        groups(p, 3, true, 3, false),
+        groups(p, 0, false, 5, prompted),
+        groups(p, 0, false, 4, prompted),
+        groups(p, 0, false, 3, false),
+        address(p),
+        free_call(p),
     };
     for (const std::optional<Reading> & r : found) {
         if (r) {
@@ -294,7 +305,7 @@ std::optional<graph_utils::Tagged> Telephone::tag(std::u32string_view w) const {
     std::string best_extension;
     for (const Start & s : states) {
         std::vector<Reading> found;
-        readings(w, s.pos, found);
+        readings(w, s.pos, !s.text.empty(), found);
         if (!s.text.empty()) {
             for (std::optional<Reading> r : {run(P{w, s.pos}), triples(P{w, graph_utils::skip_blanks(w, s.pos)})}) {
                 if (r) {
