@@ -436,6 +436,12 @@ TEST(CsSentences, SignsBeforeNumbers) {
          "Zítra plus pět stupňů Celsia, v noci plus jeden stupeň Celsia, ráno plus dva stupně Celsia."},
         {"Za výhru +50 bodů, volejte +420 777 123 456.",
          "Za výhru plus padesát bodů, volejte plus čtyři dva nula sedm sedm sedm jedna dva tři čtyři pět šest."},
+        // max. and min. before a number are bounds; after a number min. counts minutes
+        {"Teplota max. 25 °C, v noci min. −5 °C, zaplatil max. 500 Kč.",
+         "Teplota maximálně dvacet pět stupňů Celsia, v noci minimálně mínus pět stupňů Celsia, zaplatil maximálně "
+         "pět set korun."},
+        {"Max. 4 osoby, vařte min. 10 minut, těsto kyne 30 min.",
+         "Maximálně čtyři osoby, vařte minimálně deset minut, těsto kyne třicet minut."},
     };
     textnorm_test::check(cases, "cs");
 }

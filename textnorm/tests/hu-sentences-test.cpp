@@ -493,6 +493,11 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "tizeddel és nulla egész öt tizedet."},
         {"Naponta 2×, max. 4 g; Max. 3× 1 tabletta, de 2×3 m.",
          "Naponta kétszer, maximum négy gramm; maximum háromszor egy tabletta, de kettő szorozva három méter."},
+        // min. before a number is a bound; after a number it counts minutes
+        {"A hőmérséklet min. −5 °C, max. 25 °C; főzzük min. 10 percig, a futás 12 min.",
+         "A hőmérséklet minimum mínusz öt Celsius-fok, maximum huszonöt Celsius-fok; főzzük minimum tíz percig, a "
+         "futás tizenkét perc."},
+        {"Min. 3 fő jelentkezzen.", "Minimum három fő jelentkezzen."},
         // A season's two years written whole are a range, no fraction.
         {"A 2023/2024-es szezonban, a 2023/2024 tanévben.",
          "A kettőezer-huszonhárom - kettőezer-huszonnégyes szezonban, a kettőezer-huszonháromtól "

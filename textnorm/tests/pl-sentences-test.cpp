@@ -658,6 +658,12 @@ TEST(PolishSentences, SignsBeforeNumbers) {
         // "~" is "około", which takes the genitive.
         {"Temperatura ~5 °C, ~ 300 osób, ~2 kg.",
          "Temperatura około pięciu stopni Celsjusza, około trzystu osób, około dwóch kilogramów."},
+        // maks. and min. before a number are bounds; after a number min. counts minutes
+        {"Temperatura maks. 30 °C, w nocy min. −2 °C, koszt max. 500 zł.",
+         "Temperatura maksymalnie trzydzieści stopni Celsjusza, w nocy minimum minus dwa stopnie Celsjusza, koszt "
+         "maksymalnie pięćset złotych."},
+        {"Maks. 4 osoby, gotuj min. 10 minut, ciasto rośnie 30 min.",
+         "Maksymalnie cztery osoby, gotuj minimum dziesięć minut, ciasto rośnie trzydzieści minut."},
     };
     check(cases, "pl");
 }
@@ -787,7 +793,7 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "elektronowolt i tysiąc jednostek międzynarodowych."},
         {"Przechowywać poniżej 25 °C, nie powyżej 30 °C, rabat powyżej 1000 zł, maks. 4 g/dobę.",
          "Przechowywać poniżej dwudziestu pięciu stopni Celsjusza, nie powyżej trzydziestu stopni Celsjusza, rabat "
-         "powyżej tysiąca złotych, maks. cztery gramy na dobę."},
+         "powyżej tysiąca złotych, maksymalnie cztery gramy na dobę."},
         {"Ważny do 08/2027, faktura nr 12/2024, za I kwartał i w II kwartale.",
          "Ważny do sierpnia dwa tysiące dwudziestego siódmego roku, faktura numer dwanaście dwa tysiące dwadzieścia "
          "cztery, za pierwszy kwartał i w drugim kwartale."},

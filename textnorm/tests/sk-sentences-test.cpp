@@ -348,6 +348,12 @@ TEST(SkSentences, SignsBeforeNumbers) {
         // The sign of a time zone's offset is read.
         {"Pásmo UTC+1, New York UTC-5.", "Pásmo UTC plus jeden, New York UTC mínus päť."},
         {"Buenos Aires má UTC−3 so znamienkom mínus.", "Buenos Aires má UTC mínus tri so znamienkom mínus."},
+        // max. and min. before a number are bounds; after a number min. counts minutes
+        {"Teplota max. 28 °C, v noci min. −2 °C, zaplatíte max. 500 €.",
+         "Teplota maximálne dvadsaťosem stupňov Celzia, v noci minimálne mínus dva stupne Celzia, zaplatíte "
+         "maximálne päťsto eur."},
+        {"Max. 4 osoby, varte min. 10 minút, cesto kysne 30 min.",
+         "Maximálne štyri osoby, varte minimálne desať minút, cesto kysne tridsať minút."},
     };
     check(cases, "sk");
 }
@@ -416,6 +422,7 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "dvadsiateho štvrtého až dvadsiateho šiesteho decembra."},
         {"Festival 12.–15. marca, trh 1.-3. mája.",
          "Festival dvanásteho až pätnásteho marca, trh prvého až tretieho mája."},
+
         {"Výkon 1,2 MW, elektráreň 5 GW, prúd 1,5 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
          "Výkon jedna celá dve desatiny megawattu, elektráreň päť gigawattov, prúd jedna celá päť desatín ampéra a "
          "päťsto miliampérov, tisíc štyridsaťšesť kilojoulov, prach štyridsať mikrogramov na meter kubický."},

@@ -1812,6 +1812,14 @@ struct Evaluation {
     bool measure_found = false;
 };
 
+// The bounds before a number: «max. 25 °C» maximálně dvacet pět stupňů Celsia.
+constexpr std::array<NumberSign, 4> BOUNDS = {{
+    {"max.", "maximálně"},
+    {"Max.", "Maximálně"},
+    {"min.", "minimálně"},
+    {"Min.", "Minimálně"},
+}};
+
 Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candidates & out) {
     const std::string & s = span.text;
     const std::string_view view(s);
@@ -1848,7 +1856,12 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         const bool final_abbreviation = s == "atd." || s == "apod." || s == "p. a." || s == "Sb.";
         const bool sentence_stop = s.back() == '.' && (end == span.chars.size() ||
                                                        (final_abbreviation && common::sentence_ends(span.chars, end)));
-        words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, sentence_stop, out);
+        const auto bound = std::find_if(BOUNDS.begin(), BOUNDS.end(), [&](const NumberSign & b) { return b.key == s; });
+        if (bound != BOUNDS.end() && common::bound_before_number(span.chars, start, end)) {
+            offer(out, end, std::string(bound->word), 2.01, WORDS_ID);
+        } else {
+            words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, sentence_stop, out);
+        }
     }
     // A span that ends in a full stop reads only as an e-mail address here: an IP address
     // has no empty last part and every web variant is dropped before it.

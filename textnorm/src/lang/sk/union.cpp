@@ -593,6 +593,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // «max. 28 °C» maximálne: a bound before a number; elsewhere «min.» and «max.» stay as written.
+    if (id / KIND_SPAN == WORDS && (text == "max." || text == "Max." || text == "min." || text == "Min.") &&
+        !common::bound_before_number(chars, start, candidate.end)) {
+        candidate.text = name_tag(text);
+        return;
+    }
     if (id / KIND_SPAN == WORDS && stop_kept) {
         const std::vector<Costed> words = word_readings(text);
         if (*index < words.size()) {
