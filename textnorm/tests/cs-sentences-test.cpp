@@ -262,6 +262,10 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
          "V roce dva tisíce dvacet skončil, od roku dva tisíce deset do roku dva tisíce patnáct a před rokem dva "
          "tisíce ne."},
         {"Byl to r. 2000.", "Byl to rok dva tisíce."},
+        // without a preposition the year of an event is in the genitive; "na" and "za" ask the accusative
+        {"Hrad byl založen r. 1378, rozpočet na r. 2024, výsledky za r. 2023.",
+         "Hrad byl založen roku tisíc tři sta sedmdesát osm, rozpočet na rok dva tisíce dvacet čtyři, výsledky za "
+         "rok dva tisíce dvacet tři."},
         // a day and a month before a new sentence keep the month's point as its full stop
         {"Sejdeme se 1. 5. Pak ne.", "Sejdeme se prvního května. Pak ne."},
         // after k the date is in the dative

@@ -1820,6 +1820,21 @@ constexpr std::array<NumberSign, 4> BOUNDS = {{
     {"Min.", "Minimálně"},
 }};
 
+// The words after which «r.» is the nominative or accusative rok: «Byl to r. 2000», «na r. 2024».
+constexpr std::array<std::u32string_view, 11> YEAR_NOUN_WORDS = {U"to", U"je", U"byl", U"bude", U"na",  U"Na",
+                                                                 U"za", U"Za", U"pro", U"Pro",  U"přes"};
+
+// The case of the words of CASE_FORMS in the span `s` at `start`: the one a preposition before
+// it gives; «r.» after no preposition is the year of an event in the genitive, «založen r.
+// 1378» založen roku.
+char sign_case(const Span & span, std::string_view s, size_t start) {
+    const char word_case = span.count_case != 0 ? span.count_case : span.century_case;
+    if (word_case == 0 && s == "r." && !common::any_word_before(span.chars, start, YEAR_NOUN_WORDS)) {
+        return 'g';
+    }
+    return word_case;
+}
+
 Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candidates & out) {
     const std::string & s = span.text;
     const std::string_view view(s);
@@ -1860,7 +1875,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         if (bound != BOUNDS.end() && common::bound_before_number(span.chars, start, end)) {
             offer(out, end, std::string(bound->word), 2.01, WORDS_ID);
         } else {
-            words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, sentence_stop, out);
+            words_and_signs(s, sign_case(span, s, start), end, sentence_stop, out);
         }
     }
     // A span that ends in a full stop reads only as an e-mail address here: an IP address
