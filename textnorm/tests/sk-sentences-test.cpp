@@ -391,6 +391,7 @@ TEST(SkSentences, ClockTimesAfterPrepositions) {
         {"Štart o 10:15:30, cieľ o 7:05.", "Štart o desiatej pätnásť a tridsať sekúnd, cieľ o siedmej nula päť."},
         {"Otvorené od 8:00 do 16:30, po 18:00 zatvorené.",
          "Otvorené od ôsmej do šestnástej tridsať, po osemnástej zatvorené."},
+        {"Príďte okolo 20:00, odchod okolo 7.30 hod.", "Príďte okolo dvadsiatej, odchod okolo siedmej tridsať."},
         {"Čas 1:02:03, deti od 5 do 10 rokov, do 31. decembra.",
          "Čas jedna hodina dve minúty tri sekundy, deti od piatich do desiatich rokov, do tridsiateho prvého "
          "decembra."},
@@ -422,7 +423,6 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "dvadsiateho štvrtého až dvadsiateho šiesteho decembra."},
         {"Festival 12.–15. marca, trh 1.-3. mája.",
          "Festival dvanásteho až pätnásteho marca, trh prvého až tretieho mája."},
-
         {"Výkon 1,2 MW, elektráreň 5 GW, prúd 1,5 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
          "Výkon jedna celá dve desatiny megawattu, elektráreň päť gigawattov, prúd jedna celá päť desatín ampéra a "
          "päťsto miliampérov, tisíc štyridsaťšesť kilojoulov, prach štyridsať mikrogramov na meter kubický."},
