@@ -423,6 +423,8 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "dvadsiateho štvrtého až dvadsiateho šiesteho decembra."},
         {"Festival 12.–15. marca, trh 1.-3. mája.",
          "Festival dvanásteho až pätnásteho marca, trh prvého až tretieho mája."},
+        {"Festival potrvá 1. – 3. júla, výstava 12. - 15. marca.",
+         "Festival potrvá prvého až tretieho júla, výstava dvanásteho až pätnásteho marca."},
         {"Výkon 1,2 MW, elektráreň 5 GW, prúd 1,5 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
          "Výkon jedna celá dve desatiny megawattu, elektráreň päť gigawattov, prúd jedna celá päť desatín ampéra a "
          "päťsto miliampérov, tisíc štyridsaťšesť kilojoulov, prach štyridsať mikrogramov na meter kubický."},
