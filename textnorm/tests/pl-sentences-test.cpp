@@ -376,6 +376,12 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"około 100 USD", "około stu dolarów"},
         {"od 1 000 zł", "od tysiąca złotych"},
         {"do 25 zł/h", "do dwudziestu pięciu złotych za godzinę"},
+        // a decimal after "do" is in the genitive too
+        {"Ceny wzrosły do 2,5 proc., bezrobocie spadło do 5 proc.",
+         "Ceny wzrosły do dwóch przecinek pięciu procent, bezrobocie spadło do pięciu procent."},
+        {"Zasięg do 2,5 km, dawka do 0,5 g, inflacja 3,5 proc. w marcu.",
+         "Zasięg do dwóch przecinek pięciu kilometra, dawka do zera przecinek pięciu grama, inflacja trzy przecinek "
+         "pięć procent w marcu."},
     };
     check(cases, "pl");
 }
