@@ -731,6 +731,7 @@ TEST(CsSentences, NewspaperShopAndOfficeTexts) {
         {"Letadlo přistálo se 45minutovým zpožděním.", "Letadlo přistálo se pětačtyřicetiminutovým zpožděním."},
         {"Sleva 20 % na vše do 31. 8.", "Sleva dvacet procent na vše do třicátého prvního srpna."},
         {"Z 25 žáků prospělo 20.", "Z dvaceti pěti žáků prospělo dvacet."},
+        {"Cena: 1 299 Kč vč. DPH.", "Cena: tisíc dvě stě devadesát devět korun včetně DPH."},
     };
     textnorm_test::check(cases, "cs");
 }
