@@ -671,6 +671,7 @@ TEST(SkSentences, NewspaperShopAndOfficeTexts) {
         {"Býva na Obchodnej 27, 811 06 Bratislava.",
          "Býva na Obchodnej dvadsaťsedem, osemsto jedenásť nula šesť Bratislava."},
         {"Z 25 žiakov prospelo 20.", "Z dvadsiatich piatich žiakov prospelo dvadsať."},
+        {"Otvorené 8.00 – 17.00 hod.", "Otvorené osem hodín až sedemnásť hodín."},
     };
     check(cases, "sk");
 }

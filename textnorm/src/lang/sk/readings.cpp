@@ -575,7 +575,14 @@ std::vector<Costed> time_readings(std::string_view text) {
     }
     for_each_dash(text, TIME_DASHES, [&](size_t at, size_t length) {
         const std::string_view left = without_one_blank(text.substr(0, at), true);
-        const std::string_view right = without_one_blank(text.substr(at + length), false);
+        std::string_view right = without_one_blank(text.substr(at + length), false);
+        // "8.00 – 17.00 hod.": the hour mark after the second time is in the words of both.
+        for (std::string_view mark : {" hod.", " hod", " h"}) {
+            if (common::ends_with(right, mark)) {
+                right.remove_suffix(mark.size());
+                break;
+            }
+        }
         // "8:30-16:30", or "8.30–16.30" with the stops of both times.
         const bool colon = left.find(':') != std::string_view::npos;
         const Text l = colon ? time::base(left) : time::dotted(left);
