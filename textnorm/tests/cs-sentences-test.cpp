@@ -732,6 +732,23 @@ TEST(CsSentences, NewspaperShopAndOfficeTexts) {
         {"Sleva 20 % na vše do 31. 8.", "Sleva dvacet procent na vše do třicátého prvního srpna."},
         {"Z 25 žáků prospělo 20.", "Z dvaceti pěti žáků prospělo dvacet."},
         {"Cena: 1 299 Kč vč. DPH.", "Cena: tisíc dvě stě devadesát devět korun včetně DPH."},
+        {"Zítra bude polojasno, 12 až 16 °C, vítr 5 m/s.",
+         "Zítra bude polojasno, dvanáct až šestnáct stupňů Celsia, vítr pět metrů za sekundu."},
+        {"Slavia porazila Plzeň 3:1 a vede tabulku o 4 body.",
+         "Slavia porazila Plzeň tři jedna a vede tabulku o čtyři body."},
+        {"Nájem činí 15 500 Kč měsíčně, kauce 2 nájmy.",
+         "Nájem činí patnáct tisíc pět set korun měsíčně, kauce dva nájmy."},
+        {"Schůze se koná 12. 3. 2025 od 17 hodin.",
+         "Schůze se koná dvanáctého března dva tisíce dvacet pět od sedmnácti hodin."},
+        {"Obec má 2 345 obyvatel a leží 420 m n. m.",
+         "Obec má dva tisíce tři sta čtyřicet pět obyvatel a leží čtyři sta dvacet metrů nad mořem."},
+        {"Pan Novák slaví 60. narozeniny.", "Pan Novák slaví šedesáté narozeniny."},
+        {"Přijďte nejpozději do 8:30.", "Přijďte nejpozději do osmi třiceti."},
+        {"Karel IV. založil univerzitu r. 1348.", "Karel Čtvrtý založil univerzitu roku tisíc tři sta čtyřicet osm."},
+        {"Zaplatíte max. 500 Kč, sleva platí do 31. 12.",
+         "Zaplatíte maximálně pět set korun, sleva platí do třicátého prvního prosince."},
+        {"Vlak Ex 145 přijede v 15:32 na 3. kolej.",
+         "Vlak Ex sto čtyřicet pět přijede v patnáct třicet dva na třetí kolej."},
     };
     textnorm_test::check(cases, "cs");
 }

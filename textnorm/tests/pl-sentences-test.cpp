@@ -903,6 +903,20 @@ TEST(PolishSentences, NewspaperShopAndOfficeTexts) {
         {"Rabat 20% na wszystko do 31.08.",
          "Rabat dwadzieścia procent na wszystko do trzydziestego pierwszego sierpnia."},
         {"Z 25 uczniów zdało 20.", "Z dwudziestu pięciu uczniów zdało dwadzieścia."},
+        {"Cena: 1299 zł brutto.", "Cena: tysiąc dwieście dziewięćdziesiąt dziewięć złotych brutto."},
+        {"Jutro 12–16 °C, wiatr do 40 km/h.",
+         "Jutro dwanaście do szesnastu stopni Celsjusza, wiatr do czterdziestu kilometrów na godzinę."},
+        {"Czynsz wynosi 2500 zł miesięcznie.", "Czynsz wynosi dwa tysiące pięćset złotych miesięcznie."},
+        {"Gmina liczy 12 345 mieszkańców.", "Gmina liczy dwanaście tysięcy trzysta czterdzieści pięć mieszkańców."},
+        {"Firma zwiększyła zysk o 12,5 proc.", "Firma zwiększyła zysk o dwanaście przecinek pięć procent."},
+        {"Pan Nowak obchodzi 60. urodziny.", "Pan Nowak obchodzi sześćdziesiąte urodziny."},
+        {"Przyjdź najpóźniej do 8:30.", "Przyjdź najpóźniej do ósmej trzydzieści."},
+        {"W 2024 r. sprzedano 1,2 mln aut.",
+         "W dwa tysiące dwudziestym czwartym roku sprzedano jeden przecinek dwa miliona aut."},
+        {"Dodaj 2 łyżki cukru i 0,5 l mleka.", "Dodaj dwie łyżki cukru i zero przecinek pięć litra mleka."},
+        {"Stopa bezrobocia spadła do 4,9 proc. w maju.",
+         "Stopa bezrobocia spadła do czterech przecinek dziewięciu procent w maju."},
+        {"Temperatura w nocy min. −3 °C.", "Temperatura w nocy minimum minus trzy stopnie Celsjusza."},
     };
     check(cases, "pl");
 }
