@@ -84,6 +84,8 @@ TEST(CsSentences, ReadingClasses) {
         {"Dne 1. ledna.", "Dne prvního ledna."},
         {"Od 12. do 15. března.", "Od dvanáctého do patnáctého března."},
         {"Sjezd 12.-15. března 2024.", "Sjezd dvanáctého až patnáctého března dva tisíce dvacet čtyři."},
+        {"Festival potrvá 1. – 3. července, trh 12. - 15. března.",
+         "Festival potrvá prvního až třetího července, trh dvanáctého až patnáctého března."},
         // and so does a month in digits
         {"Zavřeno 24.–26.12., sraz 1.-3. 5. 2027.",
          "Zavřeno dvacátého čtvrtého až dvacátého šestého prosince, sraz prvního až třetího května dva tisíce dvacet "

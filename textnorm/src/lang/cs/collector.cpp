@@ -672,15 +672,24 @@ std::optional<std::string> month_year(std::string_view s, char month_case) {
     return std::string(name) + " " + *y;
 }
 
-// «12.-15. března», «24.–26.12.» and «12. do 15. března»: the first day takes the genitive as the date after it.
+// «12.-15. března», «24.–26.12.», «1. – 3. července» and «12. do 15. března»: the first day takes the
+// genitive as the date after it; its point may stand apart before a spaced dash («1 . – 3. července»).
 std::optional<std::string> day_range(std::string_view s) {
+    if (const size_t apart = s.find(" . ");
+        apart != std::string_view::npos && apart > 0 && apart <= 2 && common::all_ascii_digits(s.substr(0, apart))) {
+        return day_range(std::string(s.substr(0, apart)) + std::string(s.substr(apart + 1)));
+    }
     std::string_view rest;
     const std::optional<uint64_t> day = datetime::leading_day(s, rest);
     if (!day) {
         return std::nullopt;
     }
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> JOINTS = {{
-        {" do ", " do "}, {"-", " až "}, {"\xE2\x80\x93", " až "},
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 5> JOINTS = {{
+        {" do ", " do "},
+        {"-", " až "},
+        {"\xE2\x80\x93", " až "},
+        {" - ", " až "},
+        {" \xE2\x80\x93 ", " až "},
     }};
     for (const auto & [mark, word] : JOINTS) {
         if (!common::starts_with(rest, mark)) {
