@@ -84,6 +84,8 @@ TEST(CsSentences, ReadingClasses) {
         {"Dne 1. ledna.", "Dne prvního ledna."},
         {"Od 12. do 15. března.", "Od dvanáctého do patnáctého března."},
         {"Sjezd 12.-15. března 2024.", "Sjezd dvanáctého až patnáctého března dva tisíce dvacet čtyři."},
+        {"Festival potrvá 1. – 3. července, trh 12. - 15. března.",
+         "Festival potrvá prvního až třetího července, trh dvanáctého až patnáctého března."},
         // and so does a month in digits
         {"Zavřeno 24.–26.12., sraz 1.-3. 5. 2027.",
          "Zavřeno dvacátého čtvrtého až dvacátého šestého prosince, sraz prvního až třetího května dva tisíce dvacet "
@@ -262,6 +264,10 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
          "V roce dva tisíce dvacet skončil, od roku dva tisíce deset do roku dva tisíce patnáct a před rokem dva "
          "tisíce ne."},
         {"Byl to r. 2000.", "Byl to rok dva tisíce."},
+        // without a preposition the year of an event is in the genitive; "na" and "za" ask the accusative
+        {"Hrad byl založen r. 1378, rozpočet na r. 2024, výsledky za r. 2023.",
+         "Hrad byl založen roku tisíc tři sta sedmdesát osm, rozpočet na rok dva tisíce dvacet čtyři, výsledky za "
+         "rok dva tisíce dvacet tři."},
         // a day and a month before a new sentence keep the month's point as its full stop
         {"Sejdeme se 1. 5. Pak ne.", "Sejdeme se prvního května. Pak ne."},
         // after k the date is in the dative
@@ -436,6 +442,12 @@ TEST(CsSentences, SignsBeforeNumbers) {
          "Zítra plus pět stupňů Celsia, v noci plus jeden stupeň Celsia, ráno plus dva stupně Celsia."},
         {"Za výhru +50 bodů, volejte +420 777 123 456.",
          "Za výhru plus padesát bodů, volejte plus čtyři dva nula sedm sedm sedm jedna dva tři čtyři pět šest."},
+        // max. and min. before a number are bounds; after a number min. counts minutes
+        {"Teplota max. 25 °C, v noci min. −5 °C, zaplatil max. 500 Kč.",
+         "Teplota maximálně dvacet pět stupňů Celsia, v noci minimálně mínus pět stupňů Celsia, zaplatil maximálně "
+         "pět set korun."},
+        {"Max. 4 osoby, vařte min. 10 minut, těsto kyne 30 min.",
+         "Maximálně čtyři osoby, vařte minimálně deset minut, těsto kyne třicet minut."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -721,6 +733,24 @@ TEST(CsSentences, NewspaperShopAndOfficeTexts) {
         {"Letadlo přistálo se 45minutovým zpožděním.", "Letadlo přistálo se pětačtyřicetiminutovým zpožděním."},
         {"Sleva 20 % na vše do 31. 8.", "Sleva dvacet procent na vše do třicátého prvního srpna."},
         {"Z 25 žáků prospělo 20.", "Z dvaceti pěti žáků prospělo dvacet."},
+        {"Cena: 1 299 Kč vč. DPH.", "Cena: tisíc dvě stě devadesát devět korun včetně DPH."},
+        {"Zítra bude polojasno, 12 až 16 °C, vítr 5 m/s.",
+         "Zítra bude polojasno, dvanáct až šestnáct stupňů Celsia, vítr pět metrů za sekundu."},
+        {"Slavia porazila Plzeň 3:1 a vede tabulku o 4 body.",
+         "Slavia porazila Plzeň tři jedna a vede tabulku o čtyři body."},
+        {"Nájem činí 15 500 Kč měsíčně, kauce 2 nájmy.",
+         "Nájem činí patnáct tisíc pět set korun měsíčně, kauce dva nájmy."},
+        {"Schůze se koná 12. 3. 2025 od 17 hodin.",
+         "Schůze se koná dvanáctého března dva tisíce dvacet pět od sedmnácti hodin."},
+        {"Obec má 2 345 obyvatel a leží 420 m n. m.",
+         "Obec má dva tisíce tři sta čtyřicet pět obyvatel a leží čtyři sta dvacet metrů nad mořem."},
+        {"Pan Novák slaví 60. narozeniny.", "Pan Novák slaví šedesáté narozeniny."},
+        {"Přijďte nejpozději do 8:30.", "Přijďte nejpozději do osmi třiceti."},
+        {"Karel IV. založil univerzitu r. 1348.", "Karel Čtvrtý založil univerzitu roku tisíc tři sta čtyřicet osm."},
+        {"Zaplatíte max. 500 Kč, sleva platí do 31. 12.",
+         "Zaplatíte maximálně pět set korun, sleva platí do třicátého prvního prosince."},
+        {"Vlak Ex 145 přijede v 15:32 na 3. kolej.",
+         "Vlak Ex sto čtyřicet pět přijede v patnáct třicet dva na třetí kolej."},
     };
     textnorm_test::check(cases, "cs");
 }

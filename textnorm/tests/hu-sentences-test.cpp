@@ -493,6 +493,11 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "tizeddel és nulla egész öt tizedet."},
         {"Naponta 2×, max. 4 g; Max. 3× 1 tabletta, de 2×3 m.",
          "Naponta kétszer, maximum négy gramm; maximum háromszor egy tabletta, de kettő szorozva három méter."},
+        // min. before a number is a bound; after a number it counts minutes
+        {"A hőmérséklet min. −5 °C, max. 25 °C; főzzük min. 10 percig, a futás 12 min.",
+         "A hőmérséklet minimum mínusz öt Celsius-fok, maximum huszonöt Celsius-fok; főzzük minimum tíz percig, a "
+         "futás tizenkét perc."},
+        {"Min. 3 fő jelentkezzen.", "Minimum három fő jelentkezzen."},
         // A season's two years written whole are a range, no fraction.
         {"A 2023/2024-es szezonban, a 2023/2024 tanévben.",
          "A kettőezer-huszonhárom - kettőezer-huszonnégyes szezonban, a kettőezer-huszonháromtól "
@@ -570,6 +575,18 @@ TEST(HuSentences, EverydayTexts) {
          "A maraton hossza negyvenkét egész százkilencvenöt ezred kilométer."},
         {"Az árak 10–15%-kal nőttek.",
          "Az árak tíz-tizenöt százalékkal nőttek."},
+        {"Nyitva hétfőtől péntekig 9:00–18:00.", "Nyitva hétfőtől péntekig kilenc órától tizennyolc óráig."},
+        {"A vonat 15:32-kor érkezik a 3. vágányra.",
+         "A vonat tizenöt óra harminckét perckor érkezik a harmadik vágányra."},
+        {"A bérleti díj havi 250 000 Ft.", "A bérleti díj havi kétszázötvenezer forint."},
+        {"Az ülést 2025. március 12-én 17 órakor tartjuk.",
+         "Az ülést kettőezer-huszonöt március tizenkettedikén tizenhét órakor tartjuk."},
+        {"A cég 12,5%-kal növelte nyereségét.", "A cég tizenkét egész öt tized százalékkal növelte nyereségét."},
+        {"Kovács úr a 60. születésnapját ünnepli.", "Kovács úr a hatvanadik születésnapját ünnepli."},
+        {"Legkésőbb 8:30-ig érkezzen.", "Legkésőbb nyolc óra harminc percig érkezzen."},
+        {"Főzzük min. 20 percig, max. 180 °C-on.", "Főzzük minimum húsz percig, maximum száznyolcvan Celsius-fokon."},
+        {"A szél sebessége 40 km/h.", "A szél sebessége negyven kilométer per óra."},
+        {"Adjunk hozzá 2 evőkanál cukrot és fél liter tejet.", "Adjunk hozzá két evőkanál cukrot és fél liter tejet."},
     });
 }
 

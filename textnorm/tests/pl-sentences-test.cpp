@@ -376,6 +376,12 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"około 100 USD", "około stu dolarów"},
         {"od 1 000 zł", "od tysiąca złotych"},
         {"do 25 zł/h", "do dwudziestu pięciu złotych za godzinę"},
+        // a decimal after "do" is in the genitive too
+        {"Ceny wzrosły do 2,5 proc., bezrobocie spadło do 5 proc.",
+         "Ceny wzrosły do dwóch przecinek pięciu procent, bezrobocie spadło do pięciu procent."},
+        {"Zasięg do 2,5 km, dawka do 0,5 g, inflacja 3,5 proc. w marcu.",
+         "Zasięg do dwóch przecinek pięciu kilometra, dawka do zera przecinek pięciu grama, inflacja trzy przecinek "
+         "pięć procent w marcu."},
     };
     check(cases, "pl");
 }
@@ -658,6 +664,12 @@ TEST(PolishSentences, SignsBeforeNumbers) {
         // "~" is "około", which takes the genitive.
         {"Temperatura ~5 °C, ~ 300 osób, ~2 kg.",
          "Temperatura około pięciu stopni Celsjusza, około trzystu osób, około dwóch kilogramów."},
+        // maks. and min. before a number are bounds; after a number min. counts minutes
+        {"Temperatura maks. 30 °C, w nocy min. −2 °C, koszt max. 500 zł.",
+         "Temperatura maksymalnie trzydzieści stopni Celsjusza, w nocy minimum minus dwa stopnie Celsjusza, koszt "
+         "maksymalnie pięćset złotych."},
+        {"Maks. 4 osoby, gotuj min. 10 minut, ciasto rośnie 30 min.",
+         "Maksymalnie cztery osoby, gotuj minimum dziesięć minut, ciasto rośnie trzydzieści minut."},
     };
     check(cases, "pl");
 }
@@ -787,7 +799,7 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "elektronowolt i tysiąc jednostek międzynarodowych."},
         {"Przechowywać poniżej 25 °C, nie powyżej 30 °C, rabat powyżej 1000 zł, maks. 4 g/dobę.",
          "Przechowywać poniżej dwudziestu pięciu stopni Celsjusza, nie powyżej trzydziestu stopni Celsjusza, rabat "
-         "powyżej tysiąca złotych, maks. cztery gramy na dobę."},
+         "powyżej tysiąca złotych, maksymalnie cztery gramy na dobę."},
         {"Ważny do 08/2027, faktura nr 12/2024, za I kwartał i w II kwartale.",
          "Ważny do sierpnia dwa tysiące dwudziestego siódmego roku, faktura numer dwanaście dwa tysiące dwadzieścia "
          "cztery, za pierwszy kwartał i w drugim kwartale."},
@@ -891,6 +903,20 @@ TEST(PolishSentences, NewspaperShopAndOfficeTexts) {
         {"Rabat 20% na wszystko do 31.08.",
          "Rabat dwadzieścia procent na wszystko do trzydziestego pierwszego sierpnia."},
         {"Z 25 uczniów zdało 20.", "Z dwudziestu pięciu uczniów zdało dwadzieścia."},
+        {"Cena: 1299 zł brutto.", "Cena: tysiąc dwieście dziewięćdziesiąt dziewięć złotych brutto."},
+        {"Jutro 12–16 °C, wiatr do 40 km/h.",
+         "Jutro dwanaście do szesnastu stopni Celsjusza, wiatr do czterdziestu kilometrów na godzinę."},
+        {"Czynsz wynosi 2500 zł miesięcznie.", "Czynsz wynosi dwa tysiące pięćset złotych miesięcznie."},
+        {"Gmina liczy 12 345 mieszkańców.", "Gmina liczy dwanaście tysięcy trzysta czterdzieści pięć mieszkańców."},
+        {"Firma zwiększyła zysk o 12,5 proc.", "Firma zwiększyła zysk o dwanaście przecinek pięć procent."},
+        {"Pan Nowak obchodzi 60. urodziny.", "Pan Nowak obchodzi sześćdziesiąte urodziny."},
+        {"Przyjdź najpóźniej do 8:30.", "Przyjdź najpóźniej do ósmej trzydzieści."},
+        {"W 2024 r. sprzedano 1,2 mln aut.",
+         "W dwa tysiące dwudziestym czwartym roku sprzedano jeden przecinek dwa miliona aut."},
+        {"Dodaj 2 łyżki cukru i 0,5 l mleka.", "Dodaj dwie łyżki cukru i zero przecinek pięć litra mleka."},
+        {"Stopa bezrobocia spadła do 4,9 proc. w maju.",
+         "Stopa bezrobocia spadła do czterech przecinek dziewięciu procent w maju."},
+        {"Temperatura w nocy min. −3 °C.", "Temperatura w nocy minimum minus trzy stopnie Celsjusza."},
     };
     check(cases, "pl");
 }

@@ -348,6 +348,12 @@ TEST(SkSentences, SignsBeforeNumbers) {
         // The sign of a time zone's offset is read.
         {"Pásmo UTC+1, New York UTC-5.", "Pásmo UTC plus jeden, New York UTC mínus päť."},
         {"Buenos Aires má UTC−3 so znamienkom mínus.", "Buenos Aires má UTC mínus tri so znamienkom mínus."},
+        // max. and min. before a number are bounds; after a number min. counts minutes
+        {"Teplota max. 28 °C, v noci min. −2 °C, zaplatíte max. 500 €.",
+         "Teplota maximálne dvadsaťosem stupňov Celzia, v noci minimálne mínus dva stupne Celzia, zaplatíte "
+         "maximálne päťsto eur."},
+        {"Max. 4 osoby, varte min. 10 minút, cesto kysne 30 min.",
+         "Maximálne štyri osoby, varte minimálne desať minút, cesto kysne tridsať minút."},
     };
     check(cases, "sk");
 }
@@ -385,6 +391,7 @@ TEST(SkSentences, ClockTimesAfterPrepositions) {
         {"Štart o 10:15:30, cieľ o 7:05.", "Štart o desiatej pätnásť a tridsať sekúnd, cieľ o siedmej nula päť."},
         {"Otvorené od 8:00 do 16:30, po 18:00 zatvorené.",
          "Otvorené od ôsmej do šestnástej tridsať, po osemnástej zatvorené."},
+        {"Príďte okolo 20:00, odchod okolo 7.30 hod.", "Príďte okolo dvadsiatej, odchod okolo siedmej tridsať."},
         {"Čas 1:02:03, deti od 5 do 10 rokov, do 31. decembra.",
          "Čas jedna hodina dve minúty tri sekundy, deti od piatich do desiatich rokov, do tridsiateho prvého "
          "decembra."},
@@ -416,6 +423,8 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "dvadsiateho štvrtého až dvadsiateho šiesteho decembra."},
         {"Festival 12.–15. marca, trh 1.-3. mája.",
          "Festival dvanásteho až pätnásteho marca, trh prvého až tretieho mája."},
+        {"Festival potrvá 1. – 3. júla, výstava 12. - 15. marca.",
+         "Festival potrvá prvého až tretieho júla, výstava dvanásteho až pätnásteho marca."},
         {"Výkon 1,2 MW, elektráreň 5 GW, prúd 1,5 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
          "Výkon jedna celá dve desatiny megawattu, elektráreň päť gigawattov, prúd jedna celá päť desatín ampéra a "
          "päťsto miliampérov, tisíc štyridsaťšesť kilojoulov, prach štyridsať mikrogramov na meter kubický."},
@@ -662,6 +671,27 @@ TEST(SkSentences, NewspaperShopAndOfficeTexts) {
         {"Býva na Obchodnej 27, 811 06 Bratislava.",
          "Býva na Obchodnej dvadsaťsedem, osemsto jedenásť nula šesť Bratislava."},
         {"Z 25 žiakov prospelo 20.", "Z dvadsiatich piatich žiakov prospelo dvadsať."},
+        {"Cena: 1 299 € vrátane DPH.", "Cena: tisíc dvesto deväťdesiatdeväť eur vrátane DPH."},
+        {"Otvorené 8.00 – 17.00 hod.", "Otvorené osem hodín až sedemnásť hodín."},
+        {"Vlak R 605 príde o 15:32 na 3. koľaj.", "Vlak R šesťsto päť príde o pätnástej tridsaťdva na tretí koľaj."},
+        {"Zajtra bude polojasno, 12 až 16 °C, vietor 5 m/s.",
+         "Zajtra bude polojasno, dvanásť až šestnásť stupňov Celzia, vietor päť metrov za sekundu."},
+        {"Slovan porazil Trnavu 3:1 a vedie tabuľku o 4 body.",
+         "Slovan porazil Trnavu tri jedna a vedie tabuľku o štyri body."},
+        {"Schôdza sa koná 12. 3. 2025 od 17.00 h.",
+         "Schôdza sa koná dvanásteho marca dvetisíc dvadsaťpäť od sedemnástej hodiny."},
+        {"Obec má 2 345 obyvateľov a leží 420 m n. m.",
+         "Obec má dvetisíc tristo štyridsaťpäť obyvateľov a leží štyristo dvadsať metrov nad morom."},
+        {"Firma zvýšila zisk o 12,5 % na 3,2 mld. €.",
+         "Firma zvýšila zisk o dvanásť celých päť desatín percenta na tri celé dve desatiny miliardy eur."},
+        {"Pán Novák oslavuje 60. narodeniny.", "Pán Novák oslavuje šesťdesiate narodeniny."},
+        {"Príďte najneskôr do 8:30, najlepšie okolo 8:00.",
+         "Príďte najneskôr do ôsmej tridsať, najlepšie okolo ôsmej."},
+        {"Festival potrvá 1. – 3. júla, vstupné max. 20 €.",
+         "Festival potrvá prvého až tretieho júla, vstupné maximálne dvadsať eur."},
+        {"Pridajte 250 g múky, 2 vajcia a 0,5 l mlieka.",
+         "Pridajte dvesto päťdesiat gramov múky, dve vajcia a nula celých päť desatín litra mlieka."},
+        {"Nájom je 650 € mesačne.", "Nájom je šesťsto päťdesiat eur mesačne."},
     };
     check(cases, "sk");
 }

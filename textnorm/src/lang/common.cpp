@@ -4479,4 +4479,15 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(end, digits);
 }
 
+bool bound_before_number(std::u32string_view chars, size_t start, size_t end) {
+    if (end + 1 >= chars.size() || !text::is_lattice_space(chars[end])) {
+        return false;
+    }
+    const size_t number = chars[end + 1] == U'-' || chars[end + 1] == U'−' ? end + 2 : end + 1;
+    const bool number_after = number < chars.size() && is_ascii_digit(chars[number]);
+    const bool number_before =
+        start >= 2 && text::is_lattice_space(chars[start - 1]) && text::is_digit(chars[start - 2]);
+    return number_after && !number_before;
+}
+
 }  // namespace talvex_textnorm::lang::common

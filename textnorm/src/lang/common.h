@@ -2168,4 +2168,9 @@ std::optional<std::u32string> units_after_powers(std::u32string_view chars, std:
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
                                                        std::initializer_list<std::u32string_view> words);
 
+// Whether the abbreviation at [start, end) ("max.", "min.") is a bound before a number: a
+// blank and an ASCII digit or a minus and a digit follow it, and no digit and a blank stand
+// before it («max. 25 °C», «min. −5 °C»; but «5 min. 30 s», minutes).
+bool bound_before_number(std::u32string_view chars, size_t start, size_t end);
+
 }  // namespace talvex_textnorm::lang::common

@@ -672,15 +672,24 @@ std::optional<std::string> month_year(std::string_view s, char month_case) {
     return std::string(name) + " " + *y;
 }
 
-// «12.-15. března», «24.–26.12.» and «12. do 15. března»: the first day takes the genitive as the date after it.
+// «12.-15. března», «24.–26.12.», «1. – 3. července» and «12. do 15. března»: the first day takes the
+// genitive as the date after it; its point may stand apart before a spaced dash («1 . – 3. července»).
 std::optional<std::string> day_range(std::string_view s) {
+    if (const size_t apart = s.find(" . ");
+        apart != std::string_view::npos && apart > 0 && apart <= 2 && common::all_ascii_digits(s.substr(0, apart))) {
+        return day_range(std::string(s.substr(0, apart)) + std::string(s.substr(apart + 1)));
+    }
     std::string_view rest;
     const std::optional<uint64_t> day = datetime::leading_day(s, rest);
     if (!day) {
         return std::nullopt;
     }
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> JOINTS = {{
-        {" do ", " do "}, {"-", " až "}, {"\xE2\x80\x93", " až "},
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 5> JOINTS = {{
+        {" do ", " do "},
+        {"-", " až "},
+        {"\xE2\x80\x93", " až "},
+        {" - ", " až "},
+        {" \xE2\x80\x93 ", " až "},
     }};
     for (const auto & [mark, word] : JOINTS) {
         if (!common::starts_with(rest, mark)) {
@@ -1812,6 +1821,29 @@ struct Evaluation {
     bool measure_found = false;
 };
 
+// The bounds before a number: «max. 25 °C» maximálně dvacet pět stupňů Celsia.
+constexpr std::array<NumberSign, 4> BOUNDS = {{
+    {"max.", "maximálně"},
+    {"Max.", "Maximálně"},
+    {"min.", "minimálně"},
+    {"Min.", "Minimálně"},
+}};
+
+// The words after which «r.» is the nominative or accusative rok: «Byl to r. 2000», «na r. 2024».
+constexpr std::array<std::u32string_view, 11> YEAR_NOUN_WORDS = {U"to", U"je", U"byl", U"bude", U"na",  U"Na",
+                                                                 U"za", U"Za", U"pro", U"Pro",  U"přes"};
+
+// The case of the words of CASE_FORMS in the span `s` at `start`: the one a preposition before
+// it gives; «r.» after no preposition is the year of an event in the genitive, «založen r.
+// 1378» založen roku.
+char sign_case(const Span & span, std::string_view s, size_t start) {
+    const char word_case = span.count_case != 0 ? span.count_case : span.century_case;
+    if (word_case == 0 && s == "r." && !common::any_word_before(span.chars, start, YEAR_NOUN_WORDS)) {
+        return 'g';
+    }
+    return word_case;
+}
+
 Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candidates & out) {
     const std::string & s = span.text;
     const std::string_view view(s);
@@ -1848,7 +1880,12 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         const bool final_abbreviation = s == "atd." || s == "apod." || s == "p. a." || s == "Sb.";
         const bool sentence_stop = s.back() == '.' && (end == span.chars.size() ||
                                                        (final_abbreviation && common::sentence_ends(span.chars, end)));
-        words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, sentence_stop, out);
+        const auto bound = std::find_if(BOUNDS.begin(), BOUNDS.end(), [&](const NumberSign & b) { return b.key == s; });
+        if (bound != BOUNDS.end() && common::bound_before_number(span.chars, start, end)) {
+            offer(out, end, std::string(bound->word), 2.01, WORDS_ID);
+        } else {
+            words_and_signs(s, sign_case(span, s, start), end, sentence_stop, out);
+        }
     }
     // A span that ends in a full stop reads only as an e-mail address here: an IP address
     // has no empty last part and every web variant is dropped before it.

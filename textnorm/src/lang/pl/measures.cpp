@@ -85,7 +85,9 @@ bool has_integer_fit(std::string_view scanned, const std::vector<size_t> & candi
     });
 }
 
-Readings eager(std::string_view scanned, const std::vector<size_t> & candidates) {
+// `genitive` as for integer_reading: a decimal after a preposition of the genitive takes it
+// too ("do 2,5 km" do dwóch przecinek pięciu kilometra).
+Readings eager(std::string_view scanned, const std::vector<size_t> & candidates, bool genitive) {
     Readings out;
     const std::vector<quantities::Row> & rows = quantities::units();
     for (size_t r : candidates) {
@@ -101,7 +103,7 @@ Readings eager(std::string_view scanned, const std::vector<size_t> & candidates)
         if (const std::optional<std::string> words = numeric::grouped(number, unit_gender(row[0]), false, true)) {
             out.push_back({prefix + *words + " " + row[static_cast<size_t>(quantities::count_form(number))], 0.0});
         }
-        for (const Reading & reading : numeric::decimal(number)) {
+        for (const Reading & reading : numeric::decimal(number, genitive || f->sign.genitive)) {
             out.push_back({prefix + reading.text + after_decimal, reading.weight});
         }
         for (const Reading & reading : quantities::scaled(number)) {
@@ -257,7 +259,9 @@ void measures(const Call & call) {
             call.propose_empty(e, call.base);
             continue;
         }
-        call.propose(eager(scanned, candidates), e);
+        call.propose(eager(scanned, candidates,
+                           word_before(call.chars, call.pos, GENITIVE_PREPOSITIONS) != std::u32string_view::npos),
+                     e);
     }
 }
 

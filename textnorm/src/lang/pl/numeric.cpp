@@ -221,7 +221,7 @@ std::optional<std::string> digits(std::string_view text) {
     return out;
 }
 
-std::optional<Reading> decimal_core(std::string_view text) {
+std::optional<Reading> decimal_core(std::string_view text, bool genitive) {
     size_t at = text.find(',');
     bool allow_dot = true;
     double weight = 0.0;
@@ -237,13 +237,16 @@ std::optional<Reading> decimal_core(std::string_view text) {
     if (fraction_part == "0") {
         return std::nullopt;
     }
-    const std::optional<std::string> whole = grouped(text.substr(0, at), false, false, allow_dot);
+    const bool by_digit = fraction_part.size() > 3 || (fraction_part.size() >= 2 && fraction_part[0] == '0');
+    const std::optional<std::string> whole = grouped(text.substr(0, at), false, genitive, allow_dot);
+    if (genitive && (by_digit || !whole)) {
+        return decimal_core(text);
+    }
     if (!whole) {
         return std::nullopt;
     }
-    const bool by_digit = fraction_part.size() > 3 || (fraction_part.size() >= 2 && fraction_part[0] == '0');
     const std::optional<std::string> part =
-        by_digit ? digits(fraction_part) : number_names::cardinal(fraction_part, false, false);
+        by_digit ? digits(fraction_part) : number_names::cardinal(fraction_part, false, genitive);
     if (!part) {
         return std::nullopt;
     }
@@ -334,11 +337,11 @@ Readings card(std::string_view text) {
     return out;
 }
 
-Readings decimal(std::string_view text) {
+Readings decimal(std::string_view text, bool genitive) {
     Readings out;
     const Signed sign = sign_prefix(text);
     const std::string prefix(sign.word);
-    if (const std::optional<Reading> reading = decimal_core(sign.rest)) {
+    if (const std::optional<Reading> reading = decimal_core(sign.rest, genitive)) {
         add(out, prefix + reading->text, reading->weight);
     }
     struct Percent {
@@ -355,7 +358,7 @@ Readings decimal(std::string_view text) {
         if (const std::optional<std::string> words = grouped(number, false, false, true)) {
             add(out, prefix + *words + word);
         }
-        if (const std::optional<Reading> reading = decimal_core(number)) {
+        if (const std::optional<Reading> reading = decimal_core(number, genitive)) {
             add(out, prefix + reading->text + word, reading->weight);
         }
         if (percent.sign != "%" || !prefix.empty()) {

@@ -46,11 +46,12 @@ std::optional<std::string> grouped(std::string_view text, bool feminine, bool ge
 std::optional<uint64_t> grouped_value(std::string_view text, bool genitive);
 // The digits read one by one.
 std::optional<std::string> digits(std::string_view text);
-// One decimal number with a comma (weight 0) or a dot (weight 0.2).
-std::optional<Reading> decimal_core(std::string_view text);
+// One decimal number with a comma (weight 0) or a dot (weight 0.2); with `genitive` both its
+// parts in the genitive where they have one ("do 2,5 %" do dwóch przecinek pięciu procent).
+std::optional<Reading> decimal_core(std::string_view text, bool genitive = false);
 
 Readings card(std::string_view text);
-Readings decimal(std::string_view text);
+Readings decimal(std::string_view text, bool genitive = false);
 Readings fraction(std::string_view text);
 
 // Whether `c` is one of the 18 vulgar fraction characters.

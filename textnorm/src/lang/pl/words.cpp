@@ -90,6 +90,27 @@ std::optional<std::string_view> governed_case(std::string_view key, std::u32stri
     return std::nullopt;
 }
 
+// The bounds before a number: «maks. 30 °C» maksymalnie trzydzieści stopni Celsjusza, «min. 3
+// jajka» minimum trzy jajka.
+constexpr std::array<std::pair<std::u32string_view, std::string_view>, 6> BOUNDS = {{
+    {U"maks.", "maksymalnie"},
+    {U"Maks.", "Maksymalnie"},
+    {U"max.", "maksymalnie"},
+    {U"Max.", "Maksymalnie"},
+    {U"min.", "minimum"},
+    {U"Min.", "Minimum"},
+}};
+
+void bound(const Call & call) {
+    for (const auto & [key, words] : BOUNDS) {
+        const size_t e = call.pos + key.size();
+        if (call.chars.substr(call.pos, key.size()) == key && call.boundary(e) && !call.skipped(e) &&
+            common::bound_before_number(call.chars, call.pos, e)) {
+            call.propose(words, e, call.base, 0);
+        }
+    }
+}
+
 // "#cześć" and "@jan_kowalski": a hashtag or a handle, its word as written.
 void hashtag_or_handle(const Call & call) {
     std::string words = call.chars[call.pos] == '#' ? "hasztag " : "małpa ";
@@ -298,6 +319,7 @@ void abbreviations(const Call & call) {
     if (common::is_ascii_letter(call.chars[call.pos]) || common::is_ascii_digit(call.chars[call.pos])) {
         superscript_power(call);
     }
+    bound(call);
     const std::unordered_set<std::string> & prefixes = context::whitelist_prefixes();
     std::string & key = call.buffer;
     for (size_t e = call.pos; e < call.chars.size() && !is_space(call.chars[e]);) {

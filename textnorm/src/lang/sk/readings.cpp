@@ -135,9 +135,21 @@ Text power_words(std::string_view base, std::string_view exponent, bool minus) {
 }
 
 void day_month(std::string_view text, std::vector<Costed> & out) {
-    const size_t space = text.find(' ');
+    size_t space = text.find(' ');
     if (space == std::string_view::npos || space == 0) {
         return;
+    }
+    // "1. – 3. júla": a spaced dash between the two days; the first day's point may stand
+    // apart from its digits before it ("1 . – 3. júla").
+    if (text.compare(space, 3, " . ") == 0 && dash_at(text, space + 3, 2) != 0) {
+        day_month(std::string(text.substr(0, space)) + std::string(text.substr(space + 1)), out);
+        return;
+    }
+    if (const size_t dash = dash_at(text, space + 1, 2); dash != 0 && text.compare(space + 1 + dash, 1, " ") == 0) {
+        space = text.find(' ', space + dash + 2);
+        if (space == std::string_view::npos) {
+            return;
+        }
     }
     std::string_view day = text.substr(0, space);
     if (common::ends_with(day, ".")) {
@@ -153,9 +165,10 @@ void day_month(std::string_view text, std::vector<Costed> & out) {
     if (d == 0) {
         // "12.–15. marca": the first day's point stays before the dash.
         for_each_dash(day, 2, [&](size_t at, size_t length) {
-            const std::string_view first = day.substr(0, at);
-            const unsigned from = common::ends_with(first, ".") ? day_or_month(first.substr(0, at - 1), 31) : 0;
-            const unsigned to = day_or_month(day.substr(at + length), 31);
+            const std::string_view first = trim_end(day.substr(0, at));
+            const unsigned from =
+                common::ends_with(first, ".") ? day_or_month(first.substr(0, first.size() - 1), 31) : 0;
+            const unsigned to = day_or_month(trim_start(day.substr(at + length)), 31);
             if (from != 0 && to > from && month_end == std::string_view::npos) {
                 out.push_back({DAY_MONTH_COST,
                                joined({date::DAY_GENITIVES[from - 1], "až", date::DAY_GENITIVES[to - 1], month})});
@@ -562,7 +575,14 @@ std::vector<Costed> time_readings(std::string_view text) {
     }
     for_each_dash(text, TIME_DASHES, [&](size_t at, size_t length) {
         const std::string_view left = without_one_blank(text.substr(0, at), true);
-        const std::string_view right = without_one_blank(text.substr(at + length), false);
+        std::string_view right = without_one_blank(text.substr(at + length), false);
+        // "8.00 – 17.00 hod.": the hour mark after the second time is in the words of both.
+        for (std::string_view mark : {" hod.", " hod", " h"}) {
+            if (common::ends_with(right, mark)) {
+                right.remove_suffix(mark.size());
+                break;
+            }
+        }
         // "8:30-16:30", or "8.30–16.30" with the stops of both times.
         const bool colon = left.find(':') != std::string_view::npos;
         const Text l = colon ? time::base(left) : time::dotted(left);

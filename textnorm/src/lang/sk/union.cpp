@@ -593,6 +593,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // «max. 28 °C» maximálne: a bound before a number; elsewhere «min.» and «max.» stay as written.
+    if (id / KIND_SPAN == WORDS && (text == "max." || text == "Max." || text == "min." || text == "Min.") &&
+        !common::bound_before_number(chars, start, candidate.end)) {
+        candidate.text = name_tag(text);
+        return;
+    }
     if (id / KIND_SPAN == WORDS && stop_kept) {
         const std::vector<Costed> words = word_readings(text);
         if (*index < words.size()) {
@@ -806,10 +812,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     if (id / KIND_SPAN == TIME &&
-        common::any_word_before(
-            chars, start, std::array<std::u32string_view, 8>{U"o", U"O", U"od", U"Od", U"do", U"Do", U"po", U"Po"})) {
+        common::any_word_before(chars, start,
+                                std::array<std::u32string_view, 10>{U"o", U"O", U"od", U"Od", U"do", U"Do", U"po",
+                                                                    U"Po", U"okolo", U"Okolo"})) {
         if (Text words = time::after_o(text)) {
-            // «do 17.00 hod.» do sedemnástej hodiny: od and do ask the genitive of the hour noun.
+            // «do 17.00 hod.» do sedemnástej hodiny: od, do and okolo ask the genitive of the hour noun.
             constexpr std::string_view LOCATIVE = " hodine";
             if (common::ends_with(*words, LOCATIVE) && count_case(chars, start, candidate.end) == 'g') {
                 words->replace(words->size() - 1, 1, "y");

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 77> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 81> ABBREVIATIONS = {{
     {"&", "a"},
     {"≠", "sa nerovná"},
     {"∞", "nekonečno"},
@@ -59,6 +59,10 @@ const std::array<std::pair<std::string_view, std::string_view>, 77> ABBREVIATION
     {"Kap.", "Kapitola"},
     {"obr.", "obrázok"},
     {"tis.", "tisíc"},
+    {"max.", "maximálne"},
+    {"Max.", "Maximálne"},
+    {"min.", "minimálne"},
+    {"Min.", "Minimálne"},
     {"p. a.", "ročne"},
     {"×", "krát"},
     {"1×", "raz"},

@@ -229,6 +229,19 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
             return text;
         });
     });
+    // A bound before a number: 'min. 10 percig' is "minimum tíz percig"; after a number 'min.' counts minutes.
+    static constexpr std::pair<std::u32string_view, std::string_view> BOUNDS[] = {{U"min.", "minimum"},
+                                                                                  {U"Min.", "Minimum"}};
+    for (const auto & [key, spoken] : BOUNDS) {
+        const size_t end = start + key.size();
+        if (common::starts_with(chars, start, key) && common::bound_before_number(chars, start, end)) {
+            sink.push(end, WEIGHT, 9, [spoken = spoken] {
+                std::string text;
+                common::field(text, "name", spoken);
+                return text;
+            });
+        }
+    }
     // A rating in stars: '★★★★☆' is "ötből négy csillag", '★★★' "három csillag".
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         sink.push(stars->end, WEIGHT, 2, [&] {
