@@ -76,7 +76,29 @@ bool is_read_letter_word(std::string_view word) {
 }
 
 // 1 to 15 digits without a leading zero, or "0".
-// The feminine number words of a decimal in the accusative: "одна ціла" одну цілу.
+// The number of words of the feminine unit or currency in the nominative that `rest`
+// begins with after a blank (" столова ложка цукру" two), or 0.
+size_t feminine_noun_words(std::string_view rest) {
+    const auto begins = [&](std::string_view noun) {
+        return rest.size() > noun.size() && rest[0] == ' ' && rest.substr(1, noun.size()) == noun &&
+               (rest.size() == noun.size() + 1 || rest[noun.size() + 1] == ' ');
+    };
+    const auto words = [](std::string_view noun) { return common::split(noun, ' ').size(); };
+    for (const measure::Unit & unit : measure::units()) {
+        if (unit.feminine && begins(unit.one)) {
+            return words(unit.one);
+        }
+    }
+    for (const money::Currency & currency : money::currencies()) {
+        if (currency.feminine && begins(currency.one)) {
+            return words(currency.one);
+        }
+    }
+    return 0;
+}
+
+// The feminine number words of a decimal in the accusative: "одна ціла" одну цілу, "одна
+// столова ложка" одну столову ложку.
 std::string accusative(std::string_view words) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> FORMS = {{
         {"одна", "одну"},
@@ -87,12 +109,21 @@ std::string accusative(std::string_view words) {
         {"тисяча", "тисячу"},
     }};
     std::string out;
+    size_t noun_words = 0;  // the words of a feminine noun after "одна" still to put in the accusative
     for (std::string_view word : common::split(words, ' ')) {
         if (!out.empty()) {
             out.push_back(' ');
         }
+        if (noun_words > 0) {
+            --noun_words;
+            out.append(word.substr(0, word.size() - 2)).append(common::ends_with(word, "я") ? "ю" : "у");
+            continue;
+        }
         const auto form = std::find_if(FORMS.begin(), FORMS.end(), [&](const auto & f) { return f.first == word; });
         out.append(form != FORMS.end() ? form->second : word);
+        if (word == "одна") {
+            noun_words = feminine_noun_words(words.substr(word.data() + word.size() - words.data()));
+        }
     }
     return out;
 }
@@ -132,9 +163,6 @@ std::string race_words(const common::TimedRace & race, bool after_za) {
         race.minutes == "0" ? seconds : *measure::quantity(race.minutes, *measure::find_unit("хв")) + " " + seconds;
     if (after_za) {
         words = accusative(words);
-        if (const size_t at = words.find("хвилина"); at != std::string::npos) {
-            words.replace(at, std::string_view("хвилина").size(), "хвилину");
-        }
     }
     return words;
 }
@@ -375,6 +403,15 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
     const std::optional<std::string> to = ordinal::ordinal(second, ordinal::MASCULINE);
     return from && to ? std::optional<std::string>("з " + *from + " по " + *to + " рік") : std::nullopt;
 }
+
+// The words whose object a count is: «понад 1,5 млн тонн» понад одну цілу п'ять десятих
+// мільйона тонн, «склала 1,2 млрд грн» склала одну цілу дві десятих мільярда гривень.
+constexpr std::array<std::u32string_view, 32> ACCUSATIVE_WORDS = {
+    U"понад",     U"Понад",     U"склав",     U"склала",     U"склало",    U"склали",     U"становив",   U"становила",
+    U"становило", U"становили", U"становить", U"становлять", U"перевищив", U"перевищила", U"перевищило", U"перевищили",
+    U"важить",    U"отримав",   U"отримала",  U"отримали",   U"витратив",  U"витратила",  U"витратили",  U"візьміть",
+    U"Візьміть",  U"додайте",   U"Додайте",   U"покладіть",  U"Покладіть", U"налийте",    U"Налийте",    U"всипте",
+};
 
 // "з 9 до 18", "120 із 150 місць": "з" and "із" ask the genitive too, but not before a
 // noun in the instrumental ("з 5 особами").
@@ -841,10 +878,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     const bool after_za_or_na = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За") ||
                                 common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
+    const bool after_accusative_word = common::any_word_before(chars, start, ACCUSATIVE_WORDS);
     if (const std::optional<std::string> words = direct_words(t, id)) {
         if ((id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) ||
             (id == MEASURE_ID && after_za_or_na)) {
             candidate.text = name_tag(thousands_accusative(*words));
+            return;
+        }
+        if (after_accusative_word) {
+            candidate.text = name_tag(accusative(*words));
             return;
         }
         candidate.text = name_tag(id == MONEY_ID && after_za_or_na ? money_accusative(*words) : *words);
@@ -868,8 +910,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     // A decimal after "на" is in the accusative: «на 1,2 %» на одну цілу дві десятих відсотка.
-    if ((readings[r].cls == MEASURE || readings[r].cls == DECIMAL) && t.find(',') != std::string::npos &&
-        (common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На"))) {
+    if (((readings[r].cls == MEASURE || readings[r].cls == DECIMAL) && t.find(',') != std::string::npos &&
+         (common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На"))) ||
+        ((readings[r].cls == MEASURE || readings[r].cls == DECIMAL || readings[r].cls == MONEY ||
+          readings[r].cls == CARDINAL) &&
+         after_accusative_word)) {
         candidate.text = name_tag(accusative(readings[r].words));
         return;
     }
