@@ -95,6 +95,10 @@ bool day_month(std::string_view day, std::string_view month, unsigned day_form, 
     return true;
 }
 
+// The year of a date with its day and month is said with "года" when no year word follows:
+// "05.12.2020" пятое декабря две тысячи двадцатого года.
+constexpr std::string_view FULL_DATE_YEAR = "года";
+
 // The year part of a digit date: a year and an optional year word.
 bool year_part(std::string_view part, Parsed & parsed) {
     part = trim_white_space(part);
@@ -116,7 +120,7 @@ bool year_part(std::string_view part, Parsed & parsed) {
             }
         }
     }
-    const std::optional<std::string> spoken = render_year(year, word);
+    const std::optional<std::string> spoken = render_year(year, word ? word : FULL_DATE_YEAR);
     if (!spoken) {
         return false;
     }
@@ -135,7 +139,7 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
         if (text[0] == '0') {
             return std::nullopt;
         }
-        parsed.year = *render_year(text.substr(0, 4), std::nullopt);
+        parsed.year = *render_year(text.substr(0, 4), FULL_DATE_YEAR);
         parsed.iso = true;
         return parsed;
     }
@@ -239,8 +243,7 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
                 if (count == 2) {
                     return p;
                 }
-                const std::optional<std::string_view> word =
-                    count == 4 ? std::optional<std::string_view>(pieces[3]) : std::nullopt;
+                const std::string_view word = count == 4 ? pieces[3] : FULL_DATE_YEAR;
                 if (const std::optional<std::string> year = render_year(pieces[2], word)) {
                     p.year = *year;
                     return p;
