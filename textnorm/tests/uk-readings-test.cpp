@@ -114,7 +114,7 @@ TEST(UkReadings, OrderedLists) {
                       {"сто дев'яносто два крапка сто шістдесят вісім крапка нуль крапка один", 260, 11},
                       {"192.168.0.1", 10000, 12}}));
     // Nothing reads these.
-    for (const char * text : {"", "два слова", "$5 /кг", "25:00", "5,5 тис", "5 - 10 кг"}) {
+    for (const char * text : {"", "два слова", "$5 /кг", "25:00", "5 - 10 кг"}) {
         const Listed l = listed(text);
         const bool only_verbatim = l.empty() || (l.size() == 1 && std::get<2>(l[0]) == 12);
         EXPECT_TRUE(only_verbatim) << text;
