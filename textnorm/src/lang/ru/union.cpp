@@ -1069,6 +1069,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 MODULES[k].materialize(buffer, candidate);
             } else if (k == DATE && is_digit(chars[start]) && verb_before(chars, start)) {
                 date::materialize_genitive(buffer, candidate);
+            } else if (k == DATE && word_before(chars, start) == U"сравнению") {
+                date::materialize_compared(buffer, candidate);
             } else if (k == MEASURE && buffer.find(',') != std::string::npos &&
                        (word_before(chars, start) == U"на" || word_before(chars, start) == U"На")) {
                 measure::materialize_accusative(buffer, candidate);
