@@ -75,7 +75,6 @@ bool is_read_letter_word(std::string_view word) {
     return true;
 }
 
-// 1 to 15 digits without a leading zero, or "0".
 // The number of words of the feminine unit or currency in the nominative that `rest`
 // begins with after a blank (" столова ложка цукру" two), or 0.
 size_t feminine_noun_words(std::string_view rest) {
@@ -97,6 +96,7 @@ size_t feminine_noun_words(std::string_view rest) {
     return 0;
 }
 
+// 1 to 15 digits without a leading zero, or "0".
 // The feminine number words of a decimal in the accusative: "одна ціла" одну цілу, "одна
 // столова ложка" одну столову ложку.
 std::string accusative(std::string_view words) {
