@@ -202,11 +202,11 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 32> FEMININE_NOUNS = {
-    U"ніч",     U"ночі",    U"зірка",  U"зірки",  U"хвилина", U"хвилини", U"секунда",  U"секунди",
-    U"година",  U"години",  U"серія",  U"серії",  U"команда", U"команди", U"гра",      U"гри",
-    U"частина", U"частини", U"книжка", U"книжки", U"кімната", U"кімнати", U"таблетка", U"таблетки",
-    U"капсула", U"капсули", U"ложка",  U"ложки",  U"штука",   U"штуки",   U"склянка",  U"склянки",
+constexpr std::array<std::u32string_view, 34> FEMININE_NOUNS = {
+    U"ніч",    U"ночі",   U"зірка",   U"зірки",   U"хвилина",  U"хвилини",  U"секунда", U"секунди", U"година",
+    U"години", U"серія",  U"серії",   U"команда", U"команди",  U"гра",      U"гри",     U"частина", U"частини",
+    U"книжка", U"книжки", U"кімната", U"кімнати", U"таблетка", U"таблетки", U"капсула", U"капсули", U"ложка",
+    U"ложки",  U"штука",  U"штуки",   U"склянка", U"склянки",  U"тисяча",   U"тисячі",
 };
 
 // A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
