@@ -104,7 +104,7 @@ struct Flags {
         decimal_mark = decimal_mark || c == ',' || c == '.';
         separators += c == ' ' || c == '-' || c == '.';
         digits_separators = digits_separators && (d || text::among(U" ,.:\u00A0", c));
-        number_chars = number_chars && (d || text::among(U" ,-.:~≈<>≥≤≠√\u00A0\u00B1\u2013\u2014\u2212", c));
+        number_chars = number_chars && (d || text::among(U" ,-.:~≈<>≥≤≠√\u00A0\u00B1\u2013\u2014\u2026\u2212", c));
         // A point or a comma stands in the decimal of a rating ("4,5/5").
         fraction_chars = fraction_chars && (d || text::among(U" -/.,\u2212", c) || is_vulgar(c));
         decimal_chars =
@@ -721,13 +721,74 @@ constexpr std::array<std::u32string_view, 16> PERSON_NOUNS = {
 };
 constexpr std::array<std::string_view, 5> PERSON_COUNTS = {"двама", "трима", "четирима", "петима", "шестима"};
 
+// The count form of one digit 2 to 6, or of two joined by a dash or an ellipsis («2-3 души»
+// двама до трима души), before a noun of persons.
 std::optional<std::string> person_count(std::u32string_view chars, size_t end, std::string_view digits) {
-    const std::u32string_view noun = common::word_after(chars, end);
-    if (digits.size() != 1 || digits[0] < '2' || digits[0] > '6' ||
-        std::find(PERSON_NOUNS.begin(), PERSON_NOUNS.end(), noun) == PERSON_NOUNS.end()) {
+    const auto form = [](std::string_view digit) {
+        return digit.size() == 1 && digit[0] >= '2' && digit[0] <= '6'
+                   ? std::optional<std::string>(PERSON_COUNTS[static_cast<size_t>(digit[0] - '2')])
+                   : std::nullopt;
+    };
+    if (!noun_after(chars, end, PERSON_NOUNS)) {
         return std::nullopt;
     }
-    return std::string(PERSON_COUNTS[static_cast<size_t>(digits[0] - '2')]);
+    const std::vector<std::pair<size_t, size_t>> dashes = numeric::dashes(digits, true);
+    if (dashes.size() != 1) {
+        return form(digits);
+    }
+    const std::optional<std::string> low = form(digits.substr(0, dashes[0].first));
+    const std::optional<std::string> high = low ? form(digits.substr(dashes[0].first + dashes[0].second)) : low;
+    return high ? std::optional<std::string>(*low + " до " + *high) : std::nullopt;
+}
+
+// The gender of the unit or noun after the second count when " до " or " и " and that count follow
+// the first count of a range after "от" or "между" ending at `end`: «от 2 до 5 кг» от два до
+// пет килограма, «между −2 и 3 °C» между минус два и три градуса.
+std::optional<Gender> range_unit_gender(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 4> OPENINGS = {U"от", U"От", U"между", U"Между"};
+    if (!common::any_word_before(chars, start, OPENINGS)) {
+        return std::nullopt;
+    }
+    const std::u32string_view rest = chars.substr(end);
+    const size_t joint = rest.substr(0, 4) == U" до " ? 4 : rest.substr(0, 3) == U" и " ? 3 : 0;
+    size_t i = joint;
+    if (i > 0 && i < rest.size() && text::among(U"+-\u2212", rest[i])) {
+        ++i;
+    }
+    const size_t digits = i;
+    while (i < rest.size() && i - digits < 6 && common::is_ascii_digit(rest[i])) {
+        ++i;
+    }
+    if (joint == 0 || i == digits || i + 1 >= rest.size() || rest[i] != ' ') {
+        return std::nullopt;
+    }
+    size_t unit_end = i + 1;
+    while (unit_end < rest.size() && unit_end - i < 8 && rest[unit_end] != ' ' &&
+           !text::among(U",;:!?)", rest[unit_end])) {
+        ++unit_end;
+    }
+    const std::u32string_view written = rest.substr(i + 1, unit_end - i - 1);
+    const std::u32string_view noun =
+        !written.empty() && written.back() == '.' ? written.substr(0, written.size() - 1) : written;
+    if (std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end()) {
+        return FEMININE;
+    }
+    if (std::find(MASCULINE_NOUNS.begin(), MASCULINE_NOUNS.end(), noun) != MASCULINE_NOUNS.end()) {
+        return MASCULINE;
+    }
+    std::string unit = text::encode_utf8(written);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const measure::Unit & row : measure::units_ending(unit)) {
+            if (row.written == unit) {
+                return row.feminine ? FEMININE : MASCULINE;
+            }
+        }
+        if (unit.empty() || unit.back() != '.') {
+            break;
+        }
+        unit.pop_back();  // a full stop after the unit
+    }
+    return std::nullopt;
 }
 
 // «85/100 точки»: before a word for points a whole count over a scale is a score, «осемдесет и пет
@@ -773,6 +834,23 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         candidate.text = name_owned(std::move(*score));
         return;
     }
+    if (candidate.id == NUMBER_CLASS) {
+        const std::string span = text::encode_utf8(chars.substr(start, candidate.end - start));
+        if (std::optional<std::string> persons = person_count(chars, candidate.end, span)) {
+            candidate.text = name_owned(std::move(*persons));
+            return;
+        }
+        if (const std::optional<Gender> gender = range_unit_gender(chars, start, candidate.end)) {
+            std::string_view digits = span;
+            const bool minus = numeric::strip_minus(digits, digits);
+            if (common::all_ascii_digits(digits) && digits[0] != '0') {
+                if (std::optional<std::string> count = graph_utils::cardinal(digits, *gender)) {
+                    candidate.text = name_owned((minus ? "минус " : "") + *count);
+                    return;
+                }
+            }
+        }
+    }
     if (!candidate.text.empty()) {
         return;
     }
@@ -800,9 +878,6 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
     case MEASURE_CLASS: words = readings::lazy_measure(scratch.text); break;
     default:
         words = day_before_span(chars, candidate.end, scratch.text);
-        if (!words) {
-            words = person_count(chars, candidate.end, scratch.text);
-        }
         const bool masculine = noun_after(chars, candidate.end, MASCULINE_NOUNS);
         if (!words && (masculine || noun_after(chars, candidate.end, FEMININE_NOUNS)) &&
             common::all_ascii_digits(scratch.text) && scratch.text[0] != '0') {

@@ -288,8 +288,8 @@ std::vector<Reading> cardinals(std::string_view text) {
             ratio = true;
         } else if (text[i] == '-') {
             len = 1;
-        } else if (is_long_dash(text, i)) {
-            len = 3;
+        } else if (is_long_dash(text, i) || text.substr(i, 3) == "\u2026") {
+            len = 3;  // "5–7", "5…7"
         } else {
             continue;
         }

@@ -6,13 +6,15 @@
 #include "whitelist.h"
 
 #include <algorithm>
+#include <array>
 
 namespace talvex_textnorm::lang::ru::cardinal {
 
 const std::vector<std::string_view> PREFIX_WORDS = {
-    "около", "Около", "более", "Более", "менее", "Менее", "больше", "Больше", "меньше",
-    "Меньше", "свыше", "Свыше", "порядка", "Порядка", "до", "До", "от", "От", "из", "Из", "возрасте",
-    "против", "Против", "выше", "Выше", "ниже", "Ниже",
+    "около",  "Около",    "более",    "Более",    "менее",     "Менее",     "больше",    "Больше", "меньше",
+    "Меньше", "свыше",    "Свыше",    "порядка",  "Порядка",   "до",        "До",        "от",     "От",
+    "из",     "Из",       "возрасте", "против",   "Против",    "выше",      "Выше",      "ниже",   "Ниже",
+    "достиг", "достигла", "достигло", "достигли", "достигнет", "достигает", "достигают",
 };
 
 size_t version_lead(std::string_view text) {
@@ -69,17 +71,36 @@ std::optional<Size> dimensions(std::string_view text) {
     return std::nullopt;
 }
 
+// The endings of the words for a fraction's denominator: "десятая", "стотысячная".
+constexpr std::array<std::string_view, 5> FRACTION_ENDINGS = {"десятая", "сотая", "тысячная", "миллионная",
+                                                              "миллиардная"};
+
 std::string accusative(std::string words) {
     std::string out;
+    bool noun_next = false;  // after "одна" and its adjectives: "одна столовая ложка"
     for (std::string_view word : common::split(words, ' ')) {
         if (!out.empty()) {
             out.push_back(' ');
         }
-        if (word.size() > 4 && common::ends_with(word, "ая")) {
-            out.append(word.substr(0, word.size() - 4)).append("ую");  // "целая" целую
+        if (word == "одна") {
+            out.append("одну");
+            noun_next = true;
             continue;
         }
-        out.append(word == "одна" ? "одну" : word == "тысяча" ? "тысячу" : word);
+        if (word.size() > 4 && common::ends_with(word, "ая")) {
+            out.append(word.substr(0, word.size() - 4)).append("ую");  // "целая" целую
+            // A fraction word is followed by the genitive: "одна десятая процента".
+            noun_next = noun_next && word != "целая" &&
+                        std::none_of(FRACTION_ENDINGS.begin(), FRACTION_ENDINGS.end(),
+                                     [&](std::string_view e) { return common::ends_with(word, e); });
+            continue;
+        }
+        if (noun_next && (common::ends_with(word, "а") || common::ends_with(word, "я"))) {
+            out.append(word.substr(0, word.size() - 2)).append(common::ends_with(word, "а") ? "у" : "ю");
+        } else {
+            out.append(word == "тысяча" ? "тысячу" : word);
+        }
+        noun_next = false;
     }
     return out;
 }

@@ -100,7 +100,7 @@ using Size = std::pair<uint64_t, uint64_t>;
 std::optional<Size> dimensions(std::string_view text);
 
 // Number words in the accusative after "на": "одна тысяча" becomes "одну тысячу", "одна
-// целая" "одну целую".
+// целая" "одну целую", "одна столовая ложка" "одну столовую ложку".
 std::string accusative(std::string words);
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);

@@ -70,6 +70,10 @@ const Governing GOVERNING[] = {
     {"в", NO_DAY, 8, "году", "годах"}, {"В", NO_DAY, 8, "году", "годах"},
 };
 
+// "по сравнению с 2023 г.": "с" there governs the instrumental, "с две тысячи двадцать третьим
+// годом".
+const Governing COMPARED_WITH = {"с", 7, 7, "годом", "годами"};
+
 // The plural year words after a span of years and the ordinal form each year takes:
 // "в 2010-2015 годах" is "в две тысячи десятом две тысячи пятнадцатом годах".
 const std::pair<std::string_view, unsigned> YEARS_WORDS[] = {
@@ -95,6 +99,10 @@ bool day_month(std::string_view day, std::string_view month, unsigned day_form, 
     return true;
 }
 
+// The year of a date with its day and month is said with "года" when no year word follows:
+// "05.12.2020" пятое декабря две тысячи двадцатого года.
+constexpr std::string_view FULL_DATE_YEAR = "года";
+
 // The year part of a digit date: a year and an optional year word.
 bool year_part(std::string_view part, Parsed & parsed) {
     part = trim_white_space(part);
@@ -116,7 +124,7 @@ bool year_part(std::string_view part, Parsed & parsed) {
             }
         }
     }
-    const std::optional<std::string> spoken = render_year(year, word);
+    const std::optional<std::string> spoken = render_year(year, word ? word : FULL_DATE_YEAR);
     if (!spoken) {
         return false;
     }
@@ -135,7 +143,7 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
         if (text[0] == '0') {
             return std::nullopt;
         }
-        parsed.year = *render_year(text.substr(0, 4), std::nullopt);
+        parsed.year = *render_year(text.substr(0, 4), FULL_DATE_YEAR);
         parsed.iso = true;
         return parsed;
     }
@@ -239,8 +247,7 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
                 if (count == 2) {
                     return p;
                 }
-                const std::optional<std::string_view> word =
-                    count == 4 ? std::optional<std::string_view>(pieces[3]) : std::nullopt;
+                const std::string_view word = count == 4 ? pieces[3] : FULL_DATE_YEAR;
                 if (const std::optional<std::string> year = render_year(pieces[2], word)) {
                     p.year = *year;
                     return p;
@@ -375,8 +382,12 @@ std::optional<Parsed> parse_span(std::string_view text) {
 
 // A date after a preposition is one span: its day (or a year with "г.") takes the case
 // the preposition governs, "с первого января", "в две тысячи двадцатом году".
-std::optional<Parsed> parse(std::string_view text, unsigned plain_day_form = 2) {
-    if (const Governing * g = governing(text)) {
+std::optional<Parsed> parse(std::string_view text, unsigned plain_day_form = 2, bool compared = false) {
+    const Governing * g = governing(text);
+    if (compared && g != nullptr && g->word == COMPARED_WITH.word) {
+        g = &COMPARED_WITH;
+    }
+    if (g != nullptr) {
         std::optional<Parsed> parsed = parse_date(text.substr(g->word.size() + 1), g);
         if (!parsed && (g->word == "с" || g->word == "С" || g->word == "от" || g->word == "От")) {
             parsed = parse_span(text.substr(g->word.size() + 1));
@@ -429,8 +440,9 @@ void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & o
 
 namespace {
 
-void materialize_day(std::string_view text, unsigned plain_day_form, lattice::Candidate & candidate) {
-    const std::optional<Parsed> parsed = parse(text, plain_day_form);
+void materialize_day(std::string_view text, unsigned plain_day_form, lattice::Candidate & candidate,
+                     bool compared = false) {
+    const std::optional<Parsed> parsed = parse(text, plain_day_form, compared);
     if (!parsed) {
         return;
     }
@@ -462,6 +474,10 @@ void materialize(std::string_view text, lattice::Candidate & candidate) {
 
 void materialize_genitive(std::string_view text, lattice::Candidate & candidate) {
     materialize_day(text, 4, candidate);
+}
+
+void materialize_compared(std::string_view text, lattice::Candidate & candidate) {
+    materialize_day(text, 2, candidate, true);
 }
 
 }  // namespace talvex_textnorm::lang::ru::date

@@ -25,5 +25,7 @@ void materialize(std::string_view text, lattice::Candidate & candidate);
 // The same with a day that stands alone in the genitive: after a verb, "приеду 14.06" is
 // "приеду четырнадцатого июня".
 void materialize_genitive(std::string_view text, lattice::Candidate & candidate);
+// The same after "по сравнению": "с 2023 г." is "с две тысячи двадцать третьим годом".
+void materialize_compared(std::string_view text, lattice::Candidate & candidate);
 
 }  // namespace talvex_textnorm::lang::ru::date

@@ -62,10 +62,11 @@ int32_t offset(size_t category) {
     return static_cast<int32_t>(1000 * category + 2000);
 }
 
-const std::array<std::u32string_view, 27> APPROXIMATIONS = {
-    U"около", U"Около", U"более", U"Более", U"менее",   U"Менее", U"больше", U"Больше", U"меньше", U"Меньше", U"свыше",
-    U"Свыше", U"порядка", U"Порядка", U"до", U"До", U"от", U"От", U"из", U"Из", U"возрасте", U"против", U"Против",
-    U"выше", U"Выше", U"ниже", U"Ниже",
+const std::array<std::u32string_view, 34> APPROXIMATIONS = {
+    U"около",  U"Около",    U"более",    U"Более",    U"менее",     U"Менее",     U"больше",    U"Больше", U"меньше",
+    U"Меньше", U"свыше",    U"Свыше",    U"порядка",  U"Порядка",   U"до",        U"До",        U"от",     U"От",
+    U"из",     U"Из",       U"возрасте", U"против",   U"Против",    U"выше",      U"Выше",      U"ниже",   U"Ниже",
+    U"достиг", U"достигла", U"достигло", U"достигли", U"достигнет", U"достигает", U"достигают",
 };
 
 bool is_digit(char32_t c) {
@@ -470,6 +471,32 @@ void thousand_in_accusative(std::string & tag) {
     }
 }
 
+// The verbs whose object a count is: «составила 1,2 млрд руб.» составила одну целую две
+// десятых миллиарда рублей, «Возьмите 1 ст. л.» возьмите одну столовую ложку.
+constexpr std::array<std::u32string_view, 34> ACCUSATIVE_VERBS = {
+    U"составил",   U"составила", U"составило", U"составили", U"составит",  U"составят",  U"составляет",
+    U"составляют", U"превысил",  U"превысила", U"превысило", U"превысили", U"превышает", U"весит",
+    U"весил",      U"весила",    U"получил",   U"получила",  U"получили",  U"потратил",  U"потратила",
+    U"потратили",  U"возьмите",  U"Возьмите",  U"добавьте",  U"Добавьте",  U"положите",  U"Положите",
+    U"налейте",    U"Налейте",   U"всыпьте",   U"Всыпьте",   U"влейте",    U"Влейте",
+};
+
+// Every quoted value of `tag` in the accusative.
+void in_accusative(std::string & tag) {
+    std::string out;
+    size_t from = 0;
+    for (size_t open = tag.find('"'); open != std::string::npos; open = tag.find('"', from)) {
+        const size_t close = tag.find('"', open + 1);
+        if (close == std::string::npos) {
+            break;
+        }
+        out.append(tag, from, open + 1 - from).append(cardinal::accusative(tag.substr(open + 1, close - open - 1)));
+        out.push_back('"');
+        from = close + 1;
+    }
+    tag = out.append(tag, from, std::string::npos);
+}
+
 // Whether "умножить на" stands before `start`: «2 × 1000» два умножить на одну тысячу.
 bool after_times(std::u32string_view chars, size_t start) {
     constexpr std::u32string_view ON = U"на";
@@ -839,9 +866,6 @@ std::string race_words(const common::TimedRace & race, bool accusative) {
     std::string words = minutes == 0 ? seconds : time::render_plain_minutes(minutes, false) + " " + seconds;
     if (accusative) {
         words = cardinal::accusative(words);
-        if (const size_t at = words.find("минута"); at != std::string::npos) {
-            words.replace(at, std::string_view("минута").size(), "минуту");
-        }
     }
     return words;
 }
@@ -1045,6 +1069,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 MODULES[k].materialize(buffer, candidate);
             } else if (k == DATE && is_digit(chars[start]) && verb_before(chars, start)) {
                 date::materialize_genitive(buffer, candidate);
+            } else if (k == DATE && word_before(chars, start) == U"сравнению") {
+                date::materialize_compared(buffer, candidate);
             } else if (k == MEASURE && buffer.find(',') != std::string::npos &&
                        (word_before(chars, start) == U"на" || word_before(chars, start) == U"На")) {
                 measure::materialize_accusative(buffer, candidate);
@@ -1061,6 +1087,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 if (((k == MONEY || k == MEASURE || k == CARDINAL) && za_na) ||
                     (k == CARDINAL && after_times(chars, start))) {
                     thousand_in_accusative(candidate.text);
+                } else if ((k == MONEY || k == MEASURE || k == DECIMAL || k == CARDINAL) &&
+                           common::any_word_before(chars, start, ACCUSATIVE_VERBS)) {
+                    in_accusative(candidate.text);
                 }
             }
             candidate.id = id;

@@ -310,13 +310,18 @@ size_t slashed_end(std::u32string_view chars, size_t pos) {
             return pos > part.key.size() && building_part_at(chars, pos - part.key.size() - 1) == &part;
         });
     const size_t start = chars[pos] != U'№' ? pos : common::char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
-    const size_t slash = count_end(chars, start);
-    if ((start == pos && !after_part) || slash == start || common::char_at(chars, slash) != '/') {
+    size_t count = start;  // after up to three leading zeros: "№ 0012/5"
+    while (count < chars.size() && count - start < 3 && chars[count] == '0') {
+        ++count;
+    }
+    const size_t slash = count_end(chars, count);
+    if ((start == pos && !after_part) || slash == count || common::char_at(chars, slash) != '/') {
         return pos;
     }
     size_t end = count_end(chars, slash + 1);
-    if (end == slash + 1 && slash + 1 < chars.size() && is_cyrillic_letter(chars[slash + 1])) {
-        end = slash + 2;
+    // One letter after the second number or in its place: "12/345а", "15/к".
+    if (end < chars.size() && is_cyrillic_letter(chars[end])) {
+        ++end;
     }
     return end > slash + 1 && ends_word(chars, end) ? end : pos;
 }
@@ -606,16 +611,25 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
         return "name: \"" + text::encode_utf8(word) + "\"";
     }
     if (id == SLASHED_ID) {
-        // "№ 15/к" номер пятнадцать дробь к, the letter as written.
+        // "№ 15/к" номер пятнадцать дробь к, "№ 12/345а" номер двенадцать дробь триста сорок пять а,
+        // the letter as written; "№ 0012/5" номер ноль ноль двенадцать дробь пять.
         const auto count = [](std::u32string_view digits) {
             return number::cardinal(std::stoull(text::encode_utf8(digits)));
         };
         const size_t first = span.find_first_not_of(U"№ ");
+        const size_t nonzero = span.find_first_not_of(U'0', first);
         const size_t slash = span.find('/');
         const std::u32string_view after = span.substr(slash + 1);
-        const std::string words = std::string(first > 0 ? "номер " : "") + count(span.substr(first, slash - first)) +
-                                  " дробь " +
-                                  (common::is_ascii_digit(after[0]) ? count(after) : text::encode_utf8(after));
+        const size_t letter = is_cyrillic_letter(after.back()) ? after.size() - 1 : after.size();
+        std::string words = first > 0 ? "номер " : "";
+        for (size_t i = first; i < nonzero; ++i) {
+            words += "ноль ";
+        }
+        words += count(span.substr(nonzero, slash - nonzero)) + " дробь " +
+                 (letter > 0 ? count(after.substr(0, letter)) : std::string());
+        if (letter < after.size()) {
+            words += (letter > 0 ? " " : "") + text::encode_utf8(after.substr(letter));
+        }
         return "name: \"" + common::nbsp_for_blanks(words) + "\"";
     }
     if (id == BY_ID) {

@@ -317,20 +317,22 @@ std::optional<std::string> month_year(std::string_view text, ordinal::Form form)
 
 // A date of digits or with a month name, its day in `form`.
 std::optional<Reading> numeric_date(std::string_view text, ordinal::Form form) {
+    // The year of a full date is said with "року", written or not: *п'яте грудня дві тисячі
+    // двадцятого року*.
+    constexpr std::string_view YEAR_WORD = " року";
     if (const std::optional<std::string> words = year_first(text, form)) {
-        return Reading{*words, 94, DATE};
+        return Reading{*words + std::string(YEAR_WORD), 94, DATE};
     }
     // The year word may also follow the date after a blank (01.09.2024 р.): left out of
     // the date it would be spelled as letters.
     std::string_view body = text;
-    std::string_view year_word;
     for (const std::string_view word : GLUED_YEAR_WORDS) {
         if (body.size() > word.size() && common::ends_with(body, word)) {
             body = drop_trailing_blank(body.substr(0, body.size() - word.size()));
-            year_word = " року";
             break;
         }
     }
+    const std::string_view year_word = YEAR_WORD;
     if (const std::optional<std::string> words = day_first(body, year_word, form)) {
         return Reading{*words, 110, DATE};
     }

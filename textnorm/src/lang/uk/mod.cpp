@@ -75,8 +75,30 @@ bool is_read_letter_word(std::string_view word) {
     return true;
 }
 
+// The number of words of the feminine unit or currency in the nominative that `rest`
+// begins with after a blank (" столова ложка цукру" two), or 0.
+size_t feminine_noun_words(std::string_view rest) {
+    const auto begins = [&](std::string_view noun) {
+        return rest.size() > noun.size() && rest[0] == ' ' && rest.substr(1, noun.size()) == noun &&
+               (rest.size() == noun.size() + 1 || rest[noun.size() + 1] == ' ');
+    };
+    const auto words = [](std::string_view noun) { return common::split(noun, ' ').size(); };
+    for (const measure::Unit & unit : measure::units()) {
+        if (unit.feminine && begins(unit.one)) {
+            return words(unit.one);
+        }
+    }
+    for (const money::Currency & currency : money::currencies()) {
+        if (currency.feminine && begins(currency.one)) {
+            return words(currency.one);
+        }
+    }
+    return 0;
+}
+
 // 1 to 15 digits without a leading zero, or "0".
-// The feminine number words of a decimal in the accusative: "одна ціла" одну цілу.
+// The feminine number words of a decimal in the accusative: "одна ціла" одну цілу, "одна
+// столова ложка" одну столову ложку.
 std::string accusative(std::string_view words) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> FORMS = {{
         {"одна", "одну"},
@@ -87,12 +109,21 @@ std::string accusative(std::string_view words) {
         {"тисяча", "тисячу"},
     }};
     std::string out;
+    size_t noun_words = 0;  // the words of a feminine noun after "одна" still to put in the accusative
     for (std::string_view word : common::split(words, ' ')) {
         if (!out.empty()) {
             out.push_back(' ');
         }
+        if (noun_words > 0) {
+            --noun_words;
+            out.append(word.substr(0, word.size() - 2)).append(common::ends_with(word, "я") ? "ю" : "у");
+            continue;
+        }
         const auto form = std::find_if(FORMS.begin(), FORMS.end(), [&](const auto & f) { return f.first == word; });
         out.append(form != FORMS.end() ? form->second : word);
+        if (word == "одна") {
+            noun_words = feminine_noun_words(words.substr(word.data() + word.size() - words.data()));
+        }
     }
     return out;
 }
@@ -132,9 +163,6 @@ std::string race_words(const common::TimedRace & race, bool after_za) {
         race.minutes == "0" ? seconds : *measure::quantity(race.minutes, *measure::find_unit("хв")) + " " + seconds;
     if (after_za) {
         words = accusative(words);
-        if (const size_t at = words.find("хвилина"); at != std::string::npos) {
-            words.replace(at, std::string_view("хвилина").size(), "хвилину");
-        }
     }
     return words;
 }
@@ -174,11 +202,11 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 32> FEMININE_NOUNS = {
-    U"ніч",     U"ночі",    U"зірка",  U"зірки",  U"хвилина", U"хвилини", U"секунда",  U"секунди",
-    U"година",  U"години",  U"серія",  U"серії",  U"команда", U"команди", U"гра",      U"гри",
-    U"частина", U"частини", U"книжка", U"книжки", U"кімната", U"кімнати", U"таблетка", U"таблетки",
-    U"капсула", U"капсули", U"ложка",  U"ложки",  U"штука",   U"штуки",   U"склянка",  U"склянки",
+constexpr std::array<std::u32string_view, 34> FEMININE_NOUNS = {
+    U"ніч",    U"ночі",   U"зірка",   U"зірки",   U"хвилина",  U"хвилини",  U"секунда", U"секунди", U"година",
+    U"години", U"серія",  U"серії",   U"команда", U"команди",  U"гра",      U"гри",     U"частина", U"частини",
+    U"книжка", U"книжки", U"кімната", U"кімнати", U"таблетка", U"таблетки", U"капсула", U"капсули", U"ложка",
+    U"ложки",  U"штука",  U"штуки",   U"склянка", U"склянки",  U"тисяча",   U"тисячі",
 };
 
 // A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
@@ -376,6 +404,15 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
     return from && to ? std::optional<std::string>("з " + *from + " по " + *to + " рік") : std::nullopt;
 }
 
+// The words whose object a count is: «понад 1,5 млн тонн» понад одну цілу п'ять десятих
+// мільйона тонн, «склала 1,2 млрд грн» склала одну цілу дві десятих мільярда гривень.
+constexpr std::array<std::u32string_view, 32> ACCUSATIVE_WORDS = {
+    U"понад",     U"Понад",     U"склав",     U"склала",     U"склало",    U"склали",     U"становив",   U"становила",
+    U"становило", U"становили", U"становить", U"становлять", U"перевищив", U"перевищила", U"перевищило", U"перевищили",
+    U"важить",    U"отримав",   U"отримала",  U"отримали",   U"витратив",  U"витратила",  U"витратили",  U"візьміть",
+    U"Візьміть",  U"додайте",   U"Додайте",   U"покладіть",  U"Покладіть", U"налийте",    U"Налийте",    U"всипте",
+};
+
 // "з 9 до 18", "120 із 150 місць": "з" and "із" ask the genitive too, but not before a
 // noun in the instrumental ("з 5 особами").
 constexpr std::array<std::u32string_view, 4> FROM_WORDS = {U"з", U"З", U"із", U"Із"};
@@ -383,6 +420,30 @@ constexpr std::array<std::u32string_view, 4> FROM_WORDS = {U"з", U"З", U"із"
 bool after_genitive_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS) ||
            common::any_word_before(chars, start, FROM_WORDS);
+}
+
+// An amount with its currency after it in the genitive: "5 млн грн" п'яти мільйонів гривень,
+// "20 грн" двадцяти гривень, "1 грн" однієї гривні, "1 €" одного євро; none for one of a
+// masculine currency that declines, whose genitive singular the table lacks.
+std::optional<std::string> money_genitive(std::string_view t) {
+    const size_t blank = t.rfind(' ');
+    const money::Currency * currency =
+        blank == std::string_view::npos ? nullptr : money::find_currency(t.substr(blank + 1));
+    if (currency == nullptr) {
+        return std::nullopt;
+    }
+    const std::string_view amount = t.substr(0, blank);
+    if (const std::optional<std::string> scaled = families::scaled_genitive(amount)) {
+        return *scaled + " " + currency->many;
+    }
+    const std::optional<std::string> digits = cardinal::ungrouped(amount);
+    const bool one = digits && cardinal::count_form(*digits) == cardinal::ONE;
+    const bool invariable = currency->one == currency->many;
+    const std::optional<std::string> words = digits && (!one || currency->feminine || invariable)
+                                                 ? cardinal::number(*digits, currency->feminine, true)
+                                                 : std::nullopt;
+    return words ? std::optional<std::string>(*words + " " + (one && !invariable ? currency->few : currency->many))
+                 : std::nullopt;
 }
 
 // «85/100 балів»: before a word for points a whole count over a scale is a score, *вісімдесят
@@ -737,6 +798,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // An amount of money after such a word: «до 5 млн грн» до п'яти мільйонів гривень.
+    if (after_genitive_word(chars, start)) {
+        if (const std::optional<std::string> words = money_genitive(t)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     // A signed count after such a word, its sign said first: «від -3 до +4» від мінус трьох до
     // плюс чотирьох.
     if (after_genitive_word(chars, start)) {
@@ -841,10 +909,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     const bool after_za_or_na = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За") ||
                                 common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
+    const bool after_accusative_word = common::any_word_before(chars, start, ACCUSATIVE_WORDS);
     if (const std::optional<std::string> words = direct_words(t, id)) {
         if ((id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) ||
             (id == MEASURE_ID && after_za_or_na)) {
             candidate.text = name_tag(thousands_accusative(*words));
+            return;
+        }
+        if (after_accusative_word) {
+            candidate.text = name_tag(accusative(*words));
             return;
         }
         candidate.text = name_tag(id == MONEY_ID && after_za_or_na ? money_accusative(*words) : *words);
@@ -868,8 +941,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     // A decimal after "на" is in the accusative: «на 1,2 %» на одну цілу дві десятих відсотка.
-    if ((readings[r].cls == MEASURE || readings[r].cls == DECIMAL) && t.find(',') != std::string::npos &&
-        (common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На"))) {
+    if (((readings[r].cls == MEASURE || readings[r].cls == DECIMAL) && t.find(',') != std::string::npos &&
+         (common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На"))) ||
+        ((readings[r].cls == MEASURE || readings[r].cls == DECIMAL || readings[r].cls == MONEY ||
+          readings[r].cls == CARDINAL) &&
+         after_accusative_word)) {
         candidate.text = name_tag(accusative(readings[r].words));
         return;
     }

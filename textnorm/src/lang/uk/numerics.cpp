@@ -17,10 +17,12 @@ namespace talvex_textnorm::lang::uk::families {
 
 namespace {
 
-constexpr std::array<Worded, 9> DECIMAL_SUFFIXES = {{
+constexpr std::array<Worded, 11> DECIMAL_SUFFIXES = {{
     {"%", "відсотка", 8},
     {"л", "літра", 7},
     {"л.", "літра", 7},
+    {"тис.", "тисячі", 6},
+    {"тис", "тисячі", 6},
     {"млн", "мільйона", 6},
     {"млн.", "мільйона", 6},
     {"млрд", "мільярда", 6},
@@ -36,7 +38,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SCALE_CUR
     {"грн", "гривень"},
 }};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SCALE_KEYS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> SCALE_KEYS = {{
+    {"тис.", "тисячі"},
+    {"тис", "тисячі"},
     {"млн.", "мільйона"},
     {"млн", "мільйона"},
     {"млрд", "мільярда"},
