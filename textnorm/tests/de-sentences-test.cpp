@@ -404,6 +404,15 @@ TEST(GermanSentences, Measures) {
         {"Nach 1½ Std. war Schluss.", "Nach eineinhalb stunden war Schluss."},
         {"Man nehme 1/2 l Milch, nach 1/2 Std. ist es fertig.",
          "Man nehme einen halben liter Milch, nach einer halben stunde ist es fertig."},
+        // A later item of a list takes the case of the first; a heading or a full stop asks for none.
+        {"Man nehme 200 g Mehl und 1/2 l Milch.", "Man nehme zwei hundert gramm Mehl und einen halben liter Milch."},
+        {"Man nehme 250 g Mehl, 1/2 l Milch, 2 EL Zucker und 1/2 TL Salz.",
+         "Man nehme zwei hundert fünfzig gramm Mehl, einen halben liter Milch, zwei esslöffel Zucker und einen halben "
+         "teelöffel Salz."},
+        {"Mit 2 Eiern und 1/2 Tasse Zucker verrühren.", "Mit zwei Eiern und einer halben Tasse Zucker verrühren."},
+        {"Für den Teig: 200 g Mehl und 1/2 l Milch.", "Für den Teig: zwei hundert gramm Mehl und ein halber liter Milch."},
+        {"Man nehme Mehl. 200 g Zucker und 1/2 l Milch.",
+         "Man nehme Mehl. zwei hundert gramm Zucker und ein halber liter Milch."},
         // A whole number glued to a fraction sign is one word before any noun.
         {"Es sind 1½ Stunden und 2¼ Tassen Mehl.", "Es sind eineinhalb Stunden und zweieinviertel Tassen Mehl."},
         {"Das dauert 2½.", "Das dauert zweieinhalb."},
