@@ -482,6 +482,10 @@ TEST(FiSentences, EventsLivesAndAviation) {
         {"Hakemukset on jätettävä 15.5.2025 mennessä ja maksu 31.12. mennessä.",
          "Hakemukset on jätettävä viidenteentoista toukokuuta kaksituhattakaksikymmentäviisi mennessä ja maksu "
          "kolmanteenkymmenenteenensimmäiseen joulukuuta mennessä."},
+        // So does a time after klo.
+        {"Palauta klo 16 mennessä tai klo 12.30 mennessä, auki klo 18:00 asti.",
+         "Palauta kello kuuteentoista mennessä tai kello kahteentoista kolmeenkymmeneen mennessä, auki kello "
+         "kahdeksaantoista asti."},
         {"Laki on voimassa 1.1.2024 alkaen ja 15.3. lähtien 31.12. asti, 1.6.2025 saakka.",
          "Laki on voimassa ensimmäisestä tammikuuta kaksituhattakaksikymmentäneljä alkaen ja viidennestätoista "
          "maaliskuuta lähtien kolmanteenkymmenenteenensimmäiseen joulukuuta asti, ensimmäiseen kesäkuuta "

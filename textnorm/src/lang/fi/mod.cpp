@@ -235,6 +235,20 @@ Agreement agreement_at(std::u32string_view chars, size_t at) {
 // The candidates of one offered span, by the first case that applies.
 void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     const std::string_view t = span.t;
+    // After klo a time before mennessä, asti or saakka takes the illative: klo 16 mennessä is
+    // kello kuuteentoista mennessä.
+    if (span.after_clock && span.next == Agreement::ILLATIVE) {
+        const auto hour = t.size() <= 2 && common::all_ascii_digits(t) ? number_value(t) : std::nullopt;
+        std::optional<std::string> time =
+            hour && hour->first <= 24 ? std::optional(small(static_cast<uint32_t>(hour->first))) : clock_short(t);
+        if (!time) {
+            time = clock_base(t);
+        }
+        if (const std::optional<std::string> words = time ? inflected(*time, false) : std::nullopt) {
+            out.push_back({tag(*words), span.end, to_weight(1.0), CLOCK});
+            return;
+        }
+    }
     if (span.colon_span && span.after_ratio) {
         const size_t colon = t.find(':');
         const std::optional<std::string> left = number_words(t.substr(0, colon));
