@@ -300,6 +300,8 @@ TEST(SvText, Dates) {
         {"Sidorna 12-15 i boken", "Sidorna tolv till femton i boken"},
         // A year after a word that names one; elsewhere four digits keep their value.
         {"Han föddes 1985 och bor sedan 2005 i Lund.", "Han föddes nittonåttiofem och bor sedan tvåtusenfem i Lund."},
+        {"Huset byggdes 1967, föreningen grundades 1921 och kyrkan invigdes 1856.",
+         "Huset byggdes nittonsextiosju, föreningen grundades nittontjugoett och kyrkan invigdes artonfemtiosex."},
         {"Under året 1999 kostade det 1985 kr.",
          "Under året nittonnittionio kostade det tusen niohundraåttiofem kronor."},
         // Ten hundreds keep their hundra.
