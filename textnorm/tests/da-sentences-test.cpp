@@ -355,6 +355,8 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"f.eks. hus", "for eksempel hus"},
         {"Ca. 5 km", "cirka fem kilometer"},
         {"Nr. 5", "nummer fem"},
+        {"Tlf. 33 12 34 56 eller tlf. 70 10 20 30", "telefon treogtredive tolv fireogtredive seksoghalvtreds eller "
+                                                     "telefon halvfjerds ti tyve tredive"},
         {"Værelse № 7", "Værelse nummer syv"},
         {"§ 12", "paragraf tolv"},
         {"§§ 12-14", "paragraffer tolv til fjorten"},
