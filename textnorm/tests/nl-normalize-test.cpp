@@ -241,6 +241,10 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         {"Hij zei \"ik ben 3\" en ging", "Hij zei \"ik ben drie\" en ging"},
         {"Hij zei \"ja\", toen kocht hij een 55\" tv.", "Hij zei \"ja\", toen kocht hij een vijfenvijftig inch tv."},
         {"Een fles van 1,5 L", "Een fles van een komma vijf liter"},
+        // A lone half agrees with its unit.
+        {"Neem ½ l melk, 1/2 kg suiker en 1/2 tl zout; na ½ u daalt de rente ½%.",
+         "Neem een halve liter melk, een halve kilogram suiker en een halve theelepel zout; na een half uur daalt de "
+         "rente een half procent."},
         {"Met 250 Nm verbruikt hij 5,5 l/100 km.",
          "Met tweehonderdvijftig newtonmeter verbruikt hij vijf komma vijf liter per honderd kilometer."},
         // A title counts with its numeral; a monarch takes the ordinal and a lone X stays a letter.
