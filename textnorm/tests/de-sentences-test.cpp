@@ -142,6 +142,9 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"1989 fiel die Mauer. Er wurde 1975 geboren, die Firma 1886 gegründet.",
          "neunzehn hundert neun und achtzig fiel die Mauer. Er wurde neunzehn hundert fünf und siebzig geboren, die "
          "Firma achtzehn hundert sechs und achtzig gegründet."},
+        {"Der Turm wurde 1969 gebaut, die Kirche 1856 eingeweiht. Es wurden 1969 Häuser gebaut.",
+         "Der Turm wurde neunzehn hundert neun und sechzig gebaut, die Kirche achtzehn hundert sechs und fünfzig "
+         "eingeweiht. Es wurden ein tausend neun hundert neun und sechzig Häuser gebaut."},
         // After starb and verstarb four digits are a year; starben counts those who died.
         {"Er starb 1991, sie verstarb 1887 in Wien. Es starben 1500 Menschen.",
          "Er starb neunzehn hundert ein und neunzig, sie verstarb achtzehn hundert sieben und achtzig in Wien. Es "
