@@ -561,6 +561,9 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         {"Hauptstr. 12a, Klasse 5b", "Hauptstraße zwölf a, Klasse fünf b"},
         {"Der 17-Jährige sucht eine 1-Zimmer-Wohnung für ein 5-jähriges Kind.",
          "Der siebzehn Jährige sucht eine ein Zimmer-Wohnung für ein fünf jähriges Kind."},
+        // A unit before the next hyphen is read; a letter that is no unit stays.
+        {"Sie gewann den 100-m-Lauf mit einem 10-kg-Sack und einer 3-D-Brille.",
+         "Sie gewann den ein hundert meter-Lauf mit einem zehn kilogramm-Sack und einer drei D-Brille."},
         // A range before the hyphen reads its dash as bis.
         {"Für 12–15-Jährige und 18-25-jährige Männer, eine 3–4-Zimmer-Wohnung",
          "Für zwölf bis fünfzehn Jährige und achtzehn bis fünf und zwanzig jährige Männer, eine drei bis vier "

@@ -370,9 +370,20 @@ void compact_units(std::u32string_view chars, size_t start, size_t e, int64_t we
                                     (chars[u] == '-' && u + 1 < chars.size() && common::is_alphabetic(chars[u + 1])))) {
             ++u;
         }
+        // A unit before the next hyphen is read: 100-m-Lauf is ein hundert meter-Lauf.
+        const text::Row * unit = nullptr;
+        size_t unit_end = e + 1;
+        for (const text::PrefixMatch & m : units().prefix_matches(chars, e + 1)) {
+            if (m.end < u && chars[m.end] == '-') {
+                unit = m.row;
+                unit_end = m.end;
+            }
+        }
         for (size_t f = e + 2; f <= u; ++f) {
             if (chars[f - 1] != '-') {
-                push(f, text::encode_utf8(chars.substr(e + 1, f - e - 1)));
+                push(f, unit != nullptr && f > unit_end
+                            ? plural(unit->value) + text::encode_utf8(chars.substr(unit_end, f - unit_end))
+                            : text::encode_utf8(chars.substr(e + 1, f - e - 1)));
             }
         }
     }
