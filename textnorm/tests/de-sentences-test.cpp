@@ -396,7 +396,7 @@ TEST(GermanSentences, Measures) {
         {"Es sind 3 × 10^8 m/s und 2³ Würfel.",
          "Es sind drei mal zehn hoch acht meter pro sekunde und zwei hoch drei Würfel."},
         {"Ich brauche ½ Liter, das sind ¾ der Menge.",
-         "Ich brauche ein halber Liter, das sind drei viertel der Menge."},
+         "Ich brauche einen halben Liter, das sind drei viertel der Menge."},
         // A half before a counted noun agrees with it, after an article too.
         {"½ Tasse Zucker nach ½ Stunde, seit ½ Jahr, für ½ Monat",
          "eine halbe Tasse Zucker nach einer halben Stunde, seit einem halben Jahr, für einen halben Monat"},
@@ -419,7 +419,7 @@ TEST(GermanSentences, Measures) {
         // A whole number glued to a fraction sign is one word before any noun.
         {"Es sind 1½ Stunden und 2¼ Tassen Mehl.", "Es sind eineinhalb Stunden und zweieinviertel Tassen Mehl."},
         {"Das dauert 2½.", "Das dauert zweieinhalb."},
-        {"Man nimmt 1 Liter Milch, mit 1 Liter Wasser.", "Man nimmt ein Liter Milch, mit einem Liter Wasser."},
+        {"Man nimmt 1 Liter Milch, mit 1 Liter Wasser.", "Man nimmt einen Liter Milch, mit einem Liter Wasser."},
     };
     check(cases, "de");
 }

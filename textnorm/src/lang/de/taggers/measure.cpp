@@ -715,9 +715,10 @@ namespace {
 Case case_of_word_before(std::u32string_view chars, size_t pos) {
     static constexpr std::u32string_view DATIVE[] = {U"ab",   U"aus",  U"bei",   U"binnen", U"in", U"mit",
                                                      U"nach", U"seit", U"unter", U"von",    U"vor", U"zu"};
-    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch", U"für", U"gegen", U"ohne",
-                                                         U"über",  U"um",  U"nehme", U"nehmen"};
-    constexpr size_t LONGEST = 6;
+    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch",   U"für",     U"gegen",   U"ohne", U"über",
+                                                         U"um",      U"nehme",   U"nehmen",  U"nimm", U"nimmt",
+                                                         U"brauche", U"braucht", U"brauchen"};
+    constexpr size_t LONGEST = 8;
     if (pos < 2 || chars[pos - 1] != ' ') {
         return Case::Nominative;
     }
