@@ -116,6 +116,11 @@ TEST(FiSentences, GroupedThousands) {
         {"1.000", "tuhat"},
         {"5.500.000", "viisi miljoonaa viisisataatuhatta"},
         {"Hinta nousi 1.250 euroon.", "Hinta nousi tuhatkaksisataaviisikymmentä euroon."},
+        // A number grouped by blanks agrees with the noun after it.
+        {"Hinta nousi 1 250 euroon, yli 12\xC2\xA0"
+         "000 asukkaan kaupungissa ja 1 200 metrissä.",
+         "Hinta nousi tuhanteenkahteensataanviiteenkymmeneen euroon, yli kahdentoistatuhannen asukkaan kaupungissa ja "
+         "tuhannessakahdessasadassa metrissä."},
         {"1.000 km", "tuhat kilometriä"},
         {"Jos x ≠ 0", "Jos x erisuuri kuin nolla"},
         {"Matkaa on 1 mi ja 26,2 mi", "Matkaa on yksi maili ja kaksikymmentäkuusi pilkku kaksi mailia"},

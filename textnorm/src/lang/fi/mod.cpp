@@ -371,6 +371,20 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
             }
         }
     }
+    // A number grouped by blanks agrees with the noun after it as its digits do: 1 250 euroon is
+    // tuhanteenkahteensataanviiteenkymmeneen euroon.
+    std::optional<std::string> grouped = span.after_clock ? std::nullopt : common::grouped_digits(t, ' ');
+    if (!grouped && !span.after_clock) {
+        grouped = common::grouped_digits(t, U'\u00A0');
+    }
+    if (grouped) {
+        const std::optional<std::string> words =
+            span.next == Agreement::GENITIVE ? genitive_words(*grouped) : counted_case_words(span.next, *grouped);
+        if (words) {
+            out.push_back({tag(*words), span.end, to_weight(1.05), CARDINAL});
+            return;
+        }
+    }
     // A decimal before a noun in a local case takes that case: 2,5 prosenttiin is kahteen pilkku
     // viiteen prosenttiin, -2,5 asteessa miinus kahdessa pilkku viidessä asteessa.
     if (!span.after_clock && t.find(',') != std::string_view::npos) {
