@@ -488,6 +488,10 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "Hakemukset on jätettävä viidenteentoista toukokuuta kaksituhattakaksikymmentäviisi mennessä ja maksu "
          "kolmanteenkymmenenteenensimmäiseen joulukuuta mennessä."},
         // So does a time after klo.
+        {"Ilmoittaudu 15.5. klo 12 mennessä, auki 31.12. klo 18 asti, tule 14.6. klo 19 alkaen.",
+         "Ilmoittaudu viidenteentoista toukokuuta kello kahteentoista mennessä, auki "
+         "kolmanteenkymmenenteenensimmäiseen joulukuuta kello kahdeksaantoista asti, tule neljästoista kesäkuuta "
+         "kello yhdeksäntoista alkaen."},
         {"Palauta klo 16 mennessä tai klo 12.30 mennessä, auki klo 18:00 asti.",
          "Palauta kello kuuteentoista mennessä tai kello kahteentoista kolmeenkymmeneen mennessä, auki kello "
          "kahdeksaantoista asti."},

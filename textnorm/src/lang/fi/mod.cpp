@@ -229,6 +229,21 @@ Agreement agreement_at(std::u32string_view chars, size_t at) {
                    ? Agreement::GENITIVE
                    : Agreement::NONE;
     }
+    // A date before klo and a time takes the illative that the word after the time asks for:
+    // 15.5. klo 12 mennessä is viidenteentoista toukokuuta kello kahteentoista mennessä.
+    if ((word == "klo" || word == "kello") && common::char_at(chars, end) == ' ') {
+        constexpr size_t LONGEST_TIME = 5;
+        size_t time_end = end + 1;
+        while (time_end - end <= LONGEST_TIME &&
+               (common::is_ascii_digit(common::char_at(chars, time_end)) ||
+                (time_end > end + 1 &&
+                 std::u32string_view(U".:").find(common::char_at(chars, time_end)) != std::u32string_view::npos))) {
+            ++time_end;
+        }
+        if (time_end > end + 1 && agreement_before(word_after(chars, time_end).first) == Agreement::ILLATIVE) {
+            return Agreement::ILLATIVE;
+        }
+    }
     return agreement_before(word);
 }
 
