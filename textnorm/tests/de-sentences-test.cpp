@@ -420,6 +420,8 @@ TEST(GermanSentences, Measures) {
         {"Es sind 1½ Stunden und 2¼ Tassen Mehl.", "Es sind eineinhalb Stunden und zweieinviertel Tassen Mehl."},
         {"Das dauert 2½.", "Das dauert zweieinhalb."},
         {"Man nimmt 1 Liter Milch, mit 1 Liter Wasser.", "Man nimmt einen Liter Milch, mit einem Liter Wasser."},
+        {"Man nehme 200 g Mehl, 1 Becher Sahne, 1 Ei und 1 Prise Salz, mit 1 Zwiebel.",
+         "Man nehme zwei hundert gramm Mehl, einen Becher Sahne, ein Ei und eine Prise Salz, mit einer Zwiebel."},
     };
     check(cases, "de");
 }
