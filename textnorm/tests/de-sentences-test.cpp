@@ -352,6 +352,10 @@ TEST(GermanSentences, Money) {
         // A dash after the comma marks a whole amount.
         {"Nur € 5,- pro Stück, 1.299,-- € oder 99,- Euro!",
          "Nur fünf euro pro Stück, ein tausend zwei hundert neun und neunzig euro oder neun und neunzig euro!"},
+        // So do zero cents, after grouped thousands too.
+        {"Der Preis beträgt EUR 1.299,00, netto 2.500,00 € statt € 12,00.",
+         "Der Preis beträgt ein tausend zwei hundert neun und neunzig euro, netto zwei tausend fünf hundert euro statt "
+         "zwölf euro."},
         // Other amounts before a currency word keep their reading and the word.
         {"Es kostet 1,5 Millionen Euro, 12,5 Euro oder 12 Euro.",
          "Es kostet eins komma fünf millionen Euro, zwölf komma fünf Euro oder zwölf Euro."},
