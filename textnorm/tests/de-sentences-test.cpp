@@ -280,6 +280,8 @@ TEST(GermanSentences, Times) {
         {"Der Lauf dauerte 2:05:37 Stunden.",
          "Der Lauf dauerte zwei stunden fünf minuten sieben und dreißig sekunden."},
         {"Er brauchte 1:45 Std. und ruhte.", "Er brauchte eine stunde fünf und vierzig minuten und ruhte."},
+        {"Sieger in 2:05:12 h vor Müller (2:06:30 h).",
+         "Sieger in zwei stunden fünf minuten zwölf sekunden vor Müller (zwei stunden sechs minuten dreißig sekunden)."},
         {"Das Lied dauert 2:30 Minuten.", "Das Lied dauert zwei minuten dreißig sekunden."},
         // Seconds with decimals, and min as the word of the minutes.
         {"Er lief 2:03,45 min.", "Er lief zwei minuten drei komma vier fünf sekunden."},
