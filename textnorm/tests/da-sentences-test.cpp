@@ -380,6 +380,9 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"Christian IV's død og Margrethe II’s tale.", "Christian den fjerdes død og Margrethe den andens tale."},
         {"Zar Nikolaj II, Peter I, Katarina II og Felipe VI",
          "Zar Nikolaj den anden, Peter den første, Katarina den anden og Felipe den sjette"},
+        // The numeral written as an ordinal in digits.
+        {"Christian 4. byggede Rundetårn, og Frederik 10. blev konge i 2024.",
+         "Christian den fjerde byggede Rundetårn, og Frederik den tiende blev konge i to tusind og fireogtyve."},
         // The point of a word that ends a list also closes the sentence.
         {"Vi købte æbler osv. Så spiste vi pærer m.m.", "Vi købte æbler og så videre. Så spiste vi pærer med mere."},
         {"Æbler, pærer osv. er sundt", "Æbler, pærer og så videre er sundt"},
