@@ -355,6 +355,8 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"f.eks. hus", "for eksempel hus"},
         {"Ca. 5 km", "cirka fem kilometer"},
         {"Nr. 5", "nummer fem"},
+        {"Tilbuddet gælder f.o.m. 1. januar t.o.m. 31/12.",
+         "Tilbuddet gælder fra og med første januar til og med enogtredivte december."},
         {"Tlf. 33 12 34 56 eller tlf. 70 10 20 30", "telefon treogtredive tolv fireogtredive seksoghalvtreds eller "
                                                      "telefon halvfjerds ti tyve tredive"},
         {"Værelse № 7", "Værelse nummer syv"},
@@ -378,11 +380,11 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
          "Charles den tredje, Henry den ottende og Johannes Paul den anden"},
         // A regnal numeral with the genitive ending.
         {"Christian IV's død og Margrethe II’s tale.", "Christian den fjerdes død og Margrethe den andens tale."},
-        {"Zar Nikolaj II, Peter I, Katarina II og Felipe VI",
-         "Zar Nikolaj den anden, Peter den første, Katarina den anden og Felipe den sjette"},
         // The numeral written as an ordinal in digits.
         {"Christian 4. byggede Rundetårn, og Frederik 10. blev konge i 2024.",
          "Christian den fjerde byggede Rundetårn, og Frederik den tiende blev konge i to tusind og fireogtyve."},
+        {"Zar Nikolaj II, Peter I, Katarina II og Felipe VI",
+         "Zar Nikolaj den anden, Peter den første, Katarina den anden og Felipe den sjette"},
         // The point of a word that ends a list also closes the sentence.
         {"Vi købte æbler osv. Så spiste vi pærer m.m.", "Vi købte æbler og så videre. Så spiste vi pærer med mere."},
         {"Æbler, pærer osv. er sundt", "Æbler, pærer og så videre er sundt"},
