@@ -355,6 +355,9 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
          "Johannes Paul den andre, Charles den tredje og Henry den åttende"},
         // A regnal numeral with the genitive ending.
         {"Kong Harald V's tale og Olav V’s død.", "Kong Harald den femtes tale og Olav den femtes død."},
+        // The numeral written as an ordinal in digits.
+        {"Kong Harald 5. åpnet Stortinget, som Christian 4. grunnla Oslo i 1624.",
+         "Kong Harald den femte åpnet Stortinget, som Christian den fjerde grunnla Oslo i seksten tjuefire."},
         {"Kristian IV, tsar Nikolai II, Peter I, Katarina II og Felipe VI.",
          "Kristian den fjerde, tsar Nikolai den andre, Peter den første, Katarina den andre og Felipe den sjette."},
         {"Vurdering ★★★★☆, ellers ★☆☆☆☆", "Vurdering fire av fem stjerner, ellers en av fem stjerner"},
