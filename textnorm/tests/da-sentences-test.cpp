@@ -700,6 +700,14 @@ TEST(DaSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Læs mere på s. 12-14.", "Læs mere på side tolv til fjorten."},
         {"Christian IV døde i 1648.", "Christian den fjerde døde i seksten hundrede og otteogfyrre."},
         {"Svar senest kl. 16.", "Svar senest klokken seksten."},
+        {"Ring på tlf. 70 10 20 30 hverdage kl. 9-16.",
+         "Ring på telefon halvfjerds ti tyve tredive hverdage klokken ni til seksten."},
+        {"Overskuddet steg med 15 % til 2,3 mia. kr.",
+         "Overskuddet steg med femten procent til to komma tre milliarder kroner."},
+        {"Brevet blev sendt d. 3. jan. 2024.", "Brevet blev sendt den tredje januar to tusind og fireogtyve."},
+        {"Tilsæt 1 spsk. olie og 2 tsk. salt.", "Tilsæt en spiseskefuld olie og to teskefulde salt."},
+        {"Bilen koster 250.000 kr.", "Bilen koster tohundrede og halvtreds tusind kroner."},
+        {"Prisen er 1.299,- kr.", "Prisen er et tusind tohundrede og nioghalvfems kroner."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1097,6 +1097,18 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Öffnungszeiten: Mo.–Sa. 8–20 Uhr.", "Öffnungszeiten: montag bis samstag acht bis zwanzig uhr."},
         {"Die Temperaturen steigen auf 25 bis 28 °C.",
          "Die Temperaturen steigen auf fünf und zwanzig bis acht und zwanzig grad celsius."},
+        {"Der 1. FC Köln spielt in der 2. Bundesliga.", "Der erste FC Köln spielt in der zweiten Bundesliga."},
+        {"Die Ausstellung läuft vom 3. bis 15. Mai.", "Die Ausstellung läuft vom dritten bis fünfzehnten mai."},
+        {"Die Strecke ist ca. 5 km lang.", "Die Strecke ist circa fünf kilometer lang."},
+        {"Sprechzeiten: Mo–Do 8–12 Uhr", "Sprechzeiten: montag bis donnerstag acht bis zwölf uhr"},
+        {"Der Wagen fährt max. 180 km/h.", "Der Wagen fährt maximal ein hundert achtzig kilometer pro stunde."},
+        {"Am Sonntag, den 7. Juli, ist geschlossen.", "Am Sonntag, den siebten juli, ist geschlossen."},
+        {"Das Unternehmen beschäftigt rund 12.000 Mitarbeiter.",
+         "Das Unternehmen beschäftigt rund zwölf tausend Mitarbeiter."},
+        {"Karten gibt es ab 29,90 €.", "Karten gibt es ab neun und zwanzig euro neunzig cent."},
+        {"Nehmen Sie 3 x täglich 1 Tablette.", "Nehmen Sie drei mal täglich eine Tablette."},
+        {"Mit 1 Tasse Zucker und 1/2 Päckchen Backpulver verrühren.",
+         "Mit einer Tasse Zucker und einem halben Päckchen Backpulver verrühren."},
     };
     check(cases, "de");
 }

@@ -560,6 +560,17 @@ TEST(NlNormalize, NewspaperRecipesTimetablesAndLetters) {
         {"De temperatuur daalt vannacht tot -15 °C.", "De temperatuur daalt vannacht tot min vijftien graden Celsius."},
         {"Lees meer op blz. 12-14.", "Lees meer op bladzijde twaalf tot veertien."},
         {"Lever het formulier uiterlijk om 16.00 uur in.", "Lever het formulier uiterlijk om zestien uur in."},
+        {"De aanbieding geldt t/m 31 december.", "De aanbieding geldt tot en met eenendertig december."},
+        {"Het huis heeft 3 slaapkamers en is 120 m² groot.",
+         "Het huis heeft drie slaapkamers en is honderdtwintig vierkante meter groot."},
+        {"Ajax staat 3e met 45 punten.", "Ajax staat derde met vijfenveertig punten."},
+        {"De winst steeg met 15% tot € 2,3 mld.",
+         "De winst steeg met vijftien procent tot twee komma drie miljard euro."},
+        {"De auto kost € 25.000,-.", "De auto kost vijfentwintigduizend euro."},
+        {"Willem III stierf in 1890.", "Willem de derde stierf in achttienhonderdnegentig."},
+        {"Vanaf 1 januari 2025 stijgt de huur met 4,5%.",
+         "Vanaf een januari tweeduizend vijfentwintig stijgt de huur met vier komma vijf procent."},
+        {"De snelheid is max. 100 km/u.", "De snelheid is maximaal honderd kilometer per uur."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -747,6 +747,13 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
         {"Hon kom på 3:e plats i VM.", "Hon kom på tredje plats i VM."},
         {"Läs mer på s. 12–14.", "Läs mer på sidan tolv till fjorton."},
         {"Anmälan senast kl. 12.30.", "Anmälan senast klockan tolv trettio."},
+        {"Pris 299:- inkl. moms.", "Pris tvåhundranittionio kronor inklusive moms."},
+        {"Erbjudandet gäller t.o.m. 31/12.", "Erbjudandet gäller till och med trettioförsta december."},
+        {"Lägenheten är på 3 rok och 78 kvm.", "Lägenheten är på tre rum och kök och sjuttioåtta kvadratmeter."},
+        {"Vinsten ökade med 15 % till 2,3 mdkr.",
+         "Vinsten ökade med femton procent till två komma tre miljarder kronor."},
+        {"Brevet skickades den 3 jan. 2024.", "Brevet skickades den tredje januari tjugotjugofyra."},
+        {"Lägg till 1 msk olja och 2 krm salt.", "Lägg till en matsked olja och två kryddmått salt."},
     };
     check(cases, "sv");
 }
