@@ -37,6 +37,34 @@ TEST(GermanSentences, Dates) {
         {"In den 1990er Jahren und den 80ern", "In den neunzehn hundert neunziger Jahren und den achtzigern"},
         {"Die 2000er waren gut, das 25er Modell auch.",
          "Die zwei tausender waren gut, das fünf und zwanziger Modell auch."},
+        {"Der ICE nach Berlin fährt um 8.15 Uhr von Gleis 5 ab.",
+         "Der ICE nach Berlin fährt um acht uhr fünfzehn von Gleis fünf ab."},
+        {"Am 12. März 2024 eröffnete das Geschäft in der Hauptstraße 12.",
+         "Am zwölften märz zwei tausend vier und zwanzig eröffnete das Geschäft in der Hauptstraße zwölf."},
+        {"Die Arbeitslosenquote sank auf 5,6 Prozent.", "Die Arbeitslosenquote sank auf fünf komma sechs Prozent."},
+        {"Morgen werden bis zu 18 °C erwartet, nachts sinken die Temperaturen auf -3 Grad.",
+         "Morgen werden bis zu achtzehn grad celsius erwartet, nachts sinken die Temperaturen auf minus drei Grad."},
+        {"Der FC Bayern gewann mit 3:1 gegen Dortmund.", "Der FC Bayern gewann mit drei zu eins gegen Dortmund."},
+        {"Man nehme 250 g Mehl, 2 EL Zucker und 1/2 TL Salz.",
+         "Man nehme zwei hundert fünfzig gramm Mehl, zwei esslöffel Zucker und einen halben teelöffel Salz."},
+        {"Im 19. Jh. wuchs Berlin stark.", "Im neunzehnten jahrhundert wuchs Berlin stark."},
+        {"Der Preis stieg um 12,5 % auf 1.250 €.",
+         "Der Preis stieg um zwölf komma fünf prozent auf ein tausend zwei hundert fünfzig euro."},
+        {"Die Sitzung findet am 5. Oktober um 14.30 Uhr statt.",
+         "Die Sitzung findet am fünften oktober um vierzehn uhr dreißig statt."},
+        {"Der Turm ist 368 m hoch und wurde 1969 gebaut.",
+         "Der Turm ist drei hundert acht und sechzig meter hoch und wurde neunzehn hundert neun und sechzig gebaut."},
+        {"Die Miete beträgt 850 €/Monat.", "Die Miete beträgt acht hundert fünfzig euro pro Monat."},
+        {"Er feiert am 3. Mai seinen 50. Geburtstag.", "Er feiert am dritten mai seinen fünfzigsten Geburtstag."},
+        {"Bitte antworten Sie bis zum 15.04.2024.",
+         "Bitte antworten Sie bis zum fünfzehnten april zwei tausend vier und zwanzig."},
+        {"Der Bus fährt alle 15 Minuten zwischen 6.00 und 23.30 Uhr.",
+         "Der Bus fährt alle fünfzehn Minuten zwischen sechs uhr und drei und zwanzig uhr dreißig."},
+        {"Das Spiel endete 1:1 nach 90 Min.", "Das Spiel endete eins zu eins nach neunzig minuten."},
+        {"Ludwig II. starb 1886.", "Ludwig der zweite starb achtzehn hundert sechs und achtzig."},
+        {"Die A8 ist zwischen km 12 und km 15 gesperrt.",
+         "Die A acht ist zwischen kilometer zwölf und kilometer fünfzehn gesperrt."},
+        {"Bitte bis spätestens 16 Uhr antworten.", "Bitte bis spätestens sechzehn uhr antworten."},
     };
     check(cases, "de");
 }
@@ -142,6 +170,9 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"1989 fiel die Mauer. Er wurde 1975 geboren, die Firma 1886 gegründet.",
          "neunzehn hundert neun und achtzig fiel die Mauer. Er wurde neunzehn hundert fünf und siebzig geboren, die "
          "Firma achtzehn hundert sechs und achtzig gegründet."},
+        {"Der Turm wurde 1969 gebaut, die Kirche 1856 eingeweiht. Es wurden 1969 Häuser gebaut.",
+         "Der Turm wurde neunzehn hundert neun und sechzig gebaut, die Kirche achtzehn hundert sechs und fünfzig "
+         "eingeweiht. Es wurden ein tausend neun hundert neun und sechzig Häuser gebaut."},
         // After starb and verstarb four digits are a year; starben counts those who died.
         {"Er starb 1991, sie verstarb 1887 in Wien. Es starben 1500 Menschen.",
          "Er starb neunzehn hundert ein und neunzig, sie verstarb achtzehn hundert sieben und achtzig in Wien. Es "
@@ -249,6 +280,8 @@ TEST(GermanSentences, Times) {
         {"Der Lauf dauerte 2:05:37 Stunden.",
          "Der Lauf dauerte zwei stunden fünf minuten sieben und dreißig sekunden."},
         {"Er brauchte 1:45 Std. und ruhte.", "Er brauchte eine stunde fünf und vierzig minuten und ruhte."},
+        {"Sieger in 2:05:12 h vor Müller (2:06:30 h).",
+         "Sieger in zwei stunden fünf minuten zwölf sekunden vor Müller (zwei stunden sechs minuten dreißig sekunden)."},
         {"Das Lied dauert 2:30 Minuten.", "Das Lied dauert zwei minuten dreißig sekunden."},
         // Seconds with decimals, and min as the word of the minutes.
         {"Er lief 2:03,45 min.", "Er lief zwei minuten drei komma vier fünf sekunden."},
@@ -349,6 +382,10 @@ TEST(GermanSentences, Money) {
         // A dash after the comma marks a whole amount.
         {"Nur € 5,- pro Stück, 1.299,-- € oder 99,- Euro!",
          "Nur fünf euro pro Stück, ein tausend zwei hundert neun und neunzig euro oder neun und neunzig euro!"},
+        // So do zero cents, after grouped thousands too.
+        {"Der Preis beträgt EUR 1.299,00, netto 2.500,00 € statt € 12,00.",
+         "Der Preis beträgt ein tausend zwei hundert neun und neunzig euro, netto zwei tausend fünf hundert euro statt "
+         "zwölf euro."},
         // Other amounts before a currency word keep their reading and the word.
         {"Es kostet 1,5 Millionen Euro, 12,5 Euro oder 12 Euro.",
          "Es kostet eins komma fünf millionen Euro, zwölf komma fünf Euro oder zwölf Euro."},
@@ -393,7 +430,7 @@ TEST(GermanSentences, Measures) {
         {"Es sind 3 × 10^8 m/s und 2³ Würfel.",
          "Es sind drei mal zehn hoch acht meter pro sekunde und zwei hoch drei Würfel."},
         {"Ich brauche ½ Liter, das sind ¾ der Menge.",
-         "Ich brauche ein halber Liter, das sind drei viertel der Menge."},
+         "Ich brauche einen halben Liter, das sind drei viertel der Menge."},
         // A half before a counted noun agrees with it, after an article too.
         {"½ Tasse Zucker nach ½ Stunde, seit ½ Jahr, für ½ Monat",
          "eine halbe Tasse Zucker nach einer halben Stunde, seit einem halben Jahr, für einen halben Monat"},
@@ -404,10 +441,21 @@ TEST(GermanSentences, Measures) {
         {"Nach 1½ Std. war Schluss.", "Nach eineinhalb stunden war Schluss."},
         {"Man nehme 1/2 l Milch, nach 1/2 Std. ist es fertig.",
          "Man nehme einen halben liter Milch, nach einer halben stunde ist es fertig."},
+        // A later item of a list takes the case of the first; a heading or a full stop asks for none.
+        {"Man nehme 200 g Mehl und 1/2 l Milch.", "Man nehme zwei hundert gramm Mehl und einen halben liter Milch."},
+        {"Man nehme 250 g Mehl, 1/2 l Milch, 2 EL Zucker und 1/2 TL Salz.",
+         "Man nehme zwei hundert fünfzig gramm Mehl, einen halben liter Milch, zwei esslöffel Zucker und einen halben "
+         "teelöffel Salz."},
+        {"Mit 2 Eiern und 1/2 Tasse Zucker verrühren.", "Mit zwei Eiern und einer halben Tasse Zucker verrühren."},
+        {"Für den Teig: 200 g Mehl und 1/2 l Milch.", "Für den Teig: zwei hundert gramm Mehl und ein halber liter Milch."},
+        {"Man nehme Mehl. 200 g Zucker und 1/2 l Milch.",
+         "Man nehme Mehl. zwei hundert gramm Zucker und ein halber liter Milch."},
         // A whole number glued to a fraction sign is one word before any noun.
         {"Es sind 1½ Stunden und 2¼ Tassen Mehl.", "Es sind eineinhalb Stunden und zweieinviertel Tassen Mehl."},
         {"Das dauert 2½.", "Das dauert zweieinhalb."},
-        {"Man nimmt 1 Liter Milch, mit 1 Liter Wasser.", "Man nimmt ein Liter Milch, mit einem Liter Wasser."},
+        {"Man nimmt 1 Liter Milch, mit 1 Liter Wasser.", "Man nimmt einen Liter Milch, mit einem Liter Wasser."},
+        {"Man nehme 200 g Mehl, 1 Becher Sahne, 1 Ei und 1 Prise Salz, mit 1 Zwiebel.",
+         "Man nehme zwei hundert gramm Mehl, einen Becher Sahne, ein Ei und eine Prise Salz, mit einer Zwiebel."},
     };
     check(cases, "de");
 }
@@ -549,6 +597,9 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         {"Hauptstr. 12a, Klasse 5b", "Hauptstraße zwölf a, Klasse fünf b"},
         {"Der 17-Jährige sucht eine 1-Zimmer-Wohnung für ein 5-jähriges Kind.",
          "Der siebzehn Jährige sucht eine ein Zimmer-Wohnung für ein fünf jähriges Kind."},
+        // A unit before the next hyphen is read; a letter that is no unit stays.
+        {"Sie gewann den 100-m-Lauf mit einem 10-kg-Sack und einer 3-D-Brille.",
+         "Sie gewann den ein hundert meter-Lauf mit einem zehn kilogramm-Sack und einer drei D-Brille."},
         // A range before the hyphen reads its dash as bis.
         {"Für 12–15-Jährige und 18-25-jährige Männer, eine 3–4-Zimmer-Wohnung",
          "Für zwölf bis fünfzehn Jährige und achtzehn bis fünf und zwanzig jährige Männer, eine drei bis vier "
@@ -1046,6 +1097,18 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Öffnungszeiten: Mo.–Sa. 8–20 Uhr.", "Öffnungszeiten: montag bis samstag acht bis zwanzig uhr."},
         {"Die Temperaturen steigen auf 25 bis 28 °C.",
          "Die Temperaturen steigen auf fünf und zwanzig bis acht und zwanzig grad celsius."},
+        {"Der 1. FC Köln spielt in der 2. Bundesliga.", "Der erste FC Köln spielt in der zweiten Bundesliga."},
+        {"Die Ausstellung läuft vom 3. bis 15. Mai.", "Die Ausstellung läuft vom dritten bis fünfzehnten mai."},
+        {"Die Strecke ist ca. 5 km lang.", "Die Strecke ist circa fünf kilometer lang."},
+        {"Sprechzeiten: Mo–Do 8–12 Uhr", "Sprechzeiten: montag bis donnerstag acht bis zwölf uhr"},
+        {"Der Wagen fährt max. 180 km/h.", "Der Wagen fährt maximal ein hundert achtzig kilometer pro stunde."},
+        {"Am Sonntag, den 7. Juli, ist geschlossen.", "Am Sonntag, den siebten juli, ist geschlossen."},
+        {"Das Unternehmen beschäftigt rund 12.000 Mitarbeiter.",
+         "Das Unternehmen beschäftigt rund zwölf tausend Mitarbeiter."},
+        {"Karten gibt es ab 29,90 €.", "Karten gibt es ab neun und zwanzig euro neunzig cent."},
+        {"Nehmen Sie 3 x täglich 1 Tablette.", "Nehmen Sie drei mal täglich eine Tablette."},
+        {"Mit 1 Tasse Zucker und 1/2 Päckchen Backpulver verrühren.",
+         "Mit einer Tasse Zucker und einem halben Päckchen Backpulver verrühren."},
     };
     check(cases, "de");
 }

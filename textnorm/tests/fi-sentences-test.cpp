@@ -116,6 +116,11 @@ TEST(FiSentences, GroupedThousands) {
         {"1.000", "tuhat"},
         {"5.500.000", "viisi miljoonaa viisisataatuhatta"},
         {"Hinta nousi 1.250 euroon.", "Hinta nousi tuhatkaksisataaviisikymmentä euroon."},
+        // A number grouped by blanks agrees with the noun after it.
+        {"Hinta nousi 1 250 euroon, yli 12\xC2\xA0"
+         "000 asukkaan kaupungissa ja 1 200 metrissä.",
+         "Hinta nousi tuhanteenkahteensataanviiteenkymmeneen euroon, yli kahdentoistatuhannen asukkaan kaupungissa ja "
+         "tuhannessakahdessasadassa metrissä."},
         {"1.000 km", "tuhat kilometriä"},
         {"Jos x ≠ 0", "Jos x erisuuri kuin nolla"},
         {"Matkaa on 1 mi ja 26,2 mi", "Matkaa on yksi maili ja kaksikymmentäkuusi pilkku kaksi mailia"},
@@ -482,6 +487,14 @@ TEST(FiSentences, EventsLivesAndAviation) {
         {"Hakemukset on jätettävä 15.5.2025 mennessä ja maksu 31.12. mennessä.",
          "Hakemukset on jätettävä viidenteentoista toukokuuta kaksituhattakaksikymmentäviisi mennessä ja maksu "
          "kolmanteenkymmenenteenensimmäiseen joulukuuta mennessä."},
+        // So does a time after klo.
+        {"Ilmoittaudu 15.5. klo 12 mennessä, auki 31.12. klo 18 asti, tule 14.6. klo 19 alkaen.",
+         "Ilmoittaudu viidenteentoista toukokuuta kello kahteentoista mennessä, auki "
+         "kolmanteenkymmenenteenensimmäiseen joulukuuta kello kahdeksaantoista asti, tule neljästoista kesäkuuta "
+         "kello yhdeksäntoista alkaen."},
+        {"Palauta klo 16 mennessä tai klo 12.30 mennessä, auki klo 18:00 asti.",
+         "Palauta kello kuuteentoista mennessä tai kello kahteentoista kolmeenkymmeneen mennessä, auki kello "
+         "kahdeksaantoista asti."},
         {"Laki on voimassa 1.1.2024 alkaen ja 15.3. lähtien 31.12. asti, 1.6.2025 saakka.",
          "Laki on voimassa ensimmäisestä tammikuuta kaksituhattakaksikymmentäneljä alkaen ja viidennestätoista "
          "maaliskuuta lähtien kolmanteenkymmenenteenensimmäiseen joulukuuta asti, ensimmäiseen kesäkuuta "
@@ -744,6 +757,31 @@ TEST(FiSentences, EverydayTexts) {
          "Lämpötila nousee kahdella pilkku viidellä asteella."},
         {"Väkiluku kasvoi 0,4 prosentilla.",
          "Väkiluku kasvoi nollalla pilkku neljällä prosentilla."},
+        {"Juna Tampereelle lähtee klo 8.15 raiteelta 5.",
+         "Juna Tampereelle lähtee kello kahdeksan viisitoista raiteelta viisi."},
+        {"Työttömyysaste laski 7,6 prosenttiin.", "Työttömyysaste laski seitsemään pilkku kuuteen prosenttiin."},
+        {"Huomenna lämpötila nousee 18 asteeseen, yöllä se laskee -3 asteeseen.",
+         "Huomenna lämpötila nousee kahdeksaantoista asteeseen, yöllä se laskee miinus kolmeen asteeseen."},
+        {"HIFK voitti Tapparan 3–1.", "HIFK voitti Tapparan kolme yksi."},
+        {"Lisää 2 dl maitoa ja 1/2 tl suolaa.", "Lisää kaksi desilitraa maitoa ja puoli teelusikallista suolaa."},
+        {"Hän sijoittui 2. sijalle.", "Hän sijoittui toiselle sijalle."},
+        {"Kauppa on auki ma–pe klo 10–18.",
+         "Kauppa on auki maanantaista perjantaihin kello kymmenestä kahdeksaantoista."},
+        {"Hinta nousi 12,5 % 1 250 euroon.",
+         "Hinta nousi kaksitoista pilkku viisi prosenttia tuhanteenkahteensataanviiteenkymmeneen euroon."},
+        {"Torni on 72 m korkea ja se rakennettiin vuonna 1952.",
+         "Torni on seitsemänkymmentäkaksi metriä korkea ja se rakennettiin vuonna "
+         "tuhatyhdeksänsataaviisikymmentäkaksi."},
+        {"Vuokra on 850 €/kk.", "Vuokra on kahdeksansataaviisikymmentä euroa kuukaudessa."},
+        {"Hakemukset on jätettävä 15.4. klo 16 mennessä.",
+         "Hakemukset on jätettävä viidenteentoista huhtikuuta kello kuuteentoista mennessä."},
+        {"Bussi kulkee 15 minuutin välein klo 6.00–23.30.",
+         "Bussi kulkee viidentoista minuutin välein kello kuudesta kahteenkymmeneenkolmeen kolmeenkymmeneen."},
+        {"Lippu maksaa 45 € aikuisilta.", "Lippu maksaa neljäkymmentäviisi euroa aikuisilta."},
+        {"Kajaanissa mitattiin 30,5 astetta.", "Kajaanissa mitattiin kolmekymmentä pilkku viisi astetta."},
+        {"Korko on 4,5 % vuodessa.", "Korko on neljä pilkku viisi prosenttia vuodessa."},
+        {"Ottelu päättyi 1–1 90 minuutin jälkeen.", "Ottelu päättyi yksi yksi yhdeksänkymmenen minuutin jälkeen."},
+        {"Hinta on 1 299,00 €.", "Hinta on tuhatkaksisataayhdeksänkymmentäyhdeksän euroa."},
     };
     textnorm_test::check(cases, "fi");
 }

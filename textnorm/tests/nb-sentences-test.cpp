@@ -355,6 +355,9 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
          "Johannes Paul den andre, Charles den tredje og Henry den åttende"},
         // A regnal numeral with the genitive ending.
         {"Kong Harald V's tale og Olav V’s død.", "Kong Harald den femtes tale og Olav den femtes død."},
+        // The numeral written as an ordinal in digits.
+        {"Kong Harald 5. åpnet Stortinget, som Christian 4. grunnla Oslo i 1624.",
+         "Kong Harald den femte åpnet Stortinget, som Christian den fjerde grunnla Oslo i seksten tjuefire."},
         {"Kristian IV, tsar Nikolai II, Peter I, Katarina II og Felipe VI.",
          "Kristian den fjerde, tsar Nikolai den andre, Peter den første, Katarina den andre og Felipe den sjette."},
         {"Vurdering ★★★★☆, ellers ★☆☆☆☆", "Vurdering fire av fem stjerner, ellers en av fem stjerner"},
@@ -621,6 +624,28 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Prisen ble satt ned med 25 %.", "Prisen ble satt ned med tjuefem prosent."},
         {"Butikken har åpent kl. 10–18.", "Butikken har åpent klokken ti til atten."},
         {"Han fyller 50 år 12. juni.", "Han fyller femti år tolvte juni."},
+        {"Toget til Bergen går kl. 8.15 fra spor 5.", "Toget til Bergen går klokken åtte femten fra spor fem."},
+        {"Den 12. mars 2024 åpnet butikken i Storgata 12.",
+         "Den tolvte mars to tusen og tjuefire åpnet butikken i Storgata tolv."},
+        {"En kilo epler koster 24,90 kr., en liter melk 21 kr.",
+         "En kilo epler koster tjuefire kroner og nitti øre, en liter melk tjueen kroner."},
+        {"I morgen blir det 18 grader, i natt synker temperaturen til -3 °C.",
+         "I morgen blir det atten grader, i natt synker temperaturen til minus tre celsiusgrader."},
+        {"Tilsett 2 dl melk og 1/2 ts salt.", "Tilsett to desiliter melk og en halv teskje salt."},
+        {"På 1800-tallet vokste Oslo kraftig.", "På attenhundretallet vokste Oslo kraftig."},
+        {"Prisen økte med 12,5 % til 1 250 kr.",
+         "Prisen økte med tolv komma fem prosent til tusen to hundre og femti kroner."},
+        {"Møtet holdes 5. oktober kl. 14.30.", "Møtet holdes femte oktober klokken fjorten tretti."},
+        {"Tårnet er 117 m høyt og ble bygget i 1967.",
+         "Tårnet er hundre og sytten meter høyt og ble bygget i nitten sekstisju."},
+        {"Husleien er 8 500 kr. i måneden.", "Husleien er åtte tusen fem hundre kroner i måneden."},
+        {"Bussen går hvert 15. minutt mellom kl. 06.00 og 23.30.",
+         "Bussen går hvert femtende minutt mellom klokken seks og tjuetre tretti."},
+        {"Billetten koster kr 450,- for voksne.", "Billetten koster fire hundre og femti kroner for voksne."},
+        {"Han kom på 3. plass i VM.", "Han kom på tredje plass i VM."},
+        {"Renten er 4,5 % p.a.", "Renten er fire komma fem prosent per år."},
+        {"Fristen er 1. juni.", "Fristen er første juni."},
+        {"Svar innen kl. 16.", "Svar innen klokken seksten."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -892,6 +892,13 @@ std::vector<std::string> roman(std::string_view text) {
             if (const auto nth = find(roman_ordinal_index(), numeral)) {
                 out.push_back(name + " den " + std::string(*nth) + (genitive ? "s" : ""));
             }
+            // The numeral is also written as an ordinal in digits: Christian 4. is Christian den fjerde.
+            const bool digits = numeral.size() >= 2 && numeral.size() <= 3 && numeral.back() == '.' &&
+                                common::all_ascii_digits(numeral.substr(0, numeral.size() - 1)) && numeral[0] != '0';
+            if (const std::optional<std::string> nth =
+                    digits && !genitive ? numeric::ordinal(numeral.substr(0, numeral.size() - 1)) : std::nullopt) {
+                out.push_back(name + " den " + *nth);
+            }
         }
     }
     for (const auto & heading : headings()) {

@@ -730,7 +730,8 @@ std::vector<Reading> readings(std::string_view text) {
         }
     }
     const Marks marks = marks_of(text);
-    if (marks.roman) {
+    // A ruler's numeral in Roman letters or as an ordinal in digits: Christian IV, Frederik 10.
+    if (marks.roman || (marks.digit && marks.blank && common::ends_with(text, "."))) {
         for (std::string & words : lexical::roman(text)) {
             out.push_back({std::move(words), 1.04, ROMAN});
         }

@@ -229,12 +229,41 @@ Agreement agreement_at(std::u32string_view chars, size_t at) {
                    ? Agreement::GENITIVE
                    : Agreement::NONE;
     }
+    // A date before klo and a time takes the illative that the word after the time asks for:
+    // 15.5. klo 12 mennessä is viidenteentoista toukokuuta kello kahteentoista mennessä.
+    if ((word == "klo" || word == "kello") && common::char_at(chars, end) == ' ') {
+        constexpr size_t LONGEST_TIME = 5;
+        size_t time_end = end + 1;
+        while (time_end - end <= LONGEST_TIME &&
+               (common::is_ascii_digit(common::char_at(chars, time_end)) ||
+                (time_end > end + 1 &&
+                 std::u32string_view(U".:").find(common::char_at(chars, time_end)) != std::u32string_view::npos))) {
+            ++time_end;
+        }
+        if (time_end > end + 1 && agreement_before(word_after(chars, time_end).first) == Agreement::ILLATIVE) {
+            return Agreement::ILLATIVE;
+        }
+    }
     return agreement_before(word);
 }
 
 // The candidates of one offered span, by the first case that applies.
 void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     const std::string_view t = span.t;
+    // After klo a time before mennessä, asti or saakka takes the illative: klo 16 mennessä is
+    // kello kuuteentoista mennessä.
+    if (span.after_clock && span.next == Agreement::ILLATIVE) {
+        const auto hour = t.size() <= 2 && common::all_ascii_digits(t) ? number_value(t) : std::nullopt;
+        std::optional<std::string> time =
+            hour && hour->first <= 24 ? std::optional(small(static_cast<uint32_t>(hour->first))) : clock_short(t);
+        if (!time) {
+            time = clock_base(t);
+        }
+        if (const std::optional<std::string> words = time ? inflected(*time, false) : std::nullopt) {
+            out.push_back({tag(*words), span.end, to_weight(1.0), CLOCK});
+            return;
+        }
+    }
     if (span.colon_span && span.after_ratio) {
         const size_t colon = t.find(':');
         const std::optional<std::string> left = number_words(t.substr(0, colon));
@@ -355,6 +384,20 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
                 out.push_back({tag(*first + " " + *last), span.end, to_weight(1.05), GENITIVE});
                 return;
             }
+        }
+    }
+    // A number grouped by blanks agrees with the noun after it as its digits do: 1 250 euroon is
+    // tuhanteenkahteensataanviiteenkymmeneen euroon.
+    std::optional<std::string> grouped = span.after_clock ? std::nullopt : common::grouped_digits(t, ' ');
+    if (!grouped && !span.after_clock) {
+        grouped = common::grouped_digits(t, U'\u00A0');
+    }
+    if (grouped) {
+        const std::optional<std::string> words =
+            span.next == Agreement::GENITIVE ? genitive_words(*grouped) : counted_case_words(span.next, *grouped);
+        if (words) {
+            out.push_back({tag(*words), span.end, to_weight(1.05), CARDINAL});
+            return;
         }
     }
     // A decimal before a noun in a local case takes that case: 2,5 prosenttiin is kahteen pilkku

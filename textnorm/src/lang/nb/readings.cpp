@@ -257,6 +257,13 @@ std::vector<std::string> titles(std::string_view span) {
                 out.push_back(std::string(word) + " den " + regnal_ordinal(*v) + "s");
             }
         }
+        // The numeral is also written as an ordinal in digits: «Harald 5.» is «Harald den femte».
+        const std::string_view digits = numeral.substr(0, numeral.size() - 1);
+        if (regnal && numeral.size() >= 2 && numeral.size() <= 3 && common::ends_with(numeral, ".") &&
+            digits[0] != '0' && common::only_ascii_digits(digits)) {
+            out.push_back(std::string(word) + " den " +
+                          regnal_ordinal(static_cast<unsigned>(std::stoul(std::string(digits)))));
+        }
         if (const std::optional<unsigned> v = roman_value(numeral)) {
             if (regnal) {
                 out.push_back(std::string(word) + " den " + regnal_ordinal(*v));

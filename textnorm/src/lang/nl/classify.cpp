@@ -1015,6 +1015,10 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
             sink.emit(numeric::cardinal(text), 1.11, CARDINAL);
         }
     }
+    // A fraction sign before a unit: ½ l.
+    if (!has_ascii_digit(text) && chars.any(is_vulgar_fraction) && measure_trigger(chars)) {
+        measure_step(text, sink);
+    }
     if ((has(text, ".") || has(text, "@") || text[0] == '#' || common::starts_with(text, "http://") ||
          common::starts_with(text, "https://") || common::starts_with(text, "ftp://")) &&
         !chars.any(text::is_lattice_space)) {

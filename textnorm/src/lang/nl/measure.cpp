@@ -203,6 +203,12 @@ std::string_view before_suffix(std::string_view text, std::string_view suffix) {
     return number;
 }
 
+// Whether `number` is a half on its own, 1/2 or ½, which agrees with the unit after it: een
+// halve liter, een half uur.
+bool lone_half(std::string_view number) {
+    return number == "1/2" || number == "\xC2\xBD";
+}
+
 void append(Readings & out, const Readings & more) {
     out.insert(out.end(), more.begin(), more.end());
 }
@@ -255,6 +261,10 @@ Readings base(std::string_view text) {
         }
         const double h = is_percent(key) ? 0.98 : 1.0;
         const std::string_view number = before_suffix(text, key);
+        if (lone_half(number)) {
+            const std::string_view unit = singular(words);
+            out.push_back({(unit == "uur" || is_percent(key) ? "een half " : "een halve ") + std::string(unit), h});
+        }
         for (const Reading & r : numbers(number)) {
             out.push_back({r.text + " " + std::string(number == "1" ? singular(words) : words), r.cost + h});
         }

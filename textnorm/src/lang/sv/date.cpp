@@ -271,14 +271,14 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
     // A year after a word that names one: år 1985 is år nittonhundraåttiofem.
     // The full stop of an abbreviation stays with its word: f. 1920, d. 1990.
     static constexpr std::u32string_view YEAR_WORDS[] = {
-        U"år",     U"året", U"År", U"sedan", U"Sedan", U"född",  U"Född",  U"föddes", U"Föddes",  U"död",    U"Död",
-        U"dog",    U"f.",   U"d.", U"ca",    U"Ca",    U"cirka", U"Cirka", U"byggår", U"Byggår", U"byggt", U"omkring",
-        U"Omkring"};
+        U"år",     U"året",   U"År",    U"sedan",   U"Sedan",   U"född",    U"Född",      U"föddes",  U"Föddes",
+        U"död",    U"Död",    U"dog",   U"f.",      U"d.",      U"ca",      U"Ca",        U"cirka",   U"Cirka",
+        U"byggår", U"Byggår", U"byggt", U"omkring", U"Omkring", U"byggdes", U"grundades", U"invigdes"};
     const size_t lone_run = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 5)), 0);
     if (lone_run == 4 && (r[0] == '1' || (r[0] == '2' && r[1] == '0')) && pos >= 2 && chars[pos - 1] == ' ') {
         const size_t end = chars[pos - 2] == '.' ? pos - 2 : pos - 1;
         size_t word = end;
-        while (word > 0 && end - word < 7 && is_swedish_letter(chars[word - 1])) {
+        while (word > 0 && end - word < 9 && is_swedish_letter(chars[word - 1])) {
             --word;
         }
         const std::u32string_view before = chars.substr(word, pos - 1 - word);

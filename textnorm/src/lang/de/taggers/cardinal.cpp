@@ -78,7 +78,11 @@ constexpr std::pair<std::u32string_view, measure::Gender> COUNTED_NOUNS[] = {
     {U"Portion", measure::Gender::Feminine},  {U"Flasche", measure::Gender::Feminine},
     {U"Packung", measure::Gender::Feminine},  {U"Tasse", measure::Gender::Feminine},
     {U"Glas", measure::Gender::Neuter},       {U"Stern", measure::Gender::Masculine},
-    {U"Liter", measure::Gender::Masculine},
+    {U"Liter", measure::Gender::Masculine},   {U"Ei", measure::Gender::Neuter},
+    {U"Zwiebel", measure::Gender::Feminine},  {U"Prise", measure::Gender::Feminine},
+    {U"Dose", measure::Gender::Feminine},     {U"Scheibe", measure::Gender::Feminine},
+    {U"Bund", measure::Gender::Neuter},       {U"Zehe", measure::Gender::Feminine},
+    {U"Becher", measure::Gender::Masculine},  {U"Päckchen", measure::Gender::Neuter},
 };
 
 }  // namespace

@@ -370,9 +370,20 @@ void compact_units(std::u32string_view chars, size_t start, size_t e, int64_t we
                                     (chars[u] == '-' && u + 1 < chars.size() && common::is_alphabetic(chars[u + 1])))) {
             ++u;
         }
+        // A unit before the next hyphen is read: 100-m-Lauf is ein hundert meter-Lauf.
+        const text::Row * unit = nullptr;
+        size_t unit_end = e + 1;
+        for (const text::PrefixMatch & m : units().prefix_matches(chars, e + 1)) {
+            if (m.end < u && chars[m.end] == '-') {
+                unit = m.row;
+                unit_end = m.end;
+            }
+        }
         for (size_t f = e + 2; f <= u; ++f) {
             if (chars[f - 1] != '-') {
-                push(f, text::encode_utf8(chars.substr(e + 1, f - e - 1)));
+                push(f, unit != nullptr && f > unit_end
+                            ? plural(unit->value) + text::encode_utf8(chars.substr(unit_end, f - unit_end))
+                            : text::encode_utf8(chars.substr(e + 1, f - e - 1)));
             }
         }
     }
@@ -698,12 +709,16 @@ std::string_view half_ending(Gender gender, Case grammatical_case) {
     return !strong ? "en" : gender == Gender::Feminine ? "e" : gender == Gender::Masculine ? "er" : "es";
 }
 
-Case case_after(std::u32string_view chars, size_t pos) {
+namespace {
+
+// The case the word before `pos` asks for.
+Case case_of_word_before(std::u32string_view chars, size_t pos) {
     static constexpr std::u32string_view DATIVE[] = {U"ab",   U"aus",  U"bei",   U"binnen", U"in", U"mit",
                                                      U"nach", U"seit", U"unter", U"von",    U"vor", U"zu"};
-    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch", U"für", U"gegen", U"ohne",
-                                                         U"über",  U"um",  U"nehme", U"nehmen"};
-    constexpr size_t LONGEST = 6;
+    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch",   U"für",     U"gegen",   U"ohne", U"über",
+                                                         U"um",      U"nehme",   U"nehmen",  U"nimm", U"nimmt",
+                                                         U"brauche", U"braucht", U"brauchen"};
+    constexpr size_t LONGEST = 8;
     if (pos < 2 || chars[pos - 1] != ' ') {
         return Case::Nominative;
     }
@@ -723,6 +738,46 @@ Case case_after(std::u32string_view chars, size_t pos) {
     }
     return std::find(std::begin(ACCUSATIVE), std::end(ACCUSATIVE), word) != std::end(ACCUSATIVE) ? Case::Accusative
                                                                                                   : Case::Nominative;
+}
+
+// Where the comma or the und or oder ends that joins the item at `pos` to a list, or npos.
+size_t list_joint(std::u32string_view chars, size_t pos) {
+    if (pos < 3 || chars[pos - 1] != ' ') {
+        return std::u32string_view::npos;
+    }
+    if (chars[pos - 2] == ',') {
+        return pos - 2;
+    }
+    for (const std::u32string_view word : {std::u32string_view(U" und"), std::u32string_view(U" oder")}) {
+        if (pos > word.size() && chars.substr(pos - 1 - word.size(), word.size()) == word) {
+            return pos - 1 - word.size();
+        }
+    }
+    return std::u32string_view::npos;
+}
+
+}  // namespace
+
+// A later item of a list takes the case of the first: nehme 200 g Mehl und 1/2 l Milch is
+// nehme ... und einen halben liter Milch. The list is sought within a short reach.
+Case case_after(std::u32string_view chars, size_t pos) {
+    constexpr size_t REACH = 120;
+    const size_t reach = pos > REACH ? pos - REACH : 0;
+    size_t item = pos;
+    for (size_t joint = list_joint(chars, item); joint != std::u32string_view::npos; joint = list_joint(chars, item)) {
+        size_t p = joint;
+        while (p > reach && !(chars[p - 1] == ' ' && (is_digit(chars[p]) || chars[p] == U'\u00BD'))) {
+            if (std::u32string_view(U".!?;:").find(chars[p - 1]) != std::u32string_view::npos) {
+                return Case::Nominative;
+            }
+            --p;
+        }
+        if (p <= reach) {
+            return Case::Nominative;
+        }
+        item = p;
+    }
+    return case_of_word_before(chars, item);
 }
 
 const text::Table & units() {

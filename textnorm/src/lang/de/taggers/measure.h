@@ -27,7 +27,8 @@ std::string shortened(std::string text, Gender gender, Case grammatical_case);
 // The ending of "halb" before a noun of the gender in the case: eine halbe Stunde, einen
 // halben Liter, ein halbes Kilogramm.
 std::string_view half_ending(Gender gender, Case grammatical_case);
-// The case that the preposition before `pos` (one space between) asks for.
+// The case that the preposition before `pos` (one space between) asks for, or before the first
+// item of a list that `pos` continues.
 Case case_after(std::u32string_view chars, size_t pos);
 // A blank and a unit after a number that ends at `pos`, no letter or digit after the unit:
 // where the unit ends and its name in the plural (5e-3 m is meter).

@@ -163,6 +163,11 @@ struct Amount {
             return;
         }
         integer(q, 1100000 + *whole, digits(), sink);
+        zero_cent_spans(sink);
+    }
+
+    // Zero cents after the comma at q are not read: 12,00 is zwölf euro.
+    void zero_cent_spans(Sink & sink) const {
         if (q + 1 < chars.size() && chars[q] == ',') {
             for (size_t e = q + 2; e <= chars.size() && chars[e - 1] == '0'; ++e) {
                 integer(e, 1100000 + *whole, digits(), sink);
@@ -345,6 +350,7 @@ void amount_spans(std::u32string_view chars, const text::Row & row, size_t p, Si
         const Amount thousands{chars, row.key, row.value, p, g->end, integer_cost(g->digits), g->digits};
         if (thousands.whole) {
             thousands.integer(g->end, 1100000 + *thousands.whole, g->digits, sink);
+            thousands.zero_cent_spans(sink);
             if (whole_mark_end(chars, g->end) > g->end) {
                 thousands.integer(whole_mark_end(chars, g->end), 1099000 + *thousands.whole, g->digits, sink);
             }

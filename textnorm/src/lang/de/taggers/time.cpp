@@ -276,6 +276,11 @@ void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
         return v == 0u && second_decimals.empty() ? std::nullopt : v;
     };
     std::optional<size_t> end = word_end(HOUR_WORDS);
+    // Before h only hours, minutes and seconds are surely a time taken: um 12:30 h tells the time.
+    static const std::u32string_view HOUR_MARK[] = {U" h"};
+    if (!end && third) {
+        end = word_end(HOUR_MARK);
+    }
     std::optional<Body> body;
     if (end && third) {
         body = Body{first, second, third, false, true, second_decimals};
