@@ -169,11 +169,13 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"日本は2-1でドイツに勝った。3-2で巨人を破り、2-1で韓国を下した。",
          "日本は二対一でドイツに勝った。三対二で巨人を破り、二対一で韓国を下した。"},
         {"ロッテは4-3で西武に逆転勝ちした。", "ロッテは四対三で西武に逆転勝ちした。"},
-        // Before a word of a loss the losing side's score comes first; between two teams'
-        // names the pair is a score whichever way it runs.
+        // Before a word of a result a rising pair is a score too; between two teams' names the
+        // pair is a score whichever way it runs.
         {"日本は1-3でブラジルに敗れた。0-2で惜敗、2-3で負けた", "日本は一対三でブラジルに敗れた。零対二で惜敗、二対三で負けた"},
         {"巨人3-2阪神、ヤクルト2-5広島", "巨人三対二阪神、ヤクルト二対五広島"},
-        {"1-3で勝った、1-3ページ、1-3年生、東京1-3区", "一-三で勝った、一から三ページ、一から三年生、東京一-三区"},
+        {"1-3で勝った、1-3ページ、1-3年生、東京1-3区", "一対三で勝った、一から三ページ、一から三年生、東京一-三区"},
+        // A result after the second team's name.
+        {"日本2-1ドイツで勝利した。日本3-0カナダで快勝", "日本二対一ドイツで勝利した。日本三対零カナダで快勝"},
         {"芝公園4-2に住む", "芝公園四の二に住む"},
         {"1:1の引き分け", "一対一の引き分け"},
         {"比率は10:3です", "比率は十対三です"},

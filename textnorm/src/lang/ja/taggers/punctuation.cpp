@@ -302,6 +302,26 @@ bool result_after(std::u32string_view chars, size_t end, std::initializer_list<s
     return false;
 }
 
+bool name_char(char32_t c) {
+    return cardinal::is_kanji(c) || (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
+}
+
+// Whether a word of a result follows the numbers at `end`, right after them or after a
+// team's name of two to ten kanji or katakana ("21-19で勝利", "3-0で快勝", "2-1ドイツで勝利").
+bool result_follows(std::u32string_view chars, size_t end) {
+    const auto result_at = [&](size_t k) {
+        return result_after(chars, k,
+                            {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引", U"で快勝", U"で完勝", U"で圧勝",
+                             U"で大勝", U"で完封", U"で惜敗", U"で逆転", U"で下し", U"で破っ", U"で破り"},
+                            {U"に勝", U"に敗", U"に負", U"に逆転", U"に惜敗", U"を破", U"を下"});
+    };
+    size_t name = end;
+    while (name < chars.size() && name - end < 10 && name_char(chars[name])) {
+        ++name;
+    }
+    return result_at(end) || (name >= end + 2 && result_at(name));
+}
+
 // Whether a score word stands before the numbers from `start` or after them at `end`
 // ("スコアは2-0", "試合は2-1で", "結果は3-0", "21-19で勝利", "3-0で快勝").
 bool score_word_near(std::u32string_view chars, size_t start, size_t end) {
@@ -310,36 +330,23 @@ bool score_word_near(std::u32string_view chars, size_t start, size_t end) {
     const bool before = std::any_of(std::begin(BEFORE), std::end(BEFORE), [&](std::u32string_view w) {
         return start >= w.size() && chars.substr(start - w.size(), w.size()) == w;
     });
-    return before ||
-           result_after(chars, end,
-                        {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引", U"で快勝", U"で完勝", U"で圧勝",
-                         U"で大勝", U"で完封", U"で惜敗", U"で逆転", U"で下し", U"で破っ", U"で破り"},
-                        {U"に勝", U"に敗", U"に負", U"に逆転", U"を破", U"を下"});
-}
-
-// Whether a word of a loss follows the numbers at `end`, after which the losing side's score
-// comes first ("1-3で敗れた", "1-3でブラジルに敗れた").
-bool loss_word_after(std::u32string_view chars, size_t end) {
-    return result_after(chars, end, {U"で負", U"で敗", U"で惜敗", U"で逆転負"},
-                        {U"に敗", U"に負", U"に逆転負", U"に惜敗"});
+    return before || result_follows(chars, end);
 }
 
 // Whether a team's name of two kanji or katakana or more stands on each side of the numbers
 // from `start` to `end`, as a result is printed ("巨人3-2阪神"), and no counter, chapter or
 // lot follows them ("1-3月", "第1-3章", "1-2号").
 bool between_team_names(std::u32string_view chars, size_t start, size_t end) {
-    const auto name_at = [&](size_t k) {
-        const char32_t c = cardinal::char_at(chars, k);
-        return cardinal::is_kanji(c) || (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
-    };
+    const auto name_at = [&](size_t k) { return name_char(cardinal::char_at(chars, k)); };
     return start >= 2 && name_at(start - 1) && name_at(start - 2) && chars[start - 1] != U'第' && name_at(end) &&
            name_at(end + 1) && !counted_at(chars, end) &&
            !text::among(U"章号条番巻話区組部期節位点戦勝敗丁棟列線", chars[end]);
 }
 
 // A dash or an en dash between a falling or level pair of numbers with a score word around
-// them ("スコアは2-0", "21-19で勝利"), a rising one before a word of a loss, or either
-// between two teams' names, read "対"; without one the pair may be an address.
+// them ("スコアは2-0", "21-19で勝利"), a rising one before a word of a result ("1-3で勝った",
+// "1-3で敗れた"), or either between two teams' names, read "対"; without one the pair may be
+// an address.
 bool is_score_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
     if ((c != '-' && c != U'–') || p == 0 || !digit_at(chars, p - 1)) {
@@ -356,7 +363,7 @@ bool is_score_dash(std::u32string_view chars, size_t p) {
     }
     const std::u32string_view left = chars.substr(start, p - start), right = chars.substr(p + 1, end - p - 1);
     const bool falling = common::is_score(left, right), rising = common::is_score(right, left);
-    return (falling && score_word_near(chars, start, end)) || (rising && loss_word_after(chars, end)) ||
+    return (falling && score_word_near(chars, start, end)) || (rising && result_follows(chars, end)) ||
            ((falling || rising) && between_team_names(chars, start, end));
 }
 
