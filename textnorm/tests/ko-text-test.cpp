@@ -666,6 +666,10 @@ TEST(KoText, SentencesOfNewsRecipesAndTimetables) {
         // Its weekday in brackets after the last point, and a year and a month alone.
         {"접수 마감: 2024. 3. 15.(금) 18:00", "접수 마감: 이천이십사년 삼월 십오일 금요일 열여덟시"},
         {"2024. 3. 기준 인구, 2024. 12.", "이천이십사년 삼월. 기준 인구, 이천이십사년 십이월."},
+        // The arrow of a route between two places; a route of several stops or an arrow
+        // between numbers stays.
+        {"서울 → 부산 09:00 출발, 인천→제주 항공편", "서울에서 부산 아홉시 출발, 인천에서 제주 항공편"},
+        {"서울 → 대전 → 부산, 1 → 2", "서울 → 대전 → 부산, 일 → 이"},
     };
     check(cases, "ko");
 }

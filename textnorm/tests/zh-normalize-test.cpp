@@ -673,6 +673,9 @@ TEST(ChineseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"PM2.5浓度为35微克/立方米，含糖量5克/升。", "PM二点五浓度为三十五微克每立方米，含糖量五克每升。"},
         {"湖人队以112:108击败勇士队。", "湖人队以一百一十二比一百零八击败勇士队。"},
         {"玫瑰价格上涨30%-50%。", "玫瑰价格上涨百分之三十到百分之五十。"},
+        // The arrow of a route between two places; a route of several stops stays.
+        {"北京→上海 G1次 7:00发车", "北京到上海 G一次七点发车"},
+        {"北京→南京→上海，1→2", "北京→南京→上海，一→二"},
     };
     textnorm_test::check(cases, "zh");
 }

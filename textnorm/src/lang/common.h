@@ -2168,4 +2168,10 @@ std::optional<std::u32string> units_after_powers(std::u32string_view chars, std:
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
                                                        std::initializer_list<std::u32string_view> words);
 
+// Whether the arrow "→" at `pos` joins two places of a route, glued or with a blank on each side
+// ("서울 → 부산", "東京→新大阪"): a letter that `letter` takes stands right before and after it,
+// past the blanks, and no other arrow stands beside either name, as in a route of several stops
+// ("서울 → 대전 → 부산"), read another way.
+bool route_arrow(std::u32string_view chars, size_t pos, bool (*letter)(char32_t));
+
 }  // namespace talvex_textnorm::lang::common

@@ -458,8 +458,10 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     // A spaced en dash between a falling pair, its blanks with it, parts a score beside a
     // score word ("スコアは10 – 3" 十対三), else two numbers that a pause parts ("10 – 3" 十、三).
     const std::optional<common::SpacedPair> pair = c == ' ' ? common::spaced_falling_pair(chars, p + 1) : std::nullopt;
+    // The arrow of a route ("東京→新大阪" 東京から新大阪).
+    const bool route = common::route_arrow(chars, p, name_char);
     if (!marks.is_mark(c) && c != '<' && !range_dash && !times && !minus && !division && !tag && !set_gap && !pair &&
-        c != U'か') {
+        !route && c != U'か') {
         return;
     }
     // A run of marks ends before the sign of a number ("、-5", "、-$5", "：〜6").
@@ -513,8 +515,9 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     if (is_score_colon(chars, p) || is_score_dash(chars, p) || (c == U'–' && in_set_list(chars, p))) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "対"); });
     }
-    if (range_dash || cardinal::starts_with(chars, p, U"から")) {
-        sink.push(range_dash ? p + 1 : p + 2, 0, 0, [](std::string & out) { common::field(out, "name", "から"); });
+    if (range_dash || route || cardinal::starts_with(chars, p, U"から")) {
+        sink.push(range_dash || route ? p + 1 : p + 2, 0, 0,
+                  [](std::string & out) { common::field(out, "name", "から"); });
     }
 }
 
