@@ -310,10 +310,11 @@ bool name_char(char32_t c) {
 // team's name of two to ten kanji or katakana ("21-19で勝利", "3-0で快勝", "2-1ドイツで勝利").
 bool result_follows(std::u32string_view chars, size_t end) {
     const auto result_at = [&](size_t k) {
-        return result_after(chars, k,
-                            {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引", U"で快勝", U"で完勝", U"で圧勝",
-                             U"で大勝", U"で完封", U"で惜敗", U"で逆転", U"で下し", U"で破っ", U"で破り"},
-                            {U"に勝", U"に敗", U"に負", U"に逆転", U"に惜敗", U"を破", U"を下"});
+        return result_after(
+            chars, k,
+            {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引", U"で快勝", U"で完勝", U"で圧勝", U"で大勝",
+             U"で完封", U"で惜敗", U"で逆転", U"で下し", U"で破っ", U"で破り", U"でサヨナラ"},
+            {U"に勝", U"に敗", U"に負", U"に逆転", U"に惜敗", U"を破", U"を下"});
     };
     size_t name = end;
     while (name < chars.size() && name - end < 10 && name_char(chars[name])) {
@@ -334,12 +335,12 @@ bool score_word_near(std::u32string_view chars, size_t start, size_t end) {
 }
 
 // Whether a team's name of two kanji or katakana or more stands on each side of the numbers
-// from `start` to `end`, as a result is printed ("巨人3-2阪神"), and no counter, chapter or
-// lot follows them ("1-3月", "第1-3章", "1-2号").
+// from `start` to `end`, as a result is printed ("巨人3-2阪神", "ソフトバンク5-4日本ハム"), and no
+// counter, chapter or lot follows them ("1-3月", "第1-3章", "1-2号").
 bool between_team_names(std::u32string_view chars, size_t start, size_t end) {
     const auto name_at = [&](size_t k) { return name_char(cardinal::char_at(chars, k)); };
     return start >= 2 && name_at(start - 1) && name_at(start - 2) && chars[start - 1] != U'第' && name_at(end) &&
-           name_at(end + 1) && !counted_at(chars, end) &&
+           name_at(end + 1) && (!counted_at(chars, end) || cardinal::starts_with(chars, end, U"日本")) &&
            !text::among(U"章号条番巻話区組部期節位点戦勝敗丁棟列線", chars[end]);
 }
 
