@@ -428,6 +428,10 @@ TEST(ThSentences, ThaiUnitAbbreviationsAndPostalCodes) {
         // A postal code reads digit by digit; another number does not.
         {"รหัสไปรษณีย์ 10110", "รหัสไปรษณีย์หนึ่งศูนย์หนึ่งหนึ่งศูนย์"},
         {"รหัสไปรษณีย์10330", "รหัสไปรษณีย์หนึ่งศูนย์สามสามศูนย์"},
+        // So does one after a province's name, as an address ends; a count after it does not.
+        {"หมู่ 5 ต.บางพูด อ.ปากเกร็ด จ.นนทบุรี 11120", "หมู่ห้าต.บางพูดอ.ปากเกร็ดจ.นนทบุรีหนึ่งหนึ่งหนึ่งสองศูนย์"},
+        {"กรุงเทพฯ 10110", "กรุงเทพฯหนึ่งศูนย์หนึ่งหนึ่งศูนย์"},
+        {"จ.นนทบุรี 12000 ราย", "จ.นนทบุรีหนึ่งหมื่นสองพันราย"},
         // A bar code after its name is read digit by digit.
         {"EAN 8901234567890", "EANแปดเก้าศูนย์หนึ่งสองสามสี่ห้าหกเจ็ดแปดเก้าศูนย์"},
         {"GTIN: 40123455", "GTIN:สี่ศูนย์หนึ่งสองสามสี่ห้าห้า"},
