@@ -642,6 +642,8 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"のぞみ1号は東京駅を6時00分に発車し、8時27分に新大阪駅に到着します。",
          "のぞみ一号は東京駅を六時に発車し、八時二十七分に新大阪駅に到着します。"},
         {"日本代表は2-0で韓国に勝ち、決勝に進んだ。", "日本代表は二対零で韓国に勝ち、決勝に進んだ。"},
+        // A floor after its number.
+        {"会議室は3F、301号室です。売り場は1F〜3Fです。", "会議室は三階、三百一号室です。売り場は一階から三階です。"},
         // The arrow of a route between two places; a route of several stops stays.
         {"東京→新大阪 のぞみ1号 6:00発", "東京から新大阪のぞみ一号六時発"},
         {"東京→名古屋→新大阪、1→2", "東京→名古屋→新大阪、一→二"},
