@@ -642,6 +642,9 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"のぞみ1号は東京駅を6時00分に発車し、8時27分に新大阪駅に到着します。",
          "のぞみ一号は東京駅を六時に発車し、八時二十七分に新大阪駅に到着します。"},
         {"日本代表は2-0で韓国に勝ち、決勝に進んだ。", "日本代表は二対零で韓国に勝ち、決勝に進んだ。"},
+        // An average after 打率, 勝率 or 出塁率 in 割, 分 and 厘.
+        {"大谷翔平は打率.310、出塁率.412を記録し、チームの勝率は.505だった。",
+         "大谷翔平は打率三割一分、出塁率四割一分二厘を記録し、チームの勝率は五割五厘だった。"},
         // A floor after its number.
         {"会議室は3F、301号室です。売り場は1F〜3Fです。", "会議室は三階、三百一号室です。売り場は一階から三階です。"},
         // The arrow of a route between two places; a route of several stops stays.

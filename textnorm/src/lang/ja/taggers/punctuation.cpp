@@ -426,6 +426,18 @@ bool in_address(std::u32string_view chars, size_t p) {
            (second >= 2 && chars[second - 1] == '-' && address_at(group_start(second - 1)));
 }
 
+// Whether an average after 打率, 勝率 or 出塁率, perhaps with は, starts with the point at p: three
+// digits not all zero and no digit after them ("打率.310").
+bool average_at(std::u32string_view chars, size_t p) {
+    if (cardinal::char_at(chars, p) != '.' || cardinal::digit_run_end(chars, p + 1) != p + 4 ||
+        chars.substr(p + 1, 3) == U"000") {
+        return false;
+    }
+    const size_t word = p > 0 && chars[p - 1] == U'は' ? p - 1 : p;
+    return word >= 2 && (chars.substr(word - 2, 2) == U"打率" || chars.substr(word - 2, 2) == U"勝率" ||
+                         (word >= 3 && chars.substr(word - 3, 3) == U"出塁率"));
+}
+
 void write_name(std::u32string_view chars, size_t from, size_t to, std::string & out) {
     out += "name: \"";
     for (size_t k = from; k < to; ++k) {
@@ -509,6 +521,19 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     if (tag) {
         sink.push(p + 1, 0, 0,
                   [c](std::string & out) { common::field(out, "name", c == '#' ? "ハッシュタグ" : "アットマーク"); });
+    }
+    // An average in 割, 分 and 厘 ("打率.310" 三割一分, "勝率.505" 五割五厘).
+    if (average_at(chars, p)) {
+        sink.push(p + 4, 0, 0, [&](std::string & out) {
+            std::string words;
+            for (size_t k = 0; k < 3; ++k) {
+                if (chars[p + 1 + k] != '0') {
+                    cardinal::spell_into(chars.substr(p + 1 + k, 1), words);
+                    words += k == 0 ? "割" : k == 1 ? "分" : "厘";
+                }
+            }
+            common::field(out, "name", words);
+        });
     }
     if (in_address(chars, p)) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "の"); });
