@@ -273,6 +273,8 @@ TEST(ChineseNormalize, ReadsADashAfterALetterOrDigitAsNoSign) {
         {"风力4-5级", "风力四到五级"},
         {"3~5个月", "三到五个月"},
         {"30-40岁", "三十到四十岁"},
+        {"明天有10-25毫米的降雨，加水200-300毫升，面积80-120平方米",
+         "明天有十到二十五毫米的降雨，加水二百到三百毫升，面积八十到一百二十平方米"},
         {"比分3-1", "比分三比一"},
         {"以3-1击败对手", "以三比一击败对手"},
         // A rate with a decimal after the colon; two digits there are a race time's seconds.
