@@ -895,6 +895,24 @@ bool weekday_dash(std::u32string_view chars, size_t position) {
     return std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), is_day);
 }
 
+// A dash between two dates, the first ending in its month's name or abbreviation and the
+// second opening with its day, 1 ม.ค. - 31 มี.ค.: ถึง.
+bool date_dash(std::u32string_view chars, size_t position) {
+    static const std::vector<std::u32string> names = [] {
+        std::vector<std::u32string> all;
+        for (const auto & [full, abbreviation] : date::months()) {
+            all.push_back(text::decode_utf8(full));
+            all.push_back(text::decode_utf8(abbreviation) + U".");
+        }
+        return all;
+    }();
+    const char32_t c = chars[position];
+    const size_t next = position + 1 + (common::char_at(chars, position + 1) == ' ' ? 1 : 0);
+    return (c == U'-' || c == 0x2013) && is_digit(common::char_at(chars, next)) &&
+           std::any_of(names.begin(), names.end(),
+                       [&](const std::u32string & name) { return after_word(chars, position, name); });
+}
+
 // A plus sign before a number after a blank or a word, +4 องศา: บวก. A number that goes on
 // past a blank or a dash with digits (+66 81 234 5678) is a telephone number's.
 bool plus_sign(std::u32string_view chars, size_t position) {
@@ -1794,7 +1812,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     if (c == U'/' && common::sign_in_equation(chars, position, U"/", U"เท่ากับ") && chars[position - 1] == ' ') {
         push(out, position + 1, CLOCK_BASE, NUMBER, "หาร");
     }
-    if (weekday_dash(chars, position)) {
+    if (weekday_dash(chars, position) || date_dash(chars, position)) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "ถึง");
     }
     if (plus_sign(chars, position)) {
