@@ -4490,4 +4490,28 @@ bool bound_before_number(std::u32string_view chars, size_t start, size_t end) {
     return number_after && !number_before;
 }
 
+bool route_arrow(std::u32string_view chars, size_t pos, bool (*letter)(char32_t)) {
+    if (char_at(chars, pos) != U'→' || pos == 0) {
+        return false;
+    }
+    const bool spaced = chars[pos - 1] == ' ' && char_at(chars, pos + 1) == ' ';
+    const size_t before = spaced ? pos - 1 : pos, after = spaced ? pos + 2 : pos + 1;
+    if (before == 0 || !letter(chars[before - 1]) || after >= chars.size() || !letter(chars[after])) {
+        return false;
+    }
+    // A name of up to twelve letters, then perhaps a blank, then another arrow.
+    constexpr size_t NAME = 12;
+    size_t first = before;
+    while (first > 0 && before - first < NAME && letter(chars[first - 1])) {
+        --first;
+    }
+    first -= first > 0 && chars[first - 1] == ' ' ? 1 : 0;
+    size_t last = after;
+    while (last < chars.size() && last - after < NAME && letter(chars[last])) {
+        ++last;
+    }
+    last += char_at(chars, last) == ' ' ? 1 : 0;
+    return (first == 0 || chars[first - 1] != U'→') && char_at(chars, last) != U'→';
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2173,4 +2173,10 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
 // before it («max. 25 °C», «min. −5 °C»; but «5 min. 30 s», minutes).
 bool bound_before_number(std::u32string_view chars, size_t start, size_t end);
 
+// Whether the arrow "→" at `pos` joins two places of a route, glued or with a blank on each side
+// ("서울 → 부산", "東京→新大阪"): a letter that `letter` takes stands right before and after it,
+// past the blanks, and no other arrow stands beside either name, as in a route of several stops
+// ("서울 → 대전 → 부산"), read another way.
+bool route_arrow(std::u32string_view chars, size_t pos, bool (*letter)(char32_t));
+
 }  // namespace talvex_textnorm::lang::common

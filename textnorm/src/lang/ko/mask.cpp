@@ -148,7 +148,7 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     // a keycap: "1️⃣".
     if ((f == '/' && (lead().of(chars[k]) & bit(WHITELIST)) != 0) || (f == '+' && run_end - k == 1) || f == '!' ||
         f == 0xFE0F || taggers::whitelist::historic_day(chars, k) || common::fahrenheit_at(chars, k) ||
-        (f == U'°' && common::sided_angle_at(chars, k))) {
+        (f == U'°' && common::sided_angle_at(chars, k)) || taggers::whitelist::quarter_of_four_end(chars, k) > k) {
         m |= bit(WHITELIST);
     }
     if (f == U'분' || f == U'시' || f == U'초' || f == '\'' || f == U'′' ||
@@ -211,7 +211,8 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     if (common::minus_in_equation(chars, k) || common::minus_between_numbers(chars, k) ||
         common::sign_in_equation(chars, k, U"–") || common::division_slash(chars, k) ||
         common::spaced_range(chars, k, common::RISING_POINT_RANGE) ||
-        (c == ' ' && common::spaced_falling_pair(chars, k + 1)) || taggers::punctuation::spaced_tilde_at(chars, k)) {
+        (c == ' ' && common::spaced_falling_pair(chars, k + 1)) || taggers::punctuation::spaced_tilde_at(chars, k) ||
+        common::route_arrow(chars, k, is_hangul_syllable)) {
         m |= bit(PUNCTUATION);
     }
     if ((c == '-' && common::fahrenheit_at(chars, k)) || common::signed_number_at(chars, k, U"\u301C\uFF5E")) {

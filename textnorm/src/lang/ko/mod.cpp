@@ -112,7 +112,7 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
             const auto vulgar = [](char32_t c) { return c == U'½' || c == U'¼' || c == U'¾'; };
             // A tilde between a word and a number is a range's, not the word's ("4,500만~5,500만");
             // so is one that opens a range after a number or a counter, a word of its own before
-            // marks ("1,299원~,").
+            // marks ("1,299원~,"), and so is the arrow of a route ("서울→부산").
             const bool open_range = taggers::punctuation::open_range_at(chars, start);
             const auto range_tilde = [&](size_t k) {
                 return k > start &&
@@ -121,6 +121,7 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
             };
             while (stop < chars.size() && !text::is_lattice_space(chars[stop]) && !is_ascii_digit(chars[stop]) &&
                    (!stars || chars[stop] == U'★' || chars[stop] == U'☆') && !range_tilde(stop) &&
+                   !common::route_arrow(chars, stop, is_hangul_syllable) &&
                    !(stop > start && (vulgar(chars[stop]) || vulgar(chars[start])))) {
                 ++stop;
             }

@@ -826,6 +826,22 @@ bool after_word(std::u32string_view chars, size_t position, std::u32string_view 
     return at >= word.size() && chars.substr(at - word.size(), word.size()) == word;
 }
 
+// Whether a province's name and a blank end at `position`, where an address puts its postal
+// code ("จ.นนทบุรี 11120", "จังหวัดเชียงใหม่ 50200", "กรุงเทพฯ 10110"), and no Thai word
+// follows the five digits there, as a count's would ("จ.นนทบุรี 12000 ราย").
+bool after_province(std::u32string_view chars, size_t position) {
+    const size_t after = position + 5 < chars.size() && chars[position + 5] == U' ' ? position + 6 : position + 5;
+    if (position < 2 || chars[position - 1] != U' ' || (after < chars.size() && is_thai_letter(chars[after]))) {
+        return false;
+    }
+    size_t word = position - 1;
+    while (word > 0 && position - word < 32 && chars[word - 1] != U' ') {
+        --word;
+    }
+    const std::u32string_view name = chars.substr(word, position - 1 - word);
+    return name.substr(0, 2) == U"จ." || name.substr(0, 7) == U"จังหวัด" || name == U"กรุงเทพฯ" || name == U"กรุงเทพมหานคร";
+}
+
 // The words for calling before a number.
 constexpr std::u32string_view CALL_WORDS[] = {U"โทร", U"โทร.", U"โทรศัพท์", U"สายด่วน"};
 
@@ -877,6 +893,24 @@ bool weekday_dash(std::u32string_view chars, size_t position) {
                });
     };
     return std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), is_day);
+}
+
+// A dash between two dates, the first ending in its month's name or abbreviation and the
+// second opening with its day, 1 ม.ค. - 31 มี.ค.: ถึง.
+bool date_dash(std::u32string_view chars, size_t position) {
+    static const std::vector<std::u32string> names = [] {
+        std::vector<std::u32string> all;
+        for (const auto & [full, abbreviation] : date::months()) {
+            all.push_back(text::decode_utf8(full));
+            all.push_back(text::decode_utf8(abbreviation) + U".");
+        }
+        return all;
+    }();
+    const char32_t c = chars[position];
+    const size_t next = position + 1 + (common::char_at(chars, position + 1) == ' ' ? 1 : 0);
+    return (c == U'-' || c == 0x2013) && is_digit(common::char_at(chars, next)) &&
+           std::any_of(names.begin(), names.end(),
+                       [&](const std::u32string & name) { return after_word(chars, position, name); });
 }
 
 // A plus sign before a number after a blank or a word, +4 องศา: บวก. A number that goes on
@@ -1778,7 +1812,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     if (c == U'/' && common::sign_in_equation(chars, position, U"/", U"เท่ากับ") && chars[position - 1] == ' ') {
         push(out, position + 1, CLOCK_BASE, NUMBER, "หาร");
     }
-    if (weekday_dash(chars, position)) {
+    if (weekday_dash(chars, position) || date_dash(chars, position)) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "ถึง");
     }
     if (plus_sign(chars, position)) {
@@ -1832,7 +1866,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     flags.number_start = flags.digit_start || ((c == U'-' || c == 0x2212) && !after_latin && !after_digit);
     flags.approx = measure::sign_opens(c);
     flags.numbered = after_number_word(chars, position);
-    flags.postal = after_word(chars, position, U"รหัสไปรษณีย์");
+    flags.postal = after_word(chars, position, U"รหัสไปรษณีย์") || after_province(chars, position);
     flags.discount = after_word(chars, position, U"ลด");
     flags.lost = after_word(chars, position, U"แพ้");
     flags.joined = position > 1 && is_range_mark(chars[position - 1]) && is_digit(chars[position - 2]);

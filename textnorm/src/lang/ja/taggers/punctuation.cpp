@@ -302,6 +302,27 @@ bool result_after(std::u32string_view chars, size_t end, std::initializer_list<s
     return false;
 }
 
+bool name_char(char32_t c) {
+    return cardinal::is_kanji(c) || (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
+}
+
+// Whether a word of a result follows the numbers at `end`, right after them or after a
+// team's name of two to ten kanji or katakana ("21-19で勝利", "3-0で快勝", "2-1ドイツで勝利").
+bool result_follows(std::u32string_view chars, size_t end) {
+    const auto result_at = [&](size_t k) {
+        return result_after(
+            chars, k,
+            {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引", U"で快勝", U"で完勝", U"で圧勝", U"で大勝",
+             U"で完封", U"で惜敗", U"で逆転", U"で下し", U"で破っ", U"で破り", U"でサヨナラ"},
+            {U"に勝", U"に敗", U"に負", U"に逆転", U"に惜敗", U"を破", U"を下"});
+    };
+    size_t name = end;
+    while (name < chars.size() && name - end < 10 && name_char(chars[name])) {
+        ++name;
+    }
+    return result_at(end) || (name >= end + 2 && result_at(name));
+}
+
 // Whether a score word stands before the numbers from `start` or after them at `end`
 // ("スコアは2-0", "試合は2-1で", "結果は3-0", "21-19で勝利", "3-0で快勝").
 bool score_word_near(std::u32string_view chars, size_t start, size_t end) {
@@ -310,36 +331,23 @@ bool score_word_near(std::u32string_view chars, size_t start, size_t end) {
     const bool before = std::any_of(std::begin(BEFORE), std::end(BEFORE), [&](std::u32string_view w) {
         return start >= w.size() && chars.substr(start - w.size(), w.size()) == w;
     });
-    return before ||
-           result_after(chars, end,
-                        {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引", U"で快勝", U"で完勝", U"で圧勝",
-                         U"で大勝", U"で完封", U"で惜敗", U"で逆転", U"で下し", U"で破っ", U"で破り"},
-                        {U"に勝", U"に敗", U"に負", U"に逆転", U"を破", U"を下"});
-}
-
-// Whether a word of a loss follows the numbers at `end`, after which the losing side's score
-// comes first ("1-3で敗れた", "1-3でブラジルに敗れた").
-bool loss_word_after(std::u32string_view chars, size_t end) {
-    return result_after(chars, end, {U"で負", U"で敗", U"で惜敗", U"で逆転負"},
-                        {U"に敗", U"に負", U"に逆転負", U"に惜敗"});
+    return before || result_follows(chars, end);
 }
 
 // Whether a team's name of two kanji or katakana or more stands on each side of the numbers
-// from `start` to `end`, as a result is printed ("巨人3-2阪神"), and no counter, chapter or
-// lot follows them ("1-3月", "第1-3章", "1-2号").
+// from `start` to `end`, as a result is printed ("巨人3-2阪神", "ソフトバンク5-4日本ハム"), and no
+// counter, chapter or lot follows them ("1-3月", "第1-3章", "1-2号").
 bool between_team_names(std::u32string_view chars, size_t start, size_t end) {
-    const auto name_at = [&](size_t k) {
-        const char32_t c = cardinal::char_at(chars, k);
-        return cardinal::is_kanji(c) || (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
-    };
+    const auto name_at = [&](size_t k) { return name_char(cardinal::char_at(chars, k)); };
     return start >= 2 && name_at(start - 1) && name_at(start - 2) && chars[start - 1] != U'第' && name_at(end) &&
-           name_at(end + 1) && !counted_at(chars, end) &&
+           name_at(end + 1) && (!counted_at(chars, end) || cardinal::starts_with(chars, end, U"日本")) &&
            !text::among(U"章号条番巻話区組部期節位点戦勝敗丁棟列線", chars[end]);
 }
 
 // A dash or an en dash between a falling or level pair of numbers with a score word around
-// them ("スコアは2-0", "21-19で勝利"), a rising one before a word of a loss, or either
-// between two teams' names, read "対"; without one the pair may be an address.
+// them ("スコアは2-0", "21-19で勝利"), a rising one before a word of a result ("1-3で勝った",
+// "1-3で敗れた"), or either between two teams' names, read "対"; without one the pair may be
+// an address.
 bool is_score_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
     if ((c != '-' && c != U'–') || p == 0 || !digit_at(chars, p - 1)) {
@@ -356,7 +364,7 @@ bool is_score_dash(std::u32string_view chars, size_t p) {
     }
     const std::u32string_view left = chars.substr(start, p - start), right = chars.substr(p + 1, end - p - 1);
     const bool falling = common::is_score(left, right), rising = common::is_score(right, left);
-    return (falling && score_word_near(chars, start, end)) || (rising && loss_word_after(chars, end)) ||
+    return (falling && score_word_near(chars, start, end)) || (rising && result_follows(chars, end)) ||
            ((falling || rising) && between_team_names(chars, start, end));
 }
 
@@ -418,6 +426,18 @@ bool in_address(std::u32string_view chars, size_t p) {
            (second >= 2 && chars[second - 1] == '-' && address_at(group_start(second - 1)));
 }
 
+// Whether an average after 打率, 勝率 or 出塁率, perhaps with は, starts with the point at p: three
+// digits not all zero and no digit after them ("打率.310").
+bool average_at(std::u32string_view chars, size_t p) {
+    if (cardinal::char_at(chars, p) != '.' || cardinal::digit_run_end(chars, p + 1) != p + 4 ||
+        chars.substr(p + 1, 3) == U"000") {
+        return false;
+    }
+    const size_t word = p > 0 && chars[p - 1] == U'は' ? p - 1 : p;
+    return word >= 2 && (chars.substr(word - 2, 2) == U"打率" || chars.substr(word - 2, 2) == U"勝率" ||
+                         (word >= 3 && chars.substr(word - 3, 3) == U"出塁率"));
+}
+
 void write_name(std::u32string_view chars, size_t from, size_t to, std::string & out) {
     out += "name: \"";
     for (size_t k = from; k < to; ++k) {
@@ -451,8 +471,10 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     // A spaced en dash between a falling pair, its blanks with it, parts a score beside a
     // score word ("スコアは10 – 3" 十対三), else two numbers that a pause parts ("10 – 3" 十、三).
     const std::optional<common::SpacedPair> pair = c == ' ' ? common::spaced_falling_pair(chars, p + 1) : std::nullopt;
+    // The arrow of a route ("東京→新大阪" 東京から新大阪).
+    const bool route = common::route_arrow(chars, p, name_char);
     if (!marks.is_mark(c) && c != '<' && !range_dash && !times && !minus && !division && !tag && !set_gap && !pair &&
-        c != U'か') {
+        !route && c != U'か') {
         return;
     }
     // A run of marks ends before the sign of a number ("、-5", "、-$5", "：〜6").
@@ -500,14 +522,28 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
         sink.push(p + 1, 0, 0,
                   [c](std::string & out) { common::field(out, "name", c == '#' ? "ハッシュタグ" : "アットマーク"); });
     }
+    // An average in 割, 分 and 厘 ("打率.310" 三割一分, "勝率.505" 五割五厘).
+    if (average_at(chars, p)) {
+        sink.push(p + 4, 0, 0, [&](std::string & out) {
+            std::string words;
+            for (size_t k = 0; k < 3; ++k) {
+                if (chars[p + 1 + k] != '0') {
+                    cardinal::spell_into(chars.substr(p + 1 + k, 1), words);
+                    words += k == 0 ? "割" : k == 1 ? "分" : "厘";
+                }
+            }
+            common::field(out, "name", words);
+        });
+    }
     if (in_address(chars, p)) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "の"); });
     }
     if (is_score_colon(chars, p) || is_score_dash(chars, p) || (c == U'–' && in_set_list(chars, p))) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "対"); });
     }
-    if (range_dash || cardinal::starts_with(chars, p, U"から")) {
-        sink.push(range_dash ? p + 1 : p + 2, 0, 0, [](std::string & out) { common::field(out, "name", "から"); });
+    if (range_dash || route || cardinal::starts_with(chars, p, U"から")) {
+        sink.push(range_dash || route ? p + 1 : p + 2, 0, 0,
+                  [](std::string & out) { common::field(out, "name", "から"); });
     }
 }
 

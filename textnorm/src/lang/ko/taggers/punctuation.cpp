@@ -187,6 +187,11 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
         }
     }
+    // The arrow of a route, written onto the place it leaves ("서울 → 부산" 서울에서 부산).
+    if (common::route_arrow(chars, start, is_hangul_syllable)) {
+        report(start + 1, 0, false,
+               [](std::string & out) { graph_utils::name_field(out, std::string(WRITTEN_ONTO).append("에서")); });
+    }
     if (starts_with(chars, start, U"부터")) {
         report(start + 2, 0, false, writer);
     }

@@ -255,6 +255,17 @@ void quarter(Chars chars, size_t start, Spans & result) {
     graph_utils::add(result, start + 7, std::move(text), 0);
 }
 
+// A quarter as a fourth of the year, read as its two digits before 분기 ("4/4분기" 사사분기).
+void quarter_of_four(Chars chars, size_t start, Spans & result) {
+    if (quarter_of_four_end(chars, start) == start) {
+        return;
+    }
+    std::string text;
+    graph_utils::name_field(text, std::string(number::SINO_DIGITS[chars[start] - '0']) + "사분기");
+    // Cheaper than a fraction and a word with a particle after it ("3/4분기에").
+    graph_utils::add(result, start + 5, std::move(text), -200000);
+}
+
 // The end of the day of the week at `at` and of 요일 after it; `at` when no day stands there.
 size_t day_end(Chars chars, size_t at) {
     if (!text::among(U"월화수목금토일", char_at(chars, at))) {
@@ -328,12 +339,20 @@ size_t weekday_range_end(Chars chars, size_t start) {
     return last == first + 1 ? start : last;
 }
 
+size_t quarter_of_four_end(Chars chars, size_t start) {
+    const bool quarter = text::among(U"1234", chars[start]) &&
+                         (start == 0 || !text::among(U"0123456789/.", chars[start - 1])) &&
+                         starts_with(chars, start + 1, U"/4분기");
+    return quarter ? start + 5 : start;
+}
+
 Spans tag(Chars chars, size_t start) {
     Spans result;
     stars(chars, start, result);
     letter_power(chars, start, result);
     bundle(chars, start, result);
     quarter(chars, start, result);
+    quarter_of_four(chars, start, result);
     factorial(chars, start, result);
     absolute(chars, start, result);
     bound(chars, start, result);

@@ -16,6 +16,10 @@ const text::Table & table();
 // The end of a range of days of the week over a tilde or a dash at `start` ("월~금", "월-금");
 // `start` when none starts there.
 size_t weekday_range_end(Chars chars, size_t start);
+
+// The end of a quarter written as a fourth before 분기 at `start` ("1/4분기", "4/4분기"), or
+// `start` when none stands there.
+size_t quarter_of_four_end(Chars chars, size_t start);
 // A day named after its month and day before the word of its event, and how it is said
 // ("3.1절" 삼일, "6·25 전쟁" 육이오).
 struct HistoricDay {

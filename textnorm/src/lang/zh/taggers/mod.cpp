@@ -44,10 +44,6 @@ constexpr std::array<Category, BRANCH_COUNT> CATEGORIES = {{
 // Ideographs at which every branch runs; at any other ideograph only a word starts.
 constexpr std::u32string_view TRIGGERS = U"万亿从仟佰億公分十千差拾百第纪萬西負负";
 
-bool is_ideograph(char32_t c) {
-    return c >= 0x4E00 && c <= 0x9FFF;
-}
-
 common::Punctuation build_marks() {
     std::vector<std::string> excluded = {"[", "]"};
     for (const std::vector<std::string> & row : common::EN_WHITELIST_SYMBOLS.rows()) {

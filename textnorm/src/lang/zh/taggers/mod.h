@@ -159,6 +159,10 @@ void magnitudes(Chars chars, size_t at, const List & words, Word && word) {
         }
     }
 }
+inline bool is_ideograph(char32_t c) {
+    return c >= 0x4E00 && c <= 0x9FFF;
+}
+
 // A minus sign: the hyphen, U+2212 or the full-width "－".
 inline bool is_minus(char32_t c) {
     return c == U'-' || c == U'\u2212' || c == U'\uFF0D';

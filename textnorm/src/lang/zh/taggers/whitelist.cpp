@@ -184,6 +184,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
         common::spaced_range(chars, p, common::RISING_POINT_RANGE)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "到"); });
     }
+    // The arrow of a route: "北京→上海" 北京到上海.
+    if (common::route_arrow(chars, p, is_ideograph)) {
+        sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "到"); });
+    }
     if (per_slash(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "每"); });
     }
