@@ -971,6 +971,7 @@ TEST(GuSentences, TimesEqualsAndGluedFormulas) {
         {"E=mc²", "ઈ બરાબર એમ સી વર્ગ"},
         {"y=x³", "વાય બરાબર એક્સ ઘન"},
         {"id=5", "id=5"},
+        {"જો x=3 તો y=5 થશે.", "જો એક્સ બરાબર ત્રણ તો વાય બરાબર પાંચ થશે."},
     };
     check(cases, "gu");
 }

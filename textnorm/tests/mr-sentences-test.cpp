@@ -1012,6 +1012,7 @@ TEST(MrSentences, TimesEqualsAndGluedFormulas) {
         {"E=mc²", "ई बरोबर एम सी वर्ग"},
         {"y=x³", "वाय बरोबर एक्स घन"},
         {"id=5", "id=5"},
+        {"जर x=3 तर y=5 होईल.", "जर एक्स बरोबर तीन तर वाय बरोबर पाच होईल."},
     };
     check(cases, "mr");
 }

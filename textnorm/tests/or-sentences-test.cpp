@@ -933,6 +933,8 @@ TEST(OrSentences, TimesEqualsAndGluedFormulas) {
         {"E=mc²", "E ସମାନ m c ସ୍କୋୟାର"},
         {"y=x³", "y ସମାନ x କ୍ୟୁବ୍"},
         {"id=5", "id=5"},
+        {"ଯଦି x=3 ତେବେ y=5 ହେବ।", "ଯଦି x ସମାନ ତିନି ତେବେ y ସମାନ ପାଞ୍ଚ ହେବ।"},
+        {"x=2.5", "x ସମାନ ଦୁଇ ଦଶମିକ ପାଞ୍ଚ"},
     };
     check(cases, "or");
 }

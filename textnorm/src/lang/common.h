@@ -2168,4 +2168,12 @@ std::optional<std::u32string> units_after_powers(std::u32string_view chars, std:
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
                                                        std::initializer_list<std::u32string_view> words);
 
+// `rewritten`, or `chars` where it is nothing, with each lone ASCII letter glued to an equals
+// sign and a number ("x=3", "y=2.5", "x=৩") written as `letter` names it, the word `equals` and the
+// number between blanks ("x=3" as "एक्स बराबर 3"); `rewritten` when none stands there. A letter
+// `letter` does not name stays.
+std::optional<std::u32string> letter_equals_number(std::u32string_view chars, std::optional<std::u32string> rewritten,
+                                                   std::u32string_view equals,
+                                                   std::optional<std::string> (*letter)(std::string_view));
+
 }  // namespace talvex_textnorm::lang::common

@@ -887,6 +887,13 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
+std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) const {
+    static const text::Table UNITS = common::embedded_table("or-units.tsv");
+    std::optional<std::u32string> equations = common::letter_equals_number(
+        chars, common::equation_minus_and_spaced_powers(chars, U"ସମାନ", U"\u2212"), U"ସମାନ", letter_words);
+    return common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ");
+}
+
 Odia::Odia()
     : not_equal_(numbers::grouped_cardinal, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
       slash_(U'/', "ଭାଗ", SIGN_WEIGHT, U"ସମାନ"),
