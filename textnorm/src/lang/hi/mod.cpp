@@ -195,8 +195,8 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         all_digits_so_far = all_digits_so_far && is_digit(c);
         joiner_seen = joiner_seen || is_digit(c) || in(U"-/^⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c);
         if (text::is_lattice_space(c) && ctx.plain_devanagari && !date::possible_start(SPAN) &&
-            !telephone::context_starts().starts_with_key(SPAN) && !money::currency_then_amount(SPAN) &&
-            !whitelist::space_prefix(SPAN, c)) {
+            !telephone::context_starts().starts_with_key(SPAN) && !telephone::context_starts().is_key_prefix(SPAN) &&
+            !money::currency_then_amount(SPAN) && !whitelist::space_prefix(SPAN, c)) {
             return;
         }
         text::append_utf8(SPAN, c);
