@@ -4514,4 +4514,44 @@ bool route_arrow(std::u32string_view chars, size_t pos, bool (*letter)(char32_t)
     return (first == 0 || chars[first - 1] != U'→') && char_at(chars, last) != U'→';
 }
 
+std::optional<std::u32string> letter_equals_number(std::u32string_view chars, std::optional<std::u32string> rewritten,
+                                                   std::u32string_view equals,
+                                                   std::optional<std::string> (*letter)(std::string_view)) {
+    const std::u32string_view text = rewritten ? std::u32string_view(*rewritten) : chars;
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 2 < text.size(); ++pos) {
+        if (!is_ascii_letter(text[pos]) || text[pos + 1] != '=' ||
+            (pos > 0 && !text::is_lattice_space(text[pos - 1]))) {
+            continue;
+        }
+        // The digits may be those of the script ("x=৩").
+        const auto digits_end = [&](size_t from) {
+            while (from < text.size() && text::is_digit(text[from])) {
+                ++from;
+            }
+            return from;
+        };
+        size_t end = digits_end(pos + 2);
+        if (end > pos + 2 && text::among(U".,", char_at(text, end)) && text::is_digit(char_at(text, end + 1))) {
+            end = digits_end(end + 1);
+        }
+        const std::optional<std::string> name = end > pos + 2 && !is_alphanumeric(char_at(text, end))
+                                                    ? letter(text::encode_utf8(text.substr(pos, 1)))
+                                                    : std::nullopt;
+        if (!name) {
+            continue;
+        }
+        out.append(text.substr(copied, pos - copied)).append(text::decode_utf8(*name)).append(U" ");
+        out.append(equals).append(U" ");
+        copied = pos + 2;
+        pos = end - 1;
+    }
+    if (copied == 0) {
+        return rewritten;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2179,4 +2179,12 @@ bool bound_before_number(std::u32string_view chars, size_t start, size_t end);
 // ("서울 → 대전 → 부산"), read another way.
 bool route_arrow(std::u32string_view chars, size_t pos, bool (*letter)(char32_t));
 
+// `rewritten`, or `chars` where it is nothing, with each lone ASCII letter glued to an equals
+// sign and a number ("x=3", "y=2.5", "x=৩") written as `letter` names it, the word `equals` and the
+// number between blanks ("x=3" as "एक्स बराबर 3"); `rewritten` when none stands there. A letter
+// `letter` does not name stays.
+std::optional<std::u32string> letter_equals_number(std::u32string_view chars, std::optional<std::u32string> rewritten,
+                                                   std::u32string_view equals,
+                                                   std::optional<std::string> (*letter)(std::string_view));
+
 }  // namespace talvex_textnorm::lang::common

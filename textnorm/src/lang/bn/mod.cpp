@@ -461,14 +461,16 @@ bool Union::boundary(char32_t c) const {
 namespace {
 
 // How many digits after a word ending just before `start` are a code read digit by digit:
-// six after a PIN word ("পিন কোড ৭০০০২০", "পিন: ৭০০০২০"), thirteen after a bar code's name
+// six after a PIN word ("পিন কোড ৭০০০২০", "পিন: ৭০০০২০"), five after a word for a train
+// ("রাজধানী এক্সপ্রেস ১২৩০১", "ট্রেন নম্বর ১২৩০১"), thirteen after a bar code's name
 // ("EAN 8901234567890"); zero after any other.
 size_t code_digits_after_word(std::u32string_view chars, size_t start) {
     struct Word {
         std::u32string_view text;
         size_t              digits;
     };
-    static constexpr Word WORDS[] = {{U"পিন", 6}, {U"কোড", 6}, {U"পিনকোড", 6}, {U"EAN", 13}, {U"GTIN", 13}};
+    static constexpr Word WORDS[] = {{U"পিন", 6},       {U"কোড", 6},     {U"পিনকোড", 6}, {U"এক্সপ্রেস", 5}, {U"মেল", 5},
+                                     {U"ট্রেন নম্বর", 5}, {U"ট্রেন নং", 5}, {U"EAN", 13},   {U"GTIN", 13}};
     size_t at = start;
     while (at > 0 && (chars[at - 1] == ' ' || chars[at - 1] == ':') && start - at < 3) {
         --at;
@@ -947,8 +949,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
-    return common::units_after_powers(chars, common::letter_minus_in_equations(chars, U"সমান", U"বিয়োগ", letter_words),
-                                      UNITS, U"কুলম্ব");
+    std::optional<std::u32string> equations = common::letter_equals_number(
+        chars, common::letter_minus_in_equations(chars, U"সমান", U"বিয়োগ", letter_words), U"সমান", letter_words);
+    return common::units_after_powers(chars, std::move(equations), UNITS, U"কুলম্ব");
 }
 
 Bn::Bn()

@@ -109,7 +109,7 @@ std::optional<std::string> digit_seq(std::string_view text) {
 
 void pin_code(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const size_t count = digit_count(text);
-    const std::optional<std::string> words = count == 6 || count == 13 ? digit_seq(text) : std::nullopt;
+    const std::optional<std::string> words = count == 5 || count == 6 || count == 13 ? digit_seq(text) : std::nullopt;
     if (words && text::decode_utf8(text).size() == count) {
         push(out, end, {}, *words, PIN_WEIGHT);
     }

@@ -948,8 +948,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("gu-units.tsv");
-    return common::units_after_powers(chars, common::letter_minus_in_equations(chars, U"બરાબર", U"બાદ", letter_words),
-                                      UNITS, U"કુલંબ");
+    std::optional<std::u32string> equations = common::letter_equals_number(
+        chars, common::letter_minus_in_equations(chars, U"બરાબર", U"બાદ", letter_words), U"બરાબર", letter_words);
+    return common::units_after_powers(chars, std::move(equations), UNITS, U"કુલંબ");
 }
 
 Gu::Gu()

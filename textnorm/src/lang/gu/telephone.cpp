@@ -25,6 +25,7 @@ constexpr std::string_view PLUS = "પ્લસ";
 constexpr std::string_view ZERO_WORD = "શૂન્ય";
 constexpr size_t MOBILE_DIGITS = 10;
 constexpr size_t EAN_DIGITS = 13;
+constexpr size_t TRAIN_DIGITS = 5;
 constexpr size_t LANDLINE_DIGITS = 10;
 constexpr size_t MAX_AREA_DIGITS = 7;
 // The fewest digits in a row of a mobile number (ten), a card or PIN number (four) or a
@@ -33,14 +34,15 @@ constexpr size_t MIN_DIGIT_RUN = LANDLINE_DIGITS - MAX_AREA_DIGITS;
 // A keyword phrase holds at most this many spaces: a keyword of two words and five words.
 constexpr size_t MAX_PHRASE_SPACES = 6;
 
-// The keywords of a list text, built once for the five lists.
+// The keywords of a list text, built once for the six lists.
 const std::vector<std::string_view> & keyword_list(std::string_view words) {
-    static const std::vector<std::string_view> LISTS[] = {lines(mobile_text()), lines(landline_text()),
-                                                          lines(card_text()), lines(pin_text()),
-                                                          lines(barcode_text())};
+    static const std::vector<std::string_view> LISTS[] = {lines(mobile_text()),  lines(landline_text()),
+                                                          lines(card_text()),    lines(pin_text()),
+                                                          lines(barcode_text()), lines(train_text())};
     static thread_local std::vector<std::string_view> other;
-    const std::string_view texts[] = {mobile_text(), landline_text(), card_text(), pin_text(), barcode_text()};
-    for (size_t i = 0; i < 5; ++i) {
+    const std::string_view texts[] = {mobile_text(), landline_text(), card_text(),
+                                      pin_text(),    barcode_text(),  train_text()};
+    for (size_t i = 0; i < 6; ++i) {
         if (words.data() == texts[i].data()) {
             return LISTS[i];
         }
@@ -447,6 +449,13 @@ void cards_and_pins(std::string_view span, size_t end, std::vector<lattice::Cand
         if (n == EAN_DIGITS && context(before, after, barcode_text())) {
             push(out, end, PIN_WEIGHT, tag());
         }
+        // A train number stands right after its word ("રાજધાની એક્સપ્રેસ 12301").
+        const std::vector<std::string_view> & trains = keyword_list(train_text());
+        if (n == TRAIN_DIGITS && after.empty() && std::any_of(trains.begin(), trains.end(), [&](std::string_view k) {
+                return before.size() == k.size() + 1 && common::starts_with(before, k);
+            })) {
+            push(out, end, PIN_WEIGHT, tag());
+        }
     }
 }
 
@@ -472,11 +481,16 @@ std::string_view barcode_text() {
     static const std::string_view TEXT = data("gu-barcode-keywords.txt");
     return TEXT;
 }
+std::string_view train_text() {
+    static const std::string_view TEXT = data("gu-train-keywords.txt");
+    return TEXT;
+}
 
 const address::KeywordIndex & keywords() {
     static const address::KeywordIndex INDEX = [] {
         address::KeywordIndex index;
-        for (const std::string_view t : {mobile_text(), landline_text(), card_text(), pin_text(), barcode_text()}) {
+        for (const std::string_view t :
+             {mobile_text(), landline_text(), card_text(), pin_text(), barcode_text(), train_text()}) {
             for (const std::string_view k : lines(t)) {
                 index.insert(k);
             }

@@ -20,6 +20,7 @@ std::string_view landline_text();
 std::string_view card_text();
 std::string_view pin_text();
 std::string_view barcode_text();
+std::string_view train_text();
 
 // The index of the keywords of all five lists.
 const address::KeywordIndex & keywords();

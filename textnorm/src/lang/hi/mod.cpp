@@ -195,8 +195,8 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         all_digits_so_far = all_digits_so_far && is_digit(c);
         joiner_seen = joiner_seen || is_digit(c) || in(U"-/^⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c);
         if (text::is_lattice_space(c) && ctx.plain_devanagari && !date::possible_start(SPAN) &&
-            !telephone::context_starts().starts_with_key(SPAN) && !money::currency_then_amount(SPAN) &&
-            !whitelist::space_prefix(SPAN, c)) {
+            !telephone::context_starts().starts_with_key(SPAN) && !telephone::context_starts().is_key_prefix(SPAN) &&
+            !money::currency_then_amount(SPAN) && !whitelist::space_prefix(SPAN, c)) {
             return;
         }
         text::append_utf8(SPAN, c);
@@ -985,8 +985,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("hi-units.tsv");
-    return common::units_after_powers(chars, common::letter_minus_in_equations(chars, U"बराबर", U"घटा", letter_words),
-                                      UNITS, U"कूलॉम");
+    std::optional<std::u32string> equations = common::letter_equals_number(
+        chars, common::letter_minus_in_equations(chars, U"बराबर", U"घटा", letter_words), U"बराबर", letter_words);
+    return common::units_after_powers(chars, std::move(equations), UNITS, U"कूलॉम");
 }
 
 Hindi::Hindi()

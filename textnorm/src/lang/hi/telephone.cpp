@@ -29,6 +29,7 @@ constexpr size_t MOBILE_DIGITS = 10;
 constexpr size_t EAN_DIGITS = 13;
 constexpr size_t LONG_DIGITS = 8;
 constexpr size_t LOCAL_AND_AREA_DIGITS = 10;
+constexpr size_t TRAIN_DIGITS = 5;
 
 const Words & credit() {
     static const Words WORDS = lines_of("hi-credit-words.txt");
@@ -40,6 +41,10 @@ const Words & pin() {
 }
 const Words & barcode() {
     static const Words WORDS = lines_of("hi-barcode-words.txt");
+    return WORDS;
+}
+const Words & train() {
+    static const Words WORDS = lines_of("hi-train-words.txt");
     return WORDS;
 }
 const Words & mobile() {
@@ -283,6 +288,20 @@ void long_digits(std::string_view span, size_t end, std::vector<lattice::Candida
     });
 }
 
+// A train number, five digits right after एक्सप्रेस, मेल or ट्रेन संख्या ("राजधानी एक्सप्रेस 12301"), is
+// read digit by digit.
+void train_number(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
+    frame(span, train(), true, [&](std::string_view number, std::string_view before, std::string_view after) {
+        const bool right_after = std::any_of(train().begin(), train().end(), [&](std::string_view w) {
+            return before.size() == w.size() + 1 && common::starts_with(before, w);
+        });
+        if (right_after && char_count(number) == TRAIN_DIGITS && all_digits(number)) {
+            emit(out, end, PIN_WEIGHT, std::nullopt, number_with_context(before, digit_words(number), after),
+                 std::nullopt);
+        }
+    });
+}
+
 bool mobile_start(char32_t c) {
     const int v = digit_value(c);
     return v >= 6 && v <= 9;
@@ -445,7 +464,7 @@ void toll_free(std::string_view span, size_t end, std::vector<lattice::Candidate
 const trie::Trie & context_starts() {
     static const trie::Trie TRIE = [] {
         Words keys;
-        for (const Words * list : {&mobile(), &landline(), &credit(), &pin(), &barcode()}) {
+        for (const Words * list : {&mobile(), &landline(), &credit(), &pin(), &barcode(), &train()}) {
             keys.insert(keys.end(), list->begin(), list->end());
         }
         return trie::Trie::from_keys(keys);
@@ -459,6 +478,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     long_digits(span, end, out);
     fixed_digits(span, end, out, pin(), 6, PIN_WEIGHT);
     fixed_digits(span, end, out, barcode(), EAN_DIGITS, PIN_WEIGHT);
+    train_number(span, end, out);
     mobile_number(span, end, out);
     landline_number(span, end, out);
     toll_free(span, end, out);

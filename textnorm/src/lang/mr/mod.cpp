@@ -936,8 +936,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("mr-units.tsv");
-    return common::units_after_powers(chars, common::letter_minus_in_equations(chars, U"बरोबर", U"वजा", letter_words),
-                                      UNITS, U"कूलॉम");
+    std::optional<std::u32string> equations = common::letter_equals_number(
+        chars, common::letter_minus_in_equations(chars, U"बरोबर", U"वजा", letter_words), U"बरोबर", letter_words);
+    return common::units_after_powers(chars, std::move(equations), UNITS, U"कूलॉम");
 }
 
 Mr::Mr()

@@ -27,10 +27,11 @@ constexpr size_t LANDLINE_RUN = 5;
 constexpr size_t CARD_DIGITS = 4;
 constexpr size_t PIN_DIGITS = 6;
 constexpr size_t EAN_DIGITS = 13;
+constexpr size_t TRAIN_DIGITS = 5;
 
 using Words = std::vector<std::string_view>;
 
-enum class List { MOBILE, LANDLINE, CREDIT, PIN, BARCODE };
+enum class List { MOBILE, LANDLINE, CREDIT, PIN, BARCODE, TRAIN };
 
 const Words & word_list(List list) {
     static const Words MOBILE = gu::lines(data("mr-mobile-keywords.txt"));
@@ -38,6 +39,7 @@ const Words & word_list(List list) {
     static const Words CREDIT = gu::lines(data("mr-card-keywords.txt"));
     static const Words PIN = gu::lines(data("mr-pin-keywords.txt"));
     static const Words BARCODE = gu::lines(data("mr-barcode-keywords.txt"));
+    static const Words TRAIN = gu::lines(data("mr-train-keywords.txt"));
     switch (list) {
     case List::MOBILE:
         return MOBILE;
@@ -47,6 +49,8 @@ const Words & word_list(List list) {
         return CREDIT;
     case List::BARCODE:
         return BARCODE;
+    case List::TRAIN:
+        return TRAIN;
     default:
         return PIN;
     }
@@ -437,12 +441,25 @@ void digit_sequence(std::string_view prefix, std::string_view rest, const Words 
     });
 }
 
+// A train number, five digits right after एक्सप्रेस or मेल ("राजधानी एक्सप्रेस 12301"), is read digit
+// by digit.
+void train_number(std::string_view prefix, std::string_view rest, const Context & ctx) {
+    const Words & list = word_list(List::TRAIN);
+    const bool right_after = std::any_of(list.begin(), list.end(), [&](std::string_view k) {
+        return prefix.size() == k.size() + 1 && common::starts_with(prefix, k);
+    });
+    if (right_after && char_count(rest) == TRAIN_DIGITS && all_digits(rest)) {
+        push(*ctx.out, ctx.end, PIN_WEIGHT, TELEPHONE,
+             [&] { return tag(std::nullopt, std::string(prefix) + spoken(rest) + " ", std::nullopt); });
+    }
+}
+
 }  // namespace
 
 const gu::address::KeywordIndex & keywords() {
     static const gu::address::KeywordIndex INDEX = [] {
         gu::address::KeywordIndex index;
-        for (const List list : {List::MOBILE, List::LANDLINE, List::CREDIT, List::PIN, List::BARCODE}) {
+        for (const List list : {List::MOBILE, List::LANDLINE, List::CREDIT, List::PIN, List::BARCODE, List::TRAIN}) {
             for (const std::string_view w : word_list(list)) {
                 index.insert(w);
             }
@@ -456,7 +473,7 @@ std::optional<size_t> first_keyword_end(std::string_view text) {
     // A keyword can only stand where its first byte does.
     static const std::bitset<256> FIRST_BYTES = [] {
         std::bitset<256> bytes;
-        for (const List list : {List::MOBILE, List::LANDLINE, List::CREDIT, List::PIN, List::BARCODE}) {
+        for (const List list : {List::MOBILE, List::LANDLINE, List::CREDIT, List::PIN, List::BARCODE, List::TRAIN}) {
             for (const std::string_view w : word_list(list)) {
                 if (!w.empty()) {
                     bytes.set(static_cast<unsigned char>(w[0]));
@@ -529,6 +546,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (run >= EAN_DIGITS) {
             digit_sequence(prefix, rest, word_list(List::BARCODE), EAN_DIGITS, PIN_WEIGHT, ctx);
         }
+        train_number(prefix, rest, ctx);
     }
 }
 

@@ -103,6 +103,8 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
 // (EAN 8901234567890).
 constexpr std::u32string_view PIN_WORDS[] = {U"ପିନ", U"ପିନ୍", U"ପିନକୋଡ", U"ପିନ କୋଡ", U"ପିନ୍ କୋଡ୍", U"ପିନ୍‌କୋଡ୍"};
 constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC"};
+// The words a train's number follows (ରାଜଧାନୀ ଏକ୍ସପ୍ରେସ 12301, ଟ୍ରେନ ନମ୍ବର 12301).
+constexpr std::u32string_view TRAIN_WORDS[] = {U"ଏକ୍ସପ୍ରେସ", U"ମେଲ", U"ଟ୍ରେନ ନମ୍ବର", U"ଟ୍ରେନ୍ ନମ୍ବର"};
 
 // Whether the words before `start` and its blank, with a colon or not, are one of `words`.
 template <size_t N>
@@ -755,6 +757,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     Span s;
     s.postal = after_word(chars, start, PIN_WORDS);
     s.bar_code = after_word(chars, start, BAR_CODE_WORDS);
+    s.train = after_word(chars, start, TRAIN_WORDS);
     size_t word_start = 0;  // byte offset of the current word in the span
     bool testing = false;
     bool unmarked = false;  // a span of marks alone reads as its marks
@@ -886,6 +889,13 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 }
 
 }  // namespace
+
+std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) const {
+    static const text::Table UNITS = common::embedded_table("or-units.tsv");
+    std::optional<std::u32string> equations = common::letter_equals_number(
+        chars, common::equation_minus_and_spaced_powers(chars, U"ସମାନ", U"\u2212"), U"ସମାନ", letter_words);
+    return common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ");
+}
 
 Odia::Odia()
     : not_equal_(numbers::grouped_cardinal, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

@@ -40,12 +40,8 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(2); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
-    // "10-3=7" is read as "10 − 3=7", "5×10³" as "5 × 10³", "10⁻¹⁹ C" as "10⁻¹⁹ କୁଲମ୍ବ".
-    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        static const text::Table UNITS = common::embedded_table("or-units.tsv");
-        return common::units_after_powers(chars, common::equation_minus_and_spaced_powers(chars, U"ସମାନ", U"\u2212"),
-                                          UNITS, U"କୁଲମ୍ବ");
-    }
+    // "10-3=7" is read as "10 − 3=7", "x=3" as "x ସମାନ 3", "5×10³" as "5 × 10³", "10⁻¹⁹ C" as "10⁻¹⁹ କୁଲମ୍ବ".
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
 private:

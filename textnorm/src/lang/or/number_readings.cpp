@@ -159,7 +159,7 @@ void digit_run(const Span & s, Out & out) {
     if (s.digits == 10 || common::is_toll_free(s.text)) {
         telephone(s, out);
     }
-    if ((s.zero_first && s.digits >= 2) || (s.postal && s.digits == 6) ||
+    if ((s.zero_first && s.digits >= 2) || (s.postal && s.digits == 6) || (s.train && s.digits == 5) ||
         (s.bar_code && s.digits >= 8 && s.digits <= 14)) {
         out.push_back({{}, s.end, DIGITWISE_WEIGHT, NUMBER_ID});
     } else if (s.digits <= graph_utils::MAX_DIGITS) {

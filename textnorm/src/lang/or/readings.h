@@ -46,6 +46,7 @@ struct Span {
     bool currency = false;
     bool postal = false;  // after a postal code's name: six digits are read one by one
     bool bar_code = false;  // after a bar code's name (EAN): its digits are read one by one
+    bool train = false;     // after a train's name (ଏକ୍ସପ୍ରେସ): five digits are read one by one
 };
 
 using Out = std::vector<lattice::Candidate>;

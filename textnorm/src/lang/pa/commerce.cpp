@@ -628,7 +628,8 @@ std::optional<std::string> grouped(std::string_view text, size_t min_total, size
 
 std::optional<int64_t> pin_read(std::string_view text, std::string * tag) {
     const std::u32string chars = text::decode_utf8(text);
-    if ((chars.size() != 6 && chars.size() != 13) || !std::all_of(chars.begin(), chars.end(), graph_utils::is_digit)) {
+    if ((chars.size() != 5 && chars.size() != 6 && chars.size() != 13) ||
+        !std::all_of(chars.begin(), chars.end(), graph_utils::is_digit)) {
         return std::nullopt;
     }
     if (tag) {

@@ -50,8 +50,8 @@ const std::u32string & currency_starts();
 std::optional<int64_t> money_read(std::string_view text, std::string * tag);
 std::optional<int64_t> measure_read(std::string_view text, std::string * tag);
 std::optional<int64_t> telephone_read(std::string_view text, std::string * tag);
-// Six or thirteen digits read one by one, as a PIN code or a bar code after its word
-// (ਪਿੰਨ ਕੋਡ 141001, EAN 8901234567890).
+// Five, six or thirteen digits read one by one, as a train number, a PIN code or a bar code
+// after its word (ਐਕਸਪ੍ਰੈਸ 12013, ਪਿੰਨ ਕੋਡ 141001, EAN 8901234567890).
 std::optional<int64_t> pin_read(std::string_view text, std::string * tag);
 
 std::optional<std::string> money_tag(std::string_view text);

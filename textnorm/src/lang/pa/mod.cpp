@@ -775,14 +775,17 @@ bool boundary(char32_t c) {
 }
 
 // How many digits after a word ending just before `pos` are a code read digit by digit: six
-// after a PIN word ("ਪਿੰਨ ਕੋਡ 141001", "ਪਿਨ: 141001"), thirteen after a bar code's name
-// ("EAN 8901234567890"); zero after any other.
+// after a PIN word ("ਪਿੰਨ ਕੋਡ 141001", "ਪਿਨ: 141001"), five after a word for a train ("ਸ਼ਤਾਬਦੀ
+// ਐਕਸਪ੍ਰੈਸ 12013", "ਗੱਡੀ ਨੰਬਰ 12013"), thirteen after a bar code's name ("EAN 8901234567890");
+// zero after any other.
 size_t code_digits_after_word(std::u32string_view chars, size_t pos) {
     struct Word {
         std::u32string_view text;
         size_t              digits;
     };
-    static constexpr Word WORDS[] = {{U"ਪਿੰਨ", 6}, {U"ਪਿਨ", 6}, {U"ਕੋਡ", 6}, {U"ਪਿੰਨਕੋਡ", 6}, {U"EAN", 13}, {U"GTIN", 13}};
+    static constexpr Word WORDS[] = {{U"ਪਿੰਨ", 6},       {U"ਪਿਨ", 6},     {U"ਕੋਡ", 6},   {U"ਪਿੰਨਕੋਡ", 6},
+                                     {U"ਐਕਸਪ੍ਰੈਸ", 5},    {U"ਐਕਸਪ੍ਰੈੱਸ", 5},  {U"ਮੇਲ", 5},   {U"ਗੱਡੀ ਨੰਬਰ", 5},
+                                     {U"ਰੇਲਗੱਡੀ ਨੰਬਰ", 5}, {U"ਟ੍ਰੇਨ ਨੰਬਰ", 5}, {U"EAN", 13}, {U"GTIN", 13}};
     size_t at = pos;
     while (at > 0 && (chars[at - 1] == ' ' || chars[at - 1] == ':') && pos - at < 3) {
         --at;
@@ -959,8 +962,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("pa-units.tsv");
-    return common::units_after_powers(chars, common::letter_minus_in_equations(chars, U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words),
-                                      UNITS, U"ਕੂਲੰਬ");
+    std::optional<std::u32string> equations = common::letter_equals_number(
+        chars, common::letter_minus_in_equations(chars, U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words), U"ਬਰਾਬਰ", letter_words);
+    return common::units_after_powers(chars, std::move(equations), UNITS, U"ਕੂਲੰਬ");
 }
 
 Pa::Pa()

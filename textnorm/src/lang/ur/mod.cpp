@@ -512,8 +512,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("ur-units.tsv");
-    return common::units_after_powers(chars, common::letter_minus_in_equations(chars, U"برابر", U"منفی", letter_words),
-                                      UNITS, U"کولمب");
+    std::optional<std::u32string> equations = common::letter_equals_number(
+        chars, common::letter_minus_in_equations(chars, U"برابر", U"منفی", letter_words), U"برابر", letter_words);
+    return common::units_after_powers(chars, std::move(equations), UNITS, U"کولمب");
 }
 
 Ur::Ur()

@@ -243,7 +243,7 @@ bool phone_word_at(std::u32string_view chars, size_t pos) {
         WordsByFirst words;
         for (const taggers::telephone::ContextData * data :
              {&taggers::telephone::MOBILE(), &taggers::telephone::LANDLINE(), &taggers::telephone::CREDIT(),
-              &taggers::telephone::PIN(), &taggers::telephone::BARCODE()}) {
+              &taggers::telephone::PIN(), &taggers::telephone::BARCODE(), &taggers::telephone::TRAIN()}) {
             for (const auto & entry : data->by_first) {
                 for (std::string_view word : entry.second) {
                     words[entry.first].push_back(text::decode_utf8(word));

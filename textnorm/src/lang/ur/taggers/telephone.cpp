@@ -276,6 +276,12 @@ public:
                 }
             }
         }
+        for (const Split & split : contexts(text_, TRAIN())) {
+            if (split.suffix.empty() && split.body.size() == 5 && common::only_ascii_digits(split.body) &&
+                TRAIN().word_set.count(split.prefix.substr(0, split.prefix.size() - 1)) > 0) {
+                emit(2100000, split.prefix, split.body, {}, split.suffix, false);
+            }
+        }
         bare_international();
     }
 
@@ -458,7 +464,7 @@ private:
 const WordEnds & context_ends() {
     static const WordEnds ENDS = [] {
         WordEnds ends;
-        for (const ContextData * data : {&MOBILE(), &LANDLINE(), &CREDIT(), &PIN(), &BARCODE()}) {
+        for (const ContextData * data : {&MOBILE(), &LANDLINE(), &CREDIT(), &PIN(), &BARCODE(), &TRAIN()}) {
             for (const auto & entry : data->by_first) {
                 for (std::string_view word : entry.second) {
                     ends.add(text::decode_utf8(word));
@@ -494,6 +500,11 @@ const ContextData & PIN() {
 
 const ContextData & BARCODE() {
     static const ContextData DATA = context_data("ur-phone-barcode.txt");
+    return DATA;
+}
+
+const ContextData & TRAIN() {
+    static const ContextData DATA = context_data("ur-phone-train.txt");
     return DATA;
 }
 

@@ -24,6 +24,8 @@ const ContextData & CREDIT();
 const ContextData & PIN();
 // A bar code's thirteen digits after its name (EAN 8901234567890).
 const ContextData & BARCODE();
+// A train's five digits right after ایکسپریس or میل (راجدھانی ایکسپریس 12301).
+const ContextData & TRAIN();
 
 // Whether a context word ends right before `index`.
 bool context_ends_at(std::u32string_view chars, size_t index);
