@@ -812,10 +812,11 @@ std::optional<std::pair<size_t, std::string>> glued_unit(std::u32string_view cha
     return std::nullopt;
 }
 
-// A postal code after a place name and a dash or after ಪಿನ್ ಕೋಡ್, ಬೆಂಗಳೂರು - 560 001: digit by
-// digit, ಐದು ಆರು ಸೊನ್ನೆ ಸೊನ್ನೆ ಸೊನ್ನೆ ಒಂದು.
+// A postal code after a place name and a dash or after ಪಿನ್ ಕೋಡ್, ಬೆಂಗಳೂರು - 560 001, or after
+// a blank in an address: digit by digit, ಐದು ಆರು ಸೊನ್ನೆ ಸೊನ್ನೆ ಸೊನ್ನೆ ಒಂದು.
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t start) {
-    const auto pin = common::pin_code(chars, start, {U"ಪಿನ್ ಕೋಡ್", U"ಪಿನ್‌ಕೋಡ್", U"ಪಿನ್ಕೋಡ್", U"PIN"});
+    const auto pin =
+        common::pin_code(chars, start, {U"ಪಿನ್ ಕೋಡ್", U"ಪಿನ್‌ಕೋಡ್", U"ಪಿನ್ಕೋಡ್", U"PIN"}, {U"ವಿಳಾಸ"});
     const std::optional<std::string> words = pin ? graph_utils::digitwise(pin->second) : std::nullopt;
     if (!words) {
         return std::nullopt;
@@ -1156,8 +1157,12 @@ std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);
 }
 
+// A postal code in an address stands apart from its place, ವಿಳಾಸ: ಬೆಂಗಳೂರು-560001.
 std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = percent_marks_apart(chars);
+    if (std::optional<std::u32string> apart = common::address_pin_hyphens_apart(out ? *out : chars, {U"ವಿಳಾಸ"})) {
+        out = std::move(apart);
+    }
     if (std::optional<std::u32string> spaced =
             common::equation_minus_and_spaced_powers(out ? *out : chars, U"ಸಮ", U"\u2212")) {
         out = std::move(spaced);
