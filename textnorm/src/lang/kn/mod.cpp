@@ -517,17 +517,29 @@ std::optional<std::pair<size_t, std::string>> dotted_clock(std::u32string_view c
 // "ಬೆಳಿಗ್ಗೆ 10.30": after a word for a part of the day a point parts the hours and minutes of
 // a time on the twelve-hour clock; its end and its tag, written at once since the digits
 // alone do not show the word before. A case ending glued to it joins its last word
-// (ಸಂಜೆ 5.30ರವರೆಗೆ: ಐದು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷದವರೆಗೆ).
+// (ಸಂಜೆ 5.30ರವರೆಗೆ: ಐದು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷದವರೆಗೆ), ಗೆ as ಕ್ಕೆ; with such an ending a word
+// for an event before it does as well (ಸಭೆ 5.30ಗೆ: ಐದು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ).
 std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view DATIVE = U"ಗೆ";
     size_t cut = chars.size();
     std::optional<size_t> ending;
     for (size_t p = start + 1; p <= start + 2 && p + 3 < chars.size() && !ending; ++p) {
-        if (chars[p] == '.' && (ending = case_ending(chars, p + 3))) {
-            cut = p + 3;
+        if (chars[p] != '.') {
+            continue;
         }
+        const size_t dative = p + 3 + DATIVE.size();
+        ending = chars.substr(p + 3, DATIVE.size()) == DATIVE && (dative == chars.size() || boundary(chars[dative]))
+                     ? std::optional<size_t>(dative)
+                     : case_ending(chars, p + 3);
+        cut = ending ? p + 3 : cut;
     }
-    const std::optional<common::DayPartClock> shape =
+    std::optional<common::DayPartClock> shape =
         common::day_part_clock(chars.substr(0, cut), start, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"}, U'\u0CE6');
+    if (!shape && ending) {
+        shape =
+            common::day_part_clock(chars.substr(0, cut), start,
+                                   {U"ಸಭೆ", U"ಸಭೆಯು", U"ಕಾರ್ಯಕ್ರಮ", U"ಸಮಾರಂಭ", U"ಪಂದ್ಯ", U"ಉದ್ಘಾಟನೆ", U"ಪ್ರದರ್ಶನ"}, U'\u0CE6');
+    }
     if (!shape) {
         return std::nullopt;
     }
@@ -547,8 +559,9 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
     }
     w.close();
     if (ending) {
+        const std::u32string_view glued = chars.substr(cut, *ending - cut);
         tag += " } tokens { " +
-               name_tag(std::string(common::ENDING_MARK) + text::encode_utf8(chars.substr(cut, *ending - cut)));
+               name_tag(std::string(common::ENDING_MARK) + (glued == DATIVE ? "ಕ್ಕೆ" : text::encode_utf8(glued)));
         return std::make_pair(*ending, tag);
     }
     return std::make_pair(end, tag);
