@@ -535,7 +535,9 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
     }
     std::optional<common::DayPartClock> shape =
         common::day_part_clock(chars.substr(0, cut), start, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"}, U'\u0CE6');
-    if (!shape && ending) {
+    // After an event the clock may run to 23 (ಸಭೆ 17.30ಗೆ).
+    const bool event = !shape && ending;
+    if (event) {
         shape =
             common::day_part_clock(chars.substr(0, cut), start,
                                    {U"ಸಭೆ", U"ಸಭೆಯು", U"ಕಾರ್ಯಕ್ರಮ", U"ಸಮಾರಂಭ", U"ಪಂದ್ಯ", U"ಉದ್ಘಾಟನೆ", U"ಪ್ರದರ್ಶನ"}, U'\u0CE6');
@@ -545,7 +547,7 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
     }
     const size_t point = shape->point;
     const size_t end = shape->end;
-    const std::optional<std::string> h = datetime::clock_field(chars.substr(start, point - start), 12);
+    const std::optional<std::string> h = datetime::clock_field(chars.substr(start, point - start), event ? 23 : 12);
     const std::u32string_view m = chars.substr(point + 1, 2);
     const std::optional<std::string> minutes = datetime::clock_field(m, 59);
     if (!h || !minutes || (start + 1 == point && (chars[start] == '0' || chars[start] == U'\u0CE6'))) {
