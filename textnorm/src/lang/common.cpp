@@ -4428,8 +4428,36 @@ std::optional<std::u32string> units_after_powers(std::u32string_view chars, std:
     return out;
 }
 
+namespace {
+
+// A letter or a sign of an Indian script (the virama of హైదరాబాద్), as a place name ends in.
+bool place_letter(char32_t c) {
+    return is_alphabetic(c) || (c >= 0x0900 && c < 0x0E00 && !text::is_digit(c));
+}
+
+// Whether the place name that ends at `end` follows a street name and a comma or one of
+// `address` and a colon ("முகவரி: சென்னை").
+bool address_place(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> address) {
+    size_t name = end;
+    while (name > 0 && (place_letter(chars[name - 1]) || text::among(U"\u200C\u200D", chars[name - 1]))) {
+        --name;
+    }
+    if (name == end || name < 3 || chars[name - 1] != ' ') {
+        return false;
+    }
+    const size_t mark = name - 2;
+    return (chars[mark] == ',' && place_letter(chars[mark - 1])) ||
+           (chars[mark] == ':' && std::any_of(address.begin(), address.end(), [&](std::u32string_view w) {
+                return mark >= w.size() && chars.substr(mark - w.size(), w.size()) == w &&
+                       (mark == w.size() || text::is_lattice_space(chars[mark - w.size() - 1]));
+            }));
+}
+
+}  // namespace
+
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
-                                                       std::initializer_list<std::u32string_view> words) {
+                                                       std::initializer_list<std::u32string_view> words,
+                                                       std::initializer_list<std::u32string_view> address) {
     const auto digits_at = [&](size_t from) {
         return is_ascii_digit(char_at(chars, from)) && is_ascii_digit(char_at(chars, from + 1)) &&
                is_ascii_digit(char_at(chars, from + 2));
@@ -4462,11 +4490,10 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
                             });
     // The mark after it may stand apart ("600 017 .").
     const char32_t after = next == ' ' ? char_at(chars, end + 1) : next;
-    // A place name ends in a letter or in a sign of an Indian script (the virama of హైదరాబాద్).
-    const char32_t last = word > 0 ? chars[word - 1] : 0;
-    const bool place = (mark == '-' || mark == U'\u2013' || mark == ',') &&
-                       (is_alphabetic(last) || (last >= 0x0900 && last < 0x0E00 && !text::is_digit(last))) &&
-                       (after == 0 || text::among(U".,;)\n", after));
+    const bool apart = mark == 0 && word + 1 == pos && address.size() > 0;
+    const bool place = (mark == '-' || mark == U'\u2013' || mark == ',' || apart) && word > 0 &&
+                       place_letter(chars[word - 1]) && (after == 0 || text::among(U".,;)\n", after)) &&
+                       (!apart || address_place(chars, word, address));
     if (!after_word && !place) {
         return std::nullopt;
     }
@@ -4551,6 +4578,21 @@ std::optional<std::u32string> letter_equals_number(std::u32string_view chars, st
         return rewritten;
     }
     out.append(text.substr(copied));
+    return out;
+}
+
+std::optional<std::u32string> address_pin_hyphens_apart(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> address) {
+    std::optional<std::u32string> out;
+    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
+        if (chars[pos] == '-' && place_letter(chars[pos - 1]) && is_ascii_digit(chars[pos + 1]) &&
+            pin_code(chars, pos + 1, {}) && address_place(chars, pos, address)) {
+            if (!out) {
+                out = std::u32string(chars);
+            }
+            (*out)[pos] = ' ';
+        }
+    }
     return out;
 }
 

@@ -2164,9 +2164,18 @@ std::optional<std::u32string> units_after_powers(std::u32string_view chars, std:
 // and three by a blank ("600017", "600 017"), with no letter or further digit after them. It
 // follows one of `words` for it, alone or with a colon or a dash ("PIN: 600017"), or a place
 // name and a dash or a comma ("சென்னை - 600 017"), and then only a mark or the end follow.
-// Where it ends and its six digits.
+// Where `address` holds words for an address, a blank alone may part it from a place name
+// that follows one of them and a colon or a street name and a comma ("முகவரி: அண்ணா சாலை,
+// சென்னை 600017"). Where it ends and its six digits.
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
-                                                       std::initializer_list<std::u32string_view> words);
+                                                       std::initializer_list<std::u32string_view> words,
+                                                       std::initializer_list<std::u32string_view> address = {});
+
+// `chars` with a blank for each hyphen glued between a place name and a postal code where
+// pin_code finds them in an address ("முகவரி: சென்னை-600017" as "முகவரி: சென்னை 600017"),
+// or nothing where there is none.
+std::optional<std::u32string> address_pin_hyphens_apart(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> address);
 
 // Whether the abbreviation at [start, end) ("max.", "min.") is a bound before a number: a
 // blank and an ASCII digit or a minus and a digit follow it, and no digit and a blank stand

@@ -593,9 +593,9 @@ void reading_with_ending(std::string_view text, Analyses & out) {
     if (!dotted_clock) {
         numeric_date(head, times, true);
     }
-    const bool joins = common::starts_with(ending, "ರ") || common::starts_with(ending, "ಕ್ಕ");
-    // "1999-2004ರ", "2.5ರಷ್ಟು", "29.12.2026ರಂದು": the ending joins the last word of the last
-    // field, of a date only when that is the year said last.
+    const bool joins = common::starts_with(ending, "ರ") || common::starts_with(ending, "ಕ್ಕ") || ending == "ನೇ";
+    // "1999-2004ರ", "2.5ರಷ್ಟು", "29.12.2026ರಂದು", "2024-25ನೇ": the ending joins the last word of
+    // the last field, of a date only when that is the year said last.
     const auto push = [&](Analysis & a, bool year_last) {
         const size_t close = joins ? a.text.rfind('"') : std::string::npos;
         size_t open = close != std::string::npos && close > 0 ? a.text.rfind('"', close - 1) : std::string::npos;

@@ -517,23 +517,37 @@ std::optional<std::pair<size_t, std::string>> dotted_clock(std::u32string_view c
 // "ಬೆಳಿಗ್ಗೆ 10.30": after a word for a part of the day a point parts the hours and minutes of
 // a time on the twelve-hour clock; its end and its tag, written at once since the digits
 // alone do not show the word before. A case ending glued to it joins its last word
-// (ಸಂಜೆ 5.30ರವರೆಗೆ: ಐದು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷದವರೆಗೆ).
+// (ಸಂಜೆ 5.30ರವರೆಗೆ: ಐದು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷದವರೆಗೆ), ಗೆ as ಕ್ಕೆ; with such an ending a word
+// for an event before it does as well (ಸಭೆ 5.30ಗೆ: ಐದು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ).
 std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view DATIVE = U"ಗೆ";
     size_t cut = chars.size();
     std::optional<size_t> ending;
     for (size_t p = start + 1; p <= start + 2 && p + 3 < chars.size() && !ending; ++p) {
-        if (chars[p] == '.' && (ending = case_ending(chars, p + 3))) {
-            cut = p + 3;
+        if (chars[p] != '.') {
+            continue;
         }
+        const size_t dative = p + 3 + DATIVE.size();
+        ending = chars.substr(p + 3, DATIVE.size()) == DATIVE && (dative == chars.size() || boundary(chars[dative]))
+                     ? std::optional<size_t>(dative)
+                     : case_ending(chars, p + 3);
+        cut = ending ? p + 3 : cut;
     }
-    const std::optional<common::DayPartClock> shape =
+    std::optional<common::DayPartClock> shape =
         common::day_part_clock(chars.substr(0, cut), start, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"}, U'\u0CE6');
+    // After an event the clock may run to 23 (ಸಭೆ 17.30ಗೆ).
+    const bool event = !shape && ending;
+    if (event) {
+        shape =
+            common::day_part_clock(chars.substr(0, cut), start,
+                                   {U"ಸಭೆ", U"ಸಭೆಯು", U"ಕಾರ್ಯಕ್ರಮ", U"ಸಮಾರಂಭ", U"ಪಂದ್ಯ", U"ಉದ್ಘಾಟನೆ", U"ಪ್ರದರ್ಶನ"}, U'\u0CE6');
+    }
     if (!shape) {
         return std::nullopt;
     }
     const size_t point = shape->point;
     const size_t end = shape->end;
-    const std::optional<std::string> h = datetime::clock_field(chars.substr(start, point - start), 12);
+    const std::optional<std::string> h = datetime::clock_field(chars.substr(start, point - start), event ? 23 : 12);
     const std::u32string_view m = chars.substr(point + 1, 2);
     const std::optional<std::string> minutes = datetime::clock_field(m, 59);
     if (!h || !minutes || (start + 1 == point && (chars[start] == '0' || chars[start] == U'\u0CE6'))) {
@@ -547,8 +561,9 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
     }
     w.close();
     if (ending) {
+        const std::u32string_view glued = chars.substr(cut, *ending - cut);
         tag += " } tokens { " +
-               name_tag(std::string(common::ENDING_MARK) + text::encode_utf8(chars.substr(cut, *ending - cut)));
+               name_tag(std::string(common::ENDING_MARK) + (glued == DATIVE ? "ಕ್ಕೆ" : text::encode_utf8(glued)));
         return std::make_pair(*ending, tag);
     }
     return std::make_pair(end, tag);
@@ -812,10 +827,11 @@ std::optional<std::pair<size_t, std::string>> glued_unit(std::u32string_view cha
     return std::nullopt;
 }
 
-// A postal code after a place name and a dash or after ಪಿನ್ ಕೋಡ್, ಬೆಂಗಳೂರು - 560 001: digit by
-// digit, ಐದು ಆರು ಸೊನ್ನೆ ಸೊನ್ನೆ ಸೊನ್ನೆ ಒಂದು.
+// A postal code after a place name and a dash or after ಪಿನ್ ಕೋಡ್, ಬೆಂಗಳೂರು - 560 001, or after
+// a blank in an address: digit by digit, ಐದು ಆರು ಸೊನ್ನೆ ಸೊನ್ನೆ ಸೊನ್ನೆ ಒಂದು.
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t start) {
-    const auto pin = common::pin_code(chars, start, {U"ಪಿನ್ ಕೋಡ್", U"ಪಿನ್‌ಕೋಡ್", U"ಪಿನ್ಕೋಡ್", U"PIN"});
+    const auto pin =
+        common::pin_code(chars, start, {U"ಪಿನ್ ಕೋಡ್", U"ಪಿನ್‌ಕೋಡ್", U"ಪಿನ್ಕೋಡ್", U"PIN"}, {U"ವಿಳಾಸ"});
     const std::optional<std::string> words = pin ? graph_utils::digitwise(pin->second) : std::nullopt;
     if (!words) {
         return std::nullopt;
@@ -1156,8 +1172,12 @@ std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);
 }
 
+// A postal code in an address stands apart from its place, ವಿಳಾಸ: ಬೆಂಗಳೂರು-560001.
 std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = percent_marks_apart(chars);
+    if (std::optional<std::u32string> apart = common::address_pin_hyphens_apart(out ? *out : chars, {U"ವಿಳಾಸ"})) {
+        out = std::move(apart);
+    }
     if (std::optional<std::u32string> spaced =
             common::equation_minus_and_spaced_powers(out ? *out : chars, U"ಸಮ", U"\u2212")) {
         out = std::move(spaced);

@@ -708,10 +708,11 @@ std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view 
     return std::make_pair(shape->end, lexical::name_tag(verbalize::with_ending(*r, "ന്") + " " + *w));
 }
 
-// A postal code after a place name and a dash or after പിൻകോഡ്, തിരുവനന്തപുരം - 695 001:
-// digit by digit, ആറ് ഒൻപത് അഞ്ച് പൂജ്യം പൂജ്യം ഒന്ന്.
+// A postal code after a place name and a dash or after പിൻകോഡ്, തിരുവനന്തപുരം - 695 001, or
+// after a blank in an address: digit by digit, ആറ് ഒൻപത് അഞ്ച് പൂജ്യം പൂജ്യം ഒന്ന്.
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t start) {
-    const auto pin = common::pin_code(chars, start, {U"പിൻകോഡ്", U"പിൻ കോഡ്", U"പിന്‍കോഡ്", U"PIN"});
+    const auto pin = common::pin_code(chars, start, {U"പിൻകോഡ്", U"പിൻ കോഡ്", U"പിന്‍കോഡ്", U"PIN"},
+                                      {U"വിലാസം", U"മേൽവിലാസം"});
     const std::optional<std::string> words = pin ? number::digitwise(pin->second) : std::nullopt;
     if (!words) {
         return std::nullopt;
@@ -1113,9 +1114,15 @@ Ml::Ml()
       race_point_(race_words, NOT_EQUAL_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       classifiers_{&union_, &not_equal_, &equals_, &formula_, &race_comma_, &race_point_} {}
 
-// "10 – 3 = 7" and "10-3=7" are read with the word for minus, "5×10³" as with a spaced times sign.
+// "10 – 3 = 7" and "10-3=7" are read with the word for minus, "5×10³" as with a spaced times sign;
+// a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011.
 std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const {
-    return common::equation_minus_and_spaced_powers(chars, U"സമം", U"കുറയ്ക്കുക");
+    std::optional<std::u32string> out = common::address_pin_hyphens_apart(chars, {U"വിലാസം", U"മേൽവിലാസം"});
+    if (std::optional<std::u32string> spaced =
+            common::equation_minus_and_spaced_powers(out ? *out : chars, U"സമം", U"കുറയ്ക്കുക")) {
+        out = std::move(spaced);
+    }
+    return out;
 }
 
 std::optional<std::string> Ml::verbalize(const tag::FieldList & fields) const {

@@ -276,9 +276,15 @@ Tamil::Tamil()
       race_point_(race_words, SIGN_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       classifiers_{&union_, &word_, &not_equal_, &slash_, &times_, &equals_, &formula_, &race_comma_, &race_point_} {}
 
-// "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign.
+// "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
+// a postal code in an address stands apart from its place, முகவரி: சென்னை-600017.
 std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) const {
-    return common::equation_minus_and_spaced_powers(chars, U"சமம்", U"\u2212");
+    std::optional<std::u32string> out = common::address_pin_hyphens_apart(chars, {U"முகவரி"});
+    if (std::optional<std::u32string> spaced =
+            common::equation_minus_and_spaced_powers(out ? *out : chars, U"சமம்", U"\u2212")) {
+        out = std::move(spaced);
+    }
+    return out;
 }
 
 std::optional<std::string> Tamil::verbalize(const tag::FieldList & fields) const {

@@ -1528,10 +1528,10 @@ std::optional<std::pair<size_t, std::string>> map_scale(std::u32string_view char
     return std::make_pair(scale->end, name_field("ஒன்றுக்கு " + words->words));
 }
 
-// A postal code after a place name and a dash or after பின்கோடு, சென்னை - 600 017: digit by
-// digit, ஆறு பூஜ்யம் பூஜ்யம் ஒன்று ஏழு.
+// A postal code after a place name and a dash or after பின்கோடு, சென்னை - 600 017, or after
+// a blank in an address: digit by digit, ஆறு பூஜ்யம் பூஜ்யம் ஒன்று ஏழு.
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t start) {
-    const auto pin = common::pin_code(chars, start, {U"பின்கோடு", U"பின் கோடு", U"PIN"});
+    const auto pin = common::pin_code(chars, start, {U"பின்கோடு", U"பின் கோடு", U"PIN"}, {U"முகவரி"});
     const std::optional<std::string> words = pin ? number::digitwise(pin->second) : std::nullopt;
     if (!words) {
         return std::nullopt;

@@ -342,10 +342,11 @@ void map_scale(std::u32string_view chars, size_t start, std::vector<lattice::Can
     out.push_back({std::move(tag), scale->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
-// A postal code after a place name and a dash or after పిన్ కోడ్, హైదరాబాద్ - 500 001:
-// digit by digit, ఐదు సున్నా సున్నా సున్నా సున్నా ఒకటి.
+// A postal code after a place name and a dash or after పిన్ కోడ్, హైదరాబాద్ - 500 001, or
+// after a blank in an address: digit by digit, ఐదు సున్నా సున్నా సున్నా సున్నా ఒకటి.
 void pin_code(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const auto pin = common::pin_code(chars, start, {U"పిన్ కోడ్", U"పిన్‌కోడ్", U"పిన్కోడ్", U"PIN"});
+    const auto pin =
+        common::pin_code(chars, start, {U"పిన్ కోడ్", U"పిన్‌కోడ్", U"పిన్కోడ్", U"PIN"}, {U"చిరునామా"});
     const std::optional<std::string> words = pin ? numbers::digitwise(pin->second) : std::nullopt;
     if (!words) {
         return;
@@ -1235,9 +1236,15 @@ Te::Te()
       punct_(telugu_marks()),
       classifiers_{&union_, &not_equal_, &times_, &slash_, &equals_, &formula_, &race_comma_, &race_point_} {}
 
-// "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign.
+// "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
+// a postal code in an address stands apart from its place, చిరునామా: హైదరాబాద్-500001.
 std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const {
-    return common::equation_minus_and_spaced_powers(chars, U"సమానం", U"\u2212");
+    std::optional<std::u32string> out = common::address_pin_hyphens_apart(chars, {U"చిరునామా"});
+    if (std::optional<std::u32string> spaced =
+            common::equation_minus_and_spaced_powers(out ? *out : chars, U"సమానం", U"\u2212")) {
+        out = std::move(spaced);
+    }
+    return out;
 }
 
 std::optional<std::string> Te::verbalize(const tag::FieldList & fields) const {
