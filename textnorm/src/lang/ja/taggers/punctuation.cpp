@@ -59,7 +59,7 @@ bool between_rising_numbers(std::u32string_view chars, size_t p) {
     const size_t from = text::among(U"$€£¥￥", cardinal::char_at(chars, p + 1)) ? p + 2 : p + 1;
     const size_t end = std::max(cardinal::digit_run_end(chars, from), common::grouped_number_end(chars, from, ','));
     const auto digits = [&](size_t from, size_t to) {
-        return std::count_if(chars.begin() + from, chars.begin() + to, cardinal::is_ascii_digit);
+        return static_cast<size_t>(std::count_if(chars.begin() + from, chars.begin() + to, cardinal::is_ascii_digit));
     };
     if (start == p || end == from || digits(from, end) > cardinal::MAX_DIGITS ||
         (start > 0 && digit_at(chars, start - 1))) {
