@@ -313,6 +313,9 @@ TEST(GermanSentences, Times) {
         {"Heute 10-12uhr", "Heute zehn bis zwölf uhr"},
         // The start of a range whose end carries Uhr is a time too.
         {"Geöffnet Mo-Fr 9:00-17:00 Uhr.", "Geöffnet montag bis freitag neun uhr bis siebzehn uhr."},
+        {"Mo–Fr 9–18 Uhr, Sa 10–14 Uhr, So: 11 Uhr; So 20 Leute kamen.",
+         "montag bis freitag neun bis achtzehn uhr, samstag zehn bis vierzehn uhr, sonntag: elf uhr; So zwanzig Leute "
+         "kamen."},
         {"Geöffnet von 8.30 bis 18.00 Uhr.", "Geöffnet von acht uhr dreißig bis achtzehn uhr."},
         {"Sprechstunde 8.30-12 Uhr", "Sprechstunde acht uhr dreißig bis zwölf uhr"},
         {"Es steht 2:1.", "Es steht zwei zu eins."},

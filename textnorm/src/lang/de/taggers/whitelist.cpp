@@ -209,6 +209,30 @@ void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// A day before its opening hours: Sa 10–14 Uhr is "samstag zehn bis vierzehn uhr", So: 11 Uhr
+// "sonntag: elf uhr" (So 20 Leute stays).
+void weekday_before_hours(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto day = weekday_at(chars, pos, true);
+    if (!day || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    const size_t blank = day->second + (common::char_at(chars, day->second) == ':' ? 1 : 0);
+    const size_t hour = blank + 1;
+    const size_t digits = common::char_at(chars, blank) == ' ' ? cardinal::digit_end(chars, hour) : hour;
+    if (digits == hour || digits - hour > 2) {
+        return;
+    }
+    const bool minutes =
+        text::among(U":.", common::char_at(chars, digits)) && cardinal::digit_end(chars, digits + 1) == digits + 3;
+    const size_t end = minutes ? digits + 3 : digits;
+    const bool hours = chars.substr(end, 4) == U" Uhr" || (text::among(U"-–", common::char_at(chars, end)) &&
+                                                           cardinal::is_digit(common::char_at(chars, end + 1)));
+    if (hours) {
+        sink.push(day->second, 1010000,
+                  [&](std::string & out) { common::field(out, "name", std::string(day->first)); });
+    }
+}
+
 // A sign glued to a number that follows no word: +50 XP is "plus fünfzig XP", #1 "nummer eins".
 void number_sign(std::u32string_view chars, size_t pos, Sink & sink) {
     if ((chars[pos] != '+' && chars[pos] != '#') || pos + 1 >= chars.size() || !cardinal::is_digit(chars[pos + 1]) ||
@@ -875,6 +899,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     bible_reference(chars, pos, sink);
     weekday_range(chars, pos, sink);
     weekday_before_date(chars, pos, sink);
+    weekday_before_hours(chars, pos, sink);
     following_page(chars, pos, sink);
     street(chars, pos, sink);
     episode(chars, pos, sink);
