@@ -4479,4 +4479,56 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(end, digits);
 }
 
+void Ibans::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    constexpr std::u32string_view CAPITALS = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    if (pos + 4 > chars.size() || (pos > 0 && is_alphanumeric(chars[pos - 1])) || !text::among(CAPITALS, chars[pos]) ||
+        !text::among(CAPITALS, chars[pos + 1]) || !is_ascii_digit(chars[pos + 2]) || !is_ascii_digit(chars[pos + 3])) {
+        return;
+    }
+    // The digits after the check digits, whole or in groups of four, the last of one to four.
+    size_t end = digit_run_end(chars, pos + 4);
+    for (bool full = end == pos + 4; full && end - pos < 40 && char_at(chars, end) == ' ';) {
+        const size_t group = digit_run_end(chars, end + 1);
+        if (group == end + 1 || group - end > 5) {
+            break;
+        }
+        full = group - end == 5;
+        end = group;
+    }
+    size_t count = 0;
+    for (size_t i = pos + 2; i < end; ++i) {
+        count += chars[i] != ' ' ? 1 : 0;
+    }
+    // Back over a blank and a colon to the word IBAN.
+    size_t word = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    word -= word > 0 && chars[word - 1] == ':' ? 1 : 0;
+    const bool after_word =
+        word >= 4 && chars.substr(word - 4, 4) == U"IBAN" && (word == 4 || !is_alphanumeric(chars[word - 5]));
+    const bool own = chars.substr(pos, 2) == country_ && count == count_;
+    if (is_alphanumeric(char_at(chars, end)) ||
+        (char_at(chars, end) == ' ' && is_ascii_digit(char_at(chars, end + 1))) || count < 13 || count > 32 ||
+        !(after_word || own)) {
+        return;
+    }
+    out.push_back({std::string(), end, weight_, 0});
+}
+
+void Ibans::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    std::string check;
+    std::string rest;
+    for (size_t i = start + 2; i < candidate.end; ++i) {
+        if (is_ascii_digit(chars[i])) {
+            (check.size() < 2 ? check : rest).push_back(static_cast<char>(chars[i]));
+        }
+    }
+    const std::optional<std::string> number = check[0] == '0' ? std::nullopt : number_(check);
+    std::string words;
+    append_chars(words, chars.substr(start, 1));
+    words += ' ';
+    append_chars(words, chars.substr(start + 1, 1));
+    words += ' ' + (number ? *number : digit_words(check, digits_)) + ' ' + digit_words(rest, digits_);
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(words));
+}
+
 }  // namespace talvex_textnorm::lang::common

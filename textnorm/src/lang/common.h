@@ -2168,4 +2168,28 @@ std::optional<std::u32string> units_after_powers(std::u32string_view chars, std:
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
                                                        std::initializer_list<std::u32string_view> words);
 
+// Reads an IBAN at `pos`, two capital letters, two check digits and digits whole or in groups
+// of four parted by a blank ("TR33 0006 1005 1978 6457 8413 26"), no letter or digit before or
+// after it, after the word IBAN or, with the letters `country`, of `digits` digits in all: the
+// letters apart, the check digits as a number (as digits with a leading 0) and the rest one by
+// one in `digits_`, the language's words of 0 to 9 («T R otuz üç sıfır sıfır sıfır altı …»).
+class Ibans : public lattice::Classifier {
+  public:
+    using Number = std::optional<std::string> (*)(std::string_view digits);
+
+    Ibans(const std::array<std::string_view, 10> & digit_names, Number number, std::u32string_view country,
+          size_t digits, int64_t weight)
+        : digits_(digit_names), number_(number), country_(country), count_(digits), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    std::array<std::string_view, 10> digits_;
+    Number number_;
+    std::u32string_view country_;
+    size_t count_;
+    int64_t weight_;
+};
+
 }  // namespace talvex_textnorm::lang::common
