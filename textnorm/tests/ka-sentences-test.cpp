@@ -93,6 +93,9 @@ TEST(KaSentences, CaseEndingsOnFinalVowels) {
         {"პაპი ბენედიქტე XVI-მ თქვა, Benedict XVI კი.", "პაპი ბენედიქტე მეთექვსმეტემ თქვა, Benedict მეთექვსმეტე კი."},
         {"შეიცავს 5 ტ-ს.", "შეიცავს ხუთ ტონას."},
         {"მოვიდა 10-თვის.", "მოვიდა ათისთვის."},
+        // A number before a noun in the adverbial drops its ი as before the dative.
+        {"ეს წიგნი 5 ლარად ვიყიდე, ის 25 ლარად, ეს 8 ლარად.",
+         "ეს წიგნი ხუთ ლარად ვიყიდე, ის ოცდახუთ ლარად, ეს რვა ლარად."},
     };
     check(cases, "ka");
 }
