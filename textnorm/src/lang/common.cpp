@@ -4531,4 +4531,47 @@ void Ibans::materialize(std::u32string_view chars, size_t start, lattice::Candid
     field(candidate.text, "name", nbsp_for_blanks(words));
 }
 
+void AddressPostcodes::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const size_t end = pos + length_;
+    if (pos < 2 || chars[pos - 1] != ' ' || digit_run_end(chars, pos) != end || is_alphanumeric(char_at(chars, end)) ||
+        (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+        return;
+    }
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    // A place's name after it, or before it at the end of the address.
+    size_t word = pos - 1;
+    while (word > 0 && is_alphabetic(chars[word - 1])) {
+        --word;
+    }
+    const bool before_place = chars[pos - 2] == ',' && char_at(chars, end) == ' ' && capital(char_at(chars, end + 1));
+    // The mark after it may stand apart ("10220 .").
+    const char32_t after = char_at(chars, end) == ' ' ? char_at(chars, end + 1) : char_at(chars, end);
+    const bool after_place = word < pos - 1 && capital(chars[word]) && (after == 0 || text::among(U".,;)\n", after));
+    if (!before_place && !after_place) {
+        return;
+    }
+    const size_t first = pos > 120 ? pos - 120 : 0;
+    for (size_t k = pos; k > first && chars[k - 1] != '\n'; --k) {
+        const bool starts_word = k - 1 == 0 || !is_alphanumeric(chars[k - 2]);
+        // The word before a colon or before a name ("Jalan Ampang", not "jalan rusak").
+        const auto named = [&](std::u32string_view w) {
+            const size_t after = k - 1 + w.size();
+            return starts_with(chars, k - 1, w) &&
+                   (char_at(chars, after) == ':' ||
+                    (char_at(chars, after) == ' ' && capital(char_at(chars, after + 1))));
+        };
+        if (starts_word && std::any_of(words_.begin(), words_.end(), named)) {
+            out.push_back({std::string(), end, weight_, 0});
+            return;
+        }
+    }
+}
+
+void AddressPostcodes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    std::string digits;
+    append_chars(digits, chars.substr(start, candidate.end - start));
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(digit_words(digits, digits_)));
+}
+
 }  // namespace talvex_textnorm::lang::common

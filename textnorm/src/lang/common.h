@@ -2192,4 +2192,25 @@ class Ibans : public lattice::Classifier {
     int64_t weight_;
 };
 
+// Reads a postal code of `length` ASCII digits at `pos`, no letter, digit or decimal around it,
+// on a line that is an address (one of `words`, before a colon or a name with a capital, stands
+// before it on its line, at most 120 characters back), as one `name` token of its digits one by one in `digits`, the
+// language's words of 0 to 9: after a comma and a blank before a place's name ("Jalan Ampang, 50450 Kuala Lumpur") or
+// after a place's name at the end of the address ("Jl. Sudirman No. 5, Jakarta 10220.").
+class AddressPostcodes : public lattice::Classifier {
+  public:
+    AddressPostcodes(const std::array<std::string_view, 10> & digits, size_t length,
+                     std::vector<std::u32string_view> words, int64_t weight)
+        : digits_(digits), length_(length), words_(std::move(words)), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    std::array<std::string_view, 10> digits_;
+    size_t length_;
+    std::vector<std::u32string_view> words_;
+    int64_t weight_;
+};
+
 }  // namespace talvex_textnorm::lang::common
