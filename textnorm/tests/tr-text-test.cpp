@@ -578,6 +578,11 @@ TEST(TrText, EverydayTexts) {
          "Karar beş nisan iki bin yirmi dört tarihli ve otuz iki bin beş yüz on bir sayılı Resmî Gazete'de "
          "yayımlandı."},
         {"Adres: Bağdat Cad. No: 112 D: 5 Kadıköy", "Adres: Bağdat caddesi numara yüz on iki daire beş Kadıköy"},
+        {"Bugün hava 25 °C, yarın 30 °C olacak.", "Bugün hava yirmi beş derece, yarın otuz derece olacak."},
+        {"Maç 20.45’te başlayacak, bilet fiyatı 150 TL.",
+         "Maç yirmi kırk beşte başlayacak, bilet fiyatı yüz elli lira."},
+        {"Faiz oranı %42,5 oldu; Ankara-İstanbul arası 450 km.",
+         "Faiz oranı yüzde kırk iki virgül beş oldu; Ankara-İstanbul arası dört yüz elli kilometre."},
     };
     textnorm_test::check(cases, "tr");
 }
