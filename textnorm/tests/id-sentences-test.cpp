@@ -293,6 +293,15 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Usia 5 thn.", "Usia lima tahun."},
         // A postal code after its name, digit by digit.
         {"Jakarta, kode pos 10310.", "Jakarta, kode pos satu nol tiga satu nol."},
+        // A postcode after the city at the end of an address, without its word; a count stays one.
+        {"Alamat: Jl. Sudirman No. 5, Jakarta 10220.", "Alamat: jalan Sudirman nomor lima, Jakarta satu nol dua dua nol."},
+        {"Kantor kami di Jl. Thamrin No. 1, Jakarta Pusat 10310, buka pukul 08.00.",
+         "Kantor kami di jalan Thamrin nomor satu, Jakarta Pusat satu nol tiga satu nol, buka pukul delapan."},
+        {"Jalan rusak, penduduk Jakarta 10220.", "Jalan rusak, penduduk Jakarta sepuluh ribu dua ratus dua puluh."},
+        {"Harga beras Rp12.500 per kilogram.", "Harga beras dua belas ribu lima ratus rupiah per kilogram."},
+        {"Suhu di Jakarta mencapai 34°C, inflasi naik 2,5% pada Maret 2024.",
+         "Suhu di Jakarta mencapai tiga puluh empat derajat Celsius, inflasi naik dua koma lima persen pada Maret dua "
+         "ribu dua puluh empat."},
         // A tracking number of eight digits or more after "resi", digit by digit; fewer stay a number.
         {"No. resi 123456789012.", "nomor resi satu dua tiga empat lima enam tujuh delapan sembilan nol satu dua."},
         {"Resi 12345678, resi 1234567.",

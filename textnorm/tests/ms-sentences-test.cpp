@@ -254,6 +254,14 @@ TEST(MsSentences, OtherForms) {
         // A postcode after its name, digit by digit.
         {"Jalan Ampang, poskod 50450 Kuala Lumpur.",
          "Jalan Ampang, poskod lima kosong empat lima kosong Kuala Lumpur."},
+        // A postcode before a city in an address, without its word; a count after a comma stays one.
+        {"Alamat: Jalan Ampang, 50450 Kuala Lumpur.", "Alamat: Jalan Ampang, lima kosong empat lima kosong Kuala Lumpur."},
+        {"Pejabat kami di No. 3, Jalan Tun Razak, 50400 Kuala Lumpur.",
+         "Pejabat kami di nombor tiga, Jalan Tun Razak, lima kosong empat kosong kosong Kuala Lumpur."},
+        {"Jalan itu ditutup, 50000 Orang Asli hadir.", "Jalan itu ditutup, lima puluh ribu Orang Asli hadir."},
+        {"Harga minyak masak naik kepada RM5.50 sekilogram.",
+         "Harga minyak masak naik kepada lima ringgit lima puluh sen sekilogram."},
+        {"Suhu mencecah 35°C di Kuala Lumpur.", "Suhu mencecah tiga puluh lima darjah Celsius di Kuala Lumpur."},
         // More than twelve digits are a code; a grouped amount stays a number.
         {"EAN 9551234567890", "EAN sembilan lima lima satu dua tiga empat lima enam tujuh lapan sembilan kosong"},
         {"1,234,567,890,123",

@@ -228,6 +228,9 @@ TEST(TlSentences, DatesAndTimes) {
 TEST(TlSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ang presyo ay ₱100.", "Ang presyo ay isang daang piso."},
+        {"Ang presyo ng bigas ay ₱45 kada kilo.", "Ang presyo ng bigas ay apatnapu't limang piso kada kilo."},
+        {"Umabot sa 35°C ang temperatura sa Maynila.",
+         "Umabot sa tatlumpu't limang digri Celsius ang temperatura sa Maynila."},
         {"Ito ay ₱1.50 lamang.", "Ito ay isang piso at limampung sentimo lamang."},
         // One digit after the point is tenths.
         {"Ito ay ₱1.5 o $0.5 lamang.", "Ito ay isang piso at limampung sentimo o limampung sentimo lamang."},

@@ -242,6 +242,14 @@ TEST(TrText, ShopsTimetablesAndVersions) {
          "virgül beş."},
         {"Vergi No: 1234567890, Kapı No: 15",
          "Vergi numara bir iki üç dört beş altı yedi sekiz dokuz sıfır, Kapı numara on beş"},
+        // An IBAN after its word or of a Turkish account's shape: its letters, the check digits and then digit by digit.
+        {"IBAN: TR33 0006 1005 1978 6457 8413 26",
+         "IBAN: T R otuz üç sıfır sıfır sıfır altı bir sıfır sıfır beş bir dokuz yedi sekiz altı dört beş yedi sekiz "
+         "dört bir üç iki altı"},
+        {"Hesap TR050006100519786457841326, IBAN DE89 3704 0044 0532 0130 00.",
+         "Hesap T R sıfır beş sıfır sıfır sıfır altı bir sıfır sıfır beş bir dokuz yedi sekiz altı dört beş yedi "
+         "sekiz dört bir üç iki altı, IBAN D E seksen dokuz üç yedi sıfır dört sıfır sıfır dört dört sıfır beş üç iki "
+         "sıfır bir üç sıfır sıfır sıfır."},
         // A flat's D after a door number is daire.
         {"Atatürk Cad. No: 45 D: 3 Kadıköy, No:7 D:12.",
          "Atatürk caddesi numara kırk beş daire üç Kadıköy, numara yedi daire on iki."},
@@ -570,6 +578,11 @@ TEST(TrText, EverydayTexts) {
          "Karar beş nisan iki bin yirmi dört tarihli ve otuz iki bin beş yüz on bir sayılı Resmî Gazete'de "
          "yayımlandı."},
         {"Adres: Bağdat Cad. No: 112 D: 5 Kadıköy", "Adres: Bağdat caddesi numara yüz on iki daire beş Kadıköy"},
+        {"Bugün hava 25 °C, yarın 30 °C olacak.", "Bugün hava yirmi beş derece, yarın otuz derece olacak."},
+        {"Maç 20.45’te başlayacak, bilet fiyatı 150 TL.",
+         "Maç yirmi kırk beşte başlayacak, bilet fiyatı yüz elli lira."},
+        {"Faiz oranı %42,5 oldu; Ankara-İstanbul arası 450 km.",
+         "Faiz oranı yüzde kırk iki virgül beş oldu; Ankara-İstanbul arası dört yüz elli kilometre."},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -443,6 +443,11 @@ TEST(ViSentences, PrintedTexts) {
          "Giao hàng trong ba đến năm ngày làm việc."},
         {"Địa chỉ: số 12A, ngõ 34, phố Huế, Hà Nội.",
          "Địa chỉ: số mười hai A, ngõ ba mươi tư, phố Huế, Hà Nội."},
+        {"Ngày 2/9/1945, Bác Hồ đọc Tuyên ngôn Độc lập.",
+         "Ngày hai tháng chín năm một nghìn chín trăm bốn mươi lăm, Bác Hồ đọc Tuyên ngôn Độc lập."},
+        {"Nhiệt độ Hà Nội cao nhất 35°C.", "Nhiệt độ Hà Nội cao nhất ba mươi lăm độ C."},
+        {"Việt Nam thắng Thái Lan 2-1.", "Việt Nam thắng Thái Lan hai một."},
+        {"Dân số đạt 100,3 triệu người.", "Dân số đạt một trăm phẩy ba triệu người."},
     };
     check(cases, "vi");
 }

@@ -4596,4 +4596,99 @@ std::optional<std::u32string> address_pin_hyphens_apart(std::u32string_view char
     return out;
 }
 
+void Ibans::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    constexpr std::u32string_view CAPITALS = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    if (pos + 4 > chars.size() || (pos > 0 && is_alphanumeric(chars[pos - 1])) || !text::among(CAPITALS, chars[pos]) ||
+        !text::among(CAPITALS, chars[pos + 1]) || !is_ascii_digit(chars[pos + 2]) || !is_ascii_digit(chars[pos + 3])) {
+        return;
+    }
+    // The digits after the check digits, whole or in groups of four, the last of one to four.
+    size_t end = digit_run_end(chars, pos + 4);
+    for (bool full = end == pos + 4; full && end - pos < 40 && char_at(chars, end) == ' ';) {
+        const size_t group = digit_run_end(chars, end + 1);
+        if (group == end + 1 || group - end > 5) {
+            break;
+        }
+        full = group - end == 5;
+        end = group;
+    }
+    size_t count = 0;
+    for (size_t i = pos + 2; i < end; ++i) {
+        count += chars[i] != ' ' ? 1 : 0;
+    }
+    // Back over a blank and a colon to the word IBAN.
+    size_t word = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    word -= word > 0 && chars[word - 1] == ':' ? 1 : 0;
+    const bool after_word =
+        word >= 4 && chars.substr(word - 4, 4) == U"IBAN" && (word == 4 || !is_alphanumeric(chars[word - 5]));
+    const bool own = chars.substr(pos, 2) == country_ && count == count_;
+    if (is_alphanumeric(char_at(chars, end)) ||
+        (char_at(chars, end) == ' ' && is_ascii_digit(char_at(chars, end + 1))) || count < 13 || count > 32 ||
+        !(after_word || own)) {
+        return;
+    }
+    out.push_back({std::string(), end, weight_, 0});
+}
+
+void Ibans::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    std::string check;
+    std::string rest;
+    for (size_t i = start + 2; i < candidate.end; ++i) {
+        if (is_ascii_digit(chars[i])) {
+            (check.size() < 2 ? check : rest).push_back(static_cast<char>(chars[i]));
+        }
+    }
+    const std::optional<std::string> number = check[0] == '0' ? std::nullopt : number_(check);
+    std::string words;
+    append_chars(words, chars.substr(start, 1));
+    words += ' ';
+    append_chars(words, chars.substr(start + 1, 1));
+    words += ' ' + (number ? *number : digit_words(check, digits_)) + ' ' + digit_words(rest, digits_);
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(words));
+}
+
+void AddressPostcodes::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const size_t end = pos + length_;
+    if (pos < 2 || chars[pos - 1] != ' ' || digit_run_end(chars, pos) != end || is_alphanumeric(char_at(chars, end)) ||
+        (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+        return;
+    }
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    // A place's name after it, or before it at the end of the address.
+    size_t word = pos - 1;
+    while (word > 0 && is_alphabetic(chars[word - 1])) {
+        --word;
+    }
+    const bool before_place = chars[pos - 2] == ',' && char_at(chars, end) == ' ' && capital(char_at(chars, end + 1));
+    // The mark after it may stand apart ("10220 .").
+    const char32_t after = char_at(chars, end) == ' ' ? char_at(chars, end + 1) : char_at(chars, end);
+    const bool after_place = word < pos - 1 && capital(chars[word]) && (after == 0 || text::among(U".,;)\n", after));
+    if (!before_place && !after_place) {
+        return;
+    }
+    const size_t first = pos > 120 ? pos - 120 : 0;
+    for (size_t k = pos; k > first && chars[k - 1] != '\n'; --k) {
+        const bool starts_word = k - 1 == 0 || !is_alphanumeric(chars[k - 2]);
+        // The word before a colon or before a name ("Jalan Ampang", not "jalan rusak").
+        const auto named = [&](std::u32string_view w) {
+            const size_t after = k - 1 + w.size();
+            return starts_with(chars, k - 1, w) &&
+                   (char_at(chars, after) == ':' ||
+                    (char_at(chars, after) == ' ' && capital(char_at(chars, after + 1))));
+        };
+        if (starts_word && std::any_of(words_.begin(), words_.end(), named)) {
+            out.push_back({std::string(), end, weight_, 0});
+            return;
+        }
+    }
+}
+
+void AddressPostcodes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    std::string digits;
+    append_chars(digits, chars.substr(start, candidate.end - start));
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(digit_words(digits, digits_)));
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2196,4 +2196,49 @@ std::optional<std::u32string> letter_equals_number(std::u32string_view chars, st
                                                    std::u32string_view equals,
                                                    std::optional<std::string> (*letter)(std::string_view));
 
+// Reads an IBAN at `pos`, two capital letters, two check digits and digits whole or in groups
+// of four parted by a blank ("TR33 0006 1005 1978 6457 8413 26"), no letter or digit before or
+// after it, after the word IBAN or, with the letters `country`, of `digits` digits in all: the
+// letters apart, the check digits as a number (as digits with a leading 0) and the rest one by
+// one in `digits_`, the language's words of 0 to 9 («T R otuz üç sıfır sıfır sıfır altı …»).
+class Ibans : public lattice::Classifier {
+  public:
+    using Number = std::optional<std::string> (*)(std::string_view digits);
+
+    Ibans(const std::array<std::string_view, 10> & digit_names, Number number, std::u32string_view country,
+          size_t digits, int64_t weight)
+        : digits_(digit_names), number_(number), country_(country), count_(digits), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    std::array<std::string_view, 10> digits_;
+    Number number_;
+    std::u32string_view country_;
+    size_t count_;
+    int64_t weight_;
+};
+
+// Reads a postal code of `length` ASCII digits at `pos`, no letter, digit or decimal around it,
+// on a line that is an address (one of `words`, before a colon or a name with a capital, stands
+// before it on its line, at most 120 characters back), as one `name` token of its digits one by one in `digits`, the
+// language's words of 0 to 9: after a comma and a blank before a place's name ("Jalan Ampang, 50450 Kuala Lumpur") or
+// after a place's name at the end of the address ("Jl. Sudirman No. 5, Jakarta 10220.").
+class AddressPostcodes : public lattice::Classifier {
+  public:
+    AddressPostcodes(const std::array<std::string_view, 10> & digits, size_t length,
+                     std::vector<std::u32string_view> words, int64_t weight)
+        : digits_(digits), length_(length), words_(std::move(words)), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    std::array<std::string_view, 10> digits_;
+    size_t length_;
+    std::vector<std::u32string_view> words_;
+    int64_t weight_;
+};
+
 }  // namespace talvex_textnorm::lang::common

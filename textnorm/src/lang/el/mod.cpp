@@ -68,7 +68,9 @@ Greek::Greek()
                   {U"χρόνο", U"έτρεξε σε", U"έτρεξαν σε", U"κολύμπησε σε", U"κολύμπησαν σε", U"τερμάτισε σε",
                    U"τερμάτισαν σε"}),
       formula_({"ίσον", "στο τετράγωνο", "στον κύβο"}, 1010000),
-      classifiers_{&union_, &math_signs_, &race_times_, &formula_} {}
+      ibans_({"μηδέν", "ένα", "δύο", "τρία", "τέσσερα", "πέντε", "έξι", "επτά", "οκτώ", "εννέα"}, cardinal_words, U"GR",
+             25, 1010000),
+      classifiers_{&union_, &math_signs_, &race_times_, &formula_, &ibans_} {}
 
 std::optional<std::string> Greek::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -35,6 +35,7 @@ class Greek : public pipeline::Grammar {
     common::MathSigns math_signs_;
     common::RaceTimes race_times_;
     common::GluedFormula formula_;
+    common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -291,7 +291,10 @@ const common::Punctuation & MARKS() {
 }
 
 Indonesian::Indonesian()
-    : formula_({"sama dengan", "kuadrat", "pangkat tiga", nullptr, true}, 1010000), classifiers_{&union_, &formula_} {}
+    : formula_({"sama dengan", "kuadrat", "pangkat tiga", nullptr, true}, 1010000),
+      postcodes_({"nol", "satu", "dua", "tiga", "empat", "lima", "enam", "tujuh", "delapan", "sembilan"}, 5,
+                 {U"Alamat", U"alamat", U"Jalan", U"Jl.", U"Jln.", U"Gang"}, 1010000),
+      classifiers_{&union_, &formula_, &postcodes_} {}
 
 const lattice::Classifier * Indonesian::punct() const {
     return &MARKS();

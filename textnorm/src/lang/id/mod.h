@@ -103,6 +103,7 @@ public:
 private:
     Union                 union_;
     common::GluedFormula  formula_;
+    common::AddressPostcodes postcodes_;
     pipeline::Classifiers classifiers_;
 };
 

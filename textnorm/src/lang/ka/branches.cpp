@@ -45,8 +45,9 @@ struct Abbreviation {
     std::string_view abbreviation;
     std::string_view words;
 };
-constexpr std::array<Abbreviation, 9> NUMBER_PREFIXES = {{
+constexpr std::array<Abbreviation, 10> NUMBER_PREFIXES = {{
     {"№", "ნომერი"},
+    {"N ", "ნომერი"},
     {"No.", "ნომერი"},
     {"no.", "ნომერი"},
     {"გვ.", "გვერდი"},
@@ -56,6 +57,8 @@ constexpr std::array<Abbreviation, 9> NUMBER_PREFIXES = {{
     {"სურ.", "სურათი"},
     {"ცხრ.", "ცხრილი"},
 }};
+// The case endings of a city's name after "ქ.".
+constexpr std::string_view CITY_CASE_ENDINGS[] = {"ს", "ში", "ზე", "მა", "ით", "ად", "დან", "მდე", "თან"};
 constexpr std::array<Abbreviation, 13> ERA_SUFFIXES = {{
     {"BC", "ჩვენს ერამდე"},
     {"B.C.", "ჩვენს ერამდე"},
@@ -478,6 +481,16 @@ void Dispatch::context() {
         if (const auto o = context::roman_value(context::strip_mark(r))) {
             readings.emplace_back(phrase_name(word + " " + *graph_utils::ordinal(std::to_string(*o))), 0);
         }
+    }
+    // "ქ." before a name of letters is ქალაქი, short before a case ending: "ქ. ქუთაისში" ქალაქ ქუთაისში.
+    bool letters = l == "ქ." && !r.empty();
+    for (size_t i = 0; letters && i < r.size();) {
+        letters = numeric::is_georgian_letter(text::next_char(r, i));
+    }
+    if (letters) {
+        const bool short_form = std::any_of(std::begin(CITY_CASE_ENDINGS), std::end(CITY_CASE_ENDINGS),
+                                            [&](std::string_view ending) { return common::ends_with(r, ending); });
+        readings.emplace_back(phrase_name(std::string(short_form ? "ქალაქ " : "ქალაქი ") + std::string(r)), 0);
     }
     if (context::post_word(r) || r == "ს." || r == "სს." || r == "ს-ში" || r == "ს-ის") {
         const std::string word(r == "ს."     ? std::string_view("საუკუნე")

@@ -331,7 +331,7 @@ bool takes_short_number(std::string_view words) {
     if (word == "პლუს" || word == "მინუს") {
         return false;
     }
-    for (const std::string_view ending : {"ზე", "ში", "თან", "მდე"}) {
+    for (const std::string_view ending : {"ზე", "ში", "თან", "მდე", "ად"}) {
         if (word.size() > ending.size() && common::ends_with(word, ending)) {
             return true;
         }

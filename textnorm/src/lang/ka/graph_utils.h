@@ -41,8 +41,8 @@ std::optional<std::string> grouped_digits(std::string_view text);
 // The word with a case ending or postposition joined to it, its final vowel merged.
 std::string glue_suffix(std::string_view word, std::string_view suffix);
 
-// Whether `words` begin with a word in the dative or with a postposition that takes it
-// ("დეკემბერს", "საათზე", "წუთში", "საათამდე"), not in the genitive ("წლის") nor a sign
+// Whether `words` begin with a word in the dative or the adverbial or with a postposition that
+// takes them ("დეკემბერს", "ლარად", "საათზე", "წუთში", "საათამდე"), not in the genitive ("წლის") nor a sign
 // ("პლუს"): a number before it drops its final ი.
 bool takes_short_number(std::string_view words);
 // The words of a number before such a word: "ოცდახუთი" becomes ოცდახუთ.

@@ -35,7 +35,7 @@ constexpr std::array<std::string_view, 17> CLOCK_SUFFIXES = {
 constexpr std::array<std::string_view, 9> YEAR_LEADS = {"წ", "წ.", "წწ.", "ძვ.", "ახ.", "ჩვ.", "წლის", "წელს", "წელი"};
 
 // Abbreviations before a number that keep its span growing ("გვ. 5").
-constexpr std::array<std::string_view, 10> NUMBER_WORDS = {"§",  "№",  "No.", "no.",  "ტ",
+constexpr std::array<std::string_view, 11> NUMBER_WORDS = {"§",  "№",  "N",   "No.",  "no.", "ტ",
                                                            "ტ.", "გვ", "გვ.", "სურ.", "ცხრ."};
 
 bool is_boundary(char32_t c) {
@@ -154,7 +154,8 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
     if (number_lead(w)) {
         return true;
     }
-    if (context::pre_word(w) || context::monarch_word(w) || context::size_word(w) || context::version_word(w)) {
+    if (context::pre_word(w) || context::monarch_word(w) || context::size_word(w) || context::version_word(w) ||
+        w == "ქ.") {
         number_led = false;
         return true;
     }

@@ -184,7 +184,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 }
 
 Malay::Malay()
-    : formula_({"sama dengan", "kuasa dua", "kuasa tiga", nullptr, true}, 1010000), classifiers_{&union_, &formula_} {}
+    : formula_({"sama dengan", "kuasa dua", "kuasa tiga", nullptr, true}, 1010000),
+      postcodes_({"kosong", "satu", "dua", "tiga", "empat", "lima", "enam", "tujuh", "lapan", "sembilan"}, 5,
+                 {U"Alamat", U"alamat", U"Jalan", U"Jln.", U"Lorong", U"Persiaran"}, 1010000),
+      classifiers_{&union_, &formula_, &postcodes_} {}
 
 const lattice::Classifier * Malay::punct() const {
     return &marks();

@@ -122,6 +122,7 @@ class Turkish : public pipeline::Grammar {
     Punctuation punct_;
     common::MathSigns math_signs_;
     common::GluedFormula formula_;
+    common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
 };
 
