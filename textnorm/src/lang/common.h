@@ -2191,9 +2191,11 @@ bool route_arrow(std::u32string_view chars, size_t pos, bool (*letter)(char32_t)
 // `rewritten`, or `chars` where it is nothing, with each lone ASCII letter glued to an equals
 // sign and a number ("x=3", "y=2.5", "x=৩") written as `letter` names it, the word `equals` and the
 // number between blanks ("x=3" as "एक्स बराबर 3"); `rewritten` when none stands there. A letter
-// `letter` does not name stays.
+// `letter` does not name stays. With `spaced` the letter may also stand before `equals` between
+// blanks, as a spaced sign comes written out ("x = 3" as "x बराबर 3").
 std::optional<std::u32string> letter_equals_number(std::u32string_view chars, std::optional<std::u32string> rewritten,
                                                    std::u32string_view equals,
-                                                   std::optional<std::string> (*letter)(std::string_view));
+                                                   std::optional<std::string> (*letter)(std::string_view),
+                                                   bool spaced = false);
 
 }  // namespace talvex_textnorm::lang::common
