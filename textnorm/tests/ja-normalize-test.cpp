@@ -424,6 +424,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"体温は38.5°Cでした。", "体温は三十八点五度でした。"},
         // Degrees Fahrenheit say 華氏 before the number.
         {"気温は72 °F、体温98.6°F、−40 ℉", "気温は華氏七十二度、体温華氏九十八点六度、華氏マイナス四十度"},
+        // After 気温 a bare F is the sign of degrees too, no floor.
+        {"今日の気温は75Fでした。最高気温は80 F。", "今日の気温は華氏七十五度でした。最高気温は華氏八十度。"},
         {"血圧は80 mmHg", "血圧は八十水銀柱ミリメートル"},
         {"塩分濃度は3.5‰、5 ‰", "塩分濃度は三点五パーミル、五パーミル"},
         // Blanks around a number and its unit; Latin words keep theirs.
@@ -647,6 +649,8 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
          "大谷翔平は打率三割一分、出塁率四割一分二厘を記録し、チームの勝率は五割五厘だった。"},
         // A floor after its number.
         {"会議室は3F、301号室です。売り場は1F〜3Fです。", "会議室は三階、三百一号室です。売り場は一階から三階です。"},
+        // A basement floor.
+        {"東京駅B1F食品売場、B2Fは駐車場です。", "東京駅地下一階食品売場、地下二階は駐車場です。"},
         // The arrow of a route between two places; a route of several stops stays.
         {"東京→新大阪 のぞみ1号 6:00発", "東京から新大阪のぞみ一号六時発"},
         {"東京→名古屋→新大阪、1→2", "東京→名古屋→新大阪、一→二"},

@@ -136,7 +136,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"-", "마이너스"},
         {"10〜20", "십부터 이십"},
         // A dash right after a digit is no minus sign: a range or a score.
-        {"10-20%", "십부터 이십 퍼센트"},
+        {"10-20%", "십에서 이십 퍼센트"},
         {"2010-2015년", "이천십부터 이천십오년"},
         {"한국이 3-1로 이겼다.", "한국이 삼 대 일로 이겼다."},
         {"1-1 무승부", "일 대 일 무승부"},
@@ -152,7 +152,9 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"기록은 3'45\"였다, 4′05″, 2'00\"", "기록은 삼분 사십오초 였다, 사분 오초, 이분"},
         {"100:1", "백:일"},
         // The tilde and the full-width wave dash read like 〜.
-        {"기온은 20~25℃입니다.", "기온은 이십부터 이십오 도입니다."},
+        // Before a unit the range reads 에서, as a forecast says it.
+        {"기온은 20~25℃입니다.", "기온은 이십에서 이십오 도입니다."},
+        {"강수량은 10~20mm, 습도 60 ~ 70%", "강수량은 십에서 이십 밀리미터, 습도 육십에서 칠십 퍼센트"},
         {"10:00~19:00", "열시부터 열아홉시까지"},
         {"20～25도", "이십부터 이십오도"},
         {"2024년 4월 1일~5일", "이천이십사년 사월 일일부터 오일"},
@@ -189,8 +191,8 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"12 ÷ 4 = 3", "십이 나누기 사 이퀄 삼"},
         {"10 / 2 = 5, 2.5 / 0.5 = 5", "십 나누기 이 이퀄 오, 이점오 나누기 영점오 이퀄 오"},
         // An en dash with a blank on each side joins rising numbers.
-        {"5 – 10 km, 0.5 – 1.5 mm", "오 부터 십 킬로미터, 영점오 부터 일점오 밀리미터"},
-        {"−5 – 10 °C, 1 – 2 – 3", "마이너스 오 부터 십 도, 일 – 이 – 삼"},
+        {"5 – 10 km, 0.5 – 1.5 mm", "오 에서 십 킬로미터, 영점오 에서 일점오 밀리미터"},
+        {"−5 – 10 °C, 1 – 2 – 3", "마이너스 오 에서 십 도, 일 – 이 – 삼"},
         // Between blanks a falling pair is a score beside a word of a match, else a pause parts it.
         {"스코어는 10 – 3, 10 – 3으로 이겼다", "스코어는 십 대 삼, 십 대 삼으로 이겼다"},
         {"1차전 10 – 3.", "일 차전 십, 삼."},
@@ -265,7 +267,7 @@ TEST(KoText, MoneyAndMeasures) {
         {"최저 기온은 -5℃입니다.", "최저 기온은 마이너스 오 도입니다."},
         {"하루 2번 500mg 복용", "하루 두번 오백 밀리그램 복용"},
         {"-5kg입니다", "마이너스 오 킬로그램입니다"},
-        {"3-5kg", "삼부터 오 킬로그램"},
+        {"3-5kg", "삼에서 오 킬로그램"},
         // Hours after h take the native numbers, as before 시간.
         {"2h 동안 걸었다.", "두 시간 동안 걸었다."},
         {"24h 운영", "스물네 시간 운영"},
@@ -483,7 +485,7 @@ TEST(KoText, VersionsDottedDatesAndEnDashes) {
         {"원주율은 3.14", "원주율은 삼점일사"},
         // An en dash between numbers reads as the hyphen does.
         {"1939–1945년", "천구백삼십구부터 천구백사십오년"},
-        {"3–5kg", "삼부터 오 킬로그램"},
+        {"3–5kg", "삼에서 오 킬로그램"},
         {"3–1로 이겼다", "삼 대 일로 이겼다"},
     };
     check(cases, "ko");

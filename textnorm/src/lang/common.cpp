@@ -3573,7 +3573,7 @@ std::optional<SignedNumber> signed_number_at(std::u32string_view chars, size_t p
     return SignedNumber{digits, end};
 }
 
-std::optional<Fahrenheit> fahrenheit_at(std::u32string_view chars, size_t pos) {
+std::optional<Fahrenheit> fahrenheit_at(std::u32string_view chars, size_t pos, bool bare_sign) {
     const bool minus = char_at(chars, pos) == '-' || char_at(chars, pos) == U'\u2212';
     const size_t digits = minus ? pos + 1 : pos;
     if (pos > 0 && (is_ascii_letter(chars[pos - 1]) || is_ascii_digit(chars[pos - 1]) || chars[pos - 1] == '.')) {
@@ -3588,10 +3588,12 @@ std::optional<Fahrenheit> fahrenheit_at(std::u32string_view chars, size_t pos) {
         return std::nullopt;
     }
     const size_t sign = char_at(chars, end) == ' ' ? end + 1 : end;
-    const size_t sign_end = starts_with(chars, sign, U"°F")     ? sign + 2
-                            : char_at(chars, sign) == U'\u2109' ? sign + 1
-                                                                : sign;
-    if (sign_end == sign || is_alphanumeric(char_at(chars, sign_end))) {
+    const size_t sign_end = starts_with(chars, sign, U"°F")            ? sign + 2
+                            : char_at(chars, sign) == U'\u2109'        ? sign + 1
+                            : bare_sign && char_at(chars, sign) == 'F' ? sign + 1
+                                                                       : sign;
+    const char32_t after = char_at(chars, sign_end);
+    if (sign_end == sign || (bare_sign ? is_ascii_letter(after) || is_ascii_digit(after) : is_alphanumeric(after))) {
         return std::nullopt;
     }
     const std::u32string_view fraction = end > whole ? chars.substr(whole + 1, end - whole - 1) : std::u32string_view();
@@ -4543,15 +4545,19 @@ bool route_arrow(std::u32string_view chars, size_t pos, bool (*letter)(char32_t)
 
 std::optional<std::u32string> letter_equals_number(std::u32string_view chars, std::optional<std::u32string> rewritten,
                                                    std::u32string_view equals,
-                                                   std::optional<std::string> (*letter)(std::string_view)) {
+                                                   std::optional<std::string> (*letter)(std::string_view),
+                                                   bool spaced) {
     const std::u32string_view text = rewritten ? std::u32string_view(*rewritten) : chars;
     std::u32string out;
     size_t copied = 0;
     for (size_t pos = 0; pos + 2 < text.size(); ++pos) {
-        if (!is_ascii_letter(text[pos]) || text[pos + 1] != '=' ||
+        const bool apart = spaced && text[pos + 1] == ' ' && starts_with(text, pos + 2, equals) &&
+                           char_at(text, pos + 2 + equals.size()) == ' ';
+        if (!is_ascii_letter(text[pos]) || (text[pos + 1] != '=' && !apart) ||
             (pos > 0 && !text::is_lattice_space(text[pos - 1]))) {
             continue;
         }
+        const size_t number = apart ? pos + 3 + equals.size() : pos + 2;
         // The digits may be those of the script ("x=৩").
         const auto digits_end = [&](size_t from) {
             while (from < text.size() && text::is_digit(text[from])) {
@@ -4559,11 +4565,11 @@ std::optional<std::u32string> letter_equals_number(std::u32string_view chars, st
             }
             return from;
         };
-        size_t end = digits_end(pos + 2);
-        if (end > pos + 2 && text::among(U".,", char_at(text, end)) && text::is_digit(char_at(text, end + 1))) {
+        size_t end = digits_end(number);
+        if (end > number && text::among(U".,", char_at(text, end)) && text::is_digit(char_at(text, end + 1))) {
             end = digits_end(end + 1);
         }
-        const std::optional<std::string> name = end > pos + 2 && !is_alphanumeric(char_at(text, end))
+        const std::optional<std::string> name = end > number && !is_alphanumeric(char_at(text, end))
                                                     ? letter(text::encode_utf8(text.substr(pos, 1)))
                                                     : std::nullopt;
         if (!name) {
@@ -4571,7 +4577,7 @@ std::optional<std::u32string> letter_equals_number(std::u32string_view chars, st
         }
         out.append(text.substr(copied, pos - copied)).append(text::decode_utf8(*name)).append(U" ");
         out.append(equals).append(U" ");
-        copied = pos + 2;
+        copied = number;
         pos = end - 1;
     }
     if (copied == 0) {

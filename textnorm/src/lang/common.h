@@ -1741,14 +1741,16 @@ std::optional<SignedNumber> signed_number_at(std::u32string_view chars, size_t p
 
 // A temperature in degrees Fahrenheit at `pos` ("72 °F", "98.6°F", "−40 ℉"): a minus ("-" or
 // "−") if any, not after an ASCII letter, digit or point, one to three ASCII digits, a point and one or two
-// digits if any, one blank if any, then "°F" or "℉" and no letter or digit after them.
+// digits if any, one blank if any, then "°F" or "℉" and no letter or digit after them. With
+// `bare_sign`, where the text names a temperature, a bare "F" too, and only an ASCII letter or
+// digit after them stops them, as in a text that glues its words ("気温は75Fでした").
 struct Fahrenheit {
     bool minus;
     std::u32string_view whole;
     std::u32string_view fraction;  // empty without a point
     size_t end;
 };
-std::optional<Fahrenheit> fahrenheit_at(std::u32string_view chars, size_t pos);
+std::optional<Fahrenheit> fahrenheit_at(std::u32string_view chars, size_t pos, bool bare_sign = false);
 
 // Whether the minus sign U+2212 at `pos` stands between two numbers, glued to both or with one
 // blank on each side ("5 − 3", "5−3"), as sign_between_numbers finds it: a minus, neither a
@@ -2191,10 +2193,12 @@ bool route_arrow(std::u32string_view chars, size_t pos, bool (*letter)(char32_t)
 // `rewritten`, or `chars` where it is nothing, with each lone ASCII letter glued to an equals
 // sign and a number ("x=3", "y=2.5", "x=৩") written as `letter` names it, the word `equals` and the
 // number between blanks ("x=3" as "एक्स बराबर 3"); `rewritten` when none stands there. A letter
-// `letter` does not name stays.
+// `letter` does not name stays. With `spaced` the letter may also stand before `equals` between
+// blanks, as a spaced sign comes written out ("x = 3" as "x बराबर 3").
 std::optional<std::u32string> letter_equals_number(std::u32string_view chars, std::optional<std::u32string> rewritten,
                                                    std::u32string_view equals,
-                                                   std::optional<std::string> (*letter)(std::string_view));
+                                                   std::optional<std::string> (*letter)(std::string_view),
+                                                   bool spaced = false);
 
 // Reads an IBAN at `pos`, two capital letters, two check digits and digits whole or in groups
 // of four parted by a blank ("TR33 0006 1005 1978 6457 8413 26"), no letter or digit before or

@@ -29,6 +29,8 @@ std::string_view decade_ending(std::string_view suffix) {
 
 // Words before which four digits are a year and kept after it: ১৯৭১ সালে is উনিশশো একাত্তর সালে.
 constexpr std::string_view YEAR_WORDS[] = {"সাল", "সালে", "সালের"};
+// The words of a fiscal year, after its two years: ২০২৩-২৪ অর্থবছরে is দুই হাজার তেইশ-চব্বিশ অর্থবছরে.
+constexpr std::string_view FISCAL_WORDS[] = {"অর্থবছর", "অর্থবছরে", "অর্থবছরের"};
 // Case endings after a hyphen, kept on the year: ১৯৭১-এর is উনিশশো একাত্তর-এর.
 constexpr std::string_view HYPHEN_ENDINGS[] = {"-এ", "-এর", "-র", "-তে"};
 
@@ -198,6 +200,31 @@ void ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> &
             for_each_year(right, false, [&](numbers::Reading r) {
                 push(out, end, l.weight + r.weight + W - 5000, {{"era", l.text + " থেকে " + r.text + word}});
             });
+        });
+        // A fiscal year is one span of two years, its second often by its last two digits.
+        std::string_view fiscal = right;
+        const auto word_end = std::find_if(std::begin(FISCAL_WORDS), std::end(FISCAL_WORDS),
+                                           [&](std::string_view w) { return common::ends_with(fiscal, w); });
+        if (dash == " থেকে " || !word.empty() || word_end == std::end(FISCAL_WORDS)) {
+            continue;
+        }
+        fiscal = trim_blanks_right(fiscal.substr(0, fiscal.size() - word_end->size()));
+        const std::u32string years = text::decode_utf8(left) + text::decode_utf8(fiscal);
+        const auto value = [&](size_t at) {
+            return numbers::digit_value(years[at]) * 10 + numbers::digit_value(years[at + 1]);
+        };
+        const bool next = years.size() == 6 && std::all_of(years.begin(), years.end(), numbers::is_digit) &&
+                          value(4) == (value(2) + 1) % 100;
+        for_each_year(left, false, [&](numbers::Reading l) {
+            const auto join = [&](numbers::Reading r) {
+                push(out, end, l.weight + r.weight + W - 5000,
+                     {{"era", l.text + "-" + r.text + " " + std::string(*word_end)}});
+            };
+            if (next) {
+                numbers::for_each_graph(fiscal, join);
+            } else {
+                for_each_year(fiscal, false, join);
+            }
         });
     }
 }
@@ -518,6 +545,11 @@ bool might_match(std::string_view text) {
             }
         }
         for (const std::string_view word : YEAR_WORDS) {
+            if (common::ends_with(text, word)) {
+                return true;
+            }
+        }
+        for (const std::string_view word : FISCAL_WORDS) {
             if (common::ends_with(text, word)) {
                 return true;
             }

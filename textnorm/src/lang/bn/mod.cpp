@@ -950,7 +950,7 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     std::optional<std::u32string> equations = common::letter_equals_number(
-        chars, common::letter_minus_in_equations(chars, U"সমান", U"বিয়োগ", letter_words), U"সমান", letter_words);
+        chars, common::letter_minus_in_equations(chars, U"সমান", U"বিয়োগ", letter_words), U"সমান", letter_words, true);
     return common::units_after_powers(chars, std::move(equations), UNITS, U"কুলম্ব");
 }
 

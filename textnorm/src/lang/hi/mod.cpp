@@ -986,7 +986,7 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("hi-units.tsv");
     std::optional<std::u32string> equations = common::letter_equals_number(
-        chars, common::letter_minus_in_equations(chars, U"बराबर", U"घटा", letter_words), U"बराबर", letter_words);
+        chars, common::letter_minus_in_equations(chars, U"बराबर", U"घटा", letter_words), U"बराबर", letter_words, true);
     return common::units_after_powers(chars, std::move(equations), UNITS, U"कूलॉम");
 }
 

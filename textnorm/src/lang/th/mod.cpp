@@ -828,10 +828,12 @@ bool after_word(std::u32string_view chars, size_t position, std::u32string_view 
 
 // Whether a province's name and a blank end at `position`, where an address puts its postal
 // code ("จ.นนทบุรี 11120", "จังหวัดเชียงใหม่ 50200", "กรุงเทพฯ 10110"), and no Thai word
-// follows the five digits there, as a count's would ("จ.นนทบุรี 12000 ราย").
+// follows the five digits there, as a count's would ("จ.นนทบุรี 12000 ราย"), but a word for calling
+// ("จ.นนทบุรี 11120 โทร. 02 123 4567").
 bool after_province(std::u32string_view chars, size_t position) {
     const size_t after = position + 5 < chars.size() && chars[position + 5] == U' ' ? position + 6 : position + 5;
-    if (position < 2 || chars[position - 1] != U' ' || (after < chars.size() && is_thai_letter(chars[after]))) {
+    if (position < 2 || chars[position - 1] != U' ' ||
+        (after < chars.size() && is_thai_letter(chars[after]) && !common::starts_with(chars, after, U"โทร"))) {
         return false;
     }
     size_t word = position - 1;
@@ -1085,6 +1087,7 @@ constexpr Listed LISTED_WORDS[] = {
     {"Prof.", "ศาสตราจารย์", 50000},
     {"ศ.", "ศาสตราจารย์", 50000}, {"รศ.", "รองศาสตราจารย์", 50000}, {"ผศ.", "ผู้ช่วยศาสตราจารย์", 50000},
     {"น.ส.", "นางสาว", 50000},
+    {"ต.", "ตำบล", 50000}, {"อ.", "อำเภอ", 50000}, {"จ.", "จังหวัด", 50000}, {"ถ.", "ถนน", 50000},
     {"&", "และ", 60000}, {"∞", "อนันต์", 60000}, {"≠", "ไม่เท่ากับ", 60000}, {"π", "พาย", 60000},
     {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
     {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
@@ -1152,8 +1155,42 @@ bool whitelist_reach(std::string_view span, bool caret) {
            starts_with(span, "©") || starts_with(span, "§") || starts_with(span, "№") || starts_with(span, "ฯ");
 }
 
+// The word at `position`: up to a blank, at most 32 characters.
+std::u32string_view word_at(std::u32string_view chars, size_t position) {
+    size_t end = position;
+    while (end < chars.size() && end - position < 32 && chars[end] != U' ') {
+        ++end;
+    }
+    return chars.substr(position, end - position);
+}
+
+// A place's abbreviation at the start of a word at `position`, before its name: ต., จ. and ถ. (ตำบล,
+// จังหวัด, ถนน), and อ. (อำเภอ) beside a ตำบล or a province or before เมือง, where it is no
+// teacher's อาจารย์ ("อ.สมชาย"). Not a longer short form (ต.ค., จ.ส.ต.).
+bool place_start(std::u32string_view chars, size_t position) {
+    const auto at = [&](size_t offset) { return common::char_at(chars, position + offset); };
+    if (at(1) != U'.' || !is_thai_letter(at(2)) || at(3) == U'.' ||
+        std::u32string_view(U"ตจถอ").find(at(0)) == std::u32string_view::npos) {
+        return false;
+    }
+    if (at(0) != U'อ') {
+        return true;
+    }
+    const auto named = [](std::u32string_view word, std::u32string_view abbreviation, std::u32string_view full) {
+        return word.substr(0, abbreviation.size()) == abbreviation || word.substr(0, full.size()) == full;
+    };
+    size_t before = position == 0 ? 0 : position - 1;
+    while (before > 0 && position - before < 32 && chars[before - 1] != U' ') {
+        --before;
+    }
+    const size_t next = position + word_at(chars, position).size() + 1;
+    return common::starts_with(chars, position + 2, U"เมือง") ||
+           (position > 0 && named(chars.substr(before, position - 1 - before), U"ต.", U"ตำบล")) ||
+           (next < chars.size() && named(word_at(chars, next), U"จ.", U"จังหวัด"));
+}
+
 // A title opens a word at `position`: ศ., รศ., ผศ. or น.ส. before a name (not the ศ. of พ.ศ.
-// or มศ., nor the land deed น.ส. 3), or ร. before a reign's number (ร.9).
+// or มศ., nor the land deed น.ส. 3), ร. before a reign's number (ร.9), or a place's abbreviation.
 bool title_start(std::u32string_view chars, size_t position) {
     if (position > 0 && chars[position - 1] != U' ') {
         return false;
@@ -1165,7 +1202,7 @@ bool title_start(std::u32string_view chars, size_t position) {
            common::starts_with(chars, position, U"ผศ.") ||
            (common::starts_with(chars, position, U"น.ส.") && !digit_after(4) &&
             !(digit_after(5) && chars[position + 4] == U' ')) ||
-           (common::starts_with(chars, position, U"ร.") && digit_after(2));
+           (common::starts_with(chars, position, U"ร.") && digit_after(2)) || place_start(chars, position);
 }
 
 // `version_from` is the byte after the last code point of `span` that no version number holds

@@ -133,6 +133,7 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         unit::run(chars, p, UNIT_WEIGHT, sink);
         unit::currency(chars, p, UNIT_WEIGHT, sink);
         unit::fahrenheit(chars, p, UNIT_WEIGHT, sink);
+        unit::basement(chars, p, UNIT_WEIGHT, sink);
         unit::stars(chars, p, UNIT_WEIGHT, sink);
         unit::pace(chars, p, UNIT_WEIGHT, sink);
         break;

@@ -174,7 +174,9 @@ template <class S> void currency(std::u32string_view chars, size_t p, int64_t we
 
 template <class S>
 void fahrenheit(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
-    const std::optional<common::Fahrenheit> f = common::fahrenheit_at(chars, p);
+    // After 気温 a bare F is the sign of degrees, no floor ("気温は75F").
+    const std::optional<common::Fahrenheit> f =
+        common::fahrenheit_at(chars, p, common::word_shortly_before(chars, p, U"気温", 2));
     if (!f) {
         return;
     }
@@ -186,6 +188,21 @@ void fahrenheit(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
             decimal::digit_words(f->fraction, name);
         }
         common::field(out, "name", name + "度");
+    });
+}
+
+template <class S>
+void basement(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    const size_t floor = cardinal::digit_run_end(chars, p + 1);
+    const auto ascii = [](char32_t c) { return common::is_ascii_letter(c) || cardinal::is_ascii_digit(c); };
+    if (cardinal::char_at(chars, p) != 'B' || (p > 0 && ascii(chars[p - 1])) || floor == p + 1 || floor - p > 3 ||
+        cardinal::char_at(chars, floor) != 'F' || ascii(cardinal::char_at(chars, floor + 1))) {
+        return;
+    }
+    sink.push(floor + 1, weight, 0, [&](std::string & out) {
+        std::string name = "地下";
+        cardinal::spell_into(chars.substr(p + 1, floor - p - 1), name);
+        common::field(out, "name", name + "階");
     });
 }
 
@@ -240,6 +257,8 @@ template void currency<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void currency<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void fahrenheit<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void fahrenheit<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void basement<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void basement<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void stars<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void stars<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void pace<Spans>(std::u32string_view, size_t, int64_t, Spans &);

@@ -29,6 +29,10 @@ template <class S> void currency(std::u32string_view chars, size_t p, int64_t we
 template <class S>
 void fahrenheit(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 
+// A basement floor, "B" and one or two digits before "F" ("B1F" 地下一階).
+template <class S>
+void basement(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+
 // A rating in stars, the filled ones first, counted with the native numbers ("★★★★☆" 星四つ).
 template <class S> void stars(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 

@@ -1,5 +1,7 @@
 #include "punctuation.h"
 
+#include "measure.h"
+
 #include "../mod.h"
 
 #include <algorithm>
@@ -51,6 +53,16 @@ bool score_word_near(Chars chars, size_t start, size_t end) {
                        [&](std::u32string_view w) { return starts_with(chars, at, w); });
 }
 
+// Whether a number and a unit follow at p ("3℃", "20 mm"): a range before them reads 에서.
+bool measure_at(Chars chars, size_t p) {
+    size_t q = p;
+    while (q < chars.size() && (is_ascii_digit(chars[q]) || (q > p && text::among(U",.", chars[q])))) {
+        ++q;
+    }
+    return q > p && is_ascii_digit(chars[q - 1]) &&
+           !measure::unit_table().prefix_matches(chars, skip_space(chars, q)).empty();
+}
+
 }  // namespace
 
 bool day_period_at(Chars chars, size_t p) {
@@ -94,10 +106,11 @@ bool open_range_at(Chars chars, size_t p) {
 
 void tag(Chars chars, size_t start, SpanCallback report) {
     const bool onto = written_onto(chars, start);
-    const auto writer = [onto](std::string & out) {
-        graph_utils::name_field(out, std::string(onto ? WRITTEN_ONTO : "").append("부터"));
-    };
     const char32_t c = char_at(chars, start);
+    const auto writer = [onto, chars, start, c](std::string & out) {
+        const bool measured = measure_at(chars, skip_space(chars, start + (c == ' ' ? 2 : 1)));
+        graph_utils::name_field(out, std::string(onto ? WRITTEN_ONTO : "").append(measured ? "에서" : "부터"));
+    };
     // The wave dashes, and a tilde before a number, a time of day or a price ("20~25",
     // "10:00~19:00", "1일~5일", "오전 9시~오후 6시", "€45~€89"), also after a weekday in
     // parentheses ("4일(월)~15일(금)").
