@@ -366,6 +366,13 @@ bool ends_sentence(std::u32string_view chars, size_t i) {
     return i > from && text::lower_mapping(chars[i]) != std::u32string(1, chars[i]);
 }
 
+// Whether a span that ends in "ст." at `i` is the first half of a spoon, " л." following:
+// «у 5 ст. л. води» is no century.
+bool spoon_goes_on(std::string_view span, std::u32string_view chars, size_t i) {
+    return common::ends_with(span, " ст.") && chars.substr(i, 3) == U" л." &&
+           (i + 3 == chars.size() || !common::is_alphanumeric(chars[i + 3]));
+}
+
 // A number, or a sign before one ("~5", "~ 5", "-5", "+380").
 bool starts_number(std::u32string_view chars, size_t p) {
     if (common::is_ascii_digit(chars[p])) {
@@ -693,7 +700,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         // in stars; longer ones are left to the punctuation classifier.
         const bool boundary = i == n || !common::is_alphanumeric(chars[i]);
         if (boundary && (alphanumeric || i - p <= 3 || first == U'★') &&
-            !(c == '.' && read_end == i - 1 && ends_sentence(chars, i))) {
+            !(c == '.' && read_end == i - 1 && ends_sentence(chars, i)) && !spoon_goes_on(buffer, chars, i)) {
             const size_t before = out.size();
             if (!common::no_number_reading(numbers, c)) {
                 evaluate(buffer, all_letters, all_digits, named_ratio, i, out);
