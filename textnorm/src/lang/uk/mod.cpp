@@ -429,30 +429,6 @@ bool after_genitive_word(std::u32string_view chars, size_t start) {
            common::any_word_before(chars, start, FROM_WORDS);
 }
 
-// An amount with its currency after it in the genitive: "5 млн грн" п'яти мільйонів гривень,
-// "20 грн" двадцяти гривень, "1 грн" однієї гривні, "1 €" одного євро; none for one of a
-// masculine currency that declines, whose genitive singular the table lacks.
-std::optional<std::string> money_genitive(std::string_view t) {
-    const size_t blank = t.rfind(' ');
-    const money::Currency * currency =
-        blank == std::string_view::npos ? nullptr : money::find_currency(t.substr(blank + 1));
-    if (currency == nullptr) {
-        return std::nullopt;
-    }
-    const std::string_view amount = t.substr(0, blank);
-    if (const std::optional<std::string> scaled = families::scaled_genitive(amount)) {
-        return *scaled + " " + currency->many;
-    }
-    const std::optional<std::string> digits = cardinal::ungrouped(amount);
-    const bool one = digits && cardinal::count_form(*digits) == cardinal::ONE;
-    const bool invariable = currency->one == currency->many;
-    const std::optional<std::string> words = digits && (!one || currency->feminine || invariable)
-                                                 ? cardinal::number(*digits, currency->feminine, true)
-                                                 : std::nullopt;
-    return words ? std::optional<std::string>(*words + " " + (one && !invariable ? currency->few : currency->many))
-                 : std::nullopt;
-}
-
 // «85/100 балів»: before a word for points a whole count over a scale is a score, *вісімдесят
 // п'ять зі ста*.
 constexpr std::array<std::u32string_view, 7> POINT_WORDS = {U"бал",  U"бали", U"балів", U"бала",
@@ -807,7 +783,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     // An amount of money after such a word: «до 5 млн грн» до п'яти мільйонів гривень.
     if (after_genitive_word(chars, start)) {
-        if (const std::optional<std::string> words = money_genitive(t)) {
+        if (const std::optional<std::string> words = families::money_genitive(t)) {
             candidate.text = name_tag(*words);
             return;
         }
