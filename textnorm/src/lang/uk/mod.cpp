@@ -209,11 +209,18 @@ constexpr std::array<std::u32string_view, 34> FEMININE_NOUNS = {
     U"ложки",  U"штука",  U"штуки",   U"склянка", U"склянки",  U"тисяча",   U"тисячі",
 };
 
+// The same nouns in the accusative after one: «на 1 годину» на одну годину.
+constexpr std::array<std::u32string_view, 16> FEMININE_ACCUSATIVES = {
+    U"зірку",  U"хвилину", U"секунду",  U"годину",  U"серію", U"команду", U"гру",     U"частину",
+    U"книжку", U"кімнату", U"таблетку", U"капсулу", U"ложку", U"штуку",   U"склянку", U"тисячу",
+};
+
 // A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
 constexpr std::array<std::u32string_view, 4> FEMININE_LOCATIVES = {U"таблетці", U"капсулі", U"ложці", U"краплі"};
 
-// Whether one of FEMININE_NOUNS follows `end` after one blank.
-bool feminine_noun_after(std::u32string_view chars, size_t end) {
+// Whether one of `nouns` follows `end` after one blank.
+template <size_t N>
+bool noun_after(std::u32string_view chars, size_t end, const std::array<std::u32string_view, N> & nouns) {
     if (end >= chars.size() || chars[end] != ' ') {
         return false;
     }
@@ -222,7 +229,11 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
         ++stop;
     }
     const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
-    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
+    return std::find(nouns.begin(), nouns.end(), noun) != nouns.end();
+}
+
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    return noun_after(chars, end, FEMININE_NOUNS);
 }
 
 // The nouns of time and times one and a half stands before, feminine and not: «1,5 години»
@@ -874,10 +885,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag("одній");
         return;
     }
-    // Before a common feminine noun a count takes the feminine: «на 2 ночі» на дві ночі.
-    if (id == NUMBER_ID && common::all_ascii_digits(t) && feminine_noun_after(chars, candidate.end)) {
+    // Before a common feminine noun a count takes the feminine: «на 2 ночі» на дві ночі, «понад 21
+    // тисячу» понад двадцять одну тисячу.
+    const bool accusative_noun = noun_after(chars, candidate.end, FEMININE_ACCUSATIVES);
+    if (id == NUMBER_ID && common::all_ascii_digits(t) &&
+        (accusative_noun || feminine_noun_after(chars, candidate.end))) {
         if (const std::optional<std::string> words = cardinal::number(t, true, false)) {
-            candidate.text = name_tag(*words);
+            candidate.text = name_tag(accusative_noun ? accusative(*words) : *words);
             return;
         }
     }
