@@ -2196,4 +2196,9 @@ std::optional<std::u32string> letter_equals_number(std::u32string_view chars, st
                                                    std::u32string_view equals,
                                                    std::optional<std::string> (*letter)(std::string_view));
 
+// The start of the count that `conjunction` joins to the one at `start`, looked for at most
+// four words back and within the clause («1 ст. л. сахара и 1 ч. л.»: the first 1, whose case
+// the second takes); npos for none.
+size_t count_joined_before(std::u32string_view chars, size_t start, std::u32string_view conjunction);
+
 }  // namespace talvex_textnorm::lang::common

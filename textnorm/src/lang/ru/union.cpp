@@ -481,6 +481,14 @@ constexpr std::array<std::u32string_view, 34> ACCUSATIVE_VERBS = {
     U"налейте",    U"Налейте",   U"всыпьте",   U"Всыпьте",   U"влейте",    U"Влейте",
 };
 
+// Whether one of ACCUSATIVE_VERBS stands before `start`, or before the count that "и" joins to
+// the one there: «Возьмите 1 ст. л. сахара и 1 ч. л. соли» одну чайную ложку.
+bool after_accusative_verb(std::u32string_view chars, size_t start) {
+    const size_t joined = common::count_joined_before(chars, start, U"и");
+    return common::any_word_before(chars, start, ACCUSATIVE_VERBS) ||
+           (joined != std::u32string_view::npos && common::any_word_before(chars, joined, ACCUSATIVE_VERBS));
+}
+
 // Every quoted value of `tag` in the accusative.
 void in_accusative(std::string & tag) {
     std::string out;
@@ -1088,7 +1096,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     (k == CARDINAL && after_times(chars, start))) {
                     thousand_in_accusative(candidate.text);
                 } else if ((k == MONEY || k == MEASURE || k == DECIMAL || k == CARDINAL) &&
-                           common::any_word_before(chars, start, ACCUSATIVE_VERBS)) {
+                           after_accusative_verb(chars, start)) {
                     in_accusative(candidate.text);
                 }
             }

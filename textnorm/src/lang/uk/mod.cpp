@@ -906,7 +906,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     const bool after_za_or_na = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За") ||
                                 common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
-    const bool after_accusative_word = common::any_word_before(chars, start, ACCUSATIVE_WORDS);
+    // A count that "і" joins to one after such a word takes its case too: «Візьміть 1 ст. л. цукру
+    // і 1 ч. л. солі» одну чайну ложку.
+    const size_t joined = common::count_joined_before(chars, start, U"і");
+    const bool after_accusative_word =
+        common::any_word_before(chars, start, ACCUSATIVE_WORDS) ||
+        (joined != std::u32string_view::npos && common::any_word_before(chars, joined, ACCUSATIVE_WORDS));
     if (const std::optional<std::string> words = direct_words(t, id)) {
         if ((id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) ||
             (id == MEASURE_ID && after_za_or_na)) {
