@@ -1026,6 +1026,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // «по сравнению с 2023»: a year with no word after it, which "с" there puts in the
+    // instrumental, «с две тысячи двадцать третьим годом».
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && span.size() == 4 && common::all_ascii_digits(span) &&
+        span >= "1900" && span <= "2099" && word_before(chars, start) == U"с" &&
+        word_before(chars, start - 2) == U"сравнению" && common::word_after(chars, candidate.end).empty()) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(number::ordinal(std::stoull(span), 7) + " годом") + "\"";
+        return;
+    }
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL))) {
         if (const std::optional<std::string> words = score(chars, start, candidate.end)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
