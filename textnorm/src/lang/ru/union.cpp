@@ -1176,8 +1176,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 MODULES[k].materialize(buffer, candidate);
                 const std::u32string_view before = word_before(chars, start);
                 const bool za_na = before == U"за" || before == U"За" || before == U"на" || before == U"На";
-                if (((k == MONEY || k == MEASURE || k == CARDINAL) && za_na) ||
-                    (k == CARDINAL && after_times(chars, start))) {
+                if (k == MONEY && za_na && span.find(',') != std::string::npos) {
+                    // «на 1,5 руб.» на одну целую пять десятых рубля.
+                    in_accusative(candidate.text);
+                } else if (((k == MONEY || k == MEASURE || k == CARDINAL) && za_na) ||
+                           (k == CARDINAL && after_times(chars, start))) {
                     thousand_in_accusative(candidate.text);
                 } else if ((k == MONEY || k == MEASURE || k == DECIMAL || k == CARDINAL) &&
                            after_accusative_verb(chars, start)) {

@@ -942,8 +942,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    // A decimal after "на" is in the accusative: «на 1,2 %» на одну цілу дві десятих відсотка.
-    if (((readings[r].cls == MEASURE || readings[r].cls == DECIMAL) && t.find(',') != std::string::npos &&
+    // A decimal after "на" is in the accusative: «на 1,2 %» на одну цілу дві десятих відсотка, «на
+    // 1,5 грн» на одну цілу п'ять десятих гривні.
+    if (((readings[r].cls == MEASURE || readings[r].cls == DECIMAL || readings[r].cls == MONEY) &&
+         t.find(',') != std::string::npos &&
          (common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На"))) ||
         ((readings[r].cls == MEASURE || readings[r].cls == DECIMAL || readings[r].cls == MONEY ||
           readings[r].cls == CARDINAL) &&
