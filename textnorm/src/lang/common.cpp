@@ -4697,4 +4697,26 @@ void AddressPostcodes::materialize(std::u32string_view chars, size_t start, latt
     field(candidate.text, "name", nbsp_for_blanks(digit_words(digits, digits_)));
 }
 
+size_t count_joined_before(std::u32string_view chars, size_t start, std::u32string_view conjunction) {
+    constexpr size_t MOST_WORDS = 4, LONGEST_WORD = 24;
+    if (!word_before(chars, start, conjunction)) {
+        return std::u32string_view::npos;
+    }
+    size_t end = start - conjunction.size() - 1;
+    for (size_t words = 0; words < MOST_WORDS && end > 1 && chars[end - 1] == U' '; ++words) {
+        size_t begin = end - 1;
+        while (begin > 0 && chars[begin - 1] != U' ' && end - begin < LONGEST_WORD) {
+            --begin;
+        }
+        if (begin == end - 1 || text::among(U",;:!?", chars[end - 2])) {
+            break;
+        }
+        if (is_ascii_digit(chars[begin]) && (begin == 0 || chars[begin - 1] == U' ')) {
+            return begin;
+        }
+        end = begin;
+    }
+    return std::u32string_view::npos;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2245,4 +2245,9 @@ class AddressPostcodes : public lattice::Classifier {
     int64_t weight_;
 };
 
+// The start of the count that `conjunction` joins to the one at `start`, looked for at most
+// four words back and within the clause («1 ст. л. сахара и 1 ч. л.»: the first 1, whose case
+// the second takes); npos for none.
+size_t count_joined_before(std::u32string_view chars, size_t start, std::u32string_view conjunction);
+
 }  // namespace talvex_textnorm::lang::common

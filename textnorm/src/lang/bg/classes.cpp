@@ -721,30 +721,9 @@ constexpr std::array<std::u32string_view, 16> PERSON_NOUNS = {
 };
 constexpr std::array<std::string_view, 5> PERSON_COUNTS = {"двама", "трима", "четирима", "петима", "шестима"};
 
-// The count form of one digit 2 to 6, or of two joined by a dash or an ellipsis («2-3 души»
-// двама до трима души), before a noun of persons.
-std::optional<std::string> person_count(std::u32string_view chars, size_t end, std::string_view digits) {
-    const auto form = [](std::string_view digit) {
-        return digit.size() == 1 && digit[0] >= '2' && digit[0] <= '6'
-                   ? std::optional<std::string>(PERSON_COUNTS[static_cast<size_t>(digit[0] - '2')])
-                   : std::nullopt;
-    };
-    if (!noun_after(chars, end, PERSON_NOUNS)) {
-        return std::nullopt;
-    }
-    const std::vector<std::pair<size_t, size_t>> dashes = numeric::dashes(digits, true);
-    if (dashes.size() != 1) {
-        return form(digits);
-    }
-    const std::optional<std::string> low = form(digits.substr(0, dashes[0].first));
-    const std::optional<std::string> high = low ? form(digits.substr(dashes[0].first + dashes[0].second)) : low;
-    return high ? std::optional<std::string>(*low + " до " + *high) : std::nullopt;
-}
-
-// The gender of the unit or noun after the second count when " до " or " и " and that count follow
-// the first count of a range after "от" or "между" ending at `end`: «от 2 до 5 кг» от два до
-// пет килограма, «между −2 и 3 °C» между минус два и три градуса.
-std::optional<Gender> range_unit_gender(std::u32string_view chars, size_t start, size_t end) {
+// The unit or noun after the second count when " до " or " и " and that count follow the
+// first count of a range after "от" or "между" ending at `end`: «от 2 до 5 кг» кг.
+std::optional<std::u32string_view> range_noun(std::u32string_view chars, size_t start, size_t end) {
     static constexpr std::array<std::u32string_view, 4> OPENINGS = {U"от", U"От", U"между", U"Между"};
     if (!common::any_word_before(chars, start, OPENINGS)) {
         return std::nullopt;
@@ -767,7 +746,43 @@ std::optional<Gender> range_unit_gender(std::u32string_view chars, size_t start,
            !text::among(U",;:!?)", rest[unit_end])) {
         ++unit_end;
     }
-    const std::u32string_view written = rest.substr(i + 1, unit_end - i - 1);
+    return rest.substr(i + 1, unit_end - i - 1);
+}
+
+// The count form of one digit 2 to 6, or of two joined by a dash or an ellipsis («2-3 души»
+// двама до трима души), before a noun of persons, or as the first count of a range before one
+// («от 2 до 5 души» от двама до петима души).
+std::optional<std::string> person_count(std::u32string_view chars, size_t start, size_t end, std::string_view digits) {
+    const auto form = [](std::string_view digit) {
+        return digit.size() == 1 && digit[0] >= '2' && digit[0] <= '6'
+                   ? std::optional<std::string>(PERSON_COUNTS[static_cast<size_t>(digit[0] - '2')])
+                   : std::nullopt;
+    };
+    if (!noun_after(chars, end, PERSON_NOUNS)) {
+        std::u32string_view noun = range_noun(chars, start, end).value_or(std::u32string_view());
+        if (!noun.empty() && noun.back() == '.') {
+            noun.remove_suffix(1);  // a full stop after the noun
+        }
+        return std::find(PERSON_NOUNS.begin(), PERSON_NOUNS.end(), noun) != PERSON_NOUNS.end() ? form(digits)
+                                                                                               : std::nullopt;
+    }
+    const std::vector<std::pair<size_t, size_t>> dashes = numeric::dashes(digits, true);
+    if (dashes.size() != 1) {
+        return form(digits);
+    }
+    const std::optional<std::string> low = form(digits.substr(0, dashes[0].first));
+    const std::optional<std::string> high = low ? form(digits.substr(dashes[0].first + dashes[0].second)) : low;
+    return high ? std::optional<std::string>(*low + " до " + *high) : std::nullopt;
+}
+
+// The gender of range_noun: «от 2 до 5 кг» от два до пет килограма, «от 2 до 5 лв.» от два до
+// пет лева, «между −2 и 3 °C» между минус два и три градуса.
+std::optional<Gender> range_unit_gender(std::u32string_view chars, size_t start, size_t end) {
+    const std::optional<std::u32string_view> found = range_noun(chars, start, end);
+    if (!found) {
+        return std::nullopt;
+    }
+    const std::u32string_view written = *found;
     const std::u32string_view noun =
         !written.empty() && written.back() == '.' ? written.substr(0, written.size() - 1) : written;
     if (std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end()) {
@@ -777,6 +792,11 @@ std::optional<Gender> range_unit_gender(std::u32string_view chars, size_t start,
         return MASCULINE;
     }
     std::string unit = text::encode_utf8(written);
+    for (const money::Currency & currency : money::currencies()) {
+        if (currency.after && currency.symbol == unit) {
+            return currency.gender;
+        }
+    }
     for (int pass = 0; pass < 2; ++pass) {
         for (const measure::Unit & row : measure::units_ending(unit)) {
             if (row.written == unit) {
@@ -836,7 +856,7 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
     }
     if (candidate.id == NUMBER_CLASS) {
         const std::string span = text::encode_utf8(chars.substr(start, candidate.end - start));
-        if (std::optional<std::string> persons = person_count(chars, candidate.end, span)) {
+        if (std::optional<std::string> persons = person_count(chars, start, candidate.end, span)) {
             candidate.text = name_owned(std::move(*persons));
             return;
         }

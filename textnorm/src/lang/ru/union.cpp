@@ -53,6 +53,7 @@ constexpr int32_t WORD_ID = 12000;
 constexpr int64_t WORD_WEIGHT = 100000000;
 // A race time with a fraction of its seconds ("1:23,45"), above the clock time it holds.
 constexpr int32_t RACE_ID = 13000;
+constexpr int32_t SLASH_YEARS_ID = 13001;
 constexpr int64_t RACE_WEIGHT = 1010000;
 // A rating in stars, far below a word, which would take a mark after the stars too.
 constexpr int64_t STARS_WEIGHT = 1000000;
@@ -481,6 +482,14 @@ constexpr std::array<std::u32string_view, 34> ACCUSATIVE_VERBS = {
     U"налейте",    U"Налейте",   U"всыпьте",   U"Всыпьте",   U"влейте",    U"Влейте",
 };
 
+// Whether one of ACCUSATIVE_VERBS stands before `start`, or before the count that "и" joins to
+// the one there: «Возьмите 1 ст. л. сахара и 1 ч. л. соли» одну чайную ложку.
+bool after_accusative_verb(std::u32string_view chars, size_t start) {
+    const size_t joined = common::count_joined_before(chars, start, U"и");
+    return common::any_word_before(chars, start, ACCUSATIVE_VERBS) ||
+           (joined != std::u32string_view::npos && common::any_word_before(chars, joined, ACCUSATIVE_VERBS));
+}
+
 // Every quoted value of `tag` in the accusative.
 void in_accusative(std::string & tag) {
     std::string out;
@@ -872,6 +881,74 @@ std::string race_words(const common::TimedRace & race, bool accusative) {
 
 }  // namespace
 
+// The forms of the year word and the ordinal form a year takes before it.
+constexpr std::array<std::pair<std::u32string_view, unsigned>, 9> YEAR_NOUN_FORMS = {{
+    {U"год", 0},
+    {U"года", 4},
+    {U"году", 8},
+    {U"годом", 7},
+    {U"годы", 0},
+    {U"годов", 4},
+    {U"годам", 6},
+    {U"годами", 7},
+    {U"годах", 8},
+}};
+constexpr std::array<std::u32string_view, 12> SEASON_WORDS = {
+    U"сезон",  U"Сезон",  U"сезона", U"Сезона", U"сезоне",  U"Сезоне",
+    U"сезону", U"Сезону", U"сезоны", U"Сезоны", U"сезоном", U"Сезоном",
+};
+
+// The ordinal form of a year before the year word at `end`, an adjective between allowed («2022/2023
+// учебном году» prepositional, «к 2024/2025 учебному году» dative); none without one.
+std::optional<unsigned> year_form_before(std::u32string_view chars, size_t end) {
+    const std::u32string_view next = common::word_after(chars, end);
+    const std::u32string_view noun = next.empty() ? next : common::word_after(chars, end + 1 + next.size());
+    for (const auto & [word, form] : YEAR_NOUN_FORMS) {
+        if (next == word) {
+            return form;
+        }
+        if (!next.empty() && noun == word) {
+            return form == 8 && next.size() > 3 && next.substr(next.size() - 3) == U"ому" ? 6 : form;
+        }
+    }
+    return std::nullopt;
+}
+
+// A school year or a season of two years joined by a slash at `pos`, the second the year after
+// the first and written whole or by its last two digits ("2022/2023", "2023/24"): its end and
+// words in the case of the year word after it, or after a season word in the genitive with
+// "годов" («сезон 2023/2024» сезон две тысячи двадцать третьего — две тысячи двадцать
+// четвёртого годов).
+std::optional<std::pair<size_t, std::string>> slash_years(std::u32string_view chars, size_t pos) {
+    const auto digits = [&](size_t from, size_t count) {
+        uint64_t value = 0;
+        for (size_t i = from; i < from + count; ++i) {
+            if (i >= chars.size() || !is_digit(chars[i])) {
+                return std::optional<uint64_t>();
+            }
+            value = value * 10 + (chars[i] - U'0');
+        }
+        return std::optional<uint64_t>(value);
+    };
+    const std::optional<uint64_t> first = digits(pos, 4);
+    if (!first || *first < 1900 || *first > 2099 || common::char_at(chars, pos + 4) != U'/' ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> whole = digits(pos + 5, 4), last = digits(pos + 5, 2);
+    const size_t end = pos + 5 + (whole ? 4 : 2);
+    if ((whole ? *whole != *first + 1 : !last || *last != (*first + 1) % 100) ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == U'/'))) {
+        return std::nullopt;
+    }
+    const std::optional<unsigned> form = year_form_before(chars, end);
+    if (!form && !common::any_word_before(chars, pos, SEASON_WORDS)) {
+        return std::nullopt;
+    }
+    const unsigned f = form.value_or(4);
+    return std::pair{end, number::ordinal(*first, f) + " — " + number::ordinal(*first + 1, f) + (form ? "" : " годов")};
+}
+
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (pos >= chars.size()) {
         return;
@@ -888,6 +965,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true)) {
         out.push_back({"", race->end, RACE_WEIGHT, RACE_ID});
     }
+    if (const std::optional<std::pair<size_t, std::string>> years = slash_years(chars, pos)) {
+        out.push_back({"", years->first, RACE_WEIGHT, SLASH_YEARS_ID});
+    }
     if (const std::optional<common::Stars> stars = common::stars(chars, pos); stars && stars->total > 1) {
         out.push_back({"", stars->end, STARS_WEIGHT, WORD_ID});
     }
@@ -903,6 +983,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                          common::nbsp_for_blanks(
                              race_words(*common::timed_race(chars, start, true), before == U"за" || before == U"За")) +
                          "\"";
+        return;
+    }
+    if (id == SLASH_YEARS_ID) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(slash_years(chars, start)->second) + "\"";
         return;
     }
     // A unit after a fraction is in the genitive singular: «½ кг» одна вторая килограмма.
@@ -1018,6 +1102,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // «по сравнению с 2023»: a year with no word after it, which "с" there puts in the
+    // instrumental, «с две тысячи двадцать третьим годом».
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && span.size() == 4 && common::all_ascii_digits(span) &&
+        span >= "1900" && span <= "2099" && word_before(chars, start) == U"с" &&
+        word_before(chars, start - 2) == U"сравнению" && common::word_after(chars, candidate.end).empty()) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(number::ordinal(std::stoull(span), 7) + " годом") + "\"";
+        return;
+    }
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL))) {
         if (const std::optional<std::string> words = score(chars, start, candidate.end)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
@@ -1084,11 +1176,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 MODULES[k].materialize(buffer, candidate);
                 const std::u32string_view before = word_before(chars, start);
                 const bool za_na = before == U"за" || before == U"За" || before == U"на" || before == U"На";
-                if (((k == MONEY || k == MEASURE || k == CARDINAL) && za_na) ||
-                    (k == CARDINAL && after_times(chars, start))) {
+                if (k == MONEY && za_na && span.find(',') != std::string::npos) {
+                    // «на 1,5 руб.» на одну целую пять десятых рубля.
+                    in_accusative(candidate.text);
+                } else if (((k == MONEY || k == MEASURE || k == CARDINAL) && za_na) ||
+                           (k == CARDINAL && after_times(chars, start))) {
                     thousand_in_accusative(candidate.text);
                 } else if ((k == MONEY || k == MEASURE || k == DECIMAL || k == CARDINAL) &&
-                           common::any_word_before(chars, start, ACCUSATIVE_VERBS)) {
+                           after_accusative_verb(chars, start)) {
                     in_accusative(candidate.text);
                 }
             }

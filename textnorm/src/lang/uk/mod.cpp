@@ -209,11 +209,18 @@ constexpr std::array<std::u32string_view, 34> FEMININE_NOUNS = {
     U"ложки",  U"штука",  U"штуки",   U"склянка", U"склянки",  U"тисяча",   U"тисячі",
 };
 
+// The same nouns in the accusative after one: «на 1 годину» на одну годину.
+constexpr std::array<std::u32string_view, 16> FEMININE_ACCUSATIVES = {
+    U"зірку",  U"хвилину", U"секунду",  U"годину",  U"серію", U"команду", U"гру",     U"частину",
+    U"книжку", U"кімнату", U"таблетку", U"капсулу", U"ложку", U"штуку",   U"склянку", U"тисячу",
+};
+
 // A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
 constexpr std::array<std::u32string_view, 4> FEMININE_LOCATIVES = {U"таблетці", U"капсулі", U"ложці", U"краплі"};
 
-// Whether one of FEMININE_NOUNS follows `end` after one blank.
-bool feminine_noun_after(std::u32string_view chars, size_t end) {
+// Whether one of `nouns` follows `end` after one blank.
+template <size_t N>
+bool noun_after(std::u32string_view chars, size_t end, const std::array<std::u32string_view, N> & nouns) {
     if (end >= chars.size() || chars[end] != ' ') {
         return false;
     }
@@ -222,7 +229,11 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
         ++stop;
     }
     const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
-    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
+    return std::find(nouns.begin(), nouns.end(), noun) != nouns.end();
+}
+
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    return noun_after(chars, end, FEMININE_NOUNS);
 }
 
 // The nouns of time and times one and a half stands before, feminine and not: «1,5 години»
@@ -366,6 +377,13 @@ bool ends_sentence(std::u32string_view chars, size_t i) {
     return i > from && text::lower_mapping(chars[i]) != std::u32string(1, chars[i]);
 }
 
+// Whether a span that ends in "ст." at `i` is the first half of a spoon, " л." following:
+// «у 5 ст. л. води» is no century.
+bool spoon_goes_on(std::string_view span, std::u32string_view chars, size_t i) {
+    return common::ends_with(span, " ст.") && chars.substr(i, 3) == U" л." &&
+           (i + 3 == chars.size() || !common::is_alphanumeric(chars[i + 3]));
+}
+
 // A number, or a sign before one ("~5", "~ 5", "-5", "+380").
 bool starts_number(std::u32string_view chars, size_t p) {
     if (common::is_ascii_digit(chars[p])) {
@@ -420,30 +438,6 @@ constexpr std::array<std::u32string_view, 4> FROM_WORDS = {U"з", U"З", U"із"
 bool after_genitive_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS) ||
            common::any_word_before(chars, start, FROM_WORDS);
-}
-
-// An amount with its currency after it in the genitive: "5 млн грн" п'яти мільйонів гривень,
-// "20 грн" двадцяти гривень, "1 грн" однієї гривні, "1 €" одного євро; none for one of a
-// masculine currency that declines, whose genitive singular the table lacks.
-std::optional<std::string> money_genitive(std::string_view t) {
-    const size_t blank = t.rfind(' ');
-    const money::Currency * currency =
-        blank == std::string_view::npos ? nullptr : money::find_currency(t.substr(blank + 1));
-    if (currency == nullptr) {
-        return std::nullopt;
-    }
-    const std::string_view amount = t.substr(0, blank);
-    if (const std::optional<std::string> scaled = families::scaled_genitive(amount)) {
-        return *scaled + " " + currency->many;
-    }
-    const std::optional<std::string> digits = cardinal::ungrouped(amount);
-    const bool one = digits && cardinal::count_form(*digits) == cardinal::ONE;
-    const bool invariable = currency->one == currency->many;
-    const std::optional<std::string> words = digits && (!one || currency->feminine || invariable)
-                                                 ? cardinal::number(*digits, currency->feminine, true)
-                                                 : std::nullopt;
-    return words ? std::optional<std::string>(*words + " " + (one && !invariable ? currency->few : currency->many))
-                 : std::nullopt;
 }
 
 // «85/100 балів»: before a word for points a whole count over a scale is a score, *вісімдесят
@@ -693,7 +687,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         // in stars; longer ones are left to the punctuation classifier.
         const bool boundary = i == n || !common::is_alphanumeric(chars[i]);
         if (boundary && (alphanumeric || i - p <= 3 || first == U'★') &&
-            !(c == '.' && read_end == i - 1 && ends_sentence(chars, i))) {
+            !(c == '.' && read_end == i - 1 && ends_sentence(chars, i)) && !spoon_goes_on(buffer, chars, i)) {
             const size_t before = out.size();
             if (!common::no_number_reading(numbers, c)) {
                 evaluate(buffer, all_letters, all_digits, named_ratio, i, out);
@@ -800,7 +794,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     // An amount of money after such a word: «до 5 млн грн» до п'яти мільйонів гривень.
     if (after_genitive_word(chars, start)) {
-        if (const std::optional<std::string> words = money_genitive(t)) {
+        if (const std::optional<std::string> words = families::money_genitive(t)) {
             candidate.text = name_tag(*words);
             return;
         }
@@ -891,10 +885,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag("одній");
         return;
     }
-    // Before a common feminine noun a count takes the feminine: «на 2 ночі» на дві ночі.
-    if (id == NUMBER_ID && common::all_ascii_digits(t) && feminine_noun_after(chars, candidate.end)) {
+    // Before a common feminine noun a count takes the feminine: «на 2 ночі» на дві ночі, «понад 21
+    // тисячу» понад двадцять одну тисячу.
+    const bool accusative_noun = noun_after(chars, candidate.end, FEMININE_ACCUSATIVES);
+    if (id == NUMBER_ID && common::all_ascii_digits(t) &&
+        (accusative_noun || feminine_noun_after(chars, candidate.end))) {
         if (const std::optional<std::string> words = cardinal::number(t, true, false)) {
-            candidate.text = name_tag(*words);
+            candidate.text = name_tag(accusative_noun ? accusative(*words) : *words);
             return;
         }
     }
@@ -909,7 +906,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     const bool after_za_or_na = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За") ||
                                 common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
-    const bool after_accusative_word = common::any_word_before(chars, start, ACCUSATIVE_WORDS);
+    // A count that "і" joins to one after such a word takes its case too: «Візьміть 1 ст. л. цукру
+    // і 1 ч. л. солі» одну чайну ложку.
+    const size_t joined = common::count_joined_before(chars, start, U"і");
+    const bool after_accusative_word =
+        common::any_word_before(chars, start, ACCUSATIVE_WORDS) ||
+        (joined != std::u32string_view::npos && common::any_word_before(chars, joined, ACCUSATIVE_WORDS));
     if (const std::optional<std::string> words = direct_words(t, id)) {
         if ((id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) ||
             (id == MEASURE_ID && after_za_or_na)) {
@@ -940,8 +942,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    // A decimal after "на" is in the accusative: «на 1,2 %» на одну цілу дві десятих відсотка.
-    if (((readings[r].cls == MEASURE || readings[r].cls == DECIMAL) && t.find(',') != std::string::npos &&
+    // A decimal after "на" is in the accusative: «на 1,2 %» на одну цілу дві десятих відсотка, «на
+    // 1,5 грн» на одну цілу п'ять десятих гривні.
+    if (((readings[r].cls == MEASURE || readings[r].cls == DECIMAL || readings[r].cls == MONEY) &&
+         t.find(',') != std::string::npos &&
          (common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На"))) ||
         ((readings[r].cls == MEASURE || readings[r].cls == DECIMAL || readings[r].cls == MONEY ||
           readings[r].cls == CARDINAL) &&

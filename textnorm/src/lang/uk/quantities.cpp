@@ -192,31 +192,59 @@ std::optional<std::string> hryvnias_kopecks(std::string_view text) {
     return std::nullopt;
 }
 
-// Any other decimal amount is a decimal of the genitive singular noun: *сорок одна ціла
-// п'ять десятих гривні*.
-std::optional<std::string> decimal_amount(std::string_view n, const money::Currency & currency) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> GENITIVES = {{
+// The genitive singular of a currency's or minor unit's noun where it differs from the form
+// after two: *долара*, *цента*.
+std::optional<std::string_view> genitive_one(const money::Currency & currency) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> GENITIVES = {{
         {"гривня", "гривні"},
+        {"копійка", "копійки"},
         {"долар", "долара"},
+        {"цент", "цента"},
         {"євро", "євро"},
         {"фунт", "фунта"},
+        {"пенс", "пенса"},
         {"турецька ліра", "турецької ліри"},
         {"рубль", "рубля"},
         {"швейцарський франк", "швейцарського франка"},
     }};
     for (const auto & [one, genitive] : GENITIVES) {
         if (currency.one == one) {
-            const std::optional<std::string> words = decimal::core(n);
-            return words ? std::optional<std::string>(*words + " " + std::string(genitive)) : std::nullopt;
+            return genitive;
         }
     }
     return std::nullopt;
 }
 
+// Any other decimal amount is a decimal of the genitive singular noun: *сорок одна ціла
+// п'ять десятих гривні*, in the genitive *сорока однієї цілої п'яти десятих гривні*.
+std::optional<std::string> decimal_amount(std::string_view n, const money::Currency & currency, bool genitive = false) {
+    const std::optional<std::string_view> noun = genitive_one(currency);
+    const std::optional<std::string> words = noun ? decimal::core(n, genitive) : std::nullopt;
+    return words ? std::optional<std::string>(*words + " " + std::string(*noun)) : std::nullopt;
+}
+
+// money::amount() in the genitive, as after "до": "21 грн" *двадцяти однієї гривні*, "1 $"
+// *одного долара*; none for one of a currency whose genitive singular is unknown.
+std::optional<std::string> amount_genitive(std::string_view digits, const money::Currency & currency) {
+    const std::optional<std::string> joined = cardinal::ungrouped(digits);
+    if (!joined) {
+        return std::nullopt;
+    }
+    std::optional<std::string_view> noun = currency.many;
+    if (cardinal::count_form(*joined) == cardinal::ONE && currency.one != currency.many) {
+        noun = genitive_one(currency);
+        if (!noun && currency.feminine) {
+            noun = currency.few;
+        }
+    }
+    const std::optional<std::string> words = noun ? cardinal::number(*joined, currency.feminine, true) : std::nullopt;
+    return words ? std::optional<std::string>(*words + " " + std::string(*noun)) : std::nullopt;
+}
+
 // Whole units and two decimal digits of minor units; 06 to 09 cents read like any other
 // minor amount (*п'ять доларів шість центів*), and no whole units only the minor ones
-// (*0,09 €* дев'ять центів).
-std::optional<std::string> with_minor(std::string_view n, const money::Currency & currency) {
+// (*0,09 €* дев'ять центів). In the genitive both: *двох гривень п'ятдесяти копійок*.
+std::optional<std::string> with_minor(std::string_view n, const money::Currency & currency, bool genitive = false) {
     const size_t mark = n.find_first_of(".,");
     if (mark == std::string_view::npos || n.size() - mark - 1 != 2 || n.substr(mark + 1) == "00") {
         return std::nullopt;
@@ -225,8 +253,9 @@ std::optional<std::string> with_minor(std::string_view n, const money::Currency 
     if (minor[0] == '0') {
         minor.remove_prefix(1);
     }
-    const std::optional<std::string> a = money::amount(n.substr(0, mark), currency);
-    const std::optional<std::string> b = a ? money::amount(minor, money::minor_unit(currency)) : std::nullopt;
+    const auto amount = genitive ? amount_genitive : money::amount;
+    const std::optional<std::string> a = amount(n.substr(0, mark), currency);
+    const std::optional<std::string> b = a ? amount(minor, money::minor_unit(currency)) : std::nullopt;
     if (b && n.substr(0, mark) == "0") {
         return b;
     }
@@ -582,6 +611,28 @@ std::optional<std::string> coordinate(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<std::string> money_genitive(std::string_view text) {
+    const size_t blank = text.rfind(' ');
+    const std::string_view key = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+    const money::Currency * currency = money::find_currency(key);
+    if (currency == nullptr) {
+        return std::nullopt;
+    }
+    const std::string_view n = text.substr(0, blank);
+    if (const std::optional<std::string> scaled = scaled_genitive(n)) {
+        return *scaled + " " + currency->many;
+    }
+    if (const std::optional<std::string> words = amount_genitive(n, *currency)) {
+        return words;
+    }
+    if (common::contains(DECIMAL_KEYS, key)) {
+        if (std::optional<std::string> words = with_minor(n, *currency, true)) {
+            return words;
+        }
+    }
+    return decimal_amount(n, *currency, true);
+}
 
 void measure(std::string_view text, Readings & out) {
     if (const std::optional<std::string> words = coordinate(text)) {

@@ -65,6 +65,9 @@ void decimal(std::string_view text, Readings & out);
 // млн" *двох мільйонів*, "1,5 млн" *однієї цілої п'яти десятих мільйона*.
 std::optional<std::string> scaled_genitive(std::string_view text);
 void ordinal(std::string_view text, Readings & out);
+// An amount with its currency after it in the genitive, as after "до": "5 млн грн" п'яти
+// мільйонів гривень, "1 $" одного долара, "2,50 грн" двох гривень п'ятдесяти копійок.
+std::optional<std::string> money_genitive(std::string_view text);
 
 // A written key, its spoken word and the penalty of a reading that uses it.
 struct Worded {
