@@ -33,6 +33,8 @@ TEST(CsSentences, ReadingClasses) {
         {"3/4", "tři čtvrtiny"},
         {"2½", "dva a půl"},
         {"Přidejte 1 1/2 hrnku mouky.", "Přidejte jeden a půl hrnku mouky."},
+        // a half before a unit is "půl" and the unit's genitive singular
+        {"Přidejte 1/2 l mléka a 1/2 kg mouky.", "Přidejte půl litru mléka a půl kilogramu mouky."},
         // two takes the gender of a feminine noun after it
         {"Trvalo to 2 1/2 hodiny, přidejte 2½ lžíce.", "Trvalo to dvě a půl hodiny, přidejte dvě a půl lžíce."},
         {"50 %", "padesát procent"},

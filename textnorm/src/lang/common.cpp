@@ -4596,4 +4596,8 @@ std::optional<std::u32string> address_pin_hyphens_apart(std::u32string_view char
     return out;
 }
 
+bool written_half(std::string_view number) {
+    return number == "1/2" || number == "½";
+}
+
 }  // namespace talvex_textnorm::lang::common

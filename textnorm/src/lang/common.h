@@ -2196,4 +2196,7 @@ std::optional<std::u32string> letter_equals_number(std::u32string_view chars, st
                                                    std::u32string_view equals,
                                                    std::optional<std::string> (*letter)(std::string_view));
 
+// Whether `number` is a half written as a fraction, "1/2" or "½", as before a unit ("1/2 l").
+bool written_half(std::string_view number);
+
 }  // namespace talvex_textnorm::lang::common
