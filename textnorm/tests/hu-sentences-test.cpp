@@ -24,7 +24,7 @@ TEST(HuSentences, Cardinals) {
         {"−5", "mínusz öt"},
         {"1234", "ezerkétszázharmincnégy"},
         {"1 000 000 lakos", "millió lakos"},
-        {"2 000 000", "kettőmillió"},
+        {"2 000 000", "kétmillió"},
         {"1.234.567", "millió-kétszázharmincnégyezer-ötszázhatvanhét"},
         {"05", "nulla öt"},
         {"007", "nulla nulla hét"},
