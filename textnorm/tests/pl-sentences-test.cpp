@@ -61,7 +61,11 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
         // A rating with a decimal out of 5, 10 or 100.
         {"Ocena 4.5/5, u nas 7,5/10.", "Ocena cztery przecinek pięć na pięć, u nas siedem przecinek pięć na dziesięć."},
         {"Test 85/100 punktów, egzamin 100/100, ale ul. Długa 5/7.",
-         "Test osiemdziesiąt pięć na sto punktów, egzamin sto na sto, ale ulica Długa pięć siedem."},
+         "Test osiemdziesiąt pięć na sto punktów, egzamin sto na sto, ale ulica Długa pięć łamane przez siedem."},
+        // A house and a flat after a street's name are joined by "łamane przez".
+        {"Mieszka przy ul. Marszałkowskiej 12/5, biuro ma przy al. Jana Pawła II 3/14.",
+         "Mieszka przy ulicy Marszałkowskiej dwanaście łamane przez pięć, biuro ma przy alei Jana Pawła II trzy "
+         "łamane przez czternaście."},
         {"1, 2/3", "jeden, dwie trzecie"},
     };
     check(cases, "pl");
