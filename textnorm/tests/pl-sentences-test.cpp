@@ -849,6 +849,10 @@ TEST(PolishSentences, RaceTimesFractionsAndPercentagePoints) {
         {"Czas 0:45:12, spotkanie o 12:30:15 i 12:30:15.",
          "Czas czterdzieści pięć minut dwanaście sekund, spotkanie o dwunastej trzydzieści piętnaście i dwunasta "
          "trzydzieści piętnaście."},
+        // After a word of the time taken minutes and seconds are a duration.
+        {"Wygrał w czasie 29:45, a rok temu z czasem 31:02.",
+         "Wygrał w czasie dwadzieścia dziewięć minut czterdzieści pięć sekund, a rok temu z czasem trzydzieści jeden "
+         "minut dwie sekundy."},
         {"Dodaj 1/2 kg cukru, ¾ l mleka i poczekaj ½ h.",
          "Dodaj jedna druga kilograma cukru, trzy czwarte litra mleka i poczekaj jedna druga godziny."},
         {"Wzrost o 5 p.p., potem o 2 pkt proc. i o 1 p.p.",

@@ -1,6 +1,7 @@
 #include "mod.h"
 
 #include "branches.h"
+#include "datetime.h"
 #include "frame.h"
 #include "number_names.h"
 #include "numeric.h"
@@ -170,8 +171,13 @@ private:
 };
 
 // A race time with its fraction: 1:23,45 jedna minuta i dwadzieścia trzy przecinek czterdzieści
-// pięć sekundy, in the accusative jedną minutę.
+// pięć sekundy, in the accusative jedną minutę; without one as a duration: 29:45 dwadzieścia
+// dziewięć minut czterdzieści pięć sekund.
 std::string race_time(const common::TimedRace & race, bool accusative) {
+    if (race.fraction.empty()) {
+        const auto two = [](const std::string & digits) { return digits.size() == 1 ? "0" + digits : digits; };
+        return *datetime::duration("0:" + two(race.minutes) + ":" + two(race.seconds));
+    }
     const std::string seconds = numeric::decimal_core(race.seconds + "," + race.fraction)->text + " sekundy";
     const unsigned minutes = static_cast<unsigned>(std::stoul(race.minutes));
     if (minutes == 0) {
@@ -229,7 +235,7 @@ std::optional<std::string> date_words(const tag::FieldList & fields) {
 class Polish : public pipeline::Grammar {
 public:
     Polish()
-        : race_times_(race_words, 1010000, false, race_after_w, U"w"),
+        : race_times_(race_words, 1010000, false, race_after_w, {U"w"}, U',', {U"czas", U"czasie", U"czasem"}),
           formula_({"równa się", "kwadrat", "do sześcianu"}, 1010000) {
         for (int kind = 0; kind < BRANCH_COUNT; ++kind) {
             owned_.push_back(std::make_unique<Branch>(kind));
