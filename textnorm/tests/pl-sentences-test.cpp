@@ -372,6 +372,8 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"woda 5 do picia", "woda pięć do picia"},
         {"Temperatura spadła do -12°C.", "Temperatura spadła do minus dwunastu stopni Celsjusza."},
         {"od 5 kg do 10 kg", "od pięciu kilogramów do dziesięciu kilogramów"},
+        {"od 1,5 do 2,5 l", "od jednego przecinek pięciu do dwóch przecinek pięciu litra"},
+        {"do 3,2 mld zł", "do trzech przecinek dwóch miliarda złotych"},
         {"ok. 7%", "około siedmiu procent"},
         {"do 2 h", "do dwóch godzin"},
         {"do 1 km", "do jeden kilometr"},

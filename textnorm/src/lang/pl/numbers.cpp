@@ -307,6 +307,8 @@ std::optional<std::string> verse(std::string_view text) {
 void decimals(const Call & call) {
     const bool after_version_word = word_before(call.chars, call.pos, VERSION_WORDS) != std::u32string_view::npos;
     const bool after_book = word_before(call.chars, call.pos, BIBLE_BOOKS) != std::u32string_view::npos;
+    // "od 1,5" od jednego przecinek pięciu, as after other prepositions of the genitive.
+    const bool genitive = word_before(call.chars, call.pos, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
     bool marked = false;
     size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size() && in_decimal_scan(call.chars[i]); ++i) {
@@ -320,7 +322,7 @@ void decimals(const Call & call) {
             const std::optional<std::string> words = after_version_word ? version(call.buffer)
                                                      : after_book       ? verse(call.buffer)
                                                                         : std::nullopt;
-            call.propose(words ? Readings{{*words, 0.0}} : numeric::decimal(call.buffer), e);
+            call.propose(words ? Readings{{*words, 0.0}} : numeric::decimal(call.buffer, genitive), e);
         }
     }
 }
