@@ -237,7 +237,11 @@ TEST(CsSentences, CountedReadingsStayWithTheirText) {
 TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
     const std::pair<const char *, const char *> cases[] = {
         {"Večeře v 19 h, schůzka ve 20h.", "Večeře v devatenáct hodin, schůzka ve dvacet hodin."},
-        {"Otevřeno po-pá 9-18 h.", "Otevřeno po-pá devět až osmnáct hodin."},
+        {"Otevřeno po-pá 9-18 h.", "Otevřeno od pondělí do pátku devět až osmnáct hodin."},
+        // Short weekdays before a time or in a range; "Po" alone is the preposition.
+        {"Otevřeno Po–Pá 9:00–18:00, So 9:00–12:00.",
+         "Otevřeno od pondělí do pátku devět až osmnáct hodin, sobota devět až dvanáct hodin."},
+        {"Po 18:00 je zavřeno.", "Po osmnáct nula nula je zavřeno."},
         {"Trvá to 2 h.", "Trvá to dvě hodiny."},
         // whole hours of a clock time say no zero minutes; the stop of hod. at the end stays
         {"Schůze je v 9.00 hod. v sále, oběd ve 12:00 h a konec v 15.00 hod.",

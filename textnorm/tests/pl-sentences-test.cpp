@@ -276,6 +276,10 @@ TEST(PolishSentences, DatesAndTimes) {
         {"12:30 UTC−3", "dwunasta trzydzieści u t c minus trzy"},
         {"00:00 UTC", "północ u t c"},
         {"10:00-12:00", "od dziesiątej zero zero do dwunastej zero zero"},
+        // Short weekdays before a time or a date, or in a range.
+        {"Czynne pon.–pt. 8:00–16:00, sob. 9:00–13:00.",
+         "Czynne od poniedziałku do piątku od ósmej zero zero do szesnastej zero zero, sobota od dziewiątej zero zero "
+         "do trzynastej zero zero."},
         {"10:00 – 12:00", "od dziesiątej zero zero do dwunastej zero zero"},
         {"00:00-06:00", "od północy do szóstej zero zero"},
         {"22:00-00:00", "od dwudziestej drugiej zero zero do zera zero zero"},
