@@ -59,7 +59,10 @@ TEST(CsClock, PartsOfDayRangesAndZones) {
         {"9:00 dop.", "devět nula nula dopoledne"},
         {"12:00 AM", "dvanáct nula nula dopoledne"},
         {"10 pm", NONE},
-        {"8:00-10:00", "osm nula nula až deset nula nula"},
+        {"8:00-10:00", "osm až deset hodin"},
+        {"9:00–18:00", "devět až osmnáct hodin"},
+        {"8:30–18:00", "osm třicet až osmnáct nula nula"},
+        {"6:00–2:00", "šest nula nula až dvě nula nula"},
         {"14:30 SEČ", "čtrnáct třicet středoevropského času"},
         {"9:00 UTC+2", "devět nula nula U T C plus dva"},
         {"10:00 CEST", "deset nula nula C E S T"},
@@ -67,7 +70,7 @@ TEST(CsClock, PartsOfDayRangesAndZones) {
         {"9:00 UTC + 2", NONE},
         {"15:30 h", "patnáct třicet hodin"},
         {"15:30h", "patnáct třicet hodin"},
-        {"9:00-17:00 h", "devět nula nula až sedmnáct nula nula hodin"},
+        {"9:00-17:00 h", "devět až sedmnáct hodin"},
         {"15:30 h h", NONE},
         {"h", NONE},
     };
@@ -83,7 +86,7 @@ TEST(CsClock, TimesWrittenWithAFullStop) {
         {"20.00 h", "dvacet hodin"}, {"8.5 h", NONE},
         // a span of two such times
         {"8.30–16.30", "osm třicet až šestnáct třicet"}, {"8.30-16.30 h", "osm třicet až šestnáct třicet hodin"},
-        {"8.30–16", NONE}, {"1.5-3.5", NONE},
+        {"8.30–16", NONE}, {"1.5-3.5", NONE}, {"8.00–16.00", "osm až šestnáct hodin"},
     };
     for (const auto & [text, words] : cases) {
         EXPECT_EQ(dt::dotted_time(text), words) << text;

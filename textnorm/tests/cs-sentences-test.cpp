@@ -33,6 +33,8 @@ TEST(CsSentences, ReadingClasses) {
         {"3/4", "tři čtvrtiny"},
         {"2½", "dva a půl"},
         {"Přidejte 1 1/2 hrnku mouky.", "Přidejte jeden a půl hrnku mouky."},
+        // a half before a unit is "půl" and the unit's genitive singular
+        {"Přidejte 1/2 l mléka a 1/2 kg mouky.", "Přidejte půl litru mléka a půl kilogramu mouky."},
         // two takes the gender of a feminine noun after it
         {"Trvalo to 2 1/2 hodiny, přidejte 2½ lžíce.", "Trvalo to dvě a půl hodiny, přidejte dvě a půl lžíce."},
         {"50 %", "padesát procent"},
@@ -71,13 +73,14 @@ TEST(CsSentences, ReadingClasses) {
         {"Přijďte v 10:30 dop.", "Přijďte v deset třicet dopoledne."},
         {"Je 14:30 SEČ.", "Je čtrnáct třicet středoevropského času."},
         {"9:00 UTC+2", "devět nula nula U T C plus dva"},
-        {"Mezi 8:00-10:00.", "Mezi osm nula nula až deset nula nula."},
+        {"Mezi 8:00-10:00.", "Mezi osm až deset hodin."},
         {"Je 0:00.", "Je půlnoc."},
         {"V 8.30 hodin.", "V osm třicet hodin."},
         {"Sejdeme se v 15:30 h.", "Sejdeme se v patnáct třicet hodin."},
         {"Schůze je ve 14:00 h a potrvá.", "Schůze je ve čtrnáct hodin a potrvá."},
         {"Akce začne ve 20.00 h.", "Akce začne ve dvacet hodin."},
-        {"Otevřeno 9:00-17:00 h.", "Otevřeno devět nula nula až sedmnáct nula nula hodin."},
+        {"Otevřeno 9:00-17:00 h.", "Otevřeno devět až sedmnáct hodin."},
+        {"Otevřeno 9:00–18:00, v pátek 8.00–14.00.", "Otevřeno devět až osmnáct hodin, v pátek osm až čtrnáct hodin."},
         {"V 15:30 hrál.", "V patnáct třicet hrál."},
         // dates and eras
         {"Dne 5. května 2023.", "Dne pátého května dva tisíce dvacet tři."},
@@ -234,7 +237,11 @@ TEST(CsSentences, CountedReadingsStayWithTheirText) {
 TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
     const std::pair<const char *, const char *> cases[] = {
         {"Večeře v 19 h, schůzka ve 20h.", "Večeře v devatenáct hodin, schůzka ve dvacet hodin."},
-        {"Otevřeno po-pá 9-18 h.", "Otevřeno po-pá devět až osmnáct hodin."},
+        {"Otevřeno po-pá 9-18 h.", "Otevřeno od pondělí do pátku devět až osmnáct hodin."},
+        // Short weekdays before a time or in a range; "Po" alone is the preposition.
+        {"Otevřeno Po–Pá 9:00–18:00, So 9:00–12:00.",
+         "Otevřeno od pondělí do pátku devět až osmnáct hodin, sobota devět až dvanáct hodin."},
+        {"Po 18:00 je zavřeno.", "Po osmnáct nula nula je zavřeno."},
         {"Trvá to 2 h.", "Trvá to dvě hodiny."},
         // whole hours of a clock time say no zero minutes; the stop of hod. at the end stays
         {"Schůze je v 9.00 hod. v sále, oběd ve 12:00 h a konec v 15.00 hod.",

@@ -40,7 +40,8 @@ TEST(HuMoneySentences, ReadAmountsOfMoney) {
         {"5-10 Ft", "öttől tízig forint"},
         {"-5-10 Ft", "mínusz öttől tízig forint"},
         {"1 000 000 Ft", "egymillió forint"},
-        {"2 000 000 Ft", "kettőmillió forint"},
+        {"2 000 000 Ft", "kétmillió forint"},
+        {"A kabát ára 12 990 Ft.", "A kabát ára tizenkétezer-kilencszázkilencven forint."},
         {"5 Ft/óra", "öt forint per óra"},
         {"$12/kg", "tizenkét dollár per kilogramm"},
         {"Rs. 100", "száz rúpia"},
@@ -49,7 +50,7 @@ TEST(HuMoneySentences, ReadAmountsOfMoney) {
         {"Ez 500 Ft.", "Ez ötszáz forint."},
         {"1.500 Ft", "ezerötszáz forint"},
         {"Összesen 1 234,56 €, nettó 12.345,5 Ft.",
-         "Összesen ezerkétszázharmincnégy euró ötvenhat cent, nettó tizenkettőezer-háromszáznegyvenöt forint ötven "
+         "Összesen ezerkétszázharmincnégy euró ötvenhat cent, nettó tizenkétezer-háromszáznegyvenöt forint ötven "
          "fillér."},
         {"1.000 Ft", "ezer forint"},
         {"$1.200", "ezerkétszáz dollár"},

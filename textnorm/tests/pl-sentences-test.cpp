@@ -61,7 +61,11 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
         // A rating with a decimal out of 5, 10 or 100.
         {"Ocena 4.5/5, u nas 7,5/10.", "Ocena cztery przecinek pięć na pięć, u nas siedem przecinek pięć na dziesięć."},
         {"Test 85/100 punktów, egzamin 100/100, ale ul. Długa 5/7.",
-         "Test osiemdziesiąt pięć na sto punktów, egzamin sto na sto, ale ulica Długa pięć siedem."},
+         "Test osiemdziesiąt pięć na sto punktów, egzamin sto na sto, ale ulica Długa pięć łamane przez siedem."},
+        // A house and a flat after a street's name are joined by "łamane przez".
+        {"Mieszka przy ul. Marszałkowskiej 12/5, biuro ma przy al. Jana Pawła II 3/14.",
+         "Mieszka przy ulicy Marszałkowskiej dwanaście łamane przez pięć, biuro ma przy alei Jana Pawła II trzy "
+         "łamane przez czternaście."},
         {"1, 2/3", "jeden, dwie trzecie"},
     };
     check(cases, "pl");
@@ -272,6 +276,10 @@ TEST(PolishSentences, DatesAndTimes) {
         {"12:30 UTC−3", "dwunasta trzydzieści u t c minus trzy"},
         {"00:00 UTC", "północ u t c"},
         {"10:00-12:00", "od dziesiątej zero zero do dwunastej zero zero"},
+        // Short weekdays before a time or a date, or in a range.
+        {"Czynne pon.–pt. 8:00–16:00, sob. 9:00–13:00.",
+         "Czynne od poniedziałku do piątku od ósmej zero zero do szesnastej zero zero, sobota od dziewiątej zero zero "
+         "do trzynastej zero zero."},
         {"10:00 – 12:00", "od dziesiątej zero zero do dwunastej zero zero"},
         {"00:00-06:00", "od północy do szóstej zero zero"},
         {"22:00-00:00", "od dwudziestej drugiej zero zero do zera zero zero"},
@@ -368,6 +376,8 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"woda 5 do picia", "woda pięć do picia"},
         {"Temperatura spadła do -12°C.", "Temperatura spadła do minus dwunastu stopni Celsjusza."},
         {"od 5 kg do 10 kg", "od pięciu kilogramów do dziesięciu kilogramów"},
+        {"od 1,5 do 2,5 l", "od jednego przecinek pięciu do dwóch przecinek pięciu litra"},
+        {"do 3,2 mld zł", "do trzech przecinek dwóch miliarda złotych"},
         {"ok. 7%", "około siedmiu procent"},
         {"do 2 h", "do dwóch godzin"},
         {"do 1 km", "do jeden kilometr"},
@@ -845,6 +855,10 @@ TEST(PolishSentences, RaceTimesFractionsAndPercentagePoints) {
         {"Czas 0:45:12, spotkanie o 12:30:15 i 12:30:15.",
          "Czas czterdzieści pięć minut dwanaście sekund, spotkanie o dwunastej trzydzieści piętnaście i dwunasta "
          "trzydzieści piętnaście."},
+        // After a word of the time taken minutes and seconds are a duration.
+        {"Wygrał w czasie 29:45, a rok temu z czasem 31:02.",
+         "Wygrał w czasie dwadzieścia dziewięć minut czterdzieści pięć sekund, a rok temu z czasem trzydzieści jeden "
+         "minut dwie sekundy."},
         {"Dodaj 1/2 kg cukru, ¾ l mleka i poczekaj ½ h.",
          "Dodaj jedna druga kilograma cukru, trzy czwarte litra mleka i poczekaj jedna druga godziny."},
         {"Wzrost o 5 p.p., potem o 2 pkt proc. i o 1 p.p.",

@@ -22,6 +22,8 @@ TEST(SkSentences, NumbersOrdinalsAndFractions) {
         {"Pieseň 2-ho dňa.", "Pieseň druhého dňa."},
         {"Zjedol 3/4 chleba a 2 ½ koláča.", "Zjedol tri štvrtiny chleba a dva a pol koláča."},
         {"Pridajte 1 1/2 šálky múky.", "Pridajte jeden a pol šálky múky."},
+        // a half before a unit is "pol" and the unit's genitive singular
+        {"Pridajte 1/2 l mlieka a 1/2 kg múky.", "Pridajte pol litra mlieka a pol kilogramu múky."},
         // two takes the gender of a feminine noun after it
         {"Trvalo to 2 1/2 hodiny, pridajte 2½ lyžice.", "Trvalo to dve a pol hodiny, pridajte dve a pol lyžice."},
         {"Pracujem 8-16 hodín.", "Pracujem osem až šestnásť hodín."},
@@ -325,7 +327,7 @@ TEST(SkSentences, ParagraphsAndDoses) {
 TEST(SkSentences, WholeHoursBeforeTheHourMark) {
     const std::pair<const char *, const char *> cases[] = {
         {"Večera o 19 h, stretnutie o 2 hod.", "Večera o devätnásť hodín, stretnutie o dve hodiny."},
-        {"Otvorené po-pi 9-18 h.", "Otvorené po-pi deväť až osemnásť hodín."},
+        {"Otvorené po-pi 9-18 h.", "Otvorené od pondelka do piatku deväť až osemnásť hodín."},
         {"Príď o 18.30 h.", "Príď o osemnástej tridsať."},
         // After o, do, od, po, na and the like a point parts a clock time.
         {"Príď na 18.30, o 7.45 ráno.", "Príď na osemnásť hodín tridsať minút, o siedmej štyridsaťpäť ráno."},
@@ -423,6 +425,10 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "dvadsiateho štvrtého až dvadsiateho šiesteho decembra."},
         {"Festival 12.–15. marca, trh 1.-3. mája.",
          "Festival dvanásteho až pätnásteho marca, trh prvého až tretieho mája."},
+        // A range of short weekdays; "po" alone is the preposition.
+        {"Otvorené po – pi 9:00 – 17:00, so – ne zatvorené.",
+         "Otvorené od pondelka do piatku deväť hodín až sedemnásť hodín, od soboty do nedele zatvorené."},
+        {"Po 17:00 zatvorené.", "Po sedemnástej zatvorené."},
         {"Festival potrvá 1. – 3. júla, výstava 12. - 15. marca.",
          "Festival potrvá prvého až tretieho júla, výstava dvanásteho až pätnásteho marca."},
         {"Výkon 1,2 MW, elektráreň 5 GW, prúd 1,5 A a 500 mA, 1046 kJ, prach 40 µg/m³.",

@@ -4719,4 +4719,92 @@ size_t count_joined_before(std::u32string_view chars, size_t start, std::u32stri
     return std::u32string_view::npos;
 }
 
+bool written_half(std::string_view number) {
+    return number == "1/2" || number == "½";
+}
+
+namespace {
+
+// The end of the first of `forms` at `pos` that no letter or digit follows, or 0.
+size_t short_form_end(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> forms) {
+    for (std::u32string_view form : forms) {
+        if (!form.empty() && starts_with(chars, pos, form) && !is_alphanumeric(char_at(chars, pos + form.size()))) {
+            return pos + form.size();
+        }
+    }
+    return 0;
+}
+
+// The day of `days` at `pos` and its end, in a range or with `alone` alone.
+std::optional<std::pair<size_t, size_t>> short_weekday_at(std::u32string_view chars, size_t pos,
+                                                          const ShortWeekday (&days)[7], bool alone) {
+    for (size_t d = 0; d < 7; ++d) {
+        const ShortWeekday & day = days[d];
+        const size_t end =
+            alone ? short_form_end(chars, pos, {day.alone[0], day.alone[1]})
+                  : short_form_end(chars, pos, {day.written[0], day.written[1], day.written[2], day.written[3]});
+        if (end != 0) {
+            return std::pair{d, end};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::u32string> short_weekdays(std::u32string_view chars, std::optional<std::u32string> rewritten,
+                                             const ShortWeekday (&days)[7], std::string_view from,
+                                             std::string_view to) {
+    const std::u32string_view text = rewritten ? std::u32string_view(*rewritten) : chars;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto put = [&](size_t start, size_t end, const std::string & words) {
+        if (!out) {
+            out.emplace();
+        }
+        out->append(text.substr(copied, start - copied)).append(text::decode_utf8(words));
+        copied = end;
+    };
+    for (size_t pos = 0; pos < text.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(text[pos - 1])) {
+            continue;
+        }
+        if (const std::optional<std::pair<size_t, size_t>> first = short_weekday_at(text, pos, days, false)) {
+            size_t at = first->second;
+            const bool spaced = char_at(text, at) == ' ';
+            at += spaced ? 1 : 0;
+            const bool dash = text::among(U"-\u2013", char_at(text, at)) && (char_at(text, at + 1) == ' ') == spaced;
+            const std::optional<std::pair<size_t, size_t>> last =
+                dash ? short_weekday_at(text, at + (spaced ? 2 : 1), days, false) : std::nullopt;
+            if (last && last->first != first->first) {
+                // The point of "pt." that ends a sentence stays its full stop.
+                const bool stop = text[last->second - 1] == '.' && sentence_ends(text, last->second);
+                put(pos, last->second,
+                    std::string(from) + " " + std::string(days[first->first].genitive) + " " + std::string(to) + " " +
+                        std::string(days[last->first].genitive) + (stop ? "." : ""));
+                pos = last->second - 1;
+                continue;
+            }
+        }
+        // Not after a preposition of one or two small letters, which would give it a case ("w sob.").
+        size_t letters = 0;
+        while (letters < 3 && pos >= letters + 2 && text::is_lowercase(text[pos - 2 - letters])) {
+            ++letters;
+        }
+        const bool after_preposition = letters >= 1 && letters <= 2 && text[pos - 1] == ' ' &&
+                                       (pos == letters + 1 || !is_alphabetic(text[pos - 2 - letters]));
+        const std::optional<std::pair<size_t, size_t>> alone =
+            after_preposition ? std::nullopt : short_weekday_at(text, pos, days, true);
+        if (alone && char_at(text, alone->second) == ' ' && is_ascii_digit(char_at(text, alone->second + 1))) {
+            put(pos, alone->second, std::string(days[alone->first].name));
+            pos = alone->second - 1;
+        }
+    }
+    if (!out) {
+        return rewritten;
+    }
+    out->append(text.substr(copied));
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

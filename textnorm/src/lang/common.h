@@ -2250,4 +2250,25 @@ class AddressPostcodes : public lattice::Classifier {
 // the second takes); npos for none.
 size_t count_joined_before(std::u32string_view chars, size_t start, std::u32string_view conjunction);
 
+// Whether `number` is a half written as a fraction, "1/2" or "½", as before a unit ("1/2 l").
+bool written_half(std::string_view number);
+
+// A weekday written short in a timetable of the West Slavic grammars: its forms (a point
+// included, "sob.") in a range, those read alone too, its name and its genitive after `from` and
+// `to` ("soboty").
+struct ShortWeekday {
+    std::array<std::u32string_view, 4> written;
+    std::array<std::u32string_view, 2> alone;
+    std::string_view name;
+    std::string_view genitive;
+};
+// `rewritten`, or `chars` where it is nothing, with its short weekdays written out: a range of two
+// of `days` parted by a hyphen or an en dash, glued or between blanks ("Po–Pá", "po – pi"), as
+// `from`, the first's genitive, `to` and the second's ("od pondělí do pátku"); one of the forms
+// read alone before a blank and an ASCII digit, a time or a date, as its name ("So 9:00" as "sobota
+// 9:00"), not after a word of one or two small letters. Each starts a word and ends before no
+// letter or digit. `rewritten` when none stands.
+std::optional<std::u32string> short_weekdays(std::u32string_view chars, std::optional<std::u32string> rewritten,
+                                             const ShortWeekday (&days)[7], std::string_view from, std::string_view to);
+
 }  // namespace talvex_textnorm::lang::common

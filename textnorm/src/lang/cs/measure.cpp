@@ -179,6 +179,10 @@ std::optional<Reading> core(std::string_view text, bool decimal_first) {
             if (std::optional<std::string> counted = small_count(number, unit.feminine)) {
                 return Reading{*counted + " " + (number == "1" ? unit.one : unit.few), -0.01};
             }
+            // «1/2 l» půl litru, the unit in the genitive singular.
+            if (common::written_half(number)) {
+                return Reading{"půl " + unit.decimal, -0.01};
+            }
             std::optional<Reading> as_decimal = numbers::decimal(number);
             std::optional<std::string> as_integer = numbers::unsigned_words(number);
             const std::string & decimal_noun = unit.decimal;

@@ -145,6 +145,14 @@ std::string race_in_accusative(const common::TimedRace & race) {
     return race_time(race, true);
 }
 
+// "Po" alone is the preposition: «Po 18:00» after six.
+constexpr common::ShortWeekday SHORT_WEEKDAYS[7] = {
+    {{U"Po", U"po"}, {}, "pondělí", "pondělí"},    {{U"Út", U"út"}, {U"Út"}, "úterý", "úterý"},
+    {{U"St", U"st"}, {U"St"}, "středa", "středy"}, {{U"Čt", U"čt"}, {U"Čt"}, "čtvrtek", "čtvrtka"},
+    {{U"Pá", U"pá"}, {U"Pá"}, "pátek", "pátku"},   {{U"So", U"so"}, {U"So"}, "sobota", "soboty"},
+    {{U"Ne", U"ne"}, {U"Ne"}, "neděle", "neděle"},
+};
+
 }  // namespace
 
 const common::Punctuation & punct() {
@@ -324,6 +332,13 @@ Czech::Czech()
       phones_(DIGITS, 1010000),
       formula_({"rovná se", "na druhou", "na třetí"}, 1010000),
       classifiers_{&union_, &math_signs_, &race_times_, &phones_, &formula_} {}
+
+std::optional<std::u32string> Czech::pre_classify(std::u32string_view chars) const {
+    const std::optional<std::u32string> days = common::short_weekdays(chars, std::nullopt, SHORT_WEEKDAYS, "od", "do");
+    std::optional<std::u32string> minus =
+        common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná se", U"mínus");
+    return minus ? minus : days;
+}
 
 const lattice::Classifier * Czech::punct() const {
     return &cs::punct();

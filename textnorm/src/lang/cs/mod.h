@@ -97,11 +97,10 @@ class Czech : public pipeline::Grammar {
     lattice::Shape   shape() const override { return lattice::Shape::of(0); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier *   punct() const override;
-    // An en dash, a hyphen or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
-    // "10-3=7", "10 – 3 = 7").
-    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::equation_minus_and_equals(chars, U"rovná se", U"mínus");
-    }
+    // Short weekdays written out ("Po–Pá" od pondělí do pátku, "So 9:00" sobota); an en dash, a
+    // hyphen or a minus sign of an equation, glued or spaced, is its minus ("10–3=7", "10-3=7",
+    // "10 – 3 = 7").
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string>    verbalize(const tag::FieldList & fields) const override;
 
   private:

@@ -378,15 +378,44 @@ std::string race_words(const common::TimedRace & race) {
                                                 seconds + " másodperc");
 }
 
-// Race times, none after a book of the Bible: 'Jn 3:16,18' is a chapter and two verses.
+// The end of minutes and seconds with an adjective ending before a word of time at `pos`, as
+// '29:45-ös idővel', or 0.
+size_t timed_adjective_end(std::u32string_view chars, size_t pos) {
+    const std::optional<common::TimedRace> race = common::minutes_seconds_race(chars, pos);
+    if (!race || race->seconds == "0" || common::char_at(chars, race->end) != '-') {
+        return 0;
+    }
+    const size_t end = race->end + 3;
+    const bool adjective =
+        std::u32string_view(U"aeoö").find(common::char_at(chars, race->end + 1)) != std::u32string_view::npos &&
+        common::char_at(chars, race->end + 2) == 's';
+    return adjective && common::char_at(chars, end) == ' ' && common::starts_with(chars, end + 1, U"idő") ? end : 0;
+}
+
+// Race times, none after a book of the Bible: 'Jn 3:16,18' is a chapter and two verses. A time
+// taken with an adjective ending: '29:45-ös idővel' is huszonkilenc perc negyvenöt másodperces.
 class RaceTimes : public common::RaceTimes {
   public:
     RaceTimes() : common::RaceTimes(race_words, 1010000, true) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
-        if (!taggers::cardinal::after_bible_book(chars, pos)) {
-            common::RaceTimes::candidates(chars, pos, out);
+        if (taggers::cardinal::after_bible_book(chars, pos)) {
+            return;
         }
+        common::RaceTimes::candidates(chars, pos, out);
+        if (const size_t end = timed_adjective_end(chars, pos)) {
+            out.push_back({std::string(), end, 1010000, 0});
+        }
+    }
+
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        if (candidate.end != timed_adjective_end(chars, start)) {
+            common::RaceTimes::materialize(chars, start, candidate);
+            return;
+        }
+        candidate.text.clear();
+        common::field(candidate.text, "name",
+                      common::nbsp_for_blanks(race_words(*common::minutes_seconds_race(chars, start)) + "es"));
     }
 };
 

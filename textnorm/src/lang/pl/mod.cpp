@@ -1,6 +1,7 @@
 #include "mod.h"
 
 #include "branches.h"
+#include "datetime.h"
 #include "frame.h"
 #include "number_names.h"
 #include "numeric.h"
@@ -170,8 +171,13 @@ private:
 };
 
 // A race time with its fraction: 1:23,45 jedna minuta i dwadzieścia trzy przecinek czterdzieści
-// pięć sekundy, in the accusative jedną minutę.
+// pięć sekundy, in the accusative jedną minutę; without one as a duration: 29:45 dwadzieścia
+// dziewięć minut czterdzieści pięć sekund.
 std::string race_time(const common::TimedRace & race, bool accusative) {
+    if (race.fraction.empty()) {
+        const auto two = [](const std::string & digits) { return digits.size() == 1 ? "0" + digits : digits; };
+        return *datetime::duration("0:" + two(race.minutes) + ":" + two(race.seconds));
+    }
     const std::string seconds = numeric::decimal_core(race.seconds + "," + race.fraction)->text + " sekundy";
     const unsigned minutes = static_cast<unsigned>(std::stoul(race.minutes));
     if (minutes == 0) {
@@ -193,6 +199,17 @@ std::string race_words(const common::TimedRace & race) {
 std::string race_after_w(const common::TimedRace & race) {
     return race_time(race, true);
 }
+
+// "pt." alone is "pod tytułem" and "śr." "średnio": those are read only in a range.
+constexpr common::ShortWeekday SHORT_WEEKDAYS[7] = {
+    {{U"pon.", U"pn.", U"Pon.", U"Pn"}, {U"pon.", U"Pon."}, "poniedziałek", "poniedziałku"},
+    {{U"wt.", U"Wt.", U"Wt"}, {U"wt.", U"Wt."}, "wtorek", "wtorku"},
+    {{U"śr.", U"Śr.", U"Śr"}, {}, "środa", "środy"},
+    {{U"czw.", U"Czw.", U"Cz"}, {U"czw.", U"Czw."}, "czwartek", "czwartku"},
+    {{U"pt.", U"Pt.", U"Pt"}, {}, "piątek", "piątku"},
+    {{U"sob.", U"Sob.", U"So"}, {U"sob.", U"Sob."}, "sobota", "soboty"},
+    {{U"niedz.", U"nd.", U"Niedz.", U"Nd"}, {U"niedz.", U"Niedz."}, "niedziela", "niedzieli"},
+};
 
 // The value of a single `name` field, or null.
 const tag::Value * name_value(const tag::FieldList & fields) {
@@ -229,7 +246,7 @@ std::optional<std::string> date_words(const tag::FieldList & fields) {
 class Polish : public pipeline::Grammar {
 public:
     Polish()
-        : race_times_(race_words, 1010000, false, race_after_w, U"w"),
+        : race_times_(race_words, 1010000, false, race_after_w, {U"w"}, U',', {U"czas", U"czasie", U"czasem"}),
           formula_({"równa się", "kwadrat", "do sześcianu"}, 1010000) {
         for (int kind = 0; kind < BRANCH_COUNT; ++kind) {
             owned_.push_back(std::make_unique<Branch>(kind));
@@ -245,12 +262,16 @@ public:
     const lattice::Classifier *   punct() const override { return &punctuation_; }
     std::string_view              token_join() const override { return " "; }
 
-    // An en dash, a hyphen or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
+    // Short weekdays are written out ("pon.–pt." od poniedziałku do piątku, "sob. 9:00" sobota); an
+    // en dash, a hyphen or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
     // "10-3=7", "10 – 3 = 7"); a range written with a spaced en dash reads as one without blanks
     // ("5 – 10 km").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        const std::optional<std::u32string> minus =
-            common::equation_minus_and_equals(chars, U"równa się", U"minus");
+        const std::optional<std::u32string> days =
+            common::short_weekdays(chars, std::nullopt, SHORT_WEEKDAYS, "od", "do");
+        std::optional<std::u32string> minus =
+            common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"równa się", U"minus");
+        minus = minus ? minus : days;
         const std::u32string_view text = minus ? std::u32string_view(*minus) : chars;
         std::optional<std::u32string> out =
             common::glue_spaced_ranges(text, {0, common::FallingRange::none, false, false, U",.:/", U"równa się", U""});

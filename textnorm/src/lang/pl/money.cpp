@@ -143,7 +143,8 @@ bool deferred(std::string_view amount, std::string_view phrase) {
     return false;
 }
 
-Readings eager(std::string_view scanned) {
+// `genitive`: after a preposition of the genitive a scaled decimal takes it.
+Readings eager(std::string_view scanned, bool genitive) {
     Readings out;
     const numeric::Signed sign = numeric::sign_prefix(scanned);
     const std::string prefix(sign.word);
@@ -175,7 +176,7 @@ Readings eager(std::string_view scanned) {
         const quantities::Row & row = rows[index];
         const std::string & key = row[0];
         for (std::string_view number : variants(amount, key)) {
-            for (const Reading & reading : quantities::amounts(number, row)) {
+            for (const Reading & reading : quantities::amounts(number, row, genitive)) {
                 out.push_back({prefix + reading.text + std::string(rated.phrase), reading.weight});
             }
         }
@@ -319,6 +320,7 @@ void money(const Call & call) {
     // '0' is the first digit of the span.
     size_t symbols = 0;
     const size_t max_symbols = 2 * symbols_per_key();
+    const bool genitive = word_before(call.chars, call.pos, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
     std::optional<bool> zero_led;
     std::optional<size_t> group;  // where the digits after a blank after a digit begin
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
@@ -379,7 +381,7 @@ void money(const Call & call) {
             call.propose_empty(e, call.base);
             continue;
         }
-        call.propose(eager(scanned), e);
+        call.propose(eager(scanned, genitive), e);
     }
 }
 

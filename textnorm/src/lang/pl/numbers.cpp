@@ -208,9 +208,48 @@ bool letters_fit(std::string_view buffer) {
            words.substr(POWER_WORDS.size()).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// The words before a street's name: "ul. Marszałkowska 12/5".
+constexpr std::array<std::u32string_view, 8> STREET_WORDS = {U"ul.", U"Ul.", U"al.",   U"Al.",
+                                                             U"pl.", U"os.", U"ulica", U"ulicy"};
+// The most words and letters of a street's name: "ul. Jana Pawła II".
+constexpr size_t STREET_NAME_WORDS = 3;
+constexpr size_t STREET_WORD_LETTERS = 24;
+
+// Whether a street's name after one of STREET_WORDS and a blank stands before `pos`.
+bool after_street(std::u32string_view chars, size_t pos) {
+    size_t at = pos;
+    for (size_t words = 0; words < STREET_NAME_WORDS; ++words) {
+        if (at < 2 || !is_space(chars[at - 1])) {
+            return false;
+        }
+        size_t start = at - 1;
+        while (start > 0 && at - start <= STREET_WORD_LETTERS && is_alnum(chars[start - 1])) {
+            --start;
+        }
+        if (start == at - 1 || at - start > STREET_WORD_LETTERS) {
+            return false;
+        }
+        if (word_before(chars, start, STREET_WORDS) != std::u32string_view::npos) {
+            return true;
+        }
+        at = start;
+    }
+    return false;
+}
+
 }  // namespace
 
 void fractions(const Call & call) {
+    // A house and a flat after a street: 12/5 dwanaście łamane przez pięć.
+    if (const std::optional<common::SlashNumbers> house = common::slash_numbers(call.chars, call.pos);
+        house && after_street(call.chars, call.pos)) {
+        const std::optional<std::string> first = number_names::cardinal(house->first, false, false);
+        const std::optional<std::string> second = number_names::cardinal(house->second, false, false);
+        if (first && second) {
+            call.propose(*first + " łamane przez " + *second, house->end, call.base, 0);
+            return;
+        }
+    }
     bool marked = false;
     size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size() && in_fraction_scan(call.chars[i]); ++i) {
@@ -268,6 +307,8 @@ std::optional<std::string> verse(std::string_view text) {
 void decimals(const Call & call) {
     const bool after_version_word = word_before(call.chars, call.pos, VERSION_WORDS) != std::u32string_view::npos;
     const bool after_book = word_before(call.chars, call.pos, BIBLE_BOOKS) != std::u32string_view::npos;
+    // "od 1,5" od jednego przecinek pięciu, as after other prepositions of the genitive.
+    const bool genitive = word_before(call.chars, call.pos, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
     bool marked = false;
     size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size() && in_decimal_scan(call.chars[i]); ++i) {
@@ -281,7 +322,7 @@ void decimals(const Call & call) {
             const std::optional<std::string> words = after_version_word ? version(call.buffer)
                                                      : after_book       ? verse(call.buffer)
                                                                         : std::nullopt;
-            call.propose(words ? Readings{{*words, 0.0}} : numeric::decimal(call.buffer), e);
+            call.propose(words ? Readings{{*words, 0.0}} : numeric::decimal(call.buffer, genitive), e);
         }
     }
 }

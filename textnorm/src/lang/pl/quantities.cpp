@@ -206,7 +206,7 @@ size_t scale_before_unit(std::string_view letters) {
     return 0;
 }
 
-Readings scaled(std::string_view text) {
+Readings scaled(std::string_view text, bool genitive) {
     Readings out;
     for (const Scale & scale : SCALES) {
         if (!common::ends_with(text, scale.suffix)) {
@@ -218,7 +218,7 @@ Readings scaled(std::string_view text) {
             out.push_back({*words + " " + std::string(word), 0.0});
         }
         if (!scale.fraction.empty()) {
-            for (const Reading & reading : numeric::decimal(number)) {
+            for (const Reading & reading : numeric::decimal(number, genitive)) {
                 out.push_back({reading.text + " " + std::string(scale.fraction), reading.weight});
             }
         }
@@ -233,13 +233,13 @@ std::optional<std::string> major_count(std::string_view number, const Row & row)
     return numeric::grouped(number, false, false, true);
 }
 
-Readings amounts(std::string_view text, const Row & row) {
+Readings amounts(std::string_view text, const Row & row, bool genitive) {
     Readings out;
     auto major = [&](std::string_view number) { return row[static_cast<size_t>(count_form(number))]; };
     if (const std::optional<std::string> words = major_count(text, row)) {
         out.push_back({*words + " " + major(text), 0.0});
     }
-    for (const Reading & reading : scaled(text)) {
+    for (const Reading & reading : scaled(text, genitive)) {
         out.push_back({reading.text + " " + row[3], reading.weight});
     }
     // Minor units are the two digits after a separator; one digit is tenths ("1,5 €" is one

@@ -69,10 +69,12 @@ CountForm count_form(std::string_view digits);
 size_t scale_before_unit(std::string_view letters);
 
 // The readings of a number with a scale word after it ("15 tys.", "2,5 mln"): the number
-// and the scale word's form after it, for a noun in its form of many to follow.
-Readings scaled(std::string_view text);
+// and the scale word's form after it, for a noun in its form of many to follow. With
+// `genitive` a decimal takes it ("do 3,2 mld" do trzech przecinek dwóch miliarda).
+Readings scaled(std::string_view text, bool genitive = false);
 
-// Every reading of the number part `text` of an amount in the currency `row`.
-Readings amounts(std::string_view text, const Row & row);
+// Every reading of the number part `text` of an amount in the currency `row`, `genitive` as
+// for scaled.
+Readings amounts(std::string_view text, const Row & row, bool genitive = false);
 
 }  // namespace talvex_textnorm::lang::pl::quantities

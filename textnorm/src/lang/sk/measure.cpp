@@ -51,6 +51,10 @@ Text core(std::string_view text, bool approximate) {
             count.remove_suffix(1);
         }
         const money::Noun & unit = entry.scale;
+        // "1/2 l" pol litra, the unit in the genitive singular.
+        if (common::written_half(count)) {
+            return building() ? "pol " + unit.genitive_singular : std::string();
+        }
         if (Text words = numeric::decimal(count)) {
             return building() ? *words + " " + unit.genitive_singular : std::string();
         }

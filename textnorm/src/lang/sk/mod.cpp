@@ -64,6 +64,14 @@ std::string race_in_accusative(const common::TimedRace & race) {
     return race_time(race, true);
 }
 
+// Read only in a range: "po", "so" and "ne" alone are words.
+constexpr common::ShortWeekday SHORT_WEEKDAYS[7] = {
+    {{U"Po", U"po"}, {}, "pondelok", "pondelka"}, {{U"Ut", U"ut"}, {}, "utorok", "utorka"},
+    {{U"St", U"st"}, {}, "streda", "stredy"},     {{U"Št", U"št"}, {}, "štvrtok", "štvrtka"},
+    {{U"Pi", U"pi"}, {}, "piatok", "piatku"},     {{U"So", U"so"}, {}, "sobota", "soboty"},
+    {{U"Ne", U"ne"}, {}, "nedeľa", "nedele"},
+};
+
 }  // namespace
 
 bool building() {
@@ -111,6 +119,13 @@ Sk::Sk()
       formula_({"rovná sa", "na druhú", "na tretiu"}, 1010000),
       punct_(common::Punctuation::en(PUNCT_WEIGHT)),
       classifiers_{&union_, &math_signs_, &race_times_, &phones_, &formula_} {}
+
+std::optional<std::u32string> Sk::pre_classify(std::u32string_view chars) const {
+    const std::optional<std::u32string> days = common::short_weekdays(chars, std::nullopt, SHORT_WEEKDAYS, "od", "do");
+    std::optional<std::u32string> minus =
+        common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná sa", U"mínus");
+    return minus ? minus : days;
+}
 
 std::optional<std::string> Sk::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

@@ -95,11 +95,9 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(2); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
-    // An en dash, a hyphen or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
-    // "10-3=7", "10 – 3 = 7").
-    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::equation_minus_and_equals(chars, U"rovná sa", U"mínus");
-    }
+    // Ranges of short weekdays written out ("po – pi" od pondelka do piatka); an en dash, a hyphen
+    // or a minus sign of an equation, glued or spaced, is its minus ("10–3=7", "10-3=7", "10 – 3 = 7").
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
     std::string_view token_join() const override { return " "; }

@@ -232,6 +232,7 @@ void spell_number_impl(Value value, std::string & out, bool egy_before_scale) {
         value /= 1000;
     }
     bool first = true;
+    const size_t start = out.size();
     for (size_t k = groups.size(); k > 0; --k) {
         const size_t   i = k - 1;
         const unsigned g = groups[i];
@@ -250,6 +251,12 @@ void spell_number_impl(Value value, std::string & out, bool egy_before_scale) {
             out.append(egy_before_scale ? "egy" : "").append(SCALES[i]);
         } else {
             spell_up_to_999(g, out);
+            // A two before a scale is "két" ("tizenkétezer", "kétmillió"), but a leading
+            // 2000 keeps "kettőezer" as years are said.
+            if (common::ends_with(out, "kettő") &&
+                !(i == 1 && out.size() - start == std::string_view("kettő").size())) {
+                out.replace(out.size() - std::string_view("kettő").size(), std::string_view("kettő").size(), "két");
+            }
             out.append(SCALES[i]);
         }
     }

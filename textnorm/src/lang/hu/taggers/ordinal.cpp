@@ -159,6 +159,20 @@ std::string ordinal_tag(std::string_view words) {
     return out;
 }
 
+// The words a house number follows ("Kossuth u. 15. szám alatt"), and those after its point
+// that make it one.
+constexpr std::u32string_view STREET_WORDS[] = {U"u.", U"utca", U"út", U"tér", U"krt.", U"körút"};
+constexpr std::u32string_view HOUSE_WORDS[] = {U" szám", U" sz.", U" alatt", U","};
+
+// Whether the number at `start` with its point at `point` is a house number, said as a cardinal.
+bool house_number(std::u32string_view chars, size_t start, size_t point) {
+    return common::any_word_before(chars, start, STREET_WORDS) &&
+           std::any_of(std::begin(HOUSE_WORDS), std::end(HOUSE_WORDS), [&](std::u32string_view word) {
+               return common::starts_with(chars, point + 1, word) &&
+                      !common::is_alphabetic(common::char_at(chars, point + 1 + word.size()));
+           });
+}
+
 }  // namespace
 
 std::string cardinal_to_ordinal(std::string_view words) {
@@ -244,8 +258,11 @@ void Ordinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
             // Before a comma or semicolon the period can only be the ordinal's: "1., 2." is "első, második".
             const char32_t after = common::char_at(chars, n.end + 1);
             const int64_t  listed = after == ',' || after == ';' ? 1 : 0;
-            sink.push(n.end + 1, 1100000 + cardinal::large_number_bonus(n.value) - listed, 0,
-                      [&] { return ordinal_tag(cardinal_to_ordinal(cardinal::spell_number(n.value, false))); });
+            const bool house = house_number(chars, start, n.end);
+            sink.push(n.end + 1, 1100000 + cardinal::large_number_bonus(n.value) - listed, 0, [&] {
+                const std::string words = cardinal::spell_number(n.value, false);
+                return ordinal_tag(house ? words : cardinal_to_ordinal(words));
+            });
             // A class: '5.B' is "ötödik B".
             const char32_t letter = common::char_at(chars, n.end + 1);
             if (letter >= 'A' && letter <= 'Z' && (n.end + 2 == chars.size() || is_separator(chars[n.end + 2]))) {
