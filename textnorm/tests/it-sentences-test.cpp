@@ -225,6 +225,8 @@ TEST(ItalianSentences, Money) {
         {"Perdita di -200 €", "Perdita di meno duecento euro"},
         {"Saldo: −1.234,56 €", "Saldo: meno mille duecento trentaquattro euro cinquantasei centesimi"},
         {"Importo: 1.250,00 €, o € 12,00 al chilo.", "Importo: mille duecento cinquanta euro, o dodici euro al chilo."},
+        // The sign first and a mark right after the cents.
+        {"Costa € 12,00. Costa € 12,50!", "Costa dodici euro. Costa dodici euro cinquanta centesimi!"},
         {"5€", "cinque euro"},
         {"5\xC2\xA0€", "cinque euro"},
         {"1 £", "una sterlina"},

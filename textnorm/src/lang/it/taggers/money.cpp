@@ -111,7 +111,13 @@ class Run {
         walk_keys(major_table(), chars_, p, [&](size_t k, const text::Row & row) {
             const size_t a = skip_space(chars_, k);
             if (a < n_ && is_ascii_digit(chars_[a])) {
-                minor_body(a, entry_of(row), [&](const Minor & m) { offer(m.end, m.cost - 1000, m.write, true); });
+                minor_body(a, entry_of(row), [&](const Minor & m) {
+                    offer(m.end, m.cost - 1000, m.write, true);
+                    // With the blank after it, as a decimal reading takes it: "€ 12,00 .".
+                    if (m.end < n_ && text::is_lattice_space(chars_[m.end])) {
+                        offer(m.end + 1, m.cost - 1000, m.write, true);
+                    }
+                });
             }
         });
     }
