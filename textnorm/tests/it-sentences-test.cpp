@@ -240,6 +240,9 @@ TEST(ItalianSentences, Money) {
         {"Costa 5 USD, 1,08 EUR, 2.000.000 EUR, 1 GBP, 10 CHF, USD 5 o EUR 1.200; l'EUR sale.",
          "Costa cinque dollari statunitensi, un euro otto centesimi, due milioni di euro, una sterlina, dieci franchi "
          "svizzeri, cinque dollari statunitensi o mille duecento euro; l'EUR sale."},
+        // No cents before the currency's name.
+        {"Costa 12,00 euro, 1,00 sterlina o 1.200,00 dollari.",
+         "Costa dodici euro, una sterlina o mille duecento dollari."},
         {"5,50 €", "cinque euro cinquanta centesimi"},
         {"0,50 €", "cinquanta centesimi"},
         {"0,5 €", "cinquanta centesimi"},

@@ -2196,4 +2196,9 @@ std::optional<std::u32string> letter_equals_number(std::u32string_view chars, st
                                                    std::u32string_view equals,
                                                    std::optional<std::string> (*letter)(std::string_view));
 
+// The end of the ",00" after a whole number that ends at `end` when a blank and a currency's name
+// follow it, whose first word a key or a value of one of `names` starts with ("12,00 euros" is read
+// as "12 euros"); else `end`.
+size_t zero_cents_end(std::u32string_view chars, size_t end, std::initializer_list<const text::Table *> names);
+
 }  // namespace talvex_textnorm::lang::common
