@@ -173,6 +173,11 @@ TEST(ItalianSentences, Times) {
         {"Orario: 9:00–17:30 (8:15-12:00 il sabato), dalle 14:00-18:00.",
          "Orario: dalle nove alle diciassette e mezza (dalle otto e un quarto alle dodici il sabato), dalle "
          "quattordici alle diciotto."},
+        // A second range after "e", and a full stop for the colon after a word of opening hours.
+        {"Orari: 8:30-12:30 e 15:00-19:00.",
+         "Orari: dalle otto e mezza alle dodici e mezza e dalle quindici alle diciannove."},
+        {"Aperto lun-sab 9.00-13.00 e 15.30-19.30.",
+         "Aperto da lunedì a sabato dalle nove alle tredici e dalle quindici e mezza alle diciannove e mezza."},
         {"il 10:00-12:00", "il dieci - dodici"},
         // One minute or one second in the singular.
         {"alle 14:01 e alle 10:01:01", "alle quattordici e un minuto e alle dieci e un minuto e un secondo"},
