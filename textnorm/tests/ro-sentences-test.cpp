@@ -77,6 +77,8 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"Au rămas 21 de locuri și 31 de trenuri.", "Au rămas douăzeci și unu de locuri și treizeci și unu de trenuri."},
         {"Au obținut 21 de victorii, 1 înfrângere, 2 copii și 22 de fii.",
          "Au obținut douăzeci și una de victorii, o înfrângere, doi copii și douăzeci și doi de fii."},
+        // A masculine noun in -e after one.
+        {"Pe cer e 1 soare; am 1 câine, 1 frate și 1 carte.", "Pe cer e un soare; am un câine, un frate și o carte."},
         {"Echipa are 41 de puncte, iar afară sunt 21 de grade.",
          "Echipa are patruzeci și unu de puncte, iar afară sunt douăzeci și unu de grade."},
         {"Au venit 2 femei și 22 de femei cu 2 idei.", "Au venit două femei și douăzeci și două de femei cu două idei."},

@@ -368,14 +368,18 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
     if (end == start + 1 && chars[start] == '1') {
         static constexpr std::array<std::u32string_view, 6> FEMININE_IN_E = {U"carte", U"pâine", U"noapte",
                                                                             U"floare", U"lume", U"vale"};
+        static constexpr std::array<std::u32string_view, 12> MASCULINE_IN_E = {
+            U"soare", U"câine",  U"munte",  U"pește", U"frate",   U"nume",
+            U"dinte", U"perete", U"iepure", U"șarpe", U"fluture", U"pepene"};
+        const bool masculine = std::find(MASCULINE_IN_E.begin(), MASCULINE_IN_E.end(), noun) != MASCULINE_IN_E.end();
         // A noun of an action in -re is feminine (o înfrângere, o plecare), a sun no action.
         const bool action =
-            (ends(noun, U"are") || ends(noun, U"ere") || ends(noun, U"ire") || ends(noun, U"âre")) && noun != U"soare";
+            (ends(noun, U"are") || ends(noun, U"ere") || ends(noun, U"ire") || ends(noun, U"âre")) && !masculine;
         const bool feminine = ends(noun, U"ă") || ends(noun, U"ie") || noun == U"zi" || action ||
                               std::find(FEMININE_IN_E.begin(), FEMININE_IN_E.end(), noun) != FEMININE_IN_E.end();
-        return ends(noun, U"e") && !feminine ? std::nullopt
-                                              : std::optional<uint8_t>(feminine ? graph_utils::FEMININE_NOUN
-                                                                                : graph_utils::MASCULINE_NOUN);
+        return ends(noun, U"e") && !feminine && !masculine
+                   ? std::nullopt
+                   : std::optional<uint8_t>(feminine ? graph_utils::FEMININE_NOUN : graph_utils::MASCULINE_NOUN);
     }
     static constexpr std::array<std::u32string_view, 16> FEMININE_IN_I = {
         U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni",  U"săptămâni", U"țări",
