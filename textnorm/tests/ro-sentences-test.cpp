@@ -589,6 +589,9 @@ TEST(RoSentences, PrintedSentences) {
          "Chiria este de opt sute cincizeci de euro pe lună."},
         {"Preț: 3,99 lei/kg.",
          "Preț: trei lei și nouăzeci și nouă de bani pe kilogram."},
+        {"Benzina costă 7,45 lei/litru, camera 200 euro/noapte și 10 lei/bucată.",
+         "Benzina costă șapte virgulă patruzeci și cinci lei pe litru, camera două sute de euro pe noapte și zece lei "
+         "pe bucată."},
         {"Ediția a 3-a are loc în 2026.",
          "Ediția a treia are loc în două mii douăzeci și șase."},
         {"Durează 2 ore și 12 ore.",

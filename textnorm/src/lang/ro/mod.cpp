@@ -53,6 +53,7 @@ constexpr int32_t HASHTAG_ID = PAGES_ID + 1;
 constexpr int32_t ANGLE_ID = HASHTAG_ID + 1;
 constexpr int32_t POWER_ID = ANGLE_ID + 1;
 constexpr int32_t TIMES_TEN_ID = POWER_ID + 1;
+constexpr int32_t PER_ID = TIMES_TEN_ID + 1;
 
 constexpr std::array<std::string_view, 42> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -631,6 +632,21 @@ std::optional<std::pair<size_t, std::string>> hours_unit(std::u32string_view cha
 
 // A minute of a match with its mark after "minutul", read whole where the mark ends: «minutul
 // 45'» minutul patruzeci și cinci.
+// A currency's word after an amount, a slash and a word of what it is paid for: «7,45 lei/litru»
+// lei pe litru.
+std::optional<std::pair<size_t, std::string>> money_per_word(std::u32string_view chars, size_t start) {
+    if (start < 2 || chars[start - 1] != ' ' || !common::is_ascii_digit(chars[start - 2])) {
+        return std::nullopt;
+    }
+    const std::optional<common::WordPerUnit> per =
+        common::word_per_unit(chars, start, {U"lei", U"leu", U"bani", U"euro", U"dolari"});
+    const size_t slash = per ? start + per->word.size() : start;
+    if (!per || common::small_word_after_slash(chars, slash) != per->end) {
+        return std::nullopt;
+    }
+    return std::make_pair(per->end, text::encode_utf8(per->word) + " pe " + text::encode_utf8(per->unit.substr(1)));
+}
+
 // The end of a hashtag at `start` and its reading, empty when it has none.
 std::optional<std::pair<size_t, std::string>> hashtag(std::u32string_view chars, size_t start) {
     if (chars[start] != '#' || start + 1 >= chars.size() || !common::is_alphabetic(chars[start + 1])) {
@@ -865,6 +881,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> p = book_pages(chars, start)) {
         push(out, p->first, CLOCK_WEIGHT - 1, PAGES_ID);
     }
+    if (const std::optional<std::pair<size_t, std::string>> p = money_per_word(chars, start)) {
+        push(out, p->first, CLOCK_WEIGHT - 1, PER_ID);
+    }
     // A hashtag stays whole: #vacanta2024 hashtag vacanta două mii douăzeci și patru, as written
     // when it has no reading.
     if (const std::optional<std::pair<size_t, std::string>> tag = hashtag(chars, start)) {
@@ -976,7 +995,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const std::string t = text::encode_utf8(span);
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
         id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID ||
-        id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID) {
+        id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID) {
         const auto whole = id == VERSE_ID       ? verse(chars, start)
                            : id == EPISODE_ID   ? episode(chars, start)
                            : id == TYRE_ID      ? tyre(chars, start)
@@ -991,6 +1010,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                            : id == ANGLE_ID     ? angle(chars, start)
                            : id == POWER_ID     ? e_notation(chars, start)
                            : id == TIMES_TEN_ID ? times_ten(chars, start)
+                           : id == PER_ID       ? money_per_word(chars, start)
                                                 : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;
