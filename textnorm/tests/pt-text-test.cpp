@@ -349,6 +349,9 @@ TEST(PortugueseText, Times) {
         {"10:00-11:30-12:00", "10:00-11:30-12:00"},
         // Opening days, a range of two weekdays written short.
         {"Aberto Seg-Sex 9h-18h, sáb–dom.", "Aberto segunda a sexta nove horas às dezoito horas, sábado a domingo."},
+        // Joined by «a», the first written short with its point.
+        {"Aberto de ter. a dom.", "Aberto de terça a domingo."},
+        {"Seg. a Sáb. das 8h às 17h", "segunda a sábado das oito horas às dezessete horas"},
     });
 }
 
