@@ -159,12 +159,15 @@ TEST(RoSentences, DatesAndTimes) {
         // Minutes after an "h" make a time without a clock word; an "h" alone is the unit.
         {"Filmul durează 2h30, apoi 2h.", "Filmul durează două și jumătate, apoi două ore."},
         {"La 00:00 se închide.", "La miezul nopții se închide."},
-        {"Programul e 10:00-12:30.", "Programul e zece la douăsprezece și jumătate."},
+        {"Programul e 10:00-12:30.", "Programul e de la zece la douăsprezece și jumătate."},
         {"Începe la 3:30 p.m. fix.", "Începe la trei și jumătate seara fix."},
         {"Ședința e la 14:30 UTC.", "Ședința e la paisprezece și treizeci U T C."},
         {"Cronometrul arată 10:25:30.", "Cronometrul arată zece și douăzeci și cinci de minute și treizeci de secunde."},
         {"Ora 24:00 nu există.", "Ora douăzeci și patru nu există."},
-        {"Deschis 18:00-24:00.", "Deschis optsprezece la douăzeci și patru."},
+        {"Deschis 18:00-24:00.", "Deschis de la optsprezece la douăzeci și patru."},
+        {"Program: luni-vineri, 8:30-16:30; între orele 8:30-16:30, sâmbăta de la 9:00-13:00.",
+         "Program: de luni până vineri, de la opt și jumătate la șaisprezece și jumătate; între orele opt și jumătate "
+         "și șaisprezece și jumătate, sâmbăta de la nouă la treisprezece."},
         // A race time to a fraction of a second.
         {"A câștigat în 1:23,45, apoi în 2:01,05 și 0:59,8.",
          "A câștigat în un minut douăzeci și trei de secunde și patruzeci și cinci de sutimi, apoi în două minute o "

@@ -443,7 +443,16 @@ bool after_between(std::u32string_view chars, size_t start) {
 
 // A range after "între" joins its ends by "și": între zece și cincisprezece kilometri, no
 // "până la" or "la" between, also when "până la" is a token of its own.
+// A range of clock times without its "de la", where "între" or "de la" stands before it.
+void drop_from_words(std::string & tag_text) {
+    const std::string from = "\"" + common::nbsp_for_blanks("de la ");
+    if (tag_text.find(from) != std::string::npos) {
+        tag_text.erase(tag_text.find(from) + 1, from.size() - 1);
+    }
+}
+
 void join_range_by_si(std::string & tag_text) {
+    drop_from_words(tag_text);
     const std::string si = common::nbsp_for_blanks(" și ");
     const std::array<std::pair<std::string, std::string>, 3> joins = {{
         {"\"până" + std::string(common::NBSP) + "la\"", "\"și\""},
@@ -1067,6 +1076,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (span.find_first_of(graph_utils::DASHES) != std::u32string_view::npos && after_between(chars, start)) {
         join_range_by_si(candidate.text);
+    } else if (span.find_first_of(graph_utils::DASHES) != std::u32string_view::npos && start >= 6 &&
+               chars.substr(start - 6, 6) == U"de la ") {
+        drop_from_words(candidate.text);
     }
 }
 
