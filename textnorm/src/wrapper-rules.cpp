@@ -5348,11 +5348,15 @@ Rewrite pt_scores(std::string_view text) {
         if (right == left + 3 || !ends_free_number(c, right) || i < 2 || c[i - 1] != ' ') {
             return i;
         }
-        // "venceu por 2 x 1": the word of the match stands before "por".
+        // "venceu por 2 x 1", "ganhou de 3 x 1": the word of the match stands before "por" or "de";
+        // "Placar: 2 x 2": before a colon.
         const std::u32string_view before = word_ending_at(c, i - 1);
         const size_t before_start = i - 1 - before.size();
-        const bool by = before == U"por" && before_start >= 2 && c[before_start - 1] == ' ';
-        const std::u32string_view match_word = by ? word_ending_at(c, before_start - 1) : before;
+        const bool by = (before == U"por" || before == U"de") && before_start >= 2 && c[before_start - 1] == ' ';
+        const bool colon = before.empty() && c[i - 2] == ':';
+        const std::u32string_view match_word = by      ? word_ending_at(c, before_start - 1)
+                                               : colon ? word_ending_at(c, i - 2)
+                                                       : before;
         const std::u32string_view after =
             right + 1 < c.size() && c[right] == ' ' ? word_starting_at(c, right + 1) : std::u32string_view();
         const auto capitalised = [](std::u32string_view w) {

@@ -369,6 +369,9 @@ TEST(SpanishText, Ordinals) {
         // A minus sign before an amount is said.
         {"Pérdida de -200 €", "Pérdida de menos doscientos euros"},
         {"Saldo: −1.234,56 €", "Saldo: menos mil doscientos treinta y cuatro euros cincuenta y seis céntimos"},
+        // No cents before the currency's name.
+        {"Cuesta 12,00 euros, 1,00 euro o 21,00 libras.",
+         "Cuesta doce euros, un euro o veintiuna libras."},
         // A price for each unit, the unit read whole.
         {"2 €/kg, 12,50 €/m² y €3/l", "dos euros por kilogramo, doce coma cincuenta euros por metro cuadrado y tres euros "
                                      "por litro"},

@@ -173,6 +173,11 @@ TEST(ItalianSentences, Times) {
         {"Orario: 9:00–17:30 (8:15-12:00 il sabato), dalle 14:00-18:00.",
          "Orario: dalle nove alle diciassette e mezza (dalle otto e un quarto alle dodici il sabato), dalle "
          "quattordici alle diciotto."},
+        // A second range after "e", and a full stop for the colon after a word of opening hours.
+        {"Orari: 8:30-12:30 e 15:00-19:00.",
+         "Orari: dalle otto e mezza alle dodici e mezza e dalle quindici alle diciannove."},
+        {"Aperto lun-sab 9.00-13.00 e 15.30-19.30.",
+         "Aperto da lunedì a sabato dalle nove alle tredici e dalle quindici e mezza alle diciannove e mezza."},
         {"il 10:00-12:00", "il dieci - dodici"},
         // One minute or one second in the singular.
         {"alle 14:01 e alle 10:01:01", "alle quattordici e un minuto e alle dieci e un minuto e un secondo"},
@@ -225,6 +230,8 @@ TEST(ItalianSentences, Money) {
         {"Perdita di -200 €", "Perdita di meno duecento euro"},
         {"Saldo: −1.234,56 €", "Saldo: meno mille duecento trentaquattro euro cinquantasei centesimi"},
         {"Importo: 1.250,00 €, o € 12,00 al chilo.", "Importo: mille duecento cinquanta euro, o dodici euro al chilo."},
+        // The sign first and a mark right after the cents.
+        {"Costa € 12,00. Costa € 12,50!", "Costa dodici euro. Costa dodici euro cinquanta centesimi!"},
         {"5€", "cinque euro"},
         {"5\xC2\xA0€", "cinque euro"},
         {"1 £", "una sterlina"},
@@ -238,6 +245,9 @@ TEST(ItalianSentences, Money) {
         {"Costa 5 USD, 1,08 EUR, 2.000.000 EUR, 1 GBP, 10 CHF, USD 5 o EUR 1.200; l'EUR sale.",
          "Costa cinque dollari statunitensi, un euro otto centesimi, due milioni di euro, una sterlina, dieci franchi "
          "svizzeri, cinque dollari statunitensi o mille duecento euro; l'EUR sale."},
+        // No cents before the currency's name.
+        {"Costa 12,00 euro, 1,00 sterlina o 1.200,00 dollari.",
+         "Costa dodici euro, una sterlina o mille duecento dollari."},
         {"5,50 €", "cinque euro cinquanta centesimi"},
         {"0,50 €", "cinquanta centesimi"},
         {"0,5 €", "cinquanta centesimi"},

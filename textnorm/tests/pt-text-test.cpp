@@ -70,6 +70,7 @@ TEST(PortugueseText, RangesAndScores) {
         // An x between blanks: a score between two names or after a word of the match, else a size.
         {"Brasil 2 x 1 Argentina; venceu por 3 x 0 e o jogo está 1 x 1.",
          "Brasil dois a um Argentina; venceu por três a zero e o jogo está um a um."},
+        {"O Flamengo ganhou de 3 x 1. Placar: 2 x 2.", "O Flamengo ganhou de três a um. Placar: dois a dois."},
         {"Foto 10 x 15, sala de 3 x 4 m e multiplique por 2 x 3",
          "Foto dez por quinze, sala de três por quatro metros e multiplique por dois por três"},
         // The en dash as the hyphen.
@@ -348,6 +349,9 @@ TEST(PortugueseText, Times) {
         {"10:00-11:30-12:00", "10:00-11:30-12:00"},
         // Opening days, a range of two weekdays written short.
         {"Aberto Seg-Sex 9h-18h, sáb–dom.", "Aberto segunda a sexta nove horas às dezoito horas, sábado a domingo."},
+        // Joined by «a», the first written short with its point.
+        {"Aberto de ter. a dom.", "Aberto de terça a domingo."},
+        {"Seg. a Sáb. das 8h às 17h", "segunda a sábado das oito horas às dezessete horas"},
     });
 }
 

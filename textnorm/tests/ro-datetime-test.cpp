@@ -79,7 +79,7 @@ TEST(RoTime, Readings) {
         EXPECT_EQ(ro::time::time(text), readings) << text;
     }
     const Strings range = ro::time::time("10:00-12:30");
-    EXPECT_NE(std::find(range.begin(), range.end(), "zece la douăsprezece și jumătate"), range.end());
+    EXPECT_NE(std::find(range.begin(), range.end(), "de la zece la douăsprezece și jumătate"), range.end());
     EXPECT_EQ(ro::time::time("14:30 UTC").at(0), "paisprezece și treizeci U T C");
     EXPECT_EQ(ro::time::time("10:00 UTC+2").at(0), "zece fix U T C plus doi");
 }

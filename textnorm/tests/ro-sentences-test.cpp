@@ -77,6 +77,8 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"Au rămas 21 de locuri și 31 de trenuri.", "Au rămas douăzeci și unu de locuri și treizeci și unu de trenuri."},
         {"Au obținut 21 de victorii, 1 înfrângere, 2 copii și 22 de fii.",
          "Au obținut douăzeci și una de victorii, o înfrângere, doi copii și douăzeci și doi de fii."},
+        // A masculine noun in -e after one.
+        {"Pe cer e 1 soare; am 1 câine, 1 frate și 1 carte.", "Pe cer e un soare; am un câine, un frate și o carte."},
         {"Echipa are 41 de puncte, iar afară sunt 21 de grade.",
          "Echipa are patruzeci și unu de puncte, iar afară sunt douăzeci și unu de grade."},
         {"Au venit 2 femei și 22 de femei cu 2 idei.", "Au venit două femei și douăzeci și două de femei cu două idei."},
@@ -157,12 +159,15 @@ TEST(RoSentences, DatesAndTimes) {
         // Minutes after an "h" make a time without a clock word; an "h" alone is the unit.
         {"Filmul durează 2h30, apoi 2h.", "Filmul durează două și jumătate, apoi două ore."},
         {"La 00:00 se închide.", "La miezul nopții se închide."},
-        {"Programul e 10:00-12:30.", "Programul e zece la douăsprezece și jumătate."},
+        {"Programul e 10:00-12:30.", "Programul e de la zece la douăsprezece și jumătate."},
         {"Începe la 3:30 p.m. fix.", "Începe la trei și jumătate seara fix."},
         {"Ședința e la 14:30 UTC.", "Ședința e la paisprezece și treizeci U T C."},
         {"Cronometrul arată 10:25:30.", "Cronometrul arată zece și douăzeci și cinci de minute și treizeci de secunde."},
         {"Ora 24:00 nu există.", "Ora douăzeci și patru nu există."},
-        {"Deschis 18:00-24:00.", "Deschis optsprezece la douăzeci și patru."},
+        {"Deschis 18:00-24:00.", "Deschis de la optsprezece la douăzeci și patru."},
+        {"Program: luni-vineri, 8:30-16:30; între orele 8:30-16:30, sâmbăta de la 9:00-13:00.",
+         "Program: de luni până vineri, de la opt și jumătate la șaisprezece și jumătate; între orele opt și jumătate "
+         "și șaisprezece și jumătate, sâmbăta de la nouă la treisprezece."},
         // A race time to a fraction of a second.
         {"A câștigat în 1:23,45, apoi în 2:01,05 și 0:59,8.",
          "A câștigat în un minut douăzeci și trei de secunde și patruzeci și cinci de sutimi, apoi în două minute o "
@@ -587,6 +592,9 @@ TEST(RoSentences, PrintedSentences) {
          "Chiria este de opt sute cincizeci de euro pe lună."},
         {"Preț: 3,99 lei/kg.",
          "Preț: trei lei și nouăzeci și nouă de bani pe kilogram."},
+        {"Benzina costă 7,45 lei/litru, camera 200 euro/noapte și 10 lei/bucată.",
+         "Benzina costă șapte virgulă patruzeci și cinci lei pe litru, camera două sute de euro pe noapte și zece lei "
+         "pe bucată."},
         {"Ediția a 3-a are loc în 2026.",
          "Ediția a treia are loc în două mii douăzeci și șase."},
         {"Durează 2 ore și 12 ore.",

@@ -4807,4 +4807,22 @@ std::optional<std::u32string> short_weekdays(std::u32string_view chars, std::opt
     return out;
 }
 
+size_t zero_cents_end(std::u32string_view chars, size_t end, std::initializer_list<const text::Table *> names) {
+    if (chars.substr(end, 3) != U",00") {
+        return end;
+    }
+    const std::string word = text::encode_utf8(word_after(chars, end + 3));
+    const auto starts = [&](std::string_view name) {
+        return name.rfind(word, 0) == 0 && (name.size() == word.size() || name[word.size()] == ' ');
+    };
+    for (const text::Table * table : names) {
+        for (const text::Row & row : table->rows) {
+            if (!word.empty() && (starts(row.key) || starts(row.value))) {
+                return end + 3;
+            }
+        }
+    }
+    return end;
+}
+
 }  // namespace talvex_textnorm::lang::common

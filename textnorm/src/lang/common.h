@@ -2271,4 +2271,9 @@ struct ShortWeekday {
 std::optional<std::u32string> short_weekdays(std::u32string_view chars, std::optional<std::u32string> rewritten,
                                              const ShortWeekday (&days)[7], std::string_view from, std::string_view to);
 
+// The end of the ",00" after a whole number that ends at `end` when a blank and a currency's name
+// follow it, whose first word a key or a value of one of `names` starts with ("12,00 euros" is read
+// as "12 euros"); else `end`.
+size_t zero_cents_end(std::u32string_view chars, size_t end, std::initializer_list<const text::Table *> names);
+
 }  // namespace talvex_textnorm::lang::common

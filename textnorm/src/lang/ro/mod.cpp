@@ -53,6 +53,7 @@ constexpr int32_t HASHTAG_ID = PAGES_ID + 1;
 constexpr int32_t ANGLE_ID = HASHTAG_ID + 1;
 constexpr int32_t POWER_ID = ANGLE_ID + 1;
 constexpr int32_t TIMES_TEN_ID = POWER_ID + 1;
+constexpr int32_t PER_ID = TIMES_TEN_ID + 1;
 
 constexpr std::array<std::string_view, 42> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -368,14 +369,18 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
     if (end == start + 1 && chars[start] == '1') {
         static constexpr std::array<std::u32string_view, 6> FEMININE_IN_E = {U"carte", U"pâine", U"noapte",
                                                                             U"floare", U"lume", U"vale"};
+        static constexpr std::array<std::u32string_view, 12> MASCULINE_IN_E = {
+            U"soare", U"câine",  U"munte",  U"pește", U"frate",   U"nume",
+            U"dinte", U"perete", U"iepure", U"șarpe", U"fluture", U"pepene"};
+        const bool masculine = std::find(MASCULINE_IN_E.begin(), MASCULINE_IN_E.end(), noun) != MASCULINE_IN_E.end();
         // A noun of an action in -re is feminine (o înfrângere, o plecare), a sun no action.
         const bool action =
-            (ends(noun, U"are") || ends(noun, U"ere") || ends(noun, U"ire") || ends(noun, U"âre")) && noun != U"soare";
+            (ends(noun, U"are") || ends(noun, U"ere") || ends(noun, U"ire") || ends(noun, U"âre")) && !masculine;
         const bool feminine = ends(noun, U"ă") || ends(noun, U"ie") || noun == U"zi" || action ||
                               std::find(FEMININE_IN_E.begin(), FEMININE_IN_E.end(), noun) != FEMININE_IN_E.end();
-        return ends(noun, U"e") && !feminine ? std::nullopt
-                                              : std::optional<uint8_t>(feminine ? graph_utils::FEMININE_NOUN
-                                                                                : graph_utils::MASCULINE_NOUN);
+        return ends(noun, U"e") && !feminine && !masculine
+                   ? std::nullopt
+                   : std::optional<uint8_t>(feminine ? graph_utils::FEMININE_NOUN : graph_utils::MASCULINE_NOUN);
     }
     static constexpr std::array<std::u32string_view, 16> FEMININE_IN_I = {
         U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni",  U"săptămâni", U"țări",
@@ -438,7 +443,16 @@ bool after_between(std::u32string_view chars, size_t start) {
 
 // A range after "între" joins its ends by "și": între zece și cincisprezece kilometri, no
 // "până la" or "la" between, also when "până la" is a token of its own.
+// A range of clock times without its "de la", where "între" or "de la" stands before it.
+void drop_from_words(std::string & tag_text) {
+    const std::string from = "\"" + common::nbsp_for_blanks("de la ");
+    if (tag_text.find(from) != std::string::npos) {
+        tag_text.erase(tag_text.find(from) + 1, from.size() - 1);
+    }
+}
+
 void join_range_by_si(std::string & tag_text) {
+    drop_from_words(tag_text);
     const std::string si = common::nbsp_for_blanks(" și ");
     const std::array<std::pair<std::string, std::string>, 3> joins = {{
         {"\"până" + std::string(common::NBSP) + "la\"", "\"și\""},
@@ -627,6 +641,21 @@ std::optional<std::pair<size_t, std::string>> hours_unit(std::u32string_view cha
 
 // A minute of a match with its mark after "minutul", read whole where the mark ends: «minutul
 // 45'» minutul patruzeci și cinci.
+// A currency's word after an amount, a slash and a word of what it is paid for: «7,45 lei/litru»
+// lei pe litru.
+std::optional<std::pair<size_t, std::string>> money_per_word(std::u32string_view chars, size_t start) {
+    if (start < 2 || chars[start - 1] != ' ' || !common::is_ascii_digit(chars[start - 2])) {
+        return std::nullopt;
+    }
+    const std::optional<common::WordPerUnit> per =
+        common::word_per_unit(chars, start, {U"lei", U"leu", U"bani", U"euro", U"dolari"});
+    const size_t slash = per ? start + per->word.size() : start;
+    if (!per || common::small_word_after_slash(chars, slash) != per->end) {
+        return std::nullopt;
+    }
+    return std::make_pair(per->end, text::encode_utf8(per->word) + " pe " + text::encode_utf8(per->unit.substr(1)));
+}
+
 // The end of a hashtag at `start` and its reading, empty when it has none.
 std::optional<std::pair<size_t, std::string>> hashtag(std::u32string_view chars, size_t start) {
     if (chars[start] != '#' || start + 1 >= chars.size() || !common::is_alphabetic(chars[start + 1])) {
@@ -861,6 +890,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> p = book_pages(chars, start)) {
         push(out, p->first, CLOCK_WEIGHT - 1, PAGES_ID);
     }
+    if (const std::optional<std::pair<size_t, std::string>> p = money_per_word(chars, start)) {
+        push(out, p->first, CLOCK_WEIGHT - 1, PER_ID);
+    }
     // A hashtag stays whole: #vacanta2024 hashtag vacanta două mii douăzeci și patru, as written
     // when it has no reading.
     if (const std::optional<std::pair<size_t, std::string>> tag = hashtag(chars, start)) {
@@ -972,7 +1004,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const std::string t = text::encode_utf8(span);
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
         id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID ||
-        id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID) {
+        id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID) {
         const auto whole = id == VERSE_ID       ? verse(chars, start)
                            : id == EPISODE_ID   ? episode(chars, start)
                            : id == TYRE_ID      ? tyre(chars, start)
@@ -987,6 +1019,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                            : id == ANGLE_ID     ? angle(chars, start)
                            : id == POWER_ID     ? e_notation(chars, start)
                            : id == TIMES_TEN_ID ? times_ten(chars, start)
+                           : id == PER_ID       ? money_per_word(chars, start)
                                                 : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;
@@ -1043,6 +1076,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (span.find_first_of(graph_utils::DASHES) != std::u32string_view::npos && after_between(chars, start)) {
         join_range_by_si(candidate.text);
+    } else if (span.find_first_of(graph_utils::DASHES) != std::u32string_view::npos && start >= 6 &&
+               chars.substr(start - 6, 6) == U"de la ") {
+        drop_from_words(candidate.text);
     }
 }
 

@@ -282,7 +282,7 @@ std::vector<std::string> time(std::string_view text) {
         const std::vector<std::string> right = left.empty() ? left : core(graph_utils::drop_space_start(after), true);
         for (const std::string & l : left) {
             for (const std::string & r : right) {
-                out.push_back(l + " la " + r);
+                out.push_back("de la " + l + " la " + r);
             }
         }
     });

@@ -1,5 +1,6 @@
 #include "cardinal.h"
 #include "decimals.h"
+#include "money.h"
 
 #include "../graph_utils.h"
 
@@ -17,6 +18,8 @@ constexpr size_t MAX_DIGITS = 24;
 constexpr int64_t BASE_WEIGHT = 1100000;
 // One million, billion or trillion read "un millón" rather than "un" and the plural.
 constexpr int64_t SINGLE_POWER_COST = -1000;
+// "12,00 euros" read "doce euros" rather than as a decimal.
+constexpr int64_t ZERO_CENTS_COST = -1000;
 
 struct Power {
     const char * singular;
@@ -459,17 +462,18 @@ void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (start >= chars.size() || !is_digit(chars[start])) {
         return;
     }
-    for (size_t end : group_ends(chars, start)) {
-        if (end < chars.size() && !is_boundary(chars[end])) {
+    for (const size_t digits_end : group_ends(chars, start)) {
+        if (digits_end < chars.size() && !is_boundary(chars[digits_end])) {
             continue;
         }
-        const std::optional<int64_t> cost = cost_at(chars, start, end);
+        const std::optional<int64_t> cost = cost_at(chars, start, digits_end);
         if (!cost) {
             continue;
         }
-        sink.push(end, BASE_WEIGHT + *cost, 0, [&](std::string & out) {
+        const size_t end = common::zero_cents_end(chars, digits_end, {&money::FEM_PLURAL(), &money::MASC_PLURAL()});
+        sink.push(end, BASE_WEIGHT + *cost + (end != digits_end ? ZERO_CENTS_COST : 0), 0, [&](std::string & out) {
             out += negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"";
-            std::string words = words_at(chars, start, end);
+            std::string words = words_at(chars, start, digits_end);
             const bool alone = stands_alone(chars, end) || after_code(chars, start);
             // A plural noun after round millions takes "de": tres millones de habitantes.
             const bool plural_after = plural_noun_after(chars, end);

@@ -111,7 +111,13 @@ class Run {
         walk_keys(major_table(), chars_, p, [&](size_t k, const text::Row & row) {
             const size_t a = skip_space(chars_, k);
             if (a < n_ && is_ascii_digit(chars_[a])) {
-                minor_body(a, entry_of(row), [&](const Minor & m) { offer(m.end, m.cost - 1000, m.write, true); });
+                minor_body(a, entry_of(row), [&](const Minor & m) {
+                    offer(m.end, m.cost - 1000, m.write, true);
+                    // With the blank after it, as a decimal reading takes it: "€ 12,00 .".
+                    if (m.end < n_ && text::is_lattice_space(chars_[m.end])) {
+                        offer(m.end + 1, m.cost - 1000, m.write, true);
+                    }
+                });
             }
         });
     }
@@ -127,6 +133,12 @@ class Run {
             decimals_before_key(p);
         }
         minor_before_key(p);
+        cardinal::digit_runs(chars_, p, [&](const std::string & digits, size_t e) {
+            const size_t whole = common::zero_cents_end(chars_, e, {&fem_plural(), &masc_plural()});
+            if (whole != e) {
+                whole_before_name(digits, whole);
+            }
+        });
     }
 
   private:
@@ -194,6 +206,19 @@ class Run {
                     put(out, "currency_maj", *c.major_plural);
                 });
             }
+        });
+    }
+
+    // A whole amount before the name of its currency, "12,00 euro": dodici euro.
+    void whole_before_name(const std::string & d, size_t e) const {
+        const std::u32string_view name = common::word_after(chars_, e);
+        const std::optional<int64_t> cost = d == "1" ? 0 : cardinal::cost_of(d);
+        if (!cost) {
+            return;
+        }
+        offer(e + 1 + name.size(), *cost, [&](std::string & out) {
+            put(out, "integer_part", d == "1" ? "un" : words_of(d));
+            put(out, "currency_maj", text::encode_utf8(name));
         });
     }
 

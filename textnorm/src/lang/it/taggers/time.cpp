@@ -205,10 +205,10 @@ struct Clock {
     unsigned minutes;
     size_t end;
 };
-std::optional<Clock> colon_clock(std::u32string_view chars, size_t p) {
+std::optional<Clock> colon_clock(std::u32string_view chars, size_t p, char32_t mark = ':') {
     const bool two = p + 1 < chars.size() && is_ascii_digit(chars[p + 1]);
     const size_t colon = two ? p + 2 : p + 1;
-    if (p >= chars.size() || !is_ascii_digit(chars[p]) || common::char_at(chars, colon) != ':') {
+    if (p >= chars.size() || !is_ascii_digit(chars[p]) || common::char_at(chars, colon) != mark) {
         return std::nullopt;
     }
     const unsigned hours = two ? 10 * (chars[p] - '0') + (chars[p + 1] - '0') : chars[p] - '0';
@@ -221,19 +221,31 @@ std::optional<Clock> colon_clock(std::u32string_view chars, size_t p) {
 }
 
 // A range of two clock times after "dalle", or where a sentence, a bracket or a colon opens
-// it, or after a word of opening hours or a day: «Orario: 9:00–17:30» dalle nove alle
-// diciassette e mezza, «lun-ven 8:30-12:30».
+// it, or after a word of opening hours or a day, or after "e" and a range before it: «Orario:
+// 9:00–17:30» dalle nove alle diciassette e mezza, «lun-ven 8:30-12:30 e 15:00-19:00»; after a
+// word of opening hours or there also with a full stop, «lun-sab 9.00-13.00».
 void clock_range(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view HOURS_WORDS[] = {
         U"orario",  U"Orario",  U"aperto", U"Aperto",   U"aperti",  U"Aperti", U"lun",     U"mar",
         U"mer",     U"gio",     U"ven",    U"sab",      U"dom",     U"lunedì", U"martedì", U"mercoledì",
         U"giovedì", U"venerdì", U"sabato", U"domenica", U"feriali", U"festivi"};
     const bool from_word = common::word_before(chars, p, U"dalle") || common::word_before(chars, p, U"Dalle");
-    const bool opening = p == 0 || chars[p - 1] == '(' || (p >= 2 && chars[p - 2] == ':' && chars[p - 1] == ' ') ||
-                         common::any_word_before(chars, p, HOURS_WORDS);
-    const std::optional<Clock> from = from_word || opening ? colon_clock(chars, p) : std::nullopt;
+    const bool hours_word = common::any_word_before(chars, p, HOURS_WORDS);
+    // "8:30-12:30 e ": the dash of a range before the hour before "e".
+    const size_t hour = p >= 8 && is_ascii_digit(chars[p - 8]) ? p - 8 : p - 7;
+    const bool second = p >= 9 && chars.substr(p - 3, 3) == U" e " && is_ascii_digit(chars[p - 4]) &&
+                        is_ascii_digit(chars[p - 5]) && text::among(U":.", chars[p - 6]) &&
+                        is_ascii_digit(chars[p - 7]) && text::among(U"-\u2013", chars[hour - 1]);
+    const bool opening =
+        p == 0 || chars[p - 1] == '(' || (p >= 2 && chars[p - 2] == ':' && chars[p - 1] == ' ') || hours_word || second;
+    std::optional<Clock> from = from_word || opening ? colon_clock(chars, p) : std::nullopt;
+    const char32_t mark = !from && (hours_word || second) ? '.' : ':';
+    if (mark == '.') {
+        from = colon_clock(chars, p, mark);
+    }
     const char32_t dash = from ? common::char_at(chars, from->end) : 0;
-    const std::optional<Clock> to = dash == '-' || dash == 0x2013 ? colon_clock(chars, from->end + 1) : std::nullopt;
+    const std::optional<Clock> to =
+        dash == '-' || dash == 0x2013 ? colon_clock(chars, from->end + 1, mark) : std::nullopt;
     if (!to || common::is_alphanumeric(common::char_at(chars, to->end)) || common::char_at(chars, to->end) == ':') {
         return;
     }

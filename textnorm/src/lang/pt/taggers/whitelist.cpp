@@ -526,18 +526,54 @@ std::optional<std::string> star_words(std::u32string_view span) {
            text::encode_utf8(span.substr(stars->end));
 }
 
-// A range of two weekdays written short, "Seg-Sex": segunda a sexta.
-std::optional<std::string> day_range(std::u32string_view span) {
-    static constexpr common::WeekDays DAYS = {{"segunda", "seg"}, {"terça", "ter"}, {"quarta", "qua"},
-                                              {"quinta", "qui"},  {"sexta", "sex"}, {"sábado", "sáb"},
-                                              {"domingo", "dom"}};
+constexpr common::WeekDays DAYS = {{"segunda", "seg"}, {"terça", "ter"},  {"quarta", "qua"}, {"quinta", "qui"},
+                                   {"sexta", "sex"},   {"sábado", "sáb"}, {"domingo", "dom"}};
+
+std::string lower_ascii(std::u32string_view span) {
     std::string lower = text::encode_utf8(span);
     for (char & c : lower) {
         if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c - 'A' + 'a');
         }
     }
-    return common::day_range(lower, DAYS, "a");
+    return lower;
+}
+
+// A range of two weekdays written short, "Seg-Sex": segunda a sexta.
+std::optional<std::string> day_range(std::u32string_view span) {
+    return common::day_range(lower_ascii(span), DAYS, "a");
+}
+
+// The whole name of a weekday written short or whole, or nothing.
+std::optional<std::string_view> weekday(std::string_view word) {
+    for (const auto & [whole, short_form] : DAYS) {
+        if (word == whole || word == short_form) {
+            return whole;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether a weekday written short with its point and " a " start at `start`: "seg. a".
+bool short_day_and_a(std::u32string_view chars, size_t start) {
+    return start + 7 < chars.size() && chars.substr(start + 3, 4) == U". a " &&
+           weekday(lower_ascii(chars.substr(start, 3))).has_value();
+}
+
+// Two weekdays joined by "a", the first written short with its point, "seg. a sáb.": segunda a
+// sábado (a mark after the last kept).
+std::optional<std::string> short_days(std::u32string_view span) {
+    if (span.size() < 8 || !short_day_and_a(span, 0)) {
+        return std::nullopt;
+    }
+    const size_t mark = text::among(U",;:!?", span.back()) ? 1 : 0;
+    const size_t point = span[span.size() - 1 - mark] == '.' ? 1 : 0;
+    const std::optional<std::string_view> last = weekday(lower_ascii(span.substr(7, span.size() - 7 - mark - point)));
+    if (!last) {
+        return std::nullopt;
+    }
+    return std::string(*weekday(lower_ascii(span.substr(0, 3)))) + " a " + std::string(*last) +
+           text::encode_utf8(span.substr(span.size() - mark));
 }
 
 bool Whitelist::starts(char32_t c) const {
@@ -582,6 +618,9 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
                        begins_with_word(LOTTERIES, chars, start) || begins_with_word(MILESTONE, chars, start) ||
                        begins_with_word(BEFORE_BARE_UNIT, chars, start) || begins_with_word(AT_MINUTE, chars, start))) {
         return 2;
+    }
+    if (word_start && short_day_and_a(chars, start)) {
+        return 3;
     }
     if (chars.substr(start, 3) == U"D. ") {
         return std::max<size_t>(2, initial_words(chars, start, 64));
@@ -677,6 +716,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
     }
     if (const std::optional<std::string> offset = zone_offset(per)) {
         return graph_utils::Tagged{name_tag(*offset + text::encode_utf8(span.substr(per.size()))), 0};
+    }
+    if (const std::optional<std::string> days = short_days(span)) {
+        return graph_utils::Tagged{name_tag(*days), 0};
     }
     // A range of weekdays, a final mark kept too.
     if (const std::optional<std::string> days = day_range(per)) {
