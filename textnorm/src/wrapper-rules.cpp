@@ -3950,6 +3950,46 @@ bool amount_at(const std::u32string & c, size_t k) {
     return k + 1 < c.size() && text::among(U"$\u20AC\u00A3\u00A5", c[k]) && ascii_digit_at(c, k + 1);
 }
 
+// Where the amount that ends at k starts ("$35", "£1,000", "£50k" where `scaled`), at its
+// currency's sign, or k where none ends there.
+size_t amount_start_before(const std::u32string & c, size_t k, bool scaled) {
+    size_t start = k;
+    start -= scaled && start > 1 && text::among(U"kKmM", c[start - 1]) && ascii_digit_at(c, start - 2) ? 1 : 0;
+    while (start > 0 && (ascii_digit_at(c, start - 1) || text::among(U".,", c[start - 1]))) {
+        --start;
+    }
+    return start > 0 && start < k && amount_at(c, start - 1) && starts_word(c, start - 1) ? start - 1 : k;
+}
+
+// The end of a show's central hour and its "c" after the slash at i ("8/7c", "11:35/10:35c"):
+// the eastern hour before the slash less one, the minutes the same ("1/2c" is half a cup); or 0.
+size_t central_hour_end(const std::u32string & c, size_t i) {
+    const auto hour_end = [&c](size_t k) {
+        const size_t hours = short_run_end(c, k, 2);
+        return hours > k && c.compare(hours, 1, U":") == 0 && sixty_part(c, hours + 1) ? hours + 3 : hours;
+    };
+    const auto hours = [&c](size_t from, size_t to) {
+        unsigned value = 0;
+        for (size_t d = from; d < to && c[d] != ':'; ++d) {
+            value = value * 10 + digit_value(c[d]);
+        }
+        return value;
+    };
+    size_t east = i;
+    while (east > 0 && (ascii_digit_at(c, east - 1) || c[east - 1] == ':')) {
+        --east;
+    }
+    const size_t end = east < i && starts_word(c, east) && hour_end(east) == i ? hour_end(i + 1) : i + 1;
+    if (end == i + 1 || c.compare(end, 1, U"c") != 0 || word_at(c, end + 1)) {
+        return 0;
+    }
+    const bool east_minutes = i - east > 3 && c[i - 3] == ':', central_minutes = c[end - 3] == ':';
+    const unsigned east_hours = hours(east, i), central_hours = hours(i + 1, end);
+    const bool hour_before = central_hours + 1 == east_hours || (east_hours == 1 && central_hours == 12);
+    const bool same_minutes = east_minutes ? central_minutes && c.compare(i - 2, 2, c, end - 2, 2) == 0 : !central_minutes;
+    return hour_before && same_minutes ? end : 0;
+}
+
 // What en_signs writes for the sign at i (the position after it), or i.
 size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const char32_t x = c[i];
@@ -4189,57 +4229,26 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return i + 3;
     }
     // "airs at 8/7c", "11:35/10:35c": a show's hour in the east, then in the central zone.
-    const auto hour_end = [&c](size_t k) {
-        const size_t hours = short_run_end(c, k, 2);
-        return hours > k && c.compare(hours, 1, U":") == 0 && sixty_part(c, hours + 1) ? hours + 3 : hours;
-    };
-    size_t east = x == '/' ? i : 0;
-    while (east > 0 && (ascii_digit_at(c, east - 1) || c[east - 1] == ':')) {
-        --east;
-    }
-    const size_t central_end =
-        x == '/' && east < i && starts_word(c, east) && hour_end(east) == i ? hour_end(i + 1) : 0;
-    // The central hour is the eastern one less one, its minutes the same ("1/2c" is half a cup).
-    const auto hour_before = [&c](size_t from, size_t slash, size_t to) {
-        const std::string east_hour = text::encode_utf8(std::u32string_view(c.data() + from, slash - from));
-        const std::string central_hour = text::encode_utf8(std::u32string_view(c.data() + slash + 1, to - slash - 1));
-        const int east_hours = std::atoi(east_hour.c_str()), central_hours = std::atoi(central_hour.c_str());
-        const size_t east_colon = east_hour.find(':'), central_colon = central_hour.find(':');
-        return (central_hours == east_hours - 1 || (east_hours == 1 && central_hours == 12)) &&
-               (east_colon == std::string::npos
-                    ? central_colon == std::string::npos
-                    : central_colon != std::string::npos &&
-                          east_hour.substr(east_colon) == central_hour.substr(central_colon));
-    };
-    if (central_end > i + 1 && c.compare(central_end, 1, U"c") == 0 && !word_at(c, central_end + 1) &&
-        hour_before(east, i, central_end)) {
+    if (const size_t central_end = x == '/' ? central_hour_end(c, i) : 0; central_end != 0) {
         out += ", " + text::encode_utf8(std::u32string_view(c.data() + i + 1, central_end - i - 1)) + " central";
         return central_end + 1;
     }
     // "orders $35+", "£50k+": an amount or more.
-    size_t least = x == '+' && (i + 1 == c.size() || text::among(U" .,;:!?)", c[i + 1])) ? i : 0;
-    least -= least > 1 && text::among(U"kKmM", c[least - 1]) && ascii_digit_at(c, least - 2) ? 1 : 0;
-    while (least > 0 && (ascii_digit_at(c, least - 1) || text::among(U".,", c[least - 1]))) {
-        --least;
-    }
-    if (least > 0 && least < i && amount_at(c, least - 1) && starts_word(c, least - 1)) {
+    if (x == '+' && (i + 1 == c.size() || text::among(U" .,;:!?)", c[i + 1])) && amount_start_before(c, i, true) < i) {
         out += " plus";
         return i + 1;
     }
     // "£15/£12 concessions", "adults $20/children $10": prices side by side.
-    size_t priced = x == '/' ? i : 0;
-    while (priced > 0 && (ascii_digit_at(c, priced - 1) || text::among(U".,", c[priced - 1]))) {
-        --priced;
-    }
-    size_t next_price = i + 1;
-    while (next_price < c.size() && is_ascii_letter(c[next_price])) {
-        ++next_price;
-    }
-    next_price += next_price > i + 1 && next_price < c.size() && c[next_price] == ' ' ? 1 : 0;
-    if (priced > 0 && priced < i && amount_at(c, priced - 1) && starts_word(c, priced - 1) &&
-        ascii_digit_at(c, i - 1) && amount_at(c, next_price) && (next_price == i + 1 || c[next_price - 1] == ' ')) {
-        out += ", ";
-        return i + 1;
+    if (x == '/' && ascii_digit_at(c, i - 1) && amount_start_before(c, i, false) < i) {
+        size_t next_price = i + 1;
+        while (next_price < c.size() && is_ascii_letter(c[next_price])) {
+            ++next_price;
+        }
+        next_price += next_price > i + 1 && next_price < c.size() && c[next_price] == ' ' ? 1 : 0;
+        if (amount_at(c, next_price) && (next_price == i + 1 || c[next_price - 1] == ' ')) {
+            out += ", ";
+            return i + 1;
+        }
     }
     // "50/60Hz": a mains frequency of either.
     if (x == '/' && i > 1 && c.compare(i - 2, 5, U"50/60") == 0 && starts_free_number(c, i - 2) &&
