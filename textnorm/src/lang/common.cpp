@@ -4364,14 +4364,10 @@ std::optional<ColonScore> hyphen_score(std::u32string_view chars, size_t pos,
 
 size_t race_time_before_word(std::u32string_view chars, size_t start) {
     constexpr size_t LONGEST_WORD = 16;
-    if (start < 2 || chars[start - 1] != ' ') {
-        return std::u32string_view::npos;
-    }
-    size_t word = start - 1;
-    while (word > 0 && start - 1 - word < LONGEST_WORD && is_alphabetic(chars[word - 1])) {
-        --word;
-    }
-    if (word == start - 1 || word < 4 || chars[word - 1] != ' ' || chars[word - 2] != ',') {
+    const std::u32string_view before = word_before_blank(chars, start);
+    const size_t word = start - 1 - before.size();
+    if (before.empty() || before.size() > LONGEST_WORD || word < 4 || chars[word - 1] != ' ' ||
+        chars[word - 2] != ',') {
         return std::u32string_view::npos;
     }
     // The comma may stand apart: "1:23 , sie".
@@ -4432,6 +4428,14 @@ std::optional<std::u32string> units_after_powers(std::u32string_view chars, std:
 
 namespace {
 
+// Whether one of `words` ends at `at`, at the start of the text or after a blank.
+bool one_word_ends_at(std::u32string_view chars, size_t at, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+        return at >= w.size() && chars.substr(at - w.size(), w.size()) == w &&
+               (at == w.size() || text::is_lattice_space(chars[at - w.size() - 1]));
+    });
+}
+
 // A letter or a sign of an Indian script (the virama of హైదరాబాద్), as a place name ends in.
 bool place_letter(char32_t c) {
     return is_alphabetic(c) || (c >= 0x0900 && c < 0x0E00 && !text::is_digit(c));
@@ -4449,10 +4453,7 @@ bool address_place(std::u32string_view chars, size_t end, std::initializer_list<
     }
     const size_t mark = name - 2;
     return (chars[mark] == ',' && place_letter(chars[mark - 1])) ||
-           (chars[mark] == ':' && std::any_of(address.begin(), address.end(), [&](std::u32string_view w) {
-                return mark >= w.size() && chars.substr(mark - w.size(), w.size()) == w &&
-                       (mark == w.size() || text::is_lattice_space(chars[mark - w.size() - 1]));
-            }));
+           (chars[mark] == ':' && one_word_ends_at(chars, mark, address));
 }
 
 }  // namespace
@@ -4486,10 +4487,7 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     if (mark != 0 && mark != ',' && mark != ':' && word > 0 && chars[word - 1] == ' ') {
         --word;
     }
-    const bool after_word = mark != ',' && std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
-                                return word >= w.size() && chars.substr(word - w.size(), w.size()) == w &&
-                                       (word == w.size() || text::is_lattice_space(chars[word - w.size() - 1]));
-                            });
+    const bool after_word = mark != ',' && one_word_ends_at(chars, word, words);
     // The mark after it may stand apart ("600 017 .").
     const char32_t after = next == ' ' ? char_at(chars, end + 1) : next;
     const bool apart = mark == 0 && word + 1 == pos && address.size() > 0;
@@ -4812,12 +4810,15 @@ size_t zero_cents_end(std::u32string_view chars, size_t end, std::initializer_li
         return end;
     }
     const std::string word = text::encode_utf8(word_after(chars, end + 3));
+    if (word.empty()) {
+        return end;
+    }
     const auto starts = [&](std::string_view name) {
         return name.rfind(word, 0) == 0 && (name.size() == word.size() || name[word.size()] == ' ');
     };
     for (const text::Table * table : names) {
         for (const text::Row & row : table->rows) {
-            if (!word.empty() && (starts(row.key) || starts(row.value))) {
+            if (starts(row.key) || starts(row.value)) {
                 return end + 3;
             }
         }

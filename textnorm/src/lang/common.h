@@ -2250,6 +2250,18 @@ class AddressPostcodes : public lattice::Classifier {
 // the second takes); npos for none.
 size_t count_joined_before(std::u32string_view chars, size_t start, std::u32string_view conjunction);
 
+// Whether one of `words` stands before `start` (as with any_word_before) or before the count
+// that `conjunction` joins to the one there («Возьмите 1 ст. л. сахара и 1 ч. л.»).
+template <typename Words>
+bool any_word_before_joined(std::u32string_view chars, size_t start, const Words & words,
+                            std::u32string_view conjunction) {
+    if (any_word_before(chars, start, words)) {
+        return true;
+    }
+    const size_t joined = count_joined_before(chars, start, conjunction);
+    return joined != std::u32string_view::npos && any_word_before(chars, joined, words);
+}
+
 // Whether `number` is a half written as a fraction, "1/2" or "½", as before a unit ("1/2 l").
 bool written_half(std::string_view number);
 

@@ -156,14 +156,8 @@ std::optional<std::string> oblique_count(uint64_t n, std::u32string_view noun, n
 }  // namespace
 
 bool genitive_before(std::u32string_view chars, size_t start) {
-    static const std::vector<std::u32string> PREFIX_WORDS = [] {
-        std::vector<std::u32string> words;
-        for (std::string_view word : cardinal::PREFIX_WORDS) {
-            words.push_back(text::decode_utf8(word));
-        }
-        return words;
-    }();
-    return common::any_word_before(chars, start, GENITIVE_WORDS) || common::any_word_before(chars, start, PREFIX_WORDS);
+    return common::any_word_before(chars, start, GENITIVE_WORDS) ||
+           common::any_word_before(chars, start, cardinal::prefix_word_chars());
 }
 
 bool feminine_few_form(std::u32string_view noun) {

@@ -17,6 +17,17 @@ const std::vector<std::string_view> PREFIX_WORDS = {
     "достиг", "достигла", "достигло", "достигли", "достигнет", "достигает", "достигают",
 };
 
+const std::vector<std::u32string> & prefix_word_chars() {
+    static const std::vector<std::u32string> words = [] {
+        std::vector<std::u32string> decoded;
+        for (std::string_view word : PREFIX_WORDS) {
+            decoded.push_back(text::decode_utf8(word));
+        }
+        return decoded;
+    }();
+    return words;
+}
+
 size_t version_lead(std::string_view text) {
     for (std::string_view word : VERSION_WORDS) {
         if (text.size() > word.size() + 1 && common::starts_with(text, word) && text[word.size()] == ' ' &&

@@ -47,6 +47,8 @@ std::optional<Variable> math_variable(std::string_view text);
 
 // The words governing words and signs stand for ("около" ...), tried in this order.
 extern const std::vector<std::string_view> PREFIX_WORDS;
+// The same words decoded, for the lookups on decoded text.
+const std::vector<std::u32string> & prefix_word_chars();
 
 // The signs read as a word before a number, the number after it in the nominative or the genitive.
 struct SignWord {

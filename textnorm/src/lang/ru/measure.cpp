@@ -93,12 +93,8 @@ std::string_view sign_word(std::string_view text) {
 
 void core(std::string_view text, const units::Noun * per, Best & best) {
     std::string_view rest = text;
-    std::string_view sign;
-    if (common::starts_with(rest, "-")) {
-        sign = "минус ";
-        rest.remove_prefix(1);
-    } else if (common::starts_with(rest, "+")) {
-        sign = "плюс ";
+    std::string_view sign = sign_word(rest);
+    if (!sign.empty()) {
         rest.remove_prefix(1);
     } else {
         for (const auto & [written, words] : {std::pair<std::string_view, std::string_view>{"±", "плюс-минус "},

@@ -63,13 +63,6 @@ int32_t offset(size_t category) {
     return static_cast<int32_t>(1000 * category + 2000);
 }
 
-const std::array<std::u32string_view, 34> APPROXIMATIONS = {
-    U"около",  U"Около",    U"более",    U"Более",    U"менее",     U"Менее",     U"больше",    U"Больше", U"меньше",
-    U"Меньше", U"свыше",    U"Свыше",    U"порядка",  U"Порядка",   U"до",        U"До",        U"от",     U"От",
-    U"из",     U"Из",       U"возрасте", U"против",   U"Против",    U"выше",      U"Выше",      U"ниже",   U"Ниже",
-    U"достиг", U"достигла", U"достигло", U"достигли", U"достигнет", U"достигает", U"достигают",
-};
-
 bool is_digit(char32_t c) {
     return common::is_ascii_digit(c);
 }
@@ -84,7 +77,8 @@ bool is_vulgar(char32_t c) {
 
 // Whether the span so far is exactly one of the approximation words.
 bool is_approximation(std::u32string_view text) {
-    return std::find(APPROXIMATIONS.begin(), APPROXIMATIONS.end(), text) != APPROXIMATIONS.end();
+    const std::vector<std::u32string> & words = cardinal::prefix_word_chars();
+    return std::find(words.begin(), words.end(), text) != words.end();
 }
 
 // "с 10 до 19", "с 8 ч": "с" before a number and "до" or an hour word opens a span of
@@ -104,7 +98,7 @@ bool opens_span(std::u32string_view text) {
 
 // Whether `text` begins with an approximation word and a blank; `lead` is their length.
 bool begins_with_approximation(std::u32string_view text, size_t & lead) {
-    for (std::u32string_view word : APPROXIMATIONS) {
+    for (std::u32string_view word : cardinal::prefix_word_chars()) {
         if (text.size() > word.size() && text.substr(0, word.size()) == word && text[word.size()] == ' ') {
             lead = word.size() + 1;
             return true;
@@ -485,9 +479,7 @@ constexpr std::array<std::u32string_view, 34> ACCUSATIVE_VERBS = {
 // Whether one of ACCUSATIVE_VERBS stands before `start`, or before the count that "и" joins to
 // the one there: «Возьмите 1 ст. л. сахара и 1 ч. л. соли» одну чайную ложку.
 bool after_accusative_verb(std::u32string_view chars, size_t start) {
-    const size_t joined = common::count_joined_before(chars, start, U"и");
-    return common::any_word_before(chars, start, ACCUSATIVE_VERBS) ||
-           (joined != std::u32string_view::npos && common::any_word_before(chars, joined, ACCUSATIVE_VERBS));
+    return common::any_word_before_joined(chars, start, ACCUSATIVE_VERBS, U"и");
 }
 
 // Every quoted value of `tag` in the accusative.
@@ -1107,7 +1099,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && span.size() == 4 && common::all_ascii_digits(span) &&
         span >= "1900" && span <= "2099" && word_before(chars, start) == U"с" &&
         word_before(chars, start - 2) == U"сравнению" && common::word_after(chars, candidate.end).empty()) {
-        candidate.text = "name: \"" + common::nbsp_for_blanks(number::ordinal(std::stoull(span), 7) + " годом") + "\"";
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*date::render_year(span, "годом")) + "\"";
         return;
     }
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL))) {

@@ -332,11 +332,10 @@ std::optional<Reading> numeric_date(std::string_view text, ordinal::Form form) {
             break;
         }
     }
-    const std::string_view year_word = YEAR_WORD;
-    if (const std::optional<std::string> words = day_first(body, year_word, form)) {
+    if (const std::optional<std::string> words = day_first(body, YEAR_WORD, form)) {
         return Reading{*words, 110, DATE};
     }
-    if (const std::optional<std::string> words = month_named(body, year_word, form)) {
+    if (const std::optional<std::string> words = month_named(body, YEAR_WORD, form)) {
         return Reading{*words, 109, DATE};
     }
     if (const std::optional<std::string> words = day_month(text, form)) {

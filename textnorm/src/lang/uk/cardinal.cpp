@@ -172,8 +172,8 @@ std::optional<std::string> dative(std::string_view digits) {
     return in_case(digits, false, 3);
 }
 
-std::optional<std::string> locative(std::string_view digits) {
-    return in_case(digits, false, 4);
+std::optional<std::string> locative(std::string_view digits, bool feminine) {
+    return in_case(digits, feminine, 4);
 }
 
 std::optional<std::string> ungrouped(std::string_view text) {
@@ -465,8 +465,7 @@ void add_superscript_power(std::string_view text, std::vector<Reading> & out) {
     const bool letters = p && p->base.size() == 2 && common::power_variable(p->base);
     std::optional<std::string> base;
     if (letters) {
-        base = std::string(variable_name(static_cast<unsigned char>(p->base[0]))) + " " +
-               std::string(variable_name(static_cast<unsigned char>(p->base[1])));
+        base = variable_names(p->base);
     } else if (p && common::all_ascii_digits(p->base)) {
         base = number(p->base, false, false);
     }

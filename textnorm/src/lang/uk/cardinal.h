@@ -49,8 +49,9 @@ std::optional<std::string> number(std::string_view digits, bool feminine, bool g
 std::optional<std::string> instrumental(std::string_view digits, bool feminine);
 // number() in the masculine dative: "3" *трьом*, "0" *нулю*, "300" *трьомстам*.
 std::optional<std::string> dative(std::string_view digits);
-// number() in the masculine locative: "180" *ста вісімдесяти*, "1" *одному*, "200" *двохстах*.
-std::optional<std::string> locative(std::string_view digits);
+// number() in the locative, masculine or `feminine`: "180" *ста вісімдесяти*, "1" *одному* or
+// *одній*, "200" *двохстах*.
+std::optional<std::string> locative(std::string_view digits, bool feminine = false);
 // Plain digits as they stand, or the digits of 2 to 5 groups of three after a first group
 // of one to three (not starting with 0), separated by blanks, no-break spaces or full stops.
 std::optional<std::string> ungrouped(std::string_view text);

@@ -784,24 +784,19 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    // A number with a scale word after such a word: «близько 1,5 млн» близько однієї цілої п'яти
-    // десятих мільйона.
     if (after_genitive_word(chars, start)) {
+        // A number with a scale word after such a word: «близько 1,5 млн» близько однієї цілої
+        // п'яти десятих мільйона.
         if (const std::optional<std::string> words = families::scaled_genitive(t)) {
             candidate.text = name_tag(*words);
             return;
         }
-    }
-    // An amount of money after such a word: «до 5 млн грн» до п'яти мільйонів гривень.
-    if (after_genitive_word(chars, start)) {
+        // An amount of money: «до 5 млн грн» до п'яти мільйонів гривень.
         if (const std::optional<std::string> words = families::money_genitive(t)) {
             candidate.text = name_tag(*words);
             return;
         }
-    }
-    // A signed count after such a word, its sign said first: «від -3 до +4» від мінус трьох до
-    // плюс чотирьох.
-    if (after_genitive_word(chars, start)) {
+        // A signed count, its sign said first: «від -3 до +4» від мінус трьох до плюс чотирьох.
         std::string_view digits(t);
         const std::string_view sign = common::strip_minus(digits)             ? "мінус "
                                       : digits.size() > 1 && digits[0] == '+' ? "плюс "
@@ -840,12 +835,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         for (const auto & [one, singular, plural] : SPOON_LOCATIVES) {
             if (unit != nullptr && unit->one == one) {
                 const std::string_view digits = std::string_view(t).substr(0, t.find_first_not_of("0123456789"));
-                std::string words = *cardinal::locative(digits);
                 const bool single = cardinal::count_form(digits) == cardinal::ONE;
-                if (single) {
-                    words.replace(words.size() - std::string_view("одному").size(), std::string::npos, "одній");
-                }
-                candidate.text = name_tag(words + " " + std::string(single ? singular : plural));
+                candidate.text =
+                    name_tag(*cardinal::locative(digits, true) + " " + std::string(single ? singular : plural));
                 return;
             }
         }
@@ -908,10 +900,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                                 common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
     // A count that "і" joins to one after such a word takes its case too: «Візьміть 1 ст. л. цукру
     // і 1 ч. л. солі» одну чайну ложку.
-    const size_t joined = common::count_joined_before(chars, start, U"і");
-    const bool after_accusative_word =
-        common::any_word_before(chars, start, ACCUSATIVE_WORDS) ||
-        (joined != std::u32string_view::npos && common::any_word_before(chars, joined, ACCUSATIVE_WORDS));
+    const bool after_accusative_word = common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"і");
     if (const std::optional<std::string> words = direct_words(t, id)) {
         if ((id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) ||
             (id == MEASURE_ID && after_za_or_na)) {
