@@ -706,6 +706,12 @@ bool contains(const Words & words, std::string_view word) {
     return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 
+// Whether `before` is one of `words` and one byte after it, a blank ("एक्सप्रेस " before a number).
+template <typename Words>
+bool right_after_word(std::string_view before, const Words & words) {
+    return !before.empty() && contains(words, before.substr(0, before.size() - 1));
+}
+
 // The words of a span of numbers counted as it grows, one character at a time: while the
 // span is made of ASCII digits, '-' and ' ' only ("-1 -1", "1 - 2 - 3"), the dashes that
 // begin a word (at the start or after a blank), those of them that follow a word holding

@@ -450,10 +450,7 @@ void cards_and_pins(std::string_view span, size_t end, std::vector<lattice::Cand
             push(out, end, PIN_WEIGHT, tag());
         }
         // A train number stands right after its word ("રાજધાની એક્સપ્રેસ 12301").
-        const std::vector<std::string_view> & trains = keyword_list(train_text());
-        if (n == TRAIN_DIGITS && after.empty() && std::any_of(trains.begin(), trains.end(), [&](std::string_view k) {
-                return before.size() == k.size() + 1 && common::starts_with(before, k);
-            })) {
+        if (n == TRAIN_DIGITS && after.empty() && common::right_after_word(before, keyword_list(train_text()))) {
             push(out, end, PIN_WEIGHT, tag());
         }
     }

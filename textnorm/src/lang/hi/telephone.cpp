@@ -292,10 +292,7 @@ void long_digits(std::string_view span, size_t end, std::vector<lattice::Candida
 // read digit by digit.
 void train_number(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
     frame(span, train(), true, [&](std::string_view number, std::string_view before, std::string_view after) {
-        const bool right_after = std::any_of(train().begin(), train().end(), [&](std::string_view w) {
-            return before.size() == w.size() + 1 && common::starts_with(before, w);
-        });
-        if (right_after && char_count(number) == TRAIN_DIGITS && all_digits(number)) {
+        if (char_count(number) == TRAIN_DIGITS && all_digits(number) && common::right_after_word(before, train())) {
             emit(out, end, PIN_WEIGHT, std::nullopt, number_with_context(before, digit_words(number), after),
                  std::nullopt);
         }

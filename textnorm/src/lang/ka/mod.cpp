@@ -672,10 +672,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
         case DECIMAL_ID: {
             // A case ending after a decimal joins its last word: "2,5-ზე" is ორი მთელი ხუთზე.
-            const numeric::Split split = numeric::split_suffix(s);
             std::optional<numeric::Reading> b = numeric::decimal_body_weight(s);
-            if (!b && !split.suffix.empty()) {
-                b = numeric::decimal_body_weight(split.head, split.suffix);
+            if (!b) {
+                const numeric::Split split = numeric::split_suffix(s);
+                b = split.suffix.empty() ? std::nullopt : numeric::decimal_body_weight(split.head, split.suffix);
             }
             if (b) {
                 candidate.text = numeric::tag("decimal", b->first);

@@ -444,11 +444,8 @@ void digit_sequence(std::string_view prefix, std::string_view rest, const Words 
 // A train number, five digits right after एक्सप्रेस or मेल ("राजधानी एक्सप्रेस 12301"), is read digit
 // by digit.
 void train_number(std::string_view prefix, std::string_view rest, const Context & ctx) {
-    const Words & list = word_list(List::TRAIN);
-    const bool right_after = std::any_of(list.begin(), list.end(), [&](std::string_view k) {
-        return prefix.size() == k.size() + 1 && common::starts_with(prefix, k);
-    });
-    if (right_after && char_count(rest) == TRAIN_DIGITS && all_digits(rest)) {
+    if (char_count(rest) == TRAIN_DIGITS && all_digits(rest) &&
+        common::right_after_word(prefix, word_list(List::TRAIN))) {
         push(*ctx.out, ctx.end, PIN_WEIGHT, TELEPHONE,
              [&] { return tag(std::nullopt, std::string(prefix) + spoken(rest) + " ", std::nullopt); });
     }

@@ -409,17 +409,17 @@ bool day_range_before_slash(std::string_view text) {
 bool slash_date_range(std::u32string_view chars, size_t p) {
     static const std::u32string_view FROM[] = {U"από", U"Από"};
     static const std::u32string_view UNTIL[] = {U"έως", U"μέχρι", U"Έως", U"Μέχρι"};
+    const bool after_from = word_before(chars, p, FROM), after_until = word_before(chars, p, UNTIL);
     std::optional<common::SlashNumbers> first;
     std::optional<common::SlashNumbers> second;
-    if (word_before(chars, p, FROM) && (first = common::slash_numbers(chars, p)) &&
-        common::char_at(chars, first->end) == ' ') {
+    if (after_from && (first = common::slash_numbers(chars, p)) && common::char_at(chars, first->end) == ' ') {
         for (const std::u32string_view until : UNTIL) {
             const size_t blank = first->end + 1 + until.size();
             if (common::starts_with(chars, first->end + 1, until) && common::char_at(chars, blank) == ' ') {
                 second = common::slash_numbers(chars, blank + 1);
             }
         }
-    } else if (word_before(chars, p, UNTIL)) {
+    } else if (after_until) {
         const size_t word = p - 1 - (chars[p - 2] == U'ς' ? UNTIL[0].size() : UNTIL[1].size());
         size_t start = word > 0 && chars[word - 1] == ' ' ? word - 1 : 0;
         while (start > 0 && word - start < 7 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == '/')) {
@@ -436,7 +436,7 @@ bool slash_date_range(std::u32string_view chars, size_t p) {
     };
     const auto below_one = [](const common::SlashNumbers & n) { return std::stoi(n.first) < std::stoi(n.second); };
     const std::optional<common::SlashNumbers> alone =
-        word_before(chars, p, FROM) || word_before(chars, p, UNTIL) ? common::slash_numbers(chars, p) : std::nullopt;
+        after_from || after_until ? common::slash_numbers(chars, p) : std::nullopt;
     if (alone && common::char_at(chars, alone->end) != '/' && day_month(*alone) && !below_one(*alone)) {
         return true;
     }

@@ -7,7 +7,6 @@
 #include "../../common.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
 
 namespace talvex_textnorm::lang::ja::taggers::punctuation {
@@ -278,15 +277,18 @@ bool is_score_colon(std::u32string_view chars, size_t p) {
            (scale || split || mix_follows(chars, run) || (run == p + 2 && cardinal::char_at(chars, run) != '.'));
 }
 
-// Whether one of `words` follows the numbers at `end`, or one of `verbs` after で and a team's
-// name, within a few characters ("2-1でドイツに勝った").
-bool result_after(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> words,
-                  std::initializer_list<std::u32string_view> verbs) {
-    const auto at = [&](size_t k, std::initializer_list<std::u32string_view> list) {
-        return std::any_of(list.begin(), list.end(),
+// Whether a word of a result follows the numbers at `end`, or a verb of one after で and a
+// team's name, within a few characters ("2-1でドイツに勝った").
+bool result_after(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view WORDS[] = {U"で勝",   U"で負",   U"で敗",   U"で引",   U"の勝",      U"の引",
+                                                    U"で快勝", U"で完勝", U"で圧勝", U"で大勝", U"で完封",    U"で惜敗",
+                                                    U"で逆転", U"で下し", U"で破っ", U"で破り", U"でサヨナラ"};
+    static constexpr std::u32string_view VERBS[] = {U"に勝", U"に敗", U"に負", U"に逆転", U"に惜敗", U"を破", U"を下"};
+    const auto at = [&](size_t k, const auto & list) {
+        return std::any_of(std::begin(list), std::end(list),
                            [&](std::u32string_view w) { return cardinal::starts_with(chars, k, w); });
     };
-    if (at(end, words)) {
+    if (at(end, WORDS)) {
         return true;
     }
     if (cardinal::char_at(chars, end) == U'で') {
@@ -294,7 +296,7 @@ bool result_after(std::u32string_view chars, size_t end, std::initializer_list<s
             if (text::among(U"、。，．！？", chars[k]) || text::is_lattice_space(chars[k])) {
                 break;
             }
-            if (at(k, verbs)) {
+            if (at(k, VERBS)) {
                 return true;
             }
         }
@@ -309,18 +311,11 @@ bool name_char(char32_t c) {
 // Whether a word of a result follows the numbers at `end`, right after them or after a
 // team's name of two to ten kanji or katakana ("21-19で勝利", "3-0で快勝", "2-1ドイツで勝利").
 bool result_follows(std::u32string_view chars, size_t end) {
-    const auto result_at = [&](size_t k) {
-        return result_after(
-            chars, k,
-            {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引", U"で快勝", U"で完勝", U"で圧勝", U"で大勝",
-             U"で完封", U"で惜敗", U"で逆転", U"で下し", U"で破っ", U"で破り", U"でサヨナラ"},
-            {U"に勝", U"に敗", U"に負", U"に逆転", U"に惜敗", U"を破", U"を下"});
-    };
     size_t name = end;
     while (name < chars.size() && name - end < 10 && name_char(chars[name])) {
         ++name;
     }
-    return result_at(end) || (name >= end + 2 && result_at(name));
+    return result_after(chars, end) || (name >= end + 2 && result_after(chars, name));
 }
 
 // Whether a score word stands before the numbers from `start` or after them at `end`
