@@ -835,11 +835,13 @@ TEST(PaSentences, RatesPerAnnum) {
     check(cases, "pa");
 }
 
-// A range of years after a year word, as a fiscal year is written.
+// A range of years after a year word; after ਸਾਲ the next year's last two digits name one
+// fiscal year.
 TEST(PaSentences, YearRangesAfterAYearWord) {
     const std::pair<const char *, const char *> cases[] = {
-        {"ਸਾਲ 2025-26", "ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ ਤੋਂ ਛੱਬੀ"},
-        {"ਵਿੱਤੀ ਸਾਲ 2025-26 ਦਾ ਬਜਟ", "ਵਿੱਤੀ ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ ਤੋਂ ਛੱਬੀ ਦਾ ਬਜਟ"},
+        {"ਸਾਲ 2025-26", "ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ-ਛੱਬੀ"},
+        {"ਵਿੱਤੀ ਸਾਲ 2025-26 ਦਾ ਬਜਟ", "ਵਿੱਤੀ ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ-ਛੱਬੀ ਦਾ ਬਜਟ"},
+        {"ਸਾਲ 2025-27", "ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ ਤੋਂ ਸਤਾਈ"},
         {"ਸੰਨ 1990-91 ਵਿੱਚ", "ਸੰਨ ਉੱਨੀ ਸੌ ਨੱਬੇ ਤੋਂ ਇਕਾਨਵੇ ਵਿੱਚ"},
         {"ਸਾਲ 2010-2015", "ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਦਸ ਤੋਂ ਦੋ ਹਜ਼ਾਰ ਪੰਦਰਾਂ"},
         {"ਸਾਲ 2025", "ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ"},
