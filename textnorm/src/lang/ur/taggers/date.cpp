@@ -389,6 +389,16 @@ void after_year_word(std::u32string_view rest, size_t pos, Sink & sink) {
                     sink.push(pos + e2, 1090000 + r.weight + c2, 0, [&] {
                         return date_tag({{"era", word + " " + r.words + std::string(joiner) + t2}}, true);
                     });
+                    // A postposition after the range stays with it (سال 2010-2015 کے دوران).
+                    for (const std::u32string & suffix : SUFFIXES()) {
+                        if (common::starts_with(rest, e2, suffix)) {
+                            sink.push(pos + e2 + suffix.size(), 1090000 + r.weight + c2, 0, [&] {
+                                return date_tag({{"era", word + " " + r.words + std::string(joiner) + t2 +
+                                                             text::encode_utf8(suffix)}},
+                                                true);
+                            });
+                        }
+                    }
                 });
             });
         }
