@@ -4826,4 +4826,17 @@ size_t zero_cents_end(std::u32string_view chars, size_t end, std::initializer_li
     return end;
 }
 
+bool short_next_year(std::string_view first, std::string_view second, char32_t zero) {
+    const std::u32string year = text::decode_utf8(first);
+    const std::u32string digits = year + text::decode_utf8(second);
+    if (year.size() != 4 || digits.size() != 6 ||
+        !std::all_of(digits.begin(), digits.end(), [&](char32_t c) { return digit_value(c, zero) >= 0; })) {
+        return false;
+    }
+    const auto value = [&](size_t at) {
+        return digit_value(digits[at], zero) * 10 + digit_value(digits[at + 1], zero);
+    };
+    return value(4) == (value(2) + 1) % 100;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2294,4 +2294,8 @@ std::optional<std::u32string> short_weekdays(std::u32string_view chars, std::opt
 // as "12 euros"); else `end`.
 size_t zero_cents_end(std::u32string_view chars, size_t end, std::initializer_list<const text::Table *> names);
 
+// Whether `first` and `second` name one fiscal or school year, four digits and the last two of
+// the year after them ("2023" and "24"), ASCII digits or of the script whose zero is `zero`.
+bool short_next_year(std::string_view first, std::string_view second, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -30,7 +30,7 @@ std::string_view decade_ending(std::string_view suffix) {
 // Words before which four digits are a year and kept after it: ১৯৭১ সালে is উনিশশো একাত্তর সালে.
 constexpr std::string_view YEAR_WORDS[] = {"সাল", "সালে", "সালের"};
 // The words of a fiscal year, after its two years: ২০২৩-২৪ অর্থবছরে is দুই হাজার তেইশ-চব্বিশ অর্থবছরে.
-constexpr std::string_view FISCAL_WORDS[] = {"অর্থবছর", "অর্থবছরে", "অর্থবছরের"};
+constexpr std::string_view FISCAL_WORDS[] = {"অর্থবছর", "অর্থবছরে", "অর্থবছরের", "শিক্ষাবর্ষ", "শিক্ষাবর্ষে", "শিক্ষাবর্ষের"};
 // Case endings after a hyphen, kept on the year: ১৯৭১-এর is উনিশশো একাত্তর-এর.
 constexpr std::string_view HYPHEN_ENDINGS[] = {"-এ", "-এর", "-র", "-তে"};
 
@@ -186,6 +186,7 @@ void ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> &
                 word = " " + std::string(w);
             }
         }
+        const bool year_word = !word.empty();
         for (const std::string_view e : HYPHEN_ENDINGS) {
             if (word.empty() && right.size() > e.size() && common::ends_with(right, e)) {
                 right.remove_suffix(e.size());
@@ -196,29 +197,29 @@ void ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> &
         if (word.empty() && dash == " থেকে ") {
             continue;
         }
-        for_each_year(left, false, [&](numbers::Reading l) {
-            for_each_year(right, false, [&](numbers::Reading r) {
-                push(out, end, l.weight + r.weight + W - 5000, {{"era", l.text + " থেকে " + r.text + word}});
-            });
-        });
-        // A fiscal year is one span of two years, its second often by its last two digits.
+        // A fiscal or school year is one span of two years, its second often by its last two
+        // digits; before সাল only so (২০২৩-২৪ সালে).
         std::string_view fiscal = right;
         const auto word_end = std::find_if(std::begin(FISCAL_WORDS), std::end(FISCAL_WORDS),
                                            [&](std::string_view w) { return common::ends_with(fiscal, w); });
-        if (dash == " থেকে " || !word.empty() || word_end == std::end(FISCAL_WORDS)) {
+        if (word_end != std::end(FISCAL_WORDS)) {
+            fiscal = trim_blanks_right(fiscal.substr(0, fiscal.size() - word_end->size()));
+        }
+        const bool next = common::short_next_year(left, fiscal, 0x09E6);
+        if (!(year_word && next)) {
+            for_each_year(left, false, [&](numbers::Reading l) {
+                for_each_year(right, false, [&](numbers::Reading r) {
+                    push(out, end, l.weight + r.weight + W - 5000, {{"era", l.text + " থেকে " + r.text + word}});
+                });
+            });
+        }
+        if (dash == " থেকে " || (year_word ? !next : word_end == std::end(FISCAL_WORDS) || !word.empty())) {
             continue;
         }
-        fiscal = trim_blanks_right(fiscal.substr(0, fiscal.size() - word_end->size()));
-        const std::u32string years = text::decode_utf8(left) + text::decode_utf8(fiscal);
-        const auto value = [&](size_t at) {
-            return numbers::digit_value(years[at]) * 10 + numbers::digit_value(years[at + 1]);
-        };
-        const bool next = years.size() == 6 && std::all_of(years.begin(), years.end(), numbers::is_digit) &&
-                          value(4) == (value(2) + 1) % 100;
+        const std::string said = year_word ? word : " " + std::string(*word_end);
         for_each_year(left, false, [&](numbers::Reading l) {
             const auto join = [&](numbers::Reading r) {
-                push(out, end, l.weight + r.weight + W - 5000,
-                     {{"era", l.text + "-" + r.text + " " + std::string(*word_end)}});
+                push(out, end, l.weight + r.weight + W - 5000, {{"era", l.text + "-" + r.text + said}});
             };
             if (next) {
                 numbers::for_each_graph(fiscal, join);

@@ -18,8 +18,12 @@ using Map = TextMap;
 using Words = std::vector<std::string_view>;
 
 constexpr int64_t STEP = 100000;
-constexpr std::string_view PREFIXES[] = {"सन्", "सन", "साल", "वर्ष", "ईस्वी", "ईसवी", "दशक", "जन्म", "मृत्यु", "निधन"};
+constexpr std::string_view PREFIXES[] = {"सन्", "सन", "साल", "वर्ष", "सत्र", "ईस्वी", "ईसवी", "दशक", "जन्म", "मृत्यु", "निधन"};
 constexpr std::string_view SUFFIXES[] = {" में", " का", " की", " के", " से", " तक", " ईस्वी", " शताब्दी", " दशक", " सदी"};
+// The words of a fiscal or school year after its two years ("2023-24 वित्त वर्ष"), and those
+// before them ("वर्ष 2023-24").
+constexpr std::string_view FISCAL_WORDS[] = {" वित्त वर्ष", " वित्तीय वर्ष", " सत्र"};
+constexpr std::string_view FISCAL_LEADS[] = {"साल ", "वर्ष ", "सत्र "};
 // The words that join two years of which the second is one by its postposition ("1914 और 1918
 // के बीच").
 constexpr std::string_view YEAR_JOINERS[] = {" और ", " या ", " व "};
@@ -303,6 +307,16 @@ int day_value(std::string_view text) {
     return chars.size() <= 2 && v <= 31 ? v : 0;
 }
 
+// Whether `tail` is nothing or a postposition, after a fiscal word if `fiscal`.
+bool fiscal_tail(std::string_view tail, bool fiscal) {
+    for (std::string_view word : FISCAL_WORDS) {
+        if (fiscal && common::starts_with(tail, word)) {
+            return fiscal_tail(tail.substr(word.size()), false);
+        }
+    }
+    return !fiscal && (tail.empty() || std::find(std::begin(SUFFIXES), std::end(SUFFIXES), tail) != std::end(SUFFIXES));
+}
+
 void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
     // Days before a month name ("5-10 मार्च") are a range of dates, read with से.
     const size_t space = t.rfind(' ');
@@ -344,6 +358,26 @@ void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & ou
         }
         const std::string_view from = t.substr(lead.size(), at - lead.size());
         const std::string_view r = t.substr(at + separator.size());
+        // A fiscal or school year after or before its word is one year's name: "2023-24 वित्त
+        // वर्ष" is दो हज़ार तेईस-चौबीस वित्त वर्ष.
+        size_t digits_end = 0;
+        for (size_t i = 0; i < r.size() && is_digit(text::next_char(r, i));) {
+            digits_end = i;
+        }
+        const std::string_view second = r.substr(0, digits_end);
+        const std::string_view tail = r.substr(second.size());
+        const bool fiscal_lead =
+            std::find(std::begin(FISCAL_LEADS), std::end(FISCAL_LEADS), lead) != std::end(FISCAL_LEADS);
+        if (common::short_next_year(from, second, 0x0966) &&
+            (fiscal_tail(tail, true) || (fiscal_lead && fiscal_tail(tail, false)))) {
+            for (const auto & [wl, cl] : date_number(from)) {
+                for (const auto & [wr, cr] : date_number(second)) {
+                    push(out, end, 1095000 + cl + cr,
+                         [&] { return field("era", s(lead) + wl + "-" + wr + s(tail)) + " preserve_order: true "; });
+                }
+            }
+            continue;
+        }
         // After an en dash a one-digit start is a range when the end is larger ("5–10", "3–7"),
         // no score ("3–1"); "5-7" keeps its hyphen, as said.
         const bool rising = separator != "-" && char_count(from) == 1 && day_value(from) > 0 &&
@@ -702,6 +736,7 @@ const std::unordered_set<char32_t> & date_ends() {
     static const std::unordered_set<char32_t> ENDS = [] {
         std::unordered_set<char32_t> ends = {0x094C, 0x0902, 's'};
         Words words(std::begin(SUFFIXES), std::end(SUFFIXES));
+        words.insert(words.end(), std::begin(FISCAL_WORDS), std::end(FISCAL_WORDS));
         for (const auto & row : rows_of("hi-eras.tsv")) {
             words.push_back(row.first);
         }
@@ -728,6 +763,9 @@ const trie::Trie & numeric_lexemes() {
             // The driver skips the blank before a suffix with the digits: the word alone
             // must keep the date alive too ("1990 में").
             keys.push_back(suffix.substr(1));
+        }
+        for (std::string_view word : FISCAL_WORDS) {
+            keys.push_back(word.substr(1));
         }
         for (std::string_view joiner : YEAR_JOINERS) {
             keys.push_back(joiner.substr(1, joiner.size() - 2));

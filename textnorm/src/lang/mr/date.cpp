@@ -211,8 +211,11 @@ void push_date(std::vector<lattice::Candidate> & out, size_t end, int64_t weight
 }
 
 // Year ranges: two years around a dash.
-// Two years joined by a dash, and the year word `after` them (2010-2015 मध्ये).
-void year_ranges(std::string_view text, std::string_view after, size_t end, std::vector<lattice::Candidate> & out) {
+// Two years joined by a dash, the year word `before` them (सन 1990-95) and the one `after` them
+// (2010-2015 मध्ये). After वर्ष or साल the next year's last two digits name one fiscal year:
+// आर्थिक वर्ष 2023-24 is आर्थिक वर्ष दोन हजार तेवीस-चोवीस.
+void year_ranges(std::string_view text, std::string_view after, size_t end, std::vector<lattice::Candidate> & out,
+                 std::string_view before = {}) {
     std::string_view a;
     std::string_view b;
     for (const std::string_view sep : {"\u2013", "-"}) {
@@ -224,10 +227,12 @@ void year_ranges(std::string_view text, std::string_view after, size_t end, std:
         // The second year may keep only its last two digits, as in "2023-24" and "1990-95".
         const std::u32string right = text::decode_utf8(b);
         const bool short_right = right.size() == 2 && all_digits(b) && !is_zero(right[0]);
+        const bool fiscal = !before.empty() && before != "सन " && common::short_next_year(a, b, 0x0966);
         for (const Reading & left : year(a)) {
             for (const Reading & r : short_right ? numbers::graph(b) : year(b)) {
                 push_date(out, end, ERA_WEIGHT + left.weight + r.weight,
-                          {{"year", left.words + " ते " + r.words + std::string(after)}});
+                          {{"year",
+                            std::string(before) + left.words + (fiscal ? "-" : " ते ") + r.words + std::string(after)}});
             }
         }
     }
@@ -358,6 +363,9 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             for (const Reading & y : year(text.substr(prefix.size()))) {
                 push_date(out, end, ERA_WEIGHT + y.weight, {{"year", std::string(prefix) + y.words}});
             }
+        }
+        if (common::starts_with(text, prefix)) {
+            year_ranges(text.substr(prefix.size()), {}, end, out, prefix);
         }
     }
     std::string_view a;

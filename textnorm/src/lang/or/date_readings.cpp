@@ -361,6 +361,18 @@ void dates(const Span & s, Out & out) {
     decades(s.text, list);
     year_ranges(s.text, list);
     years_before_a_word(s.text, list);
+    // A case ending after a numeric date goes on its year: 15/08/2024ରେ.
+    for (const std::string_view e : CASE_ENDINGS) {
+        if (s.text.size() > e.size() && ends_with(s.text, e)) {
+            std::vector<Reading> dated;
+            numeric_dates(std::string_view(s.text).substr(0, s.text.size() - e.size()), dated);
+            for (Reading & r : dated) {
+                if (!r.tag) {
+                    list.push_back({r.text + std::string(e), r.adjustment});
+                }
+            }
+        }
+    }
     for (Reading & r : list) {
         if (r.tag) {
             out.push_back({std::move(r.text), s.end, CALENDAR_WEIGHT, DATE_ID});

@@ -247,7 +247,7 @@ std::optional<int64_t> year_and_word(std::string_view text, std::string * tag) {
 }
 
 // A word before a year or a range of years, and the years: ਜਨਮ 1920 is ਜਨਮ ਉੱਨੀ ਸੌ ਵੀਹ,
-// ਸਾਲ 2025-26 ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ ਤੋਂ ਛੱਬੀ; an era's mark there is said: ਈ. 1600 ਈਸਵੀ ਸੋਲਾਂ ਸੌ.
+// ਸਾਲ 2010-2015 ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਦਸ ਤੋਂ ਦੋ ਹਜ਼ਾਰ ਪੰਦਰਾਂ; an era's mark there is said: ਈ. 1600 ਈਸਵੀ ਸੋਲਾਂ ਸੌ.
 std::optional<int64_t> word_and_year(std::string_view text, std::string * tag) {
     const size_t space = text.find(' ');
     if (space == std::string_view::npos) {
@@ -272,7 +272,10 @@ std::optional<int64_t> word_and_year(std::string_view text, std::string * tag) {
                                              ? graph_utils::number_to(end, tag ? &second : nullptr)
                                              : year_to(end, tag ? &second : nullptr);
         w = b ? std::optional<int64_t>(*a + *b) : std::nullopt;
-        words += std::string(TO) + second;
+        // After ਸਾਲ the next year's last two digits name one fiscal year.
+        const bool fiscal =
+            text.substr(0, space) == "ਸਾਲ" && common::short_next_year(year.substr(0, dash), end, 0x0A66);
+        words += (fiscal ? std::string("-") : std::string(TO)) + second;
     }
     if (!w) {
         return std::nullopt;

@@ -377,12 +377,28 @@ void after_year_word(std::u32string_view rest, size_t pos, Sink & sink) {
         enumerate_year(year, [&](const Reading & r) {
             sink.push(pos + y, 1091000 + r.weight, 0, [&] { return date_tag({{"era", word + " " + r.words}}); });
         });
-        // A range of years after the word is said with it: "سال 2025-26" is سال دو ہزار پچیس سے چھبیس.
+        // A range of years after the word is said with it ("سال 2025-2026"); after سال the next
+        // year's last two digits name one fiscal year: "سال 2025-26" is سال دو ہزار پچیس-چھبیس.
         if (common::char_at(rest, y) == '-' || common::char_at(rest, y) == U'–') {
             range_numbers(rest, y + 1, [&](size_t e2, const std::string & t2, int64_t c2) {
+                const bool fiscal = prefix == U"سال" &&
+                                    common::short_next_year(text::encode_utf8(year),
+                                                            text::encode_utf8(rest.substr(y + 1, e2 - y - 1)), 0x06F0);
+                const std::string_view joiner = fiscal ? "-" : " سے ";
                 enumerate_year(year, [&](const Reading & r) {
-                    sink.push(pos + e2, 1090000 + r.weight + c2, 0,
-                              [&] { return date_tag({{"era", word + " " + r.words + " سے " + t2}}, true); });
+                    sink.push(pos + e2, 1090000 + r.weight + c2, 0, [&] {
+                        return date_tag({{"era", word + " " + r.words + std::string(joiner) + t2}}, true);
+                    });
+                    // A postposition after the range stays with it (سال 2010-2015 کے دوران).
+                    for (const std::u32string & suffix : SUFFIXES()) {
+                        if (common::starts_with(rest, e2, suffix)) {
+                            sink.push(pos + e2 + suffix.size(), 1090000 + r.weight + c2, 0, [&] {
+                                return date_tag({{"era", word + " " + r.words + std::string(joiner) + t2 +
+                                                             text::encode_utf8(suffix)}},
+                                                true);
+                            });
+                        }
+                    }
                 });
             });
         }
