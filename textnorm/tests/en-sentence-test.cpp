@@ -886,6 +886,15 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Visit us at three fifty Fifth Avenue, New York, New York one zero one one eight."},
         {"Install Python 3.12 or iOS 17.4.1.",
          "Install Python three point twelve or iOS seventeen point four point one."},
+        {"Add 1/2c sugar, 1 1/2 c. flour and \u00BEcup milk.",
+         "Add one half cup sugar, one and a half cups flour and three quarters cup milk."},
+        {"Open from 0800 to 1730; shifts 0800-1730 hrs. Call free from 0800 123 456.",
+         "Open from oh eight hundred to seventeen thirty; shifts oh eight hundred to seventeen thirty hours. Call free "
+         "from zero eight zero zero, one two three, four five six."},
+        {"Account No. 123 456 789; a population of 123 456 789.",
+         "Account number one two three, four five six, seven eight nine; a population of one hundred and twenty three "
+         "million four hundred and fifty six thousand seven hundred and eighty nine."},
+        {"Two items at $5+$3 shipping.", "Two items at five dollars plus three dollars shipping."},
     });
 }
 
