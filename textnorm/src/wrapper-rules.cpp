@@ -4306,6 +4306,28 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " plus";
         return i + 1;
     }
+    // "a 45 y/o man", "45y/o": years old.
+    if (x == '/' && i > 1 && c[i - 1] == 'y' && c.compare(i + 1, 1, U"o") == 0 && !word_at(c, i + 2) &&
+        (ascii_digit_at(c, i - 2) || (c[i - 2] == ' ' && i > 2 && ascii_digit_at(c, i - 3))) &&
+        (ascii_digit_at(c, i - 2) || starts_word(c, i - 1))) {
+        out.pop_back();
+        out += ascii_digit_at(c, i - 2) ? " year old" : "year old";
+        return i + 2;
+    }
+    // "Unit 3/45 George St": a flat's number, then the street's.
+    if (x == '/' && ascii_digit_at(c, i - 1) && ascii_digit_at(c, i + 1)) {
+        size_t flat = i - 1;
+        while (flat > 0 && ascii_digit_at(c, flat - 1) && i - flat < 4) {
+            --flat;
+        }
+        static constexpr std::u32string_view FLAT_WORDS[] = {U"Unit", U"Flat", U"Apt", U"Shop", U"Suite"};
+        const size_t street = short_run_end(c, i + 1, 4);
+        if (flat > 1 && c[flat - 1] == ' ' && listed(FLAT_WORDS, word_ending_at(c, flat - 1)) &&
+            c.compare(street, 1, U" ") == 0 && street + 1 < c.size() && is_ascii_capital(c[street + 1])) {
+            out += ", ";
+            return i + 1;
+        }
+    }
     // "£15/£12 concessions", "adults $20/children $10": prices side by side.
     if (x == '/' && ascii_digit_at(c, i - 1) && amount_start_before(c, i, false) < i) {
         size_t next_price = i + 1;

@@ -895,6 +895,9 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Account number one two three, four five six, seven eight nine; a population of one hundred and twenty three "
          "million four hundred and fifty six thousand seven hundred and eighty nine."},
         {"Two items at $5+$3 shipping.", "Two items at five dollars plus three dollars shipping."},
+        {"The patient, 45 y/o, lives at Unit 3/45 George St; a 7y/o boy; 3/4 of the units.",
+         "The patient, forty five year old, lives at Unit three, forty five George Street; a seven year old boy; three "
+         "quarters of the units."},
     });
 }
 
