@@ -2015,6 +2015,20 @@ Rewrite comparison_sign(std::string_view text, const ComparisonWords & words) {
     });
 }
 
+namespace {
+
+// Whether the star at i marks a batsman's runs not out: "82* off 53 balls", "45* at stumps".
+bool not_out_star(const std::u32string & c, size_t i) {
+    size_t runs = i;
+    while (runs > 0 && ascii_digit_at(c, runs - 1) && i - runs < 3) {
+        --runs;
+    }
+    const bool balls = c.compare(i + 1, 5, U" off ") == 0 && ascii_digit_at(c, i + 6);
+    return runs < i && starts_free_number(c, runs) && (balls || c.compare(i + 1, 10, U" at stumps") == 0);
+}
+
+}  // namespace
+
 Rewrite marking_asterisks(std::string_view text) {
     if (text.find('*') == std::string_view::npos) {
         return std::nullopt;
@@ -2042,7 +2056,7 @@ Rewrite marking_asterisks(std::string_view text) {
         const bool line_start = i == 0 || c[i - 1] == '\n';
         // (A grade's star stays: "an A* in Maths".)
         const bool grade = i > 0 && c[i - 1] >= 'A' && c[i - 1] <= 'Z' && (i == 1 || !is_word_char(c[i - 2]));
-        const bool trailing = after_word && !before_word && !grade;
+        const bool trailing = after_word && !before_word && !grade && !not_out_star(c, i);
         const bool leading = (line_start || opening(c[i - 1])) && before_word && !text::is_digit(c[end]);
         const bool bullet = line_start && end < c.size() && c[end] == ' ';
         return bullet ? end + 1 : trailing || leading ? end : i;
@@ -4295,6 +4309,10 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
                                     : "cup";
             return point ? word_end + 1 : word_end;
         }
+    }
+    if (x == '*' && not_out_star(c, i)) {
+        out += " not out";
+        return i + 1;
     }
     // "$5+$3": two amounts added.
     if (x == '+' && amount_at(c, i + 1) && amount_start_before(c, i, false) < i) {

@@ -895,6 +895,9 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Account number one two three, four five six, seven eight nine; a population of one hundred and twenty three "
          "million four hundred and fifty six thousand seven hundred and eighty nine."},
         {"Two items at $5+$3 shipping.", "Two items at five dollars plus three dollars shipping."},
+        {"Root made 82* off 53 balls and was 104* at stumps; rated 4.5*.",
+         "Root made eighty two not out off fifty three balls and was one hundred and four not out at stumps; rated "
+         "four point five."},
         {"The patient, 45 y/o, lives at Unit 3/45 George St; a 7y/o boy; 3/4 of the units.",
          "The patient, forty five year old, lives at Unit three, forty five George Street; a seven year old boy; three "
          "quarters of the units."},
