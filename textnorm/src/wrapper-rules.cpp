@@ -3211,6 +3211,12 @@ Rewrite en_currency_codes(std::string_view text) {
             out += before;
             return amount;
         }
+        // "Rs. 500", "Rs 1,200": rupees before the amount, set apart.
+        const size_t rupees = c.compare(i, 4, U"Rs. ") == 0 ? i + 4 : c.compare(i, 3, U"Rs ") == 0 ? i + 3 : i;
+        if (rupees > i && ascii_digit_at(c, rupees)) {
+            out += "\u20B9";
+            return rupees;
+        }
         // "500 USD", "12.50 EUR": the code after the amount.
         if (!ascii_digit_at(c, i)) {
             return i;
@@ -4308,6 +4314,24 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
                    : whole          ? "cups"
                                     : "cup";
             return point ? word_end + 1 : word_end;
+        }
+    }
+    // "100s of people", "1,000s of fans", "10s of thousands": many of them.
+    if (x == 's' && i > 1 && ascii_digit_at(c, i - 1) && c.compare(i + 1, 4, U" of ") == 0) {
+        size_t number = i;
+        while (number > 0 && (ascii_digit_at(c, number - 1) || c[number - 1] == ',') && i - number < 10) {
+            --number;
+        }
+        std::u32string digits;
+        std::copy_if(c.begin() + number, c.begin() + i, std::back_inserter(digits),
+                     [](char32_t d) { return d != ','; });
+        static constexpr std::pair<std::u32string_view, std::string_view> MANY[] = {
+            {U"10", "tens"}, {U"100", "hundreds"}, {U"1000", "thousands"}, {U"1000000", "millions"}};
+        const std::string_view many = words_for(MANY, std::u32string_view(digits));
+        if (!many.empty() && starts_free_number(c, number) && !(number > 0 && amount_at(c, number - 1))) {
+            out.resize(out.size() - (i - number));
+            out += many;
+            return i + 1;
         }
     }
     if (x == '*' && not_out_star(c, i)) {

@@ -895,6 +895,9 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Account number one two three, four five six, seven eight nine; a population of one hundred and twenty three "
          "million four hundred and fifty six thousand seven hundred and eighty nine."},
         {"Two items at $5+$3 shipping.", "Two items at five dollars plus three dollars shipping."},
+        {"1,000s of fans paid Rs. 500 each, 100s of others Rs 1,200; 10s of thousands watched in the 1990s.",
+         "thousands of fans paid five hundred rupees each, hundreds of others one thousand two hundred rupees; tens of "
+         "thousands watched in the nineteen nineties."},
         {"Root made 82* off 53 balls and was 104* at stumps; rated 4.5*.",
          "Root made eighty two not out off fifty three balls and was one hundred and four not out at stumps; rated "
          "four point five."},
