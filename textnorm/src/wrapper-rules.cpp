@@ -4420,6 +4420,18 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += "minus";
         return i + 1;
     }
+    // "20 Hz–20 kHz", "5 kg–10 kg": a range of measures.
+    if (x == U'\u2013' && i > 2 && is_ascii_letter(c[i - 1]) && ascii_digit_at(c, i + 1)) {
+        size_t unit = i - 1;
+        while (unit > 0 && is_ascii_letter(c[unit - 1]) && i - unit < 5) {
+            --unit;
+        }
+        const size_t number_end = unit > 1 && c[unit - 1] == ' ' ? unit - 1 : unit;
+        if (number_end > 0 && ascii_digit_at(c, number_end - 1)) {
+            out += " to ";
+            return i + 1;
+        }
+    }
     // "−7": the minus sign; "1939–1945", "9am–5pm", "€45–€89": a range.
     const bool amount_after = amount_at(c, i + 1);
     if (x == U'\u2212' ||

@@ -898,6 +898,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"1,000s of fans paid Rs. 500 each, 100s of others Rs 1,200; 10s of thousands watched in the 1990s.",
          "thousands of fans paid five hundred rupees each, hundreds of others one thousand two hundred rupees; tens of "
          "thousands watched in the nineteen nineties."},
+        {"It hears 20 Hz\u201320 kHz at 12 kV; loads of 5 kg\u201310 kg.",
+         "It hears twenty hertz to twenty kilohertz at twelve kilovolts; loads of five kilograms to ten kilograms."},
         {"Root made 82* off 53 balls and was 104* at stumps; rated 4.5*.",
          "Root made eighty two not out off fifty three balls and was one hundred and four not out at stumps; rated "
          "four point five."},
