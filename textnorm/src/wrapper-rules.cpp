@@ -4420,6 +4420,20 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += "minus";
         return i + 1;
     }
+    // "2.0.1-beta", "v1.2.3-rc1": a version and its tag, apart.
+    if (x == '-' && i > 4 && ascii_digit_at(c, i - 1) && i + 1 < c.size() && is_ascii_letter(c[i + 1])) {
+        size_t version = i;
+        int points = 0;
+        while (version > 0 && (ascii_digit_at(c, version - 1) || c[version - 1] == '.') && i - version < 16) {
+            points += c[version - 1] == '.' ? 1 : 0;
+            --version;
+        }
+        const size_t lead = version > 0 && (c[version - 1] == 'v' || c[version - 1] == 'V') ? version - 1 : version;
+        if (points >= 2 && ascii_digit_at(c, version) && starts_word(c, lead)) {
+            out.push_back(' ');
+            return i + 1;
+        }
+    }
     // "20 Hz–20 kHz", "5 kg–10 kg": a range of measures.
     if (x == U'\u2013' && i > 2 && is_ascii_letter(c[i - 1]) && ascii_digit_at(c, i + 1)) {
         size_t unit = i - 1;

@@ -886,6 +886,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Visit us at three fifty Fifth Avenue, New York, New York one zero one one eight."},
         {"Install Python 3.12 or iOS 17.4.1.",
          "Install Python three point twelve or iOS seventeen point four point one."},
+        {"Version 2.0.1-beta and v1.2.3-rc1 are out.",
+         "Version two point zero point one beta and version one point two point three rc one are out."},
         {"Add 1/2c sugar, 1 1/2 c. flour and \u00BEcup milk.",
          "Add one half cup sugar, one and a half cups flour and three quarters cup milk."},
         {"Open from 0800 to 1730; shifts 0800-1730 hrs. Call free from 0800 123 456.",
