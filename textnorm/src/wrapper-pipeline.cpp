@@ -280,7 +280,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         });
         r = then(std::move(r), text, en_opening_hours);
         r = then(std::move(r), text, en_currency_codes);
-        r = then(std::move(r), text, [](std::string_view t) { return blank_thousands(t, ','); });
+        r = then(std::move(r), text, [](std::string_view t) { return blank_thousands(t, ',', false, true); });
         r = then(std::move(r), text, en_currency_after_amount);
         r = then(std::move(r), text, en_hyphened_fractions);
         r = then(std::move(r), text, en_serial_codes);

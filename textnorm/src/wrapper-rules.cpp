@@ -380,15 +380,18 @@ bool starts_blank_thousands(const std::u32string & c, size_t k) {
     return !(group_blank_at(c, k - 1) && k >= 2 && text::is_digit(c[k - 2]));
 }
 
+size_t digit_groups_after_number(const std::u32string & c, size_t k);
+
 }  // namespace
 
-Rewrite blank_thousands(std::string_view text, char mark, bool pin_codes) {
+Rewrite blank_thousands(std::string_view text, char mark, bool pin_codes, bool numbered_groups) {
     const std::u32string c = text::decode_utf8(text);
     std::string out;
     bool changed = false;
     for (size_t i = 0; i < c.size();) {
         size_t end = text::is_digit(c[i]) && starts_blank_thousands(c, i) ? blank_thousands_end(c, i) : i;
         end = pin_codes && pin_code(c, i, end) ? i : end;
+        end = numbered_groups && digit_groups_after_number(c, i) != 0 ? i : end;
         if (end == i) {
             // The rest of a digit run is copied whole, so that no number starts inside it.
             do {
@@ -544,6 +547,24 @@ void append_count(std::string & out, const std::u32string & c, size_t from, size
     }
     for (size_t k = from; k < to; ++k) {
         out.push_back(static_cast<char>(c[k]));
+    }
+}
+
+// Whether four digits at k are a clock time of hours and minutes, "1730".
+bool forces_time_at(const std::u32string & c, size_t k) {
+    return short_run_end(c, k, 4) == k + 4 && two_digit_value(c, k) <= 23 && sixty_part(c, k + 2);
+}
+
+// A clock time's two digits of hours and two of minutes as the forces read them: "0800" oh eight
+// hundred, "1730" seventeen thirty, "09:05" oh nine oh five.
+void append_forces_time(std::string & out, const std::u32string & c, size_t hour, size_t minutes) {
+    out += c[hour] == '0' ? "oh " : "";
+    append_count(out, c, c[hour] == '0' ? hour + 1 : hour, hour + 2);
+    if (c[minutes] == '0' && c[minutes + 1] == '0') {
+        out += " hundred";
+    } else {
+        out += c[minutes] == '0' ? " oh " : " ";
+        append_count(out, c, minutes, minutes + 2);
     }
 }
 
@@ -1994,6 +2015,20 @@ Rewrite comparison_sign(std::string_view text, const ComparisonWords & words) {
     });
 }
 
+namespace {
+
+// Whether the star at i marks a batsman's runs not out: "82* off 53 balls", "45* at stumps".
+bool not_out_star(const std::u32string & c, size_t i) {
+    size_t runs = i;
+    while (runs > 0 && ascii_digit_at(c, runs - 1) && i - runs < 3) {
+        --runs;
+    }
+    const bool balls = c.compare(i + 1, 5, U" off ") == 0 && ascii_digit_at(c, i + 6);
+    return runs < i && starts_free_number(c, runs) && (balls || c.compare(i + 1, 10, U" at stumps") == 0);
+}
+
+}  // namespace
+
 Rewrite marking_asterisks(std::string_view text) {
     if (text.find('*') == std::string_view::npos) {
         return std::nullopt;
@@ -2021,7 +2056,7 @@ Rewrite marking_asterisks(std::string_view text) {
         const bool line_start = i == 0 || c[i - 1] == '\n';
         // (A grade's star stays: "an A* in Maths".)
         const bool grade = i > 0 && c[i - 1] >= 'A' && c[i - 1] <= 'Z' && (i == 1 || !is_word_char(c[i - 2]));
-        const bool trailing = after_word && !before_word && !grade;
+        const bool trailing = after_word && !before_word && !grade && !not_out_star(c, i);
         const bool leading = (line_start || opening(c[i - 1])) && before_word && !text::is_digit(c[end]);
         const bool bullet = line_start && end < c.size() && c[end] == ' ';
         return bullet ? end + 1 : trailing || leading ? end : i;
@@ -3098,7 +3133,7 @@ Rewrite en_opening_hours(std::string_view text) {
 
 Rewrite en_clock_shapes(std::string_view text) {
     if (text.find("at ") == std::string_view::npos && text.find("At ") == std::string_view::npos &&
-        text.find("he ") == std::string_view::npos) {
+        text.find("he ") == std::string_view::npos && text.find(" 0") == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
@@ -3112,7 +3147,10 @@ Rewrite en_clock_shapes(std::string_view text) {
         const bool train = free && word_before_is(c, i - 1, U"the") && hour_end + 3 < c.size() &&
                            c[hour_end + 3] == ' ' && (way == U"to" || way == U"from") && place_at < c.size() &&
                            c[place_at - 1] == ' ' && is_ascii_capital(c[place_at]);
-        if (!free || !(word_before_is(c, i - 1, U"at") || train)) {
+        static constexpr std::u32string_view TIME_WORDS[] = {U"from", U"From",   U"until", U"till", U"between",
+                                                             U"by",   U"before", U"after", U"to",   U"and"};
+        const bool at = free && word_before_is(c, i - 1, U"at");
+        if (!free || !(at || train || listed(TIME_WORDS, word_ending_at(c, i - 1)))) {
             return i;
         }
         // "at 11.30": a clock time with a point, not a rate ("at 4.50 per cent", "at 5.25-5.50%").
@@ -3130,7 +3168,7 @@ Rewrite en_clock_shapes(std::string_view text) {
             sixty_part(c, hour_end + 1) && ends_free_number(c, hour_end + 3) &&
             (hour_len == 1 || two_digit_value(c, i) <= 23) && !(hour_end + 3 < c.size() && c[hour_end + 3] == '%') &&
             word_starting_at(c, hour_end + 4) != U"per" && word_starting_at(c, hour_end + 4) != U"percent";
-        if (dotted) {
+        if (dotted && (at || train)) {
             append_count(out, c, i, hour_end);
             out.push_back(':');
             // "at 10.30-11.30": the range's end is a clock time too.
@@ -3145,20 +3183,15 @@ Rewrite en_clock_shapes(std::string_view text) {
             out.push_back(':');
             return second_end + 1;
         }
-        // "at 0700": a clock time of the day's first ten hours with four digits.
-        const bool four_digits =
-            hour_len == 4 && c[i] == '0' && c[i + 1] != '0' && sixty_part(c, i + 2) && ends_free_number(c, hour_end);
+        // "at 0700", "from 0800 to 1730": a clock time of the day's first ten hours with four digits,
+        // not a freephone number ("from 0800 123 456").
+        const bool four_digits = hour_len == 4 && c[i] == '0' && c[i + 1] != '0' && forces_time_at(c, i) &&
+                                 ends_free_number(c, hour_end) &&
+                                 !(c.compare(hour_end, 1, U" ") == 0 && ascii_digit_at(c, hour_end + 1));
         if (!four_digits) {
             return i;
         }
-        out += "oh ";
-        out.push_back(static_cast<char>(c[i + 1]));
-        if (c[i + 2] == '0' && c[i + 3] == '0') {
-            out += " hundred";
-        } else {
-            out += c[i + 2] == '0' ? " oh " : " ";
-            append_count(out, c, i + 2, i + 4);
-        }
+        append_forces_time(out, c, i, i + 2);
         return hour_end;
     });
 }
@@ -3177,6 +3210,12 @@ Rewrite en_currency_codes(std::string_view text) {
         if (!before.empty() && ascii_digit_at(c, amount)) {
             out += before;
             return amount;
+        }
+        // "Rs. 500", "Rs 1,200": rupees before the amount, set apart.
+        const size_t rupees = c.compare(i, 4, U"Rs. ") == 0 ? i + 4 : c.compare(i, 3, U"Rs ") == 0 ? i + 3 : i;
+        if (rupees > i && ascii_digit_at(c, rupees)) {
+            out += "\u20B9";
+            return rupees;
         }
         // "500 USD", "12.50 EUR": the code after the amount.
         if (!ascii_digit_at(c, i)) {
@@ -3961,6 +4000,35 @@ size_t amount_start_before(const std::u32string & c, size_t k, bool scaled) {
     return start > 0 && start < k && amount_at(c, start - 1) && starts_word(c, start - 1) ? start - 1 : k;
 }
 
+// Whether a fraction ends at k, "1/2", "½", "1 1/2", "1½"; `whole` tells whether a whole number
+// leads it.
+bool fraction_ends_at(const std::u32string & c, size_t k, bool & whole) {
+    const auto vulgar = [](char32_t x) {
+        return (x >= U'\u00BC' && x <= U'\u00BE') || (x >= U'\u2150' && x <= U'\u215E');
+    };
+    size_t start = k;
+    if (k > 0 && vulgar(c[k - 1])) {
+        start = k - 1;
+    } else {
+        size_t slash = k;
+        while (slash > 0 && ascii_digit_at(c, slash - 1) && k - slash < 2) {
+            --slash;
+        }
+        if (slash == k || slash < 2 || c[slash - 1] != '/' || !ascii_digit_at(c, slash - 2)) {
+            return false;
+        }
+        start = slash - 2;
+        start -= start > 0 && ascii_digit_at(c, start - 1) ? 1 : 0;
+    }
+    const size_t whole_end = start > 0 && c[start - 1] == ' ' && !vulgar(c[start]) ? start - 1 : start;
+    whole = whole_end > 0 && ascii_digit_at(c, whole_end - 1);
+    size_t lead = whole ? whole_end - 1 : start;
+    while (lead > 0 && ascii_digit_at(c, lead - 1)) {
+        --lead;
+    }
+    return starts_word(c, lead) || (lead > 0 && c[lead - 1] == '(');
+}
+
 // The end of a show's central hour and its "c" after the slash at i ("8/7c", "11:35/10:35c"):
 // the eastern hour before the slash less one, the minutes the same ("1/2c" is half a cup); or 0.
 size_t central_hour_end(const std::u32string & c, size_t i) {
@@ -4154,22 +4222,21 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
                                                       U"Arrival", U"departs", U"arrives"};
     const bool colon = time_end > 4 && c[time_end - 3] == ':';
     const size_t hour = time_end - (colon ? 5 : 4);
+    // "0800-1730 hrs": a range of them.
+    const size_t first = !colon && hour > 5 && text::among(U"-\u2013", c[hour - 1]) ? hour - 5 : hour;
+    const bool range = first < hour && forces_time_at(c, first) && starts_free_number(c, first);
     const bool four_digits =
         !colon && time_end > 3 && ascii_digit_at(c, hour + 2) && ascii_digit_at(c, hour + 3) &&
-        (c[hour] == '0' || (hour > 1 && c[hour - 1] == ' ' && listed(AT_TIME, word_ending_at(c, hour - 1))));
+        (c[hour] == '0' || range || (hour > 1 && c[hour - 1] == ' ' && listed(AT_TIME, word_ending_at(c, hour - 1))));
     if (x == 'h' && hours_word && !word_at(c, i + hours_word) && (colon || four_digits) &&
         sixty_part(c, time_end - 2) && ascii_digit_at(c, hour) && ascii_digit_at(c, hour + 1) &&
-        starts_free_number(c, hour) && two_digit_value(c, hour) <= 23) {
-        const size_t minutes = time_end - 2;
-        out.resize(out.size() - (i - hour));
-        out += c[hour] == '0' ? "oh " : "";
-        append_count(out, c, c[hour] == '0' ? hour + 1 : hour, hour + 2);
-        if (c[minutes] == '0' && c[minutes + 1] == '0') {
-            out += " hundred";
-        } else {
-            out += c[minutes] == '0' ? " oh " : " ";
-            append_count(out, c, minutes, minutes + 2);
+        (range || starts_free_number(c, hour)) && two_digit_value(c, hour) <= 23) {
+        out.resize(out.size() - (i - (range ? first : hour)));
+        if (range) {
+            append_forces_time(out, c, first, first + 2);
+            out += " to ";
         }
+        append_forces_time(out, c, hour, time_end - 2);
         out += " hours";
         return i + hours_word;
     }
@@ -4233,10 +4300,75 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += ", " + text::encode_utf8(std::u32string_view(c.data() + i + 1, central_end - i - 1)) + " central";
         return central_end + 1;
     }
+    // "1/2c sugar", "1 1/2 c. flour", "¾cup": cups after a fraction.
+    if (x == 'c' && i > 0) {
+        const size_t word_end = c.compare(i, 4, U"cups") == 0 ? i + 4 : c.compare(i, 3, U"cup") == 0 ? i + 3 : i + 1;
+        const bool glued = c[i - 1] != ' ';
+        bool whole = false;
+        if (!word_at(c, word_end) && (glued || word_end == i + 1) && fraction_ends_at(c, glued ? i : i - 1, whole)) {
+            // "c. flour": the point shortens the word, not the sentence.
+            const bool point = word_end == i + 1 && c.compare(word_end, 2, U". ") == 0 && word_end + 2 < c.size() &&
+                               text::is_lowercase(c[word_end + 2]);
+            out += glued ? " " : "";
+            out += word_end > i + 1 ? text::encode_utf8(std::u32string_view(c.data() + i, word_end - i))
+                   : whole          ? "cups"
+                                    : "cup";
+            return point ? word_end + 1 : word_end;
+        }
+    }
+    // "100s of people", "1,000s of fans", "10s of thousands": many of them.
+    if (x == 's' && i > 1 && ascii_digit_at(c, i - 1) && c.compare(i + 1, 4, U" of ") == 0) {
+        size_t number = i;
+        while (number > 0 && (ascii_digit_at(c, number - 1) || c[number - 1] == ',') && i - number < 10) {
+            --number;
+        }
+        std::u32string digits;
+        std::copy_if(c.begin() + number, c.begin() + i, std::back_inserter(digits),
+                     [](char32_t d) { return d != ','; });
+        static constexpr std::pair<std::u32string_view, std::string_view> MANY[] = {
+            {U"10", "tens"}, {U"100", "hundreds"}, {U"1000", "thousands"}, {U"1000000", "millions"}};
+        const std::string_view many = words_for(MANY, std::u32string_view(digits));
+        if (!many.empty() && starts_free_number(c, number) && !(number > 0 && amount_at(c, number - 1))) {
+            out.resize(out.size() - (i - number));
+            out += many;
+            return i + 1;
+        }
+    }
+    if (x == '*' && not_out_star(c, i)) {
+        out += " not out";
+        return i + 1;
+    }
+    // "$5+$3": two amounts added.
+    if (x == '+' && amount_at(c, i + 1) && amount_start_before(c, i, false) < i) {
+        out += " plus ";
+        return i + 1;
+    }
     // "orders $35+", "£50k+": an amount or more.
     if (x == '+' && (i + 1 == c.size() || text::among(U" .,;:!?)", c[i + 1])) && amount_start_before(c, i, true) < i) {
         out += " plus";
         return i + 1;
+    }
+    // "a 45 y/o man", "45y/o": years old.
+    if (x == '/' && i > 1 && c[i - 1] == 'y' && c.compare(i + 1, 1, U"o") == 0 && !word_at(c, i + 2) &&
+        (ascii_digit_at(c, i - 2) || (c[i - 2] == ' ' && i > 2 && ascii_digit_at(c, i - 3))) &&
+        (ascii_digit_at(c, i - 2) || starts_word(c, i - 1))) {
+        out.pop_back();
+        out += ascii_digit_at(c, i - 2) ? " year old" : "year old";
+        return i + 2;
+    }
+    // "Unit 3/45 George St": a flat's number, then the street's.
+    if (x == '/' && ascii_digit_at(c, i - 1) && ascii_digit_at(c, i + 1)) {
+        size_t flat = i - 1;
+        while (flat > 0 && ascii_digit_at(c, flat - 1) && i - flat < 4) {
+            --flat;
+        }
+        static constexpr std::u32string_view FLAT_WORDS[] = {U"Unit", U"Flat", U"Apt", U"Shop", U"Suite"};
+        const size_t street = short_run_end(c, i + 1, 4);
+        if (flat > 1 && c[flat - 1] == ' ' && listed(FLAT_WORDS, word_ending_at(c, flat - 1)) &&
+            c.compare(street, 1, U" ") == 0 && street + 1 < c.size() && is_ascii_capital(c[street + 1])) {
+            out += ", ";
+            return i + 1;
+        }
     }
     // "£15/£12 concessions", "adults $20/children $10": prices side by side.
     if (x == '/' && ascii_digit_at(c, i - 1) && amount_start_before(c, i, false) < i) {
@@ -4287,6 +4419,32 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     if (lang::common::minus_between_numbers(c, i)) {
         out += "minus";
         return i + 1;
+    }
+    // "2.0.1-beta", "v1.2.3-rc1": a version and its tag, apart.
+    if (x == '-' && i > 4 && ascii_digit_at(c, i - 1) && i + 1 < c.size() && is_ascii_letter(c[i + 1])) {
+        size_t version = i;
+        int points = 0;
+        while (version > 0 && (ascii_digit_at(c, version - 1) || c[version - 1] == '.') && i - version < 16) {
+            points += c[version - 1] == '.' ? 1 : 0;
+            --version;
+        }
+        const size_t lead = version > 0 && (c[version - 1] == 'v' || c[version - 1] == 'V') ? version - 1 : version;
+        if (points >= 2 && ascii_digit_at(c, version) && starts_word(c, lead)) {
+            out.push_back(' ');
+            return i + 1;
+        }
+    }
+    // "20 Hz–20 kHz", "5 kg–10 kg": a range of measures.
+    if (x == U'\u2013' && i > 2 && is_ascii_letter(c[i - 1]) && ascii_digit_at(c, i + 1)) {
+        size_t unit = i - 1;
+        while (unit > 0 && is_ascii_letter(c[unit - 1]) && i - unit < 5) {
+            --unit;
+        }
+        const size_t number_end = unit > 1 && c[unit - 1] == ' ' ? unit - 1 : unit;
+        if (number_end > 0 && ascii_digit_at(c, number_end - 1)) {
+            out += " to ";
+            return i + 1;
+        }
     }
     // "−7": the minus sign; "1939–1945", "9am–5pm", "€45–€89": a range.
     const bool amount_after = amount_at(c, i + 1);

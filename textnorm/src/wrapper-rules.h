@@ -302,8 +302,9 @@ Rewrite point_decimal_percent(std::string_view text);
 Rewrite scale_blank_groups(std::string_view text);
 // Thousands grouped by blanks (space, U+00A0, U+2009, U+202F), "12 000", take the language's
 // group mark, "12,000"; telephone numbers and numbers inside others stay, and with
-// `pin_codes` an Indian postcode, "600 001".
-Rewrite blank_thousands(std::string_view text, char mark, bool pin_codes = false);
+// `pin_codes` an Indian postcode, "600 001", and with `numbered_groups` the groups after
+// "No." or "number", "No. 123 456 789", which are read digit by digit.
+Rewrite blank_thousands(std::string_view text, char mark, bool pin_codes = false, bool numbered_groups = false);
 
 // The ten or thirteen digits of a book number after "ISBN" are spelled one by one, a comma
 // between the groups ("ISBN 978-3-16-148410-0" "ISBN 9 7 8, 3, 1 6, 1 4 8 4 1 0, 0").

@@ -90,6 +90,9 @@ TEST(ArSentences, CountsAgreeWithTheirNoun) {
         {"أضف 200 غرام من الدقيق ثم أضف 2 بيضة.", "أضف مئتي غرام من الدقيق ثم أضف بيضتين."},
         {"اشتريت 2000 سهم ودفع 2 ريال، وسجل 2 هدف، الحرارة فوق 20 درجة.",
          "اشتريت ألفي سهم ودفع ريالين، وسجل هدفين، الحرارة فوق عشرين درجة."},
+        // And a count joined to the object by و, its noun between them.
+        {"أضف 2 ملعقة من السكر و 250 مل من الحليب، ودفع 200 ريال و 50 هللة.",
+         "أضف ملعقتين من السكر و مئتين وخمسين مليلترا من الحليب، ودفع مئتي ريال و خمسين هللة."},
         // A thousand, a million and a billion are counted nouns: the plural after three to ten, the
         // dual for two, the construct form before the noun they count.
         {"خصصت الحكومة 200 مليون دولار لـ 3 مليون نسمة.", "خصصت الحكومة مئتا مليون دولار لـ ثلاثة ملايين نسمة."},

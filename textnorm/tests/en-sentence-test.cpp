@@ -886,6 +886,28 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Visit us at three fifty Fifth Avenue, New York, New York one zero one one eight."},
         {"Install Python 3.12 or iOS 17.4.1.",
          "Install Python three point twelve or iOS seventeen point four point one."},
+        {"Version 2.0.1-beta and v1.2.3-rc1 are out.",
+         "Version two point zero point one beta and version one point two point three rc one are out."},
+        {"Add 1/2c sugar, 1 1/2 c. flour and \u00BEcup milk.",
+         "Add one half cup sugar, one and a half cups flour and three quarters cup milk."},
+        {"Open from 0800 to 1730; shifts 0800-1730 hrs. Call free from 0800 123 456.",
+         "Open from oh eight hundred to seventeen thirty; shifts oh eight hundred to seventeen thirty hours. Call free "
+         "from zero eight zero zero, one two three, four five six."},
+        {"Account No. 123 456 789; a population of 123 456 789.",
+         "Account number one two three, four five six, seven eight nine; a population of one hundred and twenty three "
+         "million four hundred and fifty six thousand seven hundred and eighty nine."},
+        {"Two items at $5+$3 shipping.", "Two items at five dollars plus three dollars shipping."},
+        {"1,000s of fans paid Rs. 500 each, 100s of others Rs 1,200; 10s of thousands watched in the 1990s.",
+         "thousands of fans paid five hundred rupees each, hundreds of others one thousand two hundred rupees; tens of "
+         "thousands watched in the nineteen nineties."},
+        {"It hears 20 Hz\u201320 kHz at 12 kV; loads of 5 kg\u201310 kg.",
+         "It hears twenty hertz to twenty kilohertz at twelve kilovolts; loads of five kilograms to ten kilograms."},
+        {"Root made 82* off 53 balls and was 104* at stumps; rated 4.5*.",
+         "Root made eighty two not out off fifty three balls and was one hundred and four not out at stumps; rated "
+         "four point five."},
+        {"The patient, 45 y/o, lives at Unit 3/45 George St; a 7y/o boy; 3/4 of the units.",
+         "The patient, forty five year old, lives at Unit three, forty five George Street; a seven year old boy; three "
+         "quarters of the units."},
     });
 }
 

@@ -494,6 +494,38 @@ bool governed_number_before(std::u32string_view chars, size_t end) {
     return number > 0 && number < last && governed(chars, number, false);
 }
 
+bool accusative_verb(std::u32string_view word) {
+    return std::find(std::begin(ACCUSATIVE_VERBS), std::end(ACCUSATIVE_VERBS), word) != std::end(ACCUSATIVE_VERBS);
+}
+
+bool governing_word(std::u32string_view word) {
+    return std::find(std::begin(GENITIVE_WORDS), std::end(GENITIVE_WORDS), word) != std::end(GENITIVE_WORDS) ||
+           accusative_verb(word);
+}
+
+// Whether `test` holds for the word itself (فوق), or past a conjunction joined to it (وفي).
+bool itself_or_joined(std::u32string_view word, bool (*test)(std::u32string_view)) {
+    return test(word) || (word.size() > 2 && (word[0] == U'و' || word[0] == U'ف') && test(word.substr(1)));
+}
+
+// Whether a count that a verb takes as its object stands a few words before `end`, its noun
+// between: "أضف 2 ملعقة من السكر و 250 مل" (the count after و is an object too).
+bool verb_object_before(std::u32string_view chars, size_t end) {
+    constexpr int MOST_WORDS = 6;
+    size_t at = end;
+    for (int words = 0; words < MOST_WORDS; ++words) {
+        const WordBefore before = word_before(chars, at);
+        if (before.text.empty()) {
+            return false;
+        }
+        if (std::all_of(before.text.begin(), before.text.end(), char_util::is_digit)) {
+            return itself_or_joined(word_before(chars, before.start).text, accusative_verb);
+        }
+        at = before.start;
+    }
+    return false;
+}
+
 // A number after و takes the case of the number before it ("بين 30 و40" بين ثلاثين وأربعين),
 // one step back only, so that a long list costs no more than a short one.
 bool governed(std::u32string_view chars, size_t start, bool coordinated) {
@@ -509,7 +541,7 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
     const WordBefore before = word_before(chars, start);
     std::u32string_view previous = before.text;
     if (coordinated && previous == U"و") {
-        return governed_number_before(chars, before.start);
+        return governed_number_before(chars, before.start) || verb_object_before(chars, before.start);
     }
     // A year after its month: "مارس 2024" مارس ألفين وأربعة وعشرين.
     const std::string spelled = text::encode_utf8(previous);
@@ -518,13 +550,7 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
             return true;
         }
     }
-    const auto governing = [](std::u32string_view word) {
-        return std::find(std::begin(GENITIVE_WORDS), std::end(GENITIVE_WORDS), word) != std::end(GENITIVE_WORDS) ||
-               std::find(std::begin(ACCUSATIVE_VERBS), std::end(ACCUSATIVE_VERBS), word) != std::end(ACCUSATIVE_VERBS);
-    };
-    // The word itself (فوق), or past a conjunction joined to it (وفي).
-    return governing(previous) ||
-           (previous.size() > 2 && (previous[0] == U'و' || previous[0] == U'ف') && governing(previous.substr(1)));
+    return itself_or_joined(previous, governing_word);
 }
 
 }  // namespace
