@@ -301,7 +301,7 @@ void WordEnd::run() {
         if (const std::optional<std::string> words = superscript_power(t_)) {
             later(WHITELIST_WEIGHT, WHITELIST, name(*words));
         }
-        // A number in e-notation: "1.5e-3" isa tuldok limang beses sampu sa kapangyarihan ng minus tatlo.
+        // A number in e-notation: "1.5e-3" isa punto limang beses sampu sa kapangyarihan ng minus tatlo.
         if (const std::optional<std::string> words = common::e_notation_words(
                 t_, '.', "beses",
                 [](std::string_view mantissa) -> std::optional<std::string> {
@@ -310,7 +310,7 @@ void WordEnd::run() {
                     if (words && point != std::string_view::npos) {
                         const std::optional<std::string> fraction =
                             graph_utils::digit_sequence(mantissa.substr(point + 1));
-                        words = fraction ? std::optional(*words + " tuldok " + *fraction) : std::nullopt;
+                        words = fraction ? std::optional(*words + " punto " + *fraction) : std::nullopt;
                     }
                     // The linker binds the mantissa to beses ("isang beses").
                     if (words) {
@@ -1070,7 +1070,7 @@ void comparison(std::u32string_view chars, size_t position, std::vector<lattice:
 }
 
 // The number before a power of ten, "6.022 × 10²³", is a decimal, whatever its point groups
-// elsewhere: anim tuldok sero dalawa dalawa.
+// elsewhere: anim punto sero dalawa dalawa.
 void mantissa(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     size_t p = position;
     while (p < chars.size() && common::is_ascii_digit(chars[p])) {
@@ -1157,7 +1157,7 @@ void time_taken(std::u32string_view chars, size_t position, std::vector<lattice:
     out.push_back({name(words), taken->end, WHITELIST_WEIGHT, WHITELIST});
 }
 
-// A race time with its hundredths, "1:23.45": isang minuto at dalawampu't tatlo tuldok apat
+// A race time with its hundredths, "1:23.45": isang minuto at dalawampu't tatlo punto apat
 // limang segundo.
 void race_time(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const std::optional<common::TimedRace> race = common::timed_race(chars, position, true, U'.');
@@ -1165,7 +1165,7 @@ void race_time(std::u32string_view chars, size_t position, std::vector<lattice::
         return;
     }
     std::string seconds =
-        *graph_utils::cardinal(race->seconds) + " tuldok " + *graph_utils::digit_sequence(race->fraction);
+        *graph_utils::cardinal(race->seconds) + " punto " + *graph_utils::digit_sequence(race->fraction);
     graph_utils::link_in_place(seconds);
     const std::string minutes = race->minutes == "0" ? "" : counted(race->minutes, "minuto") + " at ";
     out.push_back({name(minutes + seconds + " segundo"), race->end, WHITELIST_WEIGHT, WHITELIST});

@@ -479,13 +479,13 @@ std::optional<std::string> fraction(std::string_view text) {
             left = left.substr(blank + 1);
         }
         num = graph_utils::cardinal(left);
-        // A rating with a decimal: 4.5/5, apat tuldok lima sa lima.
+        // A rating with a decimal: 4.5/5, apat punto lima sa lima.
         const size_t point = left.find('.');
         if (!num && point != std::string_view::npos && point + 1 < left.size() && left.size() - point <= 3) {
             const std::optional<std::string> integer = graph_utils::cardinal(left.substr(0, point));
             const std::optional<std::string> decimals = graph_utils::digit_sequence(left.substr(point + 1));
             if (integer && decimals) {
-                num = *integer + " tuldok " + *decimals;
+                num = *integer + " punto " + *decimals;
             }
         }
         den = graph_utils::cardinal(rest.substr(slash + width));
