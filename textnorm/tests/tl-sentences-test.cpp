@@ -193,6 +193,11 @@ TEST(TlSentences, DatesAndTimes) {
         {"Dumating siya alas 10:45 at umalis alas 12:00.",
          "Dumating siya alas diyes y kuwarenta'y singko at umalis alas dose."},
         {"Alas 8:05 ng umaga at alas 4:20 ng hapon.", "Alas otso y singko ng umaga at alas kuwatro y bente ng hapon."},
+        // The same with a hyphen, and a bare hour after "alas".
+        {"Magkita tayo alas-9:30 ng umaga, alas-12:15 ang tanghalian.",
+         "Magkita tayo alas nuwebe y medya ng umaga, alas dose y kinse ang tanghalian."},
+        {"Bukas mula alas-8 hanggang alas 5, sarado alas-1 pm.",
+         "Bukas mula alas otso hanggang alas singko, sarado ala una ng hapon."},
         // Past twelve and after "oras" the hour stays Tagalog.
         {"Alas 13:30 na.", "ika-labintatlo at tatlumpung minuto na."},
         {"Oras 3:30 na.", "ika-tatlo at tatlumpung minuto na."},

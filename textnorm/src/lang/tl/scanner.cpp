@@ -121,7 +121,8 @@ bool lettered_amount(std::string_view text) {
 }
 
 bool is_continuation(std::string_view text) {
-    if (text.size() >= 4 && (starts_with(text, "ika-") || starts_with(text, "Ika-"))) {
+    if ((text.size() >= 4 && (starts_with(text, "ika-") || starts_with(text, "Ika-"))) ||
+        (text.size() >= 5 && (starts_with(text, "alas-") || starts_with(text, "Alas-")))) {
         return true;
     }
     if (common::is_ascii_letter(static_cast<unsigned char>(text[0])) &&
@@ -448,14 +449,16 @@ void WordEnd::roman() {
 
 void WordEnd::time() {
     const bool ika = t_.size() >= 4 && (starts_with(t_, "ika-") || starts_with(t_, "Ika-"));
-    // "alas 7 pm" is the hour, as "oras 7:30" is.
-    const bool oras = t_.size() >= 5 && (starts_with(t_, "oras ") || starts_with(t_, "Oras ") ||
-                                         starts_with(t_, "alas ") || starts_with(t_, "Alas "));
+    // "alas 7 pm" is the hour, as "oras 7:30" is; "alas-8" and "alas 8" alone are too.
+    const bool alas = t_.size() >= 5 && (starts_with(t_, "alas ") || starts_with(t_, "Alas ") ||
+                                         starts_with(t_, "alas-") || starts_with(t_, "Alas-"));
+    const bool oras = alas || (t_.size() >= 5 && (starts_with(t_, "oras ") || starts_with(t_, "Oras ")));
     if (!s_.number_start && !ika && !oras) {
         return;
     }
     // A bare hour and the half of the day: "7pm".
-    if ((s_.number_start && marked_hour(t_)) || (oras && marked_hour(t_.substr(5)))) {
+    if ((s_.number_start && marked_hour(t_)) || (oras && marked_hour(t_.substr(5))) ||
+        (alas && spanish_clock(t_.substr(5), false))) {
         direct(TIME_WEIGHT, TIME);
         return;
     }

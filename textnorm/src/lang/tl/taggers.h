@@ -53,6 +53,9 @@ const char * day_half(std::string_view mark);
 // An hour from 1 to 12 and a mark of the half of the day after it, glued or after one
 // blank ("7pm", "7 a.m."): the hour's words and the spoken half, or nothing.
 std::optional<std::pair<std::string, const char *>> marked_hour(std::string_view text);
+// A clock time "9", "9:30" after "alas", in the Spanish words Filipinos tell the time with:
+// "alas nuwebe y medya", "ala una y kinse"; `capital` writes "Alas".
+std::optional<std::string> spanish_clock(std::string_view t, bool capital);
 
 std::vector<std::string> money(std::string_view text);
 // The most blanks a text with a money reading holds.
