@@ -1181,6 +1181,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     if (words) {
                         words = law_case(chars, start, *words);
                     }
+                    // A count after its plus agrees with the noun: "+3 βαθμούς" συν τρεις βαθμούς.
+                    if (number::Words counted = words && S.front() == '+'
+                                                    ? counting_plural(*words, chars, range_end(chars, candidate.end))
+                                                    : std::nullopt) {
+                        words = std::move(counted);
+                    }
                 }
                 break;
             case WHITELIST_STOP:
