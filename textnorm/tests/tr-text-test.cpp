@@ -544,6 +544,8 @@ TEST(TrText, EverydayTexts) {
          "Sınavlar bir ila on beş Haziran arasında yapılacak."},
         {"Yarışmada 1. oldu.",
          "Yarışmada birinci oldu."},
+        {"Yarışmada 2.'si oldu, 1.'liği kaçırdı; takım ligde 5.'ten 3.'lüğe yükseldi.",
+         "Yarışmada ikincisi oldu, birinciliği kaçırdı; takım ligde beşinciden üçüncülüğe yükseldi."},
         {"Maraton 42,195 km uzunluğundadır.",
          "Maraton kırk iki virgül yüz doksan beş kilometre uzunluğundadır."},
         {"Fiyatlar %10 ila %15 arttı.",
