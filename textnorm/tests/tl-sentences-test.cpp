@@ -187,7 +187,7 @@ TEST(TlSentences, DatesAndTimes) {
         {"Noong 500 BC pa.", "Noong limang daan bago si Kristo pa."},
         // After "alas" the time is told in Spanish words.
         {"Alas 3:30 PM na.", "Alas tres y medya ng hapon na."},
-        {"Kita tayo alas 7 pm.", "Kita tayo alas siyete ng hapon."},
+        {"Kita tayo alas 7 pm.", "Kita tayo alas siyete ng gabi."},
         {"Alas 9:30 ang pulong, alas 1:15 ang tanghalian.",
          "Alas nuwebe y medya ang pulong, ala una y kinse ang tanghalian."},
         {"Dumating siya alas 10:45 at umalis alas 12:00.",
@@ -223,7 +223,11 @@ TEST(TlSentences, DatesAndTimes) {
         {"1/20", "isa sa dalawampu"},
         {"3/4 ng tasa", "tatlong-kapat ng tasa"},
         // A bare hour and the half of the day.
-        {"Kita tayo 7pm mamaya.", "Kita tayo ika-pito ng hapon mamaya."},
+        {"Kita tayo 7pm mamaya.", "Kita tayo ika-pito ng gabi mamaya."},
+        // Past noon "pm" is tanghali at twelve, hapon until five and gabi from six.
+        {"Tanghalian 12:30 pm, pulong 3 pm, hapunan alas-7:30 pm, sarado 11 PM.",
+         "Tanghalian ika-labindalawa at tatlumpung minuto ng tanghali, pulong ika-tatlo ng hapon, hapunan alas siyete y "
+         "medya ng gabi, sarado ika-labing-isa ng gabi."},
         {"Gising sa 6 AM araw-araw", "Gising sa ika-anim ng umaga araw-araw"},
         {"Sa 10 am tayo", "Sa ika-sampu ng umaga tayo"},
         {"13pm", "labintatlo pm"},

@@ -147,7 +147,7 @@ std::string time_tag(std::string_view t) {
     const char * suffix = nullptr;
     blank = t.rfind(' ');
     if (blank != std::string_view::npos) {
-        suffix = day_half(t.substr(blank + 1));
+        suffix = day_half(t.substr(blank + 1), t);
         if (suffix) {
             t = t.substr(0, blank);
             marked = true;
