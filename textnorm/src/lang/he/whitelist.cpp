@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "cardinal.h"
 #include "decimal.h"
+#include "measure.h"
 #include "serial.h"
 
 #include <algorithm>
@@ -108,7 +109,8 @@ void numbers_before_sign(Readings & out, std::string_view text) {
         }
         const std::string_view num = drop_last_blank(text.substr(0, text.size() - s.sign.size()));
         if (const std::optional<std::string> m = masculine(num)) {
-            out.push_back({*m + " " + std::string(s.word), s.masculine_weight});
+            out.push_back(
+                {(s.sign == "+" ? *m : measure::before_noun(*m)) + " " + std::string(s.word), s.masculine_weight});
         }
         if (const std::optional<std::string> f = feminine(num)) {
             out.push_back({*f + " " + std::string(s.feminine_word), s.feminine_weight});
