@@ -392,6 +392,27 @@ TEST(TlSentences, MarksAfterANumber) {
     check(cases, "tl");
 }
 
+// Sentences as a newspaper, a shop or a recipe prints them.
+TEST(TlSentences, PrintedTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Gaganapin ang pulong sa Marso 15, 2024, alas-2:30 ng hapon.",
+         "Gaganapin ang pulong sa labinlima ng Marso, dalawang libo dalawampu't apat, alas dos y medya ng hapon."},
+        {"Ang tinapay ay ₱45.50, ang gatas ay P120.",
+         "Ang tinapay ay apatnapu't limang piso at limampung sentimo, ang gatas ay isang daan at dalawampung piso."},
+        {"Umakyat ang implasyon sa 3.2%.", "Umakyat ang implasyon sa tatlo punto dalawang porsiyento."},
+        {"Tinalo ng Ginebra ang San Miguel, 98-95.",
+         "Tinalo ng Ginebra ang San Miguel, siyamnapu't walo laban sa siyamnapu't lima."},
+        {"Ang temperatura sa Maynila bukas ay 33°C.",
+         "Ang temperatura sa Maynila bukas ay tatlumpu't tatlong digri Celsius."},
+        {"Noong ika-19 na siglo, may 2 milyong tao.", "Noong ikalabinsiyam na siglo, may dalawang milyong tao."},
+        {"Harina 500 g, asukal 2 tasa, itlog 3 piraso.",
+         "Harina limang daang gramo, asukal dalawang tasa, itlog tatlong piraso."},
+        {"Nakuha niya ang ika-2 puwesto.", "Nakuha niya ang ikalawang puwesto."},
+        {"Tumaas ang presyo ng 10-15%.", "Tumaas ang presyo ng sampu hanggang labinlimang porsiyento."},
+    };
+    check(cases, "tl");
+}
+
 TEST(TlSentences, NewsParagraph) {
     EXPECT_EQ(normalize("Noong 12 Hunyo 2023, inanunsiyo ng kompanya ang ₱2.5 bilyon na puhunan. Tumaas ng 15% ang "
                         "benta, at 1,250 na manggagawa ang kinuha. Magsisimula ang pulong sa 3:30 PM sa gusaling "

@@ -585,6 +585,16 @@ TEST(TrText, EverydayTexts) {
          "Maç yirmi kırk beşte başlayacak, bilet fiyatı yüz elli lira."},
         {"Faiz oranı %42,5 oldu; Ankara-İstanbul arası 450 km.",
          "Faiz oranı yüzde kırk iki virgül beş oldu; Ankara-İstanbul arası dört yüz elli kilometre."},
+        {"Toplantı 15 Mart 2024 Cuma günü saat 14:30'da yapılacak.",
+         "Toplantı on beş mart iki bin yirmi dört Cuma günü saat on dört otuzda yapılacak."},
+        {"Ekmek 12,50 TL, süt 35 TL oldu.", "Ekmek on iki lira elli kuruş, süt otuz beş lira oldu."},
+        {"Enflasyon %64,8'e yükseldi.", "Enflasyon yüzde altmış dört virgül sekize yükseldi."},
+        {"İstanbul'da hava 18°C, yarın 22 derece bekleniyor.",
+         "İstanbul'da hava on sekiz derece, yarın yirmi iki derece bekleniyor."},
+        {"1453'te İstanbul fethedildi.", "bin dört yüz elli üçte İstanbul fethedildi."},
+        {"XX. yüzyılın başında nüfus 13 milyondu.", "yirminci yüzyılın başında nüfus on üç milyondu."},
+        {"Tren 08.15'te kalkıp 11.40'ta varıyor.", "Tren sekiz on beşte kalkıp on bir kırkta varıyor."},
+        {"Fiyatlar %10-15 arasında arttı.", "Fiyatlar yüzde on ila yüzde on beş arasında arttı."},
     };
     textnorm_test::check(cases, "tr");
 }
