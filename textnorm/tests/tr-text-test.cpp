@@ -78,6 +78,10 @@ TEST(TrText, WholeTexts) {
         {"Telefon: 0212 555 12 34", "Telefon: sıfır iki yüz on iki beş yüz elli beş on iki otuz dört"},
         {"Bizi 0532 123 45 67 numaralı hattan arayın.",
          "Bizi sıfır beş yüz otuz iki yüz yirmi üç kırk beş altmış yedi numaralı hattan arayın."},
+        // The trunk zero written apart.
+        {"Bizi 0 532 123 45 67 ya da 0 212 555 12 34 numaralı hattan arayın.",
+         "Bizi sıfır beş yüz otuz iki yüz yirmi üç kırk beş altmış yedi ya da sıfır iki yüz on iki beş yüz elli beş on "
+         "iki otuz dört numaralı hattan arayın."},
         {"Yazın ali@ornek.com adresine", "Yazın a l i et ornek nokta com adresine"},
         {"Site www.ornek.com.tr açıldı", "Site v v v nokta ornek nokta com nokta t r açıldı"},
     };
