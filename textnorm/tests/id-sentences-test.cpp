@@ -475,6 +475,17 @@ TEST(IdSentences, PrintedTexts) {
          "Harga saham naik nol koma lima persen."},
         {"Suhu berkisar 24-32°C.",
          "Suhu berkisar dua puluh empat sampai tiga puluh dua derajat Celsius."},
+        {"Harga BBM naik menjadi Rp10.000 per liter.", "Harga BBM naik menjadi sepuluh ribu rupiah per liter."},
+        {"Suku bunga BI 6,25%.", "Suku bunga BI enam koma dua lima persen."},
+        {"Persija menang 2-1 atas Persib.", "Persija menang dua banding satu atas Persib."},
+        {"Kereta berangkat pukul 07.30 dan tiba pukul 12.15.",
+         "Kereta berangkat pukul tujuh lewat tiga puluh menit dan tiba pukul dua belas lewat lima belas menit."},
+        {"Ia lahir pada 17 Agustus 1945.", "Ia lahir pada tujuh belas Agustus seribu sembilan ratus empat puluh lima."},
+        {"Berat badan 65,5 kg, tinggi 170 cm.",
+         "Berat badan enam puluh lima koma lima kilogram, tinggi seratus tujuh puluh sentimeter."},
+        {"Juara ke-3 diraih oleh tim Bali.", "Juara ketiga diraih oleh tim Bali."},
+        {"Tahun 2000-an ekonomi tumbuh.", "Tahun dua ribuan ekonomi tumbuh."},
+        {"Anggaran Rp2,5 miliar disetujui.", "Anggaran dua koma lima miliar rupiah disetujui."},
     };
     check(cases, "id");
 }

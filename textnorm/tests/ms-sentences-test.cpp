@@ -433,6 +433,22 @@ TEST(MsSentences, PrintedTexts) {
          "Had laju ialah seratus sepuluh kilometer per jam."},
         {"Sambutan Hari Kebangsaan ke-67 pada 31 Ogos.",
          "Sambutan Hari Kebangsaan keenam puluh tujuh pada tiga puluh satu Ogos."},
+        {"Mesyuarat akan diadakan pada 15 Mac 2024, jam 2.30 petang.",
+         "Mesyuarat akan diadakan pada lima belas Mac dua ribu dua puluh empat, jam dua tiga puluh minit petang."},
+        {"Harga roti RM3.50, susu RM6.", "Harga roti tiga ringgit lima puluh sen, susu enam ringgit."},
+        {"Inflasi meningkat kepada 3.2%.", "Inflasi meningkat kepada tiga perpuluhan dua peratus."},
+        {"Suhu di Kuala Lumpur esok 33°C.", "Suhu di Kuala Lumpur esok tiga puluh tiga darjah Celsius."},
+        {"Pada abad ke-19, penduduk seramai 2 juta orang.",
+         "Pada abad kesembilan belas, penduduk seramai dua juta orang."},
+        {"Tepung 500 g, gula 2 cawan, telur 3 biji.", "Tepung lima ratus gram, gula dua cawan, telur tiga biji."},
+        {"Dia mendapat tempat ke-2 dalam perlumbaan.", "Dia mendapat tempat kedua dalam perlumbaan."},
+        {"Malaysia merdeka pada 31/8/1957.",
+         "Malaysia merdeka pada tiga puluh satu Ogos seribu sembilan ratus lima puluh tujuh."},
+        {"Jualan mencecah RM1.2 bilion tahun lalu.", "Jualan mencecah satu perpuluhan dua bilion ringgit tahun lalu."},
+        {"Kadar faedah 3.25% setahun.", "Kadar faedah tiga perpuluhan dua lima peratus setahun."},
+        {"Suhu mencecah 35.5°C petang semalam.",
+         "Suhu mencecah tiga puluh lima perpuluhan lima darjah Celsius petang semalam."},
+        {"Kos RM 1,250.00 termasuk cukai.", "Kos seribu dua ratus lima puluh ringgit termasuk cukai."},
     };
     check(cases, "ms");
 }

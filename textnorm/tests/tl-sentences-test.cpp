@@ -29,7 +29,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Tabla 1-1 sila.", "Tabla isa laban sa isa sila."},
         {"Basahin ang 5-10 ngayon.", "Basahin ang lima hanggang sampu ngayon."},
         {"Ang code ay 007.", "Ang code ay wala wala pito."},
-        {"Ang 3.14 ay pi.", "Ang tatlo tuldok isa apat ay pi."},
+        {"Ang 3.14 ay pi.", "Ang tatlo punto isa apat ay pi."},
         {"Kumain ng 1/2 at 1 ½.", "Kumain ng kalahati at isa at kalahati."},
         {"Tatlo ang 3/4 ng grupo.", "Tatlo ang tatlong-kapat ng grupo."},
         {"Ang -25 ay negatibo.", "Ang minus dalawampu't lima ay negatibo."},
@@ -46,13 +46,14 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // A number before a word it describes takes the linker.
         {"May 3 aso at 10 pusa.", "May tatlong aso at sampung pusa."},
         {"Tumakbo ng 3 beses sa ika-2 puwesto.", "Tumakbo ng tatlong beses sa ikalawang puwesto."},
-        {"Ito ay 2x na mas mabilis, 1.5x pa.", "Ito ay dalawang beses na mas mabilis, isa tuldok limang beses pa."},
+        {"Ito ay 2x na mas mabilis, 1.5x pa.", "Ito ay dalawang beses na mas mabilis, isa punto limang beses pa."},
         {"Ang ika-21 siglo.", "Ang ikadalawampu't isang siglo."},
         // A rank links to a name too.
         {"Ang ika-3 Batalyon at ang ika-16 Pangulo.", "Ang ikatlong Batalyon at ang ikalabing-anim na Pangulo."},
         // So does a decimal; before a particle it takes none.
-        {"Bumili ng 1.5 litro at 0.5 kilo.", "Bumili ng isa tuldok limang litro at wala tuldok limang kilo."},
-        {"Nasa 3.5 sa iskala.", "Nasa tatlo tuldok lima sa iskala."},
+        {"Bumili ng 1.5 litro at 0.5 kilo.", "Bumili ng isa punto limang litro at wala punto limang kilo."},
+        {"Nasa 3.5 sa iskala.", "Nasa tatlo punto lima sa iskala."},
+        {"Tumaas ng 5.5% ang presyo.", "Tumaas ng lima punto limang porsiyento ang presyo."},
         // An ordinal that starts the sentence keeps its capital.
         {"Ika-20 siglo na. Ika-2 puwesto siya.", "Ikadalawampung siglo na. Ikalawang puwesto siya."},
         // Monarchs and popes by their English names; one letter and a dot after a name is its initial.
@@ -94,7 +95,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Laban 1v1 o 5v5, bukas 24/7 at 3/7 ng grupo.",
          "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
         // A rating with a decimal.
-        {"Rating: 4.5/5 at 8/10.", "Rating: apat tuldok lima sa lima at walo sa sampu."},
+        {"Rating: 4.5/5 at 8/10.", "Rating: apat punto lima sa lima at walo sa sampu."},
         // Opening days, a range of two weekdays; a capital stays.
         {"Bukas Lun-Biy, Sab–Lin.", "Bukas Lunes hanggang Biyernes, Sabado hanggang Linggo."},
         {"Bukas Lunes–Biyernes, sarado lunes-martes.", "Bukas Lunes hanggang Biyernes, sarado lunes hanggang martes."},
@@ -102,15 +103,15 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Rating: ★★★★☆, ★☆☆☆☆ o ★★★.", "Rating: apat sa limang bituin, isa sa limang bituin o tatlong bituin."},
         // Signs of school mathematics: pi, roots glued or spaced, times between letters.
         {"Ang π ≈ 3.14 at √16 = 4.",
-         "Ang pi humigit-kumulang tatlo tuldok isa apat at square root ng labing-anim ay "
+         "Ang pi humigit-kumulang tatlo punto isa apat at square root ng labing-anim ay "
          "katumbas ng apat."},
         // A power in superscript digits.
         {"Ang 10²³, 10² at 1.6 × 10⁻¹⁹.",
          "Ang sampu sa kapangyarihan ng dalawampu't tatlo, sampu kuwadrado at isa "
-         "tuldok anim na beses sampu sa kapangyarihan ng minus labinsiyam."},
+         "punto anim na beses sampu sa kapangyarihan ng minus labinsiyam."},
         // A number in e-notation.
         {"Ang 6.02e23 at 1e-3.",
-         "Ang anim tuldok wala dalawang beses sampu sa kapangyarihan ng dalawampu't tatlo at isang beses sampu sa "
+         "Ang anim punto wala dalawang beses sampu sa kapangyarihan ng dalawampu't tatlo at isang beses sampu sa "
          "kapangyarihan ng minus tatlo."},
         {"Ang E=mc² o E = mc², hindi a=b.", "Ang E ay katumbas ng mc kuwadrado o E ay katumbas ng mc kuwadrado, hindi a=b."},
         // A spaced en dash of an equation is its minus; between years a range.
@@ -118,7 +119,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "Ang sampu bawas tatlo ay katumbas ng pito noong isang libo siyam na daan at siyamnapu hanggang dalawang libo."},
         // The point of the number before a power of ten is a decimal point.
         {"Ang 6.022 × 10²³ at 1:50.000",
-         "Ang anim tuldok wala dalawa dalawa beses sampu sa kapangyarihan ng "
+         "Ang anim punto wala dalawa dalawa beses sampu sa kapangyarihan ng "
          "dalawampu't tatlo at isa laban sa limampung libo"},
         // Chemical formulas and ions; codes keep their reading.
         {"Ang H₂O, H2SO4 at C6H12O6.", "Ang H dalawa O, H dalawa S O apat at C anim H labindalawa O anim."},
@@ -186,12 +187,17 @@ TEST(TlSentences, DatesAndTimes) {
         {"Noong 500 BC pa.", "Noong limang daan bago si Kristo pa."},
         // After "alas" the time is told in Spanish words.
         {"Alas 3:30 PM na.", "Alas tres y medya ng hapon na."},
-        {"Kita tayo alas 7 pm.", "Kita tayo alas siyete ng hapon."},
+        {"Kita tayo alas 7 pm.", "Kita tayo alas siyete ng gabi."},
         {"Alas 9:30 ang pulong, alas 1:15 ang tanghalian.",
          "Alas nuwebe y medya ang pulong, ala una y kinse ang tanghalian."},
         {"Dumating siya alas 10:45 at umalis alas 12:00.",
          "Dumating siya alas diyes y kuwarenta'y singko at umalis alas dose."},
         {"Alas 8:05 ng umaga at alas 4:20 ng hapon.", "Alas otso y singko ng umaga at alas kuwatro y bente ng hapon."},
+        // The same with a hyphen, and a bare hour after "alas".
+        {"Magkita tayo alas-9:30 ng umaga, alas-12:15 ang tanghalian.",
+         "Magkita tayo alas nuwebe y medya ng umaga, alas dose y kinse ang tanghalian."},
+        {"Bukas mula alas-8 hanggang alas 5, sarado alas-1 pm.",
+         "Bukas mula alas otso hanggang alas singko, sarado ala una ng hapon."},
         // Past twelve and after "oras" the hour stays Tagalog.
         {"Alas 13:30 na.", "ika-labintatlo at tatlumpung minuto na."},
         {"Oras 3:30 na.", "ika-tatlo at tatlumpung minuto na."},
@@ -217,7 +223,11 @@ TEST(TlSentences, DatesAndTimes) {
         {"1/20", "isa sa dalawampu"},
         {"3/4 ng tasa", "tatlong-kapat ng tasa"},
         // A bare hour and the half of the day.
-        {"Kita tayo 7pm mamaya.", "Kita tayo ika-pito ng hapon mamaya."},
+        {"Kita tayo 7pm mamaya.", "Kita tayo ika-pito ng gabi mamaya."},
+        // Past noon "pm" is tanghali at twelve, hapon until five and gabi from six.
+        {"Tanghalian 12:30 pm, pulong 3 pm, hapunan alas-7:30 pm, sarado 11 PM.",
+         "Tanghalian ika-labindalawa at tatlumpung minuto ng tanghali, pulong ika-tatlo ng hapon, hapunan alas siyete y "
+         "medya ng gabi, sarado ika-labing-isa ng gabi."},
         {"Gising sa 6 AM araw-araw", "Gising sa ika-anim ng umaga araw-araw"},
         {"Sa 10 am tayo", "Sa ika-sampu ng umaga tayo"},
         {"13pm", "labintatlo pm"},
@@ -235,22 +245,22 @@ TEST(TlSentences, MoneyAndMeasures) {
         // One digit after the point is tenths.
         {"Ito ay ₱1.5 o $0.5 lamang.", "Ito ay isang piso at limampung sentimo o limampung sentimo lamang."},
         {"Ito ay 100 PHP lamang.", "Ito ay isang daang piso lamang."},
-        {"Kumita ng $1.5M.", "Kumita ng isa tuldok limang milyong dolyar."},
+        {"Kumita ng $1.5M.", "Kumita ng isa punto limang milyong dolyar."},
         {"Halaga ay ₱5 milyon.", "Halaga ay limang milyong piso."},
         {"Mula ₱100-₱200 ito.", "Mula isang daang piso hanggang dalawang daang piso ito."},
         {"Ang ₱50/kg na bigas.", "Ang limampung piso bawat kilo na bigas."},
         {"Kwarto sa ₱2,500/gabi.", "Kwarto sa dalawang libo limang daang piso bawat gabi."},
         {"Layo: 5 km.", "Layo: limang kilometro."},
-        {"Timbang 1.5 kg.", "Timbang isa tuldok limang kilo."},
+        {"Timbang 1.5 kg.", "Timbang isa punto limang kilo."},
         {"Bilis 5km/h.", "Bilis limang kilometro kada oras."},
         {"Konsumo 3 MWh.", "Konsumo tatlong megawatt-oras."},
         // The inch mark after a number, before a blank or a mark; the seconds of a coordinate stay.
         {"27″ na screen at TV (55″), tubo 1.5″.",
-         "dalawampu't pitong pulgada na screen at TV (limampu't limang pulgada), tubo isa tuldok limang pulgada."},
+         "dalawampu't pitong pulgada na screen at TV (limampu't limang pulgada), tubo isa punto limang pulgada."},
         {"14°35′45″N", "labing-apat na digri tatlumpu't limang minuto apatnapu't limang segundo hilaga"},
         // The per mille sign before a mark or a bracket; one after no number stays.
         {"Tumaas ng 3‰, (2.5‰) at 3‰.",
-         "Tumaas ng tatlong bawat libo, (dalawa tuldok limang bawat libo) at tatlong bawat libo."},
+         "Tumaas ng tatlong bawat libo, (dalawa punto limang bawat libo) at tatlong bawat libo."},
         {"Tanda ‰.", "Tanda ‰."},
         // Minutes and seconds with their marks; below twelve seconds the shape may be feet and inches.
         {"Tumakbo ng 3'45\", 1′05″ at (12'00\").",
@@ -258,12 +268,12 @@ TEST(TlSentences, MoneyAndMeasures) {
          "(labindalawang minuto)."},
         // A race time with its hundredths.
         {"Natapos niya ang karera sa 1:23.45, ang kasunod sa 0:58.05.",
-         "Natapos niya ang karera sa isang minuto at dalawampu't tatlo tuldok apat limang segundo, ang kasunod sa "
-         "limampu't walo tuldok wala limang segundo."},
+         "Natapos niya ang karera sa isang minuto at dalawampu't tatlo punto apat limang segundo, ang kasunod sa "
+         "limampu't walo punto wala limang segundo."},
         {"Taas 5'11\", 3'10\", 3'60\", 6°10'25\" at x3'45\".", "Taas 5'11\", 3'10\", 3'60\", 6°10'25\" at x3'45\"."},
         // A car's use of fuel, per a hundred kilometres.
         {"Konsumo 5.6 l/100 km, 6 L/100km.",
-         "Konsumo lima tuldok anim na litro kada isang daang kilometro, anim na litro kada isang daang kilometro."},
+         "Konsumo lima punto anim na litro kada isang daang kilometro, anim na litro kada isang daang kilometro."},
         // Floor areas as listings write them, and torque.
         {"Condo na 85 sqm, bahay na 1,200 sq ft.",
          "Condo na walumpu't limang parisukat na metro, bahay na isang libo "
@@ -275,7 +285,7 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Init 20 °C.", "Init dalawampung digri Celsius."},
         // A rise and a temperature above zero; a telephone number keeps its own plus.
         {"Pag-init na +1.5 °C, lumago ng +4%.",
-         "Pag-init na plus isa tuldok limang digri Celsius, lumago ng plus apat "
+         "Pag-init na plus isa punto limang digri Celsius, lumago ng plus apat "
          "na porsiyento."},
         {"Tawag sa +63 917 123 4567.", "Tawag sa plus anim tatlo siyam isa pito isa dalawa tatlo apat lima anim pito."},
         // The air and the price and the output of power.
@@ -298,7 +308,7 @@ TEST(TlSentences, MoneyAndMeasures) {
          "Magdagdag ng limampung mikrolitro, limang milimole kada litro at "
          "isang daang mikrofarad."},
         {"Bilis 9.81 m/s², 20 mg/ml, ping 12 ms.",
-         "Bilis siyam tuldok walo isang metro kada segundo kuwadrado, "
+         "Bilis siyam punto walo isang metro kada segundo kuwadrado, "
          "dalawampung miligramo kada mililitro, ping labindalawang "
          "milisegundo."},
         {"Hanggang 100 Mbit/s o 1 Gbit/s.", "Hanggang isang daang megabit kada segundo o isang gigabit kada segundo."},
@@ -316,7 +326,7 @@ TEST(TlSentences, PesoWrittenPOrPhp) {
         {"Php 1,000", "isang libong piso"},
         {"Php1,000.50", "isang libong piso at limampung sentimo"},
         {"P5 milyon", "limang milyong piso"},
-        {"P1.5 bilyon", "isa tuldok limang bilyong piso"},
+        {"P1.5 bilyon", "isa punto limang bilyong piso"},
         {"P5 at P10", "limang piso at sampung piso"},
         // A P without an amount stays a letter.
         {"Grade P", "Grade P"},
@@ -344,7 +354,7 @@ TEST(TlSentences, TelephoneAndAddresses) {
         {"Tomo II, p. 45.", "Tomo dalawa, pahina apatnapu't lima."},
         // A B after a house number is its letter; a billion has a currency or a decimal.
         {"Nakatira sa 221B Kalye Mabini.", "Nakatira sa dalawang daan at dalawampu't isa B Kalye Mabini."},
-        {"Kumita ng P5B at 1.5B.", "Kumita ng limang bilyong piso at isa tuldok limang bilyon."},
+        {"Kumita ng P5B at 1.5B.", "Kumita ng limang bilyong piso at isa punto limang bilyon."},
         // A bar code is read digit by digit.
         {"EAN 4800016644221, UPC: 012345678905.", "EAN apat walo wala wala wala isa anim anim apat apat dalawa dalawa "
                                                   "isa, UPC: wala isa dalawa tatlo apat lima anim pito walo siyam wala "
@@ -382,12 +392,33 @@ TEST(TlSentences, MarksAfterANumber) {
     check(cases, "tl");
 }
 
+// Sentences as a newspaper, a shop or a recipe prints them.
+TEST(TlSentences, PrintedTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Gaganapin ang pulong sa Marso 15, 2024, alas-2:30 ng hapon.",
+         "Gaganapin ang pulong sa labinlima ng Marso, dalawang libo dalawampu't apat, alas dos y medya ng hapon."},
+        {"Ang tinapay ay ₱45.50, ang gatas ay P120.",
+         "Ang tinapay ay apatnapu't limang piso at limampung sentimo, ang gatas ay isang daan at dalawampung piso."},
+        {"Umakyat ang implasyon sa 3.2%.", "Umakyat ang implasyon sa tatlo punto dalawang porsiyento."},
+        {"Tinalo ng Ginebra ang San Miguel, 98-95.",
+         "Tinalo ng Ginebra ang San Miguel, siyamnapu't walo laban sa siyamnapu't lima."},
+        {"Ang temperatura sa Maynila bukas ay 33°C.",
+         "Ang temperatura sa Maynila bukas ay tatlumpu't tatlong digri Celsius."},
+        {"Noong ika-19 na siglo, may 2 milyong tao.", "Noong ikalabinsiyam na siglo, may dalawang milyong tao."},
+        {"Harina 500 g, asukal 2 tasa, itlog 3 piraso.",
+         "Harina limang daang gramo, asukal dalawang tasa, itlog tatlong piraso."},
+        {"Nakuha niya ang ika-2 puwesto.", "Nakuha niya ang ikalawang puwesto."},
+        {"Tumaas ang presyo ng 10-15%.", "Tumaas ang presyo ng sampu hanggang labinlimang porsiyento."},
+    };
+    check(cases, "tl");
+}
+
 TEST(TlSentences, NewsParagraph) {
     EXPECT_EQ(normalize("Noong 12 Hunyo 2023, inanunsiyo ng kompanya ang ₱2.5 bilyon na puhunan. Tumaas ng 15% ang "
                         "benta, at 1,250 na manggagawa ang kinuha. Magsisimula ang pulong sa 3:30 PM sa gusaling "
                         "120 km mula sa Maynila. Bisitahin ang www.dti.gov.ph o sumulat sa info@dti.gov.ph.",
                         "tl"),
-              "Noong labindalawa ng Hunyo dalawang libo dalawampu't tatlo, inanunsiyo ng kompanya ang dalawa tuldok "
+              "Noong labindalawa ng Hunyo dalawang libo dalawampu't tatlo, inanunsiyo ng kompanya ang dalawa punto "
               "limang bilyong piso na puhunan. Tumaas ng labinlimang porsiyento ang benta, at isang libo dalawang "
               "daan at limampu na manggagawa ang kinuha. Magsisimula ang pulong sa ika-tatlo at tatlumpung minuto ng "
               "hapon sa gusaling isang daan at dalawampung kilometro mula sa Maynila. Bisitahin ang w w w tuldok dti "

@@ -78,6 +78,10 @@ TEST(TrText, WholeTexts) {
         {"Telefon: 0212 555 12 34", "Telefon: sıfır iki yüz on iki beş yüz elli beş on iki otuz dört"},
         {"Bizi 0532 123 45 67 numaralı hattan arayın.",
          "Bizi sıfır beş yüz otuz iki yüz yirmi üç kırk beş altmış yedi numaralı hattan arayın."},
+        // The trunk zero written apart.
+        {"Bizi 0 532 123 45 67 ya da 0 212 555 12 34 numaralı hattan arayın.",
+         "Bizi sıfır beş yüz otuz iki yüz yirmi üç kırk beş altmış yedi ya da sıfır iki yüz on iki beş yüz elli beş on "
+         "iki otuz dört numaralı hattan arayın."},
         {"Yazın ali@ornek.com adresine", "Yazın a l i et ornek nokta com adresine"},
         {"Site www.ornek.com.tr açıldı", "Site v v v nokta ornek nokta com nokta t r açıldı"},
     };
@@ -544,6 +548,8 @@ TEST(TrText, EverydayTexts) {
          "Sınavlar bir ila on beş Haziran arasında yapılacak."},
         {"Yarışmada 1. oldu.",
          "Yarışmada birinci oldu."},
+        {"Yarışmada 2.'si oldu, 1.'liği kaçırdı; takım ligde 5.'ten 3.'lüğe yükseldi.",
+         "Yarışmada ikincisi oldu, birinciliği kaçırdı; takım ligde beşinciden üçüncülüğe yükseldi."},
         {"Maraton 42,195 km uzunluğundadır.",
          "Maraton kırk iki virgül yüz doksan beş kilometre uzunluğundadır."},
         {"Fiyatlar %10 ila %15 arttı.",
@@ -583,6 +589,16 @@ TEST(TrText, EverydayTexts) {
          "Maç yirmi kırk beşte başlayacak, bilet fiyatı yüz elli lira."},
         {"Faiz oranı %42,5 oldu; Ankara-İstanbul arası 450 km.",
          "Faiz oranı yüzde kırk iki virgül beş oldu; Ankara-İstanbul arası dört yüz elli kilometre."},
+        {"Toplantı 15 Mart 2024 Cuma günü saat 14:30'da yapılacak.",
+         "Toplantı on beş mart iki bin yirmi dört Cuma günü saat on dört otuzda yapılacak."},
+        {"Ekmek 12,50 TL, süt 35 TL oldu.", "Ekmek on iki lira elli kuruş, süt otuz beş lira oldu."},
+        {"Enflasyon %64,8'e yükseldi.", "Enflasyon yüzde altmış dört virgül sekize yükseldi."},
+        {"İstanbul'da hava 18°C, yarın 22 derece bekleniyor.",
+         "İstanbul'da hava on sekiz derece, yarın yirmi iki derece bekleniyor."},
+        {"1453'te İstanbul fethedildi.", "bin dört yüz elli üçte İstanbul fethedildi."},
+        {"XX. yüzyılın başında nüfus 13 milyondu.", "yirminci yüzyılın başında nüfus on üç milyondu."},
+        {"Tren 08.15'te kalkıp 11.40'ta varıyor.", "Tren sekiz on beşte kalkıp on bir kırkta varıyor."},
+        {"Fiyatlar %10-15 arasında arttı.", "Fiyatlar yüzde on ila yüzde on beş arasında arttı."},
     };
     textnorm_test::check(cases, "tr");
 }

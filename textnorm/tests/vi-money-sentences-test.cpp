@@ -74,6 +74,9 @@ TEST(ViMoneySentences, PerUnitSuffixes) {
         {"Điện 2.500 đồng/kWh, xăng 23.000 đồng/lít.",
          "Điện hai nghìn năm trăm đồng một ki lô oát giờ, xăng hai mươi ba nghìn đồng một lít."},
         {"Giá 1tr đồng/người.", "Giá một triệu đồng một người."},
+        {"Học phí 12 triệu đồng/học kỳ, vé xe 20.000đ/lượt, sữa 35.000 đồng/hộp.",
+         "Học phí mười hai triệu đồng một học kỳ, vé xe hai mươi nghìn đồng một lượt, sữa ba mươi lăm nghìn đồng một "
+         "hộp."},
         // Gold by the tael and the mace, oil by the barrel.
         {"Vàng 75 triệu đồng/lượng, 7,5 triệu đồng/chỉ.",
          "Vàng bảy mươi lăm triệu đồng một lượng, bảy phẩy năm triệu đồng một chỉ."},

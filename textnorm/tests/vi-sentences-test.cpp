@@ -448,6 +448,21 @@ TEST(ViSentences, PrintedTexts) {
         {"Nhiệt độ Hà Nội cao nhất 35°C.", "Nhiệt độ Hà Nội cao nhất ba mươi lăm độ C."},
         {"Việt Nam thắng Thái Lan 2-1.", "Việt Nam thắng Thái Lan hai một."},
         {"Dân số đạt 100,3 triệu người.", "Dân số đạt một trăm phẩy ba triệu người."},
+        {"Cuộc họp diễn ra vào ngày 15/3/2024, lúc 14h30.",
+         "Cuộc họp diễn ra vào ngày mười lăm tháng ba năm hai nghìn hai mươi tư, lúc mười bốn giờ ba mươi phút."},
+        {"Giá bánh mì 15.000đ, sữa 25.000 VNĐ.", "Giá bánh mì mười lăm nghìn đồng, sữa hai mươi lăm nghìn đồng."},
+        {"Lạm phát tăng lên 3,2%.", "Lạm phát tăng lên ba phẩy hai phần trăm."},
+        {"Địa chỉ: số 12 đường Lê Lợi, Q.1, TP.HCM.",
+         "Địa chỉ: số mười hai đường Lê Lợi, quận một, thành phố Hồ Chí Minh."},
+        {"Vào thế kỷ XIX, dân số khoảng 2 triệu người.", "Vào thế kỷ mười chín, dân số khoảng hai triệu người."},
+        {"Tàu khởi hành lúc 8:15 và đến lúc 11:40.",
+         "Tàu khởi hành lúc tám giờ mười lăm phút và đến lúc mười một giờ bốn mươi phút."},
+        {"Kỳ thi diễn ra từ 1-5/6.", "Kỳ thi diễn ra từ ngày một đến năm tháng sáu."},
+        {"Doanh thu đạt 1,2 tỷ đồng.", "Doanh thu đạt một phẩy hai tỷ đồng."},
+        {"Giá xăng RON95 tăng lên 23.450 đồng/lít.",
+         "Giá xăng RON chín mươi lăm tăng lên hai mươi ba nghìn bốn trăm năm mươi đồng một lít."},
+        {"Căn hộ 75 m2 giá 3,5 tỷ.", "Căn hộ bảy mươi lăm mét vuông giá ba phẩy năm tỷ."},
+        {"Đội tuyển xếp thứ 3 bảng A.", "Đội tuyển xếp thứ ba bảng A."},
     };
     check(cases, "vi");
 }

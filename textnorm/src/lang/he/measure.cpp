@@ -51,19 +51,6 @@ std::optional<std::string> small_count(std::string_view text) {
     return std::nullopt;
 }
 
-// Two before a noun takes its construct form: "שני קילומטר", "שתי שעות".
-std::string before_noun(const std::string & words) {
-    for (const std::string_view sign : {"", "מינוס "}) {
-        if (words.size() > sign.size() && common::starts_with(words, sign)) {
-            const std::string_view number = std::string_view(words).substr(sign.size());
-            if (number == "שניים" || number == "שתיים") {
-                return std::string(sign) + (number == "שניים" ? "שני" : "שתי");
-            }
-        }
-    }
-    return words;
-}
-
 // One unit, the number after the noun: "קילומטר אחד", "שעה אחת"; none for a name of more
 // than one word.
 std::optional<std::string> one_unit(const Unit & unit) {
@@ -81,6 +68,19 @@ std::optional<std::string> one_unit(const Unit & unit) {
 }
 
 }  // namespace
+
+// Two before a noun takes its construct form: "שני קילומטר", "שתי שעות".
+std::string before_noun(const std::string & words) {
+    for (const std::string_view sign : {"", "מינוס "}) {
+        if (words.size() > sign.size() && common::starts_with(words, sign)) {
+            const std::string_view number = std::string_view(words).substr(sign.size());
+            if (number == "שניים" || number == "שתיים") {
+                return std::string(sign) + (number == "שניים" ? "שני" : "שתי");
+            }
+        }
+    }
+    return words;
+}
 
 Readings numbers(std::string_view text) {
     std::string_view rest;

@@ -13,6 +13,8 @@ namespace talvex_textnorm::lang::he::measure {
 Readings readings(std::string_view text);
 // The readings of the number part of a measure.
 Readings numbers(std::string_view text);
+// Two before a noun takes its construct form: "שני קילומטר", "שתי שעות".
+std::string before_noun(const std::string & words);
 
 // Every beginning of a unit symbol, true when it is a whole symbol (the scan grows a unit
 // with it).

@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "cardinal.h"
 #include "decimal.h"
+#include "measure.h"
 #include "serial.h"
 
 #include <algorithm>
@@ -108,15 +109,23 @@ void numbers_before_sign(Readings & out, std::string_view text) {
         }
         const std::string_view num = drop_last_blank(text.substr(0, text.size() - s.sign.size()));
         if (const std::optional<std::string> m = masculine(num)) {
-            out.push_back({*m + " " + std::string(s.word), s.masculine_weight});
+            out.push_back(
+                {(s.sign == "+" ? *m : measure::before_noun(*m)) + " " + std::string(s.word), s.masculine_weight});
         }
         if (const std::optional<std::string> f = feminine(num)) {
             out.push_back({*f + " " + std::string(s.feminine_word), s.feminine_weight});
         }
         // A decimal in its first reading, digit by digit: "3.75%" is שלוש נקודה שבע חמש אחוז. A
-        // signed one is read below, after its minus.
+        // signed one is read below, after its minus. A lone comma before one or two last digits
+        // is a decimal comma: "3,5%" as "3.5%".
+        std::string dotted(num);
+        const size_t comma = dotted.find_first_of(",.");
+        if (comma != std::string::npos && dotted[comma] == ',' && dotted.size() - comma <= 3 &&
+            dotted.size() - comma >= 2) {
+            dotted[comma] = '.';
+        }
         std::string_view magnitude;
-        const Readings decimals = strip_minus(num, magnitude) ? Readings() : decimal::decimal_num(num);
+        const Readings decimals = strip_minus(num, magnitude) ? Readings() : decimal::decimal_num(dotted);
         if (!decimals.empty()) {
             out.push_back({decimals.front().words + " " + std::string(s.feminine_word), DECIMAL_PERCENT_WEIGHT});
         }

@@ -45,7 +45,7 @@ struct Abbreviation {
     std::string_view abbreviation;
     std::string_view words;
 };
-constexpr std::array<Abbreviation, 10> NUMBER_PREFIXES = {{
+constexpr std::array<Abbreviation, 11> NUMBER_PREFIXES = {{
     {"№", "ნომერი"},
     {"N ", "ნომერი"},
     {"No.", "ნომერი"},
@@ -56,6 +56,7 @@ constexpr std::array<Abbreviation, 10> NUMBER_PREFIXES = {{
     {"ტ", "ტომი"},
     {"სურ.", "სურათი"},
     {"ცხრ.", "ცხრილი"},
+    {"ქ.", "ქუჩა"},
 }};
 // The case endings of a city's name after "ქ.".
 constexpr std::string_view CITY_CASE_ENDINGS[] = {"ს", "ში", "ზე", "მა", "ით", "ად", "დან", "მდე", "თან"};
@@ -418,6 +419,12 @@ void Dispatch::phrase() {
             readings.emplace_back(phrase_name(std::string(a.words) + " " + words), n.weight);
         } else if (const auto r = numeric::range_weight(rest)) {
             readings.emplace_back(phrase_name(std::string(a.words) + " " + r->first), r->second);
+        } else if (const numeric::Split s = numeric::split_suffix(rest);
+                   !s.suffix.empty() && graph_utils::number_into(s.head, words).accepted) {
+            // Before a declined number the noun drops its ი: "N 12-ის" ნომერ თორმეტის.
+            const std::string_view noun =
+                common::ends_with(a.words, "ი") ? a.words.substr(0, a.words.size() - 3) : a.words;
+            readings.emplace_back(phrase_name(std::string(noun) + " " + graph_utils::glue_suffix(words, s.suffix)), 0);
         } else if (const std::optional<std::string> numbered = numeric::numbered_year(rest)) {
             readings.emplace_back(phrase_name(std::string(a.words) + " " + *numbered), 0);
         }

@@ -38,8 +38,8 @@ std::string range_side(const ClockParts & parts) {
     return out;
 }
 
-// A clock time "9", "9:30" after "alas", in the Spanish words Filipinos tell the time with:
-// "alas nuwebe y medya", "ala una y kinse"; `capital` writes "Alas".
+}  // namespace
+
 std::optional<std::string> spanish_clock(std::string_view t, bool capital) {
     static constexpr std::array<std::string_view, 20> UNITS = {
         "",      "uno",  "dos",  "tres",  "kuwatro", "singko", "sais",     "siyete",     "otso",     "nuwebe",
@@ -82,11 +82,14 @@ std::optional<std::string> spanish_clock(std::string_view t, bool capital) {
     return out;
 }
 
+namespace {
+
 std::string time_tag(std::string_view t) {
-    const bool alas = starts_with(t, "alas ") || starts_with(t, "Alas ");
-    const bool capital = starts_with(t, "Alas ");
+    const bool alas =
+        starts_with(t, "alas ") || starts_with(t, "Alas ") || starts_with(t, "alas-") || starts_with(t, "Alas-");
+    const bool capital = starts_with(t, "Alas");
     // "oras 7 pm": the hour is said after "ika-"; "alas 7 pm" in Spanish words.
-    for (const std::string_view prefix : {"oras ", "Oras ", "alas ", "Alas "}) {
+    for (const std::string_view prefix : {"oras ", "Oras ", "alas ", "Alas ", "alas-", "Alas-"}) {
         if (starts_with(t, prefix) && marked_hour(t.substr(prefix.size()))) {
             t.remove_prefix(prefix.size());
         }
@@ -107,7 +110,7 @@ std::string time_tag(std::string_view t) {
         return out;
     }
     bool marked = false;
-    for (const std::string_view prefix : {"oras ", "Oras ", "alas ", "Alas ", "ika-", "Ika-"}) {
+    for (const std::string_view prefix : {"oras ", "Oras ", "alas ", "Alas ", "alas-", "Alas-", "ika-", "Ika-"}) {
         if (starts_with(t, prefix)) {
             t.remove_prefix(prefix.size());
             marked = true;
@@ -144,7 +147,7 @@ std::string time_tag(std::string_view t) {
     const char * suffix = nullptr;
     blank = t.rfind(' ');
     if (blank != std::string_view::npos) {
-        suffix = day_half(t.substr(blank + 1));
+        suffix = day_half(t.substr(blank + 1), t);
         if (suffix) {
             t = t.substr(0, blank);
             marked = true;
@@ -158,11 +161,11 @@ std::string time_tag(std::string_view t) {
         separator = '.';
     }
     const std::optional<ClockParts> parts = clock_parts(t, separator);
-    if (!parts) {
+    const std::optional<std::string> spanish = alas ? spanish_clock(t, capital) : std::nullopt;
+    if (!parts && !spanish) {
         return out;
     }
     common::TagWriter tag(out, "time");
-    const std::optional<std::string> spanish = alas && separator == ':' ? spanish_clock(t, capital) : std::nullopt;
     if (spanish) {
         tag.field("spanish", common::nbsp_for_blanks(*spanish));
     } else {

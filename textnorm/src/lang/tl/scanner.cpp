@@ -121,7 +121,8 @@ bool lettered_amount(std::string_view text) {
 }
 
 bool is_continuation(std::string_view text) {
-    if (text.size() >= 4 && (starts_with(text, "ika-") || starts_with(text, "Ika-"))) {
+    if ((text.size() >= 4 && (starts_with(text, "ika-") || starts_with(text, "Ika-"))) ||
+        (text.size() >= 5 && (starts_with(text, "alas-") || starts_with(text, "Alas-")))) {
         return true;
     }
     if (common::is_ascii_letter(static_cast<unsigned char>(text[0])) &&
@@ -301,7 +302,7 @@ void WordEnd::run() {
         if (const std::optional<std::string> words = superscript_power(t_)) {
             later(WHITELIST_WEIGHT, WHITELIST, name(*words));
         }
-        // A number in e-notation: "1.5e-3" isa tuldok limang beses sampu sa kapangyarihan ng minus tatlo.
+        // A number in e-notation: "1.5e-3" isa punto limang beses sampu sa kapangyarihan ng minus tatlo.
         if (const std::optional<std::string> words = common::e_notation_words(
                 t_, '.', "beses",
                 [](std::string_view mantissa) -> std::optional<std::string> {
@@ -310,7 +311,7 @@ void WordEnd::run() {
                     if (words && point != std::string_view::npos) {
                         const std::optional<std::string> fraction =
                             graph_utils::digit_sequence(mantissa.substr(point + 1));
-                        words = fraction ? std::optional(*words + " tuldok " + *fraction) : std::nullopt;
+                        words = fraction ? std::optional(*words + " punto " + *fraction) : std::nullopt;
                     }
                     // The linker binds the mantissa to beses ("isang beses").
                     if (words) {
@@ -448,14 +449,16 @@ void WordEnd::roman() {
 
 void WordEnd::time() {
     const bool ika = t_.size() >= 4 && (starts_with(t_, "ika-") || starts_with(t_, "Ika-"));
-    // "alas 7 pm" is the hour, as "oras 7:30" is.
-    const bool oras = t_.size() >= 5 && (starts_with(t_, "oras ") || starts_with(t_, "Oras ") ||
-                                         starts_with(t_, "alas ") || starts_with(t_, "Alas "));
+    // "alas 7 pm" is the hour, as "oras 7:30" is; "alas-8" and "alas 8" alone are too.
+    const bool alas = t_.size() >= 5 && (starts_with(t_, "alas ") || starts_with(t_, "Alas ") ||
+                                         starts_with(t_, "alas-") || starts_with(t_, "Alas-"));
+    const bool oras = alas || (t_.size() >= 5 && (starts_with(t_, "oras ") || starts_with(t_, "Oras ")));
     if (!s_.number_start && !ika && !oras) {
         return;
     }
     // A bare hour and the half of the day: "7pm".
-    if ((s_.number_start && marked_hour(t_)) || (oras && marked_hour(t_.substr(5)))) {
+    if ((s_.number_start && marked_hour(t_)) || (oras && marked_hour(t_.substr(5))) ||
+        (alas && spanish_clock(t_.substr(5), false))) {
         direct(TIME_WEIGHT, TIME);
         return;
     }
@@ -1070,7 +1073,7 @@ void comparison(std::u32string_view chars, size_t position, std::vector<lattice:
 }
 
 // The number before a power of ten, "6.022 × 10²³", is a decimal, whatever its point groups
-// elsewhere: anim tuldok sero dalawa dalawa.
+// elsewhere: anim punto sero dalawa dalawa.
 void mantissa(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     size_t p = position;
     while (p < chars.size() && common::is_ascii_digit(chars[p])) {
@@ -1157,7 +1160,7 @@ void time_taken(std::u32string_view chars, size_t position, std::vector<lattice:
     out.push_back({name(words), taken->end, WHITELIST_WEIGHT, WHITELIST});
 }
 
-// A race time with its hundredths, "1:23.45": isang minuto at dalawampu't tatlo tuldok apat
+// A race time with its hundredths, "1:23.45": isang minuto at dalawampu't tatlo punto apat
 // limang segundo.
 void race_time(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const std::optional<common::TimedRace> race = common::timed_race(chars, position, true, U'.');
@@ -1165,7 +1168,7 @@ void race_time(std::u32string_view chars, size_t position, std::vector<lattice::
         return;
     }
     std::string seconds =
-        *graph_utils::cardinal(race->seconds) + " tuldok " + *graph_utils::digit_sequence(race->fraction);
+        *graph_utils::cardinal(race->seconds) + " punto " + *graph_utils::digit_sequence(race->fraction);
     graph_utils::link_in_place(seconds);
     const std::string minutes = race->minutes == "0" ? "" : counted(race->minutes, "minuto") + " at ";
     out.push_back({name(minutes + seconds + " segundo"), race->end, WHITELIST_WEIGHT, WHITELIST});

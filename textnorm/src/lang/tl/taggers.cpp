@@ -479,13 +479,13 @@ std::optional<std::string> fraction(std::string_view text) {
             left = left.substr(blank + 1);
         }
         num = graph_utils::cardinal(left);
-        // A rating with a decimal: 4.5/5, apat tuldok lima sa lima.
+        // A rating with a decimal: 4.5/5, apat punto lima sa lima.
         const size_t point = left.find('.');
         if (!num && point != std::string_view::npos && point + 1 < left.size() && left.size() - point <= 3) {
             const std::optional<std::string> integer = graph_utils::cardinal(left.substr(0, point));
             const std::optional<std::string> decimals = graph_utils::digit_sequence(left.substr(point + 1));
             if (integer && decimals) {
-                num = *integer + " tuldok " + *decimals;
+                num = *integer + " punto " + *decimals;
             }
         }
         den = graph_utils::cardinal(rest.substr(slash + width));
@@ -723,11 +723,17 @@ bool month_year_shape(std::string_view text) {
            common::all_ascii_digits(text.substr(slash + 1));
 }
 
-const char * day_half(std::string_view mark) {
+const char * day_half(std::string_view mark, std::string_view clock) {
     if (mark == "a.m." || mark == "A.M." || mark == "n.u." || mark == "am" || mark == "AM") {
         return "ng umaga";
     }
-    if (mark == "p.m." || mark == "P.M." || mark == "n.h." || mark == "pm" || mark == "PM") {
+    if (mark == "p.m." || mark == "P.M." || mark == "pm" || mark == "PM") {
+        // Past noon it is tanghali at twelve and gabi from six: "7 pm" ng gabi.
+        const size_t digits = std::min(clock.find_first_not_of("0123456789"), clock.size());
+        const int hour = digits == 0 || digits > 2 ? 0 : std::stoi(std::string(clock.substr(0, digits)));
+        return hour == 12 ? "ng tanghali" : hour >= 6 && hour <= 11 ? "ng gabi" : "ng hapon";
+    }
+    if (mark == "n.h.") {
         return "ng hapon";
     }
     return mark == "n.g." ? "ng gabi" : nullptr;
@@ -746,7 +752,7 @@ std::optional<std::pair<std::string, const char *>> marked_hour(std::string_view
     if (!mark.empty() && mark[0] == ' ') {
         mark.remove_prefix(1);
     }
-    const char * half = day_half(mark);
+    const char * half = day_half(mark, hour);
     if (!half || std::stoi(std::string(hour)) > 12) {
         return std::nullopt;
     }

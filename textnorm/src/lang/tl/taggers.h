@@ -48,11 +48,15 @@ bool month_day_shape(std::string_view text);
 bool month_year_shape(std::string_view text);
 bool clock_input(std::string_view text, char separator);
 std::optional<ClockParts> clock_parts(std::string_view text, char separator);
-// The spoken half of the day for its written mark ("pm" is "ng hapon"), or nothing.
-const char * day_half(std::string_view mark);
+// The spoken half of the day for its written mark after the clock time `clock` ("3 pm" is
+// "ng hapon", "7 pm" "ng gabi"), or nothing.
+const char * day_half(std::string_view mark, std::string_view clock);
 // An hour from 1 to 12 and a mark of the half of the day after it, glued or after one
 // blank ("7pm", "7 a.m."): the hour's words and the spoken half, or nothing.
 std::optional<std::pair<std::string, const char *>> marked_hour(std::string_view text);
+// A clock time "9", "9:30" after "alas", in the Spanish words Filipinos tell the time with:
+// "alas nuwebe y medya", "ala una y kinse"; `capital` writes "Alas".
+std::optional<std::string> spanish_clock(std::string_view t, bool capital);
 
 std::vector<std::string> money(std::string_view text);
 // The most blanks a text with a money reading holds.

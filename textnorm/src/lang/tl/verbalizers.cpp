@@ -119,7 +119,7 @@ std::optional<std::string> money_words(common::Fields & f) {
         const Opt frac = optional(f, "fractional_part", error);
         const Opt q = optional(f, "quantity", error);
         if (frac && q) {
-            out += std::string(*i) + " tuldok ";
+            out += std::string(*i) + " punto ";
             if (!linked(out, *frac)) {
                 return std::nullopt;
             }
@@ -238,7 +238,7 @@ std::optional<std::string> decimal_words(common::Fields & f) {
         return std::nullopt;
     }
     if (frac) {
-        *out += std::string(*i) + " tuldok ";
+        *out += std::string(*i) + " punto ";
         if (!q) {
             *out += *frac;
         } else if (!linked(*out, *frac)) {

@@ -129,10 +129,15 @@ size_t seat_end(std::u32string_view chars, size_t s) {
 
 // Whether a national telephone number stands at s alone, no digit or letter beside it.
 bool national_number_at(std::u32string_view chars, size_t s) {
-    constexpr size_t LENGTH = 14;
-    return (s == 0 || !common::is_alphanumeric(chars[s - 1])) && s + LENGTH <= chars.size() &&
-           (s + LENGTH == chars.size() || !common::is_alphanumeric(chars[s + LENGTH])) &&
-           telephone::national(text::encode_utf8(chars.substr(s, LENGTH)));
+    // "0532 123 45 67", or "0 532 123 45 67" with the trunk zero apart.
+    for (const size_t length : {size_t{14}, size_t{15}}) {
+        if ((s == 0 || !common::is_alphanumeric(chars[s - 1])) && s + length <= chars.size() &&
+            (s + length == chars.size() || !common::is_alphanumeric(chars[s + length])) &&
+            telephone::national(text::encode_utf8(chars.substr(s, length)))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Whether the number at s ends in a double quote that closes one opened before it in its

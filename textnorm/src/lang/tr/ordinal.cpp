@@ -2,6 +2,7 @@
 
 #include "../../text.h"
 #include "../common.h"
+#include "cardinal.h"
 #include "graph_utils.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ constexpr Form FORMS[] = {
     {":ncı", false}, {":ıncı", false}, {" kap", true},   {" kap.", true}, {" bölüm", true}, {" kısım", true},
 };
 
-// Calls `emit(number part, heading)` for each form the text ends with.
+// Calls `emit(number part, heading, case suffix)` for each form the text ends with.
 template <class Emit>
 void visit(std::string_view text, Emit && emit) {
     for (const Form & form : FORMS) {
@@ -32,13 +33,18 @@ void visit(std::string_view text, Emit && emit) {
         if (form.heading && !number.empty() && number.back() == '.') {
             number.remove_suffix(1);
         }
-        emit(number, form.heading);
+        emit(number, form.heading, std::string_view());
+    }
+    // A case suffix after the point and an apostrophe: "1.'liği" birinciliği.
+    const auto [head, suffix] = cardinal::split_case_suffix(text);
+    if (head.size() >= 2 && head.size() < text.size() && head.back() == '.' && cardinal::suffix_ok(suffix)) {
+        emit(head.substr(0, head.size() - 1), false, suffix);
     }
     // The point split off before a following word ("2 . Dünya").
     if (common::ends_with(text, " .")) {
         const std::string_view number = text.substr(0, text.size() - 2);
         if (!number.empty() && number.size() <= 3 && common::all_ascii_digits(number) && number[0] != '0') {
-            emit(number, false);
+            emit(number, false, std::string_view());
         }
     }
 }
@@ -64,9 +70,16 @@ const Names & names() {
 
 std::vector<std::string> readings(std::string_view text) {
     std::vector<std::string> out;
-    visit(text, [&](std::string_view number, bool heading) {
+    visit(text, [&](std::string_view number, bool heading, std::string_view suffix) {
         if (std::optional<std::string> words = graph_utils::ordinal(number)) {
-            out.push_back(heading ? *words + " bölüm" : *words);
+            if (heading) {
+                out.push_back(*words + " bölüm");
+            } else if (!suffix.empty() && suffix[0] == 't') {
+                // The ordinal ends in a vowel: "5.'ten" beşinciden.
+                out.push_back(cardinal::join_suffix(*words, "d" + std::string(suffix.substr(1))));
+            } else {
+                out.push_back(suffix.empty() ? *words : cardinal::join_suffix(*words, suffix));
+            }
         }
     });
     return out;
@@ -74,7 +87,8 @@ std::vector<std::string> readings(std::string_view text) {
 
 size_t count(std::string_view text) {
     size_t n = 0;
-    visit(text, [&](std::string_view number, bool) { n += graph_utils::is_positive(number) ? 1 : 0; });
+    visit(text,
+          [&](std::string_view number, bool, std::string_view) { n += graph_utils::is_positive(number) ? 1 : 0; });
     return n;
 }
 

@@ -213,16 +213,17 @@ std::vector<Reading> readings(std::string_view text) {
 }
 
 bool national(std::string_view text) {
-    constexpr std::string_view SHAPE = "0ddd ddd dd dd";
-    if (text.size() != SHAPE.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < SHAPE.size(); ++i) {
-        if (SHAPE[i] == 'd' ? !common::is_ascii_digit(text[i]) : text[i] != SHAPE[i]) {
-            return false;
+    // The trunk zero may stand apart: "0 532 123 45 67".
+    for (const std::string_view shape : {std::string_view("0ddd ddd dd dd"), std::string_view("0 ddd ddd dd dd")}) {
+        bool fits = text.size() == shape.size();
+        for (size_t i = 0; fits && i < shape.size(); ++i) {
+            fits = shape[i] == 'd' ? common::is_ascii_digit(text[i]) : text[i] == shape[i];
+        }
+        if (fits) {
+            return true;
         }
     }
-    return true;
+    return false;
 }
 
 std::vector<Reading> chunk(std::string_view group) {

@@ -853,6 +853,28 @@ bool before_feminine_one(std::u32string_view chars, size_t e) {
     return false;
 }
 
+// One before a masculine noun of the o-declension after the blank at e, in its case: "1 βαθμός"
+// ένας βαθμός, "1 χρόνο" έναν χρόνο; none before another word.
+std::optional<std::string> masculine_one(std::u32string_view chars, size_t e) {
+    static constexpr std::u32string_view STEMS[] = {U"βαθμ", U"χρόν", U"γύρ", U"πόντ", U"λόγ", U"τόν", U"κύκλ"};
+    if (e >= chars.size() || chars[e] != ' ') {
+        return std::nullopt;
+    }
+    for (const std::u32string_view stem : STEMS) {
+        const size_t at = e + 1 + stem.size();
+        if (chars.substr(e + 1, stem.size()) != stem || at >= chars.size()) {
+            continue;
+        }
+        const bool nominative = chars.substr(at, 2) == U"ος" || chars.substr(at, 2) == U"ός";
+        const size_t end = at + (nominative ? 2 : 1);
+        if ((nominative || chars[at] == U'ο' || chars[at] == U'ό') &&
+            (end == chars.size() || !common::is_alphabetic(chars[end]))) {
+            return std::string(nominative ? "ένας" : "έναν");
+        }
+    }
+    return std::nullopt;
+}
+
 // Whether the point of an abbreviation in [s, e) ends a text that holds more before it: only
 // blanks and closing marks follow.
 bool point_ends_text(std::u32string_view chars, size_t s, size_t e) {
@@ -1181,6 +1203,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     if (words) {
                         words = law_case(chars, start, *words);
                     }
+                    // A count after its plus agrees with the noun: "+3 βαθμούς" συν τρεις βαθμούς.
+                    if (number::Words counted = words && S.front() == '+'
+                                                    ? counting_plural(*words, chars, range_end(chars, candidate.end))
+                                                    : std::nullopt) {
+                        words = std::move(counted);
+                    }
                 }
                 break;
             case WHITELIST_STOP:
@@ -1257,6 +1285,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     words = std::move(game);
                 } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
                     words = std::string("μία");
+                } else if (std::optional<std::string> one =
+                               S == "1" ? masculine_one(chars, candidate.end) : std::nullopt) {
+                    words = std::move(one);
                 } else if (const std::optional<bool> gender = article_gender(chars, start, candidate.end);
                            words && gender) {
                     words = number::agree(*words, *gender);
