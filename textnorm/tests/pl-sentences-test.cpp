@@ -64,7 +64,7 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
          "Test osiemdziesiąt pięć na sto punktów, egzamin sto na sto, ale ulica Długa pięć łamane przez siedem."},
         // A house and a flat after a street's name are joined by "łamane przez".
         {"Mieszka przy ul. Marszałkowskiej 12/5, biuro ma przy al. Jana Pawła II 3/14.",
-         "Mieszka przy ulicy Marszałkowskiej dwanaście łamane przez pięć, biuro ma przy alei Jana Pawła II trzy "
+         "Mieszka przy ulicy Marszałkowskiej dwanaście łamane przez pięć, biuro ma przy alei Jana Pawła Drugiego trzy "
          "łamane przez czternaście."},
         {"1, 2/3", "jeden, dwie trzecie"},
     };
@@ -86,6 +86,11 @@ TEST(PolishSentences, RomanNumerals) {
         {"w czasach II Rzeczpospolitej", "w czasach drugiej Rzeczpospolitej"},
         {"wiek XX", "wiek dwudziesty"},
         {"Rozdział 2", "Rozdział dwa"},
+        // A ruler's name in the genitive, as streets bear it, puts the numeral in it too.
+        {"Mieszkam na al. Jana Pawła II 15.", "Mieszkam na alei Jana Pawła Drugiego piętnaście."},
+        {"Pomnik Jana III Sobieskiego i ul. Kazimierza Wielkiego.",
+         "Pomnik Jana Trzeciego Sobieskiego i ulica Kazimierza Wielkiego."},
+        {"Za panowania Elżbiety II.", "Za panowania Elżbiety Drugiej."},
     };
     check(cases, "pl");
 }
