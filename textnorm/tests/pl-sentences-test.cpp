@@ -517,6 +517,11 @@ TEST(PolishSentences, AddressesTelephonesAndCodes) {
         {"tel. 601 234 567, budżet 601 234 567 zł",
          "telefon sześć zero jeden dwa trzy cztery pięć sześć siedem, budżet sześćset jeden milionów dwieście "
          "trzydzieści cztery tysiące pięćset sześćdziesiąt siedem złotych"},
+        // A street after "na" or "w" is in the locative, before an adjective in the accusative in it.
+        {"Mieszkam na ul. Długiej 5, biuro w al. Róż 3.", "Mieszkam na ulicy Długiej pięć, biuro w alei Róż trzy."},
+        {"Skręć w ul. Piotrkowską, potem na pl. Zamkowy.", "Skręć w ulicę Piotrkowską, potem na plac Zamkowy."},
+        {"Koncert na pl. Defilad, festyn na os. Tysiąclecia.",
+         "Koncert na placu Defilad, festyn na osiedlu Tysiąclecia."},
         {"AB12", "AB dwanaście"},
         {"XR-750", "XR siedemset pięćdziesiąt"},
         {"COVID-19", "COVID dziewiętnaście"},
