@@ -664,8 +664,14 @@ TEST(PolishSentences, ClockTimesAfterPrepositions) {
         {"Cena wzrosła o 5.", "Cena wzrosła o pięć."},
         // Two digits of a day and two of a month are a date, after "o" or "godz." a clock time.
         {"Potwierdź do 14.06, przyjęcie w sob. 21.06 o 12.10, a liczba 3.14 ta sama.",
-         "Potwierdź do czternastego czerwca, przyjęcie w sob. dwudziestego pierwszego czerwca o dwunastej dziesięć, a "
+         "Potwierdź do czternastego czerwca, przyjęcie w sobotę dwudziestego pierwszego czerwca o dwunastej dziesięć, a "
          "liczba trzy przecinek czternaście ta sama."},
+        // A short weekday after "w" before a date is the day in the accusative.
+        {"Spotkajmy się w sob. 21 czerwca.", "Spotkajmy się w sobotę dwudziestego pierwszego czerwca."},
+        {"Zebranie w pon. 3 marca, próba we wt. 4 marca, premiera w pt. 7 marca, a w niedz. 9 marca wolne.",
+         "Zebranie w poniedziałek trzeciego marca, próba we wtorek czwartego marca, premiera w piątek siódmego marca, a "
+         "w niedzielę dziewiątego marca wolne."},
+        {"Film pt. Potop, w śr. 5 marca.", "Film pt. Potop, w środę piątego marca."},
     };
     check(cases, "pl");
 }

@@ -584,6 +584,15 @@ std::optional<std::string> day_before_span(std::u32string_view chars, size_t end
     return day(digits);
 }
 
+bool date_follows(std::u32string_view chars, size_t end) {
+    const size_t i = end < chars.size() && chars[end] == ' ' ? common::digit_run_end(chars, end + 1) : end;
+    if (i <= end + 1 || i - end - 1 > 2) {
+        return false;
+    }
+    return (i + 1 < chars.size() && chars[i] == '.' && common::is_ascii_digit(chars[i + 1])) ||
+           common::day_and_month_follow(chars, end, U" ", MONTHS);
+}
+
 std::optional<std::string> year(std::string_view text) {
     if (text.size() != 4) {
         return std::nullopt;
