@@ -35,6 +35,9 @@ TEST(CsSentences, ReadingClasses) {
         {"Přidejte 1 1/2 hrnku mouky.", "Přidejte jeden a půl hrnku mouky."},
         // a half before a unit is "půl" and the unit's genitive singular
         {"Přidejte 1/2 l mléka a 1/2 kg mouky.", "Přidejte půl litru mléka a půl kilogramu mouky."},
+        {"Přidejte ½ kg mouky a ½ l mléka.", "Přidejte půl kilogramu mouky a půl litru mléka."},
+        {"Vařte 1/2 hodiny, pak ½ lžičky soli; za 1/2 roku.", "Vařte půl hodiny, pak půl lžičky soli; za půl roku."},
+        {"Poměr 1/2 a ½ a ¼.", "Poměr jedna polovina a jedna polovina a jedna čtvrtina."},
         // two takes the gender of a feminine noun after it
         {"Trvalo to 2 1/2 hodiny, přidejte 2½ lžíce.", "Trvalo to dvě a půl hodiny, přidejte dvě a půl lžíce."},
         {"50 %", "padesát procent"},

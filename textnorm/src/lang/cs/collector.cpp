@@ -1169,6 +1169,12 @@ void mixed_fractions(std::string_view s, std::u32string_view chars, size_t end, 
     }
 }
 
+// Nouns in the genitive singular that a half before them reads as "půl": «1/2 hodiny» půl hodiny.
+constexpr std::array<std::u32string_view, 16> HALF_NOUNS = {
+    U"hodiny", U"minuty", U"roku",  U"dne",   U"týdne", U"měsíce", U"století", U"lžičky",
+    U"lžíce",  U"hrnku",  U"šálku", U"kila",  U"litru", U"metru",  U"ceny",    U"cibule",
+};
+
 // ---- Step O: ordinals and Roman numerals ----
 
 constexpr std::array<std::string_view, 16> DIVISIONS = {
@@ -1981,6 +1987,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         const std::string_view measured = unit_in_full.empty() ? view : std::string_view(unit_in_full);
         result.measure_found = (top && counted_measure(measured, span.count_case, start, end, out)) ||
                                measure_readings(measured, end, out);
+    } else if (span.vulgar_fraction) {
+        // «½ kg» půl kilogramu.
+        result.measure_found = measure_readings(view, end, out);
     }
     // «J 3,16»: a chapter and a verse, not a decimal.
     if (span.after_book && !span.whitespace) {
@@ -2001,6 +2010,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         }
         if (digit && (span.slash || span.vulgar_fraction)) {
             mixed_fractions(view, span.chars, end, out);
+        }
+        const std::u32string_view noun = common::word_after(span.chars, end);
+        if (common::written_half(view) && std::find(HALF_NOUNS.begin(), HALF_NOUNS.end(), noun) != HALF_NOUNS.end()) {
+            offer(out, end, "půl", 2.06, ORDINAL_ID);
         }
     }
     // "2x" is a count of times only before a word, or after one at the end of a clause.
