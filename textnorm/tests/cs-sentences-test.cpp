@@ -84,6 +84,9 @@ TEST(CsSentences, ReadingClasses) {
         {"Akce začne ve 20.00 h.", "Akce začne ve dvacet hodin."},
         {"Otevřeno 9:00-17:00 h.", "Otevřeno devět až sedmnáct hodin."},
         {"Otevřeno 9:00–18:00, v pátek 8.00–14.00.", "Otevřeno devět až osmnáct hodin, v pátek osm až čtrnáct hodin."},
+        {"Otevřeno 8:30–18:00, v sobotu 8.30–12.00.",
+         "Otevřeno osm třicet až osmnáct hodin, v sobotu osm třicet až dvanáct hodin."},
+        {"Noční klid 0:00–6:00.", "Noční klid nula až šest hodin."},
         {"V 15:30 hrál.", "V patnáct třicet hrál."},
         // dates and eras
         {"Dne 5. května 2023.", "Dne pátého května dva tisíce dvacet tři."},
