@@ -514,6 +514,7 @@ struct TimeContext {
     // "do 14.30" after a preposition of the hour, where "do 10.12" may be a day and a month
     bool dotted_past_twelve = false;
     bool at = false;  // after "o": "o 7 rano" is an hour
+    bool hour_word = false;  // after "godz.": "do godz. 18" is an hour
     bool race = false;  // after a verb of running
 };
 
@@ -523,6 +524,7 @@ TimeContext time_context(std::u32string_view chars, size_t pos) {
     size_t before = pos;
     if (const size_t hour_word = word_before(chars, pos, HOUR_WORDS); hour_word != std::u32string_view::npos) {
         context.dotted = true;
+        context.hour_word = true;
         before = hour_word;
     }
     context.genitive = word_before(chars, before, HOUR_PREPOSITIONS) != std::u32string_view::npos;
@@ -849,9 +851,9 @@ void times(const Call & call) {
                     }
                 }
             }
-            if (context.at && !b.empty() && b.size() <= 2 && common::only_ascii_digits(b) && b[0] != '0' &&
-                digits_value(b) <= 24 && hour_follows(call.chars, e)) {
-                if (const std::optional<std::string> hour = number_names::ordinal(b, true, true)) {
+            if ((context.hour_word || (context.at && hour_follows(call.chars, e))) && !b.empty() && b.size() <= 2 &&
+                common::only_ascii_digits(b) && b[0] != '0' && digits_value(b) <= 24) {
+                if (const std::optional<std::string> hour = number_names::ordinal(b, true, context.genitive)) {
                     call.propose(*hour, e, call.base, 0);
                 }
             }
