@@ -522,6 +522,8 @@ TEST(PolishSentences, AddressesTelephonesAndCodes) {
         {"Skręć w ul. Piotrkowską, potem na pl. Zamkowy.", "Skręć w ulicę Piotrkowską, potem na plac Zamkowy."},
         {"Koncert na pl. Defilad, festyn na os. Tysiąclecia.",
          "Koncert na placu Defilad, festyn na osiedlu Tysiąclecia."},
+        {"Na 2. piętrze, w pok. 204, stolik dla 4 os., bilet na 2 os.",
+         "Na drugim piętrze, w pokoju dwieście cztery, stolik dla czterech osób, bilet na dwie osoby."},
         {"AB12", "AB dwanaście"},
         {"XR-750", "XR siedemset pięćdziesiąt"},
         {"COVID-19", "COVID dziewiętnaście"},

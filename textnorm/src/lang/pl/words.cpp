@@ -24,10 +24,10 @@ struct Governed {
     std::string_view    words;
 };
 
-// "godz.", "art.", "§", "ul." and "al." in the case their preposition asks for: "o godzinie",
+// "godz.", "art.", "§", "ul.", "al." and "pok." in the case their preposition asks for: "o godzinie",
 // "do godziny", "zgodnie z artykułem", "w artykule", "na podstawie paragrafu", "przy ulicy",
-// "z alei".
-constexpr std::array<Governed, 46> GOVERNED_CASES = {{
+// "z alei", "w pokoju".
+constexpr std::array<Governed, 50> GOVERNED_CASES = {{
     {"godz.", U"o", "godzinie"},
     {"godz.", U"O", "godzinie"},
     {"godz.", U"po", "godzinie"},
@@ -62,6 +62,10 @@ constexpr std::array<Governed, 46> GOVERNED_CASES = {{
     {"al.", U"Do", "alei"},
     {"al.", U"od", "alei"},
     {"al.", U"Od", "alei"},
+    {"pok.", U"w", "pokoju"},
+    {"pok.", U"W", "pokoju"},
+    {"pok.", U"do", "pokoju"},
+    {"pok.", U"Do", "pokoju"},
     {"art.", U"podstawie", "artykułu"},
     {"art.", U"według", "artykułu"},
     {"art.", U"Według", "artykułu"},
