@@ -87,6 +87,8 @@ TEST(CsSentences, ReadingClasses) {
         {"Otevřeno 8:30–18:00, v sobotu 8.30–12.00.",
          "Otevřeno osm třicet až osmnáct hodin, v sobotu osm třicet až dvanáct hodin."},
         {"Noční klid 0:00–6:00.", "Noční klid nula až šest hodin."},
+        {"Vítr do 60 km/h, byty od 50 m² do 1 m².",
+         "Vítr do šedesáti kilometrů za hodinu, byty od padesáti metrů čtverečních do jednoho metru čtverečního."},
         {"V 15:30 hrál.", "V patnáct třicet hrál."},
         // dates and eras
         {"Dne 5. května 2023.", "Dne pátého května dva tisíce dvacet tři."},

@@ -1019,6 +1019,24 @@ bool counted_measure(std::string_view s, char count_case, size_t start, size_t e
             return true;
         }
     }
+    // «do 60 km/h» do šedesáti kilometrů za hodinu, «do 1 m²» do jednoho metru čtverečního.
+    for (const measure::FixedUnit & unit : measure::indexes().fixed) {
+        for (const std::string & key : unit.keys) {
+            if (count_case != 'g' || !common::ends_with(s, key) || s.size() <= key.size()) {
+                continue;
+            }
+            const std::string_view digits = less_trailing_blank(s.substr(0, s.size() - key.size()));
+            if (digits == "1") {
+                offer(out, end, (unit.feminine ? "jedné " : "jednoho ") + unit.decimal, 2.05, MEASURE_ID);
+                return true;
+            }
+            if (const std::optional<std::string> words =
+                    counted_amount(digits) ? declined_count(digits, 'g') : std::nullopt) {
+                offer(out, end, *words + " " + unit.phrase, 2.05, MEASURE_ID);
+                return true;
+            }
+        }
+    }
     for (const measure::UnitKey & k : measure::indexes().suffix[static_cast<unsigned char>(s.back())]) {
         if (!common::ends_with(s, k.key) || s.size() <= k.key.size()) {
             continue;
