@@ -89,6 +89,9 @@ TEST(CsSentences, ReadingClasses) {
         {"Noční klid 0:00–6:00.", "Noční klid nula až šest hodin."},
         {"Vítr do 60 km/h, byty od 50 m² do 1 m².",
          "Vítr do šedesáti kilometrů za hodinu, byty od padesáti metrů čtverečních do jednoho metru čtverečního."},
+        {"Bydlím v ul. Na Příkopě 12, sraz na nám. Míru, pokoj pro 2 os. za 1 500 Kč/noc.",
+         "Bydlím v ulici Na Příkopě dvanáct, sraz na náměstí Míru, pokoj pro dvě osoby za tisíc pět set korun za "
+         "noc."},
         {"V 15:30 hrál.", "V patnáct třicet hrál."},
         // dates and eras
         {"Dne 5. května 2023.", "Dne pátého května dva tisíce dvacet tři."},
@@ -435,7 +438,7 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
         {"Dávka 5 mg/kg, tlak 760 mmHg.", "Dávka pět miligramů na kilogram, tlak sedm set šedesát milimetrů rtuťového sloupce."},
         {"Tlak 120/80 mmHg.", "Tlak sto dvacet na osmdesát milimetrů rtuťového sloupce."},
         {"Václavské nám. 12a, byt č. 4B, vitamín B12, chřipka H1N1.",
-         "Václavské nám. dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka há jedna en jedna."},
+         "Václavské náměstí dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka há jedna en jedna."},
         // A score keeps its reading.
         {"Skóre 1-0.", "Skóre jedna nula."},
         // a range of pages or numbers after its sign

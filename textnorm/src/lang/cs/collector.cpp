@@ -279,8 +279,10 @@ constexpr std::array<NumberSign, 13> NUMBER_SIGNS = {{
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<common::CaseForms, 17> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 19> CASE_FORMS = {{
     {"r.", {"roku", "roku", "roce", "rokem"}},
+    {"ul.", {"ulice", "ulici", "ulici", "ulicí"}},
+    {"nám.", {"náměstí", "náměstí", "náměstí", "náměstím"}},
     {"§", {"paragrafu", "paragrafu", "paragrafu", "paragrafem"}},
     {"§§", {"paragrafů", "paragrafům", "paragrafech", "paragrafy"}},
     {"sp. zn.", {"spisové značky", "spisové značce", "spisové značce", "spisovou značkou"}},
