@@ -24,6 +24,8 @@ TEST(SkSentences, NumbersOrdinalsAndFractions) {
         {"Pridajte 1 1/2 šálky múky.", "Pridajte jeden a pol šálky múky."},
         // a half before a unit is "pol" and the unit's genitive singular
         {"Pridajte 1/2 l mlieka a 1/2 kg múky.", "Pridajte pol litra mlieka a pol kilogramu múky."},
+        {"Pridajte ½ kg múky a ½ l mlieka, pomer ½ a ¼.",
+         "Pridajte pol kilogramu múky a pol litra mlieka, pomer jedna polovica a jedna štvrtina."},
         // two takes the gender of a feminine noun after it
         {"Trvalo to 2 1/2 hodiny, pridajte 2½ lyžice.", "Trvalo to dve a pol hodiny, pridajte dve a pol lyžice."},
         {"Pracujem 8-16 hodín.", "Pracujem osem až šestnásť hodín."},
