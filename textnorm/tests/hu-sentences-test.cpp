@@ -328,6 +328,10 @@ TEST(HuSentences, EverydayMessages) {
         {"A 17:45-ös vonat a 2. vágányról.", "A tizenhét óra negyvenöt perces vonat a második vágányról."},
         {"A 8:00-s busz", "A nyolc órás busz"},
         {"H-P 8-16 óráig nyitva.", "hétfőtől péntekig nyolc órától tizenhat óráig nyitva."},
+        {"Az ügyfélszolgálat H–P 8:00–16:00 között, szombaton 8:30 - 12:00 között tart nyitva.",
+         "Az ügyfélszolgálat hétfőtől péntekig nyolc óra és tizenhat óra között, szombaton nyolc óra harminc perc és "
+         "tizenkét óra között tart nyitva."},
+        {"Nyitva 12:00–22:00.", "Nyitva tizenkét órától huszonkét óráig."},
         {"9–17 óráig", "kilenc órától tizenhét óráig"},
         {"500 mg naponta 2x.", "ötszáz milligramm naponta kétszer."},
         {"5x, 7x, 10x, 12x", "ötször, hétszer, tízszer, tizenkétszer"},
