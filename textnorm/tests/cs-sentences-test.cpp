@@ -773,4 +773,39 @@ TEST(CsSentences, NewspaperShopAndOfficeTexts) {
     textnorm_test::check(cases, "cs");
 }
 
+TEST(CsSentences, TimetablesRecipesAndReports) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Vlak odjíždí v 7:45 z 3. nástupiště, do Brna přijede v 10:20.",
+         "Vlak odjíždí v sedm čtyřicet pět z třetího nástupiště, do Brna přijede v deset dvacet."},
+        {"Teploty klesnou na -5 °C, přes den max. 3 °C.",
+         "Teploty klesnou na mínus pět stupňů Celsia, přes den maximálně tři stupně Celsia."},
+        {"Kurz eura je 25,20 Kč, dolar stojí 23,15 Kč.",
+         "Kurz eura je dvacet pět korun dvacet haléřů, dolar stojí dvacet tři korun patnáct haléřů."},
+        {"Sparta porazila Slavii 2:1 v 89. minutě.", "Sparta porazila Slavii dva jedna v osmdesáté deváté minutě."},
+        {"Úřad je otevřen po–pá 8:00–16:00.", "Úřad je otevřen od pondělí do pátku osm až šestnáct hodin."},
+        {"Sleva 15 % platí od 10. do 20. června.", "Sleva patnáct procent platí od desátého do dvacátého června."},
+        {"Sýr eidam 189,90 Kč/kg, máslo 250 g za 54,90 Kč.",
+         "Sýr eidam sto osmdesát devět korun devadesát haléřů za kilogram, máslo dvě stě padesát gramů za padesát "
+         "čtyři korun devadesát haléřů."},
+        {"Narodil se 3. 5. 1921 v Praze.", "Narodil se třetího května tisíc devět set dvacet jedna v Praze."},
+        {"V 19. století mělo město 25 tis. obyvatel.", "V devatenáctém století mělo město dvacet pět tisíc obyvatel."},
+        {"Volejte na tel. 224 123 456 do 18 h.",
+         "Volejte na telefon dva dva čtyři jedna dva tři čtyři pět šest do osmnácti hodin."},
+        {"Přidejte 2 lžíce cukru a 250 ml mléka.", "Přidejte dvě lžíce cukru a dvě stě padesát mililitrů mléka."},
+        {"Inflace dosáhla 3,7 % meziročně.", "Inflace dosáhla tři celé sedm procent meziročně."},
+        {"Schůze se koná 12. 3. 2025 v 9:30.",
+         "Schůze se koná dvanáctého března dva tisíce dvacet pět v devět třicet."},
+        {"Byt má 54 m² a stojí 6,5 mil. Kč.",
+         "Byt má padesát čtyři metrů čtverečních a stojí šest celých pět milionu korun."},
+        {"Podle § 23 odst. 1 zákona č. 89/2012 Sb.",
+         "Podle paragrafu dvacet tři odstavec jedna zákona číslo osmdesát devět lomeno dva tisíce dvanáct Sbírky."},
+        {"Vítr do 60 km/h, srážky do 10 mm.", "Vítr do šedesáti kilometrů za hodinu, srážky do deseti milimetrů."},
+        {"Bydlím v ul. Na Příkopě 12, PSČ 110 00.", "Bydlím v ulici Na Příkopě dvanáct, PSČ sto deset nula nula."},
+        {"Zápas skončil 3:0 pro domácí, přišlo 15 tis. diváků.",
+         "Zápas skončil tři nula pro domácí, přišlo patnáct tisíc diváků."},
+        {"Pokoj pro 2 os. za 1 500 Kč/noc.", "Pokoj pro dvě osoby za tisíc pět set korun za noc."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 }  // namespace

@@ -955,3 +955,46 @@ TEST(PolishSentences, NewspaperShopAndOfficeTexts) {
     };
     check(cases, "pl");
 }
+
+TEST(PolishSentences, TimetablesRecipesAndReports) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Pociąg odjeżdża o 7:45 z peronu 3, przyjazd do Krakowa o godz. 10:20.",
+         "Pociąg odjeżdża o siódmej czterdzieści pięć z peronu trzy, przyjazd do Krakowa o godzinie dziesiątej "
+         "dwadzieścia."},
+        {"Temperatura spadnie do -5°C, w dzień maks. 3 °C.",
+         "Temperatura spadnie do minus pięciu stopni Celsjusza, w dzień maksymalnie trzy stopnie Celsjusza."},
+        {"Kurs euro wynosi 4,32 zł, a dolara 3,98 zł.",
+         "Kurs euro wynosi cztery złote trzydzieści dwa grosze, a dolara trzy złote dziewięćdziesiąt osiem groszy."},
+        {"Legia wygrała z Lechem 2:1 w 89. minucie.",
+         "Legia wygrała z Lechem dwa do jednego w osiemdziesiątej dziewiątej minucie."},
+        {"Sklep zaprasza od 10 do 20 czerwca, rabat 15%.",
+         "Sklep zaprasza od dziesiątego do dwudziestego czerwca, rabat piętnaście procent."},
+        {"Ser żółty 29,99 zł/kg, masło 200 g za 7,49 zł.",
+         "Ser żółty dwadzieścia dziewięć złotych dziewięćdziesiąt dziewięć groszy za kilogram, masło dwieście "
+         "gramów za siedem złotych czterdzieści dziewięć groszy."},
+        {"Urodził się 3 maja 1791 r. w Warszawie.",
+         "Urodził się trzeciego maja tysiąc siedemset dziewięćdziesiątego pierwszego roku w Warszawie."},
+        {"W XIX w. miasto liczyło 25 tys. mieszkańców.",
+         "W dziewiętnastym wieku miasto liczyło dwadzieścia pięć tysięcy mieszkańców."},
+        {"Zadzwoń pod nr 22 628 12 34 do godz. 18.",
+         "Zadzwoń pod numer dwa dwa sześć dwa osiem jeden dwa trzy cztery do godziny osiemnastej."},
+        {"Dodaj 2 łyżki cukru i 250 ml mleka.", "Dodaj dwie łyżki cukru i dwieście pięćdziesiąt mililitrów mleka."},
+        {"Inflacja wyniosła 3,7% r/r.", "Inflacja wyniosła trzy przecinek siedem procent rok do roku."},
+        {"Na 2. piętrze, w pok. 204.", "Na drugim piętrze, w pokoju dwieście cztery."},
+        {"Spotkanie odbędzie się 12.03.2025 r. o 9:30.",
+         "Spotkanie odbędzie się dwunastego marca dwa tysiące dwudziestego piątego roku o dziewiątej trzydzieści."},
+        {"Mecz zakończył się wynikiem 3:0 dla gospodarzy, 45 tys. widzów.",
+         "Mecz zakończył się wynikiem trzy do zera dla gospodarzy, czterdzieści pięć tysięcy widzów."},
+        {"Mieszkanie ma 54 m² i kosztuje 650 tys. zł.",
+         "Mieszkanie ma pięćdziesiąt cztery metry kwadratowe i kosztuje sześćset pięćdziesiąt tysięcy złotych."},
+        {"Zgodnie z art. 23 ust. 1 pkt 3 ustawy z dnia 10 maja 2018 r.",
+         "Zgodnie z artykułem dwadzieścia trzy ustęp jeden punkt trzy ustawy z dnia dziesiątego maja dwa tysiące "
+         "osiemnastego roku."},
+        {"Było to w latach 90. XX wieku.", "Było to w latach dziewięćdziesiątych dwudziestego wieku."},
+        {"Wiatr do 60 km/h, opady do 10 mm.",
+         "Wiatr do sześćdziesięciu kilometrów na godzinę, opady do dziesięciu milimetrów."},
+        {"Pokój dla 4 os. za 300 zł/noc.", "Pokój dla czterech osób za trzysta złotych za noc."},
+    };
+    check(cases, "pl");
+}
+

@@ -704,4 +704,34 @@ TEST(SkSentences, NewspaperShopAndOfficeTexts) {
     check(cases, "sk");
 }
 
+TEST(SkSentences, TimetablesRecipesAndReports) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Vlak odchádza o 7:45 z 3. nástupišťa, do Košíc príde o 10:20.",
+         "Vlak odchádza o siedmej štyridsaťpäť z tretieho nástupišťa, do Košíc príde o desiatej dvadsať."},
+        {"Teploty klesnú na -5 °C, cez deň max. 3 °C.",
+         "Teploty klesnú na mínus päť stupňov Celzia, cez deň maximálne tri stupne Celzia."},
+        {"Slovan porazil Trnavu 2:1 v 89. minúte.", "Slovan porazil Trnavu dva jedna v osemdesiatej deviatej minúte."},
+        {"Úrad je otvorený po–pi 8:00–16:00.", "Úrad je otvorený od pondelka do piatku osem hodín až šestnásť hodín."},
+        {"Zľava 15 % platí od 10. do 20. júna.", "Zľava pätnásť percent platí od desiateho do dvadsiateho júna."},
+        {"Syr 12,90 €/kg, maslo 250 g za 2,49 €.",
+         "Syr dvanásť eur deväťdesiat centov za kilogram, maslo dvesto päťdesiat gramov za dve eurá štyridsaťdeväť "
+         "centov."},
+        {"Narodil sa 3. 5. 1921 v Bratislave.", "Narodil sa tretieho mája tisíc deväťsto dvadsaťjeden v Bratislave."},
+        {"V 19. storočí malo mesto 25 tis. obyvateľov.",
+         "V devätnástom storočí malo mesto dvadsaťpäť tisíc obyvateľov."},
+        {"Volajte na tel. 02 123 456 78 do 18 h.",
+         "Volajte na telefón nula dva jeden dva tri štyri päť šesť sedem osem do osemnástich hodín."},
+        {"Pridajte 2 lyžice cukru a 250 ml mlieka.", "Pridajte dve lyžice cukru a dvesto päťdesiat mililitrov mlieka."},
+        {"Inflácia dosiahla 3,7 % medziročne.", "Inflácia dosiahla tri celé sedem desatín percenta medziročne."},
+        {"Schôdza sa koná 12. 3. 2025 o 9:30.",
+         "Schôdza sa koná dvanásteho marca dvetisíc dvadsaťpäť o deviatej tridsať."},
+        {"Byt má 54 m² a stojí 165 000 €.",
+         "Byt má päťdesiatštyri štvorcových metrov a stojí sto šesťdesiatpäť tisíc eur."},
+        {"Vietor do 60 km/h, zrážky do 10 mm.",
+         "Vietor do šesťdesiatich kilometrov za hodinu, zrážky do desiatich milimetrov."},
+        {"Otvorené 8:30–18:00.", "Otvorené osem hodín tridsať minút až osemnásť hodín."},
+    };
+    check(cases, "sk");
+}
+
 }  // namespace
