@@ -730,6 +730,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Vietor do 60 km/h, zrážky do 10 mm.",
          "Vietor do šesťdesiatich kilometrov za hodinu, zrážky do desiatich milimetrov."},
         {"Otvorené 8:30–18:00.", "Otvorené osem hodín tridsať minút až osemnásť hodín."},
+        {"Bývam na ul. Obchodnej 12, stretneme sa na nám. SNP, sídlo: ul. Hlavná 5, Košice.",
+         "Bývam na ulici Obchodnej dvanásť, stretneme sa na námestí SNP, sídlo: ulica Hlavná päť, Košice."},
     };
     check(cases, "sk");
 }
