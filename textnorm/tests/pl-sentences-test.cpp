@@ -385,7 +385,7 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"do 3,2 mld zł", "do trzech przecinek dwóch miliarda złotych"},
         {"ok. 7%", "około siedmiu procent"},
         {"do 2 h", "do dwóch godzin"},
-        {"do 1 km", "do jeden kilometr"},
+        {"do 1 km", "do jednego kilometra"},
         {"Mam 2 km", "Mam dwa kilometry"},
         {"Kara do 500 zł.", "Kara do pięciuset złotych."},
         {"około 100 USD", "około stu dolarów"},
@@ -994,6 +994,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Wiatr do 60 km/h, opady do 10 mm.",
          "Wiatr do sześćdziesięciu kilometrów na godzinę, opady do dziesięciu milimetrów."},
         {"Pokój dla 4 os. za 300 zł/noc.", "Pokój dla czterech osób za trzysta złotych za noc."},
+        {"Bilet dla 1 os., bagaż do 1 kg, postój około 1 h.",
+         "Bilet dla jednej osoby, bagaż do jednego kilograma, postój około jednej godziny."},
     };
     check(cases, "pl");
 }

@@ -68,6 +68,10 @@ std::optional<std::string> integer_reading(std::string_view scanned, const std::
                 return std::string(f->sign.word) + *words + " " + row[3];
             }
         }
+        // «do 1 kg» do jednego kilograma: one in the genitive, with the unit's genitive singular.
+        if ((genitive || f->sign.genitive) && f->sign.rest == "1" && row.size() > 4) {
+            return std::string(f->sign.word) + (unit_gender(row[0]) ? "jednej " : "jednego ") + row[4];
+        }
         const std::optional<std::string> words = numeric::grouped(f->sign.rest, unit_gender(row[0]), false, true);
         if (!words) {
             return std::nullopt;
