@@ -804,6 +804,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Zápas skončil 3:0 pro domácí, přišlo 15 tis. diváků.",
          "Zápas skončil tři nula pro domácí, přišlo patnáct tisíc diváků."},
         {"Pokoj pro 2 os. za 1 500 Kč/noc.", "Pokoj pro dvě osoby za tisíc pět set korun za noc."},
+        {"Zavazadlo do 1 kg, bez 1 os., od 1 km do 5 km.",
+         "Zavazadlo do jednoho kilogramu, bez jedné osoby, od jednoho kilometru do pěti kilometrů."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -1048,6 +1048,11 @@ bool counted_measure(std::string_view s, char count_case, size_t start, size_t e
         if (!amount) {
             continue;
         }
+        // «do 1 kg» do jednoho kilogramu, «bez 1 os.» bez jedné osoby: the unit's genitive singular.
+        if (count_case == 'g' && digits == "1") {
+            offer(out, end, (k.unit->feminine ? "jedné " : "jednoho ") + k.unit->decimal, 2.05, MEASURE_ID);
+            return true;
+        }
         const bool instrumental = count_case == 'i';
         const bool declined = count_case == 'g' || instrumental;
         record_reading(CountedReading{start, end, true, nullptr, k.unit, *amount,
