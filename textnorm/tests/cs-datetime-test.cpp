@@ -61,7 +61,7 @@ TEST(CsClock, PartsOfDayRangesAndZones) {
         {"10 pm", NONE},
         {"8:00-10:00", "osm až deset hodin"},
         {"9:00–18:00", "devět až osmnáct hodin"},
-        {"8:30–18:00", "osm třicet až osmnáct nula nula"},
+        {"8:30–18:00", "osm třicet až osmnáct hodin"},
         {"6:00–2:00", "šest nula nula až dvě nula nula"},
         {"14:30 SEČ", "čtrnáct třicet středoevropského času"},
         {"9:00 UTC+2", "devět nula nula U T C plus dva"},

@@ -35,6 +35,9 @@ TEST(CsSentences, ReadingClasses) {
         {"Přidejte 1 1/2 hrnku mouky.", "Přidejte jeden a půl hrnku mouky."},
         // a half before a unit is "půl" and the unit's genitive singular
         {"Přidejte 1/2 l mléka a 1/2 kg mouky.", "Přidejte půl litru mléka a půl kilogramu mouky."},
+        {"Přidejte ½ kg mouky a ½ l mléka.", "Přidejte půl kilogramu mouky a půl litru mléka."},
+        {"Vařte 1/2 hodiny, pak ½ lžičky soli; za 1/2 roku.", "Vařte půl hodiny, pak půl lžičky soli; za půl roku."},
+        {"Poměr 1/2 a ½ a ¼.", "Poměr jedna polovina a jedna polovina a jedna čtvrtina."},
         // two takes the gender of a feminine noun after it
         {"Trvalo to 2 1/2 hodiny, přidejte 2½ lžíce.", "Trvalo to dvě a půl hodiny, přidejte dvě a půl lžíce."},
         {"50 %", "padesát procent"},
@@ -81,6 +84,14 @@ TEST(CsSentences, ReadingClasses) {
         {"Akce začne ve 20.00 h.", "Akce začne ve dvacet hodin."},
         {"Otevřeno 9:00-17:00 h.", "Otevřeno devět až sedmnáct hodin."},
         {"Otevřeno 9:00–18:00, v pátek 8.00–14.00.", "Otevřeno devět až osmnáct hodin, v pátek osm až čtrnáct hodin."},
+        {"Otevřeno 8:30–18:00, v sobotu 8.30–12.00.",
+         "Otevřeno osm třicet až osmnáct hodin, v sobotu osm třicet až dvanáct hodin."},
+        {"Noční klid 0:00–6:00.", "Noční klid nula až šest hodin."},
+        {"Vítr do 60 km/h, byty od 50 m² do 1 m².",
+         "Vítr do šedesáti kilometrů za hodinu, byty od padesáti metrů čtverečních do jednoho metru čtverečního."},
+        {"Bydlím v ul. Na Příkopě 12, sraz na nám. Míru, pokoj pro 2 os. za 1 500 Kč/noc.",
+         "Bydlím v ulici Na Příkopě dvanáct, sraz na náměstí Míru, pokoj pro dvě osoby za tisíc pět set korun za "
+         "noc."},
         {"V 15:30 hrál.", "V patnáct třicet hrál."},
         // dates and eras
         {"Dne 5. května 2023.", "Dne pátého května dva tisíce dvacet tři."},
@@ -427,7 +438,7 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
         {"Dávka 5 mg/kg, tlak 760 mmHg.", "Dávka pět miligramů na kilogram, tlak sedm set šedesát milimetrů rtuťového sloupce."},
         {"Tlak 120/80 mmHg.", "Tlak sto dvacet na osmdesát milimetrů rtuťového sloupce."},
         {"Václavské nám. 12a, byt č. 4B, vitamín B12, chřipka H1N1.",
-         "Václavské nám. dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka há jedna en jedna."},
+         "Václavské náměstí dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka há jedna en jedna."},
         // A score keeps its reading.
         {"Skóre 1-0.", "Skóre jedna nula."},
         // a range of pages or numbers after its sign
@@ -758,6 +769,43 @@ TEST(CsSentences, NewspaperShopAndOfficeTexts) {
          "Zaplatíte maximálně pět set korun, sleva platí do třicátého prvního prosince."},
         {"Vlak Ex 145 přijede v 15:32 na 3. kolej.",
          "Vlak Ex sto čtyřicet pět přijede v patnáct třicet dva na třetí kolej."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
+TEST(CsSentences, TimetablesRecipesAndReports) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Vlak odjíždí v 7:45 z 3. nástupiště, do Brna přijede v 10:20.",
+         "Vlak odjíždí v sedm čtyřicet pět z třetího nástupiště, do Brna přijede v deset dvacet."},
+        {"Teploty klesnou na -5 °C, přes den max. 3 °C.",
+         "Teploty klesnou na mínus pět stupňů Celsia, přes den maximálně tři stupně Celsia."},
+        {"Kurz eura je 25,20 Kč, dolar stojí 23,15 Kč.",
+         "Kurz eura je dvacet pět korun dvacet haléřů, dolar stojí dvacet tři korun patnáct haléřů."},
+        {"Sparta porazila Slavii 2:1 v 89. minutě.", "Sparta porazila Slavii dva jedna v osmdesáté deváté minutě."},
+        {"Úřad je otevřen po–pá 8:00–16:00.", "Úřad je otevřen od pondělí do pátku osm až šestnáct hodin."},
+        {"Sleva 15 % platí od 10. do 20. června.", "Sleva patnáct procent platí od desátého do dvacátého června."},
+        {"Sýr eidam 189,90 Kč/kg, máslo 250 g za 54,90 Kč.",
+         "Sýr eidam sto osmdesát devět korun devadesát haléřů za kilogram, máslo dvě stě padesát gramů za padesát "
+         "čtyři korun devadesát haléřů."},
+        {"Narodil se 3. 5. 1921 v Praze.", "Narodil se třetího května tisíc devět set dvacet jedna v Praze."},
+        {"V 19. století mělo město 25 tis. obyvatel.", "V devatenáctém století mělo město dvacet pět tisíc obyvatel."},
+        {"Volejte na tel. 224 123 456 do 18 h.",
+         "Volejte na telefon dva dva čtyři jedna dva tři čtyři pět šest do osmnácti hodin."},
+        {"Přidejte 2 lžíce cukru a 250 ml mléka.", "Přidejte dvě lžíce cukru a dvě stě padesát mililitrů mléka."},
+        {"Inflace dosáhla 3,7 % meziročně.", "Inflace dosáhla tři celé sedm procent meziročně."},
+        {"Schůze se koná 12. 3. 2025 v 9:30.",
+         "Schůze se koná dvanáctého března dva tisíce dvacet pět v devět třicet."},
+        {"Byt má 54 m² a stojí 6,5 mil. Kč.",
+         "Byt má padesát čtyři metrů čtverečních a stojí šest celých pět milionu korun."},
+        {"Podle § 23 odst. 1 zákona č. 89/2012 Sb.",
+         "Podle paragrafu dvacet tři odstavec jedna zákona číslo osmdesát devět lomeno dva tisíce dvanáct Sbírky."},
+        {"Vítr do 60 km/h, srážky do 10 mm.", "Vítr do šedesáti kilometrů za hodinu, srážky do deseti milimetrů."},
+        {"Bydlím v ul. Na Příkopě 12, PSČ 110 00.", "Bydlím v ulici Na Příkopě dvanáct, PSČ sto deset nula nula."},
+        {"Zápas skončil 3:0 pro domácí, přišlo 15 tis. diváků.",
+         "Zápas skončil tři nula pro domácí, přišlo patnáct tisíc diváků."},
+        {"Pokoj pro 2 os. za 1 500 Kč/noc.", "Pokoj pro dvě osoby za tisíc pět set korun za noc."},
+        {"Zavazadlo do 1 kg, bez 1 os., od 1 km do 5 km.",
+         "Zavazadlo do jednoho kilogramu, bez jedné osoby, od jednoho kilometru do pěti kilometrů."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -189,7 +189,7 @@ TEST(HuForms, DecadesParagraphsErasAndTimeRanges) {
         {"8:00 - 9:30", "nyolc órától kilenc óra harminc percig"},
         {"8:15–9:30", "nyolc óra tizenöt perctől kilenc óra harminc percig"},
         {"24:00-24:59", "huszonnégy órától huszonnégy óra ötvenkilenc percig"},
-        {"012:30-13:00", "tizenkettő óra harminc perctől tizenhárom óráig"},
+        {"012:30-13:00", "tizenkét óra harminc perctől tizenhárom óráig"},
     });
     expect_without({
         {"1995s", "évek"},

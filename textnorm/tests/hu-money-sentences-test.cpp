@@ -41,6 +41,11 @@ TEST(HuMoneySentences, ReadAmountsOfMoney) {
         {"-5-10 Ft", "mínusz öttől tízig forint"},
         {"1 000 000 Ft", "egymillió forint"},
         {"2 000 000 Ft", "kétmillió forint"},
+        // An amount of two thousand is "kétezer", never the year's "kettőezer".
+        {"Az ára 2 500 Ft.", "Az ára kétezer-ötszáz forint."},
+        {"Az ára 2 000 Ft, a belépő 2.500 Ft, a bérlet 22 500 Ft.",
+         "Az ára kétezer forint, a belépő kétezer-ötszáz forint, a bérlet huszonkétezer-ötszáz forint."},
+        {"A 2 500 néző 2025-ben.", "A kétezer-ötszáz néző kettőezer-huszonötben."},
         {"A kabát ára 12 990 Ft.", "A kabát ára tizenkétezer-kilencszázkilencven forint."},
         {"5 Ft/óra", "öt forint per óra"},
         {"$12/kg", "tizenkét dollár per kilogramm"},

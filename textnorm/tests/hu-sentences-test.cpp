@@ -328,6 +328,10 @@ TEST(HuSentences, EverydayMessages) {
         {"A 17:45-ös vonat a 2. vágányról.", "A tizenhét óra negyvenöt perces vonat a második vágányról."},
         {"A 8:00-s busz", "A nyolc órás busz"},
         {"H-P 8-16 óráig nyitva.", "hétfőtől péntekig nyolc órától tizenhat óráig nyitva."},
+        {"Az ügyfélszolgálat H–P 8:00–16:00 között, szombaton 8:30 - 12:00 között tart nyitva.",
+         "Az ügyfélszolgálat hétfőtől péntekig nyolc óra és tizenhat óra között, szombaton nyolc óra harminc perc és "
+         "tizenkét óra között tart nyitva."},
+        {"Nyitva 12:00–22:00.", "Nyitva tizenkét órától huszonkét óráig."},
         {"9–17 óráig", "kilenc órától tizenhét óráig"},
         {"500 mg naponta 2x.", "ötszáz milligramm naponta kétszer."},
         {"5x, 7x, 10x, 12x", "ötször, hétszer, tízszer, tizenkétszer"},
@@ -590,6 +594,37 @@ TEST(HuSentences, EverydayTexts) {
         {"Főzzük min. 20 percig, max. 180 °C-on.", "Főzzük minimum húsz percig, maximum száznyolcvan Celsius-fokon."},
         {"A szél sebessége 40 km/h.", "A szél sebessége negyven kilométer per óra."},
         {"Adjunk hozzá 2 evőkanál cukrot és fél liter tejet.", "Adjunk hozzá két evőkanál cukrot és fél liter tejet."},
+    });
+}
+
+TEST(HuSentences, TimetablesRecipesAndReports) {
+    expect_readings({
+        {"A vonat 7:45-kor indul a 3. vágányról, Győrbe 10:20-kor érkezik.",
+         "A vonat hét óra negyvenöt perckor indul a harmadik vágányról, Győrbe tíz óra húsz perckor érkezik."},
+        {"A hőmérséklet -5 °C-ra csökken, napközben max. 3 °C.",
+         "A hőmérséklet mínusz öt Celsius-fokra csökken, napközben maximum három Celsius-fok."},
+        {"A Ferencváros 2:1-re nyert a 89. percben.", "A Ferencváros kettő egyre nyert a nyolcvankilencedik percben."},
+        {"Az ügyfélszolgálat H–P 8:00–16:00 között tart nyitva.",
+         "Az ügyfélszolgálat hétfőtől péntekig nyolc óra és tizenhat óra között tart nyitva."},
+        {"A 15%-os kedvezmény június 10-től 20-ig érvényes.",
+         "A tizenöt százalékos kedvezmény június tizedikétől huszadikáig érvényes."},
+        {"Sajt 2 990 Ft/kg, vaj 250 g 1 290 Ft.",
+         "Sajt kétezer-kilencszázkilencven forint per kilogramm, vaj kétszázötven gramm ezerkétszázkilencven "
+         "forint."},
+        {"1848. március 15-én kezdődött a forradalom.",
+         "ezernyolcszáznegyvennyolc március tizenötödikén kezdődött a forradalom."},
+        {"A XIX. században a város 25 ezer lakost számlált.",
+         "A tizenkilencedik században a város huszonöt ezer lakost számlált."},
+        {"Hívjon a +36 1 234 5678 számon 18 óráig.",
+         "Hívjon a plusz harminchat egy kétszázharmincnégy ötvenhat hetvennyolc számon tizennyolc óráig."},
+        {"Adjon hozzá 2 evőkanál cukrot és 250 ml tejet.",
+         "Adjon hozzá két evőkanál cukrot és kétszázötven milliliter tejet."},
+        {"Az infláció 3,7% volt.", "Az infláció három egész hét tized százalék volt."},
+        {"Az ülés 2025. március 12-én 9:30-kor lesz.",
+         "Az ülés kettőezer-huszonöt március tizenkettedikén kilenc óra harminc perckor lesz."},
+        {"A lakás 54 m², ára 45 millió Ft.", "A lakás ötvennégy négyzetméter, ára negyvenöt millió forint."},
+        {"A szél 60 km/h, csapadék 10 mm.", "A szél hatvan kilométer per óra, csapadék tíz milliméter."},
+        {"A jegy ára 2 500 Ft, diákoknak 1 200 Ft.", "A jegy ára kétezer-ötszáz forint, diákoknak ezerkétszáz forint."},
     });
 }
 

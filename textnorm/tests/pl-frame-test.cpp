@@ -180,7 +180,7 @@ TEST(PolishFrame, NumberBranches) {
 }
 
 TEST(PolishFrame, RomanNumeralsAfterRulers) {
-    const std::array<pl::context::RomanGroup, 4> & groups = pl::context::roman_groups();
+    const std::array<pl::context::RomanGroup, 6> & groups = pl::context::roman_groups();
     const std::u32string king = text::decode_utf8(groups[2].words.at(0));
     const std::u32string queen = text::decode_utf8(groups[3].words.at(0));
     auto reading = [](const std::u32string & chars) {

@@ -64,7 +64,7 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
          "Test osiemdziesiąt pięć na sto punktów, egzamin sto na sto, ale ulica Długa pięć łamane przez siedem."},
         // A house and a flat after a street's name are joined by "łamane przez".
         {"Mieszka przy ul. Marszałkowskiej 12/5, biuro ma przy al. Jana Pawła II 3/14.",
-         "Mieszka przy ulicy Marszałkowskiej dwanaście łamane przez pięć, biuro ma przy alei Jana Pawła II trzy "
+         "Mieszka przy ulicy Marszałkowskiej dwanaście łamane przez pięć, biuro ma przy alei Jana Pawła Drugiego trzy "
          "łamane przez czternaście."},
         {"1, 2/3", "jeden, dwie trzecie"},
     };
@@ -86,6 +86,11 @@ TEST(PolishSentences, RomanNumerals) {
         {"w czasach II Rzeczpospolitej", "w czasach drugiej Rzeczpospolitej"},
         {"wiek XX", "wiek dwudziesty"},
         {"Rozdział 2", "Rozdział dwa"},
+        // A ruler's name in the genitive, as streets bear it, puts the numeral in it too.
+        {"Mieszkam na al. Jana Pawła II 15.", "Mieszkam na alei Jana Pawła Drugiego piętnaście."},
+        {"Pomnik Jana III Sobieskiego i ul. Kazimierza Wielkiego.",
+         "Pomnik Jana Trzeciego Sobieskiego i ulica Kazimierza Wielkiego."},
+        {"Za panowania Elżbiety II.", "Za panowania Elżbiety Drugiej."},
     };
     check(cases, "pl");
 }
@@ -380,7 +385,7 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"do 3,2 mld zł", "do trzech przecinek dwóch miliarda złotych"},
         {"ok. 7%", "około siedmiu procent"},
         {"do 2 h", "do dwóch godzin"},
-        {"do 1 km", "do jeden kilometr"},
+        {"do 1 km", "do jednego kilometra"},
         {"Mam 2 km", "Mam dwa kilometry"},
         {"Kara do 500 zł.", "Kara do pięciuset złotych."},
         {"około 100 USD", "około stu dolarów"},
@@ -512,6 +517,13 @@ TEST(PolishSentences, AddressesTelephonesAndCodes) {
         {"tel. 601 234 567, budżet 601 234 567 zł",
          "telefon sześć zero jeden dwa trzy cztery pięć sześć siedem, budżet sześćset jeden milionów dwieście "
          "trzydzieści cztery tysiące pięćset sześćdziesiąt siedem złotych"},
+        // A street after "na" or "w" is in the locative, before an adjective in the accusative in it.
+        {"Mieszkam na ul. Długiej 5, biuro w al. Róż 3.", "Mieszkam na ulicy Długiej pięć, biuro w alei Róż trzy."},
+        {"Skręć w ul. Piotrkowską, potem na pl. Zamkowy.", "Skręć w ulicę Piotrkowską, potem na plac Zamkowy."},
+        {"Koncert na pl. Defilad, festyn na os. Tysiąclecia.",
+         "Koncert na placu Defilad, festyn na osiedlu Tysiąclecia."},
+        {"Na 2. piętrze, w pok. 204, stolik dla 4 os., bilet na 2 os.",
+         "Na drugim piętrze, w pokoju dwieście cztery, stolik dla czterech osób, bilet na dwie osoby."},
         {"AB12", "AB dwanaście"},
         {"XR-750", "XR siedemset pięćdziesiąt"},
         {"COVID-19", "COVID dziewiętnaście"},
@@ -654,8 +666,17 @@ TEST(PolishSentences, ClockTimesAfterPrepositions) {
         {"Cena wzrosła o 5.", "Cena wzrosła o pięć."},
         // Two digits of a day and two of a month are a date, after "o" or "godz." a clock time.
         {"Potwierdź do 14.06, przyjęcie w sob. 21.06 o 12.10, a liczba 3.14 ta sama.",
-         "Potwierdź do czternastego czerwca, przyjęcie w sob. dwudziestego pierwszego czerwca o dwunastej dziesięć, a "
+         "Potwierdź do czternastego czerwca, przyjęcie w sobotę dwudziestego pierwszego czerwca o dwunastej dziesięć, a "
          "liczba trzy przecinek czternaście ta sama."},
+        // A short weekday after "w" before a date is the day in the accusative.
+        {"Spotkajmy się w sob. 21 czerwca.", "Spotkajmy się w sobotę dwudziestego pierwszego czerwca."},
+        {"Zebranie w pon. 3 marca, próba we wt. 4 marca, premiera w pt. 7 marca, a w niedz. 9 marca wolne.",
+         "Zebranie w poniedziałek trzeciego marca, próba we wtorek czwartego marca, premiera w piątek siódmego marca, a "
+         "w niedzielę dziewiątego marca wolne."},
+        {"Film pt. Potop, w śr. 5 marca.", "Film pt. Potop, w środę piątego marca."},
+        // A bare number after "godz." is the hour.
+        {"Zadzwoń do godz. 18, wizyta o godz. 9, godz. 16 to koniec.",
+         "Zadzwoń do godziny osiemnastej, wizyta o godzinie dziewiątej, godzina szesnasta to koniec."},
     };
     check(cases, "pl");
 }
@@ -934,3 +955,48 @@ TEST(PolishSentences, NewspaperShopAndOfficeTexts) {
     };
     check(cases, "pl");
 }
+
+TEST(PolishSentences, TimetablesRecipesAndReports) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Pociąg odjeżdża o 7:45 z peronu 3, przyjazd do Krakowa o godz. 10:20.",
+         "Pociąg odjeżdża o siódmej czterdzieści pięć z peronu trzy, przyjazd do Krakowa o godzinie dziesiątej "
+         "dwadzieścia."},
+        {"Temperatura spadnie do -5°C, w dzień maks. 3 °C.",
+         "Temperatura spadnie do minus pięciu stopni Celsjusza, w dzień maksymalnie trzy stopnie Celsjusza."},
+        {"Kurs euro wynosi 4,32 zł, a dolara 3,98 zł.",
+         "Kurs euro wynosi cztery złote trzydzieści dwa grosze, a dolara trzy złote dziewięćdziesiąt osiem groszy."},
+        {"Legia wygrała z Lechem 2:1 w 89. minucie.",
+         "Legia wygrała z Lechem dwa do jednego w osiemdziesiątej dziewiątej minucie."},
+        {"Sklep zaprasza od 10 do 20 czerwca, rabat 15%.",
+         "Sklep zaprasza od dziesiątego do dwudziestego czerwca, rabat piętnaście procent."},
+        {"Ser żółty 29,99 zł/kg, masło 200 g za 7,49 zł.",
+         "Ser żółty dwadzieścia dziewięć złotych dziewięćdziesiąt dziewięć groszy za kilogram, masło dwieście "
+         "gramów za siedem złotych czterdzieści dziewięć groszy."},
+        {"Urodził się 3 maja 1791 r. w Warszawie.",
+         "Urodził się trzeciego maja tysiąc siedemset dziewięćdziesiątego pierwszego roku w Warszawie."},
+        {"W XIX w. miasto liczyło 25 tys. mieszkańców.",
+         "W dziewiętnastym wieku miasto liczyło dwadzieścia pięć tysięcy mieszkańców."},
+        {"Zadzwoń pod nr 22 628 12 34 do godz. 18.",
+         "Zadzwoń pod numer dwa dwa sześć dwa osiem jeden dwa trzy cztery do godziny osiemnastej."},
+        {"Dodaj 2 łyżki cukru i 250 ml mleka.", "Dodaj dwie łyżki cukru i dwieście pięćdziesiąt mililitrów mleka."},
+        {"Inflacja wyniosła 3,7% r/r.", "Inflacja wyniosła trzy przecinek siedem procent rok do roku."},
+        {"Na 2. piętrze, w pok. 204.", "Na drugim piętrze, w pokoju dwieście cztery."},
+        {"Spotkanie odbędzie się 12.03.2025 r. o 9:30.",
+         "Spotkanie odbędzie się dwunastego marca dwa tysiące dwudziestego piątego roku o dziewiątej trzydzieści."},
+        {"Mecz zakończył się wynikiem 3:0 dla gospodarzy, 45 tys. widzów.",
+         "Mecz zakończył się wynikiem trzy do zera dla gospodarzy, czterdzieści pięć tysięcy widzów."},
+        {"Mieszkanie ma 54 m² i kosztuje 650 tys. zł.",
+         "Mieszkanie ma pięćdziesiąt cztery metry kwadratowe i kosztuje sześćset pięćdziesiąt tysięcy złotych."},
+        {"Zgodnie z art. 23 ust. 1 pkt 3 ustawy z dnia 10 maja 2018 r.",
+         "Zgodnie z artykułem dwadzieścia trzy ustęp jeden punkt trzy ustawy z dnia dziesiątego maja dwa tysiące "
+         "osiemnastego roku."},
+        {"Było to w latach 90. XX wieku.", "Było to w latach dziewięćdziesiątych dwudziestego wieku."},
+        {"Wiatr do 60 km/h, opady do 10 mm.",
+         "Wiatr do sześćdziesięciu kilometrów na godzinę, opady do dziesięciu milimetrów."},
+        {"Pokój dla 4 os. za 300 zł/noc.", "Pokój dla czterech osób za trzysta złotych za noc."},
+        {"Bilet dla 1 os., bagaż do 1 kg, postój około 1 h.",
+         "Bilet dla jednej osoby, bagaż do jednego kilograma, postój około jednej godziny."},
+    };
+    check(cases, "pl");
+}
+

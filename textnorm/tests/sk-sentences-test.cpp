@@ -24,6 +24,8 @@ TEST(SkSentences, NumbersOrdinalsAndFractions) {
         {"Pridajte 1 1/2 šálky múky.", "Pridajte jeden a pol šálky múky."},
         // a half before a unit is "pol" and the unit's genitive singular
         {"Pridajte 1/2 l mlieka a 1/2 kg múky.", "Pridajte pol litra mlieka a pol kilogramu múky."},
+        {"Pridajte ½ kg múky a ½ l mlieka, pomer ½ a ¼.",
+         "Pridajte pol kilogramu múky a pol litra mlieka, pomer jedna polovica a jedna štvrtina."},
         // two takes the gender of a feminine noun after it
         {"Trvalo to 2 1/2 hodiny, pridajte 2½ lyžice.", "Trvalo to dve a pol hodiny, pridajte dve a pol lyžice."},
         {"Pracujem 8-16 hodín.", "Pracujem osem až šestnásť hodín."},
@@ -698,6 +700,38 @@ TEST(SkSentences, NewspaperShopAndOfficeTexts) {
         {"Pridajte 250 g múky, 2 vajcia a 0,5 l mlieka.",
          "Pridajte dvesto päťdesiat gramov múky, dve vajcia a nula celých päť desatín litra mlieka."},
         {"Nájom je 650 € mesačne.", "Nájom je šesťsto päťdesiat eur mesačne."},
+    };
+    check(cases, "sk");
+}
+
+TEST(SkSentences, TimetablesRecipesAndReports) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Vlak odchádza o 7:45 z 3. nástupišťa, do Košíc príde o 10:20.",
+         "Vlak odchádza o siedmej štyridsaťpäť z tretieho nástupišťa, do Košíc príde o desiatej dvadsať."},
+        {"Teploty klesnú na -5 °C, cez deň max. 3 °C.",
+         "Teploty klesnú na mínus päť stupňov Celzia, cez deň maximálne tri stupne Celzia."},
+        {"Slovan porazil Trnavu 2:1 v 89. minúte.", "Slovan porazil Trnavu dva jedna v osemdesiatej deviatej minúte."},
+        {"Úrad je otvorený po–pi 8:00–16:00.", "Úrad je otvorený od pondelka do piatku osem hodín až šestnásť hodín."},
+        {"Zľava 15 % platí od 10. do 20. júna.", "Zľava pätnásť percent platí od desiateho do dvadsiateho júna."},
+        {"Syr 12,90 €/kg, maslo 250 g za 2,49 €.",
+         "Syr dvanásť eur deväťdesiat centov za kilogram, maslo dvesto päťdesiat gramov za dve eurá štyridsaťdeväť "
+         "centov."},
+        {"Narodil sa 3. 5. 1921 v Bratislave.", "Narodil sa tretieho mája tisíc deväťsto dvadsaťjeden v Bratislave."},
+        {"V 19. storočí malo mesto 25 tis. obyvateľov.",
+         "V devätnástom storočí malo mesto dvadsaťpäť tisíc obyvateľov."},
+        {"Volajte na tel. 02 123 456 78 do 18 h.",
+         "Volajte na telefón nula dva jeden dva tri štyri päť šesť sedem osem do osemnástich hodín."},
+        {"Pridajte 2 lyžice cukru a 250 ml mlieka.", "Pridajte dve lyžice cukru a dvesto päťdesiat mililitrov mlieka."},
+        {"Inflácia dosiahla 3,7 % medziročne.", "Inflácia dosiahla tri celé sedem desatín percenta medziročne."},
+        {"Schôdza sa koná 12. 3. 2025 o 9:30.",
+         "Schôdza sa koná dvanásteho marca dvetisíc dvadsaťpäť o deviatej tridsať."},
+        {"Byt má 54 m² a stojí 165 000 €.",
+         "Byt má päťdesiatštyri štvorcových metrov a stojí sto šesťdesiatpäť tisíc eur."},
+        {"Vietor do 60 km/h, zrážky do 10 mm.",
+         "Vietor do šesťdesiatich kilometrov za hodinu, zrážky do desiatich milimetrov."},
+        {"Otvorené 8:30–18:00.", "Otvorené osem hodín tridsať minút až osemnásť hodín."},
+        {"Bývam na ul. Obchodnej 12, stretneme sa na nám. SNP, sídlo: ul. Hlavná 5, Košice.",
+         "Bývam na ulici Obchodnej dvanásť, stretneme sa na námestí SNP, sídlo: ulica Hlavná päť, Košice."},
     };
     check(cases, "sk");
 }

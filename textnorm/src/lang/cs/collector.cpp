@@ -279,8 +279,10 @@ constexpr std::array<NumberSign, 13> NUMBER_SIGNS = {{
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<common::CaseForms, 17> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 19> CASE_FORMS = {{
     {"r.", {"roku", "roku", "roce", "rokem"}},
+    {"ul.", {"ulice", "ulici", "ulici", "ulicí"}},
+    {"nám.", {"náměstí", "náměstí", "náměstí", "náměstím"}},
     {"§", {"paragrafu", "paragrafu", "paragrafu", "paragrafem"}},
     {"§§", {"paragrafů", "paragrafům", "paragrafech", "paragrafy"}},
     {"sp. zn.", {"spisové značky", "spisové značce", "spisové značce", "spisovou značkou"}},
@@ -1019,6 +1021,24 @@ bool counted_measure(std::string_view s, char count_case, size_t start, size_t e
             return true;
         }
     }
+    // «do 60 km/h» do šedesáti kilometrů za hodinu, «do 1 m²» do jednoho metru čtverečního.
+    for (const measure::FixedUnit & unit : measure::indexes().fixed) {
+        for (const std::string & key : unit.keys) {
+            if (count_case != 'g' || !common::ends_with(s, key) || s.size() <= key.size()) {
+                continue;
+            }
+            const std::string_view digits = less_trailing_blank(s.substr(0, s.size() - key.size()));
+            if (digits == "1") {
+                offer(out, end, (unit.feminine ? "jedné " : "jednoho ") + unit.decimal, 2.05, MEASURE_ID);
+                return true;
+            }
+            if (const std::optional<std::string> words =
+                    counted_amount(digits) ? declined_count(digits, 'g') : std::nullopt) {
+                offer(out, end, *words + " " + unit.phrase, 2.05, MEASURE_ID);
+                return true;
+            }
+        }
+    }
     for (const measure::UnitKey & k : measure::indexes().suffix[static_cast<unsigned char>(s.back())]) {
         if (!common::ends_with(s, k.key) || s.size() <= k.key.size()) {
             continue;
@@ -1027,6 +1047,11 @@ bool counted_measure(std::string_view s, char count_case, size_t start, size_t e
         const std::optional<uint32_t> amount = counted_amount(digits);
         if (!amount) {
             continue;
+        }
+        // «do 1 kg» do jednoho kilogramu, «bez 1 os.» bez jedné osoby: the unit's genitive singular.
+        if (count_case == 'g' && digits == "1") {
+            offer(out, end, (k.unit->feminine ? "jedné " : "jednoho ") + k.unit->decimal, 2.05, MEASURE_ID);
+            return true;
         }
         const bool instrumental = count_case == 'i';
         const bool declined = count_case == 'g' || instrumental;
@@ -1168,6 +1193,12 @@ void mixed_fractions(std::string_view s, std::u32string_view chars, size_t end, 
         offer(out, end, prefix + words + " celé " + std::string(f.words), 2.07, ORDINAL_ID);
     }
 }
+
+// Nouns in the genitive singular that a half before them reads as "půl": «1/2 hodiny» půl hodiny.
+constexpr std::array<std::u32string_view, 16> HALF_NOUNS = {
+    U"hodiny", U"minuty", U"roku",  U"dne",   U"týdne", U"měsíce", U"století", U"lžičky",
+    U"lžíce",  U"hrnku",  U"šálku", U"kila",  U"litru", U"metru",  U"ceny",    U"cibule",
+};
 
 // ---- Step O: ordinals and Roman numerals ----
 
@@ -1981,6 +2012,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         const std::string_view measured = unit_in_full.empty() ? view : std::string_view(unit_in_full);
         result.measure_found = (top && counted_measure(measured, span.count_case, start, end, out)) ||
                                measure_readings(measured, end, out);
+    } else if (span.vulgar_fraction) {
+        // «½ kg» půl kilogramu.
+        result.measure_found = measure_readings(view, end, out);
     }
     // «J 3,16»: a chapter and a verse, not a decimal.
     if (span.after_book && !span.whitespace) {
@@ -2001,6 +2035,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         }
         if (digit && (span.slash || span.vulgar_fraction)) {
             mixed_fractions(view, span.chars, end, out);
+        }
+        const std::u32string_view noun = common::word_after(span.chars, end);
+        if (common::written_half(view) && std::find(HALF_NOUNS.begin(), HALF_NOUNS.end(), noun) != HALF_NOUNS.end()) {
+            offer(out, end, "půl", 2.06, ORDINAL_ID);
         }
     }
     // "2x" is a count of times only before a word, or after one at the end of a clause.

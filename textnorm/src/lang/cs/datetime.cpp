@@ -234,20 +234,23 @@ std::optional<std::string> with_ampm(std::string_view text) {
 
 namespace {
 
-// «9:00–18:00» devět až osmnáct hodin: a range of whole hours after midnight, the last of five
-// or more; `zeros` are the minutes with their mark, ":00" or ".00".
-std::optional<std::string> whole_hour_range(std::string_view left, std::string_view right, std::string_view zeros) {
-    if (!common::ends_with(left, zeros) || !common::ends_with(right, zeros)) {
+// «9:00–18:00» devět až osmnáct hodin, «8:30–18:00» osm třicet až osmnáct hodin, «0:00–6:00» nula
+// až šest hodin: a range that ends at a whole hour of five or more; `zeros` are the minutes with
+// their mark, ":00" or ".00", and `first` the words of the left time.
+std::optional<std::string> whole_hour_range(std::string_view left, std::string_view right, std::string_view zeros,
+                                            const std::string & first) {
+    if (!common::ends_with(right, zeros)) {
         return std::nullopt;
     }
-    const std::string_view hour = left.substr(0, left.size() - zeros.size());
-    const std::optional<uint64_t> first = small_value(hour);
     const std::optional<uint64_t> last = small_value(right.substr(0, right.size() - zeros.size()));
-    if (!first || !last || *first == 0 || *last < 5 || *last > 24) {
+    if (!last || *last < 5 || *last > 24) {
         return std::nullopt;
     }
-    return *clock_number(hour, true) + " až " + graph_utils::under_thousand(*last, false) + " " +
-           std::string(HOUR_WORD);
+    const std::optional<std::string> hour =
+        common::ends_with(left, zeros) ? clock_number(left.substr(0, left.size() - zeros.size()), true) : first;
+    return hour ? std::optional(*hour + " až " + graph_utils::under_thousand(*last, false) + " " +
+                                std::string(HOUR_WORD))
+                : std::nullopt;
 }
 
 std::optional<std::string> unmarked_time(std::string_view text) {
@@ -258,7 +261,7 @@ std::optional<std::string> unmarked_time(std::string_view text) {
         std::optional<std::string> l = core(left);
         std::optional<std::string> r = core(right);
         if (l && r) {
-            return whole_hour_range(left, right, ":00").value_or(*l + " až " + *r);
+            return whole_hour_range(left, right, ":00", *l).value_or(*l + " až " + *r);
         }
     }
     for (const Suffix & zone : ZONES) {
@@ -318,7 +321,7 @@ std::optional<std::string> unmarked_dotted_time(std::string_view text) {
         std::optional<std::string> l = one_dotted_time(left);
         std::optional<std::string> r = l ? one_dotted_time(right) : std::nullopt;
         if (r) {
-            return whole_hour_range(left, right, ".00").value_or(*l + " až " + *r);
+            return whole_hour_range(left, right, ".00", *l).value_or(*l + " až " + *r);
         }
     }
     return one_dotted_time(text);

@@ -52,16 +52,18 @@ const std::unordered_set<std::string> & whitelist_prefixes() {
     return PREFIXES;
 }
 
-const std::array<RomanGroup, 4> & roman_groups() {
-    static const std::array<RomanGroup, 4> GROUPS = [] {
-        std::array<RomanGroup, 4> groups = {{
-            {{}, false, false, 22},
-            {{}, true, false, 22},
-            {{}, false, true, 16},
-            {{}, true, true, 3},
+const std::array<RomanGroup, 6> & roman_groups() {
+    static const std::array<RomanGroup, 6> GROUPS = [] {
+        std::array<RomanGroup, 6> groups = {{
+            {{}, false, false, false, 22},
+            {{}, true, false, false, 22},
+            {{}, false, true, false, 16},
+            {{}, true, true, false, 3},
+            {{}, false, true, true, 16},
+            {{}, true, true, true, 3},
         }};
         for (const std::vector<std::string> & row : common::tab_rows("pl-roman-context.tsv")) {
-            if (row.size() >= 2 && row[0].size() == 1 && row[0][0] >= '0' && row[0][0] <= '3') {
+            if (row.size() >= 2 && row[0].size() == 1 && row[0][0] >= '0' && row[0][0] <= '5') {
                 groups[static_cast<size_t>(row[0][0] - '0')].words.push_back(row[1]);
             }
         }

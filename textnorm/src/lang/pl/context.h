@@ -26,10 +26,11 @@ struct RomanGroup {
     std::vector<std::string> words;
     bool                     feminine;
     bool                     capitalize;
-    int                      limit;  // the highest value read after these words
+    bool                     genitive;  // the words are in the genitive: "Jana Pawła II"
+    int                      limit;     // the highest value read after these words
 };
 
-const std::array<RomanGroup, 4> & roman_groups();
+const std::array<RomanGroup, 6> & roman_groups();
 
 // The context words and numerals, listed under their first byte.
 using RomanPrefixes = std::array<std::vector<std::string>, 128>;

@@ -514,6 +514,7 @@ struct TimeContext {
     // "do 14.30" after a preposition of the hour, where "do 10.12" may be a day and a month
     bool dotted_past_twelve = false;
     bool at = false;  // after "o": "o 7 rano" is an hour
+    bool hour_word = false;  // after "godz.": "do godz. 18" is an hour
     bool race = false;  // after a verb of running
 };
 
@@ -523,6 +524,7 @@ TimeContext time_context(std::u32string_view chars, size_t pos) {
     size_t before = pos;
     if (const size_t hour_word = word_before(chars, pos, HOUR_WORDS); hour_word != std::u32string_view::npos) {
         context.dotted = true;
+        context.hour_word = true;
         before = hour_word;
     }
     context.genitive = word_before(chars, before, HOUR_PREPOSITIONS) != std::u32string_view::npos;
@@ -582,6 +584,15 @@ std::optional<std::string> day_before_span(std::u32string_view chars, size_t end
         return std::nullopt;
     }
     return day(digits);
+}
+
+bool date_follows(std::u32string_view chars, size_t end) {
+    const size_t i = end < chars.size() && chars[end] == ' ' ? common::digit_run_end(chars, end + 1) : end;
+    if (i <= end + 1 || i - end - 1 > 2) {
+        return false;
+    }
+    return (i + 1 < chars.size() && chars[i] == '.' && common::is_ascii_digit(chars[i + 1])) ||
+           common::day_and_month_follow(chars, end, U" ", MONTHS);
 }
 
 std::optional<std::string> year(std::string_view text) {
@@ -840,9 +851,9 @@ void times(const Call & call) {
                     }
                 }
             }
-            if (context.at && !b.empty() && b.size() <= 2 && common::only_ascii_digits(b) && b[0] != '0' &&
-                digits_value(b) <= 24 && hour_follows(call.chars, e)) {
-                if (const std::optional<std::string> hour = number_names::ordinal(b, true, true)) {
+            if ((context.hour_word || (context.at && hour_follows(call.chars, e))) && !b.empty() && b.size() <= 2 &&
+                common::only_ascii_digits(b) && b[0] != '0' && digits_value(b) <= 24) {
+                if (const std::optional<std::string> hour = number_names::ordinal(b, true, context.genitive)) {
                     call.propose(*hour, e, call.base, 0);
                 }
             }

@@ -15,6 +15,8 @@ std::optional<std::string> day(std::string_view text);
 // The day `digits` ending at `end` when " do ", a day and a month name follow it: the first
 // day of a span, "od 10 do 15 maja".
 std::optional<std::string> day_before_span(std::u32string_view chars, size_t end, std::string_view digits);
+// Whether a blank and a date, "21 czerwca" or "21.06", follow `end`.
+bool date_follows(std::u32string_view chars, size_t end);
 // A four-digit year as a masculine genitive ordinal followed by "roku".
 std::optional<std::string> year(std::string_view text);
 // H:MM or H:MM:SS and nothing else; `genitive` inflects the hour.

@@ -18,9 +18,9 @@ namespace {
 constexpr std::array<std::string_view, 3> RANGE_DASHES = {"-", "\xE2\x80\x93", "\xE2\x80\x94"};
 
 // Units whose name is feminine and takes the feminine number words.
-constexpr std::array<std::string_view, 25> FEMININE_UNITS = {
+constexpr std::array<std::string_view, 26> FEMININE_UNITS = {
     "h",   "s",   "t",   "mi",  "oz",  "ft",   "ms",   "mph",  "Ah",   "Wh",    "sek", "min",  "szt",
-    "cal", "atm", "mAh", "kWh", "MWh", "sek.", "min.", "godz", "kcal", "godz.", "fps", "szt.",
+    "cal", "atm", "mAh", "kWh", "MWh", "sek.", "min.", "godz", "kcal", "godz.", "fps", "szt.", "os.",
 };
 
 bool unit_gender(std::string_view key) {
@@ -67,6 +67,10 @@ std::optional<std::string> integer_reading(std::string_view scanned, const std::
             if (const std::optional<std::string> words = numeric::grouped(f->sign.rest, false, true, true)) {
                 return std::string(f->sign.word) + *words + " " + row[3];
             }
+        }
+        // «do 1 kg» do jednego kilograma: one in the genitive, with the unit's genitive singular.
+        if ((genitive || f->sign.genitive) && f->sign.rest == "1" && row.size() > 4) {
+            return std::string(f->sign.word) + (unit_gender(row[0]) ? "jednej " : "jednego ") + row[4];
         }
         const std::optional<std::string> words = numeric::grouped(f->sign.rest, unit_gender(row[0]), false, true);
         if (!words) {

@@ -211,6 +211,41 @@ constexpr common::ShortWeekday SHORT_WEEKDAYS[7] = {
     {{U"niedz.", U"nd.", U"Niedz.", U"Nd"}, {U"niedz.", U"Niedz."}, "niedziela", "niedzieli"},
 };
 
+// A short weekday after "w" or "we" before a date, in the accusative: "w sob. 21 czerwca" w sobotę
+// 21 czerwca; "pt." and "śr." too, which the date shows to be days.
+constexpr std::pair<std::u32string_view, std::u32string_view> WEEKDAYS_AFTER_W[] = {
+    {U"pon.", U"poniedziałek"}, {U"pn.", U"poniedziałek"}, {U"wt.", U"wtorek"},
+    {U"śr.", U"środę"},         {U"czw.", U"czwartek"},    {U"pt.", U"piątek"},
+    {U"sob.", U"sobotę"},       {U"niedz.", U"niedzielę"}, {U"nd.", U"niedzielę"},
+};
+
+std::optional<std::u32string> weekdays_after_w(std::u32string_view chars) {
+    static constexpr std::u32string_view W[] = {U"w", U"W", U"we", U"We"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (word_before(chars, pos, W) == std::u32string_view::npos) {
+            continue;
+        }
+        for (const auto & [written, name] : WEEKDAYS_AFTER_W) {
+            const size_t end = pos + written.size();
+            if (chars.substr(pos, written.size()) == written && datetime::date_follows(chars, end)) {
+                if (!out) {
+                    out.emplace();
+                }
+                out->append(chars.substr(copied, pos - copied)).append(name);
+                copied = end;
+                pos = end - 1;
+                break;
+            }
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The value of a single `name` field, or null.
 const tag::Value * name_value(const tag::FieldList & fields) {
     if (fields.size() != 1 || fields[0].key != "name") {
@@ -262,13 +297,14 @@ public:
     const lattice::Classifier *   punct() const override { return &punctuation_; }
     std::string_view              token_join() const override { return " "; }
 
-    // Short weekdays are written out ("pon.–pt." od poniedziałku do piątku, "sob. 9:00" sobota); an
+    // Short weekdays are written out ("pon.–pt." od poniedziałku do piątku, "sob. 9:00" sobota, "w sob.
+    // 21 czerwca" w sobotę); an
     // en dash, a hyphen or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
     // "10-3=7", "10 – 3 = 7"); a range written with a spaced en dash reads as one without blanks
     // ("5 – 10 km").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         const std::optional<std::u32string> days =
-            common::short_weekdays(chars, std::nullopt, SHORT_WEEKDAYS, "od", "do");
+            common::short_weekdays(chars, weekdays_after_w(chars), SHORT_WEEKDAYS, "od", "do");
         std::optional<std::u32string> minus =
             common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"równa się", U"minus");
         minus = minus ? minus : days;

@@ -92,7 +92,7 @@ std::vector<std::string> readings(std::string_view buffer, bool locative, bool g
     if (buffer.find_first_of("IVX0123456789") == std::string_view::npos) {
         return out;
     }
-    const std::array<context::RomanGroup, 4> & groups = context::roman_groups();
+    const std::array<context::RomanGroup, 6> & groups = context::roman_groups();
     for (int n = 1; n <= 30; ++n) {
         const std::string_view numeral = n <= 22 ? ROMAN_NUMERALS[static_cast<size_t>(n - 1)] : std::string_view("-");
         const std::string digits = std::to_string(n);
@@ -107,7 +107,8 @@ std::vector<std::string> readings(std::string_view buffer, bool locative, bool g
                 if (!match) {
                     continue;
                 }
-                if (std::optional<std::string> ordinal = number_names::ordinal(digits, group.feminine, false)) {
+                if (std::optional<std::string> ordinal =
+                        number_names::ordinal(digits, group.feminine, group.genitive)) {
                     out.push_back(word + " " + (group.capitalize ? capitalized(*ordinal) : *ordinal));
                 }
             }

@@ -24,10 +24,10 @@ struct Governed {
     std::string_view    words;
 };
 
-// "godz.", "art.", "§", "ul." and "al." in the case their preposition asks for: "o godzinie",
+// "godz.", "art.", "§", "ul.", "al." and "pok." in the case their preposition asks for: "o godzinie",
 // "do godziny", "zgodnie z artykułem", "w artykule", "na podstawie paragrafu", "przy ulicy",
-// "z alei" ("na" and "w" before a street ask for either of two).
-constexpr std::array<Governed, 46> GOVERNED_CASES = {{
+// "z alei", "w pokoju".
+constexpr std::array<Governed, 50> GOVERNED_CASES = {{
     {"godz.", U"o", "godzinie"},
     {"godz.", U"O", "godzinie"},
     {"godz.", U"po", "godzinie"},
@@ -62,6 +62,10 @@ constexpr std::array<Governed, 46> GOVERNED_CASES = {{
     {"al.", U"Do", "alei"},
     {"al.", U"od", "alei"},
     {"al.", U"Od", "alei"},
+    {"pok.", U"w", "pokoju"},
+    {"pok.", U"W", "pokoju"},
+    {"pok.", U"do", "pokoju"},
+    {"pok.", U"Do", "pokoju"},
     {"art.", U"podstawie", "artykułu"},
     {"art.", U"według", "artykułu"},
     {"art.", U"Według", "artykułu"},
@@ -88,6 +92,45 @@ std::optional<std::string_view> governed_case(std::string_view key, std::u32stri
         }
     }
     return std::nullopt;
+}
+
+// A street, square or estate after "na" or "w": in the locative where one lives or meets, "na
+// ulicy Długiej", "w alei Róż"; in the accusative before an adjective in it, "skręć w ulicę
+// Długą", "na plac Zamkowy".
+struct Street {
+    std::string_view                   key;
+    std::string_view                   locative;
+    std::string_view                   accusative;
+    std::array<std::u32string_view, 3> endings;  // of the adjective in the accusative
+};
+
+constexpr std::array<Street, 4> STREETS = {{
+    {"ul.", "ulicy", "ulicę", {U"ą"}},
+    {"al.", "alei", "aleję", {U"ą"}},
+    {"pl.", "placu", "plac", {U"ki", U"wy", U"ny"}},
+    {"os.", "osiedlu", "osiedle", {U"ne", U"we", U"kie"}},
+}};
+
+std::optional<std::string_view> street_case(std::string_view key, std::u32string_view chars, size_t pos, size_t end) {
+    static constexpr std::u32string_view PREPOSITIONS[] = {U"na", U"Na", U"w", U"W"};
+    const auto street =
+        std::find_if(STREETS.begin(), STREETS.end(), [&](const Street & street) { return street.key == key; });
+    if (street == STREETS.end() || word_before(chars, pos, PREPOSITIONS) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    std::u32string_view word;
+    if (end < chars.size() && chars[end] == ' ') {
+        size_t e = end + 1;
+        while (e < chars.size() && common::is_alphabetic(chars[e])) {
+            ++e;
+        }
+        word = chars.substr(end + 1, e - end - 1);
+    }
+    const bool accusative =
+        std::any_of(street->endings.begin(), street->endings.end(), [&](std::u32string_view ending) {
+            return !ending.empty() && word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
+        });
+    return accusative ? street->accusative : street->locative;
 }
 
 // The bounds before a number: «maks. 30 °C» maksymalnie trzydzieści stopni Celsjusza, «min. 3
@@ -325,13 +368,17 @@ void abbreviations(const Call & call) {
     for (size_t e = call.pos; e < call.chars.size() && !is_space(call.chars[e]);) {
         call.take(e);
         ++e;
-        if (prefixes.count(key) == 0) {
+        if (prefixes.count(key) == 0 && !common::starts_with("os.", key)) {
             return;
         }
         if (!call.boundary(e) || call.skipped(e)) {
             continue;
         }
         if (const std::optional<std::string_view> words = governed_case(key, call.chars, call.pos)) {
+            call.propose(*words, e, call.base, 0);
+            continue;
+        }
+        if (const std::optional<std::string_view> words = street_case(key, call.chars, call.pos, e)) {
             call.propose(*words, e, call.base, 0);
             continue;
         }

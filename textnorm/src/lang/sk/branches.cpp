@@ -93,7 +93,8 @@ bool tries_words(std::string_view text, const SpanFlags & flags) {
 }
 
 bool tries_measures(std::string_view text, const SpanFlags & flags) {
-    if (!flags.digit) {
+    // «½ kg» pol kilogramu.
+    if (!flags.digit && !flags.vulgar_fraction) {
         return text == "%" || text == "°" || text == "‰";
     }
     return !common::is_ascii_digit(static_cast<unsigned char>(text.back())) || common::ends_with(text, "m2") ||

@@ -498,7 +498,9 @@ bool in_postal_code(std::u32string_view chars, size_t start, size_t end) {
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<common::CaseForms, 15> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 17> CASE_FORMS = {{
+    {"ul.", {"ulice", "ulici", "ulici", "ulicou"}},
+    {"nám.", {"námestia", "námestiu", "námestí", "námestím"}},
     {"§", {"paragrafu", "paragrafu", "paragrafe", "paragrafom"}},
     {"§§", {"paragrafov", "paragrafom", "paragrafoch", "paragrafmi"}},
     {"n. l.", {"nášho letopočtu", "nášmu letopočtu", "našom letopočte", "naším letopočtom"}},
@@ -581,9 +583,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         common::ends_with(text, ".") &&
         (candidate.end == chars.size() || (final_abbreviation && common::sentence_ends(chars, candidate.end)));
     if (id / KIND_SPAN == WORDS) {
-        const char word_case = common::word_before(chars, start, U"v") || common::word_before(chars, start, U"V")
-                                   ? 'l'
-                                   : count_case(chars, start, candidate.end);
+        // «na ul. Hlavnej» na ulici Hlavnej: a street or a square after "na" is where one is.
+        const bool street = (text == "ul." || text == "nám.") &&
+                            (common::word_before(chars, start, U"na") || common::word_before(chars, start, U"Na"));
+        const char word_case =
+            street || common::word_before(chars, start, U"v") || common::word_before(chars, start, U"V")
+                ? 'l'
+                : count_case(chars, start, candidate.end);
         const bool paragraph = common::starts_with(text, "§ ");
         const std::optional<std::string_view> word = common::case_form(CASE_FORMS, paragraph ? "§" : text, word_case);
         const Text n = word && paragraph ? number::positive(text.substr(std::string_view("§ ").size())) : std::nullopt;

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 81> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 83> ABBREVIATIONS = {{
     {"&", "a"},
     {"≠", "sa nerovná"},
     {"∞", "nekonečno"},
@@ -23,6 +23,8 @@ const std::array<std::pair<std::string_view, std::string_view>, 81> ABBREVIATION
     {"č.", "číslo"},
     {"tel.", "telefón"},
     {"Tel.", "Telefón"},
+    {"ul.", "ulica"},
+    {"nám.", "námestie"},
     {"p.", "pán"},
     {"pani", "pani"},
     {"Dr.", "doktor"},

@@ -268,6 +268,14 @@ std::string spell_number(Value value, bool egy_before_scale) {
     return out;
 }
 
+std::string amount_words(Value value, bool egy_before_scale) {
+    std::string words = spell_number(value, egy_before_scale);
+    if (common::starts_with(words, "kettőezer")) {
+        words.replace(0, std::string_view("kettő").size(), "két");
+    }
+    return words;
+}
+
 std::string count_words(Value value) {
     std::string words = spell_number(value, false);
     if (common::ends_with(words, "kettő")) {
@@ -424,7 +432,10 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
     NumberReading n;
     while (numbers.next(n)) {
         const int64_t w = 1100000 + large_number_bonus(n.value);
-        sink.push(n.end, w, 0, [&] { return cardinal_tag(negative, spell_number(n.value, false)); });
+        const bool grouped = n.end - p > 4 && !common::is_ascii_digit(chars[p + 1]);
+        sink.push(n.end, w, 0, [&] {
+            return cardinal_tag(negative, grouped ? amount_words(n.value, false) : spell_number(n.value, false));
+        });
         const char32_t after = common::char_at(chars, n.end);
         // An age limit: '18+' is "tizennyolc plusz".
         if (!negative && after == '+' && !common::is_ascii_digit(common::char_at(chars, n.end + 1))) {

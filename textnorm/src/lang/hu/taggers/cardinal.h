@@ -39,6 +39,9 @@ private:
 // and the larger scale words.
 void spell_number_impl(Value value, std::string & out, bool egy_before_scale);
 std::string spell_number(Value value, bool egy_before_scale);
+// The words of an amount, or of a number grouped in thousands ("2 500"): a leading two thousand is
+// "kétezer" there, not the year's "kettőezer".
+std::string amount_words(Value value, bool egy_before_scale);
 // The words of a count before its noun: two is "két" there ("tizenkét perc").
 std::string count_words(Value value);
 // A range of two counts before their noun: "két-három tojás", '5-10 km' "öt-tíz kilométer".

@@ -155,12 +155,22 @@ void time_range(std::u32string_view chars, size_t start, Sink & sink) {
     if (!to) {
         return;
     }
+    // Before "között" the two times are joined by "és": '8:00–16:00 között' is "nyolc óra és tizenhat
+    // óra között".
+    if (common::starts_with(chars, to->end, U" között")) {
+        const auto plain = [](const HourMinute & t) {
+            return words(t.hour) + " óra" + (t.minute == 0 ? "" : " " + words(t.minute) + " perc");
+        };
+        push_name(sink, to->end, WEIGHT,
+                  [&] { return cardinal::twos_before_nouns(plain(*from) + " és " + plain(*to)); });
+        return;
+    }
     push_name(sink, to->end, WEIGHT, [&] {
         const std::string from_part = from->minute == 0 ? words(from->hour) + " órától"
                                                         : words(from->hour) + " óra " + words(from->minute) + " perctől";
         const std::string to_part = to->minute == 0 ? words(to->hour) + " óráig"
                                                     : words(to->hour) + " óra " + words(to->minute) + " percig";
-        return from_part + " " + to_part;
+        return cardinal::twos_before_nouns(from_part + " " + to_part);
     });
 }
 

@@ -58,7 +58,7 @@ private:
 };
 
 std::string major_words(cardinal::Value v) {
-    return cardinal::spell_number(v, true);
+    return cardinal::amount_words(v, true);
 }
 
 std::string minor_words(unsigned v) {

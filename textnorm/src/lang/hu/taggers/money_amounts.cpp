@@ -128,7 +128,7 @@ std::string Amount::render() const {
     std::string out;
     switch (kind) {
         case Kind::Integer:
-            common::field(out, "integer_part", cardinal::spell_number(value, true));
+            common::field(out, "integer_part", cardinal::amount_words(value, true));
             break;
         case Kind::Range: {
             std::string words = from_negative ? "mínusz " : "";
