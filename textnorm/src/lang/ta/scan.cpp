@@ -621,6 +621,13 @@ void dates(const Span & s, Out & out) {
     if (n == 2 && date_time::era(words[1]) && year_digits(words[0])) {
         push(out, s, 1080000, DATE_ID);
     }
+    // "டிச. 25ஆம்", "ஜன. 31க்குள்": the month, then the day with its ending joined.
+    const auto month = n == 2 ? date_time::named_month(words[0]) : std::nullopt;
+    const size_t cut = month ? words[1].find_first_not_of("0123456789") : std::string_view::npos;
+    const auto day = cut != std::string_view::npos && cut > 0 ? date_time::days(words[1].substr(0, cut)) : std::nullopt;
+    if (const auto joined = day ? number::with_ending(*day, words[1].substr(cut), false) : std::nullopt) {
+        push(out, s, 1050000, NAME_ID, name_field(std::string(*month) + " " + *joined));
+    }
 }
 
 void times_and_ordinals(const Span & s, Out & out) {
