@@ -4826,4 +4826,10 @@ size_t zero_cents_end(std::u32string_view chars, size_t end, std::initializer_li
     return end;
 }
 
+bool word_colon_before(std::u32string_view chars, size_t pos, std::u32string_view word) {
+    const size_t need = word.size() + 2;
+    return pos >= need && pos <= chars.size() && chars[pos - 1] == U' ' && chars[pos - 2] == U':' &&
+           chars.substr(pos - need, word.size()) == word && (pos == need || !is_alphanumeric(chars[pos - need - 1]));
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1256,14 +1256,9 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     s.first = c;
     s.after_digit_group = pos >= 2 && chars[pos - 1] == ' ' && is_digit(chars[pos - 2]);
     // "எண்: 12/3", "முகவரி: 12/3": the word or the address's word may end in a colon.
-    const auto before_colon = [&](std::u32string_view w) {
-        const size_t at = pos - 2 - w.size();
-        return pos >= w.size() + 2 && chars.substr(at, w.size()) == w &&
-               (at == 0 || !common::is_alphanumeric(chars[at - 1]));
-    };
+    const auto before_colon = [&](std::u32string_view w) { return common::word_colon_before(chars, pos, w); };
     const bool after_label =
-        pos >= 2 && chars[pos - 1] == ' ' && chars[pos - 2] == ':' &&
-        (before_colon(U"முகவரி") || std::any_of(std::begin(CODE_WORDS), std::end(CODE_WORDS), before_colon));
+        before_colon(U"முகவரி") || std::any_of(std::begin(CODE_WORDS), std::end(CODE_WORDS), before_colon);
     s.after_code_word = is_digit(c) && (after_label || common::any_word_before(chars, pos, CODE_WORDS));
     s.digit_start = is_digit(c);
     s.numeric_start = s.digit_start || c == '-' || FRACTION_GLYPHS.find(c) != std::u32string_view::npos;

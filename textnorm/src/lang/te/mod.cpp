@@ -283,6 +283,7 @@ constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
                                                 U"గది",
                                                 U"నం.",
                                                 U"నంబర్",
+                                                U"సంఖ్య",
                                                 U"వరుస",
                                                 U"ప్లాట్‌ఫాం",
                                                 U"ప్లాట్‌ఫారమ్",
@@ -310,10 +311,10 @@ void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattic
     out.push_back({std::move(tag), end + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
-// After a number's word a slash parts a house's or a case's numbers: నం. 12/3 is పన్నెండు
-// స్లాష్ మూడు, no fraction.
+// After a number's word, or the address's word and a colon, a slash parts a house's or a case's
+// numbers: నం. 12/3 is పన్నెండు స్లాష్ మూడు, no fraction.
 void numbered_slash(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::SlashNumbers> pair = common::numbered_slash(chars, start, NUMBER_WORDS);
+    const std::optional<common::SlashNumbers> pair = common::labelled_slash(chars, start, NUMBER_WORDS, {U"చిరునామా"});
     if (!pair) {
         return;
     }
