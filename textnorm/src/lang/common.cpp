@@ -4839,4 +4839,10 @@ bool short_next_year(std::string_view first, std::string_view second, char32_t z
     return value(4) == (value(2) + 1) % 100;
 }
 
+bool word_colon_before(std::u32string_view chars, size_t pos, std::u32string_view word) {
+    const size_t need = word.size() + 2;
+    return pos >= need && pos <= chars.size() && chars[pos - 1] == U' ' && chars[pos - 2] == U':' &&
+           chars.substr(pos - need, word.size()) == word && (pos == need || !is_alphanumeric(chars[pos - need - 1]));
+}
+
 }  // namespace talvex_textnorm::lang::common

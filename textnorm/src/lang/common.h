@@ -2298,4 +2298,19 @@ size_t zero_cents_end(std::u32string_view chars, size_t end, std::initializer_li
 // the year after them ("2023" and "24"), ASCII digits or of the script whose zero is `zero`.
 bool short_next_year(std::string_view first, std::string_view second, char32_t zero);
 
+// Whether `word`, a colon and one blank stand right before `pos`, no letter or digit before the
+// word ("எண்: 12/3").
+bool word_colon_before(std::u32string_view chars, size_t pos, std::u32string_view word);
+// The two numbers of a house's or a case's number as numbered_slash finds them, or after one of
+// `words` or of `address` and a colon ("ಸಂಖ್ಯೆ: 123/2024", "ವಿಳಾಸ: 12/3").
+template <typename Words>
+std::optional<SlashNumbers> labelled_slash(std::u32string_view chars, size_t start, const Words & words,
+                                           std::initializer_list<std::u32string_view> address) {
+    const auto colon = [&](std::u32string_view word) { return word_colon_before(chars, start, word); };
+    return any_word_before(chars, start, words) || std::any_of(std::begin(words), std::end(words), colon) ||
+                   std::any_of(address.begin(), address.end(), colon)
+               ? slash_numbers(chars, start)
+               : std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -214,6 +214,16 @@ void worded_date(std::string_view text, Analyses & out) {
         if (const std::optional<std::string> y = year(pieces[1])) {
             emit(out, "date", {{"month", std::string(*m1)}, {"year", *y}}, DATE_WEIGHT + year_weight(pieces[1]));
         }
+        // "ಜನ. 15ರಂದು": a day with its case ending after the month, ಜನವರಿ ಹದಿನೈದರಂದು.
+        const size_t cut = pieces[1].find_first_not_of("0123456789");
+        const std::string_view ending = pieces[1].substr(cut == std::string_view::npos ? pieces[1].size() : cut);
+        const std::optional<std::string> d1 =
+            cut > 0 && (common::starts_with(ending, "ರ") || common::starts_with(ending, "ಕ್ಕ"))
+                ? day(pieces[1].substr(0, cut))
+                : std::nullopt;
+        if (d1) {
+            out.push_back({DATE_WEIGHT, 0, name_tag(std::string(*m1) + " " + graph_utils::with_ending(*d1, ending))});
+        }
     }
     if (const std::optional<std::string_view> era = lookup(eras(), pieces[1])) {
         if (const std::optional<std::string> y = year(pieces[0])) {
@@ -559,11 +569,13 @@ void reading_with_ending(std::string_view text, Analyses & out) {
     if (head.size() > 1 && head.back() == '-' && head.find(':') != std::string::npos) {
         head.pop_back();
     }
-    // "10.30ಕ್ಕೆ": at a time, the full stop parts the hours from the minutes.
+    // "10.30ಕ್ಕೆ": at a time, the full stop parts the hours from the minutes; so before ಗೆ
+    // when the hours are of a day (5.30ಗೆ).
     const size_t dot = head.find('.');
-    const bool dotted_clock = dot != std::string::npos &&
-                              graph_utils::char_count(std::string_view(head).substr(dot + 1)) == 2 &&
-                              text.substr(cut) == "ಕ್ಕೆ";
+    const bool dotted_clock =
+        dot != std::string::npos && graph_utils::char_count(std::string_view(head).substr(dot + 1)) == 2 &&
+        (text.substr(cut) == "ಕ್ಕೆ" ||
+         (text.substr(cut) == "ಗೆ" && clock_field(text::decode_utf8(std::string_view(head).substr(0, dot)), 23)));
     if (dotted_clock) {
         head[dot] = ':';
     }

@@ -739,10 +739,11 @@ std::optional<std::string> runs_words(std::string_view text) {
             return false;
         }
         // An ending that opens with ರ or ಕ್ಕ joins the number, as does the object's ನ್ನು:
-        // ಇಪ್ಪತ್ತನಾಲ್ಕರಲ್ಲಿ, ಹನ್ನೊಂದನ್ನು.
+        // ಇಪ್ಪತ್ತನಾಲ್ಕರಲ್ಲಿ, ಹನ್ನೊಂದನ್ನು; a dative written ಗೆ (7ಗೆ) is ಕ್ಕೆ there, ಏಳಕ್ಕೆ.
         if (kind == Run::KANNADA && digits_at != std::string::npos &&
-            (common::starts_with(*w, "ರ") || common::starts_with(*w, "ಕ್ಕ") || *w == "ನ್ನು")) {
-            words.replace(digits_at, std::string::npos, graph_utils::with_ending(std::string_view(words).substr(digits_at), *w));
+            (common::starts_with(*w, "ರ") || common::starts_with(*w, "ಕ್ಕ") || *w == "ನ್ನು" || *w == "ಗೆ")) {
+            words.replace(digits_at, std::string::npos,
+                          graph_utils::with_ending(std::string_view(words).substr(digits_at), *w == "ಗೆ" ? "ಕ್ಕೆ" : *w));
         } else {
             if (!words.empty() && words.back() != '-' && words.back() != '/') {
                 words += ' ';

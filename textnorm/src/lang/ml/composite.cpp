@@ -861,7 +861,7 @@ std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view
     static constexpr std::u32string_view PRESSURE_WORDS[] = {U"രക്തസമ്മർദ്ദം", U"ബിപി", U"BP"};
     const bool pressure = common::any_word_before(chars, start, PRESSURE_WORDS);
     const std::optional<common::SlashNumbers> numbers =
-        pressure ? common::slash_numbers(chars, start) : common::numbered_slash(chars, start, WORDS);
+        pressure ? common::slash_numbers(chars, start) : common::labelled_slash(chars, start, WORDS, {U"വിലാസം"});
     const std::optional<Words> a = numbers ? short_number(numbers->first) : std::nullopt;
     const std::optional<Words> b = numbers ? short_number(numbers->second) : std::nullopt;
     if (!a || !b) {

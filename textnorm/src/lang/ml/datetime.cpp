@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "lexical.h"
+#include "verbalize.h"
 
 #include <algorithm>
 #include <array>
@@ -212,6 +213,18 @@ void spaced_dates(std::string_view text, Readings & readings) {
         const std::optional<std::string> y = e ? year(p[0], false) : std::nullopt;
         if (y) {
             emit(readings, fld("year", *y) + " " + fld("era", *e), 0);
+        }
+        // "ഡിസം. 25ന്": the month, then the day with its case ending joined.
+        const std::string m = month_word(p[0]);
+        const size_t cut = m.empty() ? std::string_view::npos : p[1].find_first_not_of("0123456789");
+        const std::u32string ending =
+            cut == std::string_view::npos ? std::u32string() : text::decode_utf8(p[1].substr(cut));
+        const bool malayalam = !ending.empty() && std::all_of(ending.begin(), ending.end(),
+                                                              [](char32_t c) { return c >= 0x0D00 && c <= 0x0D7F; });
+        const std::optional<std::string> d = malayalam && cut > 0 ? day(p[1].substr(0, cut)) : std::nullopt;
+        if (d) {
+            readings.push_back(
+                {lexical::name_tag(m + " " + verbalize::with_ending(*d, p[1].substr(cut))), DATE_WEIGHT, DATE_ID});
         }
     }
 }

@@ -711,8 +711,9 @@ std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view 
 // A postal code after a place name and a dash or after പിൻകോഡ്, തിരുവനന്തപുരം - 695 001, or
 // after a blank in an address: digit by digit, ആറ് ഒൻപത് അഞ്ച് പൂജ്യം പൂജ്യം ഒന്ന്.
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t start) {
-    const auto pin = common::pin_code(chars, start, {U"പിൻകോഡ്", U"പിൻ കോഡ്", U"പിന്‍കോഡ്", U"PIN"},
-                                      {U"വിലാസം", U"മേൽവിലാസം"});
+    const auto pin =
+        common::pin_code(chars, start, {U"പിൻകോഡ്", U"പിൻ കോഡ്", U"പിന്‍കോഡ്", U"പിൻ", U"PIN"},
+                         {U"വിലാസം", U"മേൽവിലാസം"});
     const std::optional<std::string> words = pin ? number::digitwise(pin->second) : std::nullopt;
     if (!words) {
         return std::nullopt;

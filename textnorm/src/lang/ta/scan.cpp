@@ -621,6 +621,13 @@ void dates(const Span & s, Out & out) {
     if (n == 2 && date_time::era(words[1]) && year_digits(words[0])) {
         push(out, s, 1080000, DATE_ID);
     }
+    // "டிச. 25ஆம்", "ஜன. 31க்குள்": the month, then the day with its ending joined.
+    const auto month = n == 2 ? date_time::named_month(words[0]) : std::nullopt;
+    const size_t cut = month ? words[1].find_first_not_of("0123456789") : std::string_view::npos;
+    const auto day = cut != std::string_view::npos && cut > 0 ? date_time::days(words[1].substr(0, cut)) : std::nullopt;
+    if (const auto joined = day ? number::with_ending(*day, words[1].substr(cut), false) : std::nullopt) {
+        push(out, s, 1050000, NAME_ID, name_field(std::string(*month) + " " + *joined));
+    }
 }
 
 void times_and_ordinals(const Span & s, Out & out) {
@@ -1248,7 +1255,11 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     s.text.reserve(3 * 32);
     s.first = c;
     s.after_digit_group = pos >= 2 && chars[pos - 1] == ' ' && is_digit(chars[pos - 2]);
-    s.after_code_word = is_digit(c) && common::any_word_before(chars, pos, CODE_WORDS);
+    // "எண்: 12/3", "முகவரி: 12/3": the word or the address's word may end in a colon.
+    const auto before_colon = [&](std::u32string_view w) { return common::word_colon_before(chars, pos, w); };
+    const bool after_label =
+        before_colon(U"முகவரி") || std::any_of(std::begin(CODE_WORDS), std::end(CODE_WORDS), before_colon);
+    s.after_code_word = is_digit(c) && (after_label || common::any_word_before(chars, pos, CODE_WORDS));
     s.digit_start = is_digit(c);
     s.numeric_start = s.digit_start || c == '-' || FRACTION_GLYPHS.find(c) != std::u32string_view::npos;
     const char32_t money_lead = c == '-' && pos + 1 < chars.size() ? chars[pos + 1] : c;

@@ -287,6 +287,16 @@ bool month_name_date(std::string_view text, std::optional<std::string_view> era,
             }
             year.remove_prefix(1);
         }
+        // "డిసెం. 25న": a day with its ending after the month, said last as a year is.
+        const std::string_view ending = day || era ? std::string_view() : numbers::glued_ending(year);
+        const std::optional<unsigned> dated =
+            ending.empty() ? std::nullopt : parse_day(year.substr(0, year.size() - ending.size()));
+        if (dated) {
+            push(out, end, DATE_WEIGHT, [&] {
+                return Fields{{"month", std::string(f.month)}, {"year", day_words(*dated) + std::string(ending)}};
+            });
+            return true;
+        }
         if (!year.empty()) {
             if (!parse_year_any(year)) {
                 continue;

@@ -127,6 +127,32 @@ void time_after_day_part(std::u32string_view chars, size_t start, std::vector<la
     }
 }
 
+// "సాయంత్రం 6కు": after a word for a part of the day a whole hour with the dative glued to it
+// is the hour's: ఆరు గంటలకు, ఒంటి గంటకు.
+void hour_after_day_part(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    // Below the number's reading with its ending.
+    constexpr int64_t HOUR_WEIGHT = 900000;
+    constexpr std::u32string_view DAY_PARTS[] = {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"};
+    size_t digits = start;
+    while (digits < chars.size() && digits - start < 3 && chars[digits] >= '0' && chars[digits] <= '9') {
+        ++digits;
+    }
+    const size_t end = digits + 2;
+    const std::u32string_view ending = chars.substr(digits, 2);
+    if (digits == start || digits - start > 2 || (ending != U"కు" && ending != U"కి") ||
+        (end < chars.size() && serial::telugu_char(chars[end])) || !common::any_word_before(chars, start, DAY_PARTS)) {
+        return;
+    }
+    const int hour = std::stoi(text::encode_utf8(chars.substr(start, digits - start)));
+    if (hour < 1 || hour > 12) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(hour == 1 ? "ఒంటి గంటకు" : numbers::spell_cardinal(hour) + " గంటలకు"));
+    out.push_back({std::move(tag), end, HOUR_WEIGHT, PLAIN_WORD_ID});
+}
+
 // Chapter and verse after a book of the Bible, యోహాను 3:16, are no clock time: మూడవ అధ్యాయం
 // పదహారవ వచనం.
 void verse_after_book(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -257,6 +283,7 @@ constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
                                                 U"గది",
                                                 U"నం.",
                                                 U"నంబర్",
+                                                U"సంఖ్య",
                                                 U"వరుస",
                                                 U"ప్లాట్‌ఫాం",
                                                 U"ప్లాట్‌ఫారమ్",
@@ -284,10 +311,10 @@ void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattic
     out.push_back({std::move(tag), end + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
-// After a number's word a slash parts a house's or a case's numbers: నం. 12/3 is పన్నెండు
-// స్లాష్ మూడు, no fraction.
+// After a number's word, or the address's word and a colon, a slash parts a house's or a case's
+// numbers: నం. 12/3 is పన్నెండు స్లాష్ మూడు, no fraction.
 void numbered_slash(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::SlashNumbers> pair = common::numbered_slash(chars, start, NUMBER_WORDS);
+    const std::optional<common::SlashNumbers> pair = common::labelled_slash(chars, start, NUMBER_WORDS, {U"చిరునామా"});
     if (!pair) {
         return;
     }
@@ -759,6 +786,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     }
     if (c0 >= '0' && c0 <= '9') {
         time_after_day_part(chars, start, out);
+        hour_after_day_part(chars, start, out);
         hours_minutes(chars, start, out);
         times_x(chars, start, out);
         decimal_millions(chars, start, out);
