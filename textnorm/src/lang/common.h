@@ -2294,4 +2294,13 @@ std::optional<std::u32string> short_weekdays(std::u32string_view chars, std::opt
 // as "12 euros"); else `end`.
 size_t zero_cents_end(std::u32string_view chars, size_t end, std::initializer_list<const text::Table *> names);
 
+// The day of `days` (short names, each also with a capital first) at `pos` before its opening
+// hours: a point if any, a colon if any, a blank, an hour of one or two ASCII digits, its minutes
+// after ":" or "." if any, and a blank and `clock_word` or a hyphen or an en dash before a digit
+// ("Sa 10–14 Uhr", "So: 11 Uhr", "za 10-16 uur"). Its index and its end, the point included; no
+// letter or digit stands before `pos`.
+std::optional<std::pair<size_t, size_t>> day_before_hours(std::u32string_view chars, size_t pos,
+                                                          const std::u32string_view (&days)[7],
+                                                          std::u32string_view clock_word);
+
 }  // namespace talvex_textnorm::lang::common

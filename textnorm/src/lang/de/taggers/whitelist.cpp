@@ -212,24 +212,10 @@ void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
 // A day before its opening hours: Sa 10–14 Uhr is "samstag zehn bis vierzehn uhr", So: 11 Uhr
 // "sonntag: elf uhr" (So 20 Leute stays).
 void weekday_before_hours(std::u32string_view chars, size_t pos, Sink & sink) {
-    const auto day = weekday_at(chars, pos, true);
-    if (!day || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
-        return;
-    }
-    const size_t blank = day->second + (common::char_at(chars, day->second) == ':' ? 1 : 0);
-    const size_t hour = blank + 1;
-    const size_t digits = common::char_at(chars, blank) == ' ' ? cardinal::digit_end(chars, hour) : hour;
-    if (digits == hour || digits - hour > 2) {
-        return;
-    }
-    const bool minutes =
-        text::among(U":.", common::char_at(chars, digits)) && cardinal::digit_end(chars, digits + 1) == digits + 3;
-    const size_t end = minutes ? digits + 3 : digits;
-    const bool hours = chars.substr(end, 4) == U" Uhr" || (text::among(U"-–", common::char_at(chars, end)) &&
-                                                           cardinal::is_digit(common::char_at(chars, end + 1)));
-    if (hours) {
+    static constexpr std::u32string_view SHORT_DAYS[7] = {U"Mo", U"Di", U"Mi", U"Do", U"Fr", U"Sa", U"So"};
+    if (const auto day = common::day_before_hours(chars, pos, SHORT_DAYS, U"Uhr")) {
         sink.push(day->second, 1010000,
-                  [&](std::string & out) { common::field(out, "name", std::string(day->first)); });
+                  [&](std::string & out) { common::field(out, "name", std::string(WEEKDAYS[day->first].second)); });
     }
 }
 
