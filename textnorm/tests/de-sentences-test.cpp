@@ -1128,6 +1128,13 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Nehmen Sie 3 x täglich 1 Tablette.", "Nehmen Sie drei mal täglich eine Tablette."},
         {"Mit 1 Tasse Zucker und 1/2 Päckchen Backpulver verrühren.",
          "Mit einer Tasse Zucker und einem halben Päckchen Backpulver verrühren."},
+        {"Am 3. Oktober 2024 stieg der DAX um 1,8 % auf 19.245 Punkte.",
+         "Am dritten oktober zwei tausend vier und zwanzig stieg der DAX um eins komma acht prozent auf neunzehn tausend "
+         "zwei hundert fünf und vierzig Punkte."},
+        {"Das Angebot gilt vom 1.–15. März.", "Das Angebot gilt vom ersten bis fünfzehnten märz."},
+        {"Wir wohnen in der Goethestr. 12a, 80336 München.",
+         "Wir wohnen in der Goethestraße zwölf a, acht null drei drei sechs München."},
+        {"Er lief die 100 m in 10,2 Sek.", "Er lief die ein hundert meter in zehn komma zwei sekunden."},
     };
     check(cases, "de");
 }

@@ -577,6 +577,9 @@ TEST(NlNormalize, NewspaperRecipesTimetablesAndLetters) {
         {"Vanaf 1 januari 2025 stijgt de huur met 4,5%.",
          "Vanaf een januari tweeduizend vijfentwintig stijgt de huur met vier komma vijf procent."},
         {"De snelheid is max. 100 km/u.", "De snelheid is maximaal honderd kilometer per uur."},
+        {"De vergadering is op wo 12 juni 2024, de borrel op Za 3 mei.",
+         "De vergadering is op woensdag twaalf juni tweeduizend vierentwintig, de borrel op zaterdag drie mei."},
+        {"Wij wonen op Kerkstraat 12a, 1012 AB Amsterdam.", "Wij wonen op Kerkstraat twaalf a, tien twaalf A B Amsterdam."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -394,6 +394,18 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const auto day = common::day_before_hours(chars, start, SHORT_DAYS, U"uur")) {
         out.push_back({name(std::string(DAYS[day->first])), day->second, 1010000, ABBREVIATION});
     }
+    // And before a day and a month: wo 12 juni is woensdag twaalf juni.
+    static constexpr std::array<std::string_view, 12> MONTHS = {"januari",   "februari", "maart",    "april",
+                                                                "mei",       "juni",     "juli",     "augustus",
+                                                                "september", "oktober",  "november", "december"};
+    const bool day_may_start = start == 0 || !is_letter_or_digit(chars[start - 1]);
+    for (size_t d = 0; d < 7 && day_may_start && common::day_and_month_follow(chars, start + 2, U" ", MONTHS); ++d) {
+        const std::u32string_view day = SHORT_DAYS[d];
+        const std::u32string capital = text::upper_mapping(day[0]) + std::u32string(day.substr(1));
+        if (chars.substr(start, 2) == day || chars.substr(start, 2) == capital) {
+            out.push_back({name(std::string(DAYS[d])), start + 2, 1010000, ABBREVIATION});
+        }
+    }
     // A value between bars: |x| is de absolute waarde van x.
     if (chars[start] == '|') {
         size_t bar = start + 1;
