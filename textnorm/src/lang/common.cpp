@@ -4863,4 +4863,15 @@ std::optional<std::pair<size_t, size_t>> day_before_hours(std::u32string_view ch
     return std::nullopt;
 }
 
+std::optional<size_t> short_weekday(std::string_view text, const std::array<std::string_view, 7> & days) {
+    for (size_t d = 0; d < days.size(); ++d) {
+        const std::string_view day = days[d];
+        const bool capital = !text.empty() && text[0] >= 'A' && text[0] <= 'Z' && text[0] - 'A' + 'a' == day[0];
+        if (text.size() == day.size() && (text[0] == day[0] || capital) && text.substr(1) == day.substr(1)) {
+            return d;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2303,4 +2303,8 @@ std::optional<std::pair<size_t, size_t>> day_before_hours(std::u32string_view ch
                                                           const std::u32string_view (&days)[7],
                                                           std::u32string_view clock_word);
 
+// The index of the day of `days` (short names in small letters) that `text` is, a capital first
+// letter allowed ("lør", "Lør").
+std::optional<size_t> short_weekday(std::string_view text, const std::array<std::string_view, 7> & days);
+
 }  // namespace talvex_textnorm::lang::common
