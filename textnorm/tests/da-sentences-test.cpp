@@ -435,6 +435,10 @@ TEST(DaSentences, TravelTimes) {
         // the sentence.
         {"Åbent man.-fre. kl. 9-17. Lukket lør.-søn. Ring",
          "Åbent mandag til fredag klokken ni til sytten. Lukket lørdag til søndag. Ring"},
+        // One day with its full stop before the hours or a date; man. alone may be the pronoun.
+        {"Åbent man.-fre. kl. 9-17, lør. 10-14. Mødet holdes ons. 12. juni. Det siger man. 12 af dem kom.",
+         "Åbent mandag til fredag klokken ni til sytten, lørdag ti til fjorten. Mødet holdes onsdag tolvte juni. Det "
+         "siger man. tolv af dem kom."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -376,12 +376,13 @@ TEST(GermanElectronicTagger, DomainEnds) {
 
 TEST(GermanWhitelistTagger, KeysWithTheirCase) {
     const taggers::whitelist::WhiteList tagger;
-    EXPECT_EQ(spans_of(tagger, "z.B."), (V{{4, 1010000, "name: \"zum\u00a0beispiel\""}}));
+    EXPECT_EQ(spans_of(tagger, "z.B. so"), (V{{4, 1010000, "name: \"zum\u00a0beispiel\""}}));
     EXPECT_EQ(spans_of(tagger, "3D-Drucker"),
               (V{{2, 1010000, "name: \"drei-D\""}, {10, 1010000, "name: \"drei-D-Drucker\""}}));
     EXPECT_EQ(spans_of(tagger, "3DX"), (V{{2, 1010000, "name: \"drei-D\""}}));
-    // At the end of the text the point is left to end the sentence.
-    EXPECT_EQ(spans_of(tagger, "Nr."), (V{{2, 1010000, "name: \"nummer\""}}));
+    // At the end of the text the reading keeps the point that ends the sentence.
+    EXPECT_EQ(spans_of(tagger, "Nr."), (V{{3, 1010000, "name: \"nummer.\""}}));
+    EXPECT_EQ(spans_of(tagger, "p.a."), (V{{4, 1010000, "name: \"pro\u00a0Jahr.\""}}));
     EXPECT_EQ(spans_of(tagger, "Nr. 5"), (V{{3, 1010000, "name: \"nummer\""}}));
     for (const char * none : {"Z.B.", "z.b.", "Dr", "nr."}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;

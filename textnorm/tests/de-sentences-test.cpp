@@ -698,9 +698,20 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         {"Reifen 205/55 R16 91V und 225/45ZR17", "Reifen zwei hundert fünf fünf und fünfzig R sechzehn ein und neunzig V "
                                                  "und zwei hundert fünf und zwanzig fünf und vierzig ZR siebzehn"},
         {"Schnitt 5:20/km, am Ende 4:05 min/km", "Schnitt fünf zwanzig pro kilometer, am Ende vier null fünf pro kilometer"},
-        // Digits led by a zero end no range: an invoice number keeps its hyphen.
-        {"Rechnung Nr. 2025-0012 für 12-15 Stück", "Rechnung nummer zwei tausend fünf und zwanzig - null null zwölf für zwölf "
-                                                 "bis fünfzehn Stück"},
+        // A number of five digits or more after a word in -nummer or -nr. is spelled, its hyphen strich.
+        {"Rechnung Nr. 2025-0012 für 12-15 Stück",
+         "Rechnung nummer zwei null zwei fünf strich null null eins zwei für zwölf bis fünfzehn Stück"},
+        {"Kundennummer: 123456", "Kundennummer: eins zwei drei vier fünf sechs"},
+        {"Die Bestellnr. 884512 ist unterwegs.", "Die Bestellnummer acht acht vier fünf eins zwei ist unterwegs."},
+        {"Bitte geben Sie die Nr. 12345-67 an.",
+         "Bitte geben Sie die nummer eins zwei drei vier fünf strich sechs sieben an."},
+        {"Kd.-Nr. 40815, Tel.-Nr.: 0301234567, Auftragsnr. 4711, Nr. 3-5",
+         "kundennummer vier null acht eins fünf, telefonnummer: null drei null eins zwei drei vier fünf sechs sieben, "
+         "Auftragsnummer vier tausend sieben hundert elf, nummer drei bis fünf"},
+        // A storey after an ordinal or im.
+        {"Die Wohnung liegt im 2. OG, der Keller im UG.",
+         "Die Wohnung liegt im zweiten obergeschoss, der Keller im untergeschoss."},
+        {"Praxis im EG, Büro im 1. OG, Atelier im DG", "Praxis im erdgeschoss, Büro im ersten obergeschoss, Atelier im dachgeschoss"},
         {"Marathon in 3:45 h, Halbmarathon in 1:01h", "Marathon in drei stunden fünf und vierzig minuten, Halbmarathon in einer "
                                                       "stunde einer minute"},
         // Minutes and seconds with their marks.
@@ -734,7 +745,7 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
          "fünf liter Eimer"},
         {"2962 m ü. NN, 240 Einwohner/km², 25 € p. P.",
          "zwei tausend neun hundert zwei und sechzig meter über normalnull, zwei hundert vierzig Einwohner pro "
-         "quadratkilometer, fünf und zwanzig euro pro person"},
+         "quadratkilometer, fünf und zwanzig euro pro person."},
         // A coordinate in degrees, minutes and seconds, or in decimal degrees, and its direction.
         {"48°51′N 2°21′O, 52° 31' 12\" N, 48,8566° N, 30° Neigung",
          "acht und vierzig grad ein und fünfzig minuten nord zwei grad ein und zwanzig minuten ost, zwei und fünfzig "
@@ -766,7 +777,7 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
         // At the end of the text the abbreviation's point is the sentence's as well; two points stay one key.
         {"Im 20. Jh.", "Im zwanzigsten jahrhundert."},
         {"Das ist usw.", "Das ist und so weiter."},
-        {"Er kam z.B.", "Er kam zum beispiel"},
+        {"Er kam z.B.", "Er kam zum beispiel."},
         // The full stop of a range of days ends no sentence before a small letter.
         {"Fr.–So. geöffnet. Geöffnet Mo.–Fr. Danach zu.",
          "freitag bis sonntag geöffnet. Geöffnet montag bis freitag. Danach zu."},
@@ -965,6 +976,11 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"Bei Temperaturen < 5 °C und x > 10 gilt das.",
          "Bei Temperaturen kleiner als fünf grad celsius und x größer als zehn gilt das."},
         {"Zinsen 1,5 % p.a. ab heute", "Zinsen eins komma fünf prozent pro Jahr ab heute"},
+        {"Zinsen von 4,5 % p.a.", "Zinsen von vier komma fünf prozent pro Jahr."},
+        // Years shortened after a count, in the dative after a preposition.
+        {"Das Kind ist 3 J. alt, sein Bruder 1 J. alt.", "Das Kind ist drei jahre alt, sein Bruder ein jahr alt."},
+        {"Kinder unter 6 J. zahlen nichts, ab 12 J. die Hälfte.",
+         "Kinder unter sechs jahren zahlen nichts, ab zwölf jahren die Hälfte."},
         {"Der Grenzwert ist ∞.", "Der Grenzwert ist unendlich."},
         // A power in raised digits, the times sign before it.
         {"Sie ist 6,022 × 10²³ pro Mol, die Ladung 1,6 × 10⁻¹⁹ C.",
@@ -1112,6 +1128,13 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Nehmen Sie 3 x täglich 1 Tablette.", "Nehmen Sie drei mal täglich eine Tablette."},
         {"Mit 1 Tasse Zucker und 1/2 Päckchen Backpulver verrühren.",
          "Mit einer Tasse Zucker und einem halben Päckchen Backpulver verrühren."},
+        {"Am 3. Oktober 2024 stieg der DAX um 1,8 % auf 19.245 Punkte.",
+         "Am dritten oktober zwei tausend vier und zwanzig stieg der DAX um eins komma acht prozent auf neunzehn tausend "
+         "zwei hundert fünf und vierzig Punkte."},
+        {"Das Angebot gilt vom 1.–15. März.", "Das Angebot gilt vom ersten bis fünfzehnten märz."},
+        {"Wir wohnen in der Goethestr. 12a, 80336 München.",
+         "Wir wohnen in der Goethestraße zwölf a, acht null drei drei sechs München."},
+        {"Er lief die 100 m in 10,2 Sek.", "Er lief die ein hundert meter in zehn komma zwei sekunden."},
     };
     check(cases, "de");
 }

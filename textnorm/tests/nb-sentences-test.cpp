@@ -253,6 +253,9 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"I kveld S01E05, i morgen s3e10", "I kveld sesong en episode fem, i morgen sesong tre episode ti"},
         {"Åpent man.–fre. 9–17, Man-tor 8-16, mann-fre",
          "Åpent mandag til fredag ni til sytten, mandag til torsdag åtte til seksten, mann-fre"},
+        // One day with its full stop before the hours or a date.
+        {"Åpent man.–fre. 9–17, lør. 10–14. Møtet holdes ons. 12. juni.",
+         "Åpent mandag til fredag ni til sytten, lørdag ti til fjorten. Møtet holdes onsdag tolvte juni."},
         // Two letters shorten a day too; ti and to together are numbers.
         {"Åpent ma–fr 9–17, Lø–sø 10–14, to–ti personer",
          "Åpent mandag til fredag ni til sytten, lørdag til søndag ti til fjorten, to–ti personer"},

@@ -137,7 +137,7 @@ TEST(NlNormalize, ScoresRangesOfHoursAndScaledAmounts) {
         {"Open 9:00-17:00 uur.", "Open negen uur tot zeventien uur."},
         {"Open 9.00-17.00 uur.", "Open negen uur tot zeventien uur."},
         {"Open 8.30-12 uur.", "Open acht uur dertig tot twaalf uur."},
-        {"Za 10-14 uur geopend.", "Za tien tot veertien uur geopend."},
+        {"Za 10-14 uur geopend.", "zaterdag tien tot veertien uur geopend."},
         // Shortened scale words after an amount.
         {"De omzet was \xE2\x82\xAC 3,2 mld.", "De omzet was drie komma twee miljard euro."},
         {"Het kost €2bn, de rest $3m en $1m.",
@@ -207,6 +207,10 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Open ma t/m vr 9–17 uur, Di t/m Za ook, ma t/m ma en blz. 3 t/m 7",
          "Open maandag tot en met vrijdag negen tot zeventien uur, dinsdag tot en met zaterdag ook, ma tot en met ma en "
          "bladzijde drie tot en met zeven"},
+        // A day alone before its opening hours.
+        {"Geopend ma-vr 9-17 uur, za 10-16 uur, zo: 12 uur; zo 20 mensen",
+         "Geopend maandag tot vrijdag negen tot zeventien uur, zaterdag tien tot zestien uur, zondag: twaalf uur; zo "
+         "twintig mensen"},
         // Signs before a number, and units of science and networks.
         {"Morgen +5 \xC2\xB0"
          "C, \xE2\x89\x88 3 meter en \xE2\x89\xA5 18 jaar.",
@@ -245,6 +249,8 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         {"Neem ½ l melk, 1/2 kg suiker en 1/2 tl zout; na ½ u daalt de rente ½%.",
          "Neem een halve liter melk, een halve kilogram suiker en een halve theelepel zout; na een half uur daalt de "
          "rente een half procent."},
+        {"Voeg 1/2 liter melk toe, dan ½ theelepel zout en 1/2 kilo bloem.",
+         "Voeg een halve liter melk toe, dan een halve theelepel zout en een halve kilo bloem."},
         {"Met 250 Nm verbruikt hij 5,5 l/100 km.",
          "Met tweehonderdvijftig newtonmeter verbruikt hij vijf komma vijf liter per honderd kilometer."},
         // A title counts with its numeral; a monarch takes the ordinal and a lone X stays a letter.
@@ -571,6 +577,9 @@ TEST(NlNormalize, NewspaperRecipesTimetablesAndLetters) {
         {"Vanaf 1 januari 2025 stijgt de huur met 4,5%.",
          "Vanaf een januari tweeduizend vijfentwintig stijgt de huur met vier komma vijf procent."},
         {"De snelheid is max. 100 km/u.", "De snelheid is maximaal honderd kilometer per uur."},
+        {"De vergadering is op wo 12 juni 2024, de borrel op Za 3 mei.",
+         "De vergadering is op woensdag twaalf juni tweeduizend vierentwintig, de borrel op zaterdag drie mei."},
+        {"Wij wonen op Kerkstraat 12a, 1012 AB Amsterdam.", "Wij wonen op Kerkstraat twaalf a, tien twaalf A B Amsterdam."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -754,6 +754,10 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
          "Vinsten ökade med femton procent till två komma tre miljarder kronor."},
         {"Brevet skickades den 3 jan. 2024.", "Brevet skickades den tredje januari tjugotjugofyra."},
         {"Lägg till 1 msk olja och 2 krm salt.", "Lägg till en matsked olja och två kryddmått salt."},
+        {"Mötet hålls ons 12 juni och tors. 3 maj.", "Mötet hålls onsdag tolfte juni och torsdag tredje maj."},
+        {"Öppet mån–fre 9–17, lör 10–14.", "Öppet måndag till fredag nio till sjutton, lördag tio till fjorton."},
+        {"Under 1800-talet växte staden till 100 000 invånare.",
+         "Under artonhundratalet växte staden till hundratusen invånare."},
     };
     check(cases, "sv");
 }

@@ -4845,4 +4845,52 @@ bool word_colon_before(std::u32string_view chars, size_t pos, std::u32string_vie
            chars.substr(pos - need, word.size()) == word && (pos == need || !is_alphanumeric(chars[pos - need - 1]));
 }
 
+std::optional<std::pair<size_t, size_t>> day_before_hours(std::u32string_view chars, size_t pos,
+                                                          const std::u32string_view (&days)[7],
+                                                          std::u32string_view clock_word) {
+    if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    for (size_t d = 0; d < 7; ++d) {
+        const std::u32string_view day = days[d];
+        const std::u32string_view at = chars.substr(pos, day.size());
+        if (at.size() < day.size() || at.substr(1) != day.substr(1) ||
+            (at[0] != day[0] && text::upper_mapping(day[0]) != std::u32string(1, at[0]))) {
+            continue;
+        }
+        const size_t end = pos + day.size() + (char_at(chars, pos + day.size()) == '.' ? 1 : 0);
+        const size_t blank = end + (char_at(chars, end) == ':' ? 1 : 0);
+        size_t digits = blank + 1;
+        while (char_at(chars, blank) == ' ' && digits - blank <= 3 && is_ascii_digit(char_at(chars, digits))) {
+            ++digits;
+        }
+        if (digits == blank + 1 || digits - blank > 3) {
+            return std::nullopt;
+        }
+        const bool minutes = text::among(U":.", char_at(chars, digits)) && is_ascii_digit(char_at(chars, digits + 1)) &&
+                             is_ascii_digit(char_at(chars, digits + 2)) && !is_ascii_digit(char_at(chars, digits + 3));
+        const size_t hour_end = minutes ? digits + 3 : digits;
+        const bool word =
+            char_at(chars, hour_end) == ' ' && chars.substr(hour_end + 1, clock_word.size()) == clock_word;
+        const bool dash =
+            text::among(U"-\u2013", char_at(chars, hour_end)) && is_ascii_digit(char_at(chars, hour_end + 1));
+        if (word || dash) {
+            return std::pair{d, end};
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<size_t> short_weekday(std::string_view text, const std::array<std::string_view, 7> & days) {
+    for (size_t d = 0; d < days.size(); ++d) {
+        const std::string_view day = days[d];
+        const bool capital = !text.empty() && text[0] >= 'A' && text[0] <= 'Z' && text[0] - 'A' + 'a' == day[0];
+        if (text.size() == day.size() && (text[0] == day[0] || capital) && text.substr(1) == day.substr(1)) {
+            return d;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

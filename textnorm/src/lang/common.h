@@ -2313,4 +2313,17 @@ std::optional<SlashNumbers> labelled_slash(std::u32string_view chars, size_t sta
                : std::nullopt;
 }
 
+// The day of `days` (short names, each also with a capital first) at `pos` before its opening
+// hours: a point if any, a colon if any, a blank, an hour of one or two ASCII digits, its minutes
+// after ":" or "." if any, and a blank and `clock_word` or a hyphen or an en dash before a digit
+// ("Sa 10–14 Uhr", "So: 11 Uhr", "za 10-16 uur"). Its index and its end, the point included; no
+// letter or digit stands before `pos`.
+std::optional<std::pair<size_t, size_t>> day_before_hours(std::u32string_view chars, size_t pos,
+                                                          const std::u32string_view (&days)[7],
+                                                          std::u32string_view clock_word);
+
+// The index of the day of `days` (short names in small letters) that `text` is, a capital first
+// letter allowed ("lør", "Lør").
+std::optional<size_t> short_weekday(std::string_view text, const std::array<std::string_view, 7> & days);
+
 }  // namespace talvex_textnorm::lang::common

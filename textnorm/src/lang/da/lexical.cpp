@@ -796,6 +796,14 @@ constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsd
 
 }  // namespace
 
+std::optional<std::string> days_before_hours(std::string_view text) {
+    // man alone is the pronoun too: siger man. 12 af dem.
+    if (const std::optional<size_t> day = common::short_weekday(text, SHORT_WEEKDAYS); day && *day != 0) {
+        return std::string(WEEKDAYS[*day]);
+    }
+    return weekday_range(text);
+}
+
 std::optional<std::string> weekday_range(std::string_view text) {
     std::optional<common::WeekdayRange> days = common::weekday_range(text, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
     if (!days) {

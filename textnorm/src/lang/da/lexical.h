@@ -53,6 +53,8 @@ std::vector<std::string> telephone(std::string_view text);
 // A range of shortened weekdays, the first with or without its full stop: man.-fre is
 // mandag til fredag.
 std::optional<std::string> weekday_range(std::string_view text);
+// Such a range or one shortened day, read before the hours: lør. 10-14 is lørdag ti til fjorten.
+std::optional<std::string> days_before_hours(std::string_view text);
 std::vector<std::string> whitelist(std::string_view text);
 // Whether `word` names a book of the Bible before a chapter and verse (Joh 3,16).
 bool is_bible_book(std::string_view word);

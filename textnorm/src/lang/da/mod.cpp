@@ -432,7 +432,7 @@ size_t days_before_hours_end(std::u32string_view chars, size_t p) {
     const bool hours = common::char_at(chars, end) == ' ' && (common::is_ascii_digit(common::char_at(chars, end + 1)) ||
                                                               common::starts_with(chars, end + 1, U"kl"));
     return stop > p + 1 && chars[stop - 1] == '.' && hours &&
-                   lexical::weekday_range(text::encode_utf8(chars.substr(p, stop - 1 - p)))
+                   lexical::days_before_hours(text::encode_utf8(chars.substr(p, stop - 1 - p)))
                ? end
                : 0;
 }
@@ -998,7 +998,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     if (d == DAYS_BEFORE_HOURS && w == DAYS_BEFORE_HOURS_WEIGHT) {
-        candidate.text = spoken_tag(*lexical::weekday_range(t.substr(0, t.size() - 1)));
+        candidate.text = spoken_tag(*lexical::days_before_hours(t.substr(0, t.size() - 1)));
         return;
     }
     if (d == DATE_AFTER_DEN && w == DATE_AFTER_DEN_WEIGHT) {

@@ -50,6 +50,8 @@ std::optional<std::string> scientific(std::string_view text);
 // A range of shortened weekdays, the first with or without its full stop: «man.–fre» is
 // «mandag til fredag».
 std::optional<std::string> weekday_range(std::string_view span);
+// Such a range or one shortened day, read before the hours: «lør. 10–14» is «lørdag ti til fjorten».
+std::optional<std::string> days_before_hours(std::string_view span);
 Readings whitelist(std::string_view span);
 
 }  // namespace basic

@@ -355,7 +355,7 @@ void Boundary::evaluate() {
     const bool hours_follow = after_.size() >= 2 && after_[0] == U' ' &&
                               (common::is_ascii_digit(after_[1]) || common::starts_with(after_, 1, U"kl"));
     if (hours_follow && back() == '.') {
-        if (const std::optional<std::string> days = basic::weekday_range(span_.substr(0, span_.size() - 1))) {
+        if (const std::optional<std::string> days = basic::days_before_hours(span_.substr(0, span_.size() - 1))) {
             push(*days, 1010000, WHITELIST);
         }
     }

@@ -376,6 +376,36 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             out.push_back({name(*got + " van " + *of), end, 1010000, ABBREVIATION});
         }
     }
+    // A half before a de-word unit written out: 1/2 liter is een halve liter.
+    static constexpr std::u32string_view HALF_UNITS[] = {U"liter",     U"deciliter", U"meter",    U"kilo",
+                                                         U"kilometer", U"theelepel", U"eetlepel", U"kop"};
+    const size_t half_end = chars.substr(start, 3) == U"1/2" ? start + 3
+                            : chars[start] == U'\u00BD'      ? start + 1
+                                                             : start;
+    if (half_end > start && (start == 0 || !is_letter_or_digit(chars[start - 1])) &&
+        std::find(std::begin(HALF_UNITS), std::end(HALF_UNITS), common::word_after(chars, half_end)) !=
+            std::end(HALF_UNITS)) {
+        out.push_back({name("een halve"), half_end, 1010000, ABBREVIATION});
+    }
+    // A day before its opening hours: za 10-16 uur is zaterdag tien tot zestien uur.
+    static constexpr std::u32string_view SHORT_DAYS[7] = {U"ma", U"di", U"wo", U"do", U"vr", U"za", U"zo"};
+    static constexpr std::string_view DAYS[7] = {"maandag", "dinsdag",  "woensdag", "donderdag",
+                                                 "vrijdag", "zaterdag", "zondag"};
+    if (const auto day = common::day_before_hours(chars, start, SHORT_DAYS, U"uur")) {
+        out.push_back({name(std::string(DAYS[day->first])), day->second, 1010000, ABBREVIATION});
+    }
+    // And before a day and a month: wo 12 juni is woensdag twaalf juni.
+    static constexpr std::array<std::string_view, 12> MONTHS = {"januari",   "februari", "maart",    "april",
+                                                                "mei",       "juni",     "juli",     "augustus",
+                                                                "september", "oktober",  "november", "december"};
+    const bool day_may_start = start == 0 || !is_letter_or_digit(chars[start - 1]);
+    for (size_t d = 0; d < 7 && day_may_start && common::day_and_month_follow(chars, start + 2, U" ", MONTHS); ++d) {
+        const std::u32string_view day = SHORT_DAYS[d];
+        const std::u32string capital = text::upper_mapping(day[0]) + std::u32string(day.substr(1));
+        if (chars.substr(start, 2) == day || chars.substr(start, 2) == capital) {
+            out.push_back({name(std::string(DAYS[d])), start + 2, 1010000, ABBREVIATION});
+        }
+    }
     // A value between bars: |x| is de absolute waarde van x.
     if (chars[start] == '|') {
         size_t bar = start + 1;

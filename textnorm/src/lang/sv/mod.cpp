@@ -85,6 +85,18 @@ void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(last->second, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A day alone before a day and a month: ons 12 juni is "onsdag tolfte juni".
+void weekday_before_date(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::array<std::string_view, 12> MONTHS = {"januari",   "februari", "mars",     "april",
+                                                                "maj",       "juni",     "juli",     "augusti",
+                                                                "september", "oktober",  "november", "december"};
+    const auto day = pos == 0 || !is_any_letter(chars[pos - 1]) ? weekday_at(chars, pos, true) : std::nullopt;
+    if (day && common::day_and_month_follow(chars, day->second, U" ", MONTHS)) {
+        const std::string words(day->first);
+        sink.push(day->second, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(words); });
+    }
+}
+
 // The end of up to `most` digits at `from`.
 size_t digits_end(std::u32string_view chars, size_t from, size_t most) {
     size_t e = from;
@@ -533,6 +545,7 @@ void range_compound(std::u32string_view chars, size_t pos, Sink & sink) {
 
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     weekday_range(chars, pos, sink);
+    weekday_before_date(chars, pos, sink);
     score(chars, pos, sink);
     lottery(chars, pos, sink);
     power(chars, pos, sink);

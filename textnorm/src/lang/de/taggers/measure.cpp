@@ -235,6 +235,13 @@ bool section_letter_at(std::u32string_view chars, size_t p, const Num & num) {
     return mark > 0 && chars[mark - 1] == U'§';
 }
 
+// A plural in -e after a whole number takes -n in the dative: ab 6 J. is ab sechs jahren.
+std::string dative_plural(std::string words, const Num & num, std::u32string_view chars, bool plural_unit) {
+    const Int * integer = std::get_if<Int>(&num);
+    const bool dative = plural_unit && integer != nullptr && case_after(chars, integer->start) == Case::Dative;
+    return dative && !words.empty() && words.back() == 'e' ? words + "n" : words;
+}
+
 // `quoted` when a quotation is open before the number: the " after it closes the quote
 // and is no inch mark.
 void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit, bool minutes,
@@ -253,7 +260,7 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
                                     shortened(out.substr(start), g, case_after(chars, integer->start)));
                     }
                 },
-                unit_words(unit, plural_unit, per));
+                dative_plural(unit_words(unit, plural_unit, per), num, chars, plural_unit && per == nullptr));
         });
     };
     const bool letter_code = letter_code_at(chars, p, num) || section_letter_at(chars, p, num);

@@ -212,24 +212,10 @@ void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
 // A day before its opening hours: Sa 10–14 Uhr is "samstag zehn bis vierzehn uhr", So: 11 Uhr
 // "sonntag: elf uhr" (So 20 Leute stays).
 void weekday_before_hours(std::u32string_view chars, size_t pos, Sink & sink) {
-    const auto day = weekday_at(chars, pos, true);
-    if (!day || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
-        return;
-    }
-    const size_t blank = day->second + (common::char_at(chars, day->second) == ':' ? 1 : 0);
-    const size_t hour = blank + 1;
-    const size_t digits = common::char_at(chars, blank) == ' ' ? cardinal::digit_end(chars, hour) : hour;
-    if (digits == hour || digits - hour > 2) {
-        return;
-    }
-    const bool minutes =
-        text::among(U":.", common::char_at(chars, digits)) && cardinal::digit_end(chars, digits + 1) == digits + 3;
-    const size_t end = minutes ? digits + 3 : digits;
-    const bool hours = chars.substr(end, 4) == U" Uhr" || (text::among(U"-–", common::char_at(chars, end)) &&
-                                                           cardinal::is_digit(common::char_at(chars, end + 1)));
-    if (hours) {
+    static constexpr std::u32string_view SHORT_DAYS[7] = {U"Mo", U"Di", U"Mi", U"Do", U"Fr", U"Sa", U"So"};
+    if (const auto day = common::day_before_hours(chars, pos, SHORT_DAYS, U"Uhr")) {
         sink.push(day->second, 1010000,
-                  [&](std::string & out) { common::field(out, "name", std::string(day->first)); });
+                  [&](std::string & out) { common::field(out, "name", std::string(WEEKDAYS[day->first].second)); });
     }
 }
 
@@ -269,6 +255,23 @@ void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// The digits and capitals of a code spelled one by one, a hyphen as strich: 12345-67 is eins zwei
+// drei vier fünf strich sechs sieben.
+std::string spelled(std::u32string_view code) {
+    const cardinal::Words & w = cardinal::words();
+    std::string words;
+    for (const char32_t c : code) {
+        const size_t d = static_cast<size_t>(c - '0');
+        words += words.empty() ? "" : " ";
+        words += c == '-'                 ? std::string("strich")
+                 : !cardinal::is_digit(c) ? text::encode_utf8(std::u32string(1, c))
+                 : d == 0                 ? w.zero
+                 : d == 1                 ? std::string("eins")
+                                          : w.digit[d];
+    }
+    return words;
+}
+
 // A postcode before a city, read digit by digit: 10115 Berlin is "eins null eins eins fünf".
 void postcode(std::u32string_view chars, size_t pos, Sink & sink) {
     static const std::vector<std::u32string> CITIES = [] {
@@ -294,13 +297,7 @@ void postcode(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     sink.push(end, 1010000, [&](std::string & out) {
-        const cardinal::Words & w = cardinal::words();
-        std::string words;
-        for (size_t i = pos; i < end; ++i) {
-            const size_t d = static_cast<size_t>(chars[i] - '0');
-            words += (words.empty() ? "" : " ") + (d == 0 ? w.zero : d == 1 ? std::string("eins") : w.digit[d]);
-        }
-        common::field(out, "name", common::nbsp_for_blanks(words));
+        common::field(out, "name", common::nbsp_for_blanks(spelled(chars.substr(pos, end - pos))));
     });
 }
 
@@ -767,6 +764,73 @@ void formula(std::u32string_view chars, size_t pos, Sink & sink) {
               [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
 }
 
+// Whether a word ending in -nummer or -nr., a colon if any and a blank stand before `pos`:
+// Kundennummer: 123456, Bestellnr. 884512, Nr. 12345-67.
+bool after_number_word(std::u32string_view chars, size_t pos) {
+    if (pos < 4 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    const size_t end = pos - 1 - (chars[pos - 2] == ':' ? 1 : 0);
+    const auto ends_in = [&](std::u32string_view tail) {
+        return end >= tail.size() && chars.substr(end - tail.size(), tail.size()) == tail;
+    };
+    return ends_in(U"nummer") || ends_in(U"Nummer") || ends_in(U"nr.") || ends_in(U"Nr.");
+}
+
+// Five digits or more, in groups joined by hyphens or not, after a word ending in -nummer or -nr.
+// are an identifier, spelled: Kundennummer: 123456 is eins zwei drei vier fünf sechs.
+void identifier(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (!after_number_word(chars, pos)) {
+        return;
+    }
+    size_t end = cardinal::digit_end(chars, pos);
+    size_t digits = end - pos;
+    while (common::char_at(chars, end) == '-' && cardinal::is_digit(common::char_at(chars, end + 1))) {
+        const size_t group = cardinal::digit_end(chars, end + 1);
+        digits += group - end - 1;
+        end = group;
+    }
+    const char32_t after = common::char_at(chars, end);
+    const bool number_goes_on = text::among(U",./", after) && cardinal::is_digit(common::char_at(chars, end + 1));
+    if (digits < 5 || common::is_alphanumeric(after) || after == '-' || number_goes_on) {
+        return;
+    }
+    const std::string words = spelled(chars.substr(pos, end - pos));
+    sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
+// A compound shortened in -nr. is read with -nummer: Bestellnr. is Bestellnummer.
+void number_compound(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == '-')) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && common::is_alphabetic(chars[e])) {
+        ++e;
+    }
+    if (e < pos + 4 || chars.substr(e - 2, 3) != U"nr.") {
+        return;
+    }
+    const std::string name = text::encode_utf8(chars.substr(pos, e - pos - 2)) + "nummer";
+    sink.push(e + 1, 1010000, [&](std::string & out) { common::field(out, "name", name); });
+}
+
+// A storey after an ordinal or im: im 2. OG is im zweiten obergeschoss, im EG im erdgeschoss.
+void storey(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::pair<std::u32string_view, std::string_view> STOREYS[] = {
+        {U"OG", "obergeschoss"}, {U"EG", "erdgeschoss"}, {U"UG", "untergeschoss"}, {U"DG", "dachgeschoss"}};
+    const bool after_ordinal = pos >= 3 && chars.substr(pos - 2, 2) == U". " && cardinal::is_digit(chars[pos - 3]);
+    if ((!after_ordinal && !common::word_before_either_case(chars, pos, U"im")) ||
+        common::is_alphanumeric(common::char_at(chars, pos + 2))) {
+        return;
+    }
+    for (const auto & [key, words] : STOREYS) {
+        if (chars.substr(pos, 2) == key) {
+            sink.push(pos + 2, 1010000, [&](std::string & out) { common::field(out, "name", words); });
+        }
+    }
+}
+
 // A batch code after its name, spelled: Ch.-B. 12345A is eins zwei drei vier fünf A, no amperes.
 void batch_code(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::u32string_view NAMES[] = {U"Ch.-B.", U"Ch.-B.:", U"Lot", U"Lot:", U"LOT", U"LOT:"};
@@ -783,16 +847,7 @@ void batch_code(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!digit || end - pos > 16 || common::is_alphanumeric(common::char_at(chars, end))) {
         return;
     }
-    const cardinal::Words & w = cardinal::words();
-    std::string words;
-    for (size_t i = pos; i < end; ++i) {
-        const size_t d = static_cast<size_t>(chars[i] - '0');
-        words += words.empty() ? "" : " ";
-        words += !cardinal::is_digit(chars[i]) ? text::encode_utf8(chars.substr(i, 1))
-                 : d == 0                      ? w.zero
-                 : d == 1                      ? std::string("eins")
-                                               : w.digit[d];
-    }
+    const std::string words = spelled(chars.substr(pos, end - pos));
     sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
 }
 
@@ -911,7 +966,10 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     formula(chars, pos, sink);
     absolute(chars, pos, sink);
     half_before_noun(chars, pos, sink);
+    number_compound(chars, pos, sink);
+    storey(chars, pos, sink);
     if (digit(chars[pos])) {
+        identifier(chars, pos, sink);
         batch_code(chars, pos, sink);
         age_and_up(chars, pos, sink);
         grouped_and_up(chars, pos, sink);
@@ -955,19 +1013,18 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
             sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", words); });
         }
     }
-    // At the end of the text the point of a one-point abbreviation ends the sentence too: im 20. Jh.
-    const auto point_kept = [&](size_t end) {
-        const bool one_point = end == chars.size() && end > pos + 1 && chars[end - 1] == '.' &&
-                               chars.substr(pos, end - 1 - pos).find('.') == std::u32string_view::npos;
-        return one_point ? end - 1 : end;
+    // At the end of the text the point of an abbreviation ends the sentence too: im 20. Jh., 4 % p.a.
+    const auto push_kept = [&](size_t end, int64_t weight, const std::string & words) {
+        const bool last = end == chars.size() && end > pos + 1 && chars[end - 1] == '.';
+        sink.push(end, weight, [&](std::string & out) { common::field(out, "name", last ? words + "." : words); });
     };
     // After des and an ordinal Jh. takes the genitive: Mitte des 19. Jh. is jahrhunderts.
     if (chars.substr(pos, 3) == U"Jh." && after_genitive_ordinal(chars, pos)) {
-        sink.push(point_kept(pos + 3), 1009000, [](std::string & out) { common::field(out, "name", "jahrhunderts"); });
+        push_kept(pos + 3, 1009000, "jahrhunderts");
     }
     for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, pos)) {
         if (m.end > pos) {
-            sink.push(point_kept(m.end), 1010000, [&](std::string & out) { common::field(out, "name", m.row->value); });
+            push_kept(m.end, 1010000, m.row->value);
         }
     }
 }
