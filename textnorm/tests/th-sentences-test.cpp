@@ -450,6 +450,7 @@ TEST(ThSentences, ThaiUnitAbbreviationsAndPostalCodes) {
         // The abbreviations of an address before a place's name; อ. is a teacher elsewhere.
         {"99 ถ.สุขุมวิท ต.บางพลี อ.บางพลี", "เก้าสิบเก้าถนนสุขุมวิทตำบลบางพลีอำเภอบางพลี"},
         {"อ.เมือง จ.เชียงใหม่", "อำเภอเมืองจังหวัดเชียงใหม่"},
+        {"ซ.สุขุมวิท 21 ถ.สุขุมวิท", "ซอยสุขุมวิทยี่สิบเอ็ดถนนสุขุมวิท"},
         {"อ.สมชาย สอนวิชาคณิตศาสตร์", "อ.สมชายสอนวิชาคณิตศาสตร์"},
         // A bar code after its name is read digit by digit.
         {"EAN 8901234567890", "EANแปดเก้าศูนย์หนึ่งสองสามสี่ห้าหกเจ็ดแปดเก้าศูนย์"},
@@ -517,6 +518,10 @@ TEST(ThSentences, AMonthAndAYearWithASolidus) {
         // October to December before a year of the common era read as a fraction before.
         {"หมดอายุ 12/2027", "หมดอายุธันวาคม สองพันยี่สิบเจ็ด"},
         {"10/2026", "ตุลาคม สองพันยี่สิบหก"},
+        // A month's abbreviation before a year, with no day, is the month's name.
+        {"เดือน ต.ค. 2566", "เดือนตุลาคม สองพันห้าร้อยหกสิบหก"},
+        {"ภายใน ม.ค. 2567 นี้, ก.พ.67", "ภายในมกราคม สองพันห้าร้อยหกสิบเจ็ดนี้,กุมภาพันธ์หกสิบเจ็ด"},
+        {"มิ.ย. ๒๕๖๖", "มิถุนายน สองพันห้าร้อยหกสิบหก"},
         {"12/20", "เศษสิบสองส่วนยี่สิบ"},
     };
     check(cases, "th");

@@ -915,6 +915,39 @@ bool date_dash(std::u32string_view chars, size_t position) {
                        [&](const std::u32string & name) { return after_word(chars, position, name); });
 }
 
+// A month's abbreviation before a year with no day before it, ต.ค. 2566: ตุลาคม and, past the
+// blank written, the year. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> month_year(std::u32string_view chars, size_t position) {
+    if (position > 0 && (chars[position - 1] == U'.' || is_digit(chars[position - 1]) ||
+                         (chars[position - 1] == ' ' && position > 1 && is_digit(chars[position - 2])))) {
+        return std::nullopt;
+    }
+    for (const auto & [full, abbreviation] : date::months()) {
+        const std::u32string form = text::decode_utf8(abbreviation) + U".";
+        if (!common::starts_with(chars, position, form)) {
+            continue;
+        }
+        const size_t blank = position + form.size();
+        const size_t year = blank + (common::char_at(chars, blank) == ' ' ? 1 : 0);
+        size_t end = year;
+        while (end < chars.size() && is_digit(chars[end])) {
+            ++end;
+        }
+        const char32_t after = common::char_at(chars, end);
+        if ((end - year != 2 && end - year != 4) ||
+            (std::u32string_view(U".,:/-").find(after) != std::u32string_view::npos &&
+             is_digit(common::char_at(chars, end + 1)))) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> words = number::counted(text::encode_utf8(chars.substr(year, end - year)));
+        if (!words) {
+            return std::nullopt;
+        }
+        return std::make_pair(end, full + (year > blank ? " " : "") + *words);
+    }
+    return std::nullopt;
+}
+
 // A plus sign before a number after a blank or a word, +4 องศา: บวก. A number that goes on
 // past a blank or a dash with digits (+66 81 234 5678) is a telephone number's.
 bool plus_sign(std::u32string_view chars, size_t position) {
@@ -1088,6 +1121,7 @@ constexpr Listed LISTED_WORDS[] = {
     {"ศ.", "ศาสตราจารย์", 50000}, {"รศ.", "รองศาสตราจารย์", 50000}, {"ผศ.", "ผู้ช่วยศาสตราจารย์", 50000},
     {"น.ส.", "นางสาว", 50000},
     {"ต.", "ตำบล", 50000}, {"อ.", "อำเภอ", 50000}, {"จ.", "จังหวัด", 50000}, {"ถ.", "ถนน", 50000},
+    {"ซ.", "ซอย", 50000},
     {"&", "และ", 60000}, {"∞", "อนันต์", 60000}, {"≠", "ไม่เท่ากับ", 60000}, {"π", "พาย", 60000},
     {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
     {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
@@ -1164,13 +1198,13 @@ std::u32string_view word_at(std::u32string_view chars, size_t position) {
     return chars.substr(position, end - position);
 }
 
-// A place's abbreviation at the start of a word at `position`, before its name: ต., จ. and ถ. (ตำบล,
-// จังหวัด, ถนน), and อ. (อำเภอ) beside a ตำบล or a province or before เมือง, where it is no
+// A place's abbreviation at the start of a word at `position`, before its name: ต., จ., ถ. and ซ. (ตำบล,
+// จังหวัด, ถนน, ซอย), and อ. (อำเภอ) beside a ตำบล or a province or before เมือง, where it is no
 // teacher's อาจารย์ ("อ.สมชาย"). Not a longer short form (ต.ค., จ.ส.ต.).
 bool place_start(std::u32string_view chars, size_t position) {
     const auto at = [&](size_t offset) { return common::char_at(chars, position + offset); };
     if (at(1) != U'.' || !is_thai_letter(at(2)) || at(3) == U'.' ||
-        std::u32string_view(U"ตจถอ").find(at(0)) == std::u32string_view::npos) {
+        std::u32string_view(U"ตจถซอ").find(at(0)) == std::u32string_view::npos) {
         return false;
     }
     if (at(0) != U'อ') {
@@ -1854,6 +1888,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     if (plus_sign(chars, position)) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "บวก");
+    }
+    if (const std::optional<std::pair<size_t, std::string>> month = month_year(chars, position)) {
+        push(out, month->first, CLOCK_BASE, DATE, month->second);
     }
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);
