@@ -302,6 +302,17 @@ void spans(Chars chars, size_t p, Sink & sink) {
             t.push_back('"');
         });
     }
+    // A basement floor, B and one or two digits before F: "B1F" 地下一层.
+    const auto ascii = [](char32_t x) { return common::is_ascii_letter(x) || is_ascii_digit(x); };
+    if (const size_t floor = digit_run_end(chars, p + 1);
+        c == U'B' && floor > p + 1 && floor - p <= 3 && common::char_at(chars, floor) == U'F' &&
+        (p == 0 || !ascii(chars[p - 1])) && !ascii(common::char_at(chars, floor + 1))) {
+        sink.offer(floor + 1, 0, [&](std::string & t) {
+            std::string words = "地下";
+            cardinal::just_cardinal(chars.substr(p + 1, floor - p - 1), words);
+            field(t, "name", words + "层");
+        });
+    }
     if (c < 0x80 ? !first().test(c) : wide_first().find(c) == std::u32string::npos) {
         return;
     }
