@@ -199,10 +199,16 @@ void tag(Chars chars, size_t start, SpanCallback report) {
                    !digit(i + 5) && char_at(chars, i + 5) != '-';
         };
         const bool dose = dose_at(start - 1) || (start >= 3 && dose_at(start - 3));
+        // After a quarter's or a street's name a house number's dash reads 다시 ("우동 1408-5",
+        // "세종대로 209-1").
+        const bool house =
+            a >= 3 && chars[a - 1] == ' ' && text::among(U"동리로길", chars[a - 2]) && is_hangul_syllable(chars[a - 3]);
         // Between two clock times the dash is a range too ("8:30-16:30").
         const bool times = a > 0 && chars[a - 1] == ':' && char_at(chars, d) == ':';
         if (dose) {
             report(start + 1, 0, false, graph_utils::cross("name: \",\""));
+        } else if (house) {
+            report(start + 1, 0, false, graph_utils::cross("name: \"다시\""));
         } else if (less(chars, a, start, start + 1, d) || season || times) {
             report(start + 1, 0, false, writer);
         } else if (start - a <= 2 && d - start - 1 <= 2) {
