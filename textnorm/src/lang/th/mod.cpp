@@ -915,37 +915,53 @@ bool date_dash(std::u32string_view chars, size_t position) {
                        [&](const std::u32string & name) { return after_word(chars, position, name); });
 }
 
-// A month's abbreviation before a year with no day before it, ต.ค. 2566: ตุลาคม and, past the
-// blank written, the year. Where it ends and its words.
+// The month whose abbreviation and its dot start at `position`, and where they end.
+std::optional<std::pair<size_t, std::string>> short_month(std::u32string_view chars, size_t position) {
+    for (const auto & [full, abbreviation] : date::months()) {
+        const std::u32string form = text::decode_utf8(abbreviation) + U".";
+        if (common::starts_with(chars, position, form)) {
+            return std::make_pair(position + form.size(), full);
+        }
+    }
+    return std::nullopt;
+}
+
+// A month's abbreviation, or two joined by a dash, before a year with no day before it,
+// ต.ค. 2566: ตุลาคม and, past the blank written, the year (ม.ค.-มี.ค. 2567 มกราคมถึงมีนาคม).
+// Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> month_year(std::u32string_view chars, size_t position) {
     if (position > 0 && (chars[position - 1] == U'.' || is_digit(chars[position - 1]) ||
                          (chars[position - 1] == ' ' && position > 1 && is_digit(chars[position - 2])))) {
         return std::nullopt;
     }
-    for (const auto & [full, abbreviation] : date::months()) {
-        const std::u32string form = text::decode_utf8(abbreviation) + U".";
-        if (!common::starts_with(chars, position, form)) {
-            continue;
-        }
-        const size_t blank = position + form.size();
-        const size_t year = blank + (common::char_at(chars, blank) == ' ' ? 1 : 0);
-        size_t end = year;
-        while (end < chars.size() && is_digit(chars[end])) {
-            ++end;
-        }
-        const char32_t after = common::char_at(chars, end);
-        if ((end - year != 2 && end - year != 4) ||
-            (std::u32string_view(U".,:/-").find(after) != std::u32string_view::npos &&
-             is_digit(common::char_at(chars, end + 1)))) {
-            return std::nullopt;
-        }
-        const std::optional<std::string> words = number::counted(text::encode_utf8(chars.substr(year, end - year)));
-        if (!words) {
-            return std::nullopt;
-        }
-        return std::make_pair(end, full + (year > blank ? " " : "") + *words);
+    std::optional<std::pair<size_t, std::string>> month = short_month(chars, position);
+    if (!month) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    size_t dash = month->first + (common::char_at(chars, month->first) == ' ' ? 1 : 0);
+    if (is_range_mark(common::char_at(chars, dash))) {
+        const size_t next = dash + (common::char_at(chars, dash + 1) == ' ' ? 2 : 1);
+        if (const std::optional<std::pair<size_t, std::string>> last = short_month(chars, next)) {
+            month = std::make_pair(last->first, month->second + "ถึง" + last->second);
+        }
+    }
+    const size_t blank = month->first;
+    const size_t year = blank + (common::char_at(chars, blank) == ' ' ? 1 : 0);
+    size_t end = year;
+    while (end < chars.size() && is_digit(chars[end])) {
+        ++end;
+    }
+    const char32_t after = common::char_at(chars, end);
+    if ((end - year != 2 && end - year != 4) ||
+        (std::u32string_view(U".,:/-").find(after) != std::u32string_view::npos &&
+         is_digit(common::char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words = number::counted(text::encode_utf8(chars.substr(year, end - year)));
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, month->second + (year > blank ? " " : "") + *words);
 }
 
 // A plus sign before a number after a blank or a word, +4 องศา: บวก. A number that goes on
