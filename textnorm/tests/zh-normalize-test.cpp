@@ -76,6 +76,9 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         // More digits than a number has places: an identity or card number.
         {"12345678901234567", "一二三四五六七八九零一二三四五六七"},
         {"身份证号110101199003071234", "身份证号一一零一零一一九九零零三零七一二三四"},
+        // A landline number after its area code in parentheses or after 电话.
+        {"电话：(010)8765-4321，（0755）1234567", "电话：(零一零)八七六五四三二一，（零七五五）一二三四五六七"},
+        {"电话：8765-4321", "电话：八七六五四三二一"},
         // A book's number after ISBN, with or without a blank.
         {"书号ISBN978-7-111-12345-6", "书号ISBN 九七八, 七, 一一一, 一二三四五, 六"},
         // A run starting with 0.
