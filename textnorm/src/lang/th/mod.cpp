@@ -711,12 +711,20 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         {"/นาที", "ต่อนาที"}, {"/ชั่วโมง", "ต่อชั่วโมง"}, {"/km", "ต่อกิโลเมตร"}, {"/กม.", "ต่อกิโลเมตร"},
         {"/ลิตร", "ต่อลิตร"}, {"/ครั้ง", "ต่อครั้ง"},
     };
-    for (const auto & unit : per_unit) {
-        if (ends_with(span, unit.first)) {
-            for (const Reading & r : money::positive(span.substr(0, span.size() - unit.first.size()))) {
-                push(out, end, r.weight + 1060000 + BASE, MONEY, r.words + std::string(unit.second));
+    // The amounts of `text` before a unit they are paid for (1,500 บาท/คืน), with the unit's words.
+    const auto per_unit_amounts = [&](std::string_view text) {
+        Readings readings;
+        for (const auto & unit : per_unit) {
+            if (ends_with(text, unit.first)) {
+                for (const Reading & r : money::positive(text.substr(0, text.size() - unit.first.size()))) {
+                    readings.push_back({r.words + std::string(unit.second), r.weight});
+                }
             }
         }
+        return readings;
+    };
+    for (const Reading & r : per_unit_amounts(span)) {
+        push(out, end, r.weight + 1060000 + BASE, MONEY, r.words);
     }
     each_split(span, true, [&](std::string_view left, std::string_view right) {
         for (const auto & symbol : {std::make_pair(std::string_view("$"), std::string_view("ดอลลาร์")),
@@ -734,8 +742,10 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         size_t first_end = 0;
         if (!right.empty() && number::digit_value(text::next_char(right, first_end)) >= 0) {
             if (const std::optional<std::string> a = number::counted(left)) {
-                for (const Reading & b : money::positive(right)) {
-                    push(out, end, b.weight + 1050000 + BASE, MONEY, *a + "ถึง" + b.words);
+                for (const Readings & amounts : {money::positive(right), per_unit_amounts(right)}) {
+                    for (const Reading & b : amounts) {
+                        push(out, end, b.weight + 1050000 + BASE, MONEY, *a + "ถึง" + b.words);
+                    }
                 }
             }
         }
