@@ -4826,4 +4826,10 @@ size_t zero_cents_end(std::u32string_view chars, size_t end, std::initializer_li
     return end;
 }
 
+bool unit_range_mark(std::u32string_view chars, size_t pos, std::u32string_view units) {
+    const size_t number = pos + 1 + (text::among(U"-\u2212", char_at(chars, pos + 1)) ? 1 : 0);
+    return pos >= 2 && text::among(U"-\u2013~\u301C\uFF5E", chars[pos]) && text::among(units, chars[pos - 1]) &&
+           is_ascii_digit(chars[pos - 2]) && is_ascii_digit(char_at(chars, number));
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2294,4 +2294,8 @@ std::optional<std::u32string> short_weekdays(std::u32string_view chars, std::opt
 // as "12 euros"); else `end`.
 size_t zero_cents_end(std::u32string_view chars, size_t end, std::initializer_list<const text::Table *> names);
 
+// Whether the range mark at `pos` ("-", "–", "~", "〜", "～") stands between a number's unit mark,
+// one of `units`, and a number, perhaps after a minus sign ("20℃-25℃", "-3℃~-1℃", "20%〜30%").
+bool unit_range_mark(std::u32string_view chars, size_t pos, std::u32string_view units);
+
 }  // namespace talvex_textnorm::lang::common

@@ -215,9 +215,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
     }
     // A range mark between two temperatures or shares, each with its unit, joins them: "-3℃~5℃"
     // 负三摄氏度到五摄氏度, "20℃-25℃" (the dash is no minus sign, the tilde no 约).
-    const char32_t next = common::char_at(chars, p + (is_minus(common::char_at(chars, p + 1)) ? 2 : 1));
-    if (text::among(measure::RANGE_MARKS, c) && p >= 2 && text::among(U"℃%％", chars[p - 1]) &&
-        is_ascii_digit(chars[p - 2]) && is_ascii_digit(next)) {
+    if (common::unit_range_mark(chars, p, U"℃%％")) {
         sink.offer(p + 1, -300000, [](std::string & t) { field(t, "name", "到"); });
     }
     // A minus sign between numbers or before the last number of an equation subtracts ("5 − 3",
