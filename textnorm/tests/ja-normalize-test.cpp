@@ -678,6 +678,7 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"B1Fのレストラン", "地下一階のレストラン"},
         {"気温は20℃-25℃の予想です。", "気温は二十度から二十五度の予想です。"},
         {"-3℃〜-1℃、湿度は60%～70%", "マイナス三度からマイナス一度、湿度は六十パーセントから七十パーセント"},
+        {"電話：(03)1234-5678、（0120） 123-456", "電話：零三の一二三四の五六七八、零一二零の一二三の四五六"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
