@@ -4893,4 +4893,10 @@ std::optional<size_t> short_weekday(std::string_view text, const std::array<std:
     return std::nullopt;
 }
 
+bool unit_range_mark(std::u32string_view chars, size_t pos, std::u32string_view units) {
+    const size_t number = pos + 1 + (text::among(U"-\u2212", char_at(chars, pos + 1)) ? 1 : 0);
+    return pos >= 2 && text::among(U"-\u2013~\u301C\uFF5E", chars[pos]) && text::among(units, chars[pos - 1]) &&
+           is_ascii_digit(chars[pos - 2]) && is_ascii_digit(char_at(chars, number));
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2326,4 +2326,8 @@ std::optional<std::pair<size_t, size_t>> day_before_hours(std::u32string_view ch
 // letter allowed ("lør", "Lør").
 std::optional<size_t> short_weekday(std::string_view text, const std::array<std::string_view, 7> & days);
 
+// Whether the range mark at `pos` ("-", "–", "~", "〜", "～") stands between a number's unit mark,
+// one of `units`, and a number, perhaps after a minus sign ("20℃-25℃", "-3℃~-1℃", "20%〜30%").
+bool unit_range_mark(std::u32string_view chars, size_t pos, std::u32string_view units);
+
 }  // namespace talvex_textnorm::lang::common

@@ -711,12 +711,20 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         {"/นาที", "ต่อนาที"}, {"/ชั่วโมง", "ต่อชั่วโมง"}, {"/km", "ต่อกิโลเมตร"}, {"/กม.", "ต่อกิโลเมตร"},
         {"/ลิตร", "ต่อลิตร"}, {"/ครั้ง", "ต่อครั้ง"},
     };
-    for (const auto & unit : per_unit) {
-        if (ends_with(span, unit.first)) {
-            for (const Reading & r : money::positive(span.substr(0, span.size() - unit.first.size()))) {
-                push(out, end, r.weight + 1060000 + BASE, MONEY, r.words + std::string(unit.second));
+    // The amounts of `text` before a unit they are paid for (1,500 บาท/คืน), with the unit's words.
+    const auto per_unit_amounts = [&](std::string_view text) {
+        Readings readings;
+        for (const auto & unit : per_unit) {
+            if (ends_with(text, unit.first)) {
+                for (const Reading & r : money::positive(text.substr(0, text.size() - unit.first.size()))) {
+                    readings.push_back({r.words + std::string(unit.second), r.weight});
+                }
             }
         }
+        return readings;
+    };
+    for (const Reading & r : per_unit_amounts(span)) {
+        push(out, end, r.weight + 1060000 + BASE, MONEY, r.words);
     }
     each_split(span, true, [&](std::string_view left, std::string_view right) {
         for (const auto & symbol : {std::make_pair(std::string_view("$"), std::string_view("ดอลลาร์")),
@@ -734,8 +742,10 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         size_t first_end = 0;
         if (!right.empty() && number::digit_value(text::next_char(right, first_end)) >= 0) {
             if (const std::optional<std::string> a = number::counted(left)) {
-                for (const Reading & b : money::positive(right)) {
-                    push(out, end, b.weight + 1050000 + BASE, MONEY, *a + "ถึง" + b.words);
+                for (const Readings & amounts : {money::positive(right), per_unit_amounts(right)}) {
+                    for (const Reading & b : amounts) {
+                        push(out, end, b.weight + 1050000 + BASE, MONEY, *a + "ถึง" + b.words);
+                    }
                 }
             }
         }
@@ -915,6 +925,55 @@ bool date_dash(std::u32string_view chars, size_t position) {
                        [&](const std::u32string & name) { return after_word(chars, position, name); });
 }
 
+// The month whose abbreviation and its dot start at `position`, and where they end.
+std::optional<std::pair<size_t, std::string>> short_month(std::u32string_view chars, size_t position) {
+    for (const auto & [full, abbreviation] : date::months()) {
+        const std::u32string form = text::decode_utf8(abbreviation) + U".";
+        if (common::starts_with(chars, position, form)) {
+            return std::make_pair(position + form.size(), full);
+        }
+    }
+    return std::nullopt;
+}
+
+// A month's abbreviation, or two joined by a dash, before a year with no day before it,
+// ต.ค. 2566: ตุลาคม and, past the blank written, the year (ม.ค.-มี.ค. 2567 มกราคมถึงมีนาคม).
+// Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> month_year(std::u32string_view chars, size_t position) {
+    if (position > 0 && (chars[position - 1] == U'.' || is_digit(chars[position - 1]) ||
+                         (chars[position - 1] == ' ' && position > 1 && is_digit(chars[position - 2])))) {
+        return std::nullopt;
+    }
+    std::optional<std::pair<size_t, std::string>> month = short_month(chars, position);
+    if (!month) {
+        return std::nullopt;
+    }
+    size_t dash = month->first + (common::char_at(chars, month->first) == ' ' ? 1 : 0);
+    if (is_range_mark(common::char_at(chars, dash))) {
+        const size_t next = dash + (common::char_at(chars, dash + 1) == ' ' ? 2 : 1);
+        if (const std::optional<std::pair<size_t, std::string>> last = short_month(chars, next)) {
+            month = std::make_pair(last->first, month->second + "ถึง" + last->second);
+        }
+    }
+    const size_t blank = month->first;
+    const size_t year = blank + (common::char_at(chars, blank) == ' ' ? 1 : 0);
+    size_t end = year;
+    while (end < chars.size() && is_digit(chars[end])) {
+        ++end;
+    }
+    const char32_t after = common::char_at(chars, end);
+    if ((end - year != 2 && end - year != 4) ||
+        (std::u32string_view(U".,:/-").find(after) != std::u32string_view::npos &&
+         is_digit(common::char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words = number::counted(text::encode_utf8(chars.substr(year, end - year)));
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, month->second + (year > blank ? " " : "") + *words);
+}
+
 // A plus sign before a number after a blank or a word, +4 องศา: บวก. A number that goes on
 // past a blank or a dash with digits (+66 81 234 5678) is a telephone number's.
 bool plus_sign(std::u32string_view chars, size_t position) {
@@ -1088,6 +1147,7 @@ constexpr Listed LISTED_WORDS[] = {
     {"ศ.", "ศาสตราจารย์", 50000}, {"รศ.", "รองศาสตราจารย์", 50000}, {"ผศ.", "ผู้ช่วยศาสตราจารย์", 50000},
     {"น.ส.", "นางสาว", 50000},
     {"ต.", "ตำบล", 50000}, {"อ.", "อำเภอ", 50000}, {"จ.", "จังหวัด", 50000}, {"ถ.", "ถนน", 50000},
+    {"ซ.", "ซอย", 50000},
     {"&", "และ", 60000}, {"∞", "อนันต์", 60000}, {"≠", "ไม่เท่ากับ", 60000}, {"π", "พาย", 60000},
     {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
     {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
@@ -1164,13 +1224,13 @@ std::u32string_view word_at(std::u32string_view chars, size_t position) {
     return chars.substr(position, end - position);
 }
 
-// A place's abbreviation at the start of a word at `position`, before its name: ต., จ. and ถ. (ตำบล,
-// จังหวัด, ถนน), and อ. (อำเภอ) beside a ตำบล or a province or before เมือง, where it is no
+// A place's abbreviation at the start of a word at `position`, before its name: ต., จ., ถ. and ซ. (ตำบล,
+// จังหวัด, ถนน, ซอย), and อ. (อำเภอ) beside a ตำบล or a province or before เมือง, where it is no
 // teacher's อาจารย์ ("อ.สมชาย"). Not a longer short form (ต.ค., จ.ส.ต.).
 bool place_start(std::u32string_view chars, size_t position) {
     const auto at = [&](size_t offset) { return common::char_at(chars, position + offset); };
     if (at(1) != U'.' || !is_thai_letter(at(2)) || at(3) == U'.' ||
-        std::u32string_view(U"ตจถอ").find(at(0)) == std::u32string_view::npos) {
+        std::u32string_view(U"ตจถซอ").find(at(0)) == std::u32string_view::npos) {
         return false;
     }
     if (at(0) != U'อ') {
@@ -1854,6 +1914,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     if (plus_sign(chars, position)) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "บวก");
+    }
+    if (const std::optional<std::pair<size_t, std::string>> month = month_year(chars, position)) {
+        push(out, month->first, CLOCK_BASE, DATE, month->second);
     }
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);

@@ -105,7 +105,8 @@ bool is_sign_dash(std::u32string_view chars, size_t p) {
     }
     const char32_t before = p > 0 ? chars[p - 1] : 0;
     const bool zone = p >= 3 && (chars.substr(p - 3, 3) == U"UTC" || chars.substr(p - 3, 3) == U"GMT");
-    return zone || (!is_ascii_digit(before) && !common::is_ascii_letter(before) && !after_counted_number(chars, p));
+    return zone || (!is_ascii_digit(before) && !common::is_ascii_letter(before) && !after_counted_number(chars, p) &&
+                    !common::unit_range_mark(chars, p, UNIT_MARKS));
 }
 
 void open_cardinal(std::string & out, bool negative) {
@@ -354,6 +355,10 @@ bool word_goes_on(char32_t c) {
 
 template <class S>
 void after_sign(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    // Between two numbers with their units a tilde joins a range ("20℃〜25℃"), no bound.
+    if (common::unit_range_mark(chars, p, UNIT_MARKS)) {
+        return;
+    }
     // A wave dash before a count and its counter, no number before and no kanji, katakana or
     // Latin letter or digit after, bounds it: "〜5名" 五名まで, "〜5名です" 五名までです.
     const char32_t before = p > 0 ? chars[p - 1] : 0;

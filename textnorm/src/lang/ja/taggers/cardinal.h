@@ -68,9 +68,13 @@ inline bool is_kanji(char32_t c) {
 // Whether a counter written onto its number stands right before p ("10人-20人", "3月-5月").
 bool after_counted_number(std::u32string_view chars, size_t p);
 
+// The unit marks after which a dash or a tilde before a number joins a range ("20℃-25℃").
+constexpr std::u32string_view UNIT_MARKS = U"℃%％";
+
 // Whether a "-" (or a minus sign "−", "－") at p is a sign: not after a letter or digit,
 // where it joins a range, a score or a code ("10-20", "3-1", "COVID-19"), nor after a
-// counted number, where it joins a range ("10人-20人"), save a time zone's offset ("UTC−5").
+// counted number or a unit mark, where it joins a range ("10人-20人", "20℃-25℃"), save a
+// time zone's offset ("UTC−5").
 bool is_sign_dash(std::u32string_view chars, size_t p);
 
 // The negative cardinal: "-" or "マイナス" and 1 to 12 digits ("0" alone), shortest first,

@@ -82,6 +82,22 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
             out += '"';
         });
     }
+    // The area code in parentheses: "(03)1234-5678" 零三の一二三四の五六七八.
+    const size_t area_end = digit_run_end(chars, p + 1);
+    if (text::among(U"(（", char_at(chars, p)) && char_at(chars, p + 1) == '0' && area_end - p <= 6 &&
+        text::among(U")）", char_at(chars, area_end))) {
+        const size_t start = area_end + (char_at(chars, area_end + 1) == ' ' ? 2 : 1);
+        std::array<size_t, 2> local{};
+        if (groups(chars, start, local) && area_end - p - 1 + local[1] - start - 1 == 10) {
+            sink.push(local[1], weight, 0, [&](std::string & out) {
+                out += "name: \"";
+                decimal::digit_words(chars.substr(p + 1, area_end - p - 1), out);
+                out += "の";
+                write(chars, start, local, out);
+                out += '"';
+            });
+        }
+    }
     std::array<size_t, 3> ends{};
     if (char_at(chars, p) != '0' || !groups(chars, p, ends)) {
         return;

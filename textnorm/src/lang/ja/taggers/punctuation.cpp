@@ -455,7 +455,7 @@ common::Punctuation build_marks(int64_t weight) {
 template <class S>
 void run(const common::Punctuation & marks, std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     const char32_t c = cardinal::char_at(chars, p);
-    const bool range_dash = is_range_dash(chars, p);
+    const bool range_dash = is_range_dash(chars, p) || common::unit_range_mark(chars, p, cardinal::UNIT_MARKS);
     const bool times = is_times_sign(chars, p);
     const bool minus = common::minus_in_equation(chars, p) || common::minus_between_numbers(chars, p) ||
                        common::sign_in_equation(chars, p, U"–");

@@ -53,14 +53,36 @@ bool score_word_near(Chars chars, size_t start, size_t end) {
                        [&](std::u32string_view w) { return starts_with(chars, at, w); });
 }
 
-// Whether a number and a unit follow at p ("3℃", "20 mm"): a range before them reads 에서.
-bool measure_at(Chars chars, size_t p) {
+// The end of the number at p, its digits with commas and points, or p when none ends there.
+size_t number_end(Chars chars, size_t p) {
     size_t q = p;
     while (q < chars.size() && (is_ascii_digit(chars[q]) || (q > p && text::among(U",.", chars[q])))) {
         ++q;
     }
-    return q > p && is_ascii_digit(chars[q - 1]) &&
-           !measure::unit_table().prefix_matches(chars, skip_space(chars, q)).empty();
+    return q > p && is_ascii_digit(chars[q - 1]) ? q : p;
+}
+
+// Whether a number and a unit follow at p ("3℃", "20 mm"): a range before them reads 에서.
+bool measure_at(Chars chars, size_t p) {
+    const size_t q = number_end(chars, p);
+    return q > p && !measure::unit_table().prefix_matches(chars, skip_space(chars, q)).empty();
+}
+
+// Whether a number with a counter written onto it follows at p ("25도", "2015년에"), no clock
+// hour and no 까지 after it ("5일까지" keeps 부터): a range before it reads 에서.
+bool counted_at(Chars chars, size_t p) {
+    const size_t q = number_end(chars, p);
+    if (q == p || !is_hangul_syllable(char_at(chars, q)) || (chars[q] == U'시' && char_at(chars, q + 1) != U'간')) {
+        return false;
+    }
+    size_t r = q;
+    while (r < chars.size() && is_hangul_syllable(chars[r])) {
+        if (starts_with(chars, r, U"까지")) {
+            return false;
+        }
+        ++r;
+    }
+    return true;
 }
 
 }  // namespace
@@ -108,7 +130,8 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     const bool onto = written_onto(chars, start);
     const char32_t c = char_at(chars, start);
     const auto writer = [onto, chars, start, c](std::string & out) {
-        const bool measured = measure_at(chars, skip_space(chars, start + (c == ' ' ? 2 : 1)));
+        const size_t next = skip_space(chars, start + (c == ' ' ? 2 : 1));
+        const bool measured = measure_at(chars, next) || counted_at(chars, next);
         graph_utils::name_field(out, std::string(onto ? WRITTEN_ONTO : "").append(measured ? "에서" : "부터"));
     };
     // The wave dashes, and a tilde before a number, a time of day or a price ("20~25",
@@ -176,10 +199,16 @@ void tag(Chars chars, size_t start, SpanCallback report) {
                    !digit(i + 5) && char_at(chars, i + 5) != '-';
         };
         const bool dose = dose_at(start - 1) || (start >= 3 && dose_at(start - 3));
+        // After a quarter's or a street's name a house number's dash reads 다시 ("우동 1408-5",
+        // "세종대로 209-1").
+        const bool house =
+            a >= 3 && chars[a - 1] == ' ' && text::among(U"동리로길", chars[a - 2]) && is_hangul_syllable(chars[a - 3]);
         // Between two clock times the dash is a range too ("8:30-16:30").
         const bool times = a > 0 && chars[a - 1] == ':' && char_at(chars, d) == ':';
         if (dose) {
             report(start + 1, 0, false, graph_utils::cross("name: \",\""));
+        } else if (house) {
+            report(start + 1, 0, false, graph_utils::cross("name: \"다시\""));
         } else if (less(chars, a, start, start + 1, d) || season || times) {
             report(start + 1, 0, false, writer);
         } else if (start - a <= 2 && d - start - 1 <= 2) {

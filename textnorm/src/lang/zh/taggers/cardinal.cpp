@@ -376,6 +376,25 @@ size_t digit_string_end(Chars chars, size_t at) {
             }
         }
     }
+    // A landline number after its area code in parentheses or after a word that names a code,
+    // also split by a hyphen: "(010)8765-4321", "（010）87654321", "电话：8765-4321".
+    const size_t close = at > 0 && chars[at - 1] == U' ' ? at - 1 : at;
+    size_t area = close > 0 && text::among(U")）", chars[close - 1]) ? close - 1 : 0;
+    while (area > 0 && close - area < 6 && is_ascii_digit(chars[area - 1])) {
+        --area;
+    }
+    const bool after_area = area > 0 && close - area >= 4 && close - area <= 5 && chars[area] == U'0' &&
+                            text::among(U"(（", chars[area - 1]);
+    if (!decimal && (after_area || after_code_word(chars, at))) {
+        for (size_t head : {3, 4}) {
+            if (const size_t end = groups_end(chars, at, {head, 4}, U'-'); end > at) {
+                return end;
+            }
+        }
+        if (after_area && (run - at == 7 || run - at == 8)) {
+            return run;
+        }
+    }
     if (run - at >= 3 && !decimal && after_code_word(chars, at)) {
         return run;
     }

@@ -805,7 +805,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
                         write(chars, nodes, index, t);
                         t.append(" }");
                     });
-                    stack.push_back({m.end, index});
+                    // A sign after a unit starts no further measure of the chain: "20℃-25℃" is a range.
+                    if (!is_minus(common::char_at(chars, m.end))) {
+                        stack.push_back({m.end, index});
+                    }
                     per_units(chars, m.end, [&](std::string_view per, size_t end) {
                         node.per = per;
                         nodes.push_back(node);

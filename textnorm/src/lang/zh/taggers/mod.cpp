@@ -375,8 +375,9 @@ void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
     const Category & category = CATEGORIES[static_cast<size_t>(k)];
     sink.base = category.base;
     sink.id = 1000 * k + (category.sign_bump && is_minus(chars[pos]) ? SIGN_ID : 0);
-    // A dash after the 万 or 亿 of a number joins a range ("5万-8万"); it is no sign.
-    if (category.sign_bump && chars[pos] == U'-' && pos >= 2 && text::among(U"万亿", chars[pos - 1]) &&
+    // A dash after the 万 or 亿 of a number or after its ℃ joins a range ("5万-8万", "20℃-25℃");
+    // it is no sign.
+    if (category.sign_bump && chars[pos] == U'-' && pos >= 2 && text::among(U"万亿℃", chars[pos - 1]) &&
         is_ascii_digit(chars[pos - 2])) {
         return;
     }

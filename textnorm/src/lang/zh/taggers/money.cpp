@@ -502,6 +502,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
         amount_led(chars, p, sink);
     } else {
         symbol_led(chars, p, sink);
+        // A yuan sign before an amount that names its 元 is not said again ("¥45.8元" 四十五点八元).
+        if (text::among(U"¥￥", chars[p]) && is_ascii_digit(common::char_at(chars, p + 1))) {
+            amount_led(chars, p + 1, sink);
+        }
     }
 }
 

@@ -213,6 +213,11 @@ void spans(Chars chars, size_t p, Sink & sink) {
             field(t, "name", words);
         });
     }
+    // A range mark between two temperatures or shares, each with its unit, joins them: "-3℃~5℃"
+    // 负三摄氏度到五摄氏度, "20℃-25℃" (the dash is no minus sign, the tilde no 约).
+    if (common::unit_range_mark(chars, p, U"℃%％")) {
+        sink.offer(p + 1, -300000, [](std::string & t) { field(t, "name", "到"); });
+    }
     // A minus sign between numbers or before the last number of an equation subtracts ("5 − 3",
     // "10 - 3 = 7", "10 – 3 = 7").
     if (common::minus_between_numbers(chars, p) || common::minus_in_equation(chars, p) ||
@@ -300,6 +305,17 @@ void spans(Chars chars, size_t p, Sink & sink) {
             t.append("name: \"");
             cardinal::just_cardinal(text::decode_utf8(std::to_string(numeral->value)), t);
             t.push_back('"');
+        });
+    }
+    // A basement floor, B and one or two digits before F: "B1F" 地下一层.
+    const auto ascii = [](char32_t x) { return common::is_ascii_letter(x) || is_ascii_digit(x); };
+    if (const size_t floor = digit_run_end(chars, p + 1);
+        c == U'B' && floor > p + 1 && floor - p <= 3 && common::char_at(chars, floor) == U'F' &&
+        (p == 0 || !ascii(chars[p - 1])) && !ascii(common::char_at(chars, floor + 1))) {
+        sink.offer(floor + 1, 0, [&](std::string & t) {
+            std::string words = "地下";
+            cardinal::just_cardinal(chars.substr(p + 1, floor - p - 1), words);
+            field(t, "name", words + "层");
         });
     }
     if (c < 0x80 ? !first().test(c) : wide_first().find(c) == std::u32string::npos) {
