@@ -416,6 +416,9 @@ TEST(PortugueseText, Money) {
                                                             "americanos), não (hoje dólar não)"},
         // No cents to say after ",00"; a price written the English way.
         {"Custa R$ 1.500,00 ou R$ 0,00.", "Custa mil e quinhentos reais ou zero reais."},
+        // So before a currency's name, singular or plural.
+        {"Custa 12,00 reais, 1,00 real ou 1.500,00 euros, não 12,005 reais.",
+         "Custa doze reais, um real ou mil e quinhentos euros, não doze vírgula zero zero cinco reais."},
         {"O café custa $1.50.", "O café custa um dólar e cinquenta centavos."},
         {"Só 0,05 € de troco", "Só cinco centavos de troco"},
         {"Paguei US$ 5 ontem", "Paguei cinco dólares americanos ontem"},
