@@ -535,6 +535,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Le ticket à 0,32 €, le pain à 1,05 € et le livre à 12,50 €.",
          "Le ticket à trente-deux centimes, le pain à un euro cinq et le livre à douze euros cinquante."},
         {"Total 1 250,00 €, remise 0,01 €", "Total mille deux cent cinquante euros, remise un centime"},
+        // So before the currency's name.
+        {"Il coûte 12,00 euros, puis 12,50 euros, 1,00 euro ou 0,50 euro ; 12,50 dollars.",
+         "Il coûte douze euros, puis douze euros cinquante, un euro ou cinquante centimes; douze dollars cinquante."},
         // One taken off, with a hyphen, a dash or a minus sign.
         {"Remise -2,50 €, avoir –0,32 € et −12,50 €",
          "Remise moins deux euros cinquante, avoir moins trente-deux "
