@@ -205,7 +205,9 @@ TEST(RoSentences, DatesAndTimes) {
         {"Ora 25:00 h nu e, ora 1:30 hotărăște.", "Ora 25:00 h nu e, ora unu și jumătate hotărăște."},
         // Two joined by a dash, or by "și" after a clock word, are clock times.
         {"Program 9:00 h – 17:30 h, între orele 8:00 h și 12:00 h.",
-         "Program nouă la șaptesprezece și jumătate, între orele opt și douăsprezece."},
+         "Program de la nouă la șaptesprezece și jumătate, între orele opt și douăsprezece."},
+        {"Deschis între 9:00 h – 17:00 h, de la 8:00 h – 12:00 h.",
+         "Deschis între nouă și șaptesprezece, de la opt la douăsprezece."},
         {"Durează între 1:30 h și 2:00 h.", "Durează între o oră și jumătate și două ore."},
         // A minute of a match after "minutul" drops its mark.
         {"A marcat în minutul 45', apoi în minutul 1’.",
