@@ -847,7 +847,8 @@ void formula(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
 }
 
 // A season or a fiscal year, "2023/24", and round the clock, "24/7": the two numbers,
-// duemila ventitré ventiquattro, ventiquattro sette.
+// duemila ventitré ventiquattro, ventiquattro sette; a case's number and its year of four digits,
+// "145/2027", not a month's, with "barra" between: cento quarantacinque barra duemila ventisette.
 void season(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     if (!is_ascii_digit(chars[pos]) ||
         (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"/.,", chars[pos - 1])))) {
@@ -862,11 +863,13 @@ void season(std::u32string_view chars, size_t pos, int64_t base, std::vector<lat
     const std::string first = text::encode_utf8(chars.substr(pos, slash - pos));
     const std::string second = text::encode_utf8(chars.substr(slash + 1, end - slash - 1));
     const std::optional<common::SlashPair> pair = common::slash_pair(first + "/" + second);
+    const bool case_number = pair && !pair->season && second.size() == 4 && !(first.size() == 2 && first <= "12");
     std::string words;
-    if (!((pair && pair->season) || (first == "24" && second == "7")) || !cardinal::words_into(first, words)) {
+    if (!((pair && pair->season) || case_number || (first == "24" && second == "7")) ||
+        !cardinal::words_into(first, words)) {
         return;
     }
-    words.push_back(' ');
+    words += case_number ? " barra " : " ";
     if (cardinal::words_into(second, words)) {
         push_name(end, base, words, out);
     }
