@@ -933,6 +933,8 @@ TEST(ItalianSentences, PrintedSentences) {
          "Aperto dal lunedì al sabato dalle nove alle venti."},
         {"Abita al 4° piano.",
          "Abita al quarto piano."},
+        {"Limite di 130 km/h sull'A1, code dall'A22 all'A14.",
+         "Limite di cento trenta chilometri per ora sull'A uno, code dall'A ventidue all'A quattordici."},
     };
     check(cases, "it");
 }

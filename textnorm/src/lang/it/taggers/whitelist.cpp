@@ -1003,6 +1003,15 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
             push_name(end, base_ + row.weight, article + row.value, out);
         }
     });
+    // A road after an elided article, "sull'A14": sull'A quattordici.
+    const size_t road = apostrophe + 1;
+    const size_t road_end = common::digit_run_end(chars, road + 1);
+    std::string words = article + text::encode_utf8(chars.substr(road, 1)) + " ";
+    if (chars[road] >= 'A' && chars[road] <= 'Z' && road_end > road + 1 && road_end <= road + 3 &&
+        !common::is_alphanumeric(common::char_at(chars, road_end)) &&
+        cardinal::words_into(text::encode_utf8(chars.substr(road + 1, road_end - road - 1)), words)) {
+        push_name(road_end, base_, words, out);
+    }
 }
 
 }  // namespace talvex_textnorm::lang::it::taggers::whitelist
