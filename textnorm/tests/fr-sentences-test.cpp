@@ -812,6 +812,8 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Appelez le 01 23 45 67 89 pour réserver.",
          "Appelez le zéro un vingt-trois quarante-cinq soixante-sept quatre-vingt-neuf pour réserver."},
         // Sentences as a newspaper, a recipe, a timetable or a letter prints them.
+        {"Contact : tél. 01 42 68 53 00.",
+         "Contact: téléphone zéro un quarante-deux soixante-huit cinquante-trois zéro zéro."},
         {"Le conseil municipal se réunira le 14 mars 2027 à 18 h 30.",
          "Le conseil municipal se réunira le quatorze mars deux mille vingt-sept à dix-huit heures trente."},
         {"La température atteindra 32 °C à Lyon, avec des rafales à 80 km/h.",
