@@ -628,6 +628,8 @@ TEST(RoSentences, PrintedSentences) {
         {"Mâine, maxime de 32 °C și minime de 18 °C.",
          "Mâine, maxime de treizeci și două de grade celsius și minime de optsprezece grade celsius."},
         // Sentences as a newspaper, a recipe, a timetable or a letter prints them.
+        {"Au căzut 12 l/mp, local peste 21 l/mp.",
+         "Au căzut doisprezece litri pe metru pătrat, local peste douăzeci și unu de litri pe metru pătrat."},
         {"Ședința consiliului local va avea loc pe 14 martie 2027, la ora 18:30.",
          "Ședința consiliului local va avea loc pe paisprezece martie două mii douăzeci și șapte, la ora "
          "optsprezece și jumătate."},
