@@ -935,6 +935,8 @@ TEST(ItalianSentences, PrintedSentences) {
          "Abita al quarto piano."},
         {"Limite di 130 km/h sull'A1, code dall'A22 all'A14.",
          "Limite di cento trenta chilometri per ora sull'A uno, code dall'A ventidue all'A quattordici."},
+        {"Orario: 9.00-13.00 e 15.00-19.00.",
+         "Orario: dalle nove alle tredici e dalle quindici alle diciannove."},
     };
     check(cases, "it");
 }
