@@ -468,7 +468,7 @@ TEST(ItalianSentences, Measures) {
         // The unit after the price and "al".
         {"Costa 12,50 € al kg. Benzina a 1,85 € al l, 3 € al kg di mele; va al km 5.",
          "Costa dodici euro cinquanta centesimi al chilogrammo. Benzina a un euro ottantacinque centesimi al litro, tre "
-         "euro al chilogrammo di mele; va al km cinque."},
+         "euro al chilogrammo di mele; va al chilometro cinque."},
         // Opening days, a range of two weekdays.
         {"Aperto lun-ven, Lun–Sab e martedì-giovedì, non lun-ven9",
          "Aperto da lunedì a venerdì, da lunedì a sabato e "
@@ -940,6 +940,8 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Temperatura minima 2°, massima 12°; domani tra 20° e 25°, il 2° giorno di sole.",
          "Temperatura minima due gradi, massima dodici gradi; domani tra venti gradi e venticinque gradi, il secondo "
          "giorno di sole."},
+        {"La SS 16 è chiusa al km 45, i km percorsi sono 5.",
+         "La SS sedici è chiusa al chilometro quarantacinque, i km percorsi sono cinque."},
     };
     check(cases, "it");
 }
