@@ -982,6 +982,8 @@ TEST(SpanishText, PrintedSentences) {
         {"Llame al 91 123 45 67 para reservar.",
          "Llame al nueve uno uno dos tres cuatro cinco seis siete para reservar."},
         // Sentences as a newspaper, a recipe, a timetable or a letter prints them.
+        {"Mínima de 2°, máxima de 12°; quedó 2°.",
+         "Mínima de dos grados, máxima de doce grados; quedó segundo."},
         {"El pleno se celebrará el 14 de marzo de 2027 a las 18:30 h.",
          "El pleno se celebrará el catorce de marzo de dos mil veintisiete a las dieciocho y media."},
         {"Las temperaturas alcanzarán los 38 °C en Sevilla y bajarán a -2 °C en Soria.",

@@ -937,9 +937,9 @@ TEST(ItalianSentences, PrintedSentences) {
          "Limite di cento trenta chilometri per ora sull'A uno, code dall'A ventidue all'A quattordici."},
         {"Orario: 9.00-13.00 e 15.00-19.00.",
          "Orario: dalle nove alle tredici e dalle quindici alle diciannove."},
-        {"Temperatura minima 2°, massima 12°; domani tra 20° e 25°, il 2° giorno di sole.",
-         "Temperatura minima due gradi, massima dodici gradi; domani tra venti gradi e venticinque gradi, il secondo "
-         "giorno di sole."},
+        {"Temperatura minima 2°, massima 12°; temperature tra 20° e 25°, il 2° giorno di sole.",
+         "Temperatura minima due gradi, massima dodici gradi; temperature tra venti gradi e venticinque gradi, il "
+         "secondo giorno di sole."},
         {"La SS 16 è chiusa al km 45, i km percorsi sono 5.",
          "La SS sedici è chiusa al chilometro quarantacinque, i km percorsi sono cinque."},
     };

@@ -2294,4 +2294,9 @@ std::optional<std::u32string> short_weekdays(std::u32string_view chars, std::opt
 // as "12 euros"); else `end`.
 size_t zero_cents_end(std::u32string_view chars, size_t end, std::initializer_list<const text::Table *> names);
 
+// Whether one of `words`, in small letters or with a capital first, starts a word in the 30
+// characters before `start`, after the last full stop, semicolon or question or exclamation
+// mark: a weather word before a degree ("minima 2°").
+bool word_shortly_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

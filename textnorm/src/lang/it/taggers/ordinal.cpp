@@ -109,25 +109,6 @@ bool before_ranked_noun(std::u32string_view chars, size_t p) {
     return std::find(NOUNS.begin(), NOUNS.end(), chars.substr(p + 1, e - p - 1)) != NOUNS.end();
 }
 
-// Whether a word of the weather starts in the 30 characters before `start`: minime di 2°, max 12°.
-bool after_weather_word(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"temperatura", U"temperature", U"minima", U"massima",
-                                                    U"minime",      U"massime",     U"min",    U"max"};
-    for (size_t i = start - std::min<size_t>(start, 30); i < start; ++i) {
-        if (i > 0 && common::is_alphabetic(chars[i - 1])) {
-            continue;
-        }
-        for (const std::u32string_view word : WORDS) {
-            const std::u32string_view at = chars.substr(i, word.size());
-            if (at.size() == word.size() && (at[0] == word[0] || at[0] == word[0] - 'a' + 'A') &&
-                at.substr(1) == word.substr(1) && !common::is_alphabetic(common::char_at(chars, i + word.size()))) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<std::string> masculine(std::string_view digits) {
@@ -163,7 +144,9 @@ std::optional<std::string> cardinal_stem(std::string_view digits) {
 
 bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t after) {
     const bool short_rank = digits.size() == 1 || (digits.size() == 2 && digits[0] < '3');
-    return (short_rank && !after_weather_word(chars, after - std::min(after, digits.size() + 1))) ||
+    return (short_rank && !common::word_shortly_before(chars, after - std::min(after, digits.size() + 1),
+                                                       {U"temperatura", U"temperature", U"minima", U"massima",
+                                                        U"minime", U"massime", U"min", U"max"})) ||
            before_ranked_noun(chars, after);
 }
 
