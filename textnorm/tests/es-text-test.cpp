@@ -251,8 +251,8 @@ TEST(SpanishText, Fractions) {
          "La temporada dos mil veinte veintiuno y el ejercicio dos mil veintitrés veinticuatro."},
         {"2023/25", "dos mil veintitrés barra veinticinco"},
         // A number over a smaller one numbers a case or a file.
-        {"Expediente n.º 123/26 y ref. 2024/117", "Expediente número ciento veintitrés barra veintiséis y ref. dos mil "
-                                                 "veinticuatro barra ciento diecisiete"},
+        {"Expediente n.º 123/26 y ref. 2024/117", "Expediente número ciento veintitrés barra veintiséis y referencia "
+                                                 "dos mil veinticuatro barra ciento diecisiete"},
         // Two sizes.
         {"Talla 38/40, talla 21/22", "Talla treinta y ocho cuarenta, talla veintiuno veintidós"},
         // So is round the clock.
@@ -981,6 +981,42 @@ TEST(SpanishText, PrintedSentences) {
          "Temperaturas de menos cinco grados centígrados en Burgos."},
         {"Llame al 91 123 45 67 para reservar.",
          "Llame al nueve uno uno dos tres cuatro cinco seis siete para reservar."},
+        // Sentences as a newspaper, a recipe, a timetable or a letter prints them.
+        {"Mínima de 2°, máxima de 12°; quedó 2°.",
+         "Mínima de dos grados, máxima de doce grados; quedó segundo."},
+        {"El pleno se celebrará el 14 de marzo de 2027 a las 18:30 h.",
+         "El pleno se celebrará el catorce de marzo de dos mil veintisiete a las dieciocho y media."},
+        {"Las temperaturas alcanzarán los 38 °C en Sevilla y bajarán a -2 °C en Soria.",
+         "Las temperaturas alcanzarán los treinta y ocho grados centígrados en Sevilla y bajarán a menos dos "
+         "grados centígrados en Soria."},
+        {"El Real Madrid ganó 2-1 al Barcelona en el Bernabéu.",
+         "El Real Madrid ganó dos a uno al Barcelona en el Bernabéu."},
+        {"Mezcle 250 g de harina con 3 huevos y 500 ml de leche durante 10 min.",
+         "Mezcle doscientos cincuenta gramos de harina con tres huevos y quinientos mililitros de leche durante "
+         "diez minutos."},
+        {"El paro bajó un 0,5 % en el tercer trimestre, hasta el 12,3 %.",
+         "El paro bajó un cero coma cinco por ciento en el tercer trimestre, hasta el doce coma tres por ciento."},
+        {"Oficina en la C/ Mayor, 25, 3.º B.",
+         "Oficina en la calle Mayor, veinticinco, tercero B."},
+        {"Felipe II murió en 1598, a finales del siglo XVI.",
+         "Felipe segundo murió en mil quinientos noventa y ocho, a finales del siglo dieciséis."},
+        {"La 3.ª edición del festival reunió a 25.000 personas.",
+         "La tercera edición del festival reunió a veinticinco mil personas."},
+        {"Menú del día: 12,50 €; café: 1,20 €; bocadillo: 4 €.",
+         "Menú del día: doce euros cincuenta céntimos; café: un euro veinte céntimos; bocadillo: cuatro euros."},
+        {"El AVE sale a las 7:15 y llega a las 9:45.",
+         "El AVE sale a las siete y cuarto y llega a las nueve y cuarenta y cinco."},
+        {"En respuesta a su escrito de 3 de enero de 2027, ref. n.º 145/2027, le informamos.",
+         "En respuesta a su escrito de tres de enero de dos mil veintisiete, referencia número ciento cuarenta y "
+         "cinco barra dos mil veintisiete, le informamos."},
+        {"Quedó 2.º de 120 participantes en la etapa de 180 km.",
+         "Quedó segundo de ciento veinte participantes en la etapa de ciento ochenta kilómetros."},
+        {"Asistieron 200 mujeres y 500 niñas.",
+         "Asistieron doscientas mujeres y quinientas niñas."},
+        {"Abierto de lun. a sáb. de 9 a 20 h.",
+         "Abierto de lunes a sábado de nueve a veinte horas."},
+        {"Se esperan 221 personas.",
+         "Se esperan doscientas veintiuna personas."},
     };
     expect_all(cases, std::size(cases));
 }

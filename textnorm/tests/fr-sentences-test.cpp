@@ -486,8 +486,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
                                                       "trois un, EAN: quatre zéro zéro six trois huit un trois et EAN "
                                                       "douze"},
         // A file or a number sign before a slash: no fraction.
-        {"Réf. n° 2024/117, dossier 123/26.", "Réf. numéro deux mille vingt-quatre barre cent dix-sept, dossier cent "
-                                             "vingt-trois barre vingt-six."},
+        {"Réf. n° 2024/117, dossier 123/26.", "référence numéro deux mille vingt-quatre barre cent dix-sept, dossier "
+                                             "cent vingt-trois barre vingt-six."},
         // Two sizes.
         {"Taille 38/40, pointure 42/43.", "Taille trente-huit quarante, pointure quarante-deux quarante-trois."},
     };
@@ -535,6 +535,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Le ticket à 0,32 €, le pain à 1,05 € et le livre à 12,50 €.",
          "Le ticket à trente-deux centimes, le pain à un euro cinq et le livre à douze euros cinquante."},
         {"Total 1 250,00 €, remise 0,01 €", "Total mille deux cent cinquante euros, remise un centime"},
+        // So before the currency's name.
+        {"Il coûte 12,00 euros, puis 12,50 euros, 1,00 euro ou 0,50 euro ; 12,50 dollars.",
+         "Il coûte douze euros, puis douze euros cinquante, un euro ou cinquante centimes; douze dollars cinquante."},
         // One taken off, with a hyphen, a dash or a minus sign.
         {"Remise -2,50 €, avoir –0,32 € et −12,50 €",
          "Remise moins deux euros cinquante, avoir moins trente-deux "
@@ -808,6 +811,47 @@ TEST(FrenchSentences, PrintedSentences) {
          "Il fait moins trois degrés Celsius ce matin."},
         {"Appelez le 01 23 45 67 89 pour réserver.",
          "Appelez le zéro un vingt-trois quarante-cinq soixante-sept quatre-vingt-neuf pour réserver."},
+        // Sentences as a newspaper, a recipe, a timetable or a letter prints them.
+        {"Contact : tél. 01 42 68 53 00.",
+         "Contact: téléphone zéro un quarante-deux soixante-huit cinquante-trois zéro zéro."},
+        {"Le conseil municipal se réunira le 14 mars 2027 à 18 h 30.",
+         "Le conseil municipal se réunira le quatorze mars deux mille vingt-sept à dix-huit heures trente."},
+        {"La température atteindra 32 °C à Lyon, avec des rafales à 80 km/h.",
+         "La température atteindra trente-deux degrés Celsius à Lyon, avec des rafales à quatre-vingts kilomètres "
+         "heure."},
+        {"Faites cuire 250 g de farine avec 3 œufs et 50 cl de lait pendant 20 min.",
+         "Faites cuire deux cent cinquante grammes de farine avec trois œufs et cinquante centilitres de lait "
+         "pendant vingt minutes."},
+        {"Le chômage a reculé de 0,3 % au troisième trimestre, à 7,4 %.",
+         "Le chômage a reculé de zéro virgule trois pour cent au troisième trimestre, à sept virgule quatre pour "
+         "cent."},
+        {"Appelez le 01 42 68 53 00 du lundi au vendredi, de 9 h à 17 h.",
+         "Appelez le zéro un quarante-deux soixante-huit cinquante-trois zéro zéro du lundi au vendredi, de neuf "
+         "heures à dix-sept heures."},
+        {"Louis XIV est mort au début du XVIIIe siècle ; le 2e étage reste ouvert.",
+         "Louis quatorze est mort au début du dix-huitième siècle; le deuxième étage reste ouvert."},
+        {"Baguette : 1,20 € ; croissant : 1,10 € ; pain de campagne : 3,50 €.",
+         "Baguette: un euro vingt; croissant: un euro dix; pain de campagne: trois euros cinquante."},
+        {"Il a couru le marathon en 2 h 05 min 30 s.",
+         "Il a couru le marathon en deux heures cinq minutes trente secondes."},
+        {"Par courrier du 3 janvier 2027, réf. n° 2027-145, nous vous informons.",
+         "Par courrier du trois janvier deux mille vingt-sept, référence numéro deux mille vingt-sept tiret cent "
+         "quarante-cinq, nous vous informons."},
+        {"La loi n° 2018-771 du 5 septembre 2018 s'applique.",
+         "La loi numéro deux mille dix-huit tiret sept cent soixante et onze du cinq septembre deux mille dix-huit "
+         "s'applique."},
+        {"Il fera entre -5 °C et 2 °C cette nuit.",
+         "Il fera entre moins cinq degrés Celsius et deux degrés Celsius cette nuit."},
+        {"Elle a terminé 3e sur 120 participantes.",
+         "Elle a terminé troisième sur cent vingt participantes."},
+        {"Le loyer s'élève à 850 € par mois, charges comprises.",
+         "Le loyer s'élève à huit cent cinquante euros par mois, charges comprises."},
+        {"Le ticket coûte 12,00 euros, le menu 12,50 euros.",
+         "Le ticket coûte douze euros, le menu douze euros cinquante."},
+        {"Ouvert du lun. au sam. de 9 h à 19 h.",
+         "Ouvert du lundi au samedi de neuf heures à dix-neuf heures."},
+        {"Il pèse 75,5 kg et mesure 1,82 m.",
+         "Il pèse soixante-quinze virgule cinq kilogrammes et mesure un mètre quatre-vingt-deux."},
     };
     check(cases, "fr");
 }

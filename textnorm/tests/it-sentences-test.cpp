@@ -468,7 +468,7 @@ TEST(ItalianSentences, Measures) {
         // The unit after the price and "al".
         {"Costa 12,50 € al kg. Benzina a 1,85 € al l, 3 € al kg di mele; va al km 5.",
          "Costa dodici euro cinquanta centesimi al chilogrammo. Benzina a un euro ottantacinque centesimi al litro, tre "
-         "euro al chilogrammo di mele; va al km cinque."},
+         "euro al chilogrammo di mele; va al chilometro cinque."},
         // Opening days, a range of two weekdays.
         {"Aperto lun-ven, Lun–Sab e martedì-giovedì, non lun-ven9",
          "Aperto da lunedì a venerdì, da lunedì a sabato e "
@@ -727,7 +727,8 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"Un calo di 3 p.p. e di 0,5 p.p. rispetto a p. 12.",
          "Un calo di tre punti percentuali e di zero virgola cinque punti percentuali rispetto a pagina dodici."},
         {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
-        {"D.Lgs. 196/2003, art. 3, lett. b", "decreto legislativo 196/2003, articolo tre, lettera b"},
+        {"D.Lgs. 196/2003, art. 3, lett. b",
+         "decreto legislativo cento novantasei barra duemila tre, articolo tre, lettera b"},
         // The codes after an article, in small letters.
         {"L'art. 2043 c.c., l'art. 416-bis c.p. e l'art. 360 c.p.c.",
          "L'articolo duemila quarantatré codice civile, l'articolo quattrocento sedici bis codice penale e l'articolo "
@@ -894,6 +895,53 @@ TEST(ItalianSentences, PrintedSentences) {
          "Chiami lo zero sei uno due tre quattro cinque sei sette otto per prenotare."},
         {"Orari: lun-ven 8:30-12:30.",
          "Orari: da lunedì a venerdì dalle otto e mezza alle dodici e mezza."},
+        // Sentences as a newspaper, a recipe, a timetable or a letter prints them.
+        {"Il consiglio comunale si riunirà il 14 marzo 2027 alle 18:30.",
+         "Il consiglio comunale si riunirà il quattordici marzo duemila ventisette alle diciotto e mezza."},
+        {"Le temperature raggiungeranno i 35 °C a Roma e scenderanno a -3 °C a Bolzano.",
+         "Le temperature raggiungeranno i trentacinque gradi celsius a Roma e scenderanno a meno tre gradi celsius "
+         "a Bolzano."},
+        {"La Juventus ha battuto l'Inter 2-1 all'Allianz Stadium.",
+         "La Juventus ha battuto l'Inter due a uno all'Allianz Stadium."},
+        {"Mescolate 250 g di farina con 3 uova e 500 ml di latte per 10 min.",
+         "Mescolate duecento cinquanta grammi di farina con tre uova e cinquecento millilitri di latte per dieci "
+         "minuti."},
+        {"La disoccupazione è scesa dello 0,4% nel terzo trimestre, al 7,8%.",
+         "La disoccupazione è scesa dello zero virgola quattro percento nel terzo trimestre, al sette virgola otto "
+         "percento."},
+        {"Carlo V morì nel 1558, a metà del XVI secolo.",
+         "Carlo quinto morì nel mille cinquecento cinquantotto, a metà del sedicesimo secolo."},
+        {"La 3ª edizione del festival ha riunito 25.000 persone.",
+         "La terza edizione del festival ha riunito venticinquemila persone."},
+        {"Caffè: 1,20 €; cornetto: € 1,50; menù del giorno: 12,00 euro.",
+         "Caffè: un euro venti centesimi; cornetto: un euro cinquanta centesimi; menù del giorno: dodici euro."},
+        {"Il Frecciarossa parte alle 7:15.",
+         "Il Frecciarossa parte alle sette e un quarto."},
+        {"I prezzi sono aumentati dal 5 al 10% tra il 2020 e il 2023.",
+         "I prezzi sono aumentati dal cinque al dieci percento tra il duemila venti e il duemila ventitré."},
+        {"In riferimento alla Sua lettera del 3 gennaio 2027, prot. n. 145/2027, La informiamo.",
+         "In riferimento alla Sua lettera del tre gennaio duemila ventisette, protocollo numero cento "
+         "quarantacinque barra duemila ventisette, La informiamo."},
+        {"Ai sensi della legge n. 145/2018, il decreto 39/2015 è abrogato; scadenza 12/2020.",
+         "Ai sensi della legge numero cento quarantacinque barra duemila diciotto, il decreto trentanove barra "
+         "duemila quindici è abrogato; scadenza dicembre duemila venti."},
+        {"È arrivata 2ª su 120 partecipanti nella tappa di 180 km.",
+         "È arrivata seconda su cento venti partecipanti nella tappa di cento ottanta chilometri."},
+        {"L'affitto è di 850 euro al mese.",
+         "L'affitto è di ottocento cinquanta euro al mese."},
+        {"Aperto dal lun. al sab. dalle 9 alle 20.",
+         "Aperto dal lunedì al sabato dalle nove alle venti."},
+        {"Abita al 4° piano.",
+         "Abita al quarto piano."},
+        {"Limite di 130 km/h sull'A1, code dall'A22 all'A14.",
+         "Limite di cento trenta chilometri per ora sull'A uno, code dall'A ventidue all'A quattordici."},
+        {"Orario: 9.00-13.00 e 15.00-19.00.",
+         "Orario: dalle nove alle tredici e dalle quindici alle diciannove."},
+        {"Temperatura minima 2°, massima 12°; temperature tra 20° e 25°, il 2° giorno di sole.",
+         "Temperatura minima due gradi, massima dodici gradi; temperature tra venti gradi e venticinque gradi, il "
+         "secondo giorno di sole."},
+        {"La SS 16 è chiusa al km 45, i km percorsi sono 5.",
+         "La SS sedici è chiusa al chilometro quarantacinque, i km percorsi sono cinque."},
     };
     check(cases, "it");
 }

@@ -416,6 +416,9 @@ TEST(PortugueseText, Money) {
                                                             "americanos), não (hoje dólar não)"},
         // No cents to say after ",00"; a price written the English way.
         {"Custa R$ 1.500,00 ou R$ 0,00.", "Custa mil e quinhentos reais ou zero reais."},
+        // So before a currency's name, singular or plural.
+        {"Custa 12,00 reais, 1,00 real ou 1.500,00 euros, não 12,005 reais.",
+         "Custa doze reais, um real ou mil e quinhentos euros, não doze vírgula zero zero cinco reais."},
         {"O café custa $1.50.", "O café custa um dólar e cinquenta centavos."},
         {"Só 0,05 € de troco", "Só cinco centavos de troco"},
         {"Paguei US$ 5 ontem", "Paguei cinco dólares americanos ontem"},
@@ -827,5 +830,41 @@ TEST(PortugueseText, PrintedSentences) {
          "Tiveram vinte e duas vitórias e uma derrota."},
         {"Liga para o 21 98765 4321 até as 18h.",
          "Liga para o dois um nove oito sete seis cinco quatro três dois um até as dezoito horas."},
+        // Sentences as a newspaper, a recipe, a timetable or a letter prints them.
+        {"A reunião da câmara será no dia 14 de março de 2027, às 18h30.",
+         "A reunião da câmara será no dia catorze de março de dois mil e vinte e sete, às dezoito horas e trinta."},
+        {"As temperaturas chegam aos 38 °C em Cuiabá e caem para -2 °C em Gramado.",
+         "As temperaturas chegam aos trinta e oito graus celsius em Cuiabá e caem para menos dois graus celsius em "
+         "Gramado."},
+        {"O Flamengo venceu o Palmeiras por 2 a 1 no Maracanã.",
+         "O Flamengo venceu o Palmeiras por dois a um no Maracanã."},
+        {"Misture 250 g de farinha com 3 ovos e 500 ml de leite por 10 min.",
+         "Misture duzentos e cinquenta gramas de farinha com três ovos e quinhentos mililitros de leite por dez "
+         "minutos."},
+        {"O desemprego caiu 0,5% no terceiro trimestre, para 7,8%.",
+         "O desemprego caiu zero vírgula cinco por cento no terceiro trimestre, para sete vírgula oito por cento."},
+        {"D. Pedro II morreu em 1891, no fim do século XIX.",
+         "Dom Pedro segundo morreu em mil oitocentos e noventa e um, no fim do século dezenove."},
+        {"A 3ª edição do festival reuniu 25 mil pessoas.",
+         "A terceira edição do festival reuniu vinte e cinco mil pessoas."},
+        {"Pão francês: R$ 0,80; café: R$ 5,50; prato feito: R$ 25,00.",
+         "Pão francês: oitenta centavos; café: cinco reais e cinquenta centavos; prato feito: vinte e cinco reais."},
+        {"Em resposta ao ofício nº 145/2027, de 3 de janeiro de 2027, informamos.",
+         "Em resposta ao ofício número cento e quarenta e cinco barra dois mil e vinte e sete, de três de janeiro "
+         "de dois mil e vinte e sete, informamos."},
+        {"Ela ficou em 2º lugar entre 120 participantes na etapa de 180 km.",
+         "Ela ficou em segundo lugar entre cento e vinte participantes na etapa de cento e oitenta quilômetros."},
+        {"O aluguel é de R$ 1.850 por mês.",
+         "O aluguel é de mil oitocentos e cinquenta reais por mês."},
+        {"A cidade tem 1.200.000 habitantes e recebeu 2.500.000 turistas.",
+         "A cidade tem um milhão e duzentos mil habitantes e recebeu dois milhões e quinhentos mil turistas."},
+        {"O prêmio é de 1.000.200 reais, o custo de 2.000.050 reais.",
+         "O prêmio é de um milhão e duzentos reais, o custo de dois milhões e cinquenta reais."},
+        {"O contrato vale 1.300.000.000 de reais, não 1.250.000.",
+         "O contrato vale um bilhão e trezentos milhões de reais, não um milhão duzentos e cinquenta mil."},
+        {"O tomate custa R$ 4,99/kg e o almoço 12,00 reais.",
+         "O tomate custa quatro reais e noventa e nove centavos por quilo e o almoço doze reais."},
+        {"Vieram 200 mulheres e 2 meninas.",
+         "Vieram duzentas mulheres e duas meninas."},
     });
 }

@@ -205,7 +205,9 @@ TEST(RoSentences, DatesAndTimes) {
         {"Ora 25:00 h nu e, ora 1:30 hotărăște.", "Ora 25:00 h nu e, ora unu și jumătate hotărăște."},
         // Two joined by a dash, or by "și" after a clock word, are clock times.
         {"Program 9:00 h – 17:30 h, între orele 8:00 h și 12:00 h.",
-         "Program nouă la șaptesprezece și jumătate, între orele opt și douăsprezece."},
+         "Program de la nouă la șaptesprezece și jumătate, între orele opt și douăsprezece."},
+        {"Deschis între 9:00 h – 17:00 h, de la 8:00 h – 12:00 h.",
+         "Deschis între nouă și șaptesprezece, de la opt la douăsprezece."},
         {"Durează între 1:30 h și 2:00 h.", "Durează între o oră și jumătate și două ore."},
         // A minute of a match after "minutul" drops its mark.
         {"A marcat în minutul 45', apoi în minutul 1’.",
@@ -625,6 +627,43 @@ TEST(RoSentences, PrintedSentences) {
          "Sunați la zero doi unu unu doi trei patru cinci șase șapte pentru rezervări."},
         {"Mâine, maxime de 32 °C și minime de 18 °C.",
          "Mâine, maxime de treizeci și două de grade celsius și minime de optsprezece grade celsius."},
+        // Sentences as a newspaper, a recipe, a timetable or a letter prints them.
+        {"Au căzut 12 l/mp, local peste 21 l/mp.",
+         "Au căzut doisprezece litri pe metru pătrat, local peste douăzeci și unu de litri pe metru pătrat."},
+        {"Ședința consiliului local va avea loc pe 14 martie 2027, la ora 18:30.",
+         "Ședința consiliului local va avea loc pe paisprezece martie două mii douăzeci și șapte, la ora "
+         "optsprezece și jumătate."},
+        {"Temperaturile vor urca la 36 °C la București și vor coborî la -4 °C la Brașov.",
+         "Temperaturile vor urca la treizeci și șase de grade celsius la București și vor coborî la minus patru "
+         "grade celsius la Brașov."},
+        {"FCSB a învins-o pe CFR Cluj cu 2-1 pe Arena Națională.",
+         "FCSB a învins-o pe CFR Cluj cu doi la unu pe Arena Națională."},
+        {"Amestecați 250 g de făină cu 3 ouă și 500 ml de lapte timp de 10 min.",
+         "Amestecați două sute cincizeci de grame de făină cu trei ouă și cinci sute de mililitri de lapte timp de "
+         "zece minute."},
+        {"Șomajul a scăzut cu 0,3% în trimestrul al III-lea, la 5,4%.",
+         "Șomajul a scăzut cu zero virgulă trei la sută în trimestrul al treilea, la cinci virgulă patru la sută."},
+        {"Sediul: Str. Lipscani nr. 25, sector 3, București.",
+         "Sediul: strada Lipscani numărul douăzeci și cinci, sector trei, București."},
+        {"Ștefan cel Mare a murit în 1504, la începutul secolului al XVI-lea.",
+         "Ștefan cel Mare a murit în o mie cinci sute patru, la începutul secolului al șaisprezecelea."},
+        {"Pâine: 4,50 lei; cafea: 12 lei; meniul zilei: 35,00 lei.",
+         "Pâine: patru lei și cincizeci de bani; cafea: doisprezece lei; meniul zilei: treizeci și cinci de lei."},
+        {"Trenul pleacă la 7:15 și sosește la 10:45.",
+         "Trenul pleacă la șapte și un sfert și sosește la zece și patruzeci și cinci de minute."},
+        {"Prețurile au crescut cu 5-10% între 2020 și 2023.",
+         "Prețurile au crescut cu cinci până la zece la sută între două mii douăzeci și două mii douăzeci și trei."},
+        {"Ca răspuns la adresa nr. 145/03.01.2027, vă comunicăm următoarele.",
+         "Ca răspuns la adresa numărul o sută patruzeci și cinci din trei ianuarie două mii douăzeci și șapte, vă "
+         "comunicăm următoarele."},
+        {"S-a clasat pe locul 2 din 120 de participanți, în etapa de 180 km.",
+         "S-a clasat pe locul doi din o sută douăzeci de participanți, în etapa de o sută optzeci de kilometri."},
+        {"Chiria este de 450 de euro pe lună.",
+         "Chiria este de patru sute cincizeci de euro pe lună."},
+        {"Program: 9:00 h – 17:30 h.",
+         "Program: de la nouă la șaptesprezece și jumătate."},
+        {"Pe 1 mai e sărbătoare legală.",
+         "Pe întâi mai e sărbătoare legală."},
     };
     check(cases, "ro");
 }

@@ -4899,4 +4899,24 @@ bool unit_range_mark(std::u32string_view chars, size_t pos, std::u32string_view 
            is_ascii_digit(chars[pos - 2]) && is_ascii_digit(char_at(chars, number));
 }
 
+bool word_shortly_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words) {
+    size_t from = start;
+    while (from > 0 && start - from < 30 && !text::among(U".;!?", chars[from - 1])) {
+        --from;
+    }
+    for (size_t i = from; i < start; ++i) {
+        if (i > 0 && is_alphabetic(chars[i - 1])) {
+            continue;
+        }
+        for (const std::u32string_view word : words) {
+            const std::u32string_view at = chars.substr(i, word.size());
+            if (at.size() == word.size() && (at[0] == word[0] || at[0] == word[0] - 'a' + 'A') &&
+                at.substr(1) == word.substr(1) && !is_alphabetic(char_at(chars, i + word.size()))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2330,4 +2330,9 @@ std::optional<size_t> short_weekday(std::string_view text, const std::array<std:
 // one of `units`, and a number, perhaps after a minus sign ("20℃-25℃", "-3℃~-1℃", "20%〜30%").
 bool unit_range_mark(std::u32string_view chars, size_t pos, std::u32string_view units);
 
+// Whether one of `words`, in small letters or with a capital first, starts a word in the 30
+// characters before `start`, after the last full stop, semicolon or question or exclamation
+// mark: a weather word before a degree ("minima 2°").
+bool word_shortly_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

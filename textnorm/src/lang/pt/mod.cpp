@@ -104,6 +104,30 @@ Verbalizer class_verbalizer(std::string_view name) {
     return nullptr;
 }
 
+// Without the ",00" of a whole number before a currency's name: "12,00 reais" doze reais.
+std::optional<std::u32string> without_zero_cents(std::u32string_view chars) {
+    static const text::Table NAMES = common::embedded_table("pt-money-major-plural.tsv");
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (chars[pos] != ',' || !common::is_ascii_digit(chars[pos - 1])) {
+            continue;
+        }
+        const size_t end = common::zero_cents_end(chars, pos, {&NAMES});
+        if (end != pos) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, pos - copied));
+            copied = end;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 const common::Punctuation & punct() {
@@ -191,6 +215,9 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
             (*out)[end + 1] = U'e';
         }
         pos = end;
+    }
+    if (std::optional<std::u32string> whole = without_zero_cents(out ? std::u32string_view(*out) : chars)) {
+        return whole;
     }
     return out;
 }

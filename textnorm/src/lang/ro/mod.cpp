@@ -614,7 +614,7 @@ std::optional<std::string> clock_words(std::u32string_view written) {
 // jumătate; after a clock word, or with hours of two digits, the clock time alone, «ora 14:30 h»
 // ora paisprezece și jumătate, but for the length of a way, «la 1:30 h de mers».
 // Two of them joined by a dash, or by "și" after a clock word, are two clock times: «9:00 h –
-// 17:00 h» nouă la șaptesprezece.
+// 17:00 h» de la nouă la șaptesprezece, after "între" joined by "și".
 std::optional<std::pair<size_t, std::string>> hours_unit(std::u32string_view chars, size_t start) {
     const std::optional<std::pair<size_t, size_t>> first = hours_before_unit(chars, start);
     if (!first) {
@@ -631,7 +631,9 @@ std::optional<std::pair<size_t, std::string>> hours_unit(std::u32string_view cha
     const std::optional<std::string> from = second ? clock_words(written) : std::nullopt;
     const std::optional<std::string> to = from ? clock_words(chars.substr(next, second->first - next)) : std::nullopt;
     if (to) {
-        return std::make_pair(second->second, *from + (dash ? " la " : " și ") + *to);
+        const bool between = !dash || after_between(chars, start);
+        const bool from_said = between || (start >= 6 && chars.substr(start - 6, 6) == U"de la ");
+        return std::make_pair(second->second, (from_said ? "" : "de la ") + *from + (between ? " și " : " la ") + *to);
     }
     const bool clock_hours = clock_word || common::char_at(chars, start + 2) == ':';
     const std::optional<std::string> words =

@@ -433,6 +433,22 @@ void dates(Sink & sink, std::string_view text) {
     if (const std::optional<std::string> day_month = dotted_day_month(text)) {
         sink.words(DATE, *day_month);
     }
+    // A paper's number and its date: "145/03.01.2027" o sută patruzeci și cinci din trei ianuarie
+    // două mii douăzeci și șapte.
+    const size_t slash = text.find('/');
+    const std::optional<std::string> paper =
+        slash != std::string_view::npos && slash > 0 && slash <= 6 && common::all_ascii_digits(text.substr(0, slash))
+            ? number(text.substr(0, slash), graph_utils::MASCULINE)
+            : std::nullopt;
+    const std::optional<std::array<std::string_view, 3>> on =
+        paper ? split3(text.substr(slash + 1), '.') : std::nullopt;
+    const std::optional<std::string> on_day_month =
+        on && (*on)[2].size() == 4 && common::all_ascii_digits((*on)[2])
+            ? dotted_day_month(text.substr(slash + 1, (*on)[0].size() + (*on)[1].size() + 1))
+            : std::nullopt;
+    if (on_day_month) {
+        sink.words(DATE, *paper + " din " + *on_day_month + " " + *number((*on)[2], graph_utils::MASCULINE));
+    }
     // A range of days before the date of its last one: "24–26.12" douăzeci și patru până la
     // douăzeci și șase decembrie, "24-26.12.2026".
     graph_utils::for_each_split(text, graph_utils::DASHES, [&](std::string_view left, std::string_view right) {

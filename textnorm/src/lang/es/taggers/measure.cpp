@@ -381,7 +381,7 @@ void integer_with_unit(std::u32string_view chars, size_t i, const std::string & 
         // A small number before a bare degree sign is an ordinal: el 3° piso.
         const bool ordinal_degree = sign.empty() && char_at(chars, e, U'°') &&
                                     !(e + 1 < chars.size() && is_ascii_letter(chars[e + 1])) &&
-                                    ordinal::degree_sign_ordinal(text::encode_utf8(chars.substr(i, e - i)));
+                                    ordinal::degree_sign_ordinal(text::encode_utf8(chars.substr(i, e - i)), chars, i);
         if (!r || ordinal_degree) {
             continue;
         }

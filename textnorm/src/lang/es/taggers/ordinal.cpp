@@ -183,7 +183,7 @@ void digit_form(std::u32string_view chars, size_t start, Sink & sink) {
             continue;
         }
         for (const text::PrefixMatch & m : matches) {
-            if (m.row->key == "°" && !degree_sign_ordinal(*digits)) {
+            if (m.row->key == "°" && !degree_sign_ordinal(*digits, chars, start)) {
                 continue;
             }
             const std::string_view feature =
@@ -269,8 +269,11 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
 
 }  // namespace
 
-bool degree_sign_ordinal(std::string_view digits) {
-    return digits.size() == 1 || (digits.size() == 2 && digits[0] < '3');
+bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t start) {
+    return (digits.size() == 1 || (digits.size() == 2 && digits[0] < '3')) &&
+           !common::word_shortly_before(chars, start,
+                                        {U"temperatura", U"temperaturas", U"mínima", U"máxima", U"mínimas", U"máximas",
+                                         U"mín", U"máx", U"min", U"max"});
 }
 
 bool one_to_thousand(std::string_view w) {

@@ -25,9 +25,9 @@ std::optional<std::string> tens_component(std::string_view w);
 std::optional<std::string> thousands(std::string_view w);
 // Whether `w` is the cardinal reading of a number from 1 to 999.
 bool one_to_thousand(std::string_view w);
-// Whether digits before a degree sign are an ordinal ("3°", "29°" as "º"); from 30 up they
-// are an angle or a temperature ("90°", "35°").
-bool degree_sign_ordinal(std::string_view digits);
+// Whether digits at `start` before a degree sign are an ordinal ("3°", "29°" as "º"); from 30 up,
+// or after a weather word ("mínima de 2°"), they are an angle or a temperature ("90°", "35°").
+bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t start);
 
 class Ordinal : public Lazy {
 public:

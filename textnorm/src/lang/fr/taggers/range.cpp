@@ -67,6 +67,20 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         out.push_back({std::move(tag), pos + 1, 1010000, 0});
         return;
     }
+    // A number with a dash after "n°", loi n° 2018-771: deux mille dix-huit tiret sept cent soixante et onze.
+    if (chars[pos] == '-' && pos > 0 && digit_at(chars, pos - 1) && digit_at(chars, pos + 1)) {
+        size_t b = pos - 1;
+        while (b > 0 && pos - b < 6 && digit_at(chars, b - 1)) {
+            --b;
+        }
+        static constexpr std::u32string_view NUMBER[] = {U"n°", U"N°", U"numéro"};
+        if (common::any_word_before(chars, b, NUMBER)) {
+            std::string tag;
+            common::field(tag, "name", "tiret");
+            out.push_back({std::move(tag), pos + 1, 1010000, 0});
+            return;
+        }
+    }
     // 10 – 3 = 7: dix moins trois égale sept.
     if (common::sign_in_equation(chars, pos, U"\u2013", U"égale", U",.")) {
         std::string tag;

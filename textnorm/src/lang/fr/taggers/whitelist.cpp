@@ -562,7 +562,13 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
         return;
     }
     const size_t sign = blank(e + 3) ? e + 4 : e + 3;
-    // The sign or, after a blank, the code: 1,08 €, 1,08 EUR.
+    // The end of the ASCII `word` written at `sign`, or 0.
+    const auto word_end = [&](std::string_view word) {
+        const bool at = sign + word.size() <= chars.size() &&
+                        std::equal(word.begin(), word.end(), chars.begin() + static_cast<std::ptrdiff_t>(sign));
+        return at ? sign + word.size() : 0;
+    };
+    // The sign or, after a blank, the code or the name: 1,08 €, 1,08 EUR, 12,50 euros.
     const Currency * currency = nullptr;
     size_t sign_end = sign + 1;
     for (const Currency & c : CURRENCIES) {
@@ -571,6 +577,9 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
         } else if (blank(e + 3) && chars.substr(sign, 3) == c.code) {
             currency = &c;
             sign_end = sign + 3;
+        } else if (const size_t name_end = blank(e + 3) ? std::max(word_end(c.many), word_end(c.one)) : 0) {
+            currency = &c;
+            sign_end = name_end;
         }
     }
     if (!currency || (sign_end < chars.size() && common::is_alphanumeric(chars[sign_end]))) {

@@ -96,9 +96,9 @@ void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
 // Whether a noun that is ranked, not measured, follows `p` and one blank: 50° anniversario,
 // 38° parallelo, 90° percentile, 45° minuto.
 bool before_ranked_noun(std::u32string_view chars, size_t p) {
-    static constexpr std::array<std::u32string_view, 11> NOUNS = {
+    static constexpr std::array<std::u32string_view, 12> NOUNS = {
         U"anniversario", U"compleanno", U"parallelo", U"meridiano", U"posto", U"piano",
-        U"percentile",   U"minuto",     U"giro",      U"turno",     U"anno"};
+        U"percentile",   U"minuto",     U"giro",      U"turno",     U"anno",  U"giorno"};
     if (p >= chars.size() || chars[p] != ' ') {
         return false;
     }
@@ -143,7 +143,11 @@ std::optional<std::string> cardinal_stem(std::string_view digits) {
 }
 
 bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t after) {
-    return digits.size() == 1 || (digits.size() == 2 && digits[0] < '3') || before_ranked_noun(chars, after);
+    const bool short_rank = digits.size() == 1 || (digits.size() == 2 && digits[0] < '3');
+    return (short_rank && !common::word_shortly_before(chars, after - std::min(after, digits.size() + 1),
+                                                       {U"temperatura", U"temperature", U"minima", U"massima",
+                                                        U"minime", U"massime", U"min", U"max"})) ||
+           before_ranked_noun(chars, after);
 }
 
 void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {

@@ -18,8 +18,8 @@ std::optional<std::string> masculine(std::string_view digits);
 // ("ventitre", "ventisei", "venticinqu"), or nothing.
 std::optional<std::string> cardinal_stem(std::string_view digits);
 // Whether digits before a degree sign that ends at `after` are an ordinal ("3° posto"); from
-// 30 up they are an angle or a temperature ("90°", "35°") unless a ranked noun follows ("50°
-// anniversario").
+// 30 up, or after a weather word ("minima 2°"), they are an angle or a temperature ("90°",
+// "35°") unless a ranked noun follows ("50° anniversario").
 bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t after);
 
 class Ordinal : public Tagger {

@@ -847,7 +847,8 @@ void formula(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
 }
 
 // A season or a fiscal year, "2023/24", and round the clock, "24/7": the two numbers,
-// duemila ventitré ventiquattro, ventiquattro sette.
+// duemila ventitré ventiquattro, ventiquattro sette; a case's number and its year of four digits,
+// "145/2027", not a month's, with "barra" between: cento quarantacinque barra duemila ventisette.
 void season(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     if (!is_ascii_digit(chars[pos]) ||
         (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"/.,", chars[pos - 1])))) {
@@ -862,11 +863,13 @@ void season(std::u32string_view chars, size_t pos, int64_t base, std::vector<lat
     const std::string first = text::encode_utf8(chars.substr(pos, slash - pos));
     const std::string second = text::encode_utf8(chars.substr(slash + 1, end - slash - 1));
     const std::optional<common::SlashPair> pair = common::slash_pair(first + "/" + second);
+    const bool case_number = pair && !pair->season && second.size() == 4 && !(first.size() == 2 && first <= "12");
     std::string words;
-    if (!((pair && pair->season) || (first == "24" && second == "7")) || !cardinal::words_into(first, words)) {
+    if (!((pair && pair->season) || case_number || (first == "24" && second == "7")) ||
+        !cardinal::words_into(first, words)) {
         return;
     }
-    words.push_back(' ');
+    words += case_number ? " barra " : " ";
     if (cardinal::words_into(second, words)) {
         push_name(end, base, words, out);
     }
@@ -974,6 +977,11 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     telephone(chars, pos, base_, out);
     sizes(chars, pos, base_, out);
     month_year(chars, pos, base_, out);
+    // A milestone before its number, "al km 45": al chilometro quarantacinque.
+    if (common::starts_with(chars, pos, U"km ") && is_ascii_digit(common::char_at(chars, pos + 3)) &&
+        (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) && !(pos > 1 && is_ascii_digit(chars[pos - 2]))) {
+        push_name(pos + 2, base_, "chilometro", out);
+    }
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;
@@ -1000,6 +1008,15 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
             push_name(end, base_ + row.weight, article + row.value, out);
         }
     });
+    // A road after an elided article, "sull'A14": sull'A quattordici.
+    const size_t road = apostrophe + 1;
+    const size_t road_end = common::digit_run_end(chars, road + 1);
+    std::string words = article + text::encode_utf8(chars.substr(road, 1)) + " ";
+    if (chars[road] >= 'A' && chars[road] <= 'Z' && road_end > road + 1 && road_end <= road + 3 &&
+        !common::is_alphanumeric(common::char_at(chars, road_end)) &&
+        cardinal::words_into(text::encode_utf8(chars.substr(road + 1, road_end - road - 1)), words)) {
+        push_name(road_end, base_, words, out);
+    }
 }
 
 }  // namespace talvex_textnorm::lang::it::taggers::whitelist

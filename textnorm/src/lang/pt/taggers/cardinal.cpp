@@ -90,6 +90,20 @@ bool single_one(const uint8_t * g, size_t n) {
     return nonzero == 1 && one;
 }
 
+// The rest after a scale word takes "e" when one group of three is not 0 and it is below a hundred
+// or round hundreds: um milhão e duzentos mil, dois milhões e cinquenta.
+bool joined_by_e(const uint8_t * g, size_t n) {
+    size_t nonzero = 0;
+    bool round = false;
+    for (size_t i = 0; i < n; i += 3) {
+        if (!all_zero(g + i, 3)) {
+            ++nonzero;
+            round = g[i] == 0 || (g[i + 1] == 0 && g[i + 2] == 0);
+        }
+    }
+    return nonzero == 1 && round;
+}
+
 // Single spaces between the words.
 std::string squeeze(const std::string & words) {
     if (words.empty() || (words.front() != ' ' && words.back() != ' ' && words.find("  ") == std::string::npos)) {
@@ -317,7 +331,7 @@ std::optional<Words> Num::short_scale(const std::vector<uint8_t> & digits) const
         if (all_zero(rest, m)) {
             return Words{out, -1000000};
         }
-        out.append(single_one(rest, m) ? connector : " ");
+        out.append(joined_by_e(rest, m) ? connector : " ");
         if (m == 9) {
             ok = graph9(rest, out);
         } else if (m == 12) {
@@ -392,8 +406,10 @@ std::optional<Words> Num::grouped(const std::vector<uint8_t> & digits) const {
         }
         out.append(" ");
     }
-    if (single_one(g3, 6)) {
+    if (joined_by_e(g3, 6)) {
         out.append(connector);
+    }
+    if (single_one(g3, 6)) {
         u6_pure(g3, out);
     } else if (!all_zero(g3, 6) && !t_comp6(g3, out)) {
         return std::nullopt;
