@@ -18,6 +18,8 @@
 #include "time.h"
 #include "units.h"
 #include "whitelist.h"
+#include "../../pipeline.h"
+#include "../../tag.h"
 #include "../../text.h"
 
 #include <algorithm>
@@ -966,9 +968,65 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     word_fallback(chars, pos, out);
 }
 
+namespace {
+
+// The ordinal form of a year that "и" joins to another before a plural year word, the first
+// or the second: «в 2010 и 2015 годах» в две тысячи десятом и две тысячи пятнадцатом годах.
+std::optional<unsigned> joined_year_form(std::u32string_view chars, size_t start, size_t end) {
+    const auto year_at = [&](size_t at) {
+        return at + 4 <= chars.size() && (chars[at] == U'1' || chars[at] == U'2') && is_digit(chars[at + 1]) &&
+               is_digit(chars[at + 2]) && is_digit(chars[at + 3]) &&
+               (at == 0 || !common::is_alphanumeric(chars[at - 1]));
+    };
+    const auto plural_form = [&](size_t at) -> std::optional<unsigned> {
+        const std::u32string_view word = common::word_after(chars, at);
+        for (size_t i = 4; i < YEAR_NOUN_FORMS.size(); ++i) {
+            if (word == YEAR_NOUN_FORMS[i].first) {
+                return YEAR_NOUN_FORMS[i].second;
+            }
+        }
+        return std::nullopt;
+    };
+    constexpr std::u32string_view AND = U" и ";
+    if (end != start + 4 || !year_at(start)) {
+        return std::nullopt;
+    }
+    if (chars.substr(end, AND.size()) == AND && year_at(end + AND.size()) &&
+        (end + AND.size() + 4 == chars.size() || !common::is_alphanumeric(chars[end + AND.size() + 4]))) {
+        return plural_form(end + AND.size() + 4);
+    }
+    if (start >= AND.size() + 4 && chars.substr(start - AND.size(), AND.size()) == AND &&
+        year_at(start - AND.size() - 4)) {
+        return plural_form(end);
+    }
+    return std::nullopt;
+}
+
+// A money tag read out in the accusative, its feminine noun too: «на 1,01 руб.» на один рубль
+// одну копейку.
+void money_in_accusative(std::string & text) {
+    const std::optional<std::vector<tag::FieldList>> tokens = tag::parse(text);
+    if (!tokens || tokens->size() != 1) {
+        return;
+    }
+    if (const std::optional<std::string> words = pipeline::verbalize_token(grammar(), tokens->front())) {
+        text = "name: \"" + common::nbsp_for_blanks(cardinal::accusative(common::nbsp_as_space(*words))) + "\"";
+    }
+}
+
+}  // namespace
+
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     std::vector<lattice::Candidate> & scratch = material_scratch();
     const int32_t id = candidate.id;
+    if (const std::optional<unsigned> form = joined_year_form(chars, start, candidate.end)) {
+        uint64_t year = 0;
+        for (size_t i = start; i < candidate.end; ++i) {
+            year = year * 10 + (chars[i] - U'0');
+        }
+        candidate.text = "name: \"" + common::nbsp_for_blanks(number::ordinal(year, *form)) + "\"";
+        return;
+    }
     if (id == RACE_ID) {
         const std::u32string_view before = word_before(chars, start);
         candidate.text = "name: \"" +
@@ -1177,6 +1235,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 } else if ((k == MONEY || k == MEASURE || k == DECIMAL || k == CARDINAL) &&
                            after_accusative_verb(chars, start)) {
                     in_accusative(candidate.text);
+                }
+                if (k == MONEY && za_na) {
+                    money_in_accusative(candidate.text);
                 }
             }
             candidate.id = id;
