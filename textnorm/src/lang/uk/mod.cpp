@@ -520,6 +520,41 @@ bool before_instrumental(std::u32string_view chars, size_t start, size_t end, bo
     return feminine || tail == U"ми" || tail == U"ом" || tail == U"ем" || tail == U"єм";
 }
 
+// An article, a clause or a part after a preposition in its case: genitive after "до",
+// instrumental after "за" and "згідно з", locative after "у": «згідно зі ст. 5» згідно зі
+// статтею п'ять, «у п. 3» у пункті три.
+std::optional<std::string> governed_sign(std::u32string_view chars, size_t start, std::string_view words) {
+    static constexpr std::array<std::array<std::string_view, 4>, 3> FORMS = {{
+        {"стаття", "статті", "статтею", "статті"},
+        {"пункт", "пункту", "пунктом", "пункті"},
+        {"частина", "частини", "частиною", "частині"},
+    }};
+    const auto after_accord = [&]() {
+        for (const std::u32string_view with : {U"з", U"зі", U"із"}) {
+            if (common::word_before(chars, start, with) &&
+                common::word_before_either_case(chars, start - with.size() - 1, U"згідно")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    size_t form = 0;
+    if (common::word_before_either_case(chars, start, U"до")) {
+        form = 1;
+    } else if (common::word_before_either_case(chars, start, U"за") || after_accord()) {
+        form = 2;
+    } else if (common::any_word_before(chars, start, std::array<std::u32string_view, 4>{U"у", U"У", U"в", U"В"})) {
+        form = 3;
+    }
+    for (const auto & forms : FORMS) {
+        if (form != 0 && words.size() > forms[0].size() && common::starts_with(words, forms[0]) &&
+            words[forms[0].size()] == ' ') {
+            return std::string(forms[form]) + std::string(words.substr(forms[0].size()));
+        }
+    }
+    return std::nullopt;
+}
+
 // A season and an episode, "S01E05": *перший сезон, п'ята серія*.
 std::optional<std::string> season_episode(std::string_view span) {
     const size_t e = span.find_first_of("Ee", 1);
@@ -941,6 +976,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
          after_accusative_word)) {
         candidate.text = name_tag(accusative(readings[r].words));
         return;
+    }
+    if (readings[r].cls == ABBREVIATION) {
+        if (const std::optional<std::string> words = governed_sign(chars, start, readings[r].words)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
     }
     std::string_view words = readings[r].words;
     // After "з" a range says no "від" of its own: «з 9–17 год» з дев'яти до сімнадцяти годин.
