@@ -587,9 +587,30 @@ bool after_word(std::u32string_view chars, size_t start, const std::array<std::u
     return false;
 }
 
+// "с" is said "със" before a number whose first word starts with с or з: «с 100 лв.» със сто
+// лева, «с 7 гола» със седем гола, but «с 1000 лв.» с хиляда лева.
+std::optional<std::string> long_with(std::u32string_view chars, size_t start) {
+    if (start + 2 >= chars.size() || (chars[start] != U'с' && chars[start] != U'С') || chars[start + 1] != U' ' ||
+        !common::is_ascii_digit(chars[start + 2]) || chars[start + 2] == U'0') {
+        return std::nullopt;
+    }
+    std::string digits;
+    for (size_t i = start + 2; i < chars.size() && digits.size() < 12 && common::is_ascii_digit(chars[i]); ++i) {
+        digits.push_back(static_cast<char>(chars[i]));
+    }
+    const std::optional<std::string> words = graph_utils::cardinal(digits, MASCULINE);
+    if (!words || !(common::starts_with(*words, "с") || common::starts_with(*words, "з"))) {
+        return std::nullopt;
+    }
+    return chars[start] == U'с' ? "със" : "Със";
+}
+
 void Classes::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
+    }
+    if (std::optional<std::string> word = long_with(chars, start)) {
+        out.push_back({name_owned(std::move(*word)), start + 1, FALLBACK_WEIGHT - 1, WORD_CLASS});
     }
     const size_t e = common::e_notation_end(chars, start);
     if (std::optional<std::string> words =
