@@ -404,9 +404,10 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 15> GENITIVE_COUNT_WORDS = {
-    U"від",  U"Від",   U"до",    U"До",   U"близько", U"Близько", U"бл.",   U"Бл.",
-    U"віці", U"проти", U"Проти", U"вище", U"Вище",    U"нижче",   U"Нижче",
+constexpr std::array<std::u32string_view, 21> GENITIVE_COUNT_WORDS = {
+    U"від",   U"Від",   U"до",    U"До",    U"близько", U"Близько", U"бл.",
+    U"Бл.",   U"віці",  U"проти", U"Проти", U"вище",    U"Вище",    U"нижче",
+    U"Нижче", U"серед", U"Серед", U"досяг", U"досягла", U"досягло", U"досягли",
 };
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
@@ -812,9 +813,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if (id == NUMBER_ID && t.size() <= 3 &&
+    // A number grouped by a blank is no year: «з 1 999 до 2 500 грн».
+    const std::optional<std::string> grouped = t.find(' ') != std::string::npos || t.find("\u00A0") != std::string::npos
+                                                   ? cardinal::ungrouped(t)
+                                                   : std::nullopt;
+    if (id == NUMBER_ID && (t.size() <= 3 || grouped) &&
         (after_genitive_word(chars, start) || genitive_before_years(chars, candidate.end, t))) {
-        if (const std::optional<std::string> words = cardinal::number(t, false, true)) {
+        if (const std::optional<std::string> words = cardinal::number(grouped.value_or(t), false, true)) {
             candidate.text = name_tag(*words);
             return;
         }
