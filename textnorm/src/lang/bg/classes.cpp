@@ -85,6 +85,7 @@ struct Flags {
     bool after_year_word = false;  // "през" and a blank stand before the span
     bool after_na = false;  // "на" and a blank stand before the span
     bool after_size_word = false;  // "размер" and a blank stand before the span
+    bool after_count = false;      // digits and a blank stand before the span ("1 1/2 кг")
     std::optional<Gender> point_gender;  // that of the word after a point that ends the span
 
     void update(char32_t c, char32_t first) {
@@ -377,6 +378,12 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
         (common::is_ascii_digit(last) || last == ' ' || money::is_end_char(last))) {
         readings::money(span, sink);
     }
+    if (!f.after_count && !f.single_word && (sign_start(first) || is_vulgar(first))) {
+        if (std::optional<std::string> words = readings::half_measure(span)) {
+            sink.fixed(MEASURE_CLASS, 1010000, {{std::move(*words), 0}});
+            return;
+        }
+    }
     if (sign_start(first) && f.digit && !f.colon &&
         (last == '"' || last == '%' || last == U'‰' || measure::units().count(last) != 0 ||
          measure::coordinate(span))) {
@@ -630,6 +637,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     f.after_year_word = after_word(chars, start, YEAR_WORDS);
     f.after_na = after_word(chars, start, NA_WORDS);
     f.after_size_word = after_word(chars, start, SIZE_WORDS);
+    f.after_count = start >= 2 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2]);
     f.cyrillic = numeric::is_cyrillic(first);
     f.date_mark = first == 'A';
     f.dated = common::is_ascii_digit(first) || first == 'A';
