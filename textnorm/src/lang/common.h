@@ -2294,4 +2294,9 @@ std::optional<std::u32string> short_weekdays(std::u32string_view chars, std::opt
 // as "12 euros"); else `end`.
 size_t zero_cents_end(std::u32string_view chars, size_t end, std::initializer_list<const text::Table *> names);
 
+// The word after the second of two years of four digits that `and_word` joins ("в 2010 и 2015
+// годах"), where chars[start, end) is one of them; empty where it is none.
+std::u32string_view word_after_joined_years(std::u32string_view chars, size_t start, size_t end,
+                                            std::u32string_view and_word);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1012,31 +1012,11 @@ namespace {
 // The ordinal form of a year that "и" joins to another before a plural year word, the first
 // or the second: «в 2010 и 2015 годах» в две тысячи десятом и две тысячи пятнадцатом годах.
 std::optional<unsigned> joined_year_form(std::u32string_view chars, size_t start, size_t end) {
-    const auto year_at = [&](size_t at) {
-        return at + 4 <= chars.size() && (chars[at] == U'1' || chars[at] == U'2') && is_digit(chars[at + 1]) &&
-               is_digit(chars[at + 2]) && is_digit(chars[at + 3]) &&
-               (at == 0 || !common::is_alphanumeric(chars[at - 1]));
-    };
-    const auto plural_form = [&](size_t at) -> std::optional<unsigned> {
-        const std::u32string_view word = common::word_after(chars, at);
-        for (size_t i = 4; i < YEAR_NOUN_FORMS.size(); ++i) {
-            if (word == YEAR_NOUN_FORMS[i].first) {
-                return YEAR_NOUN_FORMS[i].second;
-            }
+    const std::u32string_view word = common::word_after_joined_years(chars, start, end, U"и");
+    for (size_t i = 4; i < YEAR_NOUN_FORMS.size(); ++i) {
+        if (!word.empty() && word == YEAR_NOUN_FORMS[i].first) {
+            return YEAR_NOUN_FORMS[i].second;
         }
-        return std::nullopt;
-    };
-    constexpr std::u32string_view AND = U" и ";
-    if (end != start + 4 || !year_at(start)) {
-        return std::nullopt;
-    }
-    if (chars.substr(end, AND.size()) == AND && year_at(end + AND.size()) &&
-        (end + AND.size() + 4 == chars.size() || !common::is_alphanumeric(chars[end + AND.size() + 4]))) {
-        return plural_form(end + AND.size() + 4);
-    }
-    if (start >= AND.size() + 4 && chars.substr(start - AND.size(), AND.size()) == AND &&
-        year_at(start - AND.size() - 4)) {
-        return plural_form(end);
     }
     return std::nullopt;
 }

@@ -465,10 +465,10 @@ std::optional<std::string> points_out_of(std::u32string_view chars, size_t end, 
 }
 
 // The endings of the verb forms a date often follows: "приїду", "повернуся", "відбудеться",
-// "народився", "стартує", "був", "прийшла", "почати".
-constexpr std::array<std::u32string_view, 17> VERB_ENDINGS = {
-    U"ду", U"ну", U"ся", U"сь", U"ить", U"ать", U"ять", U"уть", U"ють", U"ує", U"ав", U"ів", U"ив", U"ла", U"ли",
-    U"ти", U"ме",
+// "народився", "стартує", "був", "прийшла", "почати", "прибуде".
+constexpr std::array<std::u32string_view, 18> VERB_ENDINGS = {
+    U"ду", U"ну", U"ся", U"сь", U"ить", U"ать", U"ять", U"уть", U"ють",
+    U"ує", U"ав", U"ів", U"ив", U"ла",  U"ли",  U"ти",  U"ме",  U"де",
 };
 
 // Whether a word with a verb ending and a blank stand before `start`.
@@ -551,6 +551,28 @@ std::optional<std::string> governed_sign(std::u32string_view chars, size_t start
         if (form != 0 && words.size() > forms[0].size() && common::starts_with(words, forms[0]) &&
             words[forms[0].size()] == ' ') {
             return std::string(forms[form]) + std::string(words.substr(forms[0].size()));
+        }
+    }
+    return std::nullopt;
+}
+
+// The ordinal of a year that "і" or "та" joins to another before a plural year word, in the
+// case of that word: «у 2022 і 2023 роках» у дві тисячі двадцять другому і дві тисячі двадцять
+// третьому роках.
+std::optional<std::string> joined_year(std::u32string_view chars, size_t start, size_t end, std::string_view digits) {
+    static constexpr std::array<std::pair<std::u32string_view, ordinal::Form>, 5> FORMS = {{
+        {U"роки", ordinal::MASCULINE},
+        {U"років", ordinal::GENITIVE},
+        {U"рокам", ordinal::LOCATIVE},
+        {U"роками", ordinal::INSTRUMENTAL},
+        {U"роках", ordinal::LOCATIVE},
+    }};
+    for (const std::u32string_view joint : {U"і", U"та"}) {
+        const std::u32string_view word = common::word_after_joined_years(chars, start, end, joint);
+        for (const auto & [noun, form] : FORMS) {
+            if (!word.empty() && word == noun) {
+                return ordinal::ordinal(digits, form);
+            }
         }
     }
     return std::nullopt;
@@ -789,6 +811,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const std::string t = text::encode_utf8(span);
     if (const std::optional<std::string> years = bracketed_years(chars, start, candidate.end)) {
         candidate.text = name_tag(*years);
+        return;
+    }
+    if (const std::optional<std::string> year = joined_year(chars, start, candidate.end, t)) {
+        candidate.text = name_tag(*year);
         return;
     }
     if (const std::optional<std::string> season = season_episode(t)) {
