@@ -4919,4 +4919,28 @@ bool word_shortly_before(std::u32string_view chars, size_t start, std::initializ
     return false;
 }
 
+std::u32string_view word_after_joined_years(std::u32string_view chars, size_t start, size_t end,
+                                            std::u32string_view and_word) {
+    const auto year_at = [&](size_t at) {
+        return at + 4 <= chars.size() && (chars[at] == U'1' || chars[at] == U'2') && is_ascii_digit(chars[at + 1]) &&
+               is_ascii_digit(chars[at + 2]) && is_ascii_digit(chars[at + 3]) &&
+               (at == 0 || !is_alphanumeric(chars[at - 1])) &&
+               (at + 4 == chars.size() || !is_alphanumeric(chars[at + 4]));
+    };
+    const size_t joint = and_word.size() + 2;
+    if (end != start + 4 || !year_at(start)) {
+        return {};
+    }
+    const auto joined_at = [&](size_t at) {
+        return chars[at] == U' ' && chars.substr(at + 1, and_word.size()) == and_word && chars[at + joint - 1] == U' ';
+    };
+    if (end + joint + 4 <= chars.size() && joined_at(end) && year_at(end + joint)) {
+        return word_after(chars, end + joint + 4);
+    }
+    if (start >= joint + 4 && joined_at(start - joint) && year_at(start - joint - 4)) {
+        return word_after(chars, end);
+    }
+    return {};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2335,4 +2335,9 @@ bool unit_range_mark(std::u32string_view chars, size_t pos, std::u32string_view 
 // mark: a weather word before a degree ("minima 2°").
 bool word_shortly_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words);
 
+// The word after the second of two years of four digits that `and_word` joins ("в 2010 и 2015
+// годах"), where chars[start, end) is one of them; empty where it is none.
+std::u32string_view word_after_joined_years(std::u32string_view chars, size_t start, size_t end,
+                                            std::u32string_view and_word);
+
 }  // namespace talvex_textnorm::lang::common

@@ -85,6 +85,7 @@ struct Flags {
     bool after_year_word = false;  // "през" and a blank stand before the span
     bool after_na = false;  // "на" and a blank stand before the span
     bool after_size_word = false;  // "размер" and a blank stand before the span
+    bool after_count = false;      // digits and a blank stand before the span ("1 1/2 кг")
     std::optional<Gender> point_gender;  // that of the word after a point that ends the span
 
     void update(char32_t c, char32_t first) {
@@ -377,6 +378,12 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
         (common::is_ascii_digit(last) || last == ' ' || money::is_end_char(last))) {
         readings::money(span, sink);
     }
+    if (!f.after_count && !f.single_word && (sign_start(first) || is_vulgar(first))) {
+        if (std::optional<std::string> words = readings::half_measure(span)) {
+            sink.fixed(MEASURE_CLASS, 1010000, {{std::move(*words), 0}});
+            return;
+        }
+    }
     if (sign_start(first) && f.digit && !f.colon &&
         (last == '"' || last == '%' || last == U'‰' || measure::units().count(last) != 0 ||
          measure::coordinate(span))) {
@@ -587,9 +594,30 @@ bool after_word(std::u32string_view chars, size_t start, const std::array<std::u
     return false;
 }
 
+// "с" is said "със" before a number whose first word starts with с or з: «с 100 лв.» със сто
+// лева, «с 7 гола» със седем гола, but «с 1000 лв.» с хиляда лева.
+std::optional<std::string> long_with(std::u32string_view chars, size_t start) {
+    if (start + 2 >= chars.size() || (chars[start] != U'с' && chars[start] != U'С') || chars[start + 1] != U' ' ||
+        !common::is_ascii_digit(chars[start + 2]) || chars[start + 2] == U'0') {
+        return std::nullopt;
+    }
+    std::string digits;
+    for (size_t i = start + 2; i < chars.size() && digits.size() < 12 && common::is_ascii_digit(chars[i]); ++i) {
+        digits.push_back(static_cast<char>(chars[i]));
+    }
+    const std::optional<std::string> words = graph_utils::cardinal(digits, MASCULINE);
+    if (!words || !(common::starts_with(*words, "с") || common::starts_with(*words, "з"))) {
+        return std::nullopt;
+    }
+    return chars[start] == U'с' ? "със" : "Със";
+}
+
 void Classes::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
+    }
+    if (std::optional<std::string> word = long_with(chars, start)) {
+        out.push_back({name_owned(std::move(*word)), start + 1, FALLBACK_WEIGHT - 1, WORD_CLASS});
     }
     const size_t e = common::e_notation_end(chars, start);
     if (std::optional<std::string> words =
@@ -609,6 +637,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     f.after_year_word = after_word(chars, start, YEAR_WORDS);
     f.after_na = after_word(chars, start, NA_WORDS);
     f.after_size_word = after_word(chars, start, SIZE_WORDS);
+    f.after_count = start >= 2 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2]);
     f.cyrillic = numeric::is_cyrillic(first);
     f.date_mark = first == 'A';
     f.dated = common::is_ascii_digit(first) || first == 'A';

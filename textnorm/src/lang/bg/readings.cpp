@@ -995,6 +995,17 @@ bool pressure(std::string_view upper, std::string_view lower) {
 
 }  // namespace
 
+std::optional<std::string> half_measure(std::string_view span) {
+    for (const measure::Unit & row : measure::units_ending(span)) {
+        const size_t blank = span.size() - std::min(span.size(), row.written.size() + 1);
+        if (blank > 0 && span[blank] == ' ' && common::ends_with(span, row.written) &&
+            common::written_half(span.substr(0, blank))) {
+            return "половин " + row.singular;
+        }
+    }
+    return std::nullopt;
+}
+
 void measure(std::string_view span, const Sink & sink) {
     if (std::optional<std::string> words = measure::coordinate(span)) {
         sink.eager(MEASURE_CLASS, 1.08, {{std::move(*words), 0.95}});

@@ -18,6 +18,8 @@
 #include "time.h"
 #include "units.h"
 #include "whitelist.h"
+#include "../../pipeline.h"
+#include "../../tag.h"
 #include "../../text.h"
 
 #include <algorithm>
@@ -81,8 +83,8 @@ bool is_approximation(std::u32string_view text) {
     return std::find(words.begin(), words.end(), text) != words.end();
 }
 
-// "с 10 до 19", "с 8 ч": "с" before a number and "до" or an hour word opens a span of
-// counts, its number in the genitive.
+// "с 10 до 19", "с 8 ч", "с 2 990 до 1 990": "с" before a number and "до" or an hour word
+// opens a span of counts, its number in the genitive.
 bool opens_span(std::u32string_view text) {
     if (text.size() < 2 || (text[0] != U'с' && text[0] != U'С') || text[1] != ' ') {
         return false;
@@ -90,6 +92,14 @@ bool opens_span(std::u32string_view text) {
     size_t i = 2;
     while (i < text.size() && i < 6 && is_digit(text[i])) {
         ++i;
+    }
+    // Up to two groups of three digits after one to three.
+    const size_t lead = i;
+    for (size_t groups = 0;
+         groups < 2 && lead > 2 && lead <= 5 && i + 4 <= text.size() && text[i] == ' ' && is_digit(text[i + 1]) &&
+         is_digit(text[i + 2]) && is_digit(text[i + 3]) && (i + 4 == text.size() || !is_digit(text[i + 4]));
+         ++groups) {
+        i += 4;
     }
     return i > 2 && ((text.substr(i, 4) == U" до " && i + 4 < text.size() && is_digit(text[i + 4])) ||
                      cardinal::hour_word_follows(text::encode_utf8(text.substr(i, 8))) ||
@@ -808,6 +818,37 @@ std::optional<std::string_view> kilometre_after_ordinal(std::u32string_view char
     return std::nullopt;
 }
 
+// "гг." at chars[start, end) after a decade in "-х": in the locative after "в", "о" and "об",
+// else in the genitive: «в 1960-х гг.» в тысяча девятьсот шестидесятых годах, «в конце 1960-х
+// гг.» годов.
+std::optional<std::string_view> years_after_decade(std::u32string_view chars, size_t start, size_t end) {
+    const std::u32string_view span = chars.substr(start, end - start);
+    if ((span != U"гг." && span != U"гг") || start < 8 || chars.substr(start - 3, 3) != U"-х ") {
+        return std::nullopt;
+    }
+    size_t decade = start - 3;
+    while (decade > 0 && start - decade < 8 && is_digit(chars[decade - 1])) {
+        --decade;
+    }
+    if (decade == start - 3 || (decade > 0 && chars[decade - 1] != U' ')) {
+        return std::nullopt;
+    }
+    static constexpr std::array<std::u32string_view, 7> LOCATIVE = {U"в", U"В", U"во", U"Во", U"о", U"об", U"Об"};
+    return common::any_word_before(chars, decade, LOCATIVE) ? "годах" : "годов";
+}
+
+// Whether the fraction before the blank before `start` has a whole part: «1 1/2 », «1½ ».
+bool after_mixed_number(std::u32string_view chars, size_t start) {
+    size_t i = start - 1;
+    while (i > 0 && start - i < 9 && (is_digit(chars[i - 1]) || chars[i - 1] == U'/' || is_vulgar(chars[i - 1]))) {
+        --i;
+    }
+    if (is_digit(chars[i]) && is_vulgar(chars[start - 2])) {
+        return true;
+    }
+    return i >= 2 && chars[i - 1] == U' ' && is_digit(chars[i - 2]);
+}
+
 // "∞" at chars[start, end) after a preposition that governs an oblique case: «до ∞» до
 // бесконечности, «к ∞» к бесконечности.
 std::optional<std::string_view> infinity_after_preposition(std::u32string_view chars, size_t start, size_t end) {
@@ -966,9 +1007,45 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     word_fallback(chars, pos, out);
 }
 
+namespace {
+
+// The ordinal form of a year that "и" joins to another before a plural year word, the first
+// or the second: «в 2010 и 2015 годах» в две тысячи десятом и две тысячи пятнадцатом годах.
+std::optional<unsigned> joined_year_form(std::u32string_view chars, size_t start, size_t end) {
+    const std::u32string_view word = common::word_after_joined_years(chars, start, end, U"и");
+    for (size_t i = 4; i < YEAR_NOUN_FORMS.size(); ++i) {
+        if (!word.empty() && word == YEAR_NOUN_FORMS[i].first) {
+            return YEAR_NOUN_FORMS[i].second;
+        }
+    }
+    return std::nullopt;
+}
+
+// A money tag read out in the accusative, its feminine noun too: «на 1,01 руб.» на один рубль
+// одну копейку.
+void money_in_accusative(std::string & text) {
+    const std::optional<std::vector<tag::FieldList>> tokens = tag::parse(text);
+    if (!tokens || tokens->size() != 1) {
+        return;
+    }
+    if (const std::optional<std::string> words = pipeline::verbalize_token(grammar(), tokens->front())) {
+        text = "name: \"" + common::nbsp_for_blanks(cardinal::accusative(common::nbsp_as_space(*words))) + "\"";
+    }
+}
+
+}  // namespace
+
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     std::vector<lattice::Candidate> & scratch = material_scratch();
     const int32_t id = candidate.id;
+    if (const std::optional<unsigned> form = joined_year_form(chars, start, candidate.end)) {
+        uint64_t year = 0;
+        for (size_t i = start; i < candidate.end; ++i) {
+            year = year * 10 + (chars[i] - U'0');
+        }
+        candidate.text = "name: \"" + common::nbsp_for_blanks(number::ordinal(year, *form)) + "\"";
+        return;
+    }
     if (id == RACE_ID) {
         const std::u32string_view before = word_before(chars, start);
         candidate.text = "name: \"" +
@@ -984,7 +1061,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // A unit after a fraction is in the genitive singular: «½ кг» одна вторая килограмма.
     if (const std::optional<common::WordAfterFraction> word =
             common::word_after_fraction(chars, start, candidate.end)) {
-        if (const units::Noun * unit = units::find(units::unit_nouns(), word->key)) {
+        // A unit of two abbreviated words keeps its last point in its key: «½ ч. л.» (not after a
+        // mixed number, «1 1/2 ст. л.»).
+        const units::Noun * unit = units::find(units::unit_nouns(), word->key);
+        if (unit == nullptr && word->key.find(' ') != std::string::npos && chars[candidate.end - 1] == U'.' &&
+            !after_mixed_number(chars, start)) {
+            unit = units::find(units::unit_nouns(), word->key + ".");
+        }
+        if (unit != nullptr) {
             candidate.text =
                 "name: \"" + common::nbsp_for_blanks(unit->form(units::Form::Genitive) + word->marks) + "\"";
             return;
@@ -999,6 +1083,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             std::optional<std::string_view> governed = kilometre_after_ordinal(chars, start, candidate.end);
             if (!governed) {
                 governed = infinity_after_preposition(chars, start, candidate.end);
+            }
+            if (!governed) {
+                governed = years_after_decade(chars, start, candidate.end);
             }
             candidate.text = governed ? "name: \"" + std::string(*governed) + "\""
                                       : whitelist::WhitelistClassifier::tag_text(chars, start, candidate.end, id);
@@ -1168,15 +1255,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 MODULES[k].materialize(buffer, candidate);
                 const std::u32string_view before = word_before(chars, start);
                 const bool za_na = before == U"за" || before == U"За" || before == U"на" || before == U"На";
-                if (k == MONEY && za_na && span.find(',') != std::string::npos) {
-                    // «на 1,5 руб.» на одну целую пять десятых рубля.
+                if ((k == MONEY && za_na && span.find(',') != std::string::npos) || (k == FRACTION && za_na)) {
+                    // «на 1,5 руб.» на одну целую пять десятых рубля, «на ½ ст. л.» на одну вторую.
                     in_accusative(candidate.text);
                 } else if (((k == MONEY || k == MEASURE || k == CARDINAL) && za_na) ||
                            (k == CARDINAL && after_times(chars, start))) {
                     thousand_in_accusative(candidate.text);
-                } else if ((k == MONEY || k == MEASURE || k == DECIMAL || k == CARDINAL) &&
+                } else if ((k == MONEY || k == MEASURE || k == DECIMAL || k == CARDINAL || k == FRACTION) &&
                            after_accusative_verb(chars, start)) {
                     in_accusative(candidate.text);
+                }
+                if (k == MONEY && za_na) {
+                    money_in_accusative(candidate.text);
                 }
             }
             candidate.id = id;

@@ -404,9 +404,10 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 15> GENITIVE_COUNT_WORDS = {
-    U"від",  U"Від",   U"до",    U"До",   U"близько", U"Близько", U"бл.",   U"Бл.",
-    U"віці", U"проти", U"Проти", U"вище", U"Вище",    U"нижче",   U"Нижче",
+constexpr std::array<std::u32string_view, 21> GENITIVE_COUNT_WORDS = {
+    U"від",   U"Від",   U"до",    U"До",    U"близько", U"Близько", U"бл.",
+    U"Бл.",   U"віці",  U"проти", U"Проти", U"вище",    U"Вище",    U"нижче",
+    U"Нижче", U"серед", U"Серед", U"досяг", U"досягла", U"досягло", U"досягли",
 };
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
@@ -464,10 +465,10 @@ std::optional<std::string> points_out_of(std::u32string_view chars, size_t end, 
 }
 
 // The endings of the verb forms a date often follows: "приїду", "повернуся", "відбудеться",
-// "народився", "стартує", "був", "прийшла", "почати".
-constexpr std::array<std::u32string_view, 17> VERB_ENDINGS = {
-    U"ду", U"ну", U"ся", U"сь", U"ить", U"ать", U"ять", U"уть", U"ють", U"ує", U"ав", U"ів", U"ив", U"ла", U"ли",
-    U"ти", U"ме",
+// "народився", "стартує", "був", "прийшла", "почати", "прибуде".
+constexpr std::array<std::u32string_view, 18> VERB_ENDINGS = {
+    U"ду", U"ну", U"ся", U"сь", U"ить", U"ать", U"ять", U"уть", U"ють",
+    U"ує", U"ав", U"ів", U"ив", U"ла",  U"ли",  U"ти",  U"ме",  U"де",
 };
 
 // Whether a word with a verb ending and a blank stand before `start`.
@@ -518,6 +519,63 @@ bool before_instrumental(std::u32string_view chars, size_t start, size_t end, bo
     const std::u32string_view tail = noun.substr(noun.size() - 2);
     feminine = tail == U"ою" || tail == U"ею" || tail == U"єю";
     return feminine || tail == U"ми" || tail == U"ом" || tail == U"ем" || tail == U"єм";
+}
+
+// An article, a clause or a part after a preposition in its case: genitive after "до",
+// instrumental after "за" and "згідно з", locative after "у": «згідно зі ст. 5» згідно зі
+// статтею п'ять, «у п. 3» у пункті три.
+std::optional<std::string> governed_sign(std::u32string_view chars, size_t start, std::string_view words) {
+    static constexpr std::array<std::array<std::string_view, 4>, 3> FORMS = {{
+        {"стаття", "статті", "статтею", "статті"},
+        {"пункт", "пункту", "пунктом", "пункті"},
+        {"частина", "частини", "частиною", "частині"},
+    }};
+    const auto after_accord = [&]() {
+        for (const std::u32string_view with : {U"з", U"зі", U"із"}) {
+            if (common::word_before(chars, start, with) &&
+                common::word_before_either_case(chars, start - with.size() - 1, U"згідно")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    size_t form = 0;
+    if (common::word_before_either_case(chars, start, U"до")) {
+        form = 1;
+    } else if (common::word_before_either_case(chars, start, U"за") || after_accord()) {
+        form = 2;
+    } else if (common::any_word_before(chars, start, std::array<std::u32string_view, 4>{U"у", U"У", U"в", U"В"})) {
+        form = 3;
+    }
+    for (const auto & forms : FORMS) {
+        if (form != 0 && words.size() > forms[0].size() && common::starts_with(words, forms[0]) &&
+            words[forms[0].size()] == ' ') {
+            return std::string(forms[form]) + std::string(words.substr(forms[0].size()));
+        }
+    }
+    return std::nullopt;
+}
+
+// The ordinal of a year that "і" or "та" joins to another before a plural year word, in the
+// case of that word: «у 2022 і 2023 роках» у дві тисячі двадцять другому і дві тисячі двадцять
+// третьому роках.
+std::optional<std::string> joined_year(std::u32string_view chars, size_t start, size_t end, std::string_view digits) {
+    static constexpr std::array<std::pair<std::u32string_view, ordinal::Form>, 5> FORMS = {{
+        {U"роки", ordinal::MASCULINE},
+        {U"років", ordinal::GENITIVE},
+        {U"рокам", ordinal::LOCATIVE},
+        {U"роками", ordinal::INSTRUMENTAL},
+        {U"роках", ordinal::LOCATIVE},
+    }};
+    for (const std::u32string_view joint : {U"і", U"та"}) {
+        const std::u32string_view word = common::word_after_joined_years(chars, start, end, joint);
+        for (const auto & [noun, form] : FORMS) {
+            if (!word.empty() && word == noun) {
+                return ordinal::ordinal(digits, form);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // A season and an episode, "S01E05": *перший сезон, п'ята серія*.
@@ -755,6 +813,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(*years);
         return;
     }
+    if (const std::optional<std::string> year = joined_year(chars, start, candidate.end, t)) {
+        candidate.text = name_tag(*year);
+        return;
+    }
     if (const std::optional<std::string> season = season_episode(t)) {
         candidate.text = name_tag(*season);
         return;
@@ -777,9 +839,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if (id == NUMBER_ID && t.size() <= 3 &&
+    // A number grouped by a blank is no year: «з 1 999 до 2 500 грн».
+    const std::optional<std::string> grouped = t.find(' ') != std::string::npos || t.find("\u00A0") != std::string::npos
+                                                   ? cardinal::ungrouped(t)
+                                                   : std::nullopt;
+    if (id == NUMBER_ID && (t.size() <= 3 || grouped) &&
         (after_genitive_word(chars, start) || genitive_before_years(chars, candidate.end, t))) {
-        if (const std::optional<std::string> words = cardinal::number(t, false, true)) {
+        if (const std::optional<std::string> words = cardinal::number(grouped.value_or(t), false, true)) {
             candidate.text = name_tag(*words);
             return;
         }
@@ -941,6 +1007,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
          after_accusative_word)) {
         candidate.text = name_tag(accusative(readings[r].words));
         return;
+    }
+    if (readings[r].cls == ABBREVIATION) {
+        if (const std::optional<std::string> words = governed_sign(chars, start, readings[r].words)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
     }
     std::string_view words = readings[r].words;
     // After "з" a range says no "від" of its own: «з 9–17 год» з дев'яти до сімнадцяти годин.

@@ -242,11 +242,12 @@ std::optional<std::string> amount_genitive(std::string_view digits, const money:
 }
 
 // Whole units and two decimal digits of minor units; 06 to 09 cents read like any other
-// minor amount (*п'ять доларів шість центів*), and no whole units only the minor ones
-// (*0,09 €* дев'ять центів). In the genitive both: *двох гривень п'ятдесяти копійок*.
+// minor amount (*п'ять доларів шість центів*), no whole units only the minor ones (*0,09 €*
+// дев'ять центів), and no minor units only the whole ones (*2,00 грн* дві гривні). In the
+// genitive both: *двох гривень п'ятдесяти копійок*.
 std::optional<std::string> with_minor(std::string_view n, const money::Currency & currency, bool genitive = false) {
     const size_t mark = n.find_first_of(".,");
-    if (mark == std::string_view::npos || n.size() - mark - 1 != 2 || n.substr(mark + 1) == "00") {
+    if (mark == std::string_view::npos || n.size() - mark - 1 != 2) {
         return std::nullopt;
     }
     std::string_view minor = n.substr(mark + 1);
@@ -255,6 +256,9 @@ std::optional<std::string> with_minor(std::string_view n, const money::Currency 
     }
     const auto amount = genitive ? amount_genitive : money::amount;
     const std::optional<std::string> a = amount(n.substr(0, mark), currency);
+    if (minor == "0") {
+        return a;
+    }
     const std::optional<std::string> b = a ? amount(minor, money::minor_unit(currency)) : std::nullopt;
     if (b && n.substr(0, mark) == "0") {
         return b;
