@@ -4289,6 +4289,12 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " amperes";
         return i + 1;
     }
+    // "Ft. Worth": a fort's town before its name ("6 Ft. tall" is feet).
+    if (x == 'F' && starts_word(c, i) && c.compare(i, 4, U"Ft. ") == 0 && i + 4 < c.size() &&
+        is_ascii_capital(c[i + 4])) {
+        out += "Fort";
+        return i + 3;
+    }
     // "Open M-F 9-5": the weekdays.
     if (x == 'M' && starts_word(c, i) && (c.compare(i, 4, U"M-F ") == 0 || c.compare(i, 4, U"M–F ") == 0) &&
         ascii_digit_at(c, i + 4)) {
