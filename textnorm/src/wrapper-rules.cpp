@@ -2976,7 +2976,7 @@ Rewrite en_two_part_numbers(std::string_view text) {
     // Words a number of three or four digits after them names rather than counts.
     static constexpr std::u32string_view NAMING[] = {
         U"Boeing", U"Airbus",  U"Cessna",     U"RTX",     U"GTX", U"RX",    U"Flight", U"flight", U"Room", U"Bus",
-        U"Route",  U"Highway", U"Interstate", U"Section", U"BWV", U"Error", U"error",  U"HTTP",   U"Xbox"};
+        U"Route",  U"Highway", U"Interstate", U"Section", U"BWV", U"Error", U"error",  U"HTTP",   U"Xbox", U"SR"};
     // And words after it: "the 737 MAX", "a 404 error".
     static constexpr std::u32string_view NAMED_BY_NEXT[] = {U"MAX", U"error"};
     if (text.find_first_of("123456789") == std::string_view::npos) {
@@ -3033,7 +3033,11 @@ Rewrite en_two_part_numbers(std::string_view text) {
         while (letters < code_end && is_ascii_capital(c[code_end - letters - 1])) {
             ++letters;
         }
-        const bool code = letters >= 1 && letters <= (code_end < i ? 1 : 3) && starts_word(c, code_end - letters);
+        // ("US-101", "SR-520": a road's two letters before the dash.)
+        const std::u32string_view letters_before(c.data() + code_end - letters, letters);
+        const bool road = code_end < i && (letters_before == U"US" || letters_before == U"SR");
+        const bool code =
+            letters >= 1 && (letters <= (code_end < i ? 1 : 3) || road) && starts_word(c, code_end - letters);
         // "C131/12": a case's number and year, which no split may turn into a mixed number.
         const bool slashed = i + digits < c.size() && c[i + digits] == '/' && ascii_digit_at(c, i + digits + 1);
         if (!(named || code) || (variant && !code && before != U"Boeing") || (code && slashed)) {
@@ -4288,6 +4292,12 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     if (whole_amps + 1 < amps && starts_free_number(c, whole_amps)) {
         out += " amperes";
         return i + 1;
+    }
+    // "Ft. Worth": a fort's town before its name ("6 Ft. tall" is feet).
+    if (x == 'F' && starts_word(c, i) && c.compare(i, 4, U"Ft. ") == 0 && i + 4 < c.size() &&
+        is_ascii_capital(c[i + 4])) {
+        out += "Fort";
+        return i + 3;
     }
     // "Open M-F 9-5": the weekdays.
     if (x == 'M' && starts_word(c, i) && (c.compare(i, 4, U"M-F ") == 0 || c.compare(i, 4, U"M–F ") == 0) &&

@@ -902,6 +902,10 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "thousands watched in the nineteen nineties."},
         {"It hears 20 Hz\u201320 kHz at 12 kV; loads of 5 kg\u201310 kg.",
          "It hears twenty hertz to twenty kilohertz at twelve kilovolts; loads of five kilograms to ten kilograms."},
+        {"Dr. Smith, MD, PhD and Dr. Ann Lee, MD, moved from Baltimore, MD to Ft. Worth on Rte. 66.",
+         "doctor Smith, MD, PhD and doctor Ann Lee, MD, moved from Baltimore, Maryland to Fort Worth on Route sixty "
+         "six."},
+        {"Take US-101 to SR 520, then SR-167.", "Take US one oh one to SR five twenty, then SR one sixty seven."},
         {"Root made 82* off 53 balls and was 104* at stumps; rated 4.5*.",
          "Root made eighty two not out off fifty three balls and was one hundred and four not out at stumps; rated "
          "four point five."},

@@ -538,6 +538,19 @@ std::optional<std::pair<size_t, std::string>> estimate_span(std::u32string_view 
     return std::make_pair(start + 4, std::string(year ? "estimate" : "estimated"));
 }
 
+// Whether `start` begins a doctor's name after "Dr.", "Dr. Smith, MD" (not a town and its state),
+// the name one word or two.
+bool doctor_named(std::u32string_view chars, size_t start) {
+    if (common::word_before(chars, start, U"Dr.")) {
+        return true;
+    }
+    size_t first = start > 1 && chars[start - 1] == U' ' ? start - 1 : start;
+    while (first > 0 && common::is_ascii_letter(chars[first - 1]) && start - first < 24) {
+        --first;
+    }
+    return first + 1 < start && is_capital(chars, first) && common::word_before(chars, first, U"Dr.");
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -628,7 +641,9 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
         weekday_readings(chars, start, propose);
     }
 
-    for (size_t k = start; k + 1 < n && !text::is_lattice_space(chars[k]); ++k) {
+    // "Baltimore, MD": a town and its state.
+    const bool doctor = doctor_named(chars, start);
+    for (size_t k = start; k + 1 < n && !text::is_lattice_space(chars[k]) && !doctor; ++k) {
         if (chars[k + 1] != U',') {
             continue;
         }
