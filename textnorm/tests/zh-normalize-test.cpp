@@ -246,6 +246,8 @@ TEST(ChineseNormalize, ReadsMoneyAndDecimals) {
         {"$5.5万", "五点五万美元"},
         {"HK$100，US$100", "一百港元，一百美元"},
         {"¥100", "一百圆"},
+        // Zero fen are not said.
+        {"¥128.00，128.00元，$3.00", "一百二十八圆，一百二十八元，三美元"},
         // A currency sign after its amount, as European texts write it.
         {"5 $，5€，5.50 €，500 ₹", "五美元，五欧元，五点五零欧元，五百印度卢比"},
         {"1 ₴，100₴", "一格里夫纳，一百格里夫纳"},
