@@ -925,33 +925,34 @@ bool date_dash(std::u32string_view chars, size_t position) {
                        [&](const std::u32string & name) { return after_word(chars, position, name); });
 }
 
-// The month whose abbreviation and its dot start at `position`, and where they end.
-std::optional<std::pair<size_t, std::string>> short_month(std::u32string_view chars, size_t position) {
+// The month whose name, or abbreviation and its dot, start at `position`, and where they end.
+std::optional<std::pair<size_t, std::string>> month_form(std::u32string_view chars, size_t position) {
     for (const auto & [full, abbreviation] : date::months()) {
-        const std::u32string form = text::decode_utf8(abbreviation) + U".";
-        if (common::starts_with(chars, position, form)) {
-            return std::make_pair(position + form.size(), full);
+        for (const std::u32string & form : {text::decode_utf8(full), text::decode_utf8(abbreviation) + U"."}) {
+            if (common::starts_with(chars, position, form)) {
+                return std::make_pair(position + form.size(), full);
+            }
         }
     }
     return std::nullopt;
 }
 
-// A month's abbreviation, or two joined by a dash, before a year with no day before it,
-// ต.ค. 2566: ตุลาคม and, past the blank written, the year (ม.ค.-มี.ค. 2567 มกราคมถึงมีนาคม).
+// A month's name or abbreviation, or two joined by a dash, before a year with no day before
+// it, ต.ค. 2566: ตุลาคม and, past the blank written, the year (ม.ค.-มี.ค. 2567 มกราคมถึงมีนาคม).
 // Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> month_year(std::u32string_view chars, size_t position) {
     if (position > 0 && (chars[position - 1] == U'.' || is_digit(chars[position - 1]) ||
                          (chars[position - 1] == ' ' && position > 1 && is_digit(chars[position - 2])))) {
         return std::nullopt;
     }
-    std::optional<std::pair<size_t, std::string>> month = short_month(chars, position);
+    std::optional<std::pair<size_t, std::string>> month = month_form(chars, position);
     if (!month) {
         return std::nullopt;
     }
     size_t dash = month->first + (common::char_at(chars, month->first) == ' ' ? 1 : 0);
     if (is_range_mark(common::char_at(chars, dash))) {
         const size_t next = dash + (common::char_at(chars, dash + 1) == ' ' ? 2 : 1);
-        if (const std::optional<std::pair<size_t, std::string>> last = short_month(chars, next)) {
+        if (const std::optional<std::pair<size_t, std::string>> last = month_form(chars, next)) {
             month = std::make_pair(last->first, month->second + "ถึง" + last->second);
         }
     }
