@@ -679,6 +679,8 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"気温は20℃-25℃の予想です。", "気温は二十度から二十五度の予想です。"},
         {"-3℃〜-1℃、湿度は60%～70%", "マイナス三度からマイナス一度、湿度は六十パーセントから七十パーセント"},
         {"電話：(03)1234-5678、（0120） 123-456", "電話：零三の一二三四の五六七八、零一二零の一二三の四五六"},
+        {"TEL（06）6123-4567、TEL: 03-1234-5678、FAX 03-1234-5679、HOTEL",
+         "電話零六の六一二三の四五六七、電話零三の一二三四の五六七八、ファックス零三の一二三四の五六七九、HOTEL"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
