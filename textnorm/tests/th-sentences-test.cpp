@@ -366,6 +366,8 @@ TEST(ThSentences, AddressesAndTelephones) {
         // A hotline after a word for calling; a count after it, or elsewhere, stays a number.
         {"โทร. 1669 หรือสายด่วน 1330", "โทร.หนึ่งหกหกเก้าหรือสายด่วนหนึ่งสามสามศูนย์"},
         {"โทร 2 ครั้ง มี 1669 คน", "โทรสองครั้งมีหนึ่งพันหกร้อยหกสิบเก้าคน"},
+        // A room's number digit by digit; a room rate stays a number.
+        {"ห้อง 301, ค่าห้อง 1200 บาท, ห้องละ 1200 บาท", "ห้องสามศูนย์หนึ่ง,ค่าห้องหนึ่งพันสองร้อยบาท,ห้องละหนึ่งพันสองร้อยบาท"},
     };
     check(cases, "th");
 }

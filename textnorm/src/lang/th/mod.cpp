@@ -196,6 +196,8 @@ struct Flags {
     bool dialled = false;
     // The span follows the name of a bar code (EAN 8901234567890).
     bool bar_code = false;
+    // The span follows ห้อง as a word of its own: a room's number (ห้อง 301), no room rate.
+    bool room = false;
     // The number the span opens follows ข้อ or มาตรา: "ข้อ 5 ก." is an item, no grams.
     bool item = false;
     // The span follows the word of a discount (ลด, ส่วนลด).
@@ -1973,6 +1975,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     flags.joined = position > 1 && is_range_mark(chars[position - 1]) && is_digit(chars[position - 2]);
     flags.dialled = std::any_of(std::begin(CALL_WORDS), std::end(CALL_WORDS),
                                 [&](std::u32string_view word) { return after_word(chars, position, word); });
+    if (after_word(chars, position, U"ห้อง")) {
+        const size_t word = position - (chars[position - 1] == U' ' ? 1 : 0) - 4;
+        flags.room = word == 0 || !is_thai_letter(chars[word - 1]);
+    }
     flags.bar_code = std::any_of(std::begin(BAR_CODE_WORDS), std::end(BAR_CODE_WORDS),
                                  [&](std::u32string_view word) { return after_word(chars, position, word); });
     size_t number_from = position;
@@ -2065,9 +2071,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.previous = cp;
         flags.caret = flags.caret || cp == U'^';
         if (number_now) {
-            // A postal code, a hotline and a bar code read digit by digit.
+            // A postal code, a hotline, a room and a bar code read digit by digit.
             const bool coded = (flags.postal && points.size() == 5) ||
                                (flags.dialled && points.size() >= 3 && points.size() <= 5) ||
+                               (flags.room && points.size() >= 3 && points.size() <= 4) ||
                                (flags.bar_code && points.size() >= 8 && points.size() <= 14);
             if (coded && flags.digit_start && points.size() == flags.digits &&
                 !(end < chars.size() && is_digit(chars[end]))) {
