@@ -62,7 +62,7 @@ TEST(KoMoney, NameForms) {
     EXPECT_EQ(reports(taggers::money::tag, "3만원").front(),
               (Report{3, 0, "integer_part: \"삼만\" currency_maj: \"원\" ", true}));
     EXPECT_EQ(reports(taggers::money::tag, "1만원").front(),
-              (Report{3, 0, "integer_part: \"일만\" currency_maj: \"원\" ", true}));
+              (Report{3, 0, "integer_part: \"만\" currency_maj: \"원\" ", true}));
     EXPECT_EQ(
         reports(taggers::money::tag, "3.50달러"),
         // once per currency row named 달러 ($, US$ and USD)

@@ -196,6 +196,8 @@ struct Flags {
     bool dialled = false;
     // The span follows the name of a bar code (EAN 8901234567890).
     bool bar_code = false;
+    // The span follows ห้อง as a word of its own: a room's number (ห้อง 301), no room rate.
+    bool room = false;
     // The number the span opens follows ข้อ or มาตรา: "ข้อ 5 ก." is an item, no grams.
     bool item = false;
     // The span follows the word of a discount (ลด, ส่วนลด).
@@ -925,33 +927,34 @@ bool date_dash(std::u32string_view chars, size_t position) {
                        [&](const std::u32string & name) { return after_word(chars, position, name); });
 }
 
-// The month whose abbreviation and its dot start at `position`, and where they end.
-std::optional<std::pair<size_t, std::string>> short_month(std::u32string_view chars, size_t position) {
+// The month whose name, or abbreviation and its dot, start at `position`, and where they end.
+std::optional<std::pair<size_t, std::string>> month_form(std::u32string_view chars, size_t position) {
     for (const auto & [full, abbreviation] : date::months()) {
-        const std::u32string form = text::decode_utf8(abbreviation) + U".";
-        if (common::starts_with(chars, position, form)) {
-            return std::make_pair(position + form.size(), full);
+        for (const std::u32string & form : {text::decode_utf8(full), text::decode_utf8(abbreviation) + U"."}) {
+            if (common::starts_with(chars, position, form)) {
+                return std::make_pair(position + form.size(), full);
+            }
         }
     }
     return std::nullopt;
 }
 
-// A month's abbreviation, or two joined by a dash, before a year with no day before it,
-// ต.ค. 2566: ตุลาคม and, past the blank written, the year (ม.ค.-มี.ค. 2567 มกราคมถึงมีนาคม).
+// A month's name or abbreviation, or two joined by a dash, before a year with no day before
+// it, ต.ค. 2566: ตุลาคม and, past the blank written, the year (ม.ค.-มี.ค. 2567 มกราคมถึงมีนาคม).
 // Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> month_year(std::u32string_view chars, size_t position) {
     if (position > 0 && (chars[position - 1] == U'.' || is_digit(chars[position - 1]) ||
                          (chars[position - 1] == ' ' && position > 1 && is_digit(chars[position - 2])))) {
         return std::nullopt;
     }
-    std::optional<std::pair<size_t, std::string>> month = short_month(chars, position);
+    std::optional<std::pair<size_t, std::string>> month = month_form(chars, position);
     if (!month) {
         return std::nullopt;
     }
     size_t dash = month->first + (common::char_at(chars, month->first) == ' ' ? 1 : 0);
     if (is_range_mark(common::char_at(chars, dash))) {
         const size_t next = dash + (common::char_at(chars, dash + 1) == ' ' ? 2 : 1);
-        if (const std::optional<std::pair<size_t, std::string>> last = short_month(chars, next)) {
+        if (const std::optional<std::pair<size_t, std::string>> last = month_form(chars, next)) {
             month = std::make_pair(last->first, month->second + "ถึง" + last->second);
         }
     }
@@ -1972,6 +1975,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     flags.joined = position > 1 && is_range_mark(chars[position - 1]) && is_digit(chars[position - 2]);
     flags.dialled = std::any_of(std::begin(CALL_WORDS), std::end(CALL_WORDS),
                                 [&](std::u32string_view word) { return after_word(chars, position, word); });
+    if (after_word(chars, position, U"ห้อง")) {
+        const size_t word = position - (chars[position - 1] == U' ' ? 1 : 0) - 4;
+        flags.room = word == 0 || !is_thai_letter(chars[word - 1]);
+    }
     flags.bar_code = std::any_of(std::begin(BAR_CODE_WORDS), std::end(BAR_CODE_WORDS),
                                  [&](std::u32string_view word) { return after_word(chars, position, word); });
     size_t number_from = position;
@@ -2064,9 +2071,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.previous = cp;
         flags.caret = flags.caret || cp == U'^';
         if (number_now) {
-            // A postal code, a hotline and a bar code read digit by digit.
+            // A postal code, a hotline, a room and a bar code read digit by digit.
             const bool coded = (flags.postal && points.size() == 5) ||
                                (flags.dialled && points.size() >= 3 && points.size() <= 5) ||
+                               (flags.room && points.size() >= 3 && points.size() <= 4) ||
                                (flags.bar_code && points.size() >= 8 && points.size() <= 14);
             if (coded && flags.digit_start && points.size() == flags.digits &&
                 !(end < chars.size() && is_digit(chars[end]))) {

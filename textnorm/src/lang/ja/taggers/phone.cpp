@@ -7,6 +7,7 @@
 #include "../../common.h"
 
 #include <array>
+#include <utility>
 
 namespace talvex_textnorm::lang::ja::taggers::phone {
 
@@ -54,6 +55,34 @@ bool after_number_word(std::u32string_view chars, size_t p) {
     return word_end >= 2 && chars.substr(word_end - 2, 2) == U"番号";
 }
 
+// A landline number at `at`, its area code in parentheses or joined by hyphens, digit by digit
+// ("(03)1234-5678" 零三の一二三四の五六七八): where it ends, or 0.
+size_t landline(std::u32string_view chars, size_t at, std::string & out) {
+    const size_t area_end = digit_run_end(chars, at + 1);
+    if (text::among(U"(（", char_at(chars, at)) && char_at(chars, at + 1) == '0' && area_end - at <= 6 &&
+        text::among(U")）", char_at(chars, area_end))) {
+        const size_t start = area_end + (char_at(chars, area_end + 1) == ' ' ? 2 : 1);
+        std::array<size_t, 2> local{};
+        if (groups(chars, start, local) && area_end - at - 1 + local[1] - start - 1 == 10) {
+            decimal::digit_words(chars.substr(at + 1, area_end - at - 1), out);
+            out += "の";
+            write(chars, start, local, out);
+            return local[1];
+        }
+    }
+    std::array<size_t, 3> ends{};
+    if (char_at(chars, at) != '0' || !groups(chars, at, ends)) {
+        return 0;
+    }
+    const size_t digits = ends[2] - at - 2;
+    const size_t last = ends[2] - ends[1] - 1;
+    if ((digits == 10 || digits == 11) && (last == 3 || last == 4) && ends[0] - at <= 5) {
+        write(chars, at, ends, out);
+        return ends[2];
+    }
+    return 0;
+}
+
 }  // namespace
 
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
@@ -82,34 +111,29 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
             out += '"';
         });
     }
-    // The area code in parentheses: "(03)1234-5678" 零三の一二三四の五六七八.
-    const size_t area_end = digit_run_end(chars, p + 1);
-    if (text::among(U"(（", char_at(chars, p)) && char_at(chars, p + 1) == '0' && area_end - p <= 6 &&
-        text::among(U")）", char_at(chars, area_end))) {
-        const size_t start = area_end + (char_at(chars, area_end + 1) == ' ' ? 2 : 1);
-        std::array<size_t, 2> local{};
-        if (groups(chars, start, local) && area_end - p - 1 + local[1] - start - 1 == 10) {
-            sink.push(local[1], weight, 0, [&](std::string & out) {
-                out += "name: \"";
-                decimal::digit_words(chars.substr(p + 1, area_end - p - 1), out);
-                out += "の";
-                write(chars, start, local, out);
-                out += '"';
-            });
-        }
+    std::string words;
+    if (const size_t end = landline(chars, p, words)) {
+        sink.push(end, weight, 0, [&](std::string & out) { out += "name: \"" + words + '"'; });
     }
-    std::array<size_t, 3> ends{};
-    if (char_at(chars, p) != '0' || !groups(chars, p, ends)) {
+    // TEL and FAX before a telephone number are 電話 and ファックス: "TEL（06）6123-4567"
+    // 電話零六の六一二三の四五六七.
+    constexpr std::pair<std::u32string_view, std::string_view> WORDS[] = {
+        {U"TEL", "電話"},  {U"TEL.", "電話"},      {U"Tel", "電話"},
+        {U"Tel.", "電話"}, {U"FAX", "ファックス"}, {U"Fax", "ファックス"}};
+    if (p > 0 && common::is_ascii_letter(chars[p - 1])) {
         return;
     }
-    const size_t digits = ends[2] - p - 2;
-    const size_t last = ends[2] - ends[1] - 1;
-    if ((digits == 10 || digits == 11) && (last == 3 || last == 4) && ends[0] - p <= 5) {
-        sink.push(ends[2], weight, 0, [&](std::string & out) {
-            out += "name: \"";
-            write(chars, p, ends, out);
-            out += '"';
-        });
+    for (const auto & [word, reading] : WORDS) {
+        if (chars.substr(p, word.size()) != word) {
+            continue;
+        }
+        size_t at = p + word.size() + (text::among(U"：:", char_at(chars, p + word.size())) ? 1 : 0);
+        at += char_at(chars, at) == ' ' ? 1 : 0;
+        std::string digits;
+        if (const size_t end = landline(chars, at, digits)) {
+            sink.push(end, weight, 0,
+                      [&](std::string & out) { out += "name: \"" + std::string(reading) + digits + '"'; });
+        }
     }
 }
 

@@ -306,6 +306,10 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         return;
     }
     each_number_end(chars, n, number);
+    // 만 alone is ten thousand ("1만 명" 만 명).
+    if (!negative && char_at(chars, n) == '1' && char_at(chars, n + 1) == U'만') {
+        report(n + 2, -1, false, [&](std::string & out) { out += "cardinal { integer: \"만\" }"; });
+    }
     const size_t grouped = common::grouped_number_end(chars, n, ',');
     if (grouped > n && !read(chars, n, grouped).empty()) {  // up to 17 digits
         number(grouped);

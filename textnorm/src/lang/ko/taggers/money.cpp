@@ -148,7 +148,8 @@ void Amount::render(Chars chars, std::string & out) const {
     out += "integer_part: \"";
     if (digits == "0") {
         out += "영";
-    } else if (readable(digits) && digits[0] != '0') {
+    } else if (readable(digits) && digits[0] != '0' && !(digits == "1" && unit == U'만' && !fraction_end)) {
+        // 만 alone is ten thousand ("1만원" 만원).
         number::component(digits, out);
     }
     if (fraction_end) {

@@ -223,13 +223,18 @@ void write_node(Chars chars, const Node & node, std::string & out) {
             }
             out.push_back('"');
             break;
-        case Kind::Decimal:
+        case Kind::Decimal: {
+            const Chars fraction = chars.substr(node.digits_end + 1, node.fraction_end - node.digits_end - 1);
             out.append("integer_part: \"");
             integer_words(plain_digits(chars.substr(node.start, node.digits_end - node.start)), out);
-            out.append("点");
-            digit_names(chars.substr(node.digits_end + 1, node.fraction_end - node.digits_end - 1), out);
+            // Zero fen are not said ("¥128.00" 一百二十八元).
+            if (fraction.find_first_not_of(U'0') != Chars::npos) {
+                out.append("点");
+                digit_names(fraction, out);
+            }
             out.push_back('"');
             break;
+        }
     }
 }
 
