@@ -745,7 +745,9 @@ TEST(ItalianSentences, WordsAndWhitelist) {
          "Un venticinquenne, due diciottenni, una ventitreenne e una ventiseienne"},
         {"Il 10enne, il 25ennale, la A25enne", "Il 10enne, il 25ennale, la A25enne"},
         // One letter after a slash is a house number's, no unit.
-        {"Via Garibaldi 10/A", "Via Garibaldi 10/A"},
+        {"Via Garibaldi 10/A", "Via Garibaldi dieci barra A"},
+        {"Abito in via Verdi 3/B, interno 25/A.", "Abito in via Verdi tre barra B, interno venticinque barra A."},
+        {"Via Roma 3/b, 3/AB e 1/2", "Via Roma 3/b, 3/AB e un mezzo"},
         {"abc-def", "abc-def"},
         // A number read inside brackets or quotes keeps their spacing.
         {"Aveva (12 anni) e [3 anni], disse «25» e \"7\".",
