@@ -642,6 +642,10 @@ TEST(ItalianSentences, Ordinals) {
         // The minute of a match after "al" or "dal".
         {"Gol al 1', dal 60′ e al 90'.", "Gol al primo minuto, dal sessantesimo minuto e al novantesimo minuto."},
         {"Ha segnato al 45' del primo tempo", "Ha segnato al quarantacinquesimo minuto del primo tempo"},
+        // Minutes after a word of a duration.
+        {"In ritardo di 20', cuocere per 1' e poi dopo 5'.",
+         "In ritardo di venti minuti, cuocere per un minuto e poi dopo cinque minuti."},
+        {"Negli ultimi 10′ e ogni 30'.", "Negli ultimi dieci minuti e ogni trenta minuti."},
         // Roman numerals; a lone I is the article and a lone X the letter.
         {"Il XXI secolo, Papa Giovanni XXIII e Carlo V", "Il ventunesimo secolo, Papa Giovanni ventitreesimo e Carlo quinto"},
         {"La II guerra mondiale e la V edizione", "La seconda guerra mondiale e la quinta edizione"},
