@@ -656,6 +656,9 @@ TEST(RoSentences, PrintedSentences) {
         {"Ca răspuns la adresa nr. 145/03.01.2027, vă comunicăm următoarele.",
          "Ca răspuns la adresa numărul o sută patruzeci și cinci din trei ianuarie două mii douăzeci și șapte, vă "
          "comunicăm următoarele."},
+        {"Ca răspuns la adresa nr. 145/3.1.2027 și nr. 12/15.10.2026.",
+         "Ca răspuns la adresa numărul o sută patruzeci și cinci din trei ianuarie două mii douăzeci și șapte și "
+         "numărul doisprezece din cincisprezece octombrie două mii douăzeci și șase."},
         {"S-a clasat pe locul 2 din 120 de participanți, în etapa de 180 km.",
          "S-a clasat pe locul doi din o sută douăzeci de participanți, în etapa de o sută optzeci de kilometri."},
         {"Chiria este de 450 de euro pe lună.",
