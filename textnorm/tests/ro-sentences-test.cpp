@@ -44,6 +44,7 @@ TEST(RoSentences, NumbersAndOrdinals) {
          "patru de grade douăzeci și cinci de minute nord și un grad un minut o secundă."},
         {"A ieșit al 2-lea.", "A ieșit al doilea."},
         {"Este a 3-a oară.", "Este a treia oară."},
+        {"A 3-a ediție a festivalului. Al 2-lea meci.", "A treia ediție a festivalului. Al doilea meci."},
         {"Capitolul IV începe aici.", "Capitolul patru începe aici."},
         {"Star Wars: Episodul IV.", "Star Wars: Episodul patru."},
         {"În secolul XX totul s-a schimbat.", "În secolul douăzeci totul s-a schimbat."},

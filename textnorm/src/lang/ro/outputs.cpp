@@ -566,6 +566,7 @@ void ordinal_record(Sink & sink, std::string_view text) {
         }
     }
     int article = -1;  // the gender an article asks for
+    const bool capital = common::starts_with(text, "A");
     for (const std::string_view a : {"al ", "Al ", "a ", "A "}) {
         if (common::starts_with(text, a)) {
             text.remove_prefix(a.size());
@@ -591,7 +592,11 @@ void ordinal_record(Sink & sink, std::string_view text) {
     if (gender < 0 || (article >= 0 && (article != gender || value == 1))) {
         return;
     }
-    if (const std::optional<std::string> words = ordinal::ordinal_words(value, static_cast<uint8_t>(gender))) {
+    if (std::optional<std::string> words = ordinal::ordinal_words(value, static_cast<uint8_t>(gender))) {
+        // The capital of the article that opens a sentence: "A 3-a ediție", A treia.
+        if (capital && article >= 0) {
+            (*words)[0] = 'A';
+        }
         sink.words(ORDINAL, *words);
     }
 }
