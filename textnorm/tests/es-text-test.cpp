@@ -1019,6 +1019,14 @@ TEST(SpanishText, PrintedSentences) {
          "Abierto de lunes a sábado de nueve a veinte horas."},
         {"Se esperan 221 personas.",
          "Se esperan doscientas veintiuna personas."},
+        {"El AVE Madrid-Sevilla sale a las 8.30 h y llega a las 11.05 h.",
+         "El AVE Madrid-Sevilla sale a las ocho y media y llega a las once y cinco."},
+        {"Mezclar 1/2 taza de leche con 3 cucharadas de azúcar.",
+         "Mezclar media taza de leche con tres cucharadas de azúcar."},
+        {"Entrada: 15 € (niños, 7,50 €).",
+         "Entrada: quince euros (niños, siete euros cincuenta céntimos)."},
+        {"Real Decreto 123/2025, de 4 de marzo.",
+         "Real Decreto ciento veintitrés barra dos mil veinticinco, de cuatro de marzo."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -948,6 +948,12 @@ TEST(ItalianSentences, PrintedSentences) {
          "secondo giorno di sole."},
         {"La SS 16 è chiusa al km 45, i km percorsi sono 5.",
          "La SS sedici è chiusa al chilometro quarantacinque, i km percorsi sono cinque."},
+        {"Sciogliere 50 g di burro in 1/2 litro di latte.",
+         "Sciogliere cinquanta grammi di burro in mezzo litro di latte."},
+        {"Biglietto: 12 € (ridotto 8,50 €).",
+         "Biglietto: dodici euro (ridotto otto euro cinquanta centesimi)."},
+        {"La SS 16 è chiusa al km 45.",
+         "La SS sedici è chiusa al chilometro quarantacinque."},
     };
     check(cases, "it");
 }

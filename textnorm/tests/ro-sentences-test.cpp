@@ -668,6 +668,12 @@ TEST(RoSentences, PrintedSentences) {
          "Program: de la nouă la șaptesprezece și jumătate."},
         {"Pe 1 mai e sărbătoare legală.",
          "Pe întâi mai e sărbătoare legală."},
+        {"FCSB a învins CFR Cluj cu 2-1.",
+         "FCSB a învins CFR Cluj cu doi la unu."},
+        {"Amestecați 1/2 l de lapte cu 3 linguri de zahăr.",
+         "Amestecați o jumătate de litru de lapte cu trei linguri de zahăr."},
+        {"Bilet: 30 lei (redus 15 lei).",
+         "Bilet: treizeci de lei (redus cincisprezece lei)."},
     };
     check(cases, "ro");
 }
