@@ -45,6 +45,9 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"A ieșit al 2-lea.", "A ieșit al doilea."},
         {"Este a 3-a oară.", "Este a treia oară."},
         {"A 3-a ediție a festivalului. Al 2-lea meci.", "A treia ediție a festivalului. Al doilea meci."},
+        {"Accident la km 12 pe A1, între km 3 și km 120; am mers 5 km.",
+         "Accident la kilometrul doisprezece pe A unu, între kilometrul trei și kilometrul o sută douăzeci; am mers "
+         "cinci kilometri."},
         {"Capitolul IV începe aici.", "Capitolul patru începe aici."},
         {"Star Wars: Episodul IV.", "Star Wars: Episodul patru."},
         {"În secolul XX totul s-a schimbat.", "În secolul douăzeci totul s-a schimbat."},
