@@ -928,6 +928,9 @@ TEST(ItalianSentences, PrintedSentences) {
         {"In riferimento alla Sua lettera del 3 gennaio 2027, prot. n. 145/2027, La informiamo.",
          "In riferimento alla Sua lettera del tre gennaio duemila ventisette, protocollo numero cento "
          "quarantacinque barra duemila ventisette, La informiamo."},
+        {"Vedi rif. 12 a pag. 3; Rif. prot. n. 1234/2026 del 15/03/2026.",
+         "Vedi riferimento dodici a pagina tre; riferimento protocollo numero mille duecento trentaquattro barra "
+         "duemila ventisei del quindici marzo duemila ventisei."},
         {"Ai sensi della legge n. 145/2018, il decreto 39/2015 è abrogato; scadenza 12/2020.",
          "Ai sensi della legge numero cento quarantacinque barra duemila diciotto, il decreto trentanove barra "
          "duemila quindici è abrogato; scadenza dicembre duemila venti."},
