@@ -377,6 +377,7 @@ TEST(SpanishText, Ordinals) {
                                      "euros por litro"},
         {"Tomates a 2,99 €/kg, 1,01 €/kg y 0,50 €/l.", "Tomates a dos euros noventa y nueve céntimos por kilogramo, un "
                                                      "euro un céntimo por kilogramo y cincuenta céntimos por litro."},
+        {"Precio: 0,89 €/ud., huevos a 2 €/ud.", "Precio: ochenta y nueve céntimos por unidad, huevos a dos euros por unidad."},
         // Opening days, a range of two weekdays.
         {"Abierto lun-vie, Lun–Sáb y martes-jueves, no lun-vie9", "Abierto lunes a viernes, lunes a sábado y martes a "
                                                                "jueves, no lun-vie9"},

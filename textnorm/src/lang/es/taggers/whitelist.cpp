@@ -146,6 +146,11 @@ std::optional<std::pair<std::string, size_t>> per_unit(std::u32string_view chars
             per = m.row->value;
         }
     }
+    // A unit of goods written short, "€/ud": por unidad.
+    if (!word_end && common::starts_with(chars, slash + 1, U"ud") &&
+        !common::is_alphanumeric(common::char_at(chars, slash + 3))) {
+        return std::make_pair(std::string("unidad"), slash + 3);
+    }
     if (!word_end) {
         return std::nullopt;
     }
