@@ -373,8 +373,11 @@ TEST(SpanishText, Ordinals) {
         {"Cuesta 12,00 euros, 1,00 euro o 21,00 libras.",
          "Cuesta doce euros, un euro o veintiuna libras."},
         // A price for each unit, the unit read whole.
-        {"2 €/kg, 12,50 €/m² y €3/l", "dos euros por kilogramo, doce coma cincuenta euros por metro cuadrado y tres euros "
-                                     "por litro"},
+        {"2 €/kg, 12,50 €/m² y €3/l", "dos euros por kilogramo, doce euros cincuenta céntimos por metro cuadrado y tres "
+                                     "euros por litro"},
+        {"Tomates a 2,99 €/kg, 1,01 €/kg y 0,50 €/l.", "Tomates a dos euros noventa y nueve céntimos por kilogramo, un "
+                                                     "euro un céntimo por kilogramo y cincuenta céntimos por litro."},
+        {"Precio: 0,89 €/ud., huevos a 2 €/ud.", "Precio: ochenta y nueve céntimos por unidad, huevos a dos euros por unidad."},
         // Opening days, a range of two weekdays.
         {"Abierto lun-vie, Lun–Sáb y martes-jueves, no lun-vie9", "Abierto lunes a viernes, lunes a sábado y martes a "
                                                                "jueves, no lun-vie9"},
@@ -846,7 +849,7 @@ TEST(SpanishText, Measures) {
          "trescientos cincuenta kilovatios hora, cuatro coma cinco kilovatios pico, "
          "uno coma dos megavatios y cinco gigavatios"},
         {"0,32 €/kWh, 415 ppm, 1 ppm y 2 t de CO2",
-         "cero coma treinta y dos euros por kilovatio hora, cuatrocientas "
+         "treinta y dos céntimos por kilovatio hora, cuatrocientas "
          "quince partes por millón, una parte por millón y dos toneladas de "
          "CO dos"},
         // A unit glued to its number; a seat keeps its letter.
@@ -873,7 +876,7 @@ TEST(SpanishText, Measures) {
         {"1 Gbit/s o 50 Mbps", "un gigabit por segundo o cincuenta megabits por segundo"},
         // Doses by the day; prices by the minute.
         {"Máximo 4 g/día, 1 g/día", "Máximo cuatro gramos por día, un gramo por día"},
-        {"0,09 €/min y 25 €/noche", "cero coma cero nueve euros por minuto y veinticinco euros por noche"},
+        {"0,09 €/min y 25 €/noche", "nueve céntimos por minuto y veinticinco euros por noche"},
     };
     expect_all(cases, std::size(cases));
 }
@@ -1017,6 +1020,14 @@ TEST(SpanishText, PrintedSentences) {
          "Abierto de lunes a sábado de nueve a veinte horas."},
         {"Se esperan 221 personas.",
          "Se esperan doscientas veintiuna personas."},
+        {"El AVE Madrid-Sevilla sale a las 8.30 h y llega a las 11.05 h.",
+         "El AVE Madrid-Sevilla sale a las ocho y media y llega a las once y cinco."},
+        {"Mezclar 1/2 taza de leche con 3 cucharadas de azúcar.",
+         "Mezclar media taza de leche con tres cucharadas de azúcar."},
+        {"Entrada: 15 € (niños, 7,50 €).",
+         "Entrada: quince euros (niños, siete euros cincuenta céntimos)."},
+        {"Real Decreto 123/2025, de 4 de marzo.",
+         "Real Decreto ciento veintitrés barra dos mil veinticinco, de cuatro de marzo."},
     };
     expect_all(cases, std::size(cases));
 }

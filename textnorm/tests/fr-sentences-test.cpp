@@ -852,6 +852,12 @@ TEST(FrenchSentences, PrintedSentences) {
          "Ouvert du lundi au samedi de neuf heures à dix-neuf heures."},
         {"Il pèse 75,5 kg et mesure 1,82 m.",
          "Il pèse soixante-quinze virgule cinq kilogrammes et mesure un mètre quatre-vingt-deux."},
+        {"Le TGV de 8 h 30 arrive à Paris à 11 h 05.",
+         "Le TGV de huit heures trente arrive à Paris à onze heures cinq."},
+        {"Né le 3 mai 1985, il mesure 1,82 m.",
+         "Né le trois mai mille neuf cent quatre-vingt-cinq, il mesure un mètre quatre-vingt-deux."},
+        {"Décret n° 2026-123 du 4 mars 2026.",
+         "Décret numéro deux mille vingt-six tiret cent vingt-trois du quatre mars deux mille vingt-six."},
     };
     check(cases, "fr");
 }

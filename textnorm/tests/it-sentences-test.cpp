@@ -642,6 +642,10 @@ TEST(ItalianSentences, Ordinals) {
         // The minute of a match after "al" or "dal".
         {"Gol al 1', dal 60′ e al 90'.", "Gol al primo minuto, dal sessantesimo minuto e al novantesimo minuto."},
         {"Ha segnato al 45' del primo tempo", "Ha segnato al quarantacinquesimo minuto del primo tempo"},
+        // Minutes after a word of a duration.
+        {"In ritardo di 20', cuocere per 1' e poi dopo 5'.",
+         "In ritardo di venti minuti, cuocere per un minuto e poi dopo cinque minuti."},
+        {"Negli ultimi 10′ e ogni 30'.", "Negli ultimi dieci minuti e ogni trenta minuti."},
         // Roman numerals; a lone I is the article and a lone X the letter.
         {"Il XXI secolo, Papa Giovanni XXIII e Carlo V", "Il ventunesimo secolo, Papa Giovanni ventitreesimo e Carlo quinto"},
         {"La II guerra mondiale e la V edizione", "La seconda guerra mondiale e la quinta edizione"},
@@ -745,7 +749,9 @@ TEST(ItalianSentences, WordsAndWhitelist) {
          "Un venticinquenne, due diciottenni, una ventitreenne e una ventiseienne"},
         {"Il 10enne, il 25ennale, la A25enne", "Il 10enne, il 25ennale, la A25enne"},
         // One letter after a slash is a house number's, no unit.
-        {"Via Garibaldi 10/A", "Via Garibaldi 10/A"},
+        {"Via Garibaldi 10/A", "Via Garibaldi dieci barra A"},
+        {"Abito in via Verdi 3/B, interno 25/A.", "Abito in via Verdi tre barra B, interno venticinque barra A."},
+        {"Via Roma 3/b, 3/AB e 1/2", "Via Roma 3/b, 3/AB e un mezzo"},
         {"abc-def", "abc-def"},
         // A number read inside brackets or quotes keeps their spacing.
         {"Aveva (12 anni) e [3 anni], disse «25» e \"7\".",
@@ -922,6 +928,9 @@ TEST(ItalianSentences, PrintedSentences) {
         {"In riferimento alla Sua lettera del 3 gennaio 2027, prot. n. 145/2027, La informiamo.",
          "In riferimento alla Sua lettera del tre gennaio duemila ventisette, protocollo numero cento "
          "quarantacinque barra duemila ventisette, La informiamo."},
+        {"Vedi rif. 12 a pag. 3; Rif. prot. n. 1234/2026 del 15/03/2026.",
+         "Vedi riferimento dodici a pagina tre; riferimento protocollo numero mille duecento trentaquattro barra "
+         "duemila ventisei del quindici marzo duemila ventisei."},
         {"Ai sensi della legge n. 145/2018, il decreto 39/2015 è abrogato; scadenza 12/2020.",
          "Ai sensi della legge numero cento quarantacinque barra duemila diciotto, il decreto trentanove barra "
          "duemila quindici è abrogato; scadenza dicembre duemila venti."},
@@ -942,6 +951,12 @@ TEST(ItalianSentences, PrintedSentences) {
          "secondo giorno di sole."},
         {"La SS 16 è chiusa al km 45, i km percorsi sono 5.",
          "La SS sedici è chiusa al chilometro quarantacinque, i km percorsi sono cinque."},
+        {"Sciogliere 50 g di burro in 1/2 litro di latte.",
+         "Sciogliere cinquanta grammi di burro in mezzo litro di latte."},
+        {"Biglietto: 12 € (ridotto 8,50 €).",
+         "Biglietto: dodici euro (ridotto otto euro cinquanta centesimi)."},
+        {"La SS 16 è chiusa al km 45.",
+         "La SS sedici è chiusa al chilometro quarantacinque."},
     };
     check(cases, "it");
 }

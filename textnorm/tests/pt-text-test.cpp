@@ -866,5 +866,13 @@ TEST(PortugueseText, PrintedSentences) {
          "O tomate custa quatro reais e noventa e nove centavos por quilo e o almoço doze reais."},
         {"Vieram 200 mulheres e 2 meninas.",
          "Vieram duzentas mulheres e duas meninas."},
+        {"O voo parte às 8h30 e chega às 11h05.",
+         "O voo parte às oito horas e trinta e chega às onze horas e cinco."},
+        {"Misture 1/2 xícara de leite com 3 colheres de açúcar.",
+         "Misture meia xícara de leite com três colheres de açúcar."},
+        {"Ingresso: R$ 30,00 (meia-entrada R$ 15,00).",
+         "Ingresso: trinta reais (meia-entrada quinze reais)."},
+        {"A BR-101 está interditada no km 45.",
+         "A BR cento e um está interditada no quilômetro quarenta e cinco."},
     });
 }

@@ -44,6 +44,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
          "patru de grade douăzeci și cinci de minute nord și un grad un minut o secundă."},
         {"A ieșit al 2-lea.", "A ieșit al doilea."},
         {"Este a 3-a oară.", "Este a treia oară."},
+        {"A 3-a ediție a festivalului. Al 2-lea meci.", "A treia ediție a festivalului. Al doilea meci."},
+        {"Accident la km 12 pe A1, între km 3 și km 120; am mers 5 km.",
+         "Accident la kilometrul doisprezece pe A unu, între kilometrul trei și kilometrul o sută douăzeci; am mers "
+         "cinci kilometri."},
         {"Capitolul IV începe aici.", "Capitolul patru începe aici."},
         {"Star Wars: Episodul IV.", "Star Wars: Episodul patru."},
         {"În secolul XX totul s-a schimbat.", "În secolul douăzeci totul s-a schimbat."},
@@ -656,6 +660,9 @@ TEST(RoSentences, PrintedSentences) {
         {"Ca răspuns la adresa nr. 145/03.01.2027, vă comunicăm următoarele.",
          "Ca răspuns la adresa numărul o sută patruzeci și cinci din trei ianuarie două mii douăzeci și șapte, vă "
          "comunicăm următoarele."},
+        {"Ca răspuns la adresa nr. 145/3.1.2027 și nr. 12/15.10.2026.",
+         "Ca răspuns la adresa numărul o sută patruzeci și cinci din trei ianuarie două mii douăzeci și șapte și "
+         "numărul doisprezece din cincisprezece octombrie două mii douăzeci și șase."},
         {"S-a clasat pe locul 2 din 120 de participanți, în etapa de 180 km.",
          "S-a clasat pe locul doi din o sută douăzeci de participanți, în etapa de o sută optzeci de kilometri."},
         {"Chiria este de 450 de euro pe lună.",
@@ -664,6 +671,12 @@ TEST(RoSentences, PrintedSentences) {
          "Program: de la nouă la șaptesprezece și jumătate."},
         {"Pe 1 mai e sărbătoare legală.",
          "Pe întâi mai e sărbătoare legală."},
+        {"FCSB a învins CFR Cluj cu 2-1.",
+         "FCSB a învins CFR Cluj cu doi la unu."},
+        {"Amestecați 1/2 l de lapte cu 3 linguri de zahăr.",
+         "Amestecați o jumătate de litru de lapte cu trei linguri de zahăr."},
+        {"Bilet: 30 lei (redus 15 lei).",
+         "Bilet: treizeci de lei (redus cincisprezece lei)."},
     };
     check(cases, "ro");
 }

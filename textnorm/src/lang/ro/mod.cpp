@@ -54,6 +54,7 @@ constexpr int32_t ANGLE_ID = HASHTAG_ID + 1;
 constexpr int32_t POWER_ID = ANGLE_ID + 1;
 constexpr int32_t TIMES_TEN_ID = POWER_ID + 1;
 constexpr int32_t PER_ID = TIMES_TEN_ID + 1;
+constexpr int32_t MILESTONE_ID = PER_ID + 1;
 
 constexpr std::array<std::string_view, 42> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -681,6 +682,22 @@ std::optional<std::pair<size_t, std::string>> match_minute(std::u32string_view c
     return std::make_pair(end, *graph_utils::number(std::to_string(minute->first), graph_utils::MASCULINE));
 }
 
+// A milestone, "km" before its number, «la km 45», read whole where the number ends: kilometrul
+// patruzeci și cinci.
+std::optional<std::pair<size_t, std::string>> milestone(std::u32string_view chars, size_t start) {
+    if (!common::starts_with(chars, start, U"km ") && !common::starts_with(chars, start, U"Km ")) {
+        return std::nullopt;
+    }
+    const auto number = common::number_at(chars, start + 3, 4);
+    if (!number || chars[start + 3] == '0' || common::is_alphanumeric(common::char_at(chars, number->second)) ||
+        (text::among(U",./", common::char_at(chars, number->second)) &&
+         common::is_ascii_digit(common::char_at(chars, number->second + 1)))) {
+        return std::nullopt;
+    }
+    return std::make_pair(number->second,
+                          "kilometrul " + *graph_utils::number(std::to_string(number->first), graph_utils::MASCULINE));
+}
+
 // Where a comma before `end` starts, a blank on either side of it allowed; `end` for none.
 size_t comma_before(std::u32string_view chars, size_t end) {
     const size_t comma = end > 0 && chars[end - 1] == ' ' ? end - 1 : end;
@@ -895,6 +912,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> p = money_per_word(chars, start)) {
         push(out, p->first, CLOCK_WEIGHT - 1, PER_ID);
     }
+    if (const std::optional<std::pair<size_t, std::string>> m = milestone(chars, start)) {
+        push(out, m->first, CLOCK_WEIGHT - 1, MILESTONE_ID);
+    }
     // A hashtag stays whole: #vacanta2024 hashtag vacanta două mii douăzeci și patru, as written
     // when it has no reading.
     if (const std::optional<std::pair<size_t, std::string>> tag = hashtag(chars, start)) {
@@ -1006,7 +1026,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const std::string t = text::encode_utf8(span);
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
         id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID ||
-        id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID) {
+        id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID || id == MILESTONE_ID) {
         const auto whole = id == VERSE_ID       ? verse(chars, start)
                            : id == EPISODE_ID   ? episode(chars, start)
                            : id == TYRE_ID      ? tyre(chars, start)
@@ -1022,6 +1042,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                            : id == POWER_ID     ? e_notation(chars, start)
                            : id == TIMES_TEN_ID ? times_ten(chars, start)
                            : id == PER_ID       ? money_per_word(chars, start)
+                           : id == MILESTONE_ID ? milestone(chars, start)
                                                 : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;

@@ -442,12 +442,13 @@ void dates(Sink & sink, std::string_view text) {
             : std::nullopt;
     const std::optional<std::array<std::string_view, 3>> on =
         paper ? split3(text.substr(slash + 1), '.') : std::nullopt;
-    const std::optional<std::string> on_day_month =
-        on && (*on)[2].size() == 4 && common::all_ascii_digits((*on)[2])
-            ? dotted_day_month(text.substr(slash + 1, (*on)[0].size() + (*on)[1].size() + 1))
-            : std::nullopt;
-    if (on_day_month) {
-        sink.words(DATE, *paper + " din " + *on_day_month + " " + *number((*on)[2], graph_utils::MASCULINE));
+    // Its day and month of one digit or two, "145/3.1.2027".
+    const std::optional<uint8_t> on_month =
+        on && (*on)[2].size() == 4 && common::all_ascii_digits((*on)[2]) ? date::small((*on)[1], 12) : std::nullopt;
+    const std::optional<std::string> on_day = on_month ? date::day((*on)[0]) : std::nullopt;
+    if (on_day) {
+        sink.words(DATE, *paper + " din " + *on_day + " " + std::string(MONTHS[*on_month - 1]) + " " +
+                             *number((*on)[2], graph_utils::MASCULINE));
     }
     // A range of days before the date of its last one: "24–26.12" douăzeci și patru până la
     // douăzeci și șase decembrie, "24-26.12.2026".
@@ -565,6 +566,7 @@ void ordinal_record(Sink & sink, std::string_view text) {
         }
     }
     int article = -1;  // the gender an article asks for
+    const bool capital = common::starts_with(text, "A");
     for (const std::string_view a : {"al ", "Al ", "a ", "A "}) {
         if (common::starts_with(text, a)) {
             text.remove_prefix(a.size());
@@ -590,7 +592,11 @@ void ordinal_record(Sink & sink, std::string_view text) {
     if (gender < 0 || (article >= 0 && (article != gender || value == 1))) {
         return;
     }
-    if (const std::optional<std::string> words = ordinal::ordinal_words(value, static_cast<uint8_t>(gender))) {
+    if (std::optional<std::string> words = ordinal::ordinal_words(value, static_cast<uint8_t>(gender))) {
+        // The capital of the article that opens a sentence: "A 3-a ediție", A treia.
+        if (capital && article >= 0) {
+            (*words)[0] = 'A';
+        }
         sink.words(ORDINAL, *words);
     }
 }

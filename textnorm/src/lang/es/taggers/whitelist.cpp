@@ -135,6 +135,28 @@ void bar_code(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(e, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// The unit after the slash of a price at `slash`: a word, or a unit read whole, a word that
+// is one too (€/kg, kilogramo; €/min, minuto). Its words and its end.
+std::optional<std::pair<std::string, size_t>> per_unit(std::u32string_view chars, size_t slash) {
+    std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
+    std::string per = word_end ? text::encode_utf8(chars.substr(slash + 1, *word_end - slash - 1)) : std::string();
+    for (const text::PrefixMatch & m : UNITS().prefix_matches(chars, slash + 1)) {
+        if ((m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) && (!word_end || m.end == *word_end)) {
+            word_end = m.end;
+            per = m.row->value;
+        }
+    }
+    // A unit of goods written short, "€/ud": por unidad.
+    if (!word_end && common::starts_with(chars, slash + 1, U"ud") &&
+        !common::is_alphanumeric(common::char_at(chars, slash + 3))) {
+        return std::make_pair(std::string("unidad"), slash + 3);
+    }
+    if (!word_end) {
+        return std::nullopt;
+    }
+    return std::make_pair(per, *word_end);
+}
+
 // The euro sign of a price for each of something, after its amount or before it: 120 €/noche,
 // €120/noche, ciento veinte euros por noche.
 void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -148,25 +170,49 @@ void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
         (!amount && (pos < 2 || chars[pos - 1] != ' ' || !common::is_ascii_digit(chars[pos - 2])))) {
         return;
     }
-    // A word, or a unit read whole, a word that is one too: 2 €/kg, dos euros por kilogramo;
-    // 0,09 €/min, por minuto.
-    std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
-    std::string per = word_end ? text::encode_utf8(chars.substr(slash + 1, *word_end - slash - 1)) : std::string();
-    for (const text::PrefixMatch & m : UNITS().prefix_matches(chars, slash + 1)) {
-        if ((m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) && (!word_end || m.end == *word_end)) {
-            word_end = m.end;
-            per = m.row->value;
-        }
-    }
-    if (!word_end) {
+    const std::optional<std::pair<std::string, size_t>> per = per_unit(chars, slash);
+    if (!per) {
         return;
     }
-    const size_t e = *word_end;
     const bool one = amount ? amount->first == "1"
                             : chars[pos - 2] == '1' && (pos == 2 || !common::is_alphanumeric(chars[pos - 3]));
     std::string words = amount ? cardinal::number(amount->first)->words + " " : std::string();
-    words += std::string(one ? "euro por " : "euros por ") + per;
-    sink.push(e, WEIGHT, 4, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+    words += std::string(one ? "euro por " : "euros por ") + per->first;
+    sink.push(per->second, WEIGHT, 4, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// A price in euros and cents for each of something, "2,99 €/kg", "0,09 €/min": dos euros
+// noventa y nueve céntimos por kilogramo, nueve céntimos por minuto.
+void cents_per(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U",.", chars[pos - 1]))) {
+        return;
+    }
+    const auto euros = number_at(chars, pos, 4);
+    const auto cents = euros && common::char_at(chars, euros->second) == ',' &&
+                               common::is_ascii_digit(common::char_at(chars, euros->second + 2))
+                           ? number_at(chars, euros->second + 1, 2)
+                           : std::nullopt;
+    const size_t sign = cents && common::char_at(chars, cents->second) == ' ' ? cents->second + 1
+                        : cents                                               ? cents->second
+                                                                              : pos;
+    if (!cents || cents->second != euros->second + 3 || common::char_at(chars, sign) != U'€' ||
+        common::char_at(chars, sign + 1) != '/' || (euros->first == "0" && cents->first == "0")) {
+        return;
+    }
+    const std::optional<std::pair<std::string, size_t>> per = per_unit(chars, sign + 1);
+    if (!per) {
+        return;
+    }
+    std::string words;
+    if (euros->first != "0") {
+        words = cardinal::number(euros->first)->words + (euros->first == "1" ? " euro" : " euros");
+    }
+    if (cents->first != "0") {
+        words += (words.empty() ? "" : " ") + cardinal::number(cents->first)->words +
+                 (cents->first == "1" ? " c\xC3\xA9ntimo" : " c\xC3\xA9ntimos");
+    }
+    words += " por " + per->first;
+    sink.push(per->second, WEIGHT, 4, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
 // A month and a year of this era, as on a label, "08/2027", "CAD 12/2027": agosto de dos mil
@@ -753,6 +799,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     bar_code(chars, pos, sink);
     sizes(chars, pos, sink);
     euros_per(chars, pos, sink);
+    cents_per(chars, pos, sink);
     number_and_letter(chars, pos, sink);
     stars(chars, pos, sink);
     tyre(chars, pos, sink);

@@ -165,6 +165,24 @@ void minutes_seconds(std::u32string_view chars, size_t p, int64_t base, std::vec
     push_words(out, end, base, words);
 }
 
+// Minutes with their mark after a word of a duration, "in ritardo di 20'", "cuocere per 10'":
+// venti minuti, dieci minuti. The minute of a match, al 45', is an ordinal.
+void plain_minutes(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"ritardo di", U"per",  U"dopo",   U"Dopo", U"entro",
+                                                    U"ogni",       U"Ogni", U"tra",    U"fra",  U"circa",
+                                                    U"in",         U"In",   U"ultimi", U"primi"};
+    const size_t mark = common::digit_run_end(chars, p);
+    if (chars[p] == '0' || mark - p > 3 || !text::among(U"'\u2032", common::char_at(chars, mark)) ||
+        common::is_alphanumeric(common::char_at(chars, mark + 1)) ||
+        text::among(U"'\"\u2032\u2033", common::char_at(chars, mark + 1)) ||
+        !common::any_word_before(chars, p, WORDS)) {
+        return;
+    }
+    // Cheaper than the number and a closing quote: dopo 20'.
+    push_words(out, mark + 1, base - 100000,
+               counted(text::encode_utf8(chars.substr(p, mark - p)), "un minuto", " minuti"));
+}
+
 // A race time, 45:30, 1:23,45: quarantacinque minuti e trenta secondi, un minuto, ventitré
 // secondi e quarantacinque centesimi.
 void race(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
@@ -279,6 +297,7 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
     const unsigned d1 = static_cast<unsigned>(chars[p] - '0');
     push(p + 1, d1, false, 0, false, 0);
     minutes_seconds(chars, p, base_, out);
+    plain_minutes(chars, p, base_, out);
     race(chars, p, base_, out);
     // Minutes (and seconds) after the hour h that ends at q: "14:30", "7:30", and with a
     // full stop, as Italian also writes the time, "alle 14.30" (two digits and no third).

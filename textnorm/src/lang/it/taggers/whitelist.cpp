@@ -60,6 +60,24 @@ void number_and_letter(std::u32string_view chars, size_t pos, int64_t base, std:
     push_name(letter + 1, base, words, out);
 }
 
+// A house's or a flat's number and its letter after a slash, "via Verdi 3/B", "interno 25/A":
+// tre barra B.
+void number_slash_letter(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"/.,", chars[pos - 1]))) {
+        return;
+    }
+    const size_t slash = common::digit_run_end(chars, pos);
+    const char32_t letter = common::char_at(chars, slash + 1);
+    std::string words;
+    if (slash == pos || slash - pos > 4 || common::char_at(chars, slash) != '/' || letter < 'A' || letter > 'Z' ||
+        common::is_alphanumeric(common::char_at(chars, slash + 2)) || common::char_at(chars, slash + 2) == '/' ||
+        !cardinal::words_into(text::encode_utf8(chars.substr(pos, slash - pos)), words)) {
+        return;
+    }
+    words.append(" barra ").push_back(static_cast<char>(letter));
+    push_name(slash + 2, base, words, out);
+}
+
 // An age of 11 to 99 years glued to -enne or -enni, "25enne", "18enni": venticinquenne,
 // diciottenni.
 void age_noun(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
@@ -944,6 +962,7 @@ const text::Table & graph() {
 void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     episode(chars, pos, base_, out);
     number_and_letter(chars, pos, base_, out);
+    number_slash_letter(chars, pos, base_, out);
     sign_and_number(chars, pos, base_, out);
     operation_sign(chars, pos, base_, out);
     age_noun(chars, pos, base_, out);
