@@ -806,6 +806,10 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Pokoj pro 2 os. za 1 500 Kč/noc.", "Pokoj pro dvě osoby za tisíc pět set korun za noc."},
         {"Zavazadlo do 1 kg, bez 1 os., od 1 km do 5 km.",
          "Zavazadlo do jednoho kilogramu, bez jedné osoby, od jednoho kilometru do pěti kilometrů."},
+        {"Lístek do 1 Kč, sleva do 1 € a do 1 CHF.",
+         "Lístek do jedné koruny, sleva do jednoho eura a do jednoho švýcarského franku."},
+        {"Pauza pro 1 min., parkování na 1 h za 1 Kč, přes 1 h.",
+         "Pauza pro jednu minutu, parkování na jednu hodinu za jednu korunu, přes jednu hodinu."},
     };
     textnorm_test::check(cases, "cs");
 }
