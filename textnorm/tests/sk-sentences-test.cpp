@@ -147,6 +147,9 @@ TEST(SkSentences, MoneyAndMeasures) {
          "Index uzavrel na pätnásťtisíc dvesto tridsaťštyri celých päťdesiatšesť stotín bodu, rast dvanásťtisíc "
          "tristo štyridsaťpäť celých šesť desatín percenta."},
         {"Je to okolo 1 m.", "Je to okolo jedného metra."},
+        {"Batožina do 1 kg, príplatok do 1 € a do 1 £.", "Batožina do jedného kilogramu, príplatok do jedného eura a do jednej libry."},
+        {"Parkovanie na 1 h, pauza za 1 min., cena za 1 t.", "Parkovanie na jednu hodinu, pauza za jednu minútu, cena za jednu tonu."},
+        {"Varte 1/2 hodiny, pridajte ½ lyžičky soli.", "Varte pol hodiny, pridajte pol lyžičky soli."},
         {"Je to ~5 kg.", "Je to približne päť kilogramov."},
         // Prices per piece, litre or month, pieces and a decimal with a zero fraction.
         {"Balenie 6 ks, 12 €/ks, 1,20 €/l, nájom 800 €/mesiac.",
