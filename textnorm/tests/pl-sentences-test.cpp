@@ -175,6 +175,8 @@ TEST(PolishSentences, MeasureTexts) {
         {"5km", "pięć kilometrów"},
         {"5 cm", "pięć centymetrów"},
         {"1 h", "jedna godzina"},
+        {"Parking na 1 godz., przerwa za 1 min, jazda przez 1 h.",
+         "Parking na jedną godzinę, przerwa za jedną minutę, jazda przez jedną godzinę."},
         // After hours an "m" is minutes; elsewhere metres.
         {"Lot trwa 2h 15m, bieg na 100 m.", "Lot trwa dwie godziny piętnaście minut, bieg na sto metrów."},
         {"1 h 1 m", "jedna godzina jedna minuta"},
