@@ -567,6 +567,7 @@ TEST(HuSentences, EverydayTexts) {
          "Cím: ezerötvenkettő Budapest, Váci utca huszonöt."},
         {"Ügyfélszolgálat: Kossuth u. 15. szám alatt, a Váci utca 25., 2. emelet.",
          "Ügyfélszolgálat: Kossuth utca tizenöt szám alatt, a Váci utca huszonöt, második emelet."},
+        {"Kossuth Lajos u. 12. II. em. 3.", "Kossuth Lajos utca tizenkettő második emelet három."},
         {"A győztes 29:45-ös idővel ért célba.", "A győztes huszonkilenc perc negyvenöt másodperces idővel ért célba."},
         {"Adjunk hozzá 200 g lisztet és 2 evőkanál cukrot.",
          "Adjunk hozzá kétszáz gramm lisztet és két evőkanál cukrot."},
