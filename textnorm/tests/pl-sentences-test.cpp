@@ -676,6 +676,7 @@ TEST(PolishSentences, ClockTimesAfterPrepositions) {
          "Zebranie w poniedziałek trzeciego marca, próba we wtorek czwartego marca, premiera w piątek siódmego marca, a "
          "w niedzielę dziewiątego marca wolne."},
         {"Film pt. Potop, w śr. 5 marca.", "Film pt. Potop, w środę piątego marca."},
+        {"Próba we wt. 4.03, premiera w sob. 8.03.", "Próba we wtorek czwartego marca, premiera w sobotę ósmego marca."},
         // A bare number after "godz." is the hour.
         {"Zadzwoń do godz. 18, wizyta o godz. 9, godz. 16 to koniec.",
          "Zadzwoń do godziny osiemnastej, wizyta o godzinie dziewiątej, godzina szesnasta to koniec."},
