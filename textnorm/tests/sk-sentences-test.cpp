@@ -735,6 +735,15 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Otvorené 8:30–18:00.", "Otvorené osem hodín tridsať minút až osemnásť hodín."},
         {"Bývam na ul. Obchodnej 12, stretneme sa na nám. SNP, sídlo: ul. Hlavná 5, Košice.",
          "Bývam na ulici Obchodnej dvanásť, stretneme sa na námestí SNP, sídlo: ulica Hlavná päť, Košice."},
+        {"Vstupné 5 €, deti do 6 rokov zdarma.", "Vstupné päť eur, deti do šiestich rokov zdarma."},
+        {"Slovan vyhral 2:0, gól padol v 78. minúte.",
+         "Slovan vyhral dva nula, gól padol v sedemdesiatej ôsmej minúte."},
+        {"Pridajte 250 g múky a 3 vajcia.", "Pridajte dvesto päťdesiat gramov múky a tri vajcia."},
+        {"Schôdza sa koná 15. 4. 2025 o 16.00 h.",
+         "Schôdza sa koná pätnásteho apríla dvetisíc dvadsaťpäť o šestnástej hodine."},
+        {"Cena stúpla o 3,2 % na 1 200 €.", "Cena stúpla o tri celé dve desatiny percenta na tisíc dvesto eur."},
+        {"V roku 2023 mala Žilina 80 tis. obyvateľov.",
+         "V roku dvetisíc dvadsaťtri mala Žilina osemdesiat tisíc obyvateľov."},
     };
     check(cases, "sk");
 }
