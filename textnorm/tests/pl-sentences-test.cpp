@@ -999,6 +999,16 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Pokój dla 4 os. za 300 zł/noc.", "Pokój dla czterech osób za trzysta złotych za noc."},
         {"Bilet dla 1 os., bagaż do 1 kg, postój około 1 h.",
          "Bilet dla jednej osoby, bagaż do jednego kilograma, postój około jednej godziny."},
+        {"Bilet kosztuje 15 zł, dzieci do 7 lat gratis.",
+         "Bilet kosztuje piętnaście złotych, dzieci do siedmiu lat gratis."},
+        {"Legia wygrała 2:1, gol padł w 78. minucie.",
+         "Legia wygrała dwa do jednego, gol padł w siedemdziesiątej ósmej minucie."},
+        {"Dodaj 200 g mąki i 2 jajka.", "Dodaj dwieście gramów mąki i dwa jajka."},
+        {"Temperatura spadnie do -5°C.", "Temperatura spadnie do minus pięciu stopni Celsjusza."},
+        {"Zebranie odbędzie się 12.03.2025 r. o godz. 17.",
+         "Zebranie odbędzie się dwunastego marca dwa tysiące dwudziestego piątego roku o godzinie siedemnastej."},
+        {"Cena wzrosła o 2,5% do 1 250 zł.",
+         "Cena wzrosła o dwa przecinek pięć procent do tysiąc dwustu pięćdziesięciu złotych."},
     };
     check(cases, "pl");
 }
