@@ -790,6 +790,16 @@ TEST(FiSentences, EverydayTexts) {
         {"Korko on 4,5 % vuodessa.", "Korko on neljä pilkku viisi prosenttia vuodessa."},
         {"Ottelu päättyi 1–1 90 minuutin jälkeen.", "Ottelu päättyi yksi yksi yhdeksänkymmenen minuutin jälkeen."},
         {"Hinta on 1 299,00 €.", "Hinta on tuhatkaksisataayhdeksänkymmentäyhdeksän euroa."},
+        {"Juna lähtee klo 7.45 raiteelta 2.", "Juna lähtee kello seitsemän neljäkymmentäviisi raiteelta kaksi."},
+        {"Liput 15 €, alle 7-vuotiaat ilmaiseksi.", "Liput viisitoista euroa, alle seitsemänvuotiaat ilmaiseksi."},
+        {"HJK voitti 2–1, maali syntyi 78. minuutilla.",
+         "HJK voitti kaksi yksi, maali syntyi seitsemännelläkymmenennelläkahdeksannella minuutilla."},
+        {"Lämpötila laskee -5 asteeseen.", "Lämpötila laskee miinus viiteen asteeseen."},
+        {"Kokous pidetään 12.3.2025 klo 17.",
+         "Kokous pidetään kahdestoista maaliskuuta kaksituhattakaksikymmentäviisi kello seitsemäntoista."},
+        {"Hinta nousi 2,5 % 1 250 euroon.",
+         "Hinta nousi kaksi pilkku viisi prosenttia tuhanteenkahteensataanviiteenkymmeneen euroon."},
+        {"Tampereella on 250 000 asukasta.", "Tampereella on kaksisataaviisikymmentätuhatta asukasta."},
     };
     textnorm_test::check(cases, "fi");
 }
