@@ -806,6 +806,20 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Pokoj pro 2 os. za 1 500 Kč/noc.", "Pokoj pro dvě osoby za tisíc pět set korun za noc."},
         {"Zavazadlo do 1 kg, bez 1 os., od 1 km do 5 km.",
          "Zavazadlo do jednoho kilogramu, bez jedné osoby, od jednoho kilometru do pěti kilometrů."},
+        {"Lístek do 1 Kč, sleva do 1 € a do 1 CHF.",
+         "Lístek do jedné koruny, sleva do jednoho eura a do jednoho švýcarského franku."},
+        {"Pauza pro 1 min., parkování na 1 h za 1 Kč, přes 1 h.",
+         "Pauza pro jednu minutu, parkování na jednu hodinu za jednu korunu, přes jednu hodinu."},
+        {"Vlak odjíždí v 7:45 z 2. nástupiště.", "Vlak odjíždí v sedm čtyřicet pět z druhého nástupiště."},
+        {"Vstupné 150 Kč, děti do 15 let zdarma.", "Vstupné sto padesát korun, děti do patnácti let zdarma."},
+        {"Sparta vyhrála 3:1, druhý gól padl ve 67. minutě.",
+         "Sparta vyhrála tři jedna, druhý gól padl ve šedesáté sedmé minutě."},
+        {"Přidejte 200 g mouky a 2 vejce.", "Přidejte dvě stě gramů mouky a dvě vejce."},
+        {"Schůze se koná 12. 3. 2025 od 17 h.",
+         "Schůze se koná dvanáctého března dva tisíce dvacet pět od sedmnácti hodin."},
+        {"Cena vzrostla o 2,5 % na 1 250 Kč.", "Cena vzrostla o dvě celé pět procent na tisíc dvě stě padesát korun."},
+        {"V roce 2024 žilo v Brně 400 tis. obyvatel.",
+         "V roce dva tisíce dvacet čtyři žilo v Brně čtyři sta tisíc obyvatel."},
     };
     textnorm_test::check(cases, "cs");
 }

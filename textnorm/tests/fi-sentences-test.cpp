@@ -73,6 +73,11 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Noin 5-10 henkeä.", "Noin viidestä kymmeneen henkeä."},
         // A range that runs up reads from the first count to the second.
         {"Avoinna ma–pe 9–17, sivut 12–150.", "Avoinna maanantaista perjantaihin yhdeksästä seitsemääntoista, sivut kahdestatoista sataanviiteenkymmeneen."},
+        // A short day before a date or its hours is in the essive.
+        {"Kokous pidetään ke 12.6.2024, avoinna ma–pe 9–17, la 10–14, ottelu su klo 15.",
+         "Kokous pidetään keskiviikkona kahdestoista kesäkuuta kaksituhattakaksikymmentäneljä, avoinna maanantaista "
+         "perjantaihin yhdeksästä seitsemääntoista, lauantaina kymmenestä neljääntoista, ottelu sunnuntaina kello "
+         "viisitoista."},
         {"Ke-su suljettu, maa-pe", "keskiviikosta sunnuntaihin suljettu, maa-pe"},
         {"Elokuva on 16+, ei C++", "Elokuva on kuusitoista plus, ei C++"},
         {"Latauksia 10 000+ ja arvioita 100+.", "Latauksia kymmenentuhatta plus ja arvioita sata plus."},
@@ -121,6 +126,9 @@ TEST(FiSentences, GroupedThousands) {
          "000 asukkaan kaupungissa ja 1 200 metrissä.",
          "Hinta nousi tuhanteenkahteensataanviiteenkymmeneen euroon, yli kahdentoistatuhannen asukkaan kaupungissa ja "
          "tuhannessakahdessasadassa metrissä."},
+        {"Kaupunki kasvoi 90 000 asukkaasta 100 000 asukkaaseen, 5 000 asukkaalla.",
+         "Kaupunki kasvoi yhdeksästäkymmenestätuhannesta asukkaasta sataantuhanteen asukkaaseen, viidellätuhannella "
+         "asukkaalla."},
         {"1.000 km", "tuhat kilometriä"},
         {"Jos x ≠ 0", "Jos x erisuuri kuin nolla"},
         {"Matkaa on 1 mi ja 26,2 mi", "Matkaa on yksi maili ja kaksikymmentäkuusi pilkku kaksi mailia"},
@@ -782,6 +790,16 @@ TEST(FiSentences, EverydayTexts) {
         {"Korko on 4,5 % vuodessa.", "Korko on neljä pilkku viisi prosenttia vuodessa."},
         {"Ottelu päättyi 1–1 90 minuutin jälkeen.", "Ottelu päättyi yksi yksi yhdeksänkymmenen minuutin jälkeen."},
         {"Hinta on 1 299,00 €.", "Hinta on tuhatkaksisataayhdeksänkymmentäyhdeksän euroa."},
+        {"Juna lähtee klo 7.45 raiteelta 2.", "Juna lähtee kello seitsemän neljäkymmentäviisi raiteelta kaksi."},
+        {"Liput 15 €, alle 7-vuotiaat ilmaiseksi.", "Liput viisitoista euroa, alle seitsemänvuotiaat ilmaiseksi."},
+        {"HJK voitti 2–1, maali syntyi 78. minuutilla.",
+         "HJK voitti kaksi yksi, maali syntyi seitsemännelläkymmenennelläkahdeksannella minuutilla."},
+        {"Lämpötila laskee -5 asteeseen.", "Lämpötila laskee miinus viiteen asteeseen."},
+        {"Kokous pidetään 12.3.2025 klo 17.",
+         "Kokous pidetään kahdestoista maaliskuuta kaksituhattakaksikymmentäviisi kello seitsemäntoista."},
+        {"Hinta nousi 2,5 % 1 250 euroon.",
+         "Hinta nousi kaksi pilkku viisi prosenttia tuhanteenkahteensataanviiteenkymmeneen euroon."},
+        {"Tampereella on 250 000 asukasta.", "Tampereella on kaksisataaviisikymmentätuhatta asukasta."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -567,6 +567,7 @@ TEST(HuSentences, EverydayTexts) {
          "Cím: ezerötvenkettő Budapest, Váci utca huszonöt."},
         {"Ügyfélszolgálat: Kossuth u. 15. szám alatt, a Váci utca 25., 2. emelet.",
          "Ügyfélszolgálat: Kossuth utca tizenöt szám alatt, a Váci utca huszonöt, második emelet."},
+        {"Kossuth Lajos u. 12. II. em. 3.", "Kossuth Lajos utca tizenkettő második emelet három."},
         {"A győztes 29:45-ös idővel ért célba.", "A győztes huszonkilenc perc negyvenöt másodperces idővel ért célba."},
         {"Adjunk hozzá 200 g lisztet és 2 evőkanál cukrot.",
          "Adjunk hozzá kétszáz gramm lisztet és két evőkanál cukrot."},
@@ -625,6 +626,13 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"A lakás 54 m², ára 45 millió Ft.", "A lakás ötvennégy négyzetméter, ára negyvenöt millió forint."},
         {"A szél 60 km/h, csapadék 10 mm.", "A szél hatvan kilométer per óra, csapadék tíz milliméter."},
         {"A jegy ára 2 500 Ft, diákoknak 1 200 Ft.", "A jegy ára kétezer-ötszáz forint, diákoknak ezerkétszáz forint."},
+        {"A vonat 7:45-kor indul a 2. vágányról.", "A vonat hét óra negyvenöt perckor indul a második vágányról."},
+        {"A belépő 1500 Ft, 6 év alatt ingyenes.", "A belépő ezerötszáz forint, hat év alatt ingyenes."},
+        {"A Fradi 2:1-re nyert, a gól a 78. percben esett.",
+         "A Fradi kettő egyre nyert, a gól a hetvennyolcadik percben esett."},
+        {"Adjunk hozzá 200 g lisztet és 2 tojást.", "Adjunk hozzá kétszáz gramm lisztet és két tojást."},
+        {"A hőmérséklet -5 °C-ra csökken.", "A hőmérséklet mínusz öt Celsius-fokra csökken."},
+        {"Az ár 2,5%-kal 1250 Ft-ra nőtt.", "Az ár két egész öt tized százalékkal ezerkétszázötven forintra nőtt."},
     });
 }
 

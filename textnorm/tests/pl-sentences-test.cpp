@@ -175,6 +175,8 @@ TEST(PolishSentences, MeasureTexts) {
         {"5km", "pięć kilometrów"},
         {"5 cm", "pięć centymetrów"},
         {"1 h", "jedna godzina"},
+        {"Parking na 1 godz., przerwa za 1 min, jazda przez 1 h.",
+         "Parking na jedną godzinę, przerwa za jedną minutę, jazda przez jedną godzinę."},
         // After hours an "m" is minutes; elsewhere metres.
         {"Lot trwa 2h 15m, bieg na 100 m.", "Lot trwa dwie godziny piętnaście minut, bieg na sto metrów."},
         {"1 h 1 m", "jedna godzina jedna minuta"},
@@ -674,6 +676,7 @@ TEST(PolishSentences, ClockTimesAfterPrepositions) {
          "Zebranie w poniedziałek trzeciego marca, próba we wtorek czwartego marca, premiera w piątek siódmego marca, a "
          "w niedzielę dziewiątego marca wolne."},
         {"Film pt. Potop, w śr. 5 marca.", "Film pt. Potop, w środę piątego marca."},
+        {"Próba we wt. 4.03, premiera w sob. 8.03.", "Próba we wtorek czwartego marca, premiera w sobotę ósmego marca."},
         // A bare number after "godz." is the hour.
         {"Zadzwoń do godz. 18, wizyta o godz. 9, godz. 16 to koniec.",
          "Zadzwoń do godziny osiemnastej, wizyta o godzinie dziewiątej, godzina szesnasta to koniec."},
@@ -996,6 +999,16 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Pokój dla 4 os. za 300 zł/noc.", "Pokój dla czterech osób za trzysta złotych za noc."},
         {"Bilet dla 1 os., bagaż do 1 kg, postój około 1 h.",
          "Bilet dla jednej osoby, bagaż do jednego kilograma, postój około jednej godziny."},
+        {"Bilet kosztuje 15 zł, dzieci do 7 lat gratis.",
+         "Bilet kosztuje piętnaście złotych, dzieci do siedmiu lat gratis."},
+        {"Legia wygrała 2:1, gol padł w 78. minucie.",
+         "Legia wygrała dwa do jednego, gol padł w siedemdziesiątej ósmej minucie."},
+        {"Dodaj 200 g mąki i 2 jajka.", "Dodaj dwieście gramów mąki i dwa jajka."},
+        {"Temperatura spadnie do -5°C.", "Temperatura spadnie do minus pięciu stopni Celsjusza."},
+        {"Zebranie odbędzie się 12.03.2025 r. o godz. 17.",
+         "Zebranie odbędzie się dwunastego marca dwa tysiące dwudziestego piątego roku o godzinie siedemnastej."},
+        {"Cena wzrosła o 2,5% do 1 250 zł.",
+         "Cena wzrosła o dwa przecinek pięć procent do tysiąc dwustu pięćdziesięciu złotych."},
     };
     check(cases, "pl");
 }

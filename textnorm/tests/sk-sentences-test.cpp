@@ -147,6 +147,9 @@ TEST(SkSentences, MoneyAndMeasures) {
          "Index uzavrel na pätnásťtisíc dvesto tridsaťštyri celých päťdesiatšesť stotín bodu, rast dvanásťtisíc "
          "tristo štyridsaťpäť celých šesť desatín percenta."},
         {"Je to okolo 1 m.", "Je to okolo jedného metra."},
+        {"Batožina do 1 kg, príplatok do 1 € a do 1 £.", "Batožina do jedného kilogramu, príplatok do jedného eura a do jednej libry."},
+        {"Parkovanie na 1 h, pauza za 1 min., cena za 1 t.", "Parkovanie na jednu hodinu, pauza za jednu minútu, cena za jednu tonu."},
+        {"Varte 1/2 hodiny, pridajte ½ lyžičky soli.", "Varte pol hodiny, pridajte pol lyžičky soli."},
         {"Je to ~5 kg.", "Je to približne päť kilogramov."},
         // Prices per piece, litre or month, pieces and a decimal with a zero fraction.
         {"Balenie 6 ks, 12 €/ks, 1,20 €/l, nájom 800 €/mesiac.",
@@ -732,6 +735,15 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Otvorené 8:30–18:00.", "Otvorené osem hodín tridsať minút až osemnásť hodín."},
         {"Bývam na ul. Obchodnej 12, stretneme sa na nám. SNP, sídlo: ul. Hlavná 5, Košice.",
          "Bývam na ulici Obchodnej dvanásť, stretneme sa na námestí SNP, sídlo: ulica Hlavná päť, Košice."},
+        {"Vstupné 5 €, deti do 6 rokov zdarma.", "Vstupné päť eur, deti do šiestich rokov zdarma."},
+        {"Slovan vyhral 2:0, gól padol v 78. minúte.",
+         "Slovan vyhral dva nula, gól padol v sedemdesiatej ôsmej minúte."},
+        {"Pridajte 250 g múky a 3 vajcia.", "Pridajte dvesto päťdesiat gramov múky a tri vajcia."},
+        {"Schôdza sa koná 15. 4. 2025 o 16.00 h.",
+         "Schôdza sa koná pätnásteho apríla dvetisíc dvadsaťpäť o šestnástej hodine."},
+        {"Cena stúpla o 3,2 % na 1 200 €.", "Cena stúpla o tri celé dve desatiny percenta na tisíc dvesto eur."},
+        {"V roku 2023 mala Žilina 80 tis. obyvateľov.",
+         "V roku dvetisíc dvadsaťtri mala Žilina osemdesiat tisíc obyvateľov."},
     };
     check(cases, "sk");
 }

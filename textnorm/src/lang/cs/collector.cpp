@@ -949,6 +949,22 @@ std::string instrumental_one(std::u32string_view chars, size_t end) {
     return feminine ? "jednou" : "jedním";
 }
 
+// One of a currency in the genitive: «do 1 Kč» do jedné koruny, «do 1 $» do jednoho dolaru.
+std::string genitive_one(const money::Currency & currency) {
+    if (currency.gender == 'f') {
+        return "jedné " + currency.few;
+    }
+    std::string words = "jednoho";
+    const std::vector<std::string_view> few = common::split(currency.few, ' ');
+    for (std::string_view word : common::split(currency.one, ' ')) {
+        const bool adjective = common::ends_with(word, "ý") || common::ends_with(word, "é");
+        words += " " + (adjective                ? std::string(word.substr(0, word.size() - 2)) + "ého"
+                        : currency.gender == 'n' ? std::string(few.back())
+                                                 : std::string(word) + "u");
+    }
+    return words;
+}
+
 // `count_case`: the case a preposition before the span gives; after one of the genitive
 // the amount is declined.
 bool counted_money(std::string_view s, char count_case, size_t start, size_t end, Candidates & out) {
@@ -964,6 +980,10 @@ bool counted_money(std::string_view s, char count_case, size_t start, size_t end
         const std::optional<uint32_t> amount = counted_amount(digits);
         if (!amount) {
             continue;
+        }
+        if (count_case == 'g' && digits == "1") {
+            offer(out, end, genitive_one(*e.currency), 2.05, MONEY_ID);
+            return true;
         }
         record_reading(CountedReading{start, end, false, e.currency, nullptr, *amount,
                                       count_case == 'g' ? declined_count(digits, 'g').value_or("") : ""});
@@ -1964,6 +1984,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             const std::string_view hours = less_trailing_blank(view.substr(0, view.size() - 1));
             if (span.count_case == 'g') {
                 *words = genitive_hours(hours).value_or(*words);
+            } else if (hours == "1" && accusative_before(span.chars, start)) {
+                *words = "jednu hodinu";
             }
             offer(out, end, *words, 2.03, CLOCK_ID);
         }

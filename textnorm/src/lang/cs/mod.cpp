@@ -102,6 +102,21 @@ std::string counted_words(const CountedReading & r) {
     return name(words + " " + *noun);
 }
 
+// One of a feminine noun in the accusative: «pro 1 min.» pro jednu minutu, «za 1 Kč» za jednu korunu.
+std::string accusative_one(std::string_view one) {
+    std::string words = "jednu";
+    for (std::string_view word : common::split(one, ' ')) {
+        std::string form(word);
+        if (common::ends_with(form, "á")) {
+            form.replace(form.size() - 2, 2, "ou");
+        } else if (!form.empty() && (form.back() == 'a' || form.back() == 'e')) {
+            form.back() = form.back() == 'a' ? 'u' : 'i';
+        }
+        words += " " + form;
+    }
+    return name(words);
+}
+
 // A rating in stars, "★★★★☆": čtyři hvězdičky z pěti.
 std::string star_rating(const common::Stars & stars) {
     static constexpr std::string_view COUNTS[] = {"",    "jedna", "dvě", "tři",   "čtyři", "pět",
@@ -219,6 +234,12 @@ void offer(std::vector<lattice::Candidate> & out, size_t end, std::string_view w
     out.push_back(lattice::Candidate{name(words), end, common::to_weight(weight), id});
 }
 
+bool accusative_before(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 8> WORDS = {U"pro", U"Pro", U"na",   U"Na",
+                                                                 U"za",  U"Za",  U"přes", U"Přes"};
+    return common::any_word_before(chars, start, WORDS);
+}
+
 void record_reading(const CountedReading & reading) {
     ReadingsAccess access;
     READINGS.push_back(reading);
@@ -293,7 +314,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const std::vector<CountedReading> & readings = counted_readings();
         for (auto r = readings.rbegin(); r != readings.rend(); ++r) {
             if (r->start == start && r->end == candidate.end && r->is_measure == is_measure) {
-                candidate.text = counted_words(*r);
+                const bool feminine = is_measure ? r->unit->feminine : r->currency->gender == 'f';
+                candidate.text =
+                    r->amount == 1 && feminine && r->declined_amount.empty() && accusative_before(chars, start)
+                        ? accusative_one(is_measure ? r->unit->one : r->currency->one)
+                        : counted_words(*r);
                 return;
             }
         }

@@ -73,6 +73,8 @@ std::string date_tag(std::string_view year, std::string_view month, std::string_
 // "jedna miliarda", else the words themselves; `weight` is in plain units.
 void offer(std::vector<lattice::Candidate> & out, size_t end, std::string_view words, double weight, int32_t id);
 void record_reading(const CountedReading & reading);
+// Whether a preposition of the accusative ("pro", "na", "za", "přes") stands before `start`.
+bool accusative_before(std::u32string_view chars, size_t start);
 // The square root of a whole number: «√2» odmocnina ze dvou.
 std::optional<std::string> root_words(std::string_view digits);
 // This thread's counted readings.

@@ -450,6 +450,34 @@ std::optional<std::pair<size_t, std::string>> star_rating(std::u32string_view ch
                      small(filled) + (filled == 1 ? " tähti " : " tähteä ") + std::string(ELATIVES[stars->total - 3])};
 }
 
+// A short day before a date, its hours or klo, with its end: ke 12.6. is keskiviikkona, la 10–14
+// lauantaina, su klo 12 sunnuntaina.
+std::optional<std::pair<size_t, std::string_view>> day_in_essive(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view DAYS[] = {U"ma", U"ti", U"ke", U"to", U"pe", U"la", U"su"};
+    static constexpr std::string_view ESSIVES[] = {"maanantaina", "tiistaina",  "keskiviikkona", "torstaina",
+                                                   "perjantaina", "lauantaina", "sunnuntaina"};
+    for (size_t d = 0; d < 7; ++d) {
+        const std::u32string_view day = DAYS[d];
+        if (chars.substr(start + 1, 1) != day.substr(1) || (chars[start] != day[0] && chars[start] != day[0] - 32) ||
+            common::char_at(chars, start + 2) != ' ') {
+            continue;
+        }
+        const size_t p = start + 3;
+        const size_t first = common::digit_run_end(chars, p);
+        const size_t second = common::digit_run_end(chars, first + 1);
+        const bool number = first > p && first - p <= 2;
+        const bool date = number && common::char_at(chars, first) == '.' && second > first + 1 && second - first <= 3 &&
+                          common::char_at(chars, second) == '.';
+        const bool hours = number && text::among(U"-\u2013", common::char_at(chars, first)) &&
+                           common::is_ascii_digit(common::char_at(chars, first + 1));
+        if (date || hours || common::starts_with(chars, p, U"klo ")) {
+            return std::pair{start + 2, ESSIVES[d]};
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // Hours, minutes and seconds of a race after aikaan or ajassa, joined by points or by colons:
 // aikaan 2.45.30 is kaksi tuntia neljäkymmentäviisi minuuttia kolmekymmentä sekuntia. The hours
 // are one or two digits, the minutes and the seconds two below 60; a part of zero is not read.
@@ -560,6 +588,9 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     }
     if (const std::optional<std::pair<size_t, std::string>> hours = race_hours(chars, start)) {
         out.push_back({tag(hours->second), hours->first, 1010000, WHITELIST});
+    }
+    if (const std::optional<std::pair<size_t, std::string_view>> day = day_in_essive(chars, start)) {
+        out.push_back({tag(std::string(day->second)), day->first, 1010000, WHITELIST});
     }
     // A bar code after its name is read digit by digit: EAN 4006381333931.
     if (const std::optional<size_t> code = common::bar_code_end(chars, start)) {

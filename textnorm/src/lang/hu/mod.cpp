@@ -316,9 +316,11 @@ constexpr std::string_view NOT_NOUNS[] = {
     "én",     "án",      "is",     "sem",    "se",     "de",    "pedig",  "még",     "már",
     "csak",   "nem",     "van",    "volt",   "lesz",   "lett",  "marad",  "maradt",  "kell",
     "kellett"};
-// The starts of number words, after which a two is one of a score or a list: "kettő egyre".
-constexpr std::string_view NUMBER_STARTS[] = {"nulla", "egy", "kett", "három", "harm",  "négy", "negyven", "öt",
-                                              "hat",   "hetven", "nyolc", "kilenc", "tíz", "tiz", "húsz", "husz"};
+// The starts of number words, after which a two is one of a score or a list: "kettő egyre", a
+// house number before its floor "tizenkettő második emelet".
+constexpr std::string_view NUMBER_STARTS[] = {"nulla",   "egy", "kett", "három",  "harm",  "négy",
+                                              "negyven", "öt",  "hat",  "hetven", "nyolc", "kilenc",
+                                              "tíz",     "tiz", "húsz", "husz",   "első",  "második"};
 // Nouns with those starts: "két négyzetméter", "két harmad", "egy egész két tized".
 constexpr std::string_view NUMBER_NOUNS[] = {"négyzet", "harmad",   "negyed", "ötöd",   "hatod", "nyolcad",
                                              "kilenced", "tized",   "huszad", "egység", "egyetem"};

@@ -261,13 +261,14 @@ constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {
 };
 
 // `locative`: the year of a year with its mark follows a preposition of the locative.
-// `day_month`: "14.06" may be a day and a month, not a clock time ("o 12.10").
+// `day_month`: "14.06" may be a day and a month, not a clock time ("o 12.10"); `after_weekday`:
+// "4.03" after a weekday is one too.
 // `month_case`: the case of the month of a month and a year ("do 12.2027" 'g', "w 12.2027"
 // 'l', "przed 12.2027" 'i', else 'n').
 // `from`: a span of years reads from the genitive of one to that of the other, after this
 // word ("od " after "w latach", none after "od" itself); without it they stay in the nominative.
-std::vector<std::string> date_readings(std::string_view b, bool locative, bool day_month, char month_case,
-                                       std::optional<std::string_view> from) {
+std::vector<std::string> date_readings(std::string_view b, bool locative, bool day_month, bool after_weekday,
+                                       char month_case, std::optional<std::string_view> from) {
     std::vector<std::string> out;
     // "12.2027": a month and a year of this or the last century, as on a label, "grudzień
     // dwa tysiące dwudziestego siódmego roku", "do grudnia ..."; with a slash only two digits
@@ -297,8 +298,8 @@ std::vector<std::string> date_readings(std::string_view b, bool locative, bool d
         }
     }
     // "14.06": two digits of a day and two of a month are a date (a decimal has a comma).
-    if (day_month && b.size() == 5 && b[2] == '.') {
-        const std::optional<std::string> d = datetime::day(b.substr(0, 2));
+    if (day_month && ((b.size() == 5 && b[2] == '.') || (after_weekday && b.size() == 4 && b[1] == '.'))) {
+        const std::optional<std::string> d = datetime::day(b.substr(0, b.size() - 3));
         const std::optional<std::string_view> m = d ? month(b.substr(3)) : std::nullopt;
         if (m) {
             out.push_back(join({*d, *m}));
@@ -762,6 +763,10 @@ void dates(const Call & call) {
                             : word_before(call.chars, call.pos, BEFORE) != std::u32string_view::npos         ? 'i'
                                                                                                              : 'n';
     const bool day_month = !time_context(call.chars, call.pos).dotted;
+    static constexpr std::array<std::u32string_view, 10> WEEKDAYS = {U"poniedziałek", U"wtorek",   U"środę",  U"środa",
+                                                                     U"czwartek",     U"piątek",   U"sobotę", U"sobota",
+                                                                     U"niedzielę",    U"niedziela"};
+    const bool after_weekday = word_before(call.chars, call.pos, WEEKDAYS) != std::u32string_view::npos;
     // "w latach 1990–2000", "od 1990–2000": from one year to the other.
     const size_t years = word_before(call.chars, call.pos, std::array{U"latach"});
     std::optional<std::string_view> from;
@@ -800,7 +805,8 @@ void dates(const Call & call) {
         if (common::ends_with(b, " r") && e < call.chars.size() && call.chars[e] == '.') {
             continue;
         }
-        const std::vector<std::string> readings = date_readings(b, locative, day_month, month_case, from);
+        const std::vector<std::string> readings =
+            date_readings(b, locative, day_month, after_weekday, month_case, from);
         // The period of "r." also ends the sentence before a capital; that of an era or a
         // decade, where a name often follows, only at the end of the text.
         const bool full_stop =

@@ -285,8 +285,19 @@ void materialize_measure(std::u32string_view chars, size_t start, lattice::Candi
         span += "in";
     }
     const bool genitive = word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
-    if (const std::optional<std::string> words =
-            integer_reading(span, quantities::unit_rows(last_char(span)), genitive)) {
+    std::optional<std::string> words = integer_reading(span, quantities::unit_rows(last_char(span)), genitive);
+    // «na 1 godz.» na jedną godzinę: one of a feminine unit after a preposition of the accusative.
+    static constexpr std::array<std::u32string_view, 6> ACCUSATIVE = {U"na", U"Na", U"za", U"Za", U"przez", U"Przez"};
+    constexpr std::string_view ONE = "jedna ";
+    if (words && common::starts_with(*words, ONE) &&
+        word_before(chars, start, ACCUSATIVE) != std::u32string_view::npos) {
+        const size_t noun_end = words->find(' ', ONE.size());
+        const size_t last = (noun_end == std::string::npos ? words->size() : noun_end) - 1;
+        if ((*words)[last] == 'a') {
+            *words = "jedną " + words->substr(ONE.size(), last - ONE.size()) + "ę" + words->substr(last + 1);
+        }
+    }
+    if (words) {
         candidate.text = name_tag(*words);
     }
 }

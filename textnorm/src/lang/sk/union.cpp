@@ -7,6 +7,7 @@
 #include "branches.h"
 #include "date.h"
 #include "electronic.h"
+#include "measure.h"
 #include "mod.h"
 #include "money.h"
 #include "number.h"
@@ -382,6 +383,58 @@ constexpr std::array<std::u32string_view, 8> FEMININE_ACCUSATIVES = {
     U"tabletu", U"kapsulu", U"lyžicu", U"lyžičku", U"dávku", U"minútu", U"hodinu", U"osobu",
 };
 
+// Nouns in the genitive singular that a half before them reads as "pol": «1/2 hodiny» pol hodiny.
+constexpr std::array<std::u32string_view, 16> HALF_NOUNS = {
+    U"hodiny", U"minúty",  U"roka",  U"dňa",  U"týždňa", U"mesiaca", U"storočia", U"lyžičky",
+    U"lyžice", U"hrnčeka", U"šálky", U"kila", U"litra",  U"metra",   U"ceny",     U"cibule",
+};
+
+// One of a feminine noun after a preposition of the accusative: «na 1 h» na jednu hodinu, «za 1 £»
+// za jednu libru. `tag` is the name tag of the reading after one; its adjectives and first noun
+// take -ú and -u.
+Text accusative_one(std::u32string_view chars, size_t start, std::string_view tag) {
+    static constexpr std::array<std::u32string_view, 8> WORDS = {U"na", U"Na", U"pre", U"Pre",
+                                                                 U"za", U"Za", U"cez", U"Cez"};
+    const std::string one = "name: \"jedna" + std::string(common::NBSP);
+    if (!common::starts_with(tag, one) || !common::ends_with(tag, "\"") ||
+        !common::any_word_before(chars, start, WORDS)) {
+        return std::nullopt;
+    }
+    std::string rest(tag.substr(one.size(), tag.size() - one.size() - 1));
+    for (size_t at = rest.find(common::NBSP); at != std::string::npos; at = rest.find(common::NBSP, at)) {
+        rest.replace(at, common::NBSP.size(), " ");
+    }
+    std::string words = "jednu";
+    bool noun = false;
+    for (std::string_view word : common::split(rest, ' ')) {
+        std::string form(word);
+        if (!noun && common::ends_with(form, "á")) {
+            form.replace(form.size() - 2, 2, "ú");
+        } else if (!noun && form.size() > 1 && form.back() == 'a') {
+            form.back() = 'u';
+            noun = true;
+        }
+        words += " " + form;
+    }
+    return name_tag(words);
+}
+
+// One and the genitive singular of a measure's or a currency's noun in `text` ("1 kg", "1 €"): jedného
+// kilogramu, jedného eura.
+Text genitive_one(std::string_view text, bool is_measure) {
+    if (is_measure) {
+        return measure::core(text, true);
+    }
+    for (const money::Currency & currency : money::currencies()) {
+        const std::vector<std::string> markers = money::split_markers(currency.major.markers);
+        if (std::find(markers.begin(), markers.end(), text.substr(2)) != markers.end()) {
+            return std::string(currency.major.gender == "f" ? "jednej " : "jedného ") +
+                   currency.major.genitive_singular;
+        }
+    }
+    return std::nullopt;
+}
+
 // Masculine nouns of persons in the plural a count of two to four often stands before.
 constexpr std::array<std::u32string_view, 16> PERSON_NOUNS = {
     U"ľudia",     U"muži",     U"chlapci", U"vodiči",  U"policajti", U"hasiči",  U"cestujúci", U"pacienti",
@@ -659,6 +712,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // 5 km» do piatich kilometrov; the noun takes its form after five. After one of the
     // instrumental a measure whose noun ends in -ov takes -ami: «s 5 kg» s piatimi kilogramami.
     const char measure_case = id / KIND_SPAN == MONEY || id / KIND_SPAN == MEASURE ? count_case(chars, start, candidate.end) : 0;
+    // «do 1 kg» do jedného kilogramu, «do 1 €» do jedného eura.
+    if (measure_case == 'g' && common::starts_with(text, "1 ")) {
+        if (const Text words = genitive_one(text, id / KIND_SPAN == MEASURE)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     if (measure_case == 'g' || (measure_case == 'i' && id / KIND_SPAN == MEASURE)) {
         const size_t digits = static_cast<size_t>(
             std::find_if(text.begin(), text.end(), [](char c) { return !common::is_ascii_digit(static_cast<unsigned char>(c)); }) -
@@ -731,6 +791,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     const std::u32string_view noun = common::word_after(chars, candidate.end);
+    if (common::written_half(text) && std::find(HALF_NOUNS.begin(), HALF_NOUNS.end(), noun) != HALF_NOUNS.end()) {
+        candidate.text = name_tag("pol");
+        return;
+    }
     if (id / KIND_SPAN == CARDINAL && text == "1" &&
         (std::find(FEMININE_ACCUSATIVES.begin(), FEMININE_ACCUSATIVES.end(), noun) != FEMININE_ACCUSATIVES.end() ||
          (noun == U"noc" && common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"na", U"za"})))) {
@@ -844,7 +908,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     if (std::optional<std::string> tag = render_branch(text, static_cast<uint32_t>(id / KIND_SPAN), *index)) {
-        candidate.text = std::move(*tag);
+        const bool counted = id / KIND_SPAN == MEASURE || id / KIND_SPAN == MONEY || id / KIND_SPAN == TIME;
+        const Text accusative =
+            counted && common::starts_with(text, "1 ") ? accusative_one(chars, start, *tag) : std::nullopt;
+        candidate.text = accusative ? *accusative : std::move(*tag);
     }
 }
 

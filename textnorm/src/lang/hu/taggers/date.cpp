@@ -294,7 +294,9 @@ private:
                 if (node == 0) {
                     break;
                 }
-                if (trie.nodes[node].value) {
+                // "12. II. em.": a numeral before the floor's word is the floor, no month.
+                if (trie.nodes[node].value && !common::starts_with(chars_, q + 1, U" em.") &&
+                    !common::starts_with(chars_, q + 1, U" emelet")) {
                     after_month(*trie.nodes[node].value, q + 1);
                 }
             }

@@ -164,13 +164,24 @@ std::string ordinal_tag(std::string_view words) {
 constexpr std::u32string_view STREET_WORDS[] = {U"u.", U"utca", U"út", U"tér", U"krt.", U"körút"};
 constexpr std::u32string_view HOUSE_WORDS[] = {U" szám", U" sz.", U" alatt", U","};
 
+// Whether a floor follows the point at `point`: " II. em.", " 2. emelet".
+bool floor_after(std::u32string_view chars, size_t point) {
+    size_t p = point + 2;
+    while (common::char_at(chars, point + 1) == ' ' && p - point <= 6 &&
+           (common::is_ascii_digit(common::char_at(chars, p)) || text::among(U"IVX", common::char_at(chars, p)))) {
+        ++p;
+    }
+    return p > point + 2 && common::starts_with(chars, p, U". em");
+}
+
 // Whether the number at `start` with its point at `point` is a house number, said as a cardinal.
 bool house_number(std::u32string_view chars, size_t start, size_t point) {
     return common::any_word_before(chars, start, STREET_WORDS) &&
-           std::any_of(std::begin(HOUSE_WORDS), std::end(HOUSE_WORDS), [&](std::u32string_view word) {
-               return common::starts_with(chars, point + 1, word) &&
-                      !common::is_alphabetic(common::char_at(chars, point + 1 + word.size()));
-           });
+           (floor_after(chars, point) ||
+            std::any_of(std::begin(HOUSE_WORDS), std::end(HOUSE_WORDS), [&](std::u32string_view word) {
+                return common::starts_with(chars, point + 1, word) &&
+                       !common::is_alphabetic(common::char_at(chars, point + 1 + word.size()));
+            }));
 }
 
 }  // namespace
@@ -261,7 +272,11 @@ void Ordinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
             const bool house = house_number(chars, start, n.end);
             sink.push(n.end + 1, 1100000 + cardinal::large_number_bonus(n.value) - listed, 0, [&] {
                 const std::string words = cardinal::spell_number(n.value, false);
-                return ordinal_tag(house ? words : cardinal_to_ordinal(words));
+                // A house number stands alone: 12 is tizenkettő, not tizenkét.
+                const bool two = common::ends_with(words, "két");
+                return ordinal_tag(!house ? cardinal_to_ordinal(words)
+                                   : two  ? words.substr(0, words.size() - 4) + "kettő"
+                                          : words);
             });
             // A class: '5.B' is "ötödik B".
             const char32_t letter = common::char_at(chars, n.end + 1);
