@@ -669,7 +669,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             return;
         }
         if ((is_white(ch) || ch == 0xA0) && f.single_word) {
-            const bool go_on = money_start(first) || text::among(U"(+≈<>≥≤≠", first) ||
+            const bool go_on = money_start(first) || is_vulgar(first) || text::among(U"(+≈<>≥≤≠", first) ||
                                (ch == ' ' && lexical::multiword_prefixes().count(
                                                  std::string_view(span).substr(0, span.size() - 1)) != 0);
             if (!go_on) {

@@ -998,10 +998,24 @@ bool pressure(std::string_view upper, std::string_view lower) {
 std::optional<std::string> half_measure(std::string_view span) {
     for (const measure::Unit & row : measure::units_ending(span)) {
         const size_t blank = span.size() - std::min(span.size(), row.written.size() + 1);
-        if (blank > 0 && span[blank] == ' ' && common::ends_with(span, row.written) &&
-            common::written_half(span.substr(0, blank))) {
+        if (blank == 0 || span[blank] != ' ' || !common::ends_with(span, row.written)) {
+            continue;
+        }
+        const std::string_view count = span.substr(0, blank);
+        if (common::written_half(count)) {
             return "половин " + row.singular;
         }
+        // A unit and a half: "1 1/2 кг" килограм и половина, "2½ кг" два килограма и половина.
+        const size_t half = common::ends_with(count, " 1/2") ? 4 : common::ends_with(count, "½") ? 2 : 0;
+        const std::string_view whole = count.substr(0, count.size() - half);
+        if (half == 0 || whole.empty() || whole.size() > 3 || whole[0] == '0' || !common::all_ascii_digits(whole)) {
+            continue;
+        }
+        if (whole == "1") {
+            return row.singular + " и половина";
+        }
+        const std::optional<std::string> n = numeric::number(whole, row.feminine ? FEMININE : MASCULINE);
+        return n ? std::optional<std::string>(*n + " " + row.plural + " и половина") : std::nullopt;
     }
     return std::nullopt;
 }

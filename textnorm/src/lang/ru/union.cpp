@@ -486,10 +486,42 @@ constexpr std::array<std::u32string_view, 34> ACCUSATIVE_VERBS = {
     U"налейте",    U"Налейте",   U"всыпьте",   U"Всыпьте",   U"влейте",    U"Влейте",
 };
 
+// The start of the count that a comma lists before the one at `start`, at most four words
+// back («1/2 ч. л. соли, ½ ст. л.»); npos for none.
+size_t count_listed_before(std::u32string_view chars, size_t start) {
+    constexpr size_t MOST_WORDS = 4, LONGEST_WORD = 24;
+    if (start < 4 || chars[start - 1] != U' ' || chars[start - 2] != U',') {
+        return std::u32string_view::npos;
+    }
+    size_t end = start - 2;
+    for (size_t words = 0; words < MOST_WORDS && end > 0; ++words) {
+        size_t begin = end;
+        while (begin > 0 && chars[begin - 1] != U' ' && end - begin < LONGEST_WORD) {
+            --begin;
+        }
+        if (begin == end || (words > 0 && text::among(U",;:!?", chars[end - 1]))) {
+            break;
+        }
+        if ((is_digit(chars[begin]) || is_vulgar(chars[begin])) && (begin == 0 || chars[begin - 1] == U' ')) {
+            return begin;
+        }
+        if (begin < 2 || chars[begin - 1] != U' ') {
+            break;
+        }
+        end = begin - 1;
+    }
+    return std::u32string_view::npos;
+}
+
 // Whether one of ACCUSATIVE_VERBS stands before `start`, or before the count that "и" joins to
-// the one there: «Возьмите 1 ст. л. сахара и 1 ч. л. соли» одну чайную ложку.
-bool after_accusative_verb(std::u32string_view chars, size_t start) {
-    return common::any_word_before_joined(chars, start, ACCUSATIVE_VERBS, U"и");
+// the one there or a comma lists before it, up to `lists` counts back: «Возьмите 1 ст. л.
+// сахара и 1 ч. л. соли» одну чайную ложку, «Добавьте 1/2 ч. л. соли, ½ ст. л. масла» одну вторую.
+bool after_accusative_verb(std::u32string_view chars, size_t start, size_t lists = 8) {
+    if (common::any_word_before_joined(chars, start, ACCUSATIVE_VERBS, U"и")) {
+        return true;
+    }
+    const size_t listed = lists > 0 ? count_listed_before(chars, start) : std::u32string_view::npos;
+    return listed != std::u32string_view::npos && after_accusative_verb(chars, listed, lists - 1);
 }
 
 // Every quoted value of `tag` in the accusative.
@@ -818,6 +850,8 @@ std::optional<std::string_view> kilometre_after_ordinal(std::u32string_view char
     return std::nullopt;
 }
 
+constexpr std::array<std::u32string_view, 7> YEARS_LOCATIVE_WORDS = {U"в", U"В", U"во", U"Во", U"о", U"об", U"Об"};
+
 // "гг." at chars[start, end) after a decade in "-х": in the locative after "в", "о" and "об",
 // else in the genitive: «в 1960-х гг.» в тысяча девятьсот шестидесятых годах, «в конце 1960-х
 // гг.» годов.
@@ -833,8 +867,15 @@ std::optional<std::string_view> years_after_decade(std::u32string_view chars, si
     if (decade == start - 3 || (decade > 0 && chars[decade - 1] != U' ')) {
         return std::nullopt;
     }
-    static constexpr std::array<std::u32string_view, 7> LOCATIVE = {U"в", U"В", U"во", U"Во", U"о", U"об", U"Об"};
-    return common::any_word_before(chars, decade, LOCATIVE) ? "годах" : "годов";
+    return common::any_word_before(chars, decade, YEARS_LOCATIVE_WORDS) ? "годах" : "годов";
+}
+
+// Whether "гг." follows the two years that "и" joins at chars[first, first + 11) after a
+// preposition of the locative: «в 2020 и 2021 гг.» в две тысячи двадцатом и две тысячи двадцать
+// первом годах.
+bool joined_years_in_locative(std::u32string_view chars, size_t first) {
+    return first + 12 < chars.size() && common::word_after_joined_years(chars, first + 7, first + 11, U"и") == U"гг" &&
+           common::any_word_before(chars, first, YEARS_LOCATIVE_WORDS);
 }
 
 // Whether the fraction before the blank before `start` has a whole part: «1 1/2 », «1½ ».
@@ -847,6 +888,37 @@ bool after_mixed_number(std::u32string_view chars, size_t start) {
         return true;
     }
     return i >= 2 && chars[i - 1] == U' ' && is_digit(chars[i - 2]);
+}
+
+// The whole part from one to four of a mixed half before the blank before `start` («1 1/2 »,
+// «2½ »), or 0.
+unsigned half_whole_before(std::u32string_view chars, size_t start) {
+    const size_t digit = start >= 6 && chars.substr(start - 5, 5) == U" 1/2 " ? start - 6
+                         : start >= 3 && chars.substr(start - 2, 2) == U"½ "  ? start - 3
+                                                                              : std::u32string_view::npos;
+    if (digit == std::u32string_view::npos || chars[digit] < U'1' || chars[digit] > U'4' ||
+        (digit > 0 && common::is_alphanumeric(chars[digit - 1]))) {
+        return 0;
+    }
+    return static_cast<unsigned>(chars[digit] - U'0');
+}
+
+// The unit of the longest key that follows the blank at `end` («1½ ч. л.», not «ч»), or null.
+const units::Noun * unit_after(std::u32string_view chars, size_t end) {
+    const units::Noun * unit = nullptr;
+    size_t longest = 0;
+    if (common::char_at(chars, end) != U' ') {
+        return unit;
+    }
+    for (const units::Noun & noun : units::unit_nouns()) {
+        const std::u32string key = text::decode_utf8(noun.key);
+        if (key.size() > longest && chars.substr(end + 1, key.size()) == key &&
+            !common::is_alphanumeric(common::char_at(chars, end + 1 + key.size()))) {
+            unit = &noun;
+            longest = key.size();
+        }
+    }
+    return unit;
 }
 
 // "∞" at chars[start, end) after a preposition that governs an oblique case: «до ∞» до
@@ -1013,6 +1085,10 @@ namespace {
 // or the second: «в 2010 и 2015 годах» в две тысячи десятом и две тысячи пятнадцатом годах.
 std::optional<unsigned> joined_year_form(std::u32string_view chars, size_t start, size_t end) {
     const std::u32string_view word = common::word_after_joined_years(chars, start, end, U"и");
+    const size_t first = start >= 7 && chars.substr(start - 3, 3) == U" и " ? start - 7 : start;
+    if (!word.empty() && joined_years_in_locative(chars, first)) {
+        return 8;
+    }
     for (size_t i = 4; i < YEAR_NOUN_FORMS.size(); ++i) {
         if (!word.empty() && word == YEAR_NOUN_FORMS[i].first) {
             return YEAR_NOUN_FORMS[i].second;
@@ -1063,14 +1139,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             common::word_after_fraction(chars, start, candidate.end)) {
         // A unit of two abbreviated words keeps its last point in its key: «½ ч. л.» (not after a
         // mixed number, «1 1/2 ст. л.»).
+        // After one to four and a half it takes the form after two to four: «1 1/2 ст. л.» полторы
+        // столовые ложки.
+        const bool half = half_whole_before(chars, start) != 0;
         const units::Noun * unit = units::find(units::unit_nouns(), word->key);
         if (unit == nullptr && word->key.find(' ') != std::string::npos && chars[candidate.end - 1] == U'.' &&
-            !after_mixed_number(chars, start)) {
+            (half || !after_mixed_number(chars, start))) {
             unit = units::find(units::unit_nouns(), word->key + ".");
         }
         if (unit != nullptr) {
-            candidate.text =
-                "name: \"" + common::nbsp_for_blanks(unit->form(units::Form::Genitive) + word->marks) + "\"";
+            const units::Form form = half ? units::Form::Few : units::Form::Genitive;
+            candidate.text = "name: \"" + common::nbsp_for_blanks(unit->form(form) + word->marks) + "\"";
             return;
         }
     }
@@ -1086,6 +1165,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             }
             if (!governed) {
                 governed = years_after_decade(chars, start, candidate.end);
+            }
+            if (!governed && start >= 12 && chars[start] == U'г' && joined_years_in_locative(chars, start - 12)) {
+                governed = "годах";
             }
             candidate.text = governed ? "name: \"" + std::string(*governed) + "\""
                                       : whitelist::WhitelistClassifier::tag_text(chars, start, candidate.end, id);
@@ -1205,7 +1287,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
         const std::u32string_view noun = common::word_after(chars, candidate.end);
-        const bool feminine = noun.size() >= 3 && agreement::feminine_few_form(noun);
+        const units::Noun * unit = unit_after(chars, candidate.end);
+        const bool feminine = (noun.size() >= 3 && agreement::feminine_few_form(noun)) ||
+                              (unit != nullptr && unit->gender == units::Gender::Feminine);
         if (const std::optional<std::string> words = fraction::and_a_half(span, feminine)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
             return;

@@ -105,6 +105,27 @@ constexpr std::array<std::u32string_view, 8> CLOSING_ABBREVIATIONS = {
 };
 constexpr std::array<std::u32string_view, 4> ERA_ABBREVIATIONS = {U"до н. э.", U"до н.э.", U"н. э.", U"н.э."};
 
+// The short days with a point, whose point also ends a sentence: "Закрыто в вс." закрыто в
+// воскресенье.
+constexpr std::array<std::u32string_view, 10> SHORT_DAYS = {
+    U"пн.", U"Пн.", U"чт.", U"Чт.", U"пт.", U"Пт.", U"сб.", U"Сб.", U"вс.", U"Вс.",
+};
+
+// Whether a short day at `start` follows "в", or "в", a day and "и": «в сб. и вс.» в субботу и
+// воскресенье.
+bool day_in_accusative(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 2> IN = {U"в", U"В"};
+    if (common::any_word_before(chars, start, IN)) {
+        return true;
+    }
+    if (start < 7 || !common::word_before(chars, start, U"и")) {
+        return false;
+    }
+    const size_t day = start - (chars[start - 4] == '.' ? 6 : 5);
+    return is_cyrillic_letter(chars[day]) && is_cyrillic_letter(chars[day + 1]) &&
+           common::any_word_before(chars, day, IN);
+}
+
 // Whether only blanks follow `end`.
 bool text_ends(std::u32string_view chars, size_t end) {
     return std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(end), chars.end(), text::is_py_space);
@@ -539,8 +560,9 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
             const auto listed = [&](const auto & keys) {
                 return std::find(keys.begin(), keys.end(), key) != keys.end();
             };
-            const bool closing = (listed(CLOSING_ABBREVIATIONS) && common::sentence_ends(chars, i + 1)) ||
-                                 (listed(ERA_ABBREVIATIONS) && text_ends(chars, i + 1));
+            const bool closing =
+                ((listed(CLOSING_ABBREVIATIONS) || listed(SHORT_DAYS)) && common::sentence_ends(chars, i + 1)) ||
+                (listed(ERA_ABBREVIATIONS) && text_ends(chars, i + 1));
             for (size_t k = 0; k < readings->size(); ++k) {
                 const bool first = town && (*readings)[k].text == "город";
                 out.push_back({"", closing ? i : i + 1, first ? FIRST_WEIGHT - 10000 : (*readings)[k].weight,
@@ -578,7 +600,13 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
             it = list.map.find(text::encode_utf8(chars.substr(start, end + 1 - start)));
         }
         if (it != list.map.end() && static_cast<size_t>(id) < it->second.size()) {
-            return "name: \"" + it->second[static_cast<size_t>(id)].text + "\"";
+            std::string reading = it->second[static_cast<size_t>(id)].text;
+            // "среда", "пятница", "суббота" after "в": "среду", "пятницу", "субботу".
+            if ((reading == "среда" || reading == "пятница" || reading == "суббота") &&
+                day_in_accusative(chars, start)) {
+                reading.replace(reading.size() - 2, 2, "у");
+            }
+            return "name: \"" + reading + "\"";
         }
     }
     if (id <= POINT_ID && id >= ARTICLE_OF_PART_ID) {

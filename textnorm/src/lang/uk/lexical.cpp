@@ -162,7 +162,14 @@ std::optional<unsigned> century_value(std::string_view text) {
         const unsigned v = static_cast<unsigned>(std::stoul(std::string(text)));
         return v <= 30 ? std::optional<unsigned>(v) : std::nullopt;
     }
-    return whitelist::roman(text);
+    // Cyrillic "Х" and "І" written for the Roman letters: "ХХ ст.".
+    std::string latin(text);
+    for (const auto & [cyrillic, letter] : {std::pair<std::string_view, char>{"Х", 'X'}, {"І", 'I'}}) {
+        for (size_t at = latin.find(cyrillic); at != std::string::npos; at = latin.find(cyrillic, at + 1)) {
+            latin.replace(at, cyrillic.size(), 1, letter);
+        }
+    }
+    return whitelist::roman(latin);
 }
 
 // Whether digits before `word` rather count centuries ("2 століття" without a preposition)

@@ -100,9 +100,17 @@ size_t feminine_noun_words(std::string_view rest) {
 // The feminine number words of a decimal in the accusative: "одна ціла" одну цілу, "одна
 // столова ложка" одну столову ложку.
 std::string accusative(std::string_view words) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> FORMS = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 15> FORMS = {{
         {"одна", "одну"},
         {"ціла", "цілу"},
+        {"друга", "другу"},
+        {"третя", "третю"},
+        {"четверта", "четверту"},
+        {"п'ята", "п'яту"},
+        {"шоста", "шосту"},
+        {"сьома", "сьому"},
+        {"восьма", "восьму"},
+        {"дев'ята", "дев'яту"},
         {"десята", "десяту"},
         {"сота", "соту"},
         {"тисячна", "тисячну"},
@@ -521,15 +529,46 @@ bool before_instrumental(std::u32string_view chars, size_t start, size_t end, bo
     return feminine || tail == U"ми" || tail == U"ом" || tail == U"ем" || tail == U"єм";
 }
 
+// The rank of the clause, part or article sign and its number before `start` ("п. 3 " 0,
+// "ч. 2 " 1, "ст. 7 " 2), or 3 for none.
+size_t sign_rank_before(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::pair<std::u32string_view, size_t>, 5> SIGN_RANKS = {{
+        {U"п.", 0},
+        {U"ч.", 1},
+        {U"ст.", 2},
+        {U"Ст.", 2},
+        {U"П.", 0},
+    }};
+    if (start < 5 || chars[start - 1] != ' ') {
+        return 3;
+    }
+    size_t digits = start - 1;
+    while (digits > 0 && start - digits < 5 && common::is_ascii_digit(chars[digits - 1])) {
+        --digits;
+    }
+    if (digits == start - 1 || digits < 3 || chars[digits - 1] != ' ') {
+        return 3;
+    }
+    for (const auto & [sign, rank] : SIGN_RANKS) {
+        const size_t at = digits - 1 - std::min(digits - 1, sign.size());
+        if (chars.substr(at, sign.size()) == sign && (at == 0 || !common::is_alphanumeric(chars[at - 1]))) {
+            return rank;
+        }
+    }
+    return 3;
+}
+
 // An article, a clause or a part after a preposition in its case: genitive after "до",
 // instrumental after "за" and "згідно з", locative after "у": «згідно зі ст. 5» згідно зі
-// статтею п'ять, «у п. 3» у пункті три.
+// статтею п'ять, «у п. 3» у пункті три; after a smaller one and its number in the genitive:
+// «п. 3 ч. 2 ст. 7» пункт три частини два статті сім.
 std::optional<std::string> governed_sign(std::u32string_view chars, size_t start, std::string_view words) {
     static constexpr std::array<std::array<std::string_view, 4>, 3> FORMS = {{
         {"стаття", "статті", "статтею", "статті"},
         {"пункт", "пункту", "пунктом", "пункті"},
         {"частина", "частини", "частиною", "частині"},
     }};
+    static constexpr std::array<size_t, 3> RANKS = {2, 0, 1};
     const auto after_accord = [&]() {
         for (const std::u32string_view with : {U"з", U"зі", U"із"}) {
             if (common::word_before(chars, start, with) &&
@@ -547,10 +586,13 @@ std::optional<std::string> governed_sign(std::u32string_view chars, size_t start
     } else if (common::any_word_before(chars, start, std::array<std::u32string_view, 4>{U"у", U"У", U"в", U"В"})) {
         form = 3;
     }
-    for (const auto & forms : FORMS) {
-        if (form != 0 && words.size() > forms[0].size() && common::starts_with(words, forms[0]) &&
+    const size_t before = sign_rank_before(chars, start);
+    for (size_t k = 0; k < FORMS.size(); ++k) {
+        const auto & forms = FORMS[k];
+        const size_t chained = before < RANKS[k] ? 1 : form;
+        if (chained != 0 && words.size() > forms[0].size() && common::starts_with(words, forms[0]) &&
             words[forms[0].size()] == ' ') {
-            return std::string(forms[form]) + std::string(words.substr(forms[0].size()));
+            return std::string(forms[chained]) + std::string(words.substr(forms[0].size()));
         }
     }
     return std::nullopt;

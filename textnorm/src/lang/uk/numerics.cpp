@@ -47,10 +47,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> SCALE_KEY
     {"млрд.", "мільярда"},
 }};
 
-// "1-ше" and the last eight ("2-га", "2-ге", "3-тя", "3-тє", "3-ій", "5-та", "5-те", "7-ме")
-// are common written endings of our own choosing, so that they are not read as a number and
-// letters.
-constexpr std::array<std::pair<std::string_view, ordinal::Form>, 28> ENDINGS = {{
+// "1-ше" and the last eleven ("2-га", "2-ге", "3-тя", "3-тє", "3-ій", "5-та", "5-те", "7-ме",
+// "2-гу", "3-тю", "5-ту") are common written endings of our own choosing, so that they are not
+// read as a number and letters.
+constexpr std::array<std::pair<std::string_view, ordinal::Form>, 31> ENDINGS = {{
     {"й", ordinal::MASCULINE},
     {"ий", ordinal::MASCULINE},
     {"ого", ordinal::GENITIVE},
@@ -79,6 +79,9 @@ constexpr std::array<std::pair<std::string_view, ordinal::Form>, 28> ENDINGS = {
     {"ме", ordinal::NEUTER},
     {"ї", ordinal::FEMININE_GENITIVE},
     {"ої", ordinal::FEMININE_GENITIVE},
+    {"гу", ordinal::FEMININE_ACCUSATIVE},
+    {"тю", ordinal::FEMININE_ACCUSATIVE},
+    {"ту", ordinal::FEMININE_ACCUSATIVE},
 }};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> DECADES = {{
