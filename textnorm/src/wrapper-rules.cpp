@@ -4227,7 +4227,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const bool colon = time_end > 4 && c[time_end - 3] == ':';
     const size_t hour = time_end - (colon ? 5 : 4);
     // "0800-1730 hrs": a range of them.
-    const size_t first = !colon && hour > 5 && text::among(U"-\u2013", c[hour - 1]) ? hour - 5 : hour;
+    const size_t first = !colon && time_end >= 9 && text::among(U"-\u2013", c[hour - 1]) ? hour - 5 : hour;
     const bool range = first < hour && forces_time_at(c, first) && starts_free_number(c, first);
     const bool four_digits =
         !colon && time_end > 3 && ascii_digit_at(c, hour + 2) && ascii_digit_at(c, hour + 3) &&
