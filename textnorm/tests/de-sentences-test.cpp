@@ -781,6 +781,11 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
         // The full stop of a range of days ends no sentence before a small letter.
         {"Fr.–So. geöffnet. Geöffnet Mo.–Fr. Danach zu.",
          "freitag bis sonntag geöffnet. Geöffnet montag bis freitag. Danach zu."},
+        // The point of Std., Min. or Sek. before a noun ends no sentence; before a word that opens one it does.
+        {"Danach 1 Std. Pause.", "Danach eine stunde Pause."},
+        {"Der ICE hat ca. 15 Min. Verspätung, nach 2 Std. Fahrt sind wir da.",
+         "Der ICE hat circa fünfzehn minuten Verspätung, nach zwei stunden Fahrt sind wir da."},
+        {"Das dauert 1 Std. Dann geht es weiter.", "Das dauert eine stunde. Dann geht es weiter."},
     };
     check(cases, "de");
 }

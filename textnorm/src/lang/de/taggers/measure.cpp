@@ -235,6 +235,30 @@ bool section_letter_at(std::u32string_view chars, size_t p, const Num & num) {
     return mark > 0 && chars[mark - 1] == U'§';
 }
 
+// Whether a point, a blank and a capitalised word follow `pos`, no word that opens a sentence
+// (Dann, Die, Wir): a noun.
+bool noun_after_point(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view OPENERS[] = {
+        U"Der",      U"Die",   U"Das",   U"Den",   U"Dem",       U"Des",          U"Ein",   U"Eine",  U"Einen",
+        U"Er",       U"Sie",   U"Es",    U"Wir",   U"Ich",       U"Ihr",          U"Man",   U"Dann",  U"Danach",
+        U"Da",       U"Dort",  U"Hier",  U"Jetzt", U"Nun",       U"Und",          U"Aber",  U"Auch",  U"Doch",
+        U"So",       U"Wenn",  U"Als",   U"Wie",   U"Was",       U"Wo",           U"Im",    U"In",    U"Am",
+        U"An",       U"Auf",   U"Bei",   U"Mit",   U"Nach",      U"Vor",          U"Zum",   U"Zur",   U"Um",
+        U"Ab",       U"Bis",   U"Seit",  U"Von",   U"Für",       U"Über",         U"Unter", U"Dies",  U"Diese",
+        U"Dieser",   U"Bitte", U"Noch",  U"Nur",   U"Insgesamt", U"Anschließend", U"Dabei", U"Damit", U"Deshalb",
+        U"Außerdem", U"Heute", U"Zudem", U"Mein",  U"Unser"};
+    if (common::char_at(chars, pos) != '.' || common::char_at(chars, pos + 1) != ' ' ||
+        !common::is_alphabetic(common::char_at(chars, pos + 2)) || text::is_lowercase(chars[pos + 2])) {
+        return false;
+    }
+    size_t end = pos + 2;
+    while (end < chars.size() && end - pos < 20 && common::is_alphabetic(chars[end])) {
+        ++end;
+    }
+    const std::u32string_view word = chars.substr(pos + 2, end - pos - 2);
+    return std::find(std::begin(OPENERS), std::end(OPENERS), word) == std::end(OPENERS);
+}
+
 // A plural in -e after a whole number takes -n in the dative: ab 6 J. is ab sechs jahren.
 std::string dative_plural(std::string words, const Num & num, std::u32string_view chars, bool plural_unit) {
     const Int * integer = std::get_if<Int>(&num);
@@ -297,6 +321,11 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
                     push(v.end, 1100000 + cost + u.row->weight + v.row->weight, u.row, v.row);
                 }
             }
+        }
+        // The point of Std., Min. and Sek. before a noun is no full stop: 1 Std. Pause is eine
+        // stunde Pause.
+        if ((u.row->key == "Std" || u.row->key == "Min" || u.row->key == "Sek") && noun_after_point(chars, e)) {
+            push(e + 1, 1100000 + cost + u.row->weight, u.row, nullptr);
         }
         push(e, 1100000 + cost + u.row->weight, u.row, nullptr);
     }
