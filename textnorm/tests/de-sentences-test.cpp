@@ -986,6 +986,9 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"Das Kind ist 3 J. alt, sein Bruder 1 J. alt.", "Das Kind ist drei jahre alt, sein Bruder ein jahr alt."},
         {"Kinder unter 6 J. zahlen nichts, ab 12 J. die Hälfte.",
          "Kinder unter sechs jahren zahlen nichts, ab zwölf jahren die Hälfte."},
+        // The preposition before a range gives its case to the unit; bis alone gives none.
+        {"Für Kinder von 3-6 J. und von 7 bis 10 J., Kinder bis 2 J. frei.",
+         "Für Kinder von drei bis sechs jahren und von sieben bis zehn jahren, Kinder bis zwei jahre frei."},
         {"Der Grenzwert ist ∞.", "Der Grenzwert ist unendlich."},
         // A power in raised digits, the times sign before it.
         {"Sie ist 6,022 × 10²³ pro Mol, die Ladung 1,6 × 10⁻¹⁹ C.",

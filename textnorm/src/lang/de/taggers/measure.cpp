@@ -259,10 +259,31 @@ bool noun_after_point(std::u32string_view chars, size_t pos) {
     return std::find(std::begin(OPENERS), std::end(OPENERS), word) == std::end(OPENERS);
 }
 
-// A plural in -e after a whole number takes -n in the dative: ab 6 J. is ab sechs jahren.
+// Where the first number of a range starts whose second, or its dash, starts at `pos` (3-6,
+// 3–6, 3 bis 6); else `pos`.
+size_t range_start(std::u32string_view chars, size_t pos) {
+    const auto dash = [&](size_t p) { return common::char_at(chars, p) == '-' || common::char_at(chars, p) == U'–'; };
+    size_t mark = pos;
+    if (pos > 0 && dash(pos - 1)) {
+        mark = pos - 1;
+    } else if (pos >= 5 && chars.substr(pos - 5, 5) == U" bis ") {
+        mark = pos - 5;
+    } else if (!dash(pos)) {
+        return pos;
+    }
+    size_t s = mark;
+    while (s > 0 && mark - s < 4 && is_digit(chars[s - 1])) {
+        --s;
+    }
+    return s < mark && (s == 0 || !is_digit(chars[s - 1])) ? s : pos;
+}
+
+// A plural in -e after a whole number takes -n in the dative: ab 6 J. is ab sechs jahren, von
+// 3-6 J. von drei bis sechs jahren.
 std::string dative_plural(std::string words, const Num & num, std::u32string_view chars, bool plural_unit) {
     const Int * integer = std::get_if<Int>(&num);
-    const bool dative = plural_unit && integer != nullptr && case_after(chars, integer->start) == Case::Dative;
+    const bool dative =
+        plural_unit && integer != nullptr && case_after(chars, range_start(chars, integer->start)) == Case::Dative;
     return dative && !words.empty() && words.back() == 'e' ? words + "n" : words;
 }
 
