@@ -439,6 +439,8 @@ TEST(DaSentences, TravelTimes) {
         {"Åbent man.-fre. kl. 9-17, lør. 10-14. Mødet holdes ons. 12. juni. Det siger man. 12 af dem kom.",
          "Åbent mandag til fredag klokken ni til sytten, lørdag ti til fjorten. Mødet holdes onsdag tolvte juni. Det "
          "siger man. tolv af dem kom."},
+        {"Mødet holdes ons. d. 12. juni kl. 14. Vi ses fre. d. 3. maj.",
+         "Mødet holdes onsdag den tolvte juni klokken fjorten. Vi ses fredag den tredje maj."},
     };
     textnorm_test::check(cases, "da");
 }
