@@ -726,6 +726,9 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
         {"Priset sänktes med 20 %.", "Priset sänktes med tjugo procent."},
         {"Butiken har öppet 10–18 på vardagar.", "Butiken har öppet tio till arton på vardagar."},
         {"Hon fyller 40 år den 12 juni.", "Hon fyller fyrtio år den tolfte juni."},
+        // A comma after a date stays unless a year follows.
+        {"Den 12 juni, den 3 maj och den 5 mars, 2024.",
+         "Den tolfte juni, den tredje maj och den femte mars tjugotjugofyra."},
         {"Tåget mot Göteborg avgår kl. 8.15 från spår 5.",
          "Tåget mot Göteborg avgår klockan åtta femton från spår fem."},
         {"Den 12 mars 2024 öppnade butiken på Storgatan 12.",
