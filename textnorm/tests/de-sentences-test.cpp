@@ -1143,6 +1143,13 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Wir wohnen in der Goethestr. 12a, 80336 München.",
          "Wir wohnen in der Goethestraße zwölf a, acht null drei drei sechs München."},
         {"Er lief die 100 m in 10,2 Sek.", "Er lief die ein hundert meter in zehn komma zwei sekunden."},
+        {"Bayern führt mit 58 Pkt. vor Leverkusen, Dortmund folgt mit 1 Pkt. Rückstand und hat 40 Pkt.",
+         "Bayern führt mit acht und fünfzig punkten vor Leverkusen, Dortmund folgt mit einem punkt Rückstand und hat "
+         "vierzig punkte."},
+        {"Am Sonntag gewann der FC 3:1 gegen Bremen.", "Am Sonntag gewann der FC drei zu eins gegen Bremen."},
+        {"Den Teig 20 Min. ruhen lassen und bei 180 °C 45 Min. backen.",
+         "Den Teig zwanzig minuten ruhen lassen und bei ein hundert achtzig grad celsius fünf und vierzig minuten "
+         "backen."},
     };
     check(cases, "de");
 }
