@@ -648,6 +648,8 @@ TEST(DaSentences, NewspaperRecipesTimetablesAndLetters) {
          "Jakken koster firehundrede og nioghalvfems kroner i stedet for syvhundrede og nioghalvfems kroner og "
          "femoghalvfems øre."},
         {"Bages ved 200 grader i 25-30 minutter.", "Bages ved tohundrede grader i femogtyve til tredive minutter."},
+        {"Tilsæt 2 dl mælk og 1 tsk. salt.", "Tilsæt to deciliter mælk og en teskefuld salt."},
+        {"Vi har modtaget dit brev af 5. marts 2024.", "Vi har modtaget dit brev af femte marts to tusind og fireogtyve."},
         {"Inflationen var 2,4 pct. i maj.", "Inflationen var to komma fire procent i maj."},
         {"FCK vandt 3-1 over Brøndby.", "FCK vandt tre et over Brøndby."},
         {"I morgen bliver det mellem -5 og 3 grader.", "I morgen bliver det mellem minus fem og tre grader."},

@@ -761,6 +761,8 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
         {"Öppet mån–fre 9–17, lör 10–14.", "Öppet måndag till fredag nio till sjutton, lördag tio till fjorton."},
         {"Under 1800-talet växte staden till 100 000 invånare.",
          "Under artonhundratalet växte staden till hundratusen invånare."},
+        {"Räntan höjdes till 4 procent den 20 sept.", "Räntan höjdes till fyra procent den tjugonde september."},
+        {"Blanda 3 dl mjöl med 1 tsk bakpulver.", "Blanda tre deciliter mjöl med en tesked bakpulver."},
     };
     check(cases, "sv");
 }
