@@ -439,6 +439,8 @@ TEST(DaSentences, TravelTimes) {
         {"Åbent man.-fre. kl. 9-17, lør. 10-14. Mødet holdes ons. 12. juni. Det siger man. 12 af dem kom.",
          "Åbent mandag til fredag klokken ni til sytten, lørdag ti til fjorten. Mødet holdes onsdag tolvte juni. Det "
          "siger man. tolv af dem kom."},
+        {"Mødet holdes ons. d. 12. juni kl. 14. Vi ses fre. d. 3. maj.",
+         "Mødet holdes onsdag den tolvte juni klokken fjorten. Vi ses fredag den tredje maj."},
     };
     textnorm_test::check(cases, "da");
 }
@@ -646,6 +648,8 @@ TEST(DaSentences, NewspaperRecipesTimetablesAndLetters) {
          "Jakken koster firehundrede og nioghalvfems kroner i stedet for syvhundrede og nioghalvfems kroner og "
          "femoghalvfems øre."},
         {"Bages ved 200 grader i 25-30 minutter.", "Bages ved tohundrede grader i femogtyve til tredive minutter."},
+        {"Tilsæt 2 dl mælk og 1 tsk. salt.", "Tilsæt to deciliter mælk og en teskefuld salt."},
+        {"Vi har modtaget dit brev af 5. marts 2024.", "Vi har modtaget dit brev af femte marts to tusind og fireogtyve."},
         {"Inflationen var 2,4 pct. i maj.", "Inflationen var to komma fire procent i maj."},
         {"FCK vandt 3-1 over Brøndby.", "FCK vandt tre et over Brøndby."},
         {"I morgen bliver det mellem -5 og 3 grader.", "I morgen bliver det mellem minus fem og tre grader."},

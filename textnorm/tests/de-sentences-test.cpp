@@ -781,6 +781,11 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
         // The full stop of a range of days ends no sentence before a small letter.
         {"Fr.–So. geöffnet. Geöffnet Mo.–Fr. Danach zu.",
          "freitag bis sonntag geöffnet. Geöffnet montag bis freitag. Danach zu."},
+        // The point of Std., Min. or Sek. before a noun ends no sentence; before a word that opens one it does.
+        {"Danach 1 Std. Pause.", "Danach eine stunde Pause."},
+        {"Der ICE hat ca. 15 Min. Verspätung, nach 2 Std. Fahrt sind wir da.",
+         "Der ICE hat circa fünfzehn minuten Verspätung, nach zwei stunden Fahrt sind wir da."},
+        {"Das dauert 1 Std. Dann geht es weiter.", "Das dauert eine stunde. Dann geht es weiter."},
     };
     check(cases, "de");
 }
@@ -981,6 +986,9 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"Das Kind ist 3 J. alt, sein Bruder 1 J. alt.", "Das Kind ist drei jahre alt, sein Bruder ein jahr alt."},
         {"Kinder unter 6 J. zahlen nichts, ab 12 J. die Hälfte.",
          "Kinder unter sechs jahren zahlen nichts, ab zwölf jahren die Hälfte."},
+        // The preposition before a range gives its case to the unit; bis alone gives none.
+        {"Für Kinder von 3-6 J. und von 7 bis 10 J., Kinder bis 2 J. frei.",
+         "Für Kinder von drei bis sechs jahren und von sieben bis zehn jahren, Kinder bis zwei jahre frei."},
         {"Der Grenzwert ist ∞.", "Der Grenzwert ist unendlich."},
         // A power in raised digits, the times sign before it.
         {"Sie ist 6,022 × 10²³ pro Mol, die Ladung 1,6 × 10⁻¹⁹ C.",
@@ -1135,6 +1143,13 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Wir wohnen in der Goethestr. 12a, 80336 München.",
          "Wir wohnen in der Goethestraße zwölf a, acht null drei drei sechs München."},
         {"Er lief die 100 m in 10,2 Sek.", "Er lief die ein hundert meter in zehn komma zwei sekunden."},
+        {"Bayern führt mit 58 Pkt. vor Leverkusen, Dortmund folgt mit 1 Pkt. Rückstand und hat 40 Pkt.",
+         "Bayern führt mit acht und fünfzig punkten vor Leverkusen, Dortmund folgt mit einem punkt Rückstand und hat "
+         "vierzig punkte."},
+        {"Am Sonntag gewann der FC 3:1 gegen Bremen.", "Am Sonntag gewann der FC drei zu eins gegen Bremen."},
+        {"Den Teig 20 Min. ruhen lassen und bei 180 °C 45 Min. backen.",
+         "Den Teig zwanzig minuten ruhen lassen und bei ein hundert achtzig grad celsius fünf und vierzig minuten "
+         "backen."},
     };
     check(cases, "de");
 }

@@ -635,6 +635,11 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"I morgen blir det 18 grader, i natt synker temperaturen til -3 °C.",
          "I morgen blir det atten grader, i natt synker temperaturen til minus tre celsiusgrader."},
         {"Tilsett 2 dl melk og 1/2 ts salt.", "Tilsett to desiliter melk og en halv teskje salt."},
+        {"Vi viser til ditt brev av 5. mars 2024.", "Vi viser til ditt brev av femte mars to tusen og tjuefire."},
+        {"Prisen er kr 1 299,-.", "Prisen er tusen to hundre og nittini kroner."},
+        // A spoon written with its point keeps no full stop inside the sentence; at the end it ends it.
+        {"Ha i 2 ss. sukker og 1 ts. salt. Rør inn 1 ts.",
+         "Ha i to spiseskjeer sukker og en teskje salt. Rør inn en teskje."},
         {"På 1800-tallet vokste Oslo kraftig.", "På attenhundretallet vokste Oslo kraftig."},
         {"Prisen økte med 12,5 % til 1 250 kr.",
          "Prisen økte med tolv komma fem prosent til tusen to hundre og femti kroner."},

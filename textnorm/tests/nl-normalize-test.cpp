@@ -251,6 +251,12 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
          "rente een half procent."},
         {"Voeg 1/2 liter melk toe, dan ½ theelepel zout en 1/2 kilo bloem.",
          "Voeg een halve liter melk toe, dan een halve theelepel zout en een halve kilo bloem."},
+        // A recipe's 11/2 before a unit written out is one and a half.
+        {"Voeg 11/2 liter water en 11/2 theelepel zout toe.",
+         "Voeg anderhalve liter water en anderhalve theelepel zout toe."},
+        // A spoon with its full stop inside a sentence; at the end the stop ends it.
+        {"Voeg 2 el. suiker en 1 tl. zout toe. Neem 2 el.",
+         "Voeg twee eetlepel suiker en een theelepel zout toe. Neem twee eetlepel."},
         {"Met 250 Nm verbruikt hij 5,5 l/100 km.",
          "Met tweehonderdvijftig newtonmeter verbruikt hij vijf komma vijf liter per honderd kilometer."},
         // A title counts with its numeral; a monarch takes the ordinal and a lone X stays a letter.

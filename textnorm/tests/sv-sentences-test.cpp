@@ -726,6 +726,9 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
         {"Priset sänktes med 20 %.", "Priset sänktes med tjugo procent."},
         {"Butiken har öppet 10–18 på vardagar.", "Butiken har öppet tio till arton på vardagar."},
         {"Hon fyller 40 år den 12 juni.", "Hon fyller fyrtio år den tolfte juni."},
+        // A comma after a date stays unless a year follows.
+        {"Den 12 juni, den 3 maj och den 5 mars, 2024.",
+         "Den tolfte juni, den tredje maj och den femte mars tjugotjugofyra."},
         {"Tåget mot Göteborg avgår kl. 8.15 från spår 5.",
          "Tåget mot Göteborg avgår klockan åtta femton från spår fem."},
         {"Den 12 mars 2024 öppnade butiken på Storgatan 12.",
@@ -758,6 +761,8 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
         {"Öppet mån–fre 9–17, lör 10–14.", "Öppet måndag till fredag nio till sjutton, lördag tio till fjorton."},
         {"Under 1800-talet växte staden till 100 000 invånare.",
          "Under artonhundratalet växte staden till hundratusen invånare."},
+        {"Räntan höjdes till 4 procent den 20 sept.", "Räntan höjdes till fyra procent den tjugonde september."},
+        {"Blanda 3 dl mjöl med 1 tsk bakpulver.", "Blanda tre deciliter mjöl med en tesked bakpulver."},
     };
     check(cases, "sv");
 }

@@ -417,8 +417,21 @@ size_t date_after_den_end(std::u32string_view chars, size_t p) {
                : 0;
 }
 
-// A range of days keeps its last full stop before the hours: man.-fre. 9-17 is mandag til
-// fredag ni til sytten; elsewhere the point may end the sentence.
+// d. before a day with its point is den: d. 5. maj is den femte maj, d. 12.3.2024 den tolvte
+// marts; before a year it stays (d. 1990).
+constexpr int32_t DEN_BEFORE_DAY = WHITELIST * 1000 + 903;
+constexpr int64_t DEN_BEFORE_DAY_WEIGHT = 1010000;
+
+bool den_before_day(std::u32string_view chars, size_t p) {
+    const size_t day_end = common::digit_run_end(chars, p + 3);
+    return (common::char_at(chars, p) == 'd' || common::char_at(chars, p) == 'D') &&
+           common::starts_with(chars, p + 1, U". ") && (p == 0 || !common::is_alphanumeric(chars[p - 1])) &&
+           day_end > p + 3 && day_end <= p + 5 && common::char_at(chars, day_end) == '.';
+}
+
+// A range of days keeps its last full stop before the hours or a date: man.-fre. 9-17 is mandag
+// til fredag ni til sytten, ons. d. 12. juni onsdag den tolvte juni; elsewhere the point may end
+// the sentence.
 constexpr int32_t DAYS_BEFORE_HOURS = WHITELIST * 1000 + 901;
 constexpr int64_t DAYS_BEFORE_HOURS_WEIGHT = 1010000;
 
@@ -429,8 +442,9 @@ size_t days_before_hours_end(std::u32string_view chars, size_t p) {
         ++stop;
     }
     const size_t end = stop;
-    const bool hours = common::char_at(chars, end) == ' ' && (common::is_ascii_digit(common::char_at(chars, end + 1)) ||
-                                                              common::starts_with(chars, end + 1, U"kl"));
+    const bool hours = common::char_at(chars, end) == ' ' &&
+                       (common::is_ascii_digit(common::char_at(chars, end + 1)) ||
+                        common::starts_with(chars, end + 1, U"kl") || den_before_day(chars, end + 1));
     return stop > p + 1 && chars[stop - 1] == '.' && hours &&
                    lexical::days_before_hours(text::encode_utf8(chars.substr(p, stop - 1 - p)))
                ? end
@@ -476,18 +490,6 @@ std::optional<FloorSide> floor_side_at(std::u32string_view chars, size_t p) {
         return FloorSide{stop ? after + 1 : after, side};
     }
     return std::nullopt;
-}
-
-// d. before a day with its point is den: d. 5. maj is den femte maj, d. 12.3.2024 den tolvte
-// marts; before a year it stays (d. 1990).
-constexpr int32_t DEN_BEFORE_DAY = WHITELIST * 1000 + 903;
-constexpr int64_t DEN_BEFORE_DAY_WEIGHT = 1010000;
-
-bool den_before_day(std::u32string_view chars, size_t p) {
-    const size_t day_end = common::digit_run_end(chars, p + 3);
-    return (chars[p] == 'd' || chars[p] == 'D') && common::starts_with(chars, p + 1, U". ") &&
-           (p == 0 || !common::is_alphanumeric(chars[p - 1])) && day_end > p + 3 && day_end <= p + 5 &&
-           common::char_at(chars, day_end) == '.';
 }
 
 // A lone one before a noun of common gender is "en": 1 bil is en bil.

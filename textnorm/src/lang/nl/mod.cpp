@@ -307,6 +307,12 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             is_space(chars[e + 1]) && text::is_lowercase(chars[e + 2])) {
             out.push_back({name(*lexical::whitelist(word)), e + 1, 1010000, ABBREVIATION});
         }
+        // A spoon after a number, its full stop inside a sentence: 2 el. suiker is twee eetlepel suiker.
+        if ((word == "el" || word == "tl") && start >= 2 && is_space(chars[start - 1]) &&
+            common::is_ascii_digit(chars[start - 2]) && e + 2 < len && chars[e] == '.' && is_space(chars[e + 1]) &&
+            text::is_lowercase(chars[e + 2])) {
+            out.push_back({name(word == "el" ? "eetlepel" : "theelepel"), e + 1, 1010000, ABBREVIATION});
+        }
         if (e == len || (is_space(chars[e]) && !opens_span(word))) {
             plain_word(word, e, out);
             return;
@@ -376,16 +382,19 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             out.push_back({name(*got + " van " + *of), end, 1010000, ABBREVIATION});
         }
     }
-    // A half before a de-word unit written out: 1/2 liter is een halve liter.
+    // A half before a de-word unit written out: 1/2 liter is een halve liter; 11/2 liter, a
+    // recipe's 1 1/2 without its blank, is anderhalve liter.
     static constexpr std::u32string_view HALF_UNITS[] = {U"liter",     U"deciliter", U"meter",    U"kilo",
                                                          U"kilometer", U"theelepel", U"eetlepel", U"kop"};
-    const size_t half_end = chars.substr(start, 3) == U"1/2" ? start + 3
-                            : chars[start] == U'\u00BD'      ? start + 1
-                                                             : start;
+    const bool one_and_half = chars.substr(start, 4) == U"11/2";
+    const size_t half_end = one_and_half                       ? start + 4
+                            : chars.substr(start, 3) == U"1/2" ? start + 3
+                            : chars[start] == U'\u00BD'        ? start + 1
+                                                               : start;
     if (half_end > start && (start == 0 || !is_letter_or_digit(chars[start - 1])) &&
         std::find(std::begin(HALF_UNITS), std::end(HALF_UNITS), common::word_after(chars, half_end)) !=
             std::end(HALF_UNITS)) {
-        out.push_back({name("een halve"), half_end, 1010000, ABBREVIATION});
+        out.push_back({name(one_and_half ? "anderhalve" : "een halve"), half_end, 1010000, ABBREVIATION});
     }
     // A day before its opening hours: za 10-16 uur is zaterdag tien tot zestien uur.
     static constexpr std::u32string_view SHORT_DAYS[7] = {U"ma", U"di", U"wo", U"do", U"vr", U"za", U"zo"};

@@ -327,9 +327,9 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
         if (const Match month = month_name(chars, skip_blanks(chars, day->second))) {
             size_t e = month->second;
             readings.emplace_back(e, tag({{"day", day->first}, {"month", month->first}}, false));
+            // The comma before a year goes with the date; before other words it stays.
             if (common::char_at(chars, e) == ',') {
                 ++e;
-                readings.emplace_back(e, tag({{"day", day->first}, {"month", month->first}}, false));
             }
             years_at(chars, skip_blanks(chars, e), [&](const std::string & year, size_t end) {
                 readings.emplace_back(end, tag({{"day", day->first}, {"month", month->first}, {"year", year}}, true));

@@ -35,7 +35,8 @@ Gender gender(std::string_view name) {
     name = name.substr(0, name.find(std::string(NBSP) + "pro"));
     static constexpr std::string_view FEMININE[] = {"stunde", "minute", "sekunde", "tonne",
                                                     "meile",  "unze",   "kalorie", "atmosphäre"};
-    static constexpr std::string_view MASCULINE[] = {"meter", "liter", "grad", "quecksilbersäule", "schlag", "löffel"};
+    static constexpr std::string_view MASCULINE[] = {"meter",  "liter",  "grad", "quecksilbersäule",
+                                                     "schlag", "löffel", "punkt"};
     const auto ends_in = [name](std::string_view head) {
         return name.size() >= head.size() && name.substr(name.size() - head.size()) == head;
     };
@@ -235,10 +236,55 @@ bool section_letter_at(std::u32string_view chars, size_t p, const Num & num) {
     return mark > 0 && chars[mark - 1] == U'§';
 }
 
-// A plural in -e after a whole number takes -n in the dative: ab 6 J. is ab sechs jahren.
+// Whether a point, a blank and a capitalised word follow `pos`, no word that opens a sentence
+// (Dann, Die, Wir): a noun.
+bool noun_after_point(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view OPENERS[] = {
+        U"Der",      U"Die",   U"Das",   U"Den",   U"Dem",       U"Des",          U"Ein",   U"Eine",  U"Einen",
+        U"Er",       U"Sie",   U"Es",    U"Wir",   U"Ich",       U"Ihr",          U"Man",   U"Dann",  U"Danach",
+        U"Da",       U"Dort",  U"Hier",  U"Jetzt", U"Nun",       U"Und",          U"Aber",  U"Auch",  U"Doch",
+        U"So",       U"Wenn",  U"Als",   U"Wie",   U"Was",       U"Wo",           U"Im",    U"In",    U"Am",
+        U"An",       U"Auf",   U"Bei",   U"Mit",   U"Nach",      U"Vor",          U"Zum",   U"Zur",   U"Um",
+        U"Ab",       U"Bis",   U"Seit",  U"Von",   U"Für",       U"Über",         U"Unter", U"Dies",  U"Diese",
+        U"Dieser",   U"Bitte", U"Noch",  U"Nur",   U"Insgesamt", U"Anschließend", U"Dabei", U"Damit", U"Deshalb",
+        U"Außerdem", U"Heute", U"Zudem", U"Mein",  U"Unser"};
+    if (common::char_at(chars, pos) != '.' || common::char_at(chars, pos + 1) != ' ' ||
+        !common::is_alphabetic(common::char_at(chars, pos + 2)) || text::is_lowercase(chars[pos + 2])) {
+        return false;
+    }
+    size_t end = pos + 2;
+    while (end < chars.size() && end - pos < 20 && common::is_alphabetic(chars[end])) {
+        ++end;
+    }
+    const std::u32string_view word = chars.substr(pos + 2, end - pos - 2);
+    return std::find(std::begin(OPENERS), std::end(OPENERS), word) == std::end(OPENERS);
+}
+
+// Where the first number of a range starts whose second, or its dash, starts at `pos` (3-6,
+// 3–6, 3 bis 6); else `pos`.
+size_t range_start(std::u32string_view chars, size_t pos) {
+    const auto dash = [&](size_t p) { return common::char_at(chars, p) == '-' || common::char_at(chars, p) == U'–'; };
+    size_t mark = pos;
+    if (pos > 0 && dash(pos - 1)) {
+        mark = pos - 1;
+    } else if (pos >= 5 && chars.substr(pos - 5, 5) == U" bis ") {
+        mark = pos - 5;
+    } else if (!dash(pos)) {
+        return pos;
+    }
+    size_t s = mark;
+    while (s > 0 && mark - s < 4 && is_digit(chars[s - 1])) {
+        --s;
+    }
+    return s < mark && (s == 0 || !is_digit(chars[s - 1])) ? s : pos;
+}
+
+// A plural in -e after a whole number takes -n in the dative: ab 6 J. is ab sechs jahren, von
+// 3-6 J. von drei bis sechs jahren.
 std::string dative_plural(std::string words, const Num & num, std::u32string_view chars, bool plural_unit) {
     const Int * integer = std::get_if<Int>(&num);
-    const bool dative = plural_unit && integer != nullptr && case_after(chars, integer->start) == Case::Dative;
+    const bool dative =
+        plural_unit && integer != nullptr && case_after(chars, range_start(chars, integer->start)) == Case::Dative;
     return dative && !words.empty() && words.back() == 'e' ? words + "n" : words;
 }
 
@@ -297,6 +343,11 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
                     push(v.end, 1100000 + cost + u.row->weight + v.row->weight, u.row, v.row);
                 }
             }
+        }
+        // The point of Std., Min. and Sek. before a noun is no full stop: 1 Std. Pause is eine
+        // stunde Pause.
+        if ((u.row->key == "Std" || u.row->key == "Min" || u.row->key == "Sek") && noun_after_point(chars, e)) {
+            push(e + 1, 1100000 + cost + u.row->weight, u.row, nullptr);
         }
         push(e, 1100000 + cost + u.row->weight, u.row, nullptr);
     }
