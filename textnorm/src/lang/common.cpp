@@ -4943,4 +4943,37 @@ std::u32string_view word_after_joined_years(std::u32string_view chars, size_t st
     return {};
 }
 
+std::optional<FiscalYear> fiscal_year_beside(std::u32string_view chars, size_t start,
+                                             std::initializer_list<std::u32string_view> words, char32_t zero) {
+    if (start + 7 > chars.size() || chars[start + 4] != '-' ||
+        (start > 0 && digit_value(chars[start - 1], zero) >= 0)) {
+        return std::nullopt;
+    }
+    FiscalYear year{
+        text::encode_utf8(chars.substr(start, 4)), text::encode_utf8(chars.substr(start + 5, 2)), {}, start + 7};
+    if (!short_next_year(year.first, year.second, zero)) {
+        return std::nullopt;
+    }
+    // The script's letters and signs lie in the 0x65 code points below its zero, its dandas
+    // (Devanagari's) right below it.
+    while (year.end < chars.size() && chars[year.end] >= zero - 0x65 && chars[year.end] < zero - 2) {
+        ++year.end;
+    }
+    if (year.end < chars.size() && is_alphanumeric(chars[year.end])) {
+        return std::nullopt;
+    }
+    const std::u32string_view before = chars.substr(0, start);
+    const bool beside = std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+        return (year.end == start + 7 && chars.size() > year.end + w.size() && chars[year.end] == U' ' &&
+                chars.substr(year.end + 1, w.size()) == w) ||
+               (before.size() > w.size() && before.back() == U' ' &&
+                before.substr(before.size() - w.size() - 1, w.size()) == w);
+    });
+    if (!beside) {
+        return std::nullopt;
+    }
+    year.ending = text::encode_utf8(chars.substr(start + 7, year.end - start - 7));
+    return year;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2340,4 +2340,17 @@ bool word_shortly_before(std::u32string_view chars, size_t start, std::initializ
 std::u32string_view word_after_joined_years(std::u32string_view chars, size_t start, size_t end,
                                             std::u32string_view and_word);
 
+// A fiscal or school year at `start` beside one of `words`: four digits, a dash and the next
+// year's last two (short_next_year), the word after them and a blank ("2023-24 ଆର୍ଥିକ
+// ବର୍ଷରେ") or before them and a blank ("નાણાકીય વર્ષ 2023-24માં"), and after the latter the
+// letters of the script whose zero is `zero` written onto them, the `ending`, up to `end`.
+struct FiscalYear {
+    std::string first;
+    std::string second;
+    std::string ending;
+    size_t end;
+};
+std::optional<FiscalYear> fiscal_year_beside(std::u32string_view chars, size_t start,
+                                             std::initializer_list<std::u32string_view> words, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

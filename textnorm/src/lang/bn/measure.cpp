@@ -9,6 +9,7 @@
 #include "text_util.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace talvex_textnorm::lang::bn::measure {
 
@@ -132,6 +133,14 @@ void dimensions(std::string_view text, size_t end, std::vector<lattice::Candidat
     }
 }
 
+// The lowest cost of the whole part of a range's number, as a range of numbers has it: a mark
+// after the unit (৬০-৭০%।) then leaves the unit to the range.
+int64_t whole_weight(std::string_view text) {
+    const std::vector<numbers::Reading> whole = numbers::graph(text.substr(0, text.find('.')));
+    return std::accumulate(whole.begin(), whole.end(), int64_t(0),
+                           [](int64_t low, const numbers::Reading & r) { return std::min(low, r.weight); });
+}
+
 // The seconds key after a decade: 1990s and '80s.
 bool decade_before_s(std::string_view number) {
     if (common::starts_with(number, "'")) {
@@ -174,13 +183,13 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
         if (common::ends_with(first, key)) {
             first = text::trim_lattice_space(first.substr(0, first.size() - key.size()));
         }
+        const std::string_view second = text::trim_lattice_space(sign.rest.substr(at + dash.size()));
         const std::optional<std::string> left = parse_range_num(first);
-        const std::optional<std::string> right =
-            parse_range_num(text::trim_lattice_space(sign.rest.substr(at + dash.size())));
+        const std::optional<std::string> right = parse_range_num(second);
         if (left && right) {
             ranged = true;
-            out.push_back({lazy::tag([&] { return measure_tag(sign.sign, *left + " থেকে " + *right, {}, name); }),
-                           end, 1050000, ID});
+            out.push_back({lazy::tag([&] { return measure_tag(sign.sign, *left + " থেকে " + *right, {}, name); }), end,
+                           1050000 + whole_weight(first) + whole_weight(second), ID});
         }
     }
     // A pair over a slash: "১২০/৮০ mmHg" is read with বাই, a part of a unit ("১/২ kg") as a fraction.

@@ -217,6 +217,9 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_day_month(chars, start, out);
+    if (const std::optional<std::pair<size_t, std::string>> fiscal = date::fiscal_year(chars, start)) {
+        push_words(out, fiscal->first, [&] { return fiscal->second; });
+    }
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0AE6);
     if (sura) {
         push_words(out, sura->end,

@@ -17,6 +17,11 @@ constexpr std::array<std::string_view, 10> DIGIT_WORDS = {
     "શૂન્ય", "એક", "બે", "ત્રણ", "ચાર", "પાંચ", "છ", "સાત", "આઠ", "નવ",
 };
 
+// The hundreds, each one word: 200 બસો, 300 ત્રણસો.
+constexpr std::array<std::string_view, 10> HUNDREDS = {
+    "", "એકસો", "બસો", "ત્રણસો", "ચારસો", "પાંચસો", "છસો", "સાતસો", "આઠસો", "નવસો",
+};
+
 // The scale of a number of n digits: the digits after the scale word and the word.
 struct Scale {
     size_t           tail;
@@ -62,16 +67,13 @@ bool is_zero(char32_t c) {
     return digit_value(c) == 0;
 }
 
-std::string join(std::string_view a, std::string_view b, std::string_view c) {
+std::string join(std::string_view a, std::string_view b) {
     if (!lazy::BUILD) {
         return {};
     }
     std::string out;
-    out.reserve(a.size() + b.size() + c.size() + 2);
+    out.reserve(a.size() + b.size() + 1);
     out.append(a).append(" ").append(b);
-    if (!c.empty()) {
-        out.append(" ").append(c);
-    }
     return out;
 }
 
@@ -120,8 +122,11 @@ void enumerate(std::u32string_view d, const std::function<void(Reading &&)> & si
     for (const char32_t c : rest) {
         all_zero = all_zero && is_zero(c);
     }
+    const std::string head = !lazy::BUILD ? std::string()
+                             : n == 3     ? std::string(HUNDREDS[static_cast<size_t>(digit_value(d[0]))])
+                                          : join(multiplier->words, s.word);
     if (all_zero) {
-        sink({join(multiplier->words, s.word, {}), multiplier->weight - SKIP_WEIGHT * static_cast<int64_t>(s.tail)});
+        sink({head, multiplier->weight - SKIP_WEIGHT * static_cast<int64_t>(s.tail)});
     }
     for (size_t j = 0; j < s.tail; ++j) {
         if (j > 0 && !is_zero(rest[j - 1])) {
@@ -133,7 +138,7 @@ void enumerate(std::u32string_view d, const std::function<void(Reading &&)> & si
         }
         const int64_t extra = left == 2 ? SKIP_WEIGHT : 0;
         enumerate(rest.substr(j), [&](Reading && lower) {
-            sink({join(multiplier->words, s.word, lower.words),
+            sink({join(head, lower.words),
                   lower.weight + multiplier->weight + extra - SKIP_WEIGHT * static_cast<int64_t>(j)});
         });
     }

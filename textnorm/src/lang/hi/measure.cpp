@@ -437,8 +437,10 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
                     (row.first == "x" && !common::ends_with(rest, " x"))) {
                     continue;
                 }
+                // A temperature below zero is said with माइनस: -2°C माइनस दो डिग्री सेल्सियस.
+                const bool cold = sign == "true" && common::starts_with(row.second, "डिग्री ");
                 if (const std::optional<std::string_view> number = strip_unit_suffix(rest, row.first)) {
-                    emit_measure_candidates(emit, *number, row.second, false);
+                    emit_measure_candidates(cold ? Emitter{out, end, "minus"} : emit, *number, row.second, false);
                 }
             }
         }

@@ -67,6 +67,7 @@ struct SignWord {
 
 constexpr SignWord SIGNS[] = {
     {"true", " ऋणात्मक ", false, false, false},
+    {"minus", " माइनस ", false, false, false},
     {"approx", " लगभग ", false, false, false},
     {"plus_minus", " धन या ऋण ", false, false, false},
     {"plus", " प्लस ", false, false, false},

@@ -357,6 +357,18 @@ bool glued_year_word(std::string_view text) {
     });
 }
 
+std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
+    const std::optional<common::FiscalYear> fiscal =
+        common::fiscal_year_beside(chars, start, {U"आर्थिक वर्ष", U"शैक्षणिक वर्ष"}, 0x0966);
+    const Readings first = fiscal ? year(fiscal->first) : Readings();
+    const Readings second = first.empty() ? Readings() : numbers::graph(fiscal->second);
+    if (second.empty()) {
+        return std::nullopt;
+    }
+    return std::pair(fiscal->end, first.front().words + "-" + second.front().words +
+                                      (fiscal->ending.empty() ? "" : " " + fiscal->ending));
+}
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     for (const std::string_view prefix : YEAR_PREFIXES) {
         if (common::starts_with(text, prefix) && char_count(text.substr(prefix.size())) == 4) {

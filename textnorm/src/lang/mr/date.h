@@ -24,5 +24,9 @@ bool glued_year_word(std::string_view text);
 // either script, with or without a leading zero; none for any other text.
 std::optional<std::string_view> day_words(std::string_view text);
 std::optional<std::string_view> month_of_number(std::string_view text);
+// A fiscal or school year at `start` beside its word, its second year by its last two digits
+// ("2023-24 आर्थिक वर्षात"): the end and the words of the one year's name (दोन हजार
+// तेवीस-चोवीस).
+std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start);
 
 }  // namespace talvex_textnorm::lang::mr::date

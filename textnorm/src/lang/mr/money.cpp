@@ -248,9 +248,7 @@ void body(std::string_view text, std::string_view name, bool singular, const For
                 break;
             }
         }
-        Readings readings = numbers::graph(stem);
-        add_decimals(stem, numbers::graph, readings);
-        for (const Reading & r : readings) {
+        for (const Reading & r : amount(stem)) {
             push_money(form, WIDE_WEIGHT + r.weight, major, lazy::tag([&] {
                 return r.words + " " + (before.empty() ? "" : std::string(before) + " ") + std::string(word);
             }));

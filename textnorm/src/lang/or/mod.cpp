@@ -294,6 +294,19 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
     return common::fiscal_words(chars, start, graph_utils::cardinal, " ରୁ ", "");
 }
 
+// A fiscal or school year beside its word is one year's name: 2023-24 ଆର୍ଥିକ ବର୍ଷରେ is ଦୁଇ
+// ହଜାର ତେଇଶ-ଚଉବିଶ ଆର୍ଥିକ ବର୍ଷରେ.
+std::optional<std::pair<size_t, std::string>> named_fiscal_year(std::u32string_view chars, size_t start) {
+    const std::optional<common::FiscalYear> fiscal =
+        common::fiscal_year_beside(chars, start, {U"ଆର୍ଥିକ ବର୍ଷ", U"ଶିକ୍ଷାବର୍ଷ"}, 0x0B66);
+    const auto first = fiscal ? datetime::year(fiscal->first) : std::nullopt;
+    const std::optional<std::string> second = first ? graph_utils::cardinal(fiscal->second) : std::nullopt;
+    if (!second) {
+        return std::nullopt;
+    }
+    return std::make_pair(fiscal->end, first->first + "-" + *second + fiscal->ending);
+}
+
 // Chapter and verse after a book of the Bible, ଯୋହନ 3:16, are no clock time: ଅଧ୍ୟାୟ ତିନି
 // ପଦ ଷୋଳ; a range of verses may follow. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
@@ -729,6 +742,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (std::optional<std::pair<size_t, std::string>> episode = season_episode(chars, start)) {
         push(out, episode->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(episode->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> period = named_fiscal_year(chars, start)) {
+        push(out, period->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(period->second));
     }
     if (std::optional<std::pair<size_t, std::string>> period = fiscal_year(chars, start)) {
         push(out, period->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(period->second));

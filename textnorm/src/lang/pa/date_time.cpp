@@ -802,4 +802,15 @@ std::optional<std::string> time_tag(std::string_view text) {
     return numeric::tag_of(time_read, text);
 }
 
+std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t pos) {
+    const std::optional<common::FiscalYear> fiscal =
+        common::fiscal_year_beside(chars, pos, {U"ਵਿੱਤੀ ਸਾਲ", U"ਸੈਸ਼ਨ"}, 0x0A66);
+    std::string first;
+    std::string second;
+    if (!fiscal || !four_digit_year(fiscal->first, &first) || !graph_utils::number_to(fiscal->second, &second)) {
+        return std::nullopt;
+    }
+    return std::pair(fiscal->end, first + "-" + second + (fiscal->ending.empty() ? "" : " " + fiscal->ending));
+}
+
 }  // namespace talvex_textnorm::lang::pa::date_time

@@ -55,4 +55,9 @@ std::optional<std::string> endpoint(std::string_view text);
 std::optional<int64_t> time_read(std::string_view text, std::string * tag);
 std::optional<std::string> time_tag(std::string_view text);
 
+// A fiscal or school year at `pos` beside its word, its second year by its last two digits
+// ("2023-24 ਵਿੱਤੀ ਸਾਲ ਵਿੱਚ"): the end and the words of the one year's name (ਦੋ ਹਜ਼ਾਰ
+// ਤੇਈ-ਚੌਵੀ).
+std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::pa::date_time

@@ -722,6 +722,9 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
         });
     }
     push_day_month(chars, pos, out);
+    if (const std::optional<std::pair<size_t, std::string>> fiscal = date_time::fiscal_year(chars, pos)) {
+        out.push(fiscal->first, [&] { return fiscal->second; });
+    }
     // A scale word and a plus: ਲੱਖ ਪਲੱਸ.
     if (const std::optional<common::WordPlus> more = common::word_and_plus(chars, pos, SCALE_WORDS)) {
         out.push(more->end, [&] { return text::encode_utf8(more->word) + " ਪਲੱਸ"; });
