@@ -405,11 +405,17 @@ void fractions(const Span & s, Out & out) {
             }
             push(out, s, to_weight(cost + 1.05), FRACTION_ID);
         }
-        // After a number's word a slash parts a door's or a case's numbers: எண் 12/3.
+        // After a number's word a slash parts a door's or a case's numbers: எண் 12/3, எண் 45/2A.
+        const bool lettered = denominator.size() >= 2 && denominator.back() >= 'A' && denominator.back() <= 'Z';
         const auto first = s.after_code_word && blank == std::string_view::npos ? number::final_graph(numerator) : std::nullopt;
-        const auto second = first ? number::final_graph(denominator) : std::nullopt;
+        const auto second =
+            first ? number::final_graph(denominator.substr(0, denominator.size() - lettered)) : std::nullopt;
         if (second && !first->digit_by_digit && !second->digit_by_digit) {
-            push(out, s, 1040000, NAME_ID, name_field(first->words + " ஸ்லாஷ் " + second->words));
+            const std::string letter =
+                lettered
+                    ? " " + std::string(identifiers::letter_name(static_cast<char>(std::tolower(denominator.back()))))
+                    : "";
+            push(out, s, 1040000, NAME_ID, name_field(first->words + " ஸ்லாஷ் " + second->words + letter));
         }
     }
     if (!t.empty() && fraction::glyph(common::last_char(t))) {
