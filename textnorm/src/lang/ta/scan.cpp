@@ -529,6 +529,9 @@ void money(const Span & s, Out & out) {
     }
 }
 
+// Words glued to a number that join none and are said after it (2024வரை, 12:00வரை).
+constexpr std::string_view GLUED_WORDS[] = {"வரை", "முதல்", "அன்று"};
+
 bool four_digit_year(std::string_view text) {
     const auto v = date_time::numeric_value(text, 4);
     return v && v->digits == 4 && (v->first_digit == 1 || v->first_digit == 2);
@@ -627,11 +630,20 @@ void dates(const Span & s, Out & out) {
     if (n == 2 && date_time::era(words[1]) && year_digits(words[0])) {
         push(out, s, 1080000, DATE_ID);
     }
-    // "டிச. 25ஆம்", "ஜன. 31க்குள்": the month, then the day with its ending joined.
+    // "டிச. 25ஆம்", "ஜன. 31க்குள்", "ஜன. 2024இல்": the month, then the day or the year with its
+    // ending joined, or before a word that joins none (செப். 5அன்று).
     const auto month = n == 2 ? date_time::named_month(words[0]) : std::nullopt;
     const size_t cut = month ? words[1].find_first_not_of("0123456789") : std::string_view::npos;
-    const auto day = cut != std::string_view::npos && cut > 0 ? date_time::days(words[1].substr(0, cut)) : std::nullopt;
-    if (const auto joined = day ? number::with_ending(*day, words[1].substr(cut), false) : std::nullopt) {
+    const std::string_view head = cut != std::string_view::npos ? words[1].substr(0, cut) : std::string_view();
+    const std::string_view ending = cut != std::string_view::npos ? words[1].substr(cut) : std::string_view();
+    const auto number = head.empty()            ? std::nullopt
+                        : four_digit_year(head) ? date_time::year(head, true)
+                                                : date_time::days(head);
+    const auto joined = !number ? std::nullopt
+                        : common::contains(GLUED_WORDS, ending)
+                            ? std::optional<std::string>(*number + " " + std::string(ending))
+                            : number::with_ending(*number, ending, false);
+    if (joined) {
         push(out, s, 1050000, NAME_ID, name_field(std::string(*month) + " " + *joined));
     }
 }
@@ -784,9 +796,6 @@ void rupees_suffixed(const Span & s, Out & out) {
         push(out, s, 1050000, NAME_ID, name_field(*joined));
     }
 }
-
-// Words glued to a number that join none and are said after it (2024வரை, 12:00வரை).
-constexpr std::string_view GLUED_WORDS[] = {"வரை", "முதல்", "அன்று"};
 
 // A number with a case or ordinal ending after its digits, a hyphen or a blank (1998ல்,
 // 2024-ஆம், 2008 ஆம், 10:30க்கு): the number's words with the ending joined to the last.
