@@ -186,7 +186,10 @@ TEST(MlSentences, Coordinates) {
 // With a solidus only years that follow each other make a fiscal year.
 TEST(MlSentences, FiscalYearsWithASolidus) {
     const std::pair<const char *, const char *> cases[] = {
-        {"2023/24 സാമ്പത്തിക വർഷം.", "രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന് മുതൽ ഇരുപത്തിനാല് വരെ സാമ്പത്തിക വർഷം."},
+        {"2023/24 സാമ്പത്തിക വർഷം.", "രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന്-ഇരുപത്തിനാല് സാമ്പത്തിക വർഷം."},
+        // So with a hyphen: before its word it is one year's name.
+        {"2023-24 സാമ്പത്തിക വർഷത്തിൽ", "രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന്-ഇരുപത്തിനാല് സാമ്പത്തിക വർഷത്തിൽ"},
+        {"2023-24", "രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന് മുതൽ ഇരുപത്തിനാല് വരെ"},
         {"2023/25", "ഇരുപത്തിയഞ്ചിൽ രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന്"},
         {"3/4", "മുക്കാൽ"},
     };

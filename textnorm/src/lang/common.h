@@ -2340,4 +2340,11 @@ bool word_shortly_before(std::u32string_view chars, size_t start, std::initializ
 std::u32string_view word_after_joined_years(std::u32string_view chars, size_t start, size_t end,
                                             std::u32string_view and_word);
 
+// A fiscal or school year at `start` before a blank and one of `words`, which may go on with an
+// ending ("2023-24 நிதியாண்டில்"): four digits, a hyphen, an en dash or a solidus and the next
+// year's last two (short_next_year), no letter or digit before. Its two numbers and the end of
+// the second.
+std::optional<NumberPair> fiscal_year_before(std::u32string_view chars, size_t start,
+                                             std::initializer_list<std::u32string_view> words, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -721,6 +721,19 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, lexical::name_tag(*words));
 }
 
+// A fiscal or school year before its word is one year's name: 2023-24 സാമ്പത്തിക വർഷത്തിൽ is
+// രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന്-ഇരുപത്തിനാല് സാമ്പത്തിക വർഷത്തിൽ.
+std::optional<std::pair<size_t, std::string>> year_before_fiscal_word(std::u32string_view chars, size_t start) {
+    const std::optional<common::NumberPair> years =
+        common::fiscal_year_before(chars, start, {U"സാമ്പത്തിക വർഷ", U"അധ്യയന വർഷ"}, 0x0D66);
+    const std::optional<std::string> first = years ? number::cardinal(years->first) : std::nullopt;
+    const std::optional<std::string> second = first ? number::cardinal(years->second) : std::nullopt;
+    if (!second) {
+        return std::nullopt;
+    }
+    return std::make_pair(years->end, lexical::name_tag(*first + "-" + *second));
+}
+
 // A score after സ്കോർ or ഫലം, before എന്ന or in the dative of a win or a loss (10-0ന്
 // ജയിച്ചു): the first number with ഏ, പത്തേ പൂജ്യത്തിന്, no range.
 std::optional<std::pair<size_t, std::string>> score_in_context(std::u32string_view chars, size_t start) {
@@ -858,6 +871,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (std::optional<std::pair<size_t, std::string>> p = pin_code(chars, position)) {
             out.push_back({std::move(p->second), p->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
+        if (std::optional<std::pair<size_t, std::string>> y = year_before_fiscal_word(chars, position)) {
+            out.push_back({std::move(y->second), y->first, DAY_PART_TIME_WEIGHT, WORD_ID});
         }
         if (std::optional<std::pair<size_t, std::string>> s = score_in_context(chars, position)) {
             out.push_back({std::move(s->second), s->first, DAY_PART_TIME_WEIGHT, WORD_ID});

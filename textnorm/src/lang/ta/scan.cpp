@@ -1501,6 +1501,19 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
     return std::make_pair(period->end, name_field(words));
 }
 
+// A fiscal or school year before its word is one year's name: 2023-24 நிதியாண்டில் is
+// இரண்டாயிரத்து இருபத்து மூன்று-இருபத்து நான்கு நிதியாண்டில்.
+std::optional<std::pair<size_t, std::string>> year_before_fiscal_word(std::u32string_view chars, size_t start) {
+    const auto years =
+        common::fiscal_year_before(chars, start, {U"நிதியாண்ட", U"நிதி ஆண்ட", U"கல்வியாண்ட", U"கல்வி ஆண்ட"}, 0x0BE6);
+    const auto first = years ? number::cardinal(years->first) : std::nullopt;
+    const auto second = first ? number::cardinal(years->second) : std::nullopt;
+    if (!second) {
+        return std::nullopt;
+    }
+    return std::make_pair(years->end, name_field(first->words + "-" + second->words));
+}
+
 // A height in feet and inches, 5'11": ஐந்து அடி பதினொன்று அங்குலம்.
 std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
     const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
@@ -1692,6 +1705,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (auto f = fiscal_year(chars, start)) {
         out.push_back({std::move(f->second), f->first, 900000, NAME_ID});
+    }
+    if (auto y = year_before_fiscal_word(chars, start)) {
+        out.push_back({std::move(y->second), y->first, 900000, NAME_ID});
     }
     if (start < chars.size() && admitted(chars, start)) {
         scan(chars, start, false, out);
