@@ -4963,4 +4963,16 @@ std::optional<NumberPair> fiscal_year_before(std::u32string_view chars, size_t s
     return short_next_year(years.first, years.second, zero) ? std::optional<NumberPair>(years) : std::nullopt;
 }
 
+size_t train_number_end(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words,
+                        char32_t zero) {
+    size_t end = start;
+    while (end < chars.size() && end - start < 6 && digit_value(chars[end], zero) >= 0) {
+        ++end;
+    }
+    if (end - start != 5 || is_alphanumeric(char_at(chars, end)) || !any_word_before(chars, start, words)) {
+        return start;
+    }
+    return end;
+}
+
 }  // namespace talvex_textnorm::lang::common

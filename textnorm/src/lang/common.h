@@ -2347,4 +2347,9 @@ std::u32string_view word_after_joined_years(std::u32string_view chars, size_t st
 std::optional<NumberPair> fiscal_year_before(std::u32string_view chars, size_t start,
                                              std::initializer_list<std::u32string_view> words, char32_t zero);
 
+// The end of a train's number at `start`: five digits right after one of `words` and a blank
+// ("రైలు నం. 12727"), no letter or digit after them; `start` where none stands.
+size_t train_number_end(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words,
+                        char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -721,6 +721,17 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, lexical::name_tag(*words));
 }
 
+// A train's number after its word, ട്രെയിൻ നമ്പർ 12727: its digits one by one.
+std::optional<std::pair<size_t, std::string>> train_number(std::u32string_view chars, size_t start) {
+    const size_t end = common::train_number_end(
+        chars, start, {U"ട്രെയിൻ", U"ട്രെയിൻ നമ്പർ", U"ട്രെയിൻ നം.", U"തീവണ്ടി", U"തീവണ്ടി നമ്പർ", U"എക്സ്പ്രസ്"}, 0x0D66);
+    if (end == start) {
+        return std::nullopt;
+    }
+    return std::make_pair(end,
+                          lexical::name_tag(*number::digitwise(text::encode_utf8(chars.substr(start, end - start)))));
+}
+
 // A fiscal or school year before its word is one year's name: 2023-24 സാമ്പത്തിക വർഷത്തിൽ is
 // രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന്-ഇരുപത്തിനാല് സാമ്പത്തിക വർഷത്തിൽ.
 std::optional<std::pair<size_t, std::string>> year_before_fiscal_word(std::u32string_view chars, size_t start) {
@@ -871,6 +882,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (std::optional<std::pair<size_t, std::string>> p = pin_code(chars, position)) {
             out.push_back({std::move(p->second), p->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
+        if (std::optional<std::pair<size_t, std::string>> t = train_number(chars, position)) {
+            out.push_back({std::move(t->second), t->first, DAY_PART_TIME_WEIGHT, WORD_ID});
         }
         if (std::optional<std::pair<size_t, std::string>> y = year_before_fiscal_word(chars, position)) {
             out.push_back({std::move(y->second), y->first, DAY_PART_TIME_WEIGHT, WORD_ID});

@@ -274,6 +274,20 @@ void year_before_fiscal_word(std::u32string_view chars, size_t start, std::vecto
     out.push_back({std::move(tag), years->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// A train's number after its word, రైలు నం. 12727: its digits one by one.
+void train_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const size_t end = common::train_number_end(
+        chars, start,
+        {U"రైలు", U"రైలు నం.", U"రైలు నంబర్", U"రైలు సంఖ్య", U"ఎక్స్‌ప్రెస్", U"ఎక్స్ప్రెస్"}, '0');
+    if (end == start) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(*numbers::digitwise(text::encode_utf8(chars.substr(start, end - start)))));
+    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
 // A height in feet and inches, 5'11": ఐదు అడుగుల పదకొండు అంగుళాలు.
 void feet_inches(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
@@ -811,6 +825,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         map_scale(chars, start, out);
         colon_score(chars, start, out);
         pin_code(chars, start, out);
+        train_number(chars, start, out);
         year_before_fiscal_word(chars, start, out);
         race_time(chars, start, out);
         feet_inches(chars, start, out);
