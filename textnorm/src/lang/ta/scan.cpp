@@ -82,6 +82,7 @@ struct Span {
     size_t      first_word_digit_count = 0;
     char32_t    first = 0;
     bool        after_digit_group = false;  // a digit and a blank come before the span
+    bool        after_point = false;        // a digit and a decimal point come before the span
     bool        after_code_word = false;    // a seat's, a gate's or a house's word comes before it
     size_t      end = 0;
     // The code check of `text`, carried from one end to the next.
@@ -800,7 +801,8 @@ void rupees_suffixed(const Span & s, Out & out) {
 // A number with a case or ordinal ending after its digits, a hyphen or a blank (1998ல்,
 // 2024-ஆம், 2008 ஆம், 10:30க்கு): the number's words with the ending joined to the last.
 void suffixed(const Span & s, Out & out) {
-    if (s.whitespace > 1 || !s.letter) {
+    // The digits after a decimal point take no ending of their own (₹102.50 ஆக).
+    if (s.whitespace > 1 || !s.letter || s.after_point) {
         return;
     }
     const std::u32string chars = text::decode_utf8(s.text);
@@ -1270,6 +1272,7 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     s.text.reserve(3 * 32);
     s.first = c;
     s.after_digit_group = pos >= 2 && chars[pos - 1] == ' ' && is_digit(chars[pos - 2]);
+    s.after_point = pos >= 2 && chars[pos - 1] == '.' && is_digit(chars[pos - 2]);
     // "எண்: 12/3", "முகவரி: 12/3": the word or the address's word may end in a colon.
     const auto before_colon = [&](std::u32string_view w) { return common::word_colon_before(chars, pos, w); };
     const bool after_label =
