@@ -4976,4 +4976,36 @@ std::optional<FiscalYear> fiscal_year_beside(std::u32string_view chars, size_t s
     return year;
 }
 
+std::optional<NumberPair> fiscal_year_before(std::u32string_view chars, size_t start,
+                                             std::initializer_list<std::u32string_view> words, char32_t zero) {
+    const auto digits_end = [&](size_t at) {
+        while (at < chars.size() && at - start < 8 && digit_value(chars[at], zero) >= 0) {
+            ++at;
+        }
+        return at;
+    };
+    const size_t mark = digits_end(start);
+    const char32_t c = char_at(chars, mark);
+    const size_t end = mark - start == 4 && (c == '-' || c == U'–' || c == '/') ? digits_end(mark + 1) : mark;
+    if (end != mark + 3 || char_at(chars, end) != ' ' || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+        std::none_of(words.begin(), words.end(),
+                     [&](std::u32string_view w) { return starts_with(chars, end + 1, w); })) {
+        return std::nullopt;
+    }
+    NumberPair years{text::encode_utf8(chars.substr(start, 4)), text::encode_utf8(chars.substr(mark + 1, 2)), end};
+    return short_next_year(years.first, years.second, zero) ? std::optional<NumberPair>(years) : std::nullopt;
+}
+
+size_t train_number_end(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words,
+                        char32_t zero) {
+    size_t end = start;
+    while (end < chars.size() && end - start < 6 && digit_value(chars[end], zero) >= 0) {
+        ++end;
+    }
+    if (end - start != 5 || is_alphanumeric(char_at(chars, end)) || !any_word_before(chars, start, words)) {
+        return start;
+    }
+    return end;
+}
+
 }  // namespace talvex_textnorm::lang::common

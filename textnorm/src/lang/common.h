@@ -2353,4 +2353,17 @@ struct FiscalYear {
 std::optional<FiscalYear> fiscal_year_beside(std::u32string_view chars, size_t start,
                                              std::initializer_list<std::u32string_view> words, char32_t zero);
 
+
+// A fiscal or school year at `start` before a blank and one of `words`, which may go on with an
+// ending ("2023-24 நிதியாண்டில்"): four digits, a hyphen, an en dash or a solidus and the next
+// year's last two (short_next_year), no letter or digit before. Its two numbers and the end of
+// the second.
+std::optional<NumberPair> fiscal_year_before(std::u32string_view chars, size_t start,
+                                             std::initializer_list<std::u32string_view> words, char32_t zero);
+
+// The end of a train's number at `start`: five digits right after one of `words` and a blank
+// ("రైలు నం. 12727"), no letter or digit after them; `start` where none stands.
+size_t train_number_end(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words,
+                        char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -839,6 +839,17 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, other::name(*words));
 }
 
+// A train's number after its word, ರೈಲು ಸಂಖ್ಯೆ 12727: its digits one by one.
+std::optional<std::pair<size_t, std::string>> train_number(std::u32string_view chars, size_t start) {
+    const size_t end = common::train_number_end(
+        chars, start, {U"ರೈಲು", U"ರೈಲು ನಂ.", U"ರೈಲು ಸಂಖ್ಯೆ", U"ಎಕ್ಸ್‌ಪ್ರೆಸ್", U"ಎಕ್ಸ್ಪ್ರೆಸ್"}, 0x0CE6);
+    if (end == start) {
+        return std::nullopt;
+    }
+    return std::make_pair(end,
+                          other::name(*graph_utils::digitwise(text::encode_utf8(chars.substr(start, end - start)))));
+}
+
 // A bar code after its name, EAN 8901234567890 or GTIN: 04012345: its digits one by one.
 std::optional<std::pair<size_t, std::string>> bar_code(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view NAMES[] = {U"EAN", U"GTIN", U"UPC"};
@@ -1019,6 +1030,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, b->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(b->second));
         } else if (std::optional<std::pair<size_t, std::string>> p = pin_code(chars, start)) {
             push(out, p->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(p->second));
+        } else if (std::optional<std::pair<size_t, std::string>> t = train_number(chars, start)) {
+            push(out, t->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(t->second));
         }
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {

@@ -214,14 +214,18 @@ void spaced_dates(std::string_view text, Readings & readings) {
         if (y) {
             emit(readings, fld("year", *y) + " " + fld("era", *e), 0);
         }
-        // "ഡിസം. 25ന്": the month, then the day with its case ending joined.
+        // "ഡിസം. 25ന്", "ജനു. 2024ൽ": the month, then the day or the year with its case ending
+        // joined.
         const std::string m = month_word(p[0]);
         const size_t cut = m.empty() ? std::string_view::npos : p[1].find_first_not_of("0123456789");
         const std::u32string ending =
             cut == std::string_view::npos ? std::u32string() : text::decode_utf8(p[1].substr(cut));
         const bool malayalam = !ending.empty() && std::all_of(ending.begin(), ending.end(),
                                                               [](char32_t c) { return c >= 0x0D00 && c <= 0x0D7F; });
-        const std::optional<std::string> d = malayalam && cut > 0 ? day(p[1].substr(0, cut)) : std::nullopt;
+        const std::string_view digits = malayalam && cut > 0 ? p[1].substr(0, cut) : std::string_view();
+        const std::optional<std::string> d = digits.empty()       ? std::nullopt
+                                             : digits.size() == 4 ? year(digits, true)
+                                                                  : day(digits);
         if (d) {
             readings.push_back(
                 {lexical::name_tag(m + " " + verbalize::with_ending(*d, p[1].substr(cut))), DATE_WEIGHT, DATE_ID});

@@ -721,6 +721,30 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, lexical::name_tag(*words));
 }
 
+// A train's number after its word, ട്രെയിൻ നമ്പർ 12727: its digits one by one.
+std::optional<std::pair<size_t, std::string>> train_number(std::u32string_view chars, size_t start) {
+    const size_t end = common::train_number_end(
+        chars, start, {U"ട്രെയിൻ", U"ട്രെയിൻ നമ്പർ", U"ട്രെയിൻ നം.", U"തീവണ്ടി", U"തീവണ്ടി നമ്പർ", U"എക്സ്പ്രസ്"}, 0x0D66);
+    if (end == start) {
+        return std::nullopt;
+    }
+    return std::make_pair(end,
+                          lexical::name_tag(*number::digitwise(text::encode_utf8(chars.substr(start, end - start)))));
+}
+
+// A fiscal or school year before its word is one year's name: 2023-24 സാമ്പത്തിക വർഷത്തിൽ is
+// രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന്-ഇരുപത്തിനാല് സാമ്പത്തിക വർഷത്തിൽ.
+std::optional<std::pair<size_t, std::string>> year_before_fiscal_word(std::u32string_view chars, size_t start) {
+    const std::optional<common::NumberPair> years =
+        common::fiscal_year_before(chars, start, {U"സാമ്പത്തിക വർഷ", U"അധ്യയന വർഷ"}, 0x0D66);
+    const std::optional<std::string> first = years ? number::cardinal(years->first) : std::nullopt;
+    const std::optional<std::string> second = first ? number::cardinal(years->second) : std::nullopt;
+    if (!second) {
+        return std::nullopt;
+    }
+    return std::make_pair(years->end, lexical::name_tag(*first + "-" + *second));
+}
+
 // A score after സ്കോർ or ഫലം, before എന്ന or in the dative of a win or a loss (10-0ന്
 // ജയിച്ചു): the first number with ഏ, പത്തേ പൂജ്യത്തിന്, no range.
 std::optional<std::pair<size_t, std::string>> score_in_context(std::u32string_view chars, size_t start) {
@@ -858,6 +882,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (std::optional<std::pair<size_t, std::string>> p = pin_code(chars, position)) {
             out.push_back({std::move(p->second), p->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
+        if (std::optional<std::pair<size_t, std::string>> t = train_number(chars, position)) {
+            out.push_back({std::move(t->second), t->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
+        if (std::optional<std::pair<size_t, std::string>> y = year_before_fiscal_word(chars, position)) {
+            out.push_back({std::move(y->second), y->first, DAY_PART_TIME_WEIGHT, WORD_ID});
         }
         if (std::optional<std::pair<size_t, std::string>> s = score_in_context(chars, position)) {
             out.push_back({std::move(s->second), s->first, DAY_PART_TIME_WEIGHT, WORD_ID});

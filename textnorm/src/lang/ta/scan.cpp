@@ -82,6 +82,7 @@ struct Span {
     size_t      first_word_digit_count = 0;
     char32_t    first = 0;
     bool        after_digit_group = false;  // a digit and a blank come before the span
+    bool        after_point = false;        // a digit and a decimal point come before the span
     bool        after_code_word = false;    // a seat's, a gate's or a house's word comes before it
     size_t      end = 0;
     // The code check of `text`, carried from one end to the next.
@@ -405,11 +406,17 @@ void fractions(const Span & s, Out & out) {
             }
             push(out, s, to_weight(cost + 1.05), FRACTION_ID);
         }
-        // After a number's word a slash parts a door's or a case's numbers: எண் 12/3.
+        // After a number's word a slash parts a door's or a case's numbers: எண் 12/3, எண் 45/2A.
+        const bool lettered = denominator.size() >= 2 && denominator.back() >= 'A' && denominator.back() <= 'Z';
         const auto first = s.after_code_word && blank == std::string_view::npos ? number::final_graph(numerator) : std::nullopt;
-        const auto second = first ? number::final_graph(denominator) : std::nullopt;
+        const auto second =
+            first ? number::final_graph(denominator.substr(0, denominator.size() - lettered)) : std::nullopt;
         if (second && !first->digit_by_digit && !second->digit_by_digit) {
-            push(out, s, 1040000, NAME_ID, name_field(first->words + " ஸ்லாஷ் " + second->words));
+            const std::string letter =
+                lettered
+                    ? " " + std::string(identifiers::letter_name(static_cast<char>(std::tolower(denominator.back()))))
+                    : "";
+            push(out, s, 1040000, NAME_ID, name_field(first->words + " ஸ்லாஷ் " + second->words + letter));
         }
     }
     if (!t.empty() && fraction::glyph(common::last_char(t))) {
@@ -523,6 +530,9 @@ void money(const Span & s, Out & out) {
     }
 }
 
+// Words glued to a number that join none and are said after it (2024வரை, 12:00வரை).
+constexpr std::string_view GLUED_WORDS[] = {"வரை", "முதல்", "அன்று"};
+
 bool four_digit_year(std::string_view text) {
     const auto v = date_time::numeric_value(text, 4);
     return v && v->digits == 4 && (v->first_digit == 1 || v->first_digit == 2);
@@ -621,11 +631,20 @@ void dates(const Span & s, Out & out) {
     if (n == 2 && date_time::era(words[1]) && year_digits(words[0])) {
         push(out, s, 1080000, DATE_ID);
     }
-    // "டிச. 25ஆம்", "ஜன. 31க்குள்": the month, then the day with its ending joined.
+    // "டிச. 25ஆம்", "ஜன. 31க்குள்", "ஜன. 2024இல்": the month, then the day or the year with its
+    // ending joined, or before a word that joins none (செப். 5அன்று).
     const auto month = n == 2 ? date_time::named_month(words[0]) : std::nullopt;
     const size_t cut = month ? words[1].find_first_not_of("0123456789") : std::string_view::npos;
-    const auto day = cut != std::string_view::npos && cut > 0 ? date_time::days(words[1].substr(0, cut)) : std::nullopt;
-    if (const auto joined = day ? number::with_ending(*day, words[1].substr(cut), false) : std::nullopt) {
+    const std::string_view head = cut != std::string_view::npos ? words[1].substr(0, cut) : std::string_view();
+    const std::string_view ending = cut != std::string_view::npos ? words[1].substr(cut) : std::string_view();
+    const auto number = head.empty()            ? std::nullopt
+                        : four_digit_year(head) ? date_time::year(head, true)
+                                                : date_time::days(head);
+    const auto joined = !number ? std::nullopt
+                        : common::contains(GLUED_WORDS, ending)
+                            ? std::optional<std::string>(*number + " " + std::string(ending))
+                            : number::with_ending(*number, ending, false);
+    if (joined) {
         push(out, s, 1050000, NAME_ID, name_field(std::string(*month) + " " + *joined));
     }
 }
@@ -779,13 +798,11 @@ void rupees_suffixed(const Span & s, Out & out) {
     }
 }
 
-// Words glued to a number that join none and are said after it (2024வரை, 12:00வரை).
-constexpr std::string_view GLUED_WORDS[] = {"வரை", "முதல்", "அன்று"};
-
 // A number with a case or ordinal ending after its digits, a hyphen or a blank (1998ல்,
 // 2024-ஆம், 2008 ஆம், 10:30க்கு): the number's words with the ending joined to the last.
 void suffixed(const Span & s, Out & out) {
-    if (s.whitespace > 1 || !s.letter) {
+    // The digits after a decimal point take no ending of their own (₹102.50 ஆக).
+    if (s.whitespace > 1 || !s.letter || s.after_point) {
         return;
     }
     const std::u32string chars = text::decode_utf8(s.text);
@@ -1255,6 +1272,7 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     s.text.reserve(3 * 32);
     s.first = c;
     s.after_digit_group = pos >= 2 && chars[pos - 1] == ' ' && is_digit(chars[pos - 2]);
+    s.after_point = pos >= 2 && chars[pos - 1] == '.' && is_digit(chars[pos - 2]);
     // "எண்: 12/3", "முகவரி: 12/3": the word or the address's word may end in a colon.
     const auto before_colon = [&](std::u32string_view w) { return common::word_colon_before(chars, pos, w); };
     const bool after_label =
@@ -1486,6 +1504,19 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
     return std::make_pair(period->end, name_field(words));
 }
 
+// A fiscal or school year before its word is one year's name: 2023-24 நிதியாண்டில் is
+// இரண்டாயிரத்து இருபத்து மூன்று-இருபத்து நான்கு நிதியாண்டில்.
+std::optional<std::pair<size_t, std::string>> year_before_fiscal_word(std::u32string_view chars, size_t start) {
+    const auto years =
+        common::fiscal_year_before(chars, start, {U"நிதியாண்ட", U"நிதி ஆண்ட", U"கல்வியாண்ட", U"கல்வி ஆண்ட"}, 0x0BE6);
+    const auto first = years ? number::cardinal(years->first) : std::nullopt;
+    const auto second = first ? number::cardinal(years->second) : std::nullopt;
+    if (!second) {
+        return std::nullopt;
+    }
+    return std::make_pair(years->end, name_field(first->words + "-" + second->words));
+}
+
 // A height in feet and inches, 5'11": ஐந்து அடி பதினொன்று அங்குலம்.
 std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
     const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
@@ -1677,6 +1708,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (auto f = fiscal_year(chars, start)) {
         out.push_back({std::move(f->second), f->first, 900000, NAME_ID});
+    }
+    if (auto y = year_before_fiscal_word(chars, start)) {
+        out.push_back({std::move(y->second), y->first, 900000, NAME_ID});
     }
     if (start < chars.size() && admitted(chars, start)) {
         scan(chars, start, false, out);

@@ -259,6 +259,35 @@ void fiscal_year(std::u32string_view chars, size_t start, std::vector<lattice::C
     out.push_back({std::move(tag), period->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// A fiscal or school year before its word is one year's name: 2023-24 ఆర్థిక సంవత్సరంలో is
+// రెండు వేల ఇరవై మూడు-ఇరవై నాలుగు ఆర్థిక సంవత్సరంలో.
+void year_before_fiscal_word(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::NumberPair> years =
+        common::fiscal_year_before(chars, start, {U"ఆర్థిక సంవత్సర", U"విద్యా సంవత్సర"}, '0');
+    if (!years) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(numbers::spell_cardinal(std::stoull(years->first)) + "-" +
+                                          numbers::spell_cardinal(std::stoull(years->second))));
+    out.push_back({std::move(tag), years->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
+// A train's number after its word, రైలు నం. 12727: its digits one by one.
+void train_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const size_t end = common::train_number_end(
+        chars, start,
+        {U"రైలు", U"రైలు నం.", U"రైలు నంబర్", U"రైలు సంఖ్య", U"ఎక్స్‌ప్రెస్", U"ఎక్స్ప్రెస్"}, '0');
+    if (end == start) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(*numbers::digitwise(text::encode_utf8(chars.substr(start, end - start)))));
+    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
 // A height in feet and inches, 5'11": ఐదు అడుగుల పదకొండు అంగుళాలు.
 void feet_inches(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
@@ -796,6 +825,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         map_scale(chars, start, out);
         colon_score(chars, start, out);
         pin_code(chars, start, out);
+        train_number(chars, start, out);
+        year_before_fiscal_word(chars, start, out);
         race_time(chars, start, out);
         feet_inches(chars, start, out);
         numbered_letter(chars, start, out);
