@@ -2340,4 +2340,11 @@ bool word_shortly_before(std::u32string_view chars, size_t start, std::initializ
 std::u32string_view word_after_joined_years(std::u32string_view chars, size_t start, size_t end,
                                             std::u32string_view and_word);
 
+// A day and a month number parted by one of `marks` after one of `dates` and a blank, as
+// day_month reads them with "/" ("Çarşamba 12/03", "ביום ו' 15.3"); digits are ASCII or of the
+// script whose zero is `zero`. A mark other than "/" is no date's before another number ("15.3.2024").
+std::optional<DayMonth> day_month_after(std::u32string_view chars, size_t start, char32_t zero,
+                                        std::initializer_list<std::u32string_view> dates, std::u32string_view commas,
+                                        std::u32string_view marks);
+
 }  // namespace talvex_textnorm::lang::common
