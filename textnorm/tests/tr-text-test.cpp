@@ -556,6 +556,9 @@ TEST(TrText, EverydayTexts) {
          "Fiyatlar yüzde on ila yüzde on beş arttı."},
         {"Toplantı 15 Mart 2025 Cumartesi günü saat 14.30'da yapılacak.",
          "Toplantı on beş mart iki bin yirmi beş Cumartesi günü saat on dört otuzda yapılacak."},
+        // A day and a month after a weekday, with a slash or a point.
+        {"Sınav Çarşamba 12/03, bütünleme cuma, 4.4 tarihinde.",
+         "Sınav Çarşamba on iki mart, bütünleme cuma, dört nisan tarihinde."},
         {"Ekmeğin fiyatı 10 TL'den 12,50 TL'ye yükseldi.",
          "Ekmeğin fiyatı on liradan on iki lira elli kuruşa yükseldi."},
         {"Tarife: Ankara'dan kalkış 08:15, İzmir'e varış 14:40.",

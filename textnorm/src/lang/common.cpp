@@ -2921,32 +2921,7 @@ std::string figure_text(const FigureReading & reading, std::string (*number)(uin
 }
 
 std::optional<DayMonth> day_month(std::u32string_view chars, size_t start, const FigureWords & words) {
-    const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], words.zero) : -1; };
-    int day = 0;
-    size_t slash = start;
-    for (; digit(slash) >= 0 && slash - start < 3; ++slash) {
-        day = day * 10 + digit(slash);
-    }
-    int month = 0;
-    size_t end = slash + 1;
-    for (; digit(end) >= 0 && end - slash < 4; ++end) {
-        month = month * 10 + digit(end);
-    }
-    if (slash == start || slash - start > 2 || slash >= chars.size() || chars[slash] != '/' || end == slash + 1 ||
-        end - slash > 3 || (end < chars.size() && (chars[end] == '/' || is_alphanumeric(chars[end]))) || start < 2 ||
-        chars[start - 1] != ' ' || day < 1 || day > 31 || month < 1 || month > 12) {
-        return std::nullopt;
-    }
-    const bool comma = words.commas.find(chars[start - 2]) != std::u32string_view::npos;
-    const std::u32string_view before = chars.substr(0, start - (comma ? 2 : 1));
-    for (const std::u32string_view word : words.dates) {
-        if (before.size() >= word.size() && before.substr(before.size() - word.size()) == word &&
-            (before.size() == word.size() || !is_alphanumeric(before[before.size() - word.size() - 1]))) {
-            return DayMonth{chars.substr(start, slash - start), chars.substr(slash + 1, end - slash - 1), day, month,
-                            end};
-        }
-    }
-    return std::nullopt;
+    return day_month_after(chars, start, words.zero, words.dates, words.commas, U"/");
 }
 
 bool ends_in_count(std::u32string_view before, char32_t zero, std::initializer_list<std::u32string_view> links) {
@@ -5006,6 +4981,38 @@ size_t train_number_end(std::u32string_view chars, size_t start, std::initialize
         return start;
     }
     return end;
+}
+
+std::optional<DayMonth> day_month_after(std::u32string_view chars, size_t start, char32_t zero,
+                                        std::initializer_list<std::u32string_view> dates, std::u32string_view commas,
+                                        std::u32string_view marks) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], zero) : -1; };
+    int day = 0;
+    size_t mark = start;
+    for (; digit(mark) >= 0 && mark - start < 3; ++mark) {
+        day = day * 10 + digit(mark);
+    }
+    int month = 0;
+    size_t end = mark + 1;
+    for (; digit(end) >= 0 && end - mark < 4; ++end) {
+        month = month * 10 + digit(end);
+    }
+    if (mark == start || mark - start > 2 || mark >= chars.size() ||
+        marks.find(chars[mark]) == std::u32string_view::npos || end == mark + 1 || end - mark > 3 ||
+        (end < chars.size() && (chars[end] == '/' || is_alphanumeric(chars[end]))) ||
+        (char_at(chars, end) == chars[mark] && digit(end + 1) >= 0) || start < 2 || chars[start - 1] != ' ' ||
+        day < 1 || day > 31 || month < 1 || month > 12) {
+        return std::nullopt;
+    }
+    const bool comma = commas.find(chars[start - 2]) != std::u32string_view::npos;
+    const std::u32string_view before = chars.substr(0, start - (comma ? 2 : 1));
+    for (const std::u32string_view word : dates) {
+        if (before.size() >= word.size() && before.substr(before.size() - word.size()) == word &&
+            (before.size() == word.size() || !is_alphanumeric(before[before.size() - word.size() - 1]))) {
+            return DayMonth{chars.substr(start, mark - start), chars.substr(mark + 1, end - mark - 1), day, month, end};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace talvex_textnorm::lang::common

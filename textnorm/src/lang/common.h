@@ -2366,4 +2366,11 @@ std::optional<NumberPair> fiscal_year_before(std::u32string_view chars, size_t s
 size_t train_number_end(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words,
                         char32_t zero);
 
+// A day and a month number parted by one of `marks` after one of `dates` and a blank, as
+// day_month reads them with "/" ("Çarşamba 12/03", "ביום ו' 15.3"); digits are ASCII or of the
+// script whose zero is `zero`. A mark other than "/" is no date's before another number ("15.3.2024").
+std::optional<DayMonth> day_month_after(std::u32string_view chars, size_t start, char32_t zero,
+                                        std::initializer_list<std::u32string_view> dates, std::u32string_view commas,
+                                        std::u32string_view marks);
+
 }  // namespace talvex_textnorm::lang::common

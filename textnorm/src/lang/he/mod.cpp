@@ -602,6 +602,33 @@ std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, si
     return std::make_pair(n->end, std::string(NAMES[n->letter]) + (n->flat ? " במול" : " דיאז"));
 }
 
+// The days of the week by their letters and their names, as they stand after יום.
+constexpr std::initializer_list<std::u32string_view> WEEKDAYS = {
+    U"א'", U"ב'", U"ג'", U"ד'", U"ה'", U"ו'", U"ש'", U"א׳", U"ב׳", U"ג׳", U"ד׳", U"ה׳", U"ו׳", U"ש׳",
+    U"ראשון", U"שני", U"שלישי", U"רביעי", U"חמישי", U"שישי", U"שבת",
+};
+
+// A day and a month after a weekday and יום before it, its prefix letters joined ("ביום ו' 15.3"):
+// their end and their words, חמישה עשר במרץ.
+std::optional<std::pair<size_t, std::string>> weekday_date(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view DAY = U"יום";
+    const std::optional<common::DayMonth> date = common::day_month_after(chars, start, U'0', WEEKDAYS, U",", U"./");
+    if (!date) {
+        return std::nullopt;
+    }
+    // The blank before the weekday, at most its longest name and a comma before the date.
+    size_t blank = start - 2;
+    while (blank > 0 && start - blank <= 7 && chars[blank] != ' ') {
+        --blank;
+    }
+    if (chars[blank] != ' ' || blank < DAY.size() || chars.substr(blank - DAY.size(), DAY.size()) != DAY) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> day = date::day(std::to_string(date->day_number));
+    const std::optional<std::string_view> month = date::month(std::to_string(date->month_number));
+    return std::make_pair(date->end, *day + " " + std::string(*month));
+}
+
 // The id and the weight (a whitelist entry's) of a word read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
@@ -610,6 +637,9 @@ constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 // a tyre size, a pace, a ratio, a coordinate, a note, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at
 // `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
+    if (std::optional<std::pair<size_t, std::string>> date = weekday_date(chars, start)) {
+        return date;
+    }
     const auto number = [](std::string_view digits) { return std::to_string(std::stoul(std::string(digits))); };
     const auto best = [](const Readings & readings) {
         return std::min_element(readings.begin(), readings.end(),

@@ -312,6 +312,27 @@ std::optional<std::pair<size_t, std::string>> ratio(std::u32string_view chars, s
     return std::make_pair(r->end, common::nbsp_for_blanks(*left + " " + graph_utils::glue_suffix(*right, "ზე")));
 }
 
+// A mobile number of nine digits after a telephone word ("ტელ.: 599123456"): where it ends and its
+// words in the groups it is read in, 599 12 34 56.
+std::optional<std::pair<size_t, std::string>> mobile_number(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"ტელ.:", U"ტელ:", U"ტელ.", U"ტელეფონი:",
+                                                    U"მობ.:", U"მობ:", U"მობ."};
+    const size_t end = common::digit_run_end(chars, start);
+    if (end != start + 9 || chars[start] != '5' || (end < chars.size() && common::is_alphanumeric(chars[end])) ||
+        !common::any_word_before(chars, start, WORDS)) {
+        return std::nullopt;
+    }
+    // As the groups are read when written apart: a group led by zero digit by digit.
+    const std::string digits = text::encode_utf8(chars.substr(start, 9));
+    std::string words;
+    for (const auto & [at, size] : {std::pair<size_t, size_t>{0, 3}, {3, 2}, {5, 2}, {7, 2}}) {
+        const std::string group = digits.substr(at, size);
+        words +=
+            (words.empty() ? "" : " ") + (group[0] == '0' ? *electronic::digits(group) : *graph_utils::cardinal(group));
+    }
+    return std::make_pair(end, words);
+}
+
 // A seat, gate, row or runway with its letter at `start` after its word ("ადგილი 23A", "ზოლი
 // 27L"): where it ends and its words, the letter no unit.
 std::optional<std::pair<size_t, std::string>> seat_number(std::u32string_view chars, size_t start) {
@@ -596,6 +617,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> fuel = fuel_use(chars, start)) {
         out.push_back({fuel->second, fuel->first, WHITELIST_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> mobile = mobile_number(chars, start)) {
+        out.push_back({numeric::field("name", common::nbsp_for_blanks(mobile->second)), mobile->first, SEAT_WEIGHT,
+                       WHITELIST_ID});
     }
     if (const std::optional<std::pair<size_t, std::string>> seat = seat_number(chars, start)) {
         out.push_back({numeric::field("name", seat->second), seat->first, SEAT_WEIGHT, WHITELIST_ID});

@@ -206,6 +206,12 @@ std::optional<std::pair<size_t, std::string>> named_ratio(std::u32string_view ch
     return right ? std::optional(std::make_pair(ratio->end, dative(*left) + " " + *right)) : std::nullopt;
 }
 
+// The weekdays, with and without their capital.
+constexpr std::initializer_list<std::u32string_view> WEEKDAYS = {
+    U"Pazartesi", U"pazartesi", U"Salı", U"salı",      U"Çarşamba",  U"çarşamba", U"Perşembe",
+    U"perşembe",  U"Cuma",      U"cuma", U"Cumartesi", U"cumartesi", U"Pazar",    U"pazar",
+};
+
 // The id and the weight (a whitelist entry's) of a candidate read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
@@ -215,6 +221,12 @@ constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 // at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
+    // A day and a month after a weekday: "Çarşamba 12/03" «çarşamba on iki mart».
+    if (const std::optional<common::DayMonth> date =
+            common::day_month_after(chars, start, U'0', WEEKDAYS, U",", U"./")) {
+        return std::make_pair(date->end, *date::day(std::to_string(date->day_number)) + " " +
+                                             std::string(*date::month(std::to_string(date->month_number))));
+    }
     if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
         return place;
     }

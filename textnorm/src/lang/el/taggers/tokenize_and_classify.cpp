@@ -854,7 +854,7 @@ bool before_feminine_one(std::u32string_view chars, size_t e) {
 }
 
 // One before a masculine noun of the o-declension after the blank at e, in its case: "1 βαθμός"
-// ένας βαθμός, "1 χρόνο" έναν χρόνο; none before another word.
+// ένας βαθμός, "1 χρόνο" έναν χρόνο, "1 βαθμού" ενός βαθμού; none before another word.
 std::optional<std::string> masculine_one(std::u32string_view chars, size_t e) {
     static constexpr std::u32string_view STEMS[] = {U"βαθμ", U"χρόν", U"γύρ", U"πόντ", U"λόγ", U"τόν", U"κύκλ"};
     if (e >= chars.size() || chars[e] != ' ') {
@@ -866,13 +866,27 @@ std::optional<std::string> masculine_one(std::u32string_view chars, size_t e) {
             continue;
         }
         const bool nominative = chars.substr(at, 2) == U"ος" || chars.substr(at, 2) == U"ός";
-        const size_t end = at + (nominative ? 2 : 1);
-        if ((nominative || chars[at] == U'ο' || chars[at] == U'ό') &&
+        const bool genitive = chars.substr(at, 2) == U"ου" || chars.substr(at, 2) == U"ού";
+        const size_t end = at + (nominative || genitive ? 2 : 1);
+        if ((nominative || genitive || chars[at] == U'ο' || chars[at] == U'ό') &&
             (end == chars.size() || !common::is_alphabetic(chars[end]))) {
-            return std::string(nominative ? "ένας" : "έναν");
+            return std::string(nominative ? "ένας" : genitive ? "ενός" : "έναν");
         }
     }
     return std::nullopt;
+}
+
+// `words` of a one in `span`, perhaps after its sign, with the one in the case of the masculine
+// noun after the blank at e: "+1 βαθμός" συν ένας βαθμός; none before another word.
+std::optional<std::string> signed_one(std::string_view span, const number::Words & words, std::u32string_view chars,
+                                      size_t e) {
+    static constexpr std::string_view ONE = "ένα";
+    const bool one = span == "1" || span == "+1" || span == "-1" || span == "−1";
+    const std::optional<std::string> cased = one ? masculine_one(chars, e) : std::nullopt;
+    if (!cased || !words || !common::ends_with(*words, ONE)) {
+        return std::nullopt;
+    }
+    return words->substr(0, words->size() - ONE.size()) + *cased;
 }
 
 // Whether the point of an abbreviation in [s, e) ends a text that holds more before it: only
@@ -1208,6 +1222,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                                                     ? counting_plural(*words, chars, range_end(chars, candidate.end))
                                                     : std::nullopt) {
                         words = std::move(counted);
+                    } else if (std::optional<std::string> one = signed_one(S, words, chars, candidate.end)) {
+                        words = std::move(one);
                     }
                 }
                 break;
@@ -1285,8 +1301,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     words = std::move(game);
                 } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
                     words = std::string("μία");
-                } else if (std::optional<std::string> one =
-                               S == "1" ? masculine_one(chars, candidate.end) : std::nullopt) {
+                } else if (std::optional<std::string> one = signed_one(S, words, chars, candidate.end)) {
                     words = std::move(one);
                 } else if (const std::optional<bool> gender = article_gender(chars, start, candidate.end);
                            words && gender) {
