@@ -3187,8 +3187,8 @@ Rewrite en_clock_shapes(std::string_view text) {
             out.push_back(':');
             return second_end + 1;
         }
-        // "at 0700", "from 0800 to 1730": a clock time of the day's first ten hours with four digits,
-        // not a freephone number ("from 0800 123 456").
+        // "at 0700", "from 0800": a clock time of the day's first ten hours with four digits, not a
+        // freephone number ("from 0800 123 456").
         const bool four_digits = hour_len == 4 && c[i] == '0' && c[i + 1] != '0' && forces_time_at(c, i) &&
                                  ends_free_number(c, hour_end) &&
                                  !(c.compare(hour_end, 1, U" ") == 0 && ascii_digit_at(c, hour_end + 1));
@@ -4007,9 +4007,7 @@ size_t amount_start_before(const std::u32string & c, size_t k, bool scaled) {
 // Whether a fraction ends at k, "1/2", "½", "1 1/2", "1½"; `whole` tells whether a whole number
 // leads it.
 bool fraction_ends_at(const std::u32string & c, size_t k, bool & whole) {
-    const auto vulgar = [](char32_t x) {
-        return (x >= U'\u00BC' && x <= U'\u00BE') || (x >= U'\u2150' && x <= U'\u215E');
-    };
+    const auto vulgar = lang::common::is_vulgar_fraction;
     size_t start = k;
     if (k > 0 && vulgar(c[k - 1])) {
         start = k - 1;
@@ -4444,18 +4442,6 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
             return i + 1;
         }
     }
-    // "20 Hz–20 kHz", "5 kg–10 kg": a range of measures.
-    if (x == U'\u2013' && i > 2 && is_ascii_letter(c[i - 1]) && ascii_digit_at(c, i + 1)) {
-        size_t unit = i - 1;
-        while (unit > 0 && is_ascii_letter(c[unit - 1]) && i - unit < 5) {
-            --unit;
-        }
-        const size_t number_end = unit > 1 && c[unit - 1] == ' ' ? unit - 1 : unit;
-        if (number_end > 0 && ascii_digit_at(c, number_end - 1)) {
-            out += " to ";
-            return i + 1;
-        }
-    }
     // "−7": the minus sign; "1939–1945", "9am–5pm", "€45–€89": a range.
     const bool amount_after = amount_at(c, i + 1);
     if (x == U'\u2212' ||
@@ -4470,6 +4456,18 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         ascii_digit_at(c, blanks ? i + 2 : i + 1)) {
         out.push_back('-');
         return i + 1;
+    }
+    // "20 Hz–20 kHz", "5 kg–10 kg": a range of measures.
+    if (x == U'\u2013' && i > 2 && is_ascii_letter(c[i - 1]) && ascii_digit_at(c, i + 1)) {
+        size_t unit = i - 1;
+        while (unit > 0 && is_ascii_letter(c[unit - 1]) && i - unit < 5) {
+            --unit;
+        }
+        const size_t number_end = unit > 1 && c[unit - 1] == ' ' ? unit - 1 : unit;
+        if (number_end > 0 && ascii_digit_at(c, number_end - 1)) {
+            out += " to ";
+            return i + 1;
+        }
     }
     // "7pm–midnight", "midnight – 2am", "noon-2pm": a range of times that ends or starts at midnight or noon.
     const size_t after_dash = blanks ? i + 2 : i + 1;

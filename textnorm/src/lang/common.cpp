@@ -4857,7 +4857,7 @@ std::optional<std::pair<size_t, size_t>> day_before_hours(std::u32string_view ch
     return std::nullopt;
 }
 
-std::optional<size_t> short_weekday(std::string_view text, const std::array<std::string_view, 7> & days) {
+std::optional<size_t> weekday_of_short_name(std::string_view text, const std::array<std::string_view, 7> & days) {
     for (size_t d = 0; d < days.size(); ++d) {
         const std::string_view day = days[d];
         const bool capital = !text.empty() && text[0] >= 'A' && text[0] <= 'Z' && text[0] - 'A' + 'a' == day[0];
@@ -4874,7 +4874,7 @@ bool unit_range_mark(std::u32string_view chars, size_t pos, std::u32string_view 
            is_ascii_digit(chars[pos - 2]) && is_ascii_digit(char_at(chars, number));
 }
 
-bool word_shortly_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words) {
+bool word_in_clause_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words) {
     size_t from = start;
     while (from > 0 && start - from < 30 && !text::among(U".;!?", chars[from - 1])) {
         --from;

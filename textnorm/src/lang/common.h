@@ -2324,7 +2324,7 @@ std::optional<std::pair<size_t, size_t>> day_before_hours(std::u32string_view ch
 
 // The index of the day of `days` (short names in small letters) that `text` is, a capital first
 // letter allowed ("lør", "Lør").
-std::optional<size_t> short_weekday(std::string_view text, const std::array<std::string_view, 7> & days);
+std::optional<size_t> weekday_of_short_name(std::string_view text, const std::array<std::string_view, 7> & days);
 
 // Whether the range mark at `pos` ("-", "–", "~", "〜", "～") stands between a number's unit mark,
 // one of `units`, and a number, perhaps after a minus sign ("20℃-25℃", "-3℃~-1℃", "20%〜30%").
@@ -2333,7 +2333,7 @@ bool unit_range_mark(std::u32string_view chars, size_t pos, std::u32string_view 
 // Whether one of `words`, in small letters or with a capital first, starts a word in the 30
 // characters before `start`, after the last full stop, semicolon or question or exclamation
 // mark: a weather word before a degree ("minima 2°").
-bool word_shortly_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words);
+bool word_in_clause_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words);
 
 // The word after the second of two years of four digits that `and_word` joins ("в 2010 и 2015
 // годах"), where chars[start, end) is one of them; empty where it is none.

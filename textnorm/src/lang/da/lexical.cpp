@@ -798,7 +798,7 @@ constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsd
 
 std::optional<std::string> days_before_hours(std::string_view text) {
     // man alone is the pronoun too: siger man. 12 af dem.
-    if (const std::optional<size_t> day = common::short_weekday(text, SHORT_WEEKDAYS); day && *day != 0) {
+    if (const std::optional<size_t> day = common::weekday_of_short_name(text, SHORT_WEEKDAYS); day && *day != 0) {
         return std::string(WEEKDAYS[*day]);
     }
     return weekday_range(text);

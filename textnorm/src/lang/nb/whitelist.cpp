@@ -221,7 +221,7 @@ std::optional<std::string> named_ratio(std::string_view span) {
 
 std::optional<std::string> days_before_hours(std::string_view span) {
     // man alone is the pronoun too: siger man. 12 af dem.
-    if (const std::optional<size_t> day = common::short_weekday(span, SHORT_WEEKDAYS); day && *day != 0) {
+    if (const std::optional<size_t> day = common::weekday_of_short_name(span, SHORT_WEEKDAYS); day && *day != 0) {
         return std::string(WEEKDAYS[*day]);
     }
     return weekday_range(span);

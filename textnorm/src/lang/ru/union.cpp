@@ -880,6 +880,9 @@ bool joined_years_in_locative(std::u32string_view chars, size_t first) {
 
 // Whether the fraction before the blank before `start` has a whole part: «1 1/2 », «1½ ».
 bool after_mixed_number(std::u32string_view chars, size_t start) {
+    if (start < 2) {
+        return false;
+    }
     size_t i = start - 1;
     while (i > 0 && start - i < 9 && (is_digit(chars[i - 1]) || chars[i - 1] == U'/' || is_vulgar(chars[i - 1]))) {
         --i;

@@ -271,9 +271,9 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
 
 bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t start) {
     return (digits.size() == 1 || (digits.size() == 2 && digits[0] < '3')) &&
-           !common::word_shortly_before(chars, start,
-                                        {U"temperatura", U"temperaturas", U"mínima", U"máxima", U"mínimas", U"máximas",
-                                         U"mín", U"máx", U"min", U"max"});
+           !common::word_in_clause_before(chars, start,
+                                          {U"temperatura", U"temperaturas", U"mínima", U"máxima", U"mínimas",
+                                           U"máximas", U"mín", U"máx", U"min", U"max"});
 }
 
 bool one_to_thousand(std::string_view w) {
