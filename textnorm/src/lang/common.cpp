@@ -4918,17 +4918,31 @@ std::u32string_view word_after_joined_years(std::u32string_view chars, size_t st
     return {};
 }
 
+namespace {
+
+// A year at `start` and the last two digits of the next one after one of `marks` ("2023-24"),
+// digits ASCII or of the script whose zero is `zero` (short_next_year), no digit before or after:
+// the two numbers and the end.
+std::optional<NumberPair> next_year_pair(std::u32string_view chars, size_t start, char32_t zero,
+                                         std::u32string_view marks) {
+    if (start + 7 > chars.size() || !text::among(marks, chars[start + 4]) ||
+        (start > 0 && digit_value(chars[start - 1], zero) >= 0) || digit_value(char_at(chars, start + 7), zero) >= 0) {
+        return std::nullopt;
+    }
+    NumberPair years{text::encode_utf8(chars.substr(start, 4)), text::encode_utf8(chars.substr(start + 5, 2)),
+                     start + 7};
+    return short_next_year(years.first, years.second, zero) ? std::optional<NumberPair>(years) : std::nullopt;
+}
+
+}  // namespace
+
 std::optional<FiscalYear> fiscal_year_beside(std::u32string_view chars, size_t start,
                                              std::initializer_list<std::u32string_view> words, char32_t zero) {
-    if (start + 7 > chars.size() || chars[start + 4] != '-' ||
-        (start > 0 && digit_value(chars[start - 1], zero) >= 0)) {
+    const std::optional<NumberPair> years = next_year_pair(chars, start, zero, U"-");
+    if (!years) {
         return std::nullopt;
     }
-    FiscalYear year{
-        text::encode_utf8(chars.substr(start, 4)), text::encode_utf8(chars.substr(start + 5, 2)), {}, start + 7};
-    if (!short_next_year(year.first, year.second, zero)) {
-        return std::nullopt;
-    }
+    FiscalYear year{years->first, years->second, {}, years->end};
     // The script's letters and signs lie in the 0x65 code points below its zero, its dandas
     // (Devanagari's) right below it.
     while (year.end < chars.size() && chars[year.end] >= zero - 0x65 && chars[year.end] < zero - 2) {
@@ -4953,22 +4967,13 @@ std::optional<FiscalYear> fiscal_year_beside(std::u32string_view chars, size_t s
 
 std::optional<NumberPair> fiscal_year_before(std::u32string_view chars, size_t start,
                                              std::initializer_list<std::u32string_view> words, char32_t zero) {
-    const auto digits_end = [&](size_t at) {
-        while (at < chars.size() && at - start < 8 && digit_value(chars[at], zero) >= 0) {
-            ++at;
-        }
-        return at;
-    };
-    const size_t mark = digits_end(start);
-    const char32_t c = char_at(chars, mark);
-    const size_t end = mark - start == 4 && (c == '-' || c == U'–' || c == '/') ? digits_end(mark + 1) : mark;
-    if (end != mark + 3 || char_at(chars, end) != ' ' || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+    const std::optional<NumberPair> years = next_year_pair(chars, start, zero, U"-\u2013/");
+    if (!years || char_at(chars, years->end) != ' ' || (start > 0 && is_alphanumeric(chars[start - 1])) ||
         std::none_of(words.begin(), words.end(),
-                     [&](std::u32string_view w) { return starts_with(chars, end + 1, w); })) {
+                     [&](std::u32string_view w) { return starts_with(chars, years->end + 1, w); })) {
         return std::nullopt;
     }
-    NumberPair years{text::encode_utf8(chars.substr(start, 4)), text::encode_utf8(chars.substr(mark + 1, 2)), end};
-    return short_next_year(years.first, years.second, zero) ? std::optional<NumberPair>(years) : std::nullopt;
+    return years;
 }
 
 size_t train_number_end(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words,

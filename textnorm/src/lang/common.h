@@ -2353,7 +2353,6 @@ struct FiscalYear {
 std::optional<FiscalYear> fiscal_year_beside(std::u32string_view chars, size_t start,
                                              std::initializer_list<std::u32string_view> words, char32_t zero);
 
-
 // A fiscal or school year at `start` before a blank and one of `words`, which may go on with an
 // ending ("2023-24 நிதியாண்டில்"): four digits, a hyphen, an en dash or a solidus and the next
 // year's last two (short_next_year), no letter or digit before. Its two numbers and the end of
