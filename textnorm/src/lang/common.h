@@ -2352,6 +2352,21 @@ struct FiscalYear {
 };
 std::optional<FiscalYear> fiscal_year_beside(std::u32string_view chars, size_t start,
                                              std::initializer_list<std::u32string_view> words, char32_t zero);
+// Such a fiscal year read aloud: the year's words by `year` and the next one's last two by
+// `number` (each nothing where it reads no way), a hyphen between them and the ending after a
+// blank; its end and its words.
+template <typename Year, typename Number>
+std::optional<std::pair<size_t, std::string>> read_fiscal_year(std::u32string_view chars, size_t start,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               char32_t zero, Year year, Number number) {
+    const std::optional<FiscalYear> fiscal = fiscal_year_beside(chars, start, words, zero);
+    const std::optional<std::string> first = fiscal ? year(fiscal->first) : std::nullopt;
+    const std::optional<std::string> second = first ? number(fiscal->second) : std::nullopt;
+    if (!second) {
+        return std::nullopt;
+    }
+    return std::pair(fiscal->end, *first + "-" + *second + (fiscal->ending.empty() ? "" : " " + fiscal->ending));
+}
 
 // A fiscal or school year at `start` before a blank and one of `words`, which may go on with an
 // ending ("2023-24 நிதியாண்டில்"): four digits, a hyphen, an en dash or a solidus and the next

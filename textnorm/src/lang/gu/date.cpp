@@ -542,15 +542,13 @@ bool possible_char(char32_t c) {
 }
 
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
-    const std::optional<common::FiscalYear> fiscal =
-        common::fiscal_year_beside(chars, start, {U"નાણાકીય વર્ષ", U"શૈક્ષણિક વર્ષ"}, 0x0AE6);
-    const Readings first = fiscal ? year(fiscal->first) : Readings();
-    const Readings second = first.empty() ? Readings() : numbers::graph(fiscal->second);
-    if (second.empty()) {
-        return std::nullopt;
-    }
-    return std::pair(fiscal->end, first.front().words + "-" + second.front().words +
-                                      (fiscal->ending.empty() ? "" : " " + fiscal->ending));
+    const auto first_words = [](const Readings & readings) {
+        return readings.empty() ? std::nullopt : std::optional<std::string>(readings.front().words);
+    };
+    return common::read_fiscal_year(
+        chars, start, {U"નાણાકીય વર્ષ", U"શૈક્ષણિક વર્ષ"}, 0x0AE6,
+        [&](const std::string & digits) { return first_words(year(digits)); },
+        [&](const std::string & digits) { return first_words(numbers::graph(digits)); });
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
