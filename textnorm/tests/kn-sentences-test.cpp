@@ -116,6 +116,9 @@ TEST(KnSentences, DatesAndTimes) {
         // A fiscal year gives its second year by the last two digits.
         {"2024-25", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕರಿಂದ ಇಪ್ಪತ್ತೈದು"},
         {"2024-25ನೇ ಸಾಲಿನಲ್ಲಿ", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕರಿಂದ ಇಪ್ಪತ್ತೈದನೇ ಸಾಲಿನಲ್ಲಿ"},
+        // A fiscal year before its word is one year's name; other years stay a range.
+        {"2024-25 ಆರ್ಥಿಕ ವರ್ಷದಲ್ಲಿ, 2023-25 ಆರ್ಥಿಕ ವರ್ಷ",
+         "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕು-ಇಪ್ಪತ್ತೈದು ಆರ್ಥಿಕ ವರ್ಷದಲ್ಲಿ, ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಮೂರರಿಂದ ಇಪ್ಪತ್ತೈದು ಆರ್ಥಿಕ ವರ್ಷ"},
         {"2008-09ರಲ್ಲಿ", "ಎರಡು ಸಾವಿರದ ಎಂಟರಿಂದ ಒಂಬತ್ತರಲ್ಲಿ"},
         {"೨೦೨೪-೨೫", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕರಿಂದ ಇಪ್ಪತ್ತೈದು"},
         // Before ಕ್ಕೆ a full stop parts hours from minutes; a decimal stays a decimal.
@@ -133,7 +136,7 @@ TEST(KnSentences, DatesAndTimes) {
 // With a solidus only years that follow each other make a fiscal year.
 TEST(KnSentences, FiscalYearsWithASolidus) {
     const std::pair<const char *, const char *> cases[] = {
-        {"2023/24 ಆರ್ಥಿಕ ವರ್ಷ.", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಮೂರರಿಂದ ಇಪ್ಪತ್ತನಾಲ್ಕು ಆರ್ಥಿಕ ವರ್ಷ."},
+        {"2023/24 ಆರ್ಥಿಕ ವರ್ಷ.", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಮೂರು-ಇಪ್ಪತ್ತನಾಲ್ಕು ಆರ್ಥಿಕ ವರ್ಷ."},
         {"2023/25", "ಇಪ್ಪತ್ತೈದರಲ್ಲಿ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಮೂರು"},
         {"3/4", "ಮುಕ್ಕಾಲು"},
     };

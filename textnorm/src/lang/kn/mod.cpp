@@ -595,8 +595,17 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
 }
 
 // A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
-// year read as a year, no digits one by one.
+// year read as a year, no digits one by one; and a fiscal or school year before its word as one
+// year's name, 2024-25 ಆರ್ಥಿಕ ವರ್ಷದಲ್ಲಿ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕು-ಇಪ್ಪತ್ತೈದು ಆರ್ಥಿಕ ವರ್ಷದಲ್ಲಿ.
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
+    if (const std::optional<common::NumberPair> years =
+            common::fiscal_year_before(chars, start, {U"ಆರ್ಥಿಕ ವರ್ಷ", U"ಶೈಕ್ಷಣಿಕ ವರ್ಷ"}, 0x0CE6)) {
+        const std::optional<std::string> first = graph_utils::cardinal(years->first);
+        const std::optional<std::string> next = graph_utils::cardinal(years->second);
+        if (first && next) {
+            return std::make_pair(years->end, other::name(*first + "-" + *next));
+        }
+    }
     const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
     if (!period) {
         return std::nullopt;
