@@ -2017,14 +2017,18 @@ Rewrite comparison_sign(std::string_view text, const ComparisonWords & words) {
 
 namespace {
 
-// Whether the star at i marks a batsman's runs not out: "82* off 53 balls", "45* at stumps".
+// Whether the star at i marks a batsman's runs not out: "82* off 53 balls", "45* at stumps",
+// "Kohli on 87*", "Root (112*)".
 bool not_out_star(const std::u32string & c, size_t i) {
     size_t runs = i;
     while (runs > 0 && ascii_digit_at(c, runs - 1) && i - runs < 3) {
         --runs;
     }
     const bool balls = c.compare(i + 1, 5, U" off ") == 0 && ascii_digit_at(c, i + 6);
-    return runs < i && starts_free_number(c, runs) && (balls || c.compare(i + 1, 10, U" at stumps") == 0);
+    const bool on = runs >= 4 && c.compare(runs - 4, 4, U" on ") == 0;
+    const bool bracketed = runs > 0 && c[runs - 1] == '(' && i + 1 < c.size() && (c[i + 1] == ')' || c[i + 1] == ',');
+    return runs < i && starts_free_number(c, runs) &&
+           (balls || on || bracketed || c.compare(i + 1, 10, U" at stumps") == 0);
 }
 
 }  // namespace
@@ -2975,8 +2979,9 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
 Rewrite en_two_part_numbers(std::string_view text) {
     // Words a number of three or four digits after them names rather than counts.
     static constexpr std::u32string_view NAMING[] = {
-        U"Boeing", U"Airbus",  U"Cessna",     U"RTX",     U"GTX", U"RX",    U"Flight", U"flight", U"Room", U"Bus",
-        U"Route",  U"Highway", U"Interstate", U"Section", U"BWV", U"Error", U"error",  U"HTTP",   U"Xbox", U"SR"};
+        U"Boeing", U"Airbus", U"Cessna", U"RTX",     U"GTX",        U"RX",      U"Flight", U"flight",
+        U"Room",   U"Bus",    U"Route",  U"Highway", U"Interstate", U"Section", U"BWV",    U"Error",
+        U"error",  U"HTTP",   U"Xbox",   U"SR",      U"port",       U"Port"};
     // And words after it: "the 737 MAX", "a 404 error".
     static constexpr std::u32string_view NAMED_BY_NEXT[] = {U"MAX", U"error"};
     if (text.find_first_of("123456789") == std::string_view::npos) {
@@ -3026,7 +3031,8 @@ Rewrite en_two_part_numbers(std::string_view text) {
         const size_t after = i + digits;
         const bool named_by_next =
             after + 1 < c.size() && c[after] == ' ' && listed(NAMED_BY_NEXT, word_starting_at(c, after + 1));
-        const bool named = listed(NAMING, before) || airline || named_by_next;
+        const bool room = i > 4 && c.compare(i - 4, 4, U"Rm. ") == 0 && starts_word(c, i - 4);
+        const bool named = listed(NAMING, before) || airline || named_by_next || room;
         // "A320", "BA2490", "RTX4090", "F-150": a model's or a flight's code, its number in two parts.
         const size_t code_end = i > 0 && c[i - 1] == '-' ? i - 1 : i;
         size_t letters = 0;

@@ -909,6 +909,15 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Root made 82* off 53 balls and was 104* at stumps; rated 4.5*.",
          "Root made eighty two not out off fifty three balls and was one hundred and four not out at stumps; rated "
          "four point five."},
+        {"India were 245/6 at stumps, with Kohli on 87*; Root (112*) and Stokes (45*, 60 balls); from $199*.",
+         "India were two hundred and forty five for six at stumps, with Kohli on eighty seven not out; Root (one "
+         "hundred and twelve not out) and Stokes (forty five not out, sixty balls); from one hundred and ninety nine "
+         "dollars."},
+        {"Odds: 5/2, evens, 11/4. She won at 9/4, a 33/1 shot beat the 9/4 favourite; add 3/4 cup; open 24/7.",
+         "Odds: five to two, evens, eleven to four. She won at nine to four, a thirty three to one shot beat the nine "
+         "to four favourite; add three quarters cup; open twenty four seven."},
+        {"Meet in Rm. 204, Bldg. 3; open port 8080 and Port 443.",
+         "Meet in Room two oh four, Building three; open port eighty eighty and Port four forty three."},
         {"The patient, 45 y/o, lives at Unit 3/45 George St; a 7y/o boy; 3/4 of the units.",
          "The patient, forty five year old, lives at Unit three, forty five George Street; a seven year old boy; three "
          "quarters of the units."},

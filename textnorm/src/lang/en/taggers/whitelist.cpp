@@ -624,6 +624,26 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
         }
     }
 
+    // Odds of a bet: "odds of 9/4", "won at 9/4", "a 33/1 shot" are nine to four, no fraction.
+    static constexpr std::u32string_view ODDS_BEFORE[] = {U"odds",    U"Odds",   U"odds:",  U"Odds:",     U"odds of",
+                                                          U"Odds of", U"won at", U"evens,", U"priced at", U"SP"};
+    std::optional<common::SlashNumbers> odds = common::odds_after(chars, start, ODDS_BEFORE);
+    if (!odds) {
+        odds = common::slash_numbers(chars, start);
+        if (odds && !common::word_follows(chars, odds->end, {U"shot", U"chance", U"favourite", U"favorite", U"fav"})) {
+            odds.reset();
+        }
+    }
+    if (odds) {
+        const std::optional<std::string> first = cardinal::graph(odds->first);
+        const std::optional<std::string> second = cardinal::graph(odds->second);
+        if (first && second) {
+            std::string name;
+            common::field(name, "name", common::nbsp_for_blanks(*first + " to " + *second));
+            out.push_back({std::move(name), odds->end, WEIGHT, 0});
+        }
+    }
+
     // An estimate weighs below the table's "est." established.
     for (const auto & [read, weight] :
          {std::make_pair(clock_span, WEIGHT), std::make_pair(age_span, WEIGHT), std::make_pair(pence_span, WEIGHT),
