@@ -154,10 +154,12 @@ bool before_arabic_word(std::u32string_view chars, size_t end) {
 // 2023" عام ألفين وثلاثة وعشرين, "منتصف القرن 20" منتصف القرن العشرين) and يساوي, whose
 // accusative has the same forms (يساوي عشرين).
 constexpr std::u32string_view GENITIVE_WORDS[] = {
-    U"قبل",   U"بعد",   U"منذ",   U"خلال",  U"في",      U"من",    U"إلى",   U"على", U"مع",   U"لمدة",  U"حوالي",
-    U"بين",   U"حتى",   U"نحو",   U"بنسبة", U"نسبة",    U"عام",   U"عامي",  U"سنة", U"لسنة", U"لعام",  U"يساوي",
-    U"بداية", U"مطلع",  U"منتصف", U"نهاية", U"أواخر",   U"أوائل", U"أواسط", U"أصل", U"بسعر", U"بقيمة", U"بمبلغ",
-    U"بمعدل", U"بسرعة", U"برصيد", U"بعمر",  U"بإجمالي", U"تحت",   U"فوق",   U"دون"};
+    U"قبل", U"بعد", U"منذ", U"خلال", U"في", U"من", U"إلى", U"على", U"مع", U"لمدة", U"حوالي", U"بين", U"حتى", U"نحو",
+    U"بنسبة", U"نسبة", U"عام", U"عامي", U"سنة", U"لسنة", U"لعام", U"يساوي", U"بداية", U"مطلع", U"منتصف", U"نهاية",
+    U"أواخر", U"أوائل", U"أواسط", U"أصل", U"بسعر", U"بقيمة", U"بمبلغ", U"بمعدل", U"بسرعة", U"برصيد", U"بعمر",
+    U"بإجمالي", U"تحت", U"فوق", U"دون",
+    // Verbal nouns whose count after them is theirs: "تم بيع 250 ألف نسخة" بيع مئتين وخمسين ألف.
+    U"بيع", U"شراء", U"إنتاج", U"تسجيل", U"توزيع", U"إضافة"};
 // Verbs whose object a count right after them is, in the accusative, whose forms are the
 // genitive's: "أضف 200 غرام" أضف مئتي غرام, "بلغ 20 مليون" بلغ عشرين مليونا.
 constexpr std::u32string_view ACCUSATIVE_VERBS[] = {
@@ -550,7 +552,15 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
             return true;
         }
     }
-    return itself_or_joined(previous, governing_word);
+    if (itself_or_joined(previous, governing_word)) {
+        return true;
+    }
+    // A verb's object after its subject of a noun and a noun with ال: "بلغت درجة الحرارة 42".
+    if (previous.substr(0, 2) != U"ال") {
+        return false;
+    }
+    const WordBefore noun = word_before(chars, before.start);
+    return !noun.text.empty() && itself_or_joined(word_before(chars, noun.start).text, accusative_verb);
 }
 
 }  // namespace

@@ -185,7 +185,26 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
                std::any_of(EVENING_WORDS.begin(), EVENING_WORDS.end(), spelled);
     };
     const bool day_part = after == ' ' && day_part_at(i + 1);
-    const bool bare = hour >= 1 && hour <= 12 && (clock_word || day_part) &&
+    // The first hour of a range whose second has its day part ("من 9 إلى 5 مساءً").
+    const auto range_start = [&] {
+        static constexpr std::u32string_view FROM = U"من ";
+        if (pos < FROM.size() || chars.substr(pos - FROM.size(), FROM.size()) != FROM || after != ' ') {
+            return false;
+        }
+        for (std::u32string_view to : {U"إلى ", U"حتى "}) {
+            if (chars.substr(i + 1, to.size()) != to) {
+                continue;
+            }
+            size_t j = i + 1 + to.size();
+            const size_t digits = j;
+            while (char_util::ascii_digit_at(chars, j) && j - digits < 2) {
+                ++j;
+            }
+            return j > digits && char_util::char_at(chars, j) == ' ' && day_part_at(j + 1);
+        }
+        return false;
+    };
+    const bool bare = hour >= 1 && hour <= 12 && (clock_word || day_part || range_start()) &&
                       !((after == '.' || after == ',' || after == ':') && char_util::digit_at(chars, i + 1));
     // 24:00 ends the day, midnight as 0:00.
     if (!bare && (after != ':' || !char_util::ascii_digit_at(chars, i + 1) ||
@@ -202,7 +221,7 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
     }
     // A bare hour weighs as one with its period, lighter than the count of the same digits;
     // without the word for the hour it stands only with its day part.
-    if (!bare || clock_word) {
+    if (!bare || clock_word || !day_part) {
         offer(chars, m, bare ? WITH_PERIOD : CLOCK, out);
     }
     const auto with_period = [&](std::string_view period) {
