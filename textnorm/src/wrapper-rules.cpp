@@ -2982,6 +2982,8 @@ Rewrite en_two_part_numbers(std::string_view text) {
         U"Boeing", U"Airbus", U"Cessna", U"RTX",     U"GTX",        U"RX",      U"Flight", U"flight",
         U"Room",   U"Bus",    U"Route",  U"Highway", U"Interstate", U"Section", U"BWV",    U"Error",
         U"error",  U"HTTP",   U"Xbox",   U"SR",      U"port",       U"Port"};
+    // And abbreviations: "Rm. 204", "H.R. 3684".
+    static constexpr std::u32string_view POINTED_NAMING[] = {U"Rm.", U"H.R."};
     // And words after it: "the 737 MAX", "a 404 error".
     static constexpr std::u32string_view NAMED_BY_NEXT[] = {U"MAX", U"error"};
     if (text.find_first_of("123456789") == std::string_view::npos) {
@@ -3031,8 +3033,12 @@ Rewrite en_two_part_numbers(std::string_view text) {
         const size_t after = i + digits;
         const bool named_by_next =
             after + 1 < c.size() && c[after] == ' ' && listed(NAMED_BY_NEXT, word_starting_at(c, after + 1));
-        const bool room = i > 4 && c.compare(i - 4, 4, U"Rm. ") == 0 && starts_word(c, i - 4);
-        const bool named = listed(NAMING, before) || airline || named_by_next || room;
+        const bool pointed =
+            std::any_of(std::begin(POINTED_NAMING), std::end(POINTED_NAMING), [&](std::u32string_view w) {
+                return i > w.size() && c[i - 1] == ' ' && c.compare(i - w.size() - 1, w.size(), w) == 0 &&
+                       starts_word(c, i - w.size() - 1);
+            });
+        const bool named = listed(NAMING, before) || airline || named_by_next || pointed;
         // "A320", "BA2490", "RTX4090", "F-150": a model's or a flight's code, its number in two parts.
         const size_t code_end = i > 0 && c[i - 1] == '-' ? i - 1 : i;
         size_t letters = 0;
