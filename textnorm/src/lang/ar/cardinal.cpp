@@ -157,7 +157,7 @@ constexpr std::u32string_view GENITIVE_WORDS[] = {
     U"قبل", U"بعد", U"منذ", U"خلال", U"في", U"من", U"إلى", U"على", U"مع", U"لمدة", U"حوالي", U"بين", U"حتى", U"نحو",
     U"بنسبة", U"نسبة", U"عام", U"عامي", U"سنة", U"لسنة", U"لعام", U"يساوي", U"بداية", U"مطلع", U"منتصف", U"نهاية",
     U"أواخر", U"أوائل", U"أواسط", U"أصل", U"بسعر", U"بقيمة", U"بمبلغ", U"بمعدل", U"بسرعة", U"برصيد", U"بعمر",
-    U"بإجمالي", U"تحت", U"فوق", U"دون",
+    U"بإجمالي", U"تحت", U"فوق", U"دون", U"يوم",
     // Verbal nouns whose count after them is theirs: "تم بيع 250 ألف نسخة" بيع مئتين وخمسين ألف.
     U"بيع", U"شراء", U"إنتاج", U"تسجيل", U"توزيع", U"إضافة"};
 // Verbs whose object a count right after them is, in the accusative, whose forms are the
@@ -555,12 +555,14 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
     if (itself_or_joined(previous, governing_word)) {
         return true;
     }
-    // A verb's object after its subject of a noun and a noun with ال: "بلغت درجة الحرارة 42".
+    // A verb's object after its subject, a noun with ال and maybe a noun before it: "يستغرق
+    // الطريق 45 دقيقة", "بلغت درجة الحرارة 42".
     if (previous.substr(0, 2) != U"ال") {
         return false;
     }
     const WordBefore noun = word_before(chars, before.start);
-    return !noun.text.empty() && itself_or_joined(word_before(chars, noun.start).text, accusative_verb);
+    return itself_or_joined(noun.text, accusative_verb) ||
+           (!noun.text.empty() && itself_or_joined(word_before(chars, noun.start).text, accusative_verb));
 }
 
 }  // namespace
