@@ -916,6 +916,9 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Odds: 5/2, evens, 11/4. She won at 9/4, a 33/1 shot beat the 9/4 favourite; add 3/4 cup; open 24/7.",
          "Odds: five to two, evens, eleven to four. She won at nine to four, a thirty three to one shot beat the nine "
          "to four favourite; add three quarters cup; open twenty four seven."},
+        {"We're at 123 Main St., Ste. 400, Springfield, IL 62701, near Sault Ste. Marie.",
+         "We're at one twenty three Main Street, Suite four hundred, Springfield, Illinois six two seven zero one, near "
+         "Sault Ste. Marie."},
         {"Makes about 2 doz. cookies; the 3rd qtr. results; sold by the doz.",
          "Makes about two dozen cookies; the third quarter results; sold by the dozen."},
         {"Meet in Rm. 204, Bldg. 3; open port 8080 and Port 443; the bill, H.R. 3684, passed.",

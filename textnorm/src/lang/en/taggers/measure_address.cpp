@@ -156,7 +156,10 @@ struct Street {
         };
         tails_at(e);
         for (size_t a = e + 3; c > e && a <= c; ++a) {
-            tails_at(a);
+            // ("Main St., Ste. 400": a suite's abbreviation, no town.)
+            if (!(char_at(chars, a, U'.') && char_at(chars, a + 1, U' ') && digit_at(chars, a + 2))) {
+                tails_at(a);
+            }
         }
     }
 };

@@ -624,6 +624,14 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
         }
     }
 
+    // "Ste. 400" is a suite; "Sault Ste. Marie" keeps its saint.
+    if (starts_with(chars, start, U"Ste. ") && digit_at(chars, start + 5) &&
+        (start == 0 || !common::is_ascii_letter(chars[start - 1]))) {
+        std::string name;
+        common::field(name, "name", "Suite");
+        out.push_back({std::move(name), start + 4, WEIGHT, 0});
+    }
+
     // Odds of a bet: "odds of 9/4", "won at 9/4", "a 33/1 shot" are nine to four, no fraction.
     static constexpr std::u32string_view ODDS_BEFORE[] = {U"odds",    U"Odds",   U"odds:",  U"Odds:",     U"odds of",
                                                           U"Odds of", U"won at", U"evens,", U"priced at", U"SP"};
