@@ -614,15 +614,17 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
     // A lottery's draw after its name: Lotto 6/49 is six forty nine, no fraction.
     static constexpr std::u32string_view LOTTERIES[] = {U"Lotto", U"Lottery", U"lottery", U"EuroJackpot",
                                                         U"Eurojackpot"};
-    if (const std::optional<common::SlashNumbers> draw = common::odds_after(chars, start, LOTTERIES)) {
-        const std::optional<std::string> first = cardinal::graph(draw->first);
-        const std::optional<std::string> second = cardinal::graph(draw->second);
+    // Two numbers over a slash as a name, `link` between them.
+    const auto slash_name = [&](const std::optional<common::SlashNumbers> & pair, std::string_view link) {
+        const std::optional<std::string> first = pair ? cardinal::graph(pair->first) : std::nullopt;
+        const std::optional<std::string> second = pair ? cardinal::graph(pair->second) : std::nullopt;
         if (first && second) {
             std::string name;
-            common::field(name, "name", common::nbsp_for_blanks(*first + " " + *second));
-            out.push_back({std::move(name), draw->end, WEIGHT, 0});
+            common::field(name, "name", common::nbsp_for_blanks(*first + std::string(link) + *second));
+            out.push_back({std::move(name), pair->end, WEIGHT, 0});
         }
-    }
+    };
+    slash_name(common::odds_after(chars, start, LOTTERIES), " ");
 
     // "Ste. 400" is a suite; "Sault Ste. Marie" keeps its saint.
     if (starts_with(chars, start, U"Ste. ") && digit_at(chars, start + 5) &&
@@ -642,15 +644,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
             odds.reset();
         }
     }
-    if (odds) {
-        const std::optional<std::string> first = cardinal::graph(odds->first);
-        const std::optional<std::string> second = cardinal::graph(odds->second);
-        if (first && second) {
-            std::string name;
-            common::field(name, "name", common::nbsp_for_blanks(*first + " to " + *second));
-            out.push_back({std::move(name), odds->end, WEIGHT, 0});
-        }
-    }
+    slash_name(odds, " to ");
 
     // An estimate weighs below the table's "est." established.
     for (const auto & [read, weight] :
