@@ -109,6 +109,9 @@ TEST(EnglishReadingSentences, Money) {
         {"It costs $5-10 per person.", "It costs five dollars to ten dollars per person."},
         {"Tickets are \xC2\xA3" "20-30 or $1.50-2.00.", "Tickets are twenty pounds to thirty pounds or one dollar fifty cents to two dollars."},
         {"It cost $5-10m.", "It cost five million dollars to ten million dollars."},
+        {"It will cost $1.5–2 billion, or €2-3 million a year.",
+         "It will cost one point five billion dollars to two billion dollars, or two million euros to three million "
+         "euros a year."},
         {"Pay $5.50 or \xE2\x82\xAC" "1.01 or \xC2\xA3" "2.01 now.",
          "Pay five dollars fifty cents or one euro one cent or two pounds one penny now."},
         {"Only $0.50 and $.99 left.", "Only fifty cents and ninety nine cents left."},

@@ -480,6 +480,13 @@ void MoneyRange::candidates(std::u32string_view chars, size_t start, std::vector
         while (amount_end < chars.size() && is_ascii_letter(chars[amount_end])) {
             ++amount_end;  // a scale word's letters, which the first amount shares: "$5-10m"
         }
+        // Or a scale word after a blank: "$5-10 million".
+        for (std::u32string_view word : {U" thousand", U" million", U" billion", U" trillion"}) {
+            if (amount_end == digits_end && chars.compare(digits_end, word.size(), word) == 0 &&
+                !(digits_end + word.size() < chars.size() && is_ascii_letter(chars[digits_end + word.size()]))) {
+                amount_end = digits_end + word.size();
+            }
+        }
         if (!lazy::keep_end(chars, amount_end)) {
             continue;
         }
