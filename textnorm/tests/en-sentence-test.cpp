@@ -919,8 +919,9 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"We're at 123 Main St., Ste. 400, Springfield, IL 62701, near Sault Ste. Marie.",
          "We're at one twenty three Main Street, Suite four hundred, Springfield, Illinois six two seven zero one, near "
          "Sault Ste. Marie."},
-        {"Makes about 2 doz. cookies; the 3rd qtr. results; sold by the doz.",
-         "Makes about two dozen cookies; the third quarter results; sold by the dozen."},
+        {"Makes about 2 doz. cookies; the 3rd qtr. results; sold by the doz.; won by 6 wkts, 1 wkt left.",
+         "Makes about two dozen cookies; the third quarter results; sold by the dozen; won by six wickets, one wicket "
+         "left."},
         {"Meet in Rm. 204, Bldg. 3; open port 8080 and Port 443; the bill, H.R. 3684, passed.",
          "Meet in Room two oh four, Building three; open port eighty eighty and Port four forty three; the bill, H.R. "
          "thirty six eighty four, passed."},
