@@ -4402,6 +4402,19 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
             return i + 1;
         }
     }
+    // "256GB/512GB/1TB": sizes side by side.
+    const auto storage_at = [&](size_t k) {
+        return k + 1 < c.size() && text::among(U"KMGT", c[k]) && c[k + 1] == 'B' && !word_at(c, k + 2);
+    };
+    if (x == '/' && i > 2 && storage_at(i - 2) && ascii_digit_at(c, i - 3) && storage_at(plain_number_end(c, i + 1))) {
+        out += ", ";
+        return i + 1;
+    }
+    // "Node 20.x", "v2.x": any version of a series.
+    if (x == '.' && ascii_digit_at(c, i - 1) && i + 1 < c.size() && c[i + 1] == 'x' && !word_at(c, i + 2)) {
+        out += " point ";
+        return i + 1;
+    }
     // "50/60Hz": a mains frequency of either.
     if (x == '/' && i > 1 && c.compare(i - 2, 5, U"50/60") == 0 && starts_free_number(c, i - 2) &&
         (c.compare(i + 3, 2, U"Hz") == 0 || c.compare(i + 3, 3, U" Hz") == 0)) {

@@ -919,6 +919,9 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"We're at 123 Main St., Ste. 400, Springfield, IL 62701, near Sault Ste. Marie.",
          "We're at one twenty three Main Street, Suite four hundred, Springfield, Illinois six two seven zero one, near "
          "Sault Ste. Marie."},
+        {"Storage: 256GB/512GB/1TB; 8GB/16GB RAM at 5GB/s; Node 20.x and v2.x.",
+         "Storage: two hundred and fifty six gigabytes, five hundred and twelve gigabytes, one terabyte; eight "
+         "gigabytes, sixteen gigabytes RAM at five gigabytes per second; Node twenty point x and v two point x."},
         {"Makes about 2 doz. cookies; the 3rd qtr. results; sold by the doz.; won by 6 wkts, 1 wkt left.",
          "Makes about two dozen cookies; the third quarter results; sold by the dozen; won by six wickets, one wicket "
          "left."},
