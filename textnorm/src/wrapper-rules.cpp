@@ -3703,14 +3703,13 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const size_t first_ordinal = number_start ? ordinal_end(i) : i;
     if (first_ordinal > i && first_ordinal + 1 < c.size() && text::among(U"-\u2013", c[first_ordinal])) {
         const size_t second_ordinal = ordinal_end(first_ordinal + 1);
-        // "1st-3rd May", "1st–3rd of May" are the date's.
+        // "1st-3rd May" is the date's.
         const std::string next = second_ordinal + 1 < c.size() && c[second_ordinal] == ' '
                                      ? text::encode_utf8(word_starting_at(c, second_ordinal + 1))
                                      : std::string();
         const bool month =
-            next == "of" ||
-            (next.size() >= 3 && std::any_of(std::begin(EN_MONTHS), std::end(EN_MONTHS),
-                                             [&](std::string_view m) { return m.substr(0, 3) == next.substr(0, 3); }));
+            next.size() >= 3 && std::any_of(std::begin(EN_MONTHS), std::end(EN_MONTHS),
+                                            [&](std::string_view m) { return m.substr(0, 3) == next.substr(0, 3); });
         if (second_ordinal > first_ordinal + 1 && !word_at(c, second_ordinal) && !month) {
             return with(first_ordinal, " to ", first_ordinal + 1);
         }

@@ -785,6 +785,8 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "A fare of fifty Hong Kong cents, a stamp of one cent and five Australian cents."},
         {"Up 3.2pc in the 4th\u20136th centuries and the 3rd-5th grades.",
          "Up three point two percent in the fourth to sixth centuries and the third to fifth grades."},
+        {"The fair runs the 24th\u201326th of May and the 1st-3rd June.",
+         "The fair runs the twenty fourth to twenty sixth of May and the first to the third of june."},
         {"So 20% + 5% = 25% and 20 % + 5 % = 25 %.",
          "So twenty percent plus five percent equals twenty five percent and twenty percent plus five percent equals "
          "twenty five percent."},

@@ -246,8 +246,11 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
     }
 
-    // A day range before a month name: 12-15 June, 1 - 3 March 2024.
+    // A day range before a month name: 12-15 June, 1 - 3 March 2024 ("the 1st-3rd June" has its "the").
     if (dash) {
+        const bool the_before =
+            start >= 4 && (chars.substr(start - 4, 4) == U"the " || chars.substr(start - 4, 4) == U"The ");
+        const std::string the = the_before ? "" : "the ";
         const auto dash_follows = [&](size_t e) { return !second_starts(chars, e).empty(); };
         date::days_if(chars, start, dash_follows, [&](size_t e, const std::string &, uint8_t day) {
             for (size_t s : second_starts(chars, e)) {
@@ -265,7 +268,8 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
                     }
                     const std::optional<std::string> words = verbalize_fields("date", entry.text);
                     if (words && common::starts_with(*words, "the ")) {
-                        add("the " + verbalizers::ordinal::suffix(date::day_name(day)) + " to " + *words, entry.end, entry.weight);
+                        add(the + verbalizers::ordinal::suffix(date::day_name(day)) + " to " + *words, entry.end,
+                            entry.weight);
                     }
                 }
             }
