@@ -742,7 +742,10 @@ Rewrite en_colon_pairs(std::string_view text) {
         }
         // "a 1:10 dilution", "1:50 scale": a ratio before what it measures.
         static constexpr std::u32string_view RATIO_NOUNS[] = {U"dilution", U"ratio", U"scale", U"mix", U"mixture"};
-        const bool ratio_noun = listed(RATIO_NOUNS, after);
+        // "dilute 1:10", "mixed 1:4": after a verb of mixing.
+        static constexpr std::u32string_view MIXING[] = {U"dilute", U"Dilute", U"diluted", U"mix", U"Mix", U"mixed"};
+        const bool ratio_noun = listed(RATIO_NOUNS, after) ||
+                                (lead > 1 && c[lead - 1] == ' ' && listed(MIXING, word_ending_at(c, lead - 1)));
         if (!grouped && (second_len == 0 || (second_len == 2 && !ratio_noun) || !ends_free_number(c, second_end))) {
             continue;
         }
