@@ -1480,7 +1480,7 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
 }
 
 // A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
-// year read as a year, no digits one by one.
+// year read as a year, no digits one by one; two years are one year's name, as before its word.
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
     const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
     if (!period) {
@@ -1499,7 +1499,7 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
     }
     words += " " + first->words;
     if (second) {
-        words += " முதல் " + to->words + " வரை";
+        words += "-" + to->words;
     }
     return std::make_pair(period->end, name_field(words));
 }
