@@ -885,8 +885,8 @@ TEST(TeSentences, FiscalYearsAndQuartersAfterLetters) {
     // The year after FY or a quarter reads as a year, not digit by digit.
     const std::pair<const char *, const char *> cases[] = {
         {"FY2024 ఆదాయం", "ఎఫ్ వై రెండు వేల ఇరవై నాలుగు ఆదాయం"},
-        {"FY2024-25", "ఎఫ్ వై రెండు వేల ఇరవై నాలుగు నుండి ఇరవై ఐదు"},
-        {"FY2023/24 బడ్జెట్", "ఎఫ్ వై రెండు వేల ఇరవై మూడు నుండి ఇరవై నాలుగు బడ్జెట్"},
+        {"FY2024-25 బడ్జెట్.", "ఎఫ్ వై రెండు వేల ఇరవై నాలుగు-ఇరవై ఐదు బడ్జెట్."},
+        {"FY2023/24 బడ్జెట్", "ఎఫ్ వై రెండు వేల ఇరవై మూడు-ఇరవై నాలుగు బడ్జెట్"},
         {"Q1/2026", "క్యూ ఒకటి రెండు వేల ఇరవై ఆరు"},
     };
     check(cases, "te");

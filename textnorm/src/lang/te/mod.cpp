@@ -238,7 +238,7 @@ void decimal_millions(std::u32string_view chars, size_t start, std::vector<latti
 }
 
 // A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
-// year read as a year, no digits one by one.
+// year read as a year, no digits one by one; two years are one year's name, as before its word.
 void fiscal_year(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
     const std::optional<std::string> letters =
@@ -252,7 +252,7 @@ void fiscal_year(std::u32string_view chars, size_t start, std::vector<lattice::C
     }
     words += " " + numbers::spell_cardinal(std::stoull(period->year));
     if (!period->next.empty()) {
-        words += " నుండి " + numbers::spell_cardinal(std::stoull(period->next));
+        words += "-" + numbers::spell_cardinal(std::stoull(period->next));
     }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
