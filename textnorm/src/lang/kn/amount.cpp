@@ -429,7 +429,8 @@ void ending_on_currency(std::string_view amount, std::string_view major, const s
 // to the last money word ("ಐನೂರು ರೂಪಾಯಿಗೆ", "ಹತ್ತು ರೂಪಾಯಿ ಐವತ್ತು ಪೈಸೆಗೆ").
 void ending_on_amount(std::string_view amount, std::string_view major, const std::string & rest, Analyses & out) {
     static constexpr std::pair<std::string_view, std::string_view> ENDINGS[] = {
-        {"ಕ್ಕೆ", "ಗೆ"}, {"ಗೆ", "ಗೆ"}, {"ಕ್ಕಿಂತ", "ಗಿಂತ"}, {"ರ", "ಯ"}, {"ರಲ್ಲಿ", "ಯಲ್ಲಿ"}, {"ರಷ್ಟು", "ಯಷ್ಟು"}, {"ರಿಂದ", "ಯಿಂದ"},
+        {"ರವರೆಗೆ", "ಯವರೆಗೆ"}, {"ಕ್ಕೆ", "ಗೆ"},    {"ಗೆ", "ಗೆ"},       {"ಕ್ಕಿಂತ", "ಗಿಂತ"},
+        {"ರ", "ಯ"},       {"ರಲ್ಲಿ", "ಯಲ್ಲಿ"}, {"ರಷ್ಟು", "ಯಷ್ಟು"}, {"ರಿಂದ", "ಯಿಂದ"},
     };
     if (!common::ends_with(major, "ಿ")) {
         return;
@@ -460,7 +461,7 @@ void ending_on_amount(std::string_view amount, std::string_view major, const std
 // name ("ಎರಡು ಲಕ್ಷ ರೂಪಾಯಿಗೆ").
 void ending_on_lakh(std::string_view amount, std::string_view major, const std::string & rest, Analyses & out) {
     static constexpr std::pair<std::string_view, std::string_view> ENDINGS[] = {
-        {"ಕ್ಕೆ", "ಗೆ"}, {"ಕ್ಕಿಂತ", "ಗಿಂತ"}, {"ದ", "ಯ"}, {"ದಲ್ಲಿ", "ಯಲ್ಲಿ"}, {"ದಷ್ಟು", "ಯಷ್ಟು"}, {"ದಿಂದ", "ಯಿಂದ"},
+        {"ಕ್ಕೆ", "ಗೆ"}, {"ಕ್ಕಿಂತ", "ಗಿಂತ"}, {"ದ", "ಯ"}, {"ದಲ್ಲಿ", "ಯಲ್ಲಿ"}, {"ದಷ್ಟು", "ಯಷ್ಟು"}, {"ದಿಂದ", "ಯಿಂದ"}, {"ದವರೆಗೆ", "ಯವರೆಗೆ"},
     };
     constexpr std::string_view LAKH = "ಲಕ್ಷ";
     const size_t at = amount.find(LAKH);
