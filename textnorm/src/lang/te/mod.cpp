@@ -682,6 +682,16 @@ std::string oblique_units(std::string tag) {
     return tag;
 }
 
+// Whether a word of a length, a speed or a weight follows `end` after a blank, before which a
+// measure's plural unit takes its oblique form: 150 కి.మీ. దూరంలో is నూట యాభై కిలోమీటర్ల దూరంలో.
+bool before_dimension_word(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view WORDS[] = {U"దూర",   U"వేగ",    U"ఎత్తు", U"లోతు", U"పొడవు", U"వెడల్పు",
+                                                    U"బరువు", U"విస్తీర్ణ", U"పరిధి",  U"మేర",  U"పరుగు"};
+    return common::char_at(chars, end) == ' ' &&
+           std::any_of(std::begin(WORDS), std::end(WORDS),
+                       [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); });
+}
+
 // The prefix sign of `text`: its words, byte length and place.
 std::optional<std::pair<PrefixSign, size_t>> prefix_sign(std::string_view text) {
     for (const PrefixSign & sign : PREFIX_SIGNS) {
@@ -1235,7 +1245,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     for (lattice::Candidate & c : again) {
         if (c.end == candidate.end && c.weight == candidate.weight && c.id == candidate.id) {
-            candidate.text = std::move(c.text);
+            candidate.text = id == measure::MEASURE_ID && before_dimension_word(chars, candidate.end)
+                                 ? oblique_units(std::move(c.text))
+                                 : std::move(c.text);
             return;
         }
     }
