@@ -391,6 +391,10 @@ std::optional<std::string> with_ending(std::string_view words, std::string_view 
             if (common::ends_with(words, SIGN_I)) {
                 return std::string(words) + "ய" + tail;
             }
+            // A final y takes the vowel in place of its pulli (ரூபாயாக, ரூபாயில்).
+            if (common::ends_with(words, "ய்")) {
+                return std::string(words.substr(0, words.size() - PULLI.size())) + tail;
+            }
             return std::nullopt;
         }
     }

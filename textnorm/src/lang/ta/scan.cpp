@@ -788,10 +788,12 @@ void rupees_suffixed(const Span & s, Out & out) {
         }
         return;
     }
-    if (!is_digit(chars[k - 1])) {
+    // A hyphen may part the amount from its ending (₹58,400-க்கு).
+    const size_t amount_end = k > 1 && chars[k - 1] == '-' ? k - 1 : k;
+    if (!is_digit(chars[amount_end - 1])) {
         return;
     }
-    const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, k)));
+    const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, amount_end)));
     const auto joined = words ? number::with_ending(*words, text::encode_utf8(std::u32string_view(chars).substr(k)), false) : std::nullopt;
     if (joined) {
         push(out, s, 1050000, NAME_ID, name_field(*joined));
