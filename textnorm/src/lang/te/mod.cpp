@@ -1018,6 +1018,14 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 }
                 after = next;
             }
+            // "₹5 లక్షల వరకు": and a postposition after the quantity word.
+            const size_t postposition =
+                after < rest.size() && rest[after] == ' ' && quantity_prefix(rest.substr(at)) > 0
+                    ? money::postposition_length(rest.substr(after + 1))
+                    : 0;
+            if (postposition > 0) {
+                after += 1 + postposition;
+            }
             g.money_limit = after;
         }
         if (g.money && g.money_limit != 0 && bytes > g.money_limit) {
