@@ -880,6 +880,12 @@ void suffixed(const Span & s, Out & out) {
             if (percent) {
                 number_text.pop_back();
             }
+            // A temperature's ending joins its scale (40°C-ஐ: நாற்பது டிகிரி செல்சியஸை).
+            constexpr std::string_view CELSIUS = "°C";
+            const bool celsius = common::ends_with(number_text, CELSIUS);
+            if (celsius) {
+                number_text.resize(number_text.size() - CELSIUS.size());
+            }
             const auto reading = number::final_graph(number_text);
             const size_t point = number_text.find('.');
             // A range with its ending on the second number (1914-1918இல்): both numbers, of at
@@ -915,6 +921,9 @@ void suffixed(const Span & s, Out & out) {
             // A percentage's ending joins சதவீதம் (50%க்கு: ஐம்பது சதவீதத்துக்கு).
             if (percent) {
                 words += " சதவீதம்";
+            }
+            if (celsius) {
+                words += " டிகிரி செல்சியஸ்";
             }
         }
     }
