@@ -400,6 +400,15 @@ void clock(std::string_view text, Analyses & out) {
             break;
         }
     }
+    // With a marker a point may part the hours and two minute digits (10.30 a.m.).
+    std::string colon_text;
+    const size_t point = text.find('.');
+    if (before_noon && text.find(':') == std::string_view::npos && point != std::string_view::npos &&
+        point + 3 == text.size()) {
+        colon_text = std::string(text);
+        colon_text[point] = ':';
+        text = colon_text;
+    }
     // Without a marker a time needs minutes after a colon.
     if (!before_noon && text.find(':') == std::string_view::npos) {
         return;
