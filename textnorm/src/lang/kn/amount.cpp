@@ -429,7 +429,8 @@ void ending_on_currency(std::string_view amount, std::string_view major, const s
 // to the last money word ("ಐನೂರು ರೂಪಾಯಿಗೆ", "ಹತ್ತು ರೂಪಾಯಿ ಐವತ್ತು ಪೈಸೆಗೆ").
 void ending_on_amount(std::string_view amount, std::string_view major, const std::string & rest, Analyses & out) {
     static constexpr std::pair<std::string_view, std::string_view> ENDINGS[] = {
-        {"ಕ್ಕೆ", "ಗೆ"}, {"ಗೆ", "ಗೆ"}, {"ಕ್ಕಿಂತ", "ಗಿಂತ"}, {"ರ", "ಯ"}, {"ರಲ್ಲಿ", "ಯಲ್ಲಿ"}, {"ರಷ್ಟು", "ಯಷ್ಟು"}, {"ರಿಂದ", "ಯಿಂದ"},
+        {"ರವರೆಗೆ", "ಯವರೆಗೆ"}, {"ಕ್ಕೆ", "ಗೆ"},    {"ಗೆ", "ಗೆ"},       {"ಕ್ಕಿಂತ", "ಗಿಂತ"},
+        {"ರ", "ಯ"},       {"ರಲ್ಲಿ", "ಯಲ್ಲಿ"}, {"ರಷ್ಟು", "ಯಷ್ಟು"}, {"ರಿಂದ", "ಯಿಂದ"},
     };
     if (!common::ends_with(major, "ಿ")) {
         return;
@@ -460,7 +461,7 @@ void ending_on_amount(std::string_view amount, std::string_view major, const std
 // name ("ಎರಡು ಲಕ್ಷ ರೂಪಾಯಿಗೆ").
 void ending_on_lakh(std::string_view amount, std::string_view major, const std::string & rest, Analyses & out) {
     static constexpr std::pair<std::string_view, std::string_view> ENDINGS[] = {
-        {"ಕ್ಕೆ", "ಗೆ"}, {"ಕ್ಕಿಂತ", "ಗಿಂತ"}, {"ದ", "ಯ"}, {"ದಲ್ಲಿ", "ಯಲ್ಲಿ"}, {"ದಷ್ಟು", "ಯಷ್ಟು"}, {"ದಿಂದ", "ಯಿಂದ"},
+        {"ಕ್ಕೆ", "ಗೆ"}, {"ಕ್ಕಿಂತ", "ಗಿಂತ"}, {"ದ", "ಯ"}, {"ದಲ್ಲಿ", "ಯಲ್ಲಿ"}, {"ದಷ್ಟು", "ಯಷ್ಟು"}, {"ದಿಂದ", "ಯಿಂದ"}, {"ದವರೆಗೆ", "ಯವರೆಗೆ"},
     };
     constexpr std::string_view LAKH = "ಲಕ್ಷ";
     const size_t at = amount.find(LAKH);
@@ -686,12 +687,43 @@ void percent_with_ending(std::string_view text, Analyses & out) {
     }
 }
 
+// A temperature with a Kannada case ending glued to it ("40°Cಗೆ", "35°Cರಷ್ಟು"): the measure with
+// the ending joined to its unit after a zero-width non-joiner, in its form after a consonant
+// (ಸೆಲ್ಸಿಯಸ್‌ಗೆ, ಸೆಲ್ಸಿಯಸ್‌ನಷ್ಟು).
+void temperature_with_ending(std::string_view text, Analyses & out) {
+    static constexpr std::pair<std::string_view, std::string_view> ENDINGS[] = {
+        {"ಕ್ಕೆ", "ಗೆ"}, {"ಗೆ", "ಗೆ"}, {"ರ", "ನ"}, {"ರಲ್ಲಿ", "ನಲ್ಲಿ"}, {"ರಷ್ಟು", "ನಷ್ಟು"}, {"ರಿಂದ", "ನಿಂದ"}, {"ರವರೆಗೆ", "ವರೆಗೆ"},
+    };
+    constexpr std::string_view UNITS = "units: \"";
+    for (const std::string_view scale : {std::string_view("°C"), std::string_view("°F")}) {
+        const size_t at = text.find(scale);
+        const std::string_view written = at == std::string_view::npos ? "" : text.substr(at + scale.size());
+        for (const auto & [ending, spoken] : ENDINGS) {
+            if (at == 0 || written != ending) {
+                continue;
+            }
+            Analyses readings;
+            measure(text.substr(0, at + scale.size()), readings);
+            for (Analysis & a : readings) {
+                const size_t units = a.text.find(UNITS);
+                const size_t close = units == std::string::npos ? units : a.text.find('"', units + UNITS.size());
+                if (close != std::string::npos) {
+                    a.text.insert(close, "\u200C" + std::string(spoken));
+                    out.push_back(std::move(a));
+                }
+            }
+            return;
+        }
+    }
+}
+
 void analyze(std::string_view text, Analyses & out) {
     if (text.empty()) {
         return;
     }
     measure(text, out);
     percent_with_ending(text, out);
+    temperature_with_ending(text, out);
     std::string_view rest = text;
     numeric::take_sign(rest);
     if (may_be_money(rest)) {

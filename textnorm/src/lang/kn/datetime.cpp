@@ -265,7 +265,13 @@ std::optional<unsigned> short_year_after(std::string_view year, std::string_view
     return value > last ? std::optional<unsigned>(static_cast<unsigned>(value)) : std::nullopt;
 }
 
-void year_range(std::string_view text, Analyses & out) {
+// A year range; before ನೇ (`ordinal`) a fiscal year of two years that follow each other is one
+// year's name, 2024-25ನೇ ಸಾಲು.
+void year_range(std::string_view text, Analyses & out, bool ordinal = false) {
+    const auto fiscal = [&](const std::string & first, const std::string & next, const auto & sides) {
+        return ordinal && common::short_next_year(sides.first, sides.second, 0x0CE6) ? first + "-" + next
+                                                                                     : graph_utils::range(first, next);
+    };
     // Written with a solidus, "2023/24" is a fiscal year only when its years follow each other.
     if (const auto sides = text.size() <= 24 ? split_at(text, "/") : std::nullopt) {
         const std::optional<unsigned> later = short_year_after(sides->first, sides->second);
@@ -275,7 +281,7 @@ void year_range(std::string_view text, Analyses & out) {
             const std::optional<std::string> l = year(sides->first);
             const auto words = graph_utils::final_cardinal(std::to_string(*later));
             if (l && words) {
-                emit(out, "date", {{"year", graph_utils::range(*l, words->first)}}, FISCAL_YEAR_WEIGHT);
+                emit(out, "date", {{"year", fiscal(*l, words->first, *sides)}}, FISCAL_YEAR_WEIGHT);
             }
         }
     }
@@ -300,7 +306,7 @@ void year_range(std::string_view text, Analyses & out) {
             const std::optional<std::string> l = year(sides->first);
             const auto words = graph_utils::final_cardinal(std::to_string(*later));
             if (l && words) {
-                emit(out, "date", {{"year", graph_utils::range(*l, words->first)}},
+                emit(out, "date", {{"year", fiscal(*l, words->first, *sides)}},
                      DATE_WEIGHT + year_weight(sides->first));
             }
             continue;
@@ -393,6 +399,15 @@ void clock(std::string_view text, Analyses & out) {
             }
             break;
         }
+    }
+    // With a marker a point may part the hours and two minute digits (10.30 a.m.).
+    std::string colon_text;
+    const size_t point = text.find('.');
+    if (before_noon && text.find(':') == std::string_view::npos && point != std::string_view::npos &&
+        point + 3 == text.size()) {
+        colon_text = std::string(text);
+        colon_text[point] = ':';
+        text = colon_text;
     }
     // Without a marker a time needs minutes after a colon.
     if (!before_noon && text.find(':') == std::string_view::npos) {
@@ -632,7 +647,7 @@ void reading_with_ending(std::string_view text, Analyses & out) {
         // "2.5ರಷ್ಟು": a decimal.
         numeric::analyze(head, times);
     } else {
-        year_range(head, times);
+        year_range(head, times, ending == "ನೇ");
     }
     for (Analysis & a : times) {
         push(a, false);

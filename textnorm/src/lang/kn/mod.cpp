@@ -595,8 +595,9 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
 }
 
 // A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
-// year read as a year, no digits one by one; and a fiscal or school year before its word as one
-// year's name, 2024-25 ಆರ್ಥಿಕ ವರ್ಷದಲ್ಲಿ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕು-ಇಪ್ಪತ್ತೈದು ಆರ್ಥಿಕ ವರ್ಷದಲ್ಲಿ.
+// year read as a year, no digits one by one, two years as one year's name; and a fiscal or
+// school year before its word as one year's name, 2024-25 ಆರ್ಥಿಕ ವರ್ಷದಲ್ಲಿ ಎರಡು ಸಾವಿರದ
+// ಇಪ್ಪತ್ತನಾಲ್ಕು-ಇಪ್ಪತ್ತೈದು ಆರ್ಥಿಕ ವರ್ಷದಲ್ಲಿ.
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
     if (const std::optional<common::NumberPair> years =
             common::fiscal_year_before(chars, start, {U"ಆರ್ಥಿಕ ವರ್ಷ", U"ಶೈಕ್ಷಣಿಕ ವರ್ಷ"}, 0x0CE6)) {
@@ -618,8 +619,7 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
         return std::nullopt;
     }
     const std::string part = period->quarter.empty() ? "" : " " + *graph_utils::cardinal(period->quarter);
-    return std::make_pair(period->end,
-                          other::name(*letters + part + " " + (second ? graph_utils::range(*first, *to) : *first)));
+    return std::make_pair(period->end, other::name(*letters + part + " " + *first + (second ? "-" + *to : "")));
 }
 
 // A tyre size, 205/55 R16: ಇನ್ನೂರ ಐದು ಐವತ್ತೈದು ಆರ್ ಹದಿನಾರು, no fraction.

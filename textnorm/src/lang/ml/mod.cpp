@@ -342,9 +342,12 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
     }
     const bool joined = hyphen != std::u32string_view::npos &&
                         common::is_score(token.substr(0, hyphen), token.substr(hyphen + 1, second_end - hyphen - 1));
-    size_t       head_end = hyphen;
-    size_t       cut = hyphen + 1;
-    if (hyphen == std::u32string_view::npos || joined) {
+    // A date written with hyphens takes its ending right after the year (15-08-2024ന്).
+    const bool dated = hyphen != std::u32string_view::npos && token.find('-') < hyphen && second_end == hyphen + 5 &&
+                       second_end < token.size();
+    size_t head_end = dated ? second_end : hyphen;
+    size_t cut = dated ? second_end : hyphen + 1;
+    if (!dated && (hyphen == std::u32string_view::npos || joined)) {
         cut = 0;
         while (cut < token.size() &&
                (is_digit(token[cut]) || token[cut] == ':' || token[cut] == ',' || token[cut] == '/' ||
@@ -826,14 +829,18 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
     return std::make_pair(shape->end, lexical::name_tag("സീസൺ " + *season + " എപ്പിസോഡ് " + *episode));
 }
 
-// A fiscal year or a quarter of a year, FY2024-25 or Q1/2026: the letters, then the year as a
-// year, no digits one by one (Q ഒന്ന് രണ്ടായിരത്തി ഇരുപത്തിയാറ്). Where it ends and its tag.
+// A fiscal year or a quarter of a year, FY2024-25 or Q1/2026: the letters by their names, then
+// the year as a year, no digits one by one (ക്യു ഒന്ന് രണ്ടായിരത്തി ഇരുപത്തിയാറ്); two years are one
+// year's name, as before its word. Where it ends and its tag.
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
-    std::optional<std::pair<size_t, std::string>> found =
-        common::fiscal_words(chars, start, number::cardinal, " മുതൽ ", " വരെ");
-    if (found) {
-        found->second = lexical::name_tag(found->second);
+    std::optional<std::pair<size_t, std::string>> found = common::fiscal_words(chars, start, number::cardinal, "-", "");
+    const size_t blank = found ? found->second.find(' ') : 0;
+    const std::optional<std::string> letters =
+        found ? composite::letter_names(found->second.substr(0, blank)) : std::nullopt;
+    if (!letters) {
+        return std::nullopt;
     }
+    found->second = lexical::name_tag(*letters + found->second.substr(blank));
     return found;
 }
 

@@ -351,6 +351,11 @@ std::optional<std::string> with_ending(std::string_view words, std::string_view 
     const bool final_m = common::ends_with(words, FINAL_M);
     // A consonant ending joins the word as written: ஐம்பதுக்கும், ஆயிரத்துக்கு, ஐந்தாயிரத்திற்கும்.
     if (!spaced && common::starts_with(ending, "க்")) {
+        // Another final consonant but y takes u before it (செல்சியஸுக்கு, but ரூபாய்க்கு).
+        if (!final_m && common::ends_with(words, PULLI) && !common::ends_with(words, "ய்")) {
+            return std::string(words.substr(0, words.size() - PULLI.size())) + std::string(SIGN_U) +
+                   std::string(ending);
+        }
         const std::string_view stem = final_m ? words.substr(0, words.size() - FINAL_M.size()) : words;
         return std::string(stem) + (final_m ? "த்து" : "") + std::string(ending);
     }
@@ -390,6 +395,10 @@ std::optional<std::string> with_ending(std::string_view words, std::string_view 
             }
             if (common::ends_with(words, SIGN_I)) {
                 return std::string(words) + "ய" + tail;
+            }
+            // Another final consonant takes the vowel in place of its pulli (ரூபாயாக, செல்சியஸை).
+            if (common::ends_with(words, PULLI)) {
+                return std::string(words.substr(0, words.size() - PULLI.size())) + tail;
             }
             return std::nullopt;
         }

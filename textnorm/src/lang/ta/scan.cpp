@@ -788,10 +788,12 @@ void rupees_suffixed(const Span & s, Out & out) {
         }
         return;
     }
-    if (!is_digit(chars[k - 1])) {
+    // A hyphen may part the amount from its ending (₹58,400-க்கு).
+    const size_t amount_end = k > 1 && chars[k - 1] == '-' ? k - 1 : k;
+    if (!is_digit(chars[amount_end - 1])) {
         return;
     }
-    const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, k)));
+    const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, amount_end)));
     const auto joined = words ? number::with_ending(*words, text::encode_utf8(std::u32string_view(chars).substr(k)), false) : std::nullopt;
     if (joined) {
         push(out, s, 1050000, NAME_ID, name_field(*joined));
@@ -878,6 +880,12 @@ void suffixed(const Span & s, Out & out) {
             if (percent) {
                 number_text.pop_back();
             }
+            // A temperature's ending joins its scale (40°C-ஐ: நாற்பது டிகிரி செல்சியஸை).
+            constexpr std::string_view CELSIUS = "°C";
+            const bool celsius = common::ends_with(number_text, CELSIUS);
+            if (celsius) {
+                number_text.resize(number_text.size() - CELSIUS.size());
+            }
             const auto reading = number::final_graph(number_text);
             const size_t point = number_text.find('.');
             // A range with its ending on the second number (1914-1918இல்): both numbers, of at
@@ -913,6 +921,9 @@ void suffixed(const Span & s, Out & out) {
             // A percentage's ending joins சதவீதம் (50%க்கு: ஐம்பது சதவீதத்துக்கு).
             if (percent) {
                 words += " சதவீதம்";
+            }
+            if (celsius) {
+                words += " டிகிரி செல்சியஸ்";
             }
         }
     }
@@ -1321,8 +1332,10 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
 constexpr size_t COUNT_REACH = 24;
 
 // Counted words outside the shapes of `counted_noun`.
-constexpr std::u32string_view COUNTED_WORDS[] = {U"நாள்",      U"பேர்",  U"மணி", U"ரூபாய்", U"கிலோ", U"லிட்டர்", U"மீட்டர்",
-                                                 U"கிலோமீட்டர்", U"டாலர்", U"நபர்", U"வயது",  U"முறை", U"ஆண்டு"};
+constexpr std::u32string_view COUNTED_WORDS[] = {
+    U"நாள்",        U"பேர்",     U"மணி",     U"ரூபாய்", U"கிலோ", U"லிட்டர்",  U"மீட்டர்", U"கிலோமீட்டர்", U"டாலர்",
+    U"நபர்",        U"வயது",    U"முறை",    U"ஆண்டு",  U"கப்",   U"டம்ளர்",   U"ஸ்பூன்", U"டீஸ்பூன்",    U"தேக்கரண்டி",
+    U"மேசைக்கரண்டி", U"சிட்டிகை", U"கைப்பிடி", U"துண்டு", U"கோல்",  U"விக்கெட்", U"ரன்"};
 
 // Whether a word of Tamil letters is a noun a count stands before: a plural (நாட்கள்), a word
 // in -ம் (புத்தகம்) but no verb in -ும் and no ordinal ஆம், or a listed word.
@@ -1480,7 +1493,7 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
 }
 
 // A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
-// year read as a year, no digits one by one.
+// year read as a year, no digits one by one; two years are one year's name, as before its word.
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
     const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
     if (!period) {
@@ -1499,7 +1512,7 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
     }
     words += " " + first->words;
     if (second) {
-        words += " முதல் " + to->words + " வரை";
+        words += "-" + to->words;
     }
     return std::make_pair(period->end, name_field(words));
 }

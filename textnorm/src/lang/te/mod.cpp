@@ -238,7 +238,7 @@ void decimal_millions(std::u32string_view chars, size_t start, std::vector<latti
 }
 
 // A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
-// year read as a year, no digits one by one.
+// year read as a year, no digits one by one; two years are one year's name, as before its word.
 void fiscal_year(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
     const std::optional<std::string> letters =
@@ -252,7 +252,7 @@ void fiscal_year(std::u32string_view chars, size_t start, std::vector<lattice::C
     }
     words += " " + numbers::spell_cardinal(std::stoull(period->year));
     if (!period->next.empty()) {
-        words += " నుండి " + numbers::spell_cardinal(std::stoull(period->next));
+        words += "-" + numbers::spell_cardinal(std::stoull(period->next));
     }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
@@ -682,6 +682,16 @@ std::string oblique_units(std::string tag) {
     return tag;
 }
 
+// Whether a word of a length, a speed or a weight follows `end` after a blank, before which a
+// measure's plural unit takes its oblique form: 150 కి.మీ. దూరంలో is నూట యాభై కిలోమీటర్ల దూరంలో.
+bool before_dimension_word(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view WORDS[] = {U"దూర",   U"వేగ",    U"ఎత్తు", U"లోతు", U"పొడవు", U"వెడల్పు",
+                                                    U"బరువు", U"విస్తీర్ణ", U"పరిధి",  U"మేర",  U"పరుగు"};
+    return common::char_at(chars, end) == ' ' &&
+           std::any_of(std::begin(WORDS), std::end(WORDS),
+                       [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); });
+}
+
 // The prefix sign of `text`: its words, byte length and place.
 std::optional<std::pair<PrefixSign, size_t>> prefix_sign(std::string_view text) {
     for (const PrefixSign & sign : PREFIX_SIGNS) {
@@ -1008,6 +1018,14 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 }
                 after = next;
             }
+            // "₹5 లక్షల వరకు": and a postposition after the quantity word.
+            const size_t postposition =
+                after < rest.size() && rest[after] == ' ' && quantity_prefix(rest.substr(at)) > 0
+                    ? money::postposition_length(rest.substr(after + 1))
+                    : 0;
+            if (postposition > 0) {
+                after += 1 + postposition;
+            }
             g.money_limit = after;
         }
         if (g.money && g.money_limit != 0 && bytes > g.money_limit) {
@@ -1235,7 +1253,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     for (lattice::Candidate & c : again) {
         if (c.end == candidate.end && c.weight == candidate.weight && c.id == candidate.id) {
-            candidate.text = std::move(c.text);
+            candidate.text = id == measure::MEASURE_ID && before_dimension_word(chars, candidate.end)
+                                 ? oblique_units(std::move(c.text))
+                                 : std::move(c.text);
             return;
         }
     }

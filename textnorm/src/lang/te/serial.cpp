@@ -338,6 +338,38 @@ bool clock_or_date_ending(std::u32string_view chars, size_t end, std::vector<lat
     return !times.empty();
 }
 
+// A temperature with a Telugu ending glued to it ("45°Cకు"): the measure, the ending joined to
+// its unit after a zero-width non-joiner ("నలభై ఐదు డిగ్రీల
+// సెల్సియస్‌కు").
+bool degree_ending(std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
+    size_t split = chars.size();
+    while (split > 0 && telugu_char(chars[split - 1])) {
+        --split;
+    }
+    if (split < 3 || split == chars.size() || chars[split] < 0x0C05 || chars[split] > 0x0C39 ||
+        (chars[split - 1] != 'C' && chars[split - 1] != 'F') || chars[split - 2] != U'°') {
+        return false;
+    }
+    std::string head;
+    common::append_chars(head, chars.substr(0, split));
+    thread_local std::vector<lattice::Candidate> measures;
+    measures.clear();
+    measure::classify(head, end, measures);
+    for (lattice::Candidate & m : measures) {
+        m.text = lazy::tag([&] {
+            constexpr std::string_view UNITS = "units: \"";
+            const size_t at = m.text.find(UNITS);
+            const size_t close = at == std::string::npos ? at : m.text.find('"', at + UNITS.size());
+            std::string written = "\u200C";
+            common::append_chars(written, chars.substr(split));
+            return close == std::string::npos ? m.text : m.text.insert(close, written);
+        });
+        m.id = SERIAL_ID;
+        out.push_back(std::move(m));
+    }
+    return !measures.empty();
+}
+
 void code(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     // Each segment with the separator after it (0 for the last); kept between calls so that
     // a span read at each of its ends allocates once.
@@ -646,8 +678,9 @@ void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate
         push(out, end, CODE_WEIGHT, [&] { return *scientific; });
         return;
     }
-    if (percent_ending(chars, end, out) || lettered_decimal(text, end, out) || version(text, chars, end, out) || power(text, chars, end, out) ||
-        clock_or_date_ending(chars, end, out) || number_ending(text, chars, end, out)) {
+    if (percent_ending(chars, end, out) || degree_ending(chars, end, out) || lettered_decimal(text, end, out) ||
+        version(text, chars, end, out) || power(text, chars, end, out) || clock_or_date_ending(chars, end, out) ||
+        number_ending(text, chars, end, out)) {
         return;
     }
     if (scan != nullptr && !lazy::BUILD) {

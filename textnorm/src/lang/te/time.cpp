@@ -85,7 +85,12 @@ std::optional<Reading> with_marker(std::string_view text) {
         if (!head.empty() && head.back() == ' ') {
             head.remove_suffix(1);
         }
-        const size_t colon = head.find(':');
+        // A point may part the hours and two minute digits too (10.30 a.m.).
+        const size_t point = head.find('.');
+        const size_t colon =
+            head.find(':') == std::string_view::npos && point != std::string_view::npos && point + 3 == head.size()
+                ? point
+                : head.find(':');
         const std::string_view hour_part = head.substr(0, colon);
         const std::optional<unsigned> hour = digits_value(hour_part, 1, 2, true);
         if (!hour) {
