@@ -706,7 +706,7 @@ TEST(ItalianSentences, TelephoneNumbers) {
 
 TEST(ItalianSentences, WordsAndWhitelist) {
     const std::pair<const char *, const char *> cases[] = {
-        {"il Dott. di turno", "il dottor di turno"},
+        {"il Dott. di turno", "il Dottor di turno"},
         {"Dal 3 nov. al 25 dic., ca. 1503", "Dal tre novembre al venticinque dicembre, circa mille cinquecento tre"},
         {"Il ten. col. Rossi e il serg. Bianchi", "Il tenente colonnello Rossi e il sergente Bianchi"},
         // A day and a month with a slash after an article or a weekday.
@@ -717,8 +717,8 @@ TEST(ItalianSentences, WordsAndWhitelist) {
          "Dall' uno al tre giugno, l' otto marzo, negli anni "
          "sessanta e ottanta"},
         {"c.v.d.", "come volevasi dimostrare."},
-        {"Sig.ra Rossi", "signora Rossi"},
-        {"Prof.ssa Bianchi", "professoressa Bianchi"},
+        {"Sig.ra Rossi", "Signora Rossi"},
+        {"Prof.ssa Bianchi", "Professoressa Bianchi"},
         {"La dott.ssa Bianchi e il sig. Bruno", "La dottoressa Bianchi e il signor Bruno"},
         {"Cesare morì nel 44 a.C.", "Cesare morì nel quarantaquattro avanti Cristo."},
         {"Vedi p. 23, cap. 3, vol. 2, fig. 4", "Vedi pagina ventitré, capitolo tre, volume due, figura quattro"},
@@ -730,9 +730,10 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         // Percentage points beside a page.
         {"Un calo di 3 p.p. e di 0,5 p.p. rispetto a p. 12.",
          "Un calo di tre punti percentuali e di zero virgola cinque punti percentuali rispetto a pagina dodici."},
-        {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
+        {"Ad es. la C.P. 123", "Ad esempio la casella postale cento ventitré"},
+        {"Art. 5 della legge. Dott. Verdi e Tel. 3", "Articolo cinque della legge. Dottor Verdi e Telefono tre"},
         {"D.Lgs. 196/2003, art. 3, lett. b",
-         "decreto legislativo cento novantasei barra duemila tre, articolo tre, lettera b"},
+         "Decreto legislativo cento novantasei barra duemila tre, articolo tre, lettera b"},
         // The codes after an article, in small letters.
         {"L'art. 2043 c.c., l'art. 416-bis c.p. e l'art. 360 c.p.c.",
          "L'articolo duemila quarantatré codice civile, l'articolo quattrocento sedici bis codice penale e l'articolo "
@@ -929,7 +930,7 @@ TEST(ItalianSentences, PrintedSentences) {
          "In riferimento alla Sua lettera del tre gennaio duemila ventisette, protocollo numero cento "
          "quarantacinque barra duemila ventisette, La informiamo."},
         {"Vedi rif. 12 a pag. 3; Rif. prot. n. 1234/2026 del 15/03/2026.",
-         "Vedi riferimento dodici a pagina tre; riferimento protocollo numero mille duecento trentaquattro barra "
+         "Vedi riferimento dodici a pagina tre; Riferimento protocollo numero mille duecento trentaquattro barra "
          "duemila ventisei del quindici marzo duemila ventisei."},
         {"Ai sensi della legge n. 145/2018, il decreto 39/2015 è abrogato; scadenza 12/2020.",
          "Ai sensi della legge numero cento quarantacinque barra duemila diciotto, il decreto trentanove barra "

@@ -182,10 +182,10 @@ TEST(RoSentences, DatesAndTimes) {
         {"Trenul sosește la orele 9.15.", "Trenul sosește la orele nouă și un sfert."},
         {"Pe la 7.07 plec.", "Pe la șapte și șapte minute plec."},
         {"Se ia de 2 ori pe zi, la 8:16.", "Se ia de două ori pe zi, la opt și șaisprezece minute."},
-        {"Art. 5 lit. a), vol. II, p. 45.", "articolul cinci litera a), volumul doi, pagina patruzeci și cinci."},
+        {"Art. 5 lit. a), vol. II, p. 45.", "Articolul cinci litera a), volumul doi, pagina patruzeci și cinci."},
         {"Bd. Unirii nr. 10, bl. A1, sc. 2, et. 3, jud. Cluj",
-         "bulevardul Unirii numărul zece, blocul A unu, scara doi, etajul trei, județul Cluj"},
-        {"Bl. C3, ap. 7.", "blocul C trei, apartamentul șapte."},
+         "Bulevardul Unirii numărul zece, blocul A unu, scara doi, etajul trei, județul Cluj"},
+        {"Bl. C3, ap. 7.", "Blocul C trei, apartamentul șapte."},
         {"Glicemie 110 mg/dl, d-na Ene.", "Glicemie o sută zece miligrame pe decilitru, doamna Ene."},
         {"Scade la 25.50 pe oră.", "Scade la douăzeci și cinci virgulă cincizeci pe oră."},
         {"Nota 9.50 e mare.", "Nota nouă virgulă cincizeci e mare."},
@@ -412,8 +412,8 @@ TEST(RoSentences, TelephoneAndAddresses) {
 
 TEST(RoSentences, WordsAndAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Dr. Popescu și Prof. Ionescu.", "doctor Popescu și profesor Ionescu."},
-        {"Dl. Popescu și dna Ionescu, dna. Pop", "domnul Popescu și doamna Ionescu, doamna Pop"},
+        {"Dr. Popescu și Prof. Ionescu.", "Doctor Popescu și Profesor Ionescu."},
+        {"Dl. Popescu și dna Ionescu, dna. Pop", "Domnul Popescu și doamna Ionescu, doamna Pop"},
         {"Locuiește pe str. Florilor nr. 5.", "Locuiește pe strada Florilor numărul cinci."},
         // An age and above, a blood pressure after its word and a version after its word.
         {"Film 12+, acces 18+. Tensiunea 120/80, mărimea 38/40.",
@@ -444,7 +444,7 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"În anii '60 și ’80.", "În anii șaizeci și optzeci."},
         {"O densitate de 240 loc./km² și 1 loc./km².", "O densitate de două sute patruzeci de locuitori pe kilometru "
                                                       "pătrat și un locuitor pe kilometru pătrat."},
-        {"Gen. Averescu și col. Ionescu", "general Averescu și colonel Ionescu"},
+        {"Gen. Averescu și col. Ionescu", "General Averescu și colonel Ionescu"},
         // The article of a law after a preposition that takes the genitive.
         {"Conform art. 5 alin. (2), potrivit art. 12, conform alin. (3) și în baza art. 3; din art. 4.",
          "Conform articolului cinci alineatul (doi), potrivit articolului doisprezece, conform alineatului (trei) și în "
@@ -589,7 +589,7 @@ TEST(RoSentences, PrintedSentences) {
         {"Sunați la 021 312 45 67.",
          "Sunați la zero doi unu trei unu doi patru cinci șase șapte."},
         {"Biroul se află pe Str. Lipscani nr. 25, București.",
-         "Biroul se află pe strada Lipscani numărul douăzeci și cinci, București."},
+         "Biroul se află pe Strada Lipscani numărul douăzeci și cinci, București."},
         {"Decizia din 12.03.2025 a intrat în vigoare.",
          "Decizia din doisprezece martie două mii douăzeci și cinci a intrat în vigoare."},
         {"La noapte, -3 °C la Brașov.",
@@ -648,7 +648,7 @@ TEST(RoSentences, PrintedSentences) {
         {"Șomajul a scăzut cu 0,3% în trimestrul al III-lea, la 5,4%.",
          "Șomajul a scăzut cu zero virgulă trei la sută în trimestrul al treilea, la cinci virgulă patru la sută."},
         {"Sediul: Str. Lipscani nr. 25, sector 3, București.",
-         "Sediul: strada Lipscani numărul douăzeci și cinci, sector trei, București."},
+         "Sediul: Strada Lipscani numărul douăzeci și cinci, sector trei, București."},
         {"Ștefan cel Mare a murit în 1504, la începutul secolului al XVI-lea.",
          "Ștefan cel Mare a murit în o mie cinci sute patru, la începutul secolului al șaisprezecelea."},
         {"Pâine: 4,50 lei; cafea: 12 lei; meniul zilei: 35,00 lei.",
