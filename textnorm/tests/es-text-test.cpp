@@ -378,6 +378,9 @@ TEST(SpanishText, Ordinals) {
         {"Tomates a 2,99 €/kg, 1,01 €/kg y 0,50 €/l.", "Tomates a dos euros noventa y nueve céntimos por kilogramo, un "
                                                      "euro un céntimo por kilogramo y cincuenta céntimos por litro."},
         {"Precio: 0,89 €/ud., huevos a 2 €/ud.", "Precio: ochenta y nueve céntimos por unidad, huevos a dos euros por unidad."},
+        {"Precio: 1.299,99 €/kg, 1,50 €/uds. y 12.000,50 €/m².",
+         "Precio: mil doscientos noventa y nueve euros noventa y nueve céntimos por kilogramo, un euro cincuenta "
+         "céntimos por unidad y doce mil euros cincuenta céntimos por metro cuadrado."},
         // Opening days, a range of two weekdays.
         {"Abierto lun-vie, Lun–Sáb y martes-jueves, no lun-vie9", "Abierto lunes a viernes, lunes a sábado y martes a "
                                                                "jueves, no lun-vie9"},
