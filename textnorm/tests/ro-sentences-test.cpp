@@ -48,6 +48,15 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Accident la km 12 pe A1, între km 3 și km 120; am mers 5 km.",
          "Accident la kilometrul doisprezece pe A unu, între kilometrul trei și kilometrul o sută douăzeci; am mers "
          "cinci kilometri."},
+        {"Accidentul a avut loc la km 12,5, apoi la km 104,25.",
+         "Accidentul a avut loc la kilometrul doisprezece virgulă cinci, apoi la kilometrul o sută patru virgulă "
+         "douăzeci și cinci."},
+        // A height in metres with two decimals.
+        {"Ion are 1,82 m.", "Ion are un metru optzeci și doi."},
+        {"Fratele lui, înalt de 2,10 m, măsoară 1,95 m și Ana e înaltă de 1,68 m.",
+         "Fratele lui, înalt de doi metri zece, măsoară un metru nouăzeci și cinci și Ana e înaltă de un metru "
+         "șaizeci și opt."},
+        {"Zidul are 1,5 m, masa 1,82 m.", "Zidul are unu virgulă cinci metri, masa unu virgulă optzeci și doi metri."},
         {"Capitolul IV începe aici.", "Capitolul patru începe aici."},
         {"Star Wars: Episodul IV.", "Star Wars: Episodul patru."},
         {"În secolul XX totul s-a schimbat.", "În secolul douăzeci totul s-a schimbat."},

@@ -55,6 +55,7 @@ constexpr int32_t POWER_ID = ANGLE_ID + 1;
 constexpr int32_t TIMES_TEN_ID = POWER_ID + 1;
 constexpr int32_t PER_ID = TIMES_TEN_ID + 1;
 constexpr int32_t MILESTONE_ID = PER_ID + 1;
+constexpr int32_t HEIGHT_ID = MILESTONE_ID + 1;
 
 constexpr std::array<std::string_view, 42> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -124,6 +125,12 @@ constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"mărimea", U"Mărim
 constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"versiunea", U"Versiunea", U"versiune", U"Versiune"};
 
 // Words after which two numbers with a slash are a blood pressure: "tensiunea 120/80".
+// Words after which metres with two decimals are a height, "are 1,82 m", and the words before
+// "de" that name it, "înalt de 1,82 m".
+constexpr std::array<std::u32string_view, 4> HEIGHT_WORDS = {U"are", U"avea", U"măsoară", U"măsura"};
+constexpr std::array<std::u32string_view, 7> TALL_WORDS = {U"înalt",    U"înaltă",    U"înalți", U"înalte",
+                                                           U"înălțime", U"înălțimea", U"statură"};
+
 constexpr std::array<std::u32string_view, 6> PRESSURE_WORDS = {U"tensiune",  U"Tensiune", U"tensiunea",
                                                                U"Tensiunea", U"TA",       U"tensiunii"};
 
@@ -682,20 +689,48 @@ std::optional<std::pair<size_t, std::string>> match_minute(std::u32string_view c
     return std::make_pair(end, *graph_utils::number(std::to_string(minute->first), graph_utils::MASCULINE));
 }
 
-// A milestone, "km" before its number, «la km 45», read whole where the number ends: kilometrul
-// patruzeci și cinci.
+// A milestone, "km" before its number, «la km 45», «la km 12,5», read whole where the number
+// ends: kilometrul patruzeci și cinci, kilometrul doisprezece virgulă cinci.
 std::optional<std::pair<size_t, std::string>> milestone(std::u32string_view chars, size_t start) {
     if (!common::starts_with(chars, start, U"km ") && !common::starts_with(chars, start, U"Km ")) {
         return std::nullopt;
     }
     const auto number = common::number_at(chars, start + 3, 4);
-    if (!number || chars[start + 3] == '0' || common::is_alphanumeric(common::char_at(chars, number->second)) ||
-        (text::among(U",./", common::char_at(chars, number->second)) &&
-         common::is_ascii_digit(common::char_at(chars, number->second + 1)))) {
+    const auto tenths = number && common::char_at(chars, number->second) == ','
+                            ? common::number_at(chars, number->second + 1, 3)
+                            : std::nullopt;
+    const size_t end = tenths ? tenths->second : number ? number->second : start;
+    if (!number || chars[start + 3] == '0' || common::is_alphanumeric(common::char_at(chars, end)) ||
+        (text::among(U",./", common::char_at(chars, end)) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
         return std::nullopt;
     }
-    return std::make_pair(number->second,
-                          "kilometrul " + *graph_utils::number(std::to_string(number->first), graph_utils::MASCULINE));
+    std::string words = "kilometrul " + *graph_utils::number(std::to_string(number->first), graph_utils::MASCULINE);
+    if (tenths) {
+        const std::u32string_view digits = chars.substr(number->second + 1, tenths->second - number->second - 1);
+        words += " virgulă " + decimal::fraction_words(text::encode_utf8(digits));
+    }
+    return std::make_pair(end, words);
+}
+
+// A height in metres with two decimals after a word that names it, «are 1,82 m», «înalt de
+// 1,82 m», read whole where the unit ends: un metru optzeci și doi.
+std::optional<std::pair<size_t, std::string>> height(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 1> DE = {U"de"};
+    if (!after_word(chars, start, HEIGHT_WORDS) &&
+        !(after_word(chars, start, DE) && after_word(chars, start - 3, TALL_WORDS))) {
+        return std::nullopt;
+    }
+    const auto metres = common::number_at(chars, start, 1);
+    const auto rest =
+        metres && common::char_at(chars, start + 1) == ',' ? common::number_at(chars, start + 2, 2) : std::nullopt;
+    const size_t end = start + 6;
+    if (!rest || rest->second != start + 4 || metres->first == 0 || metres->first > 2 || rest->first < 10 ||
+        chars.substr(start + 4, 2) != U" m" || common::is_alphanumeric(common::char_at(chars, end)) ||
+        text::among(U"²³", common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, std::string(metres->first == 1 ? "un metru " : "doi metri ") +
+                                   *graph_utils::number(std::to_string(rest->first), graph_utils::MASCULINE));
 }
 
 // Where a comma before `end` starts, a blank on either side of it allowed; `end` for none.
@@ -915,6 +950,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> m = milestone(chars, start)) {
         push(out, m->first, CLOCK_WEIGHT - 1, MILESTONE_ID);
     }
+    if (const std::optional<std::pair<size_t, std::string>> h = height(chars, start)) {
+        push(out, h->first, CLOCK_WEIGHT - 1, HEIGHT_ID);
+    }
     // A hashtag stays whole: #vacanta2024 hashtag vacanta două mii douăzeci și patru, as written
     // when it has no reading.
     if (const std::optional<std::pair<size_t, std::string>> tag = hashtag(chars, start)) {
@@ -1026,7 +1064,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const std::string t = text::encode_utf8(span);
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
         id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID ||
-        id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID || id == MILESTONE_ID) {
+        id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID || id == MILESTONE_ID ||
+        id == HEIGHT_ID) {
         const auto whole = id == VERSE_ID       ? verse(chars, start)
                            : id == EPISODE_ID   ? episode(chars, start)
                            : id == TYRE_ID      ? tyre(chars, start)
@@ -1043,6 +1082,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                            : id == TIMES_TEN_ID ? times_ten(chars, start)
                            : id == PER_ID       ? money_per_word(chars, start)
                            : id == MILESTONE_ID ? milestone(chars, start)
+                           : id == HEIGHT_ID    ? height(chars, start)
                                                 : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;
