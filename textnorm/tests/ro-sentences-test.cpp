@@ -492,7 +492,7 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Deschis Lun-Vin, Sâm–Dum.", "Deschis de luni până vineri, de sâmbătă până duminică."},
         // or by their capitals; a lone capital stays
         {"Program L-V 9-17, S–D închis, clasa a V-a.",
-         "Program de luni până vineri nouă la șaptesprezece, de sâmbătă până duminică închis, clasa a cincea."},
+         "Program de luni până vineri de la nouă la șaptesprezece, de sâmbătă până duminică închis, clasa a cincea."},
         // A rating in stars gives its scale when some are empty; more than ten stay as written.
         {"Rating: ★★★★☆, ★☆☆☆☆ sau ★★★.", "Rating: patru stele din cinci, o stea din cinci sau trei stele."},
         {"★★★★★★★★★★★★", "★★★★★★★★★★★★"},
@@ -686,6 +686,10 @@ TEST(RoSentences, PrintedSentences) {
          "Amestecați o jumătate de litru de lapte cu trei linguri de zahăr."},
         {"Bilet: 30 lei (redus 15 lei).",
          "Bilet: treizeci de lei (redus cincisprezece lei)."},
+        {"Program: luni-vineri, 9-17, sâmbătă închis.",
+         "Program: de luni până vineri, de la nouă la șaptesprezece, sâmbătă închis."},
+        {"Deschis 8-16.",
+         "Deschis de la opt la șaisprezece."},
     };
     check(cases, "ro");
 }

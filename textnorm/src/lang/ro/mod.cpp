@@ -56,6 +56,7 @@ constexpr int32_t TIMES_TEN_ID = POWER_ID + 1;
 constexpr int32_t PER_ID = TIMES_TEN_ID + 1;
 constexpr int32_t MILESTONE_ID = PER_ID + 1;
 constexpr int32_t HEIGHT_ID = MILESTONE_ID + 1;
+constexpr int32_t OPENING_ID = HEIGHT_ID + 1;
 
 constexpr std::array<std::string_view, 42> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -649,6 +650,29 @@ std::optional<std::pair<size_t, std::string>> hours_unit(std::u32string_view cha
     return words ? std::optional(std::make_pair(first->second, *words)) : std::nullopt;
 }
 
+// Opening hours written as whole hours after the word or the days they are for, «Program:
+// 9-17», «luni-vineri, 8-16», read whole where they end: de la nouă la șaptesprezece, no score.
+std::optional<std::pair<size_t, std::string>> opening_hours(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 13> OPENING_WORDS = {
+        U"Program:",    U"program:",     U"Program",      U"Orar:",         U"orar:", U"Deschis", U"deschis",
+        U"luni-vineri", U"luni-vineri,", U"luni-sâmbătă", U"luni-sâmbătă,", U"L-V",   U"L-V,"};
+    if (!after_word(chars, start, OPENING_WORDS)) {
+        return std::nullopt;
+    }
+    const auto from = common::number_at(chars, start, 2);
+    const size_t dash = from ? from->second : start;
+    const auto to =
+        graph_utils::is_dash(common::char_at(chars, dash)) ? common::number_at(chars, dash + 1, 2) : std::nullopt;
+    if (!to || from->first >= to->first || to->first > 24 ||
+        (to->second < chars.size() && (common::is_alphanumeric(chars[to->second]) ||
+                                       (text::among(U":,.", chars[to->second]) &&
+                                        common::is_ascii_digit(common::char_at(chars, to->second + 1)))))) {
+        return std::nullopt;
+    }
+    const auto hour = [](uint64_t h) { return *clock_words(text::decode_utf8(std::to_string(h) + ":00")); };
+    return std::make_pair(to->second, "de la " + hour(from->first) + " la " + hour(to->first));
+}
+
 // A minute of a match with its mark after "minutul", read whole where the mark ends: «minutul
 // 45'» minutul patruzeci și cinci.
 // A currency's word after an amount, a slash and a word of what it is paid for: «7,45 lei/litru»
@@ -953,6 +977,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> h = height(chars, start)) {
         push(out, h->first, CLOCK_WEIGHT - 1, HEIGHT_ID);
     }
+    if (const std::optional<std::pair<size_t, std::string>> o = opening_hours(chars, start)) {
+        push(out, o->first, CLOCK_WEIGHT - 1, OPENING_ID);
+    }
     // A hashtag stays whole: #vacanta2024 hashtag vacanta două mii douăzeci și patru, as written
     // when it has no reading.
     if (const std::optional<std::pair<size_t, std::string>> tag = hashtag(chars, start)) {
@@ -1065,7 +1092,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
         id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID ||
         id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID || id == MILESTONE_ID ||
-        id == HEIGHT_ID) {
+        id == HEIGHT_ID || id == OPENING_ID) {
         const auto whole = id == VERSE_ID       ? verse(chars, start)
                            : id == EPISODE_ID   ? episode(chars, start)
                            : id == TYRE_ID      ? tyre(chars, start)
@@ -1083,6 +1110,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                            : id == PER_ID       ? money_per_word(chars, start)
                            : id == MILESTONE_ID ? milestone(chars, start)
                            : id == HEIGHT_ID    ? height(chars, start)
+                           : id == OPENING_ID   ? opening_hours(chars, start)
                                                 : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;
