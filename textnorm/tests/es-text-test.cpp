@@ -1031,6 +1031,9 @@ TEST(SpanishText, PrintedSentences) {
          "Entrada: quince euros (niños, siete euros cincuenta céntimos)."},
         {"Real Decreto 123/2025, de 4 de marzo.",
          "Real Decreto ciento veintitrés barra dos mil veinticinco, de cuatro de marzo."},
+        {"Según el expte. 12/2024, el plazo vence el 5 de mayo. Expte. n.º 45/2025.",
+         "Según el expediente doce barra dos mil veinticuatro, el plazo vence el cinco de mayo. Expediente número "
+         "cuarenta y cinco barra dos mil veinticinco."},
     };
     expect_all(cases, std::size(cases));
 }
