@@ -120,7 +120,8 @@ TEST(ItalianSentences, Decimals) {
         // A unit after it, in its plural; a word that is none stays.
         {"La concentrazione è 1.5E-3 mol per litro, 6.02E23 kg, da 1E-3 a 2E-3.",
          "La concentrazione è uno virgola cinque per dieci elevato a meno tre moli per litro, sei virgola zero due per "
-         "dieci elevato a ventitré chilogrammi, da uno per dieci elevato a meno tre a due per dieci elevato a meno tre."},
+         "dieci elevato a ventitré chilogrammi, da uno per dieci elevato a meno tre a due per dieci elevato a meno "
+         "tre."},
         // So a unit per unit, after a small e too.
         {"La concentrazione è 1.5e-3 g/l, poi 2E5 km/h.",
          "La concentrazione è uno virgola cinque per dieci elevato a meno tre grammi per litro, poi due per dieci "
@@ -459,7 +460,8 @@ TEST(ItalianSentences, Measures) {
         // A word after the slash that is a unit too.
         {"Chiamate a 0,09 €/min", "Chiamate a nove centesimi per minuto"},
         {"Mele 1,01 €/kg, latte 1,00 €/l e 0,5 €/kg",
-         "Mele un euro un centesimo per chilogrammo, latte un euro per litro e zero virgola cinque euro per chilogrammo"},
+         "Mele un euro un centesimo per chilogrammo, latte un euro per litro e zero virgola cinque euro per "
+         "chilogrammo"},
         {"Da €120/notte, €1/persona", "Da cento venti euro per notte, un euro per persona"},
         // A price for each unit, the unit read whole.
         {"2 €/kg, 12,50 €/m² e €3/l",
@@ -529,7 +531,8 @@ TEST(ItalianSentences, Ranges) {
         {"da -5 a -10", "da meno cinque a meno dieci"},
         // A dash with a blank on each side.
         {"5 – 10 km, tra 5 – 10 anni, dal 1939 – 1945", "da cinque a dieci chilometri, tra cinque e dieci anni, dal "
-                                                          "mille novecento trentanove al mille novecento quarantacinque"},
+                                                          "mille novecento trentanove al mille novecento "
+                                                          "quarantacinque"},
         // After "dal" and "dai" the second takes its article too.
         {"dal 1939-1945 e dai 18 – 25 anni",
          "dal mille novecento trentanove al mille novecento quarantacinque e dai diciotto ai venticinque anni"},
@@ -958,6 +961,34 @@ TEST(ItalianSentences, PrintedSentences) {
          "Biglietto: dodici euro (ridotto otto euro cinquanta centesimi)."},
         {"La SS 16 è chiusa al km 45.",
          "La SS sedici è chiusa al chilometro quarantacinque."},
+        {"Il treno delle 7:45 parte dal binario 3.",
+         "Il treno delle sette e quarantacinque minuti parte dal binario tre."},
+        {"La riunione si terrà il 14 luglio 2026 alle ore 18.30.",
+         "La riunione si terrà il quattordici luglio duemila ventisei alle ore diciotto e mezza."},
+        {"Pomodori a 2,49 €/kg, pane 3,20 € al chilo.",
+         "Pomodori a due euro quarantanove centesimi per chilogrammo, pane tre euro venti centesimi al chilo."},
+        {"Domani massime di 32 °C e minime di 18 °C.",
+         "Domani massime di trentadue gradi celsius e minime di diciotto gradi celsius."},
+        {"La disoccupazione scende dello 0,3% nel 2° trimestre.",
+         "La disoccupazione scende dello zero virgola tre percento nel secondo trimestre."},
+        {"La Juventus ha battuto l'Inter 3-1.",
+         "La Juventus ha battuto l'Inter tre a uno."},
+        {"Chiamare il numero 06 1234 5678.",
+         "Chiamare il numero zero sei uno due tre quattro cinque sei sette otto."},
+        {"Via Roma 12, 00184 Roma.",
+         "Via Roma dodici, zero zero uno otto quattro Roma."},
+        {"Nel XIX secolo la città contava 50.000 abitanti.",
+         "Nel diciannovesimo secolo la città contava cinquantamila abitanti."},
+        {"È arrivata 1ª nei 100 m con 11,05 s.",
+         "È arrivata prima nei cento metri con undici virgola zero cinque secondi."},
+        {"Orario: dal lunedì al venerdì, 9-13 e 15-19.",
+         "Orario: dal lunedì al venerdì, da nove a tredici e da quindici a diciannove."},
+        {"Prot. n. 123/2024 del 3 marzo 2024.",
+         "Protocollo numero cento ventitré barra duemila ventiquattro del tre marzo duemila ventiquattro."},
+        {"Il 25 aprile i negozi sono chiusi.",
+         "Il venticinque aprile i negozi sono chiusi."},
+        {"Lo sconto è del 20% su tutti gli articoli.",
+         "Lo sconto è del venti percento su tutti gli articoli."},
     };
     check(cases, "it");
 }
