@@ -886,6 +886,9 @@ TEST(FrenchSentences, PrintedSentences) {
          "Cuire vingt à vingt-cinq minutes à cent quatre-vingts degrés Celsius."},
         {"Le 1er mai, les magasins sont fermés.",
          "Le premier mai, les magasins sont fermés."},
+        {"Le gazole est à 1,85 €/l, la chambre à 90 €/nuit et les pommes à 1 €/kg.",
+         "Le gazole est à un euro quatre-vingt-cinq le litre, la chambre à quatre-vingt-dix euros la nuit et les "
+         "pommes à un euro le kilo."},
     };
     check(cases, "fr");
 }
