@@ -378,6 +378,9 @@ TEST(SpanishText, Ordinals) {
         {"Tomates a 2,99 €/kg, 1,01 €/kg y 0,50 €/l.", "Tomates a dos euros noventa y nueve céntimos por kilogramo, un "
                                                      "euro un céntimo por kilogramo y cincuenta céntimos por litro."},
         {"Precio: 0,89 €/ud., huevos a 2 €/ud.", "Precio: ochenta y nueve céntimos por unidad, huevos a dos euros por unidad."},
+        {"Precio: 1.299,99 €/kg, 1,50 €/uds. y 12.000,50 €/m².",
+         "Precio: mil doscientos noventa y nueve euros noventa y nueve céntimos por kilogramo, un euro cincuenta "
+         "céntimos por unidad y doce mil euros cincuenta céntimos por metro cuadrado."},
         // Opening days, a range of two weekdays.
         {"Abierto lun-vie, Lun–Sáb y martes-jueves, no lun-vie9", "Abierto lunes a viernes, lunes a sábado y martes a "
                                                                "jueves, no lun-vie9"},
@@ -1028,6 +1031,38 @@ TEST(SpanishText, PrintedSentences) {
          "Entrada: quince euros (niños, siete euros cincuenta céntimos)."},
         {"Real Decreto 123/2025, de 4 de marzo.",
          "Real Decreto ciento veintitrés barra dos mil veinticinco, de cuatro de marzo."},
+        {"El tren sale a las 7:45 del andén 3.",
+         "El tren sale a las siete y cuarenta y cinco del andén tres."},
+        {"La reunión será el 14 de julio de 2026 a las 18:30 h.",
+         "La reunión será el catorce de julio de dos mil veintiséis a las dieciocho y media."},
+        {"Tomates: 2,49 €/kg; naranjas a 1,99 € el kilo.",
+         "Tomates: dos euros cuarenta y nueve céntimos por kilogramo; naranjas a un euro noventa y nueve céntimos el "
+         "kilo."},
+        {"Mañana, máximas de 32 °C y mínimas de 18 °C.",
+         "Mañana, máximas de treinta y dos grados centígrados y mínimas de dieciocho grados centígrados."},
+        {"El paro baja un 0,3 % en el segundo trimestre.",
+         "El paro baja un cero coma tres por ciento en el segundo trimestre."},
+        {"El Real Madrid ganó 3-1 al Barcelona.",
+         "El Real Madrid ganó tres a uno al Barcelona."},
+        {"Llame al 912 345 678 o al 600 12 34 56.",
+         "Llame al nueve uno dos tres cuatro cinco seis siete ocho o al seis cero cero uno dos tres cuatro cinco "
+         "seis."},
+        {"Felipe VI visitó Sevilla en el s. XXI.",
+         "Felipe sexto visitó Sevilla en el siglo veintiuno."},
+        {"Quedó 2.ª en los 100 m con 11,05 s.",
+         "Quedó segunda en los cien metros con once coma cero cinco segundos."},
+        {"Horario: de lunes a viernes, de 9:00 a 14:00 h.",
+         "Horario: de lunes a viernes, de nueve a catorce."},
+        {"Hornear 20-25 min a 180 ºC.",
+         "Hornear veinte a veinticinco minutos a ciento ochenta grados centígrados."},
+        {"La población alcanzó 1.234.567 habitantes en 2023.",
+         "La población alcanzó un millón doscientos treinta y cuatro mil quinientos sesenta y siete habitantes en dos "
+         "mil veintitrés."},
+        {"Según el expte. 12/2024, el plazo vence el 5 de mayo. Expte. n.º 45/2025.",
+         "Según el expediente doce barra dos mil veinticuatro, el plazo vence el cinco de mayo. Expediente número "
+         "cuarenta y cinco barra dos mil veinticinco."},
+        {"Pague 1.250 € antes del 15/03/2025.",
+         "Pague mil doscientos cincuenta euros antes del quince de marzo de dos mil veinticinco."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -253,7 +253,8 @@ TEST(FrenchSentences, Times) {
                                                               "dix-sept heures trente."},
         // Hours, minutes and seconds, the parts at zero left out.
         {"Il a fini en 1:23:45, le record en 2:01:09.", "Il a fini en une heure vingt-trois minutes et quarante-cinq "
-                                                       "secondes, le record en deux heures une minute et neuf secondes."},
+                                                       "secondes, le record en deux heures une minute et neuf "
+                                                       "secondes."},
         {"à 14:00:30", "à quatorze heures et trente secondes"},
         // Minutes and seconds with marks; seconds below twelve without a leading zero may be inches.
         {"Allure de 3'45\" au kilomètre, 4′05″ et 1'30\".", "Allure de trois minutes quarante-cinq secondes au "
@@ -317,7 +318,8 @@ TEST(FrenchSentences, Ranges) {
          "entre dix heures et douze heures trente."},
         {"Ouvert lun.-sam. 22h-6h", "Ouvert lundi au samedi vingt-deux heures à six heures"},
         {"Python 3.10-3.12, 1.5-2.5 Go et 16.30",
-         "Python trois point dix - trois point douze, un point cinq - deux point cinq gigaoctets et seize point trente"},
+         "Python trois point dix - trois point douze, un point cinq - deux point cinq gigaoctets et seize point "
+         "trente"},
     };
     check(cases, "fr");
 }
@@ -858,6 +860,35 @@ TEST(FrenchSentences, PrintedSentences) {
          "Né le trois mai mille neuf cent quatre-vingt-cinq, il mesure un mètre quatre-vingt-deux."},
         {"Décret n° 2026-123 du 4 mars 2026.",
          "Décret numéro deux mille vingt-six tiret cent vingt-trois du quatre mars deux mille vingt-six."},
+        {"Rendez-vous le 14 juillet 2026 à 18h30.",
+         "Rendez-vous le quatorze juillet deux mille vingt-six à dix-huit heures trente."},
+        {"Prix : 12,50 € le kilo.",
+         "Prix: douze euros cinquante le kilo."},
+        {"La baguette coûte 1,20 €.",
+         "La baguette coûte un euro vingt."},
+        {"Il fait 25 °C à Paris et -3 °C à Lille.",
+         "Il fait vingt-cinq degrés Celsius à Paris et moins trois degrés Celsius à Lille."},
+        {"Le chômage recule de 0,3 % au 2e trimestre.",
+         "Le chômage recule de zéro virgule trois pour cent au deuxième trimestre."},
+        {"Le PSG s'impose 3-1 face à Lyon.",
+         "Le PSG s'impose trois à un face à Lyon."},
+        {"Appelez le 01 23 45 67 89.",
+         "Appelez le zéro un vingt-trois quarante-cinq soixante-sept quatre-vingt-neuf."},
+        {"Louis XIV est né en 1638.",
+         "Louis quatorze est né en mille six cent trente-huit."},
+        {"Elle a terminé 1re du 100 m en 10,85 s.",
+         "Elle a terminé première du cent mètres en dix virgule quatre-vingt-cinq secondes."},
+        {"Ouvert du lundi au vendredi de 9 h à 17 h.",
+         "Ouvert du lundi au vendredi de neuf heures à dix-sept heures."},
+        {"Le colis pèse 2,5 kg et mesure 30 x 40 cm.",
+         "Le colis pèse deux virgule cinq kilogrammes et mesure trente par quarante centimètres."},
+        {"Cuire 20 à 25 minutes à 180 °C.",
+         "Cuire vingt à vingt-cinq minutes à cent quatre-vingts degrés Celsius."},
+        {"Le 1er mai, les magasins sont fermés.",
+         "Le premier mai, les magasins sont fermés."},
+        {"Le gazole est à 1,85 €/l, la chambre à 90 €/nuit et les pommes à 1 €/kg.",
+         "Le gazole est à un euro quatre-vingt-cinq le litre, la chambre à quatre-vingt-dix euros la nuit et les "
+         "pommes à un euro le kilo."},
     };
     check(cases, "fr");
 }

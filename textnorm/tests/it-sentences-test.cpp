@@ -120,7 +120,8 @@ TEST(ItalianSentences, Decimals) {
         // A unit after it, in its plural; a word that is none stays.
         {"La concentrazione è 1.5E-3 mol per litro, 6.02E23 kg, da 1E-3 a 2E-3.",
          "La concentrazione è uno virgola cinque per dieci elevato a meno tre moli per litro, sei virgola zero due per "
-         "dieci elevato a ventitré chilogrammi, da uno per dieci elevato a meno tre a due per dieci elevato a meno tre."},
+         "dieci elevato a ventitré chilogrammi, da uno per dieci elevato a meno tre a due per dieci elevato a meno "
+         "tre."},
         // So a unit per unit, after a small e too.
         {"La concentrazione è 1.5e-3 g/l, poi 2E5 km/h.",
          "La concentrazione è uno virgola cinque per dieci elevato a meno tre grammi per litro, poi due per dieci "
@@ -459,7 +460,8 @@ TEST(ItalianSentences, Measures) {
         // A word after the slash that is a unit too.
         {"Chiamate a 0,09 €/min", "Chiamate a nove centesimi per minuto"},
         {"Mele 1,01 €/kg, latte 1,00 €/l e 0,5 €/kg",
-         "Mele un euro un centesimo per chilogrammo, latte un euro per litro e zero virgola cinque euro per chilogrammo"},
+         "Mele un euro un centesimo per chilogrammo, latte un euro per litro e zero virgola cinque euro per "
+         "chilogrammo"},
         {"Da €120/notte, €1/persona", "Da cento venti euro per notte, un euro per persona"},
         // A price for each unit, the unit read whole.
         {"2 €/kg, 12,50 €/m² e €3/l",
@@ -529,7 +531,8 @@ TEST(ItalianSentences, Ranges) {
         {"da -5 a -10", "da meno cinque a meno dieci"},
         // A dash with a blank on each side.
         {"5 – 10 km, tra 5 – 10 anni, dal 1939 – 1945", "da cinque a dieci chilometri, tra cinque e dieci anni, dal "
-                                                          "mille novecento trentanove al mille novecento quarantacinque"},
+                                                          "mille novecento trentanove al mille novecento "
+                                                          "quarantacinque"},
         // After "dal" and "dai" the second takes its article too.
         {"dal 1939-1945 e dai 18 – 25 anni",
          "dal mille novecento trentanove al mille novecento quarantacinque e dai diciotto ai venticinque anni"},
@@ -706,7 +709,7 @@ TEST(ItalianSentences, TelephoneNumbers) {
 
 TEST(ItalianSentences, WordsAndWhitelist) {
     const std::pair<const char *, const char *> cases[] = {
-        {"il Dott. di turno", "il dottor di turno"},
+        {"il Dott. di turno", "il Dottor di turno"},
         {"Dal 3 nov. al 25 dic., ca. 1503", "Dal tre novembre al venticinque dicembre, circa mille cinquecento tre"},
         {"Il ten. col. Rossi e il serg. Bianchi", "Il tenente colonnello Rossi e il sergente Bianchi"},
         // A day and a month with a slash after an article or a weekday.
@@ -717,8 +720,8 @@ TEST(ItalianSentences, WordsAndWhitelist) {
          "Dall' uno al tre giugno, l' otto marzo, negli anni "
          "sessanta e ottanta"},
         {"c.v.d.", "come volevasi dimostrare."},
-        {"Sig.ra Rossi", "signora Rossi"},
-        {"Prof.ssa Bianchi", "professoressa Bianchi"},
+        {"Sig.ra Rossi", "Signora Rossi"},
+        {"Prof.ssa Bianchi", "Professoressa Bianchi"},
         {"La dott.ssa Bianchi e il sig. Bruno", "La dottoressa Bianchi e il signor Bruno"},
         {"Cesare morì nel 44 a.C.", "Cesare morì nel quarantaquattro avanti Cristo."},
         {"Vedi p. 23, cap. 3, vol. 2, fig. 4", "Vedi pagina ventitré, capitolo tre, volume due, figura quattro"},
@@ -730,9 +733,10 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         // Percentage points beside a page.
         {"Un calo di 3 p.p. e di 0,5 p.p. rispetto a p. 12.",
          "Un calo di tre punti percentuali e di zero virgola cinque punti percentuali rispetto a pagina dodici."},
-        {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
+        {"Ad es. la C.P. 123", "Ad esempio la casella postale cento ventitré"},
+        {"Art. 5 della legge. Dott. Verdi e Tel. 3", "Articolo cinque della legge. Dottor Verdi e Telefono tre"},
         {"D.Lgs. 196/2003, art. 3, lett. b",
-         "decreto legislativo cento novantasei barra duemila tre, articolo tre, lettera b"},
+         "Decreto legislativo cento novantasei barra duemila tre, articolo tre, lettera b"},
         // The codes after an article, in small letters.
         {"L'art. 2043 c.c., l'art. 416-bis c.p. e l'art. 360 c.p.c.",
          "L'articolo duemila quarantatré codice civile, l'articolo quattrocento sedici bis codice penale e l'articolo "
@@ -929,7 +933,7 @@ TEST(ItalianSentences, PrintedSentences) {
          "In riferimento alla Sua lettera del tre gennaio duemila ventisette, protocollo numero cento "
          "quarantacinque barra duemila ventisette, La informiamo."},
         {"Vedi rif. 12 a pag. 3; Rif. prot. n. 1234/2026 del 15/03/2026.",
-         "Vedi riferimento dodici a pagina tre; riferimento protocollo numero mille duecento trentaquattro barra "
+         "Vedi riferimento dodici a pagina tre; Riferimento protocollo numero mille duecento trentaquattro barra "
          "duemila ventisei del quindici marzo duemila ventisei."},
         {"Ai sensi della legge n. 145/2018, il decreto 39/2015 è abrogato; scadenza 12/2020.",
          "Ai sensi della legge numero cento quarantacinque barra duemila diciotto, il decreto trentanove barra "
@@ -957,6 +961,34 @@ TEST(ItalianSentences, PrintedSentences) {
          "Biglietto: dodici euro (ridotto otto euro cinquanta centesimi)."},
         {"La SS 16 è chiusa al km 45.",
          "La SS sedici è chiusa al chilometro quarantacinque."},
+        {"Il treno delle 7:45 parte dal binario 3.",
+         "Il treno delle sette e quarantacinque minuti parte dal binario tre."},
+        {"La riunione si terrà il 14 luglio 2026 alle ore 18.30.",
+         "La riunione si terrà il quattordici luglio duemila ventisei alle ore diciotto e mezza."},
+        {"Pomodori a 2,49 €/kg, pane 3,20 € al chilo.",
+         "Pomodori a due euro quarantanove centesimi per chilogrammo, pane tre euro venti centesimi al chilo."},
+        {"Domani massime di 32 °C e minime di 18 °C.",
+         "Domani massime di trentadue gradi celsius e minime di diciotto gradi celsius."},
+        {"La disoccupazione scende dello 0,3% nel 2° trimestre.",
+         "La disoccupazione scende dello zero virgola tre percento nel secondo trimestre."},
+        {"La Juventus ha battuto l'Inter 3-1.",
+         "La Juventus ha battuto l'Inter tre a uno."},
+        {"Chiamare il numero 06 1234 5678.",
+         "Chiamare il numero zero sei uno due tre quattro cinque sei sette otto."},
+        {"Via Roma 12, 00184 Roma.",
+         "Via Roma dodici, zero zero uno otto quattro Roma."},
+        {"Nel XIX secolo la città contava 50.000 abitanti.",
+         "Nel diciannovesimo secolo la città contava cinquantamila abitanti."},
+        {"È arrivata 1ª nei 100 m con 11,05 s.",
+         "È arrivata prima nei cento metri con undici virgola zero cinque secondi."},
+        {"Orario: dal lunedì al venerdì, 9-13 e 15-19.",
+         "Orario: dal lunedì al venerdì, da nove a tredici e da quindici a diciannove."},
+        {"Prot. n. 123/2024 del 3 marzo 2024.",
+         "Protocollo numero cento ventitré barra duemila ventiquattro del tre marzo duemila ventiquattro."},
+        {"Il 25 aprile i negozi sono chiusi.",
+         "Il venticinque aprile i negozi sono chiusi."},
+        {"Lo sconto è del 20% su tutti gli articoli.",
+         "Lo sconto è del venti percento su tutti gli articoli."},
     };
     check(cases, "it");
 }

@@ -164,7 +164,8 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         // A unit after it, in its plural; a word that is none stays.
         {"A concentração é 1.5E-3 mol por litro, 6.02E23 kg, de 1E-3 a 2E-3.",
          "A concentração é um vírgula cinco vezes dez elevado a menos três mols por litro, seis vírgula zero dois vezes "
-         "dez elevado a vinte e três quilos, de um vezes dez elevado a menos três a dois vezes dez elevado a menos três."},
+         "dez elevado a vinte e três quilos, de um vezes dez elevado a menos três a dois vezes dez elevado a menos "
+         "três."},
         // A count in thousands written short before what it counts.
         {"Tem 1.5K seguidores, 21K inscritos e 10K likes.",
          "Tem mil e quinhentos seguidores, vinte e um mil inscritos e dez mil likes."},
@@ -874,5 +875,31 @@ TEST(PortugueseText, PrintedSentences) {
          "Ingresso: trinta reais (meia-entrada quinze reais)."},
         {"A BR-101 está interditada no km 45.",
          "A BR cento e um está interditada no quilômetro quarenta e cinco."},
+        {"O comboio das 7h45 parte da linha 3.",
+         "O comboio das sete horas e quarenta e cinco parte da linha três."},
+        {"A reunião será no dia 14 de julho de 2026, às 18h30.",
+         "A reunião será no dia catorze de julho de dois mil e vinte e seis, às dezoito horas e trinta."},
+        {"Tomate a 2,49 €/kg e pão a 1,20 € a unidade.",
+         "Tomate a dois euros e quarenta e nove centavos por quilo e pão a um euro e vinte centavos a unidade."},
+        {"Amanhã, máximas de 32 °C e mínimas de 18 °C.",
+         "Amanhã, máximas de trinta e dois graus celsius e mínimas de dezoito graus celsius."},
+        {"O desemprego caiu 0,3% no 2.º trimestre.",
+         "O desemprego caiu zero vírgula três por cento no segundo trimestre."},
+        {"O Benfica venceu o Porto por 3-1.",
+         "O Benfica venceu o Porto por três a um."},
+        {"Junte 250 g de farinha e 3 ovos.",
+         "Junte duzentos e cinquenta gramas de farinha e três ovos."},
+        {"No séc. XIX, a cidade tinha 50 000 habitantes.",
+         "No século dezenove, a cidade tinha cinquenta mil habitantes."},
+        {"Ficou em 1.º lugar nos 100 m com 11,05 s.",
+         "Ficou em primeiro lugar nos cem metros com onze vírgula zero cinco segundos."},
+        {"O produto custa R$ 1.299,90 à vista.",
+         "O produto custa mil duzentos e noventa e nove reais e noventa centavos à vista."},
+        {"Leve ao forno a 180 °C durante 20 a 25 minutos.",
+         "Leve ao forno a cento e oitenta graus celsius durante vinte a vinte e cinco minutos."},
+        {"D. João VI chegou ao Brasil em 1808.",
+         "Dom João sexto chegou ao Brasil em mil oitocentos e oito."},
+        {"A 25 de Abril de 1974 deu-se a revolução.",
+         "A vinte e cinco de abril de mil novecentos e setenta e quatro deu-se a revolução."},
     });
 }

@@ -168,7 +168,7 @@ std::vector<std::tuple<uint64_t, uint32_t, std::string>> records(const char * ut
 
 TEST(RoOutputs, WorkedExamples) {
     using Records = std::vector<std::tuple<uint64_t, uint32_t, std::string>>;
-    EXPECT_EQ(records("Dr."), (Records{{1010000, 0, name("doctor")}, {100000000, 13, ""}}));
+    EXPECT_EQ(records("Dr."), (Records{{1010000, 0, name("Doctor")}, {100000000, 13, ""}}));
     EXPECT_EQ(records("Capitolul IV").at(0), (std::tuple<uint64_t, uint32_t, std::string>{
                                                  1020000, 1, name("Capitolul patru")}));
     EXPECT_EQ(std::get<2>(records("Capitolul XXX").at(0)), name("Capitolul treizeci"));

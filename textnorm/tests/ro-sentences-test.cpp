@@ -48,6 +48,15 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Accident la km 12 pe A1, între km 3 și km 120; am mers 5 km.",
          "Accident la kilometrul doisprezece pe A unu, între kilometrul trei și kilometrul o sută douăzeci; am mers "
          "cinci kilometri."},
+        {"Accidentul a avut loc la km 12,5, apoi la km 104,25.",
+         "Accidentul a avut loc la kilometrul doisprezece virgulă cinci, apoi la kilometrul o sută patru virgulă "
+         "douăzeci și cinci."},
+        // A height in metres with two decimals.
+        {"Ion are 1,82 m.", "Ion are un metru optzeci și doi."},
+        {"Fratele lui, înalt de 2,10 m, măsoară 1,95 m și Ana e înaltă de 1,68 m.",
+         "Fratele lui, înalt de doi metri zece, măsoară un metru nouăzeci și cinci și Ana e înaltă de un metru "
+         "șaizeci și opt."},
+        {"Zidul are 1,5 m, masa 1,82 m.", "Zidul are unu virgulă cinci metri, masa unu virgulă optzeci și doi metri."},
         {"Capitolul IV începe aici.", "Capitolul patru începe aici."},
         {"Star Wars: Episodul IV.", "Star Wars: Episodul patru."},
         {"În secolul XX totul s-a schimbat.", "În secolul douăzeci totul s-a schimbat."},
@@ -182,10 +191,10 @@ TEST(RoSentences, DatesAndTimes) {
         {"Trenul sosește la orele 9.15.", "Trenul sosește la orele nouă și un sfert."},
         {"Pe la 7.07 plec.", "Pe la șapte și șapte minute plec."},
         {"Se ia de 2 ori pe zi, la 8:16.", "Se ia de două ori pe zi, la opt și șaisprezece minute."},
-        {"Art. 5 lit. a), vol. II, p. 45.", "articolul cinci litera a), volumul doi, pagina patruzeci și cinci."},
+        {"Art. 5 lit. a), vol. II, p. 45.", "Articolul cinci litera a), volumul doi, pagina patruzeci și cinci."},
         {"Bd. Unirii nr. 10, bl. A1, sc. 2, et. 3, jud. Cluj",
-         "bulevardul Unirii numărul zece, blocul A unu, scara doi, etajul trei, județul Cluj"},
-        {"Bl. C3, ap. 7.", "blocul C trei, apartamentul șapte."},
+         "Bulevardul Unirii numărul zece, blocul A unu, scara doi, etajul trei, județul Cluj"},
+        {"Bl. C3, ap. 7.", "Blocul C trei, apartamentul șapte."},
         {"Glicemie 110 mg/dl, d-na Ene.", "Glicemie o sută zece miligrame pe decilitru, doamna Ene."},
         {"Scade la 25.50 pe oră.", "Scade la douăzeci și cinci virgulă cincizeci pe oră."},
         {"Nota 9.50 e mare.", "Nota nouă virgulă cincizeci e mare."},
@@ -412,8 +421,8 @@ TEST(RoSentences, TelephoneAndAddresses) {
 
 TEST(RoSentences, WordsAndAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Dr. Popescu și Prof. Ionescu.", "doctor Popescu și profesor Ionescu."},
-        {"Dl. Popescu și dna Ionescu, dna. Pop", "domnul Popescu și doamna Ionescu, doamna Pop"},
+        {"Dr. Popescu și Prof. Ionescu.", "Doctor Popescu și Profesor Ionescu."},
+        {"Dl. Popescu și dna Ionescu, dna. Pop", "Domnul Popescu și doamna Ionescu, doamna Pop"},
         {"Locuiește pe str. Florilor nr. 5.", "Locuiește pe strada Florilor numărul cinci."},
         // An age and above, a blood pressure after its word and a version after its word.
         {"Film 12+, acces 18+. Tensiunea 120/80, mărimea 38/40.",
@@ -444,7 +453,7 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"În anii '60 și ’80.", "În anii șaizeci și optzeci."},
         {"O densitate de 240 loc./km² și 1 loc./km².", "O densitate de două sute patruzeci de locuitori pe kilometru "
                                                       "pătrat și un locuitor pe kilometru pătrat."},
-        {"Gen. Averescu și col. Ionescu", "general Averescu și colonel Ionescu"},
+        {"Gen. Averescu și col. Ionescu", "General Averescu și colonel Ionescu"},
         // The article of a law after a preposition that takes the genitive.
         {"Conform art. 5 alin. (2), potrivit art. 12, conform alin. (3) și în baza art. 3; din art. 4.",
          "Conform articolului cinci alineatul (doi), potrivit articolului doisprezece, conform alineatului (trei) și în "
@@ -483,7 +492,7 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Deschis Lun-Vin, Sâm–Dum.", "Deschis de luni până vineri, de sâmbătă până duminică."},
         // or by their capitals; a lone capital stays
         {"Program L-V 9-17, S–D închis, clasa a V-a.",
-         "Program de luni până vineri nouă la șaptesprezece, de sâmbătă până duminică închis, clasa a cincea."},
+         "Program de luni până vineri de la nouă la șaptesprezece, de sâmbătă până duminică închis, clasa a cincea."},
         // A rating in stars gives its scale when some are empty; more than ten stay as written.
         {"Rating: ★★★★☆, ★☆☆☆☆ sau ★★★.", "Rating: patru stele din cinci, o stea din cinci sau trei stele."},
         {"★★★★★★★★★★★★", "★★★★★★★★★★★★"},
@@ -589,7 +598,7 @@ TEST(RoSentences, PrintedSentences) {
         {"Sunați la 021 312 45 67.",
          "Sunați la zero doi unu trei unu doi patru cinci șase șapte."},
         {"Biroul se află pe Str. Lipscani nr. 25, București.",
-         "Biroul se află pe strada Lipscani numărul douăzeci și cinci, București."},
+         "Biroul se află pe Strada Lipscani numărul douăzeci și cinci, București."},
         {"Decizia din 12.03.2025 a intrat în vigoare.",
          "Decizia din doisprezece martie două mii douăzeci și cinci a intrat în vigoare."},
         {"La noapte, -3 °C la Brașov.",
@@ -648,7 +657,7 @@ TEST(RoSentences, PrintedSentences) {
         {"Șomajul a scăzut cu 0,3% în trimestrul al III-lea, la 5,4%.",
          "Șomajul a scăzut cu zero virgulă trei la sută în trimestrul al treilea, la cinci virgulă patru la sută."},
         {"Sediul: Str. Lipscani nr. 25, sector 3, București.",
-         "Sediul: strada Lipscani numărul douăzeci și cinci, sector trei, București."},
+         "Sediul: Strada Lipscani numărul douăzeci și cinci, sector trei, București."},
         {"Ștefan cel Mare a murit în 1504, la începutul secolului al XVI-lea.",
          "Ștefan cel Mare a murit în o mie cinci sute patru, la începutul secolului al șaisprezecelea."},
         {"Pâine: 4,50 lei; cafea: 12 lei; meniul zilei: 35,00 lei.",
@@ -677,6 +686,41 @@ TEST(RoSentences, PrintedSentences) {
          "Amestecați o jumătate de litru de lapte cu trei linguri de zahăr."},
         {"Bilet: 30 lei (redus 15 lei).",
          "Bilet: treizeci de lei (redus cincisprezece lei)."},
+        {"Trenul de 7:45 pleacă de la linia 3.",
+         "Trenul de șapte și patruzeci și cinci de minute pleacă de la linia trei."},
+        {"Ședința va avea loc pe 14 iulie 2026, la ora 18:30.",
+         "Ședința va avea loc pe paisprezece iulie două mii douăzeci și șase, la ora optsprezece și jumătate."},
+        {"Roșii: 7,99 lei/kg, pâine 4,50 lei bucata.",
+         "Roșii: șapte lei și nouăzeci și nouă de bani pe kilogram, pâine patru lei și cincizeci de bani bucata."},
+        {"Șomajul a scăzut cu 0,3% în trimestrul al II-lea.",
+         "Șomajul a scăzut cu zero virgulă trei la sută în trimestrul al doilea."},
+        {"FCSB a învins CFR Cluj cu 3-1.",
+         "FCSB a învins CFR Cluj cu trei la unu."},
+        {"Se adaugă 250 g de făină și 3 ouă.",
+         "Se adaugă două sute cincizeci de grame de făină și trei ouă."},
+        {"Sunați la 0721 234 567 sau la 021 312 45 67.",
+         "Sunați la zero șapte doi unu doi trei patru cinci șase șapte sau la zero doi unu trei unu doi patru cinci "
+         "șase șapte."},
+        {"Str. Lipscani nr. 12, bl. A2, ap. 5, sector 3, București.",
+         "Strada Lipscani numărul doisprezece, blocul A doi, apartamentul cinci, sector trei, București."},
+        {"În secolul al XIX-lea orașul avea 50.000 de locuitori.",
+         "În secolul al nouăsprezecelea orașul avea cincizeci de mii de locuitori."},
+        {"A terminat pe locul 1 în proba de 100 m, cu 11,05 s.",
+         "A terminat pe locul unu în proba de o sută de metri, cu unsprezece virgulă zero cinci secunde."},
+        {"Nr. 123/03.03.2024",
+         "Numărul o sută douăzeci și trei din trei martie două mii douăzeci și patru"},
+        {"Se coace la 180 °C timp de 20-25 de minute.",
+         "Se coace la o sută optzeci de grade celsius timp de douăzeci până la douăzeci și cinci de minute."},
+        {"Pe 1 Decembrie 1918 s-a făcut Marea Unire.",
+         "Pe întâi decembrie o mie nouă sute optsprezece s-a făcut Marea Unire."},
+        {"Reducere de 20% la toate produsele.",
+         "Reducere de douăzeci la sută la toate produsele."},
+        {"Ion are 1,82 m și 80 kg.",
+         "Ion are un metru optzeci și doi și optzeci de kilograme."},
+        {"Program: luni-vineri, 9-17, sâmbătă închis.",
+         "Program: de luni până vineri, de la nouă la șaptesprezece, sâmbătă închis."},
+        {"Deschis 8-16.",
+         "Deschis de la opt la șaisprezece."},
     };
     check(cases, "ro");
 }

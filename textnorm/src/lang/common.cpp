@@ -5020,4 +5020,21 @@ std::optional<DayMonth> day_month_after(std::u32string_view chars, size_t start,
     return std::nullopt;
 }
 
+std::vector<std::vector<std::string>> with_written_capitals(std::vector<std::vector<std::string>> rows) {
+    for (std::vector<std::string> & row : rows) {
+        if (row.size() < 2 || row[0].empty() || row[1].empty()) {
+            continue;
+        }
+        const std::u32string key = text::decode_utf8(row[0]);
+        size_t i = 0;
+        const char32_t first = text::next_char(row[1], i);
+        if (is_alphabetic(key[0]) && !text::is_lowercase(key[0]) &&
+            std::any_of(key.begin() + 1, key.end(), [](char32_t c) { return text::is_lowercase(c); }) &&
+            text::is_lowercase(first)) {
+            row[1] = text::encode_utf8(text::upper_mapping(first)) + row[1].substr(i);
+        }
+    }
+    return rows;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2387,4 +2387,9 @@ std::optional<DayMonth> day_month_after(std::u32string_view chars, size_t start,
                                         std::initializer_list<std::u32string_view> dates, std::u32string_view commas,
                                         std::u32string_view marks);
 
+// The rows of an abbreviations' table (key, reading first) with the reading of each key that
+// starts with a capital and holds a small letter ("Art.", "Dl") given a capital first too, as a
+// sentence that starts with it reads ("Art. 5" Articolo cinque).
+std::vector<std::vector<std::string>> with_written_capitals(std::vector<std::vector<std::string>> rows);
+
 }  // namespace talvex_textnorm::lang::common

@@ -55,6 +55,8 @@ constexpr int32_t POWER_ID = ANGLE_ID + 1;
 constexpr int32_t TIMES_TEN_ID = POWER_ID + 1;
 constexpr int32_t PER_ID = TIMES_TEN_ID + 1;
 constexpr int32_t MILESTONE_ID = PER_ID + 1;
+constexpr int32_t HEIGHT_ID = MILESTONE_ID + 1;
+constexpr int32_t OPENING_ID = HEIGHT_ID + 1;
 
 constexpr std::array<std::string_view, 42> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -124,6 +126,12 @@ constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"mărimea", U"Mărim
 constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"versiunea", U"Versiunea", U"versiune", U"Versiune"};
 
 // Words after which two numbers with a slash are a blood pressure: "tensiunea 120/80".
+// Words after which metres with two decimals are a height, "are 1,82 m", and the words before
+// "de" that name it, "înalt de 1,82 m".
+constexpr std::array<std::u32string_view, 4> HEIGHT_WORDS = {U"are", U"avea", U"măsoară", U"măsura"};
+constexpr std::array<std::u32string_view, 7> TALL_WORDS = {U"înalt",    U"înaltă",    U"înalți", U"înalte",
+                                                           U"înălțime", U"înălțimea", U"statură"};
+
 constexpr std::array<std::u32string_view, 6> PRESSURE_WORDS = {U"tensiune",  U"Tensiune", U"tensiunea",
                                                                U"Tensiunea", U"TA",       U"tensiunii"};
 
@@ -642,6 +650,29 @@ std::optional<std::pair<size_t, std::string>> hours_unit(std::u32string_view cha
     return words ? std::optional(std::make_pair(first->second, *words)) : std::nullopt;
 }
 
+// Opening hours written as whole hours after the word or the days they are for, «Program:
+// 9-17», «luni-vineri, 8-16», read whole where they end: de la nouă la șaptesprezece, no score.
+std::optional<std::pair<size_t, std::string>> opening_hours(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 13> OPENING_WORDS = {
+        U"Program:",    U"program:",     U"Program",      U"Orar:",         U"orar:", U"Deschis", U"deschis",
+        U"luni-vineri", U"luni-vineri,", U"luni-sâmbătă", U"luni-sâmbătă,", U"L-V",   U"L-V,"};
+    if (!after_word(chars, start, OPENING_WORDS)) {
+        return std::nullopt;
+    }
+    const auto from = common::number_at(chars, start, 2);
+    const size_t dash = from ? from->second : start;
+    const auto to =
+        graph_utils::is_dash(common::char_at(chars, dash)) ? common::number_at(chars, dash + 1, 2) : std::nullopt;
+    if (!to || from->first >= to->first || to->first > 24 ||
+        (to->second < chars.size() && (common::is_alphanumeric(chars[to->second]) ||
+                                       (text::among(U":,.", chars[to->second]) &&
+                                        common::is_ascii_digit(common::char_at(chars, to->second + 1)))))) {
+        return std::nullopt;
+    }
+    const auto hour = [](uint64_t h) { return *clock_words(text::decode_utf8(std::to_string(h) + ":00")); };
+    return std::make_pair(to->second, "de la " + hour(from->first) + " la " + hour(to->first));
+}
+
 // A minute of a match with its mark after "minutul", read whole where the mark ends: «minutul
 // 45'» minutul patruzeci și cinci.
 // A currency's word after an amount, a slash and a word of what it is paid for: «7,45 lei/litru»
@@ -682,20 +713,48 @@ std::optional<std::pair<size_t, std::string>> match_minute(std::u32string_view c
     return std::make_pair(end, *graph_utils::number(std::to_string(minute->first), graph_utils::MASCULINE));
 }
 
-// A milestone, "km" before its number, «la km 45», read whole where the number ends: kilometrul
-// patruzeci și cinci.
+// A milestone, "km" before its number, «la km 45», «la km 12,5», read whole where the number
+// ends: kilometrul patruzeci și cinci, kilometrul doisprezece virgulă cinci.
 std::optional<std::pair<size_t, std::string>> milestone(std::u32string_view chars, size_t start) {
     if (!common::starts_with(chars, start, U"km ") && !common::starts_with(chars, start, U"Km ")) {
         return std::nullopt;
     }
     const auto number = common::number_at(chars, start + 3, 4);
-    if (!number || chars[start + 3] == '0' || common::is_alphanumeric(common::char_at(chars, number->second)) ||
-        (text::among(U",./", common::char_at(chars, number->second)) &&
-         common::is_ascii_digit(common::char_at(chars, number->second + 1)))) {
+    const auto tenths = number && common::char_at(chars, number->second) == ','
+                            ? common::number_at(chars, number->second + 1, 3)
+                            : std::nullopt;
+    const size_t end = tenths ? tenths->second : number ? number->second : start;
+    if (!number || chars[start + 3] == '0' || common::is_alphanumeric(common::char_at(chars, end)) ||
+        (text::among(U",./", common::char_at(chars, end)) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
         return std::nullopt;
     }
-    return std::make_pair(number->second,
-                          "kilometrul " + *graph_utils::number(std::to_string(number->first), graph_utils::MASCULINE));
+    std::string words = "kilometrul " + *graph_utils::number(std::to_string(number->first), graph_utils::MASCULINE);
+    if (tenths) {
+        const std::u32string_view digits = chars.substr(number->second + 1, tenths->second - number->second - 1);
+        words += " virgulă " + decimal::fraction_words(text::encode_utf8(digits));
+    }
+    return std::make_pair(end, words);
+}
+
+// A height in metres with two decimals after a word that names it, «are 1,82 m», «înalt de
+// 1,82 m», read whole where the unit ends: un metru optzeci și doi.
+std::optional<std::pair<size_t, std::string>> height(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 1> DE = {U"de"};
+    if (!after_word(chars, start, HEIGHT_WORDS) &&
+        !(after_word(chars, start, DE) && after_word(chars, start - 3, TALL_WORDS))) {
+        return std::nullopt;
+    }
+    const auto metres = common::number_at(chars, start, 1);
+    const auto rest =
+        metres && common::char_at(chars, start + 1) == ',' ? common::number_at(chars, start + 2, 2) : std::nullopt;
+    const size_t end = start + 6;
+    if (!rest || rest->second != start + 4 || metres->first == 0 || metres->first > 2 || rest->first < 10 ||
+        chars.substr(start + 4, 2) != U" m" || common::is_alphanumeric(common::char_at(chars, end)) ||
+        text::among(U"²³", common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, std::string(metres->first == 1 ? "un metru " : "doi metri ") +
+                                   *graph_utils::number(std::to_string(rest->first), graph_utils::MASCULINE));
 }
 
 // Where a comma before `end` starts, a blank on either side of it allowed; `end` for none.
@@ -915,6 +974,12 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> m = milestone(chars, start)) {
         push(out, m->first, CLOCK_WEIGHT - 1, MILESTONE_ID);
     }
+    if (const std::optional<std::pair<size_t, std::string>> h = height(chars, start)) {
+        push(out, h->first, CLOCK_WEIGHT - 1, HEIGHT_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> o = opening_hours(chars, start)) {
+        push(out, o->first, CLOCK_WEIGHT - 1, OPENING_ID);
+    }
     // A hashtag stays whole: #vacanta2024 hashtag vacanta două mii douăzeci și patru, as written
     // when it has no reading.
     if (const std::optional<std::pair<size_t, std::string>> tag = hashtag(chars, start)) {
@@ -1026,7 +1091,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const std::string t = text::encode_utf8(span);
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
         id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID ||
-        id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID || id == MILESTONE_ID) {
+        id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID || id == MILESTONE_ID ||
+        id == HEIGHT_ID || id == OPENING_ID) {
         const auto whole = id == VERSE_ID       ? verse(chars, start)
                            : id == EPISODE_ID   ? episode(chars, start)
                            : id == TYRE_ID      ? tyre(chars, start)
@@ -1043,6 +1109,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                            : id == TIMES_TEN_ID ? times_ten(chars, start)
                            : id == PER_ID       ? money_per_word(chars, start)
                            : id == MILESTONE_ID ? milestone(chars, start)
+                           : id == HEIGHT_ID    ? height(chars, start)
+                           : id == OPENING_ID   ? opening_hours(chars, start)
                                                 : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;

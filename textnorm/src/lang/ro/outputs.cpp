@@ -100,7 +100,8 @@ const Regnal & regnal() {
 }
 
 const std::vector<std::vector<std::string>> & abbreviations() {
-    static const std::vector<std::vector<std::string>> ROWS = common::embedded_rows("ro-abbreviations.tsv");
+    static const std::vector<std::vector<std::string>> ROWS =
+        common::with_written_capitals(common::embedded_rows("ro-abbreviations.tsv"));
     return ROWS;
 }
 

@@ -138,6 +138,15 @@ void bar_code(std::u32string_view chars, size_t pos, Sink & sink) {
 // The unit after the slash of a price at `slash`: a word, or a unit read whole, a word that
 // is one too (€/kg, kilogramo; €/min, minuto). Its words and its end.
 std::optional<std::pair<std::string, size_t>> per_unit(std::u32string_view chars, size_t slash) {
+    // A unit of goods written short, "€/ud", "€/uds.": por unidad, with its point where no
+    // sentence ends.
+    if (common::starts_with(chars, slash + 1, U"ud")) {
+        const size_t end = slash + (common::char_at(chars, slash + 3) == 's' ? 4 : 3);
+        if (!common::is_alphanumeric(common::char_at(chars, end))) {
+            const bool point = common::char_at(chars, end) == '.' && !common::sentence_ends(chars, end + 1);
+            return std::make_pair(std::string("unidad"), point ? end + 1 : end);
+        }
+    }
     std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
     std::string per = word_end ? text::encode_utf8(chars.substr(slash + 1, *word_end - slash - 1)) : std::string();
     for (const text::PrefixMatch & m : UNITS().prefix_matches(chars, slash + 1)) {
@@ -145,11 +154,6 @@ std::optional<std::pair<std::string, size_t>> per_unit(std::u32string_view chars
             word_end = m.end;
             per = m.row->value;
         }
-    }
-    // A unit of goods written short, "€/ud": por unidad.
-    if (!word_end && common::starts_with(chars, slash + 1, U"ud") &&
-        !common::is_alphanumeric(common::char_at(chars, slash + 3))) {
-        return std::make_pair(std::string("unidad"), slash + 3);
     }
     if (!word_end) {
         return std::nullopt;
@@ -187,7 +191,12 @@ void cents_per(std::u32string_view chars, size_t pos, Sink & sink) {
     if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U",.", chars[pos - 1]))) {
         return;
     }
-    const auto euros = number_at(chars, pos, 4);
+    // The euros whole or grouped by points, "1.299,99 €/kg".
+    const size_t grouped = common::grouped_number_end(chars, pos, '.');
+    const auto euros =
+        grouped > pos ? std::make_optional(std::make_pair(
+                            text::encode_utf8(*common::grouped_digits(chars.substr(pos, grouped - pos), '.')), grouped))
+                      : number_at(chars, pos, 4);
     const auto cents = euros && common::char_at(chars, euros->second) == ',' &&
                                common::is_ascii_digit(common::char_at(chars, euros->second + 2))
                            ? number_at(chars, euros->second + 1, 2)

@@ -15,7 +15,8 @@ namespace {
 
 text::Table build_graph() {
     std::vector<text::Row> rows;
-    for (const std::vector<std::string> & columns : text::csv_rows(talvex_textnorm_data("it-whitelist.tsv"))) {
+    for (const std::vector<std::string> & columns :
+         common::with_written_capitals(text::csv_rows(talvex_textnorm_data("it-whitelist.tsv")))) {
         if (columns.size() >= 2) {
             rows.push_back({columns[0], common::nbsp_for_blanks(columns[1]), 0});
         }
