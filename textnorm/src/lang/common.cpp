@@ -4937,8 +4937,9 @@ std::optional<NumberPair> next_year_pair(std::u32string_view chars, size_t start
 }  // namespace
 
 std::optional<FiscalYear> fiscal_year_beside(std::u32string_view chars, size_t start,
-                                             std::initializer_list<std::u32string_view> words, char32_t zero) {
-    const std::optional<NumberPair> years = next_year_pair(chars, start, zero, U"-");
+                                             std::initializer_list<std::u32string_view> words, char32_t zero,
+                                             const FiscalShape & shape) {
+    const std::optional<NumberPair> years = next_year_pair(chars, start, zero, shape.marks);
     if (!years) {
         return std::nullopt;
     }
@@ -4953,8 +4954,8 @@ std::optional<FiscalYear> fiscal_year_beside(std::u32string_view chars, size_t s
     }
     const std::u32string_view before = chars.substr(0, start);
     const bool beside = std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
-        return (year.end == start + 7 && chars.size() > year.end + w.size() && chars[year.end] == U' ' &&
-                chars.substr(year.end + 1, w.size()) == w) ||
+        return ((year.end == start + 7 || shape.ending_before_word) && chars.size() > year.end + w.size() &&
+                chars[year.end] == U' ' && chars.substr(year.end + 1, w.size()) == w) ||
                (before.size() > w.size() && before.back() == U' ' &&
                 before.substr(before.size() - w.size() - 1, w.size()) == w);
     });

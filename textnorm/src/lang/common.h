@@ -2340,26 +2340,35 @@ bool word_in_clause_before(std::u32string_view chars, size_t start, std::initial
 std::u32string_view word_after_joined_years(std::u32string_view chars, size_t start, size_t end,
                                             std::u32string_view and_word);
 
-// A fiscal or school year at `start` beside one of `words`: four digits, a dash and the next
-// year's last two (short_next_year), the word after them and a blank ("2023-24 ଆର୍ଥିକ
-// ବର୍ଷରେ") or before them and a blank ("નાણાકીય વર્ષ 2023-24માં"), and after the latter the
-// letters of the script whose zero is `zero` written onto them, the `ending`, up to `end`.
+// A fiscal or school year at `start` beside one of `words`: four digits, one of `shape.marks`
+// and the next year's last two (short_next_year), the word after them and a blank ("2023-24
+// ଆର୍ଥିକ ବର୍ଷରେ") or before them and a blank ("નાણાકીય વર્ષ 2023-24માં"), and after the latter
+// the letters of the script whose zero is `zero` written onto them, the `ending`, up to `end`;
+// with `shape.ending_before_word` also before the word after them ("2023-24ના નાણાકીય વર્ષમાં").
 struct FiscalYear {
     std::string first;
     std::string second;
     std::string ending;
     size_t end;
 };
+// How a language writes a fiscal year: the marks between its years and whether an ending may
+// stand before the word after it.
+struct FiscalShape {
+    std::u32string_view marks = U"-";
+    bool ending_before_word = false;
+};
 std::optional<FiscalYear> fiscal_year_beside(std::u32string_view chars, size_t start,
-                                             std::initializer_list<std::u32string_view> words, char32_t zero);
+                                             std::initializer_list<std::u32string_view> words, char32_t zero,
+                                             const FiscalShape & shape = {});
 // Such a fiscal year read aloud: the year's words by `year` and the next one's last two by
 // `number` (each nothing where it reads no way), a hyphen between them and the ending after a
 // blank; its end and its words.
 template <typename Year, typename Number>
 std::optional<std::pair<size_t, std::string>> read_fiscal_year(std::u32string_view chars, size_t start,
                                                                std::initializer_list<std::u32string_view> words,
-                                                               char32_t zero, Year year, Number number) {
-    const std::optional<FiscalYear> fiscal = fiscal_year_beside(chars, start, words, zero);
+                                                               char32_t zero, Year year, Number number,
+                                                               const FiscalShape & shape = {}) {
+    const std::optional<FiscalYear> fiscal = fiscal_year_beside(chars, start, words, zero, shape);
     const std::optional<std::string> first = fiscal ? year(fiscal->first) : std::nullopt;
     const std::optional<std::string> second = first ? number(fiscal->second) : std::nullopt;
     if (!second) {
