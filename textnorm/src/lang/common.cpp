@@ -5021,4 +5021,32 @@ std::optional<DayMonth> day_month_after(std::u32string_view chars, size_t start,
     return std::nullopt;
 }
 
+std::optional<std::pair<std::string, size_t>> minus_before_word(std::u32string_view chars, size_t start,
+                                                                std::initializer_list<std::u32string_view> words,
+                                                                char32_t zero) {
+    if (start + 1 >= chars.size() || (chars[start] != '-' && chars[start] != U'\u2212') ||
+        (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,-\u2212", chars[start - 1])))) {
+        return std::nullopt;
+    }
+    const auto digits_end = [&](size_t at) {
+        while (at < chars.size() && digit_value(chars[at], zero) >= 0) {
+            ++at;
+        }
+        return at;
+    };
+    size_t end = digits_end(start + 1);
+    if (end == start + 1) {
+        return std::nullopt;
+    }
+    if (char_at(chars, end) == '.' && digits_end(end + 1) > end + 1) {
+        end = digits_end(end + 1);
+    }
+    if (char_at(chars, end) != ' ' || std::none_of(words.begin(), words.end(), [&](std::u32string_view w) {
+            return starts_with(chars, end + 1, w);
+        })) {
+        return std::nullopt;
+    }
+    return std::pair(text::encode_utf8(chars.substr(start + 1, end - start - 1)), end);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2396,4 +2396,12 @@ std::optional<DayMonth> day_month_after(std::u32string_view chars, size_t start,
                                         std::initializer_list<std::u32string_view> dates, std::u32string_view commas,
                                         std::u32string_view marks);
 
+// A number below zero at `start` before a blank and one of `words`, a temperature's ("-2 डिग्री
+// सेल्सियस"): a minus ("-" or "−") after no letter, digit or mark of a number, digits ASCII or of
+// the script whose zero is `zero`, a point and more digits if any. The number without its minus
+// and its end.
+std::optional<std::pair<std::string, size_t>> minus_before_word(std::u32string_view chars, size_t start,
+                                                                std::initializer_list<std::u32string_view> words,
+                                                                char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common
