@@ -246,7 +246,14 @@ void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candi
                 }
                 push(out, end, k.weight - UNIT_BONUS, wrapped(k.text, words));
             } else if (digits < MAX_UNIT_DIGITS) {
-                push(out, end, k.weight - UNIT_BONUS, wrapped(k.text, words));
+                // A temperature below zero is said with માઇનસ: -2°C માઇનસ બે ડિગ્રી સેલ્સિયસ.
+                constexpr std::string_view MINUS = "negative: \"true\"";
+                std::string number = k.text;
+                if (const size_t at = number.find(MINUS);
+                    at != std::string::npos && common::starts_with(words, "ડિગ્રી ")) {
+                    number.replace(at, MINUS.size(), "negative: \"માઇનસ\"");
+                }
+                push(out, end, k.weight - UNIT_BONUS, wrapped(number, words));
             }
         }
     }
