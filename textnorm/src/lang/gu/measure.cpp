@@ -535,6 +535,17 @@ bool accepted(std::string_view text) {
     return false;
 }
 
+// Whether a clock time stands in `text` ("10:00થી"): an address holds none.
+bool holds_clock(std::string_view text) {
+    for (size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 1)) {
+        if (at > 0 && at + 1 < text.size() && is_digit(common::last_char(text.substr(0, at))) &&
+            is_digit(common::first_char(text.substr(at + 1)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool plain_char(char32_t c) {
     return !(text::is_lattice_space(c) || is_digit(c) || c == ',' || c == '-' || c == '/' || (c >= 'A' && c <= 'Z'));
 }
@@ -737,7 +748,7 @@ void address(std::string_view text, size_t end, std::vector<lattice::Candidate> 
             }
         }
     }
-    if (keyword_in && accepted(text)) {
+    if (keyword_in && !holds_clock(text) && accepted(text)) {
         keyword_readings(text, end, out);
     }
 }
