@@ -4937,8 +4937,9 @@ std::optional<NumberPair> next_year_pair(std::u32string_view chars, size_t start
 }  // namespace
 
 std::optional<FiscalYear> fiscal_year_beside(std::u32string_view chars, size_t start,
-                                             std::initializer_list<std::u32string_view> words, char32_t zero) {
-    const std::optional<NumberPair> years = next_year_pair(chars, start, zero, U"-");
+                                             std::initializer_list<std::u32string_view> words, char32_t zero,
+                                             const FiscalShape & shape) {
+    const std::optional<NumberPair> years = next_year_pair(chars, start, zero, shape.marks);
     if (!years) {
         return std::nullopt;
     }
@@ -4953,8 +4954,8 @@ std::optional<FiscalYear> fiscal_year_beside(std::u32string_view chars, size_t s
     }
     const std::u32string_view before = chars.substr(0, start);
     const bool beside = std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
-        return (year.end == start + 7 && chars.size() > year.end + w.size() && chars[year.end] == U' ' &&
-                chars.substr(year.end + 1, w.size()) == w) ||
+        return ((year.end == start + 7 || shape.ending_before_word) && chars.size() > year.end + w.size() &&
+                chars[year.end] == U' ' && chars.substr(year.end + 1, w.size()) == w) ||
                (before.size() > w.size() && before.back() == U' ' &&
                 before.substr(before.size() - w.size() - 1, w.size()) == w);
     });
@@ -5035,6 +5036,34 @@ std::vector<std::vector<std::string>> with_written_capitals(std::vector<std::vec
         }
     }
     return rows;
+}
+
+std::optional<std::pair<std::string, size_t>> minus_before_word(std::u32string_view chars, size_t start,
+                                                                std::initializer_list<std::u32string_view> words,
+                                                                char32_t zero) {
+    if (start + 1 >= chars.size() || (chars[start] != '-' && chars[start] != U'\u2212') ||
+        (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,-\u2212", chars[start - 1])))) {
+        return std::nullopt;
+    }
+    const auto digits_end = [&](size_t at) {
+        while (at < chars.size() && digit_value(chars[at], zero) >= 0) {
+            ++at;
+        }
+        return at;
+    };
+    size_t end = digits_end(start + 1);
+    if (end == start + 1) {
+        return std::nullopt;
+    }
+    if (char_at(chars, end) == '.' && digits_end(end + 1) > end + 1) {
+        end = digits_end(end + 1);
+    }
+    if (char_at(chars, end) != ' ' || std::none_of(words.begin(), words.end(), [&](std::u32string_view w) {
+            return starts_with(chars, end + 1, w);
+        })) {
+        return std::nullopt;
+    }
+    return std::pair(text::encode_utf8(chars.substr(start + 1, end - start - 1)), end);
 }
 
 }  // namespace talvex_textnorm::lang::common

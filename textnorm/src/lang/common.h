@@ -2340,26 +2340,35 @@ bool word_in_clause_before(std::u32string_view chars, size_t start, std::initial
 std::u32string_view word_after_joined_years(std::u32string_view chars, size_t start, size_t end,
                                             std::u32string_view and_word);
 
-// A fiscal or school year at `start` beside one of `words`: four digits, a dash and the next
-// year's last two (short_next_year), the word after them and a blank ("2023-24 ଆର୍ଥିକ
-// ବର୍ଷରେ") or before them and a blank ("નાણાકીય વર્ષ 2023-24માં"), and after the latter the
-// letters of the script whose zero is `zero` written onto them, the `ending`, up to `end`.
+// A fiscal or school year at `start` beside one of `words`: four digits, one of `shape.marks`
+// and the next year's last two (short_next_year), the word after them and a blank ("2023-24
+// ଆର୍ଥିକ ବର୍ଷରେ") or before them and a blank ("નાણાકીય વર્ષ 2023-24માં"), and after the latter
+// the letters of the script whose zero is `zero` written onto them, the `ending`, up to `end`;
+// with `shape.ending_before_word` also before the word after them ("2023-24ના નાણાકીય વર્ષમાં").
 struct FiscalYear {
     std::string first;
     std::string second;
     std::string ending;
     size_t end;
 };
+// How a language writes a fiscal year: the marks between its years and whether an ending may
+// stand before the word after it.
+struct FiscalShape {
+    std::u32string_view marks = U"-";
+    bool ending_before_word = false;
+};
 std::optional<FiscalYear> fiscal_year_beside(std::u32string_view chars, size_t start,
-                                             std::initializer_list<std::u32string_view> words, char32_t zero);
+                                             std::initializer_list<std::u32string_view> words, char32_t zero,
+                                             const FiscalShape & shape = {});
 // Such a fiscal year read aloud: the year's words by `year` and the next one's last two by
 // `number` (each nothing where it reads no way), a hyphen between them and the ending after a
 // blank; its end and its words.
 template <typename Year, typename Number>
 std::optional<std::pair<size_t, std::string>> read_fiscal_year(std::u32string_view chars, size_t start,
                                                                std::initializer_list<std::u32string_view> words,
-                                                               char32_t zero, Year year, Number number) {
-    const std::optional<FiscalYear> fiscal = fiscal_year_beside(chars, start, words, zero);
+                                                               char32_t zero, Year year, Number number,
+                                                               const FiscalShape & shape = {}) {
+    const std::optional<FiscalYear> fiscal = fiscal_year_beside(chars, start, words, zero, shape);
     const std::optional<std::string> first = fiscal ? year(fiscal->first) : std::nullopt;
     const std::optional<std::string> second = first ? number(fiscal->second) : std::nullopt;
     if (!second) {
@@ -2391,5 +2400,13 @@ std::optional<DayMonth> day_month_after(std::u32string_view chars, size_t start,
 // starts with a capital and holds a small letter ("Art.", "Dl") given a capital first too, as a
 // sentence that starts with it reads ("Art. 5" Articolo cinque).
 std::vector<std::vector<std::string>> with_written_capitals(std::vector<std::vector<std::string>> rows);
+
+// A number below zero at `start` before a blank and one of `words`, a temperature's ("-2 डिग्री
+// सेल्सियस"): a minus ("-" or "−") after no letter, digit or mark of a number, digits ASCII or of
+// the script whose zero is `zero`, a point and more digits if any. The number without its minus
+// and its end.
+std::optional<std::pair<std::string, size_t>> minus_before_word(std::u32string_view chars, size_t start,
+                                                                std::initializer_list<std::u32string_view> words,
+                                                                char32_t zero);
 
 }  // namespace talvex_textnorm::lang::common

@@ -172,6 +172,9 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
                       : number[0] == '<' ? Sign{"less_than", trim_blanks_left(number.substr(1))}
                       : number[0] == '>' ? Sign{"more_than", trim_blanks_left(number.substr(1))}
                                          : parse_sign(number);
+    // A temperature below zero is said with মাইনাস: -৫°সে মাইনাস পাঁচ ডিগ্রী সেলসিয়াস.
+    const std::optional<std::string_view> mark =
+        sign.sign == "true" && common::starts_with(name, "ডিগ্রী ") ? "minus" : sign.sign;
     bool ranged = false;
     for (const std::string_view dash : DASHES) {
         const size_t at = sign.rest.find(dash);
@@ -188,7 +191,7 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
         const std::optional<std::string> right = parse_range_num(second);
         if (left && right) {
             ranged = true;
-            out.push_back({lazy::tag([&] { return measure_tag(sign.sign, *left + " থেকে " + *right, {}, name); }), end,
+            out.push_back({lazy::tag([&] { return measure_tag(mark, *left + " থেকে " + *right, {}, name); }), end,
                            1050000 + whole_weight(first) + whole_weight(second), ID});
         }
     }
@@ -203,7 +206,7 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
             ranged = true;
             const bool part = numbers::whole_value(top) < numbers::whole_value(bottom);
             out.push_back({lazy::tag([&] {
-                               return measure_tag(sign.sign, part ? *right + " ভাগের " + *left : *left + " বাই " + *right,
+                               return measure_tag(mark, part ? *right + " ভাগের " + *left : *left + " বাই " + *right,
                                                   {}, name);
                            }),
                            end, 1050000, ID});
@@ -218,14 +221,13 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
         const std::optional<std::string> fraction = digit_fraction(sign.rest.substr(dot + 1));
         if (!integer.empty() && fraction) {
             numbers::for_each_graph(integer, [&](numbers::Reading r) {
-                out.push_back({lazy::tag([&] { return measure_tag(sign.sign, r.text, *fraction, name); }), end,
+                out.push_back({lazy::tag([&] { return measure_tag(mark, r.text, *fraction, name); }), end,
                                1050000 + r.weight, ID});
             });
         }
     }
     numbers::for_each_graph(sign.rest, [&](numbers::Reading r) {
-        out.push_back(
-            {lazy::tag([&] { return measure_tag(sign.sign, r.text, {}, name); }), end, 1050000 + r.weight, ID});
+        out.push_back({lazy::tag([&] { return measure_tag(mark, r.text, {}, name); }), end, 1050000 + r.weight, ID});
     });
 }
 

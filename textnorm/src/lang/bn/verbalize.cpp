@@ -27,6 +27,9 @@ std::optional<std::string> sign(Fields & f, bool roots = false) {
     if (value == "true") {
         return std::string("ঋণ ");
     }
+    if (value == "minus") {
+        return std::string("মাইনাস ");
+    }
     if (value == "approx") {
         return std::string("প্রায় ");
     }

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int64_t NUMERIC_WEIGHT = 1099000;
 constexpr int64_t RANGE_WEIGHT = 1095000;
-// Below a fraction's: "2023/24" is the fiscal year.
-constexpr int64_t FISCAL_YEAR_WEIGHT = 1000000;
+// Below a fraction's: "2023/24" is the fiscal year; above the one year's name beside its word.
+constexpr int64_t FISCAL_YEAR_WEIGHT = 1010000;
 constexpr int64_t ERA_WEIGHT = 1095000;
 constexpr int64_t DECADE_WEIGHT = 1090000;
 constexpr int64_t DAY_MONTH_YEAR_WEIGHT = 1097000;
@@ -548,7 +548,7 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
     return common::read_fiscal_year(
         chars, start, {U"નાણાકીય વર્ષ", U"શૈક્ષણિક વર્ષ"}, 0x0AE6,
         [&](const std::string & digits) { return first_words(year(digits)); },
-        [&](const std::string & digits) { return first_words(numbers::graph(digits)); });
+        [&](const std::string & digits) { return first_words(numbers::graph(digits)); }, {U"-/", true});
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {

@@ -42,8 +42,9 @@ bool possible_char(char32_t c);
 bool ends_with_time_postposition(std::string_view text);
 
 // A fiscal or school year at `start` after or before its word, its second year by its last
-// two digits ("2023-24 નાણાકીય વર્ષ", "નાણાકીય વર્ષ 2023-24માં"): the end and the words of
-// the one year's name (બે હજાર તેવીસ-ચોવીસ).
+// two digits after a hyphen or a solidus ("2023-24 નાણાકીય વર્ષ", "2023/24ના નાણાકીય વર્ષમાં",
+// "નાણાકીય વર્ષ 2023-24માં"): the end and the words of the one year's name (બે હજાર
+// તેવીસ-ચોવીસ), its ending apart.
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start);
 
 // The date candidates of a span.

@@ -246,7 +246,14 @@ void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candi
                 }
                 push(out, end, k.weight - UNIT_BONUS, wrapped(k.text, words));
             } else if (digits < MAX_UNIT_DIGITS) {
-                push(out, end, k.weight - UNIT_BONUS, wrapped(k.text, words));
+                // A temperature below zero is said with માઇનસ: -2°C માઇનસ બે ડિગ્રી સેલ્સિયસ.
+                constexpr std::string_view MINUS = "negative: \"true\"";
+                std::string number = k.text;
+                if (const size_t at = number.find(MINUS);
+                    at != std::string::npos && common::starts_with(words, "ડિગ્રી ")) {
+                    number.replace(at, MINUS.size(), "negative: \"માઇનસ\"");
+                }
+                push(out, end, k.weight - UNIT_BONUS, wrapped(number, words));
             }
         }
     }
@@ -528,6 +535,17 @@ bool accepted(std::string_view text) {
     return false;
 }
 
+// Whether a clock time stands in `text` ("10:00થી"): an address holds none.
+bool holds_clock(std::string_view text) {
+    for (size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 1)) {
+        if (at > 0 && at + 1 < text.size() && is_digit(common::last_char(text.substr(0, at))) &&
+            is_digit(common::first_char(text.substr(at + 1)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool plain_char(char32_t c) {
     return !(text::is_lattice_space(c) || is_digit(c) || c == ',' || c == '-' || c == '/' || (c >= 'A' && c <= 'Z'));
 }
@@ -730,7 +748,7 @@ void address(std::string_view text, size_t end, std::vector<lattice::Candidate> 
             }
         }
     }
-    if (keyword_in && accepted(text)) {
+    if (keyword_in && !holds_clock(text) && accepted(text)) {
         keyword_readings(text, end, out);
     }
 }

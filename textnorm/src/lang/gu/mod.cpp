@@ -208,6 +208,21 @@ void push_comparison(std::u32string_view chars, size_t start, std::vector<lattic
 // The words of a sura of the Quran, after which its number and a verse's are read ("સૂરા 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"સૂરા", U"સુરા", U"સૂરહ"};
 
+// A number below zero before the word for degrees is a temperature, said with માઇનસ: -2 ડિગ્રી
+// માઇનસ બે ડિગ્રી, -1.5 ડિગ્રી માઇનસ એક દશાંશ પાંચ ડિગ્રી.
+void push_cold_degrees(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<std::pair<std::string, size_t>> cold = common::minus_before_word(chars, start, {U"ડિગ્રી"}, '0');
+    const size_t point = cold ? std::min(cold->first.find('.'), cold->first.size()) : 0;
+    if (!cold || point > 3) {
+        return;
+    }
+    push_words(out, cold->second, [&] {
+        const std::string fraction = point < cold->first.size() ? cold->first.substr(point + 1) : "";
+        return "માઇનસ " + cardinal_words(std::stoull(cold->first.substr(0, point))) +
+               (fraction.empty() ? "" : " દશાંશ " + numbers::digitwise(fraction).value_or(""));
+    });
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
@@ -217,8 +232,15 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_day_month(chars, start, out);
+    push_cold_degrees(chars, start, out);
     if (const std::optional<std::pair<size_t, std::string>> fiscal = date::fiscal_year(chars, start)) {
         push_words(out, fiscal->first, [&] { return fiscal->second; });
+    }
+    // A postal code after a place name and a dash or after its word, digit by digit: ગાંધીનગર -
+    // 382010 ગાંધીનગર ત્રણ આઠ બે શૂન્ય એક શૂન્ય.
+    const auto pin = common::pin_code(chars, start, {U"પિન કોડ", U"પિનકોડ", U"PIN"}, {U"સરનામું"});
+    if (const std::optional<std::string> digits = pin ? numbers::digitwise(pin->second) : std::nullopt) {
+        push_words(out, pin->first, [&] { return *digits; });
     }
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0AE6);
     if (sura) {

@@ -686,6 +686,21 @@ void push_glued_postposition(std::u32string_view chars, size_t start, std::vecto
     }
 }
 
+// A number below zero before the word for degrees is a temperature, said with माइनस: -2 डिग्री
+// सेल्सियस माइनस दो डिग्री सेल्सियस, -1.5 डिग्री माइनस एक दशमलव पाँच डिग्री.
+void push_cold_degrees(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<std::pair<std::string, size_t>> cold = common::minus_before_word(chars, start, {U"डिग्री"}, '0');
+    const size_t point = cold ? std::min(cold->first.find('.'), cold->first.size()) : 0;
+    if (!cold || point > 3) {
+        return;
+    }
+    push_words(out, cold->second, [&] {
+        const std::string fraction = point < cold->first.size() ? cold->first.substr(point + 1) : "";
+        return "माइनस " + cardinal_words(std::stoull(cold->first.substr(0, point))) +
+               (fraction.empty() ? "" : " दशमलव " + numbers::digitwise(fraction).value_or(""));
+    });
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरह 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरह", U"सूरा", U"सूरत"};
 
@@ -738,6 +753,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_glued_postposition(chars, start, out);
     push_race_duration(chars, start, out);
     push_hours_and_minutes(chars, start, out);
+    push_cold_degrees(chars, start, out);
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);

@@ -374,8 +374,17 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
                 push_date(out, end, ERA_WEIGHT + y.weight, {{"year", std::string(prefix) + y.words}});
             }
         }
-        if (common::starts_with(text, prefix)) {
-            year_ranges(text.substr(prefix.size()), {}, end, out, prefix);
+        if (!common::starts_with(text, prefix)) {
+            continue;
+        }
+        const std::string_view years = text.substr(prefix.size());
+        year_ranges(years, {}, end, out, prefix);
+        // An ending written onto the range stays on it: वर्ष 2024-25मध्ये.
+        for (const std::string_view word : YEAR_WORDS) {
+            const std::string_view stem = years.substr(0, years.size() - std::min(word.size(), years.size()));
+            if (common::ends_with(years, word) && !stem.empty() && is_digit(common::last_char(stem))) {
+                year_ranges(stem, word, end, out, prefix);
+            }
         }
     }
     std::string_view a;

@@ -203,7 +203,12 @@ Readings single_measure(std::string_view text) {
         if ((u.key == "s" && !ends_with(text, " s")) || (u.key == "K" && text.size() == 2)) {
             continue;
         }
-        for (const std::string & r : number(minus_trailing_space(text.substr(0, text.size() - u.key.size())))) {
+        // A temperature below zero is said with ମାଇନସ୍: -2°C ମାଇନସ୍ ଦୁଇ ଡିଗ୍ରୀ ସେଲସିୟସ୍.
+        const bool temperature = starts_with(u.words, "ଡିଗ୍ରୀ ");
+        for (std::string r : number(minus_trailing_space(text.substr(0, text.size() - u.key.size())))) {
+            if (temperature && starts_with(r, MINUS)) {
+                r = "ମାଇନସ୍ " + r.substr(MINUS.size());
+            }
             list.push_back(r + " " + u.words);
         }
     }

@@ -536,6 +536,9 @@ std::optional<int64_t> measure_read(std::string_view text, std::string * tag) {
         if (!common::ends_with(rest, row.first)) {
             continue;
         }
+        // A temperature below zero is said with ਮਾਈਨਸ: -2°C ਮਾਈਨਸ ਦੋ ਡਿਗਰੀ ਸੈਲਸੀਅਸ.
+        const std::string_view negative =
+            sign.negative == "true" && common::starts_with(row.second, "ਡਿਗਰੀ ") ? "minus" : sign.negative;
         const std::string_view before_key = rest.substr(0, rest.size() - row.first.size());
         const std::string_view num = trim_end_spaces(before_key);
         // Written onto the number, x is a letter (2x + 1), not the "by" of 8 x 2.
@@ -564,7 +567,8 @@ std::optional<int64_t> measure_read(std::string_view text, std::string * tag) {
                 continue;
             }
             if (tag) {
-                write_measure(*tag, "cardinal", sign.negative, {{"integer", a->first + std::string(joiner) + b->first}}, row.second);
+                write_measure(*tag, "cardinal", negative, {{"integer", a->first + std::string(joiner) + b->first}},
+                              row.second);
             }
             return a->second + b->second;
         }
@@ -577,14 +581,15 @@ std::optional<int64_t> measure_read(std::string_view text, std::string * tag) {
                 continue;
             }
             if (tag) {
-                write_measure(*tag, "decimal", sign.negative, {{"integer_part", words}, {"fractional_part", *digits}}, row.second);
+                write_measure(*tag, "decimal", negative, {{"integer_part", words}, {"fractional_part", *digits}},
+                              row.second);
             }
             return w;
         }
         std::string words;
         if (const std::optional<int64_t> w = number_to(num, tag ? &words : nullptr)) {
             if (tag) {
-                write_measure(*tag, "cardinal", sign.negative, {{"integer", words}}, row.second);
+                write_measure(*tag, "cardinal", negative, {{"integer", words}}, row.second);
             }
             return w;
         }

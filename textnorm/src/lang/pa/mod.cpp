@@ -713,6 +713,21 @@ constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"ਸੂਰ�
 // The scale words after which a plus means "and more" ("10 ਲੱਖ+").
 constexpr std::initializer_list<std::u32string_view> SCALE_WORDS = {U"ਹਜ਼ਾਰ", U"ਲੱਖ", U"ਕਰੋੜ", U"ਅਰਬ"};
 
+// A number below zero before the word for degrees is a temperature, said with ਮਾਈਨਸ: -2 ਡਿਗਰੀ
+// ਮਾਈਨਸ ਦੋ ਡਿਗਰੀ, -1.5 ਡਿਗਰੀ ਮਾਈਨਸ ਇੱਕ ਦਸ਼ਮਲਵ ਪੰਜ ਡਿਗਰੀ.
+void push_cold_degrees(std::u32string_view chars, size_t pos, const Context & out) {
+    const std::optional<std::pair<std::string, size_t>> cold = common::minus_before_word(chars, pos, {U"ਡਿਗਰੀ"}, '0');
+    const size_t point = cold ? std::min(cold->first.find('.'), cold->first.size()) : 0;
+    if (!cold || point > 3) {
+        return;
+    }
+    out.push(cold->second, [&] {
+        const std::string fraction = point < cold->first.size() ? cold->first.substr(point + 1) : "";
+        return "ਮਾਈਨਸ " + cardinal_words(std::stoull(cold->first.substr(0, point))) +
+               (fraction.empty() ? "" : " ਦਸ਼ਮਲਵ " + graph_utils::digitwise(fraction).value_or(""));
+    });
+}
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
@@ -722,8 +737,15 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
         });
     }
     push_day_month(chars, pos, out);
+    push_cold_degrees(chars, pos, out);
     if (const std::optional<std::pair<size_t, std::string>> fiscal = date_time::fiscal_year(chars, pos)) {
         out.push(fiscal->first, [&] { return fiscal->second; });
+    }
+    // A postal code after a place name and a dash or after its word, digit by digit: ਚੰਡੀਗੜ੍ਹ -
+    // 160017 ਚੰਡੀਗੜ੍ਹ ਇੱਕ ਛੇ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਇੱਕ ਸੱਤ.
+    const auto pin = common::pin_code(chars, pos, {U"ਪਿੰਨ ਕੋਡ", U"ਪਿਨ ਕੋਡ", U"PIN"}, {U"ਪਤਾ"});
+    if (const std::optional<std::string> digits = pin ? graph_utils::digitwise(pin->second) : std::nullopt) {
+        out.push(pin->first, [&] { return *digits; });
     }
     // A scale word and a plus: ਲੱਖ ਪਲੱਸ.
     if (const std::optional<common::WordPlus> more = common::word_and_plus(chars, pos, SCALE_WORDS)) {

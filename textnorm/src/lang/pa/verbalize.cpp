@@ -366,6 +366,9 @@ std::optional<std::string> sign(common::Fields & cursor) {
     if (*negative.value == "true") {
         return std::string("ਰਿਣ ");
     }
+    if (*negative.value == "minus") {
+        return std::string("ਮਾਈਨਸ ");
+    }
     if (*negative.value == "approx") {
         return std::string("ਲਗਭਗ ");
     }
