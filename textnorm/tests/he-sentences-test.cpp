@@ -68,11 +68,12 @@ TEST(HeSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"ביום 01/01/2020 התחלנו", "ביום אחד בינואר אלפיים ועשרים התחלנו"},
         {"נפגשנו ב 25/12", "נפגשנו ב עשרים וחמישה בדצמבר"},
-        // A day and a month after a weekday and יום, with a point or a slash; a weekday letter after
-        // another word is no date's.
+        // A weekday's letter after יום reads as its name, a day and a month after it as a date; a
+        // letter after another word stays.
         {"ביום ו' 15.3 וביום ב׳, 12/4 נפגשנו; מיום שבת 1.6.",
-         "ביום ו' חמישה עשר במרץ וביום ב׳, שנים עשר באפריל נפגשנו; מיום שבת אחד ביוני."},
-        {"ביום ו' 15.3.2024, סעיף ו' 15.3", "ביום ו' חמישה עשר במרץ אלפיים עשרים וארבע, סעיף ו' חמש עשרה נקודה שלוש"},
+         "ביום שישי חמישה עשר במרץ וביום שני, שנים עשר באפריל נפגשנו; מיום שבת אחד ביוני."},
+        {"ביום ו' 15.3.2024, סעיף ו' 15.3", "ביום שישי חמישה עשר במרץ אלפיים עשרים וארבע, סעיף ו' חמש עשרה נקודה שלוש"},
+        {"ביום ו' בבוקר, ליום ג' בשעה 10:00 ויום א׳.", "ביום שישי בבוקר, ליום שלישי בשעה עשר ויום ראשון."},
         {"נולד 5 במאי 2020", "נולד חמישה במאי אלפיים ועשרים"},
         // A range of days before their month counts in the masculine; other counts keep their noun's gender.
         {"הכנס ב-3–5 במאי 2024 וב-10-12 במרץ, 20-25 דקות ו-2-3 ביצים",

@@ -629,6 +629,30 @@ std::optional<std::pair<size_t, std::string>> weekday_date(std::u32string_view c
     return std::make_pair(date->end, *day + " " + std::string(*month));
 }
 
+// A weekday's letter at `start` after יום and its prefix letters ("ביום ו'"): its end and the
+// weekday's name, שישי.
+std::optional<std::pair<size_t, std::string>> weekday_letter(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view LETTERS = U"אבגדהוש";
+    static constexpr std::string_view NAMES[] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שבת"};
+    static constexpr std::u32string_view DAY = U"יום ";
+    static constexpr std::u32string_view PREFIXES = U"ובמל";
+    const size_t end = start + 2;
+    const size_t letter = end <= chars.size() ? LETTERS.find(chars[start]) : std::u32string_view::npos;
+    if (letter == std::u32string_view::npos || (chars[start + 1] != '\'' && chars[start + 1] != U'׳') ||
+        (end < chars.size() && common::is_alphanumeric(chars[end])) || start < DAY.size() ||
+        chars.substr(start - DAY.size(), DAY.size()) != DAY) {
+        return std::nullopt;
+    }
+    size_t word = start - DAY.size();
+    while (word > 0 && start - DAY.size() - word < 2 && PREFIXES.find(chars[word - 1]) != std::u32string_view::npos) {
+        --word;
+    }
+    if (word > 0 && common::is_alphanumeric(chars[word - 1])) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, std::string(NAMES[letter]));
+}
+
 // The id and the weight (a whitelist entry's) of a word read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
@@ -639,6 +663,9 @@ constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     if (std::optional<std::pair<size_t, std::string>> date = weekday_date(chars, start)) {
         return date;
+    }
+    if (std::optional<std::pair<size_t, std::string>> day = weekday_letter(chars, start)) {
+        return day;
     }
     const auto number = [](std::string_view digits) { return std::to_string(std::stoul(std::string(digits))); };
     const auto best = [](const Readings & readings) {
