@@ -154,7 +154,11 @@ TEST(ViSentences, Dates) {
         // A word of the date that starts the sentence keeps its capital.
         {"Ngày 3/9 tôi đi học, ngày 5/3 về.", "Ngày ba tháng chín tôi đi học, ngày năm tháng ba về."},
         {"Ngày 5 tháng 3 năm 2023.", "Ngày năm tháng ba năm hai nghìn hai mươi ba."},
-        {"Luật số 45/2019/QH14.", "Luật số bốn mươi lăm / hai nghìn mười chín /QH mười bốn."},
+        // A document's number reads its slashes as trên and keeps its issuer's capitals.
+        {"Luật số 45/2019/QH14.", "Luật số bốn mươi lăm trên hai nghìn mười chín trên QH mười bốn."},
+        {"Quyết định số 15/2024/QĐ-UBND, Công văn số 123/UBND-VP.",
+         "Quyết định số mười lăm trên hai nghìn hai mươi tư trên QĐ-UBND, Công văn số một trăm hai mươi ba trên "
+         "UBND-VP."},
         // A house number after its lane's or house's word reads its slashes as trên.
         {"Nhà ở ngõ 34/5 phố Huế.", "Nhà ở ngõ ba mươi tư trên năm phố Huế."},
         {"Số nhà 45/2/1, hẻm 12/3B.", "Số nhà bốn mươi lăm trên hai trên một, hẻm mười hai trên ba B."},
