@@ -486,6 +486,9 @@ TEST(IdSentences, PrintedTexts) {
         {"Juara ke-3 diraih oleh tim Bali.", "Juara ketiga diraih oleh tim Bali."},
         {"Tahun 2000-an ekonomi tumbuh.", "Tahun dua ribuan ekonomi tumbuh."},
         {"Anggaran Rp2,5 miliar disetujui.", "Anggaran dua koma lima miliar rupiah disetujui."},
+        {"Hubungi Telp. (021) 5551234 atau telp. 0812-3456-7890.",
+         "Hubungi telepon nol dua satu lima lima lima satu dua tiga empat atau telepon nol delapan satu dua tiga empat "
+         "lima enam tujuh delapan sembilan nol."},
     };
     check(cases, "id");
 }
