@@ -409,6 +409,7 @@ TEST(TlSentences, PrintedTexts) {
          "Harina limang daang gramo, asukal dalawang tasa, itlog tatlong piraso."},
         {"Nakuha niya ang ika-2 puwesto.", "Nakuha niya ang ikalawang puwesto."},
         {"Tumaas ang presyo ng 10-15%.", "Tumaas ang presyo ng sampu hanggang labinlimang porsiyento."},
+        {"Alamat: Blk. 5 Lot 12, Brgy. San Isidro.", "Alamat: blok lima Lot labindalawa, Barangay San Isidro."},
     };
     check(cases, "tl");
 }
