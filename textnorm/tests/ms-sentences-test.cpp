@@ -449,6 +449,8 @@ TEST(MsSentences, PrintedTexts) {
         {"Suhu mencecah 35.5°C petang semalam.",
          "Suhu mencecah tiga puluh lima perpuluhan lima darjah Celsius petang semalam."},
         {"Kos RM 1,250.00 termasuk cukai.", "Kos seribu dua ratus lima puluh ringgit termasuk cukai."},
+        {"Surat Pekeliling Bil. 3 Tahun 2024 berkuat kuasa.",
+         "Surat Pekeliling bilangan tiga Tahun dua ribu dua puluh empat berkuat kuasa."},
     };
     check(cases, "ms");
 }
