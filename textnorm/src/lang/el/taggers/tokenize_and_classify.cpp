@@ -841,8 +841,10 @@ std::optional<bool> article_gender(std::u32string_view chars, size_t start, size
 // One before a feminine noun after the blank at e, in its case: "1 ώρα" μία ώρα, "1 ώρας" μίας ώρας;
 // none before another word.
 std::optional<std::string> feminine_one(std::u32string_view chars, size_t e) {
-    static const std::u32string_view NOUNS[] = {U"φορά", U"ώρα",      U"ημέρα",   U"μέρα",    U"εβδομάδα",
-                                                U"δόση", U"ταμπλέτα", U"κάψουλα", U"σταγόνα", U"ένεση"};
+    static const std::u32string_view NOUNS[] = {U"φορά",     U"ώρα",      U"ημέρα",   U"μέρα",    U"εβδομάδα",
+                                                U"δόση",     U"ταμπλέτα", U"κάψουλα", U"σταγόνα", U"ένεση",
+                                                U"κουταλιά", U"πρέζα",    U"σκελίδα", U"κούπα",   U"νίκη",
+                                                U"ήττα",     U"ισοπαλία", U"νύχτα",   U"χρονιά"};
     if (e >= chars.size() || chars[e] != ' ') {
         return std::nullopt;
     }
