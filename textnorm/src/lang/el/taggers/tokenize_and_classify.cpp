@@ -628,8 +628,8 @@ std::optional<std::u32string_view> word_after(std::u32string_view chars, size_t 
 // and a few in -οι and -ους (τρεις φορές, τέσσερις ώρες, ψήφοι); nothing for a neuter or any
 // other word.
 std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
-    static const std::u32string_view MASCULINE_ES[] = {U"μήνες",   U"αιώνες",   U"άντρες",  U"άνδρες",
-                                                       U"πατέρες", U"γείτονες", U"Έλληνες", U"ήρωες"};
+    static const std::u32string_view MASCULINE_ES[] = {U"μήνες",    U"αιώνες",  U"άντρες", U"άνδρες",    U"πατέρες",
+                                                       U"γείτονες", U"Έλληνες", U"ήρωες",  U"τραυματίες"};
     static const std::u32string_view FEMININE_TES[] = {U"νύχτες", U"ταμπλέτες"};
     static const std::u32string_view FEMININE_OI[] = {U"ψήφοι",    U"περίοδοι", U"μέθοδοι",   U"είσοδοι",
                                                       U"έξοδοι",   U"ψήφους",   U"περιόδους", U"μεθόδους",
