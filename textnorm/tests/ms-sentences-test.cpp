@@ -466,6 +466,9 @@ TEST(MsSentences, PrintedTexts) {
         {"Harga tiket RM15 seorang.", "Harga tiket lima belas ringgit seorang."},
         {"Dia menduduki tempat ke-3.", "Dia menduduki tempat ketiga."},
         {"Cuti sekolah bermula 1 Jun hingga 15 Jun.", "Cuti sekolah bermula satu Jun hingga lima belas Jun."},
+        {"Jalan Tun Razak ditutup dari 10 pg hingga 5 ptg, buka 8 mlm; 5 malam berturut-turut.",
+         "Jalan Tun Razak ditutup dari pukul sepuluh pagi hingga pukul lima petang, buka pukul lapan malam; lima "
+         "malam berturut-turut."},
     };
     check(cases, "ms");
 }
