@@ -506,6 +506,8 @@ TEST(IdSentences, PrintedTexts) {
         {"Tiket seharga Rp50.000 per orang.", "Tiket seharga lima puluh ribu rupiah per orang."},
         {"Libur sekolah dari tanggal 1 s.d. 15 Juli.",
          "Libur sekolah dari tanggal satu sampai dengan lima belas Juli."},
+        {"Gol dicetak pada menit ke-45+2 dan menit ke-90+3.",
+         "Gol dicetak pada menit keempat puluh lima tambah dua dan menit kesembilan puluh tambah tiga."},
     };
     check(cases, "id");
 }

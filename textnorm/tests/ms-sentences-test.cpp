@@ -469,6 +469,7 @@ TEST(MsSentences, PrintedTexts) {
         {"Jalan Tun Razak ditutup dari 10 pg hingga 5 ptg, buka 8 mlm; 5 malam berturut-turut.",
          "Jalan Tun Razak ditutup dari pukul sepuluh pagi hingga pukul lima petang, buka pukul lapan malam; lima "
          "malam berturut-turut."},
+        {"Gol penyamaan pada minit ke-90+3.", "Gol penyamaan pada minit kesembilan puluh tambah tiga."},
     };
     check(cases, "ms");
 }

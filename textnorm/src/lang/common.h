@@ -2387,4 +2387,8 @@ std::optional<DayMonth> day_month_after(std::u32string_view chars, size_t start,
                                         std::initializer_list<std::u32string_view> dates, std::u32string_view commas,
                                         std::u32string_view marks);
 
+// A minute and the time added to it after a plus, both of one to three ASCII digits and nothing
+// else ("90+3" after "ke-"): the two digit runs.
+std::optional<std::pair<std::string_view, std::string_view>> added_minutes(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common
