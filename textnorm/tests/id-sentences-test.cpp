@@ -486,6 +486,28 @@ TEST(IdSentences, PrintedTexts) {
         {"Juara ke-3 diraih oleh tim Bali.", "Juara ketiga diraih oleh tim Bali."},
         {"Tahun 2000-an ekonomi tumbuh.", "Tahun dua ribuan ekonomi tumbuh."},
         {"Anggaran Rp2,5 miliar disetujui.", "Anggaran dua koma lima miliar rupiah disetujui."},
+        {"Hubungi Telp. (021) 5551234 atau telp. 0812-3456-7890.",
+         "Hubungi telepon nol dua satu lima lima lima satu dua tiga empat atau telepon nol delapan satu dua tiga empat "
+         "lima enam tujuh delapan sembilan nol."},
+        {"Rapat diadakan pada 15 Maret 2024 pukul 10.00 WIB.",
+         "Rapat diadakan pada lima belas Maret dua ribu dua puluh empat pukul sepuluh W I B."},
+        {"Inflasi naik 3,2% pada bulan lalu.", "Inflasi naik tiga koma dua persen pada bulan lalu."},
+        {"Indonesia mengalahkan Vietnam 2-1.", "Indonesia mengalahkan Vietnam dua banding satu."},
+        {"Suhu berkisar antara 24°C hingga 33°C.",
+         "Suhu berkisar antara dua puluh empat derajat Celsius hingga tiga puluh tiga derajat Celsius."},
+        {"Kereta berangkat pukul 08.30 dari Stasiun Gambir.",
+         "Kereta berangkat pukul delapan lewat tiga puluh menit dari Stasiun Gambir."},
+        {"Jl. Sudirman No. 45, Jakarta Pusat 10220.",
+         "jalan Sudirman nomor empat puluh lima, Jakarta Pusat satu nol dua dua nol."},
+        {"Masukkan 200 gram tepung dan 2 sdm gula.", "Masukkan dua ratus gram tepung dan dua sendok makan gula."},
+        {"Abad ke-21 membawa banyak perubahan.", "Abad kedua puluh satu membawa banyak perubahan."},
+        {"Penduduk Indonesia mencapai 278,7 juta jiwa.",
+         "Penduduk Indonesia mencapai dua ratus tujuh puluh delapan koma tujuh juta jiwa."},
+        {"Tiket seharga Rp50.000 per orang.", "Tiket seharga lima puluh ribu rupiah per orang."},
+        {"Libur sekolah dari tanggal 1 s.d. 15 Juli.",
+         "Libur sekolah dari tanggal satu sampai dengan lima belas Juli."},
+        {"Gol dicetak pada menit ke-45+2 dan menit ke-90+3.",
+         "Gol dicetak pada menit keempat puluh lima tambah dua dan menit kesembilan puluh tambah tiga."},
     };
     check(cases, "id");
 }

@@ -449,6 +449,27 @@ TEST(MsSentences, PrintedTexts) {
         {"Suhu mencecah 35.5°C petang semalam.",
          "Suhu mencecah tiga puluh lima perpuluhan lima darjah Celsius petang semalam."},
         {"Kos RM 1,250.00 termasuk cukai.", "Kos seribu dua ratus lima puluh ringgit termasuk cukai."},
+        {"Surat Pekeliling Bil. 3 Tahun 2024 berkuat kuasa.",
+         "Surat Pekeliling bilangan tiga Tahun dua ribu dua puluh empat berkuat kuasa."},
+        {"Harga minyak RON95 ialah RM2.05 seliter.",
+         "Harga minyak RON sembilan puluh lima ialah dua ringgit lima sen seliter."},
+        {"Kadar inflasi naik 3.2% pada bulan lalu.", "Kadar inflasi naik tiga perpuluhan dua peratus pada bulan lalu."},
+        {"Malaysia menewaskan Thailand 2-1.", "Malaysia menewaskan Thailand dua satu."},
+        {"Suhu dijangka antara 24°C hingga 33°C.",
+         "Suhu dijangka antara dua puluh empat darjah Celsius hingga tiga puluh tiga darjah Celsius."},
+        {"No. 12, Jalan Ampang, 50450 Kuala Lumpur.",
+         "nombor dua belas, Jalan Ampang, lima kosong empat lima kosong Kuala Lumpur."},
+        {"Masukkan 200 g tepung dan 2 sudu besar gula.", "Masukkan dua ratus gram tepung dan dua sudu besar gula."},
+        {"Abad ke-21 membawa banyak perubahan.", "Abad kedua puluh satu membawa banyak perubahan."},
+        {"Penduduk Malaysia ialah 33.4 juta orang.",
+         "Penduduk Malaysia ialah tiga puluh tiga perpuluhan empat juta orang."},
+        {"Harga tiket RM15 seorang.", "Harga tiket lima belas ringgit seorang."},
+        {"Dia menduduki tempat ke-3.", "Dia menduduki tempat ketiga."},
+        {"Cuti sekolah bermula 1 Jun hingga 15 Jun.", "Cuti sekolah bermula satu Jun hingga lima belas Jun."},
+        {"Jalan Tun Razak ditutup dari 10 pg hingga 5 ptg, buka 8 mlm; 5 malam berturut-turut.",
+         "Jalan Tun Razak ditutup dari pukul sepuluh pagi hingga pukul lima petang, buka pukul lapan malam; lima "
+         "malam berturut-turut."},
+        {"Gol penyamaan pada minit ke-90+3.", "Gol penyamaan pada minit kesembilan puluh tambah tiga."},
     };
     check(cases, "ms");
 }

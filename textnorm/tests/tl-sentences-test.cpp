@@ -409,6 +409,22 @@ TEST(TlSentences, PrintedTexts) {
          "Harina limang daang gramo, asukal dalawang tasa, itlog tatlong piraso."},
         {"Nakuha niya ang ika-2 puwesto.", "Nakuha niya ang ikalawang puwesto."},
         {"Tumaas ang presyo ng 10-15%.", "Tumaas ang presyo ng sampu hanggang labinlimang porsiyento."},
+        {"Alamat: Blk. 5 Lot 12, Brgy. San Isidro.", "Alamat: blok lima Lot labindalawa, Barangay San Isidro."},
+        {"Ang pulong ay gaganapin sa Marso 15, 2024, alas-10 ng umaga.",
+         "Ang pulong ay gaganapin sa labinlima ng Marso, dalawang libo dalawampu't apat, alas diyes ng umaga."},
+        {"Tumaas ang implasyon ng 3.2% noong Marso.",
+         "Tumaas ang implasyon ng tatlo punto dalawang porsiyento noong Marso."},
+        {"Ang temperatura ay aabot sa 33°C.", "Ang temperatura ay aabot sa tatlumpu't tatlong digri Celsius."},
+        {"Maglagay ng 2 tasang harina at 1 kutsarang asukal.",
+         "Maglagay ng dalawang tasang harina at isang kutsarang asukal."},
+        {"Noong ika-20 siglo, maraming nagbago.", "Noong ikadalawampung siglo, maraming nagbago."},
+        {"Ang populasyon ay 110 milyon.", "Ang populasyon ay isang daan at sampung milyon."},
+        {"Ang tiket ay ₱150 bawat isa.", "Ang tiket ay isang daan at limampung piso bawat isa."},
+        {"Nakakuha siya ng ika-3 puwesto.", "Nakakuha siya ng ikatlong puwesto."},
+        {"Ipinanganak si Rizal noong Hunyo 19, 1861.",
+         "Ipinanganak si Rizal noong labinsiyam ng Hunyo, isang libo walong daan at animnapu't isa."},
+        {"Ang bagyo ay may lakas na 150 km/h.",
+         "Ang bagyo ay may lakas na isang daan at limampung kilometro kada oras."},
     };
     check(cases, "tl");
 }

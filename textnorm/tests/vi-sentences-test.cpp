@@ -154,7 +154,11 @@ TEST(ViSentences, Dates) {
         // A word of the date that starts the sentence keeps its capital.
         {"Ngày 3/9 tôi đi học, ngày 5/3 về.", "Ngày ba tháng chín tôi đi học, ngày năm tháng ba về."},
         {"Ngày 5 tháng 3 năm 2023.", "Ngày năm tháng ba năm hai nghìn hai mươi ba."},
-        {"Luật số 45/2019/QH14.", "Luật số bốn mươi lăm / hai nghìn mười chín /QH mười bốn."},
+        // A document's number reads its slashes as trên and keeps its issuer's capitals.
+        {"Luật số 45/2019/QH14.", "Luật số bốn mươi lăm trên hai nghìn mười chín trên QH mười bốn."},
+        {"Quyết định số 15/2024/QĐ-UBND, Công văn số 123/UBND-VP.",
+         "Quyết định số mười lăm trên hai nghìn hai mươi tư trên QĐ-UBND, Công văn số một trăm hai mươi ba trên "
+         "UBND-VP."},
         // A house number after its lane's or house's word reads its slashes as trên.
         {"Nhà ở ngõ 34/5 phố Huế.", "Nhà ở ngõ ba mươi tư trên năm phố Huế."},
         {"Số nhà 45/2/1, hẻm 12/3B.", "Số nhà bốn mươi lăm trên hai trên một, hẻm mười hai trên ba B."},
@@ -463,6 +467,27 @@ TEST(ViSentences, PrintedTexts) {
          "Giá xăng RON chín mươi lăm tăng lên hai mươi ba nghìn bốn trăm năm mươi đồng một lít."},
         {"Căn hộ 75 m2 giá 3,5 tỷ.", "Căn hộ bảy mươi lăm mét vuông giá ba phẩy năm tỷ."},
         {"Đội tuyển xếp thứ 3 bảng A.", "Đội tuyển xếp thứ ba bảng A."},
+        {"Công văn số 123/UBND-VP ngày 5/3/2024.",
+         "Công văn số một trăm hai mươi ba trên UBND-VP ngày năm tháng ba năm hai nghìn hai mươi tư."},
+        {"Thông tư 12/2023/TT-BTC có hiệu lực.",
+         "Thông tư mười hai trên hai nghìn hai mươi ba trên TT-BTC có hiệu lực."},
+        {"Giá xăng RON 95 là 23.500 đồng/lít.",
+         "Giá xăng RON chín mươi lăm là hai mươi ba nghìn năm trăm đồng một lít."},
+        {"Nhiệt độ từ 25 đến 32 độ C.", "Nhiệt độ từ hai mươi lăm đến ba mươi hai độ C."},
+        {"Lạm phát tăng 3,5% so với cùng kỳ.", "Lạm phát tăng ba phẩy năm phần trăm so với cùng kỳ."},
+        {"Tàu SE1 khởi hành lúc 19h30.", "Tàu SE một khởi hành lúc mười chín giờ ba mươi phút."},
+        {"Ngày 2/9/1945 Bác Hồ đọc Tuyên ngôn độc lập.",
+         "Ngày hai tháng chín năm một nghìn chín trăm bốn mươi lăm Bác Hồ đọc Tuyên ngôn độc lập."},
+        {"Thế kỷ XXI là thế kỷ của công nghệ.", "Thế kỷ hai mươi mốt là thế kỷ của công nghệ."},
+        {"Điện thoại: 0912 345 678.", "Điện thoại: không chín một hai, ba bốn năm, sáu bảy tám."},
+        {"Địa chỉ: 123 Nguyễn Trãi, Quận 1, TP.HCM.",
+         "Địa chỉ: một trăm hai mươi ba Nguyễn Trãi, Quận một, thành phố Hồ Chí Minh."},
+        {"Cho 200 g bột mì và 2 quả trứng.", "Cho hai trăm gam bột mì và hai quả trứng."},
+        {"Nghị quyết số 68/NQ-CP ngày 12/5/2024.",
+         "Nghị quyết số sáu mươi tám trên NQ-CP ngày mười hai tháng năm năm hai nghìn hai mươi tư."},
+        {"Giá vàng SJC 82,5 triệu đồng/lượng.", "Giá vàng SJC tám mươi hai phẩy năm triệu đồng một lượng."},
+        {"Hà Nội hôm nay 28-35°C.", "Hà Nội hôm nay hai mươi tám đến ba mươi lăm độ C."},
+        {"Trận đấu kết thúc với tỷ số 3-0.", "Trận đấu kết thúc với tỷ số ba không."},
     };
     check(cases, "vi");
 }

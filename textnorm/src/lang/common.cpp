@@ -5066,4 +5066,20 @@ std::optional<std::pair<std::string, size_t>> minus_before_word(std::u32string_v
     return std::pair(text::encode_utf8(chars.substr(start + 1, end - start - 1)), end);
 }
 
+std::optional<std::pair<std::string_view, std::string_view>> added_minutes(std::string_view text) {
+    const size_t plus = text.find('+');
+    if (plus == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view minute = text.substr(0, plus);
+    const std::string_view added = text.substr(plus + 1);
+    const auto short_run = [](std::string_view run) {
+        return !run.empty() && run.size() <= 3 && run[0] != '0' && all_ascii_digits(run);
+    };
+    if (!short_run(minute) || !short_run(added)) {
+        return std::nullopt;
+    }
+    return std::pair(minute, added);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2409,4 +2409,8 @@ std::optional<std::pair<std::string, size_t>> minus_before_word(std::u32string_v
                                                                 std::initializer_list<std::u32string_view> words,
                                                                 char32_t zero);
 
+// A minute and the time added to it after a plus, both of one to three ASCII digits and nothing
+// else ("90+3" after "ke-"): the two digit runs.
+std::optional<std::pair<std::string_view, std::string_view>> added_minutes(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common

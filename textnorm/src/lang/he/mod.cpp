@@ -629,6 +629,52 @@ std::optional<std::pair<size_t, std::string>> weekday_date(std::u32string_view c
     return std::make_pair(date->end, *day + " " + std::string(*month));
 }
 
+// A weekday's letter at `start` after יום or ימים and their prefix letters ("ביום ו'"), or two
+// with a dash between ("בימים ב'-ד'"): its end and the weekday's name, שישי, שני עד רביעי.
+std::optional<std::pair<size_t, std::string>> weekday_letter(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view LETTERS = U"אבגדהוש";
+    static constexpr std::string_view NAMES[] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שבת"};
+    static constexpr std::u32string_view WORDS[] = {U"יום ", U"ימים "};
+    static constexpr std::u32string_view PREFIXES = U"ובמל";
+    // The name of the letter at `at` and its geresh, or none.
+    const auto name = [&](size_t at) -> std::optional<std::string_view> {
+        const size_t letter = at + 1 < chars.size() ? LETTERS.find(chars[at]) : std::u32string_view::npos;
+        if (letter == std::u32string_view::npos || (chars[at + 1] != '\'' && chars[at + 1] != U'׳')) {
+            return std::nullopt;
+        }
+        return NAMES[letter];
+    };
+    const std::optional<std::string_view> first = name(start);
+    size_t word = std::u32string_view::npos;
+    for (const std::u32string_view w : WORDS) {
+        if (start >= w.size() && chars.substr(start - w.size(), w.size()) == w) {
+            word = start - w.size();
+        }
+    }
+    if (!first || word == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const size_t stem = word;
+    while (word > 0 && stem - word < 2 && PREFIXES.find(chars[word - 1]) != std::u32string_view::npos) {
+        --word;
+    }
+    if (word > 0 && common::is_alphanumeric(chars[word - 1])) {
+        return std::nullopt;
+    }
+    size_t end = start + 2;
+    std::string words(*first);
+    if (end < chars.size() && (chars[end] == '-' || chars[end] == U'–')) {
+        if (const std::optional<std::string_view> last = name(end + 1)) {
+            words += " עד " + std::string(*last);
+            end += 3;
+        }
+    }
+    if (end < chars.size() && common::is_alphanumeric(chars[end])) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, words);
+}
+
 // The id and the weight (a whitelist entry's) of a word read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
@@ -639,6 +685,9 @@ constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     if (std::optional<std::pair<size_t, std::string>> date = weekday_date(chars, start)) {
         return date;
+    }
+    if (std::optional<std::pair<size_t, std::string>> day = weekday_letter(chars, start)) {
+        return day;
     }
     const auto number = [](std::string_view digits) { return std::to_string(std::stoul(std::string(digits))); };
     const auto best = [](const Readings & readings) {

@@ -822,6 +822,12 @@ void Call::numbers() {
             }
             push(std::move(tag), NUMBER_COST, ORDINAL);
         }
+        // A minute with its added time: "menit ke-90+3" kesembilan puluh tambah tiga.
+        if (const auto minutes = common::added_minutes(rest)) {
+            push(
+                other::name("ke" + *number::cardinal(minutes->first) + " tambah " + *number::cardinal(minutes->second)),
+                NUMBER_COST, ORDINAL);
+        }
     }
     if (digit_lead && wants(DECIMAL) &&
         (text_.find(',') != std::string_view::npos || text_.find('.') != std::string_view::npos ||

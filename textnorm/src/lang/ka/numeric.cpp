@@ -445,24 +445,32 @@ std::optional<Reading> decimal_range(std::string_view text) {
 
 std::optional<Reading> decimal_body_weight(std::string_view text, std::string_view ending) {
     const std::optional<Front> f = decimal_front(text);
-    if (!f || (!ending.empty() && (!f->separator || !f->quantity.empty()))) {
+    if (!f || (!ending.empty() && !f->separator && f->quantity.empty())) {
         return std::nullopt;
     }
+    // The ending goes onto the scale word when there is one, "7,1 მლნ-ს" შვიდი მთელი ერთი მილიონს,
+    // and a whole number before its dative drops its final ი: "7 მლნ-ს" შვიდ მილიონს.
+    const bool on_quantity = !f->quantity.empty();
+    const std::string quantity =
+        on_quantity && !ending.empty() ? graph_utils::glue_suffix(f->quantity, ending) : std::string(f->quantity);
     std::string body = f->negative ? field("negative", "true") + " " : std::string();
     double weight = 0;
     if (f->separator) {
         const auto whole = graph_utils::all_number(f->integer);
         weight = whole->second;
         std::string fraction = fraction_words(f->fraction);
-        if (!ending.empty()) {
+        if (!ending.empty() && !on_quantity) {
             fraction = graph_utils::glue_suffix(fraction, ending);
         }
         body += field("integer_part", whole->first) + " " + field("fractional_part", fraction);
     } else {
-        body += field("integer_part", *graph_utils::cardinal(without_spaces(f->integer)));
+        const std::string whole = *graph_utils::cardinal(without_spaces(f->integer));
+        body += field("integer_part", !ending.empty() && graph_utils::takes_short_number(quantity)
+                                          ? graph_utils::short_number(whole)
+                                          : whole);
     }
-    if (!f->quantity.empty()) {
-        body += " " + field("quantity", f->quantity);
+    if (on_quantity) {
+        body += " " + field("quantity", quantity);
     }
     return Reading{std::move(body), weight};
 }

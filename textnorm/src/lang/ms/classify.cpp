@@ -84,6 +84,12 @@ void ordinal(std::string_view t, const Step & step) {
         }
         step.push(std::move(out), NUMBER_WEIGHT);
     }
+    // A minute with its added time: "minit ke-90+3" kesembilan puluh tambah tiga.
+    if (const auto minutes = common::added_minutes(rest)) {
+        step.push(
+            other::name("ke" + *number::cardinal(minutes->first) + " tambah " + *number::cardinal(minutes->second)),
+            NUMBER_WEIGHT);
+    }
 }
 
 // A postcode after its name, digit by digit: "Poskod 50450" poskod lima kosong empat lima kosong;

@@ -158,13 +158,17 @@ std::vector<std::string> time_tags(std::string_view t) {
     // A day period after the time ("10.30 pagi") marks a full stop as the clock's, as a
     // prefix does; the period is said after the time.
     std::optional<std::string_view> period;
+    bool short_period = false;
     const size_t period_blank = t.rfind(' ');
     if (!zone && period_blank != std::string_view::npos && !day_period(t.substr(period_blank + 1)).empty()) {
         period = day_period(t.substr(period_blank + 1));
+        short_period = *period != t.substr(period_blank + 1);
         t = t.substr(0, period_blank);
     }
     std::vector<Clock> clocks;
-    if (prefixed) {
+    // An hour alone is a clock's after its prefix or before its short day period ("10 pg"), not
+    // before a word ("5 malam berturut-turut").
+    if (prefixed || short_period) {
         if (std::optional<std::string> hours = calendar::hour(t)) {
             clocks.push_back({std::move(*hours), std::nullopt, std::nullopt});
         }

@@ -510,6 +510,24 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
         out.push_back({name_tag(words), whole + 3, READ_OVER_WEIGHT, 0});
         return;
     }
+    // A document's number, perhaps its year, and after a slash its issuer's capitals:
+    // "15/2024/QĐ-UBND" mười lăm trên hai nghìn hai mươi tư trên QĐ-UBND, the capitals as written.
+    if (whole > position && whole - position <= 5 && char_at(chars, whole, U'/')) {
+        std::string words = run_words(chars.substr(position, whole - position));
+        size_t end = whole;
+        if (common::digit_run_end(chars, whole + 1) == whole + 5 && char_at(chars, whole + 5, U'/')) {
+            words += " trên " + run_words(chars.substr(whole + 1, 4));
+            end = whole + 5;
+        }
+        const auto capital = [&](size_t at) {
+            const char32_t c = common::char_at(chars, at);
+            return (c >= U'A' && c <= U'Z') || c == U'Đ';
+        };
+        if (capital(end + 1) && capital(end + 2)) {
+            out.push_back({name_tag(words + " trên"), end + 1, READ_OVER_WEIGHT, 0});
+            return;
+        }
+    }
     // A house number after the word of its lane or house, its parts over slashes: "ngõ 34/5"
     // ba mươi tư trên năm, "số nhà 45/2/1".
     if (whole > position && whole - position <= 4 && char_at(chars, whole, U'/') &&

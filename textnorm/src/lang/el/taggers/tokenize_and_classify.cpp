@@ -628,8 +628,8 @@ std::optional<std::u32string_view> word_after(std::u32string_view chars, size_t 
 // and a few in -οι and -ους (τρεις φορές, τέσσερις ώρες, ψήφοι); nothing for a neuter or any
 // other word.
 std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
-    static const std::u32string_view MASCULINE_ES[] = {U"μήνες",   U"αιώνες",   U"άντρες",  U"άνδρες",
-                                                       U"πατέρες", U"γείτονες", U"Έλληνες", U"ήρωες"};
+    static const std::u32string_view MASCULINE_ES[] = {U"μήνες",    U"αιώνες",  U"άντρες", U"άνδρες",    U"πατέρες",
+                                                       U"γείτονες", U"Έλληνες", U"ήρωες",  U"τραυματίες"};
     static const std::u32string_view FEMININE_TES[] = {U"νύχτες", U"ταμπλέτες"};
     static const std::u32string_view FEMININE_OI[] = {U"ψήφοι",    U"περίοδοι", U"μέθοδοι",   U"είσοδοι",
                                                       U"έξοδοι",   U"ψήφους",   U"περιόδους", U"μεθόδους",
@@ -838,19 +838,28 @@ std::optional<bool> article_gender(std::u32string_view chars, size_t start, size
     return std::nullopt;
 }
 
-bool before_feminine_one(std::u32string_view chars, size_t e) {
-    static const std::u32string_view NOUNS[] = {U"φορά", U"ώρα",      U"ημέρα",   U"μέρα",    U"εβδομάδα",
-                                                U"δόση", U"ταμπλέτα", U"κάψουλα", U"σταγόνα", U"ένεση"};
+// One before a feminine noun after the blank at e, in its case: "1 ώρα" μία ώρα, "1 ώρας" μίας ώρας;
+// none before another word.
+std::optional<std::string> feminine_one(std::u32string_view chars, size_t e) {
+    static const std::u32string_view NOUNS[] = {U"φορά",     U"ώρα",      U"ημέρα",   U"μέρα",    U"εβδομάδα",
+                                                U"δόση",     U"ταμπλέτα", U"κάψουλα", U"σταγόνα", U"ένεση",
+                                                U"κουταλιά", U"πρέζα",    U"σκελίδα", U"κούπα",   U"νίκη",
+                                                U"ήττα",     U"ισοπαλία", U"νύχτα",   U"χρονιά"};
     if (e >= chars.size() || chars[e] != ' ') {
-        return false;
+        return std::nullopt;
     }
     for (const std::u32string_view noun : NOUNS) {
-        const size_t end = e + 1 + noun.size();
-        if (chars.substr(e + 1, noun.size()) == noun && (end == chars.size() || !common::is_alphabetic(chars[end]))) {
-            return true;
+        size_t end = e + 1 + noun.size();
+        if (chars.substr(e + 1, noun.size()) != noun) {
+            continue;
+        }
+        const bool genitive = end < chars.size() && chars[end] == U'ς';
+        end += genitive ? 1 : 0;
+        if (end == chars.size() || !common::is_alphabetic(chars[end])) {
+            return std::string(genitive ? "μίας" : "μία");
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 // One before a masculine noun of the o-declension after the blank at e, in its case: "1 βαθμός"
@@ -876,13 +885,16 @@ std::optional<std::string> masculine_one(std::u32string_view chars, size_t e) {
     return std::nullopt;
 }
 
-// `words` of a one in `span`, perhaps after its sign, with the one in the case of the masculine
-// noun after the blank at e: "+1 βαθμός" συν ένας βαθμός; none before another word.
+// `words` of a one in `span`, perhaps after its sign, with the one in the gender and case of the
+// noun after the blank at e: "+1 βαθμός" συν ένας βαθμός, "+1 ώρα" συν μία ώρα; none before another word.
 std::optional<std::string> signed_one(std::string_view span, const number::Words & words, std::u32string_view chars,
                                       size_t e) {
     static constexpr std::string_view ONE = "ένα";
     const bool one = span == "1" || span == "+1" || span == "-1" || span == "−1";
-    const std::optional<std::string> cased = one ? masculine_one(chars, e) : std::nullopt;
+    std::optional<std::string> cased = one ? masculine_one(chars, e) : std::nullopt;
+    if (one && !cased) {
+        cased = feminine_one(chars, e);
+    }
     if (!cased || !words || !common::ends_with(*words, ONE)) {
         return std::nullopt;
     }
@@ -1299,8 +1311,6 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     words = std::move(counted);
                 } else if (number::Words game = game_score(chars, start, S)) {
                     words = std::move(game);
-                } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
-                    words = std::string("μία");
                 } else if (std::optional<std::string> one = signed_one(S, words, chars, candidate.end)) {
                     words = std::move(one);
                 } else if (const std::optional<bool> gender = article_gender(chars, start, candidate.end);
