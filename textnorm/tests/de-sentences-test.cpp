@@ -989,6 +989,10 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         // The preposition before a range gives its case to the unit; bis alone gives none.
         {"Für Kinder von 3-6 J. und von 7 bis 10 J., Kinder bis 2 J. frei.",
          "Für Kinder von drei bis sechs jahren und von sieben bis zehn jahren, Kinder bis zwei jahre frei."},
+        // Between two numbers and after von a spaced hyphen, the unit takes the dative as well.
+        {"Kinder zwischen 12 und 16 J. zahlen weniger, von 3 - 6 J. nichts.",
+         "Kinder zwischen zwölf und sechzehn jahren zahlen weniger, von drei bis sechs jahren nichts."},
+        {"Von 8 - 12 Uhr geöffnet.", "Von acht bis zwölf uhr geöffnet."},
         {"Der Grenzwert ist ∞.", "Der Grenzwert ist unendlich."},
         // A power in raised digits, the times sign before it.
         {"Sie ist 6,022 × 10²³ pro Mol, die Ladung 1,6 × 10⁻¹⁹ C.",
@@ -1146,6 +1150,9 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Bayern führt mit 58 Pkt. vor Leverkusen, Dortmund folgt mit 1 Pkt. Rückstand und hat 40 Pkt.",
          "Bayern führt mit acht und fünfzig punkten vor Leverkusen, Dortmund folgt mit einem punkt Rückstand und hat "
          "vierzig punkte."},
+        // After hat or hatte one takes the accusative.
+        {"Er hat 1 Pkt. Vorsprung, sie hatte 1 Std. Verspätung, er hat 1 Jahr gewartet.",
+         "Er hat einen punkt Vorsprung, sie hatte eine stunde Verspätung, er hat ein Jahr gewartet."},
         {"Am Sonntag gewann der FC 3:1 gegen Bremen.", "Am Sonntag gewann der FC drei zu eins gegen Bremen."},
         {"Den Teig 20 Min. ruhen lassen und bei 180 °C 45 Min. backen.",
          "Den Teig zwanzig minuten ruhen lassen und bei ein hundert achtzig grad celsius fünf und vierzig minuten "

@@ -928,7 +928,7 @@ bool entry_may_start(char32_t c) {
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
            std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == 'f' || c == '+' ||
-           c == '=' || c == '#' || c == '|' || c == U'\u2605' || c == U'\u2212' || c == U'\u2013' ||
+           c == '=' || c == '-' || c == '#' || c == '|' || c == U'\u2605' || c == U'\u2212' || c == U'\u2013' ||
            (c >= 'A' && c <= 'Z') || cardinal::is_digit(c) || c == U'⁻' || text::among(RAISED_DIGITS, c);
 }
 
@@ -996,6 +996,12 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     }
     // An en dash between blanks and numbers joins a range: 5 – 10 km is fünf bis zehn kilometer.
     if (common::spaced_range(chars, pos, {',', common::FallingRange::not_score, true, false, U",.", U"", U""})) {
+        sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "bis"); });
+    }
+    // A hyphen between blanks after von and a number joins a range: von 3 - 6 J. is von drei bis
+    // sechs jahren.
+    if (chars[pos] == '-' && common::char_at(chars, pos + 1) == ' ' && digit(common::char_at(chars, pos + 2)) &&
+        (after_numbered(chars, pos, U"von ") || after_numbered(chars, pos, U"Von "))) {
         sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "bis"); });
     }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
