@@ -722,7 +722,7 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         // A year after Baujahr or Bj., and the abbreviations of listings.
         {"2,5 Zi., Bj. 1998, Baujahr 2005, 1.200 €/Monat zzgl. NK, inkl. Heizung",
          "zwei komma fünf zimmer, baujahr neunzehn hundert acht und neunzig, Baujahr zwei tausend fünf, ein tausend zwei "
-         "hundert euro pro Monat zuzüglich NK, inklusive Heizung"},
+         "hundert euro pro Monat zuzüglich nebenkosten, inklusive Heizung"},
         {"Puls 72 bpm, bei 1 bpm, 165 lbs", "Puls zwei und siebzig schläge pro minute, bei einem schlag pro minute, ein "
                                              "hundert fünf und sechzig pfund"},
     };
@@ -1153,6 +1153,10 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         // After hat or hatte one takes the accusative.
         {"Er hat 1 Pkt. Vorsprung, sie hatte 1 Std. Verspätung, er hat 1 Jahr gewartet.",
          "Er hat einen punkt Vorsprung, sie hatte eine stunde Verspätung, er hat ein Jahr gewartet."},
+        // NK after an amount or zzgl. are the Nebenkosten; a word that holds it stays.
+        {"Miete 800 € plus 120 € NK, kalt 700 €, inkl. NK 850 €. Das NK-Team gewann.",
+         "Miete acht hundert euro plus ein hundert zwanzig euro nebenkosten, kalt sieben hundert euro, inklusive "
+         "nebenkosten acht hundert fünfzig euro. Das NK-Team gewann."},
         {"Am Sonntag gewann der FC 3:1 gegen Bremen.", "Am Sonntag gewann der FC drei zu eins gegen Bremen."},
         {"Den Teig 20 Min. ruhen lassen und bei 180 °C 45 Min. backen.",
          "Den Teig zwanzig minuten ruhen lassen und bei ein hundert achtzig grad celsius fünf und vierzig minuten "

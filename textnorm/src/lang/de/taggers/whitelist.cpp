@@ -52,6 +52,9 @@ constexpr std::pair<std::u32string_view, std::string_view> BEFORE_NUMBER[] = {
     {U"Ps.", "psalm"}, {U"Ps", "psalm"},     {U"Op.", "opus"},     {U"op.", "opus"},
     {U"Gr.", "größe"}, {U"Fn.", "fußnote"},  {U"Tab.", "tabelle"}};
 
+// The words before NK that make it the Nebenkosten of a rent.
+constexpr std::u32string_view BEFORE_NK[] = {U"€ ", U"zzgl. ", U"inkl. "};
+
 // The digits of one to three places at `pos`, or an empty view.
 std::u32string_view small_number(std::u32string_view chars, size_t pos) {
     size_t end = pos;
@@ -1003,6 +1006,13 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     if (chars[pos] == '-' && common::char_at(chars, pos + 1) == ' ' && digit(common::char_at(chars, pos + 2)) &&
         (after_numbered(chars, pos, U"von ") || after_numbered(chars, pos, U"Von "))) {
         sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "bis"); });
+    }
+    // NK after an amount in euros or zzgl. or inkl. are the Nebenkosten: 800 € zzgl. NK.
+    if (chars.substr(pos, 2) == U"NK" && !common::is_alphanumeric(common::char_at(chars, pos + 2)) &&
+        std::any_of(std::begin(BEFORE_NK), std::end(BEFORE_NK), [&](std::u32string_view before) {
+            return pos >= before.size() && chars.substr(pos - before.size(), before.size()) == before;
+        })) {
+        sink.push(pos + 2, 1010000, [](std::string & out) { common::field(out, "name", "nebenkosten"); });
     }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
