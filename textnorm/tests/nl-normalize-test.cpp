@@ -257,6 +257,8 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         // A spoon with its full stop inside a sentence; at the end the stop ends it.
         {"Voeg 2 el. suiker en 1 tl. zout toe. Neem 2 el.",
          "Voeg twee eetlepel suiker en een theelepel zout toe. Neem twee eetlepel."},
+        {"Voeg 2 eetl. suiker en 1 theel. zout toe. Neem 2 eetl.",
+         "Voeg twee eetlepel suiker en een theelepel zout toe. Neem twee eetlepel."},
         {"Met 250 Nm verbruikt hij 5,5 l/100 km.",
          "Met tweehonderdvijftig newtonmeter verbruikt hij vijf komma vijf liter per honderd kilometer."},
         // A title counts with its numeral; a monarch takes the ordinal and a lone X stays a letter.
