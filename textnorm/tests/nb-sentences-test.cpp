@@ -248,6 +248,9 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
          "Del en av tre av serien, se del to av tre og Del fire tredjedeler."},
         {"3 netter, 1200 kr/natt, 299 kr/mnd, 50 kr/stk",
          "tre netter, tusen to hundre kroner per natt, to hundre og nittini kroner per måned, femti kroner per stykk"},
+        // A month shortened with its full stop: per month, or counted after a number.
+        {"Leien er 9000 kr. per mnd., i 6 mnd. og 1 mnd. gratis. Strøm 500 kr pr. mnd.",
+         "Leien er ni tusen kroner per måned, i seks måneder og en måned gratis. Strøm fem hundre kroner per måned."},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus tjuesju nummer to og opus hundre og elleve"},
         {"Se art. 12 og Art. 5. Det er en sjelden art.", "Se artikkel tolv og artikkel fem. Det er en sjelden art."},
         {"I kveld S01E05, i morgen s3e10", "I kveld sesong en episode fem, i morgen sesong tre episode ti"},
