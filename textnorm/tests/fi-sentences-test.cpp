@@ -193,6 +193,10 @@ TEST(FiSentences, DatesAndClockTimes) {
         // Opening hours read from the first time to the second.
         {"Auki klo 8.00–16.00, la 10.30–14.00.",
          "Auki kello kahdeksasta kuuteentoista, la kymmenestä kolmestakymmenestä neljääntoista."},
+        // A short day at the start of the sentence keeps its capital.
+        {"La 10–14 avoinna, su klo 12 suljettu. Ke 12.6. kokous.",
+         "Lauantaina kymmenestä neljääntoista avoinna, sunnuntaina kello kaksitoista suljettu. Keskiviikkona "
+         "kahdestoista kesäkuuta kokous."},
         {"10.00 am", "kymmenen aamupäivällä"},
         {"7:00 PM", "seitsemän iltapäivällä"},
         {"8.15 EEST", "kahdeksan viisitoista EEST"},
