@@ -473,6 +473,10 @@ TEST(GermanSentences, TelephoneNumbers) {
         // An area code and the number split by a slash.
         {"Telefon: 0171/1234567.", "Telefon: null eins sieben eins eins zwei drei vier fünf sechs sieben."},
         {"Ruf 030/123456 an.", "Ruf null drei null eins zwei drei vier fünf sechs an."},
+        // After the slash the number in short groups or with an extension after a hyphen.
+        {"Tel. 089/12345-67, Fax 089/123 45 68, Zentrale 089/12345-0.",
+         "telefon null acht neun eins zwei drei vier fünf sechs sieben, Fax null acht neun eins zwei drei vier fünf "
+         "sechs acht, Zentrale null acht neun eins zwei drei vier fünf null."},
         {"Ruf 030 123456 oder 030-1234567 an.",
          "Ruf null drei null eins zwei drei vier fünf sechs oder null drei null eins zwei drei vier fünf sechs sieben "
          "an."},
