@@ -1137,6 +1137,10 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Die Strecke ist ca. 5 km lang.", "Die Strecke ist circa fünf kilometer lang."},
         {"Sprechzeiten: Mo–Do 8–12 Uhr", "Sprechzeiten: montag bis donnerstag acht bis zwölf uhr"},
         {"Der Wagen fährt max. 180 km/h.", "Der Wagen fährt maximal ein hundert achtzig kilometer pro stunde."},
+        // min. before a number is mindestens, after it the minutes.
+        {"Heute max. 31 Grad, nachts min. 18 Grad, für min. 4 Personen, es dauert 20 min. länger.",
+         "Heute maximal ein und dreißig Grad, nachts mindestens achtzehn Grad, für mindestens vier Personen, es dauert "
+         "zwanzig minuten länger."},
         {"Am Sonntag, den 7. Juli, ist geschlossen.", "Am Sonntag, den siebten juli, ist geschlossen."},
         {"Das Unternehmen beschäftigt rund 12.000 Mitarbeiter.",
          "Das Unternehmen beschäftigt rund zwölf tausend Mitarbeiter."},
