@@ -19,6 +19,10 @@ TEST(GermanSentences, Dates) {
         {"Seit 21. Sept 1905 steht das Haus.",
          "Seit ein und zwanzigstem september neunzehn hundert fünf steht das Haus."},
         {"Der 12. März ist frei.", "Der zwölfte märz ist frei."},
+        // After am and a weekday with its comma the day keeps the ending of am.
+        {"Am Freitag, 14. Juni, spielt die Band, am Sa., 15.06.2024, nicht. Samstag, 3. Mai, ist frei.",
+         "Am Freitag, vierzehnten juni, spielt die Band, am samstag, fünfzehnten juni zwei tausend vier und zwanzig, "
+         "nicht. Samstag, dritter mai, ist frei."},
         {"Am 3. April 2020 und am 12. Mai", "Am dritten april zwei tausend zwanzig und am zwölften mai"},
         {"Termin: 2020-01-15", "Termin: fünfzehnter januar zwei tausend zwanzig"},
         {"Ab 2020-1 gilt das.", "Ab januar zwei tausend zwanzig gilt das."},
@@ -142,8 +146,9 @@ TEST(GermanSentences, OrdinalsTakeTheEndingOfTheWordBefore) {
         {"Ende des 19. Jahrhunderts in einer 3. Auflage", "Ende des neunzehnten Jahrhunderts in einer dritten Auflage"},
         {"Der 2. Platz und die 2. Halbzeit und das 3. Tor",
          "Der zweite Platz und die zweite Halbzeit und das dritte Tor"},
-        // Without a word of the table, or glued to one, the plain endings stay.
-        {"Am Montag, 3. Oktober 2022, war es.", "Am Montag, dritter oktober zwei tausend zwei und zwanzig, war es."},
+        // After am and a weekday the day takes the ending of am; glued to a word of the table the
+        // plain ending stays.
+        {"Am Montag, 3. Oktober 2022, war es.", "Am Montag, dritten oktober zwei tausend zwei und zwanzig, war es."},
         {"Haram 3. Mai", "Haram dritter mai"},
     };
     check(cases, "de");
@@ -555,7 +560,7 @@ TEST(GermanSentences, WhitelistAndWords) {
          "Siehe seite zwölf folgende und Seiten dreißig folgende dazu, bei zwölf fahrenheit."},
         // A day before a date or after am; Fr. before a name is Frau and stays.
         {"Am Mo., 5.6.2023 und Di. 6.6.2023",
-         "Am montag, fünfter juni zwei tausend drei und zwanzig und dienstag sechster juni zwei tausend drei und "
+         "Am montag, fünften juni zwei tausend drei und zwanzig und dienstag sechster juni zwei tausend drei und "
          "zwanzig"},
         {"Wir haben am Sa. zu.", "Wir haben am samstag zu."},
         {"Fr. Müller kommt So. nicht.", "Fr. Müller kommt So. nicht."},
