@@ -85,6 +85,10 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"Mødet er den 3/5 kl. 10.", "Mødet er den tredje maj klokken ti."},
         {"Den 1/12 2025 og fredag den 3/5-2026",
          "Den første december to tusind og femogtyve og fredag den tredje maj to tusind og seksogtyve"},
+        // So they are after d., which then is den, with its capital at the start.
+        {"D. 24/12 holder vi lukket, d. 31/12 har vi åbent, og mødet er d. 3/4 kl. 10.",
+         "Den fireogtyvende december holder vi lukket, den enogtredivte december har vi åbent, og mødet er den tredje "
+         "april klokken ti."},
         {"Giv mig 3/4 af kagen.", "Giv mig tre fjerdedele af kagen."},
         {"24. december, 2025", "fireogtyvende december to tusind og femogtyve"},
         {"Mødet var den 24. december 1999.", "Mødet var den fireogtyvende december nitten hundrede og nioghalvfems."},
