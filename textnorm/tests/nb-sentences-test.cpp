@@ -657,6 +657,19 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Renten er 4,5 % p.a.", "Renten er fire komma fem prosent per år."},
         {"Fristen er 1. juni.", "Fristen er første juni."},
         {"Svar innen kl. 16.", "Svar innen klokken seksten."},
+        {"Den 17. mai 2024 er det nasjonaldag.", "Den syttende mai to tusen og tjuefire er det nasjonaldag."},
+        {"En kilo epler koster 29,90 kr.", "En kilo epler koster tjueni kroner og nitti øre."},
+        {"Åpent man.–fre. 9–18, lør. 10–14.", "Åpent mandag til fredag ni til atten, lørdag ti til fjorten."},
+        {"Tilsett 2 dl melk og 1 ts salt.", "Tilsett to desiliter melk og en teskje salt."},
+        {"Vi har mottatt ditt brev av 12. mars 2024.", "Vi har mottatt ditt brev av tolvte mars to tusen og tjuefire."},
+        {"Bussen går hvert 15. minutt til stasjonen.", "Bussen går hvert femtende minutt til stasjonen."},
+        {"Konserten begynner fre. 14. juni kl. 20.00.", "Konserten begynner fredag fjortende juni klokken tjue."},
+        {"I det 89. minutt kom 1–0.", "I det åttiniende minutt kom en null."},
+        {"Hun ble født 1. mai 1990.", "Hun ble født første mai nitten nitti."},
+        {"Kostnadene er på ca. 2 mill. kr.", "Kostnadene er på cirka to millioner kroner."},
+        {"Stek kaken i 40 min på 180 grader.", "Stek kaken i førti minutter på hundre og åtti grader."},
+        {"Avtalen utløper 31.12.2024.", "Avtalen utløper trettiførste desember to tusen og tjuefire."},
+        {"Depositum tilsvarer 3 mnd. husleie.", "Depositum tilsvarer tre måneder husleie."},
     };
     textnorm_test::check(cases, "nb");
 }
