@@ -335,11 +335,15 @@ TEST(GermanSentences, Times) {
 TEST(GermanSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"Das kostet €5.", "Das kostet fünf euro."},
-        {"Das kostet €1.", "Das kostet ein euro."},
+        {"Das kostet €1.", "Das kostet einen euro."},
+        // One euro takes the case the word before asks for.
+        {"Der Preis sinkt um 1,50 €, mit 1 € kommt man weit, er zahlt 1,20 €, für $1 gibt es Brot. 1 € sind 100 Cent.",
+         "Der Preis sinkt um einen euro fünfzig cent, mit einem euro kommt man weit, er zahlt einen euro zwanzig cent, "
+         "für einen dollar gibt es Brot. ein euro sind ein hundert Cent."},
         {"Ein Kaffee für €2,50 bitte", "Ein Kaffee für zwei euro fünfzig cent bitte"},
         // A price written the English way: its point before one or two digits is the decimal mark.
         {"Der Liter kostet $1.50 oder US$3.99, nicht $1.500.",
-         "Der Liter kostet ein dollar fünfzig cent oder drei us dollar neun und neunzig cent, nicht ein tausend fünf "
+         "Der Liter kostet einen dollar fünfzig cent oder drei us dollar neun und neunzig cent, nicht ein tausend fünf "
          "hundert dollar."},
         // One blank between the symbol and its amount.
         {"Der Preis beträgt $ 100.", "Der Preis beträgt ein hundert dollar."},
@@ -361,7 +365,7 @@ TEST(GermanSentences, Money) {
         {"Damals kostete es dm20.", "Damals kostete es zwanzig d-mark."},
         // The amount before its symbol, directly or after one space.
         {"Es kostet 12,99 €.", "Es kostet zwölf euro neun und neunzig cent."},
-        {"Es kostet 1 € mehr.", "Es kostet ein euro mehr."},
+        {"Es kostet 1 € mehr.", "Es kostet einen euro mehr."},
         {"Nur 0,50 € heute", "Nur fünfzig cent heute"},
         {"Miete: 1.500 € im Monat", "Miete: ein tausend fünf hundert euro im Monat"},
         {"Es kostet 20$ und 3,50 £.", "Es kostet zwanzig dollar und drei pfund fünfzig pence."},
@@ -372,7 +376,7 @@ TEST(GermanSentences, Money) {
         {"Er zahlte 12,50 Dollar oder 3,00 Euro.", "Er zahlte zwölf dollar fünfzig cent oder drei euro."},
         // A currency's code after a whole amount too.
         {"Das kostet 5 USD, 1 USD, 10 CHF oder 3 GBP.",
-         "Das kostet fünf us dollar, ein us dollar, zehn schweizer franken oder drei pfund."},
+         "Das kostet fünf us dollar, einen us dollar, zehn schweizer franken oder drei pfund."},
         {"Es kostet 12,50 CHF oder 9,90 Franken.",
          "Es kostet zwölf schweizer franken fünfzig oder neun franken neunzig."},
         // A code before the amount, cents and the signs of the lira, the rouble, the hryvnia and the

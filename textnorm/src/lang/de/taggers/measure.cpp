@@ -776,8 +776,9 @@ Case case_of_word_before(std::u32string_view chars, size_t pos) {
     static constexpr std::u32string_view DATIVE[] = {U"ab",   U"aus",   U"bei", U"binnen", U"in", U"mit",     U"nach",
                                                      U"seit", U"unter", U"von", U"vor",    U"zu", U"zwischen"};
     static constexpr std::u32string_view ACCUSATIVE[] = {
-        U"durch", U"für",     U"gegen",   U"ohne",     U"über", U"um",  U"nehme", U"nehmen", U"nimm",
-        U"nimmt", U"brauche", U"braucht", U"brauchen", U"habe", U"hat", U"haben", U"hatte",  U"hatten"};
+        U"durch", U"für",    U"gegen",   U"ohne",    U"über",     U"um",    U"nehme", U"nehmen",
+        U"nimm",  U"nimmt",  U"brauche", U"braucht", U"brauchen", U"habe",  U"hat",   U"haben",
+        U"hatte", U"hatten", U"kostet",  U"kosten",  U"kostete",  U"zahlt", U"zahle", U"zahlen"};
     constexpr size_t LONGEST = 8;
     if (pos < 2 || chars[pos - 1] != ' ') {
         return Case::Nominative;
