@@ -259,6 +259,10 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         // One day with its full stop before the hours or a date.
         {"Åpent man.–fre. 9–17, lør. 10–14. Møtet holdes ons. 12. juni.",
          "Åpent mandag til fredag ni til sytten, lørdag ti til fjorten. Møtet holdes onsdag tolvte juni."},
+        // tirs. and tors. shorten a day by four letters.
+        {"Åpent tirs.–lør. 10–16, man.–tors. 9–17. Vi ses tirs. 12. mars kl. 18 og tors. 14. mars.",
+         "Åpent tirsdag til lørdag ti til seksten, mandag til torsdag ni til sytten. Vi ses tirsdag tolvte mars klokken "
+         "atten og torsdag fjortende mars."},
         // Two letters shorten a day too; ti and to together are numbers.
         {"Åpent ma–fr 9–17, Lø–sø 10–14, to–ti personer",
          "Åpent mandag til fredag ni til sytten, lørdag til søndag ti til fjorten, to–ti personer"},
