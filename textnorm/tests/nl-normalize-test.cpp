@@ -182,6 +182,7 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         // Ten digits from the leading zero in groups of two to four.
         {"tel. 020 123 4567 of 06 12 34 56 78",
          "telefoon nul twee nul een twee drie vier vijf zes zeven of nul zes een twee drie vier vijf zes zeven acht"},
+        {"Tel.: 020 1234567", "telefoon: nul twee nul een twee drie vier vijf zes zeven"},
         {"€ 19,99 incl. btw, 1 234 567",
          "negentien euro en negenennegentig cent inclusief btw, een miljoen tweehonderdvierendertigduizend "
          "vijfhonderdzevenenzestig"},
