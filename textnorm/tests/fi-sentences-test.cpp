@@ -138,6 +138,9 @@ TEST(FiSentences, GroupedThousands) {
          "yhdeksänsataayhdeksänkymmentäyhdeksän miljardia yhdeksänsataayhdeksänkymmentäyhdeksän miljoonaa "
          "yhdeksänsataayhdeksänkymmentäyhdeksäntuhattayhdeksänsataayhdeksänkymmentäyhdeksän"},
         {"040 123 4567", "nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän"},
+        {"Puh. 040 123 4567, puh. 09 123 4567",
+         "puhelin nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän, puhelin nolla yhdeksän yksi kaksi "
+         "kolme neljä viisi kuusi seitsemän"},
     };
     textnorm_test::check(cases, "fi");
 }
