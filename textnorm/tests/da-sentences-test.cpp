@@ -445,6 +445,10 @@ TEST(DaSentences, TravelTimes) {
          "siger man. tolv af dem kom."},
         {"Mødet holdes ons. d. 12. juni kl. 14. Vi ses fre. d. 3. maj.",
          "Mødet holdes onsdag den tolvte juni klokken fjorten. Vi ses fredag den tredje maj."},
+        // tirs. and tors. shorten a day by four letters.
+        {"Åbent tirs.-lør. 10-16, man.-tors. 9-17. Mødet er tirs. d. 12. marts, vi ses tors. kl. 18.",
+         "Åbent tirsdag til lørdag ti til seksten, mandag til torsdag ni til sytten. Mødet er tirsdag den tolvte marts, "
+         "vi ses torsdag klokken atten."},
     };
     textnorm_test::check(cases, "da");
 }

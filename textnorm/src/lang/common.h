@@ -2387,4 +2387,9 @@ std::optional<DayMonth> day_month_after(std::u32string_view chars, size_t start,
                                         std::initializer_list<std::u32string_view> dates, std::u32string_view commas,
                                         std::u32string_view marks);
 
+// The short names of the days of the week in Danish and Norwegian with tirs. and tors. of four
+// letters, for weekday_of_short_name and weekday_range ("tirs.–lør.").
+inline constexpr std::array<std::string_view, 7> NORDIC_LONGER_WEEKDAYS = {"man", "tirs", "ons", "tors",
+                                                                           "fre", "lør",  "søn"};
+
 }  // namespace talvex_textnorm::lang::common

@@ -53,8 +53,6 @@ void add_signed_number(Readings & out, std::string_view span, std::string_view s
 // Days of the week as opening hours shorten them, and their words.
 constexpr std::array<std::string_view, 7> SHORT_WEEKDAYS = {"man", "tir", "ons", "tor", "fre", "lør", "søn"};
 constexpr std::array<std::string_view, 7> TWO_LETTER_WEEKDAYS = {"ma", "ti", "on", "to", "fr", "lø", "sø"};
-// tirs. and tors. shorten Tuesday and Thursday by four letters.
-constexpr std::array<std::string_view, 7> LONGER_WEEKDAYS = {"man", "tirs", "ons", "tors", "fre", "lør", "søn"};
 constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsdag", "torsdag",
                                                       "fredag", "lørdag",  "søndag"};
 
@@ -224,7 +222,7 @@ std::optional<std::string> named_ratio(std::string_view span) {
 std::optional<std::string> days_before_hours(std::string_view span) {
     // man alone is the pronoun too: siger man. 12 af dem.
     std::optional<size_t> day = common::weekday_of_short_name(span, SHORT_WEEKDAYS);
-    day = day ? day : common::weekday_of_short_name(span, LONGER_WEEKDAYS);
+    day = day ? day : common::weekday_of_short_name(span, common::NORDIC_LONGER_WEEKDAYS);
     if (day && *day != 0) {
         return std::string(WEEKDAYS[*day]);
     }
@@ -234,7 +232,7 @@ std::optional<std::string> days_before_hours(std::string_view span) {
 std::optional<std::string> weekday_range(std::string_view span) {
     std::optional<common::WeekdayRange> days = common::weekday_range(span, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
     if (!days) {
-        days = common::weekday_range(span, {"-", "\u2013"}, LONGER_WEEKDAYS, true);
+        days = common::weekday_range(span, {"-", "\u2013"}, common::NORDIC_LONGER_WEEKDAYS, true);
     }
     if (!days) {
         days = common::weekday_range(span, {"-", "\u2013"}, TWO_LETTER_WEEKDAYS, true);
