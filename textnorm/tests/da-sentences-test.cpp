@@ -85,6 +85,10 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"Mødet er den 3/5 kl. 10.", "Mødet er den tredje maj klokken ti."},
         {"Den 1/12 2025 og fredag den 3/5-2026",
          "Den første december to tusind og femogtyve og fredag den tredje maj to tusind og seksogtyve"},
+        // So they are after d., which then is den, with its capital at the start.
+        {"D. 24/12 holder vi lukket, d. 31/12 har vi åbent, og mødet er d. 3/4 kl. 10.",
+         "Den fireogtyvende december holder vi lukket, den enogtredivte december har vi åbent, og mødet er den tredje "
+         "april klokken ti."},
         {"Giv mig 3/4 af kagen.", "Giv mig tre fjerdedele af kagen."},
         {"24. december, 2025", "fireogtyvende december to tusind og femogtyve"},
         {"Mødet var den 24. december 1999.", "Mødet var den fireogtyvende december nitten hundrede og nioghalvfems."},
@@ -441,6 +445,10 @@ TEST(DaSentences, TravelTimes) {
          "siger man. tolv af dem kom."},
         {"Mødet holdes ons. d. 12. juni kl. 14. Vi ses fre. d. 3. maj.",
          "Mødet holdes onsdag den tolvte juni klokken fjorten. Vi ses fredag den tredje maj."},
+        // tirs. and tors. shorten a day by four letters.
+        {"Åbent tirs.-lør. 10-16, man.-tors. 9-17. Mødet er tirs. d. 12. marts, vi ses tors. kl. 18.",
+         "Åbent tirsdag til lørdag ti til seksten, mandag til torsdag ni til sytten. Mødet er tirsdag den tolvte marts, "
+         "vi ses torsdag klokken atten."},
     };
     textnorm_test::check(cases, "da");
 }
@@ -716,6 +724,22 @@ TEST(DaSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Tilsæt 1 spsk. olie og 2 tsk. salt.", "Tilsæt en spiseskefuld olie og to teskefulde salt."},
         {"Bilen koster 250.000 kr.", "Bilen koster tohundrede og halvtreds tusind kroner."},
         {"Prisen er 1.299,- kr.", "Prisen er et tusind tohundrede og nioghalvfems kroner."},
+        {"Den 5. juni 2024 er det grundlovsdag.", "Den femte juni to tusind og fireogtyve er det grundlovsdag."},
+        {"Et kilo æbler koster 19,95 kr.", "Et kilo æbler koster nitten kroner og femoghalvfems øre."},
+        {"Åbent man.-fre. 9-18, lør. 10-14.", "Åbent mandag til fredag ni til atten, lørdag ti til fjorten."},
+        {"Adressen er Vestergade 12, 1456 København K.",
+         "Adressen er Vestergade tolv, fjorten seksoghalvtreds København K."},
+        {"Hun blev nr. 3 i løbet.", "Hun blev nummer tre i løbet."},
+        {"Vi har modtaget dit brev af 12. marts 2024.",
+         "Vi har modtaget dit brev af tolvte marts to tusind og fireogtyve."},
+        {"Bussen kører hvert 15. minut til stationen.", "Bussen kører hvert femtende minut til stationen."},
+        {"I det 89. minut kom 1-0.", "I det niogfirsindstyvende minut kom et nul."},
+        {"Betal venligst 499 kr. senest den 15. juli.",
+         "Betal venligst firehundrede og nioghalvfems kroner senest den femtende juli."},
+        {"Udgifterne beløber sig til ca. 2 mio. kr.", "Udgifterne beløber sig til cirka to millioner kroner."},
+        {"Tilsæt 3 æg og 2 spsk. sukker.", "Tilsæt tre æg og to spiseskefulde sukker."},
+        {"Aftalen udløber den 31.12.2024.", "Aftalen udløber den enogtredivte december to tusind og fireogtyve."},
+        {"Vinden blæser 8 m/s fra nordvest.", "Vinden blæser otte meter i sekundet fra nordvest."},
     };
     textnorm_test::check(cases, "da");
 }

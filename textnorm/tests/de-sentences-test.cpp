@@ -19,6 +19,10 @@ TEST(GermanSentences, Dates) {
         {"Seit 21. Sept 1905 steht das Haus.",
          "Seit ein und zwanzigstem september neunzehn hundert fünf steht das Haus."},
         {"Der 12. März ist frei.", "Der zwölfte märz ist frei."},
+        // After am and a weekday with its comma the day keeps the ending of am.
+        {"Am Freitag, 14. Juni, spielt die Band, am Sa., 15.06.2024, nicht. Samstag, 3. Mai, ist frei.",
+         "Am Freitag, vierzehnten juni, spielt die Band, am samstag, fünfzehnten juni zwei tausend vier und zwanzig, "
+         "nicht. Samstag, dritter mai, ist frei."},
         {"Am 3. April 2020 und am 12. Mai", "Am dritten april zwei tausend zwanzig und am zwölften mai"},
         {"Termin: 2020-01-15", "Termin: fünfzehnter januar zwei tausend zwanzig"},
         {"Ab 2020-1 gilt das.", "Ab januar zwei tausend zwanzig gilt das."},
@@ -142,8 +146,9 @@ TEST(GermanSentences, OrdinalsTakeTheEndingOfTheWordBefore) {
         {"Ende des 19. Jahrhunderts in einer 3. Auflage", "Ende des neunzehnten Jahrhunderts in einer dritten Auflage"},
         {"Der 2. Platz und die 2. Halbzeit und das 3. Tor",
          "Der zweite Platz und die zweite Halbzeit und das dritte Tor"},
-        // Without a word of the table, or glued to one, the plain endings stay.
-        {"Am Montag, 3. Oktober 2022, war es.", "Am Montag, dritter oktober zwei tausend zwei und zwanzig, war es."},
+        // After am and a weekday the day takes the ending of am; glued to a word of the table the
+        // plain ending stays.
+        {"Am Montag, 3. Oktober 2022, war es.", "Am Montag, dritten oktober zwei tausend zwei und zwanzig, war es."},
         {"Haram 3. Mai", "Haram dritter mai"},
     };
     check(cases, "de");
@@ -330,11 +335,15 @@ TEST(GermanSentences, Times) {
 TEST(GermanSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"Das kostet €5.", "Das kostet fünf euro."},
-        {"Das kostet €1.", "Das kostet ein euro."},
+        {"Das kostet €1.", "Das kostet einen euro."},
+        // One euro takes the case the word before asks for.
+        {"Der Preis sinkt um 1,50 €, mit 1 € kommt man weit, er zahlt 1,20 €, für $1 gibt es Brot. 1 € sind 100 Cent.",
+         "Der Preis sinkt um einen euro fünfzig cent, mit einem euro kommt man weit, er zahlt einen euro zwanzig cent, "
+         "für einen dollar gibt es Brot. ein euro sind ein hundert Cent."},
         {"Ein Kaffee für €2,50 bitte", "Ein Kaffee für zwei euro fünfzig cent bitte"},
         // A price written the English way: its point before one or two digits is the decimal mark.
         {"Der Liter kostet $1.50 oder US$3.99, nicht $1.500.",
-         "Der Liter kostet ein dollar fünfzig cent oder drei us dollar neun und neunzig cent, nicht ein tausend fünf "
+         "Der Liter kostet einen dollar fünfzig cent oder drei us dollar neun und neunzig cent, nicht ein tausend fünf "
          "hundert dollar."},
         // One blank between the symbol and its amount.
         {"Der Preis beträgt $ 100.", "Der Preis beträgt ein hundert dollar."},
@@ -356,7 +365,7 @@ TEST(GermanSentences, Money) {
         {"Damals kostete es dm20.", "Damals kostete es zwanzig d-mark."},
         // The amount before its symbol, directly or after one space.
         {"Es kostet 12,99 €.", "Es kostet zwölf euro neun und neunzig cent."},
-        {"Es kostet 1 € mehr.", "Es kostet ein euro mehr."},
+        {"Es kostet 1 € mehr.", "Es kostet einen euro mehr."},
         {"Nur 0,50 € heute", "Nur fünfzig cent heute"},
         {"Miete: 1.500 € im Monat", "Miete: ein tausend fünf hundert euro im Monat"},
         {"Es kostet 20$ und 3,50 £.", "Es kostet zwanzig dollar und drei pfund fünfzig pence."},
@@ -367,7 +376,7 @@ TEST(GermanSentences, Money) {
         {"Er zahlte 12,50 Dollar oder 3,00 Euro.", "Er zahlte zwölf dollar fünfzig cent oder drei euro."},
         // A currency's code after a whole amount too.
         {"Das kostet 5 USD, 1 USD, 10 CHF oder 3 GBP.",
-         "Das kostet fünf us dollar, ein us dollar, zehn schweizer franken oder drei pfund."},
+         "Das kostet fünf us dollar, einen us dollar, zehn schweizer franken oder drei pfund."},
         {"Es kostet 12,50 CHF oder 9,90 Franken.",
          "Es kostet zwölf schweizer franken fünfzig oder neun franken neunzig."},
         // A code before the amount, cents and the signs of the lira, the rouble, the hryvnia and the
@@ -473,6 +482,10 @@ TEST(GermanSentences, TelephoneNumbers) {
         // An area code and the number split by a slash.
         {"Telefon: 0171/1234567.", "Telefon: null eins sieben eins eins zwei drei vier fünf sechs sieben."},
         {"Ruf 030/123456 an.", "Ruf null drei null eins zwei drei vier fünf sechs an."},
+        // After the slash the number in short groups or with an extension after a hyphen.
+        {"Tel. 089/12345-67, Fax 089/123 45 68, Zentrale 089/12345-0.",
+         "telefon null acht neun eins zwei drei vier fünf sechs sieben, Fax null acht neun eins zwei drei vier fünf "
+         "sechs acht, Zentrale null acht neun eins zwei drei vier fünf null."},
         {"Ruf 030 123456 oder 030-1234567 an.",
          "Ruf null drei null eins zwei drei vier fünf sechs oder null drei null eins zwei drei vier fünf sechs sieben "
          "an."},
@@ -551,7 +564,7 @@ TEST(GermanSentences, WhitelistAndWords) {
          "Siehe seite zwölf folgende und Seiten dreißig folgende dazu, bei zwölf fahrenheit."},
         // A day before a date or after am; Fr. before a name is Frau and stays.
         {"Am Mo., 5.6.2023 und Di. 6.6.2023",
-         "Am montag, fünfter juni zwei tausend drei und zwanzig und dienstag sechster juni zwei tausend drei und "
+         "Am montag, fünften juni zwei tausend drei und zwanzig und dienstag sechster juni zwei tausend drei und "
          "zwanzig"},
         {"Wir haben am Sa. zu.", "Wir haben am samstag zu."},
         {"Fr. Müller kommt So. nicht.", "Fr. Müller kommt So. nicht."},
@@ -722,7 +735,7 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         // A year after Baujahr or Bj., and the abbreviations of listings.
         {"2,5 Zi., Bj. 1998, Baujahr 2005, 1.200 €/Monat zzgl. NK, inkl. Heizung",
          "zwei komma fünf zimmer, baujahr neunzehn hundert acht und neunzig, Baujahr zwei tausend fünf, ein tausend zwei "
-         "hundert euro pro Monat zuzüglich NK, inklusive Heizung"},
+         "hundert euro pro Monat zuzüglich nebenkosten, inklusive Heizung"},
         {"Puls 72 bpm, bei 1 bpm, 165 lbs", "Puls zwei und siebzig schläge pro minute, bei einem schlag pro minute, ein "
                                              "hundert fünf und sechzig pfund"},
     };
@@ -989,6 +1002,10 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         // The preposition before a range gives its case to the unit; bis alone gives none.
         {"Für Kinder von 3-6 J. und von 7 bis 10 J., Kinder bis 2 J. frei.",
          "Für Kinder von drei bis sechs jahren und von sieben bis zehn jahren, Kinder bis zwei jahre frei."},
+        // Between two numbers and after von a spaced hyphen, the unit takes the dative as well.
+        {"Kinder zwischen 12 und 16 J. zahlen weniger, von 3 - 6 J. nichts.",
+         "Kinder zwischen zwölf und sechzehn jahren zahlen weniger, von drei bis sechs jahren nichts."},
+        {"Von 8 - 12 Uhr geöffnet.", "Von acht bis zwölf uhr geöffnet."},
         {"Der Grenzwert ist ∞.", "Der Grenzwert ist unendlich."},
         // A power in raised digits, the times sign before it.
         {"Sie ist 6,022 × 10²³ pro Mol, die Ladung 1,6 × 10⁻¹⁹ C.",
@@ -1129,6 +1146,10 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Die Strecke ist ca. 5 km lang.", "Die Strecke ist circa fünf kilometer lang."},
         {"Sprechzeiten: Mo–Do 8–12 Uhr", "Sprechzeiten: montag bis donnerstag acht bis zwölf uhr"},
         {"Der Wagen fährt max. 180 km/h.", "Der Wagen fährt maximal ein hundert achtzig kilometer pro stunde."},
+        // min. before a number is mindestens, after it the minutes.
+        {"Heute max. 31 Grad, nachts min. 18 Grad, für min. 4 Personen, es dauert 20 min. länger.",
+         "Heute maximal ein und dreißig Grad, nachts mindestens achtzehn Grad, für mindestens vier Personen, es dauert "
+         "zwanzig minuten länger."},
         {"Am Sonntag, den 7. Juli, ist geschlossen.", "Am Sonntag, den siebten juli, ist geschlossen."},
         {"Das Unternehmen beschäftigt rund 12.000 Mitarbeiter.",
          "Das Unternehmen beschäftigt rund zwölf tausend Mitarbeiter."},
@@ -1146,10 +1167,40 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Bayern führt mit 58 Pkt. vor Leverkusen, Dortmund folgt mit 1 Pkt. Rückstand und hat 40 Pkt.",
          "Bayern führt mit acht und fünfzig punkten vor Leverkusen, Dortmund folgt mit einem punkt Rückstand und hat "
          "vierzig punkte."},
+        // After hat or hatte one takes the accusative.
+        {"Er hat 1 Pkt. Vorsprung, sie hatte 1 Std. Verspätung, er hat 1 Jahr gewartet.",
+         "Er hat einen punkt Vorsprung, sie hatte eine stunde Verspätung, er hat ein Jahr gewartet."},
+        // NK after an amount or zzgl. are the Nebenkosten; a word that holds it stays.
+        {"Miete 800 € plus 120 € NK, kalt 700 €, inkl. NK 850 €. Das NK-Team gewann.",
+         "Miete acht hundert euro plus ein hundert zwanzig euro nebenkosten, kalt sieben hundert euro, inklusive "
+         "nebenkosten acht hundert fünfzig euro. Das NK-Team gewann."},
         {"Am Sonntag gewann der FC 3:1 gegen Bremen.", "Am Sonntag gewann der FC drei zu eins gegen Bremen."},
         {"Den Teig 20 Min. ruhen lassen und bei 180 °C 45 Min. backen.",
          "Den Teig zwanzig minuten ruhen lassen und bei ein hundert achtzig grad celsius fünf und vierzig minuten "
          "backen."},
+        {"Die Temperaturen steigen auf 28 °C.", "Die Temperaturen steigen auf acht und zwanzig grad celsius."},
+        {"Geben Sie 250 g Mehl und 2 EL Zucker dazu.",
+         "Geben Sie zwei hundert fünfzig gramm Mehl und zwei esslöffel Zucker dazu."},
+        {"Öffnungszeiten: Mo–Fr 9–18 Uhr, Sa 10–14 Uhr.",
+         "Öffnungszeiten: montag bis freitag neun bis achtzehn uhr, samstag zehn bis vierzehn uhr."},
+        {"Er wohnt in der Hauptstraße 12, 10115 Berlin.",
+         "Er wohnt in der Hauptstraße zwölf, eins null eins eins fünf Berlin."},
+        {"Im 19. Jh. wuchs die Stadt auf 100.000 Einwohner.",
+         "Im neunzehnten jahrhundert wuchs die Stadt auf ein hundert tausend Einwohner."},
+        {"Ihr Schreiben vom 12.03.2024 haben wir erhalten.",
+         "Ihr Schreiben vom zwölften märz zwei tausend vier und zwanzig haben wir erhalten."},
+        {"Nachts kühlt es auf -3 Grad ab.", "Nachts kühlt es auf minus drei Grad ab."},
+        {"Der ICE 598 fährt um 7.45 Uhr ab Gleis 12.",
+         "Der ICE fünf hundert acht und neunzig fährt um sieben uhr fünf und vierzig ab Gleis zwölf."},
+        {"Der Eintritt kostet 12,- €, ermäßigt 8,- €.", "Der Eintritt kostet zwölf euro, ermäßigt acht euro."},
+        {"Schalke verlor 0:2 gegen Köln.", "Schalke verlor null zu zwei gegen Köln."},
+        {"In der 89. Minute fiel das 1:0.", "In der neun und achtzigsten Minute fiel das eins zu null."},
+        {"Das Haus hat 5 Zimmer auf 120 m².", "Das Haus hat fünf Zimmer auf ein hundert zwanzig quadrat meter."},
+        {"Bitte überweisen Sie 49,90 € bis zum 15. Juli.",
+         "Bitte überweisen Sie neun und vierzig euro neunzig cent bis zum fünfzehnten juli."},
+        {"Er ist 1,85 m groß und wiegt 80 kg.", "Er ist eins komma acht fünf meter groß und wiegt achtzig kilogramm."},
+        {"Zum 31.12. endet der Vertrag.", "Zum ein und dreißigsten dezember endet der Vertrag."},
+        {"Ein Kind zwischen 6 und 14 J. zahlt 5 €.", "Ein Kind zwischen sechs und vierzehn jahren zahlt fünf euro."},
     };
     check(cases, "de");
 }

@@ -138,6 +138,9 @@ TEST(FiSentences, GroupedThousands) {
          "yhdeksänsataayhdeksänkymmentäyhdeksän miljardia yhdeksänsataayhdeksänkymmentäyhdeksän miljoonaa "
          "yhdeksänsataayhdeksänkymmentäyhdeksäntuhattayhdeksänsataayhdeksänkymmentäyhdeksän"},
         {"040 123 4567", "nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän"},
+        {"Puh. 040 123 4567, puh. 09 123 4567",
+         "puhelin nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän, puhelin nolla yhdeksän yksi kaksi "
+         "kolme neljä viisi kuusi seitsemän"},
     };
     textnorm_test::check(cases, "fi");
 }
@@ -193,6 +196,10 @@ TEST(FiSentences, DatesAndClockTimes) {
         // Opening hours read from the first time to the second.
         {"Auki klo 8.00–16.00, la 10.30–14.00.",
          "Auki kello kahdeksasta kuuteentoista, la kymmenestä kolmestakymmenestä neljääntoista."},
+        // A short day at the start of the sentence keeps its capital.
+        {"La 10–14 avoinna, su klo 12 suljettu. Ke 12.6. kokous.",
+         "Lauantaina kymmenestä neljääntoista avoinna, sunnuntaina kello kaksitoista suljettu. Keskiviikkona "
+         "kahdestoista kesäkuuta kokous."},
         {"10.00 am", "kymmenen aamupäivällä"},
         {"7:00 PM", "seitsemän iltapäivällä"},
         {"8.15 EEST", "kahdeksan viisitoista EEST"},
@@ -800,6 +807,27 @@ TEST(FiSentences, EverydayTexts) {
         {"Hinta nousi 2,5 % 1 250 euroon.",
          "Hinta nousi kaksi pilkku viisi prosenttia tuhanteenkahteensataanviiteenkymmeneen euroon."},
         {"Tampereella on 250 000 asukasta.", "Tampereella on kaksisataaviisikymmentätuhatta asukasta."},
+        {"Juna lähtee klo 14.35 raiteelta 3.", "Juna lähtee kello neljätoista kolmekymmentäviisi raiteelta kolme."},
+        {"Itsenäisyyspäivä on 6.12.2024.", "Itsenäisyyspäivä on kuudes joulukuuta kaksituhattakaksikymmentäneljä."},
+        {"Huomenna lämpötila nousee 22 asteeseen.", "Huomenna lämpötila nousee kahteenkymmeneenkahteen asteeseen."},
+        {"Inflaatio nousi toukokuussa 2,3 prosenttiin.",
+         "Inflaatio nousi toukokuussa kahteen pilkku kolmeen prosenttiin."},
+        {"Kilo omenoita maksaa 2,49 €.", "Kilo omenoita maksaa kaksi euroa neljäkymmentäyhdeksän senttiä."},
+        {"Hän sijoittui 3. sijalle.", "Hän sijoittui kolmannelle sijalle."},
+        {"Lisää 2 dl maitoa ja 1 tl suolaa.", "Lisää kaksi desilitraa maitoa ja yksi teelusikallinen suolaa."},
+        {"Yöllä lämpötila laskee -5 asteeseen.", "Yöllä lämpötila laskee miinus viiteen asteeseen."},
+        {"Konsertti alkaa pe 14.6. klo 20.", "Konsertti alkaa perjantaina neljästoista kesäkuuta kello kaksikymmentä."},
+        {"Sisäänpääsy maksaa 12 €/hlö.", "Sisäänpääsy maksaa kaksitoista euroa henkilöltä."},
+        {"Ottelun 89. minuutilla tuli 1–0.",
+         "Ottelun kahdeksannellakymmenennelläyhdeksännellä minuutilla tuli yksi nolla."},
+        {"Talossa on 5 huonetta ja 120 m².", "Talossa on viisi huonetta ja satakaksikymmentä neliömetriä."},
+        {"Maksakaa 49,90 € 15.7. mennessä.",
+         "Maksakaa neljäkymmentäyhdeksän euroa yhdeksänkymmentä senttiä viidenteentoista heinäkuuta mennessä."},
+        {"Kustannukset ovat n. 2 milj. euroa.", "Kustannukset ovat noin kaksi miljoonaa euroa."},
+        {"Paista kakkua 40 min 180 asteessa.",
+         "Paista kakkua neljäkymmentä minuuttia sadassakahdeksassakymmenessä asteessa."},
+        {"Olemme avoinna arkisin klo 9–17.", "Olemme avoinna arkisin kello yhdeksästä seitsemääntoista."},
+        {"Tuuli puhaltaa 8 m/s luoteesta.", "Tuuli puhaltaa kahdeksan metriä sekunnissa luoteesta."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -248,6 +248,9 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
          "Del en av tre av serien, se del to av tre og Del fire tredjedeler."},
         {"3 netter, 1200 kr/natt, 299 kr/mnd, 50 kr/stk",
          "tre netter, tusen to hundre kroner per natt, to hundre og nittini kroner per måned, femti kroner per stykk"},
+        // A month shortened with its full stop: per month, or counted after a number.
+        {"Leien er 9000 kr. per mnd., i 6 mnd. og 1 mnd. gratis. Strøm 500 kr pr. mnd.",
+         "Leien er ni tusen kroner per måned, i seks måneder og en måned gratis. Strøm fem hundre kroner per måned."},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus tjuesju nummer to og opus hundre og elleve"},
         {"Se art. 12 og Art. 5. Det er en sjelden art.", "Se artikkel tolv og artikkel fem. Det er en sjelden art."},
         {"I kveld S01E05, i morgen s3e10", "I kveld sesong en episode fem, i morgen sesong tre episode ti"},
@@ -256,6 +259,10 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         // One day with its full stop before the hours or a date.
         {"Åpent man.–fre. 9–17, lør. 10–14. Møtet holdes ons. 12. juni.",
          "Åpent mandag til fredag ni til sytten, lørdag ti til fjorten. Møtet holdes onsdag tolvte juni."},
+        // tirs. and tors. shorten a day by four letters.
+        {"Åpent tirs.–lør. 10–16, man.–tors. 9–17. Vi ses tirs. 12. mars kl. 18 og tors. 14. mars.",
+         "Åpent tirsdag til lørdag ti til seksten, mandag til torsdag ni til sytten. Vi ses tirsdag tolvte mars klokken "
+         "atten og torsdag fjortende mars."},
         // Two letters shorten a day too; ti and to together are numbers.
         {"Åpent ma–fr 9–17, Lø–sø 10–14, to–ti personer",
          "Åpent mandag til fredag ni til sytten, lørdag til søndag ti til fjorten, to–ti personer"},
@@ -654,6 +661,19 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Renten er 4,5 % p.a.", "Renten er fire komma fem prosent per år."},
         {"Fristen er 1. juni.", "Fristen er første juni."},
         {"Svar innen kl. 16.", "Svar innen klokken seksten."},
+        {"Den 17. mai 2024 er det nasjonaldag.", "Den syttende mai to tusen og tjuefire er det nasjonaldag."},
+        {"En kilo epler koster 29,90 kr.", "En kilo epler koster tjueni kroner og nitti øre."},
+        {"Åpent man.–fre. 9–18, lør. 10–14.", "Åpent mandag til fredag ni til atten, lørdag ti til fjorten."},
+        {"Tilsett 2 dl melk og 1 ts salt.", "Tilsett to desiliter melk og en teskje salt."},
+        {"Vi har mottatt ditt brev av 12. mars 2024.", "Vi har mottatt ditt brev av tolvte mars to tusen og tjuefire."},
+        {"Bussen går hvert 15. minutt til stasjonen.", "Bussen går hvert femtende minutt til stasjonen."},
+        {"Konserten begynner fre. 14. juni kl. 20.00.", "Konserten begynner fredag fjortende juni klokken tjue."},
+        {"I det 89. minutt kom 1–0.", "I det åttiniende minutt kom en null."},
+        {"Hun ble født 1. mai 1990.", "Hun ble født første mai nitten nitti."},
+        {"Kostnadene er på ca. 2 mill. kr.", "Kostnadene er på cirka to millioner kroner."},
+        {"Stek kaken i 40 min på 180 grader.", "Stek kaken i førti minutter på hundre og åtti grader."},
+        {"Avtalen utløper 31.12.2024.", "Avtalen utløper trettiførste desember to tusen og tjuefire."},
+        {"Depositum tilsvarer 3 mnd. husleie.", "Depositum tilsvarer tre måneder husleie."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -182,6 +182,7 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         // Ten digits from the leading zero in groups of two to four.
         {"tel. 020 123 4567 of 06 12 34 56 78",
          "telefoon nul twee nul een twee drie vier vijf zes zeven of nul zes een twee drie vier vijf zes zeven acht"},
+        {"Tel.: 020 1234567", "telefoon: nul twee nul een twee drie vier vijf zes zeven"},
         {"€ 19,99 incl. btw, 1 234 567",
          "negentien euro en negenennegentig cent inclusief btw, een miljoen tweehonderdvierendertigduizend "
          "vijfhonderdzevenenzestig"},
@@ -256,6 +257,8 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
          "Voeg anderhalve liter water en anderhalve theelepel zout toe."},
         // A spoon with its full stop inside a sentence; at the end the stop ends it.
         {"Voeg 2 el. suiker en 1 tl. zout toe. Neem 2 el.",
+         "Voeg twee eetlepel suiker en een theelepel zout toe. Neem twee eetlepel."},
+        {"Voeg 2 eetl. suiker en 1 theel. zout toe. Neem 2 eetl.",
          "Voeg twee eetlepel suiker en een theelepel zout toe. Neem twee eetlepel."},
         {"Met 250 Nm verbruikt hij 5,5 l/100 km.",
          "Met tweehonderdvijftig newtonmeter verbruikt hij vijf komma vijf liter per honderd kilometer."},
@@ -586,6 +589,29 @@ TEST(NlNormalize, NewspaperRecipesTimetablesAndLetters) {
         {"De vergadering is op wo 12 juni 2024, de borrel op Za 3 mei.",
          "De vergadering is op woensdag twaalf juni tweeduizend vierentwintig, de borrel op zaterdag drie mei."},
         {"Wij wonen op Kerkstraat 12a, 1012 AB Amsterdam.", "Wij wonen op Kerkstraat twaalf a, tien twaalf A B Amsterdam."},
+        {"De trein vertrekt om 14.35 uur van spoor 5.",
+         "De trein vertrekt om veertien uur vijfendertig van spoor vijf."},
+        {"Op 5 mei 2024 is het Bevrijdingsdag.", "Op vijf mei tweeduizend vierentwintig is het Bevrijdingsdag."},
+        {"Het wordt morgen 23 °C.", "Het wordt morgen drieëntwintig graden Celsius."},
+        {"De inflatie steeg in april naar 2,7%.", "De inflatie steeg in april naar twee komma zeven procent."},
+        {"Een brood kost € 2,49.", "Een brood kost twee euro en negenenveertig cent."},
+        {"Ons adres is Kerkstraat 12, 1017 GC Amsterdam.",
+         "Ons adres is Kerkstraat twaalf, tien zeventien G C Amsterdam."},
+        {"In de 17e eeuw bloeide de handel.", "In de zeventiende eeuw bloeide de handel."},
+        {"Hij eindigde als 3e in de race.", "Hij eindigde als derde in de race."},
+        {"'s Nachts vriest het tot -4 graden.", "'s Nachts vriest het tot min vier graden."},
+        {"De bus rijdt elke 15 min. naar het station.", "De bus rijdt elke vijftien minuten naar het station."},
+        {"Het concert begint op vr 14 juni om 20.00 uur.",
+         "Het concert begint op vrijdag veertien juni om twintig uur."},
+        {"In de 89e minuut viel de 1-0.", "In de negenentachtigste minuut viel de een nul."},
+        {"Gelieve € 49,95 over te maken vóór 15 juli.",
+         "Gelieve negenenveertig euro en vijfennegentig cent over te maken vóór vijftien juli."},
+        {"De kosten bedragen ca. 2 mln. euro.", "De kosten bedragen circa twee miljoen euro."},
+        {"Bak de taart 40 min. op 180 °C.", "Bak de taart veertig minuten op honderdtachtig graden Celsius."},
+        {"Het contract eindigt op 31-12-2024.",
+         "Het contract eindigt op eenendertig december tweeduizend vierentwintig."},
+        {"De wind waait met 40 km/u uit het noordwesten.",
+         "De wind waait met veertig kilometer per uur uit het noordwesten."},
     };
     textnorm_test::check(cases, "nl");
 }

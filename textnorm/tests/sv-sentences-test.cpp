@@ -763,6 +763,21 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
          "Under artonhundratalet växte staden till hundratusen invånare."},
         {"Räntan höjdes till 4 procent den 20 sept.", "Räntan höjdes till fyra procent den tjugonde september."},
         {"Blanda 3 dl mjöl med 1 tsk bakpulver.", "Blanda tre deciliter mjöl med en tesked bakpulver."},
+        {"Tåget avgår kl. 14.35 från spår 3.", "Tåget avgår klockan fjorton trettiofem från spår tre."},
+        {"AIK vann med 2–1 mot Hammarby.", "AIK vann med två ett mot Hammarby."},
+        {"Ett kilo äpplen kostar 29,90 kr.", "Ett kilo äpplen kostar tjugonio kronor nittio öre."},
+        {"Öppet mån–fre 9–18, lör 10–14.", "Öppet måndag till fredag nio till arton, lördag tio till fjorton."},
+        {"På 1800-talet växte staden snabbt.", "På artonhundratalet växte staden snabbt."},
+        {"Hon kom 3:e i loppet.", "Hon kom tredje i loppet."},
+        {"Tillsätt 2 dl mjölk och 1 tsk salt.", "Tillsätt två deciliter mjölk och en tesked salt."},
+        {"I natt blir det -5 grader.", "I natt blir det minus fem grader."},
+        {"Bussen går var 15:e minut till stationen.", "Bussen går var femtonde minut till stationen."},
+        {"Konserten börjar fre 14 juni kl. 20.00.", "Konserten börjar fredag fjortonde juni klockan tjugo."},
+        {"I 89:e minuten kom 1–0.", "I åttionionde minuten kom ett noll."},
+        {"Huset har 5 rum på 120 kvm.", "Huset har fem rum på hundratjugo kvadratmeter."},
+        {"Betala 499 kr senast den 15 juli.", "Betala fyrahundranittionio kronor senast den femtonde juli."},
+        {"Kostnaderna uppgår till ca 2 miljoner kronor.", "Kostnaderna uppgår till cirka två miljoner kronor."},
+        {"Vinden blåser 8 m/s från nordväst.", "Vinden blåser åtta meter per sekund från nordväst."},
     };
     check(cases, "sv");
 }

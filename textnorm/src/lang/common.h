@@ -2413,4 +2413,9 @@ std::optional<std::pair<std::string, size_t>> minus_before_word(std::u32string_v
 // else ("90+3" after "ke-"): the two digit runs.
 std::optional<std::pair<std::string_view, std::string_view>> added_minutes(std::string_view text);
 
+// The short names of the days of the week in Danish and Norwegian with tirs. and tors. of four
+// letters, for weekday_of_short_name and weekday_range ("tirs.–lør.").
+inline constexpr std::array<std::string_view, 7> NORDIC_LONGER_WEEKDAYS = {"man", "tirs", "ons", "tors",
+                                                                           "fre", "lør",  "søn"};
+
 }  // namespace talvex_textnorm::lang::common

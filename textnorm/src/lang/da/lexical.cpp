@@ -798,7 +798,9 @@ constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsd
 
 std::optional<std::string> days_before_hours(std::string_view text) {
     // man alone is the pronoun too: siger man. 12 af dem.
-    if (const std::optional<size_t> day = common::weekday_of_short_name(text, SHORT_WEEKDAYS); day && *day != 0) {
+    std::optional<size_t> day = common::weekday_of_short_name(text, SHORT_WEEKDAYS);
+    day = day ? day : common::weekday_of_short_name(text, common::NORDIC_LONGER_WEEKDAYS);
+    if (day && *day != 0) {
         return std::string(WEEKDAYS[*day]);
     }
     return weekday_range(text);
@@ -806,6 +808,9 @@ std::optional<std::string> days_before_hours(std::string_view text) {
 
 std::optional<std::string> weekday_range(std::string_view text) {
     std::optional<common::WeekdayRange> days = common::weekday_range(text, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
+    if (!days) {
+        days = common::weekday_range(text, {"-", "\u2013"}, common::NORDIC_LONGER_WEEKDAYS, true);
+    }
     if (!days) {
         days = common::weekday_range(text, {"-", "\u2013"}, TWO_LETTER_WEEKDAYS, true);
         // ti and to are numbers too: to-ti is no range of days (ma-fr is).

@@ -396,13 +396,14 @@ bool round_the_clock_at(std::u32string_view chars, size_t p) {
            std::find(std::begin(DATE_WORDS), std::end(DATE_WORDS), word_before(chars, p)) == std::end(DATE_WORDS);
 }
 
-// A day and a month with a slash after den are a date, no fraction: den 3/5 is den tredje maj.
+// A day and a month with a slash after den or d. are a date, no fraction: den 3/5 is den tredje
+// maj.
 constexpr int32_t DATE_AFTER_DEN = DATE * 1000 + 900;
 constexpr int64_t DATE_AFTER_DEN_WEIGHT = 1020000;
 
 size_t date_after_den_end(std::u32string_view chars, size_t p) {
     const std::u32string_view before = word_before(chars, p);
-    if (before != U"den" && before != U"Den") {
+    if (before != U"den" && before != U"Den" && before != U"d." && before != U"D.") {
         return 0;
     }
     const size_t slash = common::digit_run_end(chars, p);
@@ -417,8 +418,8 @@ size_t date_after_den_end(std::u32string_view chars, size_t p) {
                : 0;
 }
 
-// d. before a day with its point is den: d. 5. maj is den femte maj, d. 12.3.2024 den tolvte
-// marts; before a year it stays (d. 1990).
+// d. before a day with its point or a slash is den: d. 5. maj is den femte maj, d. 12.3.2024 den
+// tolvte marts, d. 3/4 den tredje april; before a year it stays (d. 1990).
 constexpr int32_t DEN_BEFORE_DAY = WHITELIST * 1000 + 903;
 constexpr int64_t DEN_BEFORE_DAY_WEIGHT = 1010000;
 
@@ -426,7 +427,9 @@ bool den_before_day(std::u32string_view chars, size_t p) {
     const size_t day_end = common::digit_run_end(chars, p + 3);
     return (common::char_at(chars, p) == 'd' || common::char_at(chars, p) == 'D') &&
            common::starts_with(chars, p + 1, U". ") && (p == 0 || !common::is_alphanumeric(chars[p - 1])) &&
-           day_end > p + 3 && day_end <= p + 5 && common::char_at(chars, day_end) == '.';
+           day_end > p + 3 && day_end <= p + 5 &&
+           (common::char_at(chars, day_end) == '.' ||
+            (common::char_at(chars, day_end) == '/' && common::is_ascii_digit(common::char_at(chars, day_end + 1))));
 }
 
 // A range of days keeps its last full stop before the hours or a date: man.-fre. 9-17 is mandag
@@ -987,7 +990,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     if (d == DEN_BEFORE_DAY && w == DEN_BEFORE_DAY_WEIGHT) {
-        candidate.text = spoken_tag("den");
+        candidate.text = spoken_tag(chars[start] == 'D' ? "Den" : "den");
         return;
     }
     if (d == FLOOR_SIDE && w == FLOOR_SIDE_WEIGHT) {

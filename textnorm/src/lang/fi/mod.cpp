@@ -451,8 +451,8 @@ std::optional<std::pair<size_t, std::string>> star_rating(std::u32string_view ch
 }
 
 // A short day before a date, its hours or klo, with its end: ke 12.6. is keskiviikkona, la 10–14
-// lauantaina, su klo 12 sunnuntaina.
-std::optional<std::pair<size_t, std::string_view>> day_in_essive(std::u32string_view chars, size_t start) {
+// lauantaina, su klo 12 sunnuntaina; La 10–14 Lauantaina.
+std::optional<std::pair<size_t, std::string>> day_in_essive(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view DAYS[] = {U"ma", U"ti", U"ke", U"to", U"pe", U"la", U"su"};
     static constexpr std::string_view ESSIVES[] = {"maanantaina", "tiistaina",  "keskiviikkona", "torstaina",
                                                    "perjantaina", "lauantaina", "sunnuntaina"};
@@ -471,7 +471,11 @@ std::optional<std::pair<size_t, std::string_view>> day_in_essive(std::u32string_
         const bool hours = number && text::among(U"-\u2013", common::char_at(chars, first)) &&
                            common::is_ascii_digit(common::char_at(chars, first + 1));
         if (date || hours || common::starts_with(chars, p, U"klo ")) {
-            return std::pair{start + 2, ESSIVES[d]};
+            std::string essive(ESSIVES[d]);
+            if (chars[start] != day[0]) {
+                essive[0] = static_cast<char>(essive[0] - 32);
+            }
+            return std::pair{start + 2, essive};
         }
         return std::nullopt;
     }
@@ -589,8 +593,8 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (const std::optional<std::pair<size_t, std::string>> hours = race_hours(chars, start)) {
         out.push_back({tag(hours->second), hours->first, 1010000, WHITELIST});
     }
-    if (const std::optional<std::pair<size_t, std::string_view>> day = day_in_essive(chars, start)) {
-        out.push_back({tag(std::string(day->second)), day->first, 1010000, WHITELIST});
+    if (const std::optional<std::pair<size_t, std::string>> day = day_in_essive(chars, start)) {
+        out.push_back({tag(day->second), day->first, 1010000, WHITELIST});
     }
     // A bar code after its name is read digit by digit: EAN 4006381333931.
     if (const std::optional<size_t> code = common::bar_code_end(chars, start)) {

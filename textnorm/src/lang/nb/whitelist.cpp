@@ -221,7 +221,9 @@ std::optional<std::string> named_ratio(std::string_view span) {
 
 std::optional<std::string> days_before_hours(std::string_view span) {
     // man alone is the pronoun too: siger man. 12 af dem.
-    if (const std::optional<size_t> day = common::weekday_of_short_name(span, SHORT_WEEKDAYS); day && *day != 0) {
+    std::optional<size_t> day = common::weekday_of_short_name(span, SHORT_WEEKDAYS);
+    day = day ? day : common::weekday_of_short_name(span, common::NORDIC_LONGER_WEEKDAYS);
+    if (day && *day != 0) {
         return std::string(WEEKDAYS[*day]);
     }
     return weekday_range(span);
@@ -229,6 +231,9 @@ std::optional<std::string> days_before_hours(std::string_view span) {
 
 std::optional<std::string> weekday_range(std::string_view span) {
     std::optional<common::WeekdayRange> days = common::weekday_range(span, {"-", "\u2013"}, SHORT_WEEKDAYS, true);
+    if (!days) {
+        days = common::weekday_range(span, {"-", "\u2013"}, common::NORDIC_LONGER_WEEKDAYS, true);
+    }
     if (!days) {
         days = common::weekday_range(span, {"-", "\u2013"}, TWO_LETTER_WEEKDAYS, true);
         // ti and to are numbers too: to-ti is no range of days (ma-fr is).

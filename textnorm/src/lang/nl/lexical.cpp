@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 91> ABBREVIATIONS = {{
+constexpr std::array<Pair, 92> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -107,6 +107,7 @@ constexpr std::array<Pair, 91> ABBREVIATIONS = {{
     {"incl.", "inclusief"},
     {"excl.", "exclusief"},
     {"tel.", "telefoon"},
+    {"Tel.", "telefoon"},
     {"t/m", "tot en met"},
     {"CO2", "C O twee"},
     {"H1N1", "H een N een"},

@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 126> UNITS = {{
+constexpr std::array<Pair, 128> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -43,6 +43,8 @@ constexpr std::array<Pair, 126> UNITS = {{
     {"dl", "deciliter"},
     {"el", "eetlepel"},
     {"tl", "theelepel"},
+    {"eetl", "eetlepel"},
+    {"theel", "theelepel"},
     {"mL", "milliliter"},
     {"\xC2\xB5l", "microliter"},
     {"\xC2\xB5L", "microliter"},

@@ -307,11 +307,12 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             is_space(chars[e + 1]) && text::is_lowercase(chars[e + 2])) {
             out.push_back({name(*lexical::whitelist(word)), e + 1, 1010000, ABBREVIATION});
         }
-        // A spoon after a number, its full stop inside a sentence: 2 el. suiker is twee eetlepel suiker.
-        if ((word == "el" || word == "tl") && start >= 2 && is_space(chars[start - 1]) &&
-            common::is_ascii_digit(chars[start - 2]) && e + 2 < len && chars[e] == '.' && is_space(chars[e + 1]) &&
-            text::is_lowercase(chars[e + 2])) {
-            out.push_back({name(word == "el" ? "eetlepel" : "theelepel"), e + 1, 1010000, ABBREVIATION});
+        // A spoon after a number, its full stop inside a sentence: 2 el. suiker and 2 eetl. suiker
+        // are twee eetlepel suiker.
+        const bool spoon = word == "el" || word == "tl" || word == "eetl" || word == "theel";
+        if (spoon && start >= 2 && is_space(chars[start - 1]) && common::is_ascii_digit(chars[start - 2]) &&
+            e + 2 < len && chars[e] == '.' && is_space(chars[e + 1]) && text::is_lowercase(chars[e + 2])) {
+            out.push_back({name(std::string(*measure::unit_words(word))), e + 1, 1010000, ABBREVIATION});
         }
         if (e == len || (is_space(chars[e]) && !opens_span(word))) {
             plain_word(word, e, out);

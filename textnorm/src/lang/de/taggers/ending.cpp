@@ -100,10 +100,41 @@ std::optional<std::string_view> ending_after(std::u32string_view chars, const Wo
     return std::nullopt;
 }
 
+// The word before the weekday and its comma before `pos`, with or without a full stop after
+// the weekday (am Freitag, 14. Juni; am Fr., 14.06.), or none.
+std::optional<Word> word_before_weekday(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WEEKDAYS[] = {U"montag",  U"dienstag",  U"mittwoch", U"donnerstag", U"freitag",
+                                                       U"samstag", U"sonnabend", U"sonntag",  U"mo",         U"di",
+                                                       U"mi",      U"do",        U"fr",       U"sa",         U"so"};
+    constexpr size_t LONGEST_DAY = 10;
+    if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != ',') {
+        return std::nullopt;
+    }
+    const size_t end = chars[pos - 3] == '.' ? pos - 3 : pos - 2;
+    size_t start = end;
+    while (start > 0 && end - start <= LONGEST_DAY && common::is_alphabetic(chars[start - 1])) {
+        --start;
+    }
+    if (start == end || end - start > LONGEST_DAY) {
+        return std::nullopt;
+    }
+    std::u32string day(chars.substr(start, end - start));
+    if (day[0] >= 'A' && day[0] <= 'Z') {
+        day[0] = day[0] - 'A' + 'a';
+    }
+    return std::find(std::begin(WEEKDAYS), std::end(WEEKDAYS), day) != std::end(WEEKDAYS) ? word_before(chars, start)
+                                                                                          : std::nullopt;
+}
+
 }  // namespace
 
 std::string_view before(std::u32string_view chars, size_t pos, Of of) {
-    const std::optional<Word> word = word_before(chars, pos);
+    std::optional<Word> word = word_before(chars, pos);
+    // A day after am, a weekday and its comma takes the ending after am: am Freitag, 14. Juni.
+    if (!word && of == Of::Day) {
+        word = word_before_weekday(chars, pos);
+        word = word && word->text == U"am" ? word : std::nullopt;
+    }
     if (!word) {
         return {};
     }

@@ -261,12 +261,14 @@ bool noun_after_point(std::u32string_view chars, size_t pos) {
 }
 
 // Where the first number of a range starts whose second, or its dash, starts at `pos` (3-6,
-// 3–6, 3 bis 6); else `pos`.
+// 3–6, 3 - 6, 3 bis 6); else `pos`.
 size_t range_start(std::u32string_view chars, size_t pos) {
     const auto dash = [&](size_t p) { return common::char_at(chars, p) == '-' || common::char_at(chars, p) == U'–'; };
     size_t mark = pos;
     if (pos > 0 && dash(pos - 1)) {
         mark = pos - 1;
+    } else if (pos >= 3 && chars[pos - 1] == ' ' && dash(pos - 2) && chars[pos - 3] == ' ') {
+        mark = pos - 3;
     } else if (pos >= 5 && chars.substr(pos - 5, 5) == U" bis ") {
         mark = pos - 5;
     } else if (!dash(pos)) {
@@ -771,11 +773,12 @@ namespace {
 
 // The case the word before `pos` asks for.
 Case case_of_word_before(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view DATIVE[] = {U"ab",   U"aus",  U"bei",   U"binnen", U"in", U"mit",
-                                                     U"nach", U"seit", U"unter", U"von",    U"vor", U"zu"};
-    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch",   U"für",     U"gegen",   U"ohne", U"über",
-                                                         U"um",      U"nehme",   U"nehmen",  U"nimm", U"nimmt",
-                                                         U"brauche", U"braucht", U"brauchen"};
+    static constexpr std::u32string_view DATIVE[] = {U"ab",   U"aus",   U"bei", U"binnen", U"in", U"mit",     U"nach",
+                                                     U"seit", U"unter", U"von", U"vor",    U"zu", U"zwischen"};
+    static constexpr std::u32string_view ACCUSATIVE[] = {
+        U"durch", U"für",    U"gegen",   U"ohne",    U"über",     U"um",    U"nehme", U"nehmen",
+        U"nimm",  U"nimmt",  U"brauche", U"braucht", U"brauchen", U"habe",  U"hat",   U"haben",
+        U"hatte", U"hatten", U"kostet",  U"kosten",  U"kostete",  U"zahlt", U"zahle", U"zahlen"};
     constexpr size_t LONGEST = 8;
     if (pos < 2 || chars[pos - 1] != ' ') {
         return Case::Nominative;

@@ -124,6 +124,22 @@ struct Amount {
     std::u32string_view digits() const { return plain; }
     bool                is_zero() const { return digits() == U"0"; }
 
+    // One takes the case the word before the amount, or before its sign glued to it, asks for:
+    // für 1 € and für €1 are für einen euro, mit 1 € mit einem euro.
+    std::string whole_words(std::u32string_view integer_digits) const {
+        if (integer_digits != U"1") {
+            return int_words(integer_digits);
+        }
+        const measure::Gender gender =
+            common::ends_with(major, "pfund") ? measure::Gender::Neuter : measure::Gender::Masculine;
+        constexpr size_t LONGEST_SIGN = 3;
+        size_t start = p;
+        while (start > 0 && p - start < LONGEST_SIGN && chars[start - 1] != ' ') {
+            --start;
+        }
+        return measure::shortened("eins", gender, measure::case_after(chars, start));
+    }
+
     void integer(size_t end, int64_t weight, std::u32string_view integer_digits, Sink & sink) const {
         sink.push(end, weight, [&](std::string & out) {
             common::TagWriter tag(out, "money");
@@ -135,7 +151,7 @@ struct Amount {
                 tag.field("integer_part", "eine");
             } else {
                 tag.field("currency_maj", major);
-                tag.field("integer_part", int_words(integer_digits));
+                tag.field("integer_part", whole_words(integer_digits));
             }
             tag.close();
         });
@@ -264,7 +280,7 @@ struct Amount {
                 } else if (whole) {
                     sink.push(e, 1100000 + *whole, [&](std::string & out) {
                         common::TagWriter tag(out, "money");
-                        tag.field("integer_part", int_words(digits()));
+                        tag.field("integer_part", whole_words(digits()));
                         tag.field("currency_maj", major);
                         tag.field("fractional_part", fractional_words(*pair));
                         out.push_back(' ');  // two spaces before the minor name
@@ -288,7 +304,7 @@ struct Amount {
             }
             sink.push(e, 1100100 + *whole, [&](std::string & out) {
                 common::TagWriter tag(out, "money");
-                tag.field("integer_part", int_words(digits()));
+                tag.field("integer_part", whole_words(digits()));
                 tag.field("currency_maj", major);
                 tag.field("fractional_part", pair_words(*pair, "money fraction"));
                 tag.preserve_order();

@@ -101,16 +101,30 @@ void Telephone::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     if (r < v + 2) {
         return;
     }
-    // An area code and the subscriber number split by a slash: 0171/1234567, 030/123456.
+    // An area code and the subscriber number split by a slash: 0171/1234567, 030/123456, the
+    // number in short groups or with an extension after a hyphen: 089/123 45 67, 089/12345-67.
     if (c != '(' && r >= v + 3 && r + 1 < chars.size() && chars[r] == '/') {
         // A subscriber number has at most twelve digits, so the run is not walked past them.
+        std::u32string digits;
         size_t e = r + 1;
-        while (e < chars.size() && e < r + 14 && is_digit(chars[e])) {
+        for (size_t group = 0;; ++group) {
+            const size_t from = e;
+            while (e < chars.size() && digits.size() < 13 && is_digit(chars[e])) {
+                digits.push_back(chars[e++]);
+            }
+            if (e - from < 2 || e + 1 >= chars.size()) {
+                break;
+            }
+            const size_t next = digit_end(chars, e + 1);
+            const bool spaced = (group > 0 || e - from <= 4) && chars[e] == ' ' && next >= e + 3 && next <= e + 5;
+            if (!spaced && !(chars[e] == '-' && next > e + 1)) {
+                break;
+            }
             ++e;
         }
-        if (e >= r + 5 && (e >= chars.size() || !is_digit(chars[e]))) {
-            push(sink, e, [&] { return singles(chars.substr(v, r - v)); },
-                 [&] { return singles(chars.substr(r + 1, e - r - 1)); });
+        if (digits.size() >= 4 && digits.size() <= 12 && (e >= chars.size() || !is_digit(chars[e]))) {
+            push(
+                sink, e, [&] { return singles(chars.substr(v, r - v)); }, [&] { return singles(digits); });
         }
     }
     if (c == '(') {

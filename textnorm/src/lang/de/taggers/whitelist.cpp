@@ -50,7 +50,10 @@ const std::vector<char32_t> & first_chars() {
 constexpr std::pair<std::u32string_view, std::string_view> BEFORE_NUMBER[] = {
     {U"S.", "seite"},  {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"},
     {U"Ps.", "psalm"}, {U"Ps", "psalm"},     {U"Op.", "opus"},     {U"op.", "opus"},
-    {U"Gr.", "größe"}, {U"Fn.", "fußnote"},  {U"Tab.", "tabelle"}};
+    {U"Gr.", "größe"}, {U"Fn.", "fußnote"},  {U"Tab.", "tabelle"}, {U"min.", "mindestens"}};
+
+// The words before NK that make it the Nebenkosten of a rent.
+constexpr std::u32string_view BEFORE_NK[] = {U"€ ", U"zzgl. ", U"inkl. "};
 
 // The digits of one to three places at `pos`, or an empty view.
 std::u32string_view small_number(std::u32string_view chars, size_t pos) {
@@ -928,7 +931,7 @@ bool entry_may_start(char32_t c) {
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
            std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == 'f' || c == '+' ||
-           c == '=' || c == '#' || c == '|' || c == U'\u2605' || c == U'\u2212' || c == U'\u2013' ||
+           c == '=' || c == '-' || c == '#' || c == '|' || c == U'\u2605' || c == U'\u2212' || c == U'\u2013' ||
            (c >= 'A' && c <= 'Z') || cardinal::is_digit(c) || c == U'⁻' || text::among(RAISED_DIGITS, c);
 }
 
@@ -997,6 +1000,19 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     // An en dash between blanks and numbers joins a range: 5 – 10 km is fünf bis zehn kilometer.
     if (common::spaced_range(chars, pos, {',', common::FallingRange::not_score, true, false, U",.", U"", U""})) {
         sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "bis"); });
+    }
+    // A hyphen between blanks after von and a number joins a range: von 3 - 6 J. is von drei bis
+    // sechs jahren.
+    if (chars[pos] == '-' && common::char_at(chars, pos + 1) == ' ' && digit(common::char_at(chars, pos + 2)) &&
+        (after_numbered(chars, pos, U"von ") || after_numbered(chars, pos, U"Von "))) {
+        sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "bis"); });
+    }
+    // NK after an amount in euros or zzgl. or inkl. are the Nebenkosten: 800 € zzgl. NK.
+    if (chars.substr(pos, 2) == U"NK" && !common::is_alphanumeric(common::char_at(chars, pos + 2)) &&
+        std::any_of(std::begin(BEFORE_NK), std::end(BEFORE_NK), [&](std::u32string_view before) {
+            return pos >= before.size() && chars.substr(pos - before.size(), before.size()) == before;
+        })) {
+        sink.push(pos + 2, 1010000, [](std::string & out) { common::field(out, "name", "nebenkosten"); });
     }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
