@@ -149,6 +149,9 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Je to okolo 1 m.", "Je to okolo jedného metra."},
         {"Batožina do 1 kg, príplatok do 1 € a do 1 £.", "Batožina do jedného kilogramu, príplatok do jedného eura a do jednej libry."},
         {"Parkovanie na 1 h, pauza za 1 min., cena za 1 t.", "Parkovanie na jednu hodinu, pauza za jednu minútu, cena za jednu tonu."},
+        {"Trvá to 1 min., trvalo to asi 1 h a váži 1 t.",
+         "Trvá to jednu minútu, trvalo to asi jednu hodinu a váži jednu tonu."},
+        {"Koľko stojí 1 kWh?", "Koľko stojí jedna kilowatthodina?"},
         {"Varte 1/2 hodiny, pridajte ½ lyžičky soli.", "Varte pol hodiny, pridajte pol lyžičky soli."},
         {"Je to ~5 kg.", "Je to približne päť kilogramov."},
         // Prices per piece, litre or month, pieces and a decimal with a zero fraction.
@@ -412,7 +415,7 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Napätie 230 V, výkon 2 kW, linka 100 Mb/s.",
          "Napätie dvesto tridsať voltov, výkon dva kilowatty, linka sto megabitov za sekundu."},
         {"Film trvá 1 h 30 min, hra beží na 60 fps.",
-         "Film trvá jedna hodina tridsať minút, hra beží na šesťdesiat snímok za sekundu."},
+         "Film trvá jednu hodinu tridsať minút, hra beží na šesťdesiat snímok za sekundu."},
         {"Zrýchlenie 9,8 m/s², roztok 2 mol/l.",
          "Zrýchlenie deväť celých osem desatín metra za sekundu na druhú, roztok dva móly na liter."},
         {"Motor 125 cm³, dávka 1 cm³ a 1,5 cm³, nádoba 2 dm³, zrnko 3 mm³.",

@@ -2387,4 +2387,11 @@ std::optional<DayMonth> day_month_after(std::u32string_view chars, size_t start,
                                         std::initializer_list<std::u32string_view> dates, std::u32string_view commas,
                                         std::u32string_view marks);
 
+// Whether one of `verbs`, in small letters or with a capital first, stands before `start`
+// directly or with up to two of `between` after it, and none of `questions` before it: the verb
+// governs the count at `start` («trvá to asi 1 min.»), not «kolik stojí 1 kWh».
+bool verb_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> verbs,
+                 std::initializer_list<std::u32string_view> between,
+                 std::initializer_list<std::u32string_view> questions);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1026,7 +1026,7 @@ bool money_shaped(std::string_view s) {
     return false;
 }
 
-bool counted_measure(std::string_view s, char count_case, size_t start, size_t end, Candidates & out) {
+bool counted_measure(std::string_view s, char count_case, bool accusative, size_t start, size_t end, Candidates & out) {
     // «do 25 °C» do dvaceti pěti stupňů Celsia: degrees after a preposition of the genitive.
     for (std::string_view key : {std::string_view("°C"), std::string_view("℃")}) {
         if (count_case != 'g' || !common::ends_with(s, key) || s.size() <= key.size()) {
@@ -1041,13 +1041,21 @@ bool counted_measure(std::string_view s, char count_case, size_t start, size_t e
             return true;
         }
     }
-    // «do 60 km/h» do šedesáti kilometrů za hodinu, «do 1 m²» do jednoho metru čtverečního.
+    // «do 60 km/h» do šedesáti kilometrů za hodinu, «do 1 m²» do jednoho metru čtverečního, «na 1 kWh»
+    // na jednu kilowatthodinu.
     for (const measure::FixedUnit & unit : measure::indexes().fixed) {
         for (const std::string & key : unit.keys) {
-            if (count_case != 'g' || !common::ends_with(s, key) || s.size() <= key.size()) {
+            if (!common::ends_with(s, key) || s.size() <= key.size()) {
                 continue;
             }
             const std::string_view digits = less_trailing_blank(s.substr(0, s.size() - key.size()));
+            if (accusative && digits == "1" && unit.feminine) {
+                offer(out, end, accusative_one(unit.one), 2.05, MEASURE_ID);
+                return true;
+            }
+            if (count_case != 'g') {
+                continue;
+            }
             if (digits == "1") {
                 offer(out, end, (unit.feminine ? "jedné " : "jednoho ") + unit.decimal, 2.05, MEASURE_ID);
                 return true;
@@ -2032,7 +2040,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             : common::ends_with(view, " s") && mark_after(span.chars, end) ? std::string(view) + "ec"
                                                                            : std::string();
         const std::string_view measured = unit_in_full.empty() ? view : std::string_view(unit_in_full);
-        result.measure_found = (top && counted_measure(measured, span.count_case, start, end, out)) ||
+        result.measure_found = (top && counted_measure(measured, span.count_case, accusative_before(span.chars, start),
+                                                       start, end, out)) ||
                                measure_readings(measured, end, out);
     } else if (span.vulgar_fraction) {
         // «½ kg» půl kilogramu.
