@@ -368,7 +368,11 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Wróć o 00:00.", "Wróć o północy."},
         {"o 10:00-12:00", "o dziesiątej zero zero do dwunastej zero zero"},
         {"Dworzec 7:45", "Dworzec siódma czterdzieści pięć"},
-        {"o godz. 12:00", "o godzinie dwunastej zero zero"},
+        {"o godz. 12:00", "o godzinie dwunastej"},
+        // A full hour after "o" goes without its minutes.
+        {"Spotkanie o 10:00 w sali 5.", "Spotkanie o dziesiątej w sali pięć."},
+        {"Zbiórka o 7.00, wyjazd o 7:15. O 8:00 rano start.",
+         "Zbiórka o siódmej, wyjazd o siódmej piętnaście. O ósmej rano start."},
         {"do godz. 16:00", "do godziny szesnastej zero zero"},
         {"godz. 12:00", "godzina dwunasta zero zero"},
         {"Od 10 do 12 stopni.", "Od dziesięciu do dwunastu stopni."},

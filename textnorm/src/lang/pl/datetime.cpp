@@ -551,6 +551,16 @@ bool hour_follows(std::u32string_view chars, size_t end) {
     return false;
 }
 
+// The words of the clock time "H:MM" in `context`; after "o" a full hour goes without its
+// minutes: "o 10:00" o dziesiątej.
+std::optional<std::string> clock_words(std::string_view clock, const TimeContext & context) {
+    std::optional<std::string> words = datetime::time_core(clock, context.genitive);
+    if (words && context.at && common::ends_with(clock, ":00") && digits_value(clock.substr(0, clock.size() - 3)) > 0) {
+        words->resize(words->size() - std::string_view(" zero zero").size());
+    }
+    return words;
+}
+
 // "H.MM" as a clock time "H:MM", or nothing.
 std::optional<std::string> dotted_time(std::string_view b) {
     const size_t dot = b.find('.');
@@ -852,7 +862,7 @@ void times(const Call & call) {
                 const std::optional<std::string> clock = dotted_time(b);
                 const unsigned minutes = clock ? digits_value(std::string_view(*clock).substr(clock->size() - 2)) : 0;
                 if (clock && (context.dotted || minutes == 0 || minutes > 12)) {
-                    if (const std::optional<std::string> words = datetime::time_core(*clock, context.genitive)) {
+                    if (const std::optional<std::string> words = clock_words(*clock, context)) {
                         call.propose(*words, e, call.base, 0);
                     }
                 }
@@ -878,7 +888,7 @@ void times(const Call & call) {
                     if (b == "00:00") {
                         call.propose("północy", e, call.base, id++);
                     }
-                    call.propose(*datetime::time_core(b, true), e, call.base, id);
+                    call.propose(*clock_words(b, context), e, call.base, id);
                 } else {
                     call.propose_empty(e, call.base);
                     if (b == "00:00") {
