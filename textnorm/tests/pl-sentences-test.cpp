@@ -311,6 +311,14 @@ TEST(PolishSentences, PeriodOfTheYearMark) {
          "Było to tysiąc dziewięćset osiemdziesiątego piątego roku. Potem wyjechał."},
         {"Od 2023 r., czyli od dawna", "Od dwa tysiące dwudziestego trzeciego roku, czyli od dawna"},
         {"Od 2023 r. w Krakowie", "Od dwa tysiące dwudziestego trzeciego roku w Krakowie"},
+        // A date after a preposition that opens the sentence goes on before a capital.
+        {"W 2023 r. Kraków miał gości.", "W dwa tysiące dwudziestym trzecim roku Kraków miał gości."},
+        {"Tak było. W maju 2023 r. Sejm uchwalił ustawę.",
+         "Tak było. W maju dwa tysiące dwudziestego trzeciego roku Sejm uchwalił ustawę."},
+        {"Od 1 stycznia 2024 r. Zakład wypłaca zasiłek.",
+         "Od pierwszego stycznia dwa tysiące dwudziestego czwartego roku Zakład wypłaca zasiłek."},
+        {"Urodził się w 2023 r. Kraków miał gości.",
+         "Urodził się w dwa tysiące dwudziestym trzecim roku. Kraków miał gości."},
     };
     check(cases, "pl");
 }
