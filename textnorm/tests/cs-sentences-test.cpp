@@ -825,6 +825,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Cena vzrostla o 2,5 % na 1 250 Kč.", "Cena vzrostla o dvě celé pět procent na tisíc dvě stě padesát korun."},
         {"V roce 2024 žilo v Brně 400 tis. obyvatel.",
          "V roce dva tisíce dvacet čtyři žilo v Brně čtyři sta tisíc obyvatel."},
+        {"Ve 20. století žilo v Praze přes 1 milion lidí, dnes 1 milion 300 tisíc.",
+         "Ve dvacátém století žilo v Praze přes jeden milion lidí, dnes jeden milion tři sta tisíc."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -51,8 +51,8 @@ bool word_letter(char32_t c) {
 }
 
 // Masculine nouns after which one is "jeden": «1 den» jeden den.
-constexpr std::array<std::u32string_view, 10> MASCULINE_NOUNS = {
-    U"den", U"týden", U"měsíc", U"rok", U"kus", U"bod", U"gól", U"zápas", U"člověk", U"pokoj",
+constexpr std::array<std::u32string_view, 11> MASCULINE_NOUNS = {
+    U"den", U"týden", U"měsíc", U"rok", U"kus", U"bod", U"gól", U"zápas", U"člověk", U"pokoj", U"milion",
 };
 
 // Feminine nouns in the accusative after which one is "jednu": «1 tabletu» jednu tabletu.
