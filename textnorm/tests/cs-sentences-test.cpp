@@ -827,6 +827,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "V roce dva tisíce dvacet čtyři žilo v Brně čtyři sta tisíc obyvatel."},
         {"Ve 20. století žilo v Praze přes 1 milion lidí, dnes 1 milion 300 tisíc.",
          "Ve dvacátém století žilo v Praze přes jeden milion lidí, dnes jeden milion tři sta tisíc."},
+        {"V Praze dne 15. 3. 2024, č. j. 123/2024.",
+         "V Praze dne patnáctého března dva tisíce dvacet čtyři, číslo jednací sto dvacet tři lomeno dva tisíce dvacet "
+         "čtyři."},
     };
     textnorm_test::check(cases, "cs");
 }
