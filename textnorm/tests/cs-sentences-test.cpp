@@ -830,6 +830,11 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"V Praze dne 15. 3. 2024, č. j. 123/2024.",
          "V Praze dne patnáctého března dva tisíce dvacet čtyři, číslo jednací sto dvacet tři lomeno dva tisíce dvacet "
          "čtyři."},
+        // Degrees and hundreds after a preposition of the locative.
+        {"Pečte při 180 °C 45–50 minut, pak při 25 °C a při 1 °C.",
+         "Pečte při sto osmdesáti stupních Celsia čtyřicet pět až padesát minut, pak při dvaceti pěti stupních Celsia "
+         "a při jednom stupni Celsia."},
+        {"Ve 150 případech, po 250 letech.", "Ve sto padesáti případech, po dvou stech padesáti letech."},
     };
     textnorm_test::check(cases, "cs");
 }
