@@ -152,6 +152,9 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Trvá to 1 min., trvalo to asi 1 h a váži 1 t.",
          "Trvá to jednu minútu, trvalo to asi jednu hodinu a váži jednu tonu."},
         {"Koľko stojí 1 kWh?", "Koľko stojí jedna kilowatthodina?"},
+        {"V Bratislave 15. 3. 2024, č. j. 123/2024.",
+         "V Bratislave pätnásteho marca dvetisíc dvadsaťštyri, číslo jednacie sto dvadsaťtri lomeno dvetisíc "
+         "dvadsaťštyri."},
         {"Varte 1/2 hodiny, pridajte ½ lyžičky soli.", "Varte pol hodiny, pridajte pol lyžičky soli."},
         {"Je to ~5 kg.", "Je to približne päť kilogramov."},
         // Prices per piece, litre or month, pieces and a decimal with a zero fraction.
