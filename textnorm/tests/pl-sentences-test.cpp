@@ -177,6 +177,10 @@ TEST(PolishSentences, MeasureTexts) {
         {"1 h", "jedna godzina"},
         {"Parking na 1 godz., przerwa za 1 min, jazda przez 1 h.",
          "Parking na jedną godzinę, przerwa za jedną minutę, jazda przez jedną godzinę."},
+        // A verb of duration, price or weight takes the accusative; "ile kosztuje" asks for the subject.
+        {"Film trwa 1 godz. 30 min, waży 1 t, a kosztuje to tylko 1 zł.",
+         "Film trwa jedną godzinę trzydzieści minut, waży jedną tonę, a kosztuje to tylko jeden złoty."},
+        {"Ile kosztuje 1 kWh?", "Ile kosztuje jedna kilowatogodzina?"},
         // After hours an "m" is minutes; elsewhere metres.
         {"Lot trwa 2h 15m, bieg na 100 m.", "Lot trwa dwie godziny piętnaście minut, bieg na sto metrów."},
         {"1 h 1 m", "jedna godzina jedna minuta"},
