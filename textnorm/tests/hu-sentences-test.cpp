@@ -609,6 +609,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "Az ügyfélszolgálat hétfőtől péntekig nyolc óra és tizenhat óra között tart nyitva."},
         {"A 15%-os kedvezmény június 10-től 20-ig érvényes.",
          "A tizenöt százalékos kedvezmény június tizedikétől huszadikáig érvényes."},
+        {"Az akció június 1-től 30-ig tart, a bérlet július 1-ig érvényes.",
+         "Az akció június elsejétől harmincadikáig tart, a bérlet július elsejéig érvényes."},
         {"Sajt 2 990 Ft/kg, vaj 250 g 1 290 Ft.",
          "Sajt kétezer-kilencszázkilencven forint per kilogramm, vaj kétszázötven gramm ezerkétszázkilencven "
          "forint."},
