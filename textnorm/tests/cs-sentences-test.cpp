@@ -835,6 +835,21 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Pečte při sto osmdesáti stupních Celsia čtyřicet pět až padesát minut, pak při dvaceti pěti stupních Celsia "
          "a při jednom stupni Celsia."},
         {"Ve 150 případech, po 250 letech.", "Ve sto padesáti případech, po dvou stech padesáti letech."},
+        {"Jízdenka stojí 249 Kč, se slevou 62 Kč.",
+         "Jízdenka stojí dvě stě čtyřicet devět korun, se slevou šedesát dva korun."},
+        {"Smažte 250 g cibule na 2 lžících oleje asi 10 minut.",
+         "Smažte dvě stě padesát gramů cibule na dvou lžících oleje asi deset minut."},
+        {"Slavia porazila Plzeň 2:1, rozhodl gól v 88. minutě.",
+         "Slavia porazila Plzeň dva jedna, rozhodl gól v osmdesáté osmé minutě."},
+        {"Nezaměstnanost klesla na 3,8 %, inflace činila 2,5 %.",
+         "Nezaměstnanost klesla na tři celé osm procent, inflace činila dvě celé pět procent."},
+        {"Akce platí od 1. do 30. června 2024.", "Akce platí od prvního do třicátého června dva tisíce dvacet čtyři."},
+        {"Máslo 250 g za 54,90 Kč, mléko 1 l za 24,90 Kč.",
+         "Máslo dvě stě padesát gramů za padesát čtyři korun devadesát haléřů, mléko jeden litr za dvacet čtyři korun "
+         "devadesát haléřů."},
+        {"Pojistné činí 1 250 Kč měsíčně, splatné do 15. dne v měsíci.",
+         "Pojistné činí tisíc dvě stě padesát korun měsíčně, splatné do patnáctého dne v měsíci."},
+        {"Schůzka se koná ve středu 5. 6. v 17 hodin.", "Schůzka se koná ve středu pátého června v sedmnáct hodin."},
     };
     textnorm_test::check(cases, "cs");
 }
