@@ -750,6 +750,20 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Cena stúpla o 3,2 % na 1 200 €.", "Cena stúpla o tri celé dve desatiny percenta na tisíc dvesto eur."},
         {"V roku 2023 mala Žilina 80 tis. obyvateľov.",
          "V roku dvetisíc dvadsaťtri mala Žilina osemdesiat tisíc obyvateľov."},
+        {"Rýchlik R 611 odchádza o 7:35 z 2. nástupišťa.",
+         "Rýchlik R šesťsto jedenásť odchádza o siedmej tridsaťpäť z druhého nástupišťa."},
+        {"Lístok stojí 12,50 €, zľava 25 %.", "Lístok stojí dvanásť eur päťdesiat centov, zľava dvadsaťpäť percent."},
+        {"Zajtra bude 12 až 15 °C.", "Zajtra bude dvanásť až pätnásť stupňov Celzia."},
+        {"Slovan porazil Trnavu 2:1, rozhodol gól v 88. minúte.",
+         "Slovan porazil Trnavu dva jedna, rozhodol gól v osemdesiatej ôsmej minúte."},
+        {"Nezamestnanosť klesla na 5,8 %.", "Nezamestnanosť klesla na päť celých osem desatín percenta."},
+        {"Akcia platí od 1. do 30. júna 2024.", "Akcia platí od prvého do tridsiateho júna dvetisíc dvadsaťštyri."},
+        {"V 20. storočí žilo v Bratislave vyše 1 milión ľudí.",
+         "V dvadsiatom storočí žilo v Bratislave vyše jeden milión ľudí."},
+        {"Maslo 250 g za 2,49 €, mlieko 1 l za 1,19 €.",
+         "Maslo dvesto päťdesiat gramov za dve eurá štyridsaťdeväť centov, mlieko jeden liter za jedno euro devätnásť "
+         "centov."},
+        {"Stretnutie je v stredu 5. 6. o 17.00 hod.", "Stretnutie je v stredu piateho júna o sedemnástej hodine."},
     };
     check(cases, "sk");
 }
