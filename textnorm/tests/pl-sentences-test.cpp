@@ -1025,6 +1025,26 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Zebranie odbędzie się dwunastego marca dwa tysiące dwudziestego piątego roku o godzinie siedemnastej."},
         {"Cena wzrosła o 2,5% do 1 250 zł.",
          "Cena wzrosła o dwa przecinek pięć procent do tysiąc dwustu pięćdziesięciu złotych."},
+        {"Bilet kosztuje 49,99 zł, ulgowy 25 zł.",
+         "Bilet kosztuje czterdzieści dziewięć złotych dziewięćdziesiąt dziewięć groszy, ulgowy dwadzieścia pięć "
+         "złotych."},
+        {"Urząd mieści się przy ul. Marszałkowskiej 12/5, 00-950 Warszawa.",
+         "Urząd mieści się przy ulicy Marszałkowskiej dwanaście łamane przez pięć, zero zero dziewięćset "
+         "pięćdziesiąt Warszawa."},
+        {"Warszawa, 15 marca 2024 r.", "Warszawa, piętnastego marca dwa tysiące dwudziestego czwartego roku."},
+        {"Legia pokonała Lecha 2:1, gol padł w 88. minucie.",
+         "Legia pokonała Lecha dwa do jednego, gol padł w osiemdziesiątej ósmej minucie."},
+        {"Inflacja wyniosła 3,8%, a bezrobocie 5,1%.",
+         "Inflacja wyniosła trzy przecinek osiem procent, a bezrobocie pięć przecinek jeden procent."},
+        {"Promocja trwa od 1 do 30 czerwca.", "Promocja trwa od pierwszego do trzydziestego czerwca."},
+        {"W XX w. w Warszawie mieszkało ponad 1 mln osób.",
+         "W dwudziestym wieku w Warszawie mieszkało ponad jeden milion osób."},
+        {"Masło 200 g za 7,49 zł, mleko 1 l za 3,99 zł.",
+         "Masło dwieście gramów za siedem złotych czterdzieści dziewięć groszy, mleko jeden litr za trzy złote "
+         "dziewięćdziesiąt dziewięć groszy."},
+        {"Spotkanie odbędzie się w środę 5.06 o godz. 17.00.",
+         "Spotkanie odbędzie się w środę piątego czerwca o godzinie siedemnastej."},
+        {"Na 1 kWh płacimy 0,80 zł.", "Na jedną kilowatogodzinę płacimy osiemdziesiąt groszy."},
     };
     check(cases, "pl");
 }
