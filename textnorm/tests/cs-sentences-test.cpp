@@ -835,6 +835,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Pečte při sto osmdesáti stupních Celsia čtyřicet pět až padesát minut, pak při dvaceti pěti stupních Celsia "
          "a při jednom stupni Celsia."},
         {"Ve 150 případech, po 250 letech.", "Ve sto padesáti případech, po dvou stech padesáti letech."},
+        {"Zítra bude 12 až 15 °C, v noci kolem -3 °C, na horách od -2 °C do −1 °C.",
+         "Zítra bude dvanáct až patnáct stupňů Celsia, v noci kolem mínus tří stupňů Celsia, na horách od mínus dvou "
+         "stupňů Celsia do mínus jednoho stupně Celsia."},
         {"Jízdenka stojí 249 Kč, se slevou 62 Kč.",
          "Jízdenka stojí dvě stě čtyřicet devět korun, se slevou šedesát dva korun."},
         {"Smažte 250 g cibule na 2 lžících oleje asi 10 minut.",

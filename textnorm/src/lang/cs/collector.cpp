@@ -1035,14 +1035,16 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, size_
             continue;
         }
         const bool genitive = count_case == 'g';
-        const std::string_view digits = less_trailing_blank(s.substr(0, s.size() - key.size()));
+        // «kolem -3 °C» kolem mínus tří stupňů Celsia.
+        std::string_view digits = less_trailing_blank(s.substr(0, s.size() - key.size()));
+        const std::string_view sign = common::strip_minus(digits) ? "mínus " : "";
         const std::optional<std::string> words =
             digits == "1"            ? std::optional<std::string>(genitive ? "jednoho stupně" : "jednom stupni")
             : counted_amount(digits) ? declined_count(digits, count_case)
                                      : std::nullopt;
         if (words) {
             const std::string_view noun = digits == "1" ? "" : genitive ? " stupňů" : " stupních";
-            offer(out, end, *words + std::string(noun) + " Celsia", 2.05, MEASURE_ID);
+            offer(out, end, std::string(sign) + *words + std::string(noun) + " Celsia", 2.05, MEASURE_ID);
             return true;
         }
     }
