@@ -810,6 +810,11 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Lístek do jedné koruny, sleva do jednoho eura a do jednoho švýcarského franku."},
         {"Pauza pro 1 min., parkování na 1 h za 1 Kč, přes 1 h.",
          "Pauza pro jednu minutu, parkování na jednu hodinu za jednu korunu, přes jednu hodinu."},
+        // A verb of duration, price or weight takes the accusative; "kolik stojí" asks for the subject.
+        {"Trvá to 1 min., zabralo to asi 1 h, stojí 1 Kč a váží 1 t.",
+         "Trvá to jednu minutu, zabralo to asi jednu hodinu, stojí jednu korunu a váží jednu tunu."},
+        {"Cena je 5 Kč na 1 kWh, za 1 kcal.", "Cena je pět korun na jednu kilowatthodinu, za jednu kilokalorii."},
+        {"Kolik stojí 1 kWh?", "Kolik stojí jedna kilowatthodina?"},
         {"Vlak odjíždí v 7:45 z 2. nástupiště.", "Vlak odjíždí v sedm čtyřicet pět z druhého nástupiště."},
         {"Vstupné 150 Kč, děti do 15 let zdarma.", "Vstupné sto padesát korun, děti do patnácti let zdarma."},
         {"Sparta vyhrála 3:1, druhý gól padl ve 67. minutě.",
@@ -820,6 +825,34 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Cena vzrostla o 2,5 % na 1 250 Kč.", "Cena vzrostla o dvě celé pět procent na tisíc dvě stě padesát korun."},
         {"V roce 2024 žilo v Brně 400 tis. obyvatel.",
          "V roce dva tisíce dvacet čtyři žilo v Brně čtyři sta tisíc obyvatel."},
+        {"Ve 20. století žilo v Praze přes 1 milion lidí, dnes 1 milion 300 tisíc.",
+         "Ve dvacátém století žilo v Praze přes jeden milion lidí, dnes jeden milion tři sta tisíc."},
+        {"V Praze dne 15. 3. 2024, č. j. 123/2024.",
+         "V Praze dne patnáctého března dva tisíce dvacet čtyři, číslo jednací sto dvacet tři lomeno dva tisíce dvacet "
+         "čtyři."},
+        // Degrees and hundreds after a preposition of the locative.
+        {"Pečte při 180 °C 45–50 minut, pak při 25 °C a při 1 °C.",
+         "Pečte při sto osmdesáti stupních Celsia čtyřicet pět až padesát minut, pak při dvaceti pěti stupních Celsia "
+         "a při jednom stupni Celsia."},
+        {"Ve 150 případech, po 250 letech.", "Ve sto padesáti případech, po dvou stech padesáti letech."},
+        {"Zítra bude 12 až 15 °C, v noci kolem -3 °C, na horách od -2 °C do −1 °C.",
+         "Zítra bude dvanáct až patnáct stupňů Celsia, v noci kolem mínus tří stupňů Celsia, na horách od mínus dvou "
+         "stupňů Celsia do mínus jednoho stupně Celsia."},
+        {"Jízdenka stojí 249 Kč, se slevou 62 Kč.",
+         "Jízdenka stojí dvě stě čtyřicet devět korun, se slevou šedesát dva korun."},
+        {"Smažte 250 g cibule na 2 lžících oleje asi 10 minut.",
+         "Smažte dvě stě padesát gramů cibule na dvou lžících oleje asi deset minut."},
+        {"Slavia porazila Plzeň 2:1, rozhodl gól v 88. minutě.",
+         "Slavia porazila Plzeň dva jedna, rozhodl gól v osmdesáté osmé minutě."},
+        {"Nezaměstnanost klesla na 3,8 %, inflace činila 2,5 %.",
+         "Nezaměstnanost klesla na tři celé osm procent, inflace činila dvě celé pět procent."},
+        {"Akce platí od 1. do 30. června 2024.", "Akce platí od prvního do třicátého června dva tisíce dvacet čtyři."},
+        {"Máslo 250 g za 54,90 Kč, mléko 1 l za 24,90 Kč.",
+         "Máslo dvě stě padesát gramů za padesát čtyři korun devadesát haléřů, mléko jeden litr za dvacet čtyři korun "
+         "devadesát haléřů."},
+        {"Pojistné činí 1 250 Kč měsíčně, splatné do 15. dne v měsíci.",
+         "Pojistné činí tisíc dvě stě padesát korun měsíčně, splatné do patnáctého dne v měsíci."},
+        {"Schůzka se koná ve středu 5. 6. v 17 hodin.", "Schůzka se koná ve středu pátého června v sedmnáct hodin."},
     };
     textnorm_test::check(cases, "cs");
 }

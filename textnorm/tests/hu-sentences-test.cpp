@@ -609,6 +609,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "Az ügyfélszolgálat hétfőtől péntekig nyolc óra és tizenhat óra között tart nyitva."},
         {"A 15%-os kedvezmény június 10-től 20-ig érvényes.",
          "A tizenöt százalékos kedvezmény június tizedikétől huszadikáig érvényes."},
+        {"Az akció június 1-től 30-ig tart, a bérlet július 1-ig érvényes.",
+         "Az akció június elsejétől harmincadikáig tart, a bérlet július elsejéig érvényes."},
         {"Sajt 2 990 Ft/kg, vaj 250 g 1 290 Ft.",
          "Sajt kétezer-kilencszázkilencven forint per kilogramm, vaj kétszázötven gramm ezerkétszázkilencven "
          "forint."},
@@ -633,6 +635,14 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Adjunk hozzá 200 g lisztet és 2 tojást.", "Adjunk hozzá kétszáz gramm lisztet és két tojást."},
         {"A hőmérséklet -5 °C-ra csökken.", "A hőmérséklet mínusz öt Celsius-fokra csökken."},
         {"Az ár 2,5%-kal 1250 Ft-ra nőtt.", "Az ár két egész öt tized százalékkal ezerkétszázötven forintra nőtt."},
+        {"Adjunk hozzá 250 g lisztet és 2 tojást, majd süssük 180 °C-on 40 percig.",
+         "Adjunk hozzá kétszázötven gramm lisztet és két tojást, majd süssük száznyolcvan Celsius-fokon negyven "
+         "percig."},
+        {"Az infláció 3,8% volt.", "Az infláció három egész nyolc tized százalék volt."},
+        {"A 20. században Budapesten több mint 1 millió ember élt.",
+         "A huszadik században Budapesten több mint egy millió ember élt."},
+        {"Az ülés szerdán 17 órakor kezdődik.", "Az ülés szerdán tizenhét órakor kezdődik."},
+        {"A film 1 óra 30 percig tart.", "A film egy óra harminc percig tart."},
     });
 }
 

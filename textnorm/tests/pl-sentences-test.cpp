@@ -177,6 +177,10 @@ TEST(PolishSentences, MeasureTexts) {
         {"1 h", "jedna godzina"},
         {"Parking na 1 godz., przerwa za 1 min, jazda przez 1 h.",
          "Parking na jedną godzinę, przerwa za jedną minutę, jazda przez jedną godzinę."},
+        // A verb of duration, price or weight takes the accusative; "ile kosztuje" asks for the subject.
+        {"Film trwa 1 godz. 30 min, waży 1 t, a kosztuje to tylko 1 zł.",
+         "Film trwa jedną godzinę trzydzieści minut, waży jedną tonę, a kosztuje to tylko jeden złoty."},
+        {"Ile kosztuje 1 kWh?", "Ile kosztuje jedna kilowatogodzina?"},
         // After hours an "m" is minutes; elsewhere metres.
         {"Lot trwa 2h 15m, bieg na 100 m.", "Lot trwa dwie godziny piętnaście minut, bieg na sto metrów."},
         {"1 h 1 m", "jedna godzina jedna minuta"},
@@ -311,6 +315,14 @@ TEST(PolishSentences, PeriodOfTheYearMark) {
          "Było to tysiąc dziewięćset osiemdziesiątego piątego roku. Potem wyjechał."},
         {"Od 2023 r., czyli od dawna", "Od dwa tysiące dwudziestego trzeciego roku, czyli od dawna"},
         {"Od 2023 r. w Krakowie", "Od dwa tysiące dwudziestego trzeciego roku w Krakowie"},
+        // A date after a preposition that opens the sentence goes on before a capital.
+        {"W 2023 r. Kraków miał gości.", "W dwa tysiące dwudziestym trzecim roku Kraków miał gości."},
+        {"Tak było. W maju 2023 r. Sejm uchwalił ustawę.",
+         "Tak było. W maju dwa tysiące dwudziestego trzeciego roku Sejm uchwalił ustawę."},
+        {"Od 1 stycznia 2024 r. Zakład wypłaca zasiłek.",
+         "Od pierwszego stycznia dwa tysiące dwudziestego czwartego roku Zakład wypłaca zasiłek."},
+        {"Urodził się w 2023 r. Kraków miał gości.",
+         "Urodził się w dwa tysiące dwudziestym trzecim roku. Kraków miał gości."},
     };
     check(cases, "pl");
 }
@@ -368,7 +380,11 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Wróć o 00:00.", "Wróć o północy."},
         {"o 10:00-12:00", "o dziesiątej zero zero do dwunastej zero zero"},
         {"Dworzec 7:45", "Dworzec siódma czterdzieści pięć"},
-        {"o godz. 12:00", "o godzinie dwunastej zero zero"},
+        {"o godz. 12:00", "o godzinie dwunastej"},
+        // A full hour after "o" goes without its minutes.
+        {"Spotkanie o 10:00 w sali 5.", "Spotkanie o dziesiątej w sali pięć."},
+        {"Zbiórka o 7.00, wyjazd o 7:15. O 8:00 rano start.",
+         "Zbiórka o siódmej, wyjazd o siódmej piętnaście. O ósmej rano start."},
         {"do godz. 16:00", "do godziny szesnastej zero zero"},
         {"godz. 12:00", "godzina dwunasta zero zero"},
         {"Od 10 do 12 stopni.", "Od dziesięciu do dwunastu stopni."},
@@ -1009,6 +1025,26 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Zebranie odbędzie się dwunastego marca dwa tysiące dwudziestego piątego roku o godzinie siedemnastej."},
         {"Cena wzrosła o 2,5% do 1 250 zł.",
          "Cena wzrosła o dwa przecinek pięć procent do tysiąc dwustu pięćdziesięciu złotych."},
+        {"Bilet kosztuje 49,99 zł, ulgowy 25 zł.",
+         "Bilet kosztuje czterdzieści dziewięć złotych dziewięćdziesiąt dziewięć groszy, ulgowy dwadzieścia pięć "
+         "złotych."},
+        {"Urząd mieści się przy ul. Marszałkowskiej 12/5, 00-950 Warszawa.",
+         "Urząd mieści się przy ulicy Marszałkowskiej dwanaście łamane przez pięć, zero zero dziewięćset "
+         "pięćdziesiąt Warszawa."},
+        {"Warszawa, 15 marca 2024 r.", "Warszawa, piętnastego marca dwa tysiące dwudziestego czwartego roku."},
+        {"Legia pokonała Lecha 2:1, gol padł w 88. minucie.",
+         "Legia pokonała Lecha dwa do jednego, gol padł w osiemdziesiątej ósmej minucie."},
+        {"Inflacja wyniosła 3,8%, a bezrobocie 5,1%.",
+         "Inflacja wyniosła trzy przecinek osiem procent, a bezrobocie pięć przecinek jeden procent."},
+        {"Promocja trwa od 1 do 30 czerwca.", "Promocja trwa od pierwszego do trzydziestego czerwca."},
+        {"W XX w. w Warszawie mieszkało ponad 1 mln osób.",
+         "W dwudziestym wieku w Warszawie mieszkało ponad jeden milion osób."},
+        {"Masło 200 g za 7,49 zł, mleko 1 l za 3,99 zł.",
+         "Masło dwieście gramów za siedem złotych czterdzieści dziewięć groszy, mleko jeden litr za trzy złote "
+         "dziewięćdziesiąt dziewięć groszy."},
+        {"Spotkanie odbędzie się w środę 5.06 o godz. 17.00.",
+         "Spotkanie odbędzie się w środę piątego czerwca o godzinie siedemnastej."},
+        {"Na 1 kWh płacimy 0,80 zł.", "Na jedną kilowatogodzinę płacimy osiemdziesiąt groszy."},
     };
     check(cases, "pl");
 }

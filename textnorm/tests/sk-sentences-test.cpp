@@ -149,6 +149,12 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Je to okolo 1 m.", "Je to okolo jedného metra."},
         {"Batožina do 1 kg, príplatok do 1 € a do 1 £.", "Batožina do jedného kilogramu, príplatok do jedného eura a do jednej libry."},
         {"Parkovanie na 1 h, pauza za 1 min., cena za 1 t.", "Parkovanie na jednu hodinu, pauza za jednu minútu, cena za jednu tonu."},
+        {"Trvá to 1 min., trvalo to asi 1 h a váži 1 t.",
+         "Trvá to jednu minútu, trvalo to asi jednu hodinu a váži jednu tonu."},
+        {"Koľko stojí 1 kWh?", "Koľko stojí jedna kilowatthodina?"},
+        {"V Bratislave 15. 3. 2024, č. j. 123/2024.",
+         "V Bratislave pätnásteho marca dvetisíc dvadsaťštyri, číslo jednacie sto dvadsaťtri lomeno dvetisíc "
+         "dvadsaťštyri."},
         {"Varte 1/2 hodiny, pridajte ½ lyžičky soli.", "Varte pol hodiny, pridajte pol lyžičky soli."},
         {"Je to ~5 kg.", "Je to približne päť kilogramov."},
         // Prices per piece, litre or month, pieces and a decimal with a zero fraction.
@@ -412,7 +418,7 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Napätie 230 V, výkon 2 kW, linka 100 Mb/s.",
          "Napätie dvesto tridsať voltov, výkon dva kilowatty, linka sto megabitov za sekundu."},
         {"Film trvá 1 h 30 min, hra beží na 60 fps.",
-         "Film trvá jedna hodina tridsať minút, hra beží na šesťdesiat snímok za sekundu."},
+         "Film trvá jednu hodinu tridsať minút, hra beží na šesťdesiat snímok za sekundu."},
         {"Zrýchlenie 9,8 m/s², roztok 2 mol/l.",
          "Zrýchlenie deväť celých osem desatín metra za sekundu na druhú, roztok dva móly na liter."},
         {"Motor 125 cm³, dávka 1 cm³ a 1,5 cm³, nádoba 2 dm³, zrnko 3 mm³.",
@@ -744,6 +750,20 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Cena stúpla o 3,2 % na 1 200 €.", "Cena stúpla o tri celé dve desatiny percenta na tisíc dvesto eur."},
         {"V roku 2023 mala Žilina 80 tis. obyvateľov.",
          "V roku dvetisíc dvadsaťtri mala Žilina osemdesiat tisíc obyvateľov."},
+        {"Rýchlik R 611 odchádza o 7:35 z 2. nástupišťa.",
+         "Rýchlik R šesťsto jedenásť odchádza o siedmej tridsaťpäť z druhého nástupišťa."},
+        {"Lístok stojí 12,50 €, zľava 25 %.", "Lístok stojí dvanásť eur päťdesiat centov, zľava dvadsaťpäť percent."},
+        {"Zajtra bude 12 až 15 °C.", "Zajtra bude dvanásť až pätnásť stupňov Celzia."},
+        {"Slovan porazil Trnavu 2:1, rozhodol gól v 88. minúte.",
+         "Slovan porazil Trnavu dva jedna, rozhodol gól v osemdesiatej ôsmej minúte."},
+        {"Nezamestnanosť klesla na 5,8 %.", "Nezamestnanosť klesla na päť celých osem desatín percenta."},
+        {"Akcia platí od 1. do 30. júna 2024.", "Akcia platí od prvého do tridsiateho júna dvetisíc dvadsaťštyri."},
+        {"V 20. storočí žilo v Bratislave vyše 1 milión ľudí.",
+         "V dvadsiatom storočí žilo v Bratislave vyše jeden milión ľudí."},
+        {"Maslo 250 g za 2,49 €, mlieko 1 l za 1,19 €.",
+         "Maslo dvesto päťdesiat gramov za dve eurá štyridsaťdeväť centov, mlieko jeden liter za jedno euro devätnásť "
+         "centov."},
+        {"Stretnutie je v stredu 5. 6. o 17.00 hod.", "Stretnutie je v stredu piateho júna o sedemnástej hodine."},
     };
     check(cases, "sk");
 }

@@ -5082,4 +5082,26 @@ std::optional<std::pair<std::string_view, std::string_view>> added_minutes(std::
     return std::pair(minute, added);
 }
 
+bool verb_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> verbs,
+                 std::initializer_list<std::u32string_view> between,
+                 std::initializer_list<std::u32string_view> questions) {
+    size_t pos = start;
+    for (int gap = 0; gap <= 2; ++gap) {
+        for (const std::u32string_view verb : verbs) {
+            if (word_before_either_case(chars, pos, verb)) {
+                const size_t at = pos - verb.size() - 1;
+                return std::none_of(questions.begin(), questions.end(),
+                                    [&](std::u32string_view q) { return word_before_either_case(chars, at, q); });
+            }
+        }
+        const auto word = std::find_if(between.begin(), between.end(),
+                                       [&](std::u32string_view w) { return word_before(chars, pos, w); });
+        if (word == between.end()) {
+            return false;
+        }
+        pos -= word->size() + 1;
+    }
+    return false;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2418,4 +2418,11 @@ std::optional<std::pair<std::string_view, std::string_view>> added_minutes(std::
 inline constexpr std::array<std::string_view, 7> NORDIC_LONGER_WEEKDAYS = {"man", "tirs", "ons", "tors",
                                                                            "fre", "lør",  "søn"};
 
+// Whether one of `verbs`, in small letters or with a capital first, stands before `start`
+// directly or with up to two of `between` after it, and none of `questions` before it: the verb
+// governs the count at `start` («trvá to asi 1 min.»), not «kolik stojí 1 kWh».
+bool verb_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> verbs,
+                 std::initializer_list<std::u32string_view> between,
+                 std::initializer_list<std::u32string_view> questions);
+
 }  // namespace talvex_textnorm::lang::common

@@ -807,24 +807,25 @@ std::optional<uint32_t> counted_amount(std::string_view digits) {
     return v;
 }
 
-// A count from 2 to 99 in the case `count_case`, and from 100 to 999 in the genitive:
-// "dvacet pět" as "dvaceti pěti" or "dvaceti pěti", "tři" as "tří", "třem", "třech" or
-// "třemi", "sto padesát" as "sto padesáti", "dvě stě" as "dvou set". A final one after
-// tens stays "jedna" («s 21 lidmi» s dvaceti jedna lidmi); one alone takes the noun's
-// gender and is left out.
+// A count from 2 to 99 in the case `count_case`, and from 100 to 999 in the genitive or the
+// locative: "dvacet pět" as "dvaceti pěti" or "dvaceti pěti", "tři" as "tří", "třem", "třech"
+// or "třemi", "sto padesát" as "sto padesáti", "dvě stě" as "dvou set" or "dvou stech". A
+// final one after tens stays "jedna" («s 21 lidmi» s dvaceti jedna lidmi); one alone takes
+// the noun's gender and is left out.
 std::optional<std::string> declined_count(std::string_view digits, char count_case) {
-    if (digits.size() == 3 && count_case == 'g' && counted_amount(digits)) {
+    if (digits.size() == 3 && (count_case == 'g' || count_case == 'l') && counted_amount(digits)) {
         const bool one = digits[0] == '1';
         const std::optional<std::string> hundreds =
-            one ? std::optional<std::string>("sto") : declined_count(digits.substr(0, 1), 'g');
+            one ? std::optional<std::string>("sto") : declined_count(digits.substr(0, 1), count_case);
         const std::string rest(digits.substr(1));
-        const std::optional<std::string> tail = rest == "00" ? std::optional<std::string>("")
-                                                : rest[0] == '0' ? declined_count(rest.substr(1), 'g')
-                                                                 : declined_count(rest, 'g');
+        const std::optional<std::string> tail = rest == "00"     ? std::optional<std::string>("")
+                                                : rest[0] == '0' ? declined_count(rest.substr(1), count_case)
+                                                                 : declined_count(rest, count_case);
         if (!hundreds || !tail) {
             return std::nullopt;
         }
-        return *hundreds + (one ? "" : " set") + (tail->empty() ? "" : " " + *tail);
+        const std::string_view noun = count_case == 'g' ? " set" : " stech";
+        return *hundreds + (one ? "" : std::string(noun)) + (tail->empty() ? "" : " " + *tail);
     }
     const std::optional<uint64_t> n = small_value(digits);
     if (!n || *n < 2 || *n > 99) {
@@ -1026,28 +1027,42 @@ bool money_shaped(std::string_view s) {
     return false;
 }
 
-bool counted_measure(std::string_view s, char count_case, size_t start, size_t end, Candidates & out) {
-    // «do 25 °C» do dvaceti pěti stupňů Celsia: degrees after a preposition of the genitive.
+bool counted_measure(std::string_view s, char count_case, bool accusative, size_t start, size_t end, Candidates & out) {
+    // «do 25 °C» do dvaceti pěti stupňů Celsia, «při 180 °C» při sto osmdesáti stupních Celsia:
+    // degrees after a preposition of the genitive or the locative.
     for (std::string_view key : {std::string_view("°C"), std::string_view("℃")}) {
-        if (count_case != 'g' || !common::ends_with(s, key) || s.size() <= key.size()) {
+        if ((count_case != 'g' && count_case != 'l') || !common::ends_with(s, key) || s.size() <= key.size()) {
             continue;
         }
-        const std::string_view digits = less_trailing_blank(s.substr(0, s.size() - key.size()));
-        const std::optional<std::string> words = digits == "1"             ? std::optional<std::string>("jednoho")
-                                                 : counted_amount(digits) ? declined_count(digits, 'g')
-                                                                          : std::nullopt;
+        const bool genitive = count_case == 'g';
+        // «kolem -3 °C» kolem mínus tří stupňů Celsia.
+        std::string_view digits = less_trailing_blank(s.substr(0, s.size() - key.size()));
+        const std::string_view sign = common::strip_minus(digits) ? "mínus " : "";
+        const std::optional<std::string> words =
+            digits == "1"            ? std::optional<std::string>(genitive ? "jednoho stupně" : "jednom stupni")
+            : counted_amount(digits) ? declined_count(digits, count_case)
+                                     : std::nullopt;
         if (words) {
-            offer(out, end, *words + (digits == "1" ? " stupně Celsia" : " stupňů Celsia"), 2.05, MEASURE_ID);
+            const std::string_view noun = digits == "1" ? "" : genitive ? " stupňů" : " stupních";
+            offer(out, end, std::string(sign) + *words + std::string(noun) + " Celsia", 2.05, MEASURE_ID);
             return true;
         }
     }
-    // «do 60 km/h» do šedesáti kilometrů za hodinu, «do 1 m²» do jednoho metru čtverečního.
+    // «do 60 km/h» do šedesáti kilometrů za hodinu, «do 1 m²» do jednoho metru čtverečního, «na 1 kWh»
+    // na jednu kilowatthodinu.
     for (const measure::FixedUnit & unit : measure::indexes().fixed) {
         for (const std::string & key : unit.keys) {
-            if (count_case != 'g' || !common::ends_with(s, key) || s.size() <= key.size()) {
+            if (!common::ends_with(s, key) || s.size() <= key.size()) {
                 continue;
             }
             const std::string_view digits = less_trailing_blank(s.substr(0, s.size() - key.size()));
+            if (accusative && digits == "1" && unit.feminine) {
+                offer(out, end, accusative_one(unit.one), 2.05, MEASURE_ID);
+                return true;
+            }
+            if (count_case != 'g') {
+                continue;
+            }
             if (digits == "1") {
                 offer(out, end, (unit.feminine ? "jedné " : "jednoho ") + unit.decimal, 2.05, MEASURE_ID);
                 return true;
@@ -2032,7 +2047,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             : common::ends_with(view, " s") && mark_after(span.chars, end) ? std::string(view) + "ec"
                                                                            : std::string();
         const std::string_view measured = unit_in_full.empty() ? view : std::string_view(unit_in_full);
-        result.measure_found = (top && counted_measure(measured, span.count_case, start, end, out)) ||
+        result.measure_found = (top && counted_measure(measured, span.count_case, accusative_before(span.chars, start),
+                                                       start, end, out)) ||
                                measure_readings(measured, end, out);
     } else if (span.vulgar_fraction) {
         // «½ kg» půl kilogramu.

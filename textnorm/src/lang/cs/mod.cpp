@@ -51,8 +51,8 @@ bool word_letter(char32_t c) {
 }
 
 // Masculine nouns after which one is "jeden": «1 den» jeden den.
-constexpr std::array<std::u32string_view, 10> MASCULINE_NOUNS = {
-    U"den", U"týden", U"měsíc", U"rok", U"kus", U"bod", U"gól", U"zápas", U"člověk", U"pokoj",
+constexpr std::array<std::u32string_view, 11> MASCULINE_NOUNS = {
+    U"den", U"týden", U"měsíc", U"rok", U"kus", U"bod", U"gól", U"zápas", U"člověk", U"pokoj", U"milion",
 };
 
 // Feminine nouns in the accusative after which one is "jednu": «1 tabletu» jednu tabletu.
@@ -100,21 +100,6 @@ std::string counted_words(const CountedReading & r) {
         }
     }
     return name(words + " " + *noun);
-}
-
-// One of a feminine noun in the accusative: «pro 1 min.» pro jednu minutu, «za 1 Kč» za jednu korunu.
-std::string accusative_one(std::string_view one) {
-    std::string words = "jednu";
-    for (std::string_view word : common::split(one, ' ')) {
-        std::string form(word);
-        if (common::ends_with(form, "á")) {
-            form.replace(form.size() - 2, 2, "ou");
-        } else if (!form.empty() && (form.back() == 'a' || form.back() == 'e')) {
-            form.back() = form.back() == 'a' ? 'u' : 'i';
-        }
-        words += " " + form;
-    }
-    return name(words);
 }
 
 // A rating in stars, "★★★★☆": čtyři hvězdičky z pěti.
@@ -237,7 +222,27 @@ void offer(std::vector<lattice::Candidate> & out, size_t end, std::string_view w
 bool accusative_before(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::u32string_view, 8> WORDS = {U"pro", U"Pro", U"na",   U"Na",
                                                                  U"za",  U"Za",  U"přes", U"Přes"};
-    return common::any_word_before(chars, start, WORDS);
+    // «trvá to 1 min.» trvá to jednu minutu, «stojí 1 Kč» stojí jednu korunu.
+    return common::any_word_before(chars, start, WORDS) ||
+           common::verb_before(
+               chars, start, {U"trvá",    U"trvalo", U"trval", U"trvala", U"potrvá", U"trvat",   U"stojí",
+                              U"stálo",   U"stál",   U"stála", U"stát",   U"zabere", U"zabralo", U"zabral",
+                              U"zabrala", U"zabrat", U"váží",  U"vážilo", U"vážil",  U"vážila",  U"vážit"},
+               {U"to", U"asi", U"jen", U"jenom", U"zhruba", U"přibližně", U"téměř", U"skoro"}, {U"kolik"});
+}
+
+std::string accusative_one(std::string_view one) {
+    std::string words = "jednu";
+    for (std::string_view word : common::split(one, ' ')) {
+        std::string form(word);
+        if (common::ends_with(form, "á")) {
+            form.replace(form.size() - 2, 2, "ou");
+        } else if (!form.empty() && (form.back() == 'a' || form.back() == 'e')) {
+            form.back() = form.back() == 'a' ? 'u' : 'i';
+        }
+        words += " " + form;
+    }
+    return words;
 }
 
 void record_reading(const CountedReading & reading) {
@@ -317,7 +322,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 const bool feminine = is_measure ? r->unit->feminine : r->currency->gender == 'f';
                 candidate.text =
                     r->amount == 1 && feminine && r->declined_amount.empty() && accusative_before(chars, start)
-                        ? accusative_one(is_measure ? r->unit->one : r->currency->one)
+                        ? name(accusative_one(is_measure ? r->unit->one : r->currency->one))
                         : counted_words(*r);
                 return;
             }

@@ -73,8 +73,11 @@ std::string date_tag(std::string_view year, std::string_view month, std::string_
 // "jedna miliarda", else the words themselves; `weight` is in plain units.
 void offer(std::vector<lattice::Candidate> & out, size_t end, std::string_view words, double weight, int32_t id);
 void record_reading(const CountedReading & reading);
-// Whether a preposition of the accusative ("pro", "na", "za", "přes") stands before `start`.
+// Whether a preposition of the accusative ("pro", "na", "za", "přes") or a verb that takes it
+// ("trvá", "stojí") stands before `start`.
 bool accusative_before(std::u32string_view chars, size_t start);
+// One of a feminine noun in the accusative: «pro 1 min.» pro jednu minutu, «za 1 Kč» za jednu korunu.
+std::string accusative_one(std::string_view one);
 // The square root of a whole number: «√2» odmocnina ze dvou.
 std::optional<std::string> root_words(std::string_view digits);
 // This thread's counted readings.

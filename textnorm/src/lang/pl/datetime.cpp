@@ -551,6 +551,16 @@ bool hour_follows(std::u32string_view chars, size_t end) {
     return false;
 }
 
+// The words of the clock time "H:MM" in `context`; after "o" a full hour goes without its
+// minutes: "o 10:00" o dziesiątej.
+std::optional<std::string> clock_words(std::string_view clock, const TimeContext & context) {
+    std::optional<std::string> words = datetime::time_core(clock, context.genitive);
+    if (words && context.at && common::ends_with(clock, ":00") && digits_value(clock.substr(0, clock.size() - 3)) > 0) {
+        words->resize(words->size() - std::string_view(" zero zero").size());
+    }
+    return words;
+}
+
 // "H.MM" as a clock time "H:MM", or nothing.
 std::optional<std::string> dotted_time(std::string_view b) {
     const size_t dot = b.find('.');
@@ -565,9 +575,78 @@ std::optional<std::string> dotted_time(std::string_view b) {
     return std::string(hours) + ":" + std::string(minutes);
 }
 
+// Whether a preposition opens the sentence right before `pos`: "W 2023", "Tak było. Od 2020".
+bool opens_sentence(std::u32string_view chars, size_t pos) {
+    static constexpr std::array<std::u32string_view, 6> OPENERS = {U"W", U"We", U"Od", U"Do", U"Po", U"Przed"};
+    for (std::u32string_view word : OPENERS) {
+        if (common::word_before(chars, pos, word)) {
+            const size_t at = pos - word.size() - 1;
+            return at == 0 || (at >= 2 && chars[at - 1] == ' ' && text::among(U".!?", chars[at - 2]));
+        }
+    }
+    return false;
+}
+
+// Whether the date of the year at `year` opens its sentence after a preposition, perhaps with a
+// month and a day before the year: "W 2023", "W maju 2023", "Od 1 stycznia 2024".
+bool date_opens_sentence(std::u32string_view chars, size_t year) {
+    if (opens_sentence(chars, year)) {
+        return true;
+    }
+    if (year < 2 || chars[year - 1] != ' ') {
+        return false;
+    }
+    size_t month = year - 1;
+    while (month > 0 && year - month < 14 && common::is_alphabetic(chars[month - 1])) {
+        --month;
+    }
+    const std::string word = text::encode_utf8(chars.substr(month, year - 1 - month));
+    if (std::find(MONTHS.begin(), MONTHS.end(), word) == MONTHS.end() &&
+        std::find(MONTHS_LOCATIVE.begin(), MONTHS_LOCATIVE.end(), word) == MONTHS_LOCATIVE.end()) {
+        return false;
+    }
+    if (opens_sentence(chars, month)) {
+        return true;
+    }
+    size_t day = month - 1;
+    if (month < 2 || chars[day] != ' ') {
+        return false;
+    }
+    while (day > 0 && month - 1 - day < 2 && common::is_ascii_digit(chars[day - 1])) {
+        --day;
+    }
+    return day < month - 1 && opens_sentence(chars, day);
+}
+
 }  // namespace
 
 namespace datetime {
+
+std::optional<std::u32string> year_points_in_sentence(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i + 4 < chars.size(); ++i) {
+        if (chars.substr(i, 4) != U" r. " || !common::is_ascii_digit(chars[i - 1]) ||
+            !common::is_alphabetic(chars[i + 4]) || text::is_lowercase(chars[i + 4])) {
+            continue;
+        }
+        size_t year = i - 1;
+        while (year > 0 && i - year < 4 && common::is_ascii_digit(chars[year - 1])) {
+            --year;
+        }
+        if (date_opens_sentence(chars, year)) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, i + 2 - copied));
+            copied = i + 3;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
 
 std::optional<std::string> day(std::string_view text) {
     if (text.empty() || text.size() > 2 || !common::only_ascii_digits(text)) {
@@ -852,7 +931,7 @@ void times(const Call & call) {
                 const std::optional<std::string> clock = dotted_time(b);
                 const unsigned minutes = clock ? digits_value(std::string_view(*clock).substr(clock->size() - 2)) : 0;
                 if (clock && (context.dotted || minutes == 0 || minutes > 12)) {
-                    if (const std::optional<std::string> words = datetime::time_core(*clock, context.genitive)) {
+                    if (const std::optional<std::string> words = clock_words(*clock, context)) {
                         call.propose(*words, e, call.base, 0);
                     }
                 }
@@ -878,7 +957,7 @@ void times(const Call & call) {
                     if (b == "00:00") {
                         call.propose("północy", e, call.base, id++);
                     }
-                    call.propose(*datetime::time_core(b, true), e, call.base, id);
+                    call.propose(*clock_words(b, context), e, call.base, id);
                 } else {
                     call.propose_empty(e, call.base);
                     if (b == "00:00") {

@@ -10,6 +10,10 @@
 
 namespace talvex_textnorm::lang::pl::datetime {
 
+// The text with the point of every "r." dropped whose date opens its sentence after a
+// preposition ("W 2023 r. Kraków miał gości"): the sentence goes on after it, though a capital
+// follows; nothing where none stands.
+std::optional<std::u32string> year_points_in_sentence(std::u32string_view chars);
 // A day of 1 to 31 in one or two digits, as a masculine genitive ordinal.
 std::optional<std::string> day(std::string_view text);
 // The day `digits` ending at `end` when " do ", a day and a month name follow it: the first

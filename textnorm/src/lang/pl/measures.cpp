@@ -286,11 +286,17 @@ void materialize_measure(std::u32string_view chars, size_t start, lattice::Candi
     }
     const bool genitive = word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
     std::optional<std::string> words = integer_reading(span, quantities::unit_rows(last_char(span)), genitive);
-    // «na 1 godz.» na jedną godzinę: one of a feminine unit after a preposition of the accusative.
+    // «na 1 godz.» na jedną godzinę, «trwa 1 godz.» trwa jedną godzinę: one of a feminine unit
+    // after a preposition or a verb of the accusative.
     static constexpr std::array<std::u32string_view, 6> ACCUSATIVE = {U"na", U"Na", U"za", U"Za", U"przez", U"Przez"};
     constexpr std::string_view ONE = "jedna ";
     if (words && common::starts_with(*words, ONE) &&
-        word_before(chars, start, ACCUSATIVE) != std::u32string_view::npos) {
+        (word_before(chars, start, ACCUSATIVE) != std::u32string_view::npos ||
+         common::verb_before(chars, start, {U"trwa",      U"trwało",   U"trwał",      U"trwała",    U"potrwa",
+                                            U"trwać",     U"kosztuje", U"kosztowało", U"kosztował", U"kosztowała",
+                                            U"kosztować", U"zajmuje",  U"zajęło",     U"zajął",     U"zajęła",
+                                            U"zajmie",    U"waży",     U"ważyło",     U"ważył",     U"ważyła"},
+                             {U"to", U"tylko", U"prawie", U"jeszcze"}, {U"ile"}))) {
         const size_t noun_end = words->find(' ', ONE.size());
         const size_t last = (noun_end == std::string::npos ? words->size() : noun_end) - 1;
         if ((*words)[last] == 'a') {

@@ -297,14 +297,18 @@ public:
     const lattice::Classifier *   punct() const override { return &punctuation_; }
     std::string_view              token_join() const override { return " "; }
 
-    // Short weekdays are written out ("pon.–pt." od poniedziałku do piątku, "sob. 9:00" sobota, "w sob.
+    // The point of "r." after a date that opens its sentence is dropped ("W 2023 r. Kraków");
+    // short weekdays are written out ("pon.–pt." od poniedziałku do piątku, "sob. 9:00" sobota, "w sob.
     // 21 czerwca" w sobotę); an
     // en dash, a hyphen or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
     // "10-3=7", "10 – 3 = 7"); a range written with a spaced en dash reads as one without blanks
     // ("5 – 10 km").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        const std::optional<std::u32string> days =
-            common::short_weekdays(chars, weekdays_after_w(chars), SHORT_WEEKDAYS, "od", "do");
+        const std::optional<std::u32string> years = datetime::year_points_in_sentence(chars);
+        const std::u32string_view input = years ? std::u32string_view(*years) : chars;
+        std::optional<std::u32string> days =
+            common::short_weekdays(input, weekdays_after_w(input), SHORT_WEEKDAYS, "od", "do");
+        days = days ? days : years;
         std::optional<std::u32string> minus =
             common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"równa się", U"minus");
         minus = minus ? minus : days;

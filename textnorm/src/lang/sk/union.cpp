@@ -389,15 +389,22 @@ constexpr std::array<std::u32string_view, 16> HALF_NOUNS = {
     U"lyžice", U"hrnčeka", U"šálky", U"kila", U"litra",  U"metra",   U"ceny",     U"cibule",
 };
 
-// One of a feminine noun after a preposition of the accusative: «na 1 h» na jednu hodinu, «za 1 £»
-// za jednu libru. `tag` is the name tag of the reading after one; its adjectives and first noun
-// take -ú and -u.
+// One of a feminine noun after a preposition or a verb of the accusative: «na 1 h» na jednu hodinu,
+// «za 1 £» za jednu libru, «trvá to 1 min.» trvá to jednu minútu. `tag` is the name tag of the
+// reading after one; its adjectives and first noun take -ú and -u.
 Text accusative_one(std::u32string_view chars, size_t start, std::string_view tag) {
     static constexpr std::array<std::u32string_view, 8> WORDS = {U"na", U"Na", U"pre", U"Pre",
                                                                  U"za", U"Za", U"cez", U"Cez"};
     const std::string one = "name: \"jedna" + std::string(common::NBSP);
-    if (!common::starts_with(tag, one) || !common::ends_with(tag, "\"") ||
-        !common::any_word_before(chars, start, WORDS)) {
+    if (!common::starts_with(tag, one) || !common::ends_with(tag, "\"")) {
+        return std::nullopt;
+    }
+    if (!common::any_word_before(chars, start, WORDS) &&
+        !common::verb_before(chars, start,
+                             {U"trvá",    U"trvalo", U"trval", U"trvala", U"potrvá",  U"trvať",   U"stojí",
+                              U"stálo",   U"stál",   U"stála", U"stáť",   U"zaberie", U"zabralo", U"zabral",
+                              U"zabrala", U"zabrať", U"váži",  U"vážilo", U"vážil",   U"vážila",  U"vážiť"},
+                             {U"to", U"asi", U"len", U"zhruba", U"približne", U"takmer", U"skoro"}, {U"koľko"})) {
         return std::nullopt;
     }
     std::string rest(tag.substr(one.size(), tag.size() - one.size() - 1));

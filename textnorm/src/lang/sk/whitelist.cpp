@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 83> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 84> ABBREVIATIONS = {{
     {"&", "a"},
     {"≠", "sa nerovná"},
     {"∞", "nekonečno"},
@@ -47,6 +47,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 83> ABBREVIATION
     {"resp.", "respektíve"},
     {"cca", "približne"},
     {"Cca", "Približne"},
+    {"č. j.", "číslo jednacie"},
     {"t. j.", "to jest"},
     {"t.j.", "to jest"},
     {"tzv.", "takzvaný"},

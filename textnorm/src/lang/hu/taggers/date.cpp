@@ -92,12 +92,10 @@ const Trie & day_trie() {
                 const std::string form = stem + s;
                 if (common::ends_with(w, "eje")) {
                     days[n + "-j" + s] = form;
-                    days[n + "-" + s] = form;
-                } else {
-                    days[n + "-" + s] = form;
-                    // The suffix without its first (two-byte) vowel.
-                    days[n + "-" + s.substr(s[0] == 'e' || s[0] == 'a' ? 1 : 2)] = form;
                 }
+                days[n + "-" + s] = form;
+                // The suffix without its first (two-byte) vowel, as after the one of "1-től" too.
+                days[n + "-" + s.substr(s[0] == 'e' || s[0] == 'a' ? 1 : 2)] = form;
             }
             days[n + (common::ends_with(w, "je") ? "-je" : e ? "-e" : "-a")] = std::string(w);
             days[std::string(w)] = std::string(w);
