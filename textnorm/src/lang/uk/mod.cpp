@@ -392,6 +392,18 @@ bool spoon_goes_on(std::string_view span, std::u32string_view chars, size_t i) {
            (i + 3 == chars.size() || !common::is_alphanumeric(chars[i + 3]));
 }
 
+// The end of a unit of two abbreviated words at `p` after a fraction («½ ч. л.», «1/2 ст.л.»),
+// or 0.
+size_t unit_after_fraction_end(std::u32string_view chars, size_t p) {
+    size_t end = p;
+    for (int points = 0; points < 2 && end < chars.size() && end - p < 7; ++end) {
+        points += chars[end] == U'.';
+    }
+    const std::optional<common::WordAfterFraction> word =
+        end > p && chars[end - 1] == U'.' ? common::word_after_fraction(chars, p, end) : std::nullopt;
+    return word && measure::find_unit(word->key + ".") != nullptr ? end : 0;
+}
+
 // A number, or a sign before one ("~5", "~ 5", "-5", "+380").
 bool starts_number(std::u32string_view chars, size_t p) {
     if (common::is_ascii_digit(chars[p])) {
@@ -697,6 +709,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (p > 0 && common::is_alphanumeric(chars[p - 1])) {
         return;
     }
+    if (const size_t end = unit_after_fraction_end(chars, p)) {
+        push(out, end, MEASURE_WEIGHT, LITERAL_ID);
+    }
     const size_t e = common::e_notation_end(chars, p);
     if (e > p && e_notation_words(chars.substr(p, e - p))) {
         push(out, e, SIGN_WEIGHT, E_NOTATION_ID);
@@ -839,7 +854,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // A unit after a fraction is in the genitive singular: «½ кг» одна друга кілограма.
     if (const std::optional<common::WordAfterFraction> word =
             common::word_after_fraction(chars, start, candidate.end)) {
-        if (const measure::Unit * unit = measure::find_unit(word->key)) {
+        // A unit of two abbreviated words keeps its last point in its key: «½ ч. л.».
+        const measure::Unit * unit = measure::find_unit(word->key);
+        if (unit == nullptr && word->key.find('.') != std::string::npos) {
+            unit = measure::find_unit(word->key + ".");
+        }
+        if (unit != nullptr) {
             candidate.text = name_tag(unit->fraction + word->marks);
             return;
         }
@@ -1045,7 +1065,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
          t.find(',') != std::string::npos &&
          (common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На"))) ||
         ((readings[r].cls == MEASURE || readings[r].cls == DECIMAL || readings[r].cls == MONEY ||
-          readings[r].cls == CARDINAL) &&
+          readings[r].cls == CARDINAL || readings[r].cls == FRACTION) &&
          after_accusative_word)) {
         candidate.text = name_tag(accusative(readings[r].words));
         return;
