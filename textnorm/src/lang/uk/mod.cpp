@@ -610,10 +610,10 @@ std::optional<std::string> governed_sign(std::u32string_view chars, size_t start
     return std::nullopt;
 }
 
-// The ordinal of a year that "і" or "та" joins to another before a plural year word, in the
-// case of that word: «у 2022 і 2023 роках» у дві тисячі двадцять другому і дві тисячі двадцять
-// третьому роках.
-std::optional<std::string> joined_year(std::u32string_view chars, size_t start, size_t end, std::string_view digits) {
+// The case of a year that "і" or "та" joins to another before a plural year word, the case of
+// that word: «у 2022 і 2023 роках» у дві тисячі двадцять другому і дві тисячі двадцять третьому
+// роках; "рр." is locative after "у" or "в": «у 2022 і 2023 рр.».
+std::optional<ordinal::Form> joined_year_form(std::u32string_view chars, size_t start, size_t end) {
     static constexpr std::array<std::pair<std::u32string_view, ordinal::Form>, 5> FORMS = {{
         {U"роки", ordinal::MASCULINE},
         {U"років", ordinal::GENITIVE},
@@ -623,9 +623,15 @@ std::optional<std::string> joined_year(std::u32string_view chars, size_t start, 
     }};
     for (const std::u32string_view joint : {U"і", U"та"}) {
         const std::u32string_view word = common::word_after_joined_years(chars, start, end, joint);
+        if (word == U"рр") {
+            const size_t first = chars.substr(end + 1, joint.size()) == joint ? start : start - joint.size() - 6;
+            if (common::any_word_before(chars, first, std::array<std::u32string_view, 4>{U"у", U"У", U"в", U"В"})) {
+                return ordinal::LOCATIVE;
+            }
+        }
         for (const auto & [noun, form] : FORMS) {
             if (!word.empty() && word == noun) {
-                return ordinal::ordinal(digits, form);
+                return form;
             }
         }
     }
@@ -864,6 +870,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // Its point ends a sentence only before a capital or the end: «у 2022 і 2023 рр. ціни зросли».
+    if ((span == U"рр." || span == U"рр") && start >= 5 &&
+        joined_year_form(chars, start - 5, start - 1) == ordinal::LOCATIVE) {
+        candidate.text = name_tag(span == U"рр." && ends_sentence(chars, candidate.end) ? "роках." : "роках");
+        return;
+    }
     if (id >= LITERAL_ID && id < LITERAL_ID + 1000) {
         candidate.text = "name: \"";
         common::append_chars(candidate.text, span);
@@ -875,9 +887,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(*years);
         return;
     }
-    if (const std::optional<std::string> year = joined_year(chars, start, candidate.end, t)) {
-        candidate.text = name_tag(*year);
-        return;
+    if (const std::optional<ordinal::Form> form = joined_year_form(chars, start, candidate.end)) {
+        if (const std::optional<std::string> year = ordinal::ordinal(t, *form)) {
+            candidate.text = name_tag(*year);
+            return;
+        }
     }
     if (const std::optional<std::string> season = season_episode(t)) {
         candidate.text = name_tag(*season);
