@@ -751,7 +751,8 @@ constexpr std::array<std::u32string_view, 16> PERSON_NOUNS = {
 constexpr std::array<std::string_view, 5> PERSON_COUNTS = {"двама", "трима", "четирима", "петима", "шестима"};
 
 // The unit or noun after the second count when " до " or " и " and that count follow the
-// first count of a range after "от" or "между" ending at `end`: «от 2 до 5 кг» кг.
+// first count of a range after "от" or "между" ending at `end`: «от 2 до 5 кг» кг, «от 2 до
+// 5°C» °C.
 std::optional<std::u32string_view> range_noun(std::u32string_view chars, size_t start, size_t end) {
     static constexpr std::array<std::u32string_view, 4> OPENINGS = {U"от", U"От", U"между", U"Между"};
     if (!common::any_word_before(chars, start, OPENINGS)) {
@@ -767,15 +768,17 @@ std::optional<std::u32string_view> range_noun(std::u32string_view chars, size_t 
     while (i < rest.size() && i - digits < 6 && common::is_ascii_digit(rest[i])) {
         ++i;
     }
-    if (joint == 0 || i == digits || i + 1 >= rest.size() || rest[i] != ' ') {
+    const bool degree = i < rest.size() && rest[i] == U'°';
+    const size_t unit_start = degree ? i : i + 1;
+    if (joint == 0 || i == digits || unit_start >= rest.size() || (rest[i] != ' ' && !degree)) {
         return std::nullopt;
     }
-    size_t unit_end = i + 1;
+    size_t unit_end = unit_start;
     while (unit_end < rest.size() && unit_end - i < 8 && rest[unit_end] != ' ' &&
            !text::among(U",;:!?)", rest[unit_end])) {
         ++unit_end;
     }
-    return rest.substr(i + 1, unit_end - i - 1);
+    return rest.substr(unit_start, unit_end - unit_start);
 }
 
 // The count form of one digit 2 to 6, or of two joined by a dash or an ellipsis («2-3 души»

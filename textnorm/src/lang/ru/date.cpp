@@ -148,12 +148,15 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
         return parsed;
     }
     for (char sep : {'.', '/', '-'}) {
+        // The point of "г." after the year is no separator: "12.03.2025 г.".
+        const std::string_view dated =
+            common::ends_with(text, " г.") || common::ends_with(text, "г.") ? text.substr(0, text.size() - 1) : text;
         // Only three pieces, or two around a dot or a slash, are read: other texts are not split.
-        const auto marks = std::count(text.begin(), text.end(), sep);
+        const auto marks = std::count(dated.begin(), dated.end(), sep);
         if (marks != 2 && !((sep == '.' || sep == '/') && marks == 1)) {
             continue;
         }
-        const std::vector<std::string_view> pieces = common::split(text, sep);
+        const std::vector<std::string_view> pieces = common::split(dated, sep);
         if (pieces.size() == 3) {
             Parsed p;
             if (day_month(pieces[0], pieces[1], day_form, p) && year_part(pieces[2], p)) {

@@ -893,17 +893,25 @@ bool after_mixed_number(std::u32string_view chars, size_t start) {
     return i >= 2 && chars[i - 1] == U' ' && is_digit(chars[i - 2]);
 }
 
-// The whole part from one to four of a mixed half before the blank before `start` («1 1/2 »,
-// «2½ »), or 0.
-unsigned half_whole_before(std::u32string_view chars, size_t start) {
-    const size_t digit = start >= 6 && chars.substr(start - 5, 5) == U" 1/2 " ? start - 6
-                         : start >= 3 && chars.substr(start - 2, 2) == U"½ "  ? start - 3
-                                                                              : std::u32string_view::npos;
-    if (digit == std::u32string_view::npos || chars[digit] < U'1' || chars[digit] > U'4' ||
-        (digit > 0 && common::is_alphanumeric(chars[digit - 1]))) {
-        return 0;
+// The whole part of a mixed half before the blank before `start` («1 1/2 », «2½ », «5 ½ »), or 0.
+uint64_t half_whole_before(std::u32string_view chars, size_t start) {
+    size_t i = start >= 6 && chars.substr(start - 5, 5) == U" 1/2 " ? start - 5
+               : start >= 3 && chars.substr(start - 2, 2) == U"½ "  ? start - 2 - (chars[start - 3] == U' ')
+                                                                    : 0;
+    uint64_t whole = 0;
+    uint64_t scale = 1;
+    while (i > 0 && scale < 1000000000 && is_digit(chars[i - 1])) {
+        whole += (chars[--i] - U'0') * scale;
+        scale *= 10;
     }
-    return static_cast<unsigned>(chars[digit] - U'0');
+    return i > 0 && common::is_alphanumeric(chars[i - 1]) ? 0 : whole;
+}
+
+// The form of a unit after a whole number and a half: «1 1/2 ст. л.» полторы столовые ложки,
+// «5 1/2 ст. л.» пять с половиной столовых ложек.
+units::Form form_after_half(uint64_t whole) {
+    const units::Form form = whole == 1 ? units::Form::Few : units::count_form(whole);
+    return form == units::Form::One ? units::Form::Genitive : form;
 }
 
 // The unit of the longest key that follows the blank at `end` («1½ ч. л.», not «ч»), or null.
@@ -1142,16 +1150,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             common::word_after_fraction(chars, start, candidate.end)) {
         // A unit of two abbreviated words keeps its last point in its key: «½ ч. л.» (not after a
         // mixed number, «1 1/2 ст. л.»).
-        // After one to four and a half it takes the form after two to four: «1 1/2 ст. л.» полторы
-        // столовые ложки.
-        const bool half = half_whole_before(chars, start) != 0;
+        // After a whole number and a half it takes the form after that number.
+        const uint64_t whole = half_whole_before(chars, start);
+        const bool half = whole != 0;
         const units::Noun * unit = units::find(units::unit_nouns(), word->key);
         if (unit == nullptr && word->key.find(' ') != std::string::npos && chars[candidate.end - 1] == U'.' &&
             (half || !after_mixed_number(chars, start))) {
             unit = units::find(units::unit_nouns(), word->key + ".");
         }
         if (unit != nullptr) {
-            const units::Form form = half ? units::Form::Few : units::Form::Genitive;
+            const units::Form form = half ? form_after_half(whole) : units::Form::Genitive;
             candidate.text = "name: \"" + common::nbsp_for_blanks(unit->form(form) + word->marks) + "\"";
             return;
         }

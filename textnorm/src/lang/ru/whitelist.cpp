@@ -104,6 +104,8 @@ constexpr std::array<std::u32string_view, 8> CLOSING_ABBREVIATIONS = {
     U"и т. д.", U"и т.д.", U"т. д.", U"и т. п.", U"и т.п.", U"т. п.", U"и др.", U"и пр.",
 };
 constexpr std::array<std::u32string_view, 4> ERA_ABBREVIATIONS = {U"до н. э.", U"до н.э.", U"н. э.", U"н.э."};
+// So does the current year: "в марте т. г. Иванов".
+constexpr std::array<std::u32string_view, 2> CURRENT_YEAR = {U"т. г.", U"т.г."};
 
 // The short days with a point, whose point also ends a sentence: "Закрыто в вс." закрыто в
 // воскресенье.
@@ -562,7 +564,7 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
             };
             const bool closing =
                 ((listed(CLOSING_ABBREVIATIONS) || listed(SHORT_DAYS)) && common::sentence_ends(chars, i + 1)) ||
-                (listed(ERA_ABBREVIATIONS) && text_ends(chars, i + 1));
+                ((listed(ERA_ABBREVIATIONS) || listed(CURRENT_YEAR)) && text_ends(chars, i + 1));
             for (size_t k = 0; k < readings->size(); ++k) {
                 const bool first = town && (*readings)[k].text == "город";
                 out.push_back({"", closing ? i : i + 1, first ? FIRST_WEIGHT - 10000 : (*readings)[k].weight,

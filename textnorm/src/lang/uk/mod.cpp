@@ -392,6 +392,18 @@ bool spoon_goes_on(std::string_view span, std::u32string_view chars, size_t i) {
            (i + 3 == chars.size() || !common::is_alphanumeric(chars[i + 3]));
 }
 
+// The end of a unit of two abbreviated words at `p` after a fraction («½ ч. л.», «1/2 ст.л.»),
+// or 0.
+size_t unit_after_fraction_end(std::u32string_view chars, size_t p) {
+    size_t end = p;
+    for (int points = 0; points < 2 && end < chars.size() && end - p < 7; ++end) {
+        points += chars[end] == U'.';
+    }
+    const std::optional<common::WordAfterFraction> word =
+        end > p && chars[end - 1] == U'.' ? common::word_after_fraction(chars, p, end) : std::nullopt;
+    return word && measure::find_unit(word->key + ".") != nullptr ? end : 0;
+}
+
 // A number, or a sign before one ("~5", "~ 5", "-5", "+380").
 bool starts_number(std::u32string_view chars, size_t p) {
     if (common::is_ascii_digit(chars[p])) {
@@ -598,10 +610,10 @@ std::optional<std::string> governed_sign(std::u32string_view chars, size_t start
     return std::nullopt;
 }
 
-// The ordinal of a year that "і" or "та" joins to another before a plural year word, in the
-// case of that word: «у 2022 і 2023 роках» у дві тисячі двадцять другому і дві тисячі двадцять
-// третьому роках.
-std::optional<std::string> joined_year(std::u32string_view chars, size_t start, size_t end, std::string_view digits) {
+// The case of a year that "і" or "та" joins to another before a plural year word, the case of
+// that word: «у 2022 і 2023 роках» у дві тисячі двадцять другому і дві тисячі двадцять третьому
+// роках; "рр." is locative after "у" or "в": «у 2022 і 2023 рр.».
+std::optional<ordinal::Form> joined_year_form(std::u32string_view chars, size_t start, size_t end) {
     static constexpr std::array<std::pair<std::u32string_view, ordinal::Form>, 5> FORMS = {{
         {U"роки", ordinal::MASCULINE},
         {U"років", ordinal::GENITIVE},
@@ -611,9 +623,15 @@ std::optional<std::string> joined_year(std::u32string_view chars, size_t start, 
     }};
     for (const std::u32string_view joint : {U"і", U"та"}) {
         const std::u32string_view word = common::word_after_joined_years(chars, start, end, joint);
+        if (word == U"рр") {
+            const size_t first = chars.substr(end + 1, joint.size()) == joint ? start : start - joint.size() - 6;
+            if (common::any_word_before(chars, first, std::array<std::u32string_view, 4>{U"у", U"У", U"в", U"В"})) {
+                return ordinal::LOCATIVE;
+            }
+        }
         for (const auto & [noun, form] : FORMS) {
             if (!word.empty() && word == noun) {
-                return ordinal::ordinal(digits, form);
+                return form;
             }
         }
     }
@@ -696,6 +714,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     }
     if (p > 0 && common::is_alphanumeric(chars[p - 1])) {
         return;
+    }
+    if (const size_t end = unit_after_fraction_end(chars, p)) {
+        push(out, end, MEASURE_WEIGHT, LITERAL_ID);
     }
     const size_t e = common::e_notation_end(chars, p);
     if (e > p && e_notation_words(chars.substr(p, e - p))) {
@@ -839,10 +860,21 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // A unit after a fraction is in the genitive singular: «½ кг» одна друга кілограма.
     if (const std::optional<common::WordAfterFraction> word =
             common::word_after_fraction(chars, start, candidate.end)) {
-        if (const measure::Unit * unit = measure::find_unit(word->key)) {
+        // A unit of two abbreviated words keeps its last point in its key: «½ ч. л.».
+        const measure::Unit * unit = measure::find_unit(word->key);
+        if (unit == nullptr && word->key.find('.') != std::string::npos) {
+            unit = measure::find_unit(word->key + ".");
+        }
+        if (unit != nullptr) {
             candidate.text = name_tag(unit->fraction + word->marks);
             return;
         }
+    }
+    // Its point ends a sentence only before a capital or the end: «у 2022 і 2023 рр. ціни зросли».
+    if ((span == U"рр." || span == U"рр") && start >= 5 &&
+        joined_year_form(chars, start - 5, start - 1) == ordinal::LOCATIVE) {
+        candidate.text = name_tag(span == U"рр." && ends_sentence(chars, candidate.end) ? "роках." : "роках");
+        return;
     }
     if (id >= LITERAL_ID && id < LITERAL_ID + 1000) {
         candidate.text = "name: \"";
@@ -855,9 +887,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(*years);
         return;
     }
-    if (const std::optional<std::string> year = joined_year(chars, start, candidate.end, t)) {
-        candidate.text = name_tag(*year);
-        return;
+    if (const std::optional<ordinal::Form> form = joined_year_form(chars, start, candidate.end)) {
+        if (const std::optional<std::string> year = ordinal::ordinal(t, *form)) {
+            candidate.text = name_tag(*year);
+            return;
+        }
     }
     if (const std::optional<std::string> season = season_episode(t)) {
         candidate.text = name_tag(*season);
@@ -1045,7 +1079,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
          t.find(',') != std::string::npos &&
          (common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На"))) ||
         ((readings[r].cls == MEASURE || readings[r].cls == DECIMAL || readings[r].cls == MONEY ||
-          readings[r].cls == CARDINAL) &&
+          readings[r].cls == CARDINAL || readings[r].cls == FRACTION) &&
          after_accusative_word)) {
         candidate.text = name_tag(accusative(readings[r].words));
         return;
