@@ -577,6 +577,9 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         {"光速は3×10⁸m/s", "光速は三かける十の八乗メートル毎秒"},
         // A number in e-notation.
         {"定数は6.02e23、誤差は1e-3", "定数は六点零二かける十の二十三乗、誤差は一かける十のマイナス三乗"},
+        // A vitamin's letter and number, as a name; a paper's size keeps its number.
+        {"ビタミンB1が多い。ビタミンB12、ビタミンD3とビタミンC、B5サイズ",
+         "ビタミンビーワンが多い。ビタミンビートゥエルブ、ビタミンディースリーとビタミンC、B五サイズ"},
         // A year and its month on a label; a season stays two years, a day a date.
         {"使用期限2027/08、2027/8まで", "使用期限二千二十七年八月、二千二十七年八月まで"},
         {"2027/08/15、2023/24シーズン", "二千二十七年八月十五日、二千二十三年から二十四年シーズン"},
