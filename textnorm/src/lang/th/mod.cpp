@@ -859,6 +859,9 @@ bool after_province(std::u32string_view chars, size_t position) {
 // The words for calling before a number.
 constexpr std::u32string_view CALL_WORDS[] = {U"โทร", U"โทร.", U"โทรศัพท์", U"สายด่วน"};
 
+// The words written onto ห้อง before a room's number.
+constexpr std::u32string_view ROOM_WORDS[] = {U"ที่", U"ใน", U"เลข", U"เบอร์"};
+
 // The names of a bar code, whose digits are read one by one.
 constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
 
@@ -1977,7 +1980,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                                 [&](std::u32string_view word) { return after_word(chars, position, word); });
     if (after_word(chars, position, U"ห้อง")) {
         const size_t word = position - (chars[position - 1] == U' ' ? 1 : 0) - 4;
-        flags.room = word == 0 || !is_thai_letter(chars[word - 1]);
+        // ห้อง as a word of its own or after ที่, ใน, เลข or เบอร์ (พักที่ห้อง 1205), but not พื้นที่, an area.
+        const bool numbered_room = std::any_of(std::begin(ROOM_WORDS), std::end(ROOM_WORDS),
+                                               [&](auto w) { return after_word(chars, word, w); }) &&
+                                   !after_word(chars, word, U"พื้นที่");
+        flags.room = word == 0 || !is_thai_letter(chars[word - 1]) || numbered_room;
     }
     flags.bar_code = std::any_of(std::begin(BAR_CODE_WORDS), std::end(BAR_CODE_WORDS),
                                  [&](std::u32string_view word) { return after_word(chars, position, word); });
