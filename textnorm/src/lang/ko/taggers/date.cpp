@@ -101,6 +101,19 @@ void month_josa(Chars chars, size_t e, int64_t w, TagWriter writer, Next next) {
     }
 }
 
+// Particles written onto a day ("9일에" 구일에, "31일까지" 삼십일일까지).
+void day_josa(Chars chars, size_t e, int64_t w, TagWriter writer, Next next) {
+    const std::optional<size_t> end = cardinal::particles_end(chars, e);
+    if (!end || *end == e) {
+        return;
+    }
+    next(*end, w, [&](std::string & out) {
+        writer(out);
+        out.pop_back();
+        out.append(text::encode_utf8(chars.substr(e, *end - e))).push_back('"');
+    });
+}
+
 // Years of one to four digits before 년, at most three leading zeros skipped.
 void year_1to4(Chars chars, size_t p, std::string_view era_word, Next next) {
     size_t z = p;
@@ -470,6 +483,8 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         individual_month(chars, start, tail);
     }
     if (dd) {
+        individual_day(chars, start,
+                       [&](size_t e, int64_t w, TagWriter writer) { day_josa(chars, e, w, writer, out); });
         individual_day(chars, start, tail);
     }
     if (y) {
