@@ -176,6 +176,8 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"기온이 -5도", "기온이 마이너스 오도"},
         // Degrees Fahrenheit say 화씨 before the number.
         {"기온은 72 °F, −40 ℉", "기온은 화씨 칠십이 도, 화씨 마이너스 사십 도"},
+        // Also with a particle after it; 화씨 before it is not said twice.
+        {"화씨 100°F는 섭씨 약 37.8℃, 98.6°F, 72 °F입니다", "화씨 백 도는 섭씨 약 삼십칠점팔 도, 화씨 구십팔점육 도, 화씨 칠십이 도입니다"},
         // A plus before a number is a sign; after a digit it adds.
         {"코스피는 +2.5% 올랐다.", "코스피는 플러스 이점오 퍼센트 올랐다."},
         {"득실차 +50, 승점 +3점", "득실차 플러스 오십, 승점 플러스 삼 점"},

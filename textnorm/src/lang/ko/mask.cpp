@@ -147,7 +147,7 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     // A whitelist key of digits over a slash: "24/7"; a shop's offer: "1+1"; a factorial: "5!";
     // a keycap: "1️⃣".
     if ((f == '/' && (lead().of(chars[k]) & bit(WHITELIST)) != 0) || (f == '+' && run_end - k == 1) || f == '!' ||
-        f == 0xFE0F || taggers::whitelist::historic_day(chars, k) || common::fahrenheit_at(chars, k) ||
+        f == 0xFE0F || taggers::whitelist::historic_day(chars, k) || common::fahrenheit_at(chars, k, false, true) ||
         (f == U'°' && common::sided_angle_at(chars, k)) || taggers::whitelist::quarter_of_four_end(chars, k) > k) {
         m |= bit(WHITELIST);
     }
@@ -215,7 +215,8 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
         common::route_arrow(chars, k, is_hangul_syllable)) {
         m |= bit(PUNCTUATION);
     }
-    if ((c == '-' && common::fahrenheit_at(chars, k)) || common::signed_number_at(chars, k, U"\u301C\uFF5E")) {
+    if ((c == '-' && common::fahrenheit_at(chars, k, false, true)) ||
+        common::signed_number_at(chars, k, U"\u301C\uFF5E")) {
         m |= bit(WHITELIST);
     }
     const bool letter_power = common::squared_term_end(chars, k) > k;
