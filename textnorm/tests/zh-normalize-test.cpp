@@ -258,6 +258,8 @@ TEST(ChineseNormalize, ReadsMoneyAndDecimals) {
         {"5块钱", "五块钱"},
         // 2 is 两 before 块 and 毛, not before 元 or 分.
         {"2块钱，3块2毛，2元2分", "两块钱，三块两毛，二元二分"},
+        // Nor in a list of ordinals after 第.
+        {"第1、2名，第1、2、3名，前2名", "第一、二名，第一、二、三名，前两名"},
         {"5元3角2分", "五元三角二分"},
         {"5.5万美元", "五点五万美元"},
         {"3.5", "三点五"},
