@@ -192,6 +192,8 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"100m走で9.58秒、1.5秒差", "百メートル走で九点五八秒、一点五秒差"},
         {"100:1", "百:一"},
         {"午前10:30に集合", "午前十時三十分に集合"},
+        // AM or PM after a clock time is its time of day.
+        {"開場10:00AM、開演3:30 pm", "開場午前十時、開演午後三時三十分"},
         // Chapter and verse after a book of the Bible, with or without a blank.
         {"ヨハネ3:16を読む", "ヨハネ三章十六節を読む"},
         {"ヨハネによる福音書 3:16", "ヨハネによる福音書三章十六節"},
