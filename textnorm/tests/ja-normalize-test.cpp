@@ -192,6 +192,8 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"100m走で9.58秒、1.5秒差", "百メートル走で九点五八秒、一点五秒差"},
         {"100:1", "百:一"},
         {"午前10:30に集合", "午前十時三十分に集合"},
+        // AM or PM after a clock time is its time of day.
+        {"開場10:00AM、開演3:30 pm", "開場午前十時、開演午後三時三十分"},
         // Chapter and verse after a book of the Bible, with or without a blank.
         {"ヨハネ3:16を読む", "ヨハネ三章十六節を読む"},
         {"ヨハネによる福音書 3:16", "ヨハネによる福音書三章十六節"},
@@ -577,6 +579,12 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         {"光速は3×10⁸m/s", "光速は三かける十の八乗メートル毎秒"},
         // A number in e-notation.
         {"定数は6.02e23、誤差は1e-3", "定数は六点零二かける十の二十三乗、誤差は一かける十のマイナス三乗"},
+        // A vitamin's letter and number, as a name; a paper's size keeps its number.
+        {"ビタミンB1が多い。ビタミンB12、ビタミンD3とビタミンC、B5サイズ",
+         "ビタミンビーワンが多い。ビタミンビートゥエルブ、ビタミンディースリーとビタミンC、B五サイズ"},
+        // So are a race's, a summit's and a league's; a longer number or a letter before keeps its own.
+        {"F1グランプリ、G7サミット、G20首脳会議、J1リーグとJ2、F10キー",
+         "エフワングランプリ、ジーセブンサミット、ジートゥエンティ首脳会議、ジェイワンリーグとジェイツー、F十キー"},
         // A year and its month on a label; a season stays two years, a day a date.
         {"使用期限2027/08、2027/8まで", "使用期限二千二十七年八月、二千二十七年八月まで"},
         {"2027/08/15、2023/24シーズン", "二千二十七年八月十五日、二千二十三年から二十四年シーズン"},
@@ -686,6 +694,13 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"東京発8時15分の新幹線は、10:45に新大阪に着く。", "東京発八時十五分の新幹線は、十時四十五分に新大阪に着く。"},
         {"定価1,980円（税込）", "定価千九百八十円（税込）"},
         {"第3四半期の営業利益は前年同期比12.5%増。", "第三四半期の営業利益は前年同期比十二点五パーセント増。"},
+        {"J1リーグ第15節、浦和は2-1で鹿島に勝った。", "ジェイワンリーグ第十五節、浦和は二対一で鹿島に勝った。"},
+        {"お届けは3〜5営業日です。", "お届けは三から五営業日です。"},
+        {"2024年度の予算は114兆円です。", "二千二十四年度の予算は百十四兆円です。"},
+        {"震度5強の地震が発生した。", "震度五強の地震が発生した。"},
+        {"マグニチュード6.8の地震", "マグニチュード六点八の地震"},
+        {"3月の消費者物価指数は前年同月比2.7%上昇した。", "三月の消費者物価指数は前年同月比二点七パーセント上昇した。"},
+        {"第1試合は10:00開始、第2試合は13:30開始です。", "第一試合は十時開始、第二試合は十三時三十分開始です。"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

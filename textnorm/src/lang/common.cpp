@@ -3548,7 +3548,7 @@ std::optional<SignedNumber> signed_number_at(std::u32string_view chars, size_t p
     return SignedNumber{digits, end};
 }
 
-std::optional<Fahrenheit> fahrenheit_at(std::u32string_view chars, size_t pos, bool bare_sign) {
+std::optional<Fahrenheit> fahrenheit_at(std::u32string_view chars, size_t pos, bool bare_sign, bool particle_after) {
     const bool minus = char_at(chars, pos) == '-' || char_at(chars, pos) == U'\u2212';
     const size_t digits = minus ? pos + 1 : pos;
     if (pos > 0 && (is_ascii_letter(chars[pos - 1]) || is_ascii_digit(chars[pos - 1]) || chars[pos - 1] == '.')) {
@@ -3568,7 +3568,8 @@ std::optional<Fahrenheit> fahrenheit_at(std::u32string_view chars, size_t pos, b
                             : bare_sign && char_at(chars, sign) == 'F' ? sign + 1
                                                                        : sign;
     const char32_t after = char_at(chars, sign_end);
-    if (sign_end == sign || (bare_sign ? is_ascii_letter(after) || is_ascii_digit(after) : is_alphanumeric(after))) {
+    if (sign_end == sign ||
+        (bare_sign || particle_after ? is_ascii_letter(after) || is_ascii_digit(after) : is_alphanumeric(after))) {
         return std::nullopt;
     }
     const std::u32string_view fraction = end > whole ? chars.substr(whole + 1, end - whole - 1) : std::u32string_view();

@@ -1749,14 +1749,17 @@ std::optional<SignedNumber> signed_number_at(std::u32string_view chars, size_t p
 // "−") if any, not after an ASCII letter, digit or point, one to three ASCII digits, a point and one or two
 // digits if any, one blank if any, then "°F" or "℉" and no letter or digit after them. With
 // `bare_sign`, where the text names a temperature, a bare "F" too, and only an ASCII letter or
-// digit after them stops them, as in a text that glues its words ("気温は75Fでした").
+// digit after them stops them, as in a text that glues its words ("気温は75Fでした"). With
+// `particle_after`, only such a letter or digit stops the signs, so that a particle may follow
+// them ("100°F는").
 struct Fahrenheit {
     bool minus;
     std::u32string_view whole;
     std::u32string_view fraction;  // empty without a point
     size_t end;
 };
-std::optional<Fahrenheit> fahrenheit_at(std::u32string_view chars, size_t pos, bool bare_sign = false);
+std::optional<Fahrenheit> fahrenheit_at(std::u32string_view chars, size_t pos, bool bare_sign = false,
+                                        bool particle_after = false);
 
 // Whether the minus sign U+2212 at `pos` stands between two numbers, glued to both or with one
 // blank on each side ("5 − 3", "5−3"), as sign_between_numbers finds it: a minus, neither a

@@ -147,7 +147,7 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     // A whitelist key of digits over a slash: "24/7"; a shop's offer: "1+1"; a factorial: "5!";
     // a keycap: "1️⃣".
     if ((f == '/' && (lead().of(chars[k]) & bit(WHITELIST)) != 0) || (f == '+' && run_end - k == 1) || f == '!' ||
-        f == 0xFE0F || taggers::whitelist::historic_day(chars, k) || common::fahrenheit_at(chars, k) ||
+        f == 0xFE0F || taggers::whitelist::historic_day(chars, k) || common::fahrenheit_at(chars, k, false, true) ||
         (f == U'°' && common::sided_angle_at(chars, k)) || taggers::whitelist::quarter_of_four_end(chars, k) > k) {
         m |= bit(WHITELIST);
     }
@@ -205,7 +205,7 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
           (dash && after_counter)) &&
          (is_ascii_digit(char_at(chars, k + 1)) || (c == '~' && (taggers::punctuation::day_period_at(chars, k + 1) ||
                                                                  taggers::punctuation::price_at(chars, k + 1))))) ||
-        taggers::punctuation::open_range_at(chars, k)) {
+        taggers::punctuation::open_range_at(chars, k) || taggers::punctuation::tilde_after_date_point(chars, k)) {
         m |= bit(PUNCTUATION);
     }
     if (common::minus_in_equation(chars, k) || common::minus_between_numbers(chars, k) ||
@@ -215,7 +215,8 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
         common::route_arrow(chars, k, is_hangul_syllable)) {
         m |= bit(PUNCTUATION);
     }
-    if ((c == '-' && common::fahrenheit_at(chars, k)) || common::signed_number_at(chars, k, U"\u301C\uFF5E")) {
+    if ((c == '-' && common::fahrenheit_at(chars, k, false, true)) ||
+        common::signed_number_at(chars, k, U"\u301C\uFF5E")) {
         m |= bit(WHITELIST);
     }
     const bool letter_power = common::squared_term_end(chars, k) > k;

@@ -169,8 +169,12 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
                    is_hangul_syllable(chars[syllables_end])) {
                 ++syllables_end;
             }
-            const bool particles = syllables_end > start && syllables_end - start <= PARTICLE_SYLLABLES &&
-                                   written_onto(chars, start) && taggers::cardinal::particles_end(chars, start);
+            // So is 억, 조, 천 or 백 written onto digits, with what follows it ("12억 원" 십이억 원).
+            const bool magnitude =
+                start > 0 && is_ascii_digit(chars[start - 1]) && text::among(U"억조천백", chars[start]);
+            const bool particles =
+                magnitude || (syllables_end > start && syllables_end - start <= PARTICLE_SYLLABLES &&
+                              written_onto(chars, start) && taggers::cardinal::particles_end(chars, start));
             for (size_t e = start + 1; e <= last; ++e) {
                 const char32_t c = char_at(chars, e);
                 if (e < stop && !dotted && c >= 0xAC00 && c <= 0xD7A3 && !taggers::word::hangul_start(c)) {

@@ -194,7 +194,8 @@ std::optional<std::string> day(std::string_view text) {
     if (!words && (*digits)[0] == '0') {
         words = number::cardinal(digits->substr(1));
     }
-    if (!words || *words == "ศูนย์") {
+    // No month has more than 31 days.
+    if (!words || *words == "ศูนย์" || std::stoi(*digits) > 31) {
         return std::nullopt;
     }
     return words;

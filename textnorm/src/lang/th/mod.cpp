@@ -361,8 +361,10 @@ std::optional<std::string> days(std::string_view text) {
 }
 
 // The day (or days) and a month form in `span`: the day's words, the blank before the
-// month, the month's name and, when a year follows after one blank, the year's words.
-void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out, size_t end, std::string_view lead) {
+// month, the month's name and, when a year follows after one blank and no digit after the span,
+// the year's words.
+void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out, size_t end, std::string_view lead,
+                   bool digit_next) {
     std::string_view body = span;
     if (starts_with(body, "วันที่")) {
         body = drop_leading_blank(body.substr(std::string_view("วันที่").size()));
@@ -398,7 +400,7 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
             if (!year) {
                 year = number::counted(after);
             }
-            if (year) {
+            if (year && !digit_next) {
                 push(out, end, 2050000, DATE, words + " " + *year);
             }
         }
@@ -493,7 +495,7 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
         }
     }
     if (month || starts_with(span, "วันที่")) {
-        day_and_month(span, out, end, lead);
+        day_and_month(span, out, end, lead, digit_next);
     }
 }
 
@@ -859,6 +861,9 @@ bool after_province(std::u32string_view chars, size_t position) {
 // The words for calling before a number.
 constexpr std::u32string_view CALL_WORDS[] = {U"โทร", U"โทร.", U"โทรศัพท์", U"สายด่วน"};
 
+// The words written onto ห้อง before a room's number.
+constexpr std::u32string_view ROOM_WORDS[] = {U"ที่", U"ใน", U"เลข", U"เบอร์"};
+
 // The names of a bar code, whose digits are read one by one.
 constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
 
@@ -909,8 +914,8 @@ bool weekday_dash(std::u32string_view chars, size_t position) {
     return std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), is_day);
 }
 
-// A dash between two dates, the first ending in its month's name or abbreviation and the
-// second opening with its day, 1 ม.ค. - 31 มี.ค.: ถึง.
+// A dash between two dates, the first ending in its month's name or abbreviation and a year
+// or none and the second opening with its day, 1 ม.ค. - 31 มี.ค. and 1 ม.ค. 2568 - 31 ธ.ค. 2568: ถึง.
 bool date_dash(std::u32string_view chars, size_t position) {
     static const std::vector<std::u32string> names = [] {
         std::vector<std::u32string> all;
@@ -922,9 +927,18 @@ bool date_dash(std::u32string_view chars, size_t position) {
     }();
     const char32_t c = chars[position];
     const size_t next = position + 1 + (common::char_at(chars, position + 1) == ' ' ? 1 : 0);
+    const size_t year_end = position > 0 && chars[position - 1] == ' ' ? position - 1 : position;
+    size_t year = year_end;
+    while (year > 0 && year_end - year < 4 && is_digit(chars[year - 1])) {
+        --year;
+    }
+    const size_t month_end = (year_end - year == 2 || year_end - year == 4) && year > 0 && chars[year - 1] == ' ' &&
+                                     (year == 1 || !is_digit(chars[year - 2]))
+                                 ? year
+                                 : position;
     return (c == U'-' || c == 0x2013) && is_digit(common::char_at(chars, next)) &&
            std::any_of(names.begin(), names.end(),
-                       [&](const std::u32string & name) { return after_word(chars, position, name); });
+                       [&](const std::u32string & name) { return after_word(chars, month_end, name); });
 }
 
 // The month whose name, or abbreviation and its dot, start at `position`, and where they end.
@@ -1977,7 +1991,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                                 [&](std::u32string_view word) { return after_word(chars, position, word); });
     if (after_word(chars, position, U"ห้อง")) {
         const size_t word = position - (chars[position - 1] == U' ' ? 1 : 0) - 4;
-        flags.room = word == 0 || !is_thai_letter(chars[word - 1]);
+        // ห้อง as a word of its own or after ที่, ใน, เลข or เบอร์ (พักที่ห้อง 1205), but not พื้นที่, an area.
+        const bool numbered_room = std::any_of(std::begin(ROOM_WORDS), std::end(ROOM_WORDS),
+                                               [&](auto w) { return after_word(chars, word, w); }) &&
+                                   !after_word(chars, word, U"พื้นที่");
+        flags.room = word == 0 || !is_thai_letter(chars[word - 1]) || numbered_room;
     }
     flags.bar_code = std::any_of(std::begin(BAR_CODE_WORDS), std::end(BAR_CODE_WORDS),
                                  [&](std::u32string_view word) { return after_word(chars, position, word); });

@@ -279,6 +279,35 @@ template <class S> void aircraft(std::u32string_view chars, size_t at, int64_t w
     });
 }
 
+template <class S> void english_name(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    static constexpr std::u32string_view VITAMIN = U"ビタミン";
+    static constexpr std::string_view LETTERS[] = {"エー", "ビー",   "シー", "ディー", "イー", "エフ",
+                                                   "ジー", "エイチ", "アイ", "ジェイ", "ケー"};
+    static constexpr std::string_view NUMBERS[] = {"ワン",   "ツー",   "スリー", "フォー", "ファイブ", "シックス",
+                                                   "セブン", "エイト", "ナイン", "テン",   "イレブン", "トゥエルブ"};
+    const char32_t letter = char_at(chars, p);
+    const size_t end = digit_run_end(chars, p + 1);
+    const char32_t before = p > 0 ? chars[p - 1] : U' ';
+    if (letter < 'A' || letter > 'K' || end == p + 1 || end > p + 3 || char_at(chars, p + 1) == '0' ||
+        common::is_ascii_letter(char_at(chars, end)) || common::is_ascii_letter(before) || is_ascii_digit(before)) {
+        return;
+    }
+    const size_t number = end == p + 3 ? 10 * (chars[p + 1] - '0') + (chars[p + 2] - '0') : chars[p + 1] - '0';
+    const bool vitamin = p >= VITAMIN.size() && chars.substr(p - VITAMIN.size(), VITAMIN.size()) == VITAMIN &&
+                         text::among(U"ABCDEK", letter) && number <= 12;
+    const bool named = (letter == 'F' && number == 1) || (letter == 'G' && (number == 7 || number == 20)) ||
+                       (letter == 'J' && number <= 3);
+    if (!vitamin && !named) {
+        return;
+    }
+    sink.push(end, weight, 0, [&](std::string & out) {
+        out += "name: \"";
+        out += LETTERS[letter - 'A'];
+        out += number == 20 ? "トゥエンティ" : NUMBERS[number - 1];
+        out += '"';
+    });
+}
+
 template <class S> void quarter(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     if (char_at(chars, p) != 'Q' || (p > 0 && common::is_ascii_letter(chars[p - 1])) ||
         !text::among(U"1234", char_at(chars, p + 1)) || char_at(chars, p + 2) != '/' ||
@@ -425,6 +454,8 @@ template void verse<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void verse<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void aircraft<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void aircraft<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void english_name<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void english_name<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void quarter<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void quarter<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void roman<Spans>(std::u32string_view, size_t, int64_t, Spans &);

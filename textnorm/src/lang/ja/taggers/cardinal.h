@@ -97,6 +97,9 @@ template <class S> void verse(std::u32string_view chars, size_t p, int64_t weigh
 // An aircraft's type of three digits after its maker and at most one blank, digit by digit
 // ("ボーイング747" 七四七).
 template <class S> void aircraft(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// A letter and a number said as a name in English: a vitamin's after ビタミン ("ビタミンB12"
+// ビートゥエルブ), a race's, a summit's and a league's ("F1" エフワン, "G7" ジーセブン, "J1" ジェイワン).
+template <class S> void english_name(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // A quarter and its year over a slash ("Q1/2026" 二千二十六年第一四半期).
 template <class S> void quarter(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // A factorial in a sum or before は ("5! = 120" 五の階乗, "3! + 4!", "120 = 5!").

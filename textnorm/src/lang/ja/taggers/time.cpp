@@ -272,9 +272,19 @@ private:
         }
     }
 
-    // One candidate ending where the last part ends.
+    // One candidate ending where the last part ends, and one more through AM or PM after a
+    // time with no time of day before it ("10:00AM", "3:30 pm" 午前十時, 午後三時三十分).
     void push(std::string_view word, std::initializer_list<Part> parts) {
-        sink_.push((parts.end() - 1)->end, time_.weight, 0, [&](std::string & out) { write(word, parts, out); });
+        const size_t end = (parts.end() - 1)->end;
+        sink_.push(end, time_.weight, 0, [&](std::string & out) { write(word, parts, out); });
+        const size_t at = char_at(chars_, end) == ' ' ? end + 1 : end;
+        const char32_t m = char_at(chars_, at);
+        const char32_t n = char_at(chars_, at + 1);
+        if (word.empty() && text::among(U"AaPp", m) && (n == 'M' || n == 'm') &&
+            !common::is_ascii_letter(char_at(chars_, at + 2))) {
+            sink_.push(at + 2, time_.weight, 0,
+                       [&](std::string & out) { write(text::among(U"Aa", m) ? "午前" : "午後", parts, out); });
+        }
     }
 
     void write(std::string_view word, std::initializer_list<Part> parts, std::string & out) const {

@@ -306,9 +306,13 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         return;
     }
     each_number_end(chars, n, number);
-    // 만 alone is ten thousand ("1만 명" 만 명).
-    if (!negative && char_at(chars, n) == '1' && char_at(chars, n + 1) == U'만') {
-        report(n + 2, -1, false, [&](std::string & out) { out += "cardinal { integer: \"만\" }"; });
+    // 만, 천 or 백 alone is ten thousand, a thousand or a hundred ("1만 명" 만 명, "1천 원" 천 원).
+    if (const char32_t m = char_at(chars, n + 1); !negative && char_at(chars, n) == '1' && text::among(U"만천백", m)) {
+        report(n + 2, -1, false, [&](std::string & out) {
+            out += "cardinal { integer: \"";
+            text::append_utf8(out, m);
+            out += "\" }";
+        });
     }
     const size_t grouped = common::grouped_number_end(chars, n, ',');
     if (grouped > n && !read(chars, n, grouped).empty()) {  // up to 17 digits

@@ -101,6 +101,19 @@ void month_josa(Chars chars, size_t e, int64_t w, TagWriter writer, Next next) {
     }
 }
 
+// Particles written onto a day ("9일에" 구일에, "31일까지" 삼십일일까지).
+void day_josa(Chars chars, size_t e, int64_t w, TagWriter writer, Next next) {
+    const std::optional<size_t> end = cardinal::particles_end(chars, e);
+    if (!end || *end == e) {
+        return;
+    }
+    next(*end, w, [&](std::string & out) {
+        writer(out);
+        out.pop_back();
+        out.append(text::encode_utf8(chars.substr(e, *end - e))).push_back('"');
+    });
+}
+
 // Years of one to four digits before 년, at most three leading zeros skipped.
 void year_1to4(Chars chars, size_t p, std::string_view era_word, Next next) {
     size_t z = p;
@@ -212,11 +225,18 @@ void spaced_points(Chars chars, size_t p, Next next) {
         out += ' ';
         day_field(chars, {chars[ds] == '0' ? ds + 1 : ds, de}, out);
     };
-    if (year) {
+    // Without its year it may end a range after a date's last point ("2024. 5. 1.~5. 31.").
+    const size_t before = p > 0 && chars[p - 1] == ' ' ? p - 1 : p;
+    const bool range_end = before > 1 && chars[before - 1] == '~' && chars[before - 2] == '.';
+    if (year || range_end) {
         next(de, 0, date);
     }
-    // A weekday in brackets after the last point goes with the date ("2024. 3. 15.(금)").
+    // So does the last point before a range's tilde, which reads 부터.
     const size_t point = point_at(de);
+    if ((year || range_end) && point != 0 && char_at(chars, skip_space(chars, point + 1)) == '~') {
+        next(point + 1, 0, date);
+    }
+    // A weekday in brackets after the last point goes with the date ("2024. 3. 15.(금)").
     if (point != 0 && text::among(U"(\uFF08", char_at(chars, skip_space(chars, point + 1)))) {
         bool weekday = false;
         week_component(chars, point + 1, [&](size_t, int64_t, TagWriter) { weekday = true; });
@@ -470,6 +490,8 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         individual_month(chars, start, tail);
     }
     if (dd) {
+        individual_day(chars, start,
+                       [&](size_t e, int64_t w, TagWriter writer) { day_josa(chars, e, w, writer, out); });
         individual_day(chars, start, tail);
     }
     if (y) {

@@ -155,8 +155,8 @@ void minutes_after_hours(Chars chars, size_t start, Spans & result) {
                      -1);
 }
 
-// The whole numbers before a unit, and those before 만, 억 or 조 and a unit ("2만 km" 이 만
-// 킬로미터).
+// The whole numbers before a unit, and those before 만, 억 or 조 and a unit ("2만 km" 이만
+// 킬로미터, "1만 km" 만 킬로미터).
 Spans numbers_before_unit(Chars chars, size_t start) {
     const auto magnitude_at = [&](size_t e) { return text::among(U"만억조", char_at(chars, e)); };
     Spans numbers = cardinal::graph_if(chars, start, [&](size_t e) {
@@ -164,7 +164,10 @@ Spans numbers_before_unit(Chars chars, size_t start) {
     });
     for (TaggedSpan & number : numbers) {
         if (magnitude_at(number.end) && !unit_follows(chars, number.end)) {
-            text::append_utf8(number.text += ' ', chars[number.end]);
+            if (number.text == "일" && chars[number.end] == U'만') {
+                number.text.clear();
+            }
+            text::append_utf8(number.text, chars[number.end]);
             ++number.end;
         }
     }

@@ -126,6 +126,11 @@ bool open_range_at(Chars chars, size_t p) {
     return counted && !is_ascii_digit(next) && !is_hangul_syllable(next) && !common::is_ascii_letter(next);
 }
 
+bool tilde_after_date_point(Chars chars, size_t p) {
+    return p > 1 && char_at(chars, p) == '~' && chars[p - 1] == '.' && is_ascii_digit(chars[p - 2]) &&
+           is_ascii_digit(char_at(chars, skip_space(chars, p + 1)));
+}
+
 void tag(Chars chars, size_t start, SpanCallback report) {
     const bool onto = written_onto(chars, start);
     const char32_t c = char_at(chars, start);
@@ -136,14 +141,14 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     };
     // The wave dashes, and a tilde before a number, a time of day or a price ("20~25",
     // "10:00~19:00", "1일~5일", "오전 9시~오후 6시", "€45~€89"), also after a weekday in
-    // parentheses ("4일(월)~15일(금)").
+    // parentheses ("4일(월)~15일(금)") or a date's last point.
     if (c == U'\u301C' || c == U'\uFF5E' ||
         (c == '~' && start > 0 &&
          (is_ascii_digit(chars[start - 1]) || is_hangul_syllable(chars[start - 1]) ||
           text::among(U")\uFF09", chars[start - 1])) &&
          (is_ascii_digit(char_at(chars, start + 1)) || day_period_at(chars, start + 1) ||
           price_at(chars, start + 1))) ||
-        open_range_at(chars, start)) {
+        open_range_at(chars, start) || tilde_after_date_point(chars, start)) {
         report(start + 1, 0, false, writer);
     }
     // A spaced tilde, its blanks with it ("09:00 ~ 18:00").

@@ -160,14 +160,17 @@ void after_sign(Chars chars, size_t start, Spans & result) {
     graph_utils::add(result, n->end, std::move(text), 0);
 }
 
-// A temperature in degrees Fahrenheit, said with 화씨 before it ("72 °F" 화씨 칠십이 도).
+// A temperature in degrees Fahrenheit, said with 화씨 before it unless the text has it there
+// ("72 °F" 화씨 칠십이 도, "화씨 100°F는" 화씨 백 도는).
 void fahrenheit(Chars chars, size_t start, Spans & result) {
-    const std::optional<common::Fahrenheit> f = common::fahrenheit_at(chars, start);
+    const std::optional<common::Fahrenheit> f = common::fahrenheit_at(chars, start, false, true);
     if (!f) {
         return;
     }
+    const size_t word_end = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    const bool named = word_end >= 2 && chars.substr(word_end - 2, 2) == U"화씨";
     const size_t whole = static_cast<size_t>(f->whole.data() - chars.data());
-    std::string words = f->minus ? "화씨\u00A0마이너스\u00A0" : "화씨\u00A0";
+    std::string words = std::string(named ? "" : "화씨\u00A0") + (f->minus ? "마이너스\u00A0" : "");
     words += cardinal::read(chars, whole, whole + f->whole.size());
     if (!f->fraction.empty()) {
         words += "점";
@@ -177,7 +180,8 @@ void fahrenheit(Chars chars, size_t start, Spans & result) {
     }
     std::string text;
     graph_utils::name_field(text, words + "\u00A0도");
-    graph_utils::add(result, f->end, std::move(text), 0);
+    // Cheaper than the number or the decimal of its digits and the signs as a word ("100°F는", "98.6°F,").
+    graph_utils::add(result, f->end, std::move(text), -100000);
 }
 
 // An angle before its side, said first as a latitude or a longitude ("45° N" 북위 사십오 도,

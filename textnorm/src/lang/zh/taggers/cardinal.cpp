@@ -326,6 +326,18 @@ bool before_counter(Chars chars, size_t at) {
             (chars[at] == U'年' && !starts_with(chars, at, U"年级") && !era_before()));
 }
 
+// Whether a list of ordinals after 第 goes on at `at` ("第1、2名" 第一、二名).
+bool in_ordinal_list(Chars chars, size_t at) {
+    if (at < 3 || chars[at - 1] != U'、') {
+        return false;
+    }
+    size_t k = at - 1;
+    while (k > 0 && is_ascii_digit(chars[k - 1]) && at - k < 6) {
+        --k;
+    }
+    return k < at - 1 && k > 0 && chars[k - 1] == U'第';
+}
+
 bool mobile_prefix_at(Chars chars, size_t at) {
     return chars[at] == U'1' && at + 1 < chars.size() && chars[at + 1] >= U'3' && chars[at + 1] <= U'9';
 }
@@ -428,7 +440,7 @@ void write_tag(Chars chars, size_t start, size_t end, std::string & out) {
         ++d;
     }
     out.append("integer: \"");
-    if (end == d + 1 && chars[d] == U'2' && before_counter(chars, end)) {
+    if (end == d + 1 && chars[d] == U'2' && before_counter(chars, end) && !in_ordinal_list(chars, d)) {
         out.append(words().digit_alt[2]).append("\" }");
         return;
     }

@@ -227,10 +227,11 @@ void write_node(Chars chars, const Node & node, std::string & out) {
             const Chars fraction = chars.substr(node.digits_end + 1, node.fraction_end - node.digits_end - 1);
             out.append("integer_part: \"");
             integer_words(plain_digits(chars.substr(node.start, node.digits_end - node.start)), out);
-            // Zero fen are not said ("¥128.00" 一百二十八元).
-            if (fraction.find_first_not_of(U'0') != Chars::npos) {
+            // Zeros at the end are not said ("¥128.00" 一百二十八元, "5.50 €" 五点五欧元).
+            const size_t said = fraction.find_last_not_of(U'0');
+            if (said != Chars::npos) {
                 out.append("点");
-                digit_names(fraction, out);
+                digit_names(fraction.substr(0, said + 1), out);
             }
             out.push_back('"');
             break;
