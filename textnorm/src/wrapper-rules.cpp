@@ -4365,6 +4365,22 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " plus ";
         return i + 1;
     }
+    // "30 kg+", "30°+": a measure or more.
+    if (x == '+' && (i + 1 == c.size() || text::among(U" .,;:!?)", c[i + 1]))) {
+        size_t unit = i;
+        while (unit > 0 && i - unit < 4 && (is_ascii_letter(c[unit - 1]) || c[unit - 1] == U'\u00B0')) {
+            --unit;
+        }
+        const size_t number_end = unit > 1 && c[unit - 1] == ' ' ? unit - 1 : unit;
+        // ("10k+", "1M+", "5m+": a scale's letter, or meters.)
+        const std::u32string_view letters(c.data() + unit, i - unit);
+        const bool scale =
+            number_end == unit && (letters.size() == 1 ? text::among(U"kKmMB", letters[0]) : letters == U"bn");
+        if (unit < i && number_end > 0 && ascii_digit_at(c, number_end - 1) && !scale) {
+            out += " plus";
+            return i + 1;
+        }
+    }
     // "orders $35+", "£50k+": an amount or more.
     if (x == '+' && (i + 1 == c.size() || text::among(U" .,;:!?)", c[i + 1])) && amount_start_before(c, i, true) < i) {
         out += " plus";

@@ -689,6 +689,8 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"At 1 atm (101.3 kPa, 1013 hPa), use a 1:10 dilution; meet at 1:10 today.",
          "At one atmosphere (one hundred and one point three kilopascals, one thousand and thirteen hectopascals), "
          "use a one to ten dilution; meet at one ten today."},
+        {"Highs of 30\u00B0+ and lifts of 30 kg+; C++ and an A+.",
+         "Highs of thirty degrees plus and lifts of thirty kilograms plus; C plus plus and an A plus."},
         {"Dilute 1:10 before use, mix 1:4 with water; we mix at 10:30.",
          "Dilute one to ten before use, mix one to four with water; we mix at ten thirty."},
         {"g = 9.81 m/s\u00B2; a 4.7 k\u03A9 resistor, 220 \u03A9, 100 \u00B5F, 10 nF and 5 MeV.",
