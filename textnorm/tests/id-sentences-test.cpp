@@ -352,6 +352,10 @@ TEST(IdSentences, ASectionsNumberBeforeItsClause) {
         {"Pasal 3 (2)", "Pasal tiga (dua)"},
         {"Kode B2(a), f(2) dan 3(a).", "Kode B2(a), f(2) dan 3(a)."},
         {"Nomor 03(2) dan 3(02).", "Nomor 03(2) dan 3(02)."},
+        // A Roman month between slashes in a letter's number.
+        {"Nomor: 123/KPU/III/2024", "Nomor: seratus dua puluh tiga KPU tiga dua ribu dua puluh empat"},
+        {"Surat 45/UN3/XII/2023 dan 7/DI/2024.",
+         "Surat empat puluh lima UN tiga dua belas dua ribu dua puluh tiga dan tujuh DI dua ribu dua puluh empat."},
     };
     check(cases, "id");
 }
