@@ -493,6 +493,20 @@ number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
     return second ? std::optional<std::string>(*first + std::string(joiner) + *second) : std::nullopt;
 }
 
+// A protocol number and its date after "πρωτ." ("Αρ. πρωτ. 1234/15-03-2024"): the number,
+// then the date.
+number::Words protocol_number(std::u32string_view chars, size_t p, std::string_view text) {
+    static const std::u32string_view WORDS[] = {U"πρωτ.", U"Πρωτ.", U"πρωτ.:", U"Πρωτ.:"};
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || slash == 0 || slash > 6 ||
+        !common::all_ascii_digits(text.substr(0, slash)) || !word_before(chars, p, WORDS)) {
+        return std::nullopt;
+    }
+    const number::Words day = date::date(text.substr(slash + 1));
+    const number::Words n = day ? number::cardinal(text.substr(0, slash)) : std::nullopt;
+    return n ? std::optional<std::string>(*n + ", " + *day) : std::nullopt;
+}
+
 // A chapter and a verse after a book of the Bible ("Ιω 3:16", "Ματθ. 5:3-12"): the numbers,
 // and the last verse after a dash, no clock time.
 number::Words verse(std::u32string_view chars, size_t p, size_t e) {
@@ -1146,6 +1160,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             push_words(out, e, 1.05, AGE, age::years_old(S));
             push_words(out, e, 1.05, MINUTE_MARK, minute_mark(chars, s, S));
             push_words(out, e, 1.04, NAMED_PAIR, named_pair(chars, s, e));
+            if (span.has_slash) {
+                push_words(out, e, 1.04, PROTOCOL, protocol_number(chars, s, S));
+            }
             if (S.find("′") != std::string::npos) {
                 push_words(out, e, 1.05, COORDINATE, coordinate(S));
             }
@@ -1356,6 +1373,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case NAMED_PAIR:
                 words = named_pair(chars, start, candidate.end);
+                break;
+            case PROTOCOL:
+                words = protocol_number(chars, start, S);
                 break;
             case COORDINATE:
                 words = coordinate(S);
