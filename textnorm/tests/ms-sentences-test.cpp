@@ -75,6 +75,7 @@ TEST(MsSentences, DatesAndTimes) {
         {"Tepat 10:30:00 tadi.", "Tepat pukul sepuluh tiga puluh minit tadi."},
         {"Buka 8.00-10.00 pagi.", "Buka pukul lapan hingga pukul sepuluh pagi."},
         {"Dibuka 9.00 pagi-5.00 petang.", "Dibuka pukul sembilan pagi hingga pukul lima petang."},
+        {"Kedai buka 9 pagi-6 petang.", "Kedai buka pukul sembilan pagi hingga pukul enam petang."},
         // Days of the week joined by a dash, whole or short.
         {"Dibuka Isn-Jum, tutup Sabtu–Ahad.", "Dibuka Isnin hingga Jumaat, tutup Sabtu hingga Ahad."},
         // Hours and minutes, a time ago, round the clock.
