@@ -247,6 +247,7 @@ TEST(MsSentences, OtherForms) {
         {"Buku dll. ada di sini, ABC Sdn. Bhd. ditubuhkan.",
          "Buku dan lain-lain ada di sini, ABC sendirian berhad ditubuhkan."},
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
+        {"Pekeliling Bil. 5/2024 berkuat kuasa.", "Pekeliling bilangan lima tahun dua ribu dua puluh empat berkuat kuasa."},
         {"Bilik № 7 dan №12 itu.", "Bilik nombor tujuh dan nombor dua belas itu."},
         // Names, floors and years written short.
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
