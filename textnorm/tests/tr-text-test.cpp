@@ -62,7 +62,9 @@ TEST(TrText, WholeTexts) {
         // One digit after the mark of money is tenths.
         {"Bilet 1,5 € veya ₺2,5 oldu", "Bilet bir euro elli sent veya iki lira elli kuruş oldu"},
         {"Fiyat $5k civarı", "Fiyat beş bin dolar civarı"},
-        {"Ücret 5 TL/saat", "Ücret beş lira bölü saat"},
+        {"Ücret 5 TL/saat", "Ücret saatlik beş lira"},
+        {"Kira 15.000 TL/ay", "Kira aylık on beş bin lira"},
+        {"Domates 20 TL/kg, giriş 50 TL/kişi.", "Domates kilosu yirmi lira, giriş kişi başı elli lira."},
         {"Kira 5-10 TL arası", "Kira beş ila on lira arası"},
         {"Yol 120 km sürdü", "Yol yüz yirmi kilometre sürdü"},
         {"Yol 1 mi ve 26,2 mi", "Yol bir mil ve yirmi altı virgül iki mil"},
@@ -373,7 +375,7 @@ TEST(TrText, SizesWithTheirUnit) {
         {"PM2,5 ve PM10 değerleri", "P M iki virgül beş ve P M on değerleri"},
         {"Yük maks. 120 kg, süre 5 min.", "Yük maksimum yüz yirmi kilogram, süre beş dakika."},
         {"Elektrik 0,32 €/kWh, benzin 1,89 €/l.",
-         "Elektrik otuz iki sent bölü kilovatsaat, benzin bir euro seksen dokuz sent bölü litre."},
+         "Elektrik kilovatsaati otuz iki sent, benzin litresi bir euro seksen dokuz sent."},
     };
     textnorm_test::check(cases, "tr");
 }
