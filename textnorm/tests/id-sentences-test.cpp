@@ -512,6 +512,14 @@ TEST(IdSentences, PrintedTexts) {
          "Libur sekolah dari tanggal satu sampai dengan lima belas Juli."},
         {"Gol dicetak pada menit ke-45+2 dan menit ke-90+3.",
          "Gol dicetak pada menit keempat puluh lima tambah dua dan menit kesembilan puluh tambah tiga."},
+        {"Timnas menang 2-1 atas Vietnam.", "Timnas menang dua banding satu atas Vietnam."},
+        {"Suhu besok 33°C di Jakarta.", "Suhu besok tiga puluh tiga derajat Celsius di Jakarta."},
+        {"Harga cabai naik jadi Rp45.000/kg.", "Harga cabai naik jadi empat puluh lima ribu rupiah per kilogram."},
+        {"Rapat digelar Senin (15/3/2024).", "Rapat digelar Senin (lima belas Maret dua ribu dua puluh empat)."},
+        {"Alamat: Jl. Merdeka No. 12, Jakarta 10110.",
+         "Alamat: jalan Merdeka nomor dua belas, Jakarta satu nol satu satu nol."},
+        {"Campurkan 250 gr tepung dan 2 btr telur.", "Campurkan dua ratus lima puluh gram tepung dan dua butir telur."},
+        {"Surat Edaran No. 5/SE/IV/2024", "Surat Edaran nomor lima SE empat dua ribu dua puluh empat"},
     };
     check(cases, "id");
 }
