@@ -623,6 +623,15 @@ TEST(TrText, EverydayTexts) {
         {"Türkiye 2026'da 3. oldu.", "Türkiye iki bin yirmi altıda üçüncü oldu."},
         {"Sınav 10.06.2024 tarihinde yapılacak.", "Sınav on haziran iki bin yirmi dört tarihinde yapılacak."},
         {"Başvurular 1-15 Temmuz tarihleri arasında.", "Başvurular bir ila on beş Temmuz tarihleri arasında."},
+        {"Galatasaray, Fenerbahçe'yi 3-1 yendi.", "Galatasaray, Fenerbahçe'yi üç bir yendi."},
+        {"Tren 08.45'te kalkar, 11:30'da varır.", "Tren sekiz kırk beşte kalkar, on bir otuzda varır."},
+        {"Ekmek 10 TL oldu, %25 zam geldi.", "Ekmek on lira oldu, yüzde yirmi beş zam geldi."},
+        {"Toplantı 15 Mart 2024 Cuma saat 14.00'te.", "Toplantı on beş mart iki bin yirmi dört Cuma saat on dörtte."},
+        {"Adres: Atatürk Cad. No: 12 D: 5 Kadıköy", "Adres: Atatürk caddesi numara on iki daire beş Kadıköy"},
+        {"2 su bardağı un, 1,5 yemek kaşığı şeker.", "iki su bardağı un, bir virgül beş yemek kaşığı şeker."},
+        {"Deprem 5,8 büyüklüğünde, 10 km derinlikte.",
+         "Deprem beş virgül sekiz büyüklüğünde, on kilometre derinlikte."},
+        {"Dolar 32,45 TL'ye yükseldi.", "Dolar otuz iki lira kırk beş kuruşa yükseldi."},
     };
     textnorm_test::check(cases, "tr");
 }
