@@ -479,7 +479,8 @@ number::Words seat_number(std::u32string_view chars, size_t p, std::string_view 
 number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
     static const std::u32string_view LOTTERIES[] = {U"Λόττο", U"Λότο", U"Τζόκερ", U"Lotto", U"Eurojackpot"};
     static const std::u32string_view PRESSURES[] = {U"πίεση", U"Πίεση", U"πίεσης", U"Πίεσης"};
-    static const std::u32string_view LAWS[] = {U"νόμος", U"Νόμος", U"νόμου", U"Νόμου", U"νόμο", U"Νόμο", U"αριθμ."};
+    static const std::u32string_view LAWS[] = {U"νόμος", U"Νόμος",  U"νόμου", U"Νόμου", U"νόμο",
+                                               U"Νόμο",  U"αριθμ.", U"πρωτ.", U"Πρωτ."};
     std::string_view joiner = " από ";
     std::optional<common::SlashNumbers> pair = common::odds_after(chars, p, LOTTERIES);
     if (!pair && (pair = common::odds_after(chars, p, PRESSURES))) {
@@ -926,8 +927,8 @@ bool point_ends_text(std::u32string_view chars, size_t s, size_t e) {
     return s > 0 && chars[e - 1] == '.';
 }
 
-// The words of a legal act with its name in the case the article before p asks for: τον νόμο,
-// του νόμου, του προεδρικού διατάγματος.
+// The words of a legal act or a number with its name in the case the word before p asks for: τον
+// νόμο, του νόμου, του προεδρικού διατάγματος, με αριθμό.
 std::string law_case(std::u32string_view chars, size_t p, const std::string & words) {
     static const std::u32string_view ACCUSATIVE[] = {U"τον", U"Τον"};
     static const std::u32string_view GENITIVE[] = {U"του", U"Του"};
@@ -938,6 +939,14 @@ std::string law_case(std::u32string_view chars, size_t p, const std::string & wo
                                                                             : act.nominative;
             return std::string(name) + words.substr(act.nominative.size());
         }
+    }
+    static const std::u32string_view WITH[] = {U"με", U"Με"};
+    constexpr std::string_view NUMBER = "αριθμός";
+    if (words == NUMBER || common::starts_with(words, std::string(NUMBER) + " ")) {
+        const std::string_view name = word_before(chars, p, ACCUSATIVE) || word_before(chars, p, WITH) ? "αριθμό"
+                                      : word_before(chars, p, GENITIVE) ? "αριθμού"
+                                                                        : NUMBER;
+        return std::string(name) + words.substr(NUMBER.size());
     }
     return words;
 }
