@@ -352,6 +352,10 @@ TEST(IdSentences, ASectionsNumberBeforeItsClause) {
         {"Pasal 3 (2)", "Pasal tiga (dua)"},
         {"Kode B2(a), f(2) dan 3(a).", "Kode B2(a), f(2) dan 3(a)."},
         {"Nomor 03(2) dan 3(02).", "Nomor 03(2) dan 3(02)."},
+        // A Roman month between slashes in a letter's number.
+        {"Nomor: 123/KPU/III/2024", "Nomor: seratus dua puluh tiga KPU tiga dua ribu dua puluh empat"},
+        {"Surat 45/UN3/XII/2023 dan 7/DI/2024.",
+         "Surat empat puluh lima UN tiga dua belas dua ribu dua puluh tiga dan tujuh DI dua ribu dua puluh empat."},
     };
     check(cases, "id");
 }
@@ -508,6 +512,14 @@ TEST(IdSentences, PrintedTexts) {
          "Libur sekolah dari tanggal satu sampai dengan lima belas Juli."},
         {"Gol dicetak pada menit ke-45+2 dan menit ke-90+3.",
          "Gol dicetak pada menit keempat puluh lima tambah dua dan menit kesembilan puluh tambah tiga."},
+        {"Timnas menang 2-1 atas Vietnam.", "Timnas menang dua banding satu atas Vietnam."},
+        {"Suhu besok 33°C di Jakarta.", "Suhu besok tiga puluh tiga derajat Celsius di Jakarta."},
+        {"Harga cabai naik jadi Rp45.000/kg.", "Harga cabai naik jadi empat puluh lima ribu rupiah per kilogram."},
+        {"Rapat digelar Senin (15/3/2024).", "Rapat digelar Senin (lima belas Maret dua ribu dua puluh empat)."},
+        {"Alamat: Jl. Merdeka No. 12, Jakarta 10110.",
+         "Alamat: jalan Merdeka nomor dua belas, Jakarta satu nol satu satu nol."},
+        {"Campurkan 250 gr tepung dan 2 btr telur.", "Campurkan dua ratus lima puluh gram tepung dan dua butir telur."},
+        {"Surat Edaran No. 5/SE/IV/2024", "Surat Edaran nomor lima SE empat dua ribu dua puluh empat"},
     };
     check(cases, "id");
 }

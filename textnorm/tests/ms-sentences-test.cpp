@@ -75,6 +75,7 @@ TEST(MsSentences, DatesAndTimes) {
         {"Tepat 10:30:00 tadi.", "Tepat pukul sepuluh tiga puluh minit tadi."},
         {"Buka 8.00-10.00 pagi.", "Buka pukul lapan hingga pukul sepuluh pagi."},
         {"Dibuka 9.00 pagi-5.00 petang.", "Dibuka pukul sembilan pagi hingga pukul lima petang."},
+        {"Kedai buka 9 pagi-6 petang.", "Kedai buka pukul sembilan pagi hingga pukul enam petang."},
         // Days of the week joined by a dash, whole or short.
         {"Dibuka Isn-Jum, tutup Sabtu–Ahad.", "Dibuka Isnin hingga Jumaat, tutup Sabtu hingga Ahad."},
         // Hours and minutes, a time ago, round the clock.
@@ -246,6 +247,7 @@ TEST(MsSentences, OtherForms) {
         {"Buku dll. ada di sini, ABC Sdn. Bhd. ditubuhkan.",
          "Buku dan lain-lain ada di sini, ABC sendirian berhad ditubuhkan."},
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
+        {"Pekeliling Bil. 5/2024 berkuat kuasa.", "Pekeliling bilangan lima tahun dua ribu dua puluh empat berkuat kuasa."},
         {"Bilik № 7 dan №12 itu.", "Bilik nombor tujuh dan nombor dua belas itu."},
         // Names, floors and years written short.
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
@@ -470,6 +472,16 @@ TEST(MsSentences, PrintedTexts) {
          "Jalan Tun Razak ditutup dari pukul sepuluh pagi hingga pukul lima petang, buka pukul lapan malam; lima "
          "malam berturut-turut."},
         {"Gol penyamaan pada minit ke-90+3.", "Gol penyamaan pada minit kesembilan puluh tambah tiga."},
+        {"Suhu esok 33°C di Kuala Lumpur.", "Suhu esok tiga puluh tiga darjah Celsius di Kuala Lumpur."},
+        {"Tren bertolak pukul 8.45 pagi.", "Tren bertolak pukul lapan empat puluh lima minit pagi."},
+        {"Harga petrol RON95 kekal RM2.05 seliter.",
+         "Harga petrol RON sembilan puluh lima kekal dua ringgit lima sen seliter."},
+        {"Mesyuarat pada 15 Mac 2024.", "Mesyuarat pada lima belas Mac dua ribu dua puluh empat."},
+        {"Alamat: No. 12, Jalan Ampang, 50450 Kuala Lumpur.",
+         "Alamat: nombor dua belas, Jalan Ampang, lima kosong empat lima kosong Kuala Lumpur."},
+        {"Masukkan 2 cawan tepung dan 1/2 sudu teh garam.", "Masukkan dua cawan tepung dan setengah sudu teh garam."},
+        {"Kadar inflasi 1.8% pada Mac.", "Kadar inflasi satu perpuluhan lapan peratus pada Mac."},
+        {"Ruj. Kami: KPM.100-1/2/3 Jld. 5 (12)", "rujukan Kami: KPM seratus satu dua tiga jilid lima (dua belas)"},
     };
     check(cases, "ms");
 }

@@ -425,6 +425,15 @@ TEST(TlSentences, PrintedTexts) {
          "Ipinanganak si Rizal noong labinsiyam ng Hunyo, isang libo walong daan at animnapu't isa."},
         {"Ang bagyo ay may lakas na 150 km/h.",
          "Ang bagyo ay may lakas na isang daan at limampung kilometro kada oras."},
+        {"Tinalo ng Ginebra ang San Miguel, 98-95.",
+         "Tinalo ng Ginebra ang San Miguel, siyamnapu't walo laban sa siyamnapu't lima."},
+        {"Aabot sa 34°C ang init bukas.", "Aabot sa tatlumpu't apat na digri Celsius ang init bukas."},
+        {"Tumaas sa ₱65 kada kilo ang bigas.", "Tumaas sa animnapu't limang piso kada kilo ang bigas."},
+        {"Ang pulong ay sa ika-15 ng Marso 2024.",
+         "Ang pulong ay sa ikalabinlima ng Marso dalawang libo dalawampu't apat."},
+        {"Ihalo ang 2 tasang harina at 3 itlog.", "Ihalo ang dalawang tasang harina at tatlong itlog."},
+        {"Lindol na may magnitude 5.8 sa Batangas.", "Lindol na may magnitude lima punto walo sa Batangas."},
+        {"Umakyat sa 3.7% ang inflation.", "Umakyat sa tatlo punto pitong porsiyento ang inflation."},
     };
     check(cases, "tl");
 }

@@ -62,7 +62,9 @@ TEST(TrText, WholeTexts) {
         // One digit after the mark of money is tenths.
         {"Bilet 1,5 € veya ₺2,5 oldu", "Bilet bir euro elli sent veya iki lira elli kuruş oldu"},
         {"Fiyat $5k civarı", "Fiyat beş bin dolar civarı"},
-        {"Ücret 5 TL/saat", "Ücret beş lira bölü saat"},
+        {"Ücret 5 TL/saat", "Ücret saatlik beş lira"},
+        {"Kira 15.000 TL/ay", "Kira aylık on beş bin lira"},
+        {"Domates 20 TL/kg, giriş 50 TL/kişi.", "Domates kilosu yirmi lira, giriş kişi başı elli lira."},
         {"Kira 5-10 TL arası", "Kira beş ila on lira arası"},
         {"Yol 120 km sürdü", "Yol yüz yirmi kilometre sürdü"},
         {"Yol 1 mi ve 26,2 mi", "Yol bir mil ve yirmi altı virgül iki mil"},
@@ -373,7 +375,7 @@ TEST(TrText, SizesWithTheirUnit) {
         {"PM2,5 ve PM10 değerleri", "P M iki virgül beş ve P M on değerleri"},
         {"Yük maks. 120 kg, süre 5 min.", "Yük maksimum yüz yirmi kilogram, süre beş dakika."},
         {"Elektrik 0,32 €/kWh, benzin 1,89 €/l.",
-         "Elektrik otuz iki sent bölü kilovatsaat, benzin bir euro seksen dokuz sent bölü litre."},
+         "Elektrik kilovatsaati otuz iki sent, benzin litresi bir euro seksen dokuz sent."},
     };
     textnorm_test::check(cases, "tr");
 }
@@ -621,6 +623,15 @@ TEST(TrText, EverydayTexts) {
         {"Türkiye 2026'da 3. oldu.", "Türkiye iki bin yirmi altıda üçüncü oldu."},
         {"Sınav 10.06.2024 tarihinde yapılacak.", "Sınav on haziran iki bin yirmi dört tarihinde yapılacak."},
         {"Başvurular 1-15 Temmuz tarihleri arasında.", "Başvurular bir ila on beş Temmuz tarihleri arasında."},
+        {"Galatasaray, Fenerbahçe'yi 3-1 yendi.", "Galatasaray, Fenerbahçe'yi üç bir yendi."},
+        {"Tren 08.45'te kalkar, 11:30'da varır.", "Tren sekiz kırk beşte kalkar, on bir otuzda varır."},
+        {"Ekmek 10 TL oldu, %25 zam geldi.", "Ekmek on lira oldu, yüzde yirmi beş zam geldi."},
+        {"Toplantı 15 Mart 2024 Cuma saat 14.00'te.", "Toplantı on beş mart iki bin yirmi dört Cuma saat on dörtte."},
+        {"Adres: Atatürk Cad. No: 12 D: 5 Kadıköy", "Adres: Atatürk caddesi numara on iki daire beş Kadıköy"},
+        {"2 su bardağı un, 1,5 yemek kaşığı şeker.", "iki su bardağı un, bir virgül beş yemek kaşığı şeker."},
+        {"Deprem 5,8 büyüklüğünde, 10 km derinlikte.",
+         "Deprem beş virgül sekiz büyüklüğünde, on kilometre derinlikte."},
+        {"Dolar 32,45 TL'ye yükseldi.", "Dolar otuz iki lira kırk beş kuruşa yükseldi."},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -488,6 +488,11 @@ TEST(ViSentences, PrintedTexts) {
         {"Giá vàng SJC 82,5 triệu đồng/lượng.", "Giá vàng SJC tám mươi hai phẩy năm triệu đồng một lượng."},
         {"Hà Nội hôm nay 28-35°C.", "Hà Nội hôm nay hai mươi tám đến ba mươi lăm độ C."},
         {"Trận đấu kết thúc với tỷ số 3-0.", "Trận đấu kết thúc với tỷ số ba không."},
+        {"Tàu chạy lúc 8h45 và đến lúc 12h30.",
+         "Tàu chạy lúc tám giờ bốn mươi lăm phút và đến lúc mười hai giờ ba mươi phút."},
+        {"Giá xăng tăng lên 24.500 đồng/lít.", "Giá xăng tăng lên hai mươi tư nghìn năm trăm đồng một lít."},
+        {"Động đất mạnh 5,2 độ richter.", "Động đất mạnh năm phẩy hai độ richter."},
+        {"Lạm phát tăng 3,5%.", "Lạm phát tăng ba phẩy năm phần trăm."},
     };
     check(cases, "vi");
 }

@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "lazy.h"
 #include "number.h"
+#include "other.h"
 
 #include <array>
 #include <limits>
@@ -306,7 +307,13 @@ std::optional<Serial> read(std::string_view text) {
                 ++j;
             }
             const std::string_view run = text.substr(i, j - i);
-            if (k == LETTER) {
+            // A Roman month between slashes, as a letter's number writes it: "123/KPU/III/2024".
+            const bool month = i > 0 && text[i - 1] == '/' && j < n && text[j] == '/' &&
+                               run.find_first_not_of("IVX") == std::string_view::npos;
+            const auto [roman, value] = month ? other::roman_num(run) : std::pair<bool, uint32_t>(false, 0);
+            if (k == LETTER && roman && value <= 12) {
+                add(*number::cardinal(std::to_string(value)));
+            } else if (k == LETTER) {
                 add(run);
             } else if (const std::optional<std::string> w = digit_run(run)) {
                 add(*w);

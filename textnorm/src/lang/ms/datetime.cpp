@@ -200,9 +200,17 @@ std::vector<std::string> time_tags(std::string_view t) {
         if (!left_period.empty()) {
             left = left.substr(0, left_blank);
         }
-        const std::optional<calendar::HourMinutes> a = calendar::hm(left, true);
+        // With a day period on both sides an hour alone is a clock's: "9 pagi-6 petang".
+        const auto side = [&](std::string_view text) -> std::optional<calendar::HourMinutes> {
+            if (std::optional<calendar::HourMinutes> hm = calendar::hm(text, true)) {
+                return hm;
+            }
+            std::optional<std::string> hours = left_period.empty() ? std::nullopt : calendar::hour(text);
+            return hours ? std::optional<calendar::HourMinutes>({std::move(*hours), std::nullopt}) : std::nullopt;
+        };
+        const std::optional<calendar::HourMinutes> a = side(left);
         const std::optional<calendar::HourMinutes> b =
-            a ? calendar::hm(drop_one(t.substr(at + dash.size()), true), true) : std::nullopt;
+            a ? side(drop_one(t.substr(at + dash.size()), true)) : std::nullopt;
         if (b) {
             ranges.push_back(lazy::recognizing() ? std::string()
                                                  : range_side(*a) + (left_period.empty() ? "" : " ") +

@@ -22,10 +22,12 @@ constexpr Pair SCALES[] = {{"k", "bin"},    {"K", "bin"},    {" bin", "bin"},
 
 constexpr Pair DOLLAR_PREFIXES[] = {{"US $", "US "}, {"US$", "US "}, {"USD$", ""}, {"USD $", ""}};
 
-constexpr Pair PER_UNIT[] = {{"h", "saat"},        {"sa", "saat"},     {"saat", "saat"}, {"kg", "kilogram"},
-                             {"kilo", "kilogram"}, {"l", "litre"},     {"lt", "litre"},  {"kWh", "kilovatsaat"},
-                             {"gün", "gün"},       {"hafta", "hafta"}, {"ay", "ay"},     {"yıl", "yıl"},
-                             {"adet", "adet"},     {"tane", "tane"},   {"kişi", "kişi"}};
+// A price per unit is said before the amount: "5 TL/saat" saatlik beş lira, "20 TL/kg" kilosu
+// yirmi lira.
+constexpr Pair PER_UNIT[] = {{"h", "saatlik"},   {"sa", "saatlik"},     {"saat", "saatlik"},  {"kg", "kilosu"},
+                             {"kilo", "kilosu"}, {"l", "litresi"},      {"lt", "litresi"},    {"kWh", "kilovatsaati"},
+                             {"gün", "günlük"},  {"hafta", "haftalık"}, {"ay", "aylık"},      {"yıl", "yıllık"},
+                             {"adet", "adedi"},  {"tane", "tanesi"},    {"kişi", "kişi başı"}};
 
 std::string words(std::string_view number) {
     return *graph_utils::cardinal(number);
@@ -427,7 +429,7 @@ std::vector<std::string> readings(std::string_view text) {
     std::vector<std::string> out = basic(text);
     if (const std::optional<Rate> r = rate(text)) {
         for (const std::string & b : basic(r->left)) {
-            out.push_back(b + " bölü " + std::string(r->spoken));
+            out.push_back(std::string(r->spoken) + " " + b);
         }
     }
     graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {

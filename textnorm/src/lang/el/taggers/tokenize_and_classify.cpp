@@ -479,7 +479,8 @@ number::Words seat_number(std::u32string_view chars, size_t p, std::string_view 
 number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
     static const std::u32string_view LOTTERIES[] = {U"Λόττο", U"Λότο", U"Τζόκερ", U"Lotto", U"Eurojackpot"};
     static const std::u32string_view PRESSURES[] = {U"πίεση", U"Πίεση", U"πίεσης", U"Πίεσης"};
-    static const std::u32string_view LAWS[] = {U"νόμος", U"Νόμος", U"νόμου", U"Νόμου", U"νόμο", U"Νόμο", U"αριθμ."};
+    static const std::u32string_view LAWS[] = {U"νόμος", U"Νόμος",  U"νόμου", U"Νόμου", U"νόμο",
+                                               U"Νόμο",  U"αριθμ.", U"πρωτ.", U"Πρωτ."};
     std::string_view joiner = " από ";
     std::optional<common::SlashNumbers> pair = common::odds_after(chars, p, LOTTERIES);
     if (!pair && (pair = common::odds_after(chars, p, PRESSURES))) {
@@ -491,6 +492,20 @@ number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
     const number::Words first = pair && pair->end == e ? number::cardinal(pair->first) : std::nullopt;
     const number::Words second = first ? number::cardinal(pair->second) : std::nullopt;
     return second ? std::optional<std::string>(*first + std::string(joiner) + *second) : std::nullopt;
+}
+
+// A protocol number and its date after "πρωτ." ("Αρ. πρωτ. 1234/15-03-2024"): the number,
+// then the date.
+number::Words protocol_number(std::u32string_view chars, size_t p, std::string_view text) {
+    static const std::u32string_view WORDS[] = {U"πρωτ.", U"Πρωτ.", U"πρωτ.:", U"Πρωτ.:"};
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || slash == 0 || slash > 6 ||
+        !common::all_ascii_digits(text.substr(0, slash)) || !word_before(chars, p, WORDS)) {
+        return std::nullopt;
+    }
+    const number::Words day = date::date(text.substr(slash + 1));
+    const number::Words n = day ? number::cardinal(text.substr(0, slash)) : std::nullopt;
+    return n ? std::optional<std::string>(*n + ", " + *day) : std::nullopt;
 }
 
 // A chapter and a verse after a book of the Bible ("Ιω 3:16", "Ματθ. 5:3-12"): the numbers,
@@ -912,8 +927,8 @@ bool point_ends_text(std::u32string_view chars, size_t s, size_t e) {
     return s > 0 && chars[e - 1] == '.';
 }
 
-// The words of a legal act with its name in the case the article before p asks for: τον νόμο,
-// του νόμου, του προεδρικού διατάγματος.
+// The words of a legal act or a number with its name in the case the word before p asks for: τον
+// νόμο, του νόμου, του προεδρικού διατάγματος, με αριθμό.
 std::string law_case(std::u32string_view chars, size_t p, const std::string & words) {
     static const std::u32string_view ACCUSATIVE[] = {U"τον", U"Τον"};
     static const std::u32string_view GENITIVE[] = {U"του", U"Του"};
@@ -924,6 +939,14 @@ std::string law_case(std::u32string_view chars, size_t p, const std::string & wo
                                                                             : act.nominative;
             return std::string(name) + words.substr(act.nominative.size());
         }
+    }
+    static const std::u32string_view WITH[] = {U"με", U"Με"};
+    constexpr std::string_view NUMBER = "αριθμός";
+    if (words == NUMBER || common::starts_with(words, std::string(NUMBER) + " ")) {
+        const std::string_view name = word_before(chars, p, ACCUSATIVE) || word_before(chars, p, WITH) ? "αριθμό"
+                                      : word_before(chars, p, GENITIVE) ? "αριθμού"
+                                                                        : NUMBER;
+        return std::string(name) + words.substr(NUMBER.size());
     }
     return words;
 }
@@ -1146,6 +1169,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             push_words(out, e, 1.05, AGE, age::years_old(S));
             push_words(out, e, 1.05, MINUTE_MARK, minute_mark(chars, s, S));
             push_words(out, e, 1.04, NAMED_PAIR, named_pair(chars, s, e));
+            if (span.has_slash) {
+                push_words(out, e, 1.04, PROTOCOL, protocol_number(chars, s, S));
+            }
             if (S.find("′") != std::string::npos) {
                 push_words(out, e, 1.05, COORDINATE, coordinate(S));
             }
@@ -1356,6 +1382,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case NAMED_PAIR:
                 words = named_pair(chars, start, candidate.end);
+                break;
+            case PROTOCOL:
+                words = protocol_number(chars, start, S);
                 break;
             case COORDINATE:
                 words = coordinate(S);

@@ -44,6 +44,7 @@ enum Id : int32_t {
     WHITELIST_STOP = 25,  // an abbreviation whose point is left to end the text
     AGE = 26,
     MINUTE_MARK = 27,
+    PROTOCOL = 28,
     MIXED = 100,
     MIXED_RATIO = 1000,
 };
