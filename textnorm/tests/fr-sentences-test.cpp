@@ -326,7 +326,7 @@ TEST(FrenchSentences, Ranges) {
 
 TEST(FrenchSentences, WhitelistWordsAndMarks) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mᵐᵉ Dupont et Dʳᵉ Martin", "madame Dupont et docteure Martin"},
+        {"Mᵐᵉ Dupont et Dʳᵉ Martin", "Madame Dupont et Docteure Martin"},
         {"en 52 av. J.-C.", "en cinquante-deux avant Jésus-Christ."},
         {"le hon. député", "l’honorable député"},
         {"50%", "cinquante pour cent"},
@@ -390,7 +390,7 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         // "s." after a century, "v." before a year; a general and a bishop.
         {"Au XIXe s., v. 1850, env. 200 hommes du gén. Hugo et de Mgr Dupanloup, v. la page 3",
          "Au dix-neuvième siècle, vers mille huit cent cinquante, environ deux cents hommes du général Hugo et de "
-         "monseigneur Dupanloup, v. la page trois"},
+         "Monseigneur Dupanloup, v. la page trois"},
         // A frequency, and a sharp written with its own sign.
         // Heights, speeds and distances of the air and the sea.
         {"Une densité de 240 hab./km².", "Une densité de deux cent quarante habitants au kilomètre carré."},
@@ -418,9 +418,9 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
 
 TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mme Dupont", "madame Dupont"},
+        {"Mme Dupont", "Madame Dupont"},
         {"M. Durand, MM. les députés et le Dr Martin",
-         "monsieur Durand, messieurs les députés et le docteur Martin"},
+         "monsieur Durand, messieurs les députés et le Docteur Martin"},
         {"J. M. Dupont", "J. M. Dupont"},
         {"Voir p. 23, chap. 3, vol. 2, fig. 4.", "Voir page vingt-trois, chapitre trois, volume deux, figure quatre."},
         {"Selon l'art. 12, le § 5 et la loi n° 7", "Selon l'article douze, le paragraphe cinq et la loi numéro sept"},
@@ -451,7 +451,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         // A Roman numeral after a name or a word is a cardinal; a lone X is the letter.
         {"Louis XIV et Élisabeth II", "Louis quatorze et Élisabeth deux"},
         // Any numeral after a volume or a chapter written short.
-        {"Le vol. I, le Vol. III et le chap. IV", "Le volume un, le volume trois et le chapitre quatre"},
+        {"Le vol. I, le Vol. III et le chap. IV", "Le volume un, le Volume trois et le chapitre quatre"},
         {"Acte II, scène 3.", "Acte deux, scène trois."},
         {"Malcolm X", "Malcolm X"},
         // A lone V after a name or a title; the letter after an article.
@@ -488,8 +488,9 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
                                                       "trois un, EAN: quatre zéro zéro six trois huit un trois et EAN "
                                                       "douze"},
         // A file or a number sign before a slash: no fraction.
-        {"Réf. n° 2024/117, dossier 123/26.", "référence numéro deux mille vingt-quatre barre cent dix-sept, dossier "
+        {"Réf. n° 2024/117, dossier 123/26.", "Référence numéro deux mille vingt-quatre barre cent dix-sept, dossier "
                                              "cent vingt-trois barre vingt-six."},
+        {"Réf. : 123, réf. 45.", "Référence: cent vingt-trois, référence quarante-cinq."},
         // Two sizes.
         {"Taille 38/40, pointure 42/43.", "Taille trente-huit quarante, pointure quarante-deux quarante-trois."},
     };

@@ -8,17 +8,32 @@
 #include "../../../embedded.h"
 
 #include <algorithm>
+#include <set>
 
 namespace talvex_textnorm::lang::fr::taggers::whitelist {
 
 namespace {
 
+// Units read only after a number: 5 km, 500 mg.
+const text::Table & units() {
+    static const text::Table UNITS = common::embedded_table("fr-units.tsv");
+    return UNITS;
+}
+
 const text::Table & whitelist() {
     static const text::Table WHITELIST = [] {
+        std::set<std::string> unit_readings;
+        for (const text::Row & row : units().rows) {
+            unit_readings.insert(row.value);
+        }
+        const std::vector<std::vector<std::string>> small = text::csv_rows(talvex_textnorm_data("fr-whitelist.tsv"));
+        const std::vector<std::vector<std::string>> written = common::with_written_capitals(small);
         std::vector<text::Row> rows;
-        for (std::vector<std::string> & fields : text::csv_rows(talvex_textnorm_data("fr-whitelist.tsv"))) {
-            if (fields.size() >= 2) {
-                rows.push_back({std::move(fields[0]), std::move(fields[1]), 0});
+        for (size_t i = 0; i < small.size(); ++i) {
+            // A unit keeps its small reading: Go gigaoctets.
+            if (small[i].size() >= 2) {
+                const bool unit = unit_readings.count(small[i][1]) > 0;
+                rows.push_back({small[i][0], unit ? small[i][1] : written[i][1], 0});
             }
         }
         return text::Table::from_rows(std::move(rows));
@@ -37,12 +52,6 @@ const std::u32string & first() {
         return chars;
     }();
     return FIRST;
-}
-
-// Units read only after a number: 5 km, 500 mg.
-const text::Table & units() {
-    static const text::Table UNITS = common::embedded_table("fr-units.tsv");
-    return UNITS;
 }
 
 // Whether a digit, and at most one space, stand before `pos`.
