@@ -179,6 +179,9 @@ TEST(ItalianSentences, Times) {
          "Orari: dalle otto e mezza alle dodici e mezza e dalle quindici alle diciannove."},
         {"Aperto lun-sab 9.00-13.00 e 15.30-19.30.",
          "Aperto da lunedì a sabato dalle nove alle tredici e dalle quindici e mezza alle diciannove e mezza."},
+        {"Ore 9.00-13.00.", "Ore dalle nove alle tredici."},
+        {"Aperto tutti i giorni, ore 9.00-13.00 e 15.00-19.00.",
+         "Aperto tutti i giorni, ore dalle nove alle tredici e dalle quindici alle diciannove."},
         {"il 10:00-12:00", "il dieci - dodici"},
         // One minute or one second in the singular.
         {"alle 14:01 e alle 10:01:01", "alle quattordici e un minuto e alle dieci e un minuto e un secondo"},
