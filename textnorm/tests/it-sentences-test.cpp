@@ -958,6 +958,8 @@ TEST(ItalianSentences, PrintedSentences) {
          "secondo giorno di sole."},
         {"La SS 16 è chiusa al km 45, i km percorsi sono 5.",
          "La SS sedici è chiusa al chilometro quarantacinque, i km percorsi sono cinque."},
+        {"Km 0", "chilometro zero"},
+        {"Frutta a Km 0, dal Km 12 al km 0.", "Frutta a chilometro zero, dal chilometro dodici al chilometro zero."},
         {"Sciogliere 50 g di burro in 1/2 litro di latte.",
          "Sciogliere cinquanta grammi di burro in mezzo litro di latte."},
         {"Biglietto: 12 € (ridotto 8,50 €).",
