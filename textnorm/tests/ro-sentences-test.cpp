@@ -719,6 +719,9 @@ TEST(RoSentences, PrintedSentences) {
          "Ion are un metru optzeci și doi și optzeci de kilograme."},
         {"Program: luni-vineri, 9-17, sâmbătă închis.",
          "Program: de luni până vineri, de la nouă la șaptesprezece, sâmbătă închis."},
+        {"Program: 9-17:30", "Program: de la nouă la șaptesprezece și jumătate"},
+        {"luni-vineri, 8:30-16, sâmbătă închis", "de luni până vineri, de la opt și jumătate la șaisprezece, sâmbătă "
+                                                 "închis"},
         {"Deschis 8-16.",
          "Deschis de la opt la șaisprezece."},
     };

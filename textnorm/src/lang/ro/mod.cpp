@@ -650,8 +650,9 @@ std::optional<std::pair<size_t, std::string>> hours_unit(std::u32string_view cha
     return words ? std::optional(std::make_pair(first->second, *words)) : std::nullopt;
 }
 
-// Opening hours written as whole hours after the word or the days they are for, «Program:
-// 9-17», «luni-vineri, 8-16», read whole where they end: de la nouă la șaptesprezece, no score.
+// Opening hours written as hours, or one of them with its minutes, after the word or the days
+// they are for, «Program: 9-17», «luni-vineri, 8-16», «Program: 9-17:30», read whole where they
+// end: de la nouă la șaptesprezece, no score.
 std::optional<std::pair<size_t, std::string>> opening_hours(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::u32string_view, 13> OPENING_WORDS = {
         U"Program:",    U"program:",     U"Program",      U"Orar:",         U"orar:", U"Deschis", U"deschis",
@@ -659,17 +660,34 @@ std::optional<std::pair<size_t, std::string>> opening_hours(std::u32string_view 
     if (!after_word(chars, start, OPENING_WORDS)) {
         return std::nullopt;
     }
-    const auto from = common::number_at(chars, start, 2);
+    // The minutes of the day of the hour at `at`, with ":MM" after it if any, and its end.
+    const auto clock_at = [&](size_t at) -> std::optional<std::pair<uint64_t, size_t>> {
+        const auto hours = common::number_at(chars, at, 2);
+        if (!hours || hours->first > 24) {
+            return std::nullopt;
+        }
+        const auto minutes = common::char_at(chars, hours->second) == ':'
+                                 ? common::number_at(chars, hours->second + 1, 2)
+                                 : std::nullopt;
+        if (minutes && minutes->second == hours->second + 3 && minutes->first < 60) {
+            return std::make_pair(hours->first * 60 + minutes->first, minutes->second);
+        }
+        return std::make_pair(hours->first * 60, hours->second);
+    };
+    const auto from = clock_at(start);
     const size_t dash = from ? from->second : start;
-    const auto to =
-        graph_utils::is_dash(common::char_at(chars, dash)) ? common::number_at(chars, dash + 1, 2) : std::nullopt;
-    if (!to || from->first >= to->first || to->first > 24 ||
+    const auto to = graph_utils::is_dash(common::char_at(chars, dash)) ? clock_at(dash + 1) : std::nullopt;
+    if (!to || from->first >= to->first || to->first > 24 * 60 ||
         (to->second < chars.size() && (common::is_alphanumeric(chars[to->second]) ||
                                        (text::among(U":,.", chars[to->second]) &&
                                         common::is_ascii_digit(common::char_at(chars, to->second + 1)))))) {
         return std::nullopt;
     }
-    const auto hour = [](uint64_t h) { return *clock_words(text::decode_utf8(std::to_string(h) + ":00")); };
+    const auto hour = [](uint64_t minutes) {
+        const std::string clock =
+            std::to_string(minutes / 60) + (minutes % 60 < 10 ? ":0" : ":") + std::to_string(minutes % 60);
+        return *clock_words(text::decode_utf8(clock));
+    };
     return std::make_pair(to->second, "de la " + hour(from->first) + " la " + hour(to->first));
 }
 
