@@ -51,6 +51,8 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Accidentul a avut loc la km 12,5, apoi la km 104,25.",
          "Accidentul a avut loc la kilometrul doisprezece virgulă cinci, apoi la kilometrul o sută patru virgulă "
          "douăzeci și cinci."},
+        {"Km 0", "kilometrul zero"},
+        {"De la km 0 la km 0,5.", "De la kilometrul zero la kilometrul zero virgulă cinci."},
         // A height in metres with two decimals.
         {"Ion are 1,82 m.", "Ion are un metru optzeci și doi."},
         {"Fratele lui, înalt de 2,10 m, măsoară 1,95 m și Ana e înaltă de 1,68 m.",

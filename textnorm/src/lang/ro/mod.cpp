@@ -731,8 +731,8 @@ std::optional<std::pair<size_t, std::string>> match_minute(std::u32string_view c
     return std::make_pair(end, *graph_utils::number(std::to_string(minute->first), graph_utils::MASCULINE));
 }
 
-// A milestone, "km" before its number, «la km 45», «la km 12,5», read whole where the number
-// ends: kilometrul patruzeci și cinci, kilometrul doisprezece virgulă cinci.
+// A milestone, "km" before its number, «la km 45», «la km 12,5», «Km 0», read whole where the
+// number ends: kilometrul patruzeci și cinci, kilometrul doisprezece virgulă cinci.
 std::optional<std::pair<size_t, std::string>> milestone(std::u32string_view chars, size_t start) {
     if (!common::starts_with(chars, start, U"km ") && !common::starts_with(chars, start, U"Km ")) {
         return std::nullopt;
@@ -742,7 +742,8 @@ std::optional<std::pair<size_t, std::string>> milestone(std::u32string_view char
                             ? common::number_at(chars, number->second + 1, 3)
                             : std::nullopt;
     const size_t end = tenths ? tenths->second : number ? number->second : start;
-    if (!number || chars[start + 3] == '0' || common::is_alphanumeric(common::char_at(chars, end)) ||
+    if (!number || (chars[start + 3] == '0' && number->second > start + 4) ||
+        common::is_alphanumeric(common::char_at(chars, end)) ||
         (text::among(U",./", common::char_at(chars, end)) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
         return std::nullopt;
     }
